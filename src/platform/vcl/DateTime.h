@@ -1,0 +1,43 @@
+#pragma once
+// The class library's date and time value: a day number with a fraction for the time of day,
+// day 0 being 1899-12-30. An empty date is 0.
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <optional>
+#include <QString>
+
+class TDateTime
+{
+public:
+    constexpr TDateTime() = default;
+    constexpr explicit TDateTime(double value) : Val(value) {}
+    TDateTime(const QDate& date);          // NOLINT: a date converts implicitly, as in the class library
+    TDateTime(const QDateTime& dateTime);  // NOLINT
+
+    static TDateTime FromDate(int year, int month, int day);
+    static TDateTime Now();
+    static TDateTime CurrentDate();
+
+    // ISO text as SQLite columns hold it: "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss[.zzz]"; an
+    // invalid text gives std::nullopt.
+    static std::optional<TDateTime> FromIsoText(QStringView text);
+
+    QDate Date() const;
+    QDateTime ToQDateTime() const;
+    TDateTime DatePart() const;
+    // "yyyy-MM-dd" when the time of day is 0, "yyyy-MM-dd HH:mm:ss" otherwise.
+    QString ToIsoText() const;
+    bool IsEmpty() const { return Val == 0.0; }
+
+    constexpr bool operator==(const TDateTime&) const = default;
+    constexpr auto operator<=>(const TDateTime&) const = default;
+    TDateTime operator+(double days) const { return TDateTime(Val + days); }
+    TDateTime operator-(double days) const { return TDateTime(Val - days); }
+    double operator-(const TDateTime& other) const { return Val - other.Val; }
+
+    double Val = 0.0;
+};
+
+Q_DECLARE_METATYPE(TDateTime)
