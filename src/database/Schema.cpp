@@ -1,0 +1,106 @@
+#include "database/Schema.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::database {
+
+namespace {
+const QString kScriptFolder = QStringLiteral(":/dormo/schema");
+
+QString readScript(const QString& name)
+{
+    QFile f(kScriptFolder + u'/' + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Brak skryptu bazy danych %1.").arg(name));
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
+
+QStringList SchemaScripts()
+{
+    QStringList names = QDir(kScriptFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    return names;
+}
+
+QStringList SplitStatements(const QString& script)
+{
+    QStringList statements;
+    QString current;
+    const qsizetype n = script.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = script[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n && !(script[j] == c && !(j + 1 < n && script[j + 1] == c)))
+                j += (script[j] == c) ? 2 : 1;
+            current += QStringView(script).mid(i, std::min(j + 1, n) - i);
+            i = j;
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && script[i + 1] == u'-') {
+            while (i < n && script[i] != u'\n')
+                ++i;
+            current += u'\n';
+            continue;
+        }
+        if (c == u';') {
+            if (!current.trimmed().isEmpty())
+                statements.append(current.trimmed());
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        statements.append(current.trimmed());
+    return statements;
+}
+
+QStringList AppliedScripts(TADOConnection& connection)
+{
+    QStringList names;
+    auto rows = connection.Query(QStringLiteral("select SCRIPT from SCHEMA_VERSION order by SCRIPT"));
+    for (; rows && !rows->AtEnd(); rows->Next())
+        names.append(rows->Value(0).toString());
+    return names;
+}
+
+int ApplySchema(TADOConnection& connection)
+{
+    connection.Exec(QStringLiteral("create table if not exists SCHEMA_VERSION ("
+                                   "SCRIPT varchar(100) primary key, APPLIED_AT varchar(30) not null)"));
+    const QStringList known = SchemaScripts();
+    const QStringList applied = AppliedScripts(connection);
+    for (const QString& name : applied) {
+        if (!known.contains(name))
+            throw Exception(QStringLiteral("Baza danych pochodzi z nowszej wersji programu (skrypt %1). "
+                                           "Zaktualizuj program.")
+                                .arg(name));
+    }
+    int count = 0;
+    for (const QString& name : known) {
+        if (applied.contains(name))
+            continue;
+        const QStringList statements = SplitStatements(readScript(name));
+        connection.BeginTrans();
+        try {
+            for (const QString& statement : statements)
+                connection.Exec(statement);
+            connection.Exec(QStringLiteral("insert into SCHEMA_VERSION (SCRIPT, APPLIED_AT) values (:s, :t)"),
+                            {{QStringLiteral("s"), name},
+                             {QStringLiteral("t"), QDateTime::currentDateTime().toString(Qt::ISODate)}});
+            connection.CommitTrans();
+        } catch (...) {
+            connection.RollbackTrans();
+            throw;
+        }
+        ++count;
+    }
+    return count;
+}
+
+} // namespace dormo::database

@@ -1,0 +1,27 @@
+#include "dormo/core/Application.h"
+
+#include "platform/base/HandleException.h"
+#include "platform/vcl/Exception.h"
+
+ApplicationExceptionEvent OnApplicationException;
+
+void HandleApplicationException(QObject* sender, std::exception_ptr error)
+{
+    const Exception e = ToException(error);
+    if (OnApplicationException)
+        OnApplicationException(sender, e);
+    else
+        THandleException::SaveToEventLog(e, QString());
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleApplicationException(receiver, std::current_exception());
+    }
+    return false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Which database the program works on and making it ready: created on first start, its schema
+// brought up to date, and a file that is not one of ours refused untouched.
+
+#include <QStringList>
+
+#include "platform/db/ConnectionSettings.h"
+
+namespace dormo {
+
+// "--database PATH" on the command line, else $DORMO_DATABASE, else the "Baza"/"Plik" entry
+// of login.ini in the configuration folder, else dormo.db in the user's data folder.
+db::ConnectionSettings ResolveDatabase(const QStringList& arguments);
+
+// Opens the database (creating an SQLite file when there is none), applies the schema scripts
+// it has not run yet, and makes it the connection string of every later connection. On
+// failure shows the reason in a stop box and returns false; nothing is written.
+bool PrepareDatabase(const db::ConnectionSettings& settings);
+
+} // namespace dormo

@@ -1,0 +1,188 @@
+#pragma once
+// The program's current work: the company, partner, user and connection in use, the flat-rate
+// and social-insurance rates of the period, the current accounting month, and the few values
+// handed to a window while it is being opened. Everything here exists once; fields are read
+// directly. ResetProgramState() puts all of it back to the state of a freshly started program.
+
+#include <array>
+#include <cstdint>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/vcl/DateTime.h"
+
+struct TAktualnaFirma
+{
+    static inline int ID = 0;
+    static inline QString Nazwa;
+    static inline QString NazwaPelna;
+    static inline QString Adres;
+    static inline QString Miejscowosc;
+    static inline QString Ulica;
+    static inline QString KodPocztowy;
+    static inline QString NazwaBanku;
+    static inline QString NumerRachunku;
+    static inline QString EMail;
+    static inline bool PlatnikVAT = false;
+    static inline int IdRodzaju = 0;
+    static inline int IdRachunku = 0;
+    static inline QString NIP;
+    static inline int MP = 0;
+    static inline int KwartalnyVAT = 0;
+    static inline int VATUEKwartalny = 0;
+    static inline int Rozliczanie = 0;
+    static inline int OsobaFizyczna = 0;
+    static inline QString KduPath;
+    static inline int Ksiega2007 = 0;
+    static inline int Ksiega2016 = 0;
+    static inline TDateTime DataZakonczenia;
+    static inline std::uint8_t SposobKsiegowaniaMarzy = 0;
+    static inline int VATDrukujMiesiecznie = 0;
+    static inline int IdOdpowiedzialnego6 = 0;
+    static inline int IdOdpowiedzialnego1 = 0;
+    static inline int IdOdpowiedzialnego2 = 0;
+    static inline TDateTime Miesiac24dPDOF;
+    static inline int Auto24D = 0;
+    static inline int Wczytana = 0;
+    static inline QString KodProceduryMarzy;
+
+    static QString IdText() { return QString::number(ID); }
+    // The margin procedure code for the stored default ("MR_UZ", "MR_T", "----").
+    static QString MarginProcedureCode(int idMarzyDomyslnej);
+    static void Reset();
+};
+
+struct TAktualnyUdzialowiec
+{
+    static inline int ID = 0;
+    static inline QString Nazwisko;
+    static inline QString Imie1;
+    static inline QString Imie2;
+    static inline QString NIP;
+    static inline QString KduPath;
+    static inline QString EMail;
+
+    static QString IdText() { return QString::number(ID); }
+    static void Reset();
+};
+
+struct TAktualnyUzytkownik
+{
+    static inline int ID = 0;
+    static inline QString Nazwa;
+    static inline QString Imie;
+    static inline QString Nazwisko;
+    static inline QString Telefon;
+    static inline QString Stanowisko;
+    static inline bool Grupa1 = false;
+    static inline bool GrupaInna = false;
+    static inline bool OperacjeBezposrednie = false;
+    static inline bool AllowJPK = false;
+    static inline bool AllowMojeKonto = false;
+    static inline bool AllowVAV = false;
+
+    static QString IdText() { return QString::number(ID); }
+    static void Reset();
+};
+
+struct TAktualnePolaczenie
+{
+    static inline QString HostProcess;
+    static inline QString Serwer;
+    static inline QString Host;
+    static inline bool Szyfrowane = false;
+
+    static void Reset();
+};
+
+struct Stawka
+{
+    double Wartosc = 0.0;
+    QString Etykieta;
+    QString Opis;
+    QString EtykietaOpis;
+    bool Zdefiniowana = false;
+};
+
+struct TStawkiRyczaltu
+{
+    static inline int Rok = 0;
+    static inline int Liczba = 0;
+    static inline std::array<Stawka, 9> Stawki{};
+
+    static void Reset();
+};
+
+struct TStawkiZUS
+{
+    double Emerytalne = 0.0;
+    double Rentowe_Platnik = 0.0;
+    double Rentowe_Ubezp = 0.0;
+    double Chorobowe = 0.0;
+    double Wypadkowe = 0.0;
+    double Zdrowotne_P = 0.0;
+    double Zdrowotne_O = 0.0;
+    double FP = 0.0;
+    double FGSP = 0.0;
+    double Wynagrodzenie_Minimalne = 0.0;
+    TDateTime Data;
+};
+extern TStawkiZUS StawkiZUS;
+
+// The current accounting month: month (1-12), then year.
+struct TMiesiacAktualny
+{
+    std::uint16_t Miesiac = 0;
+    std::uint16_t Rok = 0;
+};
+extern TMiesiacAktualny MiesiacAktualny;
+extern TDateTime DataMiesiacaAktualnego;
+extern TDateTime KoniecMiesiacaAktualnego;
+
+// Arguments of the window being opened.
+extern int BrowserMode;
+extern QString BrowserModeText;
+
+// One-shot SQL parts for the next list window; the window takes and empties them.
+struct TNextBrowserSql
+{
+    QString SqlFilter;
+    QString SqlJoin;
+    QString SqlMainFilter;
+    QString SqlMainID;
+    QString SqlMainJoin;
+    QString SqlOrder;
+    QString SqlSource;
+};
+extern TNextBrowserSql NextBrowserSql;
+
+// Default command timeouts, in seconds.
+extern int DefaultCommandTimeout;
+extern int LongDeletionTimeout;
+
+// Dates the domain checks compare with.
+extern const TDateTime Data20061001;
+extern const TDateTime Data20160408;
+extern const TDateTime Data20200101;
+extern const TDateTime PustaData;
+
+// Names shown in combo boxes; the index is the stored code.
+extern const QStringList NazwyWariantuVAT;
+extern const QStringList NazwyTypuVAT;
+extern const QStringList NazwyWariantuWSTO;
+extern const QStringList NazwyTypuOSS;
+extern const QStringList NazwyMiesiecy;
+extern const QString ListaMiesiecyIKwartalow;
+
+// File and procedure names used across the program.
+extern const QString DormoIniName;   // "dormo.ini"
+extern const QString SylvoIniName;   // "sylvo.ini"
+extern const QString KpMaxProcedure; // "kp_max"
+
+// Resets everything above and the named-parameter list with its window counter.
+void ResetProgramState();
+
+// Further program-wide state of later units registers its own reset here, so one call
+// still starts every test from a clean program.
+void RegisterStateReset(void (*reset)());

@@ -1,0 +1,89 @@
+#include "dormo/core/Startup.h"
+
+#include <map>
+
+#include "dormo/core/Application.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "platform/base/Context.h"
+#include "platform/base/HandleException.h"
+#include "platform/base/MsgBox.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+struct LongLived
+{
+    QString className;
+    LongLivedCreator creator;
+};
+
+std::map<int, LongLived>& longLived()
+{
+    static std::map<int, LongLived> windows;
+    return windows;
+}
+
+} // namespace
+
+void RegisterLongLivedWindow(int order, const QString& className, LongLivedCreator creator)
+{
+    longLived()[order] = {className, std::move(creator)};
+}
+
+void ReportStartupException(std::exception_ptr error)
+{
+    const Exception e = ToException(error);
+    if (Ctx)
+        Ctx->HandleException().Do(e, QString(), QString());
+    else
+        MsgBox(e.Message, QStringLiteral("Problem"), 16, 0);
+}
+
+void FinalizeContext()
+{
+    if (!Ctx)
+        return;
+    THandleException::SaveToEventLog(QStringLiteral("Finalize."), EVENTLOG_INFORMATION_TYPE);
+    delete Ctx;
+    Ctx = nullptr;
+}
+
+bool CreateLongLivedWindows()
+{
+    // The data module is the second window: the main window's constructor runs before it.
+    if (!longLived().count(2))
+        RegisterLongLivedWindow(2, QStringLiteral("TDataM"), [] {
+            DataM = new TDataM(qApp);
+            return DataM.data();
+        });
+    try {
+        for (auto& [order, window] : longLived()) {
+            if (window.creator)
+                window.creator();
+        }
+    } catch (...) {
+        ReportStartupException(std::current_exception());
+        return false;
+    }
+    return true;
+}
+
+int WinMain(int argc, char** argv)
+{
+    ResetProgramState();
+    TApplication app(argc, argv);
+    try {
+        Ctx = new TContext();
+        QApplication::setApplicationName(QStringLiteral("dormo"));
+        QApplication::setOrganizationName(QStringLiteral("velmo"));
+        QApplication::setApplicationDisplayName(QStringLiteral("Velmo Dormo"));
+        if (CreateLongLivedWindows())
+            QApplication::exec();
+    } catch (...) {
+        ReportStartupException(std::current_exception());
+    }
+    delete DataM.data();
+    FinalizeContext();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Program start-up and exit: the program context, the long-lived windows in their fixed order,
+// the message loop, and the last report of an exception nobody else caught.
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+class QObject;
+
+// The long-lived windows, by their place in the creation order (1 main window, 2 data
+// module, 3 custom-filter dialog … 11 history search assistant). A window's own layer
+// registers its creator; a place without a creator is skipped.
+using LongLivedCreator = std::function<QObject*()>;
+void RegisterLongLivedWindow(int order, const QString& className, LongLivedCreator creator);
+
+// Creates the context, the windows and runs the message loop; returns 0 in every case.
+int WinMain(int argc, char** argv);
+
+// Writes "Finalize." and frees the context; only the first call does anything.
+void FinalizeContext();
+
+// Reports an exception that left start-up or the message loop: through the context's handler,
+// or in a box captioned "Problem" while there is no context.
+void ReportStartupException(std::exception_ptr error);
+
+// Creates the long-lived windows in their order (start-up step 5); stops at the first that
+// fails, reporting it.
+bool CreateLongLivedWindows();

@@ -1,0 +1,180 @@
+#include "platform/db/ADOConnection.h"
+
+#include <QSqlQuery>
+
+#include "platform/db/Parameters.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Session.h"
+#include "platform/db/SqlText.h"
+#include "platform/vcl/Exception.h"
+
+using namespace dormo::db;
+
+TADOConnection::TADOConnection(QObject* owner) : QObject(owner) {}
+
+TADOConnection::~TADOConnection()
+{
+    Close();
+}
+
+void TADOConnection::SetConnectionString(const QString& text)
+{
+    if (text == m_connectionString)
+        return;
+    Close();
+    m_connectionString = text;
+}
+
+void TADOConnection::Open()
+{
+    if (m_session)
+        return;
+    if (m_connectionString.isEmpty())
+        throw EADOError(QStringLiteral("Missing Connection or ConnectionString"));
+    m_session = Session::Open(ConnectionSettings::Parse(m_connectionString));
+}
+
+void TADOConnection::Close()
+{
+    if (!m_session)
+        return;
+    // What this connection left uncommitted does not survive it.
+    try {
+        while (m_session->InTransaction(this))
+            m_session->Rollback(this);
+    } catch (const Exception&) {
+    }
+    m_session.reset();
+}
+
+Session& TADOConnection::requireSession() const
+{
+    if (!m_session)
+        throw EADOError(QStringLiteral("Operation is not allowed when the object is closed"));
+    return *m_session;
+}
+
+int TADOConnection::BeginTrans()
+{
+    Open();
+    return m_session->Begin(this);
+}
+
+void TADOConnection::CommitTrans()
+{
+    requireSession().Commit(this);
+}
+
+void TADOConnection::RollbackTrans()
+{
+    requireSession().Rollback(this);
+}
+
+bool TADOConnection::InTransaction() const
+{
+    return m_session && m_session->InTransaction(this);
+}
+
+Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, int* rowsAffected)
+{
+    Open();
+    const ParsedSql parsed = ParseSql(sql);
+    const QVariantList bound = values;
+    std::shared_ptr<Session> session = m_session;
+    auto query = session->Run(parsed, bound);
+    if (rowsAffected)
+        *rowsAffected = query->numRowsAffected();
+    if (!query->isSelect())
+        return nullptr;
+    std::weak_ptr<Session> weak = session;
+    return std::make_shared<QueryCursor>(std::move(query), [weak, parsed, bound]() {
+        auto live = weak.lock();
+        if (!live)
+            throw EADOError(QStringLiteral("Operation is not allowed when the object is closed"));
+        return live->Run(parsed, bound);
+    });
+}
+
+Recordset TADOConnection::Execute(const QString& sql)
+{
+    return Run(sql, {});
+}
+
+Recordset TADOConnection::Execute(const QString& sql, int& rowsAffected)
+{
+    return Run(sql, {}, &rowsAffected);
+}
+
+namespace {
+QVariantList valuesByName(const QString& sql, const QVariantMap& params)
+{
+    QVariantList values;
+    for (const QString& name : ParseSql(sql).parameters) {
+        auto it = params.constFind(name);
+        if (it == params.constEnd()) {
+            for (auto i = params.constBegin(); i != params.constEnd(); ++i) {
+                if (TParameters::SameName(i.key(), name)) {
+                    it = i;
+                    break;
+                }
+            }
+        }
+        if (it == params.constEnd())
+            throw EADOError(QStringLiteral("Parameter '%1' not found").arg(name));
+        values.append(it.value());
+    }
+    return values;
+}
+} // namespace
+
+Recordset TADOConnection::Query(const QString& sql, const QVariantMap& params)
+{
+    return Run(sql, valuesByName(sql, params));
+}
+
+int TADOConnection::Exec(const QString& sql, const QVariantMap& params)
+{
+    int affected = 0;
+    Run(sql, valuesByName(sql, params), &affected);
+    return affected;
+}
+
+QVariant TADOConnection::Scalar(const QString& sql, const QVariantMap& params)
+{
+    Recordset rows = Query(sql, params);
+    if (!rows || rows->AtEnd() || rows->ColumnCount() == 0)
+        return {};
+    return rows->Value(0);
+}
+
+Recordset TADOConnection::ExecProc(const QString& name, const QVariantList& args)
+{
+    const Procedure* procedure = FindProcedure(name);
+    if (!procedure)
+        throw EADOError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    TParameters params;
+    for (int i = 0; i < procedure->parameters.size(); ++i)
+        params.CreateParameter(procedure->parameters[i], ftVariant, pdInput, 0, i < args.size() ? args[i] : QVariant());
+    std::vector<RowSet> results = CallProcedure(*this, *procedure, params);
+    if (results.empty())
+        return nullptr;
+    return std::make_shared<RowSetCursor>(std::move(results.front()));
+}
+
+const Dialect& TADOConnection::dialect() const
+{
+    if (m_session)
+        return m_session->dialect();
+    return Dialect::For(ConnectionSettings::Parse(m_connectionString).engine);
+}
+
+std::shared_ptr<Session> TADOConnection::session() const
+{
+    return m_session;
+}
+
+SessionInfo TADOConnection::DescribeSession() const
+{
+    QSqlDatabase db = requireSession().database();
+    return requireSession().dialect().DescribeSession(db);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// A connection of the program to its database. Several connection objects of one process may
+// share one physical connection (see Session); each keeps its own transactions.
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "platform/db/Cursor.h"
+#include "platform/db/Dialect.h"
+
+namespace dormo::db {
+class Session;
+}
+
+enum TConnectMode
+{
+    cmUnknown,
+    cmRead,
+    cmWrite,
+    cmReadWrite,
+    cmShareDenyNone
+};
+
+enum TIsolationLevel
+{
+    ilUnspecified,
+    ilReadCommitted,
+    ilRepeatableRead,
+    ilSerializable
+};
+
+enum TCursorLocation
+{
+    clUseServer,
+    clUseClient
+};
+
+class TADOConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TADOConnection(QObject* owner = nullptr);
+    ~TADOConnection() override;
+
+    QString ConnectionString() const { return m_connectionString; }
+    void SetConnectionString(const QString& text);
+
+    // Accepted as the original components had them; the engines here decide these themselves.
+    int CommandTimeout = 30;
+    int ConnectionTimeout = 15;
+    bool LoginPrompt = false;
+    TConnectMode Mode = cmUnknown;
+    TIsolationLevel IsolationLevel = ilReadCommitted;
+    TCursorLocation CursorLocation = clUseClient;
+
+    void Open();
+    void Close();
+    bool Connected() const { return m_session != nullptr; }
+    void SetConnected(bool connected) { connected ? Open() : Close(); }
+
+    int BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool InTransaction() const;
+
+    // A statement text as it stands (no parameters); the rows when it is a query, null
+    // otherwise. Raises EADOError on failure.
+    dormo::db::Recordset Execute(const QString& sql);
+    dormo::db::Recordset Execute(const QString& sql, int& rowsAffected);
+
+    // A statement with named parameters bound from the map (":name" in the text).
+    dormo::db::Recordset Query(const QString& sql, const QVariantMap& params = {});
+    int Exec(const QString& sql, const QVariantMap& params = {});
+    // The first column of the first row, or a null value when there is no row.
+    QVariant Scalar(const QString& sql, const QVariantMap& params = {});
+    // A registered procedure with its arguments in declaration order; its first row set.
+    dormo::db::Recordset ExecProc(const QString& name, const QVariantList& args = {});
+
+    const dormo::db::Dialect& dialect() const;
+    std::shared_ptr<dormo::db::Session> session() const;
+    dormo::db::SessionInfo DescribeSession() const;
+
+    // Runs a statement with its values in the order of its parameters: the one path every
+    // component executes through.
+    dormo::db::Recordset Run(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr);
+
+private:
+    dormo::db::Session& requireSession() const;
+
+    QString m_connectionString;
+    std::shared_ptr<dormo::db::Session> m_session;
+};

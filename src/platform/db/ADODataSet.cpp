@@ -1,0 +1,146 @@
+#include "platform/db/ADODataSet.h"
+
+#include "platform/db/SqlText.h"
+#include "platform/vcl/Exception.h"
+
+using namespace dormo::db;
+
+namespace {
+const QString kNoResultSet = QStringLiteral("CommandText does not return a result set");
+}
+
+TADODataSet::TADODataSet(QObject* owner) : QObject(owner) {}
+
+TADODataSet::~TADODataSet() = default;
+
+void TADODataSet::SetConnection(TADOConnection* connection)
+{
+    if (connection != m_connection)
+        Close();
+    m_connection = connection;
+}
+
+void TADODataSet::SetCommandText(const QString& text)
+{
+    Close();
+    m_commandText = text;
+    m_parameters.ParseSQL(text);
+}
+
+void TADODataSet::Open()
+{
+    if (Active())
+        return;
+    if (!m_connection)
+        throw EADOError(QStringLiteral("Missing Connection or ConnectionString"));
+    const ParsedSql parsed = ParseSql(m_commandText);
+    dormo::db::Recordset rows = m_connection->Run(m_commandText, m_parameters.ValuesFor(parsed.parameters));
+    if (!rows)
+        throw EADOError(kNoResultSet);
+    attach(std::move(rows));
+}
+
+void TADODataSet::Close()
+{
+    m_fields.clear();
+    m_cursor.reset();
+}
+
+void TADODataSet::SetRecordset(dormo::db::Recordset recordset)
+{
+    Close();
+    if (!recordset)
+        throw EADOError(kNoResultSet);
+    attach(std::move(recordset));
+}
+
+void TADODataSet::attach(dormo::db::Recordset recordset)
+{
+    m_cursor = std::move(recordset);
+    const QStringList& names = m_cursor->ColumnNames();
+    m_fields.reserve(size_t(names.size()));
+    for (int i = 0; i < names.size(); ++i)
+        m_fields.push_back(std::make_unique<TField>(this, i, names[i]));
+}
+
+void TADODataSet::requireActive() const
+{
+    if (!m_cursor)
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+bool TADODataSet::Eof() const
+{
+    return !m_cursor || m_cursor->AtEnd();
+}
+
+bool TADODataSet::Bof() const
+{
+    return !m_cursor || m_cursor->AtStart();
+}
+
+bool TADODataSet::IsEmpty() const
+{
+    return !m_cursor || (m_cursor->AtEnd() && m_cursor->AtStart());
+}
+
+void TADODataSet::Next()
+{
+    requireActive();
+    m_cursor->Next();
+}
+
+void TADODataSet::Prior()
+{
+    requireActive();
+    m_cursor->Prior();
+}
+
+void TADODataSet::First()
+{
+    requireActive();
+    m_cursor->First();
+}
+
+void TADODataSet::Last()
+{
+    requireActive();
+    m_cursor->Last();
+}
+
+int TADODataSet::RecordCount()
+{
+    return m_cursor ? m_cursor->RowCount() : 0;
+}
+
+int TADODataSet::RecNo() const
+{
+    return m_cursor ? m_cursor->Position() + 1 : 0;
+}
+
+TField* TADODataSet::Fields(int index)
+{
+    if (index < 0 || index >= FieldCount())
+        throw EDatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return m_fields[size_t(index)].get();
+}
+
+TField* TADODataSet::FindField(const QString& name)
+{
+    if (!m_cursor)
+        return nullptr;
+    const int index = m_cursor->ColumnIndex(name);
+    return index < 0 ? nullptr : m_fields[size_t(index)].get();
+}
+
+TField* TADODataSet::FieldByName(const QString& name)
+{
+    if (TField* f = FindField(name))
+        return f;
+    throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName().isEmpty() ? QStringLiteral("DataSet") : objectName(), name));
+}
+
+QVariant TADODataSet::ValueAt(int index) const
+{
+    return m_cursor ? m_cursor->Value(index) : QVariant();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The rows of a statement (or of a recordset handed over by a command), read through fields.
+
+#include <memory>
+#include <vector>
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Field.h"
+#include "platform/db/Parameters.h"
+
+enum TCursorType
+{
+    ctUnspecified,
+    ctOpenForwardOnly,
+    ctKeyset,
+    ctDynamic,
+    ctStatic
+};
+
+class TADODataSet : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TADODataSet(QObject* owner = nullptr);
+    ~TADODataSet() override;
+
+    TADOConnection* Connection() const { return m_connection; }
+    void SetConnection(TADOConnection* connection);
+
+    QString CommandText() const { return m_commandText; }
+    // Re-reads the parameter names of the text.
+    void SetCommandText(const QString& text);
+    TParameters* Parameters() { return &m_parameters; }
+
+    // Kept for the callers that set them; the engines here do not use them.
+    int CommandTimeout = 30;
+    bool ParamCheck = true;
+    bool Prepared = false;
+    int CacheSize = 1;
+    TCursorLocation CursorLocation = clUseClient;
+    TCursorType CursorType = ctKeyset;
+
+    // Runs the text on the connection. A statement that returns no rows is executed and then
+    // raises EADOError "CommandText does not return a result set", as the original components
+    // did; the dataset stays closed.
+    void Open();
+    void Close();
+    bool Active() const { return m_cursor != nullptr; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+
+    // Takes rows a command returned. A null recordset (a statement without rows) raises the
+    // same "CommandText does not return a result set".
+    void SetRecordset(dormo::db::Recordset recordset);
+    dormo::db::Recordset Recordset() const { return m_cursor; }
+
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty() const;
+    void Next();
+    void Prior();
+    void First();
+    void Last();
+    int RecordCount();
+    int RecNo() const;
+
+    int FieldCount() const { return int(m_fields.size()); }
+    // The field at a 0-based position; raises EDatabaseError when out of range.
+    TField* Fields(int index);
+    // Raises EDatabaseError "Field 'x' not found" when the row has no such column.
+    TField* FieldByName(const QString& name);
+    TField* FindField(const QString& name);
+
+    QVariant ValueAt(int index) const;
+
+private:
+    void attach(dormo::db::Recordset recordset);
+    void requireActive() const;
+
+    QPointer<TADOConnection> m_connection;
+    QString m_commandText;
+    TParameters m_parameters;
+    dormo::db::Recordset m_cursor;
+    std::vector<std::unique_ptr<TField>> m_fields;
+};

@@ -1,0 +1,169 @@
+#include "platform/db/Cursor.h"
+
+#include <QSqlRecord>
+
+namespace dormo::db {
+
+int Cursor::ColumnIndex(const QString& name) const
+{
+    return m_index.value(name.toLower(), -1);
+}
+
+void Cursor::SetColumns(QStringList names)
+{
+    m_columns = std::move(names);
+    m_index.clear();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QString key = m_columns[i].toLower();
+        if (!m_index.contains(key))
+            m_index.insert(key, i);
+    }
+}
+
+RowSetCursor::RowSetCursor(RowSet rows) : m_rows(std::move(rows))
+{
+    SetColumns(m_rows.columns);
+}
+
+void RowSetCursor::Next()
+{
+    if (!AtEnd())
+        ++m_pos;
+}
+
+void RowSetCursor::Prior()
+{
+    if (m_pos > 0)
+        --m_pos;
+}
+
+void RowSetCursor::Last()
+{
+    m_pos = std::max(0, int(m_rows.rows.size()) - 1);
+}
+
+QVariant RowSetCursor::Value(int column) const
+{
+    if (AtEnd() || column < 0)
+        return {};
+    const QVariantList& row = m_rows.rows[size_t(m_pos)];
+    return column < row.size() ? row[column] : QVariant();
+}
+
+namespace {
+QStringList columnsOf(const QSqlQuery& q)
+{
+    QStringList names;
+    const QSqlRecord rec = q.record();
+    names.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        names.append(rec.fieldName(i));
+    return names;
+}
+} // namespace
+
+QueryCursor::QueryCursor(std::unique_ptr<QSqlQuery> query, Reopen reopen)
+    : m_query(std::move(query)), m_reopen(std::move(reopen))
+{
+    SetColumns(columnsOf(*m_query));
+    m_atEnd = !m_query->next();
+    if (m_atEnd)
+        m_query->finish();
+}
+
+QueryCursor::~QueryCursor() = default;
+
+bool QueryCursor::AtEnd() const
+{
+    return m_rows ? m_rows->AtEnd() : m_atEnd;
+}
+
+bool QueryCursor::AtStart() const
+{
+    return m_rows ? m_rows->AtStart() : m_pos == 0;
+}
+
+void QueryCursor::Next()
+{
+    if (m_rows) {
+        m_rows->Next();
+        return;
+    }
+    if (m_atEnd)
+        return;
+    ++m_pos;
+    m_atEnd = !m_query->next();
+    if (m_atEnd)
+        m_query->finish(); // release the engine's read snapshot as soon as the rows are read
+}
+
+void QueryCursor::Prior()
+{
+    materialise();
+    m_rows->Prior();
+}
+
+void QueryCursor::First()
+{
+    if (!m_rows && m_pos == 0)
+        return;
+    materialise();
+    m_rows->First();
+}
+
+void QueryCursor::Last()
+{
+    materialise();
+    m_rows->Last();
+}
+
+int QueryCursor::RowCount()
+{
+    materialise();
+    return m_rows->RowCount();
+}
+
+int QueryCursor::Position() const
+{
+    return m_rows ? m_rows->Position() : m_pos;
+}
+
+QVariant QueryCursor::Value(int column) const
+{
+    if (m_rows)
+        return m_rows->Value(column);
+    if (m_atEnd)
+        return {};
+    return m_query->value(column);
+}
+
+void QueryCursor::materialise()
+{
+    if (m_rows)
+        return;
+    // Without a way to read them again, the rows start at the current one.
+    const int keep = m_reopen ? m_pos : 0;
+    bool atEnd = m_atEnd;
+    if (m_pos > 0 && m_reopen) {
+        // Rows already passed are gone from a forward-only query: read them again.
+        m_query = m_reopen();
+        atEnd = !m_query->next();
+    }
+    RowSet rows;
+    rows.columns = ColumnNames();
+    const int n = ColumnCount();
+    while (!atEnd) {
+        QVariantList values;
+        values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            values.append(m_query->value(i));
+        rows.AddRow(std::move(values));
+        atEnd = !m_query->next();
+    }
+    m_query->finish();
+    m_rows = std::make_unique<RowSetCursor>(std::move(rows));
+    for (int i = 0; i < keep && !m_rows->AtEnd(); ++i)
+        m_rows->Next();
+}
+
+} // namespace dormo::db

@@ -1,0 +1,105 @@
+#pragma once
+// The rows a statement returned: read forward as they come from the engine, or held in memory
+// (row sets of procedures, and queries that were asked for their count or to go back).
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace dormo::db {
+
+// Rows held in memory, as a procedure returns them.
+struct RowSet
+{
+    QStringList columns;
+    std::vector<QVariantList> rows;
+
+    void AddRow(QVariantList values) { rows.push_back(std::move(values)); }
+};
+
+class Cursor
+{
+public:
+    virtual ~Cursor() = default;
+
+    const QStringList& ColumnNames() const { return m_columns; }
+    int ColumnCount() const { return int(m_columns.size()); }
+    // Column index by name, case-insensitive; -1 when the row has no such column.
+    int ColumnIndex(const QString& name) const;
+
+    virtual bool AtEnd() const = 0;
+    virtual bool AtStart() const = 0;
+    virtual void Next() = 0;
+    virtual void Prior() = 0;
+    virtual void First() = 0;
+    virtual void Last() = 0;
+    virtual int RowCount() = 0;
+    // 0-based number of the current row.
+    virtual int Position() const = 0;
+    virtual QVariant Value(int column) const = 0;
+
+protected:
+    void SetColumns(QStringList names);
+
+private:
+    QStringList m_columns;
+    QHash<QString, int> m_index; // lower-case name -> first column of that name
+};
+
+using Recordset = std::shared_ptr<Cursor>;
+
+// Rows in memory.
+class RowSetCursor final : public Cursor
+{
+public:
+    explicit RowSetCursor(RowSet rows);
+    bool AtEnd() const override { return m_pos >= int(m_rows.rows.size()); }
+    bool AtStart() const override { return m_pos <= 0; }
+    void Next() override;
+    void Prior() override;
+    void First() override { m_pos = 0; }
+    void Last() override;
+    int RowCount() override { return int(m_rows.rows.size()); }
+    int Position() const override { return m_pos; }
+    QVariant Value(int column) const override;
+
+private:
+    RowSet m_rows;
+    int m_pos = 0;
+};
+
+// Rows streamed from the engine, forward only; going back or counting reads the rest into
+// memory (running the statement again when rows were already passed).
+class QueryCursor final : public Cursor
+{
+public:
+    using Reopen = std::function<std::unique_ptr<QSqlQuery>()>;
+    QueryCursor(std::unique_ptr<QSqlQuery> query, Reopen reopen);
+    ~QueryCursor() override;
+
+    bool AtEnd() const override;
+    bool AtStart() const override;
+    void Next() override;
+    void Prior() override;
+    void First() override;
+    void Last() override;
+    int RowCount() override;
+    int Position() const override;
+    QVariant Value(int column) const override;
+
+private:
+    void materialise();
+
+    std::unique_ptr<QSqlQuery> m_query;
+    Reopen m_reopen;
+    bool m_atEnd = true;
+    int m_pos = 0;
+    std::unique_ptr<RowSetCursor> m_rows; // once materialised
+};
+
+} // namespace dormo::db

@@ -1,0 +1,45 @@
+#pragma once
+// A column of a dataset's current row, read with the class library's conversions.
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/vcl/DateTime.h"
+
+class TADODataSet;
+
+class TField
+{
+public:
+    TField(const TADODataSet* dataSet, int index, QString name);
+
+    QString FieldName() const { return m_name; }
+    int Index() const { return m_index; }
+
+    QVariant Value() const;
+    bool IsNull() const;
+    // Text of the value; null gives an empty text.
+    QString AsString() const;
+    // Raise EConvertError for a text that is not a number ("'x' is not a valid integer value").
+    int AsInteger() const;
+    qint64 AsLargeInt() const;
+    double AsFloat() const;
+    double AsCurrency() const { return AsFloat(); }
+    bool AsBoolean() const;
+    // ISO date texts and day numbers; null gives the empty date.
+    TDateTime AsDateTime() const;
+
+private:
+    const TADODataSet* m_dataSet;
+    int m_index;
+    QString m_name;
+};
+
+// The conversions on their own, for values read elsewhere (procedure row sets, readers).
+namespace dormo::db {
+QString VariantToString(const QVariant& v);
+qint64 VariantToLargeInt(const QVariant& v);
+double VariantToFloat(const QVariant& v);
+bool VariantToBoolean(const QVariant& v);
+TDateTime VariantToDateTime(const QVariant& v);
+} // namespace dormo::db

@@ -1,0 +1,78 @@
+#include "platform/db/ProcedureRegistry.h"
+
+#include <deque>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Parameters.h"
+
+namespace dormo::db {
+
+namespace {
+
+std::deque<Procedure>& registry()
+{
+    static std::deque<Procedure> procedures;
+    return procedures;
+}
+
+QString normalised(QString name)
+{
+    name = name.trimmed();
+    if (name.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive))
+        name = name.mid(4);
+    const qsizetype semicolon = name.indexOf(u';');
+    if (semicolon >= 0)
+        name = name.left(semicolon);
+    return name.toLower();
+}
+
+} // namespace
+
+QVariant ProcedureCall::Arg(const QString& name) const
+{
+    if (TParameter* p = Parameters.FindParam(name))
+        return p->Value;
+    return {};
+}
+
+void ProcedureCall::SetOutput(const QString& name, const QVariant& value)
+{
+    if (TParameter* p = Parameters.FindParam(name))
+        p->Value = value;
+}
+
+void RegisterProcedure(Procedure procedure)
+{
+    const QString key = normalised(procedure.name);
+    for (Procedure& known : registry()) {
+        if (normalised(known.name) == key) {
+            known = std::move(procedure);
+            return;
+        }
+    }
+    registry().push_back(std::move(procedure));
+}
+
+const Procedure* FindProcedure(const QString& name)
+{
+    const QString key = normalised(name);
+    for (const Procedure& p : registry()) {
+        if (normalised(p.name) == key)
+            return &p;
+    }
+    return nullptr;
+}
+
+std::vector<RowSet> CallProcedure(TADOConnection& connection, const Procedure& procedure, TParameters& parameters)
+{
+    ProcedureCall call(connection, parameters);
+    procedure.body(call);
+    for (int i = 0; i < parameters.Count(); ++i) {
+        TParameter* p = parameters.Items(i);
+        if (p->Direction == pdReturnValue || TParameters::SameName(p->Name, QStringLiteral("RETURN_VALUE")))
+            p->Value = call.ReturnValue.isValid() ? call.ReturnValue : QVariant(0);
+    }
+    return std::move(call.Results);
+}
+
+} // namespace dormo::db

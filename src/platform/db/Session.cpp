@@ -1,0 +1,200 @@
+#include "platform/db/Session.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QWeakPointer>
+
+#include "platform/vcl/DateTime.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::db {
+
+namespace {
+
+QHash<QString, std::weak_ptr<Session>>& liveSessions()
+{
+    static QHash<QString, std::weak_ptr<Session>> sessions;
+    return sessions;
+}
+
+int nextConnectionNumber()
+{
+    static int number = 0;
+    return ++number;
+}
+
+QString savepointName(size_t level)
+{
+    return QStringLiteral("dormo_sp%1").arg(level);
+}
+
+} // namespace
+
+QVariant ToEngineValue(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return value;
+    if (value.metaType() == QMetaType::fromType<TDateTime>())
+        return value.value<TDateTime>().ToIsoText();
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return TDateTime(value.toDateTime()).ToIsoText();
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return value;
+    }
+}
+
+std::shared_ptr<Session> Session::Open(const ConnectionSettings& settings, bool shared)
+{
+    const Dialect& dialect = Dialect::For(settings.engine);
+    const bool share = shared && dialect.SharesPhysicalConnection();
+    const QString key = settings.Key();
+    if (share) {
+        if (auto live = liveSessions().value(key).lock())
+            return live;
+    }
+    std::shared_ptr<Session> session(new Session(settings, dialect));
+    QSqlDatabase db = QSqlDatabase::addDatabase(dialect.DriverName(), session->m_name);
+    dialect.Configure(db, settings);
+    if (!db.open()) {
+        const QString text = db.lastError().text();
+        db = QSqlDatabase();
+        throw EADOError(text.isEmpty() ? QStringLiteral("Cannot open database requested") : text);
+    }
+    dialect.AfterOpen(db, settings); // raises for a database that is not ours
+    if (share)
+        liveSessions().insert(key, session);
+    return session;
+}
+
+Session::Session(const ConnectionSettings& settings, const Dialect& dialect)
+    : m_settings(settings), m_dialect(&dialect), m_name(QStringLiteral("dormo-%1").arg(nextConnectionNumber()))
+{
+}
+
+Session::~Session()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen()) {
+            if (WriteTransactionOpen())
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Session::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+std::unique_ptr<QSqlQuery> Session::Run(const ParsedSql& sql, const QVariantList& values)
+{
+    if (sql.writes)
+        startPending();
+    QSqlDatabase db = database();
+    auto query = std::make_unique<QSqlQuery>(db);
+    query->setForwardOnly(true);
+    bool ok = values.isEmpty() ? query->exec(sql.text) : false;
+    if (!values.isEmpty()) {
+        ok = query->prepare(sql.text);
+        if (ok) {
+            for (int i = 0; i < values.size(); ++i)
+                query->bindValue(i, ToEngineValue(values[i]));
+            ok = query->exec();
+        }
+    }
+    if (!ok)
+        throw EADOError(m_dialect->DescribeError(db, query->lastError(), sql, values));
+    return query;
+}
+
+int Session::Begin(const void* owner)
+{
+    m_levels.push_back({owner, false});
+    // Inside a running engine transaction a new level is a savepoint at once, so a later
+    // rollback of it undoes exactly its own writes.
+    if (m_levels.size() > 1 && m_levels[m_levels.size() - 2].started) {
+        execControl(m_dialect->SavepointSql(savepointName(m_levels.size() - 1)));
+        m_levels.back().started = true;
+    }
+    return int(m_levels.size());
+}
+
+void Session::startPending()
+{
+    for (size_t i = 0; i < m_levels.size(); ++i) {
+        if (m_levels[i].started)
+            continue;
+        execControl(i == 0 ? m_dialect->BeginTransactionSql() : m_dialect->SavepointSql(savepointName(i)));
+        m_levels[i].started = true;
+    }
+}
+
+int Session::levelOf(const void* owner) const
+{
+    for (int i = int(m_levels.size()) - 1; i >= 0; --i) {
+        if (m_levels[size_t(i)].owner == owner)
+            return i;
+    }
+    return -1;
+}
+
+bool Session::InTransaction(const void* owner) const
+{
+    return levelOf(owner) >= 0;
+}
+
+void Session::Commit(const void* owner)
+{
+    const int level = levelOf(owner);
+    if (level < 0)
+        throw EADOError(QStringLiteral("No transaction is active."));
+    // Levels opened above this one are part of it and end with it.
+    const size_t target = size_t(level);
+    const bool started = m_levels[target].started;
+    if (started) {
+        if (target == 0)
+            execControl(QStringLiteral("COMMIT"));
+        else
+            execControl(m_dialect->ReleaseSql(savepointName(target)));
+    }
+    m_levels.resize(target);
+}
+
+void Session::Rollback(const void* owner)
+{
+    const int level = levelOf(owner);
+    if (level < 0)
+        throw EADOError(QStringLiteral("No transaction is active."));
+    const size_t target = size_t(level);
+    const bool started = m_levels[target].started;
+    m_levels.resize(target);
+    if (started) {
+        if (target == 0) {
+            execControl(QStringLiteral("ROLLBACK"));
+        } else {
+            execControl(m_dialect->RollbackToSql(savepointName(target)));
+            execControl(m_dialect->ReleaseSql(savepointName(target)));
+        }
+    }
+}
+
+void Session::execControl(const QString& sql)
+{
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        ParsedSql parsed;
+        parsed.text = sql;
+        throw EADOError(m_dialect->DescribeError(db, q.lastError(), parsed, {}));
+    }
+}
+
+} // namespace dormo::db

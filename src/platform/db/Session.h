@@ -1,0 +1,71 @@
+#pragma once
+// One physical connection to the database and its stack of transactions.
+//
+// A transaction the program opens is logical until its first write: only then the engine's
+// transaction starts (on SQLite "BEGIN IMMEDIATE", which takes the file's write lock), so a
+// window that merely opened a transaction and waits for the user holds no lock. A transaction
+// opened inside another becomes a savepoint of it.
+
+#include <memory>
+#include <vector>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+
+#include "platform/db/ConnectionSettings.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/SqlText.h"
+
+namespace dormo::db {
+
+class Session
+{
+public:
+    // A session on the database; on engines whose dialect shares the physical connection, the
+    // live session of this database is returned when there is one. Raises EADOError when the
+    // database cannot be opened.
+    static std::shared_ptr<Session> Open(const ConnectionSettings& settings, bool shared = true);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const Dialect& dialect() const { return *m_dialect; }
+    const ConnectionSettings& settings() const { return m_settings; }
+    QSqlDatabase database() const;
+
+    // Prepares, binds and runs one statement; raises EADOError with the dialect's description
+    // of the engine's error. A writing statement first starts any pending transaction.
+    std::unique_ptr<QSqlQuery> Run(const ParsedSql& sql, const QVariantList& values);
+
+    // Transactions, owned by the connection object that opened them.
+    int Begin(const void* owner);
+    void Commit(const void* owner);
+    void Rollback(const void* owner);
+    bool InTransaction(const void* owner) const;
+    int Depth() const { return int(m_levels.size()); }
+    // True while the engine's transaction is really open.
+    bool WriteTransactionOpen() const { return !m_levels.empty() && m_levels.front().started; }
+
+private:
+    Session(const ConnectionSettings& settings, const Dialect& dialect);
+    void startPending();
+    void execControl(const QString& sql);
+    int levelOf(const void* owner) const;
+
+    struct Level
+    {
+        const void* owner;
+        bool started;
+    };
+
+    ConnectionSettings m_settings;
+    const Dialect* m_dialect;
+    QString m_name;
+    std::vector<Level> m_levels;
+};
+
+// Binds a program value for the engine: dates as ISO text, booleans as 0/1.
+QVariant ToEngineValue(const QVariant& value);
+
+} // namespace dormo::db

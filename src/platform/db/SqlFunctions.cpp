@@ -1,0 +1,126 @@
+#include "platform/db/SqlFunctions.h"
+
+#include <deque>
+
+#include <QCollator>
+#include <QLocale>
+
+#include <sqlite3.h>
+
+namespace dormo::db {
+
+namespace {
+
+std::deque<SqlFunction>& registry()
+{
+    static std::deque<SqlFunction> functions; // stable addresses: the engine keeps pointers
+    return functions;
+}
+
+QVariant fromSqlite(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                          sqlite3_value_bytes(v)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return QVariant();
+    }
+}
+
+void toSqlite(sqlite3_context* ctx, const QVariant& value)
+{
+    if (value.isNull() || !value.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sqlite3_result_int64(ctx, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_result_double(ctx, value.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_result_blob(ctx, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* function = static_cast<const SqlFunction*>(sqlite3_user_data(ctx));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        args.append(fromSqlite(argv[i]));
+    try {
+        toSqlite(ctx, function->body(args));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(ctx, "function failed", -1);
+    }
+}
+
+int comparePolish(void*, int len1, const void* s1, int len2, const void* s2)
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        return c;
+    }();
+    const QString a = QString::fromUtf16(static_cast<const char16_t*>(s1), len1 / 2);
+    const QString b = QString::fromUtf16(static_cast<const char16_t*>(s2), len2 / 2);
+    const int r = collator.compare(a, b);
+    if (r != 0)
+        return r;
+    return a.compare(b); // equal for the collator: keep a stable, total order
+}
+
+} // namespace
+
+void RegisterSqlFunction(SqlFunction function)
+{
+    for (SqlFunction& known : registry()) {
+        if (known.name.compare(function.name, Qt::CaseInsensitive) == 0 &&
+            known.argumentCount == function.argumentCount) {
+            known = std::move(function);
+            return;
+        }
+    }
+    registry().push_back(std::move(function));
+}
+
+void InstallSqliteExtensions(void* sqliteHandle)
+{
+    auto* db = static_cast<sqlite3*>(sqliteHandle);
+    sqlite3_create_collation_v2(db, "POLISH", SQLITE_UTF16_ALIGNED, nullptr, comparePolish, nullptr);
+    for (const SqlFunction& f : registry()) {
+        const QByteArray name = f.name.toUtf8();
+        const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+        sqlite3_create_function_v2(db, name.constData(), f.argumentCount, flags, const_cast<SqlFunction*>(&f),
+                                   callFunction, nullptr, nullptr, nullptr);
+    }
+}
+
+} // namespace dormo::db

@@ -1,0 +1,193 @@
+#include "platform/db/SqlText.h"
+
+#include <QRegularExpression>
+
+namespace dormo::db {
+
+namespace {
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'$' || c == u'#';
+}
+
+// Length of a table hint starting at pos ("with (nolock)", "With(NoLock)", "with (updlock)",
+// "with(nolock, index(...))" is not used by the program), 0 when there is none.
+qsizetype hintLength(const QString& sql, qsizetype pos)
+{
+    static const QRegularExpression hint(
+        QStringLiteral("\\Gwith\\s*\\(\\s*(nolock|updlock|rowlock|readpast|holdlock|readuncommitted)"
+                       "(\\s*,\\s*(nolock|updlock|rowlock|readpast|holdlock|readuncommitted))*\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = hint.match(sql, pos, QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption);
+    return m.hasMatch() ? m.capturedLength() : 0;
+}
+
+} // namespace
+
+ParsedSql ParseSql(const QString& sql)
+{
+    ParsedSql out;
+    out.text.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        // Quoted text or quoted name: copied verbatim, doubled quotes included.
+        if (c == u'\'' || c == u'"' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == close) {
+                    if (close != u']' && j + 1 < n && sql[j + 1] == close) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            const qsizetype end = std::min(j + 1, n);
+            out.text += QStringView(sql).mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            qsizetype j = sql.indexOf(u'\n', i);
+            if (j < 0)
+                j = n;
+            out.text += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out.text += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == u':') {
+            if (i + 1 < n && sql[i + 1] == u':') { // a cast
+                out.text += QStringLiteral("::");
+                i += 2;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
+                ++j;
+            const bool prevIsName = i > 0 && isNameChar(sql[i - 1]);
+            if (j > i + 1 && !prevIsName && !sql[i + 1].isDigit()) {
+                out.parameters.append(sql.mid(i + 1, j - i - 1));
+                out.text += u'?';
+                i = j;
+                continue;
+            }
+        }
+        if ((c == u'w' || c == u'W') && (i == 0 || !isNameChar(sql[i - 1]))) {
+            const qsizetype len = hintLength(sql, i);
+            if (len > 0) {
+                // Keep one blank so the neighbouring words stay apart.
+                out.text += u' ';
+                i += len;
+                continue;
+            }
+        }
+        out.text += c;
+        ++i;
+    }
+    out.writes = IsWritingStatement(out.text);
+    return out;
+}
+
+QStringList ParameterNames(const QString& sql)
+{
+    QStringList names;
+    for (const QString& name : ParseSql(sql).parameters) {
+        bool seen = false;
+        for (const QString& known : names)
+            seen = seen || known.compare(name, Qt::CaseInsensitive) == 0;
+        if (!seen)
+            names.append(name);
+    }
+    return names;
+}
+
+QString StatementShape(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c == u'\'') {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == u'\'') {
+                    if (j + 1 < n && sql[j + 1] == u'\'') {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += QStringLiteral("'?'");
+            i = std::min(j + 1, n);
+            continue;
+        }
+        if (c.isDigit() && (i == 0 || !isNameChar(sql[i - 1]))) {
+            qsizetype j = i;
+            while (j < n && (sql[j].isDigit() || sql[j] == u'.'))
+                ++j;
+            if (j >= n || !isNameChar(sql[j])) {
+                out += u'?';
+                i = j;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+bool IsWritingStatement(QStringView sql)
+{
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    // Skip blanks, comments and opening parentheses before the first keyword.
+    while (i < n) {
+        if (sql[i].isSpace() || sql[i] == u'(') {
+            ++i;
+        } else if (sql[i] == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            while (i < n && sql[i] != u'\n')
+                ++i;
+        } else if (sql[i] == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(u"*/", i + 2);
+            i = end < 0 ? n : end + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype j = i;
+    while (j < n && sql[j].isLetter())
+        ++j;
+    const QStringView word = sql.mid(i, j - i);
+    for (const char* reading : {"select", "values", "explain", "show"}) {
+        if (word.compare(QLatin1String(reading), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    if (word.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0) {
+        // A common table expression reads unless it feeds a change.
+        static const QRegularExpression change(QStringLiteral("\\)\\s*(insert|update|delete)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return change.match(sql).hasMatch();
+    }
+    if (word.compare(QLatin1String("pragma"), Qt::CaseInsensitive) == 0)
+        return sql.indexOf(u'=') >= 0;
+    return !word.isEmpty();
+}
+
+} // namespace dormo::db

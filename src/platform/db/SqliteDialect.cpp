@@ -1,0 +1,221 @@
+#include "platform/db/SqliteDialect.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSysInfo>
+
+#include <sqlite3.h>
+
+#include "platform/db/SqlFunctions.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::db {
+
+namespace {
+
+QVariant scalar(QSqlDatabase& db, const QString& sql, bool* ok = nullptr)
+{
+    QSqlQuery q(db);
+    const bool done = q.exec(sql) && q.next();
+    if (ok)
+        *ok = done;
+    return done ? q.value(0) : QVariant();
+}
+
+struct ForeignKey
+{
+    QString name;
+    QString child;
+    QString childColumns;
+    QString parent;
+    QString parentColumns;
+};
+
+// Named foreign keys as the schema declares them ("constraint FK_x foreign key (a) references
+// T (b)"); the engine itself does not report constraint names.
+QList<ForeignKey> namedForeignKeys(QSqlDatabase& db)
+{
+    static const QRegularExpression tableLevel(
+        QStringLiteral("constraint\\s+(\\w+)\\s+foreign\\s+key\\s*\\(([^)]*)\\)\\s*references\\s+(\\w+)\\s*\\(([^)]*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression columnLevel(
+        QStringLiteral("(?:^|[,(])\\s*(\\w+)\\s+[^,]*?constraint\\s+(\\w+)\\s+references\\s+(\\w+)\\s*\\(([^)]*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<ForeignKey> keys;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select name, sql from sqlite_master where type = 'table' and sql is not null")))
+        return keys;
+    while (q.next()) {
+        const QString table = q.value(0).toString();
+        const QString ddl = q.value(1).toString();
+        for (auto it = tableLevel.globalMatch(ddl); it.hasNext();) {
+            const auto m = it.next();
+            keys.append({m.captured(1), table, m.captured(2).simplified(), m.captured(3), m.captured(4).simplified()});
+        }
+        for (auto it = columnLevel.globalMatch(ddl); it.hasNext();) {
+            const auto m = it.next();
+            keys.append({m.captured(2), table, m.captured(1), m.captured(3), m.captured(4).simplified()});
+        }
+    }
+    return keys;
+}
+
+QString uniqueIndexName(QSqlDatabase& db, const QString& table, QStringList columns)
+{
+    for (QString& c : columns)
+        c = c.trimmed().toLower();
+    std::sort(columns.begin(), columns.end());
+    QSqlQuery indexes(db);
+    indexes.prepare(QStringLiteral("select name from pragma_index_list(?) where \"unique\" = 1"));
+    indexes.addBindValue(table);
+    if (!indexes.exec())
+        return {};
+    while (indexes.next()) {
+        const QString index = indexes.value(0).toString();
+        QSqlQuery info(db);
+        info.prepare(QStringLiteral("select name from pragma_index_info(?)"));
+        info.addBindValue(index);
+        if (!info.exec())
+            continue;
+        QStringList cols;
+        while (info.next())
+            cols.append(info.value(0).toString().toLower());
+        std::sort(cols.begin(), cols.end());
+        if (cols == columns && !index.startsWith(QLatin1String("sqlite_autoindex")))
+            return index;
+    }
+    return {};
+}
+
+QString describeUnique(QSqlDatabase& db, const QString& message)
+{
+    static const QRegularExpression failed(QStringLiteral("UNIQUE constraint failed: (.*)$"));
+    const auto m = failed.match(message);
+    if (!m.hasMatch())
+        return message;
+    QString table;
+    QStringList columns;
+    for (const QString& part : m.captured(1).split(u',')) {
+        const QString item = part.trimmed();
+        const qsizetype dot = item.indexOf(u'.');
+        table = item.left(dot);
+        columns.append(item.mid(dot + 1));
+    }
+    const QString index = uniqueIndexName(db, table, columns);
+    if (index.isEmpty())
+        return message;
+    return QStringLiteral("Violation of UNIQUE KEY constraint '%1'. Cannot insert duplicate key in object '%2'.")
+        .arg(index, table);
+}
+
+// For a delete of parent rows, the first named foreign key whose child rows still point at
+// the rows the statement meant to delete.
+QString describeForeignKey(QSqlDatabase& db, const QString& message, const ParsedSql& sql,
+                           const QVariantList& values)
+{
+    static const QRegularExpression del(QStringLiteral("^\\s*delete\\s+from\\s+(\\w+)(?:\\s+\\w+)?\\s+where\\s+(.*)$"),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression ins(QStringLiteral("^\\s*(?:insert\\s+into|update)\\s+(\\w+)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QList<ForeignKey> keys = namedForeignKeys(db);
+    if (const auto m = del.match(sql.text); m.hasMatch()) {
+        const QString parent = m.captured(1);
+        for (const ForeignKey& fk : keys) {
+            if (fk.parent.compare(parent, Qt::CaseInsensitive) != 0)
+                continue;
+            QSqlQuery probe(db);
+            probe.prepare(QStringLiteral("select 1 from %1 where (%2) in (select %3 from %4 where %5) limit 1")
+                              .arg(fk.child, fk.childColumns, fk.parentColumns, parent, m.captured(2)));
+            for (int i = 0; i < values.size(); ++i)
+                probe.bindValue(i, values[i]);
+            if (probe.exec() && probe.next())
+                return QStringLiteral("The DELETE statement conflicted with the REFERENCE constraint \"%1\". "
+                                      "The conflict occurred in table \"%2\".")
+                    .arg(fk.name, fk.child);
+        }
+    } else if (const auto mi = ins.match(sql.text); mi.hasMatch()) {
+        const QString child = mi.captured(1);
+        QStringList names;
+        for (const ForeignKey& fk : keys) {
+            if (fk.child.compare(child, Qt::CaseInsensitive) == 0)
+                names.append(fk.name);
+        }
+        if (names.size() == 1)
+            return QStringLiteral("The statement conflicted with the FOREIGN KEY constraint \"%1\".").arg(names.front());
+    }
+    return message;
+}
+
+} // namespace
+
+QString SqliteDialect::ProviderVersion() const
+{
+    return QString::fromLatin1(sqlite3_libversion());
+}
+
+void SqliteDialect::Configure(QSqlDatabase& db, const ConnectionSettings& settings) const
+{
+    db.setDatabaseName(settings.database);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+}
+
+void SqliteDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& settings) const
+{
+    const QString notOurs = QStringLiteral("Plik \"%1\" nie jest bazą danych programu Velmo Dormo.")
+                                .arg(QFileInfo(settings.database).absoluteFilePath());
+    bool ok = false;
+    const int pages = scalar(db, QStringLiteral("PRAGMA page_count"), &ok).toInt();
+    if (!ok)
+        throw EADOError(notOurs); // not an SQLite file at all
+    const int applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+    const int objects = scalar(db, QStringLiteral("select count(*) from sqlite_master")).toInt();
+    if (applicationId != kSqliteApplicationId) {
+        if (pages > 0 && objects > 0)
+            throw EADOError(notOurs);
+        QSqlQuery stamp(db);
+        if (!stamp.exec(QStringLiteral("PRAGMA application_id = %1").arg(kSqliteApplicationId)))
+            throw EADOError(stamp.lastError().databaseText());
+    }
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON"}) {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromLatin1(pragma)))
+            throw EADOError(q.lastError().databaseText());
+    }
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (auto* sqlite = *static_cast<sqlite3* const*>(handle.data()))
+            InstallSqliteExtensions(sqlite);
+    }
+}
+
+QString SqliteDialect::DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
+                                     const QVariantList& values) const
+{
+    QString message = error.databaseText();
+    if (message.isEmpty())
+        message = error.text();
+    if (message.contains(QLatin1String("UNIQUE constraint failed")))
+        return describeUnique(db, message);
+    if (message.contains(QLatin1String("FOREIGN KEY constraint failed")))
+        return describeForeignKey(db, message, sql, values);
+    if (message.contains(QLatin1String("database is locked")) || message.contains(QLatin1String("database table is locked")))
+        return QStringLiteral("Timeout expired: the database is locked by another workstation (") + message + u')';
+    return message;
+}
+
+SessionInfo SqliteDialect::DescribeSession(QSqlDatabase& db) const
+{
+    SessionInfo info;
+    info.processId = QString::number(QCoreApplication::applicationPid());
+    info.hostProcess = info.processId;
+    info.hostName = QSysInfo::machineHostName();
+    info.serverName = QFileInfo(db.databaseName()).absoluteFilePath();
+    info.encrypted = false; // a local file: nothing travels over a network
+    return info;
+}
+
+} // namespace dormo::db

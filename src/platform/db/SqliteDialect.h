@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/db/Dialect.h"
+
+namespace dormo::db {
+
+// SQLite: one file per database; all connections of one process share one physical
+// connection (one writer per file), WAL journal, a busy timeout for other processes.
+class SqliteDialect final : public Dialect
+{
+public:
+    Engine engine() const override { return Engine::SQLite; }
+    QString DriverName() const override { return QStringLiteral("QSQLITE"); }
+    QString ProviderVersion() const override;
+    bool SharesPhysicalConnection() const override { return true; }
+    void Configure(QSqlDatabase& db, const ConnectionSettings& settings) const override;
+    void AfterOpen(QSqlDatabase& db, const ConnectionSettings& settings) const override;
+    QString BeginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
+                          const QVariantList& values) const override;
+    SessionInfo DescribeSession(QSqlDatabase& db) const override;
+
+    // How long a statement waits for another process's write lock before it fails.
+    static constexpr int kBusyTimeoutMs = 15000;
+};
+
+} // namespace dormo::db

@@ -1,0 +1,45 @@
+#include "platform/editpack/PBNumEdit.h"
+
+#include <QLocale>
+
+TPBNumEdit::TPBNumEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::editingFinished, this, &TPBNumEdit::takeTypedText);
+    showValue();
+}
+
+void TPBNumEdit::SetValue(double value)
+{
+    const bool changed = value != m_value;
+    m_value = value;
+    showValue();
+    if (changed)
+        Q_EMIT ValueChanged(m_value);
+}
+
+void TPBNumEdit::SetDecimals(int decimals)
+{
+    m_decimals = std::max(0, decimals);
+    showValue();
+}
+
+void TPBNumEdit::showValue()
+{
+    QLocale pl(QLocale::Polish, QLocale::Poland);
+    pl.setNumberOptions(QLocale::DefaultNumberOptions);
+    setText(pl.toString(m_value, 'f', m_decimals));
+}
+
+void TPBNumEdit::takeTypedText()
+{
+    QString typed = text().trimmed();
+    typed.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
+    typed.replace(u',', u'.');
+    bool ok = false;
+    const double value = typed.toDouble(&ok);
+    if (ok)
+        SetValue(value);
+    else
+        showValue();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The numeric edit every amount field of the program uses: it keeps the exact value it was
+// given and only formats it for display.
+
+#include <QLineEdit>
+
+class TPBNumEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TPBNumEdit(QWidget* parent = nullptr);
+
+    double Value() const { return m_value; }
+    void SetValue(double value);
+
+    int Decimals() const { return m_decimals; }
+    void SetDecimals(int decimals);
+
+Q_SIGNALS:
+    void ValueChanged(double value);
+
+private:
+    void showValue();
+    void takeTypedText();
+
+    double m_value = 0.0;
+    int m_decimals = 2;
+};

@@ -1,0 +1,16 @@
+#include "platform/vcl/FormatSettings.h"
+
+QChar DecimalSeparator = u',';
+QChar ThousandSeparator = QChar(0x00A0);
+QChar ListSeparator = u';';
+QChar DateSeparator = u'.';
+QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+
+void ResetFormatSettings()
+{
+    DecimalSeparator = u',';
+    ThousandSeparator = QChar(0x00A0);
+    ListSeparator = u';';
+    DateSeparator = u'.';
+    ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+}
