@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "database/Schema.h"
+#include "database/procedures/Procedures.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
@@ -58,6 +59,7 @@ bool PrepareDatabase(const db::ConnectionSettings& settings)
                    QStringLiteral("\r\n") + path);
         return false;
     }
+    database::RegisterDatabaseCode();
     try {
         TADOConnection connection;
         connection.SetConnectionString(settings.ToConnectionString());

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/FormatSettings.h"
+
 TStawkiZUS StawkiZUS;
 TMiesiacAktualny MiesiacAktualny;
 TDateTime DataMiesiacaAktualnego;
@@ -190,6 +193,8 @@ void ResetProgramState()
     NextBrowserSql = {};
     DefaultCommandTimeout = 60;
     LongDeletionTimeout = 60;
+    ListaParametrow.Reset();
+    ResetFormatSettings();
     for (auto reset : extraResets())
         reset();
 }

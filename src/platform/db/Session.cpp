@@ -63,7 +63,9 @@ std::shared_ptr<Session> Session::Open(const ConnectionSettings& settings, bool 
     if (!db.open()) {
         const QString text = db.lastError().text();
         db = QSqlDatabase();
-        throw EADOError(text.isEmpty() ? QStringLiteral("Cannot open database requested") : text);
+        // Worded as servers word it, so the sign-in shows its message for a missing database.
+        throw EADOError(QStringLiteral("Cannot open database \"%1\" requested by the login. %2")
+                            .arg(settings.database, text));
     }
     dialect.AfterOpen(db, settings); // raises for a database that is not ours
     if (share)

@@ -5,18 +5,21 @@
 namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
+
+// Before the epoch the class library keeps the time as a positive fraction of a negative day.
+double Compose(const QDate& date, double timeOfDay)
+{
+    const double days = double(kEpoch.daysTo(date));
+    return days >= 0 ? days + timeOfDay : days - timeOfDay;
+}
 } // namespace
 
 TDateTime::TDateTime(const QDate& date) : Val(date.isValid() ? double(kEpoch.daysTo(date)) : 0.0) {}
 
 TDateTime::TDateTime(const QDateTime& dateTime)
 {
-    if (!dateTime.isValid())
-        return;
-    const double days = double(kEpoch.daysTo(dateTime.date()));
-    const double fraction = double(dateTime.time().msecsSinceStartOfDay()) / kMsPerDay;
-    // Before the epoch the class library keeps the time as a positive fraction of a negative day.
-    Val = days >= 0 ? days + fraction : days - fraction;
+    if (!dateTime.isValid()) return;
+    Val = Compose(dateTime.date(), double(dateTime.time().msecsSinceStartOfDay()) / kMsPerDay);
 }
 
 TDateTime TDateTime::FromDate(int year, int month, int day)
@@ -39,17 +42,13 @@ std::optional<TDateTime> TDateTime::FromIsoText(QStringView text)
     const QString t = text.trimmed().toString();
     if (t.size() == 10) {
         const QDate d = QDate::fromString(t, Qt::ISODate);
-        if (d.isValid())
-            return TDateTime(d);
+        if (d.isValid()) return TDateTime(d);
         return std::nullopt;
     }
     QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!dt.isValid())
-        dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    if (!dt.isValid())
-        dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid())
-        return std::nullopt;
+    if (!dt.isValid()) dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!dt.isValid()) dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid()) return std::nullopt;
     return TDateTime(dt);
 }
 
@@ -60,9 +59,11 @@ QDate TDateTime::Date() const
 
 QDateTime TDateTime::ToQDateTime() const
 {
-    const double fraction = std::fabs(Val - std::trunc(Val));
-    const int ms = int(std::llround(fraction * kMsPerDay));
-    return QDateTime(Date(), QTime(0, 0)).addMSecs(ms);
+    const int ms = int(std::llround(TimeOfDay() * kMsPerDay));
+    // The wall-clock time is set directly: adding milliseconds to midnight would move it by an
+    // hour on the days the clocks change.
+    if (ms >= int(kMsPerDay)) return QDateTime(Date().addDays(1), QTime(0, 0));
+    return QDateTime(Date(), QTime::fromMSecsSinceStartOfDay(ms));
 }
 
 TDateTime TDateTime::DatePart() const
@@ -70,10 +71,19 @@ TDateTime TDateTime::DatePart() const
     return TDateTime(std::trunc(Val));
 }
 
+double TDateTime::TimeOfDay() const
+{
+    return std::fabs(Val - std::trunc(Val));
+}
+
+TDateTime TDateTime::WithDate(const QDate& date) const
+{
+    return TDateTime(Compose(date, TimeOfDay()));
+}
+
 QString TDateTime::ToIsoText() const
 {
     const QDateTime dt = ToQDateTime();
-    if (dt.time() == QTime(0, 0))
-        return dt.date().toString(Qt::ISODate);
+    if (dt.time() == QTime(0, 0)) return dt.date().toString(Qt::ISODate);
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

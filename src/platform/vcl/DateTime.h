@@ -5,16 +5,16 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMetaType>
-#include <optional>
 #include <QString>
+#include <optional>
 
 class TDateTime
 {
 public:
     constexpr TDateTime() = default;
     constexpr explicit TDateTime(double value) : Val(value) {}
-    TDateTime(const QDate& date);          // NOLINT: a date converts implicitly, as in the class library
-    TDateTime(const QDateTime& dateTime);  // NOLINT
+    TDateTime(const QDate& date);         // NOLINT: a date converts implicitly, as in the class library
+    TDateTime(const QDateTime& dateTime); // NOLINT
 
     static TDateTime FromDate(int year, int month, int day);
     static TDateTime Now();
@@ -27,6 +27,10 @@ public:
     QDate Date() const;
     QDateTime ToQDateTime() const;
     TDateTime DatePart() const;
+    // The time of day as a fraction of a day, 0 <= t < 1 (before the epoch too).
+    double TimeOfDay() const;
+    // The same time of day on another date.
+    TDateTime WithDate(const QDate& date) const;
     // "yyyy-MM-dd" when the time of day is 0, "yyyy-MM-dd HH:mm:ss" otherwise.
     QString ToIsoText() const;
     bool IsEmpty() const { return Val == 0.0; }

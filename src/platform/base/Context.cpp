@@ -1,0 +1,3 @@
+#include "platform/base/Context.h"
+
+TContext* Ctx = nullptr;

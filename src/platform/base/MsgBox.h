@@ -1,0 +1,18 @@
+#pragma once
+// The base library's message boxes. All of them go through the UI service, so tests answer them.
+
+#include <QString>
+
+// Shows text under caption with the Windows message-box flags (buttons, icon, default button)
+// and returns the answer id (IDOK…IDNO). There is no help button: helpContext is accepted and
+// not used.
+int MsgBox(const QString& text, const QString& caption, int flags, int helpContext = 0);
+
+// A warning with an OK button, captioned "Uwaga!" like the program's other warnings.
+void MsgBoxAlert(const QString& text);
+
+// A question with "Tak" (the default) and "Nie", captioned "Pytanie"; true for "Tak".
+bool MsgBoxYesNo(const QString& text);
+
+// An error with a stop icon and an OK button, captioned "Błąd".
+void MsgBoxStop(const QString& text);

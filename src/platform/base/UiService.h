@@ -1,0 +1,120 @@
+#pragma once
+// The one door through which the program talks to the user modally: message boxes, modal forms
+// (print dialogs included: they are modal forms too), file and folder choosers. The program runs
+// with the Qt dialogs; tests install a scripted service that records each request and answers it
+// without an event loop.
+
+#include <QList>
+#include <QString>
+
+class QDialog;
+class QMessageBox;
+
+// Message-box flags and answers in the Windows numbering that callers pass and test.
+inline constexpr int MB_OK = 0;
+inline constexpr int MB_OKCANCEL = 1;
+inline constexpr int MB_ABORTRETRYIGNORE = 2;
+inline constexpr int MB_YESNOCANCEL = 3;
+inline constexpr int MB_YESNO = 4;
+inline constexpr int MB_RETRYCANCEL = 5;
+inline constexpr int MB_ICONSTOP = 16;
+inline constexpr int MB_ICONQUESTION = 32;
+inline constexpr int MB_ICONWARNING = 48;
+inline constexpr int MB_ICONINFORMATION = 64;
+inline constexpr int MB_DEFBUTTON2 = 256;
+inline constexpr int MB_DEFBUTTON3 = 512;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// What a message box with these flags offers: its answers in button order, the one a closed box
+// (Escape) gives, and the one its default button gives.
+QList<int> BoxAnswers(int flags);
+int BoxEscapeAnswer(int flags);
+int BoxDefaultAnswer(int flags);
+
+enum class UiKind
+{
+    MessageBox,
+    ModalForm,
+    OpenFile,
+    SaveFile,
+    Folder,
+};
+
+// One request to the user. Later kinds (task dialogs with own buttons, a "do not show again"
+// box) add their fields here, so the services keep one entry point.
+struct UiRequest
+{
+    UiKind kind = UiKind::MessageBox;
+    QString caption;
+    QString text;
+    int flags = 0;
+    QString folder; // choosers: where to start
+    QString filter; // file choosers: "Pliki XML (*.xml)", ";;" between filters
+    QDialog* form = nullptr;
+};
+
+struct UiAnswer
+{
+    int result = 0; // message box: IDOK…IDNO; modal form: its result
+    QString path;   // choosers: the chosen path, empty when cancelled
+};
+
+class UiService
+{
+public:
+    UiService() = default;
+    virtual ~UiService();
+    UiService(const UiService&) = delete;
+    UiService& operator=(const UiService&) = delete;
+
+    // Returns the answer id (IDOK…IDNO).
+    int MessageBox(const QString& caption, const QString& text, int flags);
+    // Runs the form modally and returns its result.
+    int RunModal(QDialog& form);
+    // Each returns the chosen path, or an empty text when the user cancelled.
+    QString OpenFileName(const QString& caption, const QString& folder, const QString& filter);
+    QString SaveFileName(const QString& caption, const QString& folder, const QString& filter);
+    QString FolderName(const QString& caption, const QString& folder);
+
+    // The service in use: the installed one, else the Qt dialogs.
+    static UiService& Current();
+    // Makes the service current (null: the Qt dialogs again) and returns the one it replaced.
+    static UiService* Install(UiService* service);
+
+protected:
+    virtual UiAnswer Handle(const UiRequest& request) = 0;
+};
+
+// Installs a service for the life of the scope and then puts back the one before.
+class UiServiceScope
+{
+public:
+    explicit UiServiceScope(UiService& service);
+    ~UiServiceScope();
+    UiServiceScope(const UiServiceScope&) = delete;
+    UiServiceScope& operator=(const UiServiceScope&) = delete;
+
+private:
+    UiService* m_previous;
+};
+
+// The program's service: real Qt dialogs over the active window.
+class QtUiService : public UiService
+{
+public:
+    // Gives the box the buttons, icon, default and escape button of the request's flags.
+    static void PrepareBox(QMessageBox& box, const UiRequest& request);
+    // The answer id of the button that closed a prepared box; a box closed otherwise gives the
+    // escape answer of its flags.
+    static int AnswerOf(const QMessageBox& box, int flags);
+
+protected:
+    UiAnswer Handle(const UiRequest& request) override;
+};

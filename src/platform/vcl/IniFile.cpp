@@ -1,0 +1,248 @@
+#include "platform/vcl/IniFile.h"
+
+#include <optional>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+struct Entry
+{
+    QString key;
+    QString value;
+};
+
+// The lines of one section: its header and the first line after it (the next header or the end).
+struct Span
+{
+    qsizetype header = -1;
+    qsizetype end = -1;
+
+    bool Found() const { return header >= 0; }
+};
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> SectionOf(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'[')) return std::nullopt;
+    const qsizetype close = t.lastIndexOf(u']');
+    if (close < 1) return std::nullopt;
+    return t.mid(1, close - 1).trimmed();
+}
+
+std::optional<Entry> EntryOf(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(u';') || SectionOf(t)) return std::nullopt;
+    const qsizetype eq = t.indexOf(u'=');
+    if (eq < 0) return std::nullopt;
+    return Entry{t.left(eq).trimmed(), t.mid(eq + 1).trimmed()};
+}
+
+// Only the first section of a name counts, as a duplicate further down is never read.
+Span FindSection(const QStringList& lines, const QString& section)
+{
+    Span span;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<QString> name = SectionOf(lines[i]);
+        if (!name) continue;
+        if (span.Found()) {
+            span.end = i;
+            return span;
+        }
+        if (SameName(*name, section)) span.header = i;
+    }
+    if (span.Found()) span.end = lines.size();
+    return span;
+}
+
+qsizetype FindKey(const QStringList& lines, const Span& span, const QString& ident)
+{
+    if (!span.Found()) return -1;
+    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+        const std::optional<Entry> entry = EntryOf(lines[i]);
+        if (entry && SameName(entry->key, ident)) return i;
+    }
+    return -1;
+}
+
+QList<Entry> EntriesOf(const QStringList& lines, const QString& section)
+{
+    QList<Entry> entries;
+    const Span span = FindSection(lines, section);
+    if (!span.Found()) return entries;
+    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+        std::optional<Entry> entry = EntryOf(lines[i]);
+        if (!entry) continue;
+        const bool seen = std::any_of(entries.cbegin(), entries.cend(),
+                                      [&](const Entry& e) { return SameName(e.key, entry->key); });
+        if (!seen) entries.append(std::move(*entry));
+    }
+    return entries;
+}
+
+// A line break inside a name or value would end its line and start a forged one.
+QString OneLine(const QString& text)
+{
+    QString result = text;
+    result.replace(u'\r', u' ');
+    result.replace(u'\n', u' ');
+    return result.trimmed();
+}
+
+std::optional<QString> Find(const QStringList& lines, const QString& section, const QString& ident)
+{
+    const qsizetype k = FindKey(lines, FindSection(lines, section), ident);
+    if (k < 0) return std::nullopt;
+    return EntryOf(lines[k])->value;
+}
+
+} // namespace
+
+TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+QString TIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const
+{
+    return Find(Load(), section, ident).value_or(def);
+}
+
+void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
+{
+    QStringList lines = Load();
+    const QString key = OneLine(ident);
+    const QString text = OneLine(value);
+    const QString line = key + u'=' + text;
+    const Span span = FindSection(lines, section);
+    if (!span.Found()) {
+        lines << u'[' + OneLine(section) + u']' << line;
+    } else if (const qsizetype k = FindKey(lines, span, key); k >= 0) {
+        if (EntryOf(lines[k])->value == text) return;
+        lines[k] = line;
+    } else {
+        // After the section's last key, before the blank lines that separate it from the next.
+        qsizetype at = span.end;
+        while (at > span.header + 1 && lines[at - 1].trimmed().isEmpty())
+            --at;
+        lines.insert(at, line);
+    }
+    Save(lines);
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& ident, int def) const
+{
+    const std::optional<QString> text = Find(Load(), section, ident);
+    if (!text) return def;
+    bool ok = false;
+    const int value = text->toInt(&ok, 10);
+    return ok ? value : def;
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& ident, int value)
+{
+    WriteString(section, ident, QString::number(value));
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& ident, bool def) const
+{
+    return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& ident, bool value)
+{
+    WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    for (const Entry& e : EntriesOf(Load(), section))
+        keys << e.key;
+    return keys;
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const QString& line : Load()) {
+        const std::optional<QString> name = SectionOf(line);
+        if (name && !names.contains(*name, Qt::CaseInsensitive)) names << *name;
+    }
+    return names;
+}
+
+QStringList TIniFile::ReadSectionValues(const QString& section) const
+{
+    QStringList values;
+    for (const Entry& e : EntriesOf(Load(), section))
+        values << e.key + u'=' + e.value;
+    return values;
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return FindSection(Load(), section).Found();
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& ident) const
+{
+    return Find(Load(), section, ident).has_value();
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    QStringList lines = Load();
+    bool changed = false;
+    // Every section of the name goes, so that none turns up in its place.
+    for (Span span = FindSection(lines, section); span.Found(); span = FindSection(lines, section)) {
+        lines.remove(span.header, span.end - span.header);
+        changed = true;
+    }
+    if (changed) Save(lines);
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& ident)
+{
+    QStringList lines = Load();
+    bool changed = false;
+    for (qsizetype k = FindKey(lines, FindSection(lines, section), ident); k >= 0;
+         k = FindKey(lines, FindSection(lines, section), ident)) {
+        lines.removeAt(k);
+        changed = true;
+    }
+    if (changed) Save(lines);
+}
+
+QStringList TIniFile::Load() const
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+void TIniFile::Save(const QStringList& lines) const
+{
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    QSaveFile file(m_fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        QByteArray data = lines.join(u'\n').toUtf8();
+        if (!lines.isEmpty()) data += '\n';
+        ok = file.write(data) == data.size() && file.commit();
+    }
+    if (!ok) throw Exception(QStringLiteral("Nie można zapisać pliku ") + m_fileName);
+}

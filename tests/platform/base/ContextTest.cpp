@@ -1,0 +1,27 @@
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Context.h"
+
+namespace {
+
+TEST(Context, ForgetsAParentFormThatWasFreed)
+{
+    TContext context;
+    auto* main = new QWidget;
+    context.SetParentForm(main);
+    EXPECT_EQ(context.GetParentForm(), main);
+    delete main;
+    EXPECT_EQ(context.GetParentForm(), nullptr);
+}
+
+TEST(Context, StartsEmptyAndKeepsTheStateSet)
+{
+    TContext context;
+    EXPECT_EQ(context.GetState(), TContext::Empty);
+    context.SetState(TContext::Company);
+    EXPECT_EQ(int(context.GetState()), 2);
+}
+
+} // namespace

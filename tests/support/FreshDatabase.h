@@ -1,0 +1,40 @@
+#pragma once
+// A fresh program for every test: program-wide state reset, a program context, the scripted
+// user installed, a new database in a temporary folder with the schema applied, and the data
+// module with its connections open.
+
+#include <memory>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "support/ScriptedUi.h"
+
+class TADOConnection;
+
+class FreshDatabase : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString DatabasePath() const;
+    QString TempPath() const { return m_dir.path(); }
+    // The editing connection of the data module.
+    TADOConnection& Db();
+    // Event-log entries written since the test started.
+    QStringList NewLogLines() const;
+
+    std::unique_ptr<ScriptedUi> Ui;
+
+private:
+    QTemporaryDir m_dir;
+    qsizetype m_logEntriesAtStart = 0;
+};
+
+// Sets a program up as FreshDatabase does, for tests that need it outside a fixture (a helper
+// process of a two-process test, say). Returns false when the database could not be prepared.
+bool StartTestProgram(const QString& databasePath);
+void StopTestProgram();

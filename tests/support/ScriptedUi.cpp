@@ -1,0 +1,105 @@
+#include "support/ScriptedUi.h"
+
+#include <QPointer>
+
+namespace {
+
+std::string Described(const UiRequest& request)
+{
+    return "\"" + request.caption.toStdString() + "\": \"" + request.text.toStdString() + "\" (flags " +
+           std::to_string(request.flags) + ")";
+}
+
+} // namespace
+
+ScriptedUi::ScriptedUi() : m_previous(UiService::Install(this)) {}
+
+ScriptedUi::~ScriptedUi()
+{
+    UiService::Install(m_previous);
+    if (!m_answers.isEmpty() || !m_forms.isEmpty() || !m_files.isEmpty())
+        ADD_FAILURE() << "Queued for the user but never asked: " << m_answers.size() << " box answer(s), "
+                      << m_forms.size() << " form step(s), " << m_files.size() << " chooser answer(s)";
+}
+
+void ScriptedUi::QueueAnswer(int answer)
+{
+    m_answers.append(answer);
+}
+
+void ScriptedUi::QueueForm(std::function<void(QDialog&)> step)
+{
+    m_forms.append(std::move(step));
+}
+
+void ScriptedUi::QueueFile(const QString& path)
+{
+    m_files.append(path);
+}
+
+QStringList ScriptedUi::Messages() const
+{
+    QStringList texts;
+    for (const Shown& shown : m_shown)
+        if (shown.kind == UiKind::MessageBox) texts.append(shown.text);
+    return texts;
+}
+
+UiAnswer ScriptedUi::Handle(const UiRequest& request)
+{
+    m_shown.append({request.kind, request.caption, request.text, request.flags, request.folder,
+                    request.filter, request.form ? request.form->objectName() : QString()});
+    switch (request.kind) {
+    case UiKind::MessageBox: {
+        if (m_answers.isEmpty()) {
+            if ((request.flags & 0x0F) == MB_OK) return {.result = IDOK};
+            ADD_FAILURE() << "Message box with no queued answer: " << Described(request);
+            return {.result = BoxEscapeAnswer(request.flags)};
+        }
+        const int answer = m_answers.takeFirst();
+        if (!BoxAnswers(request.flags).contains(answer)) {
+            ADD_FAILURE() << "Queued answer " << answer << " is not a button of the box "
+                          << Described(request);
+            return {.result = BoxEscapeAnswer(request.flags)};
+        }
+        return {.result = answer};
+    }
+    case UiKind::ModalForm:
+        return {.result = request.form ? RunForm(*request.form) : 0};
+    case UiKind::OpenFile:
+    case UiKind::SaveFile:
+    case UiKind::Folder:
+        if (m_files.isEmpty()) {
+            ADD_FAILURE() << "Chooser with no queued path: \"" << request.caption.toStdString() << "\"";
+            return {};
+        }
+        return {.path = m_files.takeFirst()};
+    }
+    return {};
+}
+
+int ScriptedUi::RunForm(QDialog& dialog)
+{
+    QPointer<QDialog> form(&dialog);
+    bool closed = false;
+    const QMetaObject::Connection done =
+        QObject::connect(form, &QDialog::finished, [&closed] { closed = true; });
+    // As a modal run does: the form starts without a result and is shown, so its show handlers run.
+    const Qt::WindowModality modality = form->windowModality();
+    form->setResult(0);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    while (form && !closed) {
+        if (m_forms.isEmpty()) {
+            ADD_FAILURE() << "The modal form " << form->metaObject()->className() << " \""
+                          << form->objectName().toStdString() << "\" waits for the user: no step closed it";
+            form->hide();
+            break;
+        }
+        m_forms.takeFirst()(*form);
+    }
+    QObject::disconnect(done);
+    if (!form) return 0;
+    form->setWindowModality(modality);
+    return closed ? form->result() : 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The scripted user of tests: installed for its lifetime, it records every request of the UI
+// service in order and answers from the queues the test filled. A message box takes the next
+// queued answer (an OK-only box may go unanswered: it gets IDOK); a modal form is shown and
+// handed to the next queued step, which fills fields and presses OK or closes it; a file or
+// folder chooser takes the next queued path. A request with nothing queued, an answer the box
+// does not offer and answers left unused at the end fail the test. Nothing runs an event loop.
+
+#include <functional>
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/UiService.h"
+
+class ScriptedUi : public UiService
+{
+public:
+    struct Shown
+    {
+        UiKind kind = UiKind::MessageBox;
+        QString caption;
+        QString text;
+        int flags = 0;
+        QString folder;
+        QString filter;
+        QString formName; // objectName of a modal form
+    };
+
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    void QueueAnswer(int answer);
+    // A step may leave the form open (an OK the form refused): the next step then gets it again.
+    void QueueForm(std::function<void(QDialog&)> step);
+    template <class Form> void QueueForm(std::function<void(Form&)> step)
+    {
+        QueueForm([step = std::move(step)](QDialog& form) {
+            auto* typed = dynamic_cast<Form*>(&form);
+            if (!typed) {
+                ADD_FAILURE() << "The modal form " << form.metaObject()->className() << " \""
+                              << form.objectName().toStdString() << "\" is not the one the step expects";
+                form.reject();
+                return;
+            }
+            step(*typed);
+        });
+    }
+    // An empty path cancels the chooser.
+    void QueueFile(const QString& path);
+
+    const QList<Shown>& Requests() const { return m_shown; }
+    // The texts of the message boxes shown, in order.
+    QStringList Messages() const;
+
+protected:
+    UiAnswer Handle(const UiRequest& request) override;
+
+private:
+    int RunForm(QDialog& form);
+
+    UiService* m_previous;
+    QList<Shown> m_shown;
+    QList<int> m_answers;
+    QList<std::function<void(QDialog&)>> m_forms;
+    QStringList m_files;
+};
