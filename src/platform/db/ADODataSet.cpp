@@ -42,6 +42,7 @@ void TADODataSet::Open()
 
 void TADODataSet::Close()
 {
+    m_nameHits = {};
     m_fields.clear();
     m_cursor.reset();
 }
@@ -129,8 +130,18 @@ TField* TADODataSet::FindField(const QString& name)
 {
     if (!m_cursor)
         return nullptr;
+    // Reading loops ask for the same few names on every row: a short list of the last names
+    // asked answers them without hashing.
+    for (const NameHit& hit : m_nameHits) {
+        if (hit.index >= 0 && hit.name == name)
+            return m_fields[size_t(hit.index)].get();
+    }
     const int index = m_cursor->ColumnIndex(name);
-    return index < 0 ? nullptr : m_fields[size_t(index)].get();
+    if (index < 0)
+        return nullptr;
+    m_nameHits[m_nextHit] = {name, index};
+    m_nextHit = (m_nextHit + 1) % m_nameHits.size();
+    return m_fields[size_t(index)].get();
 }
 
 TField* TADODataSet::FieldByName(const QString& name)

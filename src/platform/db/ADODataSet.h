@@ -1,6 +1,7 @@
 #pragma once
 // The rows of a statement (or of a recordset handed over by a command), read through fields.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -87,4 +88,12 @@ private:
     TParameters m_parameters;
     dormo::db::Recordset m_cursor;
     std::vector<std::unique_ptr<TField>> m_fields;
+
+    struct NameHit
+    {
+        QString name;
+        int index = -1;
+    };
+    std::array<NameHit, 4> m_nameHits;
+    size_t m_nextHit = 0;
 };

@@ -6,7 +6,15 @@ namespace dormo::db {
 
 int Cursor::ColumnIndex(const QString& name) const
 {
-    return m_index.value(name.toLower(), -1);
+    // Rows are read field by field in tight loops: look the name up without allocating.
+    const auto exact = m_index.constFind(name);
+    if (exact != m_index.constEnd())
+        return exact.value();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 void Cursor::SetColumns(QStringList names)
@@ -14,9 +22,8 @@ void Cursor::SetColumns(QStringList names)
     m_columns = std::move(names);
     m_index.clear();
     for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns[i].toLower();
-        if (!m_index.contains(key))
-            m_index.insert(key, i);
+        if (!m_index.contains(m_columns[i]))
+            m_index.insert(m_columns[i], i);
     }
 }
 

@@ -48,7 +48,7 @@ protected:
 
 private:
     QStringList m_columns;
-    QHash<QString, int> m_index; // lower-case name -> first column of that name
+    QHash<QString, int> m_index; // name as the engine gave it -> first column of that name
 };
 
 using Recordset = std::shared_ptr<Cursor>;

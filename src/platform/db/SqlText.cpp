@@ -1,5 +1,6 @@
 #include "platform/db/SqlText.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace dormo::db {
@@ -26,7 +27,26 @@ qsizetype hintLength(const QString& sql, qsizetype pos)
 
 } // namespace
 
+namespace {
+ParsedSql parse(const QString& sql);
+}
+
 ParsedSql ParseSql(const QString& sql)
+{
+    // The program runs the same statement texts again and again (inserts in a loop, the same
+    // look-up for every row): read each text once.
+    thread_local QHash<QString, ParsedSql> cache;
+    if (const auto it = cache.constFind(sql); it != cache.constEnd())
+        return it.value();
+    ParsedSql parsed = parse(sql);
+    if (cache.size() >= 512)
+        cache.clear();
+    cache.insert(sql, parsed);
+    return parsed;
+}
+
+namespace {
+ParsedSql parse(const QString& sql)
 {
     ParsedSql out;
     out.text.reserve(sql.size());
@@ -100,6 +120,7 @@ ParsedSql ParseSql(const QString& sql)
     out.writes = IsWritingStatement(out.text);
     return out;
 }
+} // namespace
 
 QStringList ParameterNames(const QString& sql)
 {

@@ -1,0 +1,227 @@
+// Connections, transactions, commands and datasets over an SQLite file.
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/db/ADOCommand.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Session.h"
+#include "platform/db/SqlFunctions.h"
+#include "platform/vcl/Exception.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class ConnectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.path() + QStringLiteral("/t.db");
+        a.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_path);
+        b.SetConnectionString(a.ConnectionString());
+        a.Exec(QStringLiteral("create table T (ID integer primary key, NAZWA varchar(40) collate POLISH)"));
+    }
+
+    // Another process's view of the file: may it take the write lock right now?
+    bool fileIsWritableByAnotherProcess()
+    {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open(m_path.toUtf8().constData(), &other), SQLITE_OK);
+        sqlite3_busy_timeout(other, 0);
+        const int rc = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        return rc == SQLITE_OK;
+    }
+
+    int count() { return b.Scalar(QStringLiteral("select count(*) from T")).toInt(); }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    TADOConnection a;
+    TADOConnection b;
+};
+
+TEST_F(ConnectionTest, ConnectionsOfOneProcessShareOnePhysicalConnection)
+{
+    b.Open();
+    EXPECT_EQ(a.session(), b.session());
+    a.BeginTrans();
+    a.Exec(QStringLiteral("insert into T values (1, 'a')"));
+    EXPECT_EQ(count(), 1); // the editor's uncommitted row is visible to the lists
+    a.RollbackTrans();
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(ConnectionTest, TransactionTakesTheFileLockOnlyAtItsFirstWrite)
+{
+    a.BeginTrans();
+    EXPECT_TRUE(a.InTransaction());
+    a.Scalar(QStringLiteral("select count(*) from T"));
+    EXPECT_TRUE(fileIsWritableByAnotherProcess());
+    a.Exec(QStringLiteral("insert into T values (1, 'a')"));
+    EXPECT_FALSE(fileIsWritableByAnotherProcess());
+    a.CommitTrans();
+    EXPECT_FALSE(a.InTransaction());
+    EXPECT_TRUE(fileIsWritableByAnotherProcess());
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ConnectionTest, InnerTransactionsAreSavepointsOfTheOuterOne)
+{
+    a.BeginTrans();
+    a.Exec(QStringLiteral("insert into T values (1, 'a')"));
+    b.BeginTrans();
+    b.Exec(QStringLiteral("insert into T values (2, 'b')"));
+    b.RollbackTrans();
+    EXPECT_EQ(count(), 1);
+    b.BeginTrans();
+    b.Exec(QStringLiteral("insert into T values (3, 'c')"));
+    b.CommitTrans();
+    EXPECT_EQ(count(), 2);
+    a.RollbackTrans(); // undoes what the inner one committed too
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(ConnectionTest, ClosingAConnectionRollsBackWhatItLeftOpen)
+{
+    {
+        TADOConnection c;
+        c.SetConnectionString(a.ConnectionString());
+        c.BeginTrans();
+        c.Exec(QStringLiteral("insert into T values (1, 'a')"));
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(fileIsWritableByAnotherProcess());
+    EXPECT_THROW(a.CommitTrans(), EADOError);
+}
+
+TEST_F(ConnectionTest, BoundValuesStayValues)
+{
+    const QString hostile = QStringLiteral("x'); delete from T; --");
+    a.Exec(QStringLiteral("insert into T values (1, :n)"), {{QStringLiteral("n"), hostile}});
+    a.Exec(QStringLiteral("insert into T values (2, :n)"), {{QStringLiteral("n"), QStringLiteral("100% O'Brien")}});
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(a.Scalar(QStringLiteral("select NAZWA from T where ID = :id"), {{QStringLiteral("ID"), 1}}).toString(),
+              hostile);
+    EXPECT_THROW(a.Exec(QStringLiteral("select :missing")), EADOError);
+}
+
+TEST_F(ConnectionTest, EngineErrorsNameTheConstraints)
+{
+    a.Exec(QStringLiteral("create table P (ID integer primary key, KOD varchar(5), "
+                          "constraint CK_P_KOD_UPPER check (KOD = upper(KOD)))"));
+    a.Exec(QStringLiteral("create unique index AK_P_KOD on P (KOD)"));
+    a.Exec(QStringLiteral("create table C (ID integer primary key, ID_P integer constraint FK_C_P references P (ID))"));
+    a.Exec(QStringLiteral("insert into P values (1, 'A')"));
+    a.Exec(QStringLiteral("insert into C values (1, 1)"));
+    const std::pair<QString, QString> cases[] = {
+        {"insert into P values (2, 'A')", "AK_P_KOD"},
+        {"insert into P values (3, 'b')", "CK_P_KOD_UPPER"},
+        {"delete from P where ID = 1", "FK_C_P"},
+        {"insert into C values (2, 99)", "FK_C_P"},
+    };
+    for (const auto& [sql, constraint] : cases) {
+        try {
+            a.Exec(sql);
+            ADD_FAILURE() << "no error for " << sql.toStdString();
+        } catch (const EADOError& e) {
+            EXPECT_TRUE(e.Message.contains(constraint)) << e.Message.toStdString();
+        }
+    }
+}
+
+TEST_F(ConnectionTest, ProcedureRunsInTheCallersTransaction)
+{
+    dormo::db::RegisterProcedure({QStringLiteral("TEST_Dodaj"), {QStringLiteral("@ID"), QStringLiteral("@Nazwa")},
+                                  [](dormo::db::ProcedureCall& call) {
+                                      call.Connection.Exec(QStringLiteral("insert into T values (:id, :n)"),
+                                                           {{QStringLiteral("id"), call.Arg(QStringLiteral("ID"))},
+                                                            {QStringLiteral("n"), call.Arg(QStringLiteral("@Nazwa"))}});
+                                      dormo::db::RowSet first{{QStringLiteral("X")}, {{1}}};
+                                      dormo::db::RowSet second{{QStringLiteral("Y")}, {{2}, {3}}};
+                                      call.Results = {first, second};
+                                      call.ReturnValue = 5;
+                                  }});
+    a.BeginTrans();
+    TADOCommand command;
+    command.SetConnection(&a);
+    command.CommandType = cmdStoredProc;
+    command.SetCommandText(QStringLiteral("dbo.TEST_Dodaj;1"));
+    command.Parameters()->CreateParameter(QStringLiteral("@RETURN_VALUE"), ftInteger, pdReturnValue, 0, {});
+    command.Parameters()->CreateParameter(QStringLiteral("@ID"), ftInteger, pdInput, 0, 10);
+    command.Parameters()->CreateParameter(QStringLiteral("@Nazwa"), ftString, pdInput, 0, QStringLiteral("z"));
+    auto rows = command.Execute();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->Value(0).toInt(), 1);
+    auto more = command.NextRecordset();
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->RowCount(), 2);
+    EXPECT_EQ(command.Parameters()->ParamByName(QStringLiteral("RETURN_VALUE"))->Value.toInt(), 5);
+    EXPECT_EQ(count(), 1);
+    a.RollbackTrans();
+    EXPECT_EQ(count(), 0);
+
+    a.ExecProc(QStringLiteral("test_dodaj"), {11, QStringLiteral("y")});
+    EXPECT_EQ(count(), 1);
+    EXPECT_THROW(a.ExecProc(QStringLiteral("NIE_MA")), EADOError);
+}
+
+TEST_F(ConnectionTest, ProgramFunctionsAndPolishOrderInSql)
+{
+    dormo::db::RegisterSqlFunction({QStringLiteral("TEST_DWA_RAZY"), 1,
+                                    [](const QVariantList& args) { return QVariant(args.at(0).toInt() * 2); }});
+    TADOConnection c; // functions are installed on connections opened after registration
+    c.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_dir.path() + QStringLiteral("/f.db"));
+    EXPECT_EQ(c.Scalar(QStringLiteral("select TEST_DWA_RAZY(21)")).toInt(), 42);
+
+    int id = 0;
+    for (const char* name : {"Żak", "Łukasz", "Lucyna", "zenon", "Marek", "ósemka", "Oskar", "Ćma", "Cezary"})
+        a.Exec(QStringLiteral("insert into T values (:id, :n)"), {{QStringLiteral("id"), ++id}, {QStringLiteral("n"), QString::fromUtf8(name)}});
+    QStringList sorted;
+    auto rows = a.Query(QStringLiteral("select NAZWA from T order by NAZWA"));
+    for (; !rows->AtEnd(); rows->Next())
+        sorted.append(rows->Value(0).toString());
+    EXPECT_EQ(sorted, QStringList({"Cezary", "Ćma", "Lucyna", "Łukasz", "Marek", "Oskar", "ósemka", "zenon", "Żak"}));
+}
+
+TEST_F(ConnectionTest, DataSetReadsCountsAndGoesBack)
+{
+    for (int i = 1; i <= 5; ++i)
+        a.Exec(QStringLiteral("insert into T values (:i, :n)"), {{QStringLiteral("i"), i}, {QStringLiteral("n"), QString::number(i * 10)}});
+    TADODataSet ds;
+    ds.SetConnection(&a);
+    ds.SetCommandText(QStringLiteral("select ID, NAZWA from T where ID >= :od order by ID"));
+    ds.Parameters()->ParamByName(QStringLiteral("od"))->Value = 2;
+    ds.Open();
+    ds.Next();
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("id"))->AsInteger(), 4);
+    EXPECT_EQ(ds.RecordCount(), 4);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 4); // counting keeps the place
+    ds.First();
+    EXPECT_EQ(ds.Fields(1)->AsString(), QStringLiteral("20"));
+    ds.Last();
+    EXPECT_EQ(ds.Fields(0)->AsInteger(), 5);
+    EXPECT_EQ(ds.FindField(QStringLiteral("NIE")), nullptr);
+
+    TADODataSet update;
+    update.SetConnection(&a);
+    update.SetCommandText(QStringLiteral("update T set NAZWA = 'x'"));
+    try {
+        update.Open();
+        FAIL();
+    } catch (const EADOError& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("CommandText does not return a result set"));
+    }
+    EXPECT_FALSE(update.Active());
+    EXPECT_EQ(a.Scalar(QStringLiteral("select count(*) from T where NAZWA = 'x'")).toInt(), 5);
+}
+
+} // namespace

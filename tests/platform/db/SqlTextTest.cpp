@@ -1,0 +1,69 @@
+// Reading statement texts: parameters, dropped table hints, writing statements, log shapes.
+#include <gtest/gtest.h>
+
+#include "platform/db/SqlText.h"
+#include "support/QtPrinters.h"
+
+using dormo::db::IsWritingStatement;
+using dormo::db::ParseSql;
+using dormo::db::StatementShape;
+
+namespace {
+
+struct ParseCase
+{
+    QString sql;
+    QString text;
+    QStringList parameters;
+};
+
+TEST(SqlText, ParametersAndHints)
+{
+    const ParseCase cases[] = {
+        {"select * from T where ID = :parID", "select * from T where ID = ?", {"parID"}},
+        {"update T set A = :a, B = :a where C = :c", "update T set A = ?, B = ? where C = ?", {"a", "a", "c"}},
+        {"select ':x', \"a:b\" from T -- :y\n", "select ':x', \"a:b\" from T -- :y\n", {}},
+        {"select '12:30' || :p", "select '12:30' || ?", {"p"}},
+        {"select x::int from T", "select x::int from T", {}},
+        {"select 'it''s :no' , :yes", "select 'it''s :no' , ?", {"yes"}},
+        {"select * from FIRMA with (nolock) where ID = 1", "select * from FIRMA   where ID = 1", {}},
+        {"select * from FIRMA With(NoLock) f join X WITH (UPDLOCK) on 1=1",
+         "select * from FIRMA   f join X   on 1=1", {}},
+        {"select withdrawal from T", "select withdrawal from T", {}},
+        {"select /* :c */ 1", "select /* :c */ 1", {}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseSql(c.sql);
+        EXPECT_EQ(parsed.text, c.text) << c.sql.toStdString();
+        EXPECT_EQ(parsed.parameters, c.parameters) << c.sql.toStdString();
+    }
+}
+
+TEST(SqlText, WritingStatements)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"select 1", false},
+        {"  (select 1) union select 2", false},
+        {"-- a comment\nselect 1", false},
+        {"with x as (select 1) select * from x", false},
+        {"with x as (select 1) insert into T select * from x", true},
+        {"values (1)", false},
+        {"pragma table_info(T)", false},
+        {"pragma foreign_keys = on", true},
+        {"insert into T values (1)", true},
+        {"UPDATE T set a = 1", true},
+        {"delete from T", true},
+        {"create table X (a int)", true},
+        {"", false},
+    };
+    for (const auto& [sql, writes] : cases)
+        EXPECT_EQ(IsWritingStatement(sql), writes) << sql.toStdString();
+}
+
+TEST(SqlText, ShapeHidesTypedValues)
+{
+    EXPECT_EQ(StatementShape(QStringLiteral("select * from T2 where NAZWA = 'O''Brien' and KWOTA > 12.50 and ID=7")),
+              QStringLiteral("select * from T2 where NAZWA = '?' and KWOTA > ? and ID=?"));
+}
+
+} // namespace
