@@ -28,6 +28,16 @@ QString templateDatabase()
     return path;
 }
 
+bool openProgram(const QString& databasePath)
+{
+    dormo::db::ConnectionSettings settings;
+    settings.database = databasePath;
+    if (!dormo::PrepareDatabase(settings))
+        return false;
+    DataM = new TDataM();
+    return DataM->OpenConnections();
+}
+
 } // namespace
 
 bool StartTestProgram(const QString& databasePath)
@@ -37,12 +47,14 @@ bool StartTestProgram(const QString& databasePath)
     const QString source = templateDatabase();
     if (source.isEmpty() || !QFile::copy(source, databasePath))
         return false;
-    dormo::db::ConnectionSettings settings;
-    settings.database = databasePath;
-    if (!dormo::PrepareDatabase(settings))
-        return false;
-    DataM = new TDataM();
-    return DataM->OpenConnections();
+    return openProgram(databasePath);
+}
+
+bool OpenTestProgram(const QString& databasePath)
+{
+    ResetProgramState();
+    Ctx = new TContext();
+    return openProgram(databasePath);
 }
 
 void StopTestProgram()

@@ -37,4 +37,6 @@ private:
 // Sets a program up as FreshDatabase does, for tests that need it outside a fixture (a helper
 // process of a two-process test, say). Returns false when the database could not be prepared.
 bool StartTestProgram(const QString& databasePath);
+// The same on a database another process of the test already prepared.
+bool OpenTestProgram(const QString& databasePath);
 void StopTestProgram();

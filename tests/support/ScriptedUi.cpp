@@ -22,9 +22,9 @@ ScriptedUi::~ScriptedUi()
                       << m_forms.size() << " form step(s), " << m_files.size() << " chooser answer(s)";
 }
 
-void ScriptedUi::QueueAnswer(int answer)
+void ScriptedUi::QueueAnswer(int answer, bool ticked)
 {
-    m_answers.append(answer);
+    m_answers.append({answer, ticked});
 }
 
 void ScriptedUi::QueueForm(std::function<void(QDialog&)> step)
@@ -40,15 +40,23 @@ void ScriptedUi::QueueFile(const QString& path)
 QStringList ScriptedUi::Messages() const
 {
     QStringList texts;
-    for (const Shown& shown : m_shown)
+    for (const Shown& shown : m_shown) {
         if (shown.kind == UiKind::MessageBox) texts.append(shown.text);
+        if (shown.kind == UiKind::TaskDialog) {
+            QStringList lines{shown.mainInstruction, shown.text};
+            lines.removeAll(QString());
+            texts.append(lines.join(u'\n'));
+        }
+    }
     return texts;
 }
 
 UiAnswer ScriptedUi::Handle(const UiRequest& request)
 {
     m_shown.append({request.kind, request.caption, request.text, request.flags, request.folder,
-                    request.filter, request.form ? request.form->objectName() : QString()});
+                    request.filter, request.form ? request.form->objectName() : QString(),
+                    request.mainInstruction, request.icon, request.buttons, request.expanderCaption,
+                    request.expandedText, request.checkBoxText});
     switch (request.kind) {
     case UiKind::MessageBox: {
         if (m_answers.isEmpty()) {
@@ -56,7 +64,8 @@ UiAnswer ScriptedUi::Handle(const UiRequest& request)
             ADD_FAILURE() << "Message box with no queued answer: " << Described(request);
             return {.result = BoxEscapeAnswer(request.flags)};
         }
-        const int answer = m_answers.takeFirst();
+        const auto [answer, ticked] = m_answers.takeFirst();
+        if (ticked) ADD_FAILURE() << "A message box has no check box to tick: " << Described(request);
         if (!BoxAnswers(request.flags).contains(answer)) {
             ADD_FAILURE() << "Queued answer " << answer << " is not a button of the box "
                           << Described(request);
@@ -64,6 +73,8 @@ UiAnswer ScriptedUi::Handle(const UiRequest& request)
         }
         return {.result = answer};
     }
+    case UiKind::TaskDialog:
+        return AnswerTaskDialog(request);
     case UiKind::ModalForm:
         return {.result = request.form ? RunForm(*request.form) : 0};
     case UiKind::OpenFile:
@@ -76,6 +87,30 @@ UiAnswer ScriptedUi::Handle(const UiRequest& request)
         return {.path = m_files.takeFirst()};
     }
     return {};
+}
+
+UiAnswer ScriptedUi::AnswerTaskDialog(const UiRequest& request)
+{
+    QList<int> offered;
+    for (const UiButton& button : request.buttons)
+        offered.append(button.answer);
+    if (offered.isEmpty()) offered.append(IDOK);
+    const std::string described = "\"" + request.caption.toStdString() + "\": \"" +
+                                  request.mainInstruction.toStdString() + "\" / \"" +
+                                  request.text.toStdString() + "\"";
+    if (m_answers.isEmpty()) {
+        if (offered.size() == 1) return {.result = offered.first()};
+        ADD_FAILURE() << "Task dialog with no queued answer: " << described;
+        return {};
+    }
+    const auto [answer, ticked] = m_answers.takeFirst();
+    if (!offered.contains(answer)) {
+        ADD_FAILURE() << "Queued answer " << answer << " is not a button of the task dialog " << described;
+        return {};
+    }
+    if (ticked && request.checkBoxText.isEmpty())
+        ADD_FAILURE() << "The task dialog has no check box to tick: " << described;
+    return {.result = answer, .checked = ticked && !request.checkBoxText.isEmpty()};
 }
 
 int ScriptedUi::RunForm(QDialog& dialog)

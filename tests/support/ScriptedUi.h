@@ -1,7 +1,8 @@
 #pragma once
 // The scripted user of tests: installed for its lifetime, it records every request of the UI
-// service in order and answers from the queues the test filled. A message box takes the next
-// queued answer (an OK-only box may go unanswered: it gets IDOK); a modal form is shown and
+// service in order and answers from the queues the test filled. A message box or task dialog
+// takes the next queued answer (one with a single button may go unanswered: it gets that
+// button; a task dialog without buttons offers OK); a modal form is shown and
 // handed to the next queued step, which fills fields and presses OK or closes it; a file or
 // folder chooser takes the next queued path. A request with nothing queued, an answer the box
 // does not offer and answers left unused at the end fail the test. Nothing runs an event loop.
@@ -29,12 +30,20 @@ public:
         QString folder;
         QString filter;
         QString formName; // objectName of a modal form
+        // Task dialogs.
+        QString mainInstruction;
+        UiIcon icon = UiIcon::None;
+        QList<UiButton> buttons;
+        QString expanderCaption;
+        QString expandedText;
+        QString checkBoxText;
     };
 
     ScriptedUi();
     ~ScriptedUi() override;
 
-    void QueueAnswer(int answer);
+    // A task dialog's answer is the answer of one of its buttons; ticked ticks its check box.
+    void QueueAnswer(int answer, bool ticked = false);
     // A step may leave the form open (an OK the form refused): the next step then gets it again.
     void QueueForm(std::function<void(QDialog&)> step);
     template <class Form> void QueueForm(std::function<void(Form&)> step)
@@ -54,7 +63,8 @@ public:
     void QueueFile(const QString& path);
 
     const QList<Shown>& Requests() const { return m_shown; }
-    // The texts of the message boxes shown, in order.
+    // The texts of the message boxes shown, in order; of a task dialog its main instruction and
+    // content, one line each.
     QStringList Messages() const;
 
 protected:
@@ -65,7 +75,14 @@ private:
 
     UiService* m_previous;
     QList<Shown> m_shown;
-    QList<int> m_answers;
+    struct Answer
+    {
+        int answer;
+        bool ticked;
+    };
+    UiAnswer AnswerTaskDialog(const UiRequest& request);
+
+    QList<Answer> m_answers;
     QList<std::function<void(QDialog&)>> m_forms;
     QStringList m_files;
 };

@@ -1,5 +1,11 @@
 #include "database/procedures/Procedures.h"
 
+#include "database/procedures/BuiltinFunctions.h"
+#include "database/procedures/History.h"
+#include "database/procedures/Identifiers.h"
+#include "database/procedures/Statuses.h"
+#include "database/procedures/TableStamps.h"
+
 namespace dormo::database {
 
 void RegisterDatabaseCode()
@@ -9,6 +15,11 @@ void RegisterDatabaseCode()
         return;
     done = true;
     // One line per family of procedures and functions, e.g. RegisterIdentifierProcedures();
+    RegisterBuiltinFunctions();
+    RegisterIdentifierProcedures();
+    RegisterHistoryProcedures();
+    RegisterStatusProcedures();
+    RegisterTableStamps();
 }
 
 } // namespace dormo::database

@@ -5,6 +5,7 @@
 #include "dormo/core/Application.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/HelpWeb.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
@@ -75,6 +76,8 @@ int WinMain(int argc, char** argv)
     TApplication app(argc, argv);
     try {
         Ctx = new TContext();
+        if (WebHelpSystem)
+            WebHelpSystem->SetResolver(&ResolveHelpUrl);
         QApplication::setApplicationName(QStringLiteral("dormo"));
         QApplication::setOrganizationName(QStringLiteral("velmo"));
         QApplication::setApplicationDisplayName(QStringLiteral("Velmo Dormo"));

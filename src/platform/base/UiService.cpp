@@ -2,16 +2,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/base/Markup.h"
 
 namespace {
 
 UiService* installed = nullptr;
 
 const char* const answerProperty = "dormoAnswer";
+const char* const escapeProperty = "dormoEscapeAnswer";
 
 struct AnswerButton
 {
@@ -40,17 +50,46 @@ const AnswerButton& ButtonOf(int answer)
 
 QMessageBox::Icon BoxIcon(int flags)
 {
-    switch (flags & 0xF0) {
-    case MB_ICONSTOP:
+    switch (IconOf(flags)) {
+    case UiIcon::Error:
         return QMessageBox::Critical;
-    case MB_ICONQUESTION:
+    case UiIcon::Question:
         return QMessageBox::Question;
-    case MB_ICONWARNING:
+    case UiIcon::Warning:
         return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
+    case UiIcon::Information:
         return QMessageBox::Information;
+    case UiIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
+}
+
+QStyle::StandardPixmap TaskIcon(UiIcon icon)
+{
+    switch (icon) {
+    case UiIcon::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case UiIcon::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case UiIcon::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case UiIcon::Information:
+    case UiIcon::None:
+        break;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+QLabel* RichLabel(const QString& markup, const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(MarkupToRichText(markup), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setVisible(!markup.isEmpty());
+    return label;
 }
 
 QWidget* DialogParent()
@@ -60,6 +99,22 @@ QWidget* DialogParent()
 }
 
 } // namespace
+
+UiIcon IconOf(int flags)
+{
+    switch (flags & 0xF0) {
+    case MB_ICONSTOP:
+        return UiIcon::Error;
+    case MB_ICONQUESTION:
+        return UiIcon::Question;
+    case MB_ICONWARNING:
+        return UiIcon::Warning;
+    case MB_ICONINFORMATION:
+        return UiIcon::Information;
+    default:
+        return UiIcon::None;
+    }
+}
 
 QList<int> BoxAnswers(int flags)
 {
@@ -124,6 +179,12 @@ QString UiService::FolderName(const QString& caption, const QString& folder)
     return Handle({.kind = UiKind::Folder, .caption = caption, .folder = folder}).path;
 }
 
+UiAnswer UiService::TaskDialog(UiRequest request)
+{
+    request.kind = UiKind::TaskDialog;
+    return Handle(request);
+}
+
 UiService& UiService::Current()
 {
     static QtUiService dialogs;
@@ -168,9 +229,96 @@ int QtUiService::AnswerOf(const QMessageBox& box, int flags)
     return answer.isValid() ? answer.toInt() : BoxEscapeAnswer(flags);
 }
 
+std::unique_ptr<QDialog> QtUiService::BuildTaskDialog(const UiRequest& request)
+{
+    auto dialog = std::make_unique<QDialog>(DialogParent());
+    dialog->setObjectName(QStringLiteral("TaskDialog"));
+    dialog->setWindowTitle(request.caption);
+    auto* layout = new QVBoxLayout(dialog.get());
+
+    auto* top = new QHBoxLayout();
+    layout->addLayout(top);
+    if (request.icon != UiIcon::None) {
+        auto* icon = new QLabel(dialog.get());
+        icon->setObjectName(QStringLiteral("icon"));
+        const int size = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, dialog.get());
+        icon->setPixmap(
+            dialog->style()->standardIcon(TaskIcon(request.icon), nullptr, dialog.get()).pixmap(size));
+        top->addWidget(icon, 0, Qt::AlignTop);
+    }
+    auto* texts = new QVBoxLayout();
+    top->addLayout(texts, 1);
+    QLabel* instruction = RichLabel(request.mainInstruction, "mainInstruction", dialog.get());
+    QFont bigger = instruction->font();
+    bigger.setBold(true);
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.25);
+    instruction->setFont(bigger);
+    texts->addWidget(instruction);
+    texts->addWidget(RichLabel(request.text, "content", dialog.get()));
+
+    if (!request.expanderCaption.isEmpty() && !request.expandedText.isEmpty()) {
+        auto* expander = new QToolButton(dialog.get());
+        expander->setObjectName(QStringLiteral("expander"));
+        expander->setText(request.expanderCaption);
+        expander->setCheckable(true);
+        expander->setArrowType(Qt::RightArrow);
+        expander->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        expander->setAutoRaise(true);
+        auto* details = new QTextBrowser(dialog.get());
+        details->setObjectName(QStringLiteral("expandedInformation"));
+        details->setHtml(MarkupToRichText(request.expandedText));
+        details->setVisible(false);
+        QObject::connect(expander, &QToolButton::toggled, details, [expander, details](bool open) {
+            expander->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+            details->setVisible(open);
+        });
+        layout->addWidget(expander, 0, Qt::AlignLeft);
+        layout->addWidget(details, 1);
+    }
+
+    auto* bottom = new QHBoxLayout();
+    layout->addLayout(bottom);
+    if (!request.checkBoxText.isEmpty()) {
+        auto* check = new QCheckBox(request.checkBoxText, dialog.get());
+        check->setObjectName(QStringLiteral("verification"));
+        bottom->addWidget(check);
+    }
+    bottom->addStretch(1);
+    QList<UiButton> buttons = request.buttons;
+    if (buttons.isEmpty()) buttons.append({QStringLiteral("OK"), IDOK, true});
+    int escapeAnswer = 0;
+    for (const UiButton& each : buttons) {
+        auto* button = new QPushButton(each.caption, dialog.get());
+        button->setProperty(answerProperty, each.answer);
+        button->setAutoDefault(false);
+        if (each.cancels) escapeAnswer = each.answer;
+        QDialog* target = dialog.get();
+        QObject::connect(button, &QPushButton::clicked, target,
+                         [target, answer = each.answer] { target->done(answer); });
+        bottom->addWidget(button);
+    }
+    // The first button is the default one, as in the system's task dialogs.
+    if (auto* first = dialog->findChild<QPushButton*>()) first->setDefault(true);
+    dialog->setProperty(escapeProperty, escapeAnswer);
+    return dialog;
+}
+
+UiAnswer QtUiService::TaskAnswerOf(const QDialog& dialog)
+{
+    const auto* check = dialog.findChild<QCheckBox*>(QStringLiteral("verification"));
+    const int result =
+        dialog.result() != QDialog::Rejected ? dialog.result() : dialog.property(escapeProperty).toInt();
+    return {.result = result, .checked = check && check->isChecked()};
+}
+
 UiAnswer QtUiService::Handle(const UiRequest& request)
 {
     switch (request.kind) {
+    case UiKind::TaskDialog: {
+        std::unique_ptr<QDialog> dialog = BuildTaskDialog(request);
+        dialog->exec();
+        return TaskAnswerOf(*dialog);
+    }
     case UiKind::MessageBox: {
         QMessageBox box(DialogParent());
         PrepareBox(box, request);

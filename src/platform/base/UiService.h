@@ -4,6 +4,8 @@
 // with the Qt dialogs; tests install a scripted service that records each request and answers it
 // without an event loop.
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 
@@ -45,25 +47,56 @@ enum class UiKind
     OpenFile,
     SaveFile,
     Folder,
+    TaskDialog,
 };
 
-// One request to the user. Later kinds (task dialogs with own buttons, a "do not show again"
-// box) add their fields here, so the services keep one entry point.
+// The main icon of a task dialog.
+enum class UiIcon
+{
+    None,
+    Error,
+    Question,
+    Warning,
+    Information,
+};
+
+// The icon of the Windows message-box icon flags (MB_ICONSTOP … MB_ICONINFORMATION).
+UiIcon IconOf(int flags);
+
+// A button of a task dialog: its caption ("&" marks the accelerator), the answer it gives, and
+// whether Escape and the window's close button stand for it.
+struct UiButton
+{
+    QString caption;
+    int answer = 0;
+    bool cancels = false;
+};
+
+// One request to the user; every kind goes through the one entry point of the services.
 struct UiRequest
 {
     UiKind kind = UiKind::MessageBox;
     QString caption;
-    QString text;
+    QString text; // task dialog: the content
     int flags = 0;
     QString folder; // choosers: where to start
     QString filter; // file choosers: "Pliki XML (*.xml)", ";;" between filters
     QDialog* form = nullptr;
+    // Task dialogs. The texts may carry the program's message markup (see Markup.h).
+    QString mainInstruction;
+    UiIcon icon = UiIcon::None;
+    QList<UiButton> buttons; // in the order shown
+    QString expanderCaption; // the details are offered under it when both are given
+    QString expandedText;
+    QString checkBoxText; // "Nie pokazuj więcej tego komunikatu"; empty: no check box
 };
 
 struct UiAnswer
 {
-    int result = 0; // message box: IDOK…IDNO; modal form: its result
+    int result = 0; // message box: IDOK…IDNO; modal form: its result; task dialog: the answer of
+                    // the pressed button, 0 when closed without one
     QString path;   // choosers: the chosen path, empty when cancelled
+    bool checked = false; // task dialog: the check box was ticked
 };
 
 class UiService
@@ -82,6 +115,8 @@ public:
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter);
     QString SaveFileName(const QString& caption, const QString& folder, const QString& filter);
     QString FolderName(const QString& caption, const QString& folder);
+    // Shows a task dialog (the request's kind is set here).
+    UiAnswer TaskDialog(UiRequest request);
 
     // The service in use: the installed one, else the Qt dialogs.
     static UiService& Current();
@@ -114,6 +149,13 @@ public:
     // The answer id of the button that closed a prepared box; a box closed otherwise gives the
     // escape answer of its flags.
     static int AnswerOf(const QMessageBox& box, int flags);
+
+    // A task dialog for the request, not yet shown. Pressing a button closes it with the
+    // button's answer; Escape and the window's close button give the answer of the cancelling
+    // button, 0 when there is none. Without buttons it offers a plain OK (answer 1), as the
+    // system's task dialog does.
+    static std::unique_ptr<QDialog> BuildTaskDialog(const UiRequest& request);
+    static UiAnswer TaskAnswerOf(const QDialog& dialog);
 
 protected:
     UiAnswer Handle(const UiRequest& request) override;

@@ -38,6 +38,11 @@ QString TConnectionString::ProviderName()
     return current().ProviderName();
 }
 
+int TConnectionString::GetProvider()
+{
+    return current().engine == dormo::db::Engine::PostgreSQL ? 2 : 1;
+}
+
 QString TConnectionString::ProviderVersion()
 {
     return dormo::db::Dialect::For(current().engine).ProviderVersion();

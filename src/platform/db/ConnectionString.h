@@ -15,6 +15,9 @@ public:
 
     static QString GetConnectionString();
     static QString ProviderName();
+    // The provider kind: 1 SQLite, 2 PostgreSQL. Both take dates as date values; kind 3, a
+    // provider that took them as integer day numbers, never occurs here.
+    static int GetProvider();
     static QString ProviderVersion();
     // Only meaningful for a server reached over a network with TLS.
     static bool GetTrustServerCertificate();

@@ -53,6 +53,14 @@ qint64 VariantToLargeInt(const QVariant& v)
     }
 }
 
+int VariantToInteger(const QVariant& v)
+{
+    const qint64 n = VariantToLargeInt(v);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(n));
+    return int(n);
+}
+
 double VariantToFloat(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
@@ -159,10 +167,7 @@ QString TField::AsString() const
 
 int TField::AsInteger() const
 {
-    const qint64 n = VariantToLargeInt(Value());
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(n));
-    return int(n);
+    return VariantToInteger(Value());
 }
 
 qint64 TField::AsLargeInt() const

@@ -39,6 +39,8 @@ private:
 namespace dormo::db {
 QString VariantToString(const QVariant& v);
 qint64 VariantToLargeInt(const QVariant& v);
+// Raises EConvertError for a value outside int as well.
+int VariantToInteger(const QVariant& v);
 double VariantToFloat(const QVariant& v);
 bool VariantToBoolean(const QVariant& v);
 TDateTime VariantToDateTime(const QVariant& v);

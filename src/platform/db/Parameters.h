@@ -32,7 +32,8 @@ enum TFieldType
     ftWideString,
     ftLargeint,
     ftBCD,
-    ftVariant
+    ftVariant,
+    ftTime
 };
 
 class TParameter

@@ -4,6 +4,7 @@
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Parameters.h"
+#include "platform/vcl/Exception.h"
 
 namespace dormo::db {
 
@@ -33,6 +34,16 @@ QVariant ProcedureCall::Arg(const QString& name) const
     if (TParameter* p = Parameters.FindParam(name))
         return p->Value;
     return {};
+}
+
+qint64 ProcedureCall::IntArg(const QString& name) const
+{
+    const QVariant value = Arg(name);
+    bool ok = false;
+    const qint64 number = value.isNull() ? 0 : value.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        throw EADOError(QStringLiteral("Parameter '%1' is not an integer").arg(name));
+    return number;
 }
 
 void ProcedureCall::SetOutput(const QString& name, const QVariant& value)

@@ -27,6 +27,9 @@ public:
 
     // The value of an argument by name ("@" optional); a missing argument reads as null.
     QVariant Arg(const QString& name) const;
+    // The same as an integer; raises EADOError when it is missing or not a whole number, so a
+    // value never reaches a statement unchecked.
+    qint64 IntArg(const QString& name) const;
     // Sets an output parameter the caller created; ignored when the caller did not ask for it.
     void SetOutput(const QString& name, const QVariant& value);
 

@@ -96,10 +96,31 @@ QSqlDatabase Session::database() const
     return QSqlDatabase::database(m_name, false);
 }
 
+static Session::WriteObserver& writeObserver()
+{
+    static Session::WriteObserver observer;
+    return observer;
+}
+
+void Session::SetWriteObserver(WriteObserver observer)
+{
+    writeObserver() = std::move(observer);
+}
+
 std::unique_ptr<QSqlQuery> Session::Run(const ParsedSql& sql, const QVariantList& values)
 {
     if (sql.writes)
         startPending();
+    return exec(sql, values);
+}
+
+std::unique_ptr<QSqlQuery> Session::RunOutsideTransactions(const ParsedSql& sql, const QVariantList& values)
+{
+    return exec(sql, values);
+}
+
+std::unique_ptr<QSqlQuery> Session::exec(const ParsedSql& sql, const QVariantList& values)
+{
     QSqlDatabase db = database();
     auto query = std::make_unique<QSqlQuery>(db);
     query->setForwardOnly(true);
@@ -114,6 +135,8 @@ std::unique_ptr<QSqlQuery> Session::Run(const ParsedSql& sql, const QVariantList
     }
     if (!ok)
         throw EADOError(m_dialect->DescribeError(db, query->lastError(), sql, values));
+    if (sql.writes && writeObserver())
+        writeObserver()(*this, sql);
     return query;
 }
 

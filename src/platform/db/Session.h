@@ -6,6 +6,7 @@
 // window that merely opened a transaction and waits for the user holds no lock. A transaction
 // opened inside another becomes a savepoint of it.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,16 @@ public:
     // Prepares, binds and runs one statement; raises EADOError with the dialect's description
     // of the engine's error. A writing statement first starts any pending transaction.
     std::unique_ptr<QSqlQuery> Run(const ParsedSql& sql, const QVariantList& values);
+    // Runs a statement without starting pending transactions (the identifier counters, the
+    // change stamp that follows a write): on its own while the engine has no transaction open,
+    // so no lock is taken for them; inside the open one otherwise (one physical connection
+    // cannot do better, and no other writer can interleave).
+    std::unique_ptr<QSqlQuery> RunOutsideTransactions(const ParsedSql& sql, const QVariantList& values);
+
+    // Called after every statement that changed data, on the session that ran it, so the
+    // database layer can keep its change stamps in the same transaction.
+    using WriteObserver = std::function<void(Session&, const ParsedSql&)>;
+    static void SetWriteObserver(WriteObserver observer);
 
     // Transactions, owned by the connection object that opened them.
     int Begin(const void* owner);
@@ -50,6 +61,7 @@ public:
 private:
     Session(const ConnectionSettings& settings, const Dialect& dialect);
     void startPending();
+    std::unique_ptr<QSqlQuery> exec(const ParsedSql& sql, const QVariantList& values);
     void execControl(const QString& sql);
     int levelOf(const void* owner) const;
 

@@ -5,6 +5,7 @@ QChar ThousandSeparator = QChar(0x00A0);
 QChar ListSeparator = u';';
 QChar DateSeparator = u'.';
 QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+QString LongTimeFormat = QStringLiteral("HH:mm:ss");
 
 void ResetFormatSettings()
 {
@@ -13,4 +14,5 @@ void ResetFormatSettings()
     ListSeparator = u';';
     DateSeparator = u'.';
     ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+    LongTimeFormat = QStringLiteral("HH:mm:ss");
 }

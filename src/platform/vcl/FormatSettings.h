@@ -10,6 +10,7 @@ extern QChar ThousandSeparator;
 extern QChar ListSeparator;
 extern QChar DateSeparator;
 extern QString ShortDateFormat;
+extern QString LongTimeFormat;
 
 // Back to the program's defaults (Polish: decimal comma, date dd.mm.yyyy).
 void ResetFormatSettings();

@@ -1,0 +1,57 @@
+#pragma once
+// Small routines many windows share: starting a program or opening a document, a new GUID on
+// request, text quoting, a memo line, the grid layouts of a closing window and the display
+// text of date and time cells.
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/db/Parameters.h"
+
+class QObject;
+class QPlainTextEdit;
+class QWidget;
+
+// Starts a program, or opens a document in the program its type is associated with. The
+// working folder is the program's own folder when inProgramFolder is set, else the file's.
+// With wait the call returns when the started process has ended, the main window disabled
+// meanwhile. Raises Exception with a Polish message when the file cannot be started.
+bool RunFile(const QString& file, const QString& parameters, bool wait, bool inProgramFolder);
+// The message of RunFile for a start refused with a Windows error code (2 file not found, 3 path
+// not found, 5 access denied, 1155 no associated program, …).
+QString RunFileErrorText(int errorCode, const QString& file);
+
+// On an edit or memo whose text is exactly "+++": replaces the text with a new GUID from the
+// database and returns it. Anything else is left alone and gives the empty text.
+QString FillNewGuid(QWidget* control);
+
+// The text with every apostrophe replaced by the character.
+QString ReplaceQuotes(const QString& text, QChar character);
+// The text between two quote characters; a quote character inside the text is doubled, so an
+// apostrophe-quoted text is always one well-formed SQL literal.
+QString QuoteWith(const QString& text, QChar character);
+// prefix + text + suffix, as "(" and ")" around an IN list.
+QString EncloseWith(const QString& text, const QString& prefix, const QString& suffix);
+
+// Replaces every line of the memo that contains fragment by line; appends line when none does.
+void ReplaceOrAddMemoLine(QPlainTextEdit* memo, const QString& fragment, const QString& line);
+
+// What SaveGridLayouts asks of a list grid: store its layout in the user's grid-layout file and
+// stop its pending work.
+class GridLayoutOwner
+{
+public:
+    virtual ~GridLayoutOwner() = default;
+    virtual void Save() = 0;
+    virtual void Stop() = 0;
+};
+
+// Saves and stops every grid of the window (frames included), in the order they were created.
+void SaveGridLayouts(QObject* owner);
+
+// The display text of a grid cell of a date, time or date-time column: the value formatted with
+// the column's display format (Qt date-format letters), else with the short date format, the
+// long time format, or both; a cell without a date gets the empty text. Columns of other types
+// keep their text.
+void GetDateFieldText(TFieldType dataType, const QString& displayFormat, const QVariant& value,
+                      QString& text);

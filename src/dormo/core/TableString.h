@@ -1,0 +1,34 @@
+#pragma once
+// A delimited text kept together with its items, split and joined by the class library's
+// delimited-text rules: outside double quotes a blank or control character separates items as
+// the delimiter does; double-quoted items keep their blanks and delimiters ("" is one quote).
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+class TableString
+{
+public:
+    TableString();
+    TableString(const QString& text, QChar delimiter);
+
+    QString Tekst;
+    QStringList Lista;
+    QChar Separator = u';';
+
+    int Count() const { return int(Lista.size()); }
+    // The item at a 0-based position; the empty text for a position outside the list.
+    QString Item(int i) const;
+    void SetText(const QString& text);
+    // Appends the delimiter and the item to the text (an empty text gains an empty first item)
+    // and splits it again.
+    void Add(const QString& item);
+    // The items joined by the delimiter, every delimiter then a line break ("\r\n").
+    QString MultiLineText() const;
+    void SetDelimiter(QChar delimiter);
+
+    // The class library's DelimitedText of a string list, both ways.
+    static QStringList SplitDelimited(const QString& text, QChar delimiter);
+    static QString JoinDelimited(const QStringList& items, QChar delimiter);
+};

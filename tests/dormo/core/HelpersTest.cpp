@@ -1,0 +1,302 @@
+// The shared helpers: starting files, GUIDs on request, quoting, memo lines, grid layouts and
+// date cells.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Helpers.h"
+#include "platform/base/Context.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/DateTime.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+TEST(Quoting, QuoteWithDoublesTheQuoteCharacterInsideTheText)
+{
+    EXPECT_EQ(QuoteWith(QStringLiteral("abc"), u'\''), QStringLiteral("'abc'"));
+    EXPECT_EQ(QuoteWith(QStringLiteral("O'Brien"), u'\''), QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(QuoteWith(QStringLiteral("x'; delete from T; --"), u'\''),
+              QStringLiteral("'x''; delete from T; --'"));
+    EXPECT_EQ(QuoteWith(QStringLiteral("a\"b"), u'"'), QStringLiteral("\"a\"\"b\""));
+    EXPECT_EQ(QuoteWith(QString(), u'\''), QStringLiteral("''"));
+}
+
+class QuotedLiteral : public FreshDatabase
+{
+};
+
+TEST_F(QuotedLiteral, ReadsBackUnchangedWhateverTheTextHolds)
+{
+    const QString hostile = QStringLiteral("O'Brien'); drop table KP_UZYTKOWNIK; --");
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select ") + QuoteWith(hostile, u'\'')).toString(), hostile);
+}
+
+TEST(Quoting, ReplaceQuotesAndEncloseWith)
+{
+    EXPECT_EQ(ReplaceQuotes(QStringLiteral("it's 'x'"), u'`'), QStringLiteral("it`s `x`"));
+    EXPECT_EQ(EncloseWith(QStringLiteral("1,2"), QStringLiteral("("), QStringLiteral(")")),
+              QStringLiteral("(1,2)"));
+}
+
+TEST(MemoLines, EveryLineWithTheFragmentIsReplaced)
+{
+    QPlainTextEdit memo;
+    memo.setPlainText(QStringLiteral("Host=a\nPort=1\nHost=b"));
+    ReplaceOrAddMemoLine(&memo, QStringLiteral("Host="), QStringLiteral("Host=c"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Host=c\nPort=1\nHost=c"));
+}
+
+TEST(MemoLines, ALineNoLineContainsIsAppended)
+{
+    QPlainTextEdit memo;
+    ReplaceOrAddMemoLine(&memo, QStringLiteral("Host="), QStringLiteral("Host=c"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Host=c"));
+    ReplaceOrAddMemoLine(&memo, QStringLiteral("Port="), QStringLiteral("Port=2"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Host=c\nPort=2"));
+}
+
+class FakeGrid : public QWidget, public GridLayoutOwner
+{
+public:
+    FakeGrid(QWidget* parent, QString name, QStringList& log) : QWidget(parent), m_log(log)
+    {
+        setObjectName(std::move(name));
+    }
+    void Save() override { m_log.append(objectName() + QStringLiteral(".Save")); }
+    void Stop() override { m_log.append(objectName() + QStringLiteral(".Stop")); }
+
+private:
+    QStringList& m_log;
+};
+
+TEST(GridLayouts, EveryGridOfTheWindowAndItsFramesIsSavedThenStoppedInOrder)
+{
+    QStringList log;
+    QWidget window;
+    new FakeGrid(&window, QStringLiteral("first"), log);
+    auto* frame = new QFrame(&window);
+    auto* panel = new QWidget(frame);
+    new FakeGrid(panel, QStringLiteral("inFrame"), log);
+    new FakeGrid(&window, QStringLiteral("last"), log);
+    SaveGridLayouts(&window);
+    EXPECT_EQ(log, QStringList({"first.Save", "first.Stop", "inFrame.Save", "inFrame.Stop", "last.Save",
+                                "last.Stop"}));
+}
+
+struct DateCellCase
+{
+    TFieldType type;
+    const char* format;
+    QVariant value;
+    const char* expected;
+};
+
+void PrintTo(const DateCellCase& c, std::ostream* os)
+{
+    *os << "type " << c.type << " format [" << c.format << "] value " << c.value.toString().toStdString();
+}
+
+class DateCells : public ::testing::TestWithParam<DateCellCase>
+{
+};
+
+TEST_P(DateCells, ShowTheValueInTheColumnsFormatOrTheDefaultOne)
+{
+    const DateCellCase& c = GetParam();
+    QString text = QStringLiteral("before");
+    GetDateFieldText(c.type, QString::fromUtf8(c.format), c.value, text);
+    EXPECT_EQ(text, QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DateCells,
+    ::testing::Values(DateCellCase{ftDate, "", QVariant(), ""},
+                      DateCellCase{ftDate, "", QVariant(QDate(2024, 3, 5)), "05.03.2024"},
+                      DateCellCase{ftDate, "", QVariant(QStringLiteral("2024-03-05")), "05.03.2024"},
+                      DateCellCase{ftDate, "MMMM yyyy", QVariant::fromValue(TDateTime::FromDate(2024, 3, 5)),
+                                   "marca 2024"},
+                      DateCellCase{ftTime, "", QVariant(QStringLiteral("1899-12-30 14:05:09")), "14:05:09"},
+                      DateCellCase{ftDateTime, "", QVariant(QDateTime(QDate(2024, 3, 5), QTime(8, 0, 1))),
+                                   "05.03.2024 08:00:01"},
+                      DateCellCase{ftDate, "", QVariant(QStringLiteral("nie data")), ""},
+                      DateCellCase{ftDate, "", QVariant(42), ""},
+                      // Other columns keep their text.
+                      DateCellCase{ftString, "", QVariant(QDate(2024, 3, 5)), "before"},
+                      DateCellCase{ftInteger, "", QVariant(7), "before"}));
+
+class NewGuid : public FreshDatabase
+{
+};
+
+TEST_F(NewGuid, ThreePlusSignsBecomeANewGuidInAnEditOrAMemo)
+{
+    QLineEdit edit(QStringLiteral("+++"));
+    const QString guid = FillNewGuid(&edit);
+    static const QRegularExpression shape(
+        QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+    EXPECT_TRUE(shape.match(guid).hasMatch()) << guid.toStdString();
+    EXPECT_EQ(edit.text(), guid);
+
+    QPlainTextEdit memo(QStringLiteral("+++"));
+    const QString second = FillNewGuid(&memo);
+    EXPECT_EQ(memo.toPlainText(), second);
+    EXPECT_NE(second, guid);
+}
+
+TEST_F(NewGuid, AnyOtherTextOrControlIsLeftAlone)
+{
+    for (const QString& text : {QStringLiteral("+++ "), QStringLiteral("++"), QStringLiteral("a+++")}) {
+        QLineEdit edit(text);
+        EXPECT_EQ(FillNewGuid(&edit), QString());
+        EXPECT_EQ(edit.text(), text);
+    }
+    QWidget other;
+    EXPECT_EQ(FillNewGuid(&other), QString());
+}
+
+// Starting files: the desktop's associations are read from folders the test owns, so no
+// program of the machine is ever started.
+class RunFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char* name :
+             {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP"})
+            m_saved.append({name, qgetenv(name)});
+        qputenv("XDG_DATA_DIRS", Path("share").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", Path("etc").toUtf8());
+        qputenv("XDG_DATA_HOME", Path("home/share").toUtf8());
+        qputenv("XDG_CONFIG_HOME", Path("home/config").toUtf8());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        QDir().mkpath(Path("home/share/applications"));
+        QDir().mkpath(Path("home/config"));
+    }
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_saved)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+
+    QString Path(const char* relative) const { return m_dir.path() + u'/' + QString::fromUtf8(relative); }
+
+    QString Write(const char* relative, const QByteArray& content, bool executable = false) const
+    {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        if (executable) file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    static QString ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static QString MessageOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const Exception& e) {
+            return e.Message;
+        }
+        return QStringLiteral("(no exception)");
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QList<std::pair<const char*, QByteArray>> m_saved;
+};
+
+TEST_F(RunFileTest, AMissingFileOrFolderIsNamedInTheMessage)
+{
+    const QString missing = Path("nothing.txt");
+    EXPECT_EQ(MessageOf([&] { RunFile(missing, QString(), false, false); }),
+              QStringLiteral("Plik który próbowano uruchomić nie istnieje: ") + missing);
+    const QString noFolder = Path("no/such/folder/a.txt");
+    EXPECT_EQ(MessageOf([&] { RunFile(noFolder, QString(), true, false); }),
+              QStringLiteral("Nie znaleziono ścieżki do pliku: ") + noFolder +
+                  QStringLiteral(". Brak takiego folderu."));
+}
+
+TEST_F(RunFileTest, ADocumentWithoutAnAssociatedProgramNamesItsExtension)
+{
+    const QString document = Write("raport.xyzq", "dane");
+    EXPECT_EQ(
+        MessageOf([&] { RunFile(document, QString(), false, false); }),
+        QStringLiteral("Nie można odnaleźć aplikacji do otwarcia pliku typu .xyzq, lub powiązanie aplikacji "
+                       "z tym typem pliku jest niepoprawne"));
+}
+
+TEST_F(RunFileTest, AProgramRunsInItsFolderWithTheParametersAndTheWaitLastsUntilItEnds)
+{
+    const QString script =
+        Write("bin/zapisz.sh", "#!/bin/sh\npwd > wynik.txt\necho \"$1|$2\" >> wynik.txt\n", true);
+    QWidget mainWindow;
+    Ctx = new TContext();
+    Ctx->SetParentForm(&mainWindow);
+    EXPECT_TRUE(RunFile(script, QStringLiteral("pierwszy \"drugi z odstępem\""), true, false));
+    EXPECT_TRUE(mainWindow.isEnabled());
+    delete Ctx;
+    Ctx = nullptr;
+    EXPECT_EQ(ReadAll(Path("bin/wynik.txt")),
+              QDir(Path("bin")).canonicalPath() + QStringLiteral("\npierwszy|drugi z odstępem\n"));
+}
+
+TEST_F(RunFileTest, ADocumentOpensInTheDefaultApplicationOfItsType)
+{
+    const QString document = Write("dok/umowa.xyzq", "treść");
+    const QString copy = Path("kopia.txt");
+    const QString opener = Write("bin/otworz.sh", "#!/bin/sh\ncp \"$1\" \"" + copy.toUtf8() + "\"\n", true);
+    Write("home/share/applications/dormo-otworz.desktop",
+          "[Desktop Entry]\nType=Application\nName=Otwórz\nExec=" + opener.toUtf8() + " %f\n");
+    // Every file type descends from application/octet-stream.
+    Write("home/config/mimeapps.list",
+          "[Default Applications]\napplication/octet-stream=dormo-otworz.desktop;\n");
+
+    EXPECT_TRUE(RunFile(document, QString(), true, false));
+    EXPECT_EQ(ReadAll(copy), QStringLiteral("treść"));
+}
+
+TEST_F(RunFileTest, AnAssociationWhoseProgramIsMissingCountsAsNone)
+{
+    const QString document = Write("umowa.xyzq", "treść");
+    Write("home/share/applications/dormo-brak.desktop",
+          "[Desktop Entry]\nType=Application\nExec=/nie/ma/takiego/programu %f\n");
+    Write("home/share/applications/mimeinfo.cache",
+          "[MIME Cache]\napplication/octet-stream=dormo-brak.desktop;\n");
+    EXPECT_TRUE(MessageOf([&] {
+                    RunFile(document, QString(), false, false);
+                }).startsWith(QStringLiteral("Nie można odnaleźć aplikacji do otwarcia pliku typu .xyzq")));
+}
+
+TEST_F(RunFileTest, WithoutWaitTheCallReturnsAtOnceAndLeavesTheWindowEnabled)
+{
+    const QString script = Write("bin/nic.sh", "#!/bin/sh\nexit 0\n", true);
+    QWidget mainWindow;
+    Ctx = new TContext();
+    Ctx->SetParentForm(&mainWindow);
+    EXPECT_TRUE(RunFile(script, QString(), false, true));
+    EXPECT_TRUE(mainWindow.isEnabled());
+    delete Ctx;
+    Ctx = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// Identifiers of new records: the counters of kp_max never hand out one value twice, also to
+// two processes at once, and an editor that only took a number holds no lock.
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Data.h"
+#include "platform/db/Session.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+using IdentifierTest = FreshDatabase;
+
+TEST_F(IdentifierTest, EachCounterCountsOnItsOwn)
+{
+    EXPECT_EQ(DataM->NextMaxID(8), 0);
+    EXPECT_EQ(DataM->NextMaxID(8), 1);
+    EXPECT_EQ(DataM->NextMaxID(25), 0);
+    EXPECT_EQ(DataM->NextMaxID(8), 2);
+    EXPECT_EQ(DataM->NextMaxID(25), 1);
+    // The procedure answers on the caller's connection as one row.
+    auto rows = DataM->MaxValuesConnection->ExecProc(QStringLiteral("kp_max"), {8});
+    ASSERT_TRUE(rows && !rows->AtEnd());
+    EXPECT_EQ(rows->Value(0).toInt(), 3);
+}
+
+TEST_F(IdentifierTest, ACounterIsACounterNumberNotText)
+{
+    EXPECT_THROW(
+        DataM->MaxValuesConnection->ExecProc(QStringLiteral("kp_max"), {QStringLiteral("8; drop table X")}),
+        EADOError);
+    EXPECT_THROW(DataM->MaxValuesConnection->ExecProc(QStringLiteral("kp_max"), {}), EADOError);
+}
+
+TEST_F(IdentifierTest, ANumberTakenByAnEditorThatWroteNothingIsNotGivenBack)
+{
+    TADOConnection& edit = *DataM->EditConnection;
+    edit.BeginTrans();
+    const int taken = DataM->NextMaxID(8);
+    // Taking it did not start the editor's write transaction: no lock is held meanwhile.
+    EXPECT_FALSE(edit.session()->WriteTransactionOpen());
+    edit.RollbackTrans();
+    EXPECT_EQ(DataM->NextMaxID(8), taken + 1);
+}
+
+TEST_F(IdentifierTest, ANumberTakenInsideAWriteTransactionBelongsToIt)
+{
+    // One physical connection: the number is taken in the editor's transaction, where no other
+    // writer can interleave, and goes back with the rows that were to use it.
+    TADOConnection& edit = *DataM->EditConnection;
+    edit.BeginTrans();
+    edit.Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA) values (7, 'x')"));
+    ASSERT_TRUE(edit.session()->WriteTransactionOpen());
+    const int taken = DataM->NextMaxID(8);
+    edit.RollbackTrans();
+    EXPECT_EQ(DataM->NextMaxID(8), taken);
+}
+
+TEST_F(IdentifierTest, AFailedCallLeavesTheCounterDatasetClosedAndTheNextOneWorks)
+{
+    EXPECT_EQ(DataM->NextMaxID(30), 0);
+    Db().Exec(QStringLiteral("alter table KP_LICZNIK rename to KP_LICZNIK_X"));
+    EXPECT_THROW(DataM->NextMaxID(30), EADOError);
+    auto* counter = DataM->findChild<TADODataSet*>(QStringLiteral("MaxValuesDataSet"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->Active());
+    Db().Exec(QStringLiteral("alter table KP_LICZNIK_X rename to KP_LICZNIK"));
+    EXPECT_EQ(DataM->NextMaxID(30), 1);
+    EXPECT_EQ(DataM->findChildren<TADODataSet*>(QStringLiteral("MaxValuesDataSet")).size(), 1);
+}
+
+const char* const kHelperTest = "IdentifierHelper.DISABLED_AllocatesForAnotherProcess";
+constexpr int kPerProcess = 150;
+
+QList<int> idsIn(const QByteArray& output)
+{
+    QList<int> ids;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("DORMO-ID ")) ids.append(line.mid(9).trimmed().toInt());
+    }
+    return ids;
+}
+
+TEST_F(IdentifierTest, TwoProcessesTakingNumbersAtOnceNeverGetTheSameOne)
+{
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DORMO_ALLOCATE_DB"), DatabasePath());
+    environment.insert(QStringLiteral("DORMO_ALLOCATE_COUNT"), QString::number(kPerProcess));
+    helper.setProcessEnvironment(environment);
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(kHelperTest),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(helper.waitForStarted(-1));
+
+    // Both start taking numbers together: the helper waits for the word once it is ready.
+    QByteArray output;
+    while (!output.contains("DORMO-READY")) {
+        ASSERT_TRUE(helper.waitForReadyRead(-1)) << output.toStdString();
+        output += helper.readAllStandardOutput();
+    }
+    helper.write("go\n");
+    ASSERT_TRUE(helper.waitForBytesWritten(-1));
+
+    QList<int> ids;
+    for (int i = 0; i < kPerProcess; ++i)
+        ids.append(DataM->NextMaxID(8));
+
+    ASSERT_TRUE(helper.waitForFinished(-1));
+    output += helper.readAllStandardOutput();
+    ASSERT_EQ(helper.exitCode(), 0) << output.toStdString();
+    const QList<int> helperIds = idsIn(output);
+    ASSERT_EQ(helperIds.size(), kPerProcess) << output.toStdString();
+    ids += helperIds;
+
+    // No number twice and none skipped.
+    std::sort(ids.begin(), ids.end());
+    QList<int> expected;
+    for (int i = 0; i < 2 * kPerProcess; ++i)
+        expected.append(i);
+    EXPECT_EQ(ids, expected);
+}
+
+// The second process of the test above: the same program, started on the same database.
+TEST(IdentifierHelper, DISABLED_AllocatesForAnotherProcess)
+{
+    const QString database = qEnvironmentVariable("DORMO_ALLOCATE_DB");
+    const int count = qEnvironmentVariableIntValue("DORMO_ALLOCATE_COUNT");
+    if (database.isEmpty()) GTEST_SKIP() << "run by TwoProcessesTakingNumbersAtOnceNeverGetTheSameOne";
+    ScriptedUi ui;
+    ASSERT_TRUE(OpenTestProgram(database));
+    std::cout << "DORMO-READY" << std::endl;
+    std::string go;
+    std::getline(std::cin, go);
+    for (int i = 0; i < count; ++i)
+        std::cout << "DORMO-ID " << DataM->NextMaxID(8) << '\n';
+    std::cout << std::flush;
+    StopTestProgram();
+}
+
+} // namespace
