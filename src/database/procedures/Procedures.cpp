@@ -2,7 +2,9 @@
 
 #include "database/procedures/BuiltinFunctions.h"
 #include "database/procedures/History.h"
+#include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
+#include "database/procedures/Rights.h"
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
 
@@ -18,6 +20,8 @@ void RegisterDatabaseCode()
     RegisterBuiltinFunctions();
     RegisterIdentifierProcedures();
     RegisterHistoryProcedures();
+    RegisterHistoryCleanupProcedures();
+    RegisterRightsProcedures();
     RegisterStatusProcedures();
     RegisterTableStamps();
 }

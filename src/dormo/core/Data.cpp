@@ -9,6 +9,7 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/SqlErrors.h"
 #include "dormo/core/Tex.h"
+#include "dormo/core/UserIni.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
@@ -116,6 +117,7 @@ void TDataM::DataModuleCreate()
 
 void TDataM::DataModuleDestroy()
 {
+    Dormos::ZapiszPlikiINIUzytkownika();
     ActiveRecord->Close();
     DMRs->Close();
     for (TADODataSet* ds : findChildren<TADODataSet*>())

@@ -55,6 +55,19 @@ public:
     bool OpenConnections();
     bool CloseConnections();
 
+    // The sign-in, in the order the main window runs it: SignIn, OpenConnections, LoadCurrentUser
+    // (with the name the sign-in produced), LoadUserIni, … and DeleteOldHistory last.
+    bool SignIn();
+    // Loads the user row, checks the user belongs to a group and records the sign-in in the row;
+    // false (after telling the user why) when the user may not work. The second text is unused.
+    bool LoadCurrentUser(const QString& userName, const QString& unused);
+    // Copies the program's default settings files into the user folder where they are missing.
+    bool CopyDefaultIniFiles();
+    // Replaces dormo.ini and sylvo.ini with the copies kept in the user row.
+    void LoadUserIni();
+    // Removes the change history older than the configured number of months.
+    void DeleteOldHistory();
+
     // Shows an exception that left an event handler, in Polish, in a warning box.
     void ApplicationException(QObject* sender, const Exception& e);
     // Runs a statement whose failure the caller must see.

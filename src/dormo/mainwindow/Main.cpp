@@ -8,10 +8,13 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Startup.h"
 #include "dormo/mainwindow/PasekStanu.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
+#include "platform/signin/VelmoAdmin.h"
+#include "platform/vcl/Exception.h"
 
 QPointer<TFMain> FMain;
 
@@ -60,16 +63,48 @@ void TFMain::SetDatabasePanelIcon(int icon)
     m_statusPanels->PanelBaza()->SetIcon(icon);
 }
 
+void TFMain::HideBeforeLogin()
+{
+    m_visibleBeforeLogin = isVisible();
+    hide();
+}
+
+void TFMain::RestoreAfterLogin()
+{
+    if (m_visibleBeforeLogin)
+        show();
+    update();
+}
+
+void TFMain::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
 bool TFMain::BConnectClick()
 {
-    THandleException::SaveToEventLog(QStringLiteral("Logowanie..."), EVENTLOG_INFORMATION_TYPE);
+    // The sign-in reads the user rows, so the database is made ready first.
     if (!dormo::PrepareDatabase(dormo::ResolveDatabase(QApplication::arguments())))
         return false;
-    return DataM && DataM->OpenConnections();
+    if (!DataM || !DataM->SignIn() || !DataM->OpenConnections())
+        return false;
+    try {
+        if (!DataM->LoadCurrentUser(TVelmoAdmin::UserName(), QString()))
+            return false;
+        DataM->LoadUserIni();
+        DataM->DeleteOldHistory();
+    } catch (const Exception& e) {
+        // The sign-in sequence ends here: the program does not run half signed in.
+        DataM->ApplicationException(this, e);
+        return false;
+    }
+    return true;
 }
 
 void RegisterMainWindow()
 {
+    // From here on every record operation is checked against the signed-in user's rights.
+    InstallRightsCheck();
     RegisterLongLivedWindow(1, QStringLiteral("TFMain"), [] {
         FMain = new TFMain();
         return FMain.data();

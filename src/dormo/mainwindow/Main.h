@@ -23,6 +23,9 @@ public:
 
     void SetDatabasePanelText(const QString& parameter, const QString& text) override;
     void SetDatabasePanelIcon(int icon) override;
+    void HideBeforeLogin() override;
+    void RestoreAfterLogin() override;
+    void SetCaption(const QString& caption) override;
 
     // The sign-in sequence; true when the program may go on.
     bool BConnectClick();
@@ -31,6 +34,7 @@ private:
     QMdiArea* m_workArea;
     TPaneleStatusow* m_statusPanels;
     QPushButton* BConnect;
+    bool m_visibleBeforeLogin = false;
 };
 
 extern QPointer<TFMain> FMain;

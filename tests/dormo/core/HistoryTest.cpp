@@ -25,8 +25,8 @@ int historyRows(TADOConnection& db)
 TEST_F(HistoryTest, ARowRecordsTheOperationTheDocumentAndItsOwner)
 {
     // The sign-in leaves this session's process and host in the user's row.
-    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, NR_SPID, HOSTPROCESS, ADRES_IP) "
-                             "values (1000001, 'ADMIN', :spid, :proces, :host)"),
+    Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set NAZWA = 'ADMIN', NR_SPID = :spid, HOSTPROCESS = :proces, "
+                             "ADRES_IP = :host where ID = 1000001"),
               {{QStringLiteral("spid"), QCoreApplication::applicationPid()},
                {QStringLiteral("proces"), TAktualnePolaczenie::HostProcess},
                {QStringLiteral("host"), TAktualnePolaczenie::Host}});

@@ -164,7 +164,7 @@ protected:
     void SetUp() override
     {
         FreshDatabase::SetUp();
-        Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA) values (1000001, 'admin')"));
+        Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set NAZWA = 'admin' where ID = 1000001"));
         TAktualnyUzytkownik::ID = 1000001;
     }
 

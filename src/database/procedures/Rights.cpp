@@ -1,0 +1,47 @@
+#include "database/procedures/Rights.h"
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
+
+namespace dormo::database {
+
+namespace {
+
+const QStringList kParameters = {QStringLiteral("@Kod"), QStringLiteral("@IdObiektu"),
+                                 QStringLiteral("@IdUzytkownika")};
+
+// A conditional grant needs a row for the object asked for or one for all objects; target 0 (no
+// company or partner in question) is matched only by -1, so a list of chosen objects never
+// opens the empty context.
+const QString kDecision =
+    QStringLiteral("select case when exists ("
+                   " select 1 from KP_DOSTEP D"
+                   " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
+                   " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and ("
+                   "  D.RODZAJ_DOSTEPU = 1 or (D.RODZAJ_DOSTEPU = 2 and exists ("
+                   "   select 1 from KP_DOSTEP W where W.KOD = D.KOD and W.ID_GRUPY = D.ID_GRUPY"
+                   "   and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and W.ID2 = :obiekt)))))"
+                   ") then 1 else 0 end as WYNIK");
+
+void decide(db::ProcedureCall& call)
+{
+    const QString code = call.Arg(kParameters[0]).toString();
+    const qint64 target = call.IntArg(kParameters[1]);
+    const qint64 user = call.IntArg(kParameters[2]);
+    const QVariant result = call.Connection.Scalar(kDecision, {{QStringLiteral("kod"), code},
+                                                               {QStringLiteral("obiekt"), target},
+                                                               {QStringLiteral("uzytkownik"), user}});
+    db::RowSet rows;
+    rows.columns = {QStringLiteral("WYNIK")};
+    rows.AddRow({result.toInt()});
+    call.Results.push_back(std::move(rows));
+}
+
+} // namespace
+
+void RegisterRightsProcedures()
+{
+    db::RegisterProcedure({QStringLiteral("KP_DostepDoAkcjiZGrupami"), kParameters, decide});
+}
+
+} // namespace dormo::database

@@ -1,0 +1,210 @@
+#include "dormo/access/RightsModel.h"
+
+#include <memory>
+#include <vector>
+
+#include <QHash>
+#include <QTreeWidget>
+#include <QVariant>
+
+#include "dormo/core/Data.h"
+#include "dormo/core/FieldLookups.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/Tex.h"
+#include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Field.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+const QString kTreeSql = QStringLiteral(
+    "select distinct KP_UPRAWNIENIE.KOD,OPIS,RODZAJ,KODTREE,POZIOMTREE,TEKST, "
+    "ID_GRUPY,ID_FIRMY,ID2,ID3,ID4,ID5,RODZAJ_DOSTEPU,FLAGA_STANU,KP_UPRAWNIENIE.RODO,KP_UPRAWNIENIE.RODO_"
+    "Eksport "
+    "from KP_UPRAWNIENIE left outer join KP_DOSTEP on KP_DOSTEP.KOD = KP_UPRAWNIENIE.KOD "
+    "where ID_GRUPY = :grupa and ID2 = 0 union all "
+    "select distinct "
+    "KOD,OPIS,RODZAJ,KODTREE,POZIOMTREE,TEKST,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,RODO,RODO_Eksport "
+    "from KP_UPRAWNIENIE "
+    "where KOD not in (select KP_UPRAWNIENIE.KOD from KP_UPRAWNIENIE "
+    "left outer join KP_DOSTEP on KP_DOSTEP.KOD = KP_UPRAWNIENIE.KOD "
+    "where ID_GRUPY = :grupa and ID2 = 0) order by KODTREE");
+
+int imageOfAccess(int accessKind)
+{
+    switch (accessKind) {
+    case 1:
+        return 0;
+    case 2:
+        return 6;
+    default:
+        return 5;
+    }
+}
+
+void setSubtree(QTreeWidgetItem* item, int groupId, int idFirmy, int accessKind, int imageIndex)
+{
+    if (TRightNode* node = RightNode(item)) {
+        node->Dane.ID_GRUPY = groupId;
+        node->Dane.ID_FIRMY = idFirmy;
+        node->Dane.RODZAJ_DOSTEPU = accessKind;
+        SetRightNodeImage(node, imageIndex);
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        setSubtree(item->child(i), groupId, idFirmy, accessKind, imageIndex);
+}
+
+} // namespace
+
+TRightNode* RightNode(QTreeWidgetItem* item)
+{
+    return item && item->type() == TRightNode::NodeType ? static_cast<TRightNode*>(item) : nullptr;
+}
+
+void SetRightNodeImage(TRightNode* node, int imageIndex)
+{
+    if (node) node->ImageIndex = imageIndex;
+}
+
+void LoadRightObjectIds(DaneWezla& dane)
+{
+    if (!DataM) return;
+    try {
+        dormo::db::Recordset rows = DataM->EditConnection->Query(
+            QStringLiteral(
+                "select distinct ID2 from KP_DOSTEP where KOD = :kod and ID2 <> 0 and ID_GRUPY = :grupa"),
+            {{QStringLiteral("kod"), dane.KOD}, {QStringLiteral("grupa"), dane.ID_GRUPY}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            dane.ObjectIds.append(QString::number(rows->Value(0).toInt()));
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("Data:LoadRightObjectIds"));
+    }
+}
+
+void LoadRightsTree(QTreeWidget* tree, int groupId)
+{
+    if (!tree || !DataM) return;
+    dormo::db::Recordset rows;
+    try {
+        rows = DataM->EditConnection->Query(kTreeSql, {{QStringLiteral("grupa"), groupId}});
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("Data:LoadRightsTree\nSQL:%1").arg(kTreeSql));
+        return;
+    }
+    // The rows come in KODTREE order, so a parent is always there before its children; the first
+    // node of a position is the one children go under.
+    QHash<QString, TRightNode*> byPosition;
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        auto node = std::make_unique<TRightNode>();
+        DaneWezla& d = node->Dane;
+        d.KOD = rows->Value(0).toString();
+        d.OPIS = rows->Value(1).toString();
+        d.RODZAJ = rows->Value(2).toString();
+        d.KODTREE = rows->Value(3).toString();
+        d.POZIOMTREE = rows->Value(4).toInt();
+        d.TEKST = rows->Value(5).toString();
+        d.ID_GRUPY = rows->Value(6).toInt();
+        d.ID_FIRMY = rows->Value(7).toInt();
+        d.ID2 = rows->Value(8).toInt();
+        d.ID3 = rows->Value(9).toInt();
+        d.ID4 = rows->Value(10).toInt();
+        d.ID5 = rows->Value(11).toInt();
+        d.RODZAJ_DOSTEPU = rows->Value(12).toInt();
+        d.FLAGA_STANU = rows->Value(13).toString();
+        d.RODO = rows->Value(14).toInt() != 0;
+        d.RODO_Eksport = rows->Value(15).toInt() != 0;
+        if (d.RODZAJ.contains(QLatin1Char('W'))) LoadRightObjectIds(d);
+
+        QString caption = d.OPIS;
+        if (d.RODO) caption += QLatin1Char('*');
+        if (d.RODO_Eksport) caption += QLatin1Char('*');
+        node->setText(0, caption);
+        SetRightNodeImage(node.get(), imageOfAccess(d.RODZAJ_DOSTEPU));
+
+        TRightNode* added = node.get();
+        if (d.POZIOMTREE <= 1) {
+            tree->addTopLevelItem(node.release());
+        } else {
+            TRightNode* parent = byPosition.value(d.KODTREE.left(3 * (d.POZIOMTREE - 1)));
+            if (!parent) continue; // an orphan is not shown
+            parent->addChild(node.release());
+        }
+        if (!byPosition.contains(added->Dane.KODTREE)) byPosition.insert(added->Dane.KODTREE, added);
+    }
+}
+
+void SetSubtreeAccess(TRightNode* node, int groupId, int idFirmy, int accessKind, int imageIndex)
+{
+    if (!node) return;
+    QTreeWidgetItem* parent = node->parent();
+    const int count =
+        parent ? parent->childCount() : (node->treeWidget() ? node->treeWidget()->topLevelItemCount() : 1);
+    const int from = parent ? parent->indexOfChild(node)
+                            : (node->treeWidget() ? node->treeWidget()->indexOfTopLevelItem(node) : 0);
+    for (int i = from; i < count; ++i) {
+        QTreeWidgetItem* sibling =
+            parent ? parent->child(i) : (node->treeWidget() ? node->treeWidget()->topLevelItem(i) : node);
+        setSubtree(sibling, groupId, idFirmy, accessKind, imageIndex);
+    }
+}
+
+void GrantObjectAccess(int objectType, int objectId, int userId, bool alsoAdministrator)
+{
+    const QString object = QString::number(objectId);
+    const QString type = QString::number(objectType);
+    if (!DataM) return;
+    const bool administratorToo = alsoAdministrator && userId != AdministratorUserId;
+    DataM->ExecuteIndependent(QStringLiteral(" delete from KP_TB_DOSTEPU where IDUzytkownika = ") +
+                              QString::number(userId) + QStringLiteral(" and IDObiektu = ") + object +
+                              QStringLiteral(" and TypObiektu = ") + type);
+    if (administratorToo)
+        DataM->ExecuteIndependent(
+            QStringLiteral(" delete from KP_TB_DOSTEPU where IDUzytkownika = 1000001 and IDObiektu = ") +
+            object + QStringLiteral(" and TypObiektu = ") + type);
+    DataM->ExecuteIndependent(
+        QStringLiteral(" insert into KP_TB_DOSTEPU (IDUzytkownika,IDObiektu, TypObiektu) values (") +
+        QString::number(userId) + QStringLiteral(", ") + object + QStringLiteral(", ") + type +
+        QStringLiteral(" ) "));
+    if (administratorToo)
+        DataM->ExecuteIndependent(
+            QStringLiteral(
+                " insert into KP_TB_DOSTEPU (IDUzytkownika,IDObiektu, TypObiektu) values ( 1000001, ") +
+            object + QStringLiteral(", ") + type + QStringLiteral(" ) "));
+}
+
+void GrantAccessToCompanyPartners(int companyId)
+{
+    std::vector<int> partners;
+    {
+        Tex q(QStringLiteral("select distinct U.ID_UDZIALOWCA  from KP_REMANENT R with(nolock) , KP_UDZIALY "
+                             "U with(nolock) "
+                             "where R.ID = U.ID_REMANENTU  and ID_FIRMY = ") +
+              QString::number(companyId));
+        for (; !q.Eof(); q.Next())
+            partners.push_back(q[0]->AsInteger());
+    }
+    for (int partner : partners)
+        GrantObjectAccess(1, partner, TAktualnyUzytkownik::ID, true);
+}
+
+QString CheckObjectAccess(int objectType, int objectId)
+{
+    {
+        Tex q(QStringLiteral("select IDObiektu  from KP_TB_DOSTEPU where TypObiektu = ") +
+              QString::number(objectType) + QStringLiteral(" and IDObiektu = ") + QString::number(objectId) +
+              QStringLiteral(" and IDUzytkownika = ") + TAktualnyUzytkownik::IdText());
+        if (!q.Eof()) return {};
+    }
+    QString text = QStringLiteral("Zalogowany użytkownik ") + TAktualnyUzytkownik::Nazwa +
+                   QStringLiteral(" nie ma praw dostępu do ");
+    if (objectType == 3)
+        text += QStringLiteral("firmy ") +
+                GetObjectFieldValue(QStringLiteral("NAZWA"), 3, objectId, false, QString()).toString();
+    else if (objectType == 1)
+        text +=
+            QStringLiteral("udziałowca ") +
+            GetObjectFieldValue(QStringLiteral("NAZWISKO || ' ' || IMIE_1"), 1, objectId, false, QString())
+                .toString();
+    return text;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Password hashes of the user rows: Argon2id in libsodium's self-describing text form, so the
+// parameters travel with each hash and can be raised later without breaking older rows.
+
+#include <QString>
+
+namespace dormo::signin {
+
+// The hash of the password (throws Exception when the library cannot make one).
+QString HashPassword(const QString& password);
+// True when the password matches the stored hash; an empty or malformed hash matches nothing.
+bool VerifyPassword(const QString& hash, const QString& password);
+
+} // namespace dormo::signin
