@@ -4,12 +4,15 @@
 #include <QFile>
 
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Session.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
 
 namespace {
 const QString kScriptFolder = QStringLiteral(":/dormo/schema");
+
+int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDatabase& engine);
 
 QString readScript(const QString& name)
 {
@@ -71,6 +74,23 @@ QStringList AppliedScripts(TADOConnection& connection)
 
 int ApplySchema(TADOConnection& connection)
 {
+    connection.Open();
+    QSqlDatabase engine = connection.session()->database();
+    const db::Dialect& dialect = connection.dialect();
+    dialect.BeginSchemaUpdate(engine);
+    try {
+        const int count = applyScripts(connection, dialect, engine);
+        dialect.EndSchemaUpdate(engine);
+        return count;
+    } catch (...) {
+        dialect.EndSchemaUpdate(engine);
+        throw;
+    }
+}
+
+namespace {
+int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDatabase& engine)
+{
     connection.Exec(QStringLiteral("create table if not exists SCHEMA_VERSION ("
                                    "SCRIPT varchar(100) primary key, APPLIED_AT varchar(30) not null)"));
     const QStringList known = SchemaScripts();
@@ -90,6 +110,7 @@ int ApplySchema(TADOConnection& connection)
         try {
             for (const QString& statement : statements)
                 connection.Exec(statement);
+            dialect.AfterSchemaScript(engine);
             connection.Exec(QStringLiteral("insert into SCHEMA_VERSION (SCRIPT, APPLIED_AT) values (:s, :t)"),
                             {{QStringLiteral("s"), name},
                              {QStringLiteral("t"), QDateTime::currentDateTime().toString(Qt::ISODate)}});
@@ -102,5 +123,6 @@ int ApplySchema(TADOConnection& connection)
     }
     return count;
 }
+} // namespace
 
 } // namespace dormo::database

@@ -1,14 +1,22 @@
 #include "support/FreshDatabase.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
+#include "database/Schema.h"
+#include "database/procedures/Procedures.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/SqlFunctions.h"
 
 namespace {
 
@@ -28,11 +36,110 @@ QString templateDatabase()
     return path;
 }
 
-bool openProgram(const QString& databasePath)
+// --- PostgreSQL ------------------------------------------------------------------------------
+// With DORMO_TEST_ENGINE=PostgreSQL the tests run on the server that PGHOST, PGPORT and PGUSER
+// name (scripts/test starts a throw-away one). The schema is applied once into a template
+// database named after the scripts and functions it was built from, shared by every test
+// program of the run; each test gets a database created from it and dropped afterwards.
+
+QSqlDatabase serverAdministration()
+{
+    const QString name = QStringLiteral("dormo-test-administration");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setDatabaseName(QStringLiteral("postgres"));
+    if (!db.open())
+        ADD_FAILURE() << "no PostgreSQL server for the tests: " << db.lastError().text().toStdString();
+    return db;
+}
+
+bool administer(const QString& sql)
+{
+    QSqlDatabase db = serverAdministration();
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    return false;
+}
+
+QString schemaFingerprint()
+{
+    dormo::database::RegisterDatabaseCode();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (const QString& script : dormo::database::SchemaScripts()) {
+        QFile f(QStringLiteral(":/dormo/schema/") + script);
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(QByteArray(script.toUtf8() + f.readAll()));
+    }
+    for (const auto& function : dormo::db::RegisteredSqlFunctions())
+        hash.addData(function.serverDefinition.toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+dormo::db::ConnectionSettings serverSettings(const QString& database)
 {
     dormo::db::ConnectionSettings settings;
+    settings.engine = dormo::db::Engine::PostgreSQL;
+    settings.database = database;
+    settings.host = qEnvironmentVariable("PGHOST");
+    settings.port = qEnvironmentVariableIntValue("PGPORT");
+    settings.user = qEnvironmentVariable("PGUSER");
+    return settings;
+}
+
+QString serverTemplate()
+{
+    static QString name;
+    if (!name.isEmpty())
+        return name;
+    const QString candidate = QStringLiteral("dormo_template_") + schemaFingerprint();
+    // One test program builds it; the others wait for it.
+    if (!administer(QStringLiteral("select pg_advisory_lock(7340)")))
+        return {};
+    QSqlQuery exists(serverAdministration());
+    exists.prepare(QStringLiteral("select 1 from pg_database where datname = ?"));
+    exists.addBindValue(candidate);
+    bool ready = exists.exec() && exists.next();
+    if (!ready) {
+        const QString building = candidate + QStringLiteral("_b");
+        ready = administer(QStringLiteral("drop database if exists %1 with (force)").arg(building)) &&
+                administer(QStringLiteral("create database %1").arg(building)) &&
+                dormo::PrepareDatabase(serverSettings(building));
+        TConnectionString::Clear();
+        ready = ready && administer(QStringLiteral("alter database %1 rename to %2").arg(building, candidate));
+    }
+    administer(QStringLiteral("select pg_advisory_unlock(7340)"));
+    if (ready)
+        name = candidate;
+    return name;
+}
+
+dormo::db::ConnectionSettings settingsFor(const QString& databasePath)
+{
+    if (TestsRunOnServer())
+        return serverSettings(databasePath);
+    dormo::db::ConnectionSettings settings;
     settings.database = databasePath;
-    if (!dormo::PrepareDatabase(settings))
+    return settings;
+}
+
+bool createDatabase(const QString& databasePath)
+{
+    if (!TestsRunOnServer()) {
+        const QString source = templateDatabase();
+        return !source.isEmpty() && QFile::copy(source, databasePath);
+    }
+    const QString source = serverTemplate();
+    return !source.isEmpty() &&
+           administer(QStringLiteral("drop database if exists %1 with (force)").arg(databasePath)) &&
+           administer(QStringLiteral("create database %1 template %2").arg(databasePath, source));
+}
+
+bool openProgram(const QString& databasePath)
+{
+    if (!dormo::PrepareDatabase(settingsFor(databasePath)))
         return false;
     DataM = new TDataM();
     return DataM->OpenConnections();
@@ -40,12 +147,16 @@ bool openProgram(const QString& databasePath)
 
 } // namespace
 
+bool TestsRunOnServer()
+{
+    return qEnvironmentVariable("DORMO_TEST_ENGINE").compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0;
+}
+
 bool StartTestProgram(const QString& databasePath)
 {
     ResetProgramState();
     Ctx = new TContext();
-    const QString source = templateDatabase();
-    if (source.isEmpty() || !QFile::copy(source, databasePath))
+    if (!createDatabase(databasePath))
         return false;
     return openProgram(databasePath);
 }
@@ -78,10 +189,19 @@ void FreshDatabase::TearDown()
 {
     StopTestProgram();
     Ui.reset();
+    if (TestsRunOnServer())
+        administer(QStringLiteral("drop database if exists %1 with (force)").arg(DatabasePath()));
 }
 
 QString FreshDatabase::DatabasePath() const
 {
+    if (TestsRunOnServer()) {
+        // A name of its own for every test of every test program running at once.
+        static int number = 0;
+        if (m_serverName.isEmpty())
+            m_serverName = QStringLiteral("dormo_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++number);
+        return m_serverName;
+    }
     return m_dir.path() + QStringLiteral("/dormo.db");
 }
 

@@ -20,6 +20,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The database of the test: a file, or on a server the database's name.
     QString DatabasePath() const;
     QString TempPath() const { return m_dir.path(); }
     // The editing connection of the data module.
@@ -31,8 +32,13 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    mutable QString m_serverName;
     qsizetype m_logEntriesAtStart = 0;
 };
+
+// True when the tests run on a PostgreSQL server (DORMO_TEST_ENGINE=PostgreSQL) rather than on
+// SQLite files; tests of one engine's own behaviour skip themselves on the other.
+bool TestsRunOnServer();
 
 // Sets a program up as FreshDatabase does, for tests that need it outside a fixture (a helper
 // process of a two-process test, say). Returns false when the database could not be prepared.

@@ -14,7 +14,10 @@ void RegisterBuiltinFunctions()
                              .body = [](const QVariantList&) -> QVariant {
                                  return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
                              },
-                             .deterministic = false});
+                             .deterministic = false,
+                             .serverDefinition = QStringLiteral(
+                                 "create or replace function NEWID() returns text language sql volatile as "
+                                 "$$ select upper('{' || gen_random_uuid()::text || '}') $$")});
 }
 
 } // namespace dormo::database

@@ -22,8 +22,10 @@ void kpMax(db::ProcedureCall& call)
     const qint64 counter = call.IntArg(QStringLiteral("@TypObiektu"));
     call.Connection.Open();
     // The counter takes no part in the caller's pending transaction: an editor that only took
-    // a number holds no lock. Inside a running write transaction it is taken there.
-    auto query = call.Connection.session()->RunOutsideTransactions(db::ParseSql(kTakeNext), {counter});
+    // a number holds no lock. Inside a running write transaction it is taken there when the
+    // connection is shared (no other writer can interleave), on a connection of its own
+    // otherwise (so the counter's row is not locked until the editor closes).
+    auto query = call.Connection.session()->RunInOwnTransaction(db::ParseSql(kTakeNext), {counter});
     if (!query->next()) throw EADOError(QStringLiteral("kp_max: no identifier for counter %1").arg(counter));
     const qint64 highest = query->value(0).toLongLong();
     query.reset(); // finished, so a write outside any transaction commits now

@@ -4,6 +4,7 @@
 #include "database/procedures/History.h"
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
+#include "database/procedures/Records.h"
 #include "database/procedures/Rights.h"
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
@@ -19,6 +20,7 @@ void RegisterDatabaseCode()
     // One line per family of procedures and functions, e.g. RegisterIdentifierProcedures();
     RegisterBuiltinFunctions();
     RegisterIdentifierProcedures();
+    RegisterRecordProcedures();
     RegisterHistoryProcedures();
     RegisterHistoryCleanupProcedures();
     RegisterRightsProcedures();

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "platform/base/Context.h"
@@ -211,4 +212,5 @@ void SetRightUseReport(RightUseReport report)
 void InstallRightsCheck()
 {
     SetObjectOperationCheck(&CheckObjectOperation);
+    SetObjectEditCheck(&CanEditObjectType);
 }

@@ -31,5 +31,6 @@ bool CheckPartnerFinancialDocumentAccess(const QString& suffix);
 using RightUseReport = std::function<void(const QString& code)>;
 void SetRightUseReport(RightUseReport report);
 
-// Makes the generic record operations of the core ask CheckObjectOperation.
+// Makes the generic record operations of the core ask CheckObjectOperation (and the edit-form
+// factory CanEditObjectType).
 void InstallRightsCheck();

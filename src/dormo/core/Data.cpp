@@ -6,6 +6,7 @@
 #include "dormo/core/Application.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "dormo/core/RecordOperations.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/SqlErrors.h"
 #include "dormo/core/Tex.h"
@@ -14,6 +15,8 @@
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
@@ -53,6 +56,7 @@ QString configFolder()
 TDataM::TDataM(QObject* owner) : QObject(owner)
 {
     setObjectName(QStringLiteral("DataM"));
+    InstallRecordOperations();
     BrowseConnection = newConnection(this, "BrowseConnection", 120);
     BrowseConnection->CursorLocation = clUseServer;
     BrowseConnection->IsolationLevel = ilReadCommitted;
@@ -61,6 +65,10 @@ TDataM::TDataM(QObject* owner) : QObject(owner)
     MaxValuesConnection->Mode = cmReadWrite;
     EditConnection = newConnection(this, "EditConnection", 120);
     EditConnection->Mode = cmReadWrite;
+    // Lists and independent statements see an open editor's rows and join its transaction.
+    BrowseConnection->FollowTransactionsOf(EditConnection);
+    // Program options are read and written on the editing connection.
+    TOpcjeSystemowe::SetConnection(EditConnection);
 
     ActiveRecord = new TADODataSet(this);
     ActiveRecord->setObjectName(QStringLiteral("ActiveRecord"));
@@ -83,6 +91,7 @@ TDataM::TDataM(QObject* owner) : QObject(owner)
 
     const QString folder = configFolder();
     m_sylvoIni = folder + u'/' + SylvoIniName;
+    TWFDBGrid::IniFile = m_sylvoIni;
     m_ini = std::make_unique<TIniFile>(folder + u'/' + DormoIniName);
 
     DefaultColours = {
@@ -263,6 +272,7 @@ TADOCommand* TDataM::CreateIndependentConnection(QObject* owner, int index)
         throw Exception(QStringLiteral("Nieznane polaczenie do bazy"));
     auto* connection = new TADOConnection(owner);
     connection->SetConnectionString(TConnectionString::GetConnectionString());
+    connection->FollowTransactionsOf(EditConnection);
     connection->CommandTimeout = DefaultTimeout;
     connection->LoginPrompt = false;
     try {

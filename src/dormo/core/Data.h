@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 
@@ -13,8 +14,15 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/SQL.h"
+#include "platform/reports/ReportTypes.h"
+
+#include "dormo/core/Browsers.h"
 
 class Exception;
+class ReportRowSource;
+class QPainter;
+class QRect;
+class TWFDBGrid;
 class QWidget;
 class TIniFile;
 
@@ -68,6 +76,19 @@ public:
     // Removes the change history older than the configured number of months.
     void DeleteOldHistory();
 
+    // The user's display and behaviour preferences from dormo.ini (UserPreferences.h, the
+    // one-window flag, the main window's toolbars, PrintOptions.h), after LoadUserIni; and back
+    // into the file when the configuration window is confirmed.
+    void LoadUserPreferences();
+    void SaveUserPreferences();
+    // The program options from the option store (Configuration.h), after LoadUserPreferences and
+    // before DeleteOldHistory; and back when the configuration window is confirmed. Failures of
+    // the store propagate.
+    void LoadConfiguration();
+    void SaveConfiguration();
+    // Adds one option row for the signed-in user (value kind, owner scope and owner id as given).
+    void InsertSetting(const QString& name, const QString& value, int kind, int scope, int owner);
+
     // Shows an exception that left an event handler, in Polish, in a warning box.
     void ApplicationException(QObject* sender, const Exception& e);
     // Runs a statement whose failure the caller must see.
@@ -100,6 +121,20 @@ public:
     void SendMailWithAttachments(const QString& recipient, const QString& subject, const QString& body,
                                  const QString& attachmentPath, const QString& attachmentName);
 
+    // Printouts (DataReports.cpp). A report by name from the report registry, through the print
+    // dialog: 1 when it ran, 0 when the dialog was cancelled. Raises for an unknown report.
+    int RunReport(const QString& name, int kind, ReportRecord parameters, bool showDialog);
+    // The report as a PDF file, without the dialog.
+    void RunReportToFile(const QString& name, int kind, ReportRecord& parameters, const QString& fileName);
+    int ShowChart(const QString& name, QVariantList& parameters);
+    // The list printout of a list's rows (all of them, read again from its statement).
+    void PrintBrowser(ReportRowSource& rows, const QString& title);
+    void PrintBrowser(TWFDBGrid* grid, const QString& title);
+    // The list to CSV or XML, the file chosen by the user; returns the file written, empty when
+    // cancelled. Raises when the file cannot be written.
+    QString ExportBrowser(ReportRowSource& rows, const QString& title);
+    QString ExportBrowser(TWFDBGrid* grid, const QString& title);
+
     // A date into a statement parameter as the connection's provider takes it: a date value, or
     // for the provider kind that needs it the SQL day number as an integer.
     static void SetDateParameter(TParameter* parameter, const TDateTime& date);
@@ -118,6 +153,60 @@ public:
 
     // Program-wide default command timeout, seconds.
     static constexpr int DefaultTimeout = 60;
+
+    // Records of a kind (DataRecords.cpp, DataDelete.cpp). The list windows call them with
+    // their grid and command; every statement runs on the command (a command on a new
+    // independent connection when none is given). An add returns the saved id as text (empty
+    // when nothing was saved; with the grid's recall another pass follows), an edit or delete
+    // 1 or 0. With inTransaction the edit runs in a transaction on the command's connection and
+    // the record stays locked against other users' editors until it ends.
+    QString InsertRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool inTransaction, bool prepare);
+    int UpdateRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool inTransaction, const QString& id,
+                     bool prepare, int connectionIndex);
+    int UpdateRecordById(int kind, const QString& id);
+    // For the kinds the database creates or reserves (stock-takings, cars, internal and financial
+    // documents, JPK information records); companyId 0 is the current company.
+    QString InsertRecordInTransaction(int kind, TWFDBGrid* grid, TADOCommand* command, bool prepare,
+                                      int companyId, bool inTransaction);
+    bool UpdateRecordInTransaction(int kind, TWFDBGrid* grid, TADOCommand* command, const QString& id,
+                                   bool inTransaction);
+    // The record read and locked against other editors until the caller frees the dataset;
+    // null when it is gone or held (with report, after telling the user; a failing read raises).
+    TADODataSet* SelectForUpdate(int kind, const QString& id, bool report, TADOCommand* command);
+    // The marked rows of the grid, or its current row, after the user's confirmation.
+    int DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool inTransaction);
+
+    // List windows (DataBrowsers.cpp). OpenBrowser opens the kind's list as a child window, or
+    // brings forward the one open; it returns the window (a list window, or for kind 29 the
+    // partner's deduction register), null when nothing opened.
+    QWidget* OpenBrowser(int kind, int mode = 0, int image = -1, const QStringList* ids = nullptr);
+    // The chosen key as text, "0" when nothing was chosen or the kind has no list window.
+    QString SelectFromBrowser(int kind, const QString& initialKey, TADOCommand* command = nullptr,
+                              bool inTransaction = false, int mode = 0, QStringList* marked = nullptr);
+    QWidget* FindOpenBrowser(int kind, int mode, int image);
+    void RegisterChildWindow(QWidget* form);
+    void UnregisterChildWindow(QWidget* form);
+    void RefreshBrowsers(bool now, TKindSet kinds);
+    // Reads the grid's first page; a non-zero key positions it on that row.
+    void InitBrowserGrid(TWFDBGrid* grid, int kind, const QString& key);
+    void InitGrid(TWFDBGrid* grid, const QString& dateColumn, const QString& key);
+    int BrowserIconIndex(int kind) const;
+    // Lets the user choose the grid's visible columns.
+    void ChooseColumns(TWFDBGrid* grid);
+    // The current company's payroll posting kind; when unset and ask, the user is sent to the
+    // company's booking parameters once.
+    int PayrollPostingKind(bool ask);
+    // Cell pictures of grids: drawn in the cell of the column (declared number) whose trimmed
+    // text is the value, the text then blanked (see DataBrowsers.cpp).
+    QList<QPixmap> GridIcons;  // every grid's pictures
+    QList<QPixmap> GridGlyphs; // the button glyphs
+    void DrawGridIcon(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,
+                      int columnNumber, int picture, const QString& value, bool blankOtherwise);
+    void DrawGridGlyph(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,
+                       int columnNumber, int picture, const QString& value, bool blankOtherwise);
+    static void DrawGridIconList(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,
+                                 int columnNumber, int picture, const QString& value,
+                                 const QList<QPixmap>& images, const QStringList& valueNames);
 
 private:
     void setPanel(const QString& parameter, const QString& text);

@@ -8,9 +8,8 @@
 
 void TDataM::SendMail(const QString& recipient, const QString& subject, const QString& body)
 {
-    // The built-in module takes no body: its send window starts empty.
     if (KlientPocztyWbudowany)
-        SendBuiltInMail(recipient, subject, QString());
+        SendBuiltInMail(recipient, subject, body, QString());
     else
         SendSystemMail(recipient, subject, body, QString(), QString());
 }
@@ -19,7 +18,7 @@ void TDataM::SendMailWithAttachments(const QString& recipient, const QString& su
                                      const QString& attachmentPath, const QString& attachmentName)
 {
     if (KlientPocztyWbudowany)
-        SendBuiltInMail(recipient, subject, attachmentPath);
+        SendBuiltInMail(recipient, subject, body, attachmentPath);
     else
         SendSystemMail(recipient, subject, body, attachmentPath, attachmentName);
     // Reached only when the message was handed on: a failed send keeps the file.

@@ -8,6 +8,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/Scoped.h"
+#include "dormo/core/SystemSettings.h"
 #include "dormo/core/UserIni.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
@@ -177,9 +178,9 @@ void TDataM::LoadUserIni()
     if (!dormoIni.isEmpty()) {
         QString text = dormo::StoredToIniText(dormoIni);
         const QString marker = QStringLiteral("ZmienKolory");
-        if (!dormo::SystemSettingExists(marker, TAktualnyUzytkownik::ID)) {
+        if (!Dormos::SystemSettingExists(marker, TAktualnyUzytkownik::ID)) {
             text = dormo::ApplyColourReset(text, DefaultColours);
-            dormo::MarkSystemSetting(marker, TAktualnyUzytkownik::ID);
+            Dormos::SetSystemSettingFlag(marker, true, TAktualnyUzytkownik::ID);
         }
         writeFile(folder + u'/' + DormoIniName, text);
     }

@@ -11,38 +11,61 @@
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/Dialect.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
 namespace dormo {
 
+namespace {
+
+// A database named by the user: a server address ("postgresql://user@host:port/database") or
+// the path of a database file.
+db::ConnectionSettings named(const QString& text)
+{
+    bool hadPassword = false;
+    db::ConnectionSettings settings = db::ConnectionSettings::FromAddress(text, &hadPassword);
+    if (hadPassword)
+        THandleException::SaveToEventLog(QStringLiteral("Hasło zapisane w adresie bazy danych zostało pominięte: "
+                                                        "program bierze je z pliku ~/.pgpass lub ze zmiennej PGPASSWORD."),
+                                         EVENTLOG_WARNING_TYPE);
+    return settings;
+}
+
+} // namespace
+
 db::ConnectionSettings ResolveDatabase(const QStringList& arguments)
 {
-    db::ConnectionSettings settings;
     const qsizetype at = arguments.indexOf(QStringLiteral("--database"));
-    if (at >= 0 && at + 1 < arguments.size()) {
-        settings.database = arguments.at(at + 1);
-        return settings;
-    }
+    if (at >= 0 && at + 1 < arguments.size())
+        return named(arguments.at(at + 1));
     for (const QString& a : arguments) {
-        if (a.startsWith(QLatin1String("--database="))) {
-            settings.database = a.mid(11);
-            return settings;
-        }
+        if (a.startsWith(QLatin1String("--database=")))
+            return named(a.mid(11));
     }
     const QString fromEnvironment = qEnvironmentVariable("DORMO_DATABASE");
-    if (!fromEnvironment.isEmpty()) {
-        settings.database = fromEnvironment;
-        return settings;
-    }
+    if (!fromEnvironment.isEmpty())
+        return named(fromEnvironment);
     const QString folder = Ctx ? Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika()
                                : TFolders().GetKonfiguracjiInstancjiUzytkownika();
-    const QString fromIni = TIniFile(folder + QStringLiteral("/login.ini")).ReadString(
-        QStringLiteral("Baza"), QStringLiteral("Plik"), QString());
-    if (!fromIni.isEmpty()) {
-        settings.database = fromIni;
+    TIniFile login(folder + QStringLiteral("/login.ini"));
+    const QString section = QStringLiteral("Baza");
+    // A server: [Baza] Serwer (host name or socket folder), Port, Nazwa (the database),
+    // Uzytkownik; no password: the server's password file gives it.
+    const QString server = login.ReadString(section, QStringLiteral("Serwer"), QString());
+    if (!server.isEmpty()) {
+        db::ConnectionSettings settings;
+        settings.engine = db::Engine::PostgreSQL;
+        settings.host = server;
+        settings.port = login.ReadString(section, QStringLiteral("Port"), QString()).toInt();
+        settings.database = login.ReadString(section, QStringLiteral("Nazwa"), QStringLiteral("dormo"));
+        settings.user = login.ReadString(section, QStringLiteral("Uzytkownik"), QString());
         return settings;
     }
+    const QString fromIni = login.ReadString(section, QStringLiteral("Plik"), QString());
+    if (!fromIni.isEmpty())
+        return named(fromIni);
+    db::ConnectionSettings settings;
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataFolder);
     settings.database = dataFolder + QStringLiteral("/dormo.db");
@@ -51,8 +74,8 @@ db::ConnectionSettings ResolveDatabase(const QStringList& arguments)
 
 bool PrepareDatabase(const db::ConnectionSettings& settings)
 {
-    const QString path = QFileInfo(settings.database).absoluteFilePath();
-    if (settings.engine == db::Engine::SQLite && !QFileInfo(path).absoluteDir().exists()) {
+    const QString path = settings.DisplayName();
+    if (!db::Dialect::For(settings.engine).CanCreateAt(settings)) {
         MsgBoxStop(QStringLiteral("Podana baza nie istnieje na tym serwerze.Sprawdź czy nazwa serwera i bazy danych są "
                                   "poprawnie wpisane.\r\nW celu zainstalowania nowej bazy danych uruchom "
                                   "\"Administratora programu Velmo Dormo\".") +

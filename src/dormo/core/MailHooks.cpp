@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dormo/core/Globals.h"
+#include "dormo/core/MapiMail.h"
 #include "platform/vcl/Exception.h"
 
 bool KlientPocztyWbudowany = false;
@@ -17,7 +18,7 @@ BuiltInMailSender& builtIn()
 
 SystemMailSender& systemClient()
 {
-    static SystemMailSender sender;
+    static SystemMailSender sender = SendMapiMail;
     return sender;
 }
 
@@ -40,10 +41,11 @@ SystemMailSender RegisterSystemMailSender(SystemMailSender sender)
     return std::exchange(systemClient(), std::move(sender));
 }
 
-void SendBuiltInMail(const QString& recipient, const QString& subject, const QString& attachmentPath)
+void SendBuiltInMail(const QString& recipient, const QString& subject, const QString& body,
+                     const QString& attachmentPath)
 {
     if (!builtIn()) throw Exception(QStringLiteral("Poczta wbudowana nie jest dostępna."));
-    builtIn()(recipient, subject, attachmentPath);
+    builtIn()(recipient, subject, body, attachmentPath);
 }
 
 void SendSystemMail(const QString& recipient, const QString& subject, const QString& body,

@@ -11,21 +11,23 @@
 // false through the user's default mail client.
 extern bool KlientPocztyWbudowany;
 
-// The built-in module: a message with the subject, one recipient and at most one attachment
-// (an empty path: none) goes to the module's send window. Raises the module's exceptions, among
-// them "Plik załącznika <path> nie istnieje" for a missing attachment.
-using BuiltInMailSender =
-    std::function<void(const QString& recipient, const QString& subject, const QString& attachmentPath)>;
+// The built-in module: a message with the subject, one recipient, the body and at most one
+// attachment (an empty path: none) goes to the module's send window. Raises the module's
+// exceptions, among them "Plik załącznika <path> nie istnieje" for a missing attachment.
+using BuiltInMailSender = std::function<void(const QString& recipient, const QString& subject, const QString& body,
+                                             const QString& attachmentPath)>;
 // The system mail client: its compose window with the texts and at most one attachment.
 using SystemMailSender =
     std::function<void(const QString& recipient, const QString& subject, const QString& body,
                        const QString& attachmentPath, const QString& attachmentName)>;
 
-// Each returns the sender it replaced; an empty sender makes the mail unavailable again.
+// Each returns the sender it replaced; an empty sender makes the mail unavailable again. The
+// system mail client (SendMapiMail) is registered from the start.
 BuiltInMailSender RegisterBuiltInMailSender(BuiltInMailSender sender);
 SystemMailSender RegisterSystemMailSender(SystemMailSender sender);
 
 // The registered senders; each raises Exception when none is registered.
-void SendBuiltInMail(const QString& recipient, const QString& subject, const QString& attachmentPath);
+void SendBuiltInMail(const QString& recipient, const QString& subject, const QString& body,
+                     const QString& attachmentPath);
 void SendSystemMail(const QString& recipient, const QString& subject, const QString& body,
                     const QString& attachmentPath, const QString& attachmentName);

@@ -2,7 +2,11 @@
 // What the core asks of the main window. The main window lives in a later layer, so it fills
 // this hook when it is built and clears it when it goes; until then every call does nothing.
 
+#include <QList>
 #include <QString>
+
+class QWidget;
+class TIniFile;
 
 class TMainFormHooks
 {
@@ -18,6 +22,44 @@ public:
     virtual void HideBeforeLogin() {}
     virtual void RestoreAfterLogin() {}
     virtual void SetCaption(const QString& /*caption*/) {}
+
+    // The main window, owner of the list windows it hosts (null: they stand alone).
+    virtual QWidget* MainWindow() const { return nullptr; }
+    QWidget* MainWindowWidget() const { return MainWindow(); }
+    // Brings a child window of the work area forward; false when it is not there.
+    virtual bool ActivateInWorkArea(QWidget* /*form*/) { return false; }
+    // Whether a child window is a user's window (not one of the windows kept open by the program).
+    virtual bool IsUserWindow(QWidget* /*form*/) const { return true; }
+    // The ribbon's key bindings: whether it runs, removing a command's bindings, and defining a
+    // command again with its caption and key (modifiers 0: none).
+    virtual bool HasRibbon() const { return false; }
+    virtual void RemoveCommandKeyBindings(int /*command*/) {}
+    virtual void AddAction(int /*command*/, const QString& /*caption*/, int /*modifiers*/, int /*key*/) {}
+    // Opens the current company's booking parameters (modal).
+    virtual void OpenBookingParameters() {}
+    // The child windows of the main window's MDI area, in their order.
+    virtual QList<QWidget*> ChildWindows() { return {}; }
+    // Whether a child window stays enabled while a dialog is shown (the permanent windows).
+    virtual bool IsPermanentForm(QWidget* /*window*/) { return false; }
+    // The main window's client width and work-area height in pixels (the configuration caps the
+    // minimum size of list windows with them); -1 while unknown.
+    virtual int ClientWidth() const { return -1; }
+    virtual int WorkAreaHeight() const { return -1; }
+    // The toolbars' positions and contents in the user's settings file (with the preferences).
+    virtual void LoadToolbars(TIniFile& /*ini*/) {}
+    virtual void SaveToolbars(TIniFile& /*ini*/) {}
+    // Puts a child window into the main window's work area and shows it there; false while
+    // there is no work area (the window then stands alone).
+    virtual bool ShowInWorkArea(QWidget* /*form*/) { return false; }
+    // The status bar's register of open child windows (a tab and a menu item each): the data
+    // module registers a window when it is shown (with the image index of a list browser's kind,
+    // -1 for any other window) and unregisters it when it is destroyed.
+    virtual void RegisterChildWindow(QWidget* /*form*/, int /*imageIndex*/) {}
+    virtual void UnregisterChildWindow(QWidget* /*form*/) {}
+    // Renews the tabs' captions and makes the form's tab current.
+    virtual void RefreshChildWindowTabs(QWidget* /*form*/) {}
+    // The registered windows, in the order of their tabs.
+    virtual QList<QWidget*> RegisteredWindows() { return {}; }
 };
 
 // Null while there is no main window or its status bar is not built yet.

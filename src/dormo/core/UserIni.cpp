@@ -7,6 +7,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/Folders.h"
 #include "platform/db/Cursor.h"
+#include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -70,39 +71,13 @@ int HistoryRetentionMonths(int index)
 
 int HistoryRetentionIndex()
 {
-    const QVariant value = DataM->EditConnection->Scalar(
-        QStringLiteral(
-            "select Wartosc from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = :nazwa and IDUzytkownika = 0 "
-            "and IDFirmyUdzialowca = 0 and UdzialowiecProgramFirma = 0 limit 1"),
-        {{QStringLiteral("nazwa"), QStringLiteral("IdxPoIluMiesiacachUsunac")}});
     bool ok = false;
-    const int index = value.toString().trimmed().toInt(&ok);
+    const int index =
+        TOpcjeSystemowe::OdczytajOpcje(QStringLiteral("IdxPoIluMiesiacachUsunac"), 6, TOpcjeSystemowe::KindNumber, 0, 0, 0)
+            .toString()
+            .trimmed()
+            .toInt(&ok);
     return ok ? index : 6;
-}
-
-bool SystemSettingExists(const QString& name, int user)
-{
-    return DataM->EditConnection
-               ->Scalar(QStringLiteral(
-                            "select count(*) from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = :nazwa and "
-                            "IDUzytkownika = :uzytkownik"),
-                        {{QStringLiteral("nazwa"), name}, {QStringLiteral("uzytkownik"), user}})
-               .toInt() > 0;
-}
-
-void MarkSystemSetting(const QString& name, int user)
-{
-    TADOConnection* c = DataM->EditConnection;
-    const QVariantMap params{{QStringLiteral("nazwa"), name}, {QStringLiteral("uzytkownik"), user}};
-    c->Exec(
-        QStringLiteral(
-            "delete from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = :nazwa and IDUzytkownika = :uzytkownik"),
-        params);
-    c->Exec(
-        QStringLiteral(
-            "insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDTypuWartosci, IDFirmyUdzialowca, "
-            "IDUzytkownika, UdzialowiecProgramFirma) values (:nazwa, '1', 1, 0, :uzytkownik, 0)"),
-        params);
 }
 
 } // namespace dormo

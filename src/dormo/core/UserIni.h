@@ -36,9 +36,4 @@ int HistoryRetentionMonths(int index);
 // (program-wide); 6, without limit, when the option is not stored.
 int HistoryRetentionIndex();
 
-// Per-user markers in the option store: whether the option has a row for the user, and storing
-// it with the value 1 after removing the user's earlier rows of it.
-bool SystemSettingExists(const QString& name, int user);
-void MarkSystemSetting(const QString& name, int user);
-
 } // namespace dormo

@@ -1,79 +1,543 @@
 #include "dormo/mainwindow/Main.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLinearGradient>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
-#include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/HelpWeb.h"
 #include "dormo/core/Startup.h"
-#include "dormo/mainwindow/PasekStanu.h"
+#include "dormo/core/UserIni.h"
+#include "dormo/mainwindow/About.h"
+#include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/Progress.h"
+#include "dormo/mainwindow/WindowMessages.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/signin/VelmoAdmin.h"
+#include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/FormatSettings.h"
 
 QPointer<TFMain> FMain;
 
-TFMain::TFMain(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+const QString kCaption = QStringLiteral("Velmo Dormo wersja 9.20.0");
+constexpr int kMessageNotice = 0x8001;
+
+// The work area: the wallpaper stretched over it and the logo in its bottom-right corner.
+class TWorkArea : public QMdiArea
+{
+public:
+    TWorkArea(TFMain* owner) : QMdiArea(owner), m_owner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!ProgramOptions::PokazTapete || m_owner->BackGraphic.isNull()) {
+            QMdiArea::paintEvent(event);
+            return;
+        }
+        QPainter painter(viewport());
+        const QRect area = viewport()->rect();
+        painter.drawPixmap(area, m_owner->BackGraphic);
+        const QPixmap& logo = m_owner->LogoGraphic;
+        if (!logo.isNull())
+            painter.drawPixmap(area.width() - logo.width(), area.height() - logo.height(), logo);
+    }
+
+private:
+    TFMain* m_owner;
+};
+
+QPixmap wallpaper()
+{
+    QPixmap picture(64, 64);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 0, 64);
+    gradient.setColorAt(0, QColor(0xe9, 0xef, 0xf6));
+    gradient.setColorAt(1, QColor(0xc5, 0xd5, 0xe8));
+    painter.fillRect(picture.rect(), gradient);
+    return picture;
+}
+
+QPixmap logo()
+{
+    QPixmap picture(260, 72);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(30);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x1f, 0x4e, 0x79, 170));
+    painter.drawText(picture.rect().adjusted(0, 0, -16, -12), Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("Velmo Dormo"));
+    return picture;
+}
+
+QPixmap standardPicture(QStyle::StandardPixmap kind)
+{
+    return QApplication::style()->standardIcon(kind).pixmap(16, 16);
+}
+
+void fillPanelIcons(TImageList& list)
+{
+    // 0 month, 1 entity, 2 not connected, 3 indicators, 4 progress, 5 encrypted, 6 encrypted
+    // with reduced security, 7 not encrypted.
+    for (QStyle::StandardPixmap kind :
+         {QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon, QStyle::SP_MessageBoxCritical,
+          QStyle::SP_MessageBoxInformation, QStyle::SP_BrowserReload, QStyle::SP_DialogApplyButton,
+          QStyle::SP_MessageBoxWarning, QStyle::SP_DriveHDIcon})
+        list.Add(standardPicture(kind));
+}
+
+void fillWindowIcons(TImageList& list)
+{
+    const QStyle::StandardPixmap kinds[] = {
+        QStyle::SP_FileIcon,          QStyle::SP_DirIcon,           QStyle::SP_FileDialogListView,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,  QStyle::SP_DriveHDIcon,
+        QStyle::SP_ComputerIcon,      QStyle::SP_DesktopIcon,       QStyle::SP_TrashIcon,
+        QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView, QStyle::SP_DriveNetIcon,
+        QStyle::SP_DirOpenIcon,       QStyle::SP_FileLinkIcon,      QStyle::SP_DirLinkIcon,
+        QStyle::SP_DialogSaveButton,  QStyle::SP_DialogOpenButton,  QStyle::SP_MessageBoxInformation,
+        QStyle::SP_MessageBoxQuestion, QStyle::SP_BrowserReload,    QStyle::SP_ArrowRight,
+        QStyle::SP_MediaPlay,         QStyle::SP_DialogHelpButton,  QStyle::SP_FileDialogNewFolder,
+        QStyle::SP_DriveCDIcon,       QStyle::SP_DriveFDIcon,
+    };
+    for (QStyle::StandardPixmap kind : kinds)
+        list.Add(standardPicture(kind));
+}
+
+void logLine(const QString& text)
+{
+    THandleException::SaveToEventLog(text, EVENTLOG_INFORMATION_TYPE);
+}
+
+void resetWindowFlags()
+{
+    TFMain::CloseWithoutAsking = false;
+    TFMain::FirstActivation = true;
+}
+
+[[maybe_unused]] const bool g_flagsRegistered = (RegisterStateReset(&resetWindowFlags), true);
+
+void reportException(QObject* sender, const Exception& e)
+{
+    if (DataM)
+        DataM->ApplicationException(sender, e);
+    else
+        THandleException::SaveToEventLog(e, QString());
+}
+
+} // namespace
+
+QString NormaliseShortDateFormat(QString format, QChar separator)
+{
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    for (QChar candidate : {u'-', u'.', u','}) {
+        if (format.contains(candidate)) {
+            format.replace(candidate, separator);
+            break;
+        }
+    }
+    return format;
+}
+
+TFMain::TFMain(QWidget* parent) : TMainForm(parent)
 {
     setObjectName(QStringLiteral("FMain"));
-    setWindowTitle(QStringLiteral("Velmo Dormo wersja 9.20.0"));
-    resize(1200, 800);
-    m_workArea = new QMdiArea(this);
-    m_workArea->setObjectName(QStringLiteral("WorkArea"));
-    setCentralWidget(m_workArea);
-    m_statusPanels = new TPaneleStatusow(statusBar());
-    BConnect = new QPushButton(this);
+    setMinimumSize(900, 600);
+    auto* area = new TWorkArea(this);
+    area->setObjectName(QStringLiteral("WorkArea"));
+    setWorkArea(area);
+    setCentralWidget(area);
+    BackGraphic = wallpaper();
+
+    fillPanelIcons(IkonyStatusu);
+    fillWindowIcons(ToolSImagesNeu);
+    statusBar()->setObjectName(QStringLiteral("PanelStatusu"));
+    statusBar()->setFixedHeight(23);
+    QPalette white = statusBar()->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    statusBar()->setPalette(white);
+    statusBar()->setAutoFillBackground(true);
+    m_statusPanels = new TPaneleStatusow(statusBar(), &IkonyStatusu, &ToolSImagesNeu);
+
+    SetHelpContext(this, 1003);
+    setWindowTitle(kCaption);
+    // Dates show a four-digit year with the program's one separator.
+    ShortDateFormat = NormaliseShortDateFormat(ShortDateFormat, DateSeparator);
+
+    buildMenu();
+
+    m_statusPanels->OnSetting = [this](TParametrStatusu* parameter, const QString& name, const QVariant& value,
+                                       bool store) { return StatusBarSetting(parameter, name, value, store); };
+    // The date panel's test and action belong to the current-month operations; until they
+    // exist, the panel's month is only shown.
+
+    BConnect = new QPushButton(QStringLiteral("BConnect"), this);
     BConnect->setObjectName(QStringLiteral("BConnect"));
     BConnect->hide();
     connect(BConnect, &QPushButton::clicked, this, [this] {
-        if (BConnectClick()) {
-            show();
-        } else {
-            // A failed sign-in ends the program without the closing dialog.
+        if (!BConnectClick()) {
+            // The failing step has shown its reason; the program ends without asking.
+            CloseWithoutAsking = true;
             close();
-            QCoreApplication::exit(0);
         }
     });
+
+    IdleTimer = new QTimer(this);
+    IdleTimer->setObjectName(QStringLiteral("IdleTimer"));
+    IdleTimer->setInterval(300000);
+    connect(IdleTimer, &QTimer::timeout, this, &TFMain::IdleTimerTimer);
+    OpenPreviewAttachmentTimer = new QTimer(this);
+    OpenPreviewAttachmentTimer->setObjectName(QStringLiteral("OpenPreviewAttachmentTimer"));
+    OpenPreviewAttachmentTimer->setInterval(400);
+
+    m_messages = new TWindowMessages([this](const TWindowMessage& message) { Dispatch(message); }, this);
+
+    FMain = this;
     MainFormHooks = this;
+    // FormCreate: the window belongs to the context from here on.
     if (Ctx)
         Ctx->SetParentForm(this);
-    // The sign-in runs from the message loop, once the start-up has created every window.
-    QTimer::singleShot(0, BConnect, &QPushButton::click);
+    qApp->installEventFilter(this);
 }
 
 TFMain::~TFMain()
 {
+    qApp->removeEventFilter(this);
+    IdleTimer->stop();
+    OpenPreviewAttachmentTimer->stop();
+    if (Ctx && Ctx->GetParentForm() == this)
+        Ctx->SetParentForm(nullptr);
     if (MainFormHooks == this)
         MainFormHooks = nullptr;
+    delete m_statusPanels;
+    m_statusPanels = nullptr;
+    if (FMain == this)
+        FMain = nullptr;
+}
+
+void TFMain::buildMenu()
+{
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    mWFDormo = MainMenu->addMenu(QStringLiteral("Velmo Dormo"));
+    mWFDormo->setObjectName(QStringLiteral("mWFDormo"));
+    mPonowneWejscie = mWFDormo->addAction(QStringLiteral("&Ponowne wejście"), this, &TFMain::mPonowneWejscieClick);
+    mPonowneWejscie->setObjectName(QStringLiteral("mPonowneWejscie"));
+    mWFDormo->addSeparator();
+    mWpisyDoPolaUwag =
+        mWFDormo->addAction(QStringLiteral("Predefiniowane wpisy do pól uwag"), this, &TFMain::mWpisyDoPolaUwagClick);
+    mWpisyDoPolaUwag->setObjectName(QStringLiteral("mWpisyDoPolaUwag"));
+    mWFDormo->addSeparator();
+    mOProgramie = mWFDormo->addAction(QStringLiteral("O programie.."), this, &TFMain::mOProgramieClick);
+    mOProgramie->setObjectName(QStringLiteral("mOProgramie"));
+    mWFDormo->addSeparator();
+    mKoniecPracyZProgramem = mWFDormo->addAction(QStringLiteral("&Koniec pracy z programem"), this,
+                                                 &TFMain::mKoniecPracyZProgramemClick);
+    mKoniecPracyZProgramem->setObjectName(QStringLiteral("mKoniecPracyZProgramem"));
+
+    mOkna = MainMenu->addMenu(QStringLiteral("&Okna"));
+    mOkna->setObjectName(QStringLiteral("mOkna"));
+    mOknaMinimalizuj =
+        mOkna->addAction(QStringLiteral("Minimalizuj"), this, [this] { SetChildWindowsState(Qt::WindowMinimized); });
+    mOknaMinimalizuj->setObjectName(QStringLiteral("mOknaMinimalizuj"));
+    mOknaMaksymalizuj =
+        mOkna->addAction(QStringLiteral("Maksymalizuj"), this, [this] { SetChildWindowsState(Qt::WindowMaximized); });
+    mOknaMaksymalizuj->setObjectName(QStringLiteral("mOknaMaksymalizuj"));
+    mOknaPrzywroc =
+        mOkna->addAction(QStringLiteral("Przywróć"), this, [this] { SetChildWindowsState(Qt::WindowNoState); });
+    mOknaPrzywroc->setObjectName(QStringLiteral("mOknaPrzywroc"));
+    mOknaObokSiebie = mOkna->addAction(QStringLiteral("Obok siebie"), this, [this] { TileChildWindows(); });
+    mOknaObokSiebie->setObjectName(QStringLiteral("mOknaObokSiebie"));
+}
+
+void TFMain::FormActivate()
+{
+    if (!FirstActivation)
+        return;
+    FirstActivation = false;
+    // The sign-in runs from the message loop, after the activation has finished.
+    QTimer::singleShot(0, BConnect, &QPushButton::click);
+}
+
+void TFMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    TMainForm::changeEvent(event);
+}
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The program's idle: after user input the idle timer runs again (once per stretch of
+    // inactivity). An interval of 0 keeps it off.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        if (!IdleTimer->isActive() && IdleTimer->interval() > 0)
+            IdleTimer->start();
+        break;
+    default:
+        break;
+    }
+    return TMainForm::eventFilter(watched, event);
+}
+
+bool TFMain::signIn()
+{
+    // The database is made ready once per process, before the first sign-in reads its users.
+    if (TConnectionString::GetConnectionString().isEmpty() &&
+        !dormo::PrepareDatabase(dormo::ResolveDatabase(QApplication::arguments())))
+        return false;
+    if (!DataM || !DataM->SignIn())
+        return false;
+    if (!DataM->OpenConnections())
+        return false;
+    LogoGraphic = logo();
+    try {
+        return DataM->LoadCurrentUser(TVelmoAdmin::UserName(), QString());
+    } catch (const Exception& e) {
+        reportException(this, e);
+        return false;
+    }
+}
+
+void TFMain::afterSignIn()
+{
+    DataM->LoadUserIni();
+    DataM->LoadUserPreferences();
+    DataM->LoadConfiguration();
+    m_statusPanels->PersistVisibility(false);
+    DataM->DeleteOldHistory();
+    AssignToolbars();
+    enterEmptyContext();
+    IdleTimer->setInterval(ProgramOptions::InterwalOnIdle * ProgramOptions::InterwalOnIdleN * 1000);
+    if (IdleTimer->interval() <= 0)
+        IdleTimer->stop();
+    m_signedIn = true;
+}
+
+bool TFMain::BConnectClick()
+{
+    if (!signIn())
+        return false;
+    try {
+        afterSignIn();
+    } catch (const Exception& e) {
+        // The later steps do not run; the window stays open, not marked as signed in.
+        reportException(this, e);
+    }
+    if (m_messages->ServerPath().isEmpty() && m_messages->Listen())
+        logLine(QStringLiteral("Nasłuch komunikatów: ") + m_messages->ServerPath());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    show();
+    grabIfAsked();
+    return true;
+}
+
+void TFMain::grabIfAsked()
+{
+    // DORMO_GRAB=file: a picture of the signed-in main window is written there and the program
+    // ends (for the documentation's screenshot).
+    const QString file = qEnvironmentVariable("DORMO_GRAB");
+    if (file.isEmpty())
+        return;
+    QTimer::singleShot(1500, this, [this, file] {
+        if (!grab().save(file, "PNG"))
+            THandleException::SaveToEventLog(QStringLiteral("Nie można zapisać pliku ") + file, EVENTLOG_ERROR_TYPE);
+        CloseWithoutAsking = true;
+        close();
+    });
+}
+
+void TFMain::enterEmptyContext()
+{
+    // The empty context: no entity, no month.
+    if (Ctx)
+        Ctx->SetState(TContext::Empty);
+    for (TParametrStatusu* parameter : m_statusPanels->PanelWybor->Parameters())
+        parameter->SetText(QString());
+    m_statusPanels->PanelData->SetDate(TDateTime());
+}
+
+void TFMain::AssignToolbars()
+{
+    logLine(QStringLiteral("Przypisywanie pasków narzędzi..."));
+    // The classic face: skin off, the classic menu. The toolbars come with their commands.
+    Skin().SetEnabled(false);
+    setMenuBar(MainMenu);
+    MainMenu->show();
+    if (PanelTool)
+        PanelTool->show();
+    logLine(QStringLiteral("Paski narzędzi przypisane"));
+}
+
+bool TFMain::FormCloseQuery()
+{
+    if (DataM) {
+        if (QWidget* registers = DataM->FindOpenBrowser(29, 0, -1)) {
+            registers->close();
+            return false;
+        }
+    }
+    m_closing = true;
+    bool canClose = true;
+    if (!CloseWithoutAsking) {
+        TFClosing closing(this);
+        canClose = UiService::Current().RunModal(closing) == QDialog::Accepted;
+    }
+    if (!canClose)
+        m_closing = false;
+    return canClose;
+}
+
+void TFMain::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    IdleTimer->stop();
+    OpenPreviewAttachmentTimer->stop();
+    // The main window's end is the program's end.
+    QCoreApplication::quit();
+}
+
+void TFMain::mKoniecPracyZProgramemClick()
+{
+    close();
+}
+
+void TFMain::mPonowneWejscieClick()
+{
+    try {
+        m_signedIn = false;
+        DataM->EditConnection->Exec(
+            QStringLiteral("update kp_uzytkownik set hostprocess = '',adres_ip = '',id_firmy = :firma,"
+                           "id_udzialowca = :udzialowiec,nr_spid = Null where id = :id"),
+            {{QStringLiteral("firma"), TAktualnaFirma::ID},
+             {QStringLiteral("udzialowiec"), TAktualnyUdzialowiec::ID},
+             {QStringLiteral("id"), TAktualnyUzytkownik::ID}});
+        CloseChildWindows(false);
+        enterEmptyContext();
+        Dormos::ZapiszPlikiINIUzytkownika();
+        m_statusPanels->PersistVisibility(true);
+        DataM->CloseConnections();
+    } catch (const Exception& e) {
+        reportException(this, e);
+        return;
+    }
+    if (!BConnectClick()) {
+        CloseWithoutAsking = true;
+        close();
+    }
+}
+
+void TFMain::mOProgramieClick()
+{
+    TFAbout about(this);
+    UiService::Current().RunModal(about);
+}
+
+void TFMain::mWpisyDoPolaUwagClick()
+{
+    if (DataM)
+        DataM->OpenBrowser(115);
+}
+
+int TFMain::WorkAreaHeight() const
+{
+    int h = height();
+    if (menuBar() && menuBar()->isVisible())
+        h -= menuBar()->height();
+    if (PanelTool && PanelTool->isVisible())
+        h -= PanelTool->height();
+    if (statusBar()->isVisible())
+        h -= statusBar()->height();
+    return h;
+}
+
+QVariant TFMain::StatusBarSetting(TParametrStatusu*, const QString& name, const QVariant& value, bool store)
+{
+    const QVariant stored = value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
+    try {
+        if (store) {
+            TOpcjeSystemowe::ZapiszOpcje(name, stored.toString(), TOpcjeSystemowe::KindNumber,
+                                         TOpcjeSystemowe::ScopeProgram, 0, 0);
+            return value;
+        }
+        return TOpcjeSystemowe::OdczytajOpcje(name, stored.toString(), TOpcjeSystemowe::KindNumber,
+                                              TOpcjeSystemowe::ScopeProgram, 0, 0);
+    } catch (...) {
+        return value;
+    }
+}
+
+void TFMain::IdleTimerTimer()
+{
+    TDataM::TraceAction(QStringLiteral(" IDLE "));
+    IdleTimer->stop();
+}
+
+bool TFMain::Dispatch(const TWindowMessage& message)
+{
+    if (message.message == kMessageNotice && message.wParam != 0 && message.lParam != 0) {
+        THandleException::SaveToEventLog(QStringLiteral("Komunikat - ID babazy(%1) ID w tabeli (%2)")
+                                             .arg(message.wParam)
+                                             .arg(message.lParam),
+                                         EVENTLOG_INFORMATION_TYPE);
+        return true;
+    }
+    // The document inbox's notifications (message 74) go to the messenger, which is not
+    // part of this program yet: like every other message they are left to the default handling.
+    return false;
 }
 
 void TFMain::SetDatabasePanelText(const QString& parameter, const QString& text)
 {
-    if (TParametrStatusu* p = m_statusPanels->PanelBaza()->Parameter(parameter))
+    if (TParametrStatusu* p = m_statusPanels->PanelBaza->Parameter(parameter))
         p->SetText(text);
 }
 
 void TFMain::SetDatabasePanelIcon(int icon)
 {
-    m_statusPanels->PanelBaza()->SetIcon(icon);
+    m_statusPanels->PanelBaza->SetIcon(icon);
 }
 
 void TFMain::HideBeforeLogin()
 {
-    m_visibleBeforeLogin = isVisible();
-    hide();
+    TMainForm::HideBeforeLogin();
 }
 
 void TFMain::RestoreAfterLogin()
 {
-    if (m_visibleBeforeLogin)
-        show();
-    update();
+    // The window comes into sight only when the whole sign-in sequence has run.
+    TMainForm::RestoreAfterLogin();
 }
 
 void TFMain::SetCaption(const QString& caption)
@@ -81,24 +545,62 @@ void TFMain::SetCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
-bool TFMain::BConnectClick()
+bool TFMain::ShowInWorkArea(QWidget* form)
 {
-    // The sign-in reads the user rows, so the database is made ready first.
-    if (!dormo::PrepareDatabase(dormo::ResolveDatabase(QApplication::arguments())))
+    if (!form || !WorkArea())
         return false;
-    if (!DataM || !DataM->SignIn() || !DataM->OpenConnections())
-        return false;
-    try {
-        if (!DataM->LoadCurrentUser(TVelmoAdmin::UserName(), QString()))
-            return false;
-        DataM->LoadUserIni();
-        DataM->DeleteOldHistory();
-    } catch (const Exception& e) {
-        // The sign-in sequence ends here: the program does not run half signed in.
-        DataM->ApplicationException(this, e);
-        return false;
-    }
+    QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    if (!frame)
+        frame = WorkArea()->addSubWindow(form);
+    frame->setWindowTitle(form->windowTitle());
+    connect(form, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle, Qt::UniqueConnection);
+    frame->show();
+    form->show();
+    WorkArea()->setActiveSubWindow(frame);
     return true;
+}
+
+bool TFMain::ActivateInWorkArea(QWidget* form)
+{
+    auto* frame = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    if (!frame || frame->mdiArea() != WorkArea())
+        return false;
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->show();
+    WorkArea()->setActiveSubWindow(frame);
+    return true;
+}
+
+void TFMain::RegisterChildWindow(QWidget* form, int imageIndex)
+{
+    if (!form)
+        return;
+    TPanelStatusuOkna* panel = m_statusPanels->PanelOkna;
+    panel->AddWindow(form, imageIndex);
+    panel->RefreshTabs(form);
+    // A window that goes without unregistering itself leaves the register all the same.
+    connect(form, &QObject::destroyed, panel, [panel, form] { panel->RemoveWindow(form); });
+}
+
+void TFMain::UnregisterChildWindow(QWidget* form)
+{
+    m_statusPanels->PanelOkna->RemoveWindow(form);
+}
+
+void TFMain::RefreshChildWindowTabs(QWidget* form)
+{
+    m_statusPanels->PanelOkna->RefreshTabs(form);
+}
+
+QList<QWidget*> TFMain::RegisteredWindows()
+{
+    QList<QWidget*> forms;
+    TPanelStatusuOkna* panel = m_statusPanels->PanelOkna;
+    for (int i = 0; i < panel->Count(); ++i)
+        if (QWidget* form = panel->FormAt(i))
+            forms.append(form);
+    return forms;
 }
 
 void RegisterMainWindow()
@@ -106,7 +608,15 @@ void RegisterMainWindow()
     // From here on every record operation is checked against the signed-in user's rights.
     InstallRightsCheck();
     RegisterLongLivedWindow(1, QStringLiteral("TFMain"), [] {
-        FMain = new TFMain();
-        return FMain.data();
+        auto* window = new TFMain();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // The main window is never shown before the sign-in: it starts the sign-in itself.
+        window->FormActivate();
+        return static_cast<QObject*>(window);
+    });
+    RegisterLongLivedWindow(5, QStringLiteral("TFProgress"), [] {
+        auto* progress = new TFProgress(FMain);
+        RegisterPermanentForm(progress);
+        return static_cast<QObject*>(progress);
     });
 }

@@ -40,8 +40,8 @@ void TADOConnection::Close()
         return;
     // What this connection left uncommitted does not survive it.
     try {
-        while (m_session->InTransaction(this))
-            m_session->Rollback(this);
+        while (InTransaction())
+            RollbackTrans();
     } catch (const Exception&) {
     }
     m_session.reset();
@@ -54,25 +54,45 @@ Session& TADOConnection::requireSession() const
     return *m_session;
 }
 
+std::shared_ptr<Session> TADOConnection::activeSession() const
+{
+    if (m_session && m_session->InTransaction(this))
+        return m_session;
+    if (m_leader && m_leader != this) {
+        std::shared_ptr<Session> led = m_leader->m_session;
+        if (led && led != m_session && (led->WriteTransactionOpen() || led->InTransaction(this)))
+            return led;
+    }
+    return m_session;
+}
+
+Session& TADOConnection::transactionSession() const
+{
+    if (m_session && !m_session->InTransaction(this) && m_leader && m_leader->m_session &&
+        m_leader->m_session->InTransaction(this))
+        return *m_leader->m_session;
+    return requireSession();
+}
+
 int TADOConnection::BeginTrans()
 {
     Open();
-    return m_session->Begin(this);
+    return activeSession()->Begin(this);
 }
 
 void TADOConnection::CommitTrans()
 {
-    requireSession().Commit(this);
+    transactionSession().Commit(this);
 }
 
 void TADOConnection::RollbackTrans()
 {
-    requireSession().Rollback(this);
+    transactionSession().Rollback(this);
 }
 
 bool TADOConnection::InTransaction() const
 {
-    return m_session && m_session->InTransaction(this);
+    return m_session && transactionSession().InTransaction(this);
 }
 
 Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, int* rowsAffected)
@@ -80,19 +100,23 @@ Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, in
     Open();
     const ParsedSql parsed = ParseSql(sql);
     const QVariantList bound = values;
-    std::shared_ptr<Session> session = m_session;
+    std::shared_ptr<Session> session = activeSession();
     auto query = session->Run(parsed, bound);
     if (rowsAffected)
         *rowsAffected = query->numRowsAffected();
     if (!query->isSelect())
         return nullptr;
     std::weak_ptr<Session> weak = session;
-    return std::make_shared<QueryCursor>(std::move(query), [weak, parsed, bound]() {
+    auto cursor = std::make_shared<QueryCursor>(std::move(query), [weak, parsed, bound]() {
         auto live = weak.lock();
         if (!live)
             throw EADOError(QStringLiteral("Operation is not allowed when the object is closed"));
         return live->Run(parsed, bound);
     });
+    QStringList spelled = session->dialect().ResultColumnNames(cursor->ColumnNames(), parsed.text);
+    if (spelled != cursor->ColumnNames())
+        cursor->RenameColumns(std::move(spelled));
+    return cursor;
 }
 
 Recordset TADOConnection::Execute(const QString& sql)
@@ -170,7 +194,7 @@ const Dialect& TADOConnection::dialect() const
 
 std::shared_ptr<Session> TADOConnection::session() const
 {
-    return m_session;
+    return activeSession();
 }
 
 SessionInfo TADOConnection::DescribeSession() const

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -79,7 +80,14 @@ public:
     // A registered procedure with its arguments in declaration order; its first row set.
     dormo::db::Recordset ExecProc(const QString& name, const QVariantList& args = {});
 
+    // While the given connection's transaction is really open (it wrote or locked rows),
+    // statements and transactions of this one run on it: they see its uncommitted rows and join
+    // its transaction, as they do where all connections of a process share one physical
+    // connection. The data module makes its browsing connection follow the editing one.
+    void FollowTransactionsOf(TADOConnection* leader) { m_leader = leader; }
+
     const dormo::db::Dialect& dialect() const;
+    // The session statements of this connection run on now (the leader's while it leads).
     std::shared_ptr<dormo::db::Session> session() const;
     dormo::db::SessionInfo DescribeSession() const;
 
@@ -89,7 +97,12 @@ public:
 
 private:
     dormo::db::Session& requireSession() const;
+    // The session a statement or a new transaction of this connection runs on.
+    std::shared_ptr<dormo::db::Session> activeSession() const;
+    // The session that holds this connection's open transaction (its own when none is open).
+    dormo::db::Session& transactionSession() const;
 
     QString m_connectionString;
     std::shared_ptr<dormo::db::Session> m_session;
+    QPointer<TADOConnection> m_leader;
 };

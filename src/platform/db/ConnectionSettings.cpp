@@ -1,7 +1,10 @@
 #include "platform/db/ConnectionSettings.h"
 
-#include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "platform/db/Dialect.h"
 
 namespace dormo::db {
 
@@ -29,11 +32,42 @@ ConnectionSettings ConnectionSettings::Parse(const QString& connectionString)
     return s;
 }
 
+ConnectionSettings ConnectionSettings::FromAddress(const QString& text, bool* hadPassword)
+{
+    ConnectionSettings s;
+    if (hadPassword)
+        *hadPassword = false;
+    if (!text.startsWith(QLatin1String("postgresql://")) && !text.startsWith(QLatin1String("postgres://"))) {
+        s.database = text;
+        return s;
+    }
+    const QUrl url(text);
+    s.engine = Engine::PostgreSQL;
+    s.host = url.host();
+    const QUrlQuery query(url);
+    if (query.hasQueryItem(QStringLiteral("host")))
+        s.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    s.port = url.port(0);
+    s.database = url.path(QUrl::FullyDecoded).mid(1);
+    s.user = url.userName(QUrl::FullyDecoded);
+    if (hadPassword)
+        *hadPassword = !url.password().isEmpty();
+    return s;
+}
+
+QString ConnectionSettings::DisplayName() const
+{
+    const Dialect& dialect = Dialect::For(engine);
+    const QString server = dialect.ServerLabel(*this);
+    const QString name = dialect.DatabaseLabel(*this);
+    return name.startsWith(u'/') ? name : name + QStringLiteral(" (") + server + u')';
+}
+
 QString ConnectionSettings::ToConnectionString() const
 {
-    if (engine == Engine::SQLite)
-        return QStringLiteral("Provider=SQLite;Data Source=") + database;
-    QString s = QStringLiteral("Provider=PostgreSQL;Host=") + host + QStringLiteral(";Database=") + database;
+    QString s = QStringLiteral("Provider=") + ProviderName() + QStringLiteral(";Data Source=") + database;
+    if (!host.isEmpty())
+        s += QStringLiteral(";Host=") + host;
     if (port > 0)
         s += QStringLiteral(";Port=") + QString::number(port);
     if (!user.isEmpty())
@@ -43,14 +77,12 @@ QString ConnectionSettings::ToConnectionString() const
 
 QString ConnectionSettings::Key() const
 {
-    if (engine == Engine::SQLite)
-        return QStringLiteral("sqlite:") + QFileInfo(database).absoluteFilePath();
-    return QStringLiteral("pg:%1:%2:%3:%4").arg(host).arg(port).arg(database, user);
+    return Dialect::For(engine).DatabaseKey(*this);
 }
 
 QString ConnectionSettings::ProviderName() const
 {
-    return engine == Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+    return Dialect::For(engine).ProviderName();
 }
 
 } // namespace dormo::db

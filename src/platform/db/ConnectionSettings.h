@@ -2,7 +2,7 @@
 // Where the program's database is and how to reach it. Kept as a connection string of
 // "key=value" pairs separated by semicolons, as the sign-in hands it to the connections:
 //   Provider=SQLite;Data Source=/path/dormo.db
-//   Provider=PostgreSQL;Host=/run/dormo;Port=5432;Database=dormo;User ID=kasia
+//   Provider=PostgreSQL;Data Source=dormo;Host=/run/dormo;Port=5432;User ID=kasia
 // A password is never part of it: the engine's own password file or environment gives it.
 
 #include <QString>
@@ -24,6 +24,12 @@ struct ConnectionSettings
     QString user;
 
     static ConnectionSettings Parse(const QString& connectionString);
+    // A database as a user names it: a server address "postgresql://user@host:port/database"
+    // (a socket folder as "postgresql:///database?host=/run/postgresql") or the path of a
+    // database file. A password in the address is dropped (*hadPassword tells).
+    static ConnectionSettings FromAddress(const QString& text, bool* hadPassword = nullptr);
+    // The database as the user sees it named: the file's full path, or the name and server.
+    QString DisplayName() const;
     QString ToConnectionString() const;
     // Identifies one database, for sharing one physical connection per database.
     QString Key() const;

@@ -1,7 +1,5 @@
 #include "platform/db/ConnectionString.h"
 
-#include <QFileInfo>
-#include <QSysInfo>
 
 #include "platform/db/Dialect.h"
 
@@ -40,7 +38,7 @@ QString TConnectionString::ProviderName()
 
 int TConnectionString::GetProvider()
 {
-    return current().engine == dormo::db::Engine::PostgreSQL ? 2 : 1;
+    return dormo::db::Dialect::For(current().engine).ProviderKind();
 }
 
 QString TConnectionString::ProviderVersion()
@@ -55,16 +53,12 @@ bool TConnectionString::GetTrustServerCertificate()
 
 QString TConnectionString::ServerName()
 {
-    if (current().engine == dormo::db::Engine::SQLite)
-        return QSysInfo::machineHostName();
-    return current().host;
+    return dormo::db::Dialect::For(current().engine).ServerLabel(current());
 }
 
 QString TConnectionString::DatabaseName()
 {
-    if (current().engine == dormo::db::Engine::SQLite)
-        return QFileInfo(current().database).absoluteFilePath();
-    return current().database;
+    return dormo::db::Dialect::For(current().engine).DatabaseLabel(current());
 }
 
 QString TConnectionString::UserName()

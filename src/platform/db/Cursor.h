@@ -81,6 +81,8 @@ public:
     using Reopen = std::function<std::unique_ptr<QSqlQuery>()>;
     QueryCursor(std::unique_ptr<QSqlQuery> query, Reopen reopen);
     ~QueryCursor() override;
+    // The columns under the names the statement spells them with (see Dialect).
+    void RenameColumns(QStringList names) { SetColumns(std::move(names)); }
 
     bool AtEnd() const override;
     bool AtStart() const override;

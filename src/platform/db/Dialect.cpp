@@ -1,5 +1,6 @@
 #include "platform/db/Dialect.h"
 
+#include "platform/db/PostgresDialect.h"
 #include "platform/db/SqliteDialect.h"
 #include "platform/vcl/Exception.h"
 
@@ -20,12 +21,33 @@ QString Dialect::RollbackToSql(const QString& name) const
     return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
 }
 
+bool Dialect::LockRowForEdit(Session&, const RowLockTarget&) const
+{
+    throw EADOError(QStringLiteral("Row locks of editors are not implemented for this database engine."));
+}
+
+void Dialect::UnlockRowForEdit(Session&, const RowLockTarget&) const
+{
+    throw EADOError(QStringLiteral("Row locks of editors are not implemented for this database engine."));
+}
+
+RowLockState Dialect::RowLockStateOf(Session&, const RowLockTarget&) const
+{
+    throw EADOError(QStringLiteral("Row locks of editors are not implemented for this database engine."));
+}
+
+QString Dialect::DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const
+{
+    return QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(settings.database, error.text());
+}
+
 const Dialect& Dialect::For(Engine engine)
 {
     static const SqliteDialect sqlite;
-    if (engine == Engine::SQLite)
-        return sqlite;
-    throw EADOError(QStringLiteral("Ta wersja programu nie obsługuje serwera PostgreSQL."));
+    static const PostgresDialect postgres;
+    if (engine == Engine::PostgreSQL)
+        return postgres;
+    return sqlite;
 }
 
 } // namespace dormo::db

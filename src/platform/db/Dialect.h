@@ -12,6 +12,24 @@
 
 namespace dormo::db {
 
+class Session;
+
+// The row of an editor's lock: the table as the registry of object types names it (no alias)
+// and the key's value; the key column is for engines that lock the row itself.
+struct RowLockTarget
+{
+    QString table;
+    QString keyColumn;
+    QVariant key;
+};
+
+enum class RowLockState
+{
+    Free,
+    HeldHere,      // by this session
+    HeldElsewhere, // by another live session
+};
+
 // What the server says about the program's own session, in place of the original server's
 // system views.
 struct SessionInfo
@@ -30,7 +48,17 @@ public:
 
     virtual Engine engine() const = 0;
     virtual QString DriverName() const = 0;
+    // The engine's name in connection strings and on the status bar.
+    virtual QString ProviderName() const = 0;
     virtual QString ProviderVersion() const = 0;
+    // The provider kind the program's date parameters depend on: 1 SQLite, 2 PostgreSQL (both
+    // take dates as date values).
+    virtual int ProviderKind() const = 0;
+    // Identifies one database (for sharing one physical connection per database).
+    virtual QString DatabaseKey(const ConnectionSettings& settings) const = 0;
+    // The database and its server as the user sees them named.
+    virtual QString DatabaseLabel(const ConnectionSettings& settings) const = 0;
+    virtual QString ServerLabel(const ConnectionSettings& settings) const = 0;
     // True when all connections of one process to one database share one physical connection.
     virtual bool SharesPhysicalConnection() const = 0;
 
@@ -50,6 +78,52 @@ public:
                                   const QVariantList& values) const = 0;
 
     virtual SessionInfo DescribeSession(QSqlDatabase& db) const = 0;
+
+    // Why the engine could not open the database, worded as the original server words it, so
+    // the sign-in shows its message for a missing server or database.
+    virtual QString DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const;
+    // False when the database cannot be there nor be created (a file in a missing folder).
+    virtual bool CanCreateAt(const ConnectionSettings&) const { return true; }
+
+    // The statement as this engine spells it: the program writes one SQL for both engines, and
+    // the few constructs they spell apart (types and keys in DDL, the text of the current time,
+    // names that must keep their case) are rewritten here. The default changes nothing.
+    virtual QString Translate(const QString& statement) const { return statement; }
+    // True when a failing statement spoils the whole transaction around it. The session then
+    // runs each statement inside an open transaction under a savepoint of its own, so that a
+    // failure the program logs and goes on from leaves the transaction as the others do.
+    virtual bool FailedStatementAbortsTransaction() const { return false; }
+    // True when a query's rows are read from the engine as they are passed (forward only) while
+    // other statements run on the same connection; false when the driver can keep only one
+    // streaming result per connection, so rows are fetched whole.
+    virtual bool StreamsRows() const { return true; }
+    // The names of a query's columns as the statement spells them (an engine that folds
+    // unquoted names to lower case gives them back folded).
+    virtual QStringList ResultColumnNames(const QStringList& names, const QString&) const { return names; }
+
+    // Schema updates: BeginSchemaUpdate runs before the applied scripts are read (it may wait
+    // for another workstation updating the same database and prepares what the scripts rely
+    // on: collations, the program's SQL functions), AfterSchemaScript inside each script's
+    // transaction, EndSchemaUpdate at the end, also after a failure.
+    virtual void BeginSchemaUpdate(QSqlDatabase&) const {}
+    virtual void AfterSchemaScript(QSqlDatabase&) const {}
+    virtual void EndSchemaUpdate(QSqlDatabase&) const {}
+
+    // Row locks of open editors (the original dialect's "with (updlock)" read held by the edit
+    // transaction). An editor takes its row right before it reads it and gives it back when its
+    // transaction has ended; a second session's editor is refused meanwhile, never made to
+    // wait. Nothing outside the dialect knows how the lock is held: SQLite keeps it in the lock
+    // table KP_BLOKADA_REKORDU (a lock whose holder died is taken over); a server engine may
+    // lock the row itself inside the edit transaction (Session::Run with a statement marked as
+    // writing starts a pending transaction) and make the release a no-op. The defaults raise.
+    //
+    // Takes the row for this session; true when it is now held here (also when it already
+    // was: the locks of one session nest), false when another live session holds it.
+    virtual bool LockRowForEdit(Session& session, const RowLockTarget& row) const;
+    // Gives back one nesting of the session's lock; nothing when the session holds none.
+    virtual void UnlockRowForEdit(Session& session, const RowLockTarget& row) const;
+    // Who holds the row now; a lock of a dead holder reads as free.
+    virtual RowLockState RowLockStateOf(Session& session, const RowLockTarget& row) const;
 
     static const Dialect& For(Engine engine);
 };

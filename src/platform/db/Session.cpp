@@ -61,11 +61,10 @@ std::shared_ptr<Session> Session::Open(const ConnectionSettings& settings, bool 
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect.DriverName(), session->m_name);
     dialect.Configure(db, settings);
     if (!db.open()) {
-        const QString text = db.lastError().text();
+        const QSqlError error = db.lastError();
         db = QSqlDatabase();
         // Worded as servers word it, so the sign-in shows its message for a missing database.
-        throw EADOError(QStringLiteral("Cannot open database \"%1\" requested by the login. %2")
-                            .arg(settings.database, text));
+        throw EADOError(dialect.DescribeOpenFailure(settings, error));
     }
     dialect.AfterOpen(db, settings); // raises for a database that is not ours
     if (share)
@@ -80,6 +79,7 @@ Session::Session(const ConnectionSettings& settings, const Dialect& dialect)
 
 Session::~Session()
 {
+    m_companion.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
@@ -119,22 +119,55 @@ std::unique_ptr<QSqlQuery> Session::RunOutsideTransactions(const ParsedSql& sql,
     return exec(sql, values);
 }
 
+std::unique_ptr<QSqlQuery> Session::RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values)
+{
+    if (!m_dialect->SharesPhysicalConnection() && WriteTransactionOpen())
+        return Companion().RunOutsideTransactions(sql, values);
+    return RunOutsideTransactions(sql, values);
+}
+
+Session& Session::Companion()
+{
+    if (m_dialect->SharesPhysicalConnection())
+        return *this;
+    if (!m_companion)
+        m_companion = Open(m_settings, false);
+    return *m_companion;
+}
+
 std::unique_ptr<QSqlQuery> Session::exec(const ParsedSql& sql, const QVariantList& values)
 {
     QSqlDatabase db = database();
     auto query = std::make_unique<QSqlQuery>(db);
-    query->setForwardOnly(true);
-    bool ok = values.isEmpty() ? query->exec(sql.text) : false;
+    query->setForwardOnly(m_dialect->StreamsRows());
+    const QString text = m_dialect->Translate(sql.text);
+    // A failure must not spoil the transaction around the statement (see the dialect).
+    const bool guarded = m_dialect->FailedStatementAbortsTransaction() && WriteTransactionOpen();
+    if (guarded)
+        execControl(m_dialect->SavepointSql(QStringLiteral("dormo_stmt")));
+    bool ok = values.isEmpty() ? query->exec(text) : false;
     if (!values.isEmpty()) {
-        ok = query->prepare(sql.text);
+        ok = query->prepare(text);
         if (ok) {
             for (int i = 0; i < values.size(); ++i)
                 query->bindValue(i, ToEngineValue(values[i]));
             ok = query->exec();
         }
     }
-    if (!ok)
-        throw EADOError(m_dialect->DescribeError(db, query->lastError(), sql, values));
+    if (!ok) {
+        const QString message = m_dialect->DescribeError(db, query->lastError(), sql, values);
+        if (guarded) {
+            try {
+                execControl(m_dialect->RollbackToSql(QStringLiteral("dormo_stmt")));
+                execControl(m_dialect->ReleaseSql(QStringLiteral("dormo_stmt")));
+            } catch (const Exception&) {
+                // The engine's own error is the one worth reporting.
+            }
+        }
+        throw EADOError(message);
+    }
+    if (guarded)
+        execControl(m_dialect->ReleaseSql(QStringLiteral("dormo_stmt")));
     if (sql.writes && writeObserver())
         writeObserver()(*this, sql);
     return query;

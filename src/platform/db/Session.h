@@ -43,6 +43,14 @@ public:
     // so no lock is taken for them; inside the open one otherwise (one physical connection
     // cannot do better, and no other writer can interleave).
     std::unique_ptr<QSqlQuery> RunOutsideTransactions(const ParsedSql& sql, const QVariantList& values);
+    // Runs a statement in a transaction of its own that commits at once (identifier counters,
+    // document numbers): where connections are separate and this one is inside a running
+    // transaction, on a companion connection, so no lock of it waits for this transaction to
+    // end; otherwise as RunOutsideTransactions.
+    std::unique_ptr<QSqlQuery> RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values);
+    // A second connection to the same database, opened on first use and closed with this one.
+    // On engines that share the physical connection it is this session itself.
+    Session& Companion();
 
     // Called after every statement that changed data, on the session that ran it, so the
     // database layer can keep its change stamps in the same transaction.
@@ -75,6 +83,7 @@ private:
     const Dialect* m_dialect;
     QString m_name;
     std::vector<Level> m_levels;
+    std::shared_ptr<Session> m_companion;
 };
 
 // Binds a program value for the engine: dates as ISO text, booleans as 0/1.

@@ -99,6 +99,11 @@ int comparePolish(void*, int len1, const void* s1, int len2, const void* s2)
 
 } // namespace
 
+const std::deque<SqlFunction>& RegisteredSqlFunctions()
+{
+    return registry();
+}
+
 void RegisterSqlFunction(SqlFunction function)
 {
     for (SqlFunction& known : registry()) {

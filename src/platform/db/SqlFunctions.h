@@ -3,6 +3,7 @@
 // C++ and installed on every connection the engine lets us extend (on SQLite as application
 // functions of the connection).
 
+#include <deque>
 #include <functional>
 
 #include <QString>
@@ -16,7 +17,13 @@ struct SqlFunction
     int argumentCount = -1; // -1: any number
     std::function<QVariant(const QVariantList&)> body;
     bool deterministic = true;
+    // The same function for engines that keep functions in the database: the whole
+    // "create or replace function" statement, run when the schema is brought up to date.
+    QString serverDefinition;
 };
+
+// Every registered function, in the order of registration.
+const std::deque<SqlFunction>& RegisteredSqlFunctions();
 
 // Registers (or replaces) a function; connections opened afterwards get it.
 void RegisterSqlFunction(SqlFunction function);

@@ -1,6 +1,7 @@
 #include "platform/db/SqliteDialect.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -9,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/db/EditLocks.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/vcl/Exception.h"
 
@@ -207,6 +209,26 @@ QString SqliteDialect::DescribeError(QSqlDatabase& db, const QSqlError& error, c
     return message;
 }
 
+QString SqliteDialect::DatabaseKey(const ConnectionSettings& settings) const
+{
+    return QStringLiteral("sqlite:") + DatabaseLabel(settings);
+}
+
+QString SqliteDialect::DatabaseLabel(const ConnectionSettings& settings) const
+{
+    return QFileInfo(settings.database).absoluteFilePath();
+}
+
+QString SqliteDialect::ServerLabel(const ConnectionSettings&) const
+{
+    return QSysInfo::machineHostName(); // the file is on this computer
+}
+
+bool SqliteDialect::CanCreateAt(const ConnectionSettings& settings) const
+{
+    return QFileInfo(QFileInfo(settings.database).absoluteFilePath()).absoluteDir().exists();
+}
+
 SessionInfo SqliteDialect::DescribeSession(QSqlDatabase& db) const
 {
     SessionInfo info;
@@ -216,6 +238,21 @@ SessionInfo SqliteDialect::DescribeSession(QSqlDatabase& db) const
     info.serverName = QFileInfo(db.databaseName()).absoluteFilePath();
     info.encrypted = false; // a local file: nothing travels over a network
     return info;
+}
+
+bool SqliteDialect::LockRowForEdit(Session& session, const RowLockTarget& row) const
+{
+    return editlocks::Lock(session, row);
+}
+
+void SqliteDialect::UnlockRowForEdit(Session& session, const RowLockTarget& row) const
+{
+    editlocks::Unlock(session, row);
+}
+
+RowLockState SqliteDialect::RowLockStateOf(Session& session, const RowLockTarget& row) const
+{
+    return editlocks::StateOf(session, row);
 }
 
 } // namespace dormo::db

@@ -11,7 +11,12 @@ class SqliteDialect final : public Dialect
 public:
     Engine engine() const override { return Engine::SQLite; }
     QString DriverName() const override { return QStringLiteral("QSQLITE"); }
+    QString ProviderName() const override { return QStringLiteral("SQLite"); }
     QString ProviderVersion() const override;
+    int ProviderKind() const override { return 1; }
+    QString DatabaseKey(const ConnectionSettings& settings) const override;
+    QString DatabaseLabel(const ConnectionSettings& settings) const override;
+    QString ServerLabel(const ConnectionSettings& settings) const override;
     bool SharesPhysicalConnection() const override { return true; }
     void Configure(QSqlDatabase& db, const ConnectionSettings& settings) const override;
     void AfterOpen(QSqlDatabase& db, const ConnectionSettings& settings) const override;
@@ -19,6 +24,11 @@ public:
     QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
                           const QVariantList& values) const override;
     SessionInfo DescribeSession(QSqlDatabase& db) const override;
+    bool CanCreateAt(const ConnectionSettings& settings) const override;
+    // In the lock table (EditLocks.h), each in a short write of its own.
+    bool LockRowForEdit(Session& session, const RowLockTarget& row) const override;
+    void UnlockRowForEdit(Session& session, const RowLockTarget& row) const override;
+    RowLockState RowLockStateOf(Session& session, const RowLockTarget& row) const override;
 
     // How long a statement waits for another process's write lock before it fails.
     static constexpr int kBusyTimeoutMs = 15000;

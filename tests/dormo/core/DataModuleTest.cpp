@@ -34,7 +34,7 @@ TEST_F(DataModuleTest, OpeningFillsTheDatabasePanelAndTheCurrentConnection)
     RecordingMainForm form;
     ASSERT_TRUE(DataM->OpenConnections());
     EXPECT_EQ(form.texts.value(QStringLiteral("Baza")), DatabasePath());
-    EXPECT_TRUE(form.texts.value(QStringLiteral("Dostawca")).startsWith(QStringLiteral("SQLite (3.")));
+    EXPECT_TRUE(form.texts.value(QStringLiteral("Dostawca")).startsWith(TConnectionString::ProviderName() + QStringLiteral(" (")));
     EXPECT_EQ(form.texts.value(QStringLiteral("Połączenie")), QStringLiteral("Nieszyfr."));
     EXPECT_EQ(form.icon, 7);
     EXPECT_EQ(TAktualnePolaczenie::HostProcess, QString::number(QCoreApplication::applicationPid()));

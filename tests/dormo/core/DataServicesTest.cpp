@@ -21,8 +21,9 @@ protected:
     {
         FreshDatabase::SetUp();
         m_builtIn =
-            RegisterBuiltInMailSender([this](const QString& to, const QString& subject, const QString& path) {
-                sent.append(QStringList{QStringLiteral("built-in"), to, subject, path});
+            RegisterBuiltInMailSender([this](const QString& to, const QString& subject, const QString& body,
+                                             const QString& path) {
+                sent.append(QStringList{QStringLiteral("built-in"), to, subject, body, path});
                 if (!failWith.isEmpty()) throw Exception(failWith);
             });
         m_system =
@@ -56,7 +57,7 @@ private:
     SystemMailSender m_system;
 };
 
-TEST_F(MailTest, TheOptionChoosesTheMailAndTheBuiltInModuleGetsNoBody)
+TEST_F(MailTest, TheOptionChoosesTheMailAndBothGetTheBody)
 {
     EXPECT_FALSE(KlientPocztyWbudowany); // the system mail client unless the option says otherwise
     DataM->SendMail(QStringLiteral("a@b.pl"), QStringLiteral("Temat"), QStringLiteral("Treść"));
@@ -64,7 +65,7 @@ TEST_F(MailTest, TheOptionChoosesTheMailAndTheBuiltInModuleGetsNoBody)
     DataM->SendMail(QStringLiteral("a@b.pl"), QStringLiteral("Temat"), QStringLiteral("Treść"));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0], QStringList({"system", "a@b.pl", "Temat", "Treść", "", ""}));
-    EXPECT_EQ(sent[1], QStringList({"built-in", "a@b.pl", "Temat", ""}));
+    EXPECT_EQ(sent[1], QStringList({"built-in", "a@b.pl", "Temat", "Treść", ""}));
 }
 
 TEST_F(MailTest, TheHandedOverAttachmentIsDeletedOnceTheMessageIsHandedOn)
@@ -80,7 +81,7 @@ TEST_F(MailTest, TheHandedOverAttachmentIsDeletedOnceTheMessageIsHandedOn)
     const QString second = Attachment();
     DataM->SendMailWithAttachments(QStringLiteral("a@b.pl"), QStringLiteral("T"), QStringLiteral("B"), second,
                                    QStringLiteral("Wyniki.txt"));
-    EXPECT_EQ(sent[1], QStringList({"built-in", "a@b.pl", "T", second}));
+    EXPECT_EQ(sent[1], QStringList({"built-in", "a@b.pl", "T", "B", second}));
     EXPECT_FALSE(QFile::exists(second));
 }
 

@@ -53,6 +53,9 @@ TEST_F(IdentifierTest, ANumberTakenByAnEditorThatWroteNothingIsNotGivenBack)
 
 TEST_F(IdentifierTest, ANumberTakenInsideAWriteTransactionBelongsToIt)
 {
+    if (TestsRunOnServer())
+        GTEST_SKIP() << "one physical connection only on SQLite; a server takes it on a connection of its own "
+                        "(TwoWorkstationsTest)";
     // One physical connection: the number is taken in the editor's transaction, where no other
     // writer can interleave, and goes back with the rows that were to use it.
     TADOConnection& edit = *DataM->EditConnection;

@@ -9,6 +9,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "dormo/core/SystemSettings.h"
 #include "dormo/core/UserIni.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
@@ -279,7 +280,7 @@ TEST_F(UserIniTest, StoredCopyIsWrittenWithBackslashesAndTheColoursResetOnce)
                                        "Folder=C:\\Dane\\Firma\r\n"));
     EXPECT_FALSE(dormoIni.contains(QStringLiteral("Skroty")));
     EXPECT_EQ(readText(folder + QStringLiteral("/sylvo.ini")), QStringLiteral("[Siatka]\nPlik=D:\\x"));
-    EXPECT_TRUE(dormo::SystemSettingExists(QStringLiteral("ZmienKolory"), 1000001));
+    EXPECT_TRUE(Dormos::SystemSettingExists(QStringLiteral("ZmienKolory"), 1000001));
 
     // Once reset, the user's own colours stay.
     DataM->LoadUserIni();
@@ -300,7 +301,7 @@ TEST_F(UserIniTest, EmptyCopiesLeaveTheFilesAlone)
 
 TEST_F(UserIniTest, SignOutStoresTheFilesAndTheNextSignInBringsThemBack)
 {
-    dormo::MarkSystemSetting(QStringLiteral("ZmienKolory"), 1000001);
+    Dormos::SetSystemSettingFlag(QStringLiteral("ZmienKolory"), true, 1000001);
     const QString original = QStringLiteral("[Inne]\nFolder=C:\\Dane\\Jana's\nBrowserTlo=255\n");
     writeText(folder + QStringLiteral("/dormo.ini"), original);
     writeText(folder + QStringLiteral("/sylvo.ini"), QStringLiteral("[S]\nA=\\\\serwer\\x\n"));

@@ -1,0 +1,95 @@
+// Opening the remarks list over 1,000,000 rows and reading its first page, against a plain
+// "select … limit 200" of the same table on the same connection, in one run: the list should
+// cost at most twice the plain read however long the table is.
+#include "BenchProgram.h"
+#include "dormo/framework/Browser.h"
+#include "dormo/framework/UwagiB.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kPage = TWFGridModel::DefaultPageSize;
+
+struct Program
+{
+    Program()
+    {
+        OpenBenchProgram(dir);
+        RegisterStandardRemarks();
+        TADOConnection& c = *DataM->EditConnection;
+        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
+                              "insert into KP_UWAGI (Akronim, Tekst) select printf('U%07d', (x * 7919) % :rows), "
+                              "'Uwaga numer ' || x from n"),
+               {{QStringLiteral("rows"), kRows}});
+    }
+    QTemporaryDir dir;
+};
+
+Program& program()
+{
+    static Program p;
+    return p;
+}
+
+// The list window as a user opens it: created, its first page read in acronym order, shown.
+void OpenRemarksList(benchmark::State& state)
+{
+    program();
+    for (auto _ : state) {
+        auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+        if (!browser || browser->DBGrid->Model()->rowCount() != kPage)
+            state.SkipWithError("first page not shown");
+        benchmark::DoNotOptimize(browser->DBGrid->CurrentKey());
+        delete browser;
+    }
+    state.SetItemsProcessed(state.iterations() * kPage);
+}
+
+// The list's dataset alone: the first page and the next one (what scrolling reads).
+void ReadFirstPagesOfList(benchmark::State& state)
+{
+    program();
+    TWFADODataSet dataSet;
+    dataSet.SetConnection(DataM->BrowseConnection);
+    dataSet.SqlSource = QString::fromLatin1(TFUwagiB::ListSource);
+    dataSet.SqlOrder = QString::fromLatin1(TFUwagiB::ListOrder);
+    dataSet.SqlMainID = QString::fromLatin1(TFUwagiB::ListKey);
+    QList<TWFColumn> columns{{QStringLiteral("Akronim"), QStringLiteral("Akronim"), 100, 100}};
+    TWFGridModel model(&dataSet, &columns, nullptr);
+    for (auto _ : state) {
+        model.Reload();
+        model.fetchMore({});
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * kPage);
+}
+
+// The plain read of as many rows of the same table.
+void PlainSelectLimit200(benchmark::State& state)
+{
+    program();
+    TADOConnection& c = *DataM->BrowseConnection;
+    for (auto _ : state) {
+        int rows = 0;
+        qsizetype chars = 0;
+        auto q = c.Query(QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI limit 200"));
+        for (; q && !q->AtEnd(); q->Next()) {
+            chars += q->Value(1).toString().size() + q->Value(2).toString().size();
+            ++rows;
+        }
+        benchmark::DoNotOptimize(chars);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * kPage);
+}
+
+BENCHMARK(PlainSelectLimit200)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(ReadFirstPagesOfList)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(OpenRemarksList)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

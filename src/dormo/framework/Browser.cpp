@@ -1,0 +1,976 @@
+#include "dormo/framework/Browser.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dormo/core/Configuration.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/HelpWeb.h"
+#include "dormo/core/MainFormHooks.h"
+#include "dormo/core/ObjectTypes.h"
+#include "dormo/core/Scoped.h"
+#include "dormo/core/Tex.h"
+#include "dormo/framework/WindowSnapshot.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+// Window states as the settings file stores them.
+constexpr int StateNormal = 0;
+constexpr int StateMinimised = 1;
+constexpr int StateMaximised = 2;
+
+int StateOf(const QWidget* window)
+{
+    if (window->isMinimized())
+        return StateMinimised;
+    return window->isMaximized() ? StateMaximised : StateNormal;
+}
+
+QWidget* FrameOf(QWidget* form)
+{
+    QWidget* parent = form->parentWidget();
+    return parent && parent->inherits("QMdiSubWindow") ? parent : form;
+}
+
+int StoredInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* KeyLabel(QWidget* parent, const char* name, const QString& key)
+{
+    auto* label = new QLabel(key, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setStyleSheet(QStringLiteral("color: gray;"));
+    return label;
+}
+
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+const QString YearFromParam = QStringLiteral("BrowserRokOd");
+const QString YearToParam = QStringLiteral("BrowserRokDo");
+
+} // namespace
+
+TFBrowser::TFBrowser(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("FBrowser"));
+    buildForm();
+    ParameterKey = ListaParametrow.TakeNextKey();
+
+    OtherCompany = GetParameter(QStringLiteral("InnaFirma")).toInt();
+    if (OtherCompany != 0) {
+        BInsert->setEnabled(false);
+        mDodaj->setEnabled(false);
+    }
+    ContextSuffix = GetParameter(QStringLiteral("Kontekst")).toString();
+    // Taken now (they are meant for this window), applied over the descendant's own parts once
+    // its constructor has set them.
+    m_nextSql = NextBrowserSql;
+    NextBrowserSql = {};
+    PanelUp->setFixedHeight(30);
+}
+
+TFBrowser::~TFBrowser()
+{
+    ListaParametrow.DeleteParametry(ParameterKey);
+    if (ListMode == 4 && DataM)
+        DataM->UnregisterChildWindow(this);
+}
+
+void TFBrowser::buildForm()
+{
+    setWindowTitle(QStringLiteral("Przeglądarka"));
+    setMinimumSize(409, 230);
+    setSizeGripEnabled(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelUp = new QFrame(this);
+    PanelUp->setObjectName(QStringLiteral("PanelUp"));
+    PanelUp->setAutoFillBackground(true);
+    PanelUp->setStyleSheet(QStringLiteral("#PanelUp { background: white; }"));
+    auto* up = new QHBoxLayout(PanelUp);
+    up->setContentsMargins(8, 2, 8, 2);
+    LBig = new QLabel(QStringLiteral("LBig"), PanelUp);
+    LBig->setObjectName(QStringLiteral("LBig"));
+    QFont big(QStringLiteral("Arial"), 8);
+    big.setBold(true);
+    big.setUnderline(true);
+    LBig->setFont(big);
+    up->addWidget(LBig);
+    up->addStretch(1);
+    lbInfo = new QLabel(QStringLiteral("Info"), PanelUp);
+    lbInfo->setObjectName(QStringLiteral("lbInfo"));
+    lbInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbInfo->setWordWrap(true);
+    lbInfo->hide();
+    up->addWidget(lbInfo);
+    BWyksiegowania = ToolButton(PanelUp, "BWyksiegowania", QStringLiteral("24d"),
+                                QStringLiteral("Operacje zwiazane z art 24d PDOF"));
+    BWyksiegowania->hide();
+    BWlasciwosciObiektu = ToolButton(PanelUp, "BWlasciwosciObiektu", QStringLiteral("Właściwości"),
+                                     QStringLiteral("Pokaz wlasciwosci dokumentu"));
+    BWlasciwosciObiektu->hide();
+    BRokFiltruj = ToolButton(PanelUp, "BRokFiltruj", QStringLiteral("Rok"), QStringLiteral("Pokaż tylko aktualny rok   <F9>"));
+    BRokFiltruj->setCheckable(true);
+    BRokFiltruj->hide();
+    BInstynkt = ToolButton(PanelUp, "BInstynkt", QStringLiteral("Szukaj"), QStringLiteral("Wyszukiwanie intuicyjne    <F8>"));
+    BInstynkt->setCheckable(true);
+    BZaznaczonyA = ToolButton(PanelUp, "BZaznaczonyA", QStringLiteral("Zaznaczone"),
+                              QStringLiteral("Zaznaczonych rekordów : 0    <F7>"));
+    BZaznaczonyB = ToolButton(PanelUp, "BZaznaczonyB", QStringLiteral("Zaznaczone"), QString());
+    BZaznaczonyB->setCheckable(true);
+    BZaznaczonyB->hide();
+    ELocate = new QLineEdit(PanelUp);
+    ELocate->setObjectName(QStringLiteral("ELocate"));
+    ELocate->setToolTip(QStringLiteral("Szukanie"));
+    ELocate->setFixedWidth(110);
+    WFShortcutLocate = KeyLabel(PanelUp, "WFShortcutLocate", QStringLiteral("F6"));
+    WFShortcutLocate->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{BWyksiegowania, BWlasciwosciObiektu, BRokFiltruj, BInstynkt,
+                                                      BZaznaczonyA, BZaznaczonyB, ELocate, WFShortcutLocate})
+        up->addWidget(w);
+    layout->addWidget(PanelUp);
+
+    PBrowser = new QFrame(this);
+    PBrowser->setObjectName(QStringLiteral("PBrowser"));
+    auto* browserLayout = new QHBoxLayout(PBrowser);
+    browserLayout->setContentsMargins(0, 0, 0, 0);
+    pnLinksAbstand = new QFrame(PBrowser);
+    pnLinksAbstand->setObjectName(QStringLiteral("pnLinksAbstand"));
+    pnLinksAbstand->setFixedWidth(8);
+    browserLayout->addWidget(pnLinksAbstand);
+    Panel2 = new QFrame(PBrowser);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* gridLayout = new QVBoxLayout(Panel2);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    BrowseDataSet = new TWFADODataSet(this);
+    BrowseDataSet->setObjectName(QStringLiteral("BrowseDataSet"));
+    if (DataM)
+        BrowseDataSet->SetConnection(DataM->BrowseConnection);
+    DBGrid = new TWFDBGrid(Panel2);
+    DBGrid->SetDataSet(BrowseDataSet);
+    DBGrid->setStyleSheet(QStringLiteral("QTableView { background: white; } QHeaderView::section { background: white; }"));
+    DBGrid->installEventFilter(this);
+    gridLayout->addWidget(DBGrid);
+    browserLayout->addWidget(Panel2, 1);
+    layout->addWidget(PBrowser, 1);
+
+    PanelDn = new QFrame(this);
+    PanelDn->setObjectName(QStringLiteral("PanelDn"));
+    PanelDn->setMinimumHeight(58);
+    auto* dn = new QHBoxLayout(PanelDn);
+    dn->setContentsMargins(8, 8, 8, 8);
+    auto addButton = [&](QPushButton*& button, QLabel*& label, const char* name, const QString& caption,
+                         const char* labelName, const QString& key) {
+        button = Button(PanelDn, name, caption);
+        label = KeyLabel(PanelDn, labelName, key);
+        auto* box = new QVBoxLayout;
+        box->setSpacing(0);
+        box->addWidget(button);
+        box->addWidget(label, 0, Qt::AlignHCenter);
+        dn->addLayout(box);
+    };
+    addButton(BSelect, WFShortcutSel, "BSelect", QStringLiteral("&Wybierz"), "WFShortcutSel", QStringLiteral("Enter"));
+    addButton(BInsert, WFShortcutIns, "BInsert", QStringLiteral("&Dodaj"), "WFShortcutIns", QStringLiteral("Ins"));
+    addButton(BUpdate, WFShortcutUpd, "BUpdate", QStringLiteral("&Popraw"), "WFShortcutUpd", QStringLiteral("F2"));
+    addButton(BDel, WFShortcutDel, "BDel", QStringLiteral("&Usuń"), "WFShortcutDel", QStringLiteral("Del"));
+    addButton(BDrukuj, LDrukujShortcut, "BDrukuj", QStringLiteral("&Drukuj"), "LDrukujShortcut", QStringLiteral("Ctrl+D"));
+    addButton(BEDokumenty, LEDokumentyShortCut, "BEDokumenty", QStringLiteral("&E-dokumenty"), "LEDokumentyShortCut",
+              QStringLiteral("Ctrl+E"));
+    addButton(BOperacje00, wfslOperacje00, "BOperacje00", QStringLiteral("O&peracje"), "wfslOperacje00",
+              QStringLiteral("Ctrl+O"));
+    dn->addStretch(1);
+    addButton(BClose, WFShortcutEsc, "BClose", QStringLiteral("&Zamknij"), "WFShortcutEsc", QStringLiteral("Esc"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{BDrukuj, LDrukujShortcut, BEDokumenty, LEDokumentyShortCut,
+                                                           BOperacje00, wfslOperacje00})
+        hidden->hide();
+    layout->addWidget(PanelDn);
+
+    BrowserMenu = new QMenu(this);
+    BrowserMenu->setObjectName(QStringLiteral("BrowserMenu"));
+    mDodaj = MenuItem(BrowserMenu, "mDodaj", QStringLiteral("Dodaj"));
+    mPopraw = MenuItem(BrowserMenu, "mPopraw", QStringLiteral("Popraw"));
+    mUsun = MenuItem(BrowserMenu, "mUsun", QStringLiteral("Usuń"));
+    BrowserMenu->addSeparator();
+    EksportujWidok1 = BrowserMenu->addMenu(QStringLiteral("Eksportuj Widok"));
+    EksportujWidok1->setObjectName(QStringLiteral("EksportujWidok1"));
+    EksportujWidokCSV1 = MenuItem(EksportujWidok1, "EksportujWidokCSV1", QStringLiteral("do pliku CSV"));
+    EksportujWidokXLSX1 = MenuItem(EksportujWidok1, "EksportujWidokXLSX1", QStringLiteral("do pliku Excel"));
+    // The spreadsheet export is not part of this program yet.
+    EksportujWidokXLSX1->setVisible(false);
+    mDrukuj = MenuItem(BrowserMenu, "mDrukuj", QStringLiteral("Drukuj widok"));
+    BrowserMenu->addSeparator();
+    BrowserMenu->addSeparator();
+    mKolumny = MenuItem(BrowserMenu, "mKolumny", QStringLiteral("Konfiguracja kolumn"));
+    mPrzywrocDomyslnaKolejnosc =
+        MenuItem(BrowserMenu, "mPrzywrocDomyslnaKolejnosc", QStringLiteral("Przywróć domyślną kolejność kolumn"));
+    mPrzywrocDomyslnaKolejnosc->setVisible(false);
+    mPokaz = BrowserMenu->addMenu(QStringLiteral("Pokaż"));
+    mPokaz->setObjectName(QStringLiteral("mPokaz"));
+    mPokaz->menuAction()->setVisible(false);
+    mBlank1 = MenuItem(mPokaz, "mBlank1", QString());
+    mBlank1->setVisible(false);
+    mZdjecie = MenuItem(BrowserMenu, "mZdjecie", QStringLiteral("Wykonaj fotografię przegladarki"));
+    Edokumenty = MenuItem(BrowserMenu, "Edokumenty", QStringLiteral("E-dokumenty"));
+    // The document library is not part of this program yet.
+    Edokumenty->setVisible(false);
+    DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { BrowserMenu->popup(DBGrid->viewport()->mapToGlobal(pos)); });
+
+    InitTimer = new QTimer(this);
+    InitTimer->setObjectName(QStringLiteral("InitTimer"));
+    InitTimer->setInterval(200);
+
+    auto handler = [this](void (TFBrowser::*slot)()) { return [this, slot] { RunHandler([this, slot] { (this->*slot)(); }); }; };
+    connect(BInsert, &QPushButton::clicked, this, handler(&TFBrowser::BInsertClick));
+    connect(mDodaj, &QAction::triggered, this, handler(&TFBrowser::BInsertClick));
+    connect(BUpdate, &QPushButton::clicked, this, handler(&TFBrowser::BUpdateClick));
+    connect(mPopraw, &QAction::triggered, this, handler(&TFBrowser::BUpdateClick));
+    connect(BDel, &QPushButton::clicked, this, handler(&TFBrowser::BDelClick));
+    connect(mUsun, &QAction::triggered, this, handler(&TFBrowser::BDelClick));
+    connect(BSelect, &QPushButton::clicked, this, handler(&TFBrowser::BSelectClick));
+    connect(BClose, &QPushButton::clicked, this, handler(&TFBrowser::BCloseClick));
+    connect(BInstynkt, &QToolButton::clicked, this, handler(&TFBrowser::BInstynktClick));
+    connect(BZaznaczonyA, &QToolButton::clicked, this, [this] { RunHandler([this] { BZaznaczonyClick(BZaznaczonyA); }); });
+    connect(BZaznaczonyB, &QToolButton::clicked, this, [this] { RunHandler([this] { BZaznaczonyClick(BZaznaczonyB); }); });
+    connect(BRokFiltruj, &QToolButton::clicked, this, handler(&TFBrowser::BRokFiltrujClick));
+    connect(DBGrid, &TWFDBGrid::ChangeCheckState, this, &TFBrowser::DBGridChangeCheckState);
+    connect(DBGrid, &TWFDBGrid::HaveRows, this, &TFBrowser::DBGridHaveRows);
+    connect(DBGrid, &TWFDBGrid::DontHaveRows, this, &TFBrowser::DBGridDontHaveRows);
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, handler(&TFBrowser::DBGridDblClick));
+    connect(ELocate, &QLineEdit::textChanged, this, handler(&TFBrowser::ELocateChange));
+    connect(InitTimer, &QTimer::timeout, this, &TFBrowser::InitTimerTimer);
+    connect(mKolumny, &QAction::triggered, this, handler(&TFBrowser::mKolumnyClick));
+    connect(mDrukuj, &QAction::triggered, this, handler(&TFBrowser::mDrukujClick));
+    connect(BDrukuj, &QPushButton::clicked, this, handler(&TFBrowser::mDrukujClick));
+    connect(EksportujWidokCSV1, &QAction::triggered, this, handler(&TFBrowser::EksportujWidok1Click));
+    connect(EksportujWidokXLSX1, &QAction::triggered, this, handler(&TFBrowser::EksportujWidokXLSXClick));
+    connect(mPrzywrocDomyslnaKolejnosc, &QAction::triggered, this, handler(&TFBrowser::mPrzywrocDomyslnaKolejnoscClick));
+    connect(mZdjecie, &QAction::triggered, this, handler(&TFBrowser::mZdjecieClick));
+    connect(Edokumenty, &QAction::triggered, this, handler(&TFBrowser::EdokumentyClick));
+    connect(BEDokumenty, &QPushButton::clicked, this, handler(&TFBrowser::EdokumentyClick));
+    ELocate->installEventFilter(this);
+}
+
+void TFBrowser::RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        if (DataM)
+            DataM->ApplicationException(this, e);
+        else
+            MsgBox(e.Message, QStringLiteral("Uwaga!"), MB_ICONWARNING);
+    }
+}
+
+void TFBrowser::SetKind(int kind)
+{
+    BrowserKind = kind;
+    setProperty("HelpContext", GetBrowserHelpContext(kind));
+}
+
+QVariant TFBrowser::GetParameter(const QString& name) const { return ListaParametrow.GetParametr(name, ParameterKey); }
+
+void TFBrowser::ApplyNextBrowserSql()
+{
+    applySqlParts(NextBrowserSql);
+}
+
+void TFBrowser::applySqlParts(TNextBrowserSql& parts)
+{
+    auto take = [](QString& from, QString& into) {
+        if (!from.isEmpty()) {
+            into = from;
+            from.clear();
+        }
+    };
+    take(parts.SqlFilter, BrowseDataSet->SqlFilter);
+    take(parts.SqlJoin, BrowseDataSet->SqlJoin);
+    take(parts.SqlMainFilter, BrowseDataSet->SqlMainFilter);
+    take(parts.SqlMainID, BrowseDataSet->SqlMainID);
+    take(parts.SqlMainJoin, BrowseDataSet->SqlMainJoin);
+    take(parts.SqlOrder, BrowseDataSet->SqlOrder);
+    take(parts.SqlSource, BrowseDataSet->SqlSource);
+}
+
+void TFBrowser::SetCaption(const QString& caption)
+{
+    // The heading keeps the list's own caption.
+    ensureCreated();
+    setWindowTitle(caption);
+}
+
+void TFBrowser::ensureCreated()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    // Each list class keeps its own grid layout.
+    if (DBGrid->IniSection.isEmpty())
+        DBGrid->IniSection = QString::fromLatin1(metaObject()->className()).mid(1);
+    applySqlParts(m_nextSql);
+    FormCreate();
+}
+
+void TFBrowser::FormCreate()
+{
+    if (LBig->text() == u"LBig")
+        LBig->setText(windowTitle());
+    // Marking needs the grid's check column, which descendants add.
+    if (!DBGrid->HasCheckColumn())
+        BZaznaczonyA->hide();
+    if (MainFormHooks)
+        MainFormHooks->RefreshChildWindowTabs(this);
+    QFont gridFont = DBGrid->font();
+    gridFont.setPointSize(ProgramOptions::BrowserCzcionka);
+    DBGrid->setFont(gridFont);
+    DBGrid->verticalHeader()->setDefaultSectionSize(int(2.25 * ProgramOptions::BrowserCzcionka));
+    setMinimumHeight(ProgramOptions::BrowserMinWys);
+    setMinimumWidth(std::max(ProgramOptions::BrowserMinSzer, PanelDn->sizeHint().width()));
+}
+
+// ---- opening -----------------------------------------------------------------------------------
+
+void TFBrowser::PrepareBrowse(const QStringList* ids)
+{
+    ensureCreated();
+    if (ids)
+        ApplyIdFilter(*ids, false);
+    Command = DataM ? DataM->EditCommand : nullptr;
+    ListMode = 4;
+    InTransaction = !IsKindWithoutRowLock(BrowserKind);
+    BSelect->setEnabled(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (!MainFormHooks || !MainFormHooks->ShowInWorkArea(this))
+        show();
+    if (MainFormHooks)
+        MainFormHooks->RefreshChildWindowTabs(this);
+}
+
+void TFBrowser::ShowBrowser()
+{
+    if (DataM)
+        DataM->RegisterChildWindow(this);
+}
+
+QString TFBrowser::SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
+                                bool inTransaction)
+{
+    ensureCreated();
+    if (command)
+        Command = command;
+    InTransaction = inTransaction;
+    SelectedKey = initialKey;
+    BSelect->setEnabled(true);
+    BSelect->setDefault(true);
+    ListMode = 3;
+    if (UiService::Current().RunModal(*this) != QDialog::Accepted)
+        return QStringLiteral("0");
+    if (marked)
+        marked->append(DBGrid->MarkedKeys());
+    return SelectedKey;
+}
+
+int TFBrowser::ShowModalBrowser(TADOCommand* command)
+{
+    ensureCreated();
+    WFShortcutEsc->setText(QStringLiteral("F10"));
+    if (command)
+        Command = command;
+    else
+        InTransaction = true;
+    BSelect->setEnabled(false);
+    ListMode = 4;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    return UiService::Current().RunModal(*this);
+}
+
+void TFBrowser::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ensureCreated();
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        RunHandler([this] { FormShow(); });
+    }
+}
+
+void TFBrowser::FormShow()
+{
+    if (MainFormHooks)
+        MainFormHooks->RefreshChildWindowTabs(this);
+    ReadPosition();
+    DBGrid->setFocus();
+    ApplyFilter(false);
+    initGrid();
+    if (!DBGrid->Initialized())
+        InitTimer->start();
+}
+
+void TFBrowser::initGrid()
+{
+    if (DataM)
+        DataM->InitBrowserGrid(DBGrid, BrowserKind, SelectedKey);
+    else
+        DBGrid->Init(SelectedKey);
+}
+
+void TFBrowser::InitTimerTimer()
+{
+    InitTimer->stop();
+    if (!DBGrid->Initialized())
+        RunHandler([this] { initGrid(); });
+}
+
+QString TFBrowser::PositionSection() const
+{
+    const QString className = QString::fromLatin1(metaObject()->className());
+    return QStringLiteral("BROW_POS ") + className.mid(1) + u' ' + QString::number(ListMode) + ContextSuffix;
+}
+
+void TFBrowser::ReadPosition()
+{
+    if (!DataM)
+        return;
+    const QString section = PositionSection();
+    int state = StoredInteger(DataM->ReadIni(section, QStringLiteral("State"), QStringLiteral("0")));
+    if (state == StateMinimised)
+        state = StateNormal;
+    if (MainFormHooks) {
+        // A new list window opens maximised when the others are.
+        for (QWidget* other : MainFormHooks->ChildWindows()) {
+            if (other == this || other == FrameOf(this) || !MainFormHooks->IsUserWindow(other) ||
+                StateOf(other) == StateMinimised)
+                continue;
+            state = StateOf(other);
+            break;
+        }
+    }
+    QWidget* frame = FrameOf(this);
+    const QRect current = frame->geometry();
+    const int width = StoredInteger(DataM->ReadIni(section, QStringLiteral("Width"), QString::number(current.width())));
+    const int height = StoredInteger(DataM->ReadIni(section, QStringLiteral("Height"), QString::number(current.height())));
+    const int top = StoredInteger(DataM->ReadIni(section, QStringLiteral("Top"), QString::number(current.y())));
+    const int left = StoredInteger(DataM->ReadIni(section, QStringLiteral("Left"), QString::number(current.x())));
+    frame->setGeometry(left, top, width, height);
+    if (state == StateMaximised)
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+}
+
+void TFBrowser::SavePosition()
+{
+    if (!DataM)
+        return;
+    const QString section = PositionSection();
+    QWidget* frame = FrameOf(this);
+    const int state = StateOf(frame);
+    if (state == StateNormal) {
+        const QRect r = frame->geometry();
+        DataM->WriteIni(section, QStringLiteral("Left"), QString::number(r.x()));
+        DataM->WriteIni(section, QStringLiteral("Top"), QString::number(r.y()));
+        DataM->WriteIni(section, QStringLiteral("Width"), QString::number(r.width()));
+        DataM->WriteIni(section, QStringLiteral("Height"), QString::number(r.height()));
+    }
+    DataM->WriteIni(section, QStringLiteral("State"), QString::number(state));
+}
+
+void TFBrowser::closeEvent(QCloseEvent* event)
+{
+    RunHandler([this] {
+        if (m_shownOnce)
+            SavePosition();
+        DBGrid->Save();
+    });
+    QDialog::closeEvent(event);
+}
+
+void TFBrowser::hideEvent(QHideEvent* event)
+{
+    if (m_shownOnce)
+        RunHandler([this] { DBGrid->Save(); });
+    QDialog::hideEvent(event);
+}
+
+// ---- filters -----------------------------------------------------------------------------------
+
+void TFBrowser::ApplyFilter(bool /*reset*/)
+{
+    QString yearCondition;
+    BrowseDataSet->RemoveParams(QStringLiteral("BrowserRok"));
+    if (!BRokFiltruj->isHidden() && BRokFiltruj->isChecked() && !YearColumn.isEmpty()) {
+        // The year of the current month as a range of the date column: the same rows as its year,
+        // and the column's index serves it.
+        const int year = MiesiacAktualny.Rok;
+        BrowseDataSet->SetParam(YearFromParam, QStringLiteral("%1-01-01").arg(year, 4, 10, QLatin1Char('0')));
+        BrowseDataSet->SetParam(YearToParam, QStringLiteral("%1-01-01").arg(year + 1, 4, 10, QLatin1Char('0')));
+        yearCondition = YearColumn + QStringLiteral(" >= :") + YearFromParam + QStringLiteral(" and ") + YearColumn +
+                        QStringLiteral(" < :") + YearToParam;
+    }
+    QString filter = yearCondition;
+    if (!yearCondition.isEmpty() && !MarkedFilter.isEmpty())
+        filter += QStringLiteral(" and ");
+    filter += MarkedFilter;
+    BrowseDataSet->SetSqlFilter(filter);
+}
+
+void TFBrowser::RefreshBrowser()
+{
+    ApplyFilter(false);
+    DBGrid->RefreshIt();
+}
+
+void TFBrowser::RefreshGrid() { DBGrid->RefreshIt(); }
+
+void TFBrowser::BRokFiltrujClick() { RefreshBrowser(); }
+
+// ---- marking -----------------------------------------------------------------------------------
+
+QString TFBrowser::markedCondition()
+{
+    const QString in = DBGrid->GetInClause();
+    if (in.isEmpty())
+        return {};
+    const QString key = BrowseDataSet->SqlMainID.isEmpty() ? QStringLiteral("ID") : BrowseDataSet->SqlMainID;
+    return key + QStringLiteral(" in (") + in + u')';
+}
+
+void TFBrowser::DBGridChangeCheckState()
+{
+    const int marked = DBGrid->MarkedCount();
+    if (marked == 0) {
+        BZaznaczonyA->setChecked(BZaznaczonyB->isChecked());
+        BZaznaczonyA->setVisible(true);
+        BZaznaczonyB->hide();
+        BZaznaczonyA->setToolTip(QStringLiteral("Zaznaczonych rekordów : 0   <F7>"));
+    } else {
+        BZaznaczonyA->hide();
+        BZaznaczonyB->setChecked(BZaznaczonyA->isChecked());
+        BZaznaczonyB->setVisible(true);
+        BZaznaczonyB->setToolTip(QStringLiteral("Zaznaczonych rekordów : ") + QString::number(marked) +
+                                 QStringLiteral("  <F7>"));
+    }
+}
+
+void TFBrowser::BZaznaczonyClick(QToolButton* sender)
+{
+    const bool down = sender->isChecked();
+    QToolButton* other = sender == BZaznaczonyA ? BZaznaczonyB : BZaznaczonyA;
+    other->setChecked(down);
+    if (sender == BZaznaczonyB || !MarkedFilter.isEmpty()) {
+        MarkedFilter = BZaznaczonyA->isChecked() || BZaznaczonyB->isChecked() ? markedCondition() : QString();
+        RefreshBrowser();
+    }
+    // The plain button stays down only while a marked-only view is on, so it can switch it off.
+    BZaznaczonyA->setCheckable(!MarkedFilter.isEmpty());
+    BZaznaczonyA->setChecked(!MarkedFilter.isEmpty());
+    BZaznaczonyB->setChecked(!MarkedFilter.isEmpty());
+}
+
+void TFBrowser::ApplyIdFilter(const QStringList& ids, bool reload)
+{
+    if (ids.isEmpty())
+        return;
+    TWaitCursor wait;
+    DBGrid->SetMarkedKeys(ids);
+    DBGridChangeCheckState();
+    BZaznaczonyA->setCheckable(true);
+    BZaznaczonyA->setChecked(true);
+    BZaznaczonyB->setChecked(true);
+    MarkedFilter = markedCondition();
+    ApplyFilter(true);
+    if (reload)
+        DBGrid->RefreshIt();
+}
+
+void TFBrowser::toggleMarkedView()
+{
+    QToolButton* visible = BZaznaczonyB->isHidden() ? BZaznaczonyA : BZaznaczonyB;
+    if (visible->isHidden() || !visible->isCheckable())
+        return;
+    visible->setChecked(!visible->isChecked());
+    BZaznaczonyClick(visible);
+}
+
+// ---- searching ---------------------------------------------------------------------------------
+
+void TFBrowser::BInstynktClick()
+{
+    DBGrid->SetIntuitiveSearch(BInstynkt->isChecked());
+    if (BInstynkt->isChecked() && !ELocate->text().isEmpty())
+        DBGrid->SetSearchText(ELocate->text());
+    else
+        DBGrid->RefreshIt();
+}
+
+void TFBrowser::ELocateChange()
+{
+    if (DBGrid->IntuitiveSearch()) {
+        DBGrid->SetSearchText(ELocate->text());
+        return;
+    }
+    if (!ELocate->text().isEmpty())
+        DBGrid->Locate(ELocate->text());
+}
+
+// ---- records -----------------------------------------------------------------------------------
+
+TRecordRequest TFBrowser::recordRequest() const
+{
+    TRecordRequest request;
+    request.Kind = BrowserKind;
+    request.Grid = DBGrid;
+    request.Command = Command;
+    request.InTransaction = InTransaction;
+    request.QuickCommand = OnQuickCommand;
+    return request;
+}
+
+void TFBrowser::BInsertClick()
+{
+    if (!BInsert->isEnabled())
+        return;
+    TRecordRequest request = recordRequest();
+    request.CopyFlag = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 0 : 1;
+    LastEditResult = InsertBrowserRecord(request);
+    DBGrid->setFocus();
+}
+
+void TFBrowser::BUpdateClick()
+{
+    if (!BUpdate->isEnabled())
+        return;
+    LastEditResult = UpdateBrowserRecord(recordRequest()) ? QStringLiteral("1") : QStringLiteral("0");
+    DBGrid->setFocus();
+}
+
+void TFBrowser::BDelClick()
+{
+    if (!BDel->isEnabled())
+        return;
+    LastDeleteResult = false;
+    TRecordRequest request = recordRequest();
+    request.QuickCommand = false;
+    LastDeleteResult = DeleteBrowserRecord(request);
+    DBGrid->setFocus();
+}
+
+void TFBrowser::BSelectClick()
+{
+    if (!BSelect->isEnabled() || DBGrid->CurrentRow() < 0)
+        return;
+    SelectedKey = DBGrid->Model()->ValueAt(DBGrid->CurrentRow(), 0).toString();
+    done(QDialog::Accepted);
+}
+
+void TFBrowser::BCloseClick()
+{
+    if (ListMode == 4 && !isModal())
+        close();
+    else
+        done(QDialog::Rejected);
+}
+
+void TFBrowser::DBGridDblClick()
+{
+    if (BSelect->isEnabled() && ListMode == 3)
+        BSelectClick();
+    else if (BUpdate->isEnabled())
+        BUpdateClick();
+}
+
+void TFBrowser::SetReadOnly()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, BDrukuj})
+        w->setEnabled(false);
+    for (QAction* a : {mDodaj, mPopraw, mUsun, mDrukuj})
+        a->setEnabled(false);
+    ReadOnly = true;
+}
+
+void TFBrowser::DBGridDontHaveRows()
+{
+    if (m_rememberedInsert < 0) {
+        m_rememberedInsert = BInsert->isEnabled();
+        m_rememberedDel = BDel->isEnabled();
+    }
+    BUpdate->setEnabled(false);
+    BDel->setEnabled(false);
+    mPopraw->setEnabled(false);
+    mUsun->setEnabled(false);
+    if (ListMode == 3)
+        BSelect->setEnabled(false);
+    if (PrintNeedsRows == 1) {
+        BDrukuj->setEnabled(false);
+        mDrukuj->setEnabled(false);
+    }
+}
+
+void TFBrowser::DBGridHaveRows()
+{
+    if (m_rememberedInsert < 0) {
+        m_rememberedInsert = BInsert->isEnabled();
+        m_rememberedDel = BDel->isEnabled();
+    }
+    if (ReadOnly) {
+        SetReadOnly();
+        return;
+    }
+    BUpdate->setEnabled(true);
+    BDel->setEnabled(m_rememberedDel != 0);
+    mPopraw->setEnabled(true);
+    mUsun->setEnabled(BDel->isEnabled());
+    if (ListMode == 3)
+        BSelect->setEnabled(true);
+    BDrukuj->setEnabled(true);
+    mDrukuj->setEnabled(true);
+}
+
+// ---- print, export, columns --------------------------------------------------------------------
+
+void TFBrowser::mDrukujClick()
+{
+    if (!mDrukuj->isEnabled())
+        return;
+    CheckObjectOperationText(BrowserKind, QStringLiteral(".DrWid"), ModeArgument);
+    if (DataM)
+        DataM->PrintBrowser(DBGrid, LBig->text());
+}
+
+void TFBrowser::EksportujWidok1Click()
+{
+    CheckObjectOperationText(BrowserKind, QStringLiteral(".DrWid"), ModeArgument);
+    if (DataM)
+        DataM->ExportBrowser(DBGrid, LBig->text());
+}
+
+void TFBrowser::EksportujWidokXLSXClick()
+{
+    CheckObjectOperationText(BrowserKind, QStringLiteral(".DrWid"), ModeArgument);
+}
+
+void TFBrowser::mKolumnyClick()
+{
+    CheckObjectOperationText(BrowserKind, QStringLiteral(".Konf"), ModeArgument);
+    if (DataM)
+        DataM->ChooseColumns(DBGrid);
+}
+
+void TFBrowser::mPrzywrocDomyslnaKolejnoscClick()
+{
+    if (MsgBoxYesNo(QStringLiteral("Uruchomienie tej opcji spowoduje przywrócenie domyślnej kolejności kolumn dla "
+                                   "tej przeglądarki. Czy kontynuować?")))
+        DBGrid->Load(true);
+}
+
+void TFBrowser::mZdjecieClick()
+{
+    TWaitCursor wait;
+    const QString folder = SnapshotFolder();
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        MsgBox(QStringLiteral("Folder ") + folder + QStringLiteral(" nie istnieje; nie można zapisać obrazu formatki. "),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    const QString path = QDir(folder).filePath(TAlgoTools::RemoveIllegalCharacters(SnapshotName(windowTitle())) +
+                                               QStringLiteral(".jpg"));
+    RecordPersonalDataExport(QStringLiteral("Fotografia przeglądarki: ") + windowTitle().trimmed(),
+                             QStringLiteral("Do pliku ") + path);
+    SaveWindowSnapshot(*this, path);
+    MsgBox(QStringLiteral("Sporządzono obraz w pliku ") + path, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+}
+
+void TFBrowser::EdokumentyClick() { FindBrowserInfo(BrowserKind, true); }
+
+QWidget* TFBrowser::OpenBrowserForQuery(int kind, int mode, const QString& sql)
+{
+    std::unique_ptr<QStringList> ids;
+    {
+        Tex query(sql);
+        ids = query.FirstColumnList();
+    }
+    if (ids && !ids->isEmpty() && DataM)
+        return DataM->OpenBrowser(kind, mode, 0, ids.get());
+    QChar gender = u' ';
+    MsgBoxAlert(QStringLiteral("Brak ") + GetObjectNoun(kind, u'D', true, gender) +
+                QStringLiteral(" spełniających to kryterium!\nDokument mógł zostać już usunięty!"));
+    return nullptr;
+}
+
+// ---- activation and keys -----------------------------------------------------------------------
+
+void TFBrowser::FormActivate()
+{
+    if (MainFormHooks)
+        MainFormHooks->RefreshChildWindowTabs(this);
+    DBGridEnter();
+}
+
+void TFBrowser::DBGridEnter()
+{
+    if (!RefreshPending)
+        return;
+    RefreshPending = false;
+    RunHandler([this] { DBGrid->RefreshIt(); });
+}
+
+void TFBrowser::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TFBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid && event->type() == QEvent::FocusIn)
+        DBGridEnter();
+    else if (watched == ELocate && event->type() == QEvent::FocusIn && ListMode == 3)
+        BSelect->setDefault(false);
+    else if (watched == ELocate && event->type() == QEvent::FocusOut && ListMode == 3)
+        BSelect->setDefault(true);
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFBrowser::pressIfEnabled(QPushButton* button)
+{
+    if (button->isEnabled() && !button->isHidden())
+        button->click();
+}
+
+bool TFBrowser::FormKeyDown(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const bool inLocator = ELocate->hasFocus();
+    if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+        switch (key) {
+        case Qt::Key_F7:
+            RunHandler([this] { toggleMarkedView(); });
+            return true;
+        case Qt::Key_F8:
+            BInstynkt->setChecked(!BInstynkt->isChecked());
+            RunHandler([this] { BInstynktClick(); });
+            return true;
+        case Qt::Key_F9:
+            if (!BRokFiltruj->isHidden()) {
+                BRokFiltruj->setChecked(!BRokFiltruj->isChecked());
+                RunHandler([this] { BRokFiltrujClick(); });
+            }
+            return true;
+        case Qt::Key_Insert:
+            pressIfEnabled(BInsert);
+            return true;
+        case Qt::Key_F2:
+            pressIfEnabled(BUpdate);
+            return true;
+        case Qt::Key_F6:
+            ELocate->setFocus();
+            return true;
+        case Qt::Key_Delete:
+            if (inLocator)
+                return false;
+            pressIfEnabled(BDel);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (inLocator) {
+                if (!ELocate->text().isEmpty())
+                    RunHandler([this] { DBGrid->Locate(ELocate->text()); });
+                DBGrid->setFocus();
+                if (ListMode == 3)
+                    BSelect->setDefault(true);
+                return true;
+            }
+            pressIfEnabled(BSelect);
+            return true;
+        case Qt::Key_Escape:
+            if (WFShortcutEsc->text() == u"Esc")
+                pressIfEnabled(BClose);
+            return true;
+        case Qt::Key_F10:
+            if (WFShortcutEsc->text() == u"F10")
+                pressIfEnabled(BClose);
+            return true;
+        default:
+            break;
+        }
+    }
+    if (mods == Qt::ControlModifier) {
+        switch (key) {
+        case Qt::Key_D:
+            pressIfEnabled(BDrukuj);
+            return true;
+        case Qt::Key_E:
+            pressIfEnabled(BEDokumenty);
+            return true;
+        case Qt::Key_O:
+            pressIfEnabled(BOperacje00);
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void TFBrowser::keyPressEvent(QKeyEvent* event)
+{
+    if (FormKeyDown(event))
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,201 @@
+#pragma once
+// The list window of every record kind: a grid over the kind's list statement, with add, edit
+// and delete through the record operations, print and export of the view, the window's position
+// and the grid's layout kept per user, the locator, marked rows with the marked-only view (F7),
+// the current-year view (F9), and the modal selection. A descendant sets its kind (SetKind) and
+// its statement's parts (BrowseDataSet's SqlSource, SqlOrder, SqlMainID …) and its columns
+// (DBGrid->AddCol) in its constructor, and overrides only what it needs of the protocol.
+
+#include <functional>
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Globals.h"
+
+class QAction;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TADOCommand;
+class TWFADODataSet;
+class TWFDBGrid;
+
+class TFBrowser : public QDialog, public TBrowserProtocol
+{
+    Q_OBJECT
+public:
+    explicit TFBrowser(QWidget* owner = nullptr);
+    ~TFBrowser() override;
+
+    // Controls of the form (objectName = member name).
+    QFrame* PanelUp;
+    QLabel* LBig;
+    QLineEdit* ELocate;
+    QToolButton* BZaznaczonyA;
+    QToolButton* BZaznaczonyB;
+    QToolButton* BInstynkt;
+    QToolButton* BRokFiltruj;
+    QToolButton* BWlasciwosciObiektu;
+    QToolButton* BWyksiegowania;
+    QLabel* lbInfo;
+    QFrame* PanelDn;
+    QPushButton* BSelect;
+    QPushButton* BInsert;
+    QPushButton* BUpdate;
+    QPushButton* BDel;
+    QPushButton* BDrukuj;
+    QPushButton* BEDokumenty;
+    QPushButton* BOperacje00;
+    QPushButton* BClose;
+    // The key labels beside the buttons.
+    QLabel* WFShortcutLocate;
+    QLabel* WFShortcutSel;
+    QLabel* WFShortcutIns;
+    QLabel* WFShortcutUpd;
+    QLabel* WFShortcutDel;
+    QLabel* LDrukujShortcut;
+    QLabel* LEDokumentyShortCut;
+    QLabel* wfslOperacje00;
+    QLabel* WFShortcutEsc;
+    QFrame* PBrowser;
+    QFrame* Panel2;
+    QFrame* pnLinksAbstand;
+    TWFDBGrid* DBGrid;
+    TWFADODataSet* BrowseDataSet;
+    QTimer* InitTimer;
+    QMenu* BrowserMenu;
+    QAction* mDodaj;
+    QAction* mPopraw;
+    QAction* mUsun;
+    QMenu* EksportujWidok1;
+    QAction* EksportujWidokCSV1;
+    QAction* EksportujWidokXLSX1;
+    QAction* mDrukuj;
+    QAction* mKolumny;
+    QAction* mPrzywrocDomyslnaKolejnosc;
+    QMenu* mPokaz;
+    QAction* mBlank1;
+    QAction* mZdjecie;
+    QAction* Edokumenty;
+
+    // State.
+    int BrowserKind = 0;
+    QString SelectedKey = QStringLiteral("0");
+    // 0 after construction, 3 selection dialog, 4 list window or modal list.
+    int ListMode = 0;
+    TADOCommand* Command = nullptr;
+    bool InTransaction = false;
+    bool OnQuickCommand = false;
+    bool ReadOnly = false;
+    // 1: without rows printing is disabled.
+    int PrintNeedsRows = 0;
+    QString LastEditResult;
+    bool LastDeleteResult = false;
+    QString MarkedFilter;
+    QString YearColumn;
+    int ParameterKey = 0;
+    int OtherCompany = 0;
+    QString ContextSuffix;
+
+    void SetKind(int kind);
+    int GetBrowserKind() const { return BrowserKind; }
+    QVariant GetParameter(const QString& name) const;
+
+    // The protocol (in this order in the original's slots).
+    QString SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
+                         bool inTransaction) override;
+    void AfterRefresh() override {}
+    void PrepareBrowse(const QStringList* ids) override;
+    void ShowBrowser() override;
+    void RefreshBrowser() override;
+    void ApplyFilter(bool reset) override;
+    void CurrentMonthChanged() override {}
+
+    // TBrowserProtocol.
+    QWidget* Window() override { return this; }
+    int Kind() const override { return BrowserKind; }
+    void ApplyIdFilter(const QStringList& ids, bool reload) override;
+    void RefreshGrid() override;
+    void SetCaption(const QString& caption) override;
+
+    // A modal list (Esc becomes F10, no selection).
+    int ShowModalBrowser(TADOCommand* command);
+    void ReadPosition();
+    void SavePosition();
+    // "BROW_POS " + class name without its first letter + " " + ListMode + ContextSuffix.
+    QString PositionSection() const;
+    void SetReadOnly();
+    // Opens the kind's list restricted to the ids the statement's first column gives; null with
+    // an alert when it gives none.
+    static QWidget* OpenBrowserForQuery(int kind, int mode, const QString& sql);
+    void ApplyNextBrowserSql();
+
+public Q_SLOTS:
+    void BInsertClick();
+    void BUpdateClick();
+    void BDelClick();
+    void BSelectClick();
+    void BCloseClick();
+    void BInstynktClick();
+    void BZaznaczonyClick(QToolButton* sender);
+    void BRokFiltrujClick();
+    void DBGridChangeCheckState();
+    void DBGridHaveRows();
+    void DBGridDontHaveRows();
+    void DBGridDblClick();
+    void DBGridEnter();
+    void ELocateChange();
+    void InitTimerTimer();
+    void mKolumnyClick();
+    void mDrukujClick();
+    void EksportujWidok1Click();
+    void EksportujWidokXLSXClick();
+    void mPrzywrocDomyslnaKolejnoscClick();
+    void mZdjecieClick();
+    void EdokumentyClick();
+    // Reloads a flagged list when the window is activated.
+    void FormActivate();
+
+protected:
+    // Runs once the descendant's constructor is done (on the first show or prepare).
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual bool FormKeyDown(QKeyEvent* event);
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Runs a handler; an exception of the class library is shown by the data module's handler.
+    void RunHandler(const std::function<void()>& handler);
+
+private:
+    void buildForm();
+    void ensureCreated();
+    void initGrid();
+    void pressIfEnabled(QPushButton* button);
+    TRecordRequest recordRequest() const;
+    void toggleMarkedView();
+    QString markedCondition();
+    void applySqlParts(TNextBrowserSql& parts);
+
+    TNextBrowserSql m_nextSql;
+
+    bool m_created = false;
+    bool m_shownOnce = false;
+    // Whether BInsert and BDel were enabled when the grid first reported rows or none.
+    int m_rememberedInsert = -1;
+    int m_rememberedDel = -1;
+};

@@ -1,0 +1,273 @@
+#include "dormo/framework/FilterComponent.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "platform/tools/AlgoTools.h"
+#include "platform/vcl/FormatSettings.h"
+
+// ---- SQLInfo ----
+
+QString SQLInfo::Bind(const QVariant& value)
+{
+    QString name;
+    do
+        name = FilterParamPrefix + QString::number(++*m_counter);
+    while (Params.contains(name));
+    Params.insert(name, value);
+    return u':' + name;
+}
+
+SQLInfo SQLInfo::Fresh() const
+{
+    SQLInfo info;
+    info.m_counter = m_counter;
+    return info;
+}
+
+std::pair<QString, QString> SQLInfo::Adopt(const SQLInfo& other)
+{
+    // Names of other that stand for another value here get new names, taken by neither side.
+    QHash<QString, QString> renamed;
+    for (auto it = other.Params.cbegin(); it != other.Params.cend(); ++it) {
+        const auto here = Params.constFind(it.key());
+        if (here == Params.cend() || (here.value() == it.value() && here.value().typeId() == it.value().typeId()))
+            continue;
+        QString name;
+        do
+            name = FilterParamPrefix + QString::number(++*m_counter);
+        while (Params.contains(name) || other.Params.contains(name));
+        renamed.insert(it.key(), name);
+    }
+    for (auto it = other.Params.cbegin(); it != other.Params.cend(); ++it)
+        Params.insert(renamed.value(it.key(), it.key()), it.value());
+    if (renamed.isEmpty())
+        return {other.Condition, other.Join};
+    // One pass over the placeholders, so a new name is never renamed again.
+    static const QRegularExpression placeholder(QStringLiteral(":([A-Za-z0-9_]+)"));
+    auto rename = [&renamed](const QString& text) {
+        QString result;
+        qsizetype last = 0;
+        for (auto match = placeholder.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const auto to = renamed.constFind(found.captured(1));
+            if (to == renamed.cend())
+                continue;
+            result.append(QStringView(text).mid(last, found.capturedStart() - last));
+            result.append(u':');
+            result.append(to.value());
+            last = found.capturedEnd();
+        }
+        result.append(QStringView(text).mid(last));
+        return result;
+    };
+    return {rename(other.Condition), rename(other.Join)};
+}
+
+void SQLInfo::AppendJoin(const SQLInfo& other)
+{
+    const auto [condition, join] = Adopt(other);
+    Q_UNUSED(condition);
+    if (join.isEmpty())
+        return;
+    if (!join.startsWith(u' '))
+        Join += u' ';
+    Join += join;
+}
+
+// ---- nodes ----
+
+bool TFilterNodeData::HeadsFilter() const
+{
+    return TAlgoTools::GetBit(Flags, UserNodeFlagBit);
+}
+
+TFilterNode::TFilterNode(std::unique_ptr<TFilterNodeData> data) : m_data(std::move(data))
+{
+    setText(0, m_data->Text);
+}
+
+TFilterNodeData* NodeData(const QTreeWidgetItem* node)
+{
+    const auto* filterNode = dynamic_cast<const TFilterNode*>(node);
+    return filterNode ? filterNode->Data() : nullptr;
+}
+
+QTreeWidgetItem* FilterHeadAbove(const QTreeWidgetItem* node)
+{
+    for (QTreeWidgetItem* above = node ? node->parent() : nullptr; above; above = above->parent()) {
+        const TFilterNodeData* data = NodeData(above);
+        if (data && data->HeadsFilter())
+            return above;
+    }
+    return nullptr;
+}
+
+QList<QTreeWidgetItem*> AllNodes(const QTreeWidget* tree)
+{
+    QList<QTreeWidgetItem*> nodes;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* node) {
+        nodes.append(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        walk(tree->topLevelItem(i));
+    return nodes;
+}
+
+// ---- the host and the holder ----
+
+TFilterHost::~TFilterHost() = default;
+
+TFilterComponent* TFilterHost::FindFilterComponent(int id) const
+{
+    for (TFilterComponent* component : FilterComponentList())
+        if (component->Id == id)
+            return component;
+    return nullptr;
+}
+
+TFilterTree::TFilterTree(QTreeWidget* tree) : Tree(tree) {}
+
+TFilterNode* TFilterTree::AddNode(TFilterComponent* component, QTreeWidgetItem* parent, const QString& caption,
+                                  int value, int kind)
+{
+    auto data = std::make_unique<TFilterNodeData>();
+    data->Value = value;
+    data->Component = component;
+    data->Text = caption;
+    data->Kind = kind;
+    auto* node = new TFilterNode(std::move(data));
+    if (parent) {
+        parent->addChild(node);
+        return node;
+    }
+    QTreeWidget* target = Tree;
+    if (component && component->Browser && component->Browser->FilterTreeHolder())
+        target = component->Browser->FilterTreeHolder()->Tree;
+    else
+        node->Data()->Kind = -1;
+    if (target)
+        target->addTopLevelItem(node);
+    return node;
+}
+
+// ---- components ----
+
+namespace {
+SelectFromBrowserFunction& selectFromBrowser()
+{
+    static SelectFromBrowserFunction function;
+    return function;
+}
+
+TFilterTree* holderOf(TFilterComponent& component)
+{
+    return component.Browser ? component.Browser->FilterTreeHolder() : nullptr;
+}
+} // namespace
+
+void SetSelectFromBrowser(SelectFromBrowserFunction function)
+{
+    selectFromBrowser() = std::move(function);
+}
+
+TFilterComponent::TFilterComponent(TFilterHost* browser) : Browser(browser) {}
+
+TFilterComponent::~TFilterComponent() = default;
+
+QTreeWidgetItem* TFilterComponent::BuildCondition(QTreeWidgetItem* node, int /*value*/, SQLInfo& /*info*/)
+{
+    return node ? node->parent() : nullptr;
+}
+
+void TFilterComponent::BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info)
+{
+    BuildCondition(nullptr, valueText.trimmed().toInt(), info);
+    if (operatorSql == QLatin1String("<>"))
+        info.Condition = QStringLiteral("NOT (") + info.Condition + u')';
+}
+
+void TFilterComponent::FillTree(TFilterHost* /*browser*/, QTreeWidgetItem* /*headerNode*/, int /*tag*/) {}
+
+void TFilterComponent::FillMenu(QAction* /*menuItem*/) {}
+
+void TFilterComponent::FillCustomFilterValues(TFFilter& /*dialog*/, int /*lineIndex*/) {}
+
+int TFilterComponent::SelectValue(int currentId, QString& text)
+{
+    text.clear();
+    if (!selectFromBrowser())
+        return 0;
+    return selectFromBrowser()(LookupKind, currentId);
+}
+
+TFilterNode* TFilterComponent::AddValueNode(QTreeWidgetItem* parent, const QString& caption, int value)
+{
+    TFilterTree fallback(nullptr);
+    TFilterTree* holder = holderOf(*this);
+    return (holder ? holder : &fallback)->AddNode(this, parent, caption, value, 0);
+}
+
+TFilterNode* TFilterComponent::AddFlaggedValueNode(QTreeWidgetItem* parent, const QString& caption, int value)
+{
+    TFilterNode* node = AddValueNode(parent, caption, value);
+    node->Data()->Kind = 2;
+    node->Data()->Flags = TAlgoTools::SetBit(node->Data()->Flags, UserNodeFlagBit);
+    return node;
+}
+
+TFilterNode* TFilterComponent::AddCustomFilterNode(TFilterTree* filterTree, QTreeWidgetItem* parent,
+                                                   const QString& name, const QString& caption)
+{
+    TFilterTree fallback(nullptr);
+    TFilterNode* node = (filterTree ? filterTree : &fallback)->AddNode(nullptr, parent, caption, 0, 3);
+    node->Data()->Kind = 3;
+    node->Data()->Text = name;
+    node->Data()->Flags = TAlgoTools::SetBit(node->Data()->Flags, UserNodeFlagBit);
+    node->setText(0, caption);
+    return node;
+}
+
+// ---- dates ----
+
+namespace {
+QDate readDate(const QString& text, const QString& format)
+{
+    QDate date = QDate::fromString(text, format);
+    if (date.isValid() && format.count(u'y') == 2 && !format.contains(QLatin1String("yyyy")))
+        date = date.addYears(100); // a two-digit year is one of this century
+    return date;
+}
+} // namespace
+
+QDate TextToDateTime(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (QDate date = QDateTime::fromString(trimmed, ShortDateFormat + u' ' + LongTimeFormat).date(); date.isValid())
+        return date;
+    if (QDate date = QDate::fromString(trimmed, ShortDateFormat); date.isValid())
+        return date;
+    if (trimmed.size() == 8) {
+        bool ok = true;
+        const int year = trimmed.left(4).toInt(&ok);
+        const int month = ok ? trimmed.mid(4, 2).toInt(&ok) : 0;
+        const int day = ok ? trimmed.mid(6, 2).toInt(&ok) : 0;
+        if (ok && QDate::isValid(year, month, day))
+            return QDate(year, month, day);
+    }
+    QString separated = trimmed;
+    for (QChar separator : {u'.', u'/', u'-'})
+        separated.replace(separator, DateSeparator);
+    const QString sep(DateSeparator);
+    for (const QString& format : {QStringLiteral("yyyy/MM/dd"), QStringLiteral("dd/MM/yyyy"), QStringLiteral("dd/MM/yy"),
+                                  QStringLiteral("yy/MM/dd")}) {
+        QString withSeparator = format;
+        withSeparator.replace(u'/', sep);
+        if (QDate date = readDate(separated, withSeparator); date.isValid())
+            return date;
+    }
+    return QDate(2002, 1, 1);
+}

@@ -1,0 +1,179 @@
+#pragma once
+// The filter components of the tree browsers and the records that travel between a browser, its
+// components and the custom-filter dialog: the data of every tree node, the lines of a custom
+// filter, a condition with the join it needs, and the holder of a browser's tree.
+//
+// Conditions are SQL text with ":name" placeholders; every value that comes from a user or from
+// stored filters is bound through SQLInfo::Bind and travels in SQLInfo::Params, never pasted
+// into the text.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTreeWidgetItem>
+#include <QVariantMap>
+
+class QAction;
+class QTreeWidget;
+class TFFilter;
+class TFilterComponent;
+class TFilterTree;
+
+// The names of the parameters that filter conditions bind begin with this.
+inline const QString FilterParamPrefix = QStringLiteral("flt_");
+
+// A condition for a WHERE clause (without a leading joiner), the join clauses it needs, and the
+// values bound to the placeholders of both. Infos made with Fresh() share one numbering of
+// placeholders, so their texts can be put together without clashes.
+class SQLInfo
+{
+public:
+    QString Condition;
+    QString Join;
+    QVariantMap Params;
+
+    // Adds the value under a new placeholder name and returns the placeholder (":flt_N") to write
+    // into the text.
+    QString Bind(const QVariant& value);
+    // An empty info that numbers its placeholders together with this one.
+    SQLInfo Fresh() const;
+    // Takes over the values of other, renaming any of its placeholders whose name is taken here
+    // by another value; returns other's condition and join with the names it now uses.
+    std::pair<QString, QString> Adopt(const SQLInfo& other);
+    // Appends other's join, preceded by a blank unless it starts with one, and adopts its values.
+    void AppendJoin(const SQLInfo& other);
+
+private:
+    std::shared_ptr<int> m_counter = std::make_shared<int>(0);
+};
+
+// One line of a custom filter.
+struct FilterData
+{
+    int Log = 0;          // 0 first line, 1 "lub" (or), 2 "i" (and)
+    int ComponentId = 0;  // Id of the component chosen in the line's column box
+    int Operator = 0;     // operator code 0..7
+    QString Value;        // the value; a date always as "yyyymmdd"
+    int RecordId = 0;     // the id picked with the line's "..." button, 0 when none
+
+    bool operator==(const FilterData&) const = default;
+};
+
+// The data attached to a node of a filter tree.
+struct TFilterNodeData
+{
+    int Value = 0;
+    TFilterComponent* Component = nullptr; // null for custom filters and the holder's nodes
+    int Kind = 0;                          // 0 value, 1 header with a value, 2 header, 3 custom filter, -1 holder's node
+    int Flags = 0;                         // bit 2: a node the user added
+    QString Text = QStringLiteral("Własny filtr");
+    std::vector<FilterData> Lines;         // the lines of a custom filter
+
+    bool HeadsFilter() const;
+};
+
+// The flag bit of a node that the user added (a component header or a custom filter).
+inline constexpr int UserNodeFlagBit = 2;
+
+// A node of a filter tree; it owns its data and frees it with itself.
+class TFilterNode : public QTreeWidgetItem
+{
+public:
+    explicit TFilterNode(std::unique_ptr<TFilterNodeData> data);
+    TFilterNodeData* Data() const { return m_data.get(); }
+
+private:
+    std::unique_ptr<TFilterNodeData> m_data;
+};
+
+// The node data of any tree item, null for an item without data.
+TFilterNodeData* NodeData(const QTreeWidgetItem* node);
+// The nearest ancestor (not the node itself) that heads a filter, or null.
+QTreeWidgetItem* FilterHeadAbove(const QTreeWidgetItem* node);
+// The items of the tree in display order, expanded or not (the absolute index of a node).
+QList<QTreeWidgetItem*> AllNodes(const QTreeWidget* tree);
+
+// What a filter component needs of the browser that owns it.
+class TFilterHost
+{
+public:
+    virtual ~TFilterHost();
+    // The holder of the browser's tree; null while the browser has none.
+    virtual TFilterTree* FilterTreeHolder() = 0;
+    // The registered components, sorted by caption once the browser is created.
+    virtual const QList<TFilterComponent*>& FilterComponentList() const = 0;
+    // Adds an item to the "Filtr automatyczny" menu under parent (its top level for null).
+    virtual QAction* AddFilterMenuItem(const QString& caption, int tag, QAction* parent) = 0;
+
+    // The registered component with that id, or null.
+    TFilterComponent* FindFilterComponent(int id) const;
+};
+
+// The holder of a browser's tree.
+class TFilterTree
+{
+public:
+    explicit TFilterTree(QTreeWidget* tree);
+
+    QTreeWidget* Tree;
+    int SavedTreeId = -1;
+    // Set when the last load stopped at a row of a component the browser no longer has: the
+    // stored tree holds more than the view, so closing must not replace it with the view.
+    bool LoadIncomplete = false;
+
+    // The common node factory: under parent when given; else a top-level node of the
+    // component's browser tree; else a top-level node of this tree with kind -1.
+    TFilterNode* AddNode(TFilterComponent* component, QTreeWidgetItem* parent, const QString& caption, int value,
+                         int kind);
+};
+
+// The base of every filter component.
+class TFilterComponent
+{
+public:
+    explicit TFilterComponent(TFilterHost* browser);
+    virtual ~TFilterComponent();
+    TFilterComponent(const TFilterComponent&) = delete;
+    TFilterComponent& operator=(const TFilterComponent&) = delete;
+
+    bool ShowInMenu = true;
+    TFilterHost* Browser;
+    int LookupKind = 0;
+    QString Caption;
+    int Id = -1;
+    int ValueKind = 0;
+    bool HasSubmenu = false;
+
+    // The condition selecting the records having value; returns the node at which the browser
+    // continues its walk up the tree (null for a null node). Base: nothing, the node's parent.
+    virtual QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info);
+    // The condition of one custom-filter line. Base: BuildCondition with the value as an integer,
+    // negated for "<>".
+    virtual void BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info);
+    // Adds the component's value nodes under headerNode. Base: nothing.
+    virtual void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag);
+    // Adds submenu entries under the component's menu item. Base: nothing.
+    virtual void FillMenu(QAction* menuItem);
+    // Offers the choices of a value-kind-3 line through TFFilter::AddValueChoice. Base: nothing.
+    virtual void FillCustomFilterValues(TFFilter& dialog, int lineIndex);
+    // The "..." button of a line: returns the chosen id and its display text. Base: the
+    // selection list of LookupKind, 0 when the user cancels.
+    virtual int SelectValue(int currentId, QString& text);
+
+    TFilterNode* AddValueNode(QTreeWidgetItem* parent, const QString& caption, int value);
+    TFilterNode* AddFlaggedValueNode(QTreeWidgetItem* parent, const QString& caption, int value);
+    static TFilterNode* AddCustomFilterNode(TFilterTree* filterTree, QTreeWidgetItem* parent, const QString& name,
+                                            const QString& caption);
+};
+
+// The selection list of a kind: the chosen id, or 0 when the user cancels. The list windows
+// install it; until then nothing can be chosen.
+using SelectFromBrowserFunction = std::function<int(int kind, int currentId)>;
+void SetSelectFromBrowser(SelectFromBrowserFunction function);
+
+// A date read from a text in the usual forms; 1 January 2002 when none fits.
+QDate TextToDateTime(const QString& text);

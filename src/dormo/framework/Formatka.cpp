@@ -1,0 +1,611 @@
+#include "dormo/framework/Formatka.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dormo/core/Data.h"
+#include "dormo/core/Helpers.h"
+#include "dormo/core/HelpWeb.h"
+#include "dormo/core/MainFormHooks.h"
+#include "dormo/core/ObjectTypes.h"
+#include "dormo/core/Scoped.h"
+#include "dormo/framework/WindowSnapshot.h"
+#include "platform/base/Context.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
+#include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+const char* const TagProperty = "tag";
+
+// Dialogs shown at the moment; the main window's child windows stay disabled while any is.
+int openDialogs = 0;
+
+QToolButton* titleButton(QWidget* bar, const char* name, int tag, const QString& hint, QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(hint);
+    button->setIcon(bar->style()->standardIcon(icon));
+    button->setFixedSize(21, 19);
+    SetTag(button, tag);
+    return button;
+}
+
+QLabel* keyLabel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: grey"));
+    return label;
+}
+
+// The value of an input control as one text, for telling whether the user changed it.
+QString controlValue(QWidget* widget)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->isCheckable() ? QString::number(int(button->isChecked())) : QString();
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return QString::number(box->currentIndex()) + u'|' + box->currentText();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo->toPlainText();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget)) return rich->toPlainText();
+    if (auto* date = qobject_cast<QDateTimeEdit*>(widget)) return date->dateTime().toString(Qt::ISODate);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) return spin->text();
+    return QString();
+}
+
+// The values of the form's input controls, the title bar and the bottom panel left out.
+QStringList inputValues(const QWidget& form, const QWidget* bar, const QWidget* panel)
+{
+    QStringList values;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->parentWidget() == bar || widget->parentWidget() == panel)
+            continue;
+        const QString value = controlValue(widget);
+        if (!value.isNull())
+            values.append(value);
+    }
+    return values;
+}
+
+int readIntegerValue(const QString& section, const QString& key, int current)
+{
+    const QString text = DataM->ReadIni(section, key, QString::number(current));
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(u'\'' + text + QStringLiteral("' is not a valid integer value"));
+    return value;
+}
+
+} // namespace
+
+int TagOf(const QObject* control)
+{
+    return control ? control->property(TagProperty).toInt() : 0;
+}
+
+void SetTag(QObject* control, int tag)
+{
+    if (control)
+        control->setProperty(TagProperty, tag);
+}
+
+TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner ? owner : (Ctx ? Ctx->GetParentForm() : nullptr))
+{
+    buildForm();
+    FormKey = ListaParametrow.TakeNextKey();
+    lbIDFormatki->setText(QString::number(FormKey));
+    HeightFitted = false;
+    Mode = 0;
+    TitleBarArranged = false;
+    stDataWprowadzenia->hide();
+}
+
+TFFormatka::~TFFormatka()
+{
+    const bool recallPressed = !BPrzywolajFormatke->isHidden() && BPrzywolajFormatke->isChecked();
+    if (m_modalResult == mrCancel || (m_modalResult == mrOk && !recallPressed))
+        ListaParametrow.DeleteParametry(FormKey);
+    if (m_disabledChildren) {
+        m_disabledChildren = false;
+        --openDialogs;
+        if (openDialogs == 0)
+            setChildWindowsEnabled(true);
+    }
+    TitleButtons.clear();
+    BlinkingButtons.clear();
+}
+
+void TFFormatka::buildForm()
+{
+    setObjectName(QStringLiteral("FFormatka"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setSizeGripEnabled(false);
+    resize(435, 194);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Belka = new QFrame(this);
+    Belka->setObjectName(QStringLiteral("Belka"));
+    Belka->setFixedHeight(21);
+    Belka->installEventFilter(this);
+    PanelImage1 = new QLabel(Belka);
+    PanelImage1->setObjectName(QStringLiteral("PanelImage1"));
+    PanelImage1->hide();
+    PanelImage2 = new QLabel(Belka);
+    PanelImage2->setObjectName(QStringLiteral("PanelImage2"));
+    PanelImage2->hide();
+    LabelName = new QLabel(QStringLiteral("Nazwa"), Belka);
+    LabelName->setObjectName(QStringLiteral("LabelName"));
+    LabelName->hide();
+    LName = new QLabel(QStringLiteral("Nazwa"), Belka);
+    LName->setObjectName(QStringLiteral("LName"));
+    QFont bold = font;
+    bold.setBold(true);
+    LName->setFont(bold);
+    LName->move(10, 3);
+    LName->resize(300, 15);
+    // In the order the title-bar rule places them, from the right edge.
+    BPrzywolajFormatke = titleButton(Belka, "BPrzywolajFormatke", 2, QStringLiteral("Przywolaj po dodaniu"),
+                                     QStyle::SP_BrowserReload);
+    BPrzywolajFormatke->setCheckable(true);
+    BPrzywolajFormatke->hide();
+    BNastepnyRekord = titleButton(Belka, "BNastepnyRekord", 4, QStringLiteral("Nastepny rekord"), QStyle::SP_ArrowRight);
+    BNastepnyRekord->hide();
+    BPoprzedniRekord = titleButton(Belka, "BPoprzedniRekord", 4, QStringLiteral("Poprzedni rekord"), QStyle::SP_ArrowLeft);
+    BPoprzedniRekord->hide();
+    BInfoButton = titleButton(Belka, "BInfoButton", 0, QString(), QStyle::SP_MessageBoxInformation);
+    BDokumentyPowiazane = titleButton(Belka, "BDokumentyPowiazane", 0, QStringLiteral("E-dokumenty"), QStyle::SP_FileIcon);
+    BDokumentyPowiazane->hide();
+    sbPhoto = titleButton(Belka, "sbPhoto", 6, QStringLiteral("Wykonaj fotografie formatki"), QStyle::SP_DesktopIcon);
+    sbPhoto->hide();
+    layout->addWidget(Belka);
+
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    layout->addWidget(Client, 1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMinimumHeight(58);
+    Panel1->setFixedHeight(58);
+    Panel1->setMouseTracking(true);
+    Panel1->installEventFilter(this);
+    layout->addWidget(Panel1);
+    Bev = new QFrame(Panel1);
+    Bev->setObjectName(QStringLiteral("Bev"));
+    Bev->setFrameShape(QFrame::HLine);
+    Bev->hide();
+    lbIDFormatki = new QLabel(Panel1);
+    lbIDFormatki->setObjectName(QStringLiteral("lbIDFormatki"));
+    lbIDFormatki->hide();
+
+    auto* bottom = new QHBoxLayout(Panel1);
+    bottom->setContentsMargins(10, 10, 10, 10);
+    auto* left = new QVBoxLayout;
+    lbObjectID = new QLabel(QStringLiteral("[0]"), Panel1);
+    lbObjectID->setObjectName(QStringLiteral("lbObjectID"));
+    QFont small(QStringLiteral("Arial"));
+    small.setPixelSize(8);
+    lbObjectID->setFont(small);
+    lbObjectID->installEventFilter(this);
+    stDataWprowadzenia = new QLabel(QStringLiteral("Data wprowadzenia: : "), Panel1);
+    stDataWprowadzenia->setObjectName(QStringLiteral("stDataWprowadzenia"));
+    stDataWprowadzenia->setMouseTracking(true);
+    stDataWprowadzenia->installEventFilter(this);
+    left->addWidget(stDataWprowadzenia);
+    left->addStretch(1);
+    left->addWidget(lbObjectID);
+    bottom->addLayout(left);
+    bottom->addStretch(1);
+
+    auto column = [bottom](QPushButton* button, QLabel* label) {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(3);
+        box->addWidget(button);
+        box->addWidget(label);
+        bottom->addLayout(box);
+    };
+    BOK = new QPushButton(QStringLiteral("Zapisz"), Panel1);
+    BOK->setObjectName(QStringLiteral("BOK"));
+    BOK->setFocusPolicy(Qt::NoFocus);
+    BOK->setAutoDefault(false);
+    SetTag(BOK, 111);
+    WFLZapisz = keyLabel(Panel1, "WFLZapisz", QStringLiteral("F10"));
+    column(BOK, WFLZapisz);
+    BAnuluj = new QPushButton(QStringLiteral("Anuluj"), Panel1);
+    BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
+    BAnuluj->setFocusPolicy(Qt::NoFocus);
+    BAnuluj->setAutoDefault(false);
+    WFLAnuluj = keyLabel(Panel1, "WFLAnuluj", QStringLiteral("Esc"));
+    column(BAnuluj, WFLAnuluj);
+
+    tmInfo = new QTimer(this);
+    tmInfo->setObjectName(QStringLiteral("tmInfo"));
+    tmInfo->setInterval(750);
+
+    connect(BOK, &QPushButton::clicked, this, [this] { PressModalButton(mrOk, [this] { BOKClick(); }); });
+    connect(BAnuluj, &QPushButton::clicked, this, [this] { PressModalButton(mrCancel, {}); });
+    connect(BInfoButton, &QToolButton::clicked, this, [this] { RunHandler([this] { BInfoButtonClick(); }); });
+    connect(sbPhoto, &QToolButton::clicked, this, &TFFormatka::sbPhotoClick);
+    connect(tmInfo, &QTimer::timeout, this, &TFFormatka::tmInfoTimer);
+
+    // Key preview: the function keys reach the form whichever control has the focus.
+    for (const int key : {int(Qt::Key_F10), int(Qt::Key_F11), int(Qt::Key_F12)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            FormKeyDown(&event);
+        });
+    }
+}
+
+void TFFormatka::SetSizeable(bool sizeable)
+{
+    m_sizeable = sizeable;
+    setSizeGripEnabled(sizeable);
+}
+
+QVariant TFFormatka::GetParameter(const QString& name) const
+{
+    return ListaParametrow.GetParametr(name, FormKey);
+}
+
+void TFFormatka::ReadPosition()
+{
+    if (!DataM)
+        return;
+    const QString section = QStringLiteral("FORM_POS ") + objectName();
+    const int width = readIntegerValue(section, QStringLiteral("Width"), this->width());
+    const int height = readIntegerValue(section, QStringLiteral("Height"), this->height());
+    const int top = readIntegerValue(section, QStringLiteral("Top"), y());
+    const int left = readIntegerValue(section, QStringLiteral("Left"), x());
+    setGeometry(left, top, width, height);
+    const int state = readIntegerValue(section, QStringLiteral("State"), 0);
+    setWindowState(state == 2 ? Qt::WindowMaximized : state == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void TFFormatka::SavePosition()
+{
+    if (!DataM)
+        return;
+    const QString section = QStringLiteral("FORM_POS ") + objectName();
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        DataM->WriteIni(section, QStringLiteral("Left"), QString::number(x()));
+        DataM->WriteIni(section, QStringLiteral("Top"), QString::number(y()));
+        DataM->WriteIni(section, QStringLiteral("Width"), QString::number(width()));
+        DataM->WriteIni(section, QStringLiteral("Height"), QString::number(height()));
+    }
+    const int stateValue = (state & Qt::WindowMaximized) ? 2 : (state & Qt::WindowMinimized) ? 1 : 0;
+    DataM->WriteIni(section, QStringLiteral("State"), QString::number(stateValue));
+}
+
+void TFFormatka::ArrangeTitleBar()
+{
+    if (TitleBarArranged)
+        return;
+    TitleButtons.clear();
+    BlinkingButtons.clear();
+    for (QObject* child : Belka->children()) {
+        if (auto* button = qobject_cast<QToolButton*>(child))
+            TitleButtons.append(button);
+    }
+    for (QToolButton* button : std::as_const(TitleButtons))
+        button->setHidden(!TAlgoTools::GetBit(TagOf(button), Mode));
+    int sum = 0;
+    for (QToolButton* button : std::as_const(TitleButtons)) {
+        const bool blinking = TAlgoTools::GetBit(TagOf(button), 3);
+        if (blinking) {
+            tmInfo->start();
+            BlinkingButtons.append(button);
+        }
+        if (!button->isHidden() || blinking) {
+            button->move(Belka->width() - sum - button->width(), 1);
+            sum += button->width() + 1;
+        }
+    }
+    TitleBarArranged = true;
+}
+
+void TFFormatka::tmInfoTimer()
+{
+    for (QToolButton* button : std::as_const(BlinkingButtons))
+        button->setHidden(!button->isHidden());
+}
+
+void TFFormatka::sbPhotoClick()
+{
+    RunHandler([this] { TakeSnapshot(); });
+}
+
+void TFFormatka::TakeSnapshot()
+{
+    TWaitCursor wait;
+    const QString folder = SnapshotFolder();
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        MsgBox(QStringLiteral("Folder ") + folder + QStringLiteral(" nie istnieje; nie można zapisać obrazu formatki. "),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    const QString name = TAlgoTools::RemoveIllegalCharacters(SnapshotName(windowTitle()));
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".jpg"));
+    RecordPersonalDataExport(QStringLiteral("Fotografia formularza: ") + windowTitle().trimmed() + QStringLiteral(": ") +
+                                 LName->text().trimmed(),
+                             QStringLiteral("Do pliku ") + path);
+    SaveWindowSnapshot(*this, path);
+    try {
+        MsgBox(QStringLiteral("Sporządzono obraz w pliku ") + path, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Wystąpił błąd podczas tworzenia obrazu formatki.\n") + e.Message);
+    }
+}
+
+int TFFormatka::ShowModal()
+{
+    return UiService::Current().RunModal(*this);
+}
+
+void TFFormatka::SetModalResult(int result)
+{
+    m_modalResult = result;
+}
+
+bool TFFormatka::IsTouched() const
+{
+    return inputValues(*this, Belka, Panel1) != m_untouched;
+}
+
+void TFFormatka::ResetTouched()
+{
+    m_untouched = inputValues(*this, Belka, Panel1);
+}
+
+int TFFormatka::OpenDialogCount()
+{
+    return openDialogs;
+}
+
+bool TFFormatka::RunHandler(const std::function<void()>& handler)
+{
+    if (!handler)
+        return true;
+    try {
+        handler();
+        return true;
+    } catch (const Exception& e) {
+        if (DataM)
+            DataM->ApplicationException(this, e);
+        else
+            MsgBox(e.Message, QStringLiteral("Uwaga!"), MB_ICONWARNING);
+        return false;
+    }
+}
+
+void TFFormatka::PressModalButton(int result, const std::function<void()>& handler)
+{
+    m_modalResult = result;
+    if (!RunHandler(handler))
+        m_modalResult = mrNone;
+    if (m_modalResult != mrNone)
+        closeWithResult();
+}
+
+void TFFormatka::closeWithResult()
+{
+    if (m_closing || !isVisible())
+        return;
+    m_closing = true;
+    TCloseAction action = caHide;
+    const bool handled = RunHandler([this, &action] { FormClose(action); });
+    m_closing = false;
+    if (!handled || action == caNone || m_modalResult == mrNone) {
+        m_modalResult = mrNone;
+        return;
+    }
+    QDialog::done(m_modalResult);
+}
+
+void TFFormatka::done(int result)
+{
+    m_modalResult = result;
+    if (m_modalResult != mrNone)
+        closeWithResult();
+}
+
+void TFFormatka::accept()
+{
+    if (BOK->isEnabled())
+        PressModalButton(mrOk, [this] { BOKClick(); });
+}
+
+void TFFormatka::reject()
+{
+    PressModalButton(mrCancel, {});
+}
+
+void TFFormatka::FormClose(TCloseAction& /*action*/) {}
+
+bool TFFormatka::FormKeyDown(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_F11:
+        if (!BPoprzedniRekord->isHidden())
+            BPoprzedniRekord->click();
+        else if (!BPrzywolajFormatke->isHidden())
+            BPrzywolajFormatke->toggle();
+        return true;
+    case Qt::Key_F12:
+        if (!BNastepnyRekord->isHidden()) {
+            BNastepnyRekord->click();
+            return true;
+        }
+        return false;
+    case Qt::Key_F10:
+        if (!BOK->isHidden() && BOK->isEnabled())
+            BOK->click();
+        return true;
+    case Qt::Key_Escape:
+        if (!BAnuluj->isHidden() && BAnuluj->isEnabled())
+            BAnuluj->click();
+        else
+            reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFFormatka::keyPressEvent(QKeyEvent* event)
+{
+    if (FormKeyDown(event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TFFormatka::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Belka && event->type() == QEvent::Resize && TitleBarArranged) {
+        int sum = 0;
+        for (QToolButton* button : std::as_const(TitleButtons)) {
+            if (!button->isHidden() || BlinkingButtons.contains(button)) {
+                button->move(Belka->width() - sum - button->width(), 1);
+                sum += button->width() + 1;
+            }
+        }
+    } else if (watched == lbObjectID && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        QFont font = lbObjectID->font();
+        font.setPointSize(event->type() == QEvent::Enter ? 20 : 6);
+        lbObjectID->setFont(font);
+    } else if (event->type() == QEvent::MouseMove && (watched == Panel1 || watched == stDataWprowadzenia)) {
+        if (watched == stDataWprowadzenia)
+            stDataWprowadzenia->raise();
+        else
+            stDataWprowadzenia->lower();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFFormatka::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        DoShow();
+}
+
+void TFFormatka::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        DoHide();
+    QDialog::hideEvent(event);
+}
+
+void TFFormatka::DoShow()
+{
+    m_modalResult = mrNone;
+    if (!TitleBarArranged)
+        SetHelpContext(this, GetFormHelpContext(objectName()));
+    if (m_sizeable)
+        ReadPosition();
+    else
+        fitHeight();
+    if (!m_disabledChildren) {
+        m_disabledChildren = true;
+        ++openDialogs;
+    }
+    setChildWindowsEnabled(false);
+    ArrangeTitleBar();
+    ResetTouched();
+}
+
+void TFFormatka::DoHide()
+{
+    if (m_disabledChildren) {
+        m_disabledChildren = false;
+        --openDialogs;
+        if (openDialogs == 0)
+            setChildWindowsEnabled(true);
+    }
+    SaveGridLayouts(this);
+    if (m_sizeable)
+        SavePosition();
+}
+
+void TFFormatka::fitHeight()
+{
+    if (HeightFitted) {
+        setGeometry(x(), SavedTop, width(), SavedHeight);
+        HeightFitted = false;
+    }
+    QWidget* mainWindow = Ctx ? Ctx->GetParentForm() : nullptr;
+    const bool maximised = mainWindow && mainWindow->isMaximized();
+    if (maximised) {
+        const QRect main = mainWindow->geometry();
+        if (main.height() < height()) {
+            SavedTop = y();
+            SavedHeight = height();
+            setGeometry(x(), main.top(), width(), main.height());
+            HeightFitted = true;
+        }
+    } else if (QScreen* monitor = screen()) {
+        const QRect area = monitor->geometry();
+        if (area.height() < height()) {
+            SavedTop = y();
+            SavedHeight = height();
+            setGeometry(x(), area.top(), width(), area.height());
+            HeightFitted = true;
+        }
+    }
+}
+
+void TFFormatka::setChildWindowsEnabled(bool enabled)
+{
+    if (!MainFormHooks)
+        return;
+    for (QWidget* child : MainFormHooks->ChildWindows()) {
+        if (!child || child == this || MainFormHooks->IsPermanentForm(child))
+            continue;
+        child->setEnabled(enabled);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures of windows saved as JPEG files in the snapshot folder (the photo button of every
+// dialog, the picture command of every list window), each recorded in the history of
+// personal-data exports first.
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+// The folder the pictures go to (option "KatalogZrzutow"): the value the program holds; the
+// user's documents folder until the configuration sets it.
+QString SnapshotFolder();
+void SetSnapshotFolder(const QString& folder);
+
+// The history of personal-data exports belongs to the integrations; until they install their
+// recorder a picture is recorded nowhere.
+using PersonalDataExportRecorder = std::function<void(const QString& exportName, const QString& description)>;
+void SetPersonalDataExportRecorder(PersonalDataExportRecorder recorder);
+void RecordPersonalDataExport(const QString& exportName, const QString& description);
+
+// context + "_" + caption + "_" + the current time "yyyyMMddhhmmss"; the context is the open
+// partner's surname, the open company's short name, or "Velmo Dormo".
+QString SnapshotName(const QString& caption);
+
+// The window's picture (QWidget::grab) saved as a JPEG of quality 100. A file that cannot be
+// written raises Exception "Wystąpił błąd podczas tworzenia obrazu formatki.\n" + the reason.
+void SaveWindowSnapshot(QWidget& window, const QString& path);

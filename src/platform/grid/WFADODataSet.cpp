@@ -1,0 +1,275 @@
+#include "platform/grid/WFADODataSet.h"
+
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/Exception.h"
+
+using dormo::db::RowSet;
+
+namespace {
+
+QString Unqualified(QString column)
+{
+    column = column.trimmed();
+    const qsizetype dot = column.lastIndexOf(u'.');
+    return dot >= 0 ? column.mid(dot + 1) : column;
+}
+
+QString Param(int i) { return QStringLiteral("WFKey%1").arg(i); }
+
+const QString SearchParam = QStringLiteral("WFSearch");
+
+} // namespace
+
+TWFADODataSet::TWFADODataSet(QObject* owner)
+    : QObject(owner)
+{
+}
+
+void TWFADODataSet::RemoveParams(const QString& prefix)
+{
+    for (auto it = m_params.begin(); it != m_params.end();) {
+        if (it.key().startsWith(prefix, Qt::CaseInsensitive))
+            it = m_params.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TWFADODataSet::SetSearch(const QString& text, const QStringList& columns)
+{
+    m_searchText = text;
+    m_searchColumns = columns;
+}
+
+QString TWFADODataSet::KeyColumn() const
+{
+    const QString key = Unqualified(SqlMainID);
+    return key.isEmpty() ? QStringLiteral("ID") : key;
+}
+
+QList<TWFADODataSet::SortKey> TWFADODataSet::SortKeys() const
+{
+    QList<SortKey> keys;
+    const QString key = KeyColumn();
+    if (!m_userSort.column.isEmpty()) {
+        keys.append(m_userSort);
+    } else {
+        for (const QString& part : SqlOrder.split(u',', Qt::SkipEmptyParts)) {
+            QStringList words = part.simplified().split(u' ');
+            if (words.isEmpty() || words.first().isEmpty())
+                continue;
+            SortKey sortKey;
+            if (words.size() > 1) {
+                const QString last = words.last().toLower();
+                if (last == u"desc" || last == u"asc") {
+                    sortKey.descending = last == u"desc";
+                    words.removeLast();
+                }
+            }
+            sortKey.column = Unqualified(words.join(u' '));
+            keys.append(sortKey);
+        }
+    }
+    bool hasKey = false;
+    for (const SortKey& k : keys)
+        hasKey = hasKey || k.column.compare(key, Qt::CaseInsensitive) == 0;
+    if (!hasKey)
+        // The key follows the first column's direction, so one row-value comparison can continue
+        // the order.
+        keys.append({key, !keys.isEmpty() && keys.first().descending});
+    return keys;
+}
+
+void TWFADODataSet::SetUserSort(const QString& column, bool descending)
+{
+    m_userSort = {Unqualified(column), descending};
+}
+
+QString TWFADODataSet::SelectSql() const
+{
+    QString sql = SqlSource.trimmed();
+    for (const QString& join : {SqlMainJoin, SqlJoin})
+        if (!join.trimmed().isEmpty())
+            sql += u' ' + join.trimmed();
+    QStringList conditions;
+    for (const QString& filter : {SqlMainFilter, SqlFilter})
+        if (!filter.trimmed().isEmpty())
+            conditions.append(u'(' + filter.trimmed() + u')');
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    return sql;
+}
+
+QString TWFADODataSet::wrapped() const
+{
+    QString sql = QStringLiteral("select * from (") + SelectSql() + QStringLiteral(") q");
+    return sql;
+}
+
+QString TWFADODataSet::orderBy(const QList<SortKey>& keys) const
+{
+    QStringList parts;
+    // Nulls come first going up and last going down on every engine.
+    for (const SortKey& k : keys)
+        parts.append(QStringLiteral("q.") + k.column +
+                     (k.descending ? QStringLiteral(" desc nulls last") : QStringLiteral(" asc nulls first")));
+    return QStringLiteral(" order by ") + parts.join(QStringLiteral(", "));
+}
+
+QString TWFADODataSet::keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
+                                       QVariantMap& params) const
+{
+    bool sameDirection = true;
+    bool anyNull = false;
+    for (int i = 0; i < keys.size(); ++i) {
+        sameDirection = sameDirection && keys[i].descending == keys.first().descending;
+        anyNull = anyNull || start.value(i).isNull();
+    }
+    for (int i = 0; i < keys.size(); ++i)
+        params.insert(Param(i), start.value(i));
+
+    const bool descending = keys.first().descending;
+    // Going down, nulls come last and a row value against them is never true: only one column
+    // before the key (which is never null) can then be covered by adding its nulls.
+    if (sameDirection && !anyNull && (!descending || keys.size() == 2)) {
+        // One row-value comparison: both engines continue along an index on the sort columns.
+        QStringList columns, values;
+        for (int i = 0; i < keys.size(); ++i) {
+            columns.append(QStringLiteral("q.") + keys[i].column);
+            values.append(u':' + Param(i));
+        }
+        QString op = descending ? QStringLiteral("<") : QStringLiteral(">");
+        if (inclusive)
+            op += u'=';
+        const QString rowValue =
+            u'(' + columns.join(u',') + QStringLiteral(") ") + op + QStringLiteral(" (") + values.join(u',') + u')';
+        if (!descending)
+            return rowValue;
+        return QStringLiteral("(") + rowValue + QStringLiteral(" or ") + columns.first() + QStringLiteral(" is null)");
+    }
+
+    // Column by column, minding nulls (first going up, last going down).
+    QString condition = inclusive ? QStringLiteral("1=1") : QStringLiteral("1=0");
+    for (int i = int(keys.size()) - 1; i >= 0; --i) {
+        const QString c = QStringLiteral("q.") + keys[i].column;
+        const QString p = u':' + Param(i);
+        const bool isNull = start.value(i).isNull();
+        QString after;
+        if (!keys[i].descending)
+            after = isNull ? QString(c + QStringLiteral(" is not null")) : QString(c + QStringLiteral(" > ") + p);
+        else
+            after = isNull ? QStringLiteral("1=0")
+                           : QString(u'(' + c + QStringLiteral(" < ") + p + QStringLiteral(" or ") + c +
+                                     QStringLiteral(" is null)"));
+        const QString equal = isNull ? QString(c + QStringLiteral(" is null")) : QString(c + QStringLiteral(" = ") + p);
+        condition = u'(' + after + QStringLiteral(" or (") + equal + QStringLiteral(" and ") + condition + QStringLiteral("))");
+    }
+    return condition;
+}
+
+namespace {
+
+RowSet ReadRows(const dormo::db::Recordset& rows, int limit)
+{
+    RowSet result;
+    if (!rows)
+        return result;
+    result.columns = rows->ColumnNames();
+    const int n = rows->ColumnCount();
+    while (!rows->AtEnd() && (limit < 0 || int(result.rows.size()) < limit)) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(rows->Value(i));
+        result.AddRow(std::move(row));
+        rows->Next();
+    }
+    return result;
+}
+
+} // namespace
+
+static QString SearchCondition(const QStringList& columns)
+{
+    QStringList parts;
+    for (const QString& c : columns)
+        parts.append(QStringLiteral("lower(cast(q.") + c + QStringLiteral(" as text)) like :") + SearchParam);
+    return u'(' + parts.join(QStringLiteral(" or ")) + u')';
+}
+
+RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit)
+{
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
+    const QList<SortKey> keys = SortKeys();
+    QVariantMap params = m_params;
+    QStringList conditions;
+    if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
+        conditions.append(SearchCondition(m_searchColumns));
+        params.insert(SearchParam, QString(u'%' + m_searchText.toLower() + u'%'));
+    }
+    if (start)
+        conditions.append(keysetCondition(keys, *start, inclusive, params));
+    QString sql = wrapped();
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    sql += orderBy(keys) + QStringLiteral(" limit ") + QString::number(limit);
+    RowSet rows = ReadRows(m_connection->Query(sql, params), limit);
+    m_rowsFetched += qint64(rows.rows.size());
+    return rows;
+}
+
+namespace {
+
+QString SortColumnList(const QList<TWFADODataSet::SortKey>& keys)
+{
+    QStringList columns;
+    for (const auto& k : keys)
+        columns.append(QStringLiteral("q.") + k.column);
+    return columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QVariantList TWFADODataSet::SortValuesOfKey(const QVariant& key)
+{
+    if (!m_connection)
+        return {};
+    const QList<SortKey> keys = SortKeys();
+    QVariantMap params = m_params;
+    params.insert(QStringLiteral("WFLocateKey"), key);
+    const QString sql = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
+                        QStringLiteral(") q where q.") + KeyColumn() + QStringLiteral(" = :WFLocateKey limit 1");
+    RowSet rows = ReadRows(m_connection->Query(sql, params), 1);
+    return rows.rows.empty() ? QVariantList() : rows.rows.front();
+}
+
+QVariantList TWFADODataSet::SortValuesAtOrAfter(const QString& text)
+{
+    if (!m_connection)
+        return {};
+    const QList<SortKey> keys = SortKeys();
+    const SortKey& first = keys.first();
+    QVariantMap params = m_params;
+    params.insert(QStringLiteral("WFLocateText"), text);
+    const QString c = QStringLiteral("q.") + first.column;
+    const QString condition = c + (first.descending ? QStringLiteral(" <= :WFLocateText")
+                                                    : QStringLiteral(" >= :WFLocateText"));
+    const QString sql = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
+                        QStringLiteral(") q where ") + condition + orderBy(keys) + QStringLiteral(" limit 1");
+    RowSet rows = ReadRows(m_connection->Query(sql, params), 1);
+    return rows.rows.empty() ? QVariantList() : rows.rows.front();
+}
+
+int TWFADODataSet::CountRows()
+{
+    if (!m_connection)
+        return 0;
+    QVariantMap params = m_params;
+    QString sql = QStringLiteral("select count(*) from (") + SelectSql() + QStringLiteral(") q");
+    if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
+        sql += QStringLiteral(" where ") + SearchCondition(m_searchColumns);
+        params.insert(SearchParam, QString(u'%' + m_searchText.toLower() + u'%'));
+    }
+    return m_connection->Scalar(sql, params).toInt();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The composed dataset of list windows: the statement is put together from named parts (source,
+// joins, filters, key, order) that windows set one by one, and it is read a page at a time in
+// the order of its sort columns, continuing after the last row read (keyset paging), so a list
+// never reads more of its table than the user has scrolled through. Every value a filter needs
+// travels as a bound parameter.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Cursor.h"
+
+class TWFADODataSet : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TWFADODataSet(QObject* owner = nullptr);
+
+    TADOConnection* Connection() const { return m_connection; }
+    void SetConnection(TADOConnection* connection) { m_connection = connection; }
+
+    // The parts. SqlSource is "select … from …" without a where clause; SqlMainJoin and SqlJoin
+    // follow it; SqlMainFilter and SqlFilter are conditions joined with "and"; SqlMainID is the
+    // key column; SqlOrder the default order ("NAZWA, DATA desc"), by the names of the
+    // statement's columns.
+    QString SqlSource;
+    QString SqlJoin;
+    QString SqlMainJoin;
+    QString SqlMainFilter;
+    QString SqlMainID;
+    QString SqlOrder;
+    QString SqlFilter;
+    void SetSqlFilter(const QString& filter) { SqlFilter = filter; }
+    void SetSqlMainFilter(const QString& filter) { SqlMainFilter = filter; }
+    void SetSqlOrder(const QString& order) { SqlOrder = order; }
+
+    // Values of the named parameters (":name") the parts use.
+    void SetParam(const QString& name, const QVariant& value) { m_params.insert(name, value); }
+    // Removes the parameters whose names begin with the prefix.
+    void RemoveParams(const QString& prefix);
+    const QVariantMap& Params() const { return m_params; }
+
+    // A condition added to the filters while the intuitive search is on: rows in which one of
+    // the columns contains the text.
+    void SetSearch(const QString& text, const QStringList& columns);
+    QString SearchText() const { return m_searchText; }
+
+    // The key column without a table alias ("ID" when SqlMainID is empty).
+    QString KeyColumn() const;
+
+    struct SortKey
+    {
+        QString column;
+        bool descending = false;
+    };
+    // The order the rows are read in: the user's choice or SqlOrder, then the key.
+    QList<SortKey> SortKeys() const;
+    // The user's order by one column (empty: back to SqlOrder).
+    void SetUserSort(const QString& column, bool descending);
+    QString UserSortColumn() const { return m_userSort.column; }
+    bool UserSortDescending() const { return m_userSort.descending; }
+
+    // The whole statement without paging: the parts joined.
+    QString SelectSql() const;
+
+    // Reads up to limit rows in sort order. With a start row (the values of SortKeys() of a
+    // row), only rows after it, or from it on when inclusive. Raises the data layer's errors.
+    dormo::db::RowSet FetchPage(const QVariantList* start, bool inclusive, int limit);
+    // The values of SortKeys() of the row with this key, or an empty list when there is none.
+    QVariantList SortValuesOfKey(const QVariant& key);
+    // The values of SortKeys() of the first row whose first sort column is at or after the text
+    // in sort order; an empty list when there is none.
+    QVariantList SortValuesAtOrAfter(const QString& text);
+    // The number of rows the statement gives.
+    int CountRows();
+
+    // Rows read from the database since construction: what paging has cost.
+    qint64 RowsFetched() const { return m_rowsFetched; }
+
+private:
+    QString keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
+                            QVariantMap& params) const;
+    QString orderBy(const QList<SortKey>& keys) const;
+    QString wrapped() const;
+
+    QPointer<TADOConnection> m_connection;
+    QVariantMap m_params;
+    SortKey m_userSort;
+    QString m_searchText;
+    QStringList m_searchColumns;
+    qint64 m_rowsFetched = 0;
+};

@@ -1,0 +1,602 @@
+#include "platform/grid/WFDBGrid.h"
+
+#include <cstdlib>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "platform/base/UiService.h"
+#include "platform/db/Field.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/vcl/IniFile.h"
+
+namespace {
+
+QString KeyText(const QVariant& key) { return dormo::db::VariantToString(key).trimmed(); }
+
+// How many pages a jump reads forward before it starts the rows at the row it looks for.
+constexpr int JumpPages = 5;
+
+} // namespace
+
+// ---- model -------------------------------------------------------------------------------------
+
+TWFGridModel::TWFGridModel(TWFADODataSet* dataSet, const QList<TWFColumn>* columns, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_dataSet(dataSet)
+    , m_columns(columns)
+{
+}
+
+void TWFGridModel::SetCheckColumn(bool on)
+{
+    beginResetModel();
+    m_checkColumn = on;
+    endResetModel();
+}
+
+void TWFGridModel::ColumnsChanged()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void TWFGridModel::Reload(const QVariantList* start)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_more = false;
+    m_startsLater = start != nullptr;
+    endResetModel();
+    if (!m_dataSet)
+        return;
+    dormo::db::RowSet rows = m_dataSet->FetchPage(start, true, PageSize);
+    m_fieldNames = rows.columns;
+    append(std::move(rows));
+}
+
+void TWFGridModel::append(dormo::db::RowSet rows)
+{
+    m_more = int(rows.rows.size()) >= PageSize;
+    if (rows.rows.empty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows({}, first, first + int(rows.rows.size()) - 1);
+    for (auto& row : rows.rows)
+        m_rows.push_back(std::move(row));
+    endInsertRows();
+}
+
+int TWFGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+int TWFGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns->size()) + (m_checkColumn ? 1 : 0);
+}
+
+int TWFGridModel::fieldIndex(const QString& field) const
+{
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        if (m_fieldNames[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant TWFGridModel::Value(int row, const QString& field) const
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return {};
+    const int i = fieldIndex(field);
+    return i < 0 ? QVariant() : m_rows[size_t(row)].value(i);
+}
+
+QVariant TWFGridModel::ValueAt(int row, int column) const
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return {};
+    return m_rows[size_t(row)].value(column);
+}
+
+QVariant TWFGridModel::Key(int row) const { return Value(row, m_dataSet ? m_dataSet->KeyColumn() : QStringLiteral("ID")); }
+
+int TWFGridModel::RowOfKey(const QVariant& key) const
+{
+    const QString wanted = KeyText(key);
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        if (KeyText(Key(r)) == wanted)
+            return r;
+    return -1;
+}
+
+QVariantList TWFGridModel::SortValues(int row) const
+{
+    QVariantList values;
+    if (!m_dataSet)
+        return values;
+    for (const auto& k : m_dataSet->SortKeys())
+        values.append(Value(row, k.column));
+    return values;
+}
+
+QVariant TWFGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_rows.size()))
+        return {};
+    if (m_checkColumn && index.column() == 0) {
+        if (role == Qt::CheckStateRole)
+            return IsMarked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    const int declared = DeclaredColumn(index.column());
+    if (declared < 0 || declared >= m_columns->size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const QVariant v = Value(index.row(), (*m_columns)[declared].FieldName);
+        return v.isNull() ? QVariant(QString()) : QVariant(dormo::db::VariantToString(v));
+    }
+    return {};
+}
+
+bool TWFGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!m_checkColumn || index.column() != 0 || role != Qt::CheckStateRole)
+        return false;
+    const bool want = value.toInt() == Qt::Checked;
+    if (want != IsMarked(index.row()))
+        ToggleMark(index.row());
+    return true;
+}
+
+QVariant TWFGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (m_checkColumn && section == 0)
+        return QString();
+    const int declared = DeclaredColumn(section);
+    return declared >= 0 && declared < m_columns->size() ? (*m_columns)[declared].Title : QString();
+}
+
+Qt::ItemFlags TWFGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_checkColumn && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool TWFGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && m_more; }
+
+void TWFGridModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !m_more || m_rows.empty() || !m_dataSet)
+        return;
+    const QVariantList last = SortValues(int(m_rows.size()) - 1);
+    append(m_dataSet->FetchPage(&last, false, PageSize));
+}
+
+QStringList TWFGridModel::MarkedKeys() const { return m_markOrder; }
+
+void TWFGridModel::SetMarkedKeys(const QStringList& keys)
+{
+    m_markOrder.clear();
+    m_marks.clear();
+    for (const QString& k : keys) {
+        const QString t = k.trimmed();
+        if (!t.isEmpty() && !m_marks.contains(t)) {
+            m_marks.insert(t);
+            m_markOrder.append(t);
+        }
+    }
+    if (m_checkColumn && !m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    Q_EMIT MarksChanged();
+}
+
+bool TWFGridModel::IsMarked(int row) const { return m_marks.contains(KeyText(Key(row))); }
+
+void TWFGridModel::ToggleMark(int row)
+{
+    const QString key = KeyText(Key(row));
+    if (key.isEmpty())
+        return;
+    if (m_marks.remove(key))
+        m_markOrder.removeOne(key);
+    else {
+        m_marks.insert(key);
+        m_markOrder.append(key);
+    }
+    if (m_checkColumn)
+        Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+    Q_EMIT MarksChanged();
+}
+
+// ---- cell drawing ------------------------------------------------------------------------------
+
+namespace {
+
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(TWFDBGrid* grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int declared = m_grid->Model()->DeclaredColumn(index.column());
+        if (!m_grid->OnDrawCell || declared < 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        QString text = o.text;
+        o.text.clear();
+        QStyle* style = o.widget ? o.widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        m_grid->OnDrawCell(*m_grid, declared, text, option.rect, *painter);
+        if (!text.isEmpty() && style)
+            style->drawItemText(painter, option.rect.adjusted(3, 0, -3, 0), int(o.displayAlignment), o.palette, true,
+                                text, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                              : QPalette::Text);
+    }
+
+private:
+    TWFDBGrid* m_grid;
+};
+
+} // namespace
+
+// ---- grid --------------------------------------------------------------------------------------
+
+TWFDBGrid::TWFDBGrid(QWidget* parent)
+    : QTableView(parent)
+{
+    setObjectName(QStringLiteral("DBGrid"));
+    m_model = new TWFGridModel(nullptr, &m_columns, this);
+    setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(18);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TWFDBGrid::headerClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        const int declared = m_model->DeclaredColumn(section);
+        if (declared >= 0 && declared < m_columns.size() && size > 0)
+            m_columns[declared].Width = m_columns[declared].StoredWidth = size;
+    });
+}
+
+TWFDBGrid::~TWFDBGrid() = default;
+
+void TWFDBGrid::SetDataSet(TWFADODataSet* dataSet)
+{
+    m_dataSet = dataSet;
+    const bool check = m_model->HasCheckColumn();
+    auto* old = m_model;
+    QItemSelectionModel* oldSelection = selectionModel();
+    m_model = new TWFGridModel(dataSet, &m_columns, this);
+    m_model->SetCheckColumn(check);
+    setModel(m_model);
+    delete oldSelection;
+    delete old;
+    connect(m_model, &TWFGridModel::MarksChanged, this, &TWFDBGrid::ChangeCheckState);
+}
+
+void TWFDBGrid::AddCol(const QString& fieldName, const QString& title, int width)
+{
+    m_columns.append({fieldName, title, width, width > 0 ? width : 100});
+    m_declared = m_columns;
+    m_model->ColumnsChanged();
+    applyWidths();
+}
+
+void TWFDBGrid::ColumnsChanged() { applyWidths(); }
+
+void TWFDBGrid::applyWidths()
+{
+    if (m_model->HasCheckColumn())
+        setColumnWidth(0, 22);
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const int c = m_model->ModelColumn(i);
+        setColumnHidden(c, m_columns[i].Width <= 0);
+        if (m_columns[i].Width > 0)
+            setColumnWidth(c, m_columns[i].Width);
+    }
+}
+
+void TWFDBGrid::SetCheckColumn(bool on)
+{
+    m_model->SetCheckColumn(on);
+    applyWidths();
+}
+
+bool TWFDBGrid::HasCheckColumn() const { return m_model->HasCheckColumn(); }
+
+QString TWFDBGrid::section() const { return IniSection.isEmpty() ? objectName() : IniSection; }
+
+void TWFDBGrid::Init(const QString& key)
+{
+    Load(false);
+    m_model->Reload();
+    m_initialized = true;
+    bool ok = false;
+    const qlonglong k = key.trimmed().toLongLong(&ok);
+    if (ok && k != 0)
+        LocateKey(key.trimmed());
+    else if (HasRows())
+        setCurrentIndex(m_model->index(0, m_model->ModelColumn(0)));
+    reportRows();
+}
+
+void TWFDBGrid::RefreshIt()
+{
+    if (!m_dataSet)
+        return;
+    const QVariant key = CurrentKey();
+    const int wasRead = m_model->rowCount();
+    m_model->Reload();
+    m_initialized = true;
+    // Stay on the current row when it is within what had been read; the rows always start at the
+    // top of the order again.
+    int row = key.isValid() ? m_model->RowOfKey(key) : -1;
+    while (row < 0 && key.isValid() && m_model->rowCount() < wasRead && m_model->canFetchMore({})) {
+        m_model->fetchMore({});
+        row = m_model->RowOfKey(key);
+    }
+    if (row < 0 && HasRows())
+        row = 0;
+    if (row >= 0)
+        setCurrentIndex(m_model->index(row, m_model->ModelColumn(0)));
+    reportRows();
+}
+
+void TWFDBGrid::reportRows()
+{
+    const int state = HasRows() ? 1 : 0;
+    m_rowsState = state;
+    if (state)
+        Q_EMIT HaveRows();
+    else
+        Q_EMIT DontHaveRows();
+}
+
+bool TWFDBGrid::HasRows() const { return m_model->rowCount() > 0; }
+
+void TWFDBGrid::Save()
+{
+    if (IniFile.isEmpty() || section().isEmpty())
+        return;
+    TIniFile ini(IniFile);
+    QStringList columns;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int declared = m_model->DeclaredColumn(header->logicalIndex(visual));
+        if (declared < 0 || declared >= m_columns.size())
+            continue;
+        const TWFColumn& c = m_columns[declared];
+        columns.append(c.FieldName + u':' + QString::number(c.Width > 0 ? c.Width : -c.StoredWidth));
+    }
+    ini.WriteString(section(), QStringLiteral("Kolumny"), columns.join(u','));
+    if (m_dataSet)
+        ini.WriteString(section(), QStringLiteral("Sortowanie"),
+                        m_dataSet->UserSortColumn().isEmpty()
+                            ? QString()
+                            : m_dataSet->UserSortColumn() + (m_dataSet->UserSortDescending() ? QStringLiteral(" desc") : QString()));
+}
+
+void TWFDBGrid::Load(bool defaults)
+{
+    QHeaderView* header = horizontalHeader();
+    if (defaults || IniFile.isEmpty()) {
+        m_columns = m_declared;
+        for (int logical = 0; logical < header->count(); ++logical)
+            header->moveSection(header->visualIndex(logical), logical);
+        if (defaults && m_dataSet)
+            m_dataSet->SetUserSort({}, false);
+        applyWidths();
+        if (defaults && m_initialized)
+            RefreshIt();
+        return;
+    }
+    TIniFile ini(IniFile);
+    const QString stored = ini.ReadString(section(), QStringLiteral("Kolumny"), {});
+    int visual = m_model->HasCheckColumn() ? 1 : 0;
+    for (const QString& entry : stored.split(u',', Qt::SkipEmptyParts)) {
+        const QString field = entry.section(u':', 0, 0);
+        bool ok = false;
+        const int width = entry.section(u':', 1, 1).toInt(&ok);
+        for (int i = 0; i < m_columns.size(); ++i) {
+            if (m_columns[i].FieldName.compare(field, Qt::CaseInsensitive) != 0)
+                continue;
+            if (ok && width != 0) {
+                m_columns[i].Width = width > 0 ? width : -1;
+                m_columns[i].StoredWidth = std::abs(width);
+            }
+            header->moveSection(header->visualIndex(m_model->ModelColumn(i)), visual++);
+            break;
+        }
+    }
+    const QString sort = ini.ReadString(section(), QStringLiteral("Sortowanie"), {}).trimmed();
+    if (m_dataSet && !sort.isEmpty()) {
+        const QString column = sort.section(u' ', 0, 0);
+        for (const TWFColumn& c : m_columns)
+            if (c.FieldName.compare(column, Qt::CaseInsensitive) == 0)
+                m_dataSet->SetUserSort(c.FieldName, sort.endsWith(QStringLiteral(" desc"), Qt::CaseInsensitive));
+    }
+    applyWidths();
+}
+
+void TWFDBGrid::headerClicked(int section)
+{
+    const int declared = m_model->DeclaredColumn(section);
+    if (!m_dataSet || declared < 0 || declared >= m_columns.size())
+        return;
+    const QString field = m_columns[declared].FieldName;
+    const bool descending = m_dataSet->UserSortColumn().compare(field, Qt::CaseInsensitive) == 0 &&
+                            !m_dataSet->UserSortDescending();
+    m_dataSet->SetUserSort(field, descending);
+    RefreshIt();
+}
+
+QStringList TWFDBGrid::MarkedKeys() const { return m_model->MarkedKeys(); }
+
+void TWFDBGrid::SetMarkedKeys(const QStringList& keys) { m_model->SetMarkedKeys(keys); }
+
+QString TWFDBGrid::GetInClause()
+{
+    if (!m_dataSet)
+        return {};
+    const QString prefix = QStringLiteral("WFMarked");
+    m_dataSet->RemoveParams(prefix);
+    QStringList names;
+    const QStringList keys = MarkedKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString name = prefix + QString::number(i);
+        bool isNumber = false;
+        const qlonglong n = keys[i].toLongLong(&isNumber);
+        m_dataSet->SetParam(name, isNumber ? QVariant(n) : QVariant(keys[i]));
+        names.append(u':' + name);
+    }
+    return names.join(u',');
+}
+
+int TWFDBGrid::CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+QVariant TWFDBGrid::CurrentKey() const
+{
+    const int row = CurrentRow();
+    return row < 0 ? QVariant() : m_model->Key(row);
+}
+
+QVariant TWFDBGrid::CurrentValue(const QString& field) const { return m_model->Value(CurrentRow(), field); }
+
+bool TWFDBGrid::moveToSortValues(const QVariantList& values, const QVariant& key)
+{
+    if (values.isEmpty())
+        return false;
+    int row = m_model->RowOfKey(key);
+    for (int page = 0; row < 0 && page < JumpPages && m_model->canFetchMore({}); ++page) {
+        m_model->fetchMore({});
+        row = m_model->RowOfKey(key);
+    }
+    if (row < 0) {
+        // Far down a long list: start the rows at the one wanted instead of reading all before it.
+        m_model->Reload(&values);
+        row = m_model->RowOfKey(key);
+    }
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_model->index(row, m_model->ModelColumn(0));
+    setCurrentIndex(index);
+    scrollTo(index);
+    return true;
+}
+
+bool TWFDBGrid::LocateKey(const QVariant& key)
+{
+    if (!m_dataSet)
+        return false;
+    const int loaded = m_model->RowOfKey(key);
+    if (loaded >= 0) {
+        setCurrentIndex(m_model->index(loaded, m_model->ModelColumn(0)));
+        return true;
+    }
+    const QVariantList values = m_dataSet->SortValuesOfKey(key);
+    return moveToSortValues(values, values.isEmpty() ? QVariant() : values.last());
+}
+
+bool TWFDBGrid::Locate(const QString& text)
+{
+    if (!m_dataSet || text.isEmpty())
+        return false;
+    if (m_intuitive) {
+        SetSearchText(text);
+        return HasRows();
+    }
+    const QVariantList values = m_dataSet->SortValuesAtOrAfter(text);
+    return moveToSortValues(values, values.isEmpty() ? QVariant() : values.last());
+}
+
+void TWFDBGrid::SetIntuitiveSearch(bool on)
+{
+    m_intuitive = on;
+    if (!on && m_dataSet && !m_dataSet->SearchText().isEmpty())
+        SetSearchText({});
+}
+
+void TWFDBGrid::SetSearchText(const QString& text)
+{
+    if (!m_dataSet)
+        return;
+    QStringList columns;
+    for (const TWFColumn& c : m_columns)
+        if (c.Width > 0)
+            columns.append(c.FieldName);
+    m_dataSet->SetSearch(text, columns);
+    RefreshIt();
+}
+
+void TWFDBGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && m_model->HasCheckColumn() && CurrentRow() >= 0) {
+        m_model->ToggleMark(CurrentRow());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// ---- column chooser ----------------------------------------------------------------------------
+
+bool ChooseGridColumns(TWFDBGrid& grid)
+{
+    QDialog dialog(grid.window());
+    dialog.setObjectName(QStringLiteral("FKolumny"));
+    dialog.setWindowTitle(QStringLiteral("Konfiguracja kolumn"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("CheckList"));
+    for (const TWFColumn& c : grid.Columns()) {
+        auto* item = new QListWidgetItem(c.Title, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(c.Width > 0 ? Qt::Checked : Qt::Unchecked);
+    }
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (UiService::Current().RunModal(dialog) != QDialog::Accepted)
+        return false;
+    QList<TWFColumn>& columns = grid.Columns();
+    for (int i = 0; i < columns.size() && i < list->count(); ++i) {
+        const bool ticked = list->item(i)->checkState() == Qt::Checked;
+        if (ticked && columns[i].Width < 0)
+            columns[i].Width = columns[i].StoredWidth;
+        else if (!ticked && columns[i].Width > 0) {
+            columns[i].StoredWidth = columns[i].Width;
+            columns[i].Width = -1;
+        }
+    }
+    grid.ColumnsChanged();
+    return true;
+}

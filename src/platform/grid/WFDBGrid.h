@@ -1,0 +1,186 @@
+#pragma once
+// The list grid of list windows: a table view over a model that reads its dataset a page at a
+// time as the user scrolls. It keeps the columns a window declared, the user's column layout
+// (in the grids' settings file, sylvo.ini), sorting by a column header (in SQL), the marked rows
+// with their IN list, and the locator.
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+#include <QVariant>
+
+#include "platform/db/Cursor.h"
+
+class QPainter;
+class TWFADODataSet;
+
+struct TWFColumn
+{
+    QString FieldName;
+    QString Title;
+    int Width = 100;       // -1: hidden
+    int StoredWidth = 100; // the width it gets back when shown again
+};
+
+// The rows read so far; more come in pages as the view asks for them.
+class TWFGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    TWFGridModel(TWFADODataSet* dataSet, const QList<TWFColumn>* columns, QObject* parent);
+
+    static constexpr int DefaultPageSize = 200;
+    int PageSize = DefaultPageSize;
+
+    void SetCheckColumn(bool on);
+    bool HasCheckColumn() const { return m_checkColumn; }
+    // The model column of a declared column (the check column comes first).
+    int ModelColumn(int declared) const { return declared + (m_checkColumn ? 1 : 0); }
+    int DeclaredColumn(int modelColumn) const { return modelColumn - (m_checkColumn ? 1 : 0); }
+
+    // Drops the rows and reads the first page: from the start, or from a row of the sort order
+    // on (start: the values of the dataset's sort keys).
+    void Reload(const QVariantList* start = nullptr);
+    // Whether the rows shown begin somewhere after the start of the order (after a jump).
+    bool StartsLater() const { return m_startsLater; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    void ColumnsChanged();
+
+    // The value of a statement column of a row; null when the statement has no such column.
+    QVariant Value(int row, const QString& field) const;
+    // The value of the statement's column at a position (0: the first).
+    QVariant ValueAt(int row, int column) const;
+    QVariant Key(int row) const;
+    // The row holding the key among the rows read, or -1.
+    int RowOfKey(const QVariant& key) const;
+    // The values of the dataset's sort keys of a row.
+    QVariantList SortValues(int row) const;
+
+    QStringList MarkedKeys() const;
+    void SetMarkedKeys(const QStringList& keys);
+    bool IsMarked(int row) const;
+    void ToggleMark(int row);
+
+Q_SIGNALS:
+    void MarksChanged();
+
+private:
+    void append(dormo::db::RowSet rows);
+    int fieldIndex(const QString& field) const;
+
+    TWFADODataSet* m_dataSet;
+    const QList<TWFColumn>* m_columns;
+    QStringList m_fieldNames;
+    std::vector<QVariantList> m_rows;
+    bool m_more = false;
+    bool m_checkColumn = false;
+    bool m_startsLater = false;
+    QStringList m_markOrder; // keys in the order marked
+    QSet<QString> m_marks;
+};
+
+class TWFDBGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit TWFDBGrid(QWidget* parent = nullptr);
+    ~TWFDBGrid() override;
+
+    // The grids' settings file; the data module sets it to the user's sylvo.ini.
+    static inline QString IniFile;
+
+    void SetDataSet(TWFADODataSet* dataSet);
+    TWFADODataSet* DataSet() const { return m_dataSet; }
+    TWFGridModel* Model() const { return m_model; }
+
+    // Declares a column of the statement, shown under the title.
+    void AddCol(const QString& fieldName, const QString& title, int width = 100);
+    QList<TWFColumn>& Columns() { return m_columns; }
+    // Applies changed widths of Columns() to the view.
+    void ColumnsChanged();
+
+    // The check column for marking rows (the grid's fixed column).
+    void SetCheckColumn(bool on);
+    bool HasCheckColumn() const;
+
+    // The section of the settings file keeping this grid's layout.
+    QString IniSection;
+
+    // Reads the saved layout and the first page. A non-zero number as text positions the grid
+    // on the row with that key.
+    void Init(const QString& key = {});
+    bool Initialized() const { return m_initialized; }
+    // Reads the rows again from the top of the order, staying on the current row when it is
+    // among as many rows as had been read.
+    void RefreshIt();
+
+    // Stores the layout (column order, widths, sort) in the settings file.
+    void Save();
+    // Reads the stored layout, or with defaults the columns as declared.
+    void Load(bool defaults = false);
+
+    QStringList MarkedKeys() const;
+    void SetMarkedKeys(const QStringList& keys);
+    int MarkedCount() const { return int(MarkedKeys().size()); }
+    // The bound list of the marked keys for "key in (…)": parameter names whose values the
+    // dataset keeps; empty when nothing is marked.
+    QString GetInClause();
+
+    // Moves to the first row at or after the text in the current sort order.
+    bool Locate(const QString& text);
+    // Moves to the row with the key; false when there is none.
+    bool LocateKey(const QVariant& key);
+    // Intuitive search: the locator's text filters the rows containing it in any text column.
+    void SetIntuitiveSearch(bool on);
+    bool IntuitiveSearch() const { return m_intuitive; }
+    void SetSearchText(const QString& text);
+
+    int CurrentRow() const;
+    QVariant CurrentKey() const;
+    QVariant CurrentValue(const QString& field) const;
+    bool HasRows() const;
+
+    // Called for every cell before its text is drawn; it may paint into the cell and change the
+    // text drawn after it. column is the declared column's number.
+    std::function<void(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas)> OnDrawCell;
+
+Q_SIGNALS:
+    void HaveRows();
+    void DontHaveRows();
+    void ChangeCheckState();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void reportRows();
+    void headerClicked(int section);
+    void applyWidths();
+    QString section() const;
+    bool moveToSortValues(const QVariantList& values, const QVariant& key);
+
+    TWFADODataSet* m_dataSet = nullptr;
+    TWFGridModel* m_model = nullptr;
+    QList<TWFColumn> m_columns;
+    QList<TWFColumn> m_declared;
+    bool m_initialized = false;
+    bool m_intuitive = false;
+    int m_rowsState = -1; // 0 none, 1 some: the last state reported
+};
+
+// The column chooser: one ticked line per column shown; on OK ticked columns come back with
+// their stored width, unticked ones are hidden (width -1). Returns whether the user pressed OK.
+bool ChooseGridColumns(TWFDBGrid& grid);

@@ -1,0 +1,158 @@
+#include "platform/reports/XlsxWriter.h"
+
+#include <cstring>
+
+#include <QDateTime>
+#include <QStringView>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+constexpr lxw_row_t TitleRow = 0;
+constexpr lxw_row_t HeaderRow = 2;
+
+enum FormatKind
+{
+    TextFormat,
+    NumberFormat,
+    DateFormat,
+    DateTimeFormat,
+    FormatKinds
+};
+
+void SetError(char* buffer, int size, const QString& message)
+{
+    if (!buffer || size <= 0) return;
+    const QByteArray text = message.toUtf8().left(size - 1);
+    std::memcpy(buffer, text.constData(), size_t(text.size()));
+    buffer[text.size()] = '\0';
+}
+
+// "yyyy-mm-dd hh:mm:ss" (or the date alone) without building a QDateTime per cell.
+bool ParseDate(QStringView text, lxw_datetime& out, bool& hasTime)
+{
+    auto number = [&](qsizetype from, qsizetype length, int& value) {
+        if (from + length > text.size()) return false;
+        value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const QChar c = text.at(i);
+            if (!c.isDigit()) return false;
+            value = value * 10 + c.digitValue();
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day)) return false;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1900) return false;
+    if (text.size() >= 19 && (!number(11, 2, hour) || !number(14, 2, minute) || !number(17, 2, second)))
+        return false;
+    out = {year, month, day, hour, minute, double(second)};
+    hasTime = hour != 0 || minute != 0 || second != 0;
+    return true;
+}
+
+} // namespace
+
+int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString& columnTypes, QChar decimalSeparator,
+                     QRgb oddLineColour, QRgb evenLineColour, const QString& title, char* errorBuffer,
+                     int bufferSize)
+{
+    if (errorBuffer && bufferSize > 0) errorBuffer[0] = '\0';
+    const QByteArray path = fileName.toUtf8();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE; // rows go out as they are written
+    lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
+    if (!workbook) {
+        SetError(errorBuffer, bufferSize, QStringLiteral("nie można utworzyć skoroszytu ") + fileName);
+        return int(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+
+    lxw_format* titleFormat = workbook_add_format(workbook);
+    format_set_bold(titleFormat);
+    format_set_font_size(titleFormat, 12);
+    lxw_format* headerFormat = workbook_add_format(workbook);
+    format_set_bold(headerFormat);
+    format_set_bottom(headerFormat, LXW_BORDER_THIN);
+    lxw_format* formats[2][FormatKinds];
+    for (int parity = 0; parity < 2; ++parity) {
+        const QRgb colour = parity == 0 ? oddLineColour : evenLineColour;
+        for (int kind = 0; kind < FormatKinds; ++kind) {
+            lxw_format* format = workbook_add_format(workbook);
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, lxw_color_t(colour & 0xFFFFFF));
+            if (kind == NumberFormat) format_set_num_format(format, "#,##0.00");
+            if (kind == DateFormat) format_set_num_format(format, "yyyy-mm-dd");
+            if (kind == DateTimeFormat) format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
+            formats[parity][kind] = format;
+        }
+    }
+
+    const QByteArray titleText = title.toUtf8();
+    worksheet_write_string(sheet, TitleRow, 0, titleText.constData(), titleFormat);
+
+    QByteArray utf8;
+    QString number;
+    lxw_row_t row = HeaderRow;
+    qsizetype lineStart = 0;
+    const qsizetype length = rows.size();
+    while (lineStart <= length) {
+        qsizetype lineEnd = rows.indexOf(XlsxRowSeparator, lineStart);
+        if (lineEnd < 0) lineEnd = length;
+        const QStringView line = QStringView(rows).mid(lineStart, lineEnd - lineStart);
+        const bool header = row == HeaderRow;
+        lxw_format* const* rowFormats = formats[(row - HeaderRow) % 2 == 1 ? 0 : 1];
+        lxw_col_t column = 0;
+        qsizetype fieldStart = 0;
+        while (fieldStart <= line.size()) {
+            qsizetype fieldEnd = line.indexOf(XlsxFieldSeparator, fieldStart);
+            if (fieldEnd < 0) fieldEnd = line.size();
+            const QStringView field = line.mid(fieldStart, fieldEnd - fieldStart);
+            const QChar type = column < columnTypes.size() ? columnTypes.at(column) : QLatin1Char('.');
+            bool written = false;
+            if (header) {
+                utf8 = field.toUtf8();
+                worksheet_write_string(sheet, row, column, utf8.constData(), headerFormat);
+                worksheet_set_column(sheet, column, column, qMax<double>(12, double(field.size()) + 2), nullptr);
+                written = true;
+            } else if (field.isEmpty()) {
+                worksheet_write_blank(sheet, row, column, rowFormats[TextFormat]);
+                written = true;
+            } else if (type == QLatin1Char('M')) {
+                number = field.toString();
+                number.replace(decimalSeparator, QLatin1Char('.')).remove(QChar(0xA0)).remove(QLatin1Char(' '));
+                bool ok = false;
+                const double value = number.toDouble(&ok);
+                if (ok) {
+                    worksheet_write_number(sheet, row, column, value, rowFormats[NumberFormat]);
+                    written = true;
+                }
+            } else if (type == QLatin1Char('D')) {
+                lxw_datetime date{};
+                bool hasTime = false;
+                if (ParseDate(field, date, hasTime)) {
+                    worksheet_write_datetime(sheet, row, column, &date,
+                                             rowFormats[hasTime ? DateTimeFormat : DateFormat]);
+                    written = true;
+                }
+            }
+            if (!written) {
+                utf8 = field.toUtf8();
+                worksheet_write_string(sheet, row, column, utf8.constData(), rowFormats[TextFormat]);
+            }
+            ++column;
+            fieldStart = fieldEnd + 1;
+        }
+        ++row;
+        lineStart = lineEnd + 1;
+    }
+    worksheet_freeze_panes(sheet, HeaderRow + 1, 0);
+
+    const lxw_error error = workbook_close(workbook);
+    if (error != LXW_NO_ERROR) {
+        SetError(errorBuffer, bufferSize, QString::fromUtf8(lxw_strerror(error)) + QStringLiteral(": ") + fileName);
+        return int(error);
+    }
+    return 0;
+}

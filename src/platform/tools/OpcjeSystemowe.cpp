@@ -1,0 +1,156 @@
+#include "platform/tools/OpcjeSystemowe.h"
+
+#include <limits>
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
+#include <QSet>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/tools/SecretBox.h"
+#include "platform/vcl/DateTime.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+QPointer<TADOConnection>& connection()
+{
+    static QPointer<TADOConnection> c;
+    return c;
+}
+
+QSet<QString>& secrets()
+{
+    static QSet<QString> names{QStringLiteral("HasloArchiwum"), QStringLiteral("SMSHaslo"),
+                               QStringLiteral("ServerLogin")};
+    return names;
+}
+
+TADOConnection& requireConnection()
+{
+    TADOConnection* c = connection();
+    if (!c) throw Exception(QStringLiteral("Brak połączenia z bazą danych opcji programu"));
+    return *c;
+}
+
+// The condition every read and write finds the option's rows by; the kind is not part of it.
+const QString kKey = QStringLiteral(
+    "NazwaOpcji = :nazwa and UdzialowiecProgramFirma = :zakres and IDFirmyUdzialowca = :wlasciciel "
+    "and IDUzytkownika = :uzytkownik");
+
+QVariantMap keyParams(const QString& name, int scope, int owner, int user)
+{
+    return {{QStringLiteral("nazwa"), name},
+            {QStringLiteral("zakres"), scope},
+            {QStringLiteral("wlasciciel"), owner},
+            {QStringLiteral("uzytkownik"), user}};
+}
+
+} // namespace
+
+void TOpcjeSystemowe::SetConnection(TADOConnection* c)
+{
+    connection() = c;
+}
+
+TADOConnection* TOpcjeSystemowe::Connection()
+{
+    return connection();
+}
+
+void TOpcjeSystemowe::DeclareSecret(const QString& name)
+{
+    secrets().insert(name);
+}
+
+bool TOpcjeSystemowe::IsSecret(const QString& name)
+{
+    return secrets().contains(name);
+}
+
+QString TOpcjeSystemowe::ToStoredText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return TDateTime(value.toDateTime()).ToIsoText();
+    default:
+        break;
+    }
+    if (value.typeId() == qMetaTypeId<TDateTime>()) return value.value<TDateTime>().ToIsoText();
+    return value.toString();
+}
+
+QVariant TOpcjeSystemowe::FromStoredText(const QString& text, int kind)
+{
+    const QString trimmed = text.trimmed();
+    if (kind == KindNumber && !trimmed.isEmpty()) {
+        bool ok = false;
+        const qlonglong whole = trimmed.toLongLong(&ok);
+        if (ok) {
+            if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
+                return static_cast<int>(whole);
+            return whole;
+        }
+        const double number = trimmed.toDouble(&ok);
+        if (ok) return number;
+    } else if (kind == KindDate && !trimmed.isEmpty()) {
+        if (const auto date = TDateTime::FromIsoText(trimmed)) return QVariant::fromValue(*date);
+        // Dates once stored as "yyyymmdd".
+        const QDate compact = QDate::fromString(trimmed, QStringLiteral("yyyyMMdd"));
+        if (trimmed.size() == 8 && compact.isValid()) return QVariant::fromValue(TDateTime(compact));
+    }
+    return text;
+}
+
+QVariant TOpcjeSystemowe::OdczytajOpcje(const QString& name, const QVariant& def, int kind, int scope, int owner,
+                                        int user)
+{
+    TADOConnection& c = requireConnection();
+    dormo::db::Recordset row = c.Query(
+        QStringLiteral("select ID, Wartosc from KP_USTAWIENIA_SYSTEMOWE where ") + kKey +
+            QStringLiteral(" order by ID desc limit 1"),
+        keyParams(name, scope, owner, user));
+    if (!row || row->AtEnd()) return def;
+    QString text = row->Value(1).toString();
+    if (IsSecret(name)) {
+        if (dormo::SecretBox::IsSealed(text)) {
+            text = dormo::SecretBox::Open(text);
+        } else if (!text.isEmpty()) {
+            // Stored in clear by an earlier version: sealed now, so it stays in clear no longer.
+            c.Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = :wartosc where ID = :id"),
+                   {{QStringLiteral("wartosc"), dormo::SecretBox::Seal(text)},
+                    {QStringLiteral("id"), row->Value(0)}});
+        }
+    }
+    return FromStoredText(text, kind);
+}
+
+void TOpcjeSystemowe::ZapiszOpcje(const QString& name, const QVariant& value, int kind, int scope, int owner,
+                                  int user)
+{
+    TADOConnection& c = requireConnection();
+    QString text = ToStoredText(value);
+    if (IsSecret(name)) text = dormo::SecretBox::Seal(text);
+    QVariantMap params = keyParams(name, scope, owner, user);
+    params.insert(QStringLiteral("wartosc"), text);
+    params.insert(QStringLiteral("rodzaj"), kind);
+    const int updated = c.Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = :wartosc, "
+                                              "IDTypuWartosci = :rodzaj where ") +
+                                   kKey,
+                               params);
+    if (updated > 0) return;
+    c.Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDTypuWartosci, "
+                          "IDFirmyUdzialowca, IDUzytkownika, UdzialowiecProgramFirma) "
+                          "values (:nazwa, :wartosc, :rodzaj, :wlasciciel, :uzytkownik, :zakres)"),
+           params);
+}

@@ -1,0 +1,6 @@
+#include "platform/tools/SysTools.h"
+
+QString TSysTools::Monit(int objectType)
+{
+    return QStringLiteral("MonitorujZmiany") + QString::number(objectType);
+}

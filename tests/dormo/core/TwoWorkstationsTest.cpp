@@ -1,0 +1,191 @@
+// Two workstations on one PostgreSQL database: two program processes, one of them this test,
+// the other the same test program answering commands on its standard input.
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Data.h"
+#include "platform/db/Session.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+using dormo::db::RowLockState;
+using dormo::db::RowLockTarget;
+
+const char* const kHelperTest = "WorkstationHelper.DISABLED_AnswersForTheOtherWorkstation";
+
+// The other workstation: a second program process on the same database.
+class OtherWorkstation
+{
+public:
+    explicit OtherWorkstation(const QString& database)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DORMO_WORKSTATION_DB"), database);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=") + QString::fromLatin1(kHelperTest),
+                         QStringLiteral("--gtest_also_run_disabled_tests")});
+        m_ready = m_process.waitForStarted(-1) && readLine("DORMO-READY").has_value();
+    }
+    ~OtherWorkstation()
+    {
+        if (m_process.state() == QProcess::Running) {
+            m_process.write("quit\n");
+            m_process.waitForFinished(-1);
+        }
+    }
+    bool Ready() const { return m_ready; }
+
+    // Sends one command and waits for its answer.
+    QString Ask(const QString& command)
+    {
+        m_process.write((command + u'\n').toUtf8());
+        m_process.waitForBytesWritten(-1);
+        return readLine("DORMO-ANSWER").value_or(QStringLiteral("(no answer)"));
+    }
+
+private:
+    std::optional<QString> readLine(const QByteArray& tag)
+    {
+        for (;;) {
+            const qsizetype end = m_buffer.indexOf('\n');
+            if (end >= 0) {
+                const QByteArray line = m_buffer.left(end).trimmed();
+                m_buffer.remove(0, end + 1);
+                if (line.startsWith(tag))
+                    return QString::fromUtf8(line.mid(tag.size()).trimmed());
+                continue;
+            }
+            if (!m_process.waitForReadyRead(-1))
+                return std::nullopt;
+            m_buffer += m_process.readAllStandardOutput();
+        }
+    }
+
+    QProcess m_process;
+    QByteArray m_buffer;
+    bool m_ready = false;
+};
+
+RowLockTarget user(int id)
+{
+    return {QStringLiteral("KP_UZYTKOWNIK"), QStringLiteral("ID"), id};
+}
+
+using TwoWorkstationsTest = FreshDatabase;
+
+TEST_F(TwoWorkstationsTest, EditorsOfTwoWorkstationsShareOneDatabase)
+{
+    if (!TestsRunOnServer())
+        GTEST_SKIP() << "SQLite serves one workstation: another process's writes wait for an open editor's";
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA) values (100, 'anna')"));
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA) values (101, 'beata')"));
+    OtherWorkstation other(DatabasePath());
+    ASSERT_TRUE(other.Ready());
+
+    // This workstation opens the editor of user 100: its transaction holds the row.
+    TADOConnection& edit = *DataM->EditConnection;
+    const auto& dialect = edit.dialect();
+    edit.BeginTrans();
+    ASSERT_TRUE(dialect.LockRowForEdit(*edit.session(), user(100)));
+    EXPECT_EQ(dialect.RowLockStateOf(*edit.session(), user(100)), RowLockState::HeldHere);
+    // The editor writes a child row; its own lists see it before the save, the other's do not.
+    edit.Exec(QStringLiteral("insert into KP_DSA_STATUS (IDUzytkownika, IDOpcji) values (100, 1)"));
+    EXPECT_EQ(DataM->BrowseConnection->Scalar(QStringLiteral("select count(*) from KP_DSA_STATUS where IDUzytkownika = 100"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(other.Ask(QStringLiteral("children 100")), QStringLiteral("0"));
+
+    // The other workstation's editor of the same record is refused at once; another record is
+    // free; rows referring to the locked record can still be added meanwhile.
+    EXPECT_EQ(other.Ask(QStringLiteral("lock 100")), QStringLiteral("refused"));
+    EXPECT_EQ(other.Ask(QStringLiteral("state 100")), QStringLiteral("elsewhere"));
+    EXPECT_EQ(other.Ask(QStringLiteral("add-child 100 2")), QStringLiteral("added"));
+    EXPECT_EQ(other.Ask(QStringLiteral("lock 101")), QStringLiteral("taken"));
+    EXPECT_EQ(dialect.RowLockStateOf(*edit.session(), user(101)), RowLockState::HeldElsewhere);
+    EXPECT_EQ(other.Ask(QStringLiteral("release")), QStringLiteral("released"));
+
+    // Identifiers taken inside the editor's write transaction never make the other wait and
+    // never repeat.
+    auto taken = edit.ExecProc(QStringLiteral("kp_max"), {8});
+    ASSERT_TRUE(taken && !taken->AtEnd());
+    const int mine = taken->Value(0).toInt();
+    EXPECT_EQ(other.Ask(QStringLiteral("id")), QString::number(mine + 1));
+    EXPECT_EQ(DataM->NextMaxID(8), mine + 2);
+
+    // The save: the other workstation sees it once it reads again.
+    edit.Exec(QStringLiteral("update KP_UZYTKOWNIK set NAZWISKO = 'Nowak' where ID = 100"));
+    EXPECT_EQ(other.Ask(QStringLiteral("name 100")), QString());
+    edit.CommitTrans();
+    EXPECT_EQ(other.Ask(QStringLiteral("name 100")), QStringLiteral("Nowak"));
+    EXPECT_EQ(other.Ask(QStringLiteral("children 100")), QStringLiteral("2"));
+    EXPECT_EQ(dialect.RowLockStateOf(*edit.session(), user(100)), RowLockState::Free);
+    EXPECT_EQ(other.Ask(QStringLiteral("lock 100")), QStringLiteral("taken"));
+    EXPECT_EQ(other.Ask(QStringLiteral("release")), QStringLiteral("released"));
+}
+
+// The other workstation of the test above.
+TEST(WorkstationHelper, DISABLED_AnswersForTheOtherWorkstation)
+{
+    const QString database = qEnvironmentVariable("DORMO_WORKSTATION_DB");
+    if (database.isEmpty())
+        GTEST_SKIP() << "run by EditorsOfTwoWorkstationsShareOneDatabase";
+    ScriptedUi ui;
+    ASSERT_TRUE(OpenTestProgram(database));
+    TADOConnection& edit = *DataM->EditConnection;
+    TADOConnection& browse = *DataM->BrowseConnection;
+    std::cout << "DORMO-READY" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QStringList words = QString::fromStdString(line).split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || words[0] == u"quit")
+            break;
+        const QVariantMap id{{QStringLiteral("id"), words.value(1).toInt()}};
+        QString answer;
+        try {
+            if (words[0] == u"lock") {
+                if (!edit.InTransaction())
+                    edit.BeginTrans();
+                answer = edit.dialect().LockRowForEdit(*edit.session(), user(words[1].toInt())) ? QStringLiteral("taken")
+                                                                                                 : QStringLiteral("refused");
+            } else if (words[0] == u"state") {
+                const RowLockState state = edit.dialect().RowLockStateOf(*edit.session(), user(words[1].toInt()));
+                answer = state == RowLockState::Free       ? QStringLiteral("free")
+                         : state == RowLockState::HeldHere ? QStringLiteral("here")
+                                                           : QStringLiteral("elsewhere");
+            } else if (words[0] == u"release") {
+                while (edit.InTransaction())
+                    edit.RollbackTrans();
+                answer = QStringLiteral("released");
+            } else if (words[0] == u"children") {
+                answer = browse.Scalar(QStringLiteral("select count(*) from KP_DSA_STATUS where IDUzytkownika = :id"), id)
+                             .toString();
+            } else if (words[0] == u"add-child") {
+                DataM->MaxValuesConnection->Exec(
+                    QStringLiteral("insert into KP_DSA_STATUS (IDUzytkownika, IDOpcji) values (:id, :o)"),
+                    {{QStringLiteral("id"), words[1].toInt()}, {QStringLiteral("o"), words.value(2).toInt()}});
+                answer = QStringLiteral("added");
+            } else if (words[0] == u"name") {
+                answer = browse.Scalar(QStringLiteral("select NAZWISKO from KP_UZYTKOWNIK where ID = :id"), id).toString();
+            } else if (words[0] == u"id") {
+                answer = QString::number(DataM->NextMaxID(8));
+            }
+        } catch (const Exception& e) {
+            answer = QStringLiteral("error ") + e.Message;
+        }
+        std::cout << "DORMO-ANSWER " << answer.toStdString() << std::endl;
+    }
+    StopTestProgram();
+}
+
+} // namespace

@@ -1,0 +1,413 @@
+// List windows: opening by kind and bringing the open one forward, the selection dialog, window
+// positions, the marked-only and current-year views, refresh on activation, and the grid
+// services of the data module.
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/MainFormHooks.h"
+#include "dormo/framework/Browser.h"
+#include "dormo/framework/UwagiB.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+// The partner's deduction register: a child window that is not a list window of the protocol.
+class TFEwidencjaB : public QWidget
+{
+    Q_OBJECT
+};
+
+namespace {
+
+// The remarks list with the check column, so rows can be marked.
+class MarkingRemarksB : public TFUwagiB
+{
+public:
+    MarkingRemarksB() { DBGrid->SetCheckColumn(true); }
+};
+
+// A list with a date column and the current-year button.
+class DatedB : public TFBrowser
+{
+public:
+    DatedB()
+    {
+        setObjectName(QStringLiteral("FDatedB"));
+        SetKind(9);
+        BrowseDataSet->SqlSource = QStringLiteral("select ID, DATA_ZAPISU from T_DATY");
+        BrowseDataSet->SqlOrder = QStringLiteral("DATA_ZAPISU");
+        BrowseDataSet->SqlMainID = QStringLiteral("ID");
+        DBGrid->AddCol(QStringLiteral("DATA_ZAPISU"), QStringLiteral("Data"));
+        DBGrid->SetCheckColumn(true);
+        YearColumn = QStringLiteral("DATA_ZAPISU");
+        BRokFiltruj->show();
+    }
+};
+
+class RecordingHooks : public TMainFormHooks
+{
+public:
+    void SetDatabasePanelText(const QString&, const QString&) override {}
+    void SetDatabasePanelIcon(int) override {}
+    bool HasRibbon() const override { return true; }
+    void RemoveCommandKeyBindings(int command) override { calls.append(QStringLiteral("remove %1").arg(command)); }
+    void AddAction(int command, const QString& caption, int modifiers, int key) override
+    {
+        calls.append(QStringLiteral("add %1 %2 %3 %4").arg(command).arg(caption).arg(modifiers).arg(key));
+    }
+    void OpenBookingParameters() override
+    {
+        ++bookingOpened;
+        Db->Exec(QStringLiteral("update kp_dane_firmy set typ_ksiegowania_plac = 2"));
+    }
+    QStringList calls;
+    int bookingOpened = 0;
+    TADOConnection* Db = nullptr;
+};
+
+void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(window, &event);
+}
+
+class BrowserTest : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        RegisterStandardRemarks();
+        for (const char* acronym : {"ALFA", "BETA", "GAMMA", "DELTA"})
+            Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values (:a, :t)"),
+                      {{QStringLiteral("a"), QString::fromLatin1(acronym)}, {QStringLiteral("t"), QStringLiteral("tekst")}});
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : OpenChildWindows())
+            delete window;
+        MainFormHooks = nullptr;
+        FreshDatabase::TearDown();
+    }
+
+    static int Rows(TFBrowser* browser)
+    {
+        TWFGridModel* model = browser->DBGrid->Model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        return model->rowCount();
+    }
+};
+
+TEST_F(BrowserTest, OpeningAKindTwiceBringsTheOpenWindowForward)
+{
+    QWidget* first = DataM->OpenBrowser(115);
+    ASSERT_NE(first, nullptr);
+    auto* browser = qobject_cast<TFUwagiB*>(first);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->ListMode, 4);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(browser->BSelect->isEnabled());
+    EXPECT_EQ(browser->LBig->text(), QStringLiteral("Uwagi"));
+    EXPECT_EQ(Rows(browser), 4);
+    EXPECT_EQ(browser->DBGrid->CurrentValue(QStringLiteral("Akronim")).toString(), QStringLiteral("ALFA"));
+    EXPECT_EQ(OpenChildWindows(), QList<QWidget*>{first});
+
+    EXPECT_EQ(DataM->OpenBrowser(115), first);
+    // The image is part of the match.
+    QWidget* other = DataM->OpenBrowser(115, 0, 5);
+    EXPECT_NE(other, first);
+    // With the one-window option off every request opens a window.
+    DataM->SingleWindowPerKind = false;
+    EXPECT_NE(DataM->OpenBrowser(115), first);
+    EXPECT_EQ(OpenChildWindows().size(), 3);
+
+    delete other;
+    EXPECT_EQ(OpenChildWindows().size(), 2);
+}
+
+TEST_F(BrowserTest, AKindWithoutAWindowIsExplainedNotOpened)
+{
+    EXPECT_EQ(DataM->OpenBrowser(7), nullptr);
+    ASSERT_EQ(Ui->Messages().size(), 1);
+    EXPECT_TRUE(Ui->Messages().first().contains(QStringLiteral("rodzaju 7")));
+    EXPECT_TRUE(OpenChildWindows().isEmpty());
+    // The selection returns "0" and shows nothing.
+    EXPECT_EQ(DataM->SelectFromBrowser(7, QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(Ui->Requests().size(), 1);
+}
+
+TEST_F(BrowserTest, TheDeductionRegisterIsReturnedForKind29AndForNoOtherKind)
+{
+    TFEwidencjaB window;
+    DataM->RegisterChildWindow(&window);
+    EXPECT_EQ(DataM->FindOpenBrowser(29, 0, -1), &window);
+    EXPECT_EQ(DataM->OpenBrowser(29, 3, 7), &window);
+    EXPECT_EQ(DataM->FindOpenBrowser(115, 0, -1), nullptr);
+    DataM->UnregisterChildWindow(&window);
+}
+
+TEST_F(BrowserTest, AnIdListRestrictsTheOpenListInsteadOfOpeningAnother)
+{
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    const QStringList ids{QStringLiteral("2"), QStringLiteral("3")};
+    EXPECT_EQ(DataM->OpenBrowser(115, 0, -1, &ids), browser);
+    EXPECT_EQ(Rows(browser), 2);
+    EXPECT_TRUE(browser->BZaznaczonyB->isChecked());
+    EXPECT_EQ(browser->MarkedFilter, QStringLiteral("ID in (:WFMarked0,:WFMarked1)"));
+}
+
+TEST_F(BrowserTest, SelectionReturnsTheChosenKeyOrZero)
+{
+    Ui->QueueForm<TFUwagiB>([](TFUwagiB& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Wybierz rekord"));
+        EXPECT_EQ(form.ListMode, 3);
+        // Positioned on the initial key.
+        EXPECT_EQ(form.DBGrid->CurrentKey().toInt(), 3);
+        form.DBGrid->LocateKey(2);
+        form.BSelect->click();
+    });
+    EXPECT_EQ(DataM->SelectFromBrowser(115, QStringLiteral("3")), QStringLiteral("2"));
+
+    Ui->QueueForm<TFUwagiB>([](TFUwagiB& form) { form.BClose->click(); });
+    EXPECT_EQ(DataM->SelectFromBrowser(115, QStringLiteral("1")), QStringLiteral("0"));
+}
+
+TEST_F(BrowserTest, SelectionHandsBackTheMarkedKeys)
+{
+    RegisterBrowser({115}, [](QWidget*, int) -> TBrowserProtocol* { return new MarkingRemarksB; });
+    QStringList marked;
+    Ui->QueueForm<TFUwagiB>([](TFUwagiB& form) {
+        form.DBGrid->Model()->ToggleMark(0);
+        form.DBGrid->Model()->ToggleMark(2);
+        form.BSelect->click();
+    });
+    DataM->SelectFromBrowser(115, QStringLiteral("0"), nullptr, false, 0, &marked);
+    EXPECT_EQ(marked.size(), 2);
+    RegisterStandardRemarks();
+}
+
+TEST_F(BrowserTest, PositionIsKeptPerClassModeAndContext)
+{
+    ListaParametrow.AddParametr(QStringLiteral("Kontekst"), QStringLiteral("X"));
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    EXPECT_EQ(browser->PositionSection(), QStringLiteral("BROW_POS FUwagiB 4X"));
+    browser->setGeometry(40, 50, 1000, 420);
+    browser->close();
+    EXPECT_EQ(DataM->ReadIni(QStringLiteral("BROW_POS FUwagiB 4X"), QStringLiteral("Width"), {}), QStringLiteral("1000"));
+    EXPECT_EQ(DataM->ReadIni(QStringLiteral("BROW_POS FUwagiB 4X"), QStringLiteral("State"), {}), QStringLiteral("0"));
+
+    // A stored position that is not a number is refused when the window shows.
+    DataM->WriteIni(QStringLiteral("BROW_POS FUwagiB 4"), QStringLiteral("Width"), QStringLiteral("szeroko"));
+    TFUwagiB plain;
+    plain.ListMode = 4;
+    EXPECT_THROW(plain.ReadPosition(), EConvertError);
+}
+
+TEST_F(BrowserTest, F7ShowsOnlyTheMarkedRowsAndShowsAllAgain)
+{
+    MarkingRemarksB browser;
+    browser.PrepareBrowse(nullptr);
+    ASSERT_FALSE(browser.BZaznaczonyA->isHidden());
+    // Nothing marked: F7 does nothing.
+    Press(&browser, Qt::Key_F7);
+    EXPECT_TRUE(browser.MarkedFilter.isEmpty());
+    EXPECT_EQ(Rows(&browser), 4);
+
+    browser.DBGrid->Model()->ToggleMark(1);
+    browser.DBGrid->Model()->ToggleMark(3);
+    EXPECT_TRUE(browser.BZaznaczonyA->isHidden());
+    EXPECT_EQ(browser.BZaznaczonyB->toolTip(), QStringLiteral("Zaznaczonych rekordów : 2  <F7>"));
+    Press(&browser, Qt::Key_F7);
+    EXPECT_EQ(browser.MarkedFilter, QStringLiteral("ID in (:WFMarked0,:WFMarked1)"));
+    EXPECT_EQ(Rows(&browser), 2);
+    Press(&browser, Qt::Key_F7);
+    EXPECT_TRUE(browser.MarkedFilter.isEmpty());
+    EXPECT_EQ(Rows(&browser), 4);
+}
+
+TEST_F(BrowserTest, MarkedOnlyViewCanBeSwitchedOffAfterAllMarksWereRemoved)
+{
+    MarkingRemarksB browser;
+    browser.PrepareBrowse(nullptr);
+    browser.DBGrid->Model()->ToggleMark(0);
+    Press(&browser, Qt::Key_F7);
+    EXPECT_EQ(Rows(&browser), 1);
+    browser.DBGrid->Model()->ToggleMark(0);
+    EXPECT_FALSE(browser.BZaznaczonyA->isHidden());
+    EXPECT_TRUE(browser.BZaznaczonyA->isChecked());
+    Press(&browser, Qt::Key_F7);
+    EXPECT_TRUE(browser.MarkedFilter.isEmpty());
+    EXPECT_EQ(Rows(&browser), 4);
+    EXPECT_FALSE(browser.BZaznaczonyA->isCheckable());
+}
+
+TEST_F(BrowserTest, AListWithoutTheCheckColumnNeverOffersMarking)
+{
+    TFUwagiB browser;
+    browser.PrepareBrowse(nullptr);
+    EXPECT_TRUE(browser.BZaznaczonyA->isHidden());
+    EXPECT_TRUE(browser.BZaznaczonyB->isHidden());
+}
+
+TEST_F(BrowserTest, F9ShowsTheCurrentYearAndJoinsTheMarkedCondition)
+{
+    Db().Exec(QStringLiteral("create table T_DATY (ID integer primary key, DATA_ZAPISU varchar(10))"));
+    Db().Exec(QStringLiteral("insert into T_DATY (ID, DATA_ZAPISU) values (1, '2023-12-31'), (2, '2024-01-01'), "
+                             "(3, '2024-03-15'), (4, '2024-12-31'), (5, '2025-01-01')"));
+    MiesiacAktualny = {3, 2024};
+    DatedB browser;
+    browser.PrepareBrowse(nullptr);
+    EXPECT_EQ(Rows(&browser), 5);
+    Press(&browser, Qt::Key_F9);
+    EXPECT_EQ(browser.BrowseDataSet->SqlFilter, QStringLiteral("DATA_ZAPISU >= :BrowserRokOd and DATA_ZAPISU < :BrowserRokDo"));
+    EXPECT_EQ(Rows(&browser), 3);
+
+    browser.DBGrid->SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
+    Press(&browser, Qt::Key_F7);
+    EXPECT_EQ(browser.BrowseDataSet->SqlFilter,
+              QStringLiteral("DATA_ZAPISU >= :BrowserRokOd and DATA_ZAPISU < :BrowserRokDo and ID in (:WFMarked0,:WFMarked1)"));
+    EXPECT_EQ(Rows(&browser), 1);
+    Press(&browser, Qt::Key_F9);
+    EXPECT_EQ(Rows(&browser), 2);
+}
+
+TEST_F(BrowserTest, AFlaggedListReloadsWhenNextActivated)
+{
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values ('ZETA', '')"));
+    TKindSet kinds{115, 401};
+    EXPECT_FALSE(kinds.Contains(401));
+    DataM->RefreshBrowsers(false, {3, 8});
+    EXPECT_FALSE(browser->RefreshPending);
+    DataM->RefreshBrowsers(false, kinds);
+    EXPECT_TRUE(browser->RefreshPending);
+    EXPECT_EQ(browser->DBGrid->Model()->rowCount(), 4);
+    browser->FormActivate();
+    EXPECT_FALSE(browser->RefreshPending);
+    EXPECT_EQ(browser->DBGrid->Model()->rowCount(), 5);
+
+    Db().Exec(QStringLiteral("delete from KP_UWAGI where Akronim = 'ZETA'"));
+    DataM->RefreshBrowsers(true, {115});
+    EXPECT_EQ(browser->DBGrid->Model()->rowCount(), 4);
+}
+
+TEST_F(BrowserTest, EscEndsTheProgramOnlyWhileNoChildWindowIsOpen)
+{
+    RecordingHooks hooks;
+    MainFormHooks = &hooks;
+    QWidget a, b;
+    DataM->RegisterChildWindow(&a);
+    DataM->RegisterChildWindow(&b);
+    DataM->UnregisterChildWindow(&a);
+    EXPECT_EQ(hooks.calls, QStringList{QStringLiteral("remove 55")});
+    DataM->UnregisterChildWindow(&b);
+    EXPECT_EQ(hooks.calls.last(), QStringLiteral("add 55 &Koniec pracy z programem 0 27"));
+    MainFormHooks = nullptr;
+}
+
+TEST_F(BrowserTest, ALongListReadsOnlyItsFirstPage)
+{
+    Db().Exec(QStringLiteral("with recursive c(x) as (select 1 union all select x + 1 from c where x < 50000) "
+                             "insert into KP_UWAGI (Akronim, Tekst) select printf('A%07d', x), 'tekst' from c"));
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->DBGrid->Model()->rowCount(), TWFGridModel::DefaultPageSize);
+    EXPECT_EQ(browser->BrowseDataSet->RowsFetched(), TWFGridModel::DefaultPageSize);
+    // Scrolling past what is shown reads one page more.
+    browser->DBGrid->Model()->fetchMore({});
+    EXPECT_EQ(browser->BrowseDataSet->RowsFetched(), 2 * TWFGridModel::DefaultPageSize);
+}
+
+TEST_F(BrowserTest, InitialisingAGridWithAKeyTextPositionsOnlyOnANonZeroNumber)
+{
+    TFUwagiB browser;
+    browser.PrepareBrowse(nullptr);
+    for (const char* text : {"0", "", "abc"}) {
+        DataM->InitBrowserGrid(browser.DBGrid, 115, QString::fromLatin1(text));
+        EXPECT_EQ(browser.DBGrid->CurrentRow(), 0) << text;
+    }
+    DataM->InitBrowserGrid(browser.DBGrid, 115, QStringLiteral("3"));
+    EXPECT_EQ(browser.DBGrid->CurrentKey().toInt(), 3);
+}
+
+TEST_F(BrowserTest, BrowserIconsFollowTheTable)
+{
+    EXPECT_EQ(DataM->BrowserIconIndex(36), 4);
+    EXPECT_EQ(DataM->BrowserIconIndex(115), 29);
+    EXPECT_EQ(DataM->BrowserIconIndex(2), 0);
+}
+
+TEST_F(BrowserTest, CellPicturesReplaceTheirValueOnly)
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    DataM->GridIcons = {QPixmap(), red};
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter canvas(&image);
+    TWFDBGrid grid;
+    struct Case
+    {
+        const char* text;
+        bool blankOtherwise;
+        const char* after;
+    };
+    const Case cases[] = {{" 1 ", false, ""}, {"0", false, "0"}, {"0", true, ""}};
+    for (const Case& c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        DataM->DrawGridIcon(grid, 2, text, QRect(20, 2, 9, 16), canvas, 2, 1, QStringLiteral("1"), c.blankOtherwise);
+        EXPECT_EQ(text, QString::fromLatin1(c.after)) << c.text;
+    }
+    // Another column is left alone.
+    QString text = QStringLiteral("1");
+    DataM->DrawGridIcon(grid, 3, text, QRect(0, 0, 9, 16), canvas, 2, 1, QStringLiteral("1"), true);
+    EXPECT_EQ(text, QStringLiteral("1"));
+    canvas.end();
+    // A cell 9 pixels wide: the picture starts 3 pixels left of the cell.
+    EXPECT_EQ(image.pixelColor(17, 5), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(16, 5), QColor(Qt::white));
+}
+
+TEST_F(BrowserTest, PayrollPostingKindAsksOnceThenReadsAgain)
+{
+    Db().Exec(QStringLiteral("create table kp_dane_firmy (id integer, typ_ksiegowania_plac integer)"));
+    Db().Exec(QStringLiteral("insert into kp_dane_firmy values (7, 0)"));
+    TAktualnaFirma::ID = 7;
+    RecordingHooks hooks;
+    hooks.Db = &Db();
+    MainFormHooks = &hooks;
+    EXPECT_EQ(DataM->PayrollPostingKind(false), 0);
+    EXPECT_TRUE(Ui->Requests().isEmpty());
+    EXPECT_EQ(DataM->PayrollPostingKind(true), 2);
+    EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Wybierz sposób księgowania płac dla aktualnej firmy")});
+    EXPECT_EQ(hooks.bookingOpened, 1);
+    MainFormHooks = nullptr;
+}
+
+TEST_F(BrowserTest, OpeningForAQueryWithoutRowsAlerts)
+{
+    EXPECT_EQ(TFBrowser::OpenBrowserForQuery(115, 0, QStringLiteral("select ID from KP_UWAGI where 1 = 0")), nullptr);
+    ASSERT_EQ(Ui->Messages().size(), 1);
+    EXPECT_TRUE(Ui->Messages().first().endsWith(QStringLiteral(" spełniających to kryterium!\nDokument mógł zostać już usunięty!")));
+    QWidget* opened = TFBrowser::OpenBrowserForQuery(115, 0, QStringLiteral("select ID from KP_UWAGI where Akronim like 'G%'"));
+    auto* browser = qobject_cast<TFBrowser*>(opened);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(Rows(browser), 1);
+}
+
+} // namespace
+
+#include "BrowserTest.moc"

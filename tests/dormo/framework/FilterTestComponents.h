@@ -1,0 +1,183 @@
+#pragma once
+// A few small filter components and a browser-less host for the tests of the filter tree: the
+// concrete components of the lists live with their subsystems.
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "dormo/framework/Filter.h"
+#include "dormo/framework/FilterComponent.h"
+
+namespace filtertest {
+
+// A host with a tree of the two top-level nodes "Zaznaczone" and "Wszystko".
+class Host : public TFilterHost
+{
+public:
+    Host() : Holder(&Tree)
+    {
+        Marked = new QTreeWidgetItem(QStringList{QStringLiteral("Zaznaczone")});
+        All = new QTreeWidgetItem(QStringList{QStringLiteral("Wszystko")});
+        Tree.addTopLevelItem(Marked);
+        Tree.addTopLevelItem(All);
+    }
+    ~Host() override { qDeleteAll(Components); }
+
+    TFilterTree* FilterTreeHolder() override { return &Holder; }
+    const QList<TFilterComponent*>& FilterComponentList() const override { return Components; }
+    QAction* AddFilterMenuItem(const QString& caption, int tag, QAction* parent) override
+    {
+        QMenu* menu = parent ? parent->menu() : &Menu;
+        if (!menu) {
+            menu = new QMenu(&Menu);
+            parent->setMenu(menu);
+        }
+        QAction* action = menu->addAction(caption);
+        action->setData(tag);
+        return action;
+    }
+    template <class C> C* Add()
+    {
+        auto* component = new C(this);
+        Components.append(component);
+        return component;
+    }
+
+    QTreeWidget Tree;
+    TFilterTree Holder;
+    QTreeWidgetItem* Marked;
+    QTreeWidgetItem* All;
+    QList<TFilterComponent*> Components;
+    QMenu Menu;
+};
+
+// The parent of the component's own header node, as components return it.
+inline QTreeWidgetItem* AboveHeader(QTreeWidgetItem* node)
+{
+    if (!node)
+        return nullptr;
+    if (const TFilterNodeData* data = NodeData(node); data && data->HeadsFilter())
+        return node->parent();
+    QTreeWidgetItem* head = FilterHeadAbove(node);
+    return head ? head->parent() : nullptr;
+}
+
+// Status: a fixed list (value kind 3) of open (1) and closed (2).
+class Status : public TFilterComponent
+{
+public:
+    explicit Status(TFilterHost* browser) : TFilterComponent(browser)
+    {
+        Caption = QStringLiteral("Status");
+        Id = 1;
+        ValueKind = 3;
+    }
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override
+    {
+        info.Condition = QStringLiteral("STATUS = ") + info.Bind(value);
+        return AboveHeader(node);
+    }
+    void FillTree(TFilterHost*, QTreeWidgetItem* header, int) override
+    {
+        AddValueNode(header, QStringLiteral("Otwarte"), 1);
+        AddValueNode(header, QStringLiteral("Zamknięte"), 2);
+    }
+    void FillCustomFilterValues(TFFilter& dialog, int line) override
+    {
+        dialog.AddValueChoice(line, QStringLiteral("Otwarte"), 1);
+        dialog.AddValueChoice(line, QStringLiteral("Zamknięte"), 2);
+    }
+};
+
+// A text column (value kind 0), offered only in custom filters. Patterns escape the wildcards.
+class Name : public TFilterComponent
+{
+public:
+    explicit Name(TFilterHost* browser, int kind = 0) : TFilterComponent(browser)
+    {
+        Caption = kind == 5 ? QStringLiteral("Symbol") : QStringLiteral("Nazwa");
+        Id = kind == 5 ? 6 : 2;
+        ValueKind = kind;
+        ShowInMenu = false;
+    }
+    void BuildConditionFromText(const QString& value, const QString& op, SQLInfo& info) override
+    {
+        QString escaped = value;
+        escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+        if (op == QLatin1String(" like "))
+            info.Condition = QStringLiteral("NAZWA like ") + info.Bind(QString(u'%' + escaped + u'%')) + QStringLiteral(" escape '\\'");
+        else if (op == QLatin1String(" LIKE "))
+            info.Condition = QStringLiteral("NAZWA like ") + info.Bind(QString(escaped + u'%')) + QStringLiteral(" escape '\\'");
+        else
+            info.Condition = QStringLiteral("NAZWA ") + op + u' ' + info.Bind(value);
+    }
+};
+
+// A date column (value kind 4).
+class Date : public TFilterComponent
+{
+public:
+    explicit Date(TFilterHost* browser) : TFilterComponent(browser)
+    {
+        Caption = QStringLiteral("Data");
+        Id = 3;
+        ValueKind = 4;
+        ShowInMenu = false;
+    }
+    void BuildConditionFromText(const QString& value, const QString& op, SQLInfo& info) override
+    {
+        info.Condition = QStringLiteral("DATA ") + op + u' ' + info.Bind(TextToDateTime(value).toString(Qt::ISODate));
+    }
+};
+
+// A contractor picked from a list (value kind 2); keeps the base text condition.
+class Contractor : public TFilterComponent
+{
+public:
+    explicit Contractor(TFilterHost* browser) : TFilterComponent(browser)
+    {
+        Caption = QStringLiteral("Kontrahent");
+        Id = 4;
+        ValueKind = 2;
+    }
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override
+    {
+        info.Condition = QStringLiteral("ID_KONTRAHENTA = ") + info.Bind(value);
+        info.Join = QStringLiteral("join KONTRAHENT K on K.ID = ID_KONTRAHENTA");
+        return AboveHeader(node);
+    }
+    int SelectValue(int currentId, QString& text) override
+    {
+        if (Picked == 0)
+            return currentId;
+        text = QStringLiteral("ACME");
+        return Picked;
+    }
+    int Picked = 42;
+};
+
+// Years from a tag kept in the header's value: the tag's year and the one before it.
+class Year : public TFilterComponent
+{
+public:
+    explicit Year(TFilterHost* browser) : TFilterComponent(browser)
+    {
+        Caption = QStringLiteral("Rok");
+        Id = 5;
+        ValueKind = 1;
+    }
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override
+    {
+        info.Condition = QStringLiteral("ROK = ") + info.Bind(value);
+        return AboveHeader(node);
+    }
+    void FillTree(TFilterHost*, QTreeWidgetItem* header, int tag) override
+    {
+        NodeData(header)->Value = tag;
+        AddValueNode(header, QString::number(tag - 1), tag - 1);
+        AddValueNode(header, QString::number(tag), tag);
+    }
+};
+
+} // namespace filtertest

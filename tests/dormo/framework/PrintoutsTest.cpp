@@ -1,0 +1,415 @@
+// The print-parameters dialog with the list printout, the results window, the printout chooser,
+// the XLSX export and the XML viewer, driven through the scripted user.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/GridExport.h"
+#include "dormo/core/MailHooks.h"
+#include "dormo/core/QueryRowSource.h"
+#include "dormo/core/UserPreferences.h"
+#include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/WybierzWydruk.h"
+#include "dormo/framework/Wyniki.h"
+#include "dormo/framework/XMLViewer.h"
+#include "dormo/framework/XlsxExport.h"
+#include "platform/base/Context.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/reports/Printer.h"
+#include "platform/reports/RowSource.h"
+#include "platform/reports/ZipEntry.h"
+#include "platform/vcl/Exception.h"
+#include "platform/vcl/IniFile.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PrintoutsTest : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        m_printer = Printer();
+        Printer().Printers.clear();
+        Printer().PrinterIndex = -1;
+        TAktualnyUzytkownik::ID = 1000001;
+        TAktualnaFirma::EMail = QStringLiteral("biuro@firma.pl");
+        m_system = RegisterSystemMailSender([this](const QString& to, const QString& subject, const QString& body,
+                                                   const QString& path, const QString& name) {
+            mails.append({to, subject, body, path, name, QString::fromUtf8(ReadBytes(path))});
+        });
+    }
+    void TearDown() override
+    {
+        delete FDrukowanie.data();
+        delete FWyniki.data();
+        RegisterSystemMailSender(m_system);
+        Printer() = m_printer;
+        FreshDatabase::TearDown();
+    }
+
+    static ListRowSource Contractors()
+    {
+        return ListRowSource({{QStringLiteral("Nazwa"), ReportColumnType::Text},
+                              {QStringLiteral("Kwota"), ReportColumnType::Number}},
+                             {{QStringLiteral("Kowalski"), 12.5}, {QStringLiteral("Gdańsk Sp."), 3.0}});
+    }
+    TIniFile Settings() const
+    {
+        return TIniFile(Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika() + QStringLiteral("/Konfiguracje.ini"));
+    }
+
+    QList<QStringList> mails;
+
+private:
+    TPrinter m_printer;
+    SystemMailSender m_system;
+};
+
+TEST_F(PrintoutsTest, DISABLED_AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
+{
+    ListRowSource rows = Contractors();
+    const QString text = TempPath() + QStringLiteral("/lista.txt");
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        EXPECT_TRUE(d.CElastyczny->isChecked());
+        EXPECT_FALSE(d.CStandardowy->isEnabled());
+        d.CTXT->setChecked(true);
+        d.CPaperSize->setCurrentIndex(0);
+        d.ELewy->setValue(2);
+        d.BDoPliku->click();
+    });
+    Ui->QueueFile(text);
+    DataM->PrintBrowser(rows, QStringLiteral("Kontrahenci"));
+    const QString written = QString::fromUtf8(ReadBytes(text));
+    EXPECT_TRUE(written.startsWith(QStringLiteral("  Kontrahenci\n"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("  Gdańsk Sp. |  3,00")));
+    EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Dokonano zapisu do pliku : \n") + text);
+    EXPECT_EQ(Settings().ReadInteger(QStringLiteral("Kontrahenci"), QStringLiteral("CPaperSize"), -1), 0);
+    EXPECT_TRUE(Settings().ReadBool(QStringLiteral("Kontrahenci"), QStringLiteral("GRodzaj"), false));
+    EXPECT_FALSE(Settings().ValueExists(QStringLiteral("Kontrahenci"), QStringLiteral("CPDF")));
+
+    const QString pdf = TempPath() + QStringLiteral("/lista");
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        EXPECT_EQ(d.CPaperSize->currentIndex(), 0); // read back
+        EXPECT_EQ(d.ELewy->value(), 2);
+        EXPECT_TRUE(d.CPDF->isChecked()); // the file type is never kept
+        d.BDoPliku->click();
+    });
+    Ui->QueueFile(pdf);
+    DataM->PrintBrowser(rows, QStringLiteral("Kontrahenci"));
+    EXPECT_TRUE(ReadBytes(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
+}
+
+TEST_F(PrintoutsTest, DISABLED_WithoutAPrinterPrintingIsRefusedAndCancelStoresNothing)
+{
+    ListRowSource rows = Contractors();
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) { d.BDrukuj->click(); });
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        EXPECT_TRUE(d.isVisible()); // the refusal kept the dialog open
+        d.CPaperSize->setCurrentIndex(2);
+        d.BAnuluj->click();
+    });
+    DataM->PrintBrowser(rows, QStringLiteral("Anulowany"));
+    ASSERT_FALSE(Ui->Messages().isEmpty());
+    EXPECT_TRUE(Ui->Messages().first().contains(QStringLiteral("Proszę wybrać drukarkę!")));
+    EXPECT_FALSE(Settings().SectionExists(QStringLiteral("Anulowany")));
+    EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("Lista drukarek jest pusta!")));
+}
+
+TEST_F(PrintoutsTest, DISABLED_ColumnWidthsAreEditedWithoutATransactionOpenWhileTheDialogWaits)
+{
+    Db().Exec(QStringLiteral("insert into KP_DRUK_OSZCZEDNY (IDUzytkownika, NazwaDrukarki, NazwaRaportu, NazwaKolumny, "
+                             "Szerokosc, AkronimKolumny) values (1000001, '', 'Kontrahenci', 'NAZWA', 0, 'Nazwa')"));
+    ListRowSource rows = Contractors();
+    bool openWhileWaiting = true;
+    for (const QString& width : {QStringLiteral("120"), QStringLiteral("999")}) {
+        const bool cancel = width == QLatin1String("999");
+        Ui->QueueForm<TFDrukowanie>([&, cancel, width](TFDrukowanie& d) {
+            openWhileWaiting = Db().InTransaction();
+            ASSERT_EQ(d.GridKolumny->rowCount(), 1);
+            EXPECT_TRUE(d.PageControl->isTabVisible(d.PageControl->indexOf(d.tbWydrukOszczedny)));
+            d.GridKolumny->item(0, 1)->setText(width);
+            d.CTXT->setChecked(true);
+            if (cancel)
+                d.BAnuluj->click();
+            else
+                d.BDoPliku->click();
+        });
+        if (!cancel) Ui->QueueFile(TempPath() + QStringLiteral("/w.txt"));
+        DataM->PrintBrowser(rows, QStringLiteral("Kontrahenci"));
+        EXPECT_FALSE(openWhileWaiting);
+        EXPECT_FALSE(Db().InTransaction());
+    }
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select Szerokosc from KP_DRUK_OSZCZEDNY")).toInt(), 120);
+}
+
+TEST_F(PrintoutsTest, DISABLED_APreviewShowsTheListInTheResultsWindow)
+{
+    Printer().Printers = {QStringLiteral("Testowa")};
+    Printer().PrinterIndex = 0;
+    ListRowSource rows = Contractors();
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        EXPECT_EQ(d.EDrukarka->text(), QStringLiteral("Testowa"));
+        d.BPodglad->click();
+    });
+    QString shown;
+    Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
+        shown = w.Memo->toPlainText();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Raport"));
+        EXPECT_FALSE(w.Panel1->isVisible());
+        w.done(1);
+    });
+    DataM->PrintBrowser(rows, QStringLiteral("Kontrahenci"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Gdansk Sp.")));
+    EXPECT_FALSE(shown.contains(QChar(0x0144)));
+}
+
+TEST_F(PrintoutsTest, DISABLED_AListMailedAsTextIsNamedByItsKind)
+{
+    ListRowSource rows = Contractors();
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        d.CTXT->setChecked(true);
+        d.BEmail->click();
+    });
+    DataM->PrintBrowser(rows, QStringLiteral("Kontrahenci"));
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0][0], QStringLiteral("biuro@firma.pl"));
+    EXPECT_EQ(mails[0][4], QStringLiteral("Kontrahenci.txt"));
+    EXPECT_TRUE(mails[0][3].startsWith(Ctx->Folders().GetTymczasowyUzytkownika() + QStringLiteral("/eksport_")));
+    EXPECT_TRUE(mails[0][5].contains(QStringLiteral("Kowalski")));
+    EXPECT_FALSE(QFile::exists(mails[0][3]));
+}
+
+TEST_F(PrintoutsTest, LedgerRowTextsFillTheControlsPieceByPiece)
+{
+    TFDrukowanie& d = PrintDialog();
+    struct Case
+    {
+        QString text;
+        QList<int> expected;
+    } cases[] = {
+        {QStringLiteral("027055022020071094"), {27, 55, 22, 20, 71, 94}},
+        {QStringLiteral("02705502202007109"), {27, 55, 22, 20, 71, 94}}, // wrong length: unchanged
+        {QStringLiteral("0270x5022020071094"), {27, 55, 22, 20, 71, 94}},
+        {QStringLiteral("001002x03004005006"), {1, 2, 27, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        d.ApplyRowText(0, c.text);
+        EXPECT_EQ(d.BuildRowText(0).size(), 18);
+        QList<int> values;
+        for (const char* name : {"h1", "h2", "h3", "TL1", "TL2", "H"})
+            values.append(d.findChild<QSpinBox*>(QString::fromLatin1(name))->value());
+        EXPECT_EQ(values, c.expected) << c.text.toStdString();
+    }
+}
+
+TEST_F(PrintoutsTest, TheLedgerReportShowsTheRowPageOfItsPeriod)
+{
+    TFDrukowanie& d = PrintDialog();
+    for (const auto& [start, oldPage] : {std::pair{QDate(2025, 12, 31), true}, std::pair{QDate(2026, 1, 1), false}}) {
+        ReportRecord record = NewReportRecord();
+        record[RecordSlot::PeriodStart] = start;
+        d.SetReportMode(1);
+        d.SetReportName(QStringLiteral("Ksiega"));
+        d.ApplyReportOptions(record);
+        Ui->QueueForm<TFDrukowanie>([oldPage](TFDrukowanie& form) {
+            auto shown = [&form](QWidget* page) { return form.PageControl->isTabVisible(form.PageControl->indexOf(page)); };
+            EXPECT_TRUE(shown(form.tbOpcjeSumowaniaNaKoncu));
+            EXPECT_EQ(shown(form.tbWysokoscPolKsiegi), oldPage);
+            EXPECT_EQ(shown(form.tbWysokoscPolKsiegi_26), !oldPage);
+            EXPECT_FALSE(form.CHideColumns->isVisible());
+            form.BAnuluj->click();
+        });
+        EXPECT_EQ(d.ShowModal(), int(mrCancel));
+    }
+}
+
+TEST_F(PrintoutsTest, TheResultsWindowSavesRtfOrTextByTheName)
+{
+    TFWyniki& w = ResultsWindow();
+    w.setWindowTitle(QStringLiteral("Wyniki"));
+    const QString rtf = TempPath() + QStringLiteral("/wyniki.RTF");
+    const QString rtx = TempPath() + QStringLiteral("/a.rtx");
+    Ui->QueueForm<TFWyniki>([&](TFWyniki& form) {
+        form.Memo->setPlainText(QStringLiteral("Zażółć {gęślą}\njaźń"));
+        Ui->QueueFile(rtf);
+        form.BSaveClick();
+        Ui->QueueFile(rtx);
+        form.BSaveClick();
+        Ui->QueueFile(QString()); // cancelled: nothing
+        form.BSaveClick();
+        form.done(1);
+    });
+    EXPECT_EQ(w.ShowResults(), 1);
+    const QByteArray saved = ReadBytes(rtf);
+    EXPECT_TRUE(saved.startsWith("{\\rtf1"));
+    EXPECT_TRUE(saved.contains("Za\\u380?\\u243?\\u322?\\u263? \\{g\\u281?\\u347?l\\u261?\\}}\\par"));
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(rtx)), QStringLiteral("Zażółć {gęślą}\njaźń"));
+    EXPECT_TRUE(w.Memo->toPlainText().isEmpty()); // emptied when it hides
+}
+
+TEST_F(PrintoutsTest, TheResultsWindowPrintsAndMailsItsText)
+{
+    TFWyniki& w = ResultsWindow();
+    w.setWindowTitle(QStringLiteral("Zestawienie"));
+    const QString pdf = TempPath() + QStringLiteral("/wyniki.pdf");
+    Ui->QueueForm<TFWyniki>([&](TFWyniki& form) {
+        form.Memo->setPlainText(QStringLiteral("Linia 1\nLinia 2"));
+        form.PrintLandscape = true;
+        Ui->QueueForm<QPrintDialog>([&](QPrintDialog& dialog) {
+            dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog.printer()->setOutputFileName(pdf);
+            dialog.done(QDialog::Accepted);
+        });
+        form.BDrukujClick();
+        EXPECT_FALSE(form.PrintLandscape);
+        form.BSendClick();
+        form.done(1);
+    });
+    w.ShowResults();
+    EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF-"));
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].mid(0, 3), QStringList({"biuro@firma.pl", "Zestawienie", ""}));
+    EXPECT_EQ(mails[0][4], QStringLiteral("Zestawienie.rtf"));
+    EXPECT_TRUE(mails[0][3].startsWith(Ctx->Folders().GetTymczasowyUzytkownika() + QStringLiteral("/KPR_wyniki_")));
+    EXPECT_TRUE(mails[0][5].startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_TRUE(mails[0][5].contains(QStringLiteral("Linia 2")));
+    EXPECT_FALSE(QFile::exists(mails[0][3]));
+}
+
+TEST_F(PrintoutsTest, TheChooserReturnsPositionIdOrRecordId)
+{
+    struct Case
+    {
+        bool ids;
+        bool description;
+        int expected;
+    } cases[] = {{false, false, 2}, {true, false, 15}, {true, true, 105}};
+    for (const Case& c : cases) {
+        TFWybierzWydruk chooser(nullptr);
+        chooser.RowsCarryIds = c.ids;
+        if (c.description) {
+            chooser.SetDescriptionMode(true);
+            for (int id : {14, 16, 15}) chooser.AddReportWithDescription(QStringLiteral("KOD"), id + 90, QStringLiteral("Opis"), 1);
+        } else {
+            for (int id : {14, 16, 15}) chooser.AddReport(QStringLiteral("Wydruk %1").arg(id), id);
+        }
+        Ui->QueueForm<TFWybierzWydruk>([](TFWybierzWydruk& form) {
+            form.ReportsProTree->setCurrentItem(form.ReportsProTree->topLevelItem(2));
+            Q_EMIT form.ReportsProTree->itemDoubleClicked(form.ReportsProTree->topLevelItem(2), 0);
+        });
+        EXPECT_EQ(chooser.ShowModal(), int(mrOk));
+        EXPECT_EQ(chooser.Tag(), c.expected);
+    }
+    TFWybierzWydruk cancelled(nullptr);
+    cancelled.AddReport(QStringLiteral("A"), 5);
+    Ui->QueueForm<TFWybierzWydruk>([](TFWybierzWydruk& form) { form.BAnuluj->click(); });
+    EXPECT_EQ(cancelled.ShowModal(), int(mrCancel));
+    EXPECT_EQ(cancelled.Tag(), 0);
+}
+
+TEST_F(PrintoutsTest, XlsxExportOfAListReadsBackFromTheWorkbook)
+{
+    Db().Exec(QStringLiteral("create table T_X (ID integer, NAZWA varchar(40), KWOTA numeric(15,2), DATA date)"));
+    Db().Exec(QStringLiteral("insert into T_X values (1, 'Łódź & Syn', 1234.5, '2024-03-05'), (2, 'Drugi', 7, null)"));
+    QueryRowSource rows(&Db(), QStringLiteral("select * from T_X order by ID"), {},
+                        {{QStringLiteral("NAZWA"), QStringLiteral("Nazwa")},
+                         {QStringLiteral("KWOTA"), QStringLiteral("Kwota")},
+                         {QStringLiteral("DATA"), QStringLiteral("Data")}});
+    QString types;
+    EXPECT_EQ(XlsxRowText(rows, {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('.')}, types),
+              QStringLiteral("Nazwa\x1f" "Kwota\x1f" "Data\x1e" "Łódź & Syn\x1f" "1234,50\x1f" "2024-03-05 00:00:00\x1e"
+                             "Drugi\x1f" "7,00\x1f"));
+    EXPECT_EQ(types, QStringLiteral(".MD"));
+
+    const QString file = WriteXlsxExport(rows, TempPath() + QStringLiteral("/lista.xls"), QStringLiteral("Kontrahenci"));
+    EXPECT_EQ(file, TempPath() + QStringLiteral("/lista.xls.xlsx"));
+    const QString sheet = ZipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Kontrahenci")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Łódź &amp; Syn")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>1234.5</v>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>45356</v>")));
+
+    try {
+        WriteXlsxExport(rows, QStringLiteral("/nonexistent-dormo-folder/lista.xlsx"), QString());
+        FAIL() << "reported a workbook that was not written";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Blad eksportu do pliku Excel: "))) << e.Message.toStdString();
+    }
+}
+
+TEST_F(PrintoutsTest, AGridIsExportedWholeThroughItsStatementAndBoundValues)
+{
+    Db().Exec(QStringLiteral("create table T_LISTA (ID integer primary key, NAZWA varchar(40), KWOTA integer)"));
+    Db().BeginTrans();
+    for (int i = 1; i <= 600; ++i)
+        Db().Exec(QStringLiteral("insert into T_LISTA values (:i, :n, :k)"),
+                  {{QStringLiteral("i"), i}, {QStringLiteral("n"), QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0'))},
+                   {QStringLiteral("k"), i}});
+    Db().CommitTrans();
+    TWFADODataSet dataSet;
+    dataSet.SetConnection(&Db());
+    dataSet.SqlSource = QStringLiteral("select ID, NAZWA, KWOTA from T_LISTA");
+    dataSet.SqlMainFilter = QStringLiteral("KWOTA > :od");
+    dataSet.SqlMainID = QStringLiteral("ID");
+    dataSet.SqlOrder = QStringLiteral("NAZWA desc");
+    dataSet.SetParam(QStringLiteral("od"), 100);
+    TWFDBGrid grid;
+    grid.SetDataSet(&dataSet);
+    grid.AddCol(QStringLiteral("ID"), QStringLiteral("Id"), -1);
+    grid.AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
+    UserPreferences::CSVOtworz = false;
+    Ui->QueueFile(TempPath() + QStringLiteral("/siatka"));
+    const QString file = DataM->ExportBrowser(&grid, QStringLiteral("Lista"));
+    const QList<QByteArray> lines = ReadBytes(file).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 500 + 1);
+    EXPECT_EQ(lines[0], "Nazwa\r");
+    EXPECT_EQ(lines[1], "N0600\r");
+    EXPECT_EQ(lines[500], "N0101\r");
+}
+
+TEST_F(PrintoutsTest, TheXmlViewerShowsTheFileAndEscCloses)
+{
+    const QString path = TempPath() + QStringLiteral("/00000001.xml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Deklaracja><Pozycja>Łódź</Pozycja></Deklaracja>");
+    file.close();
+    TFXMLViewer viewer;
+    EXPECT_TRUE(viewer.CppWebBrowser1->Navigate(path));
+    EXPECT_TRUE(viewer.CppWebBrowser1->toPlainText().contains(QStringLiteral("  <Pozycja>Łódź</Pozycja>")));
+    Ui->QueueForm<TFXMLViewer>([](TFXMLViewer& form) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.CppWebBrowser1, &esc);
+    });
+    EXPECT_EQ(UiService::Current().RunModal(viewer), 2);
+}
+
+} // namespace

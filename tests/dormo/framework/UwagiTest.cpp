@@ -1,0 +1,164 @@
+// Standard remarks: adding, editing and deleting through their list window, with the editor's
+// checks.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Data.h"
+#include "dormo/framework/Uwagi.h"
+#include "dormo/framework/UwagiB.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class UwagiTest : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        RegisterStandardRemarks();
+        Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values ('ZAPL', 'Zapłacono gotówką'), "
+                                 "('PRZ', 'Przelew')"));
+        browser = qobject_cast<TFUwagiB*>(DataM->OpenBrowser(115));
+        ASSERT_NE(browser, nullptr);
+    }
+    void TearDown() override
+    {
+        delete browser;
+        FreshDatabase::TearDown();
+    }
+
+    QString TextOf(const QString& acronym)
+    {
+        return Db().Scalar(QStringLiteral("select Tekst from KP_UWAGI where Akronim = :a"), {{QStringLiteral("a"), acronym}})
+            .toString();
+    }
+    int Count() { return Db().Scalar(QStringLiteral("select count(*) from KP_UWAGI")).toInt(); }
+
+    static std::function<void(TFUwagi&)> Fill(const QString& acronym, const QString& text)
+    {
+        return [acronym, text](TFUwagi& form) {
+            form.EAkronim->setText(acronym);
+            form.ETekst->setText(text);
+            form.BOK->click();
+        };
+    }
+
+    QPointer<TFUwagiB> browser;
+};
+
+TEST_F(UwagiTest, AddingARemarkSavesItAndShowsItInTheList)
+{
+    Ui->QueueForm<TFUwagi>([](TFUwagi& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie Uwagi"));
+        EXPECT_TRUE(form.EAkronim->text().isEmpty());
+        form.EAkronim->setText(QStringLiteral("KOR"));
+        EXPECT_EQ(form.LName->text(), QStringLiteral("KOR"));
+        form.ETekst->setText(QStringLiteral("Korekta"));
+        form.BOK->click();
+    });
+    browser->BInsert->click();
+    EXPECT_EQ(TextOf(QStringLiteral("KOR")), QStringLiteral("Korekta"));
+    EXPECT_FALSE(browser->LastEditResult.isEmpty());
+    EXPECT_EQ(browser->DBGrid->CurrentValue(QStringLiteral("Akronim")).toString(), QStringLiteral("KOR"));
+    EXPECT_EQ(browser->DBGrid->CurrentKey().toString(), browser->LastEditResult);
+}
+
+TEST_F(UwagiTest, RefusalsKeepTheEditorOpenWithWhatWasTyped)
+{
+    struct Case
+    {
+        const char* acronym;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "x", "Podaj akronim uwagi"},
+        {"*A", "x", "Akronim uwagi nie może zaczynać się od znaku '*'"},
+        {"A", "*x", "Tekst uwagi nie może zaczynać się od znaku '*'"},
+        {"ZAPL", "inny", "Uwaga o takim akronimie została już wpisana"},
+        {"O'Brien", "", nullptr}, // an apostrophe is a value like any other; an empty text is accepted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acronym);
+        const qsizetype before = Ui->Messages().size();
+        bool stayedOpen = false;
+        Ui->QueueForm<TFUwagi>(Fill(QString::fromUtf8(c.acronym), QString::fromUtf8(c.text)));
+        if (c.message) {
+            Ui->QueueForm<TFUwagi>([this, &stayedOpen, &c](TFUwagi& form) {
+                stayedOpen = form.EAkronim->text() == QString::fromUtf8(c.acronym);
+                Ui->QueueAnswer(IDNO); // "Czy chcesz zapisać zmiany ?"
+                form.BAnuluj->click();
+            });
+        }
+        const int rows = Count();
+        browser->BInsert->click();
+        if (c.message) {
+            EXPECT_TRUE(stayedOpen);
+            ASSERT_GT(Ui->Messages().size(), before);
+            EXPECT_EQ(Ui->Messages().at(before), QString::fromUtf8(c.message));
+            EXPECT_EQ(Count(), rows);
+        } else {
+            EXPECT_EQ(Count(), rows + 1);
+        }
+    }
+}
+
+TEST_F(UwagiTest, EditingWithoutChangingTheAcronymSkipsTheDuplicateTest)
+{
+    ASSERT_TRUE(browser->DBGrid->LocateKey(1));
+    Ui->QueueForm<TFUwagi>([](TFUwagi& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja Uwagi"));
+        EXPECT_EQ(form.EAkronim->text(), QStringLiteral("ZAPL"));
+        EXPECT_EQ(form.AcronymAtOpen, QStringLiteral("ZAPL"));
+        form.ETekst->setText(QStringLiteral("Gotówka"));
+        form.BOK->click();
+    });
+    browser->BUpdate->click();
+    EXPECT_EQ(browser->LastEditResult, QStringLiteral("1"));
+    EXPECT_EQ(TextOf(QStringLiteral("ZAPL")), QStringLiteral("Gotówka"));
+
+    // Renaming it to another remark's acronym is refused.
+    Ui->QueueForm<TFUwagi>(Fill(QStringLiteral("PRZ"), QStringLiteral("x")));
+    Ui->QueueForm<TFUwagi>([this](TFUwagi& form) {
+        Ui->QueueAnswer(IDNO);
+        form.BAnuluj->click();
+    });
+    browser->BUpdate->click();
+    EXPECT_EQ(browser->LastEditResult, QStringLiteral("0"));
+    EXPECT_EQ(TextOf(QStringLiteral("ZAPL")), QStringLiteral("Gotówka"));
+}
+
+TEST_F(UwagiTest, DeletingAsksAndRemovesTheCurrentRemark)
+{
+    ASSERT_TRUE(browser->DBGrid->LocateKey(2));
+    Ui->QueueAnswer(IDNO);
+    browser->BDel->click();
+    EXPECT_FALSE(browser->LastDeleteResult);
+    EXPECT_EQ(Count(), 2);
+
+    Ui->QueueAnswer(IDYES);
+    browser->BDel->click();
+    EXPECT_TRUE(browser->LastDeleteResult);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_TRUE(Ui->Messages().last().startsWith(QStringLiteral("Czy potwierdzasz usunięcie wybranego ")));
+    EXPECT_EQ(browser->DBGrid->Model()->rowCount(), 1);
+}
+
+TEST_F(UwagiTest, AnEmptyListCannotBeEdited)
+{
+    Db().Exec(QStringLiteral("delete from KP_UWAGI"));
+    browser->RefreshBrowser();
+    EXPECT_FALSE(browser->BUpdate->isEnabled());
+    EXPECT_FALSE(browser->BDel->isEnabled());
+    browser->DBGridDblClick();
+    EXPECT_TRUE(Ui->Requests().isEmpty());
+}
+
+} // namespace

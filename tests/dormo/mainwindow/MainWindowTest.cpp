@@ -1,0 +1,291 @@
+// The main window on a real database: the sign-in sequence and its event-log lines, a failed
+// sign-in, the closing question, re-login, the register of child windows and the messages of
+// other programs of the family.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/WindowMessages.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/signin/PasswordHash.h"
+#include "platform/signin/VelmoAdmin.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString kPassword = QStringLiteral("Haslo-testowe-1");
+
+class MainWindow : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        qputenv("DORMO_ADMIN_PASSWORD", kPassword.toUtf8());
+        Window = std::make_unique<TFMain>();
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    void QueueSignIn(const QString& password, bool* windowHidden = nullptr)
+    {
+        Ui->QueueForm<TFLogowanie>([=, this](TFLogowanie& form) {
+            if (windowHidden)
+                *windowHidden = !Window->isVisible();
+            form.EUzytkownik->setText(QStringLiteral("Administrator"));
+            form.EHaslo->setText(password);
+            form.accept();
+        });
+    }
+
+    // The position of each text among the new log lines, searched in order; -1 when missing.
+    QList<int> LinesInOrder(const QStringList& texts) const
+    {
+        const QStringList lines = NewLogLines();
+        QList<int> found;
+        int from = 0;
+        for (const QString& text : texts) {
+            int at = -1;
+            for (int i = from; i < lines.size(); ++i)
+                if (lines[i].startsWith(text)) {
+                    at = i;
+                    break;
+                }
+            found.append(at);
+            if (at >= 0)
+                from = at + 1;
+        }
+        return found;
+    }
+
+    QVariant UserColumn(const char* column)
+    {
+        return Db().Scalar(QStringLiteral("select %1 from KP_UZYTKOWNIK where ID = 1000001").arg(QLatin1String(column)),
+                           {});
+    }
+
+    bool ClosingDialogShown() const
+    {
+        for (const auto& request : Ui->Requests())
+            if (request.formName == u"FClosing")
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<TFMain> Window;
+};
+
+TEST_F(MainWindow, SignInRunsItsStepsInOrderAndShowsTheWindowAtTheEnd)
+{
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_TRUE(Window->BConnectClick());
+    const QStringList steps{QStringLiteral("Logowanie..."),
+                            QStringLiteral("Zalogowano użytkownika: Administrator"),
+                            QStringLiteral("Inicjowanie połączeń do bazy danych..."),
+                            QStringLiteral("Ładowanie konfiguracji..."),
+                            QStringLiteral("Usuwanie historii..."),
+                            QStringLiteral("Przypisywanie pasków narzędzi..."),
+                            QStringLiteral("Paski narzędzi przypisane")};
+    const QList<int> found = LinesInOrder(steps);
+    for (int i = 0; i < steps.size(); ++i)
+        EXPECT_GE(found[i], 0) << steps[i].toStdString() << "\n" << NewLogLines().join(u'\n').toStdString();
+    EXPECT_TRUE(Window->SignedIn());
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Velmo Dormo wersja 9.20.0"));
+    EXPECT_EQ(TAktualnyUzytkownik::ID, TVelmoAdmin::AdministratorId);
+    // The database panel is filled by the connections, the month panel shows no context.
+    TPaneleStatusow* panels = Window->PaneleStatusow();
+    EXPECT_FALSE(panels->PanelBaza->Parameter(QStringLiteral("Baza"))->Text().isEmpty());
+    EXPECT_EQ(panels->PanelBaza->Ikona, 7);
+    EXPECT_EQ(panels->PanelBaza->Parameter(QStringLiteral("Połączenie"))->Text(), QStringLiteral("Nieszyfr."));
+    EXPECT_TRUE(panels->PanelData->Date().IsEmpty());
+    EXPECT_FALSE(panels->PanelData->IsEnabled());
+    EXPECT_TRUE(panels->PanelData->Text().startsWith(QStringLiteral("Dziś: ")));
+}
+
+TEST_F(MainWindow, OnlyTheFirstActivationStartsTheSignIn)
+{
+    ASSERT_TRUE(TFMain::FirstActivation);
+    Window->FormActivate();
+    EXPECT_FALSE(TFMain::FirstActivation);
+    Window->FormActivate(); // a second activation posts nothing: the flag stays down
+    EXPECT_FALSE(TFMain::FirstActivation);
+}
+
+TEST_F(MainWindow, FailedSignInEndsTheProgramWithoutTheClosingQuestion)
+{
+    Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set HASLOS = :h where ID = 1000001"),
+              {{"h", dormo::signin::HashPassword(kPassword)}});
+    QueueSignIn(QStringLiteral("złe hasło"));
+    Window->BConnect->click();
+    EXPECT_TRUE(TFMain::CloseWithoutAsking);
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(Window->SignedIn());
+    EXPECT_FALSE(ClosingDialogShown());
+    EXPECT_FALSE(Ui->Messages().isEmpty());
+}
+
+TEST_F(MainWindow, ClosingAsksAndOnlyYesStoresTheLastCompanyAndClearsTheConnection)
+{
+    ASSERT_TRUE(Window->BConnectClick());
+    TAktualnaFirma::ID = 7;
+    TAktualnyUdzialowiec::ID = 3;
+    ASSERT_NE(UserColumn("HOSTPROCESS").toString(), QString());
+    const struct
+    {
+        const char* answer;
+        bool closes;
+    } cases[] = {{"Nie", false}, {"Esc", false}, {"Tak", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const QString answer = QString::fromLatin1(c.answer);
+        Ui->QueueForm<TFClosing>([answer](TFClosing& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Zamykanie aplikacji Velmo Dormo"));
+            EXPECT_EQ(form.MessageTextLabel->text(), QStringLiteral("Czy zakończyć pracę z programem Velmo Dormo?"));
+            if (answer == u"Tak")
+                form.YesButton->click();
+            else if (answer == u"Nie")
+                form.NoButton->click();
+            else
+                form.reject();
+        });
+        EXPECT_EQ(Window->close(), c.closes);
+        EXPECT_EQ(Window->Closing(), c.closes);
+        EXPECT_EQ(UserColumn("ID_FIRMY").toInt(), c.closes ? 7 : 0);
+        EXPECT_EQ(UserColumn("ID_UDZIALOWCA").toInt(), c.closes ? 3 : 0);
+        EXPECT_EQ(UserColumn("HOSTPROCESS").toString().isEmpty(), c.closes);
+    }
+    EXPECT_TRUE(UserColumn("NR_SPID").isNull());
+    EXPECT_EQ(UserColumn("ADRES_IP").toString(), QString());
+}
+
+TEST_F(MainWindow, ReloginSignsOutAndInAgainKeepingTheStatusBarChoice)
+{
+    ASSERT_TRUE(Window->BConnectClick());
+    TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+    Window->PaneleStatusow()->PanelBaza->Parameter(QStringLiteral("Serwer"))->SetVisible(false);
+    bool hiddenDuringSignIn = false;
+    QueueSignIn(kPassword, &hiddenDuringSignIn);
+    Window->mPonowneWejscieClick();
+    EXPECT_TRUE(hiddenDuringSignIn);
+    EXPECT_TRUE(Window->SignedIn());
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_FALSE(ClosingDialogShown());
+    const QList<int> found = LinesInOrder({QStringLiteral("Paski narzędzi przypisane"),
+                                           QStringLiteral("Zamykanie połączeń z bazy danych..."),
+                                           QStringLiteral("Logowanie..."),
+                                           QStringLiteral("Paski narzędzi przypisane")});
+    EXPECT_FALSE(found.contains(-1)) << NewLogLines().join(u'\n').toStdString();
+    EXPECT_EQ(TOpcjeSystemowe::OdczytajOpcje(QStringLiteral("StatusSerwerWidoczny"), QString(), 1, 0, 0, 0).toInt(),
+              0);
+    EXPECT_FALSE(Window->PaneleStatusow()->PanelBaza->Parameter(QStringLiteral("Serwer"))->IsVisible());
+    EXPECT_TRUE(Window->PaneleStatusow()->PanelBaza->Parameter(QStringLiteral("Baza"))->IsVisible());
+}
+
+TEST_F(MainWindow, StatusBarSettingGivesTheValueBackWhenTheStoreFails)
+{
+    TOpcjeSystemowe::SetConnection(nullptr);
+    EXPECT_EQ(Window->StatusBarSetting(nullptr, QStringLiteral("StatusBazaWidoczny"), true, false), QVariant(true));
+    EXPECT_EQ(Window->StatusBarSetting(nullptr, QStringLiteral("StatusBazaWidoczny"), false, true), QVariant(false));
+    TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+    Window->StatusBarSetting(nullptr, QStringLiteral("StatusBazaWidoczny"), false, true);
+    EXPECT_EQ(Window->StatusBarSetting(nullptr, QStringLiteral("StatusBazaWidoczny"), true, false).toInt(), 0);
+}
+
+class RefusingWindow : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST_F(MainWindow, ChildWindowsAreRegisteredAsTabsAndLeaveWhenDestroyed)
+{
+    auto* form = new QWidget;
+    form->setWindowTitle(QStringLiteral("Uwagi"));
+    ASSERT_TRUE(Window->ShowInWorkArea(form));
+    Window->RegisterChildWindow(form, 0);
+    EXPECT_EQ(Window->RegisteredWindows(), QList<QWidget*>{form});
+    EXPECT_EQ(Window->ChildWindows(), QList<QWidget*>{form});
+    TPanelStatusuOkna* panel = Window->PaneleStatusow()->PanelOkna;
+    EXPECT_EQ(panel->Tabs()->tabText(0), QStringLiteral("Uwagi"));
+    delete form;
+    EXPECT_TRUE(Window->RegisteredWindows().isEmpty());
+    EXPECT_EQ(panel->Tabs()->count(), 0);
+}
+
+TEST_F(MainWindow, ClosingChildWindowsStopsAtTheFirstRefusal)
+{
+    QList<QWidget*> forms{new QWidget, new RefusingWindow, new QWidget};
+    for (QWidget* form : forms) {
+        Window->ShowInWorkArea(form);
+        Window->RegisterChildWindow(form, -1);
+    }
+    QPointer<QWidget> first = forms[0];
+    QPointer<QWidget> last = forms[2];
+    try {
+        Window->CloseChildWindows(true);
+        ADD_FAILURE() << "the refusal was not raised";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("Jedno z okien nie może zostać teraz zamknięte!"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(last.isNull());
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(Window->ChildWindows().size(), 2);
+}
+
+TEST_F(MainWindow, TilingPutsWindowsInPairsSideBySideAndLeavesAnOddOneWhereItIs)
+{
+    Window->resize(1000, 700);
+    Window->show();
+    QList<QWidget*> frames;
+    for (int i = 0; i < 5; ++i) {
+        auto* form = new QWidget;
+        Window->ShowInWorkArea(form);
+        frames.append(form->parentWidget());
+        frames.last()->setGeometry(10 + i, 20 + i, 200, 150);
+    }
+    frames[2]->showMinimized();
+    Window->TileChildWindows();
+    const int h = Window->WorkAreaHeight();
+    const int w = Window->WorkArea()->viewport()->width() / 2;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(frames[i]->geometry(), QRect(i % 2 == 0 ? 0 : w, 0, w, h)) << i;
+    EXPECT_FALSE(frames[2]->isMinimized());
+    EXPECT_EQ(frames[4]->geometry(), QRect(14, 24, 200, 150));
+}
+
+TEST_F(MainWindow, ANoticeFromAnotherProgramIsLoggedOnlyWithBothIds)
+{
+    EXPECT_TRUE(Window->Dispatch({0x8001, 5, 9}));
+    EXPECT_FALSE(Window->Dispatch({0x8001, 0, 9}));
+    EXPECT_FALSE(Window->Dispatch({74, 1, 2}));
+    EXPECT_FALSE(Window->Dispatch({0x8002, 1, 2}));
+    int notices = 0;
+    for (const QString& line : NewLogLines())
+        if (line.startsWith(QStringLiteral("Komunikat - "))) {
+            ++notices;
+            EXPECT_EQ(line, QStringLiteral("Komunikat - ID babazy(5) ID w tabeli (9)"));
+        }
+    EXPECT_EQ(notices, 1);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// The shared progress window, the about window's build date, the program's date format and
+// the lines other programs of the family send to the main window.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "dormo/mainwindow/About.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/Progress.h"
+#include "dormo/mainwindow/WindowMessages.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+TEST(ProgressWindow, StepsStopAtTheMaximumWithTheirText)
+{
+    TFProgress window;
+    window.StartWithText(QStringLiteral("Usuwanie"), 2, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.P2->isVisibleTo(&window));
+    EXPECT_EQ(window.height(), 104);
+    window.StepText(QStringLiteral("1 z 2"));
+    window.StepText(QStringLiteral("2 z 2"));
+    window.StepText(QStringLiteral("3 z 2"));
+    EXPECT_EQ(window.ProgressBar->value(), 2);
+    EXPECT_EQ(window.P2->text(), QStringLiteral("2 z 2"));
+
+    window.Start(QStringLiteral("Krótko"), 0, 1);
+    EXPECT_EQ(window.height(), 50);
+    EXPECT_FALSE(window.P2->isVisibleTo(&window));
+    window.Step();
+    EXPECT_EQ(window.ProgressBar->value(), 0);
+    window.Stop();
+    EXPECT_FALSE(window.isVisible());
+    window.SetMessage(QStringLiteral("tekst"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(ProgressWindow, TheScopeShowsTheSharedWindowForItsBlock)
+{
+    TFProgress window;
+    ASSERT_EQ(FProgress, &window);
+    {
+        TProgressWindow progress(false, QStringLiteral("Eksport"), 3);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Eksport"));
+        progress.Step();
+        EXPECT_EQ(window.ProgressBar->value(), 1);
+    }
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(AboutWindow, BuildDateTakesFullStopsAndFallsBackToTheProgramFile)
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/dormo");
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString fileDate = QFileInfo(program).lastModified().date().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(TFAbout::BuildDate(dir.path(), program), fileDate);
+    const struct
+    {
+        const char* stored;
+        QString shown;
+    } cases[] = {{"2026-11-05", QStringLiteral("2026.11.05")},
+                 {"05/11/2026", QStringLiteral("05.11.2026")},
+                 {"05\\11\\2026", QStringLiteral("05.11.2026")},
+                 {"", fileDate}};
+    for (const auto& c : cases) {
+        QFile ini(dir.path() + QStringLiteral("/admin_init.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[INSTALL]\r\nBUILDDATE=") + c.stored + "\r\n");
+        ini.close();
+        EXPECT_EQ(TFAbout::BuildDate(dir.path(), program), c.shown) << c.stored;
+    }
+}
+
+TEST(MainWindowDates, ShortDateFormatGetsAFourDigitYearAndOneSeparator)
+{
+    const struct
+    {
+        const char* format;
+        const char* normalised;
+    } cases[] = {{"dd-MM-yy", "dd.MM.yyyy"},
+                 {"dd.MM.yyyy", "dd.MM.yyyy"},
+                 {"yyyy-MM-dd", "yyyy.MM.dd"},
+                 {"dd,MM,yy", "dd.MM.yyyy"},
+                 {"d/M/yy", "d/M/yyyy"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NormaliseShortDateFormat(QString::fromLatin1(c.format), u'.'), QString::fromLatin1(c.normalised))
+            << c.format;
+}
+
+TEST(WindowMessages, OnlyWellFormedLinesAreRead)
+{
+    TWindowMessage message;
+    ASSERT_TRUE(ParseWindowMessage("32769 12 345", message));
+    EXPECT_EQ(message.message, 0x8001);
+    EXPECT_EQ(message.wParam, 12);
+    EXPECT_EQ(message.lParam, 345);
+    for (const char* bad : {"", "32769 12", "32769 12 345 6", "32769  12 345", " 32769 12 345", "abc 1 2",
+                            "32769 1e3 2", "99999999 1 2", "32769 12 345\r", "32769 0x10 2"}) {
+        EXPECT_FALSE(ParseWindowMessage(bad, message)) << bad;
+    }
+    EXPECT_FALSE(ParseWindowMessage(QByteArray(200, '1'), message));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// The list grid over its paged dataset: pages in sort order with no row lost or repeated at a
+// page's edge, bound filters and marked-row lists, jumps, layouts and the column chooser.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/IniFile.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
+
+namespace {
+
+class GridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        db.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_dir.path() + QStringLiteral("/g.db"));
+        db.Exec(QStringLiteral("create table T (ID integer primary key, NAZWA varchar(40) collate POLISH, "
+                               "KWOTA numeric(15,2), DATA varchar(10))"));
+        db.Exec(QStringLiteral("create index IX_T_NAZWA on T (NAZWA, ID)"));
+        dataSet.SetConnection(&db);
+        dataSet.SqlSource = QStringLiteral("select ID, NAZWA, KWOTA, DATA from T");
+        dataSet.SqlOrder = QStringLiteral("NAZWA");
+        dataSet.SqlMainID = QStringLiteral("ID");
+        grid.AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 120);
+        grid.AddCol(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), 80);
+        grid.SetDataSet(&dataSet);
+        grid.IniSection = QStringLiteral("Test");
+        TWFDBGrid::IniFile = m_dir.path() + QStringLiteral("/sylvo.ini");
+    }
+
+    // n rows; names repeat in groups of three, every seventh is NULL, amounts repeat by five.
+    void Fill(int n)
+    {
+        db.Exec(QStringLiteral("with recursive c(x) as (select 1 union all select x + 1 from c where x < :n) "
+                               "insert into T (ID, NAZWA, KWOTA, DATA) select x, "
+                               "case when x % 7 = 0 then null else printf('N%04d', x / 3) end, x % 5, "
+                               "printf('%04d-03-01', 2020 + x % 3) from c"),
+                {{QStringLiteral("n"), n}});
+    }
+
+    // Every row the grid can reach, reading page after page.
+    QList<qlonglong> ReadAll()
+    {
+        TWFGridModel* model = grid.Model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        QList<qlonglong> ids;
+        for (int r = 0; r < model->rowCount(); ++r)
+            ids.append(model->Key(r).toLongLong());
+        return ids;
+    }
+
+    QList<qlonglong> Expected(const QString& orderBy)
+    {
+        QList<qlonglong> ids;
+        auto rows = db.Query(QStringLiteral("select ID from (") + dataSet.SelectSql() + QStringLiteral(") q order by ") +
+                                 orderBy,
+                             dataSet.Params());
+        for (; rows && !rows->AtEnd(); rows->Next())
+            ids.append(rows->Value(0).toLongLong());
+        return ids;
+    }
+
+    QTemporaryDir m_dir;
+    TADOConnection db;
+    TWFADODataSet dataSet;
+    TWFDBGrid grid;
+};
+
+TEST_F(GridTest, OpeningReadsOnePageAndScrollingReadsTheNext)
+{
+    Fill(5000);
+    grid.Init();
+    EXPECT_EQ(grid.Model()->rowCount(), TWFGridModel::DefaultPageSize);
+    EXPECT_EQ(dataSet.RowsFetched(), TWFGridModel::DefaultPageSize);
+    ASSERT_TRUE(grid.Model()->canFetchMore({}));
+    grid.Model()->fetchMore({});
+    EXPECT_EQ(dataSet.RowsFetched(), 2 * TWFGridModel::DefaultPageSize);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+}
+
+TEST_F(GridTest, PagesFollowEveryOrderWithoutLosingOrRepeatingRows)
+{
+    Fill(100);
+    grid.Model()->PageSize = 7; // many page edges inside groups of equal and NULL values
+    struct Case
+    {
+        const char* order;
+        const char* userSort;
+        bool descending;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"NAZWA", "", false, "NAZWA asc nulls first, ID asc"},
+        {"NAZWA", "NAZWA", true, "NAZWA desc nulls last, ID desc"},
+        {"NAZWA", "KWOTA", false, "KWOTA asc nulls first, ID asc"},
+        {"KWOTA desc, NAZWA", "", false, "KWOTA desc nulls last, NAZWA asc nulls first, ID desc"},
+        {"t.NAZWA asc, DATA desc", "", false, "NAZWA asc nulls first, DATA desc nulls last, ID asc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order + std::string(" / ") + c.userSort);
+        dataSet.SqlOrder = QString::fromLatin1(c.order);
+        dataSet.SetUserSort(QString::fromLatin1(c.userSort), c.descending);
+        grid.RefreshIt();
+        const QList<qlonglong> all = ReadAll();
+        EXPECT_EQ(all.size(), 100);
+        EXPECT_EQ(all, Expected(QString::fromLatin1(c.expected)));
+    }
+}
+
+TEST_F(GridTest, FiltersAndMarkedKeysAreBoundNotPasted)
+{
+    Fill(30);
+    grid.SetCheckColumn(true);
+    dataSet.SqlMainFilter = QStringLiteral("KWOTA > :minimum");
+    dataSet.SetParam(QStringLiteral("minimum"), 1);
+    grid.Init();
+    grid.SetMarkedKeys({QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("1) or (1=1")});
+    EXPECT_EQ(grid.MarkedCount(), 3);
+    const QString in = grid.GetInClause();
+    EXPECT_EQ(in, QStringLiteral(":WFMarked0,:WFMarked1,:WFMarked2"));
+    dataSet.SetSqlFilter(QStringLiteral("ID in (") + in + u')');
+    grid.RefreshIt();
+    EXPECT_EQ(ReadAll(), (QList<qlonglong>{4, 8}));
+    // The marks show in the check column.
+    EXPECT_EQ(grid.Model()->data(grid.Model()->index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+}
+
+TEST_F(GridTest, TogglingMarksReportsTheChange)
+{
+    Fill(10);
+    grid.SetCheckColumn(true);
+    grid.Init();
+    int changes = 0;
+    QObject::connect(&grid, &TWFDBGrid::ChangeCheckState, [&changes] { ++changes; });
+    grid.Model()->setData(grid.Model()->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    grid.Model()->ToggleMark(3);
+    EXPECT_EQ(grid.MarkedCount(), 2);
+    grid.Model()->ToggleMark(3);
+    EXPECT_EQ(grid.MarkedKeys(), QStringList{grid.Model()->Key(2).toString()});
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(GridTest, JumpsFarDownStartTheRowsAtTheRowWanted)
+{
+    Fill(5000);
+    grid.Init();
+    // Near: read forward until it is there.
+    ASSERT_TRUE(grid.LocateKey(100));
+    EXPECT_EQ(grid.CurrentKey().toLongLong(), 100);
+    EXPECT_FALSE(grid.Model()->StartsLater());
+    // Far: the rows start at it instead of reading everything before it.
+    ASSERT_TRUE(grid.Locate(QStringLiteral("N1500")));
+    EXPECT_EQ(grid.CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("N1500"));
+    EXPECT_TRUE(grid.Model()->StartsLater());
+    EXPECT_LT(dataSet.RowsFetched(), 3000);
+    EXPECT_FALSE(grid.LocateKey(999999));
+    // Init with a key positions on it.
+    grid.Init(QStringLiteral("4321"));
+    EXPECT_EQ(grid.CurrentKey().toLongLong(), 4321);
+}
+
+TEST_F(GridTest, IntuitiveSearchShowsRowsContainingTheText)
+{
+    Fill(60);
+    grid.Init();
+    grid.SetIntuitiveSearch(true);
+    grid.SetSearchText(QStringLiteral("n001"));
+    const QList<qlonglong> found = ReadAll();
+    EXPECT_FALSE(found.isEmpty());
+    for (int r = 0; r < grid.Model()->rowCount(); ++r)
+        EXPECT_TRUE(grid.Model()->Value(r, QStringLiteral("NAZWA")).toString().startsWith(QStringLiteral("N001")));
+    grid.SetIntuitiveSearch(false);
+    EXPECT_EQ(ReadAll().size(), 60);
+}
+
+TEST_F(GridTest, LayoutIsKeptInTheSettingsFileAndDefaultsComeBack)
+{
+    Fill(5);
+    grid.Init();
+    grid.Columns()[0].Width = 200;
+    grid.Columns()[1].Width = -1;
+    grid.ColumnsChanged();
+    dataSet.SetUserSort(QStringLiteral("KWOTA"), true);
+    grid.Save();
+    EXPECT_EQ(TIniFile(TWFDBGrid::IniFile).ReadString(QStringLiteral("Test"), QStringLiteral("Kolumny"), {}),
+              QStringLiteral("NAZWA:200,KWOTA:-80"));
+
+    TWFADODataSet otherSet;
+    otherSet.SetConnection(&db);
+    otherSet.SqlSource = dataSet.SqlSource;
+    TWFDBGrid other;
+    other.AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 120);
+    other.AddCol(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), 80);
+    other.SetDataSet(&otherSet);
+    other.IniSection = QStringLiteral("Test");
+    other.Init();
+    EXPECT_EQ(other.Columns()[0].Width, 200);
+    EXPECT_EQ(other.Columns()[1].Width, -1);
+    EXPECT_TRUE(other.isColumnHidden(1));
+    EXPECT_EQ(otherSet.UserSortColumn(), QStringLiteral("KWOTA"));
+    EXPECT_TRUE(otherSet.UserSortDescending());
+
+    other.Load(true);
+    EXPECT_EQ(other.Columns()[0].Width, 120);
+    EXPECT_EQ(other.Columns()[1].Width, 80);
+    EXPECT_TRUE(otherSet.UserSortColumn().isEmpty());
+}
+
+TEST_F(GridTest, ColumnChooserHidesUntickedAndRestoresTicked)
+{
+    ScriptedUi ui;
+    grid.Columns()[1].Width = -1;
+    grid.Columns()[1].StoredWidth = 90;
+    ui.QueueForm([](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("CheckList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+        list->item(0)->setCheckState(Qt::Unchecked);
+        list->item(1)->setCheckState(Qt::Checked);
+        dialog.accept();
+    });
+    EXPECT_TRUE(ChooseGridColumns(grid));
+    EXPECT_EQ(grid.Columns()[0].Width, -1);
+    EXPECT_EQ(grid.Columns()[1].Width, 90);
+
+    ui.QueueForm([](QDialog& dialog) {
+        dialog.findChild<QListWidget*>(QStringLiteral("CheckList"))->item(1)->setCheckState(Qt::Unchecked);
+        dialog.reject();
+    });
+    EXPECT_FALSE(ChooseGridColumns(grid));
+    EXPECT_EQ(grid.Columns()[1].Width, 90);
+}
+
+} // namespace
