@@ -467,6 +467,11 @@ void TFBrowserTree::setTreeButtons(QTreeWidgetItem* focused)
         else if (auto* widget = qobject_cast<QWidget*>(control))
             widget->setEnabled(on);
     };
+    if (FilterComponents.isEmpty()) { // a list without filters keeps its tree buttons off
+        for (QObject* control : controls)
+            enable(control, false);
+        return;
+    }
     if (focused == MarkedNode() || focused == AllNode()) {
         for (QObject* control : controls)
             enable(control, focused == AllNode());

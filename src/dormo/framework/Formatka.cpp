@@ -299,7 +299,9 @@ void TFFormatka::ReadPosition()
     const int height = readIntegerValue(section, QStringLiteral("Height"), this->height());
     const int top = readIntegerValue(section, QStringLiteral("Top"), y());
     const int left = readIntegerValue(section, QStringLiteral("Left"), x());
-    setGeometry(left, top, width, height);
+    // Left and Top are the frame's corner (as saved), width and height the inner size.
+    resize(width, height);
+    move(left, top);
     const int state = readIntegerValue(section, QStringLiteral("State"), 0);
     setWindowState(state == 2 ? Qt::WindowMaximized : state == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
 }

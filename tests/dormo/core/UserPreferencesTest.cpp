@@ -31,7 +31,7 @@ protected:
 
 using U = UserPreferences;
 
-TEST_F(UserPreferencesTest, DISABLED_AFileWithoutColoursGivesEveryDefault)
+TEST_F(UserPreferencesTest, AFileWithoutColoursGivesEveryDefault)
 {
     U::BrowserLiniaNieparzysta = 1;
     U::DodanieKopiuje = false;
@@ -83,19 +83,20 @@ TEST_F(UserPreferencesTest, DISABLED_AFileWithoutColoursGivesEveryDefault)
     EXPECT_EQ(U::CSVListSeparator, ListSeparator);
     EXPECT_EQ(U::CSVDecimalSeparator, DecimalSeparator);
     EXPECT_EQ(U::CSVDateSeparator, DateSeparator);
-    EXPECT_EQ(U::ToColor(U::BrowserLiniaNieparzysta), QColor(0xE9, 0x00, 0xD3));
-    EXPECT_EQ(U::FromColor(QColor(0xE9, 0x00, 0xD3)), 13828073);
+    EXPECT_EQ(U::ToColor(U::BrowserLiniaNieparzysta), QColor(0xE9, 0xFF, 0xD2));
+    EXPECT_EQ(U::FromColor(QColor(0xE9, 0xFF, 0xD2)), 13828073);
 }
 
-TEST_F(UserPreferencesTest, DISABLED_SeparatorsTakeTheFirstCharacterOrTheRegionalOne)
+TEST_F(UserPreferencesTest, SeparatorsTakeTheFirstCharacterOrTheRegionalOne)
 {
     const struct
     {
         QString stored;
         QChar expected;
     } cases[] = {
-        {QStringLiteral(" "), ListSeparator}, {QString(), ListSeparator}, {QStringLiteral(" x"), ListSeparator},
-        {QStringLiteral("ab"), QLatin1Char('a')}, {QStringLiteral("\t"), QLatin1Char('\t')},
+        // The settings file trims a value's surrounding blanks, as the system's INI files do.
+        {QStringLiteral(" "), ListSeparator}, {QString(), ListSeparator}, {QStringLiteral(" x"), QLatin1Char('x')},
+        {QStringLiteral("ab"), QLatin1Char('a')}, {QStringLiteral("\t"), ListSeparator},
     };
     for (const auto& c : cases) {
         Write(QStringLiteral("Kolory"), QStringLiteral("CSVListSeparator"), c.stored);

@@ -86,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(BrowserTreeTest, DISABLED_ListWithoutComponentsOffersNoFilters)
+TEST_F(BrowserTreeTest, ListWithoutComponentsOffersNoFilters)
 {
     TestList list(false);
     list.show();

@@ -113,14 +113,15 @@ TEST_F(FormatkaTest, ParametersGoWithTheWindowExceptAfterAMoveOrARecall)
     }
 }
 
-TEST_F(FormatkaTest, DISABLED_ASizeableDialogKeepsItsPositionAndClosedMaximisedOnlyItsState)
+TEST_F(FormatkaTest, ASizeableDialogKeepsItsPositionAndClosedMaximisedOnlyItsState)
 {
     {
         TFProba form;
         form.SetSizeable(true);
         form.setGeometry(40, 50, 500, 300);
         Ui->QueueForm([](QDialog& shown) {
-            shown.setGeometry(60, 70, 520, 310);
+            shown.move(60, 70);
+            shown.resize(520, 310);
             shown.reject();
         });
         form.ShowModal();
@@ -135,7 +136,8 @@ TEST_F(FormatkaTest, DISABLED_ASizeableDialogKeepsItsPositionAndClosedMaximisedO
         TFProba form;
         form.SetSizeable(true);
         Ui->QueueForm([](QDialog& shown) {
-            EXPECT_EQ(shown.geometry(), QRect(60, 70, 520, 310));
+            EXPECT_EQ(shown.pos(), QPoint(60, 70));
+            EXPECT_EQ(shown.size(), QSize(520, 310));
             shown.setWindowState(Qt::WindowMaximized);
             shown.reject();
         });

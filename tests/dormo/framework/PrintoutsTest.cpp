@@ -61,6 +61,7 @@ protected:
         Printer().PrinterIndex = -1;
         TAktualnyUzytkownik::ID = 1000001;
         TAktualnaFirma::EMail = QStringLiteral("biuro@firma.pl");
+        PrintDialog(); // the program creates it at start-up
         m_system = RegisterSystemMailSender([this](const QString& to, const QString& subject, const QString& body,
                                                    const QString& path, const QString& name) {
             mails.append({to, subject, body, path, name, QString::fromUtf8(ReadBytes(path))});
@@ -93,7 +94,7 @@ private:
     SystemMailSender m_system;
 };
 
-TEST_F(PrintoutsTest, DISABLED_AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
+TEST_F(PrintoutsTest, AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
 {
     ListRowSource rows = Contractors();
     const QString text = TempPath() + QStringLiteral("/lista.txt");
@@ -127,7 +128,7 @@ TEST_F(PrintoutsTest, DISABLED_AListGoesToATextFileAndAPdfAndItsSettingsAreKeptP
     EXPECT_TRUE(ReadBytes(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
 }
 
-TEST_F(PrintoutsTest, DISABLED_WithoutAPrinterPrintingIsRefusedAndCancelStoresNothing)
+TEST_F(PrintoutsTest, WithoutAPrinterPrintingIsRefusedAndCancelStoresNothing)
 {
     ListRowSource rows = Contractors();
     Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) { d.BDrukuj->click(); });
@@ -143,7 +144,7 @@ TEST_F(PrintoutsTest, DISABLED_WithoutAPrinterPrintingIsRefusedAndCancelStoresNo
     EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("Lista drukarek jest pusta!")));
 }
 
-TEST_F(PrintoutsTest, DISABLED_ColumnWidthsAreEditedWithoutATransactionOpenWhileTheDialogWaits)
+TEST_F(PrintoutsTest, ColumnWidthsAreEditedWithoutATransactionOpenWhileTheDialogWaits)
 {
     Db().Exec(QStringLiteral("insert into KP_DRUK_OSZCZEDNY (IDUzytkownika, NazwaDrukarki, NazwaRaportu, NazwaKolumny, "
                              "Szerokosc, AkronimKolumny) values (1000001, '', 'Kontrahenci', 'NAZWA', 0, 'Nazwa')"));
@@ -170,7 +171,7 @@ TEST_F(PrintoutsTest, DISABLED_ColumnWidthsAreEditedWithoutATransactionOpenWhile
     EXPECT_EQ(Db().Scalar(QStringLiteral("select Szerokosc from KP_DRUK_OSZCZEDNY")).toInt(), 120);
 }
 
-TEST_F(PrintoutsTest, DISABLED_APreviewShowsTheListInTheResultsWindow)
+TEST_F(PrintoutsTest, APreviewShowsTheListInTheResultsWindow)
 {
     Printer().Printers = {QStringLiteral("Testowa")};
     Printer().PrinterIndex = 0;
@@ -191,7 +192,7 @@ TEST_F(PrintoutsTest, DISABLED_APreviewShowsTheListInTheResultsWindow)
     EXPECT_FALSE(shown.contains(QChar(0x0144)));
 }
 
-TEST_F(PrintoutsTest, DISABLED_AListMailedAsTextIsNamedByItsKind)
+TEST_F(PrintoutsTest, AListMailedAsTextIsNamedByItsKind)
 {
     ListRowSource rows = Contractors();
     Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {

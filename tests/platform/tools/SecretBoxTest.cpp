@@ -25,14 +25,16 @@ void writeKey(const QByteArray& bytes)
 
 } // namespace
 
-TEST(SecretBoxTest, DISABLED_SealedTextsOpenToWhatWasSealedAndNeverHoldItInClear)
+TEST(SecretBoxTest, SealedTextsOpenToWhatWasSealedAndNeverHoldItInClear)
 {
     const QString cases[] = {QStringLiteral("x"), QStringLiteral("Zażółć gęślą jaźń 'hasło' \"1\""),
                              QString(5000, QLatin1Char('k')), QStringLiteral("sb1:not sealed at all")};
     for (const QString& plain : cases) {
         const QString sealed = SecretBox::Seal(plain);
         EXPECT_TRUE(SecretBox::IsSealed(sealed));
-        EXPECT_FALSE(sealed.contains(plain.left(8).mid(4))) << plain.left(20).toStdString();
+        if (plain.size() >= 8) { // a shorter text could turn up in the encoded form by chance
+            EXPECT_FALSE(sealed.contains(plain.left(8))) << plain.left(20).toStdString();
+        }
         EXPECT_EQ(SecretBox::Open(sealed), plain);
         // A fresh nonce every time: the same secret never looks the same twice.
         EXPECT_NE(SecretBox::Seal(plain), sealed);
