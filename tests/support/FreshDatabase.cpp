@@ -15,6 +15,7 @@
 #include "dormo/core/Globals.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/SqlFunctions.h"
 
@@ -150,6 +151,29 @@ bool openProgram(const QString& databasePath)
 bool TestsRunOnServer()
 {
     return qEnvironmentVariable("DORMO_TEST_ENGINE").compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0;
+}
+
+void RefuseWrites(TADOConnection& db, const QString& table, const QString& event)
+{
+    const QString trigger = QStringLiteral("odmowa_") + event + u'_' + table;
+    if (!TestsRunOnServer()) {
+        db.Exec(QStringLiteral("create trigger %1 before %2 on %3 begin select raise(abort, 'odmowa'); end")
+                    .arg(trigger, event, table));
+        return;
+    }
+    db.Exec(QStringLiteral("create or replace function %1() returns trigger language plpgsql as $$ "
+                           "begin raise exception 'odmowa'; end $$")
+                .arg(trigger));
+    db.Exec(QStringLiteral("create trigger %1 before %2 on %3 for each row execute function %1()")
+                .arg(trigger, event, table));
+}
+
+QString Joined(TADOConnection& db, const QString& sql)
+{
+    QStringList values;
+    for (dormo::db::Recordset rows = db.Query(sql); rows && !rows->AtEnd(); rows->Next())
+        values.append(rows->Value(0).toString());
+    return values.join(u',');
 }
 
 bool StartTestProgram(const QString& databasePath)

@@ -40,6 +40,12 @@ private:
 // SQLite files; tests of one engine's own behaviour skip themselves on the other.
 bool TestsRunOnServer();
 
+// Makes every statement of the event ("insert", "update" or "delete") on the table fail, on
+// either engine, to show what a failing write leaves behind. Joined(sql): the first column of
+// every row of the query, joined by commas.
+void RefuseWrites(TADOConnection& db, const QString& table, const QString& event);
+QString Joined(TADOConnection& db, const QString& sql);
+
 // Sets a program up as FreshDatabase does, for tests that need it outside a fixture (a helper
 // process of a two-process test, say). Returns false when the database could not be prepared.
 bool StartTestProgram(const QString& databasePath);

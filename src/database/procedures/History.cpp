@@ -15,8 +15,10 @@ const QString kInsert = QStringLiteral(
     ":id, "
     ":numer, :wlasciciel, :typWlasciciela, :nazwa, :bufor, :uzytkownik, :data, :firma)");
 
-// The user signed in on this session: the sign-in records the session's process and host in
-// the user's row.
+// The user signed in on this session: the sign-in records the program's process and host in the
+// user's row, with the server process of the connection it signed in on. A program whose
+// connections are served by several server processes is found by its own process and host; the
+// row naming this very server process wins.
 QVariant sessionUser(TADOConnection& connection)
 {
     const db::SessionInfo session = connection.DescribeSession();
@@ -24,8 +26,8 @@ QVariant sessionUser(TADOConnection& connection)
     const qint64 process = session.processId.trimmed().toLongLong(&ok);
     if (!ok) return {};
     return connection.Scalar(
-        QStringLiteral("select ID from KP_UZYTKOWNIK where NR_SPID = :spid and HOSTPROCESS = "
-                       ":proces and ADRES_IP = :host order by ID limit 1"),
+        QStringLiteral("select ID from KP_UZYTKOWNIK where HOSTPROCESS = :proces and ADRES_IP = :host "
+                       "order by case when NR_SPID = :spid then 0 else 1 end, ID limit 1"),
         {{QStringLiteral("spid"), process},
          {QStringLiteral("proces"), session.hostProcess.trimmed()},
          {QStringLiteral("host"), session.hostName.trimmed()}});

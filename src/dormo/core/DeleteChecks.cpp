@@ -74,9 +74,16 @@ int CheckBeforeDelete(int kind, TADOCommand* command, TWFDBGrid* /*grid*/, TADOD
 
 void DeleteDocumentLinks(int kind, const QStringList& keys, TADOCommand* command)
 {
-    if (keys.isEmpty()) return;
+    // Links name their records by number: a record with a text key (a country, a currency) has none.
+    QStringList numbers;
+    for (const QString& key : keys) {
+        bool ok = false;
+        key.trimmed().toLongLong(&ok);
+        if (ok) numbers.append(key.trimmed());
+    }
+    if (numbers.isEmpty()) return;
     QVariantMap params{{QStringLiteral("kind"), kind}};
-    const QString in = BoundKeyList(keys, params);
+    const QString in = BoundKeyList(numbers, params);
     command->Connection()->Exec(
         QStringLiteral(" delete from KP_DOKUMENT_POWIAZANY where IDTabeli = :kind and IDZapisu") + in, params);
 }

@@ -62,15 +62,16 @@ const Placeholder* placeholderOf(int kind)
     return nullptr;
 }
 
-// A write of its own that the caller's pending transaction does not hold (inside a running one
-// it belongs to that one).
+// A write of its own that the caller's transaction does not hold: committed at once where
+// another connection may write while the caller's transaction runs; on a single-writer file a
+// running transaction takes it in.
 void writeAlone(TADOConnection& connection, const QString& sql, const QVariantMap& params)
 {
     const dormo::db::ParsedSql parsed = dormo::db::ParseSql(sql);
     QVariantList values;
     for (const QString& name : parsed.parameters)
         values.append(params.value(name));
-    connection.session()->RunOutsideTransactions(parsed, values);
+    connection.session()->RunInOwnTransaction(parsed, values);
 }
 
 int firstInteger(const dormo::db::Recordset& rows)
@@ -173,6 +174,9 @@ int InsertPlaceholderRecord(TADOCommand* command, int kind)
                            {{QStringLiteral("typ"), kind}, {QStringLiteral("id"), id}});
                 throw;
             }
+            // Where the lock is the row's own, it could only be taken once the row exists: the
+            // first one kept the id from other editors, this one keeps the record.
+            if (!TEditLockScope::Lock(command, table, id)) continue;
         } catch (const Exception&) {
             // Typically the id was taken meanwhile; the next attempt reads it anew.
             if (locked) ReleaseRecordLock(command, table, id);

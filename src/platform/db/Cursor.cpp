@@ -58,6 +58,15 @@ QVariant RowSetCursor::Value(int column) const
 }
 
 namespace {
+// A NULL reads the same from every engine: as a null text, whatever the column's type, so that
+// a missing number shows as nothing rather than as 0.
+QVariant sameNull(QVariant value)
+{
+    if (value.isNull() && value.metaType() != QMetaType::fromType<QString>())
+        return QVariant(QMetaType::fromType<QString>());
+    return value;
+}
+
 QStringList columnsOf(const QSqlQuery& q)
 {
     QStringList names;
@@ -141,7 +150,7 @@ QVariant QueryCursor::Value(int column) const
         return m_rows->Value(column);
     if (m_atEnd)
         return {};
-    return m_query->value(column);
+    return sameNull(m_query->value(column));
 }
 
 void QueryCursor::materialise()
@@ -163,7 +172,7 @@ void QueryCursor::materialise()
         QVariantList values;
         values.reserve(n);
         for (int i = 0; i < n; ++i)
-            values.append(m_query->value(i));
+            values.append(sameNull(m_query->value(i)));
         rows.AddRow(std::move(values));
         atEnd = !m_query->next();
     }

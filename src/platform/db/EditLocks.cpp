@@ -216,7 +216,10 @@ RowLockState StateOf(Session& session, const RowLockTarget& row)
     const auto holder = holderOf(session, row);
     if (!holder) return RowLockState::Free;
     if (holder->token == tokenOf(session)) return RowLockState::HeldHere;
-    return alive(*holder) ? RowLockState::HeldElsewhere : RowLockState::Free;
+    if (alive(*holder)) return RowLockState::HeldElsewhere;
+    // Its holder is gone: the entry goes, so a dead program leaves nothing behind in the table.
+    session.RunOutsideTransactions(ParseSql(kDelete), {row.table.toUpper(), row.key.toString(), holder->token});
+    return RowLockState::Free;
 }
 
 } // namespace dormo::db::editlocks

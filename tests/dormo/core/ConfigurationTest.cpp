@@ -34,14 +34,19 @@ class ConfigurationTest : public FreshDatabase
 protected:
     void SetUp() override
     {
-        // The SMS service's check value, counted; installed on the connections the fixture opens.
-        dormo::db::RegisterSqlFunction({.name = QStringLiteral("QN_Func_CheckSum"),
-                                        .argumentCount = 0,
-                                        .body = [](const QVariantList&) -> QVariant {
-                                            ++checkSumCalls;
-                                            return QString(QStringLiteral("SUMA-") + QString::number(checkSumCalls));
-                                        },
-                                        .deterministic = false});
+        // The SMS service's check value, numbered by its calls: "SUMA-n" tells how often it ran.
+        dormo::db::RegisterSqlFunction(
+            {.name = QStringLiteral("QN_Func_CheckSum"),
+             .argumentCount = 0,
+             .body = [](const QVariantList&) -> QVariant {
+                 ++checkSumCalls;
+                 return QString(QStringLiteral("SUMA-") + QString::number(checkSumCalls));
+             },
+             .deterministic = false,
+             .serverDefinition = QStringLiteral(
+                 "create or replace function QN_Func_CheckSum() returns text language plpgsql as $$ "
+                 "begin create sequence if not exists test_suma; "
+                 "return 'SUMA-' || nextval('test_suma'); end $$")});
         checkSumCalls = 0;
         FreshDatabase::SetUp();
         TAktualnyUzytkownik::ID = kUserA;
@@ -478,25 +483,22 @@ TEST_F(ConfigurationTest, SwitchingOffCheckingMarksOnlyTheUncheckedExecutedTasks
 
 TEST_F(ConfigurationTest, TheSmsCheckValueIsStoredOnlyWhenTheAccountChanges)
 {
+    // The stored value's number counts the calls of the check function.
     ProgramOptions::SMSLogin = QStringLiteral("konto");
     ProgramOptions::SMSHaslo = QString();
     DataM->SaveConfiguration(); // no password: no check value
-    EXPECT_EQ(checkSumCalls, 0);
+    EXPECT_EQ(StoredText(QStringLiteral("SMSCheckSum")), QString());
 
     ProgramOptions::SMSHaslo = QStringLiteral("pierwsze");
     DataM->SaveConfiguration();
-    EXPECT_EQ(checkSumCalls, 1);
     EXPECT_EQ(StoredText(QStringLiteral("SMSCheckSum")), QStringLiteral("SUMA-1"));
 
     DataM->SaveConfiguration(); // unchanged
-    EXPECT_EQ(checkSumCalls, 1);
-
     ProgramOptions::SMSHaslo = QStringLiteral("drugie");
     DataM->SaveConfiguration();
-    EXPECT_EQ(checkSumCalls, 2);
+    EXPECT_EQ(StoredText(QStringLiteral("SMSCheckSum")), QStringLiteral("SUMA-2"));
     ProgramOptions::SMSLogin = QStringLiteral("inne-konto");
     DataM->SaveConfiguration();
-    EXPECT_EQ(checkSumCalls, 3);
     EXPECT_EQ(StoredText(QStringLiteral("SMSCheckSum")), QStringLiteral("SUMA-3"));
     EXPECT_EQ(Rows(QStringLiteral("SMSCheckSum")), 1);
 }

@@ -66,7 +66,7 @@ TEST_F(EngineParityTest, AFailedStatementLeavesTheTransactionAroundItUsable)
     EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from KP_UZYTKOWNIK where ID in (50, 51, 52)")).toInt(), 2);
 }
 
-TEST_F(EngineParityTest, DISABLED_TextsCompareAndSortAsTheProgramExpects)
+TEST_F(EngineParityTest, TextsCompareAndSortAsTheProgramExpects)
 {
     TADOConnection& c = Db();
     int id = 100;
@@ -75,7 +75,7 @@ TEST_F(EngineParityTest, DISABLED_TextsCompareAndSortAsTheProgramExpects)
                {{QStringLiteral("id"), ++id}, {QStringLiteral("n"), QString::fromUtf8(name)}});
     // Polish order, capitals among the small letters.
     QStringList names;
-    for (auto rows = c.Query(QStringLiteral("select NAZWA from KP_UZYTKOWNIK where ID > 100 order by NAZWA"));
+    for (auto rows = c.Query(QStringLiteral("select NAZWA from KP_UZYTKOWNIK where ID between 101 and 200 order by NAZWA"));
          !rows->AtEnd(); rows->Next())
         names.append(rows->Value(0).toString());
     EXPECT_EQ(names, QStringList({QStringLiteral("Adam"), QStringLiteral("cebula"), QStringLiteral("Ćma"),

@@ -134,7 +134,8 @@ TEST_F(FieldLookupTest, ATextIsTakenOnlyWhenTheRowsFitTheSingleRowFlag)
         {QStringLiteral("ID = :id"), {{QStringLiteral("id"), 1}}, true, QStringLiteral("ANNA")},
         {QStringLiteral("ID = :id"), {{QStringLiteral("id"), 1}}, false, QStringLiteral("ANNA")},
         {QStringLiteral("AKTYWNY = 1"), {}, true, QString()},
-        {QStringLiteral("AKTYWNY = 1"), {}, false, QStringLiteral("ANNA")},
+        // Several rows in no set order: the text of one of them.
+        {QStringLiteral("AKTYWNY = 1 and ID < 10"), {}, false, QStringLiteral("ANNA|CELINA")},
         {QStringLiteral("ID = :id"), {{QStringLiteral("id"), 99}}, true, QString()},
         {QStringLiteral("ID = :id"), {{QStringLiteral("id"), 99}}, false, QString()},
         // Outside input is bound, so an apostrophe is only a letter.
@@ -147,10 +148,11 @@ TEST_F(FieldLookupTest, ATextIsTakenOnlyWhenTheRowsFitTheSingleRowFlag)
          false,
          QString()},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(GetObjectFieldText(QStringLiteral("NAZWA"), 18, c.condition, c.single, c.values),
-                  c.expected)
-            << c.condition.toStdString() << " single " << c.single;
+    for (const Case& c : cases) {
+        const QString text = GetObjectFieldText(QStringLiteral("NAZWA"), 18, c.condition, c.single, c.values);
+        EXPECT_TRUE(c.expected.split(u'|').contains(text))
+            << c.condition.toStdString() << " single " << c.single << ": " << text.toStdString();
+    }
     EXPECT_EQ(GetObjectFieldText(QStringLiteral("NAZWA"), 37, QStringLiteral("1 = 1"), false), QString());
     EXPECT_THROW(GetObjectFieldText(QStringLiteral("NAZWA"), 18, QStringLiteral("ID = :id"), true),
                  EADOError);

@@ -35,6 +35,8 @@ public:
         m_dataSet.SqlSource = QStringLiteral("select ") + key + QStringLiteral(", NAZWA from ") + table;
         m_dataSet.SqlMainID = key;
         m_dataSet.SqlOrder = key;
+        Grid.AddCol(key, key, 60);
+        Grid.AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 120);
         Grid.SetDataSet(&m_dataSet);
         Grid.Init(current);
     }
@@ -105,6 +107,13 @@ protected:
 
     QVariant Value(const QString& sql) { return Db().Scalar(sql); }
 
+    // The record's lock as a session of this program sees it (the editing connection's by default).
+    dormo::db::RowLockState LockOf(const QString& table, const QVariant& key, TADOConnection* connection = nullptr)
+    {
+        TADOConnection& on = connection ? *connection : Db();
+        return on.dialect().RowLockStateOf(*on.session(), {table, {}, key});
+    }
+
     // A lock row of another holder.
     void ForeignLock(const QString& table, const QString& id, const QString& host, qint64 pid, int minutesAgo)
     {
@@ -124,7 +133,7 @@ private:
     QStringList m_registered;
 };
 
-TEST_F(RecordsTest, DISABLED_AddingCopiesTheCurrentRowAsTheOptionAndShiftSay)
+TEST_F(RecordsTest, AddingCopiesTheCurrentRowAsTheOptionAndShiftSay)
 {
     Editor(QStringLiteral("TFZdarzenie"));
     Editor(QStringLiteral("TFKontrahent"));
@@ -154,7 +163,7 @@ TEST_F(RecordsTest, DISABLED_AddingCopiesTheCurrentRowAsTheOptionAndShiftSay)
     }
 }
 
-TEST_F(RecordsTest, DISABLED_ARepeatedAddSavesEachPassInItsOwnTransactionAndChecksTheRightEachTime)
+TEST_F(RecordsTest, ARepeatedAddSavesEachPassInItsOwnTransactionAndChecksTheRightEachTime)
 {
     int checks = 0;
     SetObjectOperationCheck([&](int type, const QString& suffix, int) {
@@ -195,18 +204,17 @@ TEST_F(RecordsTest, ACancelledEditLeavesNothingOfWhatTheFormWrote)
     EXPECT_FALSE(DataM->ActiveRecord->Active());
 }
 
-TEST_F(RecordsTest, DISABLED_AnEditHoldsTheRecordLockWhileItsFormIsOpen)
+TEST_F(RecordsTest, AnEditHoldsTheRecordLockWhileItsFormIsOpen)
 {
-    QVariant heldDuring;
+    dormo::db::RowLockState heldDuring = dormo::db::RowLockState::Free;
     Editor(QStringLiteral("TFKontrahent"), [&](TEditFormCall& call) {
-        heldDuring = Value(QStringLiteral("select PROCES from KP_BLOKADA_REKORDU where TABELA = 'KONTRAHENT' "
-                                          "and ID_REKORDU = '2'"));
+        heldDuring = LockOf(QStringLiteral("KONTRAHENT"), 2, call.command->Connection());
         call.command->Connection()->Exec(QStringLiteral("update KONTRAHENT set NAZWA = 'Beta 2' where id_kontrahenta = 2"));
         return QStringLiteral("2");
     });
     TestList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"), QStringLiteral("2"));
     EXPECT_EQ(DataM->UpdateRecord(4, &contractors.Grid, nullptr, true, QStringLiteral("0"), false, 0), 1);
-    EXPECT_EQ(heldDuring.toLongLong(), dormo::db::editlocks::ProcessId());
+    EXPECT_EQ(heldDuring, dormo::db::RowLockState::HeldHere);
     ASSERT_EQ(Runs.size(), 1);
     EXPECT_EQ(Runs[0].name, QStringLiteral("Beta"));
     EXPECT_EQ(Value(QStringLiteral("select NAZWA from KONTRAHENT where id_kontrahenta = 2")), QVariant("Beta 2"));
@@ -359,7 +367,7 @@ TEST_F(RecordsTest, APlaceholderTakesAnIdAboveTheHistoryWithoutCommittingTheCall
         EXPECT_EQ(id, 41);
         EXPECT_EQ(Value(QStringLiteral("select nazwa || '/' || numer_banku from banki where id_banku = 41")),
                   QVariant("Nowy Bank (41)/140"));
-        EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU where TABELA = 'BANKI'")).toInt(), 1);
+        EXPECT_EQ(LockOf(QStringLiteral("BANKI"), 41), dormo::db::RowLockState::HeldHere);
         // The form saves the placeholder and ends its transaction.
         edit.Exec(QStringLiteral("update banki set nazwa = 'Bank Testowy' where id_banku = 41"));
         ForgetPlaceholder(DataM->EditCommand, 2, QString::number(id));
@@ -392,7 +400,7 @@ TEST_F(RecordsTest, PlaceholdersLeftByAStoppedProgramAreRemovedButSavedRecordsSt
 
 TEST_F(RecordsTest, FiveFailedPlaceholderInsertsTellTheUserAndAbort)
 {
-    Db().Exec(QStringLiteral("create trigger NIE before insert on banki begin select raise(abort, 'duplicate'); end"));
+    RefuseWrites(Db(), QStringLiteral("banki"), QStringLiteral("insert"));
     EXPECT_THROW(InsertPlaceholderRecord(DataM->EditCommand, 2), EAbort);
     EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Nie można dodać banku"));
     EXPECT_FALSE(Db().InTransaction());
@@ -435,9 +443,10 @@ TEST_F(RecordsTest, DeletingMarkedRecordsSparesOneOpenInAnotherEditorAndRemovesO
     Db().Exec(QStringLiteral("delete from KP_BLOKADA_REKORDU"));
     Ui->QueueAnswer(IDYES);
     EXPECT_EQ(DataM->DeleteRecord(4, &contractors.Grid, DataM->EditCommand, false), 1);
-    EXPECT_EQ(Value(QStringLiteral("select group_concat(id_kontrahenta) from KONTRAHENT")), QVariant("2"));
-    EXPECT_EQ(Value(QStringLiteral("select group_concat(IDTabeli || ':' || IDZapisu) from KP_DOKUMENT_POWIAZANY")),
-              QVariant("4:2,8:1"));
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select id_kontrahenta from KONTRAHENT")), QStringLiteral("2"));
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select IDTabeli || ':' || IDZapisu from KP_DOKUMENT_POWIAZANY "
+                                          "order by IDTabeli, IDZapisu")),
+              QStringLiteral("4:2,8:1"));
     EXPECT_TRUE(contractors.Grid.MarkedKeys().isEmpty());
 
     // "Nie" leaves everything.
@@ -452,8 +461,7 @@ TEST_F(RecordsTest, TextKeysOfADeleteAreBoundNotPastedIntoTheStatement)
     countries.Grid.SetMarkedKeys({QStringLiteral("A'B"), QStringLiteral("x') or ('1'='1")});
     Ui->QueueAnswer(IDYES);
     EXPECT_EQ(DataM->DeleteRecord(39, &countries.Grid, DataM->EditCommand, false), 1);
-    EXPECT_EQ(Value(QStringLiteral("select group_concat(sym_kraju) from (select sym_kraju from Kraje order by 1)")),
-              QVariant("DE,PL"));
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select sym_kraju from Kraje order by 1")), QStringLiteral("DE,PL"));
 }
 
 class CompanyDeletionTest : public RecordsTest
@@ -469,15 +477,11 @@ protected:
 
     QString Companies()
     {
-        return Value(QStringLiteral("select group_concat(id_firmy || ':' || dormo) from "
-                                    "(select * from FIRMA order by id_firmy)"))
-            .toString();
+        return Joined(Db(), QStringLiteral("select id_firmy || ':' || dormo from FIRMA order by id_firmy"));
     }
     QString Links()
     {
-        return Value(QStringLiteral("select group_concat(IDZapisu) from (select IDZapisu from KP_DOKUMENT_POWIAZANY "
-                                    "where IDTabeli = 3 order by 1)"))
-            .toString();
+        return Joined(Db(), QStringLiteral("select IDZapisu from KP_DOKUMENT_POWIAZANY where IDTabeli = 3 order by 1"));
     }
 };
 
@@ -493,10 +497,9 @@ TEST_F(CompanyDeletionTest, EachMarkedCompanyIsRemovedInTurnAndOthersKeepTheirLi
     EXPECT_EQ(Ui->Messages().count(QStringLiteral("Operacja usuwania firmy przeprowadzona poprawnie.")), 2);
 }
 
-TEST_F(CompanyDeletionTest, DISABLED_AFailedRemovalLeavesTheCompanyAsItWas)
+TEST_F(CompanyDeletionTest, AFailedRemovalLeavesTheCompanyAsItWas)
 {
-    Db().Exec(QStringLiteral("create trigger NIE before delete on KP_DOKUMENT_POWIAZANY "
-                             "begin select raise(abort, 'zablokowane'); end"));
+    RefuseWrites(Db(), QStringLiteral("KP_DOKUMENT_POWIAZANY"), QStringLiteral("delete"));
     TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"), QStringLiteral("2"));
     Ui->QueueAnswer(IDYES);
     try {

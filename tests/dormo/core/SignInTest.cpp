@@ -210,7 +210,7 @@ TEST_F(SignInTest, CurrentUserIsLoadedAndTheSignInRecordedInTheRow)
     ASSERT_TRUE(row && !row->AtEnd());
     EXPECT_FALSE(row->Value(0).toString().isEmpty());
     EXPECT_EQ(row->Value(1).toString(), TAktualnePolaczenie::HostProcess);
-    EXPECT_EQ(row->Value(2).toLongLong(), Db().DescribeSession().processId.trimmed().toLongLong());
+    EXPECT_EQ(row->Value(2).toLongLong(), DataM->BrowseConnection->DescribeSession().processId.trimmed().toLongLong());
 }
 
 TEST_F(SignInTest, UserWithoutAGroupOrARowMayNotWork)

@@ -321,7 +321,7 @@ TEST_F(BrowserTest, EscEndsTheProgramOnlyWhileNoChildWindowIsOpen)
 TEST_F(BrowserTest, ALongListReadsOnlyItsFirstPage)
 {
     Db().Exec(QStringLiteral("with recursive c(x) as (select 1 union all select x + 1 from c where x < 50000) "
-                             "insert into KP_UWAGI (Akronim, Tekst) select printf('A%07d', x), 'tekst' from c"));
+                             "insert into KP_UWAGI (Akronim, Tekst) select 'A' || (1000000 + x), 'tekst' from c"));
     auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->DBGrid->Model()->rowCount(), TWFGridModel::DefaultPageSize);
