@@ -1,16 +1,9 @@
 // Reading 100,000 rows through the query object against a plain QSqlQuery on the same file.
 // The data layer should cost little over the engine: compare the two timings of one run.
-#include <QApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
-#include "dormo/core/Data.h"
-#include "dormo/core/DatabaseSetup.h"
-#include "dormo/core/Globals.h"
+#include "BenchProgram.h"
 #include "dormo/core/Tex.h"
-#include "platform/base/Context.h"
 #include "platform/db/Session.h"
 
 namespace {
@@ -22,14 +15,7 @@ struct Program
 {
     Program()
     {
-        Ctx = new TContext();
-        dormo::db::ConnectionSettings settings;
-        settings.database = dir.path() + QStringLiteral("/bench.db");
-        if (!dormo::PrepareDatabase(settings))
-            qFatal("database not prepared");
-        DataM = new TDataM();
-        if (!DataM->OpenConnections())
-            qFatal("connections not opened");
+        OpenBenchProgram(dir);
         TADOConnection& c = *DataM->EditConnection;
         c.Exec(QStringLiteral("create table BENCH (ID integer primary key, NAZWA varchar(40), KWOTA numeric(15,2))"));
         c.BeginTrans();
@@ -92,11 +78,5 @@ BENCHMARK(ReadThroughTex)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete DataM.data();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

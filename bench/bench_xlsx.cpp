@@ -1,6 +1,8 @@
 // Exporting 100,000 list rows to XLSX: the program's export (statement read again, rows
 // formatted into the writer's text, workbook written) against a plain libxlsxwriter loop over
-// the same query. Compare the two timings of one run.
+// the same query, with the same workbook options (constant memory), columns and cell types.
+// Compare the two timings of one run; on a busy machine run them interleaved:
+//   bench_xlsx --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <QDate>
 #include <QSqlQuery>
 

@@ -29,7 +29,10 @@ QChar TypeLetter(ReportColumnType type)
 // The separators must not end up inside a field.
 void AppendField(QString& text, const QString& field)
 {
-    for (const QChar c : field) text += c == XlsxRowSeparator || c == XlsxFieldSeparator ? QLatin1Char(' ') : c;
+    const qsizetype start = text.size();
+    text += field;
+    for (QChar* c = text.data() + start, *end = text.data() + text.size(); c != end; ++c)
+        if (*c == XlsxRowSeparator || *c == XlsxFieldSeparator) *c = QLatin1Char(' ');
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringView>
+#include <QTime>
 
 #include "platform/vcl/DateTime.h"
 
@@ -25,6 +27,82 @@ QDateTime AsDateTime(const QVariant& value)
     return dateTime;
 }
 
+// The general way: any value a date column may hold.
+QString DateTextOf(const QVariant& value, bool withTime, QChar separator)
+{
+    const QDateTime dateTime = AsDateTime(value);
+    if (!dateTime.isValid()) return value.toString();
+    const QString sep(separator);
+    QString text = dateTime.toString(QStringLiteral("yyyy") + sep + QStringLiteral("MM") + sep + QStringLiteral("dd"));
+    if (withTime) text += dateTime.toString(QStringLiteral(" HH:mm:ss"));
+    return text;
+}
+
+// A calendar date and a time of day, as a list shows them.
+struct DateParts
+{
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+
+// Reads count digits at from; false when any of them is not a digit.
+bool ReadDigits(QStringView text, qsizetype from, qsizetype count, int& value)
+{
+    value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        value = value * 10 + (c - u'0');
+    }
+    return true;
+}
+
+// The usual shapes of a stored date, "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss" (or with a 'T', and
+// anything after the seconds ignored), read without building date objects or asking for the
+// time zone; false for anything else.
+bool ReadIsoText(QStringView text, DateParts& parts)
+{
+    if (text.size() != 10 && text.size() < 19) return false;
+    if (text[4] != u'-' || text[7] != u'-' || !ReadDigits(text, 0, 4, parts.Year) ||
+        !ReadDigits(text, 5, 2, parts.Month) || !ReadDigits(text, 8, 2, parts.Day))
+        return false;
+    if (text.size() >= 19 &&
+        ((text[10] != u' ' && text[10] != u'T') || text[13] != u':' || text[16] != u':' ||
+         !ReadDigits(text, 11, 2, parts.Hour) || !ReadDigits(text, 14, 2, parts.Minute) ||
+         !ReadDigits(text, 17, 2, parts.Second) || !QTime::isValid(parts.Hour, parts.Minute, parts.Second)))
+        return false;
+    return parts.Year > 0 && QDate::isValid(parts.Year, parts.Month, parts.Day);
+}
+
+// The parts of a value that holds a date in one of the common ways; false leaves the value to
+// the general way.
+bool ReadDateParts(const QVariant& value, DateParts& parts)
+{
+    QDate date;
+    QTime time(0, 0);
+    switch (value.typeId()) {
+    case QMetaType::QString: return ReadIsoText(*static_cast<const QString*>(value.constData()), parts);
+    case QMetaType::QDate: date = value.toDate(); break;
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        if (!dateTime.isValid()) return false;
+        date = dateTime.date();
+        time = dateTime.time();
+        break;
+    }
+    default: return false;
+    }
+    if (!date.isValid() || date.year() <= 0 || date.year() > 9999) return false;
+    parts = {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    return true;
+}
+
+void AppendDigits(QString& text, int value, int count)
+{
+    char16_t digits[4];
+    for (int i = count - 1; i >= 0; --i, value /= 10) digits[i] = char16_t(u'0' + value % 10);
+    text.append(reinterpret_cast<const QChar*>(digits), count);
+}
+
 } // namespace
 
 QString CellText(const QVariant& value, ReportColumnType type, const CellSeparators& separators)
@@ -41,11 +119,24 @@ QString CellText(const QVariant& value, ReportColumnType type, const CellSeparat
     }
     case ReportColumnType::Date:
     case ReportColumnType::DateTime: {
-        const QDateTime dateTime = AsDateTime(value);
-        if (!dateTime.isValid()) return value.toString();
-        const QString sep(separators.Date);
-        QString text = dateTime.toString(QStringLiteral("yyyy") + sep + QStringLiteral("MM") + sep + QStringLiteral("dd"));
-        if (type == ReportColumnType::DateTime) text += dateTime.toString(QStringLiteral(" HH:mm:ss"));
+        const bool withTime = type == ReportColumnType::DateTime;
+        DateParts parts;
+        if (!ReadDateParts(value, parts)) return DateTextOf(value, withTime, separators.Date);
+        QString text;
+        text.reserve(withTime ? 19 : 10);
+        AppendDigits(text, parts.Year, 4);
+        text += separators.Date;
+        AppendDigits(text, parts.Month, 2);
+        text += separators.Date;
+        AppendDigits(text, parts.Day, 2);
+        if (withTime) {
+            text += QLatin1Char(' ');
+            AppendDigits(text, parts.Hour, 2);
+            text += QLatin1Char(':');
+            AppendDigits(text, parts.Minute, 2);
+            text += QLatin1Char(':');
+            AppendDigits(text, parts.Second, 2);
+        }
         return text;
     }
     case ReportColumnType::Boolean:

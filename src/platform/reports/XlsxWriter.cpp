@@ -1,5 +1,6 @@
 #include "platform/reports/XlsxWriter.h"
 
+#include <charconv>
 #include <cstring>
 
 #include <QDateTime>
@@ -52,6 +53,54 @@ bool ParseDate(QStringView text, lxw_datetime& out, bool& hasTime)
     return true;
 }
 
+// The field as UTF-8 in a buffer kept from field to field; most fields are plain ASCII and are
+// copied as they stand.
+const char* Utf8(QStringView field, QByteArray& buffer)
+{
+    buffer.resize(field.size());
+    char* out = buffer.data();
+    for (const QChar c : field) {
+        if (c.unicode() >= 0x80) {
+            buffer = field.toUtf8();
+            return buffer.constData();
+        }
+        *out++ = char(c.unicode());
+    }
+    return buffer.constData();
+}
+
+// A number written with the decimal separator, spaces (also non-breaking ones) grouping the
+// thousands.
+bool ReadNumber(QStringView field, QChar decimalSeparator, double& value)
+{
+    // Plain numbers are read from a copy on the stack.
+    char digits[64];
+    qsizetype length = 0;
+    bool plain = field.size() < qsizetype(sizeof digits);
+    for (qsizetype i = 0; plain && i < field.size(); ++i) {
+        const QChar c = field[i];
+        if (c == decimalSeparator)
+            digits[length++] = '.';
+        else if (c == QLatin1Char(' ') || c == QChar(0xA0))
+            continue;
+        else if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('.') ||
+                 c == QLatin1Char('e') || c == QLatin1Char('E'))
+            digits[length++] = char(c.unicode());
+        else
+            plain = false;
+    }
+    if (plain && length > 0) {
+        const std::from_chars_result read = std::from_chars(digits, digits + length, value);
+        if (read.ec == std::errc() && read.ptr == digits + length) return true;
+    }
+    // Anything else the way text becomes a number everywhere in the program.
+    QString number = field.toString();
+    number.replace(decimalSeparator, QLatin1Char('.')).remove(QChar(0xA0)).remove(QLatin1Char(' '));
+    bool ok = false;
+    value = number.toDouble(&ok);
+    return ok;
+}
+
 } // namespace
 
 int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString& columnTypes, QChar decimalSeparator,
@@ -93,7 +142,6 @@ int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString
     worksheet_write_string(sheet, TitleRow, 0, titleText.constData(), titleFormat);
 
     QByteArray utf8;
-    QString number;
     lxw_row_t row = HeaderRow;
     qsizetype lineStart = 0;
     const qsizetype length = rows.size();
@@ -112,19 +160,15 @@ int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString
             const QChar type = column < columnTypes.size() ? columnTypes.at(column) : QLatin1Char('.');
             bool written = false;
             if (header) {
-                utf8 = field.toUtf8();
-                worksheet_write_string(sheet, row, column, utf8.constData(), headerFormat);
+                worksheet_write_string(sheet, row, column, Utf8(field, utf8), headerFormat);
                 worksheet_set_column(sheet, column, column, qMax<double>(12, double(field.size()) + 2), nullptr);
                 written = true;
             } else if (field.isEmpty()) {
                 worksheet_write_blank(sheet, row, column, rowFormats[TextFormat]);
                 written = true;
             } else if (type == QLatin1Char('M')) {
-                number = field.toString();
-                number.replace(decimalSeparator, QLatin1Char('.')).remove(QChar(0xA0)).remove(QLatin1Char(' '));
-                bool ok = false;
-                const double value = number.toDouble(&ok);
-                if (ok) {
+                double value = 0;
+                if (ReadNumber(field, decimalSeparator, value)) {
                     worksheet_write_number(sheet, row, column, value, rowFormats[NumberFormat]);
                     written = true;
                 }
@@ -138,8 +182,7 @@ int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString
                 }
             }
             if (!written) {
-                utf8 = field.toUtf8();
-                worksheet_write_string(sheet, row, column, utf8.constData(), rowFormats[TextFormat]);
+                worksheet_write_string(sheet, row, column, Utf8(field, utf8), rowFormats[TextFormat]);
             }
             ++column;
             fieldStart = fieldEnd + 1;

@@ -1,3 +1,6 @@
+#include <ctime>
+
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,11 +61,38 @@ TEST(CellText, FormatsValuesByColumnType)
         {QStringLiteral("2024-03-05"), ReportColumnType::Date, QStringLiteral("2024.03.05")},
         {QStringLiteral("2024-03-05 10:11:12"), ReportColumnType::DateTime, QStringLiteral("2024.03.05 10:11:12")},
         {QDate(2024, 3, 5), ReportColumnType::Date, QStringLiteral("2024.03.05")},
+        {QDate(2024, 3, 5), ReportColumnType::DateTime, QStringLiteral("2024.03.05 00:00:00")},
+        {QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12)), ReportColumnType::DateTime,
+         QStringLiteral("2024.03.05 10:11:12")},
+        {QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12)), ReportColumnType::Date, QStringLiteral("2024.03.05")},
+        {QStringLiteral("2024-03-05T10:11:12.345"), ReportColumnType::DateTime, QStringLiteral("2024.03.05 10:11:12")},
+        {QStringLiteral("2024-03-05"), ReportColumnType::DateTime, QStringLiteral("2024.03.05 00:00:00")},
+        {QStringLiteral(" 2024-03-05 "), ReportColumnType::Date, QStringLiteral("2024.03.05")},
+        {QStringLiteral("0987-12-31"), ReportColumnType::Date, QStringLiteral("0987.12.31")},
+        // What is not a date stays as it came.
+        {QStringLiteral("2024-02-30"), ReportColumnType::Date, QStringLiteral("2024-02-30")},
+        {QStringLiteral("2024-03-05 25:00:00"), ReportColumnType::DateTime, QStringLiteral("2024.03.05 00:00:00")},
+        {QStringLiteral("brak"), ReportColumnType::Date, QStringLiteral("brak")},
         {true, ReportColumnType::Boolean, QStringLiteral("Tak")},
         {QVariant(), ReportColumnType::Number, QString()},
         {42, ReportColumnType::Integer, QStringLiteral("42")},
     };
     for (const Case& c : cases) EXPECT_EQ(CellText(c.value, c.type, separators), c.expected) << c.expected.toStdString();
+}
+
+// A stored time needs no time zone: one in the hour the clocks skip in spring is shown as stored.
+TEST(CellText, ATimeInTheSkippedSpringHourIsKept)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Warsaw");
+    tzset();
+    const QString text = CellText(QStringLiteral("2024-03-31 02:30:00"), ReportColumnType::DateTime);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    EXPECT_EQ(text, QStringLiteral("2024-03-31 02:30:00"));
 }
 
 TEST(Gridlow, PreviewReturnsTitleHeadersAndRowsInColumns)
@@ -168,6 +198,40 @@ TEST(XlsxWriter, WritesTitleHeaderNumbersDatesAndTexts)
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>45356</v>"))); // 2024-03-05 as a serial day
     EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A5\"")));
     EXPECT_FALSE(sheet.contains(QStringLiteral("<c r=\"A6\"")));
+}
+
+TEST(XlsxWriter, NumberColumnsReadGroupedAmountsAndKeepOtherTextsAsText)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kwoty.xlsx"));
+    struct Case
+    {
+        QString field;
+        QString cell; // what the sheet holds for it
+    } cases[] = {
+        {QStringLiteral("12 345,67"), QStringLiteral("<v>12345.67</v>")},
+        {QStringLiteral("1") + QChar(0xA0) + QStringLiteral("000,5"), QStringLiteral("<v>1000.5</v>")},
+        {QStringLiteral("-0,25"), QStringLiteral("<v>-0.25</v>")},
+        {QStringLiteral("7"), QStringLiteral("<v>7</v>")},
+        {QStringLiteral("+3,5"), QStringLiteral("<v>3.5</v>")},
+        {QStringLiteral("1,5,5"), QStringLiteral("<t>1,5,5</t>")},
+        {QStringLiteral("brak"), QStringLiteral("<t>brak</t>")},
+        {QStringLiteral("12 zł"), QStringLiteral("<t>12 zł</t>")},
+    };
+    QString rows = QStringLiteral("Kwota");
+    for (const Case& c : cases) rows += XlsxRowSeparator + c.field;
+    char error[512] = {};
+    ASSERT_EQ(ExportRowsToXlsx(file, rows, QStringLiteral("M"), QLatin1Char(','), 0xFFFFFF, 0xEEEEEE, QString(),
+                               error, sizeof error),
+              0)
+        << error;
+    const QString sheet = ZipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        const qsizetype at = sheet.indexOf(QStringLiteral("<c r=\"A%1\"").arg(4 + i));
+        ASSERT_GE(at, 0) << cases[i].field.toStdString();
+        const QString cell = sheet.mid(at, sheet.indexOf(QStringLiteral("</c>"), at) - at);
+        EXPECT_TRUE(cell.contains(cases[i].cell)) << cases[i].field.toStdString() << " -> " << cell.toStdString();
+    }
 }
 
 TEST(XlsxWriter, UnwritableFileGivesAnErrorCodeAndMessage)
