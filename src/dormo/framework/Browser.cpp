@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -33,6 +34,7 @@
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/IniFile.h"
 
 namespace {
 
@@ -81,11 +83,21 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
     return button;
 }
 
+// Colours go through palettes: a style sheet would put the window and all its children under
+// the style-sheet style, which is slow to lay out and paint.
+void SetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
 QLabel* KeyLabel(QWidget* parent, const char* name, const QString& key)
 {
     auto* label = new QLabel(key, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setStyleSheet(QStringLiteral("color: gray;"));
+    SetColour(label, {QPalette::WindowText}, QColor(128, 128, 128));
     return label;
 }
 
@@ -140,7 +152,7 @@ void TFBrowser::buildForm()
     PanelUp = new QFrame(this);
     PanelUp->setObjectName(QStringLiteral("PanelUp"));
     PanelUp->setAutoFillBackground(true);
-    PanelUp->setStyleSheet(QStringLiteral("#PanelUp { background: white; }"));
+    SetColour(PanelUp, {QPalette::Window}, Qt::white);
     auto* up = new QHBoxLayout(PanelUp);
     up->setContentsMargins(8, 2, 8, 2);
     LBig = new QLabel(QStringLiteral("LBig"), PanelUp);
@@ -202,7 +214,8 @@ void TFBrowser::buildForm()
         BrowseDataSet->SetConnection(DataM->BrowseConnection);
     DBGrid = new TWFDBGrid(Panel2);
     DBGrid->SetDataSet(BrowseDataSet);
-    DBGrid->setStyleSheet(QStringLiteral("QTableView { background: white; } QHeaderView::section { background: white; }"));
+    SetColour(DBGrid, {QPalette::Base}, Qt::white);
+    SetColour(DBGrid->horizontalHeader(), {QPalette::Button, QPalette::Window}, Qt::white);
     DBGrid->installEventFilter(this);
     gridLayout->addWidget(DBGrid);
     browserLayout->addWidget(Panel2, 1);
@@ -487,8 +500,16 @@ void TFBrowser::ReadPosition()
 {
     if (!DataM)
         return;
-    const QString section = PositionSection();
-    int state = StoredInteger(DataM->ReadIni(section, QStringLiteral("State"), QStringLiteral("0")));
+    // The settings file is read once for the whole section.
+    const QStringList values =
+        DataM->Ini() ? DataM->Ini()->ReadSectionValues(PositionSection()) : QStringList();
+    const auto valueOf = [&values](const QString& key, const QString& defaultValue) {
+        for (const QString& line : values)
+            if (line.section(u'=', 0, 0).compare(key, Qt::CaseInsensitive) == 0)
+                return line.section(u'=', 1);
+        return defaultValue;
+    };
+    int state = StoredInteger(valueOf(QStringLiteral("State"), QStringLiteral("0")));
     if (state == StateMinimised)
         state = StateNormal;
     if (MainFormHooks) {
@@ -503,10 +524,10 @@ void TFBrowser::ReadPosition()
     }
     QWidget* frame = FrameOf(this);
     const QRect current = frame->geometry();
-    const int width = StoredInteger(DataM->ReadIni(section, QStringLiteral("Width"), QString::number(current.width())));
-    const int height = StoredInteger(DataM->ReadIni(section, QStringLiteral("Height"), QString::number(current.height())));
-    const int top = StoredInteger(DataM->ReadIni(section, QStringLiteral("Top"), QString::number(current.y())));
-    const int left = StoredInteger(DataM->ReadIni(section, QStringLiteral("Left"), QString::number(current.x())));
+    const int width = StoredInteger(valueOf(QStringLiteral("Width"), QString::number(current.width())));
+    const int height = StoredInteger(valueOf(QStringLiteral("Height"), QString::number(current.height())));
+    const int top = StoredInteger(valueOf(QStringLiteral("Top"), QString::number(current.y())));
+    const int left = StoredInteger(valueOf(QStringLiteral("Left"), QString::number(current.x())));
     frame->setGeometry(left, top, width, height);
     if (state == StateMaximised)
         frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
@@ -820,18 +841,7 @@ void TFBrowser::mPrzywrocDomyslnaKolejnoscClick()
 void TFBrowser::mZdjecieClick()
 {
     TWaitCursor wait;
-    const QString folder = SnapshotFolder();
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        MsgBox(QStringLiteral("Folder ") + folder + QStringLiteral(" nie istnieje; nie można zapisać obrazu formatki. "),
-               QStringLiteral("Informacja"), MB_ICONINFORMATION);
-        return;
-    }
-    const QString path = QDir(folder).filePath(TAlgoTools::RemoveIllegalCharacters(SnapshotName(windowTitle())) +
-                                               QStringLiteral(".jpg"));
-    RecordPersonalDataExport(QStringLiteral("Fotografia przeglądarki: ") + windowTitle().trimmed(),
-                             QStringLiteral("Do pliku ") + path);
-    SaveWindowSnapshot(*this, path);
-    MsgBox(QStringLiteral("Sporządzono obraz w pliku ") + path, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    TakeWindowSnapshot(*this, ChooseListSnapshotFolder(), ListSnapshotExportName(BrowserKind));
 }
 
 void TFBrowser::EdokumentyClick() { FindBrowserInfo(BrowserKind, true); }

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -364,22 +363,14 @@ void TFFormatka::TakeSnapshot()
 {
     TWaitCursor wait;
     const QString folder = SnapshotFolder();
-    if (folder.isEmpty() || !QDir(folder).exists()) {
+    if (!SnapshotFolderExists(folder)) {
         MsgBox(QStringLiteral("Folder ") + folder + QStringLiteral(" nie istnieje; nie można zapisać obrazu formatki. "),
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    const QString name = TAlgoTools::RemoveIllegalCharacters(SnapshotName(windowTitle()));
-    const QString path = QDir(folder).filePath(name + QStringLiteral(".jpg"));
-    RecordPersonalDataExport(QStringLiteral("Fotografia formularza: ") + windowTitle().trimmed() + QStringLiteral(": ") +
-                                 LName->text().trimmed(),
-                             QStringLiteral("Do pliku ") + path);
-    SaveWindowSnapshot(*this, path);
-    try {
-        MsgBox(QStringLiteral("Sporządzono obraz w pliku ") + path, QStringLiteral("Informacja"), MB_ICONINFORMATION);
-    } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Wystąpił błąd podczas tworzenia obrazu formatki.\n") + e.Message);
-    }
+    TakeWindowSnapshot(*this, folder,
+                       QStringLiteral("Fotografia formularza: ") + windowTitle().trimmed() + QStringLiteral(": ") +
+                           LName->text().trimmed());
 }
 
 int TFFormatka::ShowModal()
@@ -576,28 +567,30 @@ void TFFormatka::DoHide()
 
 void TFFormatka::fitHeight()
 {
+    // Top and height are those of the whole window, frame included (as the main window's and the
+    // monitor's are); the frame's share of the height is taken off when the inner size is set.
+    const auto frameHeight = [this] { return frameGeometry().height(); };
+    const auto setTopAndHeight = [this](int top, int height) {
+        const int frameExtra = frameGeometry().height() - geometry().height();
+        resize(width(), height - frameExtra);
+        move(x(), top);
+    };
     if (HeightFitted) {
-        setGeometry(x(), SavedTop, width(), SavedHeight);
+        setTopAndHeight(SavedTop, SavedHeight);
         HeightFitted = false;
     }
     QWidget* mainWindow = Ctx ? Ctx->GetParentForm() : nullptr;
     const bool maximised = mainWindow && mainWindow->isMaximized();
-    if (maximised) {
-        const QRect main = mainWindow->geometry();
-        if (main.height() < height()) {
-            SavedTop = y();
-            SavedHeight = height();
-            setGeometry(x(), main.top(), width(), main.height());
-            HeightFitted = true;
-        }
-    } else if (QScreen* monitor = screen()) {
-        const QRect area = monitor->geometry();
-        if (area.height() < height()) {
-            SavedTop = y();
-            SavedHeight = height();
-            setGeometry(x(), area.top(), width(), area.height());
-            HeightFitted = true;
-        }
+    QRect area;
+    if (maximised)
+        area = mainWindow->frameGeometry();
+    else if (QScreen* monitor = screen())
+        area = monitor->geometry();
+    if (area.isValid() && area.height() < frameHeight()) {
+        SavedTop = y();
+        SavedHeight = frameHeight();
+        setTopAndHeight(area.top(), area.height());
+        HeightFitted = true;
     }
 }
 

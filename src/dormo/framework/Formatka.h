@@ -87,6 +87,8 @@ public:
     QList<QToolButton*> TitleButtons;
     QList<QToolButton*> BlinkingButtons;
     bool TitleBarArranged = false;
+    // The form was moved and shrunk to fit the main window or its monitor; SavedTop and
+    // SavedHeight hold its top and height (of the frame, as the fitting compares) from before.
     bool HeightFitted = false;
     int SavedTop = 0;
     int SavedHeight = 0;

@@ -12,6 +12,8 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
+#include "dormo/core/Tex.h"
+#include "dormo/framework/Skylet.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
@@ -331,26 +333,40 @@ QString TFFormatkaEdit::GetRecordSelect() const
            QStringLiteral(" = ") + QString::number(GetObjectID());
 }
 
-void TFFormatkaEdit::lbObjectIDClick()
+void TFFormatkaEdit::lbObjectIDClick(Qt::KeyboardModifiers shift)
 {
-    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
+    if (!(shift & Qt::ControlModifier))
         return;
     QApplication::clipboard()->setText(GetRecordSelect());
     lbObjectID->setStyleSheet(QStringLiteral("color: red"));
 }
 
-void TFFormatkaEdit::lbObjectIDDblClick()
+void TFFormatkaEdit::lbObjectIDDblClick(Qt::KeyboardModifiers shift)
 {
-    // The record window and the diagnostic window of the original tools are not part of this
-    // program; the record statement is on the clipboard after a Ctrl+click.
+    // Alt + double click opens nothing: the program has no diagnostic window for it.
+    if (!(shift & Qt::ControlModifier) || GetObjectID() <= 0)
+        return;
+    const QString sql = GetRecordSelect();
+    if (sql.isEmpty())
+        return;
+    TFmSkylet window;
+    window.setWindowTitle(QString::fromLatin1(metaObject()->className()) + u':' + QString::number(GetObjectID()));
+    {
+        Tex record(sql);
+        window.Skylet->FillSkylet(record.DataSet());
+    }
+    UiService::Current().RunModal(window);
 }
 
 bool TFFormatkaEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lbObjectID && event->type() == QEvent::MouseButtonRelease)
-        RunHandler([this] { lbObjectIDClick(); });
-    else if (watched == lbObjectID && event->type() == QEvent::MouseButtonDblClick)
-        RunHandler([this] { lbObjectIDDblClick(); });
+    if (watched == lbObjectID && event->type() == QEvent::MouseButtonRelease) {
+        const Qt::KeyboardModifiers shift = static_cast<QMouseEvent*>(event)->modifiers();
+        RunHandler([this, shift] { lbObjectIDClick(shift); });
+    } else if (watched == lbObjectID && event->type() == QEvent::MouseButtonDblClick) {
+        const Qt::KeyboardModifiers shift = static_cast<QMouseEvent*>(event)->modifiers();
+        RunHandler([this, shift] { lbObjectIDDblClick(shift); });
+    }
     return TFFormatka::eventFilter(watched, event);
 }
 

@@ -91,8 +91,10 @@ public Q_SLOTS:
     void BNastepnyRekordClick();
     void BPoprzedniRekordClick();
     void BDokumentyPowiazaneClick();
-    void lbObjectIDClick();
-    void lbObjectIDDblClick();
+    // Ctrl + click: the record statement goes to the clipboard. Ctrl + double click: the record
+    // window with the fields of the saved record.
+    void lbObjectIDClick(Qt::KeyboardModifiers shift);
+    void lbObjectIDDblClick(Qt::KeyboardModifiers shift);
 
 protected:
     // Fills the controls for Mode (2: from RowData's current row), sets the caption and the id.

@@ -27,3 +27,23 @@ QString SnapshotName(const QString& caption);
 // The window's picture (QWidget::grab) saved as a JPEG of quality 100. A file that cannot be
 // written raises Exception "Wystąpił błąd podczas tworzenia obrazu formatki.\n" + the reason.
 void SaveWindowSnapshot(QWidget& window, const QString& path);
+
+// True when the folder is given and exists.
+bool SnapshotFolderExists(const QString& folder);
+
+// The folder of a list window's picture: when the program's folder is missing the user is told
+// so and may choose another, which replaces the value the program holds (the stored
+// configuration keeps its own). Returns the folder to use, missing or not.
+QString ChooseListSnapshotFolder();
+
+// "Fotografia przeglądarki: " + the description of the list kind, or "ID=" + the kind when the
+// kind has no row.
+QString ListSnapshotExportName(int kind);
+
+// The picture command of a dialog or a list window once its folder is settled: the file
+// folder/name.jpg, the name from the window's caption with the characters file names refuse
+// removed; the export is recorded as exportName / "Do pliku " + the path before the picture is
+// taken; then the user is told "Sporządzono obraz w pliku " + the path. A picture or a message
+// that fails raises Exception "Wystąpił błąd podczas tworzenia obrazu formatki.\n" + the reason
+// (the export record stays). Returns the path.
+QString TakeWindowSnapshot(QWidget& window, const QString& folder, const QString& exportName);

@@ -103,11 +103,12 @@ bool IsImageBlank(const TImageList* images, int index)
     const QImage image = images->Picture(index).toImage().convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return true;
-    const int bytes = std::min(image.width(), int(image.bytesPerLine()));
-    const uchar first = image.constScanLine(0)[0];
+    // Every pixel of every scan line holds the value of the first one: the whole width of the line
+    // is compared, a pixel being four bytes here.
+    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(0))[0];
     for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < bytes; ++x)
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
             if (line[x] != first)
                 return false;
     }
@@ -123,6 +124,13 @@ void RepaintMenuItem(QAction* item)
     item->setEnabled(enabled);
     if (auto* action = qobject_cast<QWidgetAction*>(item); action && action->defaultWidget())
         action->defaultWidget()->update();
+}
+
+QString FormatDayMonthYear(const QDate& date)
+{
+    // After a day number the month takes its genitive ("13 grudnia"), which is the locale's
+    // format name; the month alone is the standalone name.
+    return QLocale(QLocale::Polish).toString(date, QStringLiteral("dd MMMM, yyyy"));
 }
 
 QString FormatMinutesSeconds(double days)
@@ -551,8 +559,7 @@ void TPanelStatusuData::RefreshText()
     }
     if (dateEmpty()) {
         const QDate today = QDate::currentDate();
-        setPanelText(QStringLiteral("Dziś: ") + QStringLiteral("%1").arg(today.day(), 2, 10, QChar(u'0')) + u' ' +
-                     monthAndYear(today));
+        setPanelText(QStringLiteral("Dziś: ") + FormatDayMonthYear(today));
     } else {
         setPanelText(monthAndYear(date));
     }

@@ -19,6 +19,7 @@
 #include "platform/vcl/DateTime.h"
 
 class QAction;
+class QDate;
 class QActionGroup;
 class QMenu;
 class QPainter;
@@ -46,10 +47,12 @@ private:
 
 // 0 <= index < the list's count.
 bool IsImageIndexValid(const TImageList* images, int index);
-// True when every scan line of the picture starts with width bytes of one and the same value.
+// True when every pixel of the picture holds one and the same value (an empty picture).
 bool IsImageBlank(const TImageList* images, int index);
 // Makes a menu item drawn by the program paint itself again.
 void RepaintMenuItem(QAction* item);
+// "dd mmmm, yyyy" with the month in the genitive that follows a day: "13 grudnia, 2026".
+QString FormatDayMonthYear(const QDate& date);
 // A time (days) as minutes and two-digit seconds, whole hours left out: 75 s gives "1:15".
 QString FormatMinutesSeconds(double days);
 // The bar of the progress panel and of its menu items: summed position against maximum, the

@@ -100,6 +100,12 @@ QString TWFADODataSet::SelectSql() const
     return sql;
 }
 
+dormo::db::Recordset TWFADODataSet::query(const QString& sql, const QVariantMap& params)
+{
+    ++m_statementsRun;
+    return m_connection->Query(sql, params);
+}
+
 QString TWFADODataSet::wrapped() const
 {
     QString sql = QStringLiteral("select * from (") + SelectSql() + QStringLiteral(") q");
@@ -176,12 +182,17 @@ RowSet ReadRows(const dormo::db::Recordset& rows, int limit)
         return result;
     result.columns = rows->ColumnNames();
     const int n = rows->ColumnCount();
+    if (limit > 0)
+        result.rows.reserve(size_t(limit));
     while (!rows->AtEnd() && (limit < 0 || int(result.rows.size()) < limit)) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)
             row.append(rows->Value(i));
         result.AddRow(std::move(row));
+        // The engine is not asked for a row past the page.
+        if (limit >= 0 && int(result.rows.size()) >= limit)
+            break;
         rows->Next();
     }
     return result;
@@ -214,7 +225,7 @@ RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int l
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     sql += orderBy(keys) + QStringLiteral(" limit ") + QString::number(limit);
-    RowSet rows = ReadRows(m_connection->Query(sql, params), limit);
+    RowSet rows = ReadRows(query(sql, params), limit);
     m_rowsFetched += qint64(rows.rows.size());
     return rows;
 }
@@ -240,7 +251,7 @@ QVariantList TWFADODataSet::SortValuesOfKey(const QVariant& key)
     params.insert(QStringLiteral("WFLocateKey"), key);
     const QString sql = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
                         QStringLiteral(") q where q.") + KeyColumn() + QStringLiteral(" = :WFLocateKey limit 1");
-    RowSet rows = ReadRows(m_connection->Query(sql, params), 1);
+    RowSet rows = ReadRows(query(sql, params), 1);
     return rows.rows.empty() ? QVariantList() : rows.rows.front();
 }
 
@@ -257,7 +268,7 @@ QVariantList TWFADODataSet::SortValuesAtOrAfter(const QString& text)
                                                     : QStringLiteral(" >= :WFLocateText"));
     const QString sql = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
                         QStringLiteral(") q where ") + condition + orderBy(keys) + QStringLiteral(" limit 1");
-    RowSet rows = ReadRows(m_connection->Query(sql, params), 1);
+    RowSet rows = ReadRows(query(sql, params), 1);
     return rows.rows.empty() ? QVariantList() : rows.rows.front();
 }
 
@@ -271,5 +282,6 @@ int TWFADODataSet::CountRows()
         sql += QStringLiteral(" where ") + SearchCondition(m_searchColumns);
         params.insert(SearchParam, QString(u'%' + m_searchText.toLower() + u'%'));
     }
-    return m_connection->Scalar(sql, params).toInt();
+    const dormo::db::Recordset rows = query(sql, params);
+    return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;
 }

@@ -82,12 +82,15 @@ public:
 
     // Rows read from the database since construction: what paging has cost.
     qint64 RowsFetched() const { return m_rowsFetched; }
+    // Statements run since construction.
+    qint64 StatementsRun() const { return m_statementsRun; }
 
 private:
     QString keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
                             QVariantMap& params) const;
     QString orderBy(const QList<SortKey>& keys) const;
     QString wrapped() const;
+    dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
 
     QPointer<TADOConnection> m_connection;
     QVariantMap m_params;
@@ -95,4 +98,5 @@ private:
     QString m_searchText;
     QStringList m_searchColumns;
     qint64 m_rowsFetched = 0;
+    qint64 m_statementsRun = 0;
 };

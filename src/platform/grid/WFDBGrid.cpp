@@ -44,24 +44,61 @@ void TWFGridModel::SetCheckColumn(bool on)
     endResetModel();
 }
 
+void TWFGridModel::SetDataSet(TWFADODataSet* dataSet)
+{
+    beginResetModel();
+    m_dataSet = dataSet;
+    m_rows.clear();
+    m_fieldNames.clear();
+    m_more = false;
+    m_startsLater = false;
+    m_markOrder.clear();
+    m_marks.clear();
+    endResetModel();
+}
+
 void TWFGridModel::ColumnsChanged()
 {
     beginResetModel();
     endResetModel();
 }
 
+void TWFGridModel::BeginAppendColumn()
+{
+    const int column = columnCount();
+    beginInsertColumns({}, column, column);
+}
+
+void TWFGridModel::EndAppendColumn() { endInsertColumns(); }
+
 void TWFGridModel::Reload(const QVariantList* start)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_more = false;
-    m_startsLater = start != nullptr;
-    endResetModel();
-    if (!m_dataSet)
+    // The page is read before the view hears of it, so the view lays its rows out once; a read
+    // that fails leaves no rows.
+    const auto show = [this, start](dormo::db::RowSet* page) {
+        beginResetModel();
+        m_rows.clear();
+        m_more = false;
+        m_startsLater = start != nullptr;
+        if (page) {
+            m_fieldNames = std::move(page->columns);
+            m_more = int(page->rows.size()) >= PageSize;
+            m_rows = std::move(page->rows);
+        }
+        endResetModel();
+    };
+    if (!m_dataSet) {
+        show(nullptr);
         return;
-    dormo::db::RowSet rows = m_dataSet->FetchPage(start, true, PageSize);
-    m_fieldNames = rows.columns;
-    append(std::move(rows));
+    }
+    dormo::db::RowSet rows;
+    try {
+        rows = m_dataSet->FetchPage(start, true, PageSize);
+    } catch (...) {
+        show(nullptr);
+        throw;
+    }
+    show(&rows);
 }
 
 void TWFGridModel::append(dormo::db::RowSet rows)
@@ -268,6 +305,7 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     setObjectName(QStringLiteral("DBGrid"));
     m_model = new TWFGridModel(nullptr, &m_columns, this);
     setModel(m_model);
+    connect(m_model, &TWFGridModel::MarksChanged, this, &TWFDBGrid::ChangeCheckState);
     setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -290,23 +328,18 @@ TWFDBGrid::~TWFDBGrid() = default;
 
 void TWFDBGrid::SetDataSet(TWFADODataSet* dataSet)
 {
+    // The one model stays (the view would otherwise take a new model and selection model apart
+    // and put them together again); it starts over on the new dataset.
     m_dataSet = dataSet;
-    const bool check = m_model->HasCheckColumn();
-    auto* old = m_model;
-    QItemSelectionModel* oldSelection = selectionModel();
-    m_model = new TWFGridModel(dataSet, &m_columns, this);
-    m_model->SetCheckColumn(check);
-    setModel(m_model);
-    delete oldSelection;
-    delete old;
-    connect(m_model, &TWFGridModel::MarksChanged, this, &TWFDBGrid::ChangeCheckState);
+    m_model->SetDataSet(dataSet);
 }
 
 void TWFDBGrid::AddCol(const QString& fieldName, const QString& title, int width)
 {
+    m_model->BeginAppendColumn();
     m_columns.append({fieldName, title, width, width > 0 ? width : 100});
+    m_model->EndAppendColumn();
     m_declared = m_columns;
-    m_model->ColumnsChanged();
     applyWidths();
 }
 
@@ -418,8 +451,15 @@ void TWFDBGrid::Load(bool defaults)
             RefreshIt();
         return;
     }
-    TIniFile ini(IniFile);
-    const QString stored = ini.ReadString(section(), QStringLiteral("Kolumny"), {});
+    // The file is read once for both keys.
+    const QStringList values = TIniFile(IniFile).ReadSectionValues(section());
+    const auto valueOf = [&values](const QString& key) {
+        for (const QString& line : values)
+            if (line.section(u'=', 0, 0).compare(key, Qt::CaseInsensitive) == 0)
+                return line.section(u'=', 1);
+        return QString();
+    };
+    const QString stored = valueOf(QStringLiteral("Kolumny"));
     int visual = m_model->HasCheckColumn() ? 1 : 0;
     for (const QString& entry : stored.split(u',', Qt::SkipEmptyParts)) {
         const QString field = entry.section(u':', 0, 0);
@@ -436,7 +476,7 @@ void TWFDBGrid::Load(bool defaults)
             break;
         }
     }
-    const QString sort = ini.ReadString(section(), QStringLiteral("Sortowanie"), {}).trimmed();
+    const QString sort = valueOf(QStringLiteral("Sortowanie")).trimmed();
     if (m_dataSet && !sort.isEmpty()) {
         const QString column = sort.section(u' ', 0, 0);
         for (const TWFColumn& c : m_columns)

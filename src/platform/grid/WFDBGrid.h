@@ -34,6 +34,9 @@ class TWFGridModel : public QAbstractTableModel
 public:
     TWFGridModel(TWFADODataSet* dataSet, const QList<TWFColumn>* columns, QObject* parent);
 
+    // Reads from another dataset: the rows and marks of the old one are dropped.
+    void SetDataSet(TWFADODataSet* dataSet);
+
     static constexpr int DefaultPageSize = 200;
     int PageSize = DefaultPageSize;
 
@@ -58,6 +61,9 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     void ColumnsChanged();
+    // Around adding a declared column at the end of the list.
+    void BeginAppendColumn();
+    void EndAppendColumn();
 
     // The value of a statement column of a row; null when the statement has no such column.
     QVariant Value(int row, const QString& field) const;

@@ -20,6 +20,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
+#include "platform/grid/GridOrderCases.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
@@ -326,9 +327,39 @@ TEST_F(BrowserTest, ALongListReadsOnlyItsFirstPage)
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->DBGrid->Model()->rowCount(), TWFGridModel::DefaultPageSize);
     EXPECT_EQ(browser->BrowseDataSet->RowsFetched(), TWFGridModel::DefaultPageSize);
+    // Opening ran one statement of the list: no count, no second read of the page.
+    EXPECT_EQ(browser->BrowseDataSet->StatementsRun(), 1);
     // Scrolling past what is shown reads one page more.
     browser->DBGrid->Model()->fetchMore({});
     EXPECT_EQ(browser->BrowseDataSet->RowsFetched(), 2 * TWFGridModel::DefaultPageSize);
+}
+
+// Pages of a list on the engine the tests run on: every order, with page edges inside runs of
+// equal names and of NULLs, gives each row once and in the engine's own order.
+TEST_F(BrowserTest, ListPagesFollowEveryOrderOnThisEngine)
+{
+    Db().Exec(QStringLiteral("create table T_STRONY (ID integer primary key, NAZWA varchar(40) collate POLISH, "
+                             "KWOTA numeric(15,2), DATA varchar(10))"));
+    Db().Exec(QStringLiteral("with recursive c(x) as (select 1 union all select x + 1 from c where x < 60) "
+                             "insert into T_STRONY (ID, NAZWA, KWOTA, DATA) select x, "
+                             "case when x % 7 = 0 then null else 'N' || (x / 3) end, x % 5, "
+                             "case when x % 4 = 0 then null else '2024-0' || (1 + x % 3) || '-01' end from c"));
+    for (const GridOrderCase& c : GridOrderCases) {
+        SCOPED_TRACE(c.order + std::string(" / ") + c.userSort);
+        TFBrowser browser;
+        browser.BrowseDataSet->SqlSource = QStringLiteral("select ID, NAZWA, KWOTA, DATA from T_STRONY");
+        browser.BrowseDataSet->SqlOrder = QString::fromLatin1(c.order);
+        browser.BrowseDataSet->SetUserSort(QString::fromLatin1(c.userSort), c.descending);
+        browser.DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
+        browser.DBGrid->Model()->PageSize = 7;
+        browser.DBGrid->RefreshIt();
+        ASSERT_EQ(Rows(&browser), 60);
+        QStringList ids;
+        for (int row = 0; row < 60; ++row)
+            ids.append(browser.DBGrid->Model()->Key(row).toString());
+        EXPECT_EQ(ids.join(u','), Joined(Db(), QStringLiteral("select ID from T_STRONY order by ") +
+                                                   QString::fromLatin1(c.expected)));
+    }
 }
 
 TEST_F(BrowserTest, InitialisingAGridWithAKeyTextPositionsOnlyOnANonZeroNumber)

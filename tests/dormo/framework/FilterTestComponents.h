@@ -63,21 +63,43 @@ inline QTreeWidgetItem* AboveHeader(QTreeWidgetItem* node)
     return head ? head->parent() : nullptr;
 }
 
-// Status: a fixed list (value kind 3) of open (1) and closed (2).
-class Status : public TFilterComponent
+// A component as the list describes it: caption, id, value kind, and whether its menu offers it.
+class Described : public TFilterComponent
 {
 public:
-    explicit Status(TFilterHost* browser) : TFilterComponent(browser)
+    Described(TFilterHost* browser, const QString& caption, int id, int valueKind, bool showInMenu)
+        : TFilterComponent(browser)
     {
-        Caption = QStringLiteral("Status");
-        Id = 1;
-        ValueKind = 3;
+        Caption = caption;
+        Id = id;
+        ValueKind = valueKind;
+        ShowInMenu = showInMenu;
+    }
+};
+
+// A component over one column: a value chosen in the tree becomes "<column> = value".
+class Column : public Described
+{
+public:
+    Column(TFilterHost* browser, const QString& caption, int id, int valueKind, const QString& column)
+        : Described(browser, caption, id, valueKind, true), m_column(column)
+    {
     }
     QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override
     {
-        info.Condition = QStringLiteral("STATUS = ") + info.Bind(value);
+        info.Condition = m_column + QStringLiteral(" = ") + info.Bind(value);
         return AboveHeader(node);
     }
+
+private:
+    QString m_column;
+};
+
+// Status: a fixed list (value kind 3) of open (1) and closed (2).
+class Status : public Column
+{
+public:
+    explicit Status(TFilterHost* browser) : Column(browser, QStringLiteral("Status"), 1, 3, QStringLiteral("STATUS")) {}
     void FillTree(TFilterHost*, QTreeWidgetItem* header, int) override
     {
         AddValueNode(header, QStringLiteral("Otwarte"), 1);
@@ -91,15 +113,13 @@ public:
 };
 
 // A text column (value kind 0), offered only in custom filters. Patterns escape the wildcards.
-class Name : public TFilterComponent
+class Name : public Described
 {
 public:
-    explicit Name(TFilterHost* browser, int kind = 0) : TFilterComponent(browser)
+    explicit Name(TFilterHost* browser, int kind = 0)
+        : Described(browser, kind == 5 ? QStringLiteral("Symbol") : QStringLiteral("Nazwa"), kind == 5 ? 6 : 2, kind,
+                    false)
     {
-        Caption = kind == 5 ? QStringLiteral("Symbol") : QStringLiteral("Nazwa");
-        Id = kind == 5 ? 6 : 2;
-        ValueKind = kind;
-        ShowInMenu = false;
     }
     void BuildConditionFromText(const QString& value, const QString& op, SQLInfo& info) override
     {
@@ -115,16 +135,10 @@ public:
 };
 
 // A date column (value kind 4).
-class Date : public TFilterComponent
+class Date : public Described
 {
 public:
-    explicit Date(TFilterHost* browser) : TFilterComponent(browser)
-    {
-        Caption = QStringLiteral("Data");
-        Id = 3;
-        ValueKind = 4;
-        ShowInMenu = false;
-    }
+    explicit Date(TFilterHost* browser) : Described(browser, QStringLiteral("Data"), 3, 4, false) {}
     void BuildConditionFromText(const QString& value, const QString& op, SQLInfo& info) override
     {
         info.Condition = QStringLiteral("DATA ") + op + u' ' + info.Bind(TextToDateTime(value).toString(Qt::ISODate));
@@ -132,20 +146,18 @@ public:
 };
 
 // A contractor picked from a list (value kind 2); keeps the base text condition.
-class Contractor : public TFilterComponent
+class Contractor : public Column
 {
 public:
-    explicit Contractor(TFilterHost* browser) : TFilterComponent(browser)
+    explicit Contractor(TFilterHost* browser)
+        : Column(browser, QStringLiteral("Kontrahent"), 4, 2, QStringLiteral("ID_KONTRAHENTA"))
     {
-        Caption = QStringLiteral("Kontrahent");
-        Id = 4;
-        ValueKind = 2;
     }
     QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override
     {
-        info.Condition = QStringLiteral("ID_KONTRAHENTA = ") + info.Bind(value);
+        QTreeWidgetItem* above = Column::BuildCondition(node, value, info);
         info.Join = QStringLiteral("join KONTRAHENT K on K.ID = ID_KONTRAHENTA");
-        return AboveHeader(node);
+        return above;
     }
     int SelectValue(int currentId, QString& text) override
     {
@@ -158,20 +170,10 @@ public:
 };
 
 // Years from a tag kept in the header's value: the tag's year and the one before it.
-class Year : public TFilterComponent
+class Year : public Column
 {
 public:
-    explicit Year(TFilterHost* browser) : TFilterComponent(browser)
-    {
-        Caption = QStringLiteral("Rok");
-        Id = 5;
-        ValueKind = 1;
-    }
-    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override
-    {
-        info.Condition = QStringLiteral("ROK = ") + info.Bind(value);
-        return AboveHeader(node);
-    }
+    explicit Year(TFilterHost* browser) : Column(browser, QStringLiteral("Rok"), 5, 1, QStringLiteral("ROK")) {}
     void FillTree(TFilterHost*, QTreeWidgetItem* header, int tag) override
     {
         NodeData(header)->Value = tag;

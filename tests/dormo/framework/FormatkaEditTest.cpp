@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/FormatkaEdit.h"
+#include "dormo/framework/Skylet.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -475,6 +477,44 @@ TEST_F(FormatkaEditTest, TheIdLabel)
     EXPECT_EQ(form.lbObjectID->text(), QString());
     form.SetObjectID(-5);
     EXPECT_EQ(form.lbObjectID->text(), QString());
+}
+
+TEST_F(FormatkaEditTest, CtrlDoubleClickOnTheIdShowsTheSavedRecordsFields)
+{
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, NAZWISKO) values (4242, 'jnowak', :surname)"),
+              {{QStringLiteral("surname"), QStringLiteral("Nowak-Żak")}});
+    TFProbaEdit form;
+    form.DocumentKind = 18; // users, read from their table by id
+    form.SetObjectID(4242);
+    const auto doubleClick = [&form](Qt::KeyboardModifiers shift) {
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          shift);
+        QCoreApplication::sendEvent(form.lbObjectID, &event);
+    };
+    QString caption;
+    QStringList values;
+    Ui->QueueForm<TFmSkylet>([&](TFmSkylet& window) {
+        caption = window.windowTitle();
+        for (const char* name : {"ID", "NAZWA", "NAZWISKO", "TELEFON", "AKTYWNY"})
+            values.append(window.Skylet->ValueOf(QString::fromLatin1(name)));
+        window.reject();
+    });
+    doubleClick(Qt::ControlModifier);
+    EXPECT_EQ(caption, QStringLiteral("TFFormatkaEdit:4242"));
+    EXPECT_EQ(values, (QStringList{"4242", "jnowak", "Nowak-Żak", "", "1"}));
+
+    // Without Ctrl, for a record not saved yet, or for a kind without a table nothing opens.
+    doubleClick(Qt::NoModifier);
+    doubleClick(Qt::AltModifier);
+    form.DocumentKind = 99999;
+    doubleClick(Qt::ControlModifier);
+    form.DocumentKind = 18;
+    form.SetObjectID(-1);
+    doubleClick(Qt::ControlModifier);
+    int windows = 0;
+    for (const auto& shown : Ui->Requests())
+        windows += shown.kind == UiKind::ModalForm;
+    EXPECT_EQ(windows, 1);
 }
 
 QString Joined(const QList<int>& ids)

@@ -17,6 +17,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "dormo/framework/Browser.h"
 #include "dormo/framework/ControlShot.h"
 #include "dormo/framework/Formatka.h"
 #include "dormo/framework/WindowSnapshot.h"
@@ -165,40 +166,80 @@ TEST_F(FormatkaTest, AStoredPositionThatIsNotANumberRaisesAConversionError)
     }
 }
 
-TEST_F(FormatkaTest, DISABLED_ADialogTallerThanTheMaximisedMainWindowIsFittedToItAndRestoredBeforeTheNextShow)
+// Top and height of a window are those of its frame; the offscreen windows have a thin one.
+int FrameTop(const QWidget& window)
+{
+    return window.frameGeometry().top();
+}
+
+int FrameHeight(const QWidget& window)
+{
+    return window.frameGeometry().height();
+}
+
+// A main window maximised at the given bounds (setting the bounds of a maximised window would
+// put it back to the normal state).
+void Maximise(QWidget& main, const QRect& bounds)
+{
+    main.setWindowState(Qt::WindowNoState);
+    main.setGeometry(bounds);
+    main.setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(main.isMaximized());
+}
+
+TEST_F(FormatkaTest, ADialogTallerThanTheMaximisedMainWindowIsFittedToItAndRestoredBeforeTheNextShow)
 {
     QWidget main;
-    main.setWindowState(Qt::WindowMaximized);
-    main.setGeometry(0, 30, 800, 250);
+    Maximise(main, QRect(0, 30, 800, 250));
     Ctx->SetParentForm(&main);
     TFProba form;
     form.setGeometry(10, 100, 435, 400);
-    Ui->QueueForm([](QDialog& shown) {
+    int savedTop = 0;
+    int savedHeight = 0;
+    Ui->QueueForm([&](QDialog& shown) {
         auto& f = static_cast<TFProba&>(shown);
-        EXPECT_EQ(f.y(), 30);
-        EXPECT_EQ(f.height(), 250);
+        EXPECT_EQ(FrameTop(f), FrameTop(main));
+        EXPECT_EQ(FrameHeight(f), FrameHeight(main));
         EXPECT_TRUE(f.HeightFitted);
-        EXPECT_EQ(f.SavedTop, 100);
-        EXPECT_EQ(f.SavedHeight, 400);
+        // What it had before: the inner top 100 and height 400 with the frame around them.
+        const int topMargin = f.geometry().top() - FrameTop(f);
+        const int frameExtra = FrameHeight(f) - f.height();
+        EXPECT_EQ(f.SavedTop, 100 - topMargin);
+        EXPECT_EQ(f.SavedHeight, 400 + frameExtra);
+        savedTop = f.SavedTop;
+        savedHeight = f.SavedHeight;
         f.reject();
     });
     form.ShowModal();
 
-    main.setGeometry(0, 20, 800, 300);
-    Ui->QueueForm([](QDialog& shown) {
+    Maximise(main, QRect(0, 20, 800, 300));
+    Ui->QueueForm([&](QDialog& shown) {
         auto& f = static_cast<TFProba&>(shown);
-        // Restored to 100/400 first, then fitted again to the new main window.
-        EXPECT_EQ(f.y(), 20);
-        EXPECT_EQ(f.height(), 300);
-        EXPECT_EQ(f.SavedTop, 100);
-        EXPECT_EQ(f.SavedHeight, 400);
+        // Restored to its own top and height first, then fitted again to the new main window.
+        EXPECT_EQ(FrameTop(f), FrameTop(main));
+        EXPECT_EQ(FrameHeight(f), FrameHeight(main));
+        EXPECT_EQ(f.height(), 300 + (FrameHeight(main) - main.height()) - (FrameHeight(f) - f.height()));
+        EXPECT_EQ(f.SavedTop, savedTop);
+        EXPECT_EQ(f.SavedHeight, savedHeight);
+        f.reject();
+    });
+    form.ShowModal();
+
+    // A main window taller than the dialog leaves it as it was before the fitting.
+    Maximise(main, QRect(0, 0, 800, 700));
+    Ui->QueueForm([&](QDialog& shown) {
+        auto& f = static_cast<TFProba&>(shown);
+        EXPECT_FALSE(f.HeightFitted);
+        EXPECT_EQ(f.y(), savedTop);
+        EXPECT_EQ(FrameHeight(f), savedHeight);
+        EXPECT_EQ(f.geometry(), QRect(10, 100, 435, 400));
         f.reject();
     });
     form.ShowModal();
     Ctx->SetParentForm(nullptr);
 }
 
-TEST_F(FormatkaTest, DISABLED_WithTheMainWindowNotMaximisedTheDialogIsFittedToItsMonitorOnly)
+TEST_F(FormatkaTest, WithTheMainWindowNotMaximisedTheDialogIsFittedToItsMonitorOnly)
 {
     QWidget main;
     main.setGeometry(0, 0, 300, 100);
@@ -216,8 +257,8 @@ TEST_F(FormatkaTest, DISABLED_WithTheMainWindowNotMaximisedTheDialogIsFittedToIt
     form.setGeometry(10, 5, 435, monitor.height() + 100);
     Ui->QueueForm([monitor](QDialog& shown) {
         EXPECT_TRUE(static_cast<TFProba&>(shown).HeightFitted);
-        EXPECT_EQ(shown.y(), monitor.top());
-        EXPECT_EQ(shown.height(), monitor.height());
+        EXPECT_EQ(FrameTop(shown), monitor.top());
+        EXPECT_EQ(FrameHeight(shown), monitor.height());
         shown.reject();
     });
     form.ShowModal();
@@ -394,6 +435,53 @@ TEST_F(FormatkaTest, APictureWithoutItsFolderOrFileIsReported)
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Wystąpił błąd podczas tworzenia obrazu formatki.\n")));
     }
+}
+
+TEST_F(FormatkaTest, AListWindowsPictureOffersAnotherFolderAndIsRecordedByItsKind)
+{
+    QStringList exports;
+    SetPersonalDataExportRecorder([&](const QString& name, const QString& description) {
+        exports.append(name + u'|' + description);
+    });
+    const QString missing = TempPath() + QStringLiteral("/brak");
+    const QString chosen = TempPath() + QStringLiteral("/wybrany");
+    QDir().mkpath(chosen);
+    SetSnapshotFolder(missing);
+    Ui->QueueFile(chosen);
+    TFBrowser browser;
+    browser.SetKind(2);
+    browser.setWindowTitle(QStringLiteral("Banki"));
+    browser.resize(300, 200);
+    browser.mZdjecieClick();
+
+    EXPECT_EQ(SnapshotFolder(), chosen); // for the rest of the run
+    const QStringList files = QDir(chosen).entryList({QStringLiteral("*.jpg")});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("Velmo Dormo_Banki_"))) << files[0].toStdString();
+    const QString path = QDir(chosen).filePath(files[0]);
+    EXPECT_EQ(exports, QStringList{QStringLiteral("Fotografia przeglądarki: Bank|Do pliku ") + path});
+    EXPECT_EQ(Ui->Messages(), (QStringList{QStringLiteral("Nie można uzyskać dostępu do folderu ") + missing +
+                                               QStringLiteral(". Wybierz inny folder"),
+                                           QStringLiteral("Sporządzono obraz w pliku ") + path}));
+    ASSERT_GE(Ui->Requests().size(), 2);
+    EXPECT_EQ(Ui->Requests()[1].kind, UiKind::Folder);
+    EXPECT_EQ(Ui->Requests()[1].caption, QStringLiteral("Wskaż folder, w którym będą przechowywane zrzuty ekranów"));
+
+    // A kind without a row is named by its number; with the chooser cancelled the picture fails.
+    exports.clear();
+    SetSnapshotFolder(missing);
+    Ui->QueueFile(QString());
+    browser.SetKind(777);
+    try {
+        browser.mZdjecieClick();
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Wystąpił błąd podczas tworzenia obrazu formatki.\n")));
+    }
+    ASSERT_EQ(exports.size(), 1);
+    EXPECT_TRUE(exports[0].startsWith(QStringLiteral("Fotografia przeglądarki: ID=777|Do pliku ") + missing))
+        << exports[0].toStdString();
+    SetPersonalDataExportRecorder({});
 }
 
 TEST(ControlShotTest, RestoresWhatItRecordedInOrder)

@@ -142,6 +142,23 @@ TEST_F(StatusBar, VisibilityIsLoadedAndStoredUnderStatusKeyWidoczny)
     EXPECT_EQ(store.size(), 10);
 }
 
+TEST(StatusBarToday, TheDayIsFollowedByTheMonthInTheGenitive)
+{
+    const struct
+    {
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {QDate(2026, 1, 5), "05 stycznia, 2026"},
+        {QDate(2026, 2, 28), "28 lutego, 2026"},
+        {QDate(2025, 5, 1), "01 maja, 2025"},
+        {QDate(2026, 9, 30), "30 września, 2026"},
+        {QDate(2026, 12, 13), "13 grudnia, 2026"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDayMonthYear(c.date), QString::fromUtf8(c.text));
+}
+
 TEST_F(StatusBar, EmptyDateGreysTheMonthPanelAndShowsToday)
 {
     TPanelStatusuData* panel = Panels->PanelData;
@@ -150,8 +167,7 @@ TEST_F(StatusBar, EmptyDateGreysTheMonthPanelAndShowsToday)
     EXPECT_TRUE(panel->Text().endsWith(QString::number(today.year())));
     panel->SetDate(TDateTime());
     EXPECT_FALSE(panel->IsEnabled());
-    EXPECT_TRUE(panel->Text().startsWith(QStringLiteral("Dziś: ") +
-                                         QStringLiteral("%1 ").arg(today.day(), 2, 10, QChar(u'0'))));
+    EXPECT_EQ(panel->Text(), QStringLiteral("Dziś: ") + FormatDayMonthYear(today));
     EXPECT_FALSE(panel->ContextPopup());
     for (const QAction* item : panel->Menu()->actions())
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
@@ -346,7 +362,7 @@ protected:
     QMdiArea* m_area;
 };
 
-TEST_F(WindowRegister, DISABLED_WindowsGetTabsAndMenuItemsInTheirOrder)
+TEST_F(WindowRegister, WindowsGetTabsAndMenuItemsInTheirOrder)
 {
     TPanelStatusuOkna* panel = Panels->PanelOkna;
     QWidget* first = open(QStringLiteral("Kontrahenci"));
@@ -414,7 +430,7 @@ TEST_F(WindowRegister, ClickingTheActiveTabTogglesMaximisedAndNormal)
     EXPECT_EQ(m_area->currentSubWindow(), frame);
 }
 
-TEST_F(WindowRegister, DISABLED_ImageFunctionsNeedAList)
+TEST_F(WindowRegister, ImageFunctionsNeedAList)
 {
     EXPECT_THROW(IsImageIndexValid(nullptr, 0), Exception);
     EXPECT_TRUE(IsImageIndexValid(&m_windowIcons, 1));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/GridOrderCases.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/IniFile.h"
@@ -81,31 +82,51 @@ TEST_F(GridTest, OpeningReadsOnePageAndScrollingReadsTheNext)
     grid.Init();
     EXPECT_EQ(grid.Model()->rowCount(), TWFGridModel::DefaultPageSize);
     EXPECT_EQ(dataSet.RowsFetched(), TWFGridModel::DefaultPageSize);
+    // One statement for the page: no count, no second read.
+    EXPECT_EQ(dataSet.StatementsRun(), 1);
     ASSERT_TRUE(grid.Model()->canFetchMore({}));
     grid.Model()->fetchMore({});
     EXPECT_EQ(dataSet.RowsFetched(), 2 * TWFGridModel::DefaultPageSize);
+    EXPECT_EQ(dataSet.StatementsRun(), 2);
     EXPECT_EQ(grid.CurrentRow(), 0);
+}
+
+TEST_F(GridTest, AFailedReadLeavesNoRowsAndReachesTheCaller)
+{
+    Fill(10);
+    grid.Init();
+    ASSERT_EQ(grid.Model()->rowCount(), 10);
+    dataSet.SqlSource = QStringLiteral("select ID, NAZWA from BRAK_TABELI");
+    EXPECT_ANY_THROW(grid.Model()->Reload());
+    EXPECT_EQ(grid.Model()->rowCount(), 0);
+    EXPECT_FALSE(grid.Model()->canFetchMore({}));
+}
+
+TEST_F(GridTest, AnotherDataSetStartsOverWithTheColumnsAndCheckColumnKept)
+{
+    Fill(10);
+    grid.SetCheckColumn(true);
+    grid.Init();
+    grid.Model()->ToggleMark(0);
+    TWFADODataSet other;
+    other.SetConnection(&db);
+    other.SqlSource = QStringLiteral("select ID, NAZWA, KWOTA from T where ID <= 3");
+    other.SqlOrder = QStringLiteral("ID desc");
+    grid.SetDataSet(&other);
+    EXPECT_EQ(grid.Model()->rowCount(), 0);
+    EXPECT_TRUE(grid.MarkedKeys().isEmpty());
+    EXPECT_TRUE(grid.HasCheckColumn());
+    EXPECT_EQ(grid.Model()->columnCount(), 3);
+    grid.RefreshIt();
+    EXPECT_EQ(ReadAll(), (QList<qlonglong>{3, 2, 1}));
+    EXPECT_EQ(grid.Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Kwota"));
 }
 
 TEST_F(GridTest, PagesFollowEveryOrderWithoutLosingOrRepeatingRows)
 {
     Fill(100);
     grid.Model()->PageSize = 7; // many page edges inside groups of equal and NULL values
-    struct Case
-    {
-        const char* order;
-        const char* userSort;
-        bool descending;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"NAZWA", "", false, "NAZWA asc nulls first, ID asc"},
-        {"NAZWA", "NAZWA", true, "NAZWA desc nulls last, ID desc"},
-        {"NAZWA", "KWOTA", false, "KWOTA asc nulls first, ID asc"},
-        {"KWOTA desc, NAZWA", "", false, "KWOTA desc nulls last, NAZWA asc nulls first, ID desc"},
-        {"t.NAZWA asc, DATA desc", "", false, "NAZWA asc nulls first, DATA desc nulls last, ID asc"},
-    };
-    for (const Case& c : cases) {
+    for (const GridOrderCase& c : GridOrderCases) {
         SCOPED_TRACE(c.order + std::string(" / ") + c.userSort);
         dataSet.SqlOrder = QString::fromLatin1(c.order);
         dataSet.SetUserSort(QString::fromLatin1(c.userSort), c.descending);

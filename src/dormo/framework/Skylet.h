@@ -1,0 +1,32 @@
+#pragma once
+// The record window: every field of one record as a name and value row, opened from the id label
+// of a record editor (Ctrl + double click) for a look at the row as the database holds it.
+
+#include <QDialog>
+#include <QTableWidget>
+
+class TADODataSet;
+
+// The record view: two columns, the field's name and its value in the dataset's current row.
+class TSkylet : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit TSkylet(QWidget* parent = nullptr);
+
+    // One row per field of the dataset's current row; no rows when the dataset is missing or
+    // at its end. A null value is shown as an empty text.
+    void FillSkylet(TADODataSet* dataSet);
+
+    // The value shown for a field (case of the name ignored); empty when not listed.
+    QString ValueOf(const QString& fieldName) const;
+};
+
+class TFmSkylet : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFmSkylet(QWidget* owner = nullptr);
+
+    TSkylet* Skylet;
+};
