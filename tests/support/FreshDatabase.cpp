@@ -204,6 +204,9 @@ void StopTestProgram()
 void FreshDatabase::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
+    // A home of its own for every test, so settings files one test writes (window positions,
+    // list layouts) are not read by the next test of the same program.
+    qputenv("HOME", m_dir.path().toUtf8());
     m_logEntriesAtStart = THandleException::ReadEventLog().size();
     Ui = std::make_unique<ScriptedUi>();
     ASSERT_TRUE(StartTestProgram(DatabasePath())) << "the test database could not be prepared";
