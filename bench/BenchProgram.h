@@ -2,6 +2,8 @@
 // What every benchmark program needs: a program context, a fresh database in a temporary folder
 // with open connections, and the main that runs the benchmarks offscreen.
 
+#include <functional>
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -21,6 +23,21 @@ inline void OpenBenchProgram(const QTemporaryDir& dir)
     DataM = new TDataM();
     if (!DataM->OpenConnections()) qFatal("connections not opened");
 }
+
+// The program on a new database in a temporary folder, filled once with the benchmark's rows.
+class BenchProgram
+{
+public:
+    explicit BenchProgram(const std::function<void(TADOConnection&)>& fill)
+    {
+        OpenBenchProgram(m_dir);
+        fill(*DataM->EditConnection);
+    }
+    QString Folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 inline int RunBenchmarks(int argc, char** argv)
 {

@@ -11,26 +11,19 @@ namespace {
 constexpr int kRows = 100000;
 const QString kSelect = QStringLiteral("select ID, NAZWA, KWOTA from BENCH order by ID");
 
-struct Program
+BenchProgram& program()
 {
-    Program()
-    {
-        OpenBenchProgram(dir);
-        TADOConnection& c = *DataM->EditConnection;
-        c.Exec(QStringLiteral("create table BENCH (ID integer primary key, NAZWA varchar(40), KWOTA numeric(15,2))"));
+    static BenchProgram p([](TADOConnection& c) {
+        c.Exec(QStringLiteral(
+            "create table BENCH (ID integer primary key, NAZWA varchar(40), KWOTA numeric(15,2))"));
         c.BeginTrans();
         for (int i = 0; i < kRows; ++i)
             c.Exec(QStringLiteral("insert into BENCH values (:i, :n, :k)"),
-                   {{QStringLiteral("i"), i}, {QStringLiteral("n"), QStringLiteral("Kontrahent %1").arg(i)},
+                   {{QStringLiteral("i"), i},
+                    {QStringLiteral("n"), QStringLiteral("Kontrahent %1").arg(i)},
                     {QStringLiteral("k"), i * 1.25}});
         c.CommitTrans();
-    }
-    QTemporaryDir dir;
-};
-
-Program& program()
-{
-    static Program p;
+    });
     return p;
 }
 

@@ -17,24 +17,16 @@ namespace {
 constexpr int kRows = 1000000;
 constexpr int kPage = TWFGridModel::DefaultPageSize;
 
-struct Program
+BenchProgram& program()
 {
-    Program()
-    {
-        OpenBenchProgram(dir);
+    static BenchProgram p([](TADOConnection& c) {
         RegisterStandardRemarks();
-        TADOConnection& c = *DataM->EditConnection;
-        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
-                              "insert into KP_UWAGI (Akronim, Tekst) select printf('U%07d', (x * 7919) % :rows), "
-                              "'Uwaga numer ' || x from n"),
+        c.Exec(QStringLiteral(
+                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
+                   "insert into KP_UWAGI (Akronim, Tekst) select printf('U%07d', (x * 7919) % :rows), "
+                   "'Uwaga numer ' || x from n"),
                {{QStringLiteral("rows"), kRows}});
-    }
-    QTemporaryDir dir;
-};
-
-Program& program()
-{
-    static Program p;
+    });
     return p;
 }
 
@@ -121,7 +113,8 @@ void PlainSelectLimit200(benchmark::State& state)
 // The 200 rows the list shows first, in its order.
 void PlainSelectSameRowsLimit200(benchmark::State& state)
 {
-    PlainRead(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim, ID limit 200"));
+    PlainRead(state,
+              QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim, ID limit 200"));
 }
 
 BENCHMARK(PlainSelectLimit200)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -132,4 +125,7 @@ BENCHMARK(OpenRemarksList)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
 
-int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv);
+}

@@ -18,14 +18,12 @@ namespace {
 constexpr int kRows = 100000;
 const QString kSelect = QStringLiteral("select ID, NAZWA, KWOTA, DATA from BENCH order by ID");
 
-struct Program
+BenchProgram& program()
 {
-    Program()
-    {
-        OpenBenchProgram(dir);
-        TADOConnection& c = *DataM->EditConnection;
-        c.Exec(QStringLiteral("create table BENCH (ID integer primary key, NAZWA varchar(40), KWOTA numeric(15,2), "
-                              "DATA date)"));
+    static BenchProgram p([](TADOConnection& c) {
+        c.Exec(QStringLiteral(
+            "create table BENCH (ID integer primary key, NAZWA varchar(40), KWOTA numeric(15,2), "
+            "DATA date)"));
         c.BeginTrans();
         const QDate start(2024, 1, 1);
         for (int i = 0; i < kRows; ++i)
@@ -35,20 +33,14 @@ struct Program
                     {QStringLiteral("k"), i * 1.25 + 0.01},
                     {QStringLiteral("d"), start.addDays(i % 700).toString(Qt::ISODate)}});
         c.CommitTrans();
-    }
-    QTemporaryDir dir;
-};
-
-Program& program()
-{
-    static Program p;
+    });
     return p;
 }
 
 void ExportThroughProgram(benchmark::State& state)
 {
-    Program& p = program();
-    const QString file = p.dir.path() + QStringLiteral("/program.xlsx");
+    BenchProgram& p = program();
+    const QString file = p.Folder() + QStringLiteral("/program.xlsx");
     for (auto _ : state) {
         QueryRowSource rows(DataM->BrowseConnection, kSelect, {},
                             {{QStringLiteral("ID"), QStringLiteral("Lp.")},
@@ -62,8 +54,8 @@ void ExportThroughProgram(benchmark::State& state)
 
 void ExportThroughPlainLoop(benchmark::State& state)
 {
-    Program& p = program();
-    const QByteArray file = (p.dir.path() + QStringLiteral("/plain.xlsx")).toUtf8();
+    BenchProgram& p = program();
+    const QByteArray file = (p.Folder() + QStringLiteral("/plain.xlsx")).toUtf8();
     QSqlDatabase db = DataM->EditConnection->session()->database();
     for (auto _ : state) {
         lxw_workbook_options options{};
@@ -89,7 +81,8 @@ void ExportThroughPlainLoop(benchmark::State& state)
         }
         worksheet_write_string(sheet, 0, 0, "Kontrahenci", bold);
         const char* headers[] = {"Lp.", "Nazwa", "Kwota", "Data"};
-        for (lxw_col_t c = 0; c < 4; ++c) worksheet_write_string(sheet, 2, c, headers[c], bold);
+        for (lxw_col_t c = 0; c < 4; ++c)
+            worksheet_write_string(sheet, 2, c, headers[c], bold);
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.exec(kSelect);

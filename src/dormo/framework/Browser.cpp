@@ -504,10 +504,7 @@ void TFBrowser::ReadPosition()
     const QStringList values =
         DataM->Ini() ? DataM->Ini()->ReadSectionValues(PositionSection()) : QStringList();
     const auto valueOf = [&values](const QString& key, const QString& defaultValue) {
-        for (const QString& line : values)
-            if (line.section(u'=', 0, 0).compare(key, Qt::CaseInsensitive) == 0)
-                return line.section(u'=', 1);
-        return defaultValue;
+        return TIniFile::ValueIn(values, key, defaultValue);
     };
     int state = StoredInteger(valueOf(QStringLiteral("State"), QStringLiteral("0")));
     if (state == StateMinimised)

@@ -453,12 +453,7 @@ void TWFDBGrid::Load(bool defaults)
     }
     // The file is read once for both keys.
     const QStringList values = TIniFile(IniFile).ReadSectionValues(section());
-    const auto valueOf = [&values](const QString& key) {
-        for (const QString& line : values)
-            if (line.section(u'=', 0, 0).compare(key, Qt::CaseInsensitive) == 0)
-                return line.section(u'=', 1);
-        return QString();
-    };
+    const auto valueOf = [&values](const QString& key) { return TIniFile::ValueIn(values, key); };
     const QString stored = valueOf(QStringLiteral("Kolumny"));
     int visual = m_model->HasCheckColumn() ? 1 : 0;
     for (const QString& entry : stored.split(u',', Qt::SkipEmptyParts)) {

@@ -180,6 +180,14 @@ QStringList TIniFile::ReadSections() const
     return names;
 }
 
+QString TIniFile::ValueIn(const QStringList& sectionValues, const QString& ident, const QString& def)
+{
+    for (const QString& line : sectionValues)
+        if (line.section(u'=', 0, 0).compare(ident, Qt::CaseInsensitive) == 0)
+            return line.section(u'=', 1);
+    return def;
+}
+
 QStringList TIniFile::ReadSectionValues(const QString& section) const
 {
     QStringList values;

@@ -37,6 +37,9 @@ public:
     QStringList ReadSections() const;
     // The "key=value" lines of a section, blanks around '=' dropped.
     QStringList ReadSectionValues(const QString& section) const;
+    // The value of the key among lines ReadSectionValues gave (one read of the file for several
+    // keys), or def when the key is not there.
+    static QString ValueIn(const QStringList& sectionValues, const QString& ident, const QString& def = {});
 
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& ident) const;

@@ -4,7 +4,6 @@
 #include <iostream>
 #include <string>
 
-#include <QCoreApplication>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "platform/db/Session.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -95,21 +95,13 @@ QList<int> idsIn(const QByteArray& output)
 TEST_F(IdentifierTest, TwoProcessesTakingNumbersAtOnceNeverGetTheSameOne)
 {
     QProcess helper;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DORMO_ALLOCATE_DB"), DatabasePath());
-    environment.insert(QStringLiteral("DORMO_ALLOCATE_COUNT"), QString::number(kPerProcess));
-    helper.setProcessEnvironment(environment);
-    helper.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(kHelperTest),
-                  QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(helper.waitForStarted(-1));
+    ASSERT_TRUE(StartHelperTest(helper, kHelperTest,
+                                {{QStringLiteral("DORMO_ALLOCATE_DB"), DatabasePath()},
+                                 {QStringLiteral("DORMO_ALLOCATE_COUNT"), QString::number(kPerProcess)}}));
 
     // Both start taking numbers together: the helper waits for the word once it is ready.
     QByteArray output;
-    while (!output.contains("DORMO-READY")) {
-        ASSERT_TRUE(helper.waitForReadyRead(-1)) << output.toStdString();
-        output += helper.readAllStandardOutput();
-    }
+    ASSERT_TRUE(ReadHelperOutputUntil(helper, output, "DORMO-READY")) << output.toStdString();
     helper.write("go\n");
     ASSERT_TRUE(helper.waitForBytesWritten(-1));
 

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <string>
 
-#include <QCoreApplication>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -36,18 +36,9 @@ TEST_F(RecordLockProcessTest, AnotherProgramsEditorHoldsTheRecordUntilItIsKilled
 {
     createContractors(Db());
     QProcess helper;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DORMO_LOCK_DB"), DatabasePath());
-    helper.setProcessEnvironment(environment);
-    helper.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(kHelperTest),
-                  QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(helper.waitForStarted(-1));
+    ASSERT_TRUE(StartHelperTest(helper, kHelperTest, {{QStringLiteral("DORMO_LOCK_DB"), DatabasePath()}}));
     QByteArray output;
-    while (!output.contains("DORMO-EDITING")) {
-        ASSERT_TRUE(helper.waitForReadyRead(-1)) << output.toStdString();
-        output += helper.readAllStandardOutput();
-    }
+    ASSERT_TRUE(ReadHelperOutputUntil(helper, output, "DORMO-EDITING")) << output.toStdString();
 
     // The helper holds both records; its editor has written into the contractor, uncommitted.
     int forms = 0;

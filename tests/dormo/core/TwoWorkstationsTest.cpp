@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include <QCoreApplication>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "platform/db/Session.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -28,14 +28,9 @@ class OtherWorkstation
 public:
     explicit OtherWorkstation(const QString& database)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DORMO_WORKSTATION_DB"), database);
-        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=") + QString::fromLatin1(kHelperTest),
-                         QStringLiteral("--gtest_also_run_disabled_tests")});
-        m_ready = m_process.waitForStarted(-1) && readLine("DORMO-READY").has_value();
+        m_ready = StartHelperTest(m_process, kHelperTest, {{QStringLiteral("DORMO_WORKSTATION_DB"), database}}) &&
+                  readLine("DORMO-READY").has_value();
     }
     ~OtherWorkstation()
     {

@@ -1,0 +1,20 @@
+#pragma once
+// Tests that need a second program on the same database start this test program again, running
+// only one helper test (kept disabled so the normal run skips it) with a few extra environment
+// variables, and talk to it through its standard input and output.
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+
+#include <utility>
+
+// Starts the helper test helperTest ("Suite.DISABLED_Name") of this test program; false when the
+// process could not be started.
+bool StartHelperTest(QProcess& process, const char* helperTest,
+                     const QList<std::pair<QString, QString>>& environment);
+
+// Reads the helper's standard output into output until it contains marker; false when the
+// helper ended first.
+bool ReadHelperOutputUntil(QProcess& process, QByteArray& output, const QByteArray& marker);
