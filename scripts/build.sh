@@ -15,4 +15,4 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${DORMO_BUILD_TYPE:-RelWithDebInfo}" \
       -DDORMO_WERROR=ON "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${DORMO_JOBS:-$(nproc)}"
