@@ -165,8 +165,13 @@ TEST_F(PayrollOperationsTest, APeselGivesItsBirthDate)
         {"0523150", QDate(2005, 3, 15)}, // still being typed: the check digit waits for the whole number
         {"02", QDate()},                     // too short to tell: nothing, silently
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Dormos::DataUrodzeniaZPESEL(QString::fromLatin1(c.pesel)).Date(), c.born) << c.pesel;
+    for (const Case& c : cases) {
+        const TDateTime born = Dormos::DataUrodzeniaZPESEL(QString::fromLatin1(c.pesel));
+        if (c.born.isValid())
+            EXPECT_EQ(born.Date(), c.born) << c.pesel;
+        else
+            EXPECT_TRUE(born.IsEmpty()) << c.pesel;
+    }
     EXPECT_TRUE(Ui->Requests().isEmpty());
 }
 
