@@ -63,6 +63,9 @@ public:
     static int CommandContext(int id);
     // Whether the item runs a command of its own when clicked.
     bool HasHandler(const QAction* item) const;
+    // Whether the item is enabled, also while it is hidden (Qt reports a hidden action as
+    // disabled; the menus keep the state they gave it).
+    static bool IsItemEnabled(const QAction* item);
     // Runs the command of a ribbon control (kind 1 button, 3 drop-down, 4 split button, 8 label)
     // with its parameter text; failures are shown by the application's exception handler.
     void RibbonExecute(int id, int controlKind = 1, const QString& parameter = QString());

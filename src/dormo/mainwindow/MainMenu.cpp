@@ -48,6 +48,9 @@ bool serviceOffers(const QString& test)
     return answer && *answer != 0;
 }
 
+// The enabled state the menus gave an item.
+const char* const kEnabledProperty = "ItemEnabled";
+
 int contextState()
 {
     return Ctx ? int(Ctx->GetState()) : int(TContext::Empty);
@@ -194,8 +197,8 @@ void TFMain::buildCommandMenus()
     addItem(mWFDormo, QStringLiteral("mNagrywanieSQL"), QStringLiteral("Nagrywanie SQL"), {74},
             later(QStringLiteral("mNagrywanieSQL")));
     addItem(mWFDormo, QStringLiteral("mArchiwizacjaDanych"),
-            QStringLiteral("Archiwizacja danych, zarządzanie archiwami i przesyłanie baz"), {3}, nothing)
-        ->setEnabled(false);
+            QStringLiteral("Archiwizacja danych, zarządzanie archiwami i przesyłanie baz"), {3}, nothing);
+    setItemEnabled(QStringLiteral("mArchiwizacjaDanych"), false);
     mWFDormo->addSeparator();
     mPonowneWejscie = addItem(mWFDormo, QStringLiteral("mPonowneWejscie"), QStringLiteral("&Ponowne wejście"), {122},
                               [this](QAction*) { mPonowneWejscieClick(); });
@@ -388,7 +391,7 @@ void TFMain::buildCommandMenus()
     QAction* rates = addItem(configuration, QStringLiteral("mUzywaneStawkiVAT"), QStringLiteral("S&tawki VAT"), {176},
                              later(QStringLiteral("mUzywaneStawkiVAT")));
     rates->setVisible(false);
-    rates->setEnabled(false);
+    setItemEnabled(QStringLiteral("mUzywaneStawkiVAT"), false);
     addItem(configuration, QStringLiteral("mSzablonyNumeracjiDokumentow"), QStringLiteral("Szablony numeracji dokumentów"),
             {159}, [this](QAction* s) {
                 CheckAccess(QStringLiteral("KP.Konf.SzablNumDok"), true, 0);
@@ -639,8 +642,18 @@ void TFMain::setItemVisible(const QString& name, bool visible)
 
 void TFMain::setItemEnabled(const QString& name, bool enabled)
 {
-    if (QAction* item = Item(name))
+    if (QAction* item = Item(name)) {
         item->setEnabled(enabled);
+        item->setProperty(kEnabledProperty, enabled);
+    }
+}
+
+bool TFMain::IsItemEnabled(const QAction* item)
+{
+    if (!item)
+        return false;
+    const QVariant state = item->property(kEnabledProperty);
+    return state.isValid() ? state.toBool() : true;
 }
 
 bool TFMain::isItemVisible(const QString& name) const
@@ -687,7 +700,7 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
         MsgBox(QStringLiteral("Brak podpiętego zdarzenia"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    if (!item->isEnabled())
+    if (!IsItemEnabled(item))
         return;
     bool ok = false;
     const int number = parameter.toInt(&ok);

@@ -326,7 +326,7 @@ TEST_F(MainCommands, MenusFollowTheContextTheCompanyAndTheUser)
                                   std::to_string(c.recordKind) + (c.vatPayer ? ", VAT" : "") +
                                   (c.administrator ? ", administrator" : "");
         EXPECT_EQ(item->isVisible(), c.visible) << where;
-        EXPECT_EQ(item->isEnabled(), c.enabled) << where;
+        EXPECT_EQ(TFMain::IsItemEnabled(item), c.enabled) << where;
     }
 }
 
@@ -341,9 +341,9 @@ TEST_F(MainCommands, TheJpkInformationAndTheEntryAssociationFollowOptionAndProgr
     qputenv("DORMO_DATA_DIR", folder.path().toUtf8());
     Enter(2);
     EXPECT_TRUE(Window->Item(QStringLiteral("mInformacjaJPK"))->isVisible());
-    EXPECT_TRUE(Window->Item(QStringLiteral("mKojarzenieZapisow"))->isEnabled());
+    EXPECT_TRUE(TFMain::IsItemEnabled(Window->Item(QStringLiteral("mKojarzenieZapisow"))));
     Enter(1);
-    EXPECT_FALSE(Window->Item(QStringLiteral("mKojarzenieZapisow"))->isEnabled());
+    EXPECT_FALSE(TFMain::IsItemEnabled(Window->Item(QStringLiteral("mKojarzenieZapisow"))));
     qunsetenv("DORMO_DATA_DIR");
 }
 
