@@ -299,7 +299,9 @@ TEST_F(PrintoutsTest, TheLedgerPagesNameTheirFieldsAndExplainTheRowInTheirBox)
                                   {"H_26", "Wysokość wiersza"}};
             for (const auto& [control, caption] : captions)
                 EXPECT_EQ(captionOf(page, control), QString::fromUtf8(caption)) << control;
-            if (!oldRow) EXPECT_TRUE(texts(page).contains(QStringLiteral("Nr w\nksiędze")));
+            if (!oldRow) {
+                EXPECT_TRUE(texts(page).contains(QStringLiteral("Nr w\nksiędze")));
+            }
             // No control goes by its internal name, and no dialog shows a record number.
             EXPECT_FALSE(texts(page).contains(QStringLiteral("_26")));
             EXPECT_FALSE(texts(&form).contains(QStringLiteral("[0]")));
