@@ -10,6 +10,7 @@ packages=(
     libxlsxwriter-dev libsodium-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth unzip
+    adwaita-icon-theme
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "database/procedures/History.h"
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
+#include "database/procedures/Printouts.h"
 #include "database/procedures/Records.h"
 #include "database/procedures/Rights.h"
 #include "database/procedures/Statuses.h"
@@ -22,6 +23,7 @@ void RegisterDatabaseCode()
     RegisterBuiltinFunctions();
     RegisterIdentifierProcedures();
     RegisterRecordProcedures();
+    RegisterPrintoutProcedures();
     RegisterHistoryProcedures();
     RegisterHistoryCleanupProcedures();
     RegisterRightsProcedures();

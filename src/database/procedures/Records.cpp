@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "database/procedures/Identifiers.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Session.h"
@@ -46,49 +47,52 @@ void checkSemaphore(db::ProcedureCall& call)
         throw EADOError(kRecordHeldMessage);
 }
 
-// New rows take the next key of their table; inside the caller's write transaction no other
-// writer can take the same one.
+// A new row under the next identifier of its object type's counter, above every key its table
+// holds: two workstations adding at once never take the same one, and neither waits for the
+// other's open transaction.
+QVariant insertWithNewId(db::ProcedureCall& call, int counter, const QString& table, const QString& key,
+                         const QString& insert, QVariantMap values)
+{
+    values.insert(QStringLiteral("id"), TakeIdentifier(call.Connection, counter, {{table, key}}) + 1);
+    return call.Connection.Scalar(insert + QStringLiteral(" returning ") + key, values);
+}
+
 void addStockTaking(db::ProcedureCall& call)
 {
-    const QVariantMap values{{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))},
-                             {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@IDUzytkownika"))}};
     answer(call, QStringLiteral("ID"),
-           call.Connection.Scalar(QStringLiteral("insert into KP_Remanent (ID, ID_FIRMY, Flaga, ID_Uzytkownika) "
-                                                 "select coalesce(max(ID), 0) + 1, :firma, 1, :uzytkownik "
-                                                 "from KP_Remanent where 1 = 1 returning ID"),
-                                  values));
+           insertWithNewId(call, 9, QStringLiteral("KP_Remanent"), QStringLiteral("ID"),
+                           QStringLiteral("insert into KP_Remanent (ID, ID_FIRMY, Flaga, ID_Uzytkownika) "
+                                          "values (:id, :firma, 1, :uzytkownik)"),
+                           {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))},
+                            {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@IDUzytkownika"))}}));
 }
 
 void addCar(db::ProcedureCall& call)
 {
     answer(call, QStringLiteral("ID"),
-           call.Connection.Scalar(QStringLiteral("insert into KP_Samochod (ID, ID_FIRMY) "
-                                                 "select coalesce(max(ID), 0) + 1, :firma from KP_Samochod "
-                                                 "where 1 = 1 returning ID"),
-                                  {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))}}));
+           insertWithNewId(call, 19, QStringLiteral("KP_Samochod"), QStringLiteral("ID"),
+                           QStringLiteral("insert into KP_Samochod (ID, ID_FIRMY) values (:id, :firma)"),
+                           {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))}}));
 }
 
 void addInternalDocument(db::ProcedureCall& call)
 {
-    const QVariantMap values{{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))},
-                             {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@IDUzytkownika"))}};
     answer(call, QStringLiteral("ID"),
-           call.Connection.Scalar(
-               QStringLiteral("insert into KP_Dowod_Wewnetrzny (ID, ID_Firmy, Flaga, ID_Uzytkownika) "
-                              "select coalesce(max(ID), 0) + 1, :firma, 1, :uzytkownik "
-                              "from KP_Dowod_Wewnetrzny where 1 = 1 returning ID"),
-               values));
+           insertWithNewId(call, 23, QStringLiteral("KP_Dowod_Wewnetrzny"), QStringLiteral("ID"),
+                           QStringLiteral("insert into KP_Dowod_Wewnetrzny (ID, ID_Firmy, Flaga, ID_Uzytkownika) "
+                                          "values (:id, :firma, 1, :uzytkownik)"),
+                           {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))},
+                            {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@IDUzytkownika"))}}));
 }
 
 // The row of a document being added stays hidden until its first save.
 void addFinancialDocument(db::ProcedureCall& call)
 {
     answer(call, QStringLiteral("ID"),
-           call.Connection.Scalar(
-               QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Ukryty) "
-                              "select coalesce(max(ID_Dokumentu_Finansowego), 0) + 1, :firma, 1 "
-                              "from KP_DOKUMENT_FINANSOWY where 1 = 1 returning ID_Dokumentu_Finansowego"),
-               {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))}}));
+           insertWithNewId(call, 36, QStringLiteral("KP_DOKUMENT_FINANSOWY"), QStringLiteral("ID_Dokumentu_Finansowego"),
+                           QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Ukryty) "
+                                          "values (:id, :firma, 1)"),
+                           {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))}}));
 }
 
 // 1 when the row is now reserved for the user: it was free or the user's own already.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include <QDateTime>
 #include <QDate>
+#include <QSet>
 #include <QWidget>
 
 #include "dormo/core/Data.h"
@@ -16,6 +18,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/Folders.h"
 #include "platform/base/HandleException.h"
+#include "platform/base/MsgBox.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Session.h"
@@ -23,6 +26,7 @@
 #include "platform/tools/SecretBox.h"
 #include "platform/tools/SysTools.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/FormatDateTime.h"
 
 namespace {
 
@@ -175,7 +179,7 @@ QVariant runtimeDefault(const ConfigurationOption& o)
     if (o.Name == QLatin1String("KatalogArchiwum") || o.Name == QLatin1String("KatalogZrzutow"))
         return folders().GetDokumentowUzytkownika();
     if (o.Name == QLatin1String("DataOstatniejArchiwizacji"))
-        return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        return FormatDateTime(QStringLiteral("yyyymmdd"), QDateTime::currentDateTime());
     if (o.Name == QLatin1String("RokFiltraEDeklaracji")) return QDate::currentDate().year();
     return {};
 }
@@ -203,9 +207,17 @@ int toInt(const QVariant& value, int def)
     return ok ? result : def;
 }
 
-// Reads one option. A secret that this installation's key cannot open (the database was
-// moved without its key file) gives the default, with a warning that names the option only,
-// so the user can enter it again; every other failure propagates.
+// The secrets the last load could not open: their stored values stay as they are until the
+// user enters new ones.
+QSet<QString>& unreadSecrets()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+// Reads one option. A secret that this workstation cannot open (no key, another key, a
+// changed value) gives the default, with a warning that names the option only; every other
+// failure propagates.
 QVariant readOption(const ConfigurationOption& o)
 {
     const QVariant def = runtimeDefault(o);
@@ -214,6 +226,7 @@ QVariant readOption(const ConfigurationOption& o)
     } catch (const dormo::ESecretUnreadable& e) {
         THandleException::SaveToEventLog(QStringLiteral("Opcja ") + o.Name + QStringLiteral(": ") + e.Message,
                                          EVENTLOG_WARNING_TYPE);
+        unreadSecrets().insert(o.Name);
         return def;
     }
 }
@@ -248,8 +261,18 @@ QVariant valueOf(const ConfigurationOption& o)
     return {};
 }
 
-void writeOption(const ConfigurationOption& o)
+// Whether the save leaves a secret's stored value alone: without the database's key nothing
+// can be sealed, and a value that could not be opened is not replaced by the empty text the
+// load put in its place.
+bool keepStoredSecret(const ConfigurationOption& o, bool keyMissing)
 {
+    if (!TOpcjeSystemowe::IsSecret(o.Name)) return false;
+    return keyMissing || (unreadSecrets().contains(o.Name) && valueOf(o).toString().isEmpty());
+}
+
+void writeOption(const ConfigurationOption& o, bool keyMissing)
+{
+    if (keepStoredSecret(o, keyMissing)) return;
     TOpcjeSystemowe::ZapiszOpcje(o.Name, valueOf(o), 1, 0, 0, userOf(o));
 }
 
@@ -338,8 +361,14 @@ void TDataM::LoadConfiguration()
 {
     TWaitCursor wait;
     THandleException::SaveToEventLog(QStringLiteral("Ładowanie konfiguracji..."), EVENTLOG_INFORMATION_TYPE);
+    unreadSecrets().clear();
     for (const ConfigurationOption& o : ConfigurationOptions())
         assign(o, readOption(o));
+    // A workstation without the database's key says so once, with how to bring it.
+    if (!unreadSecrets().isEmpty()) {
+        const QString problem = TOpcjeSystemowe::SecretKeyProblem();
+        if (!problem.isEmpty()) MsgBoxAlert(problem);
+    }
     if (MainFormHooks) {
         int width = MainFormHooks->ClientWidth();
         if (width <= 0 && MainFormHooks->MainWindowWidget()) width = MainFormHooks->MainWindowWidget()->width();
@@ -355,21 +384,29 @@ void TDataM::SaveConfiguration()
     THandleException::SaveToEventLog(QStringLiteral("Zapis konfiguracji..."), EVENTLOG_INFORMATION_TYPE);
     if (ProgramOptions::WylaczSprawdzanieIZatwierdzanie) approveExecutedTasks(*EditCommand->Connection());
 
+    const QString keyProblem = TOpcjeSystemowe::SecretKeyProblem();
+    const bool keyMissing = !keyProblem.isEmpty();
     const auto& all = ConfigurationOptions();
     const auto smsBlock = std::find_if(all.begin(), all.end(),
                                        [](const ConfigurationOption& o) { return o.Name == QLatin1String("SMSLogin"); });
     for (auto it = all.begin(); it != smsBlock; ++it)
-        if (it->Saved && !isHistoryFlag(*it)) writeOption(*it);
+        if (it->Saved && !isHistoryFlag(*it)) writeOption(*it, keyMissing);
     for (int type : kHistorySaveOrder)
-        writeOption(find(TSysTools::Monit(type)));
+        writeOption(find(TSysTools::Monit(type)), keyMissing);
 
-    if (!ProgramOptions::SMSLogin.isEmpty() && !ProgramOptions::SMSHaslo.isEmpty() && smsAccountChanged()) {
+    if (!keyMissing && !ProgramOptions::SMSLogin.isEmpty() && !ProgramOptions::SMSHaslo.isEmpty() &&
+        smsAccountChanged()) {
         Tex check(EditCommand->Connection(), QStringLiteral("select QN_Func_CheckSum()"));
         if (!check.Eof())
             TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("SMSCheckSum"), check[0]->AsString(), 1, 0, 0, 0);
     }
     for (auto it = smsBlock; it != all.end(); ++it)
-        writeOption(*it);
+        writeOption(*it, keyMissing);
+    if (keyMissing) {
+        THandleException::SaveToEventLog(QStringLiteral("Zapis konfiguracji bez haseł: ") + keyProblem,
+                                         EVENTLOG_WARNING_TYPE);
+        MsgBoxAlert(keyProblem);
+    }
 }
 
 void TDataM::InsertSetting(const QString& name, const QString& value, int kind, int scope, int owner)
@@ -380,7 +417,7 @@ void TDataM::InsertSetting(const QString& name, const QString& value, int kind, 
         "UdzialowiecProgramFirma) values (:nazwa, :wartosc, :rodzaj, :wlasciciel, :uzytkownik, :zakres)");
     TWaitCursor wait;
     if (!BrowseConnection->Connected()) BrowseConnection->Open();
-    const QString stored = TOpcjeSystemowe::IsSecret(name) ? dormo::SecretBox::Seal(value) : value;
+    const QString stored = TOpcjeSystemowe::IsSecret(name) ? TOpcjeSystemowe::SealSecret(value) : value;
     try {
         BrowseConnection->Exec(sql, {{QStringLiteral("nazwa"), name},
                                      {QStringLiteral("wartosc"), stored},

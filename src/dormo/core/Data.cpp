@@ -17,6 +17,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "platform/tools/Zasoby.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
@@ -57,6 +58,9 @@ TDataM::TDataM(QObject* owner) : QObject(owner)
 {
     setObjectName(QStringLiteral("DataM"));
     InstallRecordOperations();
+    const int iconSets[IconListCount] = {0, 1, 2, 3, 7, 8, 8, 4, 5, 6};
+    for (int list = 0; list < IconListCount; ++list)
+        IconLists[list] = TZasoby::ListaIkon(iconSets[list]);
     BrowseConnection = newConnection(this, "BrowseConnection", 120);
     BrowseConnection->CursorLocation = clUseServer;
     BrowseConnection->IsolationLevel = ilReadCommitted;

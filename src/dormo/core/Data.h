@@ -104,8 +104,8 @@ public:
     void UpdateHistory(int type, int mode, int documentId, const QString& documentNumber, int ownerId,
                        int bufferFlag, const QString& ownerName, QWidget* form);
     // prefix + the non-empty values of the field from the first row + suffix; the separator
-    // precedes every value, for date fields (formatted with dateFormat, Qt date-format letters as
-    // ShortDateFormat) only between values.
+    // precedes every value, for date fields (formatted with dateFormat in the class library's
+    // letters, "mmmm yyyy": see FormatDateTime.h) only between values.
     QString JoinFieldValues(TADODataSet* dataSet, const QString& field, const QString& prefix,
                             const QString& separator, const QString& suffix, const QString& dateFormat);
     // Appends the field of the current and every following row; an empty one as "[brak numeru]".
@@ -198,8 +198,12 @@ public:
     int PayrollPostingKind(bool ask);
     // Cell pictures of grids: drawn in the cell of the column (declared number) whose trimmed
     // text is the value, the text then blanked (see DataBrowsers.cpp).
-    QList<QPixmap> GridIcons;  // every grid's pictures
-    QList<QPixmap> GridGlyphs; // the button glyphs
+    // The data module's ten icon lists, filled from the tools library's sets 0, 1, 2, 3, 7, 8,
+    // 8, 4, 5 and 6 in this order; the third is every grid's list, the eighth the glyphs.
+    static constexpr int IconListCount = 10;
+    QList<QPixmap> IconLists[IconListCount];
+    QList<QPixmap>& GridIcons = IconLists[2];  // every grid's pictures (set 2)
+    QList<QPixmap>& GridGlyphs = IconLists[7]; // the button glyphs (set 4)
     void DrawGridIcon(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,
                       int columnNumber, int picture, const QString& value, bool blankOtherwise);
     void DrawGridGlyph(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,

@@ -6,6 +6,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
+#include "platform/vcl/FormatDateTime.h"
 
 namespace {
 
@@ -24,15 +25,10 @@ bool isDateValue(const QVariant& value)
     }
 }
 
-// Without a day in the format a month stands alone and takes the nominative ("marzec 2024"),
-// as lists of months in messages read; with one Qt's Polish genitive is right ("1 marca").
-QString formatDate(const TDateTime& value, QString format)
+// The format is in the class library's letters ("mmmm yyyy").
+QString formatDate(const TDateTime& value, const QString& format)
 {
-    const QLocale polish(QLocale::Polish);
-    if (!format.contains(u'd'))
-        format.replace(QStringLiteral("MMMM"),
-                       u'\'' + polish.standaloneMonthName(value.Date().month()) + u'\'');
-    return polish.toString(value.ToQDateTime(), format);
+    return FormatDateTime(format, value.ToQDateTime());
 }
 
 } // namespace

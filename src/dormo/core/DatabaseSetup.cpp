@@ -1,8 +1,11 @@
 #include "dormo/core/DatabaseSetup.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextStream>
 
 #include "database/Schema.h"
 #include "database/procedures/Procedures.h"
@@ -12,6 +15,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Dialect.h"
+#include "platform/tools/SecretBox.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
@@ -34,6 +38,68 @@ db::ConnectionSettings named(const QString& text)
 
 } // namespace
 
+namespace {
+
+QString loginIniPath()
+{
+    const QString folder = Ctx ? Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika()
+                               : TFolders().GetKonfiguracjiInstancjiUzytkownika();
+    return folder + QStringLiteral("/login.ini");
+}
+
+// The value after "--name" or in "--name=value"; nothing when the option is not given.
+std::optional<QString> optionValue(const QStringList& arguments, const QString& name)
+{
+    const qsizetype at = arguments.indexOf(name);
+    if (at >= 0) return at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+    for (const QString& a : arguments) {
+        if (a.startsWith(name + u'=')) return a.mid(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void ApplyKeyLocation()
+{
+    TIniFile login(loginIniPath());
+    SecretBox::SetKeyFilePath(login.ReadString(QStringLiteral("Klucz"), QStringLiteral("Plik"), QString()));
+}
+
+int RunKeyCommand(const QStringList& arguments)
+{
+    const std::optional<QString> exportArgument = optionValue(arguments, QStringLiteral("--eksportuj-klucz"));
+    const std::optional<QString> importArgument = optionValue(arguments, QStringLiteral("--importuj-klucz"));
+    if (!exportArgument && !importArgument) return -1;
+    const QString exportTo = exportArgument.value_or(QString());
+    const QString importFrom = importArgument.value_or(QString());
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        if (exportArgument) {
+            if (exportTo.isEmpty()) throw Exception(QStringLiteral("Podaj plik, do którego zapisać klucz."));
+            SecretBox::ExportKey(exportTo);
+            THandleException::SaveToEventLog(QStringLiteral("Klucz szyfrujący wyeksportowany do pliku ") + exportTo,
+                                             EVENTLOG_INFORMATION_TYPE);
+            out << "Klucz szyfrujący zapisano w pliku " << exportTo
+                << ". Przenieś go na stanowisko i zaimportuj poleceniem dormo --importuj-klucz PLIK, "
+                   "potem usuń ten plik.\n";
+        } else {
+            if (importFrom.isEmpty()) throw Exception(QStringLiteral("Podaj plik klucza do zaimportowania."));
+            const QString keptAside = SecretBox::ImportKey(importFrom);
+            THandleException::SaveToEventLog(QStringLiteral("Klucz szyfrujący zaimportowany z pliku ") + importFrom,
+                                             EVENTLOG_INFORMATION_TYPE);
+            out << "Klucz szyfrujący zaimportowano do pliku " << SecretBox::KeyFilePath() << ".\n";
+            if (!keptAside.isEmpty()) out << "Dotychczasowy klucz zachowano w pliku " << keptAside << ".\n";
+        }
+        return 0;
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("Klucz szyfrujący"));
+        err << e.Message << '\n';
+        return 1;
+    }
+}
+
 db::ConnectionSettings ResolveDatabase(const QStringList& arguments)
 {
     const qsizetype at = arguments.indexOf(QStringLiteral("--database"));
@@ -46,9 +112,7 @@ db::ConnectionSettings ResolveDatabase(const QStringList& arguments)
     const QString fromEnvironment = qEnvironmentVariable("DORMO_DATABASE");
     if (!fromEnvironment.isEmpty())
         return named(fromEnvironment);
-    const QString folder = Ctx ? Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika()
-                               : TFolders().GetKonfiguracjiInstancjiUzytkownika();
-    TIniFile login(folder + QStringLiteral("/login.ini"));
+    TIniFile login(loginIniPath());
     const QString section = QStringLiteral("Baza");
     // A server: [Baza] Serwer (host name or socket folder), Port, Nazwa (the database),
     // Uzytkownik; no password: the server's password file gives it.

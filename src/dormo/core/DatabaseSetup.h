@@ -17,4 +17,14 @@ db::ConnectionSettings ResolveDatabase(const QStringList& arguments);
 // failure shows the reason in a stop box and returns false; nothing is written.
 bool PrepareDatabase(const db::ConnectionSettings& settings);
 
+// The secrets' key file named by login.ini ([Klucz] Plik), when it names one, in place of the
+// configuration folder's.
+void ApplyKeyLocation();
+
+// "--eksportuj-klucz PLIK" writes the key of this workstation to PLIK, "--importuj-klucz PLIK"
+// takes it from there (an administrator brings the database's key to another workstation so).
+// Says what happened on the standard output (errors on the standard error) and returns the
+// process's exit code; -1 when the arguments ask for neither.
+int RunKeyCommand(const QStringList& arguments);
+
 } // namespace dormo

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include "database/procedures/Identifiers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
@@ -151,9 +152,10 @@ int InsertPlaceholderRecord(TADOCommand* command, int kind)
         int id = 0;
         bool locked = false;
         try {
-            id = connection.Scalar(QStringLiteral("select coalesce(max(") + info->Klucz + QStringLiteral("), 0) from ") +
-                                   info->Tabela)
-                     .toInt() +
+            // The kind's counter, above every key of the table: two workstations adding at
+            // once take different ids.
+            id = static_cast<int>(dormo::database::TakeIdentifier(
+                                      connection, kind, {{table, QString::fromLatin1(placeholder->key)}})) +
                  1;
             id = std::max(id, NextIdAboveHistory(kind));
             // Another editor on this id: take the next attempt.

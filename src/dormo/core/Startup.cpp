@@ -4,11 +4,13 @@
 
 #include "dormo/core/Application.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/HelpWeb.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "platform/tools/Zasoby.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -74,6 +76,7 @@ int WinMain(int argc, char** argv)
 {
     ResetProgramState();
     TApplication app(argc, argv);
+    int exitCode = 0;
     try {
         Ctx = new TContext();
         if (WebHelpSystem)
@@ -81,12 +84,18 @@ int WinMain(int argc, char** argv)
         QApplication::setApplicationName(QStringLiteral("dormo"));
         QApplication::setOrganizationName(QStringLiteral("velmo"));
         QApplication::setApplicationDisplayName(QStringLiteral("Velmo Dormo"));
-        if (CreateLongLivedWindows())
-            QApplication::exec();
+        QApplication::setWindowIcon(TZasoby::ProgramIcon());
+        dormo::ApplyKeyLocation();
+        exitCode = dormo::RunKeyCommand(QApplication::arguments());
+        if (exitCode < 0) {
+            exitCode = 0;
+            if (CreateLongLivedWindows())
+                QApplication::exec();
+        }
     } catch (...) {
         ReportStartupException(std::current_exception());
     }
     delete DataM.data();
     FinalizeContext();
-    return 0;
+    return exitCode;
 }

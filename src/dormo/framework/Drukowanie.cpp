@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -26,6 +28,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MapiMail.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/framework/Xaml.h"
 #include "platform/base/Context.h"
@@ -119,6 +122,7 @@ TFDrukowanie::TFDrukowanie(QWidget* owner) : TFFormatka(owner)
     BWybierzDrukarke = new QToolButton(Client);
     BWybierzDrukarke->setObjectName(QStringLiteral("BWybierzDrukarke"));
     BWybierzDrukarke->setText(QStringLiteral("..."));
+    if (DataM && DataM->GridGlyphs.size() > 1) BWybierzDrukarke->setIcon(QIcon(DataM->GridGlyphs.at(1)));
     printerRow->addWidget(BWybierzDrukarke);
     printerRow->addWidget(new QLabel(QStringLiteral("Ilość kopii"), Client));
     EKopie = Spin(Client, "EKopie", 1, 1000);
@@ -316,26 +320,7 @@ void TFDrukowanie::buildPages()
     options->addWidget(cbWylaczWyszarzaniaWydruku);
     options->addWidget(xlExtraInfos, 1);
 
-    const QStringList sortOrders{QStringLiteral("numeru w księdze"), QStringLiteral("daty zapisu")};
-    auto ledgerPage = [this, &sortOrders](QWidget* ledger, const QList<int>& layouts, const char* sortName) {
-        auto* form = new QFormLayout(ledger);
-        for (int l : layouts)
-            for (const RowSegment& segment : RowSegments(l)) {
-                QSpinBox* spin = Spin(ledger, segment.name, 0, segment.maximum);
-                spin->setValue(segment.defaultValue);
-                form->addRow(QString::fromLatin1(segment.name), spin);
-            }
-        QComboBox* sort = Combo(ledger, sortName, sortOrders);
-        form->addRow(QStringLiteral("Sortowanie według"), sort);
-        auto* restore = new QPushButton(QStringLiteral("Przywróć domyślne wartości rozmiarów"), ledger);
-        form->addRow(restore);
-        connect(restore, &QPushButton::clicked, this, [this, layouts] {
-            for (int l : layouts) RestoreRowDefaults(l);
-        });
-        return sort;
-    };
-    cbSortowanie = ledgerPage(tbWysokoscPolKsiegi, {0}, "cbSortowanie");
-    cbSortowanie_26 = ledgerPage(tbWysokoscPolKsiegi_26, {1, 2}, "cbSortowanie_26");
+    buildLedgerPages();
 
     CTypDrukarki->setCurrentIndex(2);
     CPaperSize->setCurrentIndex(1);
@@ -344,6 +329,143 @@ void TFDrukowanie::buildPages()
     CNumbers->setCurrentIndex(3);
     CTableHeaders->setCurrentIndex(3);
     CSums->setCurrentIndex(2);
+}
+
+namespace {
+
+// The ten points of the ledger row help.
+const char* const LedgerRowHelp =
+    "1. Wysokość wiersza wydruku księgi można dopasować, ponieważ sterowniki drukarek różnią się sposobem "
+    "drukowania.\n"
+    "2. Opcja jest przeznaczona wyłącznie dla wydruku księgi i tylko jako ostateczność, gdy wydruk z wartościami "
+    "domyślnymi jest nieczytelny.\n"
+    "3. Ustawia się wysokości poziomych sekcji wiersza oraz położenie linii między nimi, w pikselach liczonych od "
+    "góry wiersza.\n"
+    "4. Wysokości sekcji nie muszą sumować się do wysokości wiersza.\n"
+    "5. Raport rozkłada pola równomiernie na wysokości wiersza.\n"
+    "6. Położenie linii najlepiej dobrać metodą prób.\n"
+    "7. Ustawione wartości należą do bieżącego użytkownika.\n"
+    "8. Położenie linii równe 0 oznacza, że linia nie jest drukowana.\n"
+    "9. Przycisk \"Przywróć domyślne wartości rozmiarów\" przywraca wartości odpowiednie dla większości drukarek.\n"
+    "10. Efekt zmian widać tylko na podglądzie wydruku księgi.";
+
+// The fields of the two ledger rows, with the captions the printout uses.
+struct LedgerField
+{
+    const char* caption;
+    const char* height;
+    const char* position; // the 2026 row only
+};
+
+} // namespace
+
+void TFDrukowanie::buildLedgerPages()
+{
+    const QStringList sortOrders{QStringLiteral("numeru w księdze"), QStringLiteral("daty zapisu")};
+    const QString lineHint = QStringLiteral("Położenie linii w pikselach od góry wiersza; 0 – linia nie jest drukowana.");
+    auto spinOf = [](QWidget* page, const char* name) {
+        QSpinBox* spin = nullptr;
+        for (int layout = 0; layout < 3 && !spin; ++layout)
+            for (const RowSegment& segment : RowSegments(layout))
+                if (qstrcmp(segment.name, name) == 0) {
+                    spin = Spin(page, segment.name, 0, segment.maximum);
+                    spin->setValue(segment.defaultValue);
+                    spin->setSuffix(QStringLiteral(" px"));
+                    break;
+                }
+        return spin;
+    };
+    // The bottom of a page: sort order, restore button and the information button.
+    auto finishPage = [this, &sortOrders](QWidget* page, QGridLayout* grid, int row, const QList<int>& layouts,
+                                          const char* sortName, const char* infoName) {
+        QComboBox* sort = Combo(page, sortName, sortOrders);
+        grid->addWidget(new QLabel(QStringLiteral("Sortowanie według"), page), row, 0);
+        grid->addWidget(sort, row, 1, 1, 2);
+        auto* buttons = new QHBoxLayout;
+        auto* restore = new QPushButton(QStringLiteral("Przywróć domyślne wartości rozmiarów"), page);
+        restore->setObjectName(QString::fromLatin1(sortName) + QStringLiteral("_Przywroc"));
+        auto* info = new QToolButton(page);
+        info->setObjectName(QString::fromLatin1(infoName));
+        info->setToolTip(QStringLiteral("Informacja o używaniu dopasowania wiersza wydruku księgi"));
+        info->setText(QStringLiteral("?"));
+        if (DataM && DataM->GridGlyphs.size() > 2) info->setIcon(QIcon(DataM->GridGlyphs.at(2)));
+        buttons->addWidget(restore);
+        buttons->addWidget(info);
+        buttons->addStretch(1);
+        grid->addLayout(buttons, row + 1, 0, 1, 3);
+        grid->setRowStretch(row + 2, 1);
+        connect(restore, &QPushButton::clicked, this, [this, layouts] {
+            for (int l : layouts) RestoreRowDefaults(l);
+        });
+        connect(info, &QToolButton::clicked, this, [this] { RunHandler([] { ShowLedgerRowHelp(); }); });
+        return sort;
+    };
+
+    // The row used until 2025: three field heights, two lines, the row's height.
+    {
+        QWidget* page = tbWysokoscPolKsiegi;
+        auto* grid = new QGridLayout(page);
+        grid->addWidget(new QLabel(QStringLiteral("Pole"), page), 0, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Wysokość"), page), 0, 1);
+        const LedgerField fields[] = {{"Numer dokumentu", "h1", nullptr},
+                                      {"Pełna nazwa kontrahenta", "h2", nullptr},
+                                      {"Adres kontrahenta", "h3", nullptr}};
+        int row = 1;
+        for (const LedgerField& f : fields) {
+            grid->addWidget(new QLabel(QString::fromUtf8(f.caption), page), row, 0);
+            grid->addWidget(spinOf(page, f.height), row++, 1);
+        }
+        const std::pair<const char*, const char*> lines[] = {{"Pierwsza linia", "TL1"}, {"Druga linia", "TL2"}};
+        for (const auto& [caption, name] : lines) {
+            auto* label = new QLabel(QString::fromUtf8(caption), page);
+            label->setToolTip(lineHint);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(spinOf(page, name), row++, 1);
+        }
+        grid->addWidget(new QLabel(QStringLiteral("Wysokość wiersza"), page), row, 0);
+        grid->addWidget(spinOf(page, "H"), row++, 1);
+        cbSortowanie = finishPage(page, grid, row, {0}, "cbSortowanie", "BInformacjaKsiega");
+    }
+
+    // The row in force from 2026: five fields with heights and positions, four lines between them.
+    {
+        QWidget* page = tbWysokoscPolKsiegi_26;
+        auto* grid = new QGridLayout(page);
+        lbNrWKsiedze_26 = new QLabel(QStringLiteral("Nr w\nksiędze"), page);
+        lbNrWKsiedze_26->setObjectName(QStringLiteral("lbNrWKsiedze_26"));
+        grid->addWidget(lbNrWKsiedze_26, 0, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Wysokość"), page), 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Położenie"), page), 0, 2);
+        const LedgerField fields[] = {{"Nr KSeF", "H3_26", "P3_26"},
+                                      {"Numer dowodu księgowego", "H4_26", "P4_26"},
+                                      {"Identyfikator podatkowy", "H5_26", "P5_26"},
+                                      {"Imię i nazwisko (nazwa firmy)", "H6_26", "P6_26"},
+                                      {"Adres kontrahenta", "H7_26", "P7_26"}};
+        int row = 1;
+        for (const LedgerField& f : fields) {
+            grid->addWidget(new QLabel(QString::fromUtf8(f.caption), page), row, 0);
+            grid->addWidget(spinOf(page, f.height), row, 1);
+            grid->addWidget(spinOf(page, f.position), row++, 2);
+        }
+        const char* const lineNames[] = {"L34_26", "L45_26", "L56_26", "L67_26"};
+        for (int i = 0; i < 4; ++i) {
+            auto* label = new QLabel(QStringLiteral("Linia między \u201E%1\u201D i \u201E%2\u201D")
+                                         .arg(QString::fromUtf8(fields[i].caption), QString::fromUtf8(fields[i + 1].caption)),
+                                     page);
+            label->setToolTip(lineHint);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(spinOf(page, lineNames[i]), row++, 2);
+        }
+        grid->addWidget(new QLabel(QStringLiteral("Wysokość wiersza"), page), row, 0);
+        grid->addWidget(spinOf(page, "H_26"), row++, 1);
+        cbSortowanie_26 = finishPage(page, grid, row, {1, 2}, "cbSortowanie_26", "BInformacjaKsiega_26");
+    }
+}
+
+void TFDrukowanie::ShowLedgerRowHelp()
+{
+    TaskMessageBox(MB_ICONINFORMATION, QString::fromUtf8(LedgerRowHelp),
+                   QStringLiteral("Używanie opcji regulacji wysokości wiersza wydruku księgi"));
 }
 
 QList<QSpinBox*> TFDrukowanie::rowControls(int layout) const
@@ -627,24 +749,30 @@ void TFDrukowanie::LoadColumnWidths()
     // Read into the grid only: no transaction stays open while the user decides.
     dormo::db::Recordset rows;
     if (!RunHandler([&] {
-            rows = DataM->EditConnection->Query(
-        QStringLiteral("select ID, AkronimKolumny, NazwaKolumny, Szerokosc from KP_DRUK_OSZCZEDNY "
-                       "where IDUzytkownika = :user and NazwaRaportu = :report and NazwaDrukarki = :printer order by ID"),
-        {{QStringLiteral("user"), TAktualnyUzytkownik::ID},
-         {QStringLiteral("report"), ReportName},
-         {QStringLiteral("printer"), EDrukarka->text()}});
+            // The user's rows of this report and printer, as the report's procedure gives them
+            // (user, report and printer bound, whatever their names hold).
+            rows = DataM->EditConnection->ExecProc(QStringLiteral("KP_WYBIERZ_KOLUMNY_RAPORTU"),
+                                                   {TAktualnyUzytkownik::ID, ReportName, EDrukarka->text()});
         }))
         return;
-    for (; rows && !rows->AtEnd(); rows->Next()) {
-        const int row = GridKolumny->rowCount();
-        GridKolumny->insertRow(row);
-        const QString caption = rows->Value(1).isNull() ? rows->Value(2).toString() : rows->Value(1).toString();
-        auto* name = new QTableWidgetItem(caption);
-        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
-        GridKolumny->setItem(row, 0, name);
-        GridKolumny->setItem(row, 1, new QTableWidgetItem(QString::number(rows->Value(3).toInt())));
-        m_columnIds.append(rows->Value(0).toLongLong());
-        m_loadedWidths.append(rows->Value(3).toInt());
+    if (rows) {
+        const int id = rows->ColumnIndex(QStringLiteral("ID"));
+        const int acronym = rows->ColumnIndex(QStringLiteral("AkronimKolumny"));
+        const int columnName = rows->ColumnIndex(QStringLiteral("NazwaKolumny"));
+        const int width = rows->ColumnIndex(QStringLiteral("Szerokosc"));
+        for (; !rows->AtEnd(); rows->Next()) {
+            const int row = GridKolumny->rowCount();
+            GridKolumny->insertRow(row);
+            // "Kolumna" shows the column's acronym; a row a report added without one shows its name.
+            const QString caption =
+                rows->Value(acronym).toString().isEmpty() ? rows->Value(columnName).toString() : rows->Value(acronym).toString();
+            auto* name = new QTableWidgetItem(caption);
+            name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+            GridKolumny->setItem(row, 0, name);
+            GridKolumny->setItem(row, 1, new QTableWidgetItem(QString::number(rows->Value(width).toInt())));
+            m_columnIds.append(rows->Value(id).toLongLong());
+            m_loadedWidths.append(rows->Value(width).toInt());
+        }
     }
     m_hasColumnRows = !m_columnIds.isEmpty();
     setPageShown(tbWydrukOszczedny, m_hasColumnRows && CElastyczny->isChecked());

@@ -74,6 +74,7 @@ public:
     QRadioButton* CWszystkie;
     QRadioButton* COd;
     QRadioButton* CWybrana;
+    QLabel* lbNrWKsiedze_26 = nullptr;
     QSpinBox* EOd;
     QSpinBox* EDo;
     QLineEdit* EStrona;
@@ -127,6 +128,9 @@ public:
     QString BuildRowText(int layout);
     void ApplyRowText(int layout, const QString& text);
     void RestoreRowDefaults(int layout);
+    // The information box of the ledger pages ("Używanie opcji regulacji wysokości wiersza
+    // wydruku księgi").
+    static void ShowLedgerRowHelp();
 
     // The column widths of the report on the printer shown (read into the grid; written back
     // when the dialog closes with OK).
@@ -149,6 +153,7 @@ protected:
 
 private:
     void buildPages();
+    void buildLedgerPages();
     QString iniPath() const;
     void readSettings(TIniFile& ini);
     void writeSettings(TIniFile& ini);

@@ -1,5 +1,6 @@
 #include "dormo/framework/Filter.h"
 
+#include <QDateTime>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include "dormo/core/Startup.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/vcl/FormatDateTime.h"
 
 QPointer<TFFilter> FFilter;
 
@@ -530,7 +532,7 @@ bool TFFilter::ReadValue(int index, QString& value) const
             return false;
         value = line.Values[chosen];
     } else if (auto* date = qobject_cast<QDateEdit*>(line.Value)) {
-        value = date->date().toString(QStringLiteral("yyyyMMdd"));
+        value = FormatDateTime(QStringLiteral("yyyymmdd"), date->date().startOfDay());
     } else if (auto* edit = qobject_cast<QLineEdit*>(line.Value)) {
         value = edit->text();
     }

@@ -221,7 +221,8 @@ void TFFormatka::buildForm()
     auto* bottom = new QHBoxLayout(Panel1);
     bottom->setContentsMargins(10, 10, 10, 10);
     auto* left = new QVBoxLayout;
-    lbObjectID = new QLabel(QStringLiteral("[0]"), Panel1);
+    // Shows "[id]" once a record's id is set (edit forms); a dialog without a record shows none.
+    lbObjectID = new QLabel(Panel1);
     lbObjectID->setObjectName(QStringLiteral("lbObjectID"));
     QFont small(QStringLiteral("Arial"));
     small.setPixelSize(8);

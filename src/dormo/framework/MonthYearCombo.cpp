@@ -1,9 +1,11 @@
 #include "dormo/framework/MonthYearCombo.h"
 
+#include <QDateTime>
 #include <QCheckBox>
 #include <QComboBox>
 
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/vcl/FormatDateTime.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ void TfrMonthYearCombo::fillList()
     const QDate first = firstDayOf(FirstMonth);
     for (int i = 0; i < 3; ++i) {
         const QDate month = first.addMonths(i);
-        cbMiesiace->addItem(MonthNames.at(month.month() - 1) + u' ' + QString::number(month.year()),
+        cbMiesiace->addItem(FormatDateTime(QStringLiteral("mmmm yyyy"), month.startOfDay()),
                             int(TDateTime(month).Val));
     }
     cbMiesiace->setCurrentIndex(0);

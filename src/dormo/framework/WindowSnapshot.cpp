@@ -15,6 +15,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/FormatDateTime.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ QString SnapshotName(const QString& caption)
     else if (Ctx && Ctx->GetState() == TContext::Company)
         context = TAktualnaFirma::Nazwa;
     return context + u'_' + caption + u'_' +
-           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+           FormatDateTime(QStringLiteral("yyyymmddhhnnss"), QDateTime::currentDateTime());
 }
 
 void SaveWindowSnapshot(QWidget& window, const QString& path)

@@ -21,6 +21,7 @@
 #include "platform/base/UrlOpener.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/FormatDateTime.h"
 #include "platform/vcl/IniFile.h"
 
 namespace {
@@ -176,7 +177,7 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent)
 
 QString TFAbout::BuildDate(const QString& programFolder, const QString& programFile)
 {
-    const QString fileDate = QFileInfo(programFile).lastModified().date().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString fileDate = FormatDateTime(QStringLiteral("dd.mm.yyyy"), QFileInfo(programFile).lastModified());
     QString date = TIniFile(programFolder + QStringLiteral("/admin_init.ini"))
                        .ReadString(QStringLiteral("INSTALL"), QStringLiteral("BUILDDATE"), fileDate);
     for (QChar c : {u'\\', u'/', u'-'})

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDateTime>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QDate>
@@ -19,6 +20,7 @@
 
 #include "dormo/mainwindow/ChildFrames.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/FormatDateTime.h"
 #include "platform/vcl/FormatSettings.h"
 
 namespace {
@@ -36,10 +38,9 @@ QString monthName(int month)
     return QLocale(QLocale::Polish).standaloneMonthName(month, QLocale::LongFormat);
 }
 
-// "mmmm, yyyy"
 QString monthAndYear(const QDate& date)
 {
-    return monthName(date.month()) + QStringLiteral(", ") + QString::number(date.year());
+    return FormatDateTime(QStringLiteral("mmmm, yyyy"), date.startOfDay());
 }
 
 QDate firstOfMonth(int year, int month)
@@ -128,9 +129,7 @@ void RepaintMenuItem(QAction* item)
 
 QString FormatDayMonthYear(const QDate& date)
 {
-    // After a day number the month takes its genitive ("13 grudnia"), which is the locale's
-    // format name; the month alone is the standalone name.
-    return QLocale(QLocale::Polish).toString(date, QStringLiteral("dd MMMM, yyyy"));
+    return FormatDateTime(QStringLiteral("dd mmmm, yyyy"), date.startOfDay());
 }
 
 QString FormatMinutesSeconds(double days)

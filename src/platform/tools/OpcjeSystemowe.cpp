@@ -48,7 +48,64 @@ QVariantMap keyParams(const QString& name, int scope, int owner, int user)
             {QStringLiteral("uzytkownik"), user}};
 }
 
+// How a workstation gets the database's key; said with every refusal for want of it.
+QString keyHowTo()
+{
+    return QStringLiteral(
+        "Hasła zapisane w opcjach (archiwum, SMS, serwera) nie zostaną odczytane ani zmienione na tym stanowisku.\n"
+        "Aby je przywrócić, administrator eksportuje plik klucza na stanowisku, które go ma "
+        "(dormo --eksportuj-klucz PLIK), i importuje go na tym stanowisku (dormo --importuj-klucz PLIK), "
+        "albo wskazuje położenie pliku klucza w pliku login.ini (sekcja [Klucz], wpis Plik).");
+}
+
+QString storedKeyCheck(TADOConnection& c)
+{
+    return c.Scalar(QStringLiteral("select Wartosc from KP_USTAWIENIA_SYSTEMOWE where ") + kKey +
+                        QStringLiteral(" order by ID desc limit 1"),
+                    keyParams(TOpcjeSystemowe::KeyCheckOption, 0, 0, 0))
+        .toString();
+}
+
+void requireDatabaseKey()
+{
+    const QString problem = TOpcjeSystemowe::SecretKeyProblem();
+    if (!problem.isEmpty()) throw dormo::ESecretKeyMissing(problem);
+}
+
 } // namespace
+
+QString TOpcjeSystemowe::SealSecret(const QString& plain)
+{
+    TADOConnection& c = requireConnection();
+    requireDatabaseKey();
+    if (plain.isEmpty()) return {};
+    const QString sealed = dormo::SecretBox::Seal(plain);
+    if (storedKeyCheck(c).isEmpty()) {
+        c.Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDTypuWartosci, "
+                              "IDFirmyUdzialowca, IDUzytkownika, UdzialowiecProgramFirma) "
+                              "values (:nazwa, :wartosc, 3, 0, 0, 0)"),
+               {{QStringLiteral("nazwa"), TOpcjeSystemowe::KeyCheckOption},
+                {QStringLiteral("wartosc"), dormo::SecretBox::KeyFingerprint()}});
+    }
+    return sealed;
+}
+
+const QString TOpcjeSystemowe::KeyCheckOption = QStringLiteral("KluczSzyfrujacySprawdzenie");
+
+QString TOpcjeSystemowe::SecretKeyProblem()
+{
+    TADOConnection& c = requireConnection();
+    const QString check = storedKeyCheck(c);
+    if (check.isEmpty()) return {};
+    const QString path = dormo::SecretBox::KeyFilePath();
+    if (!dormo::SecretBox::KeyPresent())
+        return QStringLiteral("Na tym stanowisku brak klucza szyfrującego tej bazy danych (plik ") + path +
+               QStringLiteral(").\n") + keyHowTo();
+    if (dormo::SecretBox::KeyFingerprint() != check)
+        return QStringLiteral("Klucz szyfrujący tego stanowiska (plik ") + path +
+               QStringLiteral(") nie jest kluczem tej bazy danych.\n") + keyHowTo();
+    return {};
+}
 
 void TOpcjeSystemowe::SetConnection(TADOConnection* c)
 {
@@ -124,12 +181,12 @@ QVariant TOpcjeSystemowe::OdczytajOpcje(const QString& name, const QVariant& def
     QString text = row->Value(1).toString();
     if (IsSecret(name)) {
         if (dormo::SecretBox::IsSealed(text)) {
+            requireDatabaseKey();
             text = dormo::SecretBox::Open(text);
         } else if (!text.isEmpty()) {
             // Stored in clear by an earlier version: sealed now, so it stays in clear no longer.
             c.Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = :wartosc where ID = :id"),
-                   {{QStringLiteral("wartosc"), dormo::SecretBox::Seal(text)},
-                    {QStringLiteral("id"), row->Value(0)}});
+                   {{QStringLiteral("wartosc"), SealSecret(text)}, {QStringLiteral("id"), row->Value(0)}});
         }
     }
     return FromStoredText(text, kind);
@@ -140,7 +197,9 @@ void TOpcjeSystemowe::ZapiszOpcje(const QString& name, const QVariant& value, in
 {
     TADOConnection& c = requireConnection();
     QString text = ToStoredText(value);
-    if (IsSecret(name)) text = dormo::SecretBox::Seal(text);
+    // Without the database's key nothing is written, so a sealed value is never replaced by
+    // one sealed with a stray key (or by nothing).
+    if (IsSecret(name)) text = SealSecret(text);
     QVariantMap params = keyParams(name, scope, owner, user);
     params.insert(QStringLiteral("wartosc"), text);
     params.insert(QStringLiteral("rodzaj"), kind);

@@ -56,6 +56,17 @@ public:
     static void DeclareSecret(const QString& name);
     static bool IsSecret(const QString& name);
 
+    // The key check: empty while this workstation's key is the database's (or the database
+    // keeps no secret yet), otherwise what is wrong and how to bring the key. A workstation
+    // whose key is not the database's neither opens nor writes a secret (ESecretKeyMissing).
+    static QString SecretKeyProblem();
+    // The sealed form of a secret under the database's key. The first secret of a database
+    // makes the key here (when there is none yet) and records its check value, so every later
+    // workstation can tell whether it holds the same key. Raises ESecretKeyMissing as above.
+    static QString SealSecret(const QString& plain);
+    // The option holding the check value of the database's key (see SecretBox::KeyFingerprint).
+    static const QString KeyCheckOption;
+
     // The text a value is stored as (see above).
     static QString ToStoredText(const QVariant& value);
     // The stored text handed back as the kind asks.

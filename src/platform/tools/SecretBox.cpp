@@ -35,6 +35,17 @@ private:
     unsigned char m_bytes[crypto_secretbox_KEYBYTES];
 };
 
+QString& keyPathOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString missingKeyText(const QString& path)
+{
+    return QStringLiteral("Brak pliku klucza szyfrującego ") + path;
+}
+
 void requireSodium()
 {
     if (sodium_init() < 0) throw Exception(QStringLiteral("Nie można zainicjować biblioteki szyfrującej"));
@@ -67,12 +78,13 @@ void readKey(int fd, const QString& path, Key& key)
         keyFailure(path, QStringLiteral("plik jest uszkodzony"));
 }
 
-// The installation's key, made (0600, exclusively) when there is none yet.
-void loadKey(Key& key)
+// The installation's key, made (0600, exclusively) when there is none yet and create is set.
+void loadKey(Key& key, bool create)
 {
     const QString path = dormo::SecretBox::KeyFilePath();
     const QByteArray native = QFile::encodeName(path);
     int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT && !create) throw dormo::ESecretKeyMissing(missingKeyText(path));
     if (fd < 0 && errno == ENOENT) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
@@ -106,10 +118,11 @@ void loadKey(Key& key)
     ::close(fd);
 }
 #else
-void loadKey(Key& key)
+void loadKey(Key& key, bool create)
 {
     const QString path = dormo::SecretBox::KeyFilePath();
     QFile file(path);
+    if (!create && !file.exists()) throw dormo::ESecretKeyMissing(missingKeyText(path));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         if (bytes.size() != crypto_secretbox_KEYBYTES) keyFailure(path, QStringLiteral("plik jest uszkodzony"));
@@ -129,8 +142,104 @@ void loadKey(Key& key)
 
 namespace dormo {
 
+void SecretBox::SetKeyFilePath(const QString& path)
+{
+    keyPathOverride() = path.trimmed();
+}
+
+bool SecretBox::KeyPresent()
+{
+    return QFileInfo::exists(KeyFilePath());
+}
+
+QString SecretBox::KeyFingerprint()
+{
+    requireSodium();
+    Key key;
+    loadKey(key, false);
+    // A keyed hash of a fixed text: it tells keys apart without saying anything of the key.
+    static const QByteArray context("velmo-dormo: klucz sekretow bazy");
+    unsigned char check[crypto_generichash_BYTES];
+    crypto_generichash(check, sizeof check, reinterpret_cast<const unsigned char*>(context.constData()),
+                       static_cast<unsigned long long>(context.size()), key.data(), crypto_secretbox_KEYBYTES);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(check), sizeof check).toHex());
+}
+
+namespace {
+
+// Writes the key's bytes to path, readable and writable by its owner only, replacing the file
+// at once (a reader never sees half a key).
+void writeKeyFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString temporary = path + QStringLiteral(".nowy");
+    QFile::remove(temporary);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        const QString why = file.errorString();
+        file.close();
+        QFile::remove(temporary);
+        keyFailure(path, QStringLiteral("nie można zapisać pliku (") + why + u')');
+    }
+    file.close();
+    QFile::remove(path);
+    if (!QFile::rename(temporary, path)) {
+        QFile::remove(temporary);
+        keyFailure(path, QStringLiteral("nie można zapisać pliku"));
+    }
+}
+
+QByteArray keyBytes()
+{
+    Key key;
+    loadKey(key, false);
+    return QByteArray(reinterpret_cast<const char*>(key.data()), crypto_secretbox_KEYBYTES);
+}
+
+} // namespace
+
+void SecretBox::ExportKey(const QString& path)
+{
+    requireSodium();
+    QByteArray bytes = keyBytes();
+    writeKeyFile(path, bytes);
+    sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+}
+
+QString SecretBox::ImportKey(const QString& path)
+{
+    requireSodium();
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) keyFailure(path, QStringLiteral("nie można otworzyć pliku"));
+    QByteArray bytes = source.read(crypto_secretbox_KEYBYTES + 1);
+    if (bytes.size() != crypto_secretbox_KEYBYTES) {
+        sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+        keyFailure(path, QStringLiteral("to nie jest plik klucza"));
+    }
+    QString keptAside;
+    const QString target = KeyFilePath();
+    if (KeyPresent()) {
+        QByteArray current = keyBytes();
+        const bool same = current == bytes;
+        sodium_memzero(current.data(), static_cast<size_t>(current.size()));
+        if (same) {
+            sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+            return {};
+        }
+        keptAside = target + QStringLiteral(".old");
+        QFile::remove(keptAside);
+        if (!QFile::rename(target, keptAside)) keyFailure(target, QStringLiteral("nie można odłożyć dotychczasowego klucza"));
+    }
+    writeKeyFile(target, bytes);
+    sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+    return keptAside;
+}
+
 QString SecretBox::KeyFilePath()
 {
+    if (!keyPathOverride().isEmpty()) return QDir::cleanPath(keyPathOverride());
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                            QStringLiteral("/secrets.key"));
 }
@@ -145,7 +254,7 @@ QString SecretBox::Seal(const QString& plain)
     if (plain.isEmpty()) return {};
     requireSodium();
     Key key;
-    loadKey(key);
+    loadKey(key, true);
     QByteArray message = plain.toUtf8();
     QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(box.data());
@@ -166,7 +275,7 @@ QString SecretBox::Open(const QString& sealed)
         throw ESecretUnreadable(QStringLiteral("Zaszyfrowana wartość jest uszkodzona"));
     requireSodium();
     Key key;
-    loadKey(key);
+    loadKey(key, false);
     const auto* in = reinterpret_cast<const unsigned char*>(box.constData());
     QByteArray message(box.size() - header, Qt::Uninitialized);
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()), in + crypto_secretbox_NONCEBYTES,

@@ -2,18 +2,21 @@
 // secrets among them, and the per-user markers.
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/SystemSettings.h"
 #include "platform/base/Context.h"
 #include "platform/base/Folders.h"
 #include "platform/base/HandleException.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -276,14 +279,76 @@ TEST_F(ConfigurationTest, ASecretSealedWithAnotherKeyLoadsEmptyWithAWarningAndTh
     keyFile.close();
 
     Restart();
+    Ui->QueueAnswer(IDOK);
     DataM->LoadConfiguration();
     EXPECT_EQ(ProgramOptions::SMSHaslo, QString());
     EXPECT_EQ(ProgramOptions::Kompresja, 3);
     EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("Opcja SMSHaslo")));
     EXPECT_FALSE(EventLogBytes().contains("haslo-innej-stacji"));
+    EXPECT_TRUE(Ui->Requests().last().text.contains(QStringLiteral("nie jest kluczem tej bazy danych")));
 
     ASSERT_TRUE(keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
     keyFile.write(key);
+}
+
+TEST_F(ConfigurationTest, AWorkstationWithoutTheKeyKeepsTheSealedSecretsAndSaysHowToBringIt)
+{
+    ProgramOptions::HasloArchiwum = QStringLiteral("archiwum-771");
+    ProgramOptions::SMSLogin = QStringLiteral("konto");
+    ProgramOptions::SMSHaslo = QStringLiteral("sms-12");
+    ProgramOptions::ServerLogin = QStringLiteral("serwer-99");
+    DataM->SaveConfiguration();
+    const QStringList secrets{QStringLiteral("HasloArchiwum"), QStringLiteral("SMSHaslo"), QStringLiteral("ServerLogin")};
+    QStringList sealed;
+    for (const QString& name : secrets)
+        sealed << StoredText(name);
+
+    // The administrator exports the key; this workstation then has none, as a new one would.
+    const QString exported = TempPath() + QStringLiteral("/klucz-bazy");
+    ASSERT_EQ(dormo::RunKeyCommand({QStringLiteral("dormo"), QStringLiteral("--eksportuj-klucz"), exported}), 0);
+    EXPECT_EQ(QFileInfo(exported).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    ASSERT_TRUE(QFile::remove(dormo::SecretBox::KeyFilePath()));
+
+    Restart();
+    Ui->QueueAnswer(IDOK);
+    DataM->LoadConfiguration();
+    ASSERT_FALSE(Ui->Requests().isEmpty());
+    const QString told = Ui->Requests().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("brak klucza szyfrującego"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("--importuj-klucz"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("login.ini"))) << told.toStdString();
+    EXPECT_EQ(ProgramOptions::SMSHaslo, QString());
+    EXPECT_EQ(ProgramOptions::SMSLogin, QStringLiteral("konto"));
+
+    // Saving the options here, even with a password typed anew, writes no secret back: the
+    // sealed values stay as they were and no key is made on the way; the rest is saved.
+    ProgramOptions::Kompresja = 4;
+    ProgramOptions::HasloArchiwum = QStringLiteral("wpisane-bez-klucza");
+    Ui->QueueAnswer(IDOK);
+    DataM->SaveConfiguration();
+    EXPECT_TRUE(Ui->Requests().last().text.contains(QStringLiteral("--eksportuj-klucz")));
+    for (int i = 0; i < secrets.size(); ++i)
+        EXPECT_EQ(StoredText(secrets[i]), sealed[i]) << secrets[i].toStdString();
+    EXPECT_FALSE(dormo::SecretBox::KeyPresent());
+    EXPECT_EQ(StoredText(QStringLiteral("Kompresja")), QStringLiteral("4"));
+    EXPECT_THROW(O::ZapiszOpcje(QStringLiteral("SMSHaslo"), QString(), 3, 0, 0, 0), dormo::ESecretKeyMissing);
+
+    // Imported, the key opens every secret again.
+    ASSERT_EQ(dormo::RunKeyCommand({QStringLiteral("dormo"), QStringLiteral("--importuj-klucz"), exported}), 0);
+    Restart();
+    DataM->LoadConfiguration();
+    EXPECT_EQ(ProgramOptions::HasloArchiwum, QStringLiteral("archiwum-771"));
+    EXPECT_EQ(ProgramOptions::SMSHaslo, QStringLiteral("sms-12"));
+    EXPECT_EQ(ProgramOptions::ServerLogin, QStringLiteral("serwer-99"));
+    EXPECT_EQ(ProgramOptions::Kompresja, 4);
+    // A file that is not a key is refused and changes nothing.
+    const QString junk = TempPath() + QStringLiteral("/nie-klucz");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("krotki");
+    file.close();
+    EXPECT_EQ(dormo::RunKeyCommand({QStringLiteral("dormo"), QStringLiteral("--importuj-klucz=") + junk}), 1);
+    EXPECT_EQ(dormo::SecretBox::Open(StoredText(QStringLiteral("SMSHaslo"))), QStringLiteral("sms-12"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -219,11 +219,11 @@ TEST_F(JoinFieldValuesTest, DatesAreFormattedWithTheSeparatorOnlyBetweenThem)
     const QString months =
         QStringLiteral("select '2024-03-01' as D union all select null union all select '2024-04-01'");
     EXPECT_EQ(DataM->JoinFieldValues(&Rows(months), QStringLiteral("D"), QString(), QStringLiteral(","),
-                                     QString(), QStringLiteral("MMMM yyyy")),
+                                     QString(), QStringLiteral("mmmm yyyy")),
               QStringLiteral("marzec 2024,kwiecień 2024"));
     EXPECT_EQ(DataM->JoinFieldValues(&Rows(months), QStringLiteral("D"), QStringLiteral("["),
                                      QStringLiteral("; "), QStringLiteral("]"),
-                                     QStringLiteral("d MMMM yyyy")),
+                                     QStringLiteral("d mmmm yyyy")),
               QStringLiteral("[1 marca 2024; 1 kwietnia 2024]"));
 }
 

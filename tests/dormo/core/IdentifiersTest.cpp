@@ -80,6 +80,39 @@ TEST_F(IdentifierTest, AFailedCallLeavesTheCounterDatasetClosedAndTheNextOneWork
     EXPECT_EQ(DataM->findChildren<TADODataSet*>(QStringLiteral("MaxValuesDataSet")).size(), 1);
 }
 
+TEST_F(IdentifierTest, ACounterNeverHandsOutAnIdItsTablesAlreadyHold)
+{
+    // Rows written past the counter (a seed, an import, another program) push it on; a counter
+    // already ahead of its tables stays ahead.
+    struct Case
+    {
+        const char* written; // rows put into the counter's table beforehand
+        int counter;
+        int takenBefore; // numbers taken before the rows were written
+        int expected;    // the answer; the new record takes expected + 1
+    };
+    const Case cases[] = {
+        {"insert into KP_drzewo_filtrow (ID, ID_BROWSERA, NAZWA) values (40, 1, 'import')", 25, 0, 40},
+        {"insert into KP_drzewo_filtrow (ID, ID_BROWSERA, NAZWA) values (3, 1, 'seed')", 25, 10, 10},
+        {"insert into KP_drzewo_filtrow (ID, ID_BROWSERA, NAZWA) values (7, 1, 't');"
+         "insert into KP_filtr (ID, ID_DRZEWA_FILTROW, NAZWA) values (12, 7, 'f')",
+         26, 2, 12},
+        // A counter with no table of its own counts alone.
+        {"insert into KP_drzewo_filtrow (ID, ID_BROWSERA, NAZWA) values (90, 1, 'x')", 8, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        for (const char* table : {"KP_filtr", "KP_drzewo_filtrow", "KP_LICZNIK"})
+            Db().Exec(QStringLiteral("delete from ") + QString::fromLatin1(table));
+        for (int i = 0; i < c.takenBefore; ++i)
+            DataM->NextMaxID(c.counter);
+        for (const QString& sql : QString::fromLatin1(c.written).split(u';'))
+            Db().Exec(sql);
+        EXPECT_EQ(DataM->NextMaxID(c.counter), c.expected);
+        EXPECT_EQ(DataM->NextMaxID(c.counter), c.expected + 1);
+    }
+}
+
 const char* const kHelperTest = "IdentifierHelper.DISABLED_AllocatesForAnotherProcess";
 constexpr int kPerProcess = 150;
 

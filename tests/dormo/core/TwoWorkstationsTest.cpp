@@ -8,9 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DatabaseSetup.h"
+#include "dormo/core/Globals.h"
+#include "platform/base/Context.h"
+#include "platform/base/Folders.h"
+#include "platform/base/UiService.h"
 #include "platform/db/Session.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "platform/tools/SecretBox.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
 #include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
@@ -129,6 +138,66 @@ TEST_F(TwoWorkstationsTest, EditorsOfTwoWorkstationsShareOneDatabase)
     EXPECT_EQ(other.Ask(QStringLiteral("release")), QStringLiteral("released"));
 }
 
+TEST_F(TwoWorkstationsTest, TwoWorkstationsAddingRecordsAtOnceTakeDifferentIdsWithoutWaiting)
+{
+    if (!TestsRunOnServer())
+        GTEST_SKIP() << "SQLite serves one workstation: another process's writes wait for an open editor's";
+    Db().Exec(QStringLiteral("create table KP_Remanent (ID integer primary key, ID_FIRMY integer, Flaga integer, "
+                             "ID_Uzytkownika integer, NAZWA varchar(20))"));
+    Db().Exec(QStringLiteral("insert into KP_Remanent (ID, ID_FIRMY) values (5, 1)"));
+    OtherWorkstation other(DatabasePath());
+    ASSERT_TRUE(other.Ready());
+
+    // Both open a new stock-taking in their editors' transactions, neither has saved yet: the
+    // other workstation neither waits for this one's row nor takes its id.
+    TADOConnection& edit = *DataM->EditConnection;
+    edit.BeginTrans();
+    auto created = edit.ExecProc(QStringLiteral("KP_RemanentDodaj"), {1, 7});
+    ASSERT_TRUE(created && !created->AtEnd());
+    const int mine = created->Value(0).toInt();
+    created.reset();
+    EXPECT_EQ(mine, 6);
+    const QString theirs = other.Ask(QStringLiteral("stocktaking"));
+    EXPECT_EQ(theirs, QStringLiteral("7"));
+    edit.CommitTrans();
+    EXPECT_EQ(other.Ask(QStringLiteral("release-commit")), QStringLiteral("committed"));
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select ID from KP_Remanent order by ID")), QStringLiteral("5,6,7"));
+}
+
+TEST_F(TwoWorkstationsTest, TwoWorkstationsWithTheDatabasesKeyReadTheSameSecrets)
+{
+    // This workstation sets the secrets up; the other starts without the key.
+    ProgramOptions::SMSHaslo = QStringLiteral("wspolne-sms");
+    ProgramOptions::HasloArchiwum = QStringLiteral("wspolne-archiwum");
+    DataM->SaveConfiguration();
+    auto stored = [this](const char* name) {
+        return Db().Scalar(QStringLiteral("select Wartosc from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = :n"),
+                           {{QStringLiteral("n"), QString::fromLatin1(name)}})
+            .toString();
+    };
+    const QString sealedSms = stored("SMSHaslo");
+    OtherWorkstation other(DatabasePath());
+    ASSERT_TRUE(other.Ready());
+
+    // Without the key it says so, keeps the sealed values through a save and saves the rest.
+    EXPECT_EQ(other.Ask(QStringLiteral("load")), QStringLiteral("told-missing"));
+    EXPECT_EQ(other.Ask(QStringLiteral("save 6")), QStringLiteral("saved told-missing"));
+    EXPECT_EQ(stored("SMSHaslo"), sealedSms);
+    EXPECT_EQ(stored("Kompresja"), QStringLiteral("6"));
+
+    // login.ini names where the database's key lies: both read the same secrets.
+    const QString exported = TempPath() + QStringLiteral("/klucz-biura");
+    dormo::SecretBox::ExportKey(exported);
+    EXPECT_EQ(other.Ask(QStringLiteral("key-from-ini ") + exported), QStringLiteral("set"));
+    EXPECT_EQ(other.Ask(QStringLiteral("load")), QStringLiteral("|wspolne-sms|wspolne-archiwum"));
+
+    // A password changed there is the one read here.
+    EXPECT_EQ(other.Ask(QStringLiteral("change-sms nowe-sms")), QStringLiteral("saved"));
+    DataM->LoadConfiguration();
+    EXPECT_EQ(ProgramOptions::SMSHaslo, QStringLiteral("nowe-sms"));
+    EXPECT_EQ(ProgramOptions::HasloArchiwum, QStringLiteral("wspolne-archiwum"));
+}
+
 // The other workstation of the test above.
 TEST(WorkstationHelper, DISABLED_AnswersForTheOtherWorkstation)
 {
@@ -172,6 +241,48 @@ TEST(WorkstationHelper, DISABLED_AnswersForTheOtherWorkstation)
                 answer = QStringLiteral("added");
             } else if (words[0] == u"name") {
                 answer = browse.Scalar(QStringLiteral("select NAZWISKO from KP_UZYTKOWNIK where ID = :id"), id).toString();
+            } else if (words[0] == u"stocktaking") {
+                if (!edit.InTransaction())
+                    edit.BeginTrans();
+                // A wait for the other workstation's row would be the fault: fail instead of hanging.
+                edit.Exec(QStringLiteral("set lock_timeout = 5000"));
+                auto created = edit.ExecProc(QStringLiteral("KP_RemanentDodaj"), {1, 8});
+                answer = created && !created->AtEnd() ? created->Value(0).toString() : QStringLiteral("none");
+            } else if (words[0] == u"release-commit") {
+                edit.CommitTrans();
+                answer = QStringLiteral("committed");
+            } else if (words[0] == u"load" || words[0] == u"save" || words[0] == u"change-sms") {
+                // A box about the key is expected exactly when the key is not the database's.
+                const bool missing = !TOpcjeSystemowe::SecretKeyProblem().isEmpty();
+                const qsizetype before = ui.Requests().size();
+                if (missing)
+                    ui.QueueAnswer(IDOK);
+                if (words[0] == u"load") {
+                    DataM->LoadConfiguration();
+                    answer = ProgramOptions::SMSLogin + u'|' + ProgramOptions::SMSHaslo + u'|' +
+                             ProgramOptions::HasloArchiwum;
+                } else {
+                    DataM->LoadConfiguration();
+                    if (missing)
+                        ui.QueueAnswer(IDOK);
+                    if (words[0] == u"save")
+                        ProgramOptions::Kompresja = words.value(1).toInt();
+                    else
+                        ProgramOptions::SMSHaslo = words.value(1);
+                    DataM->SaveConfiguration();
+                    answer = QStringLiteral("saved");
+                }
+                if (missing) {
+                    const bool told = ui.Requests().size() > before &&
+                                      ui.Requests().last().text.contains(QStringLiteral("--importuj-klucz"));
+                    const QString said = told ? QStringLiteral("told-missing") : QStringLiteral("silent");
+                    answer = words[0] == u"load" ? said : answer + u' ' + said;
+                }
+            } else if (words[0] == u"key-from-ini") {
+                TIniFile login(Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika() + QStringLiteral("/login.ini"));
+                login.WriteString(QStringLiteral("Klucz"), QStringLiteral("Plik"), words.value(1));
+                dormo::ApplyKeyLocation();
+                answer = QStringLiteral("set");
             } else if (words[0] == u"id") {
                 answer = QString::number(DataM->NextMaxID(8));
             }

@@ -19,6 +19,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
+#include "platform/tools/Zasoby.h"
 #include "platform/vcl/Exception.h"
 #include "platform/grid/GridOrderCases.h"
 #include "support/FreshDatabase.h"
@@ -410,6 +411,61 @@ TEST_F(BrowserTest, CellPicturesReplaceTheirValueOnly)
     // A cell 9 pixels wide: the picture starts 3 pixels left of the cell.
     EXPECT_EQ(image.pixelColor(17, 5), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(16, 5), QColor(Qt::white));
+}
+
+TEST_F(BrowserTest, TheDataModulesIconListsHoldRealPicturesAndAStatusCellShowsItsOwn)
+{
+    // Ten lists from the sets 0, 1, 2, 3, 7, 8, 8, 4, 5, 6; every place a 16 x 16 picture with
+    // something on it.
+    const int sets[] = {0, 1, 2, 3, 7, 8, 8, 4, 5, 6};
+    for (int list = 0; list < TDataM::IconListCount; ++list) {
+        SCOPED_TRACE(list);
+        ASSERT_EQ(DataM->IconLists[list].size(), TZasoby::IconNames(sets[list]).size());
+        ASSERT_FALSE(DataM->IconLists[list].isEmpty());
+        for (const QPixmap& picture : DataM->IconLists[list]) {
+            ASSERT_EQ(picture.size(), QSize(16, 16));
+            const QImage image = picture.toImage();
+            bool varies = false;
+            for (int y = 0; y < 16 && !varies; ++y)
+                for (int x = 0; x < 16 && !varies; ++x)
+                    varies = image.pixel(x, y) != image.pixel(0, 0);
+            EXPECT_TRUE(varies);
+        }
+    }
+    EXPECT_EQ(&DataM->GridIcons, &DataM->IconLists[2]);
+    EXPECT_EQ(&DataM->GridGlyphs, &DataM->IconLists[7]);
+    EXPECT_FALSE(TZasoby::ProgramIcon().isNull());
+
+    // A status column drawn by the data module: "-1" shows the error picture, a value without
+    // a picture is blanked.
+    Db().Exec(QStringLiteral("create table STANY (ID integer primary key, STATUS integer)"));
+    Db().Exec(QStringLiteral("insert into STANY values (1, -1), (2, 5)"));
+    TWFADODataSet rows;
+    rows.SetConnection(&Db());
+    rows.SqlSource = QStringLiteral("select ID, STATUS from STANY");
+    rows.SqlOrder = QStringLiteral("ID");
+    rows.SqlMainID = QStringLiteral("ID");
+    TWFDBGrid grid;
+    grid.AddCol(QStringLiteral("STATUS"), QStringLiteral("Stan"), 60);
+    grid.SetDataSet(&rows);
+    grid.OnDrawCell = [](TWFDBGrid& g, int column, QString& text, const QRect& rect, QPainter& canvas) {
+        DataM->DrawGridIcon(g, column, text, rect, canvas, 0, 1, QStringLiteral("-1"), true);
+    };
+    grid.resize(200, 120);
+    grid.Init(QString());
+    const QImage shot = grid.grab().toImage();
+    auto uniform = [&](int row) {
+        QRect cell = grid.visualRect(grid.model()->index(row, 0));
+        cell.translate(grid.viewport()->pos());
+        cell.adjust(1, 1, -1, -1);
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (shot.pixel(x, y) != shot.pixel(cell.left(), cell.top())) return false;
+        return true;
+    };
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_FALSE(uniform(0));
+    EXPECT_TRUE(uniform(1));
 }
 
 TEST_F(BrowserTest, PayrollPostingKindAsksOnceThenReadsAgain)

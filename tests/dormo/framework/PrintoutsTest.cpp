@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,7 @@
 #include "dormo/framework/XMLViewer.h"
 #include "dormo/framework/XlsxExport.h"
 #include "platform/base/Context.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -250,6 +254,98 @@ TEST_F(PrintoutsTest, TheLedgerReportShowsTheRowPageOfItsPeriod)
         });
         EXPECT_EQ(d.ShowModal(), int(mrCancel));
     }
+}
+
+TEST_F(PrintoutsTest, TheLedgerPagesNameTheirFieldsAndExplainTheRowInTheirBox)
+{
+    // Every text a page shows, and the label beside a control.
+    auto texts = [](QWidget* page) {
+        QStringList all;
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            all << label->text();
+        return all.join(u'|');
+    };
+    auto captionOf = [](QWidget* page, const char* control) {
+        auto* grid = qobject_cast<QGridLayout*>(page->layout());
+        QWidget* widget = page->findChild<QWidget*>(QString::fromLatin1(control));
+        if (!grid || !widget) return QString();
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+        auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+        return label ? label->text() : QString();
+    };
+    using Captions = QList<std::pair<const char*, const char*>>;
+    TFDrukowanie& d = PrintDialog();
+    for (const QDate start : {QDate(2025, 12, 31), QDate(2026, 1, 1)}) {
+        const bool oldRow = start.year() == 2025;
+        ReportRecord record = NewReportRecord();
+        record[RecordSlot::PeriodStart] = start;
+        d.SetReportMode(1);
+        d.SetReportName(QStringLiteral("Ksiega"));
+        d.ApplyReportOptions(record);
+        Ui->QueueForm<TFDrukowanie>([&](TFDrukowanie& form) {
+            QWidget* page = oldRow ? form.tbWysokoscPolKsiegi : form.tbWysokoscPolKsiegi_26;
+            const Captions captions =
+                oldRow ? Captions{{"h1", "Numer dokumentu"},
+                                  {"h2", "Pełna nazwa kontrahenta"},
+                                  {"h3", "Adres kontrahenta"},
+                                  {"H", "Wysokość wiersza"}}
+                       : Captions{{"H3_26", "Nr KSeF"},
+                                  {"P4_26", "Numer dowodu księgowego"},
+                                  {"H5_26", "Identyfikator podatkowy"},
+                                  {"P6_26", "Imię i nazwisko (nazwa firmy)"},
+                                  {"H7_26", "Adres kontrahenta"},
+                                  {"L34_26", "Linia między „Nr KSeF” i „Numer dowodu księgowego”"},
+                                  {"H_26", "Wysokość wiersza"}};
+            for (const auto& [control, caption] : captions)
+                EXPECT_EQ(captionOf(page, control), QString::fromUtf8(caption)) << control;
+            if (!oldRow) {
+                EXPECT_TRUE(texts(page).contains(QStringLiteral("Nr w\nksiędze")));
+            }
+            // No control goes by its internal name, and no dialog shows a record number.
+            EXPECT_FALSE(texts(page).contains(QStringLiteral("_26")));
+            EXPECT_FALSE(texts(&form).contains(QStringLiteral("[0]")));
+
+            auto* info = page->findChild<QToolButton*>(oldRow ? QStringLiteral("BInformacjaKsiega")
+                                                              : QStringLiteral("BInformacjaKsiega_26"));
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->toolTip(), QStringLiteral("Informacja o używaniu dopasowania wiersza wydruku księgi"));
+            Ui->QueueAnswer(IDOK);
+            info->click();
+            form.BAnuluj->click();
+        });
+        EXPECT_EQ(d.ShowModal(), int(mrCancel));
+        const ScriptedUi::Shown& box = Ui->Requests().last();
+        EXPECT_EQ(box.mainInstruction, QStringLiteral("Używanie opcji regulacji wysokości wiersza wydruku księgi"));
+        EXPECT_EQ(box.icon, UiIcon::Information);
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("1. "))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("\n10. "))) << box.text.toStdString();
+    }
+}
+
+TEST_F(PrintoutsTest, TheWidthsPageShowsOnlyTheUsersRowsOfTheReportAndPrinter)
+{
+    Printer().Printers = {QStringLiteral("Biuro")};
+    Printer().PrinterIndex = 0;
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA) values (1000002, 'inny')"));
+    for (const char* values : {"(1000001, 'Biuro', 'Raport ''A''', 'NAZWA', 30, 'Nazwa')",
+                               "(1000001, 'Biuro', 'Raport ''A''', 'KWOTA', 0, null)",
+                               "(1000001, 'Inna', 'Raport ''A''', 'NAZWA', 10, 'Inna drukarka')",
+                               "(1000002, 'Biuro', 'Raport ''A''', 'NAZWA', 11, 'Inny użytkownik')",
+                               "(1000001, 'Biuro', 'Raport B', 'NAZWA', 12, 'Inny raport')"})
+        Db().Exec(QStringLiteral("insert into KP_DRUK_OSZCZEDNY (IDUzytkownika, NazwaDrukarki, NazwaRaportu, "
+                                 "NazwaKolumny, Szerokosc, AkronimKolumny) values ") +
+                  QString::fromUtf8(values));
+    ListRowSource rows = Contractors();
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        EXPECT_EQ(d.EDrukarka->text(), QStringLiteral("Biuro"));
+        QStringList shown;
+        for (int row = 0; row < d.GridKolumny->rowCount(); ++row)
+            shown << d.GridKolumny->item(row, 0)->text() + u'=' + d.GridKolumny->item(row, 1)->text();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Nazwa=30"), QStringLiteral("KWOTA=0")}));
+        d.BAnuluj->click();
+    });
+    DataM->PrintBrowser(rows, QStringLiteral("Raport 'A'"));
 }
 
 TEST_F(PrintoutsTest, TheResultsWindowSavesRtfOrTextByTheName)

@@ -1,0 +1,168 @@
+#include "platform/tools/Zasoby.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+
+namespace {
+
+// The sets, by the meaning of their places. Set 2 is every grid's picture list: the states a
+// cell shows (done, error, warning, information, question, locked, sent, being edited, in
+// progress, linked document, important, cancelled). Set 4 holds the buttons' glyphs (1 the
+// printer, 2 the information).
+const QList<QStringList>& iconSets()
+{
+    static const QList<QStringList> sets = {
+        // 0: commands of lists and editors
+        {"document-new-symbolic", "document-open-symbolic", "document-save-symbolic", "edit-delete-symbolic",
+         "document-print-symbolic", "edit-find-symbolic", "view-refresh-symbolic", "go-previous-symbolic",
+         "go-next-symbolic", "window-close-symbolic", "edit-copy-symbolic", "edit-paste-symbolic",
+         "document-properties-symbolic", "mail-send-symbolic", "help-browser-symbolic", "document-edit-symbolic"},
+        // 1: kinds of records
+        {"folder-symbolic", "avatar-default-symbolic", "x-office-document-symbolic", "system-users-symbolic",
+         "x-office-spreadsheet-symbolic", "x-office-calendar-symbolic", "mail-unread-symbolic",
+         "accessories-calculator-symbolic", "computer-symbolic", "user-info-symbolic", "folder-documents-symbolic",
+         "text-x-generic-symbolic"},
+        // 2: states shown in grid cells
+        {"object-select-symbolic", "dialog-error-symbolic", "dialog-warning-symbolic",
+         "dialog-information-symbolic", "dialog-question-symbolic", "changes-prevent-symbolic", "mail-send-symbolic",
+         "document-edit-symbolic", "content-loading-symbolic", "mail-attachment-symbolic",
+         "emblem-important-symbolic", "process-stop-symbolic"},
+        // 3: navigation
+        {"go-first-symbolic", "go-previous-symbolic", "go-next-symbolic", "go-last-symbolic", "go-up-symbolic",
+         "go-down-symbolic", "list-add-symbolic", "list-remove-symbolic"},
+        // 4: button glyphs
+        {"document-open-symbolic", "document-print-symbolic", "dialog-information-symbolic", "edit-find-symbolic",
+         "view-refresh-symbolic", "edit-clear-symbolic", "x-office-calendar-symbolic", "list-add-symbolic",
+         "list-remove-symbolic", "edit-undo-symbolic"},
+        // 5: tree nodes
+        {"folder-symbolic", "folder-open-symbolic", "text-x-generic-symbolic", "starred-symbolic",
+         "non-starred-symbolic", "emblem-system-symbolic"},
+        // 6: filters
+        {"edit-find-symbolic", "view-list-symbolic", "view-filter-symbolic", "object-select-symbolic",
+         "edit-clear-symbolic"},
+        // 7: connection and security
+        {"network-wired-symbolic", "network-offline-symbolic", "channel-secure-symbolic",
+         "channel-insecure-symbolic", "changes-prevent-symbolic", "changes-allow-symbolic"},
+        // 8: messages and notices
+        {"mail-unread-symbolic", "mail-read-symbolic", "mail-send-symbolic", "mail-attachment-symbolic",
+         "appointment-soon-symbolic", "alarm-symbolic"},
+    };
+    return sets;
+}
+
+void useIconTheme()
+{
+    static const bool done = [] {
+        QStringList paths = QIcon::themeSearchPaths();
+        if (!paths.contains(QStringLiteral("/usr/share/icons"))) paths.append(QStringLiteral("/usr/share/icons"));
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    (void)done;
+}
+
+// A picture the theme lacks: a rounded square with the name's first letter, in a colour of its
+// own, so two such places still tell apart.
+QPixmap drawnPicture(const QString& name)
+{
+    QPixmap picture(TZasoby::PictureSize, TZasoby::PictureSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = QColor::fromHsv(int(qHash(name) % 360), 150, 170);
+    painter.setBrush(colour);
+    painter.setPen(colour.darker(140));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont font;
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, name.left(1).toUpper());
+    return picture;
+}
+
+QPixmap themePicture(const QString& name)
+{
+    // Every data module fills its lists anew; the pictures are read once per process.
+    const QString key = QStringLiteral("dormo-zasoby:") + name;
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
+    useIconTheme();
+    const QIcon icon = QIcon::fromTheme(name);
+    QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(TZasoby::PictureSize, TZasoby::PictureSize);
+    if (picture.isNull()) {
+        picture = drawnPicture(name);
+    } else if (picture.width() != TZasoby::PictureSize || picture.height() != TZasoby::PictureSize) {
+        picture = picture.scaled(TZasoby::PictureSize, TZasoby::PictureSize, Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+// The program's sign: an open ledger on a blue tile.
+QPixmap programPicture(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1f, 0x4e, 0x79));
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    // The two pages.
+    painter.setBrush(QColor(0xf4, 0xf7, 0xfb));
+    // A page from the spine (x = spine) to its outer edge (x = edge), its top and bottom curved.
+    auto page = [&painter](double spine, double edge) {
+        const double middle = spine + (edge - spine) * 0.33;
+        const double outer = spine + (edge - spine) * 0.74;
+        QPainterPath path;
+        path.moveTo(spine, 18);
+        path.cubicTo(middle, 14, outer, 14, edge, 16);
+        path.lineTo(edge, 48);
+        path.cubicTo(outer, 46, middle, 46, spine, 50);
+        path.closeSubpath();
+        painter.drawPath(path);
+    };
+    page(31, 10);
+    page(33, 54);
+    // Ruled lines of the ledger and a green tick of a booked entry.
+    painter.setPen(QPen(QColor(0x1f, 0x4e, 0x79, 150), 2));
+    for (int y : {24, 30, 36, 42})
+        painter.drawLine(QLineF(14, y, 27, y + 1));
+    painter.setPen(QPen(QColor(0x2e, 0x9e, 0x44), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(37, 32), QPointF(42, 38), QPointF(51, 25)}));
+    return picture;
+}
+
+} // namespace
+
+QStringList TZasoby::IconNames(int set)
+{
+    return iconSets().value(set);
+}
+
+QList<QPixmap> TZasoby::ListaIkon(int set)
+{
+    QList<QPixmap> pictures;
+    for (const QString& name : IconNames(set))
+        pictures.append(themePicture(name));
+    return pictures;
+}
+
+QIcon TZasoby::ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(programPicture(size));
+    return icon;
+}
