@@ -59,8 +59,9 @@ public:
             step(*typed);
         });
     }
-    // An empty path cancels the chooser.
-    void QueueFile(const QString& path);
+    // An empty path cancels the chooser. filter: the filter the user picks in a file chooser
+    // (one of those it offers); empty: the first one, as the chooser opens.
+    void QueueFile(const QString& path, const QString& filter = {});
 
     const QList<Shown>& Requests() const { return m_shown; }
     // The texts of the message boxes shown, in order; of a task dialog its main instruction and
@@ -85,4 +86,5 @@ private:
     QList<Answer> m_answers;
     QList<std::function<void(QDialog&)>> m_forms;
     QStringList m_files;
+    QStringList m_fileFilters;
 };
