@@ -63,6 +63,10 @@ public:
     // (one of those it offers); empty: the first one, as the chooser opens.
     void QueueFile(const QString& path, const QString& filter = {});
 
+    // The modifier keys the scripted user holds down (none until a test sets them).
+    Qt::KeyboardModifiers Held = {};
+    Qt::KeyboardModifiers HeldModifiers() const override { return Held; }
+
     const QList<Shown>& Requests() const { return m_shown; }
     // The texts of the message boxes shown, in order; of a task dialog its main instruction and
     // content, one line each.
