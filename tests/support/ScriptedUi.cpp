@@ -32,9 +32,10 @@ void ScriptedUi::QueueForm(std::function<void(QDialog&)> step)
     m_forms.append(std::move(step));
 }
 
-void ScriptedUi::QueueFile(const QString& path)
+void ScriptedUi::QueueFile(const QString& path, const QString& filter)
 {
     m_files.append(path);
+    m_fileFilters.append(filter);
 }
 
 QStringList ScriptedUi::Messages() const
@@ -84,7 +85,15 @@ UiAnswer ScriptedUi::Handle(const UiRequest& request)
             ADD_FAILURE() << "Chooser with no queued path: \"" << request.caption.toStdString() << "\"";
             return {};
         }
-        return {.path = m_files.takeFirst()};
+        {
+            const QStringList offered = request.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+            QString filter = m_fileFilters.takeFirst();
+            if (filter.isEmpty() && !offered.isEmpty()) filter = offered.first();
+            if (!filter.isEmpty() && !offered.contains(filter))
+                ADD_FAILURE() << "The chooser \"" << request.caption.toStdString() << "\" does not offer the filter \""
+                              << filter.toStdString() << "\"";
+            return {.path = m_files.takeFirst(), .filter = filter};
+        }
     }
     return {};
 }

@@ -59,8 +59,9 @@ public:
             step(*typed);
         });
     }
-    // An empty path cancels the chooser.
-    void QueueFile(const QString& path);
+    // An empty path cancels the chooser. filter: the filter the user picks in a file chooser
+    // (one of those it offers); empty: the first one, as the chooser opens.
+    void QueueFile(const QString& path, const QString& filter = {});
 
     // The modifier keys the scripted user holds down (none until a test sets them).
     Qt::KeyboardModifiers Held = {};
@@ -89,4 +90,5 @@ private:
     QList<Answer> m_answers;
     QList<std::function<void(QDialog&)>> m_forms;
     QStringList m_files;
+    QStringList m_fileFilters;
 };

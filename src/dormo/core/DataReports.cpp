@@ -8,6 +8,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/GridExport.h"
 #include "dormo/core/Helpers.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/core/MapiMail.h"
 #include "dormo/core/QueryRowSource.h"
 #include "dormo/core/ReportDialogHooks.h"
@@ -165,16 +166,23 @@ void TDataM::PrintBrowser(TWFDBGrid* grid, const QString& title)
 QString TDataM::ExportBrowser(ReportRowSource& rows, const QString& title)
 {
     const QString folder = Ctx ? Ctx->Folders().GetDokumentowUzytkownika() : QDir::homePath();
+    QString filter;
     QString fileName = UiService::Current().SaveFileName(
         QStringLiteral("Wybierz nazwę pliku"), folder + QLatin1Char('/') + TAlgoTools::CreateValidFileName(title),
-        QStringLiteral("Pliki CSV (*.csv);;Pliki XML (*.xml)"));
+        QStringLiteral("Pliki CSV (*.csv);;Pliki XML (*.xml)"), filter);
     if (fileName.isEmpty()) return {};
-    const int kind = ExportKindOf(fileName);
+    const int kind = ExportKindOfFilter(filter);
     fileName = WithExportExtension(fileName, kind);
+    QList<qint64> lossy;
     {
         TWaitCursor wait;
-        WriteGridExport(rows, fileName, kind, UserExportSeparators());
+        std::unique_ptr<TProgressEntry> progress =
+            MainFormHooks ? MainFormHooks->AddProgress(QStringLiteral("Eksport"), int(rows.RowCount()) + 2) : nullptr;
+        lossy = WriteGridExport(rows, fileName, kind, UserExportSeparators(), [&progress] {
+            if (progress) progress->StepBy();
+        });
     }
+    if (!lossy.isEmpty()) MsgBox(LostCharactersMessage(lossy), QStringLiteral("Uwaga"), MB_ICONWARNING);
     if (UserPreferences::CSVOtworz)
         RunFile(fileName, QString(), false, false);
     else

@@ -15,6 +15,7 @@
 #include "platform/base/MsgBox.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Cursor.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
@@ -150,6 +151,8 @@ bool TDataM::LoadCurrentUser(const QString& userName, const QString& /*unused*/)
     const QString folder = folders().GetKonfiguracjiInstancjiUzytkownika();
     m_ini = std::make_unique<TIniFile>(folder + u'/' + DormoIniName);
     m_sylvoIni = folder + u'/' + SylvoIniName;
+    // The grids keep their layouts in the signed-in user's file, the one the user row stores.
+    TWFDBGrid::IniFile = m_sylvoIni;
     CopyDefaultIniFiles();
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include "platform/vcl/DateTime.h"
 
@@ -144,7 +145,9 @@ extern TDateTime KoniecMiesiacaAktualnego;
 extern int BrowserMode;
 extern QString BrowserModeText;
 
-// One-shot SQL parts for the next list window; the window takes and empties them.
+// One-shot SQL parts for the next list window; the window takes and empties them. The parts are
+// the program's own SQL text; every value a condition needs (an id, a date, a typed text) is
+// bound under a ":name" of the text and travels in Params, never pasted into it.
 struct TNextBrowserSql
 {
     QString SqlFilter;
@@ -154,6 +157,14 @@ struct TNextBrowserSql
     QString SqlMainJoin;
     QString SqlOrder;
     QString SqlSource;
+    QVariantMap Params;
+
+    // Sets SqlMainFilter to a condition with its bound values.
+    void SetMainFilter(const QString& condition, const QVariantMap& values)
+    {
+        SqlMainFilter = condition;
+        Params.insert(values);
+    }
 };
 extern TNextBrowserSql NextBrowserSql;
 

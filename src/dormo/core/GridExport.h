@@ -29,8 +29,8 @@ struct ExportSeparators
 // unset one is the program's current separator.
 ExportSeparators UserExportSeparators();
 
-// The kind a file name asks for: XML for ".xml", otherwise CSV.
-int ExportKindOf(const QString& fileName);
+// The kind the save dialog's chosen filter stands for: XML for "Pliki XML (*.xml)", otherwise CSV.
+int ExportKindOfFilter(const QString& filter);
 // The name with ".csv" or ".xml" added when it has no extension.
 QString WithExportExtension(const QString& fileName, int kind);
 
@@ -43,6 +43,10 @@ QString ExportStylesheet(const QList<ReportColumn>& columns);
 
 // Writes the file (and for XML the stylesheet beside it, same name with ".xsl"). step runs once
 // before the rows, once per row and once after them. Raises Exception when a file cannot be
-// written; an existing file is replaced only by a complete export.
-void WriteGridExport(ReportRowSource& rows, const QString& fileName, int kind, const ExportSeparators& separators,
-                     const std::function<void()>& step = {});
+// written; an existing file is replaced only by a complete export. The file is in the program's
+// code page: in XML a character it lacks is written as a character reference; in CSV it becomes
+// "?", and the numbers of those rows (1 the first row after the header) are returned.
+QList<qint64> WriteGridExport(ReportRowSource& rows, const QString& fileName, int kind,
+                              const ExportSeparators& separators, const std::function<void()>& step = {});
+// What the user is told about the rows that lost characters.
+QString LostCharactersMessage(const QList<qint64>& rows);

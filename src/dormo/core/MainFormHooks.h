@@ -2,11 +2,23 @@
 // What the core asks of the main window. The main window lives in a later layer, so it fills
 // this hook when it is built and clears it when it goes; until then every call does nothing.
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 
 class QWidget;
 class TIniFile;
+
+// A running task's entry on the status bar's progress panel; the panel drops it when the entry
+// is destroyed.
+class TProgressEntry
+{
+public:
+    virtual ~TProgressEntry() = default;
+    // Advances by step (by one for 0).
+    virtual void StepBy(int step = 0) = 0;
+};
 
 class TMainFormHooks
 {
@@ -60,6 +72,11 @@ public:
     virtual void RefreshChildWindowTabs(QWidget* /*form*/) {}
     // The registered windows, in the order of their tabs.
     virtual QList<QWidget*> RegisteredWindows() { return {}; }
+    // A progress entry on the status bar (null while there is none).
+    virtual std::unique_ptr<TProgressEntry> AddProgress(const QString& /*caption*/, int /*maximum*/)
+    {
+        return nullptr;
+    }
 };
 
 // Null while there is no main window or its status bar is not built yet.

@@ -1,41 +1,23 @@
 #include "dormo/core/QueryRowSource.h"
 
-#include <QRegularExpression>
-
 #include "dormo/core/Data.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
-#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
-namespace {
-
-// Rows looked at to learn the column types.
-constexpr int TypeSampleRows = 50;
-
-} // namespace
-
-ReportColumnType TypeOfValue(const QVariant& value)
+ReportColumnType ReportTypeOf(dormo::db::ColumnKind kind)
 {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: return ReportColumnType::Number;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return ReportColumnType::Integer;
-    case QMetaType::Bool: return ReportColumnType::Boolean;
-    case QMetaType::QDate: return ReportColumnType::Date;
-    case QMetaType::QDateTime: return ReportColumnType::DateTime;
-    default: break;
+    using dormo::db::ColumnKind;
+    switch (kind) {
+    case ColumnKind::Integer: return ReportColumnType::Integer;
+    case ColumnKind::Number: return ReportColumnType::Number;
+    case ColumnKind::Date: return ReportColumnType::Date;
+    case ColumnKind::DateTime: return ReportColumnType::DateTime;
+    case ColumnKind::Boolean: return ReportColumnType::Boolean;
+    case ColumnKind::Text:
+    case ColumnKind::Unknown: break;
     }
-    if (value.typeId() == qMetaTypeId<TDateTime>()) return ReportColumnType::DateTime;
-    static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    static const QRegularExpression dateTime(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?$"));
-    const QString text = value.toString();
-    if (date.match(text).hasMatch()) return ReportColumnType::Date;
-    if (dateTime.match(text).hasMatch()) return ReportColumnType::DateTime;
     return ReportColumnType::Text;
 }
 
@@ -56,26 +38,17 @@ void QueryRowSource::open()
 QList<ReportColumn> QueryRowSource::Columns() const
 {
     if (!m_columns.isEmpty() || m_queryColumns.isEmpty()) return m_columns;
-    QList<ReportColumnType> types(m_queryColumns.size(), ReportColumnType::Text);
-    QList<bool> known(m_queryColumns.size(), false);
-    // A sample of the rows on a cursor of its own, so reading is not disturbed.
-    dormo::db::Recordset sample = m_connection->Query(
-        QStringLiteral("select * from (") + m_sql + QStringLiteral(") q limit ") + QString::number(TypeSampleRows),
-        m_params);
-    for (int row = 0; sample && !sample->AtEnd() && row < TypeSampleRows; ++row, sample->Next())
-        for (int c = 0; c < m_queryColumns.size(); ++c) {
-            const int index = sample->ColumnIndex(m_queryColumns.at(c).FieldName);
-            if (index < 0) continue;
-            const QVariant value = sample->Value(index);
-            if (value.isNull()) continue;
-            const ReportColumnType type = TypeOfValue(value);
-            // Whole amounts come back as integers: one fraction makes the column a number.
-            if (!known[c] || (types[c] == ReportColumnType::Integer && type == ReportColumnType::Number) ||
-                (types[c] == ReportColumnType::Date && type == ReportColumnType::DateTime))
-                types[c] = type;
-            known[c] = true;
+    // The statement described without reading a row.
+    const dormo::db::Recordset described =
+        m_connection->Query(QStringLiteral("select * from (") + m_sql + QStringLiteral(") q limit 0"), m_params);
+    for (const QueryColumn& column : m_queryColumns) {
+        dormo::db::ColumnKind kind = column.Kind;
+        if (kind == dormo::db::ColumnKind::Unknown && described) {
+            const int index = described->ColumnIndex(column.FieldName);
+            if (index >= 0 && index < described->ColumnKinds().size()) kind = described->ColumnKinds().at(index);
         }
-    for (int c = 0; c < m_queryColumns.size(); ++c) m_columns.append({m_queryColumns.at(c).Title, types.at(c), 0});
+        m_columns.append({column.Title, ReportTypeOf(kind), 0});
+    }
     return m_columns;
 }
 
@@ -113,7 +86,7 @@ std::unique_ptr<QueryRowSource> GridRows(TWFDBGrid& grid)
     if (!order.isEmpty()) sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", "));
     QList<QueryColumn> columns;
     for (const TWFColumn& column : grid.Columns())
-        if (column.Width >= 0) columns.append({column.FieldName, column.Title});
+        if (column.Width >= 0) columns.append({column.FieldName, column.Title, column.Kind});
     TADOConnection* connection = dataSet->Connection() ? dataSet->Connection() : DataM ? DataM->BrowseConnection : nullptr;
     return std::make_unique<QueryRowSource>(connection, sql, dataSet->Params(), columns);
 }

@@ -19,6 +19,8 @@ struct QueryColumn
 {
     QString FieldName;
     QString Title;
+    // The type the list declares for the column; Unknown: the type the engine declares.
+    dormo::db::ColumnKind Kind = dormo::db::ColumnKind::Unknown;
 };
 
 class QueryRowSource : public ReportRowSource
@@ -26,7 +28,8 @@ class QueryRowSource : public ReportRowSource
 public:
     QueryRowSource(TADOConnection* connection, QString sql, QVariantMap params, QList<QueryColumn> columns);
 
-    // The column types come from the first rows' values (dates are ISO texts in the database).
+    // The column types: the list's own declaration, else the type the engine declares for the
+    // result column (whatever the rows hold, NULLs included).
     QList<ReportColumn> Columns() const override;
     void Rewind() override;
     bool Fetch(QVariantList& values) override;
@@ -49,5 +52,5 @@ private:
 // values, in the grid's order, and its visible columns, on the browse connection.
 std::unique_ptr<QueryRowSource> GridRows(TWFDBGrid& grid);
 
-// The column type a value suggests.
-ReportColumnType TypeOfValue(const QVariant& value);
+// The column type a declared column kind stands for; Unknown is text.
+ReportColumnType ReportTypeOf(dormo::db::ColumnKind kind);

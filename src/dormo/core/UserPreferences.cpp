@@ -8,6 +8,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/PrintOptions.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/FormatSettings.h"
 #include "platform/vcl/IniFile.h"
 
@@ -122,6 +123,13 @@ void TDataM::LoadUserPreferences()
         }
     }
     UserPreferences::BrowserSortowanieWGore = UserPreferences::BrowserSortowanie + 1;
+    // The grid package's settings: every list made from now on looks and scrolls this way.
+    TWFDBGrid::Appearance = {UserPreferences::ToColor(UserPreferences::BrowserLiniaNieparzysta),
+                             UserPreferences::ToColor(UserPreferences::BrowserLiniaParzysta),
+                             UserPreferences::ToColor(UserPreferences::BrowserTlo),
+                             UserPreferences::ToColor(UserPreferences::BrowserAktywneZaznaczenie),
+                             UserPreferences::ToColor(UserPreferences::BrowserNieaktywneZaznaczenie),
+                             UserPreferences::Wheel};
     if (MainFormHooks) MainFormHooks->LoadToolbars(ini);
     SingleWindowPerKind = ini.ReadBool(kInne, QStringLiteral("JednoOknoWatku"), SingleWindowPerKind);
     LoadPrintOptions(ini);

@@ -27,6 +27,7 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Tex.h"
 #include "dormo/framework/WindowSnapshot.h"
+#include "dormo/framework/XlsxExport.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/grid/WFADODataSet.h"
@@ -262,8 +263,6 @@ void TFBrowser::buildForm()
     EksportujWidok1->setObjectName(QStringLiteral("EksportujWidok1"));
     EksportujWidokCSV1 = MenuItem(EksportujWidok1, "EksportujWidokCSV1", QStringLiteral("do pliku CSV"));
     EksportujWidokXLSX1 = MenuItem(EksportujWidok1, "EksportujWidokXLSX1", QStringLiteral("do pliku Excel"));
-    // The spreadsheet export is not part of this program yet.
-    EksportujWidokXLSX1->setVisible(false);
     mDrukuj = MenuItem(BrowserMenu, "mDrukuj", QStringLiteral("Drukuj widok"));
     BrowserMenu->addSeparator();
     BrowserMenu->addSeparator();
@@ -359,6 +358,9 @@ void TFBrowser::applySqlParts(TNextBrowserSql& parts)
     take(parts.SqlMainJoin, BrowseDataSet->SqlMainJoin);
     take(parts.SqlOrder, BrowseDataSet->SqlOrder);
     take(parts.SqlSource, BrowseDataSet->SqlSource);
+    for (auto it = parts.Params.cbegin(); it != parts.Params.cend(); ++it)
+        BrowseDataSet->SetParam(it.key(), it.value());
+    parts.Params.clear();
 }
 
 void TFBrowser::SetCaption(const QString& caption)
@@ -609,6 +611,12 @@ QString TFBrowser::markedCondition()
 
 void TFBrowser::DBGridChangeCheckState()
 {
+    // Marking needs the grid's check column: without it the buttons never show.
+    if (!DBGrid->HasCheckColumn()) {
+        BZaznaczonyA->hide();
+        BZaznaczonyB->hide();
+        return;
+    }
     const int marked = DBGrid->MarkedCount();
     if (marked == 0) {
         BZaznaczonyA->setChecked(BZaznaczonyB->isChecked());
@@ -819,6 +827,12 @@ void TFBrowser::EksportujWidok1Click()
 void TFBrowser::EksportujWidokXLSXClick()
 {
     CheckObjectOperationText(BrowserKind, QStringLiteral(".DrWid"), ModeArgument);
+    QString title = LBig->text();
+    if (TAktualnaFirma::ID != 0)
+        title += QStringLiteral(" - ") + TAktualnaFirma::Nazwa;
+    else if (TAktualnyUdzialowiec::ID != 0)
+        title += QStringLiteral(" - ") + TAktualnyUdzialowiec::Nazwisko + u' ' + TAktualnyUdzialowiec::Imie1;
+    ExportXlsx(DBGrid, title);
 }
 
 void TFBrowser::mKolumnyClick()

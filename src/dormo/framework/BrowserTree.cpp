@@ -22,6 +22,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
+#include "dormo/core/UserPreferences.h"
 #include "dormo/framework/Filter.h"
 #include "dormo/framework/FilterTreeLoadSave.h"
 #include "dormo/framework/FilterTreeStore.h"
@@ -127,6 +128,9 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
 {
     buildTreePanel();
     FilterTreeRef = std::make_unique<TFilterTree>(ProTree);
+    QPalette treeColours = ProTree->palette();
+    treeColours.setColor(QPalette::Base, UserPreferences::ToColor(UserPreferences::DrzewkoTlo));
+    ProTree->setPalette(treeColours);
 
     // "Wszystko" selected and focused.
     ProTree->setCurrentItem(AllNode());

@@ -539,6 +539,15 @@ bool TFFilter::ReadValue(int index, QString& value) const
     return true;
 }
 
+int TFFilter::TooLongLine() const
+{
+    QString value;
+    for (int i = 0; i < LineCount(); ++i)
+        if (ReadValue(i, value) && value.size() > ValueMaxLength)
+            return i;
+    return -1;
+}
+
 bool TFFilter::LinesValid() const
 {
     QString value;
@@ -615,6 +624,14 @@ void TFFilter::BOKClick()
     }
     if (!LinesValid()) {
         MsgBoxAlert(QStringLiteral("Filtr nie został poprawnie skonfigurowany!"));
+        refused = true;
+    } else if (const int line = TooLongLine(); line >= 0) {
+        // The saved tree keeps a line's value in a column of this width: a longer one would
+        // make the tree fail to save.
+        MsgBoxAlert(QStringLiteral("Wartość w wierszu %1 jest za długa: najwyżej %2 znaków.")
+                        .arg(line + 1)
+                        .arg(ValueMaxLength));
+        MarkLine(line, false);
         refused = true;
     }
     if (refused)

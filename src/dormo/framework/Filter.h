@@ -28,6 +28,8 @@ public:
     static TFFilter& Instance();
 
     static constexpr int MaxLines = 8;
+    // The longest value a line may have: the width of the value column of saved trees.
+    static constexpr int ValueMaxLength = 255;
 
     QWidget* PUp;
     QLineEdit* EFilterName;
@@ -88,6 +90,8 @@ private:
     void LoadLines(const TFilterNodeData& data);
     void StoreLines(TFilterNodeData& data);
     bool LinesValid() const;
+    // The first line whose value is longer than ValueMaxLength, or -1.
+    int TooLongLine() const;
     void SetLineColumn(int index, const FilterData* line);
     void LayoutLine(int index);
     void MarkLine(int index, bool focus);

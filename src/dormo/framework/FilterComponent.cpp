@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTreeWidget>
 
+#include "platform/db/TextMatch.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/FormatSettings.h"
 
@@ -229,6 +231,22 @@ TFilterNode* TFilterComponent::AddCustomFilterNode(TFilterTree* filterTree, QTre
     node->Data()->Flags = TAlgoTools::SetBit(node->Data()->Flags, UserNodeFlagBit);
     node->setText(0, caption);
     return node;
+}
+
+// ---- text ----
+
+QString TextCondition(const QString& expression, const QString& operatorSql, const QString& value, SQLInfo& info)
+{
+    using dormo::db::TextMatch;
+    if (operatorSql == QLatin1String(" like "))
+        return dormo::db::FoldedLike(expression, info.Bind(dormo::db::FoldedLikePattern(value, TextMatch::Contains)));
+    if (operatorSql == QLatin1String(" LIKE "))
+        return dormo::db::FoldedLike(expression, info.Bind(dormo::db::FoldedLikePattern(value, TextMatch::BeginsWith)));
+    static const QStringList comparisons = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral(">"),
+                                            QStringLiteral("<"),  QStringLiteral(">="), QStringLiteral("<=")};
+    if (!comparisons.contains(operatorSql))
+        return QStringLiteral("1=0");
+    return expression + u' ' + operatorSql + u' ' + info.Bind(value);
 }
 
 // ---- dates ----

@@ -175,5 +175,11 @@ public:
 using SelectFromBrowserFunction = std::function<int(int kind, int currentId)>;
 void SetSelectFromBrowser(SelectFromBrowserFunction function);
 
+// The condition of a custom-filter line on a text expression, as every text component builds it:
+// " like " (contains) and " LIKE " (begins with) match without regard to case, Polish letters
+// too, with "%" and "_" in the value matching themselves; the other operators compare with the
+// value as typed. The value is bound in info; an unknown operator matches nothing.
+QString TextCondition(const QString& expression, const QString& operatorSql, const QString& value, SQLInfo& info);
+
 // A date read from a text in the usual forms; 1 January 2002 when none fits.
 QDate TextToDateTime(const QString& text);

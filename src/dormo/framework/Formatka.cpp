@@ -27,6 +27,7 @@
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
+#include "dormo/core/UserPreferences.h"
 #include "dormo/framework/WindowSnapshot.h"
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
@@ -166,6 +167,10 @@ void TFFormatka::buildForm()
     Belka = new QFrame(this);
     Belka->setObjectName(QStringLiteral("Belka"));
     Belka->setFixedHeight(21);
+    Belka->setAutoFillBackground(true);
+    QPalette title = Belka->palette();
+    title.setColor(QPalette::Window, UserPreferences::ToColor(UserPreferences::Belka));
+    Belka->setPalette(title);
     Belka->installEventFilter(this);
     PanelImage1 = new QLabel(Belka);
     PanelImage1->setObjectName(QStringLiteral("PanelImage1"));

@@ -22,7 +22,8 @@ public:
                                              "returning ID";
     static constexpr const char* UpdateSql = "update KP_UWAGI set\r\nAkronim = :Akronim,\r\nTekst = :Tekst\r\n"
                                              "where ID = :parID";
-    static constexpr const char* DuplicateSql = "select Akronim from KP_UWAGI where Akronim = :Akronim";
+    // Acronyms that differ only in letter case ("gotów", "GOTÓW") are one acronym on every engine.
+    static constexpr const char* DuplicateSql = "select Akronim from KP_UWAGI where FOLDCASE(Akronim) = FOLDCASE(:Akronim)";
 
 public Q_SLOTS:
     void BOKClick() override;

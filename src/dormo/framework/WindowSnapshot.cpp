@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/Context.h"
@@ -21,34 +22,21 @@ namespace {
 
 const QString SnapshotFailure = QStringLiteral("Wystąpił błąd podczas tworzenia obrazu formatki.\n");
 
-QString snapshotFolder;
-bool folderSet = false;
 PersonalDataExportRecorder exportRecorder;
-
-void ResetSnapshotState()
-{
-    snapshotFolder.clear();
-    folderSet = false;
-}
-
-const bool registered = [] {
-    RegisterStateReset(&ResetSnapshotState);
-    return true;
-}();
 
 } // namespace
 
 QString SnapshotFolder()
 {
-    if (!folderSet && Ctx)
-        return Ctx->Folders().GetDokumentowUzytkownika();
-    return snapshotFolder;
+    if (!ProgramOptions::KatalogZrzutow.isEmpty())
+        return ProgramOptions::KatalogZrzutow;
+    return Ctx ? Ctx->Folders().GetDokumentowUzytkownika() : QString();
 }
 
 void SetSnapshotFolder(const QString& folder)
 {
-    snapshotFolder = folder;
-    folderSet = true;
+    // Held for this session only; the stored configuration keeps its own value.
+    ProgramOptions::KatalogZrzutow = folder;
 }
 
 void SetPersonalDataExportRecorder(PersonalDataExportRecorder recorder)
@@ -75,7 +63,6 @@ QString SnapshotName(const QString& caption)
 
 void SaveWindowSnapshot(QWidget& window, const QString& path)
 {
-    (void)registered;
     const QPixmap picture = window.grab();
     QImageWriter writer(path, "jpg");
     writer.setQuality(100);

@@ -9,8 +9,9 @@
 
 class QWidget;
 
-// The folder the pictures go to (option "KatalogZrzutow"): the value the program holds; the
-// user's documents folder until the configuration sets it.
+// The folder the pictures go to: the option "KatalogZrzutow" as the program holds it; the
+// user's documents folder while the option is empty. Setting it changes the value held, not the
+// stored configuration.
 QString SnapshotFolder();
 void SetSnapshotFolder(const QString& folder);
 

@@ -24,6 +24,7 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
+#include "platform/vcl/IniFile.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MapiMail.h"
 #include "dormo/core/Startup.h"
@@ -42,6 +43,11 @@ namespace {
 const QString Section = QStringLiteral("FWyniki");
 const QString DefaultFont = QStringLiteral("Courier New");
 constexpr int DefaultSize = 8;
+
+QString CurrentSettingsFile()
+{
+    return DataM && DataM->Ini() ? DataM->Ini()->FileName() : QString();
+}
 
 QString ReadSetting(const QString& key, const QString& fallback)
 {
@@ -187,6 +193,7 @@ void TFWyniki::EnsureFontSelected()
 
 void TFWyniki::LoadFontSettings()
 {
+    m_fontSettingsFile = CurrentSettingsFile();
     selectFont(ReadSetting(QStringLiteral("FNazwa"), DefaultFont));
     bool ok = false;
     const int size = ReadSetting(QStringLiteral("FRozmiar"), QString::number(HeightSpin->value())).toInt(&ok);
@@ -375,10 +382,12 @@ void TFWyniki::BSendClick()
 
 TFWyniki& ResultsWindow()
 {
-    if (!FWyniki) {
+    if (!FWyniki)
         FWyniki = new TFWyniki();
+    // The window is made at start-up, before anyone signed in: the saved font is the signed-in
+    // user's, read again when the settings file changed.
+    if (FWyniki->FontSettingsFile() != CurrentSettingsFile())
         FWyniki->LoadFontSettings();
-    }
     return *FWyniki;
 }
 

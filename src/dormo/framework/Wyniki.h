@@ -49,6 +49,8 @@ public:
     int ShowResultsWithRights(const QString& sendRight, const QString& saveRight, const QString& printRight);
     // The saved font, once before first use.
     void LoadFontSettings();
+    // The settings file the font was last loaded from (the signed-in user's dormo.ini).
+    QString FontSettingsFile() const { return m_fontSettingsFile; }
 
     // A font counts as fixed-pitch when "W" and "i" are equally wide.
     static bool IsFixedPitchFont(const QFont& font);
@@ -77,6 +79,7 @@ private:
     void applyFont(const QFont& font);
 
     QFont m_font;
+    QString m_fontSettingsFile;
     bool m_updatingBar = false;
 };
 

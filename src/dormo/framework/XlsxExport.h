@@ -1,7 +1,8 @@
 #pragma once
 // A list saved as an Excel workbook: its rows read again from the list's statement and handed
 // to the workbook writer as one text (header, then a record separator before every row, a unit
-// separator between fields), with a type letter per column (D date, M number, '.' other).
+// separator between fields), with a type letter per column (D date, M amount, I whole number,
+// '.' other).
 
 #include <functional>
 

@@ -567,6 +567,25 @@ void TFMain::RefreshChildWindowTabs(QWidget* form)
     m_statusPanels->PanelOkna->RefreshTabs(form);
 }
 
+namespace {
+class StatusBarProgressEntry final : public TProgressEntry
+{
+public:
+    explicit StatusBarProgressEntry(std::unique_ptr<TPostep> entry) : m_entry(std::move(entry)) {}
+    void StepBy(int step) override { m_entry->StepBy(step); }
+
+private:
+    std::unique_ptr<TPostep> m_entry;
+};
+} // namespace
+
+std::unique_ptr<TProgressEntry> TFMain::AddProgress(const QString& caption, int maximum)
+{
+    if (!m_statusPanels || !m_statusPanels->PanelPostep)
+        return nullptr;
+    return std::make_unique<StatusBarProgressEntry>(m_statusPanels->PanelPostep->AddProgress(caption, maximum));
+}
+
 QList<QWidget*> TFMain::RegisteredWindows()
 {
     QList<QWidget*> forms;

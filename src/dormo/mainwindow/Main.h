@@ -139,6 +139,7 @@ public:
     void UnregisterChildWindow(QWidget* form) override;
     void RefreshChildWindowTabs(QWidget* form) override;
     QList<QWidget*> RegisteredWindows() override;
+    std::unique_ptr<TProgressEntry> AddProgress(const QString& caption, int maximum) override;
 
     // Program-wide flags of the window: a failed sign-in closes without asking; the first
     // activation starts the sign-in.

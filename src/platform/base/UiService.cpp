@@ -175,6 +175,14 @@ QString UiService::SaveFileName(const QString& caption, const QString& folder, c
     return Handle({.kind = UiKind::SaveFile, .caption = caption, .folder = folder, .filter = filter}).path;
 }
 
+QString UiService::SaveFileName(const QString& caption, const QString& folder, const QString& filter,
+                                QString& chosenFilter)
+{
+    const UiAnswer answer = Handle({.kind = UiKind::SaveFile, .caption = caption, .folder = folder, .filter = filter});
+    chosenFilter = answer.filter;
+    return answer.path;
+}
+
 QString UiService::FolderName(const QString& caption, const QString& folder)
 {
     return Handle({.kind = UiKind::Folder, .caption = caption, .folder = folder}).path;
@@ -331,9 +339,12 @@ UiAnswer QtUiService::Handle(const UiRequest& request)
     case UiKind::OpenFile:
         return {.path = QFileDialog::getOpenFileName(DialogParent(), request.caption, request.folder,
                                                      request.filter)};
-    case UiKind::SaveFile:
-        return {.path = QFileDialog::getSaveFileName(DialogParent(), request.caption, request.folder,
-                                                     request.filter)};
+    case UiKind::SaveFile: {
+        QString chosen;
+        const QString path =
+            QFileDialog::getSaveFileName(DialogParent(), request.caption, request.folder, request.filter, &chosen);
+        return {.path = path, .filter = chosen};
+    }
     case UiKind::Folder:
         return {.path = QFileDialog::getExistingDirectory(DialogParent(), request.caption, request.folder)};
     }

@@ -97,6 +97,7 @@ struct UiAnswer
     int result = 0; // message box: IDOK…IDNO; modal form: its result; task dialog: the answer of
                     // the pressed button, 0 when closed without one
     QString path;   // choosers: the chosen path, empty when cancelled
+    QString filter; // file choosers: the filter the user chose
     bool checked = false; // task dialog: the check box was ticked
 };
 
@@ -115,6 +116,9 @@ public:
     // Each returns the chosen path, or an empty text when the user cancelled.
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter);
     QString SaveFileName(const QString& caption, const QString& folder, const QString& filter);
+    // The same, also giving the filter the user chose (one of filter's, ";;" between them).
+    QString SaveFileName(const QString& caption, const QString& folder, const QString& filter,
+                         QString& chosenFilter);
     QString FolderName(const QString& caption, const QString& folder);
     // Shows a task dialog (the request's kind is set here).
     UiAnswer TaskDialog(UiRequest request);

@@ -106,6 +106,7 @@ Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, in
         *rowsAffected = query->numRowsAffected();
     if (!query->isSelect())
         return nullptr;
+    QList<ColumnKind> kinds = session->dialect().ResultColumnKinds(*query);
     std::weak_ptr<Session> weak = session;
     auto cursor = std::make_shared<QueryCursor>(std::move(query), [weak, parsed, bound]() {
         auto live = weak.lock();
@@ -116,6 +117,7 @@ Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, in
     QStringList spelled = session->dialect().ResultColumnNames(cursor->ColumnNames(), parsed.text);
     if (spelled != cursor->ColumnNames())
         cursor->RenameColumns(std::move(spelled));
+    cursor->SetColumnKinds(std::move(kinds));
     return cursor;
 }
 

@@ -4,6 +4,26 @@
 
 namespace dormo::db {
 
+ColumnKind KindOfDeclaredType(const QString& declared)
+{
+    const QString type = declared.trimmed().toLower();
+    if (type.isEmpty())
+        return ColumnKind::Unknown;
+    if (type.startsWith(QLatin1String("bool")) || type == QLatin1String("bit"))
+        return ColumnKind::Boolean;
+    if (type.contains(QLatin1String("int")))
+        return ColumnKind::Integer;
+    if (type.startsWith(QLatin1String("numeric")) || type.startsWith(QLatin1String("decimal")) ||
+        type.startsWith(QLatin1String("real")) || type.startsWith(QLatin1String("double")) ||
+        type.startsWith(QLatin1String("float")) || type.startsWith(QLatin1String("money")))
+        return ColumnKind::Number;
+    if (type.startsWith(QLatin1String("datetime")) || type.startsWith(QLatin1String("timestamp")))
+        return ColumnKind::DateTime;
+    if (type == QLatin1String("date"))
+        return ColumnKind::Date;
+    return ColumnKind::Text;
+}
+
 int Cursor::ColumnIndex(const QString& name) const
 {
     // Rows are read field by field in tight loops: look the name up without allocating.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QHash>
+#include <QList>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -22,10 +23,31 @@ struct RowSet
     void AddRow(QVariantList values) { rows.push_back(std::move(values)); }
 };
 
+// The type of a result column as the engine declares it (the column's type in its table, or the
+// type of the expression), independent of the values of any row.
+enum class ColumnKind
+{
+    Unknown, // an expression the engine gives no type for
+    Text,
+    Integer,
+    Number, // fractions: amounts, rates, floating point
+    Date,
+    DateTime,
+    Boolean,
+};
+
+// The kind a declared SQL type names ("NUMERIC(15,2)" a number, "varchar(30)" text …); Unknown
+// for an empty name.
+ColumnKind KindOfDeclaredType(const QString& declared);
+
 class Cursor
 {
 public:
     virtual ~Cursor() = default;
+
+    // One per column, in column order; empty when the rows did not come from a statement.
+    const QList<ColumnKind>& ColumnKinds() const { return m_kinds; }
+    void SetColumnKinds(QList<ColumnKind> kinds) { m_kinds = std::move(kinds); }
 
     const QStringList& ColumnNames() const { return m_columns; }
     int ColumnCount() const { return int(m_columns.size()); }
@@ -48,6 +70,7 @@ protected:
 
 private:
     QStringList m_columns;
+    QList<ColumnKind> m_kinds;
     QHash<QString, int> m_index; // name as the engine gave it -> first column of that name
 };
 

@@ -4,10 +4,12 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
 #include "platform/db/ConnectionSettings.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/SqlText.h"
 
 namespace dormo::db {
@@ -100,6 +102,9 @@ public:
     // The names of a query's columns as the statement spells them (an engine that folds
     // unquoted names to lower case gives them back folded).
     virtual QStringList ResultColumnNames(const QStringList& names, const QString&) const { return names; }
+    // The declared kinds of a query's columns (not guessed from its rows). The default reads the
+    // types the driver reports for the result.
+    virtual QList<ColumnKind> ResultColumnKinds(const QSqlQuery& query) const;
 
     // Schema updates: BeginSchemaUpdate runs before the applied scripts are read (it may wait
     // for another workstation updating the same database and prepares what the scripts rely

@@ -11,9 +11,31 @@ namespace dormo::db {
 
 namespace {
 
+std::deque<SqlFunction> builtinFunctions()
+{
+    std::deque<SqlFunction> functions;
+    // Text compared without regard to case, Polish letters included, alike on every engine
+    // (SQLite's own lower() and LIKE fold only ASCII letters). C++ folds the same way
+    // (FoldCase in TextMatch.h).
+    functions.push_back({.name = QStringLiteral("FOLDCASE"),
+                         .argumentCount = 1,
+                         .body = [](const QVariantList& args) -> QVariant {
+                             const QVariant& value = args.value(0);
+                             if (value.isNull() || !value.isValid())
+                                 return QVariant();
+                             return value.toString().toLower();
+                         },
+                         .deterministic = true,
+                         .serverDefinition = QStringLiteral(
+                             "create or replace function FOLDCASE(t text) returns text language sql immutable "
+                             "as $$ select lower(t collate polish) $$")});
+    return functions;
+}
+
 std::deque<SqlFunction>& registry()
 {
-    static std::deque<SqlFunction> functions; // stable addresses: the engine keeps pointers
+    // Stable addresses: the engine keeps pointers.
+    static std::deque<SqlFunction> functions = builtinFunctions();
     return functions;
 }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QSysInfo>
 
 #include <sqlite3.h>
@@ -227,6 +228,23 @@ QString SqliteDialect::ServerLabel(const ConnectionSettings&) const
 bool SqliteDialect::CanCreateAt(const ConnectionSettings& settings) const
 {
     return QFileInfo(QFileInfo(settings.database).absoluteFilePath()).absoluteDir().exists();
+}
+
+QList<ColumnKind> SqliteDialect::ResultColumnKinds(const QSqlQuery& query) const
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return Dialect::ResultColumnKinds(query);
+    auto* statement = *static_cast<sqlite3_stmt* const*>(handle.data());
+    if (!statement)
+        return Dialect::ResultColumnKinds(query);
+    QList<ColumnKind> kinds;
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i) {
+        const char* declared = sqlite3_column_decltype(statement, i);
+        kinds.append(KindOfDeclaredType(declared ? QString::fromUtf8(declared) : QString()));
+    }
+    return kinds;
 }
 
 SessionInfo SqliteDialect::DescribeSession(QSqlDatabase& db) const

@@ -25,6 +25,9 @@ public:
                           const QVariantList& values) const override;
     SessionInfo DescribeSession(QSqlDatabase& db) const override;
     bool CanCreateAt(const ConnectionSettings& settings) const override;
+    // The declared types of the columns (through subqueries and views), as the statement's
+    // tables give them; expressions have none.
+    QList<ColumnKind> ResultColumnKinds(const QSqlQuery& query) const override;
     // In the lock table (EditLocks.h), each in a short write of its own.
     bool LockRowForEdit(Session& session, const RowLockTarget& row) const override;
     void UnlockRowForEdit(Session& session, const RowLockTarget& row) const override;

@@ -1,6 +1,7 @@
 #include "platform/grid/WFADODataSet.h"
 
 #include "platform/db/ADOConnection.h"
+#include "platform/db/TextMatch.h"
 #include "platform/vcl/Exception.h"
 
 using dormo::db::RowSet;
@@ -204,7 +205,7 @@ static QString SearchCondition(const QStringList& columns)
 {
     QStringList parts;
     for (const QString& c : columns)
-        parts.append(QStringLiteral("lower(cast(q.") + c + QStringLiteral(" as text)) like :") + SearchParam);
+        parts.append(dormo::db::FoldedLike(QStringLiteral("q.") + c, u':' + SearchParam));
     return u'(' + parts.join(QStringLiteral(" or ")) + u')';
 }
 
@@ -217,7 +218,7 @@ RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int l
     QStringList conditions;
     if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
         conditions.append(SearchCondition(m_searchColumns));
-        params.insert(SearchParam, QString(u'%' + m_searchText.toLower() + u'%'));
+        params.insert(SearchParam, dormo::db::FoldedLikePattern(m_searchText, dormo::db::TextMatch::Contains));
     }
     if (start)
         conditions.append(keysetCondition(keys, *start, inclusive, params));
@@ -264,8 +265,13 @@ QVariantList TWFADODataSet::SortValuesAtOrAfter(const QString& text)
     QVariantMap params = m_params;
     params.insert(QStringLiteral("WFLocateText"), text);
     const QString c = QStringLiteral("q.") + first.column;
-    const QString condition = c + (first.descending ? QStringLiteral(" <= :WFLocateText")
-                                                    : QStringLiteral(" >= :WFLocateText"));
+    QString condition = c + QStringLiteral(" >= :WFLocateText");
+    if (first.descending) {
+        // Going down, the rows that begin with the text come before the text itself.
+        params.insert(QStringLiteral("WFLocatePrefix"), dormo::db::FoldedLikePattern(text, dormo::db::TextMatch::BeginsWith));
+        condition = QStringLiteral("(") + c + QStringLiteral(" <= :WFLocateText or ") +
+                    dormo::db::FoldedLike(c, QStringLiteral(":WFLocatePrefix")) + u')';
+    }
     const QString sql = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
                         QStringLiteral(") q where ") + condition + orderBy(keys) + QStringLiteral(" limit 1");
     RowSet rows = ReadRows(query(sql, params), 1);
@@ -280,7 +286,7 @@ int TWFADODataSet::CountRows()
     QString sql = QStringLiteral("select count(*) from (") + SelectSql() + QStringLiteral(") q");
     if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
         sql += QStringLiteral(" where ") + SearchCondition(m_searchColumns);
-        params.insert(SearchParam, QString(u'%' + m_searchText.toLower() + u'%'));
+        params.insert(SearchParam, dormo::db::FoldedLikePattern(m_searchText, dormo::db::TextMatch::Contains));
     }
     const dormo::db::Recordset rows = query(sql, params);
     return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;

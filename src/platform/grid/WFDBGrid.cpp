@@ -1,6 +1,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/grid/ColumnChoice.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QCheckBox>
@@ -11,9 +12,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "platform/base/UiService.h"
 #include "platform/db/Field.h"
@@ -312,6 +316,13 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Appearance.OddLineColor);
+    colours.setColor(QPalette::AlternateBase, Appearance.EvenLineColor);
+    colours.setColor(QPalette::Window, Appearance.BackColor);
+    colours.setColor(QPalette::Active, QPalette::Highlight, Appearance.ActiveHighlightColor);
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Appearance.InactiveHighlightColor);
+    setPalette(colours);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(18);
     horizontalHeader()->setSectionsMovable(true);
@@ -327,6 +338,17 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
 
 TWFDBGrid::~TWFDBGrid() = default;
 
+void TWFDBGrid::wheelEvent(QWheelEvent* event)
+{
+    // Whole steps of the wheel, each moving the user's number of rows.
+    m_wheelDelta += event->angleDelta().y();
+    const int steps = m_wheelDelta / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelDelta -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - steps * std::max(1, Appearance.WheelMovement));
+    event->accept();
+}
+
 void TWFDBGrid::SetDataSet(TWFADODataSet* dataSet)
 {
     // The one model stays (the view would otherwise take a new model and selection model apart
@@ -335,10 +357,10 @@ void TWFDBGrid::SetDataSet(TWFADODataSet* dataSet)
     m_model->SetDataSet(dataSet);
 }
 
-void TWFDBGrid::AddCol(const QString& fieldName, const QString& title, int width)
+void TWFDBGrid::AddCol(const QString& fieldName, const QString& title, int width, dormo::db::ColumnKind kind)
 {
     m_model->BeginAppendColumn();
-    m_columns.append({fieldName, title, width, width > 0 ? width : 100});
+    m_columns.append({fieldName, title, width, width > 0 ? width : 100, kind});
     m_model->EndAppendColumn();
     m_declared = m_columns;
     applyWidths();

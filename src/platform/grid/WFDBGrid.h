@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,9 @@ struct TWFColumn
     QString Title;
     int Width = 100;       // -1: hidden
     int StoredWidth = 100; // the width it gets back when shown again
+    // The type of the column's values where the list declares one (exports write the cells with
+    // it); Unknown: the type the engine declares for the statement's column.
+    dormo::db::ColumnKind Kind = dormo::db::ColumnKind::Unknown;
 };
 
 // The rows read so far; more come in pages as the view asks for them.
@@ -98,6 +102,18 @@ private:
     QSet<QString> m_marks;
 };
 
+// The look of the grids: line colours, background, the selected row with and without focus, and
+// the rows one step of the mouse wheel moves.
+struct TWFGridLook
+{
+    QColor EvenLineColor = QColor(233, 255, 210);
+    QColor OddLineColor = QColor(250, 250, 248);
+    QColor BackColor = QColor(255, 255, 254);
+    QColor ActiveHighlightColor = QColor(0, 0, 0);
+    QColor InactiveHighlightColor = QColor(128, 128, 128);
+    int WheelMovement = 1;
+};
+
 class TWFDBGrid : public QTableView
 {
     Q_OBJECT
@@ -108,12 +124,17 @@ public:
     // The grids' settings file; the data module sets it to the user's sylvo.ini.
     static inline QString IniFile;
 
+    // How every grid looks and scrolls: the signed-in user's preferences, set when they are
+    // loaded and taken by each grid as it is made.
+    static inline TWFGridLook Appearance;
+
     void SetDataSet(TWFADODataSet* dataSet);
     TWFADODataSet* DataSet() const { return m_dataSet; }
     TWFGridModel* Model() const { return m_model; }
 
     // Declares a column of the statement, shown under the title.
-    void AddCol(const QString& fieldName, const QString& title, int width = 100);
+    void AddCol(const QString& fieldName, const QString& title, int width = 100,
+                dormo::db::ColumnKind kind = dormo::db::ColumnKind::Unknown);
     QList<TWFColumn>& Columns() { return m_columns; }
     // Applies changed widths of Columns() to the view.
     void ColumnsChanged();
@@ -170,6 +191,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void reportRows();
@@ -185,6 +207,7 @@ private:
     bool m_initialized = false;
     bool m_intuitive = false;
     int m_rowsState = -1; // 0 none, 1 some: the last state reported
+    int m_wheelDelta = 0; // wheel turn not yet a whole step
 };
 
 // The column chooser: one ticked line per column shown; on OK ticked columns come back with

@@ -17,6 +17,7 @@ enum FormatKind
 {
     TextFormat,
     NumberFormat,
+    IntegerFormat,
     DateFormat,
     DateTimeFormat,
     FormatKinds
@@ -132,6 +133,7 @@ int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString
             format_set_pattern(format, LXW_PATTERN_SOLID);
             format_set_bg_color(format, lxw_color_t(colour & 0xFFFFFF));
             if (kind == NumberFormat) format_set_num_format(format, "#,##0.00");
+            if (kind == IntegerFormat) format_set_num_format(format, "0");
             if (kind == DateFormat) format_set_num_format(format, "yyyy-mm-dd");
             if (kind == DateTimeFormat) format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
             formats[parity][kind] = format;
@@ -166,10 +168,11 @@ int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString
             } else if (field.isEmpty()) {
                 worksheet_write_blank(sheet, row, column, rowFormats[TextFormat]);
                 written = true;
-            } else if (type == QLatin1Char('M')) {
+            } else if (type == QLatin1Char('M') || type == QLatin1Char('I')) {
                 double value = 0;
                 if (ReadNumber(field, decimalSeparator, value)) {
-                    worksheet_write_number(sheet, row, column, value, rowFormats[NumberFormat]);
+                    worksheet_write_number(sheet, row, column, value,
+                                           rowFormats[type == QLatin1Char('I') ? IntegerFormat : NumberFormat]);
                     written = true;
                 }
             } else if (type == QLatin1Char('D')) {

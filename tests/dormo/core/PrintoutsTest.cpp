@@ -12,11 +12,13 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/GridExport.h"
 #include "dormo/core/MailHooks.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/core/MapiMail.h"
 #include "dormo/core/QueryRowSource.h"
 #include "dormo/core/ReportDialogHooks.h"
 #include "dormo/core/UserPreferences.h"
 #include "platform/base/Context.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/reports/ReportRegistry.h"
 #include "platform/vcl/Exception.h"
@@ -226,8 +228,10 @@ TEST_F(ExportTest, CsvUsesTheUsersSeparatorsAndLeavesTheProgramsFormattingAlone)
 TEST_F(ExportTest, XmlGetsItsStylesheetBesideItAndReadsBack)
 {
     QueryRowSource rows = Rows();
-    const QString file = TempPath() + QStringLiteral("/lista.xml");
-    WriteGridExport(rows, file, ExportKindOf(file), UserExportSeparators());
+    Ui->QueueFile(TempPath() + QStringLiteral("/lista"), QStringLiteral("Pliki XML (*.xml)"));
+    const QString file = DataM->ExportBrowser(rows, QStringLiteral("Kontrahenci"));
+    EXPECT_EQ(file, TempPath() + QStringLiteral("/lista.xml"));
+    EXPECT_EQ(Ui->Messages(), QStringList({QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + file}));
     QFile xml(file);
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     const QByteArray content = xml.readAll();
@@ -244,6 +248,100 @@ TEST_F(ExportTest, XmlGetsItsStylesheetBesideItAndReadsBack)
     QDomDocument stylesheet;
     ASSERT_TRUE(stylesheet.setContent(xsl.readAll()));
     EXPECT_TRUE(stylesheet.toString().contains(QStringLiteral("<th>Kwota</th>")));
+}
+
+TEST_F(ExportTest, TheChosenFilterDecidesTheKindAndNamesWithoutExtensionGetIts)
+{
+    struct Case
+    {
+        const char* name;
+        const char* filter;
+        const char* written;
+        const char* begins;
+    };
+    const Case cases[] = {
+        {"a", "Pliki CSV (*.csv)", "a.csv", "Nazwa;Kwota;Data"},
+        {"b", "Pliki XML (*.xml)", "b.xml", "<?xml"},
+        {"c.txt", "Pliki CSV (*.csv)", "c.txt", "Nazwa;Kwota;Data"},
+        {"d.txt", "Pliki XML (*.xml)", "d.txt", "<?xml"},
+        {"e.xml", "Pliki CSV (*.csv)", "e.xml", "Nazwa;Kwota;Data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QueryRowSource rows = Rows();
+        Ui->QueueFile(TempPath() + u'/' + QString::fromUtf8(c.name), QString::fromUtf8(c.filter));
+        const QString file = DataM->ExportBrowser(rows, QStringLiteral("Lista"));
+        EXPECT_EQ(file, TempPath() + u'/' + QString::fromUtf8(c.written));
+        EXPECT_TRUE(ReadAll(file).startsWith(QString::fromUtf8(c.begins)));
+        EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + file);
+    }
+    EXPECT_TRUE(QFile::exists(TempPath() + QStringLiteral("/d.xsl")));
+}
+
+TEST_F(ExportTest, CharactersOutsideTheCodePageAreKeptInXmlAndReportedInCsv)
+{
+    Db().Exec(QStringLiteral("insert into T_EKSPORT values (4, :n, 1, null)"),
+              {{QStringLiteral("n"), QStringLiteral("Strzałka → i ☺")}});
+    QueryRowSource xmlRows = Rows();
+    Ui->QueueFile(TempPath() + QStringLiteral("/znaki"), QStringLiteral("Pliki XML (*.xml)"));
+    const QString xmlFile = DataM->ExportBrowser(xmlRows, QStringLiteral("Znaki"));
+    QFile xml(xmlFile);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QByteArray bytes = xml.readAll();
+    EXPECT_TRUE(bytes.contains("Strza\xb3ka &#8594; i &#9786;")); // "ł" is a byte of the code page
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(bytes));
+    EXPECT_EQ(document.documentElement().elementsByTagName(QStringLiteral("ROW")).at(3).firstChildElement(QStringLiteral("C1")).text(),
+              QStringLiteral("Strzałka → i ☺"));
+
+    QueryRowSource csvRows = Rows();
+    Ui->QueueFile(TempPath() + QStringLiteral("/znaki"));
+    const QString csvFile = DataM->ExportBrowser(csvRows, QStringLiteral("Znaki"));
+    EXPECT_EQ(csvFile, TempPath() + QStringLiteral("/znaki.csv"));
+    QFile csv(csvFile);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().split('\n').value(4), QByteArray("Strza\xb3ka ? i ?;1,00;\r"));
+    ASSERT_EQ(Ui->Requests().size(), 5);
+    EXPECT_EQ(Ui->Requests().at(3).flags, MB_ICONWARNING);
+    EXPECT_EQ(Ui->Messages(),
+              QStringList({QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + xmlFile,
+                           QStringLiteral("Niektórych znaków nie można zapisać w kodowaniu Windows-1250; w pliku "
+                                          "zastąpiono je znakiem \"?\". Dotyczy to wierszy: 4."),
+                           QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + csvFile}));
+}
+
+// The status bar's progress panel as the export sees it.
+class ProgressHooks : public TMainFormHooks
+{
+public:
+    struct Entry final : TProgressEntry
+    {
+        explicit Entry(QStringList& log) : m_log(log) {}
+        ~Entry() override { m_log.append(QStringLiteral("done")); }
+        void StepBy(int step) override { m_log.append(QStringLiteral("step %1").arg(step)); }
+        QStringList& m_log;
+    };
+    void SetDatabasePanelText(const QString&, const QString&) override {}
+    void SetDatabasePanelIcon(int) override {}
+    std::unique_ptr<TProgressEntry> AddProgress(const QString& caption, int maximum) override
+    {
+        log.append(caption + u' ' + QString::number(maximum));
+        return std::make_unique<Entry>(log);
+    }
+    QStringList log;
+};
+
+TEST_F(ExportTest, AnExportShowsItsEntryOnTheStatusBarUntilItEnds)
+{
+    ProgressHooks hooks;
+    MainFormHooks = &hooks;
+    QueryRowSource rows = Rows();
+    Ui->QueueFile(TempPath() + QStringLiteral("/postep.csv"));
+    DataM->ExportBrowser(rows, QStringLiteral("Lista"));
+    MainFormHooks = nullptr;
+    EXPECT_EQ(hooks.log, QStringList({QStringLiteral("Eksport 5"), QStringLiteral("step 0"), QStringLiteral("step 0"),
+                                      QStringLiteral("step 0"), QStringLiteral("step 0"), QStringLiteral("step 0"),
+                                      QStringLiteral("done")}));
 }
 
 TEST_F(ExportTest, AnEmptyListWritesTheHeaderOrTheFrameOnly)

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,8 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/framework/Browser.h"
+#include "dormo/framework/BrowserTree.h"
+#include "dormo/framework/Uwagi.h"
 #include "dormo/framework/UwagiB.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -21,6 +26,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Zasoby.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/IniFile.h"
 #include "platform/grid/GridOrderCases.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
@@ -38,6 +44,18 @@ class MarkingRemarksB : public TFUwagiB
 {
 public:
     MarkingRemarksB() { DBGrid->SetCheckColumn(true); }
+};
+
+// A tree list of the remarks, for its filter tree.
+class TreeOfRemarksB : public TFBrowserTree
+{
+public:
+    TreeOfRemarksB()
+    {
+        SetKind(115);
+        BrowseDataSet->SqlSource = QStringLiteral("select ID, Akronim from KP_UWAGI");
+        BrowseDataSet->SqlMainID = QStringLiteral("ID");
+    }
 };
 
 // A list with a date column and the current-year button.
@@ -260,6 +278,11 @@ TEST_F(BrowserTest, AListWithoutTheCheckColumnNeverOffersMarking)
 {
     TFUwagiB browser;
     browser.PrepareBrowse(nullptr);
+    EXPECT_TRUE(browser.BZaznaczonyA->isHidden());
+    EXPECT_TRUE(browser.BZaznaczonyB->isHidden());
+    // Opened for a list of ids, it shows those rows and still offers no marking.
+    browser.ApplyIdFilter({QStringLiteral("1"), QStringLiteral("3")}, true);
+    EXPECT_EQ(Rows(&browser), 2);
     EXPECT_TRUE(browser.BZaznaczonyA->isHidden());
     EXPECT_TRUE(browser.BZaznaczonyB->isHidden());
 }
@@ -493,6 +516,40 @@ TEST_F(BrowserTest, OpeningForAQueryWithoutRowsAlerts)
     auto* browser = qobject_cast<TFBrowser*>(opened);
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(Rows(browser), 1);
+}
+
+TEST_F(BrowserTest, TheUsersColoursAndWheelReachListsTreesAndDialogs)
+{
+    TIniFile& ini = *DataM->Ini();
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("BrowserLiniaNieparzysta"), 255);
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("BrowserLiniaParzysta"), 65280);
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("BrowserAktywneZaznaczenie"), 16711680);
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("Belka"), 65535);
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("DrzewkoTlo"), 12632256);
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("Wheel"), 3);
+    DataM->LoadUserPreferences();
+
+    for (int i = 0; i < 40; ++i)
+        Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values (:a, 'x')"),
+                  {{QStringLiteral("a"), QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0'))}});
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    ASSERT_NE(browser, nullptr);
+    const QPalette grid = browser->DBGrid->palette();
+    EXPECT_EQ(grid.color(QPalette::AlternateBase), QColor(255, 0, 0));
+    EXPECT_EQ(grid.color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(grid.color(QPalette::Active, QPalette::Highlight), QColor(0, 0, 255));
+
+    browser->DBGrid->verticalScrollBar()->setRange(0, 40); // one row per unit, as the grid scrolls
+    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(browser->DBGrid->viewport(), &down);
+    EXPECT_EQ(browser->DBGrid->verticalScrollBar()->value(), 3);
+
+    TFUwagi editor;
+    EXPECT_EQ(editor.Belka->palette().color(QPalette::Window), QColor(255, 255, 0));
+    TreeOfRemarksB tree;
+    EXPECT_EQ(tree.ProTree->palette().color(QPalette::Base), QColor(192, 192, 192));
+    TWFDBGrid::Appearance = {};
 }
 
 } // namespace

@@ -233,4 +233,21 @@ TEST_F(FilterDialogTest, OkRefusesAnEmptyNameAndAnUnchosenValue)
     EXPECT_EQ(node->text(0), QStringLiteral("Otwarte"));
 }
 
+TEST_F(FilterDialogTest, AValueLongerThanItsStoredColumnIsRefusedInTheDialog)
+{
+    TFilterNode* node = Custom({{0, name->Id, 6, QStringLiteral("a"), 0}});
+    const QString tooLong(TFFilter::ValueMaxLength + 1, u'x');
+    Ui->QueueForm<TFFilter>([&tooLong](TFFilter& form) {
+        qobject_cast<QLineEdit*>(form.ValueControl(0))->setText(tooLong);
+        form.BOK->click();
+    });
+    Ui->QueueForm<TFFilter>([this](TFFilter& form) {
+        EXPECT_EQ(Ui->Messages(), QStringList({QStringLiteral("Wartość w wierszu 1 jest za długa: najwyżej 255 znaków.")}));
+        qobject_cast<QLineEdit*>(form.ValueControl(0))->setText(QString(TFFilter::ValueMaxLength, u'y'));
+        form.BOK->click();
+    });
+    EXPECT_TRUE(dialog->EditCustomFilter(&host, node));
+    EXPECT_EQ(node->Data()->Lines.front().Value.size(), TFFilter::ValueMaxLength);
+}
+
 } // namespace

@@ -123,14 +123,7 @@ public:
     }
     void BuildConditionFromText(const QString& value, const QString& op, SQLInfo& info) override
     {
-        QString escaped = value;
-        escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-        if (op == QLatin1String(" like "))
-            info.Condition = QStringLiteral("NAZWA like ") + info.Bind(QString(u'%' + escaped + u'%')) + QStringLiteral(" escape '\\'");
-        else if (op == QLatin1String(" LIKE "))
-            info.Condition = QStringLiteral("NAZWA like ") + info.Bind(QString(escaped + u'%')) + QStringLiteral(" escape '\\'");
-        else
-            info.Condition = QStringLiteral("NAZWA ") + op + u' ' + info.Bind(value);
+        info.Condition = TextCondition(QStringLiteral("NAZWA"), op, value, info);
     }
 };
 

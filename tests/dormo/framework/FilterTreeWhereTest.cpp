@@ -102,7 +102,7 @@ TEST_F(FilterTreeWhereTest, CustomFilterLinesJoinWithoutParenthesesAndCarryTheir
                              {2, name->Id, 6, QStringLiteral("a"), 0}};
     SQLInfo out;
     TFFilter::BuildCustomFilterSql(&host, custom, out);
-    EXPECT_EQ(Spelled(out), QStringLiteral("STATUS = 1 or NOT (ID_KONTRAHENTA = 42) and NAZWA like %a% escape '\\'"));
+    EXPECT_EQ(Spelled(out), QStringLiteral("STATUS = 1 or NOT (ID_KONTRAHENTA = 42) and FOLDCASE(cast(NAZWA as text)) like %a% escape '!'"));
     EXPECT_EQ(out.Join.trimmed(), QStringLiteral("join KONTRAHENT K on K.ID = ID_KONTRAHENTA"));
 
     // In the tree the whole custom filter is one group, and its joins reach the clause.

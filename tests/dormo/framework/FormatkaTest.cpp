@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
@@ -399,7 +400,7 @@ TEST_F(FormatkaTest, APictureOfTheDialogIsSavedAsJpegAndRecorded)
     });
     const QString folder = TempPath() + QStringLiteral("/zrzuty");
     QDir().mkpath(folder);
-    SetSnapshotFolder(folder);
+    ProgramOptions::KatalogZrzutow = folder; // as the configuration loads the option
     Ctx->SetState(TContext::Company);
     TAktualnaFirma::Nazwa = QStringLiteral("Firma");
 

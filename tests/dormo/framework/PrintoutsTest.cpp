@@ -28,8 +28,10 @@
 #include "dormo/core/MailHooks.h"
 #include "dormo/core/QueryRowSource.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/framework/Browser.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/WybierzWydruk.h"
+#include "dormo/framework/UwagiB.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/framework/XMLViewer.h"
 #include "dormo/framework/XlsxExport.h"
@@ -348,6 +350,15 @@ TEST_F(PrintoutsTest, TheWidthsPageShowsOnlyTheUsersRowsOfTheReportAndPrinter)
     DataM->PrintBrowser(rows, QStringLiteral("Raport 'A'"));
 }
 
+TEST_F(PrintoutsTest, TheResultsWindowMadeAtStartUpShowsTheUsersSavedFontSize)
+{
+    // Made with the long-lived windows, before the user's settings file is read.
+    delete FWyniki.data();
+    FWyniki = new TFWyniki();
+    DataM->WriteIni(QStringLiteral("FWyniki"), QStringLiteral("FRozmiar"), QStringLiteral("14"));
+    EXPECT_EQ(ResultsWindow().HeightSpin->value(), 14);
+}
+
 TEST_F(PrintoutsTest, TheResultsWindowSavesRtfOrTextByTheName)
 {
     TFWyniki& w = ResultsWindow();
@@ -460,6 +471,59 @@ TEST_F(PrintoutsTest, XlsxExportOfAListReadsBackFromTheWorkbook)
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Blad eksportu do pliku Excel: "))) << e.Message.toStdString();
     }
+}
+
+TEST_F(PrintoutsTest, WorkbookCellsTakeTheColumnsTypesEvenWhenTheFirstRowsAreEmpty)
+{
+    Db().Exec(QStringLiteral("create table T_TYPY (ID integer, ILOSC integer, KWOTA numeric(15,2), DATA date, "
+                             "ZAPIS datetime, NAZWA varchar(20), KOD varchar(10))"));
+    Db().Exec(QStringLiteral("insert into T_TYPY values (1, null, null, null, null, null, '0012'), "
+                             "(2, 5, 12.5, '2024-03-05', '2024-03-05 10:20:30', 'x', '7')"));
+    QueryRowSource rows(&Db(), QStringLiteral("select * from T_TYPY order by ID"), {},
+                        {{QStringLiteral("ID"), QStringLiteral("Id")},
+                         {QStringLiteral("ILOSC"), QStringLiteral("Ilość")},
+                         {QStringLiteral("KWOTA"), QStringLiteral("Kwota")},
+                         {QStringLiteral("DATA"), QStringLiteral("Data")},
+                         {QStringLiteral("ZAPIS"), QStringLiteral("Zapis")},
+                         {QStringLiteral("NAZWA"), QStringLiteral("Nazwa")},
+                         {QStringLiteral("KOD"), QStringLiteral("Kod")}});
+    QString types;
+    const QString text = XlsxRowText(rows, {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('.')}, types);
+    EXPECT_EQ(types, QStringLiteral("IIMDD.."));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("2\x1f" "5\x1f" "12,50\x1f" "2024-03-05 00:00:00\x1f" "2024-03-05 10:20:30\x1f" "x\x1f" "7")));
+
+    const QString file = WriteXlsxExport(rows, TempPath() + QStringLiteral("/typy"), QStringLiteral("Typy"));
+    const QString sheet = ZipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>5</v>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>12.5</v>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>45356</v>")));
+    // A code kept as text stays text, leading zeros and all.
+    EXPECT_TRUE(sheet.contains(QStringLiteral("0012")));
+}
+
+TEST_F(PrintoutsTest, TheExcelItemOfAListWritesTheWorkbookOfItsRows)
+{
+    RegisterStandardRemarks();
+    Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values ('GOT', 'Gotówka'), ('PRZ', 'Przelew')"));
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->EksportujWidokXLSX1->isVisible());
+    // No program for workbooks on this computer: the file is written and the user told why it
+    // does not open.
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", TempPath().toUtf8());
+    Ui->QueueFile(TempPath() + QStringLiteral("/uwagi"));
+    Ui->QueueAnswer(IDOK);
+    browser->EksportujWidokXLSX1->trigger();
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    EXPECT_EQ(Ui->Requests().first().filter, QStringLiteral("Pliki Excel (*.xlsx)"));
+    EXPECT_EQ(Ui->Messages(), QStringList({QStringLiteral("Nie można odnaleźć aplikacji do otwarcia pliku typu .xlsx, lub "
+                                                          "powiązanie aplikacji z tym typem pliku jest niepoprawne")}));
+    const QString sheet = ZipEntry(TempPath() + QStringLiteral("/uwagi.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Uwagi")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Gotówka")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Przelew")));
+    delete browser;
 }
 
 TEST_F(PrintoutsTest, AGridIsExportedWholeThroughItsStatementAndBoundValues)

@@ -83,8 +83,12 @@ TEST_F(UwagiTest, RefusalsKeepTheEditorOpenWithWhatWasTyped)
         {"*A", "x", "Akronim uwagi nie może zaczynać się od znaku '*'"},
         {"A", "*x", "Tekst uwagi nie może zaczynać się od znaku '*'"},
         {"ZAPL", "inny", "Uwaga o takim akronimie została już wpisana"},
+        // Letter case does not make another acronym, Polish letters included, on every engine.
+        {"zapl", "inny", "Uwaga o takim akronimie została już wpisana"},
+        {"gotów", "inny", "Uwaga o takim akronimie została już wpisana"},
         {"O'Brien", "", nullptr}, // an apostrophe is a value like any other; an empty text is accepted
     };
+    Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values ('GOTÓW', 'Gotówka')"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.acronym);
         const qsizetype before = Ui->Messages().size();
