@@ -1,12 +1,10 @@
 #include "dormo/core/Startup.h"
 #include "dormo/framework/UwagiB.h"
-#include "dormo/framework/Wyniki.h"
 #include "dormo/mainwindow/Main.h"
 
 int main(int argc, char** argv)
 {
     RegisterMainWindow();
-    RegisterPrintWindows();
     RegisterStandardRemarks();
     return WinMain(argc, argv);
 }

@@ -162,7 +162,7 @@ bool isHistoryFlag(const ConfigurationOption& o)
     return i && *i >= flags.data() && *i < flags.data() + flags.size();
 }
 
-TFolders& folders()
+TFolders& configurationFolders()
 {
     static TFolders standalone;
     return Ctx ? Ctx->Folders() : standalone;
@@ -173,7 +173,7 @@ QVariant runtimeDefault(const ConfigurationOption& o)
 {
     if (!o.Default.isNull()) return o.Default;
     if (o.Name == QLatin1String("KatalogArchiwum") || o.Name == QLatin1String("KatalogZrzutow"))
-        return folders().GetDokumentowUzytkownika();
+        return configurationFolders().GetDokumentowUzytkownika();
     if (o.Name == QLatin1String("DataOstatniejArchiwizacji"))
         return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     if (o.Name == QLatin1String("RokFiltraEDeklaracji")) return QDate::currentDate().year();
@@ -299,7 +299,7 @@ void resetProgramOptions()
     ProgramOptions::Reset();
 }
 
-[[maybe_unused]] const bool registered = (RegisterStateReset(&resetProgramOptions), true);
+[[maybe_unused]] const bool optionsResetRegistered = (RegisterStateReset(&resetProgramOptions), true);
 
 } // namespace
 

@@ -30,7 +30,7 @@ void ResetSnapshotState()
     folderSet = false;
 }
 
-const bool registered = [] {
+const bool snapshotHooksRegistered = [] {
     RegisterStateReset(&ResetSnapshotState);
     return true;
 }();
@@ -74,7 +74,7 @@ QString SnapshotName(const QString& caption)
 
 void SaveWindowSnapshot(QWidget& window, const QString& path)
 {
-    (void)registered;
+    (void)snapshotHooksRegistered;
     const QPixmap picture = window.grab();
     QImageWriter writer(path, "jpg");
     writer.setQuality(100);

@@ -80,7 +80,7 @@ TEST_F(IdentifierTest, AFailedCallLeavesTheCounterDatasetClosedAndTheNextOneWork
     EXPECT_EQ(DataM->findChildren<TADODataSet*>(QStringLiteral("MaxValuesDataSet")).size(), 1);
 }
 
-const char* const kHelperTest = "IdentifierHelper.DISABLED_AllocatesForAnotherProcess";
+const char* const kIdentifierHelperTest = "IdentifierHelper.DISABLED_AllocatesForAnotherProcess";
 constexpr int kPerProcess = 150;
 
 QList<int> idsIn(const QByteArray& output)
@@ -95,7 +95,7 @@ QList<int> idsIn(const QByteArray& output)
 TEST_F(IdentifierTest, TwoProcessesTakingNumbersAtOnceNeverGetTheSameOne)
 {
     QProcess helper;
-    ASSERT_TRUE(StartHelperTest(helper, kHelperTest,
+    ASSERT_TRUE(StartHelperTest(helper, kIdentifierHelperTest,
                                 {{QStringLiteral("DORMO_ALLOCATE_DB"), DatabasePath()},
                                  {QStringLiteral("DORMO_ALLOCATE_COUNT"), QString::number(kPerProcess)}}));
 
