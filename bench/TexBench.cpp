@@ -61,9 +61,13 @@ void ReadRows_Program(benchmark::State& state)
 void ReadRows_Plain(benchmark::State& state)
 {
     const BenchProgram& p = program();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-    db.setDatabaseName(p.Folder() + QStringLiteral("/bench.db"));
-    if (!db.open())
+    const QString name = QStringLiteral("plain");
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(p.Folder() + QStringLiteral("/bench.db"));
+    }
+    if (!db.isOpen() && !db.open())
         state.SkipWithError("plain connection not opened");
     for (auto _ : state) {
         double sum = 0;
