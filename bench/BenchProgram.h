@@ -2,7 +2,11 @@
 // What every benchmark program needs: a program context, a fresh database in a temporary folder
 // with open connections, and the main that runs the benchmarks offscreen.
 
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -39,12 +43,46 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Pairs of benchmarks named Something_Plain and Something_Program: after the runs, the ratio of
+// each pair (the program's time over the plain one's) is printed under the table.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        benchmark::ConsoleReporter::Finalize();
+        const std::string plain = "_Plain";
+        for (const auto& [name, time] : m_times) {
+            const auto at = name.find(plain);
+            if (at == std::string::npos)
+                continue;
+            std::string program = name;
+            program.replace(at, plain.size(), "_Program");
+            const auto other = m_times.find(program);
+            if (other != m_times.end() && time > 0)
+                std::printf("ratio %-50s %6.2fx\n", name.substr(0, at).c_str(), other->second / time);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 inline int RunBenchmarks(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     delete DataM.data();
     return 0;

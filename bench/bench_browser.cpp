@@ -1,14 +1,29 @@
-// Opening the remarks list over 1,000,000 rows and reading its first page, against a plain
-// "select … limit 200" of the same table on the same connection, in one run: the list should
-// cost at most twice the plain read however long the table is.
-//
-// Two plain reads stand beside the list: the first 200 rows the table happens to give (no order,
-// the cheapest read there is), and the very rows the list shows, in its order (the same read as
-// the list's first page, written by hand).
+// The remarks list over 1,000,000 rows as a user meets it, against plain Qt: a QSqlQuery on a
+// connection of its own to the same file (with the Polish collation the file's columns use) and a
+// bare QTableView showing the same 200 rows, painted offscreen. Each pair prints its ratio:
+//   FirstPage  opening the list (the rights check, the window built, the first page painted);
+//   LastPage   Ctrl+End (the last 200 rows read and painted);
+//   SortByText the first page sorted by "Treść";
+//   SortTexts  a sort of 1,000,000 texts by the Polish collation against the binary one;
+// and ScrollAllRows reports how far memory grows while the list is scrolled to its end.
+#include <fstream>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+
 #include "BenchProgram.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/UwagiB.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Session.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 
@@ -24,104 +39,188 @@ BenchProgram& program()
         c.Exec(QStringLiteral(
                    "with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
                    "insert into KP_UWAGI (Akronim, Tekst) select printf('U%07d', (x * 7919) % :rows), "
-                   "'Uwaga numer ' || x from n"),
+                   "'Uwaga numer ' || ((x * 104729) % :rows) from n"),
                {{QStringLiteral("rows"), kRows}});
     });
     return p;
 }
 
-// The list window as a user opens it: created, its first page read in acronym order, shown.
-void OpenRemarksList(benchmark::State& state)
+// A plain Qt connection to the benchmark's file, with the collation its columns are declared with.
+QSqlDatabase plainDatabase()
+{
+    const QString name = QStringLiteral("plain");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(program().Folder() + QStringLiteral("/bench.db"));
+    if (!db.open())
+        qFatal("plain connection not opened");
+    const QVariant handle = db.driver()->handle();
+    dormo::db::InstallSqliteExtensions(*static_cast<void* const*>(handle.data()));
+    return db;
+}
+
+// The plain side: the statement's rows into a bare table view, painted.
+void plainPage(benchmark::State& state, const QString& sql)
+{
+    QSqlDatabase db = plainDatabase();
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            state.SkipWithError("plain query failed");
+        QStandardItemModel model(0, 2);
+        while (q.next())
+            model.appendRow({new QStandardItem(q.value(1).toString()), new QStandardItem(q.value(2).toString())});
+        if (model.rowCount() != kPage)
+            state.SkipWithError("not a whole page");
+        QTableView view;
+        view.setModel(&model);
+        view.resize(800, 600);
+        benchmark::DoNotOptimize(view.grab());
+    }
+}
+
+TFBrowser* openRemarks()
+{
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(TFUwagiB::RemarksKind));
+    if (browser)
+        browser->resize(800, 600);
+    return browser;
+}
+
+void pressOn(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+void FirstPage_Plain(benchmark::State& state)
+{
+    program();
+    plainPage(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim, ID limit 200"));
+}
+
+// What the menu command does: the rights check, the window built, its first page read, painted.
+void FirstPage_Program(benchmark::State& state)
 {
     program();
     for (auto _ : state) {
-        auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(TFUwagiB::RemarksKind));
+        TFBrowser* browser = openRemarks();
         if (!browser || browser->DBGrid->Model()->rowCount() != kPage)
             state.SkipWithError("first page not shown");
-        benchmark::DoNotOptimize(browser->DBGrid->CurrentKey());
+        benchmark::DoNotOptimize(browser->grab());
         delete browser;
     }
-    state.SetItemsProcessed(state.iterations() * kPage);
 }
 
-// The list's dataset and model as the window has them.
-struct RemarksList
-{
-    RemarksList()
-    {
-        dataSet.SetConnection(DataM->BrowseConnection);
-        dataSet.SqlSource = QString::fromLatin1(TFUwagiB::ListSource);
-        dataSet.SqlOrder = QString::fromLatin1(TFUwagiB::ListOrder);
-        dataSet.SqlMainID = QString::fromLatin1(TFUwagiB::ListKey);
-    }
-    TWFADODataSet dataSet;
-    QList<TWFColumn> columns{{QStringLiteral("Akronim"), QStringLiteral("Akronim"), 100, 100},
-                             {QStringLiteral("Tekst"), QStringLiteral("Treść"), 100, 100}};
-    TWFGridModel model{&dataSet, &columns, nullptr};
-};
-
-// The list's first page through its dataset: what opening reads.
-void ReadFirstPageOfList(benchmark::State& state)
+void LastPage_Plain(benchmark::State& state)
 {
     program();
-    RemarksList list;
-    for (auto _ : state) {
-        list.model.Reload();
-        benchmark::DoNotOptimize(list.model.rowCount());
-    }
-    state.SetItemsProcessed(state.iterations() * kPage);
+    plainPage(state,
+              QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim desc, ID desc limit 200"));
 }
 
-// The first page and the next one (what scrolling reads on top of opening).
-void ReadFirstPagesOfList(benchmark::State& state)
+// Ctrl+End in an open list, and its painting; Ctrl+Home between the presses is not counted.
+void LastPage_Program(benchmark::State& state)
 {
     program();
-    RemarksList list;
+    TFBrowser* browser = openRemarks();
+    TWFDBGrid* grid = browser->DBGrid;
     for (auto _ : state) {
-        list.model.Reload();
-        list.model.fetchMore({});
-        benchmark::DoNotOptimize(list.model.rowCount());
+        state.PauseTiming();
+        pressOn(grid, Qt::Key_Home, Qt::ControlModifier);
+        state.ResumeTiming();
+        pressOn(grid, Qt::Key_End, Qt::ControlModifier);
+        benchmark::DoNotOptimize(browser->grab());
     }
-    state.SetItemsProcessed(state.iterations() * 2 * kPage);
+    if (grid->CurrentRow() != grid->Model()->rowCount() - 1)
+        state.SkipWithError("not on the last row");
+    delete browser;
 }
 
-// A plain read of 200 rows of the table with the statement given, each value taken as text.
-void PlainRead(benchmark::State& state, const QString& sql)
+void SortByText_Plain(benchmark::State& state)
 {
     program();
-    TADOConnection& c = *DataM->BrowseConnection;
+    plainPage(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Tekst, ID limit 200"));
+}
+
+// The list sorted by its text column, first page read and painted.
+void SortByText_Program(benchmark::State& state)
+{
+    program();
+    TFBrowser* browser = openRemarks();
     for (auto _ : state) {
-        int rows = 0;
-        qsizetype chars = 0;
-        auto q = c.Query(sql);
-        for (; q && !q->AtEnd(); q->Next()) {
-            chars += q->Value(1).toString().size() + q->Value(2).toString().size();
-            ++rows;
+        browser->BrowseDataSet->SetUserSort(QStringLiteral("Tekst"), false);
+        browser->DBGrid->RefreshIt();
+        benchmark::DoNotOptimize(browser->grab());
+    }
+    browser->BrowseDataSet->SetUserSort({}, false);
+    delete browser;
+}
+
+// Sorting every text of the table, with no index to help: the engine compares about 20 million
+// pairs. The plain side sorts by the binary collation.
+void sortTexts(benchmark::State& state, const char* collation)
+{
+    program();
+    QSqlDatabase db = plainDatabase();
+    const QString sql = QStringLiteral("select Tekst from KP_UWAGI order by Tekst || '' collate %1 limit 1 offset %2")
+                            .arg(QLatin1String(collation))
+                            .arg(kRows - 1);
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql) || !q.next())
+            state.SkipWithError("sort failed");
+        benchmark::DoNotOptimize(q.value(0));
+    }
+}
+
+void SortTexts_Plain(benchmark::State& state) { sortTexts(state, "BINARY"); }
+void SortTexts_Program(benchmark::State& state) { sortTexts(state, "POLISH"); }
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Scrolling the open list from its first row to its last with the scroll bar.
+void ScrollAllRows(benchmark::State& state)
+{
+    program();
+    for (auto _ : state) {
+        TFBrowser* browser = openRemarks();
+        TWFDBGrid* grid = browser->DBGrid;
+        QCoreApplication::processEvents();
+        const double first = residentMegabytes();
+        double most = first;
+        QScrollBar* bar = grid->verticalScrollBar();
+        while (grid->Model()->canFetchMore({})) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents(); // the view lays the new rows out
+            most = std::max(most, residentMegabytes());
         }
-        benchmark::DoNotOptimize(chars);
-        benchmark::DoNotOptimize(rows);
+        state.counters["MB_after_first_page"] = first;
+        state.counters["MB_growth"] = most - first;
+        state.counters["rows_held"] = grid->Model()->rowCount();
+        delete browser;
     }
-    state.SetItemsProcessed(state.iterations() * kPage);
 }
 
-// The first 200 rows the table gives.
-void PlainSelectLimit200(benchmark::State& state)
-{
-    PlainRead(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI limit 200"));
-}
-
-// The 200 rows the list shows first, in its order.
-void PlainSelectSameRowsLimit200(benchmark::State& state)
-{
-    PlainRead(state,
-              QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim, ID limit 200"));
-}
-
-BENCHMARK(PlainSelectLimit200)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(PlainSelectSameRowsLimit200)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(ReadFirstPageOfList)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(ReadFirstPagesOfList)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(OpenRemarksList)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(FirstPage_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(FirstPage_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(LastPage_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(LastPage_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(SortByText_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(SortByText_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(SortTexts_Plain)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SortTexts_Program)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScrollAllRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

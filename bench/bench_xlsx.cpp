@@ -1,7 +1,7 @@
 // Exporting 100,000 list rows to XLSX: the program's export (statement read again, rows
 // formatted into the writer's text, workbook written) against a plain libxlsxwriter loop over
 // the same query, with the same workbook options (constant memory), columns and cell types.
-// Compare the two timings of one run; on a busy machine run them interleaved:
+// The ratio of the two is printed after the table; on a busy machine run them interleaved:
 //   bench_xlsx --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <QDate>
 #include <QSqlQuery>
@@ -37,7 +37,7 @@ BenchProgram& program()
     return p;
 }
 
-void ExportThroughProgram(benchmark::State& state)
+void Export_Program(benchmark::State& state)
 {
     BenchProgram& p = program();
     const QString file = p.Folder() + QStringLiteral("/program.xlsx");
@@ -52,7 +52,7 @@ void ExportThroughProgram(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void ExportThroughPlainLoop(benchmark::State& state)
+void Export_Plain(benchmark::State& state)
 {
     BenchProgram& p = program();
     const QByteArray file = (p.Folder() + QStringLiteral("/plain.xlsx")).toUtf8();
@@ -102,8 +102,8 @@ void ExportThroughPlainLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(ExportThroughPlainLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(ExportThroughProgram)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Export_Plain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Export_Program)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -1,5 +1,20 @@
 # Conventions shared by every target of the program: C++20, warnings, one include root (src/),
-# explicit source lists and one precompiled header built once and reused by every target.
+# explicit source lists, one precompiled header built once and reused by every target, and unity
+# builds.
+#
+# Unity builds: the sources of each target are compiled in batches, several .cpp files pasted into
+# one unit, which cuts a clean build several times over (each unit parses Qt's headers once, and
+# there are few objects to link). The rule this brings for every source file:
+#   - file-local names (static functions, constants, names in an anonymous namespace, file-local
+#     `using` declarations and macros) must be unique within the library: name them after the file
+#     or what they do (`browserColumnWidth`, not `columnWidth`), or put them in a named namespace;
+#   - a macro defined in a .cpp file is #undef'd at its end;
+#   - no `using namespace` at file level in a .cpp file.
+# A file that cannot follow it (a third-party source, generated code) is left out of the batches
+# with set_source_files_properties(file PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON).
+# DORMO_UNITY=OFF compiles every file on its own, to find which file breaks a batch.
+option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
+set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
 set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
 
@@ -17,6 +32,13 @@ function(dormo_apply_conventions target)
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    if(DORMO_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                                                   UNITY_BUILD_BATCH_SIZE ${DORMO_UNITY_BATCH})
+        # Inside a batch every source is an included file, and GCC would take a test fixture in
+        # an anonymous namespace for one defined in a header.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(TARGET dormo_pch AND NOT target STREQUAL "dormo_pch")
         target_precompile_headers(${target} REUSE_FROM dormo_pch)
     else()

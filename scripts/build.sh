@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Configures and builds the program into build/ (or $DORMO_BUILD_DIR). Used by run and test.
+#   DORMO_BUILD_TYPE   build type; default Release (-O2, no debug information: debug information
+#                      made most of the size of the objects CI compiled and linked). Use Debug
+#                      or RelWithDebInfo for a debugger.
+#   DORMO_UNITY=OFF    compile every source on its own (default: one unit build per library)
+#   DORMO_NO_CCACHE=1  do not use a compiler cache even where one is installed
+#   DORMO_CONFIGURE_ONLY=1  configure and stop
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${DORMO_BUILD_DIR:-$root/build}"
 
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+args=()
+if [ -z "${DORMO_NO_CCACHE:-}" ] && command -v ccache >/dev/null 2>&1; then
+    args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     # Precompiled headers need these for ccache to hit.
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
     # Paths under the checkout are hashed relative to it, so several build folders share the cache.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}"
+else
+    args+=(-UCMAKE_CXX_COMPILER_LAUNCHER -UCMAKE_C_COMPILER_LAUNCHER)
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${DORMO_BUILD_TYPE:-RelWithDebInfo}" \
-      -DDORMO_WERROR=ON "${launcher[@]}" "$@" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${DORMO_BUILD_TYPE:-Release}" \
+      -DDORMO_WERROR=ON "${args[@]}" "$@" >/dev/null
+[ -n "${DORMO_CONFIGURE_ONLY:-}" ] && exit 0
 cmake --build "$build" --parallel "${DORMO_JOBS:-$(nproc)}"

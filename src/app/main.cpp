@@ -1,13 +1,11 @@
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
-#include "dormo/framework/Wyniki.h"
 #include "dormo/mainwindow/Main.h"
 
 int main(int argc, char** argv)
 {
     RegisterMainWindow();
-    RegisterPrintWindows();
     RegisterStandardRemarks();
     RegisterColumnWindow();
     return WinMain(argc, argv);

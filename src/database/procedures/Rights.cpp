@@ -7,7 +7,7 @@ namespace dormo::database {
 
 namespace {
 
-const QStringList kParameters = {QStringLiteral("@Kod"), QStringLiteral("@IdObiektu"),
+const QStringList kRightsParameters = {QStringLiteral("@Kod"), QStringLiteral("@IdObiektu"),
                                  QStringLiteral("@IdUzytkownika")};
 
 // A conditional grant needs a row for the object asked for or one for all objects; target 0 (no
@@ -25,9 +25,9 @@ const QString kDecision =
 
 void decide(db::ProcedureCall& call)
 {
-    const QString code = call.Arg(kParameters[0]).toString();
-    const qint64 target = call.IntArg(kParameters[1]);
-    const qint64 user = call.IntArg(kParameters[2]);
+    const QString code = call.Arg(kRightsParameters[0]).toString();
+    const qint64 target = call.IntArg(kRightsParameters[1]);
+    const qint64 user = call.IntArg(kRightsParameters[2]);
     const QVariant result = call.Connection.Scalar(kDecision, {{QStringLiteral("kod"), code},
                                                                {QStringLiteral("obiekt"), target},
                                                                {QStringLiteral("uzytkownik"), user}});
@@ -41,7 +41,7 @@ void decide(db::ProcedureCall& call)
 
 void RegisterRightsProcedures()
 {
-    db::RegisterProcedure({QStringLiteral("KP_DostepDoAkcjiZGrupami"), kParameters, decide});
+    db::RegisterProcedure({QStringLiteral("KP_DostepDoAkcjiZGrupami"), kRightsParameters, decide});
 }
 
 } // namespace dormo::database

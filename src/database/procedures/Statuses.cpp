@@ -7,14 +7,14 @@ namespace dormo::database {
 
 namespace {
 
-const QStringList kParameters = {QStringLiteral("@TypObiektu"), QStringLiteral("@IDObiektu"),
+const QStringList kStatusParameters = {QStringLiteral("@TypObiektu"), QStringLiteral("@IDObiektu"),
                                  QStringLiteral("@Status")};
 
 QVariantMap marker(const db::ProcedureCall& call)
 {
-    return {{QStringLiteral("typ"), call.IntArg(kParameters[0])},
-            {QStringLiteral("id"), call.IntArg(kParameters[1])},
-            {QStringLiteral("status"), call.IntArg(kParameters[2])}};
+    return {{QStringLiteral("typ"), call.IntArg(kStatusParameters[0])},
+            {QStringLiteral("id"), call.IntArg(kStatusParameters[1])},
+            {QStringLiteral("status"), call.IntArg(kStatusParameters[2])}};
 }
 
 void setStatus(db::ProcedureCall& call)
@@ -36,8 +36,8 @@ void removeStatus(db::ProcedureCall& call)
 
 void RegisterStatusProcedures()
 {
-    db::RegisterProcedure({QStringLiteral("KP_UstawStatusObiektu"), kParameters, setStatus});
-    db::RegisterProcedure({QStringLiteral("KP_UsunStatusObiektu"), kParameters, removeStatus});
+    db::RegisterProcedure({QStringLiteral("KP_UstawStatusObiektu"), kStatusParameters, setStatus});
+    db::RegisterProcedure({QStringLiteral("KP_UsunStatusObiektu"), kStatusParameters, removeStatus});
 }
 
 } // namespace dormo::database

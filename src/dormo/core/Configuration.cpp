@@ -166,7 +166,7 @@ bool isHistoryFlag(const ConfigurationOption& o)
     return i && *i >= flags.data() && *i < flags.data() + flags.size();
 }
 
-TFolders& folders()
+TFolders& configurationFolders()
 {
     static TFolders standalone;
     return Ctx ? Ctx->Folders() : standalone;
@@ -177,7 +177,7 @@ QVariant runtimeDefault(const ConfigurationOption& o)
 {
     if (!o.Default.isNull()) return o.Default;
     if (o.Name == QLatin1String("KatalogArchiwum") || o.Name == QLatin1String("KatalogZrzutow"))
-        return folders().GetDokumentowUzytkownika();
+        return configurationFolders().GetDokumentowUzytkownika();
     if (o.Name == QLatin1String("DataOstatniejArchiwizacji"))
         return FormatDateTime(QStringLiteral("yyyymmdd"), QDateTime::currentDateTime());
     if (o.Name == QLatin1String("RokFiltraEDeklaracji")) return QDate::currentDate().year();
@@ -322,7 +322,7 @@ void resetProgramOptions()
     ProgramOptions::Reset();
 }
 
-[[maybe_unused]] const bool registered = (RegisterStateReset(&resetProgramOptions), true);
+[[maybe_unused]] const bool optionsResetRegistered = (RegisterStateReset(&resetProgramOptions), true);
 
 } // namespace
 

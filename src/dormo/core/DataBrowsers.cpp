@@ -44,7 +44,7 @@ void ResetBrowserState()
     State().operations = {};
 }
 
-[[maybe_unused]] const bool registered = (RegisterStateReset(&ResetBrowserState), true);
+[[maybe_unused]] const bool browserResetRegistered = (RegisterStateReset(&ResetBrowserState), true);
 
 void Prune()
 {

@@ -25,7 +25,7 @@ namespace {
 
 const QString kVersion = QStringLiteral("9.20.0");
 
-TFolders& folders()
+TFolders& signInFolders()
 {
     static TFolders standalone;
     return Ctx ? Ctx->Folders() : standalone;
@@ -147,8 +147,8 @@ bool TDataM::LoadCurrentUser(const QString& userName, const QString& /*unused*/)
     }
 
     // From here on the user's own configuration folder holds the settings files.
-    folders().SetUserName(userName);
-    const QString folder = folders().GetKonfiguracjiInstancjiUzytkownika();
+    signInFolders().SetUserName(userName);
+    const QString folder = signInFolders().GetKonfiguracjiInstancjiUzytkownika();
     m_ini = std::make_unique<TIniFile>(folder + u'/' + DormoIniName);
     m_sylvoIni = folder + u'/' + SylvoIniName;
     // The grids keep their layouts in the signed-in user's file, the one the user row stores.
@@ -159,8 +159,8 @@ bool TDataM::LoadCurrentUser(const QString& userName, const QString& /*unused*/)
 
 bool TDataM::CopyDefaultIniFiles()
 {
-    const QString program = folders().GetAplikacji();
-    const QString user = folders().GetKonfiguracjiInstancjiUzytkownika();
+    const QString program = signInFolders().GetAplikacji();
+    const QString user = signInFolders().GetKonfiguracjiInstancjiUzytkownika();
     copyIfMissing(program + QStringLiteral("/Szablony/dormo.ini"), user + QStringLiteral("/dormo.ini"));
     copyIfMissing(program + QStringLiteral("/Raporty/Konfiguracje.ini"),
                   user + QStringLiteral("/Konfiguracje.ini"));
@@ -175,7 +175,7 @@ void TDataM::LoadUserIni()
         EditConnection->Query(QStringLiteral("select DORMO_INI, SYLVO_INI from KP_UZYTKOWNIK where ID = :id"),
                               {{QStringLiteral("id"), TAktualnyUzytkownik::ID}});
     if (!row || row->AtEnd()) return;
-    const QString folder = folders().GetKonfiguracjiInstancjiUzytkownika();
+    const QString folder = signInFolders().GetKonfiguracjiInstancjiUzytkownika();
     const QString dormoIni = row->Value(0).toString();
     const QString sylvoIni = row->Value(1).toString();
     if (!dormoIni.isEmpty()) {

@@ -29,14 +29,6 @@ constexpr int LineHeight = 24;
 constexpr int MarkerWidth = 18;
 constexpr int PickSize = 17;
 
-const bool longLivedRegistered = [] {
-    RegisterLongLivedWindow(3, QStringLiteral("TFFilter"), [] {
-        FFilter = new TFFilter;
-        return FFilter.data();
-    });
-    return true;
-}();
-
 QString containsLabel()
 {
     return QStringLiteral("zawiera");
@@ -54,7 +46,6 @@ QString beginsLabel()
 
 TFFilter::TFFilter(QWidget* owner) : TFFormatka(owner)
 {
-    Q_UNUSED(longLivedRegistered);
     setObjectName(QStringLiteral("FFilter"));
     setWindowTitle(QStringLiteral("Własny filtr"));
     LabelName->setText(QStringLiteral("Nazwa filtru"));

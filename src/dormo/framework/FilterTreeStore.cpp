@@ -13,7 +13,7 @@ namespace {
 constexpr int NodeCounter = 26;
 constexpr int LineCounter = 27;
 
-TADOConnection& browse()
+TADOConnection& filterStoreConnection()
 {
     if (!DataM->BrowseConnection->Connected())
         DataM->BrowseConnection->Open();
@@ -24,7 +24,7 @@ int writeNode(int treeId, const QTreeWidgetItem* node, const TFilterNodeData* da
 {
     const int id = DataM->NextMaxID(NodeCounter) + 1;
     const bool withData = data != nullptr;
-    browse().Exec(
+    filterStoreConnection().Exec(
         QStringLiteral("insert into KP_filtr (ID,ID_DRZEWA_FILTROW,ID_KOMPONENTU,NAZWA,TYP,WARTOSC,ID_KORZENIA,WARTOSC_AUTOKORZENIA) "
                        "values(:id, :tree, :component, :name, :kind, :value, :root, :rootValue)"),
         {{QStringLiteral("id"), id},
@@ -41,7 +41,7 @@ int writeNode(int treeId, const QTreeWidgetItem* node, const TFilterNodeData* da
 void writeLine(int filterRow, const FilterData& line)
 {
     const int id = DataM->NextMaxID(LineCounter) + 1;
-    browse().Exec(QStringLiteral("insert into KP_pozycja_filtra (ID,ID_FILTRA,ID_KOMPONENTU,LOG,OPERATOR,WARTOSC,ID_REKORDU) "
+    filterStoreConnection().Exec(QStringLiteral("insert into KP_pozycja_filtra (ID,ID_FILTRA,ID_KOMPONENTU,LOG,OPERATOR,WARTOSC,ID_REKORDU) "
                                  "values(:id, :filter, :component, :log, :operator, :value, :record)"),
                   {{QStringLiteral("id"), id},
                    {QStringLiteral("filter"), filterRow},
@@ -75,17 +75,17 @@ QTreeWidgetItem* findGeneratedNode(QTreeWidgetItem* head, QTreeWidgetItem* node,
 class TreeTransaction
 {
 public:
-    TreeTransaction() { browse().BeginTrans(); }
+    TreeTransaction() { filterStoreConnection().BeginTrans(); }
     ~TreeTransaction()
     {
         if (!m_done)
-            browse().RollbackTrans();
+            filterStoreConnection().RollbackTrans();
     }
     TreeTransaction(const TreeTransaction&) = delete;
     TreeTransaction& operator=(const TreeTransaction&) = delete;
     void Commit()
     {
-        browse().CommitTrans();
+        filterStoreConnection().CommitTrans();
         m_done = true;
     }
 
@@ -131,7 +131,7 @@ bool ReadFilterNodes(TFilterHost* host, TFilterTree& tree, QTreeWidgetItem* allN
     };
     std::vector<Row> rows;
     {
-        dormo::db::Recordset cursor = browse().Query(
+        dormo::db::Recordset cursor = filterStoreConnection().Query(
             QStringLiteral("select id, id_komponentu, nazwa, wartosc, id_korzenia, wartosc_autokorzenia from KP_filtr "
                            "where id_drzewa_filtrow = :tree order by id"),
             {{QStringLiteral("tree"), treeId}});
@@ -158,7 +158,7 @@ bool ReadFilterNodes(TFilterHost* host, TFilterTree& tree, QTreeWidgetItem* allN
             component->FillTree(host, node, row.Value);
         } else {
             TFilterNode* custom = TFilterComponent::AddCustomFilterNode(&tree, parent, row.Name, row.Name);
-            dormo::db::Recordset lines = browse().Query(
+            dormo::db::Recordset lines = filterStoreConnection().Query(
                 QStringLiteral("select id_komponentu, log, operator, wartosc, id_rekordu from KP_pozycja_filtra "
                                "where id_filtra = :filter order by ID"),
                 {{QStringLiteral("filter"), row.Id}});

@@ -34,7 +34,7 @@ void ResetEditFormState()
     TFFormatkaEdit::SaveRetryDepth = 0;
 }
 
-const bool registered = [] {
+const bool editFormHooksRegistered = [] {
     RegisterStateReset(&ResetEditFormState);
     return true;
 }();
@@ -64,7 +64,7 @@ void TPendingDocuments::Remove(int documentId)
 
 TFFormatkaEdit::TFFormatkaEdit(QWidget* owner) : TFFormatka(owner)
 {
-    (void)registered;
+    (void)editFormHooksRegistered;
     setObjectName(QStringLiteral("FFormatkaEdit"));
     setWindowTitle(QStringLiteral("FFormatkaEdit"));
     UpdateCommand = new TADOCommand(this);

@@ -391,11 +391,3 @@ TFWyniki& ResultsWindow()
     return *FWyniki;
 }
 
-void RegisterPrintWindows()
-{
-    RegisterLongLivedWindow(6, QStringLiteral("TFDrukowanie"), [] { return static_cast<QObject*>(&PrintDialog()); });
-    RegisterLongLivedWindow(7, QStringLiteral("TFWyniki"), [] {
-        FWyniki = new TFWyniki();
-        return static_cast<QObject*>(FWyniki.data());
-    });
-}

@@ -89,5 +89,3 @@ extern QPointer<TFWyniki> FWyniki;
 // The results window of the program, made on first use when start-up did not make it.
 TFWyniki& ResultsWindow();
 
-// Registers the print-parameters dialog and the results window with start-up.
-void RegisterPrintWindows();

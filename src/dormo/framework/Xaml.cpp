@@ -115,7 +115,7 @@ QString Amount(double value)
     return (negative ? QStringLiteral("-") : QString()) + whole + DecimalSeparator + digits.right(2);
 }
 
-struct CellText
+struct XamlCellText
 {
     QString text;
     QString alignment;
@@ -123,7 +123,7 @@ struct CellText
 
 // The cell of a value, by the value's type: the database layer hands values over typed as the
 // engine stored them, dates as ISO text.
-CellText CellOf(const QVariant& value)
+XamlCellText CellOf(const QVariant& value)
 {
     if (value.isNull() || !value.isValid()) return {QString(), QStringLiteral("LEFT")};
     if (value.metaType() == QMetaType::fromType<TDateTime>())
@@ -394,7 +394,7 @@ QString BuildXamlCell(TADODataSet& dataSet, int row, int column, const QString& 
                         {QStringLiteral("Foreground"), QStringLiteral("BLACK")}},
                        fieldName) +
                QStringLiteral("</Border>");
-    const CellText cell = CellOf(dataSet.Fields(column)->Value());
+    const XamlCellText cell = CellOf(dataSet.Fields(column)->Value());
     // Values come from the data: escaped, so a "&" or "<" in a name cannot break the page.
     return placement +
            Element(QStringLiteral("TextBlock"),

@@ -100,19 +100,22 @@ QPixmap standardPicture(QStyle::StandardPixmap kind)
     return QApplication::style()->standardIcon(kind).pixmap(16, 16);
 }
 
-void fillPanelIcons(TImageList& list)
+QList<QPixmap> panelIcons()
 {
+    QList<QPixmap> list;
     // 0 month, 1 entity, 2 not connected, 3 indicators, 4 progress, 5 encrypted, 6 encrypted
     // with reduced security, 7 not encrypted.
     for (QStyle::StandardPixmap kind :
          {QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon, QStyle::SP_MessageBoxCritical,
           QStyle::SP_MessageBoxInformation, QStyle::SP_BrowserReload, QStyle::SP_DialogApplyButton,
           QStyle::SP_MessageBoxWarning, QStyle::SP_DriveHDIcon})
-        list.Add(standardPicture(kind));
+        list.append(standardPicture(kind));
+    return list;
 }
 
-void fillWindowIcons(TImageList& list)
+QList<QPixmap> windowIcons()
 {
+    QList<QPixmap> list;
     const QStyle::StandardPixmap kinds[] = {
         QStyle::SP_FileIcon,          QStyle::SP_DirIcon,           QStyle::SP_FileDialogListView,
         QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,  QStyle::SP_DriveHDIcon,
@@ -125,7 +128,8 @@ void fillWindowIcons(TImageList& list)
         QStyle::SP_DriveCDIcon,       QStyle::SP_DriveFDIcon,
     };
     for (QStyle::StandardPixmap kind : kinds)
-        list.Add(standardPicture(kind));
+        list.append(standardPicture(kind));
+    return list;
 }
 
 void logLine(const QString& text)
@@ -174,8 +178,8 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     setCentralWidget(area);
     BackGraphic = wallpaper();
 
-    fillPanelIcons(IkonyStatusu);
-    fillWindowIcons(ToolSImagesNeu);
+    IkonyStatusu.SetMaker(&panelIcons);
+    ToolSImagesNeu.SetMaker(&windowIcons);
     statusBar()->setObjectName(QStringLiteral("PanelStatusu"));
     statusBar()->setFixedHeight(23);
     QPalette white = statusBar()->palette();

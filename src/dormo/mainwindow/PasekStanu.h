@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <QElapsedTimer>
 #include <QList>
@@ -33,16 +34,32 @@ class TImageList
 {
 public:
     explicit TImageList(int width = 16, int height = 16) : m_width(width), m_height(height) {}
-    void Add(const QPixmap& picture) { m_pictures.append(picture); }
-    int Count() const { return int(m_pictures.size()); }
+    // The pictures are made when the list is first used (each standard picture costs the style
+    // a look-up and a render, which start-up need not pay): make gives them, in their order,
+    // ahead of any added later.
+    void SetMaker(std::function<QList<QPixmap>()> make) { m_make = std::move(make); }
+    void Add(const QPixmap& picture)
+    {
+        made();
+        m_pictures.append(picture);
+    }
+    int Count() const { return int(made().size()); }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    QPixmap Picture(int index) const { return m_pictures.value(index); }
+    QPixmap Picture(int index) const { return made().value(index); }
 
 private:
+    const QList<QPixmap>& made() const
+    {
+        if (m_make)
+            m_pictures = std::exchange(m_make, {})() + m_pictures;
+        return m_pictures;
+    }
+
     int m_width;
     int m_height;
-    QList<QPixmap> m_pictures;
+    mutable std::function<QList<QPixmap>()> m_make;
+    mutable QList<QPixmap> m_pictures;
 };
 
 // 0 <= index < the list's count.

@@ -5,7 +5,7 @@
 #include <QDesktopServices>
 
 namespace {
-UrlOpener& installed()
+UrlOpener& installedUrlOpener()
 {
     static UrlOpener opener;
     return opener;
@@ -14,12 +14,12 @@ UrlOpener& installed()
 
 bool OpenUrl(const QUrl& url)
 {
-    if (installed())
-        return installed()(url);
+    if (installedUrlOpener())
+        return installedUrlOpener()(url);
     return QDesktopServices::openUrl(url);
 }
 
 UrlOpener InstallUrlOpener(UrlOpener opener)
 {
-    return std::exchange(installed(), std::move(opener));
+    return std::exchange(installedUrlOpener(), std::move(opener));
 }

@@ -42,7 +42,7 @@ void TADODataSet::Open()
 
 void TADODataSet::Close()
 {
-    m_nameHits = {};
+    m_nameHits.clear();
     m_fields.clear();
     m_cursor.reset();
 }
@@ -130,17 +130,22 @@ TField* TADODataSet::FindField(const QString& name)
 {
     if (!m_cursor)
         return nullptr;
-    // Reading loops ask for the same few names on every row: a short list of the last names
-    // asked answers them without hashing.
     for (const NameHit& hit : m_nameHits) {
-        if (hit.index >= 0 && hit.name == name)
+        if (hit.name.constData() == name.constData() && hit.name.size() == name.size())
+            return m_fields[size_t(hit.index)].get();
+    }
+    for (const NameHit& hit : m_nameHits) {
+        if (hit.name == name)
             return m_fields[size_t(hit.index)].get();
     }
     const int index = m_cursor->ColumnIndex(name);
     if (index < 0)
         return nullptr;
-    m_nameHits[m_nextHit] = {name, index};
-    m_nextHit = (m_nextHit + 1) % m_nameHits.size();
+    // Bounded by the names a statement is asked for; a loop building names anew each time
+    // would keep adding, so the list starts over past a generous size.
+    if (m_nameHits.size() >= size_t(4 * m_fields.size() + 16))
+        m_nameHits.clear();
+    m_nameHits.push_back({name, index});
     return m_fields[size_t(index)].get();
 }
 

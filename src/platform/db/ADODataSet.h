@@ -1,7 +1,6 @@
 #pragma once
 // The rows of a statement (or of a recordset handed over by a command), read through fields.
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -89,11 +88,14 @@ private:
     dormo::db::Recordset m_cursor;
     std::vector<std::unique_ptr<TField>> m_fields;
 
+    // The names asked of this statement and their fields: a reading loop asks for the same
+    // names on every row, mostly as the same literal, so a name is resolved once per statement
+    // and found again by the address of its text (the list holds the text, so the address
+    // cannot be taken by another text meanwhile).
     struct NameHit
     {
         QString name;
         int index = -1;
     };
-    std::array<NameHit, 4> m_nameHits;
-    size_t m_nextHit = 0;
+    std::vector<NameHit> m_nameHits;
 };

@@ -32,7 +32,7 @@ QSqlQuery run(QSqlDatabase& db, const QString& sql)
     return q;
 }
 
-QVariant scalar(QSqlDatabase& db, const QString& sql)
+QVariant postgresScalar(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q = run(db, sql);
     return q.next() ? q.value(0) : QVariant();
@@ -347,12 +347,12 @@ void PostgresDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& sett
     run(db, QStringLiteral("set lock_timeout = %1").arg(kLockTimeoutMs));
     run(db, QStringLiteral("set client_min_messages = warning"));
     const QString marker = QString::fromLatin1(kMarkerTable);
-    const bool marked = !scalar(db, QStringLiteral("select to_regclass('%1')").arg(marker.toLower())).isNull();
+    const bool marked = !postgresScalar(db, QStringLiteral("select to_regclass('%1')").arg(marker.toLower())).isNull();
     if (marked) {
-        if (scalar(db, QStringLiteral("select APPLICATION_ID from %1").arg(marker)).toInt() == kSqliteApplicationId)
+        if (postgresScalar(db, QStringLiteral("select APPLICATION_ID from %1").arg(marker)).toInt() == kSqliteApplicationId)
             return;
     } else {
-        const int objects = scalar(db, QStringLiteral("select count(*) from pg_class c join pg_namespace n on "
+        const int objects = postgresScalar(db, QStringLiteral("select count(*) from pg_class c join pg_namespace n on "
                                                       "n.oid = c.relnamespace where n.nspname = current_schema() "
                                                       "and c.relkind in ('r', 'v', 'm', 'p', 'f', 'S')"))
                                 .toInt();

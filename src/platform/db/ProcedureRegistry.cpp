@@ -10,7 +10,7 @@ namespace dormo::db {
 
 namespace {
 
-std::deque<Procedure>& registry()
+std::deque<Procedure>& procedureRegistry()
 {
     static std::deque<Procedure> procedures;
     return procedures;
@@ -55,19 +55,19 @@ void ProcedureCall::SetOutput(const QString& name, const QVariant& value)
 void RegisterProcedure(Procedure procedure)
 {
     const QString key = normalised(procedure.name);
-    for (Procedure& known : registry()) {
+    for (Procedure& known : procedureRegistry()) {
         if (normalised(known.name) == key) {
             known = std::move(procedure);
             return;
         }
     }
-    registry().push_back(std::move(procedure));
+    procedureRegistry().push_back(std::move(procedure));
 }
 
 const Procedure* FindProcedure(const QString& name)
 {
     const QString key = normalised(name);
-    for (const Procedure& p : registry()) {
+    for (const Procedure& p : procedureRegistry()) {
         if (normalised(p.name) == key)
             return &p;
     }

@@ -2,10 +2,11 @@
 
 #include <deque>
 
-#include <QCollator>
-#include <QLocale>
+#include <string_view>
 
 #include <sqlite3.h>
+
+#include "platform/db/PolishCollation.h"
 
 namespace dormo::db {
 
@@ -32,7 +33,7 @@ std::deque<SqlFunction> builtinFunctions()
     return functions;
 }
 
-std::deque<SqlFunction>& registry()
+std::deque<SqlFunction>& sqlFunctionRegistry()
 {
     // Stable addresses: the engine keeps pointers.
     static std::deque<SqlFunction> functions = builtinFunctions();
@@ -103,46 +104,38 @@ void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
-int comparePolish(void*, int len1, const void* s1, int len2, const void* s2)
+int comparePolishUtf8(void*, int len1, const void* s1, int len2, const void* s2)
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        return c;
-    }();
-    const QString a = QString::fromUtf16(static_cast<const char16_t*>(s1), len1 / 2);
-    const QString b = QString::fromUtf16(static_cast<const char16_t*>(s2), len2 / 2);
-    const int r = collator.compare(a, b);
-    if (r != 0)
-        return r;
-    return a.compare(b); // equal for the collator: keep a stable, total order
+    return ComparePolishUtf8(std::string_view(static_cast<const char*>(s1), size_t(len1)),
+                             std::string_view(static_cast<const char*>(s2), size_t(len2)));
 }
 
 } // namespace
 
 const std::deque<SqlFunction>& RegisteredSqlFunctions()
 {
-    return registry();
+    return sqlFunctionRegistry();
 }
 
 void RegisterSqlFunction(SqlFunction function)
 {
-    for (SqlFunction& known : registry()) {
+    for (SqlFunction& known : sqlFunctionRegistry()) {
         if (known.name.compare(function.name, Qt::CaseInsensitive) == 0 &&
             known.argumentCount == function.argumentCount) {
             known = std::move(function);
             return;
         }
     }
-    registry().push_back(std::move(function));
+    sqlFunctionRegistry().push_back(std::move(function));
 }
 
 void InstallSqliteExtensions(void* sqliteHandle)
 {
     auto* db = static_cast<sqlite3*>(sqliteHandle);
-    sqlite3_create_collation_v2(db, "POLISH", SQLITE_UTF16_ALIGNED, nullptr, comparePolish, nullptr);
-    for (const SqlFunction& f : registry()) {
+    // Registered for UTF-8, the encoding of the files: the engine hands the stored bytes over
+    // as they are instead of converting both texts of every comparison.
+    sqlite3_create_collation_v2(db, "POLISH", SQLITE_UTF8, nullptr, comparePolishUtf8, nullptr);
+    for (const SqlFunction& f : sqlFunctionRegistry()) {
         const QByteArray name = f.name.toUtf8();
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         sqlite3_create_function_v2(db, name.constData(), f.argumentCount, flags, const_cast<SqlFunction*>(&f),

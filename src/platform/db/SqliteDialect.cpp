@@ -19,7 +19,7 @@ namespace dormo::db {
 
 namespace {
 
-QVariant scalar(QSqlDatabase& db, const QString& sql, bool* ok = nullptr)
+QVariant sqliteScalar(QSqlDatabase& db, const QString& sql, bool* ok = nullptr)
 {
     QSqlQuery q(db);
     const bool done = q.exec(sql) && q.next();
@@ -171,11 +171,11 @@ void SqliteDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& settin
     const QString notOurs = QStringLiteral("Plik \"%1\" nie jest bazą danych programu Velmo Dormo.")
                                 .arg(QFileInfo(settings.database).absoluteFilePath());
     bool ok = false;
-    const int pages = scalar(db, QStringLiteral("PRAGMA page_count"), &ok).toInt();
+    const int pages = sqliteScalar(db, QStringLiteral("PRAGMA page_count"), &ok).toInt();
     if (!ok)
         throw EADOError(notOurs); // not an SQLite file at all
-    const int applicationId = scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
-    const int objects = scalar(db, QStringLiteral("select count(*) from sqlite_master")).toInt();
+    const int applicationId = sqliteScalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+    const int objects = sqliteScalar(db, QStringLiteral("select count(*) from sqlite_master")).toInt();
     if (applicationId != kSqliteApplicationId) {
         if (pages > 0 && objects > 0)
             throw EADOError(notOurs);

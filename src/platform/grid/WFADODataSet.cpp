@@ -1,5 +1,7 @@
 #include "platform/grid/WFADODataSet.h"
 
+#include <algorithm>
+
 #include "platform/db/ADOConnection.h"
 #include "platform/db/TextMatch.h"
 #include "platform/vcl/Exception.h"
@@ -209,12 +211,15 @@ static QString SearchCondition(const QStringList& columns)
     return u'(' + parts.join(QStringLiteral(" or ")) + u')';
 }
 
-RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit)
+QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int limit, bool backward,
+                               QVariantMap& params) const
 {
-    if (!m_connection)
-        throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
-    const QList<SortKey> keys = SortKeys();
-    QVariantMap params = m_params;
+    QList<SortKey> keys = SortKeys();
+    // Backward is the same keyset read in the opposite order (nulls move to the other end with
+    // the direction), so it walks the same index from the other side.
+    if (backward)
+        for (SortKey& k : keys)
+            k.descending = !k.descending;
     QStringList conditions;
     if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
         conditions.append(SearchCondition(m_searchColumns));
@@ -225,9 +230,19 @@ RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int l
     QString sql = wrapped();
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    sql += orderBy(keys) + QStringLiteral(" limit ") + QString::number(limit);
+    return sql + orderBy(keys) + QStringLiteral(" limit ") + QString::number(limit);
+}
+
+RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward)
+{
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
+    QVariantMap params = m_params;
+    const QString sql = PageSql(start, inclusive, limit, backward, params);
     RowSet rows = ReadRows(query(sql, params), limit);
     m_rowsFetched += qint64(rows.rows.size());
+    if (backward)
+        std::reverse(rows.rows.begin(), rows.rows.end());
     return rows;
 }
 

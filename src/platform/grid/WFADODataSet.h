@@ -70,8 +70,12 @@ public:
     QString SelectSql() const;
 
     // Reads up to limit rows in sort order. With a start row (the values of SortKeys() of a
-    // row), only rows after it, or from it on when inclusive. Raises the data layer's errors.
-    dormo::db::RowSet FetchPage(const QVariantList* start, bool inclusive, int limit);
+    // row), only rows after it, or from it on when inclusive. Backward reads the rows before the
+    // start row instead (the last rows of the order without one), nearest first in the statement
+    // and handed back in sort order. Raises the data layer's errors.
+    dormo::db::RowSet FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward = false);
+    // The statement FetchPage runs, with the values it binds added to params.
+    QString PageSql(const QVariantList* start, bool inclusive, int limit, bool backward, QVariantMap& params) const;
     // The values of SortKeys() of the row with this key, or an empty list when there is none.
     QVariantList SortValuesOfKey(const QVariant& key);
     // The values of SortKeys() of the first row whose first sort column is at or after the text

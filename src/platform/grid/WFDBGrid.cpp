@@ -19,9 +19,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "platform/base/HandleException.h"
 #include "platform/base/UiService.h"
 #include "platform/db/Field.h"
 #include "platform/grid/WFADODataSet.h"
+#include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
 namespace {
@@ -104,6 +106,68 @@ void TWFGridModel::Reload(const QVariantList* start)
         throw;
     }
     show(&rows);
+}
+
+void TWFGridModel::ReloadLast()
+{
+    dormo::db::RowSet rows;
+    if (m_dataSet) {
+        try {
+            rows = m_dataSet->FetchPage(nullptr, false, PageSize, true);
+        } catch (...) {
+            beginResetModel();
+            m_rows.clear();
+            m_more = m_startsLater = false;
+            endResetModel();
+            throw;
+        }
+    }
+    beginResetModel();
+    m_fieldNames = std::move(rows.columns);
+    m_rows = std::move(rows.rows);
+    m_more = false;
+    m_startsLater = int(m_rows.size()) >= PageSize;
+    endResetModel();
+}
+
+int TWFGridModel::FetchBefore()
+{
+    if (!m_startsLater || m_rows.empty() || !m_dataSet)
+        return 0;
+    const QVariantList first = SortValues(0);
+    dormo::db::RowSet rows = m_dataSet->FetchPage(&first, false, PageSize, true);
+    m_startsLater = int(rows.rows.size()) >= PageSize;
+    const int n = int(rows.rows.size());
+    if (n == 0)
+        return 0;
+    beginInsertRows({}, 0, n - 1);
+    m_rows.insert(m_rows.begin(), std::make_move_iterator(rows.rows.begin()),
+                  std::make_move_iterator(rows.rows.end()));
+    endInsertRows();
+    return n;
+}
+
+void TWFGridModel::DropFirst(int count)
+{
+    count = std::min(count, int(m_rows.size()) - 1); // the last row stays: paging goes on from it
+    if (count <= 0)
+        return;
+    beginRemoveRows({}, 0, count - 1);
+    m_rows.erase(m_rows.begin(), m_rows.begin() + count);
+    m_startsLater = true;
+    endRemoveRows();
+}
+
+void TWFGridModel::DropLast(int count)
+{
+    count = std::min(count, int(m_rows.size()) - 1); // the first row stays: paging goes on from it
+    if (count <= 0)
+        return;
+    const int first = int(m_rows.size()) - count;
+    beginRemoveRows({}, first, int(m_rows.size()) - 1);
+    m_rows.erase(m_rows.begin() + first, m_rows.end());
+    m_more = true;
+    endRemoveRows();
 }
 
 void TWFGridModel::append(dormo::db::RowSet rows)
@@ -329,6 +393,7 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TWFDBGrid::headerClicked);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TWFDBGrid::keepRowsAroundView);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         const int declared = m_model->DeclaredColumn(section);
         if (declared >= 0 && declared < m_columns.size() && size > 0)
@@ -620,7 +685,79 @@ void TWFDBGrid::keyPressEvent(QKeyEvent* event)
         m_model->ToggleMark(CurrentRow());
         return;
     }
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (control && event->key() == Qt::Key_End && m_dataSet) {
+        moveToEnd();
+        return;
+    }
+    if (control && event->key() == Qt::Key_Home && m_dataSet) {
+        moveToStart();
+        return;
+    }
+    // Going up from the first row read: the rows before it come first.
+    const int key = event->key();
+    if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && m_model->StartsLater() && CurrentRow() >= 0 &&
+        CurrentRow() < (key == Qt::Key_Up ? 1 : std::max(1, rowAt(viewport()->height()) - rowAt(0)))) {
+        // The current row is kept by the model's persistent index as rows come in front.
+        m_model->FetchBefore();
+    }
     QTableView::keyPressEvent(event);
+}
+
+void TWFDBGrid::moveToEnd()
+{
+    // The last rows of a long list come in one backward read instead of page after page.
+    if (m_model->EndsEarlier())
+        m_model->ReloadLast();
+    if (!HasRows())
+        return;
+    const QModelIndex last = m_model->index(m_model->rowCount() - 1, m_model->ModelColumn(0));
+    setCurrentIndex(last);
+    scrollTo(last, QAbstractItemView::PositionAtBottom);
+}
+
+void TWFDBGrid::moveToStart()
+{
+    if (m_model->StartsLater())
+        m_model->Reload();
+    if (!HasRows())
+        return;
+    const QModelIndex first = m_model->index(0, m_model->ModelColumn(0));
+    setCurrentIndex(first);
+    scrollTo(first, QAbstractItemView::PositionAtTop);
+}
+
+void TWFDBGrid::keepRowsAroundView()
+{
+    if (m_keepingRows || !m_dataSet || !HasRows() || !isVisible())
+        return;
+    m_keepingRows = true;
+    const int top = std::max(0, rowAt(0));
+    const int bottomRow = rowAt(viewport()->height() - 1);
+    const int visible = (bottomRow < 0 ? m_model->rowCount() - 1 : bottomRow) - top + 1;
+    const int margin = std::max(m_model->KeptRows / 2, m_model->PageSize);
+    int anchor = top; // the row at the top of the view, as rows come and go
+    try {
+        if (top == 0 && m_model->StartsLater())
+            anchor += m_model->FetchBefore(); // near the first row read: the page before it
+        // Rows far from the view go once a page's worth of them is past the margin.
+        if (anchor - margin >= m_model->PageSize) {
+            m_model->DropFirst(anchor - margin);
+            anchor = margin;
+        }
+        const int below = m_model->rowCount() - anchor - visible;
+        if (below - margin >= m_model->PageSize)
+            m_model->DropLast(below - margin);
+    } catch (const Exception& e) {
+        // Reached from a scroll bar's signal: reported here, as nothing above can take it.
+        THandleException::Do(e, QString(), QString());
+    }
+    if (anchor != top) {
+        // The scroll bar's range follows the rows first, or the move would be cut to the old one.
+        executeDelayedItemsLayout();
+        scrollTo(m_model->index(anchor, m_model->ModelColumn(0)), QAbstractItemView::PositionAtTop);
+    }
+    m_keepingRows = false;
 }
 
 // ---- column chooser ----------------------------------------------------------------------------

@@ -43,6 +43,10 @@ public:
 
     static constexpr int DefaultPageSize = 200;
     int PageSize = DefaultPageSize;
+    // How many rows the grid keeps around the rows in view while the user scrolls: rows further
+    // away are dropped and read again when the user comes back to them.
+    static constexpr int DefaultKeptRows = 2000;
+    int KeptRows = DefaultKeptRows;
 
     void SetCheckColumn(bool on);
     bool HasCheckColumn() const { return m_checkColumn; }
@@ -53,8 +57,18 @@ public:
     // Drops the rows and reads the first page: from the start, or from a row of the sort order
     // on (start: the values of the dataset's sort keys).
     void Reload(const QVariantList* start = nullptr);
-    // Whether the rows shown begin somewhere after the start of the order (after a jump).
+    // Drops the rows and reads the last page of the order (read backwards: one statement).
+    void ReloadLast();
+    // Whether the rows shown begin somewhere after the start of the order (after a jump, a
+    // move to the end, or when the first rows were dropped).
     bool StartsLater() const { return m_startsLater; }
+    // Whether rows follow the last one read.
+    bool EndsEarlier() const { return m_more; }
+    // Reads the page before the first row read and puts it in front; returns how many rows came.
+    int FetchBefore();
+    // Drops the first or the last count rows read (they are read again when needed).
+    void DropFirst(int count);
+    void DropLast(int count);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -194,6 +208,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Reads the rows before the first one when the view comes near it, and drops rows far from
+    // the view, so scrolling through a long list keeps memory flat.
+    void keepRowsAroundView();
+    void moveToEnd();
+    void moveToStart();
     void reportRows();
     void headerClicked(int section);
     void applyWidths();
@@ -208,6 +227,7 @@ private:
     bool m_intuitive = false;
     int m_rowsState = -1; // 0 none, 1 some: the last state reported
     int m_wheelDelta = 0; // wheel turn not yet a whole step
+    bool m_keepingRows = false;
 };
 
 // The column chooser: one ticked line per column shown; on OK ticked columns come back with

@@ -113,7 +113,7 @@ TEST_F(IdentifierTest, ACounterNeverHandsOutAnIdItsTablesAlreadyHold)
     }
 }
 
-const char* const kHelperTest = "IdentifierHelper.DISABLED_AllocatesForAnotherProcess";
+const char* const kIdentifierHelperTest = "IdentifierHelper.DISABLED_AllocatesForAnotherProcess";
 constexpr int kPerProcess = 150;
 
 QList<int> idsIn(const QByteArray& output)
@@ -128,7 +128,7 @@ QList<int> idsIn(const QByteArray& output)
 TEST_F(IdentifierTest, TwoProcessesTakingNumbersAtOnceNeverGetTheSameOne)
 {
     QProcess helper;
-    ASSERT_TRUE(StartHelperTest(helper, kHelperTest,
+    ASSERT_TRUE(StartHelperTest(helper, kIdentifierHelperTest,
                                 {{QStringLiteral("DORMO_ALLOCATE_DB"), DatabasePath()},
                                  {QStringLiteral("DORMO_ALLOCATE_COUNT"), QString::number(kPerProcess)}}));
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kHelperTest = "RecordLockHelper.DISABLED_EditsUntilKilled";
+const char* const kLockHelperTest = "RecordLockHelper.DISABLED_EditsUntilKilled";
 
 void createContractors(TADOConnection& db)
 {
@@ -36,7 +36,7 @@ TEST_F(RecordLockProcessTest, AnotherProgramsEditorHoldsTheRecordUntilItIsKilled
 {
     createContractors(Db());
     QProcess helper;
-    ASSERT_TRUE(StartHelperTest(helper, kHelperTest, {{QStringLiteral("DORMO_LOCK_DB"), DatabasePath()}}));
+    ASSERT_TRUE(StartHelperTest(helper, kLockHelperTest, {{QStringLiteral("DORMO_LOCK_DB"), DatabasePath()}}));
     QByteArray output;
     ASSERT_TRUE(ReadHelperOutputUntil(helper, output, "DORMO-EDITING")) << output.toStdString();
 

@@ -10,6 +10,7 @@
 #include "dormo/framework/Uwagi.h"
 #include "dormo/framework/UwagiB.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
@@ -163,6 +164,36 @@ TEST_F(UwagiTest, AnEmptyListCannotBeEdited)
     EXPECT_FALSE(browser->BDel->isEnabled());
     browser->DBGridDblClick();
     EXPECT_TRUE(Ui->Requests().isEmpty());
+}
+
+TEST_F(UwagiTest, EveryOrderTheListOffersIsReadAlongAnIndex)
+{
+    if (TestsRunOnServer())
+        GTEST_SKIP() << "the plan is read from SQLite";
+    TWFADODataSet* dataSet = browser->BrowseDataSet;
+    const QVariantList values = {QStringLiteral("M"), 1}; // a row of the order: the sort column, the key
+    for (const TWFColumn& column : browser->DBGrid->Columns()) {
+        for (const bool descending : {false, true}) {
+            dataSet->SetUserSort(column.FieldName, descending);
+            // The first page, the next ones and the last ones (read backwards).
+            for (const bool fromRow : {false, true}) {
+                for (const bool backward : {false, true}) {
+                    SCOPED_TRACE(column.FieldName.toStdString() + (descending ? " desc" : " asc") +
+                                 (fromRow ? " from a row" : "") + (backward ? " backward" : ""));
+                    QVariantMap params = dataSet->Params();
+                    ASSERT_EQ(dataSet->SortKeys().size(), values.size());
+                    const QString sql = dataSet->PageSql(fromRow ? &values : nullptr, false, 200, backward, params);
+                    QStringList plan;
+                    auto rows = Db().Query(QStringLiteral("explain query plan ") + sql, params);
+                    for (; rows && !rows->AtEnd(); rows->Next())
+                        plan.append(rows->Value(rows->ColumnCount() - 1).toString());
+                    const QString text = plan.join(u'\n');
+                    EXPECT_FALSE(text.contains(QStringLiteral("TEMP B-TREE"))) << text.toStdString();
+                    EXPECT_TRUE(text.contains(QStringLiteral("INDEX"))) << text.toStdString();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The list grid over its paged dataset: pages in sort order with no row lost or repeated at a
 // page's edge, bound filters and marked-row lists, jumps, layouts and the column chooser.
 #include <QCheckBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +138,98 @@ TEST_F(GridTest, PagesFollowEveryOrderWithoutLosingOrRepeatingRows)
         EXPECT_EQ(all.size(), 100);
         EXPECT_EQ(all, Expected(QString::fromLatin1(c.expected)));
     }
+}
+
+TEST_F(GridTest, ReadingBackwardsFromTheEndGivesEveryOrderWithoutLosingOrRepeatingRows)
+{
+    Fill(100);
+    TWFGridModel* model = grid.Model();
+    model->PageSize = 7;
+    for (const GridOrderCase& c : GridOrderCases) {
+        SCOPED_TRACE(c.order + std::string(" / ") + c.userSort);
+        dataSet.SqlOrder = QString::fromLatin1(c.order);
+        dataSet.SetUserSort(QString::fromLatin1(c.userSort), c.descending);
+        model->ReloadLast();
+        EXPECT_FALSE(model->EndsEarlier());
+        while (model->StartsLater())
+            model->FetchBefore();
+        QList<qlonglong> ids;
+        for (int r = 0; r < model->rowCount(); ++r)
+            ids.append(model->Key(r).toLongLong());
+        EXPECT_EQ(ids, Expected(QString::fromLatin1(c.expected)));
+    }
+}
+
+TEST_F(GridTest, CtrlEndShowsTheLastRowsAtOnceAndCtrlHomeTheFirst)
+{
+    Fill(5000);
+    grid.Init();
+    const QList<qlonglong> all = Expected(QStringLiteral("NAZWA asc nulls first, ID asc"));
+    const auto press = [this](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(&grid, &event);
+    };
+    press(Qt::Key_End);
+    EXPECT_EQ(grid.CurrentKey().toLongLong(), all.last());
+    // One backward read, not every page on the way.
+    EXPECT_EQ(dataSet.StatementsRun(), 2);
+    EXPECT_EQ(grid.Model()->rowCount(), TWFGridModel::DefaultPageSize);
+    EXPECT_EQ(grid.Model()->Key(0).toLongLong(), all[all.size() - TWFGridModel::DefaultPageSize]);
+    EXPECT_TRUE(grid.Model()->StartsLater());
+    EXPECT_FALSE(grid.Model()->canFetchMore({}));
+    // Going up from the first row read brings the rows before it, in order.
+    grid.setCurrentIndex(grid.Model()->index(0, 0));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &up);
+    EXPECT_EQ(grid.Model()->rowCount(), 2 * TWFGridModel::DefaultPageSize);
+    EXPECT_EQ(grid.CurrentKey().toLongLong(), all[all.size() - TWFGridModel::DefaultPageSize - 1]);
+    press(Qt::Key_Home);
+    EXPECT_EQ(grid.CurrentKey().toLongLong(), all.first());
+    EXPECT_FALSE(grid.Model()->StartsLater());
+    EXPECT_EQ(dataSet.StatementsRun(), 4);
+    // On a list read whole, Ctrl+End reads nothing more.
+    db.Exec(QStringLiteral("delete from T where ID > 10"));
+    grid.RefreshIt();
+    const qint64 statements = dataSet.StatementsRun();
+    press(Qt::Key_End);
+    EXPECT_EQ(dataSet.StatementsRun(), statements);
+    EXPECT_EQ(grid.CurrentRow(), 9);
+}
+
+TEST_F(GridTest, RowsFarFromTheViewAreDroppedAndReadAgainOnTheWayBack)
+{
+    Fill(300);
+    grid.resize(300, 200);
+    grid.show();
+    TWFGridModel* model = grid.Model();
+    model->PageSize = 10;
+    model->KeptRows = 40;
+    grid.RefreshIt();
+    const QList<qlonglong> all = Expected(QStringLiteral("NAZWA asc nulls first, ID asc"));
+    // Down to the end with the scroll bar: the rows held stay about the kept number.
+    QScrollBar* bar = grid.verticalScrollBar();
+    int most = 0;
+    for (int step = 0; step < 200 && (model->canFetchMore({}) || bar->value() < bar->maximum()); ++step) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        most = std::max(most, model->rowCount());
+    }
+    EXPECT_FALSE(model->canFetchMore({}));
+    EXPECT_LE(most, model->KeptRows + 3 * model->PageSize);
+    EXPECT_TRUE(model->StartsLater());
+    EXPECT_EQ(model->Key(model->rowCount() - 1).toLongLong(), all.last());
+    // Back up to the top: the dropped rows come again, in order, and the view keeps its row.
+    for (int step = 0; step < 200 && model->StartsLater(); ++step) {
+        bar->setValue(bar->minimum());
+        QCoreApplication::processEvents();
+        most = std::max(most, model->rowCount());
+    }
+    EXPECT_FALSE(model->StartsLater());
+    EXPECT_LE(most, model->KeptRows + 3 * model->PageSize);
+    QList<qlonglong> ids;
+    for (int r = 0; r < model->rowCount(); ++r)
+        ids.append(model->Key(r).toLongLong());
+    EXPECT_EQ(ids, all.mid(0, ids.size()));
 }
 
 TEST_F(GridTest, FiltersAndMarkedKeysAreBoundNotPasted)

@@ -1,0 +1,99 @@
+// The Polish order of texts: the UTF-8 comparison the SQLite collation uses gives the collator's
+// order, and the engine sorts by it.
+#include <random>
+#include <string>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/PolishCollation.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+using dormo::db::ComparePolishText;
+using dormo::db::ComparePolishUtf8;
+
+int utf8Order(const QString& a, const QString& b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    return ComparePolishUtf8({x.constData(), size_t(x.size())}, {y.constData(), size_t(y.size())});
+}
+
+TEST(PolishCollation, OrdersTextsAsTheCollatorDoes)
+{
+    struct Case
+    {
+        const char16_t* a;
+        const char16_t* b;
+        int order;
+    };
+    const Case cases[] = {
+        {u"a", u"ą", -1},         {u"ą", u"b", -1},          {u"łoś", u"lody", 1},
+        {u"Łódź", u"łódź", -1},   {u"ZAŻÓŁĆ", u"zażółć", -1}, {u"żaba", u"źle", 1},
+        {u"ser", u"śledź", -1},   {u"Ola", u"ola", -1},       {u"abc", u"abcd", -1},
+        {u"ab", u"Abc", -1},      {u"", u"a", -1},            {u"", u"", 0},
+        {u"a b", u"ab", -1},      {u"a-b", u"ab", -1},        {u"10", u"9", -1},
+        {u"9", u"a", -1},         {u"zz", u"źa", -1},         {u"Kowalski", u"Kowalska", 1},
+        // Outside the letters known to the fast path: decided by the collator.
+        {u"é", u"f", -1},         {u"e", u"é", -1},           {u"Müller", u"Mueller", 1},
+        {u"a\u0328", u"b", -1},   {u"a\u0328", u"ab", 1},
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf16(c.a);
+        const QString b = QString::fromUtf16(c.b);
+        const int expected = ComparePolishText(a, b);
+        EXPECT_EQ(utf8Order(a, b), expected) << a.toStdString() << " | " << b.toStdString();
+        EXPECT_EQ(utf8Order(b, a), -expected) << a.toStdString() << " | " << b.toStdString();
+        EXPECT_EQ(expected, c.order) << a.toStdString() << " | " << b.toStdString();
+    }
+}
+
+TEST(PolishCollation, AgreesWithTheCollatorOnMixedTexts)
+{
+    // Texts of letters of both cases, Polish letters, digits, spaces, punctuation and a few
+    // characters the fast path hands over to the collator.
+    const QString alphabet = QStringLiteral(u"aAąĄbcćCĆeęĘlłŁnńoóÓsśzźżŻ019 -.,'é\u0328");
+    std::mt19937 random(20261213);
+    const auto text = [&] {
+        QString s;
+        const int length = int(random() % 6);
+        for (int i = 0; i < length; ++i)
+            s.append(alphabet[int(random() % alphabet.size())]);
+        return s;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QString a = text();
+        const QString b = text();
+        ASSERT_EQ(utf8Order(a, b), ComparePolishText(a, b)) << a.toStdString() << " | " << b.toStdString();
+    }
+}
+
+TEST(PolishCollation, TheEngineSortsColumnsInPolishOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TADOConnection db;
+    db.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + dir.path() + QStringLiteral("/t.db"));
+    db.Exec(QStringLiteral("create table T (ID integer primary key, NAZWA varchar(40) collate POLISH)"));
+    const QStringList names = {QStringLiteral(u"Żak"), QStringLiteral(u"zając"), QStringLiteral(u"Łukasz"),
+                               QStringLiteral(u"lis"), QStringLiteral(u"Ćma"), QStringLiteral(u"cyna"),
+                               QStringLiteral(u"Ąb"), QStringLiteral(u"ab"), QStringLiteral(u"Źdźbło"),
+                               QStringLiteral(u"émile"), QStringLiteral(u"Ewa")};
+    for (int i = 0; i < names.size(); ++i)
+        db.Exec(QStringLiteral("insert into T values (:id, :name)"), {{QStringLiteral("id"), i + 1}, {QStringLiteral("name"), names[i]}});
+    QStringList read;
+    const auto rows = db.Query(QStringLiteral("select NAZWA from T order by NAZWA"));
+    for (; !rows->AtEnd(); rows->Next())
+        read.append(rows->Value(0).toString());
+    const QStringList expected = {QStringLiteral(u"ab"), QStringLiteral(u"Ąb"), QStringLiteral(u"cyna"),
+                                  QStringLiteral(u"Ćma"), QStringLiteral(u"émile"), QStringLiteral(u"Ewa"),
+                                  QStringLiteral(u"lis"), QStringLiteral(u"Łukasz"), QStringLiteral(u"zając"),
+                                  QStringLiteral(u"Źdźbło"), QStringLiteral(u"Żak")};
+    EXPECT_EQ(read, expected);
+}
+
+} // namespace
