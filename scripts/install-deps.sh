@@ -9,6 +9,7 @@ packages=(
     postgresql
     libxlsxwriter-dev libsodium-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-translations-l10n
     xvfb xauth unzip
     adwaita-icon-theme
 )

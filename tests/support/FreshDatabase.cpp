@@ -10,9 +10,12 @@
 
 #include "database/Schema.h"
 #include "database/procedures/Procedures.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
+#include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/ObjectTypes.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
@@ -143,7 +146,13 @@ bool openProgram(const QString& databasePath)
     if (!dormo::PrepareDatabase(settingsFor(databasePath)))
         return false;
     DataM = new TDataM();
-    return DataM->OpenConnections();
+    if (!DataM->OpenConnections())
+        return false;
+    // As the program runs after its sign-in: every record operation goes through the real
+    // rights check, and the administrator of a new database is signed in.
+    InstallRightsCheck();
+    SignInAsAdministrator();
+    return true;
 }
 
 } // namespace
@@ -176,6 +185,14 @@ QString Joined(TADOConnection& db, const QString& sql)
     return values.join(u',');
 }
 
+void SignInAsAdministrator()
+{
+    TAktualnyUzytkownik::ID = kAdministrator;
+    TAktualnyUzytkownik::Nazwa = QStringLiteral("Administrator");
+    TAktualnyUzytkownik::Grupa1 = true;
+    TAktualnyUzytkownik::GrupaInna = false;
+}
+
 bool StartTestProgram(const QString& databasePath)
 {
     ResetProgramState();
@@ -194,6 +211,8 @@ bool OpenTestProgram(const QString& databasePath)
 
 void StopTestProgram()
 {
+    SetObjectOperationCheck(nullptr);
+    SetObjectEditCheck(nullptr);
     delete DataM.data();
     delete Ctx;
     Ctx = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh program for every test: program-wide state reset, a program context, the scripted
-// user installed, a new database in a temporary folder with the schema applied, and the data
-// module with its connections open.
+// user installed, a new database in a temporary folder with the schema applied, the data
+// module with its connections open, the real rights check installed and the administrator
+// signed in.
 
 #include <memory>
 
@@ -45,6 +46,11 @@ bool TestsRunOnServer();
 // every row of the query, joined by commas.
 void RefuseWrites(TADOConnection& db, const QString& table, const QString& event);
 QString Joined(TADOConnection& db, const QString& sql);
+
+// The administrator of a new database, and signing in as that user (what every test program
+// starts with); a test that means another user sets TAktualnyUzytkownik itself.
+inline constexpr int kAdministrator = 1000001;
+void SignInAsAdministrator();
 
 // Sets a program up as FreshDatabase does, for tests that need it outside a fixture (a helper
 // process of a two-process test, say). Returns false when the database could not be prepared.

@@ -10,6 +10,28 @@ std::string Described(const UiRequest& request)
            std::to_string(request.flags) + ")";
 }
 
+bool isBox(const UiRequest& request)
+{
+    return request.kind == UiKind::MessageBox || request.kind == UiKind::TaskDialog;
+}
+
+QString boxText(UiKind kind, const QString& text, const QString& mainInstruction)
+{
+    if (kind != UiKind::TaskDialog) return text;
+    QStringList lines{mainInstruction, text};
+    lines.removeAll(QString());
+    return lines.join(u'\n');
+}
+
+bool isErrorOrWarning(const UiRequest& request)
+{
+    if (request.kind == UiKind::MessageBox) {
+        const int icon = request.flags & 0xF0;
+        return icon == MB_ICONSTOP || icon == MB_ICONWARNING;
+    }
+    return request.kind == UiKind::TaskDialog && (request.icon == UiIcon::Error || request.icon == UiIcon::Warning);
+}
+
 } // namespace
 
 ScriptedUi::ScriptedUi() : m_previous(UiService::Install(this)) {}
@@ -20,6 +42,51 @@ ScriptedUi::~ScriptedUi()
     if (!m_answers.isEmpty() || !m_forms.isEmpty() || !m_files.isEmpty())
         ADD_FAILURE() << "Queued for the user but never asked: " << m_answers.size() << " box answer(s), "
                       << m_forms.size() << " form step(s), " << m_files.size() << " chooser answer(s)";
+    for (const QString& part : m_expected)
+        ADD_FAILURE() << "Expected a message with \"" << part.toStdString() << "\" but none was shown";
+    for (const QString& text : UnreadMessages())
+        ADD_FAILURE() << "A message the test never read: \"" << text.toStdString() << "\"";
+}
+
+void ScriptedUi::ExpectMessage(const QString& part)
+{
+    m_expected.append(part);
+}
+
+const QList<ScriptedUi::Shown>& ScriptedUi::Requests() const
+{
+    m_read.fill(true);
+    return m_shown;
+}
+
+QStringList ScriptedUi::UnreadMessages() const
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < m_shown.size(); ++i) {
+        const Shown& shown = m_shown[i];
+        if (!m_read[i] && (shown.kind == UiKind::MessageBox || shown.kind == UiKind::TaskDialog))
+            texts.append(boxText(shown.kind, shown.text, shown.mainInstruction));
+    }
+    return texts;
+}
+
+void ScriptedUi::CheckExpected(const UiRequest& request, bool answered)
+{
+    const QString text = boxText(request.kind, request.text, request.mainInstruction);
+    for (qsizetype i = 0; i < m_expected.size(); ++i) {
+        if (text.contains(m_expected[i])) {
+            m_expected.removeAt(i);
+            m_read.last() = true;
+            return;
+        }
+    }
+    if (answered) {
+        m_read.last() = true;
+        return;
+    }
+    if (isErrorOrWarning(request))
+        ADD_FAILURE() << "An error or warning the test did not expect: \"" << request.caption.toStdString()
+                      << "\": \"" << text.toStdString() << "\"";
 }
 
 void ScriptedUi::QueueAnswer(int answer, bool ticked)
@@ -40,15 +107,11 @@ void ScriptedUi::QueueFile(const QString& path, const QString& filter)
 
 QStringList ScriptedUi::Messages() const
 {
+    m_read.fill(true);
     QStringList texts;
-    for (const Shown& shown : m_shown) {
-        if (shown.kind == UiKind::MessageBox) texts.append(shown.text);
-        if (shown.kind == UiKind::TaskDialog) {
-            QStringList lines{shown.mainInstruction, shown.text};
-            lines.removeAll(QString());
-            texts.append(lines.join(u'\n'));
-        }
-    }
+    for (const Shown& shown : m_shown)
+        if (shown.kind == UiKind::MessageBox || shown.kind == UiKind::TaskDialog)
+            texts.append(boxText(shown.kind, shown.text, shown.mainInstruction));
     return texts;
 }
 
@@ -58,6 +121,8 @@ UiAnswer ScriptedUi::Handle(const UiRequest& request)
                     request.filter, request.form ? request.form->objectName() : QString(),
                     request.mainInstruction, request.icon, request.buttons, request.expanderCaption,
                     request.expandedText, request.checkBoxText});
+    m_read.append(!isBox(request));
+    if (isBox(request)) CheckExpected(request, !m_answers.isEmpty());
     switch (request.kind) {
     case UiKind::MessageBox: {
         if (m_answers.isEmpty()) {

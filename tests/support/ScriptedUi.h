@@ -6,6 +6,11 @@
 // handed to the next queued step, which fills fields and presses OK or closes it; a file or
 // folder chooser takes the next queued path. A request with nothing queued, an answer the box
 // does not offer and answers left unused at the end fail the test. Nothing runs an event loop.
+//
+// Every message is read: an error or warning box (a message box with the stop or warning icon,
+// a task dialog with the error or warning icon) fails the test unless the test expected it
+// (ExpectMessage) or queued its answer; a box the test neither expected, answered nor read
+// (Messages, Requests) by the end fails the test as unread.
 
 #include <functional>
 
@@ -66,11 +71,18 @@ public:
     // The modifier keys the scripted user holds down (none until a test sets them).
     Qt::KeyboardModifiers Held = {};
     Qt::KeyboardModifiers HeldModifiers() const override { return Held; }
+    // The next message box or task dialog whose text (a task dialog's main instruction or
+    // content) contains the part is expected: an error or warning box may show it, and it
+    // counts as read. One expectation serves one box; one never met fails the test at the end.
+    void ExpectMessage(const QString& part);
 
-    const QList<Shown>& Requests() const { return m_shown; }
+    // Reading the requests or the messages reads every box shown so far.
+    const QList<Shown>& Requests() const;
     // The texts of the message boxes shown, in order; of a task dialog its main instruction and
     // content, one line each.
     QStringList Messages() const;
+    // The boxes shown and not read, one text each (as Messages gives them).
+    QStringList UnreadMessages() const;
 
 protected:
     UiAnswer Handle(const UiRequest& request) override;
@@ -80,12 +92,18 @@ private:
 
     UiService* m_previous;
     QList<Shown> m_shown;
+    // Per box shown: read by the test (expected, answered or looked at).
+    mutable QList<bool> m_read;
+    QStringList m_expected;
     struct Answer
     {
         int answer;
         bool ticked;
     };
     UiAnswer AnswerTaskDialog(const UiRequest& request);
+    // Marks the box just shown as read when an expectation names it; an error or warning box
+    // that is neither expected nor answered from the queue fails the test.
+    void CheckExpected(const UiRequest& request, bool answered);
 
     QList<Answer> m_answers;
     QList<std::function<void(QDialog&)>> m_forms;

@@ -23,14 +23,30 @@ const QString kDecision =
                    "   and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and W.ID2 = :obiekt)))))"
                    ") then 1 else 0 end as WYNIK");
 
+// A kind without a right code of its own (a dictionary such as the standard remarks) is asked for
+// under the operation suffix alone: the empty code to open its list, ".Dod", ".Edy", ".Usu",
+// ".Konf", ".DrWid". No group can be given or refused such a code, so it is granted to every
+// user who belongs to a group, which is what signing in requires.
+const QString kUnguardedDecision =
+    QStringLiteral("select case when exists (select 1 from KP_GRUPA_UZYTKOWNIK GU"
+                   " where GU.ID_UZYTKOWNIKA = :uzytkownik) then 1 else 0 end as WYNIK");
+
+bool isUnguardedCode(const QString& code)
+{
+    return code.isEmpty() || code.startsWith(QLatin1Char('.'));
+}
+
 void decide(db::ProcedureCall& call)
 {
     const QString code = call.Arg(kRightsParameters[0]).toString();
     const qint64 target = call.IntArg(kRightsParameters[1]);
     const qint64 user = call.IntArg(kRightsParameters[2]);
-    const QVariant result = call.Connection.Scalar(kDecision, {{QStringLiteral("kod"), code},
-                                                               {QStringLiteral("obiekt"), target},
-                                                               {QStringLiteral("uzytkownik"), user}});
+    const QVariant result =
+        isUnguardedCode(code)
+            ? call.Connection.Scalar(kUnguardedDecision, {{QStringLiteral("uzytkownik"), user}})
+            : call.Connection.Scalar(kDecision, {{QStringLiteral("kod"), code},
+                                                 {QStringLiteral("obiekt"), target},
+                                                 {QStringLiteral("uzytkownik"), user}});
     db::RowSet rows;
     rows.columns = {QStringLiteral("WYNIK")};
     rows.AddRow({result.toInt()});

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/ProgressHooks.h"
 #include "dormo/core/FieldLookups.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Tex.h"
@@ -94,10 +95,13 @@ void LoadRightsTree(QTreeWidget* tree, int groupId)
         THandleException::SaveToEventLog(e, QStringLiteral("Data:LoadRightsTree\nSQL:%1").arg(kTreeSql));
         return;
     }
+    // The shared window counts the codes while the tree fills, and goes at the end also when
+    // loading fails.
+    TProgressWindow progress(false, QStringLiteral("Ładowanie struktur uprawnień"), rows ? rows->RowCount() : 0);
     // The rows come in KODTREE order, so a parent is always there before its children; the first
     // node of a position is the one children go under.
     QHash<QString, TRightNode*> byPosition;
-    for (; rows && !rows->AtEnd(); rows->Next()) {
+    for (; rows && !rows->AtEnd(); rows->Next(), progress.Step()) {
         auto node = std::make_unique<TRightNode>();
         DaneWezla& d = node->Dane;
         d.KOD = rows->Value(0).toString();

@@ -253,11 +253,16 @@ bool TDataM::OpenConnections()
 bool TDataM::CloseConnections()
 {
     THandleException::SaveToEventLog(QStringLiteral("Zamykanie połączeń z bazy danych..."), EVENTLOG_INFORMATION_TYPE);
-    try {
-        EditConnection->Close();
-        BrowseConnection->Close();
-        MaxValuesConnection->Close();
-    } catch (...) {
+    // Each connection is closed even when another fails; a failure is written to the event log.
+    bool closed = true;
+    for (TADOConnection* connection : {EditConnection, BrowseConnection, MaxValuesConnection}) {
+        try {
+            if (connection)
+                connection->Close();
+        } catch (const Exception& e) {
+            THandleException::SaveToEventLog(e, QStringLiteral("Data:CloseConnections"));
+            closed = false;
+        }
     }
     if (MainFormHooks) {
         setPanel(QStringLiteral("Serwer"), QString());
@@ -267,7 +272,7 @@ bool TDataM::CloseConnections()
         setPanel(QStringLiteral("Dostawca"), QString());
         setPanel(QStringLiteral("Połączenie"), QString());
     }
-    return true;
+    return closed;
 }
 
 TADOCommand* TDataM::CreateIndependentConnection(QObject* owner, int index)

@@ -298,6 +298,8 @@ TADODataSet* TDataM::SelectForUpdate(int kind, const QString& id, bool report, T
         if (locked) ReleaseRecordLock(command, table, id);
         delete dataSet;
         if (report) throw Exception(e.Message);
+        // A caller that asked for no report still has the cause in the event log.
+        THandleException::SaveToEventLog(e, QStringLiteral("Data:SelectForUpdate\nSQL:%1").arg(command->CommandText()));
         return nullptr;
     }
     if (!locked || dataSet->IsEmpty()) {

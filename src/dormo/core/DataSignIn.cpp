@@ -7,6 +7,7 @@
 
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "dormo/core/ProgressHooks.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/SystemSettings.h"
 #include "dormo/core/UserIni.h"
@@ -91,8 +92,11 @@ bool TDataM::LoadCurrentUser(const QString& userName, const QString& /*unused*/)
                 "select id, imie, nazwisko, stanowisko, telefon, id_firmy, id_udzialowca, AllowJPK, "
                 "AllowMojeKonto, AllowVAV from KP_uzytkownik where nazwa = :nazwa"),
             {{QStringLiteral("nazwa"), userName}});
-    } catch (const Exception&) {
-        row.reset(); // read as no row, as the result readers do
+    } catch (const Exception& e) {
+        // A failed read is no answer about the user: its cause is logged and shown.
+        THandleException::SaveToEventLog(e, QStringLiteral("Data:LoadCurrentUser"));
+        MsgBoxStop(QStringLiteral("Nie można odczytać danych użytkownika: ") + e.Message);
+        return false;
     }
     if (!row || row->AtEnd()) {
         MsgBoxAlert(QStringLiteral("Nieprawidłowo wprowadzona nazwa użytkownika lub hasło"));
@@ -122,7 +126,11 @@ bool TDataM::LoadCurrentUser(const QString& userName, const QString& /*unused*/)
             else if (group > 1)
                 TAktualnyUzytkownik::GrupaInna = true;
         }
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        // A failed read says nothing about the user's rights: its cause is logged and shown.
+        THandleException::SaveToEventLog(e, QStringLiteral("Data:LoadCurrentUser grupy"));
+        MsgBoxStop(QStringLiteral("Nie można odczytać grup użytkownika: ") + e.Message);
+        return false;
     }
     if (!TAktualnyUzytkownik::Grupa1 && !TAktualnyUzytkownik::GrupaInna) {
         MsgBoxAlert(QStringLiteral("Nie masz uprawnień do działania w systemie"));
@@ -200,6 +208,10 @@ void TDataM::DeleteOldHistory()
     TWaitCursor wait;
     const int months = dormo::HistoryRetentionMonths(dormo::HistoryRetentionIndex());
     if (!BrowseConnection->Connected()) BrowseConnection->Open();
+    // The shared window shows the clean-up and goes away at its end, also when it fails.
+    TProgressWindow progress(true, QStringLiteral("Usuwanie zapisów z historii dokumentów. Proszę czekać..."), 100);
+    progress.SetLines(QStringLiteral("Trwa usuwanie zapisów z historii..."),
+                      QStringLiteral("Trwa usuwanie zapisów z historii "));
     try {
         BrowseConnection->ExecProc(QStringLiteral("KP_UsunHistorie"), {months});
     } catch (const Exception& e) {

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "dormo/core/Application.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
@@ -72,11 +76,31 @@ bool CreateLongLivedWindows()
     return true;
 }
 
+bool InstallQtTranslations()
+{
+    auto* application = QCoreApplication::instance();
+    if (!application)
+        return false;
+    // Qt's own dialogs and buttons ("Anuluj", "Tak", the file chooser) in Polish.
+    auto* translator = new QTranslator(application);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          folder)) {
+        THandleException::SaveToEventLog(
+            QStringLiteral("Brak polskiego tłumaczenia Qt (qtbase_pl.qm) w folderze ") + folder, EVENTLOG_WARNING_TYPE);
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 int WinMain(int argc, char** argv)
 {
     ResetProgramState();
     TApplication app(argc, argv);
     int exitCode = 0;
+    InstallQtTranslations();
     try {
         Ctx = new TContext();
         if (WebHelpSystem)

@@ -15,6 +15,10 @@ class QObject;
 using LongLivedCreator = std::function<QObject*()>;
 void RegisterLongLivedWindow(int order, const QString& className, LongLivedCreator creator);
 
+// Loads Qt's Polish translations into the application, so its own dialogs and buttons speak
+// Polish; false (with a warning in the event log) when they are not installed.
+bool InstallQtTranslations();
+
 // Creates the context, the windows and runs the message loop; returns 0 in every case.
 int WinMain(int argc, char** argv);
 

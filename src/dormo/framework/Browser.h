@@ -110,7 +110,7 @@ public:
     int GetBrowserKind() const { return BrowserKind; }
     QVariant GetParameter(const QString& name) const;
 
-    // The protocol (in this order in the original's slots).
+    // The list-window protocol the data module drives (TBrowserProtocol).
     QString SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
                          bool inTransaction) override;
     void AfterRefresh() override {}

@@ -14,6 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/framework/FilterTreeUpdate.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/vcl/Exception.h"
 
@@ -28,8 +29,10 @@ TADOConnection& browse()
     return *DataM->BrowseConnection;
 }
 
-// The first row of a look-up: id and position; false when there is none or the query failed.
-bool lookUpTree(const QString& sql, const QVariantMap& params, int& id, int& position)
+// The first row of a look-up: id and position; false when there is none. A failed query is
+// written to the event log; on the way to a save it fails the save (the tree it would replace
+// might be there), on the way to loading the list starts without a tree.
+bool lookUpTree(const QString& sql, const QVariantMap& params, int& id, int& position, bool saving)
 {
     try {
         dormo::db::Recordset rows = browse().Query(sql, params);
@@ -38,7 +41,10 @@ bool lookUpTree(const QString& sql, const QVariantMap& params, int& id, int& pos
         id = rows->Value(0).toInt();
         position = rows->Value(1).toInt();
         return true;
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("Data:drzewo filtrów\nSQL:%1").arg(sql));
+        if (saving)
+            throw;
         return false;
     }
 }
@@ -91,7 +97,8 @@ int FindAutoFilterTree(int browserTreeNumber, int currentTreeId, int mode, int& 
     const QString where = autoTreeCondition(browserTreeNumber, params);
     int id = -1;
     int stored = 0;
-    const bool found = lookUpTree(QStringLiteral("select id,pozycja from KP_drzewo_filtrow with (nolock)") + where, params, id, stored);
+    const bool found = lookUpTree(QStringLiteral("select id,pozycja from KP_drzewo_filtrow with (nolock)") + where,
+                                  params, id, stored, mode != ftLoadAuto);
     if (mode == ftLoadAuto) {
         if (!found)
             return -1;
@@ -224,7 +231,8 @@ int TFFilterTreeLoadSave::Resolve(int& position)
     }
     int id = -1;
     int stored = 0;
-    const bool found = lookUpTree(QStringLiteral("select id,pozycja from KP_drzewo_filtrow") + where, params, id, stored);
+    const bool found = lookUpTree(QStringLiteral("select id,pozycja from KP_drzewo_filtrow") + where, params, id,
+                                  stored, m_mode == ftSaveNamed);
     if (found)
         position = stored;
     if (m_mode != ftSaveNamed)

@@ -81,14 +81,12 @@ void TFUwagi::BOKClick()
         TADOConnection* connection = Connection() ? Connection() : DataM ? DataM->EditConnection : nullptr;
         bool taken = false;
         if (connection) {
-            // Read as the result readers read: a failing query counts as no row.
-            try {
-                const dormo::db::Recordset rows =
-                    connection->Query(QString::fromLatin1(DuplicateSql), {{QStringLiteral("Akronim"), acronym}});
-                taken = rows && !rows->AtEnd();
-            } catch (const Exception&) {
-                taken = false;
-            }
+            // A failing look-up fails the save (its error is shown, the form stays open): it
+            // must not pass for a free acronym. The unique index guards what two users save at
+            // once.
+            const dormo::db::Recordset rows =
+                connection->Query(QString::fromLatin1(DuplicateSql), {{QStringLiteral("Akronim"), acronym}});
+            taken = rows && !rows->AtEnd();
         }
         if (taken)
             throw EQuenta(QStringLiteral("Uwaga o takim akronimie została już wpisana"));

@@ -279,6 +279,9 @@ bool TFMain::eventFilter(QObject* watched, QEvent* event)
         if (!IdleTimer->isActive() && IdleTimer->interval() > 0)
             IdleTimer->start();
         break;
+    case QEvent::Close:
+        closeFrameAfter(watched);
+        break;
     default:
         break;
     }
@@ -326,8 +329,10 @@ bool TFMain::BConnectClick()
     try {
         afterSignIn();
     } catch (const Exception& e) {
-        // The later steps do not run; the window stays open, not marked as signed in.
+        // A step after the sign-in failed: the program is not ready for work. The failure is
+        // shown and the program ends, as after a failed sign-in.
         reportException(this, e);
+        return false;
     }
     if (m_messages->ServerPath().isEmpty() && m_messages->Listen())
         logLine(QStringLiteral("Nasłuch komunikatów: ") + m_messages->ServerPath());
@@ -361,6 +366,25 @@ void TFMain::enterEmptyContext()
         parameter->SetText(QString());
     m_statusPanels->PanelData->SetDate(TDateTime());
     UpdateMenusForContext();
+}
+
+void TFMain::closeFrameAfter(QObject* watched)
+{
+    // A window of the work area that closes itself ("Zamknij", Esc) takes its frame with it, so
+    // no empty frame stays behind and a maximised frame gives back the title and the wallpaper.
+    // The frame is closed once the window's own close has run: a refused close keeps both.
+    auto* form = qobject_cast<QWidget*>(watched);
+    auto* frame = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    if (!frame || frame->mdiArea() != WorkArea())
+        return;
+    // (The frame may already have hidden itself with its window: it is closed and freed all the
+    // same, which gives the work area back.)
+    QTimer::singleShot(0, frame, [frame, closing = QPointer<QWidget>(form)] {
+        if (closing && !closing->isHidden())
+            return;
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->close();
+    });
 }
 
 void TFMain::AssignToolbars()
@@ -471,7 +495,9 @@ QVariant TFMain::StatusBarSetting(TParametrStatusu*, const QString& name, const 
         }
         return TOpcjeSystemowe::OdczytajOpcje(name, stored.toString(), TOpcjeSystemowe::KindNumber,
                                               TOpcjeSystemowe::ScopeProgram, 0, 0);
-    } catch (...) {
+    } catch (const Exception& e) {
+        // The status bar goes on with the value it has; the cause is in the event log.
+        THandleException::SaveToEventLog(e, QStringLiteral("Pasek stanu: opcja %1").arg(name));
         return value;
     }
 }

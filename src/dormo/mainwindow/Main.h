@@ -93,7 +93,8 @@ public:
     TImageList ToolSImagesNeu;
 
     // The sign-in sequence; true when it ran to its end. A failure of the sign-in, the
-    // connections or the user row returns false with the reason already shown.
+    // connections, the user row or any later step returns false with the reason already shown
+    // (and the program then ends).
     bool BConnectClick();
     // The first activation of the process posts the sign-in; later ones do nothing.
     void FormActivate();
@@ -157,6 +158,7 @@ private:
     void enterEmptyContext();
     void buildMenu();
     void grabIfAsked();
+    void closeFrameAfter(QObject* watched);
 
     // Menu building (MainMenu.cpp).
     using Handler = std::function<void(QAction* sender)>;

@@ -36,12 +36,15 @@ TFProgress::TFProgress(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     layout->addWidget(ProgressBar);
     resize(695, 73);
     FProgress = this;
+    ProgressHooks = this;
 }
 
 TFProgress::~TFProgress()
 {
     if (FProgress == this)
         FProgress = nullptr;
+    if (ProgressHooks == this)
+        ProgressHooks = nullptr;
 }
 
 void TFProgress::start(const QString& caption, int maximum, int step, bool withText)
@@ -83,6 +86,12 @@ void TFProgress::StepText(const QString& text)
     Step();
 }
 
+void TFProgress::SetLines(const QString& first, const QString& second)
+{
+    P1->setText(first);
+    P2->setText(second);
+}
+
 void TFProgress::Stop()
 {
     QCoreApplication::processEvents();
@@ -103,33 +112,4 @@ void TFProgress::showEvent(QShowEvent* event)
     const QSize frame = frameGeometry().size();
     move(desktop.left() + std::max(0, (desktop.width() - frame.width()) / 2),
          desktop.top() + std::max(0, (desktop.height() - frame.height()) / 3));
-}
-
-TProgressWindow::TProgressWindow(bool withText, const QString& message, int maximum)
-{
-    if (!FProgress)
-        return;
-    if (withText)
-        FProgress->StartWithText(message, maximum, 1);
-    else
-        FProgress->Start(message, maximum, 1);
-}
-
-TProgressWindow::~TProgressWindow()
-{
-    QCoreApplication::processEvents();
-    if (FProgress)
-        FProgress->hide();
-}
-
-void TProgressWindow::Step()
-{
-    if (FProgress)
-        FProgress->Step();
-}
-
-void TProgressWindow::StepText(const QString& text)
-{
-    if (FProgress)
-        FProgress->StepText(text);
 }

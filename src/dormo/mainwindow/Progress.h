@@ -1,15 +1,18 @@
 #pragma once
 // The shared waiting window of long operations that run on the main thread: a title, up to two
 // lines of text and a bar. One exists from start-up to the end; an operation starts it, steps
-// it and hides it. TProgressWindow shows it for the life of a block.
+// it and hides it. TProgressWindow (dormo/core/ProgressHooks.h) shows it for the life of a
+// block; the window is the hook through which the core and the rights reach it.
 
 #include <QDialog>
 #include <QPointer>
 
+#include "dormo/core/ProgressHooks.h"
+
 class QLabel;
 class QProgressBar;
 
-class TFProgress : public QDialog
+class TFProgress : public QDialog, public TProgressHooks
 {
     Q_OBJECT
 public:
@@ -21,13 +24,14 @@ public:
     QProgressBar* ProgressBar;
 
     // The short form (title and bar) and the form with both text lines.
-    void Start(const QString& caption, int maximum, int step);
-    void StartWithText(const QString& caption, int maximum, int step);
+    void Start(const QString& caption, int maximum, int step) override;
+    void StartWithText(const QString& caption, int maximum, int step) override;
     // Advances the bar by its step and repaints at once; nothing at the maximum.
-    void Step();
-    void StepText(const QString& text);
+    void Step() override;
+    void StepText(const QString& text) override;
+    void SetLines(const QString& first, const QString& second) override;
     // Lets pending window messages through, then hides the window.
-    void Stop();
+    void Stop() override;
     // Takes a text and shows nothing.
     void SetMessage(const QString& text);
 
@@ -43,15 +47,3 @@ private:
 };
 
 extern QPointer<TFProgress> FProgress;
-
-class TProgressWindow
-{
-public:
-    TProgressWindow(bool withText, const QString& message, int maximum);
-    ~TProgressWindow();
-    TProgressWindow(const TProgressWindow&) = delete;
-    TProgressWindow& operator=(const TProgressWindow&) = delete;
-
-    void Step();
-    void StepText(const QString& text);
-};

@@ -107,13 +107,19 @@ Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, in
     if (!query->isSelect())
         return nullptr;
     QList<ColumnKind> kinds = session->dialect().ResultColumnKinds(*query);
-    std::weak_ptr<Session> weak = session;
-    auto cursor = std::make_shared<QueryCursor>(std::move(query), [weak, parsed, bound]() {
-        auto live = weak.lock();
-        if (!live)
-            throw EADOError(QStringLiteral("Operation is not allowed when the object is closed"));
-        return live->Run(parsed, bound);
-    });
+    // A statement that only reads may run again to give back rows a forward read has passed;
+    // one that writes (insert … returning, say) must not: its cursor keeps the rows it passes.
+    QueryCursor::Reopen reopen;
+    if (IsReadingStatement(parsed.text)) {
+        std::weak_ptr<Session> weak = session;
+        reopen = [weak, parsed, bound]() {
+            auto live = weak.lock();
+            if (!live)
+                throw EADOError(QStringLiteral("Operation is not allowed when the object is closed"));
+            return live->Run(parsed, bound);
+        };
+    }
+    auto cursor = std::make_shared<QueryCursor>(std::move(query), std::move(reopen));
     QStringList spelled = session->dialect().ResultColumnNames(cursor->ColumnNames(), parsed.text);
     if (spelled != cursor->ColumnNames())
         cursor->RenameColumns(std::move(spelled));

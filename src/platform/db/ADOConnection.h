@@ -49,7 +49,8 @@ public:
     QString ConnectionString() const { return m_connectionString; }
     void SetConnectionString(const QString& text);
 
-    // Accepted as the original components had them; the engines here decide these themselves.
+    // Kept for the callers that set them; the engines decide their time-outs and prompts
+    // themselves (the SQLite busy time-out, the server's statement time-out).
     int CommandTimeout = 30;
     int ConnectionTimeout = 15;
     bool LoginPrompt = false;

@@ -47,8 +47,8 @@ public:
     TCursorType CursorType = ctKeyset;
 
     // Runs the text on the connection. A statement that returns no rows is executed and then
-    // raises EADOError "CommandText does not return a result set", as the original components
-    // did; the dataset stays closed.
+    // raises EADOError "CommandText does not return a result set" (callers tell a query from a
+    // command by it); the dataset stays closed.
     void Open();
     void Close();
     bool Active() const { return m_cursor != nullptr; }

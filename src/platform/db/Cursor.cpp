@@ -1,6 +1,10 @@
 #include "platform/db/Cursor.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
+
+#include "platform/db/SqlFunctions.h"
+#include "platform/db/SqlText.h"
 
 namespace dormo::db {
 
@@ -98,6 +102,21 @@ QStringList columnsOf(const QSqlQuery& q)
 }
 } // namespace
 
+bool IsReadingStatement(const QString& sql)
+{
+    if (IsWritingStatement(sql))
+        return false;
+    // A function that may give another answer each time (a new identifier, say) makes the
+    // statement one that must not run twice.
+    for (const SqlFunction& function : RegisteredSqlFunctions()) {
+        if (!function.deterministic &&
+            sql.contains(QRegularExpression(QStringLiteral("\\b%1\\s*\\(").arg(QRegularExpression::escape(function.name)),
+                                            QRegularExpression::CaseInsensitiveOption)))
+            return false;
+    }
+    return true;
+}
+
 QueryCursor::QueryCursor(std::unique_ptr<QSqlQuery> query, Reopen reopen)
     : m_query(std::move(query)), m_reopen(std::move(reopen))
 {
@@ -127,6 +146,8 @@ void QueryCursor::Next()
     }
     if (m_atEnd)
         return;
+    if (!m_reopen)
+        m_passed.AddRow(currentValues());
     ++m_pos;
     m_atEnd = !m_query->next();
     if (m_atEnd)
@@ -173,27 +194,34 @@ QVariant QueryCursor::Value(int column) const
     return sameNull(m_query->value(column));
 }
 
+QVariantList QueryCursor::currentValues() const
+{
+    const int n = ColumnCount();
+    QVariantList values;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i)
+        values.append(sameNull(m_query->value(i)));
+    return values;
+}
+
 void QueryCursor::materialise()
 {
     if (m_rows)
         return;
-    // Without a way to read them again, the rows start at the current one.
-    const int keep = m_reopen ? m_pos : 0;
+    const int keep = m_pos;
     bool atEnd = m_atEnd;
+    RowSet rows;
     if (m_pos > 0 && m_reopen) {
-        // Rows already passed are gone from a forward-only query: read them again.
+        // Rows already passed are gone from a forward-only query: a reading statement reads
+        // them again.
         m_query = m_reopen();
         atEnd = !m_query->next();
+    } else {
+        rows = std::move(m_passed);
     }
-    RowSet rows;
     rows.columns = ColumnNames();
-    const int n = ColumnCount();
     while (!atEnd) {
-        QVariantList values;
-        values.reserve(n);
-        for (int i = 0; i < n; ++i)
-            values.append(sameNull(m_query->value(i)));
-        rows.AddRow(std::move(values));
+        rows.AddRow(currentValues());
         atEnd = !m_query->next();
     }
     m_query->finish();

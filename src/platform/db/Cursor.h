@@ -96,8 +96,13 @@ private:
     int m_pos = 0;
 };
 
+// Whether a statement only reads (a select, or a with … select that changes nothing), so that
+// running it again gives the same rows and changes nothing.
+bool IsReadingStatement(const QString& sql);
+
 // Rows streamed from the engine, forward only; going back or counting reads the rest into
-// memory (running the statement again when rows were already passed).
+// memory. Rows already passed are read again by running the statement again (reopen); a cursor
+// without reopen (a statement that writes) keeps each row it passes instead.
 class QueryCursor final : public Cursor
 {
 public:
@@ -119,12 +124,14 @@ public:
 
 private:
     void materialise();
+    QVariantList currentValues() const;
 
     std::unique_ptr<QSqlQuery> m_query;
     Reopen m_reopen;
     bool m_atEnd = true;
     int m_pos = 0;
     std::unique_ptr<RowSetCursor> m_rows; // once materialised
+    RowSet m_passed;                      // without reopen: the rows passed so far
 };
 
 } // namespace dormo::db

@@ -32,8 +32,8 @@ enum class RowLockState
     HeldElsewhere, // by another live session
 };
 
-// What the server says about the program's own session, in place of the original server's
-// system views.
+// What the engine says about the program's own session (process, host, session number), read
+// the way each engine offers it.
 struct SessionInfo
 {
     QString processId;   // the server process serving this session
@@ -81,8 +81,9 @@ public:
 
     virtual SessionInfo DescribeSession(QSqlDatabase& db) const = 0;
 
-    // Why the engine could not open the database, worded as the original server words it, so
-    // the sign-in shows its message for a missing server or database.
+    // Why the engine could not open the database, worded with the phrases the data module
+    // recognises ("Specified SQL server not found", "Cannot open database"), so the sign-in
+    // shows its Polish message for a missing server or database.
     virtual QString DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const;
     // False when the database cannot be there nor be created (a file in a missing folder).
     virtual bool CanCreateAt(const ConnectionSettings&) const { return true; }
@@ -114,8 +115,8 @@ public:
     virtual void AfterSchemaScript(QSqlDatabase&) const {}
     virtual void EndSchemaUpdate(QSqlDatabase&) const {}
 
-    // Row locks of open editors (the original dialect's "with (updlock)" read held by the edit
-    // transaction). An editor takes its row right before it reads it and gives it back when its
+    // Row locks of open editors (what the statements' "with (updlock)" hint asks for: the row
+    // held for the edit transaction). An editor takes its row right before it reads it and gives it back when its
     // transaction has ended; a second session's editor is refused meanwhile, never made to
     // wait. Nothing outside the dialect knows how the lock is held: SQLite keeps it in the lock
     // table KP_BLOKADA_REKORDU (a lock whose holder died is taken over); a server engine may

@@ -3,12 +3,15 @@
 #include <csignal>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QPointer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTimer>
@@ -64,12 +67,16 @@ QString now()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 }
 
-QString tokenOf(Session& session)
+QString tokenOf(const QString& connection)
 {
-    const QString connection = session.database().connectionName();
     QString& token = state().tokens[connection];
     if (token.isEmpty()) token = QUuid::createUuid().toString(QUuid::WithoutBraces);
     return token;
+}
+
+QString tokenOf(Session& session)
+{
+    return tokenOf(session.database().connectionName());
 }
 
 // A token of this process whose session is still open.
@@ -124,33 +131,74 @@ std::optional<Holder> holderOf(Session& session, const RowLockTarget& row)
     return holder;
 }
 
+// The sessions that hold at least one lock now.
+std::set<QString> lockingConnections()
+{
+    std::set<QString> connections;
+    for (const auto& [key, depth] : state().depth)
+        if (depth > 0) connections.insert(std::get<0>(key));
+    return connections;
+}
+
+// Refreshes the rows of the sessions that hold locks. The beat never waits on a database
+// another process is writing: it asks without the busy time-out, and a busy file only skips
+// this beat (the rows stay alive for kStaleAfterSeconds, ten beats).
 void refreshHeartbeats()
 {
-    for (const auto& [connection, token] : state().tokens) {
+    for (const QString& connection : lockingConnections()) {
         QSqlDatabase db = QSqlDatabase::database(connection, false);
         if (!db.isOpen()) continue;
         QSqlQuery query(db);
-        // A busy database only skips this beat; the next one tries again.
-        if (query.prepare(kHeartbeat)) {
-            query.addBindValue(now());
-            query.addBindValue(token);
-            query.exec();
+        const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
+        int busyTimeout = 0;
+        if (sqlite && query.exec(QStringLiteral("pragma busy_timeout")) && query.next()) {
+            busyTimeout = query.value(0).toInt();
+            query.finish();
+            query.exec(QStringLiteral("pragma busy_timeout = 0"));
         }
+        query.prepare(kHeartbeat);
+        query.addBindValue(now());
+        query.addBindValue(tokenOf(connection));
+        if (!query.exec()) {
+            const QString error = query.lastError().text();
+            if (!error.contains(QLatin1String("locked"), Qt::CaseInsensitive) &&
+                !error.contains(QLatin1String("busy"), Qt::CaseInsensitive))
+                qWarning().noquote() << "KP_BLOKADA_REKORDU: the locks' heartbeat failed:" << error;
+        }
+        if (sqlite) query.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeout));
     }
 }
 
+// The beat runs only while this process holds a lock.
 void startHeartbeat()
 {
     QCoreApplication* application = QCoreApplication::instance();
-    if (!application || state().heartbeat) return;
-    auto* timer = new QTimer(application);
-    timer->setInterval(kHeartbeatSeconds * 1000);
-    QObject::connect(timer, &QTimer::timeout, timer, &refreshHeartbeats);
-    timer->start();
-    state().heartbeat = timer;
+    if (!application) return;
+    if (!state().heartbeat) {
+        auto* timer = new QTimer(application);
+        timer->setInterval(kHeartbeatSeconds * 1000);
+        QObject::connect(timer, &QTimer::timeout, timer, &refreshHeartbeats);
+        state().heartbeat = timer;
+    }
+    if (!state().heartbeat->isActive()) state().heartbeat->start();
+}
+
+void stopHeartbeatWhenFree()
+{
+    if (state().heartbeat && lockingConnections().empty()) state().heartbeat->stop();
 }
 
 } // namespace
+
+bool HeartbeatRunning()
+{
+    return state().heartbeat && state().heartbeat->isActive();
+}
+
+void RefreshHeartbeats()
+{
+    refreshHeartbeats();
+}
 
 QString HostName()
 {
@@ -208,6 +256,7 @@ void Unlock(Session& session, const RowLockTarget& row)
     if (found == state().depth.end()) return;
     if (--found->second > 0) return;
     state().depth.erase(found);
+    stopHeartbeatWhenFree();
     session.RunOutsideTransactions(ParseSql(kDelete), {table, key, tokenOf(session)});
 }
 

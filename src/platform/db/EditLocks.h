@@ -29,8 +29,13 @@ QString ProcessStart();
 
 // A holder on another host that has not refreshed its rows for this long is gone.
 inline constexpr int kStaleAfterSeconds = 600;
-// How often a holder refreshes its rows.
+// How often a holder refreshes its rows, while it holds any.
 inline constexpr int kHeartbeatSeconds = 60;
+
+// Whether the beat is running (only while a lock is held), and one beat now: the rows of every
+// session that holds locks get the current time, a busy database is skipped without waiting.
+bool HeartbeatRunning();
+void RefreshHeartbeats();
 
 } // namespace editlocks
 } // namespace dormo::db

@@ -201,8 +201,9 @@ bool IsWritingStatement(QStringView sql)
             return false;
     }
     if (word.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0) {
-        // A common table expression reads unless it feeds a change.
-        static const QRegularExpression change(QStringLiteral("\\)\\s*(insert|update|delete)\\b"),
+        // A common table expression reads unless it feeds a change or makes one inside
+        // ("with W as (delete … returning …) select …").
+        static const QRegularExpression change(QStringLiteral("\\b(insert|update|delete|merge)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
         return change.match(sql).hasMatch();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Reading of statement texts as the program writes them: named parameters (":name"), the
-// table hints of the original server's dialect that the engines here do not know, and whether
-// a statement writes.
+// table hints ("with (nolock)", "with (updlock)") that the program's statements carry and
+// neither engine knows, so they are dropped, and whether a statement writes.
 
 #include <QString>
 #include <QStringList>

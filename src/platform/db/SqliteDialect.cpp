@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <QSysInfo>
@@ -26,6 +28,30 @@ QVariant sqliteScalar(QSqlDatabase& db, const QString& sql, bool* ok = nullptr)
     if (ok)
         *ok = done;
     return done ? q.value(0) : QVariant();
+}
+
+// The header every SQLite database file begins with.
+bool looksLikeSqliteFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// Why a database file cannot be used, in the engine's words with what it means here.
+QString cannotOpen(const QString& path, const QSqlError& error)
+{
+    const QFileInfo info(path);
+    QString engine = error.databaseText();
+    if (engine.isEmpty())
+        engine = error.text();
+    QString reason;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == 8 || !info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+        reason = QStringLiteral("plik lub jego folder jest tylko do odczytu");
+    else if (code == 11 || code == 26)
+        reason = QStringLiteral("plik bazy danych jest uszkodzony");
+    return QStringLiteral("Nie można otworzyć bazy danych \"%1\": %2%3")
+        .arg(info.absoluteFilePath(), reason.isEmpty() ? QString() : reason + QStringLiteral(" - "), engine);
 }
 
 struct ForeignKey
@@ -170,12 +196,23 @@ void SqliteDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& settin
 {
     const QString notOurs = QStringLiteral("Plik \"%1\" nie jest bazą danych programu Velmo Dormo.")
                                 .arg(QFileInfo(settings.database).absoluteFilePath());
-    bool ok = false;
-    const int pages = sqliteScalar(db, QStringLiteral("PRAGMA page_count"), &ok).toInt();
-    if (!ok)
-        throw EADOError(notOurs); // not an SQLite file at all
+    QSqlQuery first(db);
+    if (!first.exec(QStringLiteral("PRAGMA page_count")) || !first.next()) {
+        // Only a file that is no SQLite database at all is not ours; a damaged or read-only one
+        // is reported as the engine sees it, and nothing is written to it.
+        const QSqlError error = first.lastError();
+        if (!looksLikeSqliteFile(settings.database) && error.nativeErrorCode() == QLatin1String("26"))
+            throw EADOError(notOurs);
+        throw EADOError(cannotOpen(settings.database, error));
+    }
+    const int pages = first.value(0).toInt();
+    first.finish();
     const int applicationId = sqliteScalar(db, QStringLiteral("PRAGMA application_id")).toInt();
-    const int objects = sqliteScalar(db, QStringLiteral("select count(*) from sqlite_master")).toInt();
+    QSqlQuery master(db);
+    if (!master.exec(QStringLiteral("select count(*) from sqlite_master")) || !master.next())
+        throw EADOError(cannotOpen(settings.database, master.lastError()));
+    const int objects = master.value(0).toInt();
+    master.finish();
     if (applicationId != kSqliteApplicationId) {
         if (pages > 0 && objects > 0)
             throw EADOError(notOurs);

@@ -51,4 +51,11 @@ bool VerifyPassword(const QString& hash, const QString& password)
                                     static_cast<unsigned long long>(secret.bytes.size())) == 0;
 }
 
+const QString& DecoyHash()
+{
+    static const QString hash = QStringLiteral(
+        "$argon2id$v=19$m=65536,t=2,p=1$bLtvnVihuH1VuIZd0jubVw$GQ0rGhsMJpIdYbZNxLXBp9B8dttomVu+/6vaZYdULQo");
+    return hash;
+}
+
 } // namespace dormo::signin

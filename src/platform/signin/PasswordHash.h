@@ -10,5 +10,9 @@ namespace dormo::signin {
 QString HashPassword(const QString& password);
 // True when the password matches the stored hash; an empty or malformed hash matches nothing.
 bool VerifyPassword(const QString& hash, const QString& password);
+// A fixed hash of the same kind and cost as HashPassword makes, that no password entered at
+// sign-in matches: checking a name that does not exist against it takes as long as checking a
+// real one, so the time of a refusal does not tell which names exist.
+const QString& DecoyHash();
 
 } // namespace dormo::signin

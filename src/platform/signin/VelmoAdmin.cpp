@@ -156,8 +156,11 @@ bool TVelmoAdmin::Login(TADOConnection& connection, const QString& /*hostProcess
         QStringLiteral("select NAZWA, HASLOS, AKTYWNY from KP_UZYTKOWNIK where NAZWA = :nazwa"),
         {{QStringLiteral("nazwa"), name}});
     const bool known = user && !user->AtEnd();
-    // An empty hash matches no password, so a user without one cannot sign in.
-    const bool matches = known && dormo::signin::VerifyPassword(user->Value(1).toString(), password);
+    const QString hash = known ? user->Value(1).toString() : QString();
+    // An unknown name, or a user without a password (who cannot sign in), is checked against a
+    // fixed hash all the same: the refusal takes as long as for a wrong password.
+    const bool verified = dormo::signin::VerifyPassword(hash.isEmpty() ? dormo::signin::DecoyHash() : hash, password);
+    const bool matches = !hash.isEmpty() && verified;
     password.fill(QChar(0));
     if (!matches || user->Value(2).toInt() == 0) {
         MsgBoxAlert(RefusalText());

@@ -131,7 +131,7 @@ TEST_F(RightsCheckTest, RowsOfAGroupTheUserIsNotInGrantNothing)
 
 TEST_F(RightsCheckTest, TheAdministratorHoldsEveryRightOfTheCatalogue)
 {
-    TAktualnyUzytkownik::ID = 1000001;
+    TAktualnyUzytkownik::ID = kAdministrator;
     auto rows = Db().Query(QStringLiteral("select KOD from KP_UPRAWNIENIE"));
     int codes = 0;
     for (; !rows->AtEnd(); rows->Next(), ++codes)
@@ -237,10 +237,51 @@ TEST_F(RightsCheckTest, AnObjectOperationTestsTheTypesCodeWithTheSuffixForTheCon
     EXPECT_EQ(m_reported, QStringList{QStringLiteral("KP.Fm.KartotFirm.Kontr.Dod")});
 }
 
-TEST_F(RightsCheckTest, ATypeWithoutARowIsTestedUnderTheBareSuffix)
+TEST_F(RightsCheckTest, AKindWithoutACodeOfItsOwnIsOpenToEveryUserOfAGroupOnly)
 {
-    TAktualnyUzytkownik::ID = 1000001;
-    EXPECT_EQ(refusal([] { CheckObjectOperation(9999, QStringLiteral(".Dod"), -1); }), kNoRightText);
+    // 115 has a row without a code, 9999 no row at all: both are asked for under the bare suffix.
+    constexpr int kNobody = 4711;
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (4711, 'bez grupy', '', 1)"));
+    const struct
+    {
+        int user;
+        bool granted;
+    } users[] = {{kAdministrator, true}, {User, true}, {kNobody, false}};
+    for (const auto& user : users) {
+        TAktualnyUzytkownik::ID = user.user;
+        for (int kind : {115, 9999}) {
+            for (const QString& suffix : {QString(), QStringLiteral(".Dod"), QStringLiteral(".Edy"),
+                                          QStringLiteral(".Usu"), QStringLiteral(".Konf"), QStringLiteral(".DrWid")}) {
+                m_reported.clear();
+                const QString refused = refusal([&] { CheckObjectOperation(kind, suffix, -1); });
+                EXPECT_EQ(refused, user.granted ? QString() : kNoRightText)
+                    << "user " << user.user << ", kind " << kind << ", suffix \"" << suffix.toStdString() << "\"";
+                EXPECT_EQ(m_reported, user.granted ? QStringList{suffix} : QStringList());
+            }
+        }
+        EXPECT_EQ(CanEditObjectType(115), user.granted) << user.user;
+    }
+}
+
+TEST_F(RightsCheckTest, TheAdministratorOpensAndChangesEveryKindInEveryContext)
+{
+    TAktualnyUzytkownik::ID = kAdministrator;
+    QStringList refused;
+    for (TContext::TState state : {TContext::Empty, TContext::Company}) {
+        Ctx->SetState(state);
+        TAktualnaFirma::ID = state == TContext::Company ? 5 : 0;
+        for (auto rows = Db().Query(QStringLiteral("select ID from KP_FORMS_BROWS order by ID")); !rows->AtEnd();
+             rows->Next()) {
+            const int kind = rows->Value(0).toInt();
+            for (const QString& suffix : {QString(), QStringLiteral(".Dod"), QStringLiteral(".Edy"),
+                                          QStringLiteral(".Usu"), QStringLiteral(".Konf"), QStringLiteral(".DrWid")}) {
+                const QString message = refusal([&] { CheckObjectOperation(kind, suffix, -1); });
+                if (!message.isEmpty())
+                    refused.append(QStringLiteral("%1%2 (%3): %4").arg(kind).arg(suffix).arg(int(state)).arg(message));
+            }
+        }
+    }
+    EXPECT_EQ(refused, QStringList());
 }
 
 TEST_F(RightsCheckTest, TheCarListForTripsNeedsTheTripRightAndTheCarsCode)
@@ -294,11 +335,11 @@ TEST_F(RightsCheckTest, InsuranceBasesTestThePartnersOrTheStandardRightByBrowser
 
 TEST_F(RightsCheckTest, TheInstalledCheckGuardsTheCoresRecordOperations)
 {
-    EXPECT_NO_THROW(CheckObjectOperationText(4, QStringLiteral(".Dod"), -1)); // nothing installed yet
+    SetObjectOperationCheck(nullptr);
+    EXPECT_NO_THROW(CheckObjectOperationText(4, QStringLiteral(".Dod"), -1)); // nothing installed
     InstallRightsCheck();
     EXPECT_EQ(refusal([] { CheckObjectOperationText(4, QStringLiteral(".Dod"), -1); }),
               refusalOf(QStringLiteral("KP.Fm.KartotFirm.Kontr.Dod")));
-    SetObjectOperationCheck(nullptr);
 }
 
 // --- financial documents of a partner ------------------------------------------------------

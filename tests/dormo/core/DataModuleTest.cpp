@@ -7,6 +7,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
@@ -51,10 +52,18 @@ TEST_F(DataModuleTest, OpeningFillsTheDatabasePanelAndTheCurrentConnection)
     EXPECT_FALSE(DataM->EditConnection->Connected());
 }
 
-TEST_F(DataModuleTest, ClosingWithoutAStatusBarDoesNotFail)
+TEST_F(DataModuleTest, ClosingEndsEveryConnectionAndDropsWhatWasLeftUncommitted)
 {
-    ASSERT_EQ(MainFormHooks, nullptr);
+    ASSERT_EQ(MainFormHooks, nullptr); // no status bar to clear
+    Db().Exec(QStringLiteral("create table T (ID integer primary key)"));
+    DataM->EditConnection->BeginTrans();
+    Db().Exec(QStringLiteral("insert into T values (1)"));
     EXPECT_TRUE(DataM->CloseConnections());
+    for (TADOConnection* connection : {DataM->EditConnection, DataM->BrowseConnection, DataM->MaxValuesConnection})
+        EXPECT_FALSE(connection->Connected());
+    EXPECT_TRUE(NewLogLines().contains(QStringLiteral("Zamykanie połączeń z bazy danych...")));
+    ASSERT_TRUE(DataM->OpenConnections());
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from T")).toInt(), 0);
 }
 
 TEST_F(DataModuleTest, ADatabaseThatCannotBeOpenedIsReportedInPolish)
@@ -62,6 +71,7 @@ TEST_F(DataModuleTest, ADatabaseThatCannotBeOpenedIsReportedInPolish)
     dormo::db::ConnectionSettings missing;
     missing.database = TempPath() + QStringLiteral("/no/such/folder/x.db");
     TConnectionString::Set(missing);
+    Ui->ExpectMessage(QStringLiteral("Podana baza nie istnieje na tym serwerze."));
     EXPECT_FALSE(DataM->OpenConnections());
     ASSERT_EQ(Ui->Messages().size(), 1);
     EXPECT_TRUE(Ui->Messages()[0].startsWith(QStringLiteral("Podana baza nie istnieje na tym serwerze.")));
@@ -78,6 +88,7 @@ TEST_F(DataModuleTest, ApplicationExceptionShowsOnlyWhatIsWorthShowing)
     EXPECT_TRUE(Ui->Requests().isEmpty());
 
     // Error 50 is another error, not 5.
+    Ui->ExpectMessage(QStringLiteral("System Error.  Code: 50."));
     DataM->ApplicationException(nullptr, Exception(QStringLiteral("System Error.  Code: 50.")));
     ASSERT_EQ(Ui->Requests().size(), 1);
     EXPECT_EQ(Ui->Requests()[0].caption, QStringLiteral("Uwaga!"));
@@ -89,6 +100,7 @@ TEST_F(DataModuleTest, UniqueViolationReachesTheUserInPolish)
     Db().Exec(QStringLiteral("create table KRAJE (ID integer primary key, NAZWA varchar(50))"));
     Db().Exec(QStringLiteral("create unique index AK_KRAJE_NAZWA_KRAJE on KRAJE (NAZWA)"));
     Db().Exec(QStringLiteral("insert into KRAJE values (1, 'Polska')"));
+    Ui->ExpectMessage(QStringLiteral("Istnieje już kraj z taką nazwą!"));
     try {
         DataM->ExecuteIndependent(QStringLiteral("insert into KRAJE values (2, 'Polska')"));
         FAIL();
@@ -110,6 +122,7 @@ TEST_F(DataModuleTest, ForeignKeyViolationOfADeleteNamesTheConstraint)
                              "references KP_UDZIALOWIEC (ID))"));
     Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC values (7)"));
     Db().Exec(QStringLiteral("insert into KP_UDZIALY values (1, 7)"));
+    Ui->ExpectMessage(QStringLiteral("Nie można usunąć tego Udziałowca"));
     try {
         Db().Exec(QStringLiteral("delete from KP_UDZIALOWIEC where ID = :id"), {{QStringLiteral("id"), 7}});
         FAIL();

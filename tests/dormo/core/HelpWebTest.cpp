@@ -119,6 +119,7 @@ TEST_F(HelpWeb, AContextWithoutAPageIsShownAsAWarningAndOpensNothing)
     addPage(4243, QStringLiteral("  \t"));
     addPage(4244, QVariant());
     for (int context : {4242, 4243, 4244}) {
+        Ui->ExpectMessage(QStringLiteral("Nie znaleziono treści pomocy dla identyfikatora %1!").arg(context));
         QDialog dialog;
         SetHelpContext(&dialog, context);
         pressF1(&dialog);

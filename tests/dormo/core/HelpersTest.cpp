@@ -287,14 +287,25 @@ TEST_F(RunFileTest, AnAssociationWhoseProgramIsMissingCountsAsNone)
                 }).startsWith(QStringLiteral("Nie można odnaleźć aplikacji do otwarcia pliku typu .xyzq")));
 }
 
-TEST_F(RunFileTest, WithoutWaitTheCallReturnsAtOnceAndLeavesTheWindowEnabled)
+TEST_F(RunFileTest, WithoutWaitTheCallReturnsWhileTheProgramStillRunsAndLeavesTheWindowEnabled)
 {
-    const QString script = Write("bin/nic.sh", "#!/bin/sh\nexit 0\n", true);
+    // The program runs until the test lets it end (or gives up after ten seconds), so a call that
+    // waited for it would come back only after it wrote "koniec".
+    const QString script = Write("bin/czeka.sh",
+                                 "#!/bin/sh\nd=$(dirname \"$0\")\ni=0\n"
+                                 "while [ ! -f \"$d/pusc\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                 "touch \"$d/koniec\"\n",
+                                 true);
+    const QString folder = QFileInfo(script).absolutePath();
     QWidget mainWindow;
     Ctx = new TContext();
     Ctx->SetParentForm(&mainWindow);
     EXPECT_TRUE(RunFile(script, QString(), false, true));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/koniec")));
     EXPECT_TRUE(mainWindow.isEnabled());
+    QFile release(folder + QStringLiteral("/pusc"));
+    EXPECT_TRUE(release.open(QIODevice::WriteOnly));
+    release.close();
     delete Ctx;
     Ctx = nullptr;
 }

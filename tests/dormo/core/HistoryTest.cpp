@@ -117,6 +117,7 @@ TEST_F(FieldLookupTest, AValueOfAnObjectByTypeAndId)
     EXPECT_EQ(GetObjectFieldValue(QStringLiteral("AKTYWNY + 1"), 18, 1, true, 0).toInt(), 2);
     EXPECT_TRUE(Ui->Requests().isEmpty());
 
+    Ui->ExpectMessage(QStringLiteral("Brak browsera ID = 37"));
     EXPECT_EQ(GetObjectFieldValue(QStringLiteral("NAZWA"), 37, 1, true, none), none);
     EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Brak browsera ID = 37")});
 }
@@ -153,7 +154,9 @@ TEST_F(FieldLookupTest, ATextIsTakenOnlyWhenTheRowsFitTheSingleRowFlag)
         EXPECT_TRUE(c.expected.split(u'|').contains(text))
             << c.condition.toStdString() << " single " << c.single << ": " << text.toStdString();
     }
+    Ui->ExpectMessage(QStringLiteral("Brak browsera ID = 37"));
     EXPECT_EQ(GetObjectFieldText(QStringLiteral("NAZWA"), 37, QStringLiteral("1 = 1"), false), QString());
+    EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Brak browsera ID = 37")});
     EXPECT_THROW(GetObjectFieldText(QStringLiteral("NAZWA"), 18, QStringLiteral("ID = :id"), true),
                  EADOError);
 }
@@ -182,6 +185,7 @@ TEST_F(FieldLookupTest, IdListsBecomeStatementsOnlyWhenEveryIdIsANumber)
          {QStringLiteral("1) or (1=1"), QStringLiteral("1,,2"), QString(), QStringLiteral("1;")})
         EXPECT_EQ(DataM->BuildIdListSQL(18, bad), QString()) << bad.toStdString();
     EXPECT_TRUE(Ui->Requests().isEmpty());
+    Ui->ExpectMessage(QStringLiteral("Brak browsera ID = 37"));
     EXPECT_EQ(DataM->BuildIdListSQL(37, QStringLiteral("1")), QString());
     EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Brak browsera ID = 37")});
 }

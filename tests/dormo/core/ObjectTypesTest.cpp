@@ -240,6 +240,7 @@ TEST(ObjectTypeRegistryTest, AnUnknownTypeIsReportedOnlyWhenAsked)
     }
     EXPECT_TRUE(ui.Requests().isEmpty());
 
+    ui.ExpectMessage(QStringLiteral("Brak browsera ID = 37"));
     EXPECT_EQ(FindBrowserInfo(37, true), nullptr);
     ASSERT_EQ(ui.Messages(), QStringList{QStringLiteral("Brak browsera ID = 37")});
 }

@@ -84,7 +84,6 @@ TEST(RecordLockHelper, DISABLED_EditsUntilKilled)
     if (database.isEmpty()) GTEST_SKIP() << "run by AnotherProgramsEditorHoldsTheRecordUntilItIsKilled";
     ScriptedUi ui;
     ASSERT_TRUE(OpenTestProgram(database));
-    TAktualnyUzytkownik::ID = 9;
     TADODataSet* event = DataM->SelectForUpdate(12, QStringLiteral("5"), true, DataM->EditCommand);
     ASSERT_NE(event, nullptr);
     RegisterEditForm(QStringLiteral("TFKontrahent"), [](TEditFormCall& call) {

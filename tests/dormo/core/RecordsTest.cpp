@@ -6,6 +6,7 @@
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
@@ -78,6 +79,10 @@ protected:
                  "insert into Kraje values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', 'Apostrof')",
              })
             Db().Exec(QString::fromUtf8(sql));
+        // A user of the administrators' group of their own, so the rows they reserve are told
+        // from the administrator's.
+        Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (7, 'tester', '', 1)"));
+        Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (1, 7)"));
         TAktualnyUzytkownik::ID = 7;
         UserPreferences::DodanieKopiuje = true;
     }
@@ -221,6 +226,38 @@ TEST_F(RecordsTest, AnEditHoldsTheRecordLockWhileItsFormIsOpen)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
 }
 
+// The locks' heartbeat runs only while this program holds a lock, and a beat never waits for a
+// database file another program is writing: it skips that beat and keeps its busy time-out.
+TEST_F(RecordsTest, TheLockHeartbeatRunsOnlyWhileALockIsHeldAndSkipsABusyFile)
+{
+    if (TestsRunOnServer()) GTEST_SKIP() << "the server keeps its row locks itself";
+    namespace locks = dormo::db::editlocks;
+    EXPECT_FALSE(locks::HeartbeatRunning());
+    const dormo::db::RowLockTarget row{QStringLiteral("KONTRAHENT"), {}, 2};
+    ASSERT_TRUE(Db().dialect().LockRowForEdit(*Db().session(), row));
+    EXPECT_TRUE(locks::HeartbeatRunning());
+    const QString old = QStringLiteral("2001-01-01T00:00:00Z");
+    Db().Exec(QStringLiteral("update KP_BLOKADA_REKORDU set ZYWY = :z"), {{QStringLiteral("z"), old}});
+    const auto beat = [this] { return Value(QStringLiteral("select ZYWY from KP_BLOKADA_REKORDU")).toString(); };
+
+    // Another program writes: the beat passes over the file and the busy time-out stays.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int timeout = Value(QStringLiteral("pragma busy_timeout")).toInt();
+    locks::RefreshHeartbeats();
+    EXPECT_EQ(Value(QStringLiteral("pragma busy_timeout")).toInt(), timeout);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(beat(), old);
+
+    locks::RefreshHeartbeats();
+    EXPECT_NE(beat(), old);
+    Db().dialect().UnlockRowForEdit(*Db().session(), row);
+    EXPECT_FALSE(locks::HeartbeatRunning());
+    EXPECT_GT(timeout, 0);
+}
+
 TEST_F(RecordsTest, CountriesAreEditedWithoutALockAndTheirKeysAreBound)
 {
     QVariant locks;
@@ -334,6 +371,7 @@ TEST_F(RecordsTest, ReservedRecordsAreEditedUnderTheEditRightAndGivenBackWhenCan
 
     // Held by another user: refused before the form.
     Db().Exec(QStringLiteral("update KP_Remanent set Flaga = 1, ID_Uzytkownika = 8 where ID = 15"));
+    Ui->ExpectMessage(QStringLiteral("Rekord jest w trakcie edycji!"));
     EXPECT_FALSE(DataM->UpdateRecordInTransaction(9, nullptr, DataM->EditCommand, QStringLiteral("15"), true));
     EXPECT_EQ(Runs.size(), 1);
     EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Rekord jest w trakcie edycji!"));
@@ -401,6 +439,7 @@ TEST_F(RecordsTest, PlaceholdersLeftByAStoppedProgramAreRemovedButSavedRecordsSt
 TEST_F(RecordsTest, FiveFailedPlaceholderInsertsTellTheUserAndAbort)
 {
     RefuseWrites(Db(), QStringLiteral("banki"), QStringLiteral("insert"));
+    Ui->ExpectMessage(QStringLiteral("Nie można dodać banku"));
     EXPECT_THROW(InsertPlaceholderRecord(DataM->EditCommand, 2), EAbort);
     EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Nie można dodać banku"));
     EXPECT_FALSE(Db().InTransaction());
@@ -513,6 +552,10 @@ TEST_F(CompanyDeletionTest, AFailedRemovalLeavesTheCompanyAsItWas)
     EXPECT_EQ(Companies(), QStringLiteral("1:1,2:1,3:1"));
     EXPECT_EQ(Links(), QStringLiteral("1,2,3"));
     EXPECT_FALSE(Db().InTransaction());
+    // Before the removal the user was told it takes long; no success was reported.
+    const QStringList shown = Ui->Messages();
+    EXPECT_TRUE(shown.last().startsWith(QStringLiteral("Operacja usuwania firmy jest długotrwała"))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Operacja usuwania firmy przeprowadzona poprawnie.")));
 }
 
 TEST_F(CompanyDeletionTest, TheOpenCompanyIsNotRemovedWhateverElseIsMarked)
@@ -522,6 +565,7 @@ TEST_F(CompanyDeletionTest, TheOpenCompanyIsNotRemovedWhateverElseIsMarked)
     TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"));
     companies.Grid.SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
     Ui->QueueAnswer(IDYES);
+    Ui->ExpectMessage(QStringLiteral("Nie można usunąć firmy będąc w jej kontekście!"));
     EXPECT_EQ(DataM->DeleteRecord(3, &companies.Grid, DataM->EditCommand, false), 0);
     EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Nie można usunąć firmy będąc w jej kontekście!"));
     EXPECT_EQ(Companies(), QStringLiteral("1:1,2:1,3:1"));
@@ -553,6 +597,7 @@ TEST_F(RecordsTest, TheFactoryChoosesTheEditorByTypeAndItsSpecialCases)
     EXPECT_EQ(Runs[1].car, 17);
     EXPECT_EQ(Runs[2].car, 0);
     // An editor not in this build says so instead of doing nothing.
+    Ui->ExpectMessage(QStringLiteral("Rekordów tego rodzaju (31)"));
     ShowEditForm(nullptr, 31, 1, DataM->EditCommand, false, navigation, recall);
     EXPECT_TRUE(Ui->Messages().last().startsWith(QStringLiteral("Rekordów tego rodzaju (31)")));
 }

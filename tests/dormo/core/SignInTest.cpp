@@ -88,6 +88,18 @@ TEST(PasswordHash, HashIsArgon2idSaltedAndVerifiesOnlyItsPassword)
     EXPECT_FALSE(VerifyPassword(QStringLiteral("nie-skrót"), QStringLiteral("nie-skrót")));
 }
 
+// An unknown name is checked against the fixed hash, which must cost what a real one costs: the
+// same kind and the same memory and time parameters as the hashes the program stores.
+TEST(PasswordHash, TheDecoyForUnknownNamesCostsWhatARealHashCosts)
+{
+    const auto parameters = [](const QString& hash) { return hash.section(u'$', 1, 3); };
+    const QString decoy = dormo::signin::DecoyHash();
+    EXPECT_EQ(parameters(decoy), parameters(HashPassword(QStringLiteral("x"))));
+    EXPECT_EQ(parameters(decoy), QStringLiteral("argon2id$v=19$m=65536,t=2,p=1"));
+    EXPECT_FALSE(VerifyPassword(decoy, QString()));
+    EXPECT_FALSE(VerifyPassword(decoy, QStringLiteral("Administrator")));
+}
+
 TEST_F(SignInTest, FirstStartAsksForTheAdministratorsPasswordTwiceAndStoresOnlyItsHash)
 {
     QueueNewPassword(QStringLiteral("Tajne-Haslo-1"), QStringLiteral("Tajne-Haslo-1"));
@@ -118,6 +130,7 @@ TEST_F(SignInTest, FirstStartRefusesAnEmptyOrMistypedPasswordAndKeepsAsking)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         QueueNewPassword(c.first, c.second);
+        Ui->ExpectMessage(c.message);
         EXPECT_FALSE(TVelmoAdmin::Login(Db(), QString()));
         ASSERT_FALSE(Ui->Messages().isEmpty());
         EXPECT_EQ(Ui->Messages().last(), c.message);
@@ -154,6 +167,7 @@ TEST_F(SignInTest, RefusesWrongPasswordsUnknownInactiveAndPasswordlessUsersAlike
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         QueueSignIn(c.name, c.password);
+        Ui->ExpectMessage(TVelmoAdmin::RefusalText());
         EXPECT_FALSE(TVelmoAdmin::Login(Db(), QString()));
         ASSERT_FALSE(Ui->Messages().isEmpty());
         EXPECT_EQ(Ui->Messages().last(), TVelmoAdmin::RefusalText());
@@ -217,10 +231,12 @@ TEST_F(SignInTest, UserWithoutAGroupOrARowMayNotWork)
 {
     ASSERT_TRUE(DataM->OpenConnections());
     AddUser(2003, QStringLiteral("O'Bez Grupy"), HashPassword(QStringLiteral("x")), 1, 0);
+    Ui->ExpectMessage(QStringLiteral("Nie masz uprawnień do działania w systemie"));
     EXPECT_FALSE(DataM->LoadCurrentUser(QStringLiteral("O'Bez Grupy"), QString()));
-    EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Nie masz uprawnień do działania w systemie"));
+    Ui->ExpectMessage(QStringLiteral("Nieprawidłowo wprowadzona nazwa użytkownika lub hasło"));
     EXPECT_FALSE(DataM->LoadCurrentUser(QStringLiteral("Nikt"), QString()));
-    EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Nieprawidłowo wprowadzona nazwa użytkownika lub hasło"));
+    EXPECT_EQ(Ui->Messages(), (QStringList{QStringLiteral("Nie masz uprawnień do działania w systemie"),
+                                           QStringLiteral("Nieprawidłowo wprowadzona nazwa użytkownika lub hasło")}));
 
     AddUser(2004, QStringLiteral("Księgowa"), HashPassword(QStringLiteral("x")), 1, 0);
     Db().Exec(QStringLiteral("insert into KP_GRUPA (ID, NAZWA, OPIS, AKTYWNA) values (2, 'Biuro', '', 1)"));
@@ -228,6 +244,33 @@ TEST_F(SignInTest, UserWithoutAGroupOrARowMayNotWork)
     EXPECT_TRUE(DataM->LoadCurrentUser(QStringLiteral("Księgowa"), QString()));
     EXPECT_TRUE(TAktualnyUzytkownik::GrupaInna);
     EXPECT_FALSE(TAktualnyUzytkownik::Grupa1);
+}
+
+// A read that fails says nothing about the user: it is not taken for "no such user" or "no
+// rights", its cause is shown and logged.
+TEST_F(SignInTest, AFailedReadOfTheUserOrTheGroupsIsShownAsTheFailureItIs)
+{
+    ASSERT_TRUE(DataM->OpenConnections());
+    const struct
+    {
+        const char* table;
+        const char* shown;
+    } cases[] = {
+        {"KP_GRUPA_UZYTKOWNIK", "Nie można odczytać grup użytkownika: "},
+        {"KP_UZYTKOWNIK", "Nie można odczytać danych użytkownika: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        Db().Exec(QStringLiteral("alter table %1 rename to %1_X").arg(table));
+        Ui->ExpectMessage(QString::fromUtf8(c.shown));
+        EXPECT_FALSE(DataM->LoadCurrentUser(kAdmin, QString()));
+        const QStringList shown = Ui->Messages();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().startsWith(QString::fromUtf8(c.shown))) << shown.last().toStdString();
+        EXPECT_TRUE(LogMentions(QStringLiteral("Data:LoadCurrentUser")));
+        Db().Exec(QStringLiteral("alter table %1_X rename to %1").arg(table));
+    }
 }
 
 QString readText(const QString& path)

@@ -1,6 +1,14 @@
 // Start-up and exit of the program: the context, the last report of an exception, the
 // database made ready.
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <unistd.h>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +24,31 @@
 #include "support/ScriptedUi.h"
 
 namespace {
+
+// What a database file holds, byte for byte (empty when it cannot be read).
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Preparing the database at the path fails with one message containing the text, and the file
+// stays as it was; gives the message.
+QString refusedUntouched(const QString& path, const QString& text)
+{
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_FALSE(bytes.isEmpty()) << path.toStdString();
+    ScriptedUi ui;
+    ui.ExpectMessage(text);
+    dormo::db::ConnectionSettings s;
+    s.database = path;
+    EXPECT_FALSE(dormo::PrepareDatabase(s));
+    const QStringList shown = ui.Messages();
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(fileBytes(path), bytes) << path.toStdString();
+    EXPECT_EQ(TConnectionString::GetConnectionString(), QString()) << "a refused database is not used";
+    return shown.value(0);
+}
 
 qsizetype countLog(const QString& text)
 {
@@ -38,6 +71,7 @@ TEST(Startup, FinalizeContextWritesOnceAndFreesTheContext)
 TEST(Startup, ExceptionBeforeTheContextExistsIsShownCaptionedProblem)
 {
     ScriptedUi ui;
+    ui.ExpectMessage(QStringLiteral("Brak pamięci"));
     ASSERT_EQ(Ctx, nullptr);
     ReportStartupException(std::make_exception_ptr(Exception(QStringLiteral("Brak pamięci"))));
     ASSERT_EQ(ui.Requests().size(), 1);
@@ -46,17 +80,20 @@ TEST(Startup, ExceptionBeforeTheContextExistsIsShownCaptionedProblem)
     EXPECT_EQ(ui.Requests()[0].flags, 16);
 }
 
-TEST(Startup, ForeignObjectIsReportedThroughTheContextWithAnEmptyMessage)
+TEST(Startup, ForeignObjectIsReportedThroughTheContextWithTheGeneralText)
 {
     ScriptedUi ui;
+    ui.ExpectMessage(QString());
+    ui.ExpectMessage(QString());
     Ctx = new TContext();
     ReportStartupException(std::make_exception_ptr(42));
     ReportStartupException(std::make_exception_ptr(std::runtime_error("x")));
     delete Ctx;
     Ctx = nullptr;
     ASSERT_EQ(ui.Requests().size(), 2);
+    // Neither is an exception of the program: what they carry is not shown to the user.
     for (const auto& shown : ui.Requests())
-        EXPECT_FALSE(shown.text.contains(QStringLiteral("x")) && shown.text.size() == 1);
+        EXPECT_EQ(shown.text, QStringLiteral("Wystąpił nieoczekiwany błąd."));
     const auto entries = THandleException::ReadEventLog();
     ASSERT_GE(entries.size(), 2);
     EXPECT_TRUE(entries.last().text.contains(QStringLiteral("Exception")));
@@ -72,12 +109,35 @@ TEST(Startup, WindowsAreCreatedInOrderAndAFailureStopsTheRest)
         throw Exception(QStringLiteral("zepsute"));
     });
     RegisterLongLivedWindow(9, QStringLiteral("D"), [&] { made << "D"; return nullptr; });
+    ui.ExpectMessage(QStringLiteral("zepsute"));
     EXPECT_FALSE(CreateLongLivedWindows());
     EXPECT_EQ(made, QStringList({"A", "B"}));
     ASSERT_EQ(ui.Messages().size(), 1);
     EXPECT_EQ(ui.Messages()[0], QStringLiteral("zepsute"));
     for (int order : {1, 2, 5, 9})
         RegisterLongLivedWindow(order, QString(), nullptr);
+}
+
+TEST(Startup, QtsOwnDialogsAndButtonsSpeakPolish)
+{
+    ASSERT_TRUE(InstallQtTranslations());
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Close);
+    const struct
+    {
+        QAbstractButton* button;
+        const char* text;
+    } cases[] = {
+        {box.button(QMessageBox::Yes), "Tak"},
+        {box.button(QMessageBox::No), "Nie"},
+        {box.button(QMessageBox::Cancel), "Anuluj"},
+        {buttons.button(QDialogButtonBox::Close), "Zamknij"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button, nullptr) << c.text;
+        EXPECT_EQ(c.button->text().remove(u'&'), QString::fromUtf8(c.text));
+    }
 }
 
 TEST(DatabaseSetup, CommandLineNamesTheDatabase)
@@ -128,21 +188,7 @@ TEST(DatabaseSetup, FilesThatAreNotOurDatabaseAreRefusedUntouched)
     QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
 
     for (const QString& path : {text, foreign}) {
-        QFile before(path);
-        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-        const QByteArray bytes = before.readAll();
-        before.close();
-
-        ScriptedUi ui;
-        dormo::db::ConnectionSettings s;
-        s.database = path;
-        EXPECT_FALSE(dormo::PrepareDatabase(s));
-        ASSERT_EQ(ui.Messages().size(), 1);
-        EXPECT_TRUE(ui.Messages()[0].contains(QStringLiteral("nie jest bazą danych programu Velmo Dormo")))
-            << ui.Messages()[0].toStdString();
-        QFile after(path);
-        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-        EXPECT_EQ(after.readAll(), bytes) << path.toStdString();
+        refusedUntouched(path, QStringLiteral("nie jest bazą danych programu Velmo Dormo"));
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
     }
     EXPECT_EQ(TConnectionString::GetConnectionString(), QString());
@@ -161,10 +207,59 @@ TEST(DatabaseSetup, DatabaseOfANewerProgramIsRefused)
         c.Exec(QStringLiteral("insert into SCHEMA_VERSION values ('99_future.sql', '2030-01-01')"));
     }
     ScriptedUi ui;
+    ui.ExpectMessage(QStringLiteral("nowszej wersji programu"));
     EXPECT_FALSE(dormo::PrepareDatabase(s));
-    ASSERT_EQ(ui.Messages().size(), 1);
-    EXPECT_TRUE(ui.Messages()[0].contains(QStringLiteral("nowszej wersji programu")));
+    EXPECT_EQ(ui.Messages().size(), 1);
     TConnectionString::Clear();
+}
+
+// A database of ours that is damaged or cannot be written is reported in the engine's words,
+// never as a file of another program, and the file stays as it was.
+TEST(DatabaseSetup, ADamagedOrReadOnlyDatabaseIsReportedAsSuchAndLeftUntouched)
+{
+    QTemporaryDir dir;
+    const QString source = dir.path() + QStringLiteral("/zrodlo.db");
+    {
+        ScriptedUi ui;
+        dormo::db::ConnectionSettings s;
+        s.database = source;
+        ASSERT_TRUE(dormo::PrepareDatabase(s));
+        TConnectionString::Clear();
+    }
+    const struct
+    {
+        const char* name;
+        qint64 at;        // where the damage starts (-1: none)
+        qint64 length;
+        bool readOnly;
+        const char* said;
+    } cases[] = {
+        {"naglowek", 16, 80, false, "plik bazy danych jest uszkodzony"},
+        {"katalog", 100, 3900, false, "plik bazy danych jest uszkodzony"},
+        {"tylko-odczyt", -1, 0, true, "tylko do odczytu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.readOnly && ::geteuid() == 0) {
+            std::cout << "[   NOTE   ] a read-only file is writable for root: case skipped\n";
+            continue;
+        }
+        const QString path = dir.path() + u'/' + QString::fromLatin1(c.name) + QStringLiteral(".db");
+        ASSERT_TRUE(QFile::copy(source, path));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            if (c.at >= 0) {
+                file.seek(c.at);
+                file.write(QByteArray(c.length, '\x5a'));
+            }
+        }
+        if (c.readOnly)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        const QString shown = refusedUntouched(path, QStringLiteral("Nie można otworzyć bazy danych"));
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.said))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("nie jest bazą danych programu"))) << shown.toStdString();
+    }
 }
 
 TEST(DatabaseSetup, StatementsOfAScriptAreSplitOutsideQuotesAndComments)

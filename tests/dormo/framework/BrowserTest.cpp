@@ -160,6 +160,7 @@ TEST_F(BrowserTest, OpeningAKindTwiceBringsTheOpenWindowForward)
 
 TEST_F(BrowserTest, AKindWithoutAWindowIsExplainedNotOpened)
 {
+    Ui->ExpectMessage(QStringLiteral("Lista rodzaju 7 nie jest jeszcze dostępna w tej wersji programu."));
     EXPECT_EQ(DataM->OpenBrowser(7), nullptr);
     ASSERT_EQ(Ui->Messages().size(), 1);
     EXPECT_TRUE(Ui->Messages().first().contains(QStringLiteral("rodzaju 7")));
@@ -509,6 +510,7 @@ TEST_F(BrowserTest, PayrollPostingKindAsksOnceThenReadsAgain)
 
 TEST_F(BrowserTest, OpeningForAQueryWithoutRowsAlerts)
 {
+    Ui->ExpectMessage(QStringLiteral("Brak rekordów spełniających to kryterium!"));
     EXPECT_EQ(TFBrowser::OpenBrowserForQuery(115, 0, QStringLiteral("select ID from KP_UWAGI where 1 = 0")), nullptr);
     ASSERT_EQ(Ui->Messages().size(), 1);
     EXPECT_TRUE(Ui->Messages().first().endsWith(QStringLiteral(" spełniających to kryterium!\nDokument mógł zostać już usunięty!")));

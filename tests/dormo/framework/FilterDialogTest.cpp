@@ -131,6 +131,7 @@ TEST_F(FilterDialogTest, CancelLeavesTheNodeAsItWasAndRemovesANewOne)
 
 TEST_F(FilterDialogTest, AtMostEightLinesAndDeleteTakesTheMarkedLine)
 {
+    Ui->ExpectMessage(QStringLiteral("Maksimum 8 dozwolonych linii"));
     TFilterNode* node = Custom({});
     Edit(node, [&](TFFilter& form) {
         for (int i = 1; i < TFFilter::MaxLines; ++i)
@@ -209,6 +210,9 @@ TEST_F(FilterDialogTest, PickedRecordGoesAsItsIdNotItsText)
 
 TEST_F(FilterDialogTest, OkRefusesAnEmptyNameAndAnUnchosenValue)
 {
+    Ui->ExpectMessage(QStringLiteral("Podaj nazwe filtru!"));
+    Ui->ExpectMessage(QStringLiteral("Filtr nie został poprawnie skonfigurowany!"));
+    Ui->ExpectMessage(QStringLiteral("Filtr nie został poprawnie skonfigurowany!"));
     // A stored value the list no longer offers: no entry chosen.
     TFilterNode* node = Custom({{0, 1, 0, QStringLiteral("9"), 0}});
     Ui->QueueForm<TFFilter>([](TFFilter& form) {

@@ -44,6 +44,10 @@ protected:
     void SetUp() override
     {
         FreshDatabase::SetUp();
+        // Two users of the administrators' group, whose trees the tests tell apart.
+        Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values "
+                                 "(1, 'pierwszy', '', 1), (2, 'drugi', '', 1)"));
+        Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (1, 1), (1, 2)"));
         TAktualnyUzytkownik::ID = 1;
         TAktualnaFirma::ID = 10;
     }
@@ -208,6 +212,7 @@ TEST_F(FilterTreeStoreTest, SharedNamedTreeIsListedForEveryUserInEveryCompany)
 
 TEST_F(FilterTreeStoreTest, LoadingWithNoNamedTreeOffersNoOkAndCancelChangesNothing)
 {
+    Ui->ExpectMessage(QStringLiteral("Nie podano nazwy"));
     Host host;
     Build(host);
     SaveFilterTreeRows(host.Holder, ListNumber, ftSaveAuto, 0); // not a named tree

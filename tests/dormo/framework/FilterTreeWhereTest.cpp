@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dormo/core/Data.h"
+#include "platform/db/ADOConnection.h"
 #include "dormo/framework/Filter.h"
 #include "dormo/framework/FilterTreeWhere.h"
 #include "support/FreshDatabase.h"
@@ -15,22 +16,14 @@ namespace {
 
 using namespace filtertest;
 
-// The condition with its placeholders replaced by the bound values, for reading.
-QString Spelled(const SQLInfo& info)
-{
-    QString text = info.Condition;
-    QStringList names = info.Params.keys();
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& name : names)
-        text.replace(u':' + name, info.Params.value(name).toString());
-    return text;
-}
-
-class FilterTreeWhereTest : public ::testing::Test
+// The tree's clauses are run on a small table: what counts is which rows they select, not how
+// their text is spaced.
+class FilterTreeWhereTest : public FreshDatabase
 {
 protected:
-    FilterTreeWhereTest()
+    void SetUp() override
     {
+        FreshDatabase::SetUp();
         status = host.Add<Status>();
         year = host.Add<Year>();
         name = host.Add<Name>();
@@ -41,12 +34,34 @@ protected:
         // A year filter placed under the value "Zamknięte".
         yearHead = year->AddFlaggedValueNode(closed, QStringLiteral("Rok"), 0);
         year->FillTree(&host, yearHead, 2024);
+        for (const char* sql : {
+                 "create table F (ID integer primary key, STATUS integer, ROK integer, NAZWA varchar(40), "
+                 "ID_KONTRAHENTA integer)",
+                 "create table KONTRAHENT (ID integer primary key, NAZWA_K varchar(40))",
+                 "insert into F values (1, 1, 2024, 'abc', 42), (2, 2, 2024, 'xyz', 42), (3, 2, 2023, 'bar', 43), "
+                 "(4, 1, 2023, 'qqq', 43), (5, 2, 2024, 'a_b', 0)",
+                 "insert into KONTRAHENT values (42, 'ACME'), (43, 'Beta')",
+             })
+            Db().Exec(QString::fromLatin1(sql));
     }
 
     SQLInfo Where(QTreeWidgetItem* focused, const QList<QTreeWidgetItem*>& selected, const QString& mainId = {},
                   const QList<QVariant>& marked = {})
     {
         return BuildTreeCondition(focused, selected, host.Marked, &host, mainId, marked, SQLInfo());
+    }
+
+    // The ids of the rows of F the clause selects, in order.
+    QString Rows(const SQLInfo& info)
+    {
+        QString sql = QStringLiteral("select F.ID from F ") + info.Join;
+        if (!info.Condition.trimmed().isEmpty())
+            sql += QStringLiteral(" where ") + info.Condition;
+        QStringList ids;
+        for (auto rows = Db().Query(sql + QStringLiteral(" order by F.ID"), info.Params); rows && !rows->AtEnd();
+             rows->Next())
+            ids.append(rows->Value(0).toString());
+        return ids.join(u',');
     }
 
     Host host;
@@ -67,29 +82,30 @@ TEST_F(FilterTreeWhereTest, SelectionsGiveTheirConditions)
         const char* what;
         QTreeWidgetItem* focused;
         QList<QTreeWidgetItem*> selected;
-        QString where;
+        const char* rows;
     };
     const QList<Case> cases = {
-        {"all rows", host.All, {host.All}, ""},
-        {"a filter head", statusHead, {statusHead}, "((1=1) ) "},
-        {"one value", open, {open}, "((STATUS = 1) ) "},
-        {"two siblings", open, {open, closed}, "((STATUS = 1) or (STATUS = 2) ) "},
-        {"a value of a nested filter, then its ancestor", year2024, {year2024}, "((ROK = 2024) )  and (STATUS = 2)"},
-        {"the head of a nested filter", yearHead, {yearHead}, "((1=1) )  and (STATUS = 2)"},
+        {"all rows", host.All, {host.All}, "1,2,3,4,5"},
+        {"a filter head", statusHead, {statusHead}, "1,2,3,4,5"},
+        {"one value", open, {open}, "1,4"},
+        {"two siblings", open, {open, closed}, "1,2,3,4,5"},
+        {"a value of a nested filter, then its ancestor", year2024, {year2024}, "2,5"},
+        {"the head of a nested filter", yearHead, {yearHead}, "2,3,5"},
     };
     for (const Case& c : cases) {
         const SQLInfo where = Where(c.focused, c.selected);
-        EXPECT_EQ(Spelled(where), c.where) << c.what;
+        EXPECT_EQ(Rows(where), QString::fromLatin1(c.rows)) << c.what;
         EXPECT_TRUE(where.Join.isEmpty()) << c.what;
     }
-    EXPECT_EQ(Where(year2024, {year2024}).Condition, QStringLiteral("((ROK = :flt_1) )  and (STATUS = :flt_2)"));
+    // The values are bound, never pasted into the text.
+    EXPECT_FALSE(Where(year2024, {year2024}).Condition.contains(QStringLiteral("2024")));
 }
 
 TEST_F(FilterTreeWhereTest, MarkedRowsListTheirKeys)
 {
-    EXPECT_EQ(Where(host.Marked, {host.Marked}, QStringLiteral("F.ID"), {5, 7}).Condition, QStringLiteral("F.ID in ( -10,5,7)"));
-    EXPECT_EQ(Where(host.Marked, {host.Marked}, {}, {5, 7}).Condition, QStringLiteral(" ID in (-10 ,5,7)"));
-    EXPECT_EQ(Where(host.Marked, {host.Marked}, QStringLiteral("ID")).Condition, QStringLiteral("ID in ( -10)"));
+    EXPECT_EQ(Rows(Where(host.Marked, {host.Marked}, QStringLiteral("F.ID"), {2, 4})), QStringLiteral("2,4"));
+    EXPECT_EQ(Rows(Where(host.Marked, {host.Marked}, {}, {5, 7})), QStringLiteral("5"));
+    EXPECT_EQ(Rows(Where(host.Marked, {host.Marked}, QStringLiteral("ID"))), QString());
     EXPECT_TRUE(Where(nullptr, {}).Condition.isEmpty());
 }
 
@@ -102,19 +118,18 @@ TEST_F(FilterTreeWhereTest, CustomFilterLinesJoinWithoutParenthesesAndCarryTheir
                              {2, name->Id, 6, QStringLiteral("a"), 0}};
     SQLInfo out;
     TFFilter::BuildCustomFilterSql(&host, custom, out);
-    EXPECT_EQ(Spelled(out), QStringLiteral("STATUS = 1 or NOT (ID_KONTRAHENTA = 42) and FOLDCASE(cast(NAZWA as text)) like %a% escape '!'"));
-    EXPECT_EQ(out.Join.trimmed(), QStringLiteral("join KONTRAHENT K on K.ID = ID_KONTRAHENTA"));
+    // "and" binds before "or": status 1, or another contractor than 42 with an "a" in the name;
+    // the contractor's join leaves out the row without a contractor (5).
+    EXPECT_EQ(Rows(out), QStringLiteral("1,3,4"));
 
     // In the tree the whole custom filter is one group, and its joins reach the clause.
-    const SQLInfo where = Where(custom, {custom});
-    EXPECT_EQ(Spelled(where), u"((" + Spelled(out) + u") ) ");
-    EXPECT_EQ(where.Join.trimmed(), QStringLiteral("join KONTRAHENT K on K.ID = ID_KONTRAHENTA"));
+    EXPECT_EQ(Rows(Where(custom, {custom})), QStringLiteral("1,3,4"));
 
     // A line of a column the list no longer has selects nothing.
     custom->Data()->Lines = {{0, 77, 0, QStringLiteral("1"), 0}};
     SQLInfo gone;
     TFFilter::BuildCustomFilterSql(&host, custom, gone);
-    EXPECT_EQ(gone.Condition, QStringLiteral("1=0"));
+    EXPECT_EQ(Rows(gone), QString());
 }
 
 TEST(FilterYearTest, YearConditionByKind)

@@ -173,6 +173,7 @@ TEST_F(FormatkaEditTest, AddAndEditReturnTheSavedId)
 
 TEST_F(FormatkaEditTest, AFailedSaveIsShownAndCorrectedFromItsSavepoint)
 {
+    Ui->ExpectMessage(QStringLiteral("Violation of UNIQUE KEY constraint 'AK_T_PROBA'"));
     auto* form = new TFProbaEdit;
     form->sideWrite = true;
     Ui->QueueForm([](QDialog& shown) {
@@ -207,6 +208,9 @@ TEST_F(FormatkaEditTest, AFailedSaveIsShownAndCorrectedFromItsSavepoint)
 
 TEST_F(FormatkaEditTest, ASaveNotCorrectedReturnsNothingWithoutAfterSave)
 {
+    Ui->ExpectMessage(QStringLiteral("Violation of UNIQUE KEY constraint 'AK_T_PROBA'"));
+    Ui->ExpectMessage(QStringLiteral("Violation of UNIQUE KEY constraint 'AK_T_PROBA'"));
+    Ui->ExpectMessage(QStringLiteral("Violation of UNIQUE KEY constraint 'AK_T_PROBA'"));
     struct Case
     {
         const char* name;
@@ -242,6 +246,7 @@ TEST_F(FormatkaEditTest, ASaveNotCorrectedReturnsNothingWithoutAfterSave)
 
 TEST_F(FormatkaEditTest, TheOkHandlersRefusalKeepsTheFormOpen)
 {
+    Ui->ExpectMessage(QStringLiteral("Nie podano nazwy"));
     auto* form = new TFProbaEdit;
     form->refusal = QStringLiteral("Nie podano nazwy");
     Ui->QueueForm([form](QDialog& shown) {
@@ -305,6 +310,7 @@ TEST_F(FormatkaEditTest, TheCloseQuestionOfAChangedForm)
 
 TEST_F(FormatkaEditTest, YesOnAFormWhoseOkHandlerRefusesKeepsItOpen)
 {
+    Ui->ExpectMessage(QStringLiteral("Nie podano nazwy"));
     auto* form = new TFProbaEdit;
     form->refusal = QStringLiteral("Nie podano nazwy");
     Ui->QueueForm([](QDialog& shown) {
@@ -560,6 +566,7 @@ public:
 
 TEST_F(FormatkaEditTest, EachAddFormKeepsItsOwnPendingDocumentsUntilASaveSucceeds)
 {
+    Ui->ExpectMessage(QStringLiteral("Violation of UNIQUE KEY constraint 'AK_T_PROBA'"));
     LinkedDocumentsDouble documents;
     ListaParametrow.AddParametr(QStringLiteral("IDRodzajuDokumentu"), TestKind);
     auto* first = new TFProbaEdit;

@@ -383,6 +383,7 @@ public:
 
 TEST_F(FormatkaTest, AnOkHandlerThatRefusesKeepsTheFormOpen)
 {
+    Ui->ExpectMessage(QStringLiteral("Nie podano nazwy"));
     TFOdmowa form;
     Ui->QueueForm([](QDialog& shown) { static_cast<TFOdmowa&>(shown).BOK->click(); }); // raises: shown
     Ui->QueueForm([](QDialog& shown) { static_cast<TFOdmowa&>(shown).BOK->click(); }); // resets the result
@@ -440,6 +441,7 @@ TEST_F(FormatkaTest, APictureWithoutItsFolderOrFileIsReported)
 
 TEST_F(FormatkaTest, AListWindowsPictureOffersAnotherFolderAndIsRecordedByItsKind)
 {
+    Ui->ExpectMessage(QStringLiteral("Nie można uzyskać dostępu do folderu "));
     QStringList exports;
     SetPersonalDataExportRecorder([&](const QString& name, const QString& description) {
         exports.append(name + u'|' + description);
@@ -483,6 +485,9 @@ TEST_F(FormatkaTest, AListWindowsPictureOffersAnotherFolderAndIsRecordedByItsKin
     EXPECT_TRUE(exports[0].startsWith(QStringLiteral("Fotografia przeglądarki: ID=777|Do pliku ") + missing))
         << exports[0].toStdString();
     SetPersonalDataExportRecorder({});
+    const QStringList shown = Ui->Messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Nie można uzyskać dostępu do folderu "))) << shown.first().toStdString();
 }
 
 TEST(ControlShotTest, RestoresWhatItRecordedInOrder)

@@ -102,6 +102,8 @@ private:
 
 TEST_F(PrintoutsTest, AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
 {
+    Ui->ExpectMessage(QStringLiteral("Dokonano zapisu do pliku : "));
+    Ui->ExpectMessage(QStringLiteral("Dokonano zapisu do pliku : "));
     ListRowSource rows = Contractors();
     const QString text = TempPath() + QStringLiteral("/lista.txt");
     Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
@@ -136,6 +138,7 @@ TEST_F(PrintoutsTest, AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
 
 TEST_F(PrintoutsTest, WithoutAPrinterPrintingIsRefusedAndCancelStoresNothing)
 {
+    Ui->ExpectMessage(QStringLiteral("Proszę wybrać drukarkę!"));
     ListRowSource rows = Contractors();
     Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) { d.BDrukuj->click(); });
     Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
@@ -152,6 +155,7 @@ TEST_F(PrintoutsTest, WithoutAPrinterPrintingIsRefusedAndCancelStoresNothing)
 
 TEST_F(PrintoutsTest, ColumnWidthsAreEditedWithoutATransactionOpenWhileTheDialogWaits)
 {
+    Ui->ExpectMessage(QStringLiteral("Dokonano zapisu do pliku : "));
     Db().Exec(QStringLiteral("insert into KP_DRUK_OSZCZEDNY (IDUzytkownika, NazwaDrukarki, NazwaRaportu, NazwaKolumny, "
                              "Szerokosc, AkronimKolumny) values (1000001, '', 'Kontrahenci', 'NAZWA', 0, 'Nazwa')"));
     ListRowSource rows = Contractors();
@@ -528,6 +532,7 @@ TEST_F(PrintoutsTest, TheExcelItemOfAListWritesTheWorkbookOfItsRows)
 
 TEST_F(PrintoutsTest, AGridIsExportedWholeThroughItsStatementAndBoundValues)
 {
+    Ui->ExpectMessage(QStringLiteral("Dokonano pomyślnego eskportu do pliku : "));
     Db().Exec(QStringLiteral("create table T_LISTA (ID integer primary key, NAZWA varchar(40), KWOTA integer)"));
     Db().BeginTrans();
     for (int i = 1; i <= 600; ++i)

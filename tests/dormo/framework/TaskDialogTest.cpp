@@ -42,7 +42,10 @@ TEST_P(TaskDialogKinds, GiveTheDefaultTitleIconAndMessageBoxButtons)
     EXPECT_EQ(TaskDialogTitle(c.kind), QString::fromUtf8(c.title));
     EXPECT_EQ(TaskDialogIcon(c.kind), c.icon);
 
-    if (c.pressed) Ui->QueueAnswer(c.pressed);
+    if (c.pressed)
+        Ui->QueueAnswer(c.pressed);
+    else
+        Ui->ExpectMessage(QStringLiteral("Instrukcja"));
     TaskMessageBox(c.kind, QStringLiteral("Treść"), QStringLiteral("Instrukcja"));
     ASSERT_EQ(Ui->Requests().size(), 1);
     const ScriptedUi::Shown& shown = Ui->Requests().first();
@@ -84,6 +87,7 @@ TEST_F(TaskDialogs, TheButtonSetAddsItsButtonsInTableOrder)
     Ui->QueueAnswer(TDCBF_CANCEL_BUTTON);
     ShowTaskDialog(MB_ICONWARNING, TDCBF_CANCEL_BUTTON | TDCBF_OK_BUTTON, QString(), QString(), QString());
     EXPECT_EQ(Captions(Last()), QStringList({"&OK", "&Anuluj"}));
+    Ui->ExpectMessage(QString());
     ShowTaskDialog(MB_ICONWARNING, 0, QString(), QString(), QString());
     EXPECT_TRUE(Last().buttons.isEmpty());
     Ui->QueueAnswer(TDCBF_CLOSE_BUTTON);

@@ -12,6 +12,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
@@ -102,6 +103,8 @@ TEST_F(UwagiTest, RefusalsKeepTheEditorOpenWithWhatWasTyped)
                 form.BAnuluj->click();
             });
         }
+        if (c.message)
+            Ui->ExpectMessage(QString::fromUtf8(c.message));
         const int rows = Count();
         browser->BInsert->click();
         if (c.message) {
@@ -130,6 +133,7 @@ TEST_F(UwagiTest, EditingWithoutChangingTheAcronymSkipsTheDuplicateTest)
     EXPECT_EQ(TextOf(QStringLiteral("ZAPL")), QStringLiteral("Gotówka"));
 
     // Renaming it to another remark's acronym is refused.
+    Ui->ExpectMessage(QStringLiteral("Uwaga o takim akronimie została już wpisana"));
     Ui->QueueForm<TFUwagi>(Fill(QStringLiteral("PRZ"), QStringLiteral("x")));
     Ui->QueueForm<TFUwagi>([this](TFUwagi& form) {
         Ui->QueueAnswer(IDNO);
@@ -138,6 +142,33 @@ TEST_F(UwagiTest, EditingWithoutChangingTheAcronymSkipsTheDuplicateTest)
     browser->BUpdate->click();
     EXPECT_EQ(browser->LastEditResult, QStringLiteral("0"));
     EXPECT_EQ(TextOf(QStringLiteral("ZAPL")), QStringLiteral("Gotówka"));
+}
+
+// The duplicate look-up failing is no free acronym: the save fails with the engine's reason and
+// the editor stays open; two rows of one acronym are refused by the database itself.
+TEST_F(UwagiTest, AFailingDuplicateCheckFailsTheSaveAndTheDatabaseHoldsOneRowPerAcronym)
+{
+    Db().Exec(QStringLiteral("alter table KP_UWAGI rename to KP_UWAGI_X"));
+    bool stayedOpen = false;
+    Ui->ExpectMessage(QString()); // the engine's words, which differ between engines
+    Ui->QueueForm<TFUwagi>(Fill(QStringLiteral("NOWA"), QStringLiteral("x")));
+    Ui->QueueForm<TFUwagi>([this, &stayedOpen](TFUwagi& form) {
+        stayedOpen = form.EAkronim->text() == QStringLiteral("NOWA");
+        Ui->QueueAnswer(IDNO);
+        form.BAnuluj->click();
+    });
+    browser->BInsert->click();
+    EXPECT_TRUE(stayedOpen);
+    const QStringList shown = Ui->Messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("kp_uwagi"), Qt::CaseInsensitive)) << shown.first().toStdString();
+    EXPECT_NE(shown.first(), QStringLiteral("Uwaga o takim akronimie została już wpisana"));
+    Db().Exec(QStringLiteral("alter table KP_UWAGI_X rename to KP_UWAGI"));
+    EXPECT_EQ(Count(), 2);
+
+    EXPECT_THROW(Db().Exec(QStringLiteral("insert into KP_UWAGI (ID, Akronim, Tekst) values (90, 'PRZ', 'drugi')")),
+                 Exception);
+    EXPECT_EQ(Count(), 2);
 }
 
 TEST_F(UwagiTest, DeletingAsksAndRemovesTheCurrentRemark)

@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
 
@@ -14,10 +18,12 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/WindowMessages.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/signin/PasswordHash.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -121,13 +127,17 @@ TEST_F(MainWindow, SignInRunsItsStepsInOrderAndShowsTheWindowAtTheEnd)
     EXPECT_TRUE(panels->PanelData->Text().startsWith(QStringLiteral("Dziś: ")));
 }
 
-TEST_F(MainWindow, OnlyTheFirstActivationStartsTheSignIn)
+TEST_F(MainWindow, OnlyTheFirstActivationStartsTheSignInFromTheMessageLoop)
 {
-    ASSERT_TRUE(TFMain::FirstActivation);
+    const auto signIns = [this] { return NewLogLines().count(QStringLiteral("Logowanie...")); };
     Window->FormActivate();
-    EXPECT_FALSE(TFMain::FirstActivation);
-    Window->FormActivate(); // a second activation posts nothing: the flag stays down
-    EXPECT_FALSE(TFMain::FirstActivation);
+    EXPECT_EQ(signIns(), 0); // not inside the activation itself
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->SignedIn());
+    EXPECT_EQ(signIns(), 1);
+    Window->FormActivate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(signIns(), 1);
 }
 
 TEST_F(MainWindow, FailedSignInEndsTheProgramWithoutTheClosingQuestion)
@@ -135,12 +145,28 @@ TEST_F(MainWindow, FailedSignInEndsTheProgramWithoutTheClosingQuestion)
     Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set HASLOS = :h where ID = 1000001"),
               {{"h", dormo::signin::HashPassword(kPassword)}});
     QueueSignIn(QStringLiteral("złe hasło"));
+    Ui->ExpectMessage(QStringLiteral("Nieprawidłowo wprowadzona nazwa użytkownika lub hasło"));
     Window->BConnect->click();
     EXPECT_TRUE(TFMain::CloseWithoutAsking);
     EXPECT_FALSE(Window->isVisible());
     EXPECT_FALSE(Window->SignedIn());
     EXPECT_FALSE(ClosingDialogShown());
-    EXPECT_FALSE(Ui->Messages().isEmpty());
+}
+
+// A step after the sign-in that fails (here the history clean-up) leaves no window that looks
+// ready for work: the failure is shown and the program ends without the closing question.
+TEST_F(MainWindow, AFailedStepAfterTheSignInIsShownAndEndsTheProgram)
+{
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, DataModyfikacji) "
+                             "values (1, 8, 1, 5, '1950-01-01')"));
+    RefuseWrites(Db(), QStringLiteral("KP_HISTORIA"), QStringLiteral("delete"));
+    Ui->ExpectMessage(QStringLiteral("KP_UsunHistorie"));
+    Window->BConnect->click();
+    EXPECT_TRUE(TFMain::CloseWithoutAsking);
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(Window->SignedIn());
+    EXPECT_FALSE(ClosingDialogShown());
+    EXPECT_EQ(Ui->Messages().size(), 1);
 }
 
 TEST_F(MainWindow, ClosingAsksAndOnlyYesStoresTheLastCompanyAndClearsTheConnection)
@@ -250,6 +276,42 @@ TEST_F(MainWindow, ClosingChildWindowsStopsAtTheFirstRefusal)
     EXPECT_TRUE(last.isNull());
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(Window->ChildWindows().size(), 2);
+}
+
+TEST_F(MainWindow, ARemarksListClosedWithItsButtonOrEscapeTakesItsFrameAndGivesBackTitleAndWallpaper)
+{
+    RegisterStandardRemarks();
+    Window->FormActivate(); // the sign-in runs from the message loop, as at start
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Window->SignedIn());
+    QMdiArea* area = Window->WorkArea();
+    const QString caption = Window->windowTitle();
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Zamknij");
+        QCoreApplication::processEvents();
+        const QImage wallpaper = area->viewport()->grab().toImage();
+        Window->mWpisyDoPolaUwag->trigger();
+        ASSERT_EQ(area->subWindowList().size(), 1);
+        QMdiSubWindow* frame = area->subWindowList().first();
+        frame->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_NE(area->viewport()->grab().toImage(), wallpaper);
+        auto* list = qobject_cast<TFUwagiB*>(frame->widget());
+        ASSERT_NE(list, nullptr);
+        if (escape) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(list->DBGrid, &press);
+        } else {
+            list->BClose->click();
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area->subWindowList().isEmpty());
+        EXPECT_EQ(Window->windowTitle(), caption);
+        EXPECT_EQ(area->viewport()->grab().toImage(), wallpaper);
+        EXPECT_TRUE(Window->RegisteredWindows().isEmpty());
+    }
 }
 
 TEST_F(MainWindow, TilingPutsWindowsInPairsSideBySideAndLeavesAnOddOneWhereItIs)

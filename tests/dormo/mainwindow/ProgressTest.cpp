@@ -10,10 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QTreeWidget>
+
+#include "dormo/access/RightsModel.h"
+#include "dormo/core/Data.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/Progress.h"
 #include "dormo/mainwindow/WindowMessages.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -54,6 +60,69 @@ TEST(ProgressWindow, TheScopeShowsTheSharedWindowForItsBlock)
         EXPECT_EQ(window.ProgressBar->value(), 1);
     }
     EXPECT_FALSE(window.isVisible());
+}
+
+// The shared window as the long work of the sign-in and the rights editor drives it: what each
+// call showed, in order.
+class WatchedProgress : public TFProgress
+{
+public:
+    void StartWithText(const QString& caption, int maximum, int step) override
+    {
+        TFProgress::StartWithText(caption, maximum, step);
+        Calls.append(QStringLiteral("z tekstem: %1 (%2)").arg(caption).arg(maximum));
+    }
+    void Start(const QString& caption, int maximum, int step) override
+    {
+        TFProgress::Start(caption, maximum, step);
+        Calls.append(QStringLiteral("krótko: %1 (%2)").arg(caption).arg(maximum));
+    }
+    void Step() override
+    {
+        TFProgress::Step();
+        ++Steps;
+    }
+    void Stop() override
+    {
+        Calls.append(QStringLiteral("%1 | %2 | %3").arg(P1->text(), P2->text()).arg(int(isVisible())));
+        TFProgress::Stop();
+        Calls.append(QStringLiteral("ukryte: %1").arg(int(!isVisible())));
+    }
+    QStringList Calls;
+    int Steps = 0;
+};
+
+using LongWorkProgress = FreshDatabase;
+
+TEST_F(LongWorkProgress, TheHistoryCleanUpShowsTheWindowAndHidesItAlsoWhenItFails)
+{
+    const QStringList shown{
+        QStringLiteral("z tekstem: Usuwanie zapisów z historii dokumentów. Proszę czekać... (100)"),
+        QStringLiteral("Trwa usuwanie zapisów z historii... | Trwa usuwanie zapisów z historii  | 1"),
+        QStringLiteral("ukryte: 1")};
+    {
+        WatchedProgress window;
+        DataM->DeleteOldHistory();
+        EXPECT_EQ(window.Calls, shown);
+    }
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, DataModyfikacji) "
+                             "values (1, 8, 1, 5, '1950-01-01')"));
+    RefuseWrites(Db(), QStringLiteral("KP_HISTORIA"), QStringLiteral("delete"));
+    WatchedProgress window;
+    EXPECT_THROW(DataM->DeleteOldHistory(), Exception);
+    EXPECT_EQ(window.Calls, shown);
+}
+
+TEST_F(LongWorkProgress, LoadingTheRightsTreeStepsOncePerCodeAndHidesTheWindow)
+{
+    const int codes = Db().Scalar(QStringLiteral("select count(*) from KP_UPRAWNIENIE")).toInt();
+    WatchedProgress window;
+    QTreeWidget tree;
+    LoadRightsTree(&tree, 1);
+    EXPECT_EQ(window.Calls, (QStringList{QStringLiteral("krótko: Ładowanie struktur uprawnień (%1)").arg(codes),
+                                         QStringLiteral(" |  | 1"), QStringLiteral("ukryte: 1")}));
+    EXPECT_EQ(window.Steps, codes);
+    EXPECT_EQ(window.ProgressBar->value(), codes);
 }
 
 TEST(AboutWindow, BuildDateTakesFullStopsAndFallsBackToTheProgramFile)

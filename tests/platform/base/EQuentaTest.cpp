@@ -50,6 +50,7 @@ protected:
 
 TEST_F(EditForm, ShowingARefusalAtAControlTellsTheUserThenShowsAndFocusesIt)
 {
+    ui.ExpectMessage(QStringLiteral("Proszę podać prawidłowy numer NIP!"));
     try {
         throw EQuenta(nip, second, QStringLiteral("Proszę podać prawidłowy numer NIP!"));
     } catch (const Exception& e) {
@@ -77,6 +78,7 @@ TEST_F(EditForm, AnEmptyRefusalShowsNothingButStillBringsItsPageForward)
 TEST_F(EditForm, ARefusalOutlivingItsControlStillShowsItsText)
 {
     EQuenta refusal(nip, innerPage, QStringLiteral("Błędny NIP"), QStringLiteral("Sprawdź cyfrę kontrolną"));
+    ui.ExpectMessage(QStringLiteral("Błędny NIP"));
     delete innerPage;
     refusal.Show();
 

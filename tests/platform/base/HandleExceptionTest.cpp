@@ -121,6 +121,8 @@ TEST_F(EventLog, AFailureToWriteNeverThrows)
 
 TEST_F(EventLog, DoShowsTheMessageInAnErrorBoxAndLogsIt)
 {
+    ui.ExpectMessage(QStringLiteral("Brak uprawnień"));
+    ui.ExpectMessage(QStringLiteral("Zły typ płatnika 'X'"));
     THandleException::Do(EQuenta(QStringLiteral("Brak uprawnień")),
                          QStringLiteral("Weryfikacja statusów VAT kontrahentów"), QString());
     THandleException::Do(Exception(QStringLiteral("Zły typ płatnika 'X'")), QString(),
@@ -142,6 +144,7 @@ TEST_F(EventLog, DoShowsTheMessageInAnErrorBoxAndLogsIt)
 
 TEST_F(EventLog, DoGivesAMessagelessExceptionAReadableTextAndLetsAnAbortPass)
 {
+    ui.ExpectMessage(QStringLiteral("Wystąpił nieoczekiwany błąd."));
     THandleException::Do(ToException(std::make_exception_ptr(42)), QString(), QString());
     THandleException::Do(EAbort(), QString(), QString());
 

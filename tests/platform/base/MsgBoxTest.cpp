@@ -29,7 +29,10 @@ class MsgBoxFamily : public ::testing::TestWithParam<BoxCall>
 TEST_P(MsgBoxFamily, ShowsItsKindOfBoxThroughTheUiService)
 {
     ScriptedUi ui;
-    if (BoxAnswers(GetParam().flags).size() > 1) ui.QueueAnswer(IDYES);
+    if (BoxAnswers(GetParam().flags).size() > 1)
+        ui.QueueAnswer(IDYES);
+    else
+        ui.ExpectMessage(QStringLiteral("Treść"));
     GetParam().show(QStringLiteral("Treść\nw dwóch liniach"));
 
     ASSERT_EQ(ui.Requests().size(), 1);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +83,66 @@ TEST(ScriptedUi, AnOkBoxNeedsNoAnswerButAQuestionDoes)
                                 MsgBox(QStringLiteral("Usunąć?"), QStringLiteral("Pytanie"), MB_YESNOCANCEL),
                             "no queued answer");
     EXPECT_EQ(answer, IDCANCEL) << "an unanswered question must not read as consent";
+    EXPECT_EQ(ui.Messages(), (QStringList{QStringLiteral("Zapisano"), QStringLiteral("Usunąć?")}));
+}
+
+// An error or warning fails the test unless the test expected it (by a part of its text) or
+// answered it from the queue; an information box passes but must be read by the end.
+TEST(ScriptedUi, AnErrorOrWarningNobodyExpectedFailsTheTest)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+    } boxes[] = {
+        {"stop", [] { MsgBoxStop(QStringLiteral("Błąd zapisu: dysk pełny")); }},
+        {"warning", [] { MsgBoxAlert(QStringLiteral("Błąd zapisu: dysk pełny")); }},
+        {"task dialog", [] {
+             UiRequest request;
+             request.mainInstruction = QStringLiteral("Błąd zapisu: dysk pełny");
+             request.icon = UiIcon::Error;
+             UiService::Current().TaskDialog(request);
+         }},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.what);
+        {
+            ScriptedUi ui;
+            EXPECT_NONFATAL_FAILURE(box.show(), "did not expect");
+            EXPECT_EQ(ui.Messages().size(), 1);
+        }
+        {
+            ScriptedUi ui;
+            ui.ExpectMessage(QStringLiteral("dysk pełny"));
+            box.show();
+            EXPECT_TRUE(ui.UnreadMessages().isEmpty()) << "an expected box counts as read";
+        }
+    }
+    ScriptedUi ui;
+    ui.QueueAnswer(IDYES);
+    EXPECT_TRUE(MsgBox(QStringLiteral("Nadpisać plik?"), QStringLiteral("Uwaga!"), MB_YESNO | MB_ICONWARNING) == IDYES);
+    EXPECT_TRUE(ui.UnreadMessages().isEmpty()) << "an answered question counts as read";
+}
+
+TEST(ScriptedUi, ABoxNobodyReadAndAnExpectationNeverMetFailAtTheEnd)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedUi ui;
+            MsgBox(QStringLiteral("Zapisano 3 pozycje"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        },
+        "never read: \"Zapisano 3 pozycje\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedUi ui;
+            ui.ExpectMessage(QStringLiteral("Brak uprawnień"));
+        },
+        "Expected a message with \"Brak uprawnień\"");
+    ScriptedUi ui;
+    MsgBox(QStringLiteral("Zapisano"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    EXPECT_EQ(ui.UnreadMessages(), QStringList{QStringLiteral("Zapisano")});
+    ui.Requests();
+    EXPECT_TRUE(ui.UnreadMessages().isEmpty());
 }
 
 TEST(ScriptedUi, RefusesAnAnswerTheBoxDoesNotOffer)
@@ -127,6 +189,7 @@ TEST(ScriptedUi, AFormThatRefusesOkStaysOpenForTheNextStep)
 {
     ScriptedUi ui;
     NameForm form;
+    ui.ExpectMessage(QStringLiteral("Podaj nazwę"));
     ui.QueueForm<NameForm>([](NameForm& f) { f.ok->click(); });
     ui.QueueForm<NameForm>([](NameForm& f) {
         f.name->setText(QStringLiteral("Nowak"));

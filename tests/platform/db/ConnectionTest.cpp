@@ -7,6 +7,7 @@
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Session.h"
 #include "platform/db/SqlFunctions.h"
@@ -222,6 +223,60 @@ TEST_F(ConnectionTest, DataSetReadsCountsAndGoesBack)
     }
     EXPECT_FALSE(update.Active());
     EXPECT_EQ(a.Scalar(QStringLiteral("select count(*) from T where NAZWA = 'x'")).toInt(), 5);
+}
+
+// Counting or going back after rows were read gives every row; a statement that writes never
+// runs a second time for it, one that only reads may.
+TEST_F(ConnectionTest, CountingAfterReadingNeverRunsAWritingStatementAgain)
+{
+    const struct
+    {
+        const char* sql;
+        int rows;       // the rows the statement gives
+        int tableRows;  // the rows of T afterwards
+    } cases[] = {
+        {"insert into T (ID, NAZWA) values (1, 'a'), (2, 'b'), (3, 'c') returning ID", 3, 3},
+        {"update T set NAZWA = NAZWA || 'x' returning ID", 3, 3},
+        {"select ID from T order by ID", 3, 3},
+        {"with W as (select ID from T) select ID from W order by ID", 3, 3},
+        {"delete from T where ID >= 2 returning ID", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        dormo::db::Recordset rows = a.Query(QString::fromLatin1(c.sql));
+        ASSERT_TRUE(rows);
+        const int first = rows->Value(0).toInt();
+        rows->Next();
+        EXPECT_EQ(rows->RowCount(), c.rows);
+        EXPECT_EQ(rows->Position(), 1);
+        rows->First();
+        EXPECT_EQ(rows->Value(0).toInt(), first);
+        EXPECT_EQ(count(), c.tableRows);
+    }
+    EXPECT_EQ(b.Scalar(QStringLiteral("select group_concat(NAZWA) from T")), QVariant(QStringLiteral("ax")));
+}
+
+TEST_F(ConnectionTest, OnlyStatementsThatChangeNothingCountAsReading)
+{
+    const struct
+    {
+        const char* sql;
+        bool reading;
+    } cases[] = {
+        {"select * from T", true},
+        {"  (select 1)", true},
+        {"values (1)", true},
+        {"with W as (select 1) select * from W", true},
+        {"with W as (delete from T returning ID) select * from W", false},
+        {"insert into T values (1, 'a') returning ID", false},
+        {"update T set NAZWA = 'a' returning ID", false},
+        {"select NEWID()", false},
+        {"exec KP_Cos 1", false},
+    };
+    dormo::db::RegisterSqlFunction({.name = QStringLiteral("NEWID"), .argumentCount = 0,
+                                    .body = [](const QVariantList&) { return QVariant(1); }, .deterministic = false});
+    for (const auto& c : cases)
+        EXPECT_EQ(dormo::db::IsReadingStatement(QString::fromLatin1(c.sql)), c.reading) << c.sql;
 }
 
 } // namespace

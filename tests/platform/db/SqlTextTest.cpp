@@ -47,6 +47,7 @@ TEST(SqlText, WritingStatements)
         {"-- a comment\nselect 1", false},
         {"with x as (select 1) select * from x", false},
         {"with x as (select 1) insert into T select * from x", true},
+        {"with x as (delete from T returning ID) select * from x", true},
         {"values (1)", false},
         {"pragma table_info(T)", false},
         {"pragma foreign_keys = on", true},
