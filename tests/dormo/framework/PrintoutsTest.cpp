@@ -29,6 +29,7 @@
 #include "dormo/core/QueryRowSource.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/framework/XMLViewer.h"
@@ -310,7 +311,7 @@ TEST_F(PrintoutsTest, TheLedgerPagesNameTheirFieldsAndExplainTheRowInTheirBox)
                                                               : QStringLiteral("BInformacjaKsiega_26"));
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(info->toolTip(), QStringLiteral("Informacja o używaniu dopasowania wiersza wydruku księgi"));
-            Ui->QueueAnswer(IDOK);
+            Ui->QueueAnswer(TDCBF_OK_BUTTON);
             info->click();
             form.BAnuluj->click();
         });
