@@ -1,6 +1,7 @@
 #include "platform/tools/Zasoby.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -98,6 +99,21 @@ QPixmap themePicture(const QString& name)
     useIconTheme();
     const QIcon icon = QIcon::fromTheme(name);
     QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(TZasoby::PictureSize, TZasoby::PictureSize);
+    // The theme keeps its symbolic pictures pre-drawn as "<name>.symbolic.png", a form the
+    // theme look-up does not read: take the file itself.
+    for (const QString& context : {QStringLiteral("actions"), QStringLiteral("status"), QStringLiteral("places"),
+                                   QStringLiteral("devices"), QStringLiteral("mimetypes"), QStringLiteral("apps"),
+                                   QStringLiteral("categories"), QStringLiteral("emblems"), QStringLiteral("ui"),
+                                   QStringLiteral("legacy")}) {
+        if (!picture.isNull()) break;
+        for (const QString& base : QIcon::themeSearchPaths()) {
+            const QString stem = base + QStringLiteral("/Adwaita/16x16/") + context + u'/' + name;
+            const QStringList files{stem + QStringLiteral(".symbolic.png"), stem + QStringLiteral(".png")};
+            for (const QString& file : files) {
+                if (picture.isNull() && QFileInfo::exists(file)) picture.load(file);
+            }
+        }
+    }
     if (picture.isNull()) {
         picture = drawnPicture(name);
     } else if (picture.width() != TZasoby::PictureSize || picture.height() != TZasoby::PictureSize) {

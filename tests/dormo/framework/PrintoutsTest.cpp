@@ -30,6 +30,7 @@
 #include "dormo/core/UserPreferences.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/framework/Wyniki.h"
@@ -316,7 +317,7 @@ TEST_F(PrintoutsTest, TheLedgerPagesNameTheirFieldsAndExplainTheRowInTheirBox)
                                                               : QStringLiteral("BInformacjaKsiega_26"));
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(info->toolTip(), QStringLiteral("Informacja o używaniu dopasowania wiersza wydruku księgi"));
-            Ui->QueueAnswer(IDOK);
+            Ui->QueueAnswer(TDCBF_OK_BUTTON);
             info->click();
             form.BAnuluj->click();
         });
