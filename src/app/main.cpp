@@ -1,4 +1,5 @@
 #include "dormo/core/Startup.h"
+#include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Main.h"
 
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
 {
     RegisterMainWindow();
     RegisterStandardRemarks();
+    RegisterColumnWindow();
     return WinMain(argc, argv);
 }

@@ -62,6 +62,10 @@ public:
     // An empty path cancels the chooser.
     void QueueFile(const QString& path);
 
+    // The modifier keys the scripted user holds down (none until a test sets them).
+    Qt::KeyboardModifiers Held = {};
+    Qt::KeyboardModifiers HeldModifiers() const override { return Held; }
+
     const QList<Shown>& Requests() const { return m_shown; }
     // The texts of the message boxes shown, in order; of a task dialog its main instruction and
     // content, one line each.

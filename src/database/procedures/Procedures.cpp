@@ -1,6 +1,7 @@
 #include "database/procedures/Procedures.h"
 
 #include "database/procedures/BuiltinFunctions.h"
+#include "database/procedures/Contributions.h"
 #include "database/procedures/History.h"
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
@@ -26,6 +27,7 @@ void RegisterDatabaseCode()
     RegisterRightsProcedures();
     RegisterStatusProcedures();
     RegisterTableStamps();
+    RegisterContributionProcedures();
 }
 
 } // namespace dormo::database

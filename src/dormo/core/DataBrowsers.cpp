@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "dormo/core/Browsers.h"
+#include "dormo/core/ColumnChooser.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
@@ -284,9 +285,26 @@ int TDataM::BrowserIconIndex(int kind) const
     return 0;
 }
 
+namespace {
+ColumnChooser& InstalledColumnChooser()
+{
+    static ColumnChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void RegisterColumnChooser(ColumnChooser chooser)
+{
+    InstalledColumnChooser() = std::move(chooser);
+}
+
 void TDataM::ChooseColumns(TWFDBGrid* grid)
 {
-    if (grid)
+    if (!grid)
+        return;
+    if (const ColumnChooser& chooser = InstalledColumnChooser())
+        chooser(*grid);
+    else
         ChooseGridColumns(*grid);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -247,35 +248,8 @@ void TFMain::buildMenu()
 {
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    mWFDormo = MainMenu->addMenu(QStringLiteral("Velmo Dormo"));
-    mWFDormo->setObjectName(QStringLiteral("mWFDormo"));
-    mPonowneWejscie = mWFDormo->addAction(QStringLiteral("&Ponowne wejście"), this, &TFMain::mPonowneWejscieClick);
-    mPonowneWejscie->setObjectName(QStringLiteral("mPonowneWejscie"));
-    mWFDormo->addSeparator();
-    mWpisyDoPolaUwag =
-        mWFDormo->addAction(QStringLiteral("Predefiniowane wpisy do pól uwag"), this, &TFMain::mWpisyDoPolaUwagClick);
-    mWpisyDoPolaUwag->setObjectName(QStringLiteral("mWpisyDoPolaUwag"));
-    mWFDormo->addSeparator();
-    mOProgramie = mWFDormo->addAction(QStringLiteral("O programie.."), this, &TFMain::mOProgramieClick);
-    mOProgramie->setObjectName(QStringLiteral("mOProgramie"));
-    mWFDormo->addSeparator();
-    mKoniecPracyZProgramem = mWFDormo->addAction(QStringLiteral("&Koniec pracy z programem"), this,
-                                                 &TFMain::mKoniecPracyZProgramemClick);
-    mKoniecPracyZProgramem->setObjectName(QStringLiteral("mKoniecPracyZProgramem"));
-
-    mOkna = MainMenu->addMenu(QStringLiteral("&Okna"));
-    mOkna->setObjectName(QStringLiteral("mOkna"));
-    mOknaMinimalizuj =
-        mOkna->addAction(QStringLiteral("Minimalizuj"), this, [this] { SetChildWindowsState(Qt::WindowMinimized); });
-    mOknaMinimalizuj->setObjectName(QStringLiteral("mOknaMinimalizuj"));
-    mOknaMaksymalizuj =
-        mOkna->addAction(QStringLiteral("Maksymalizuj"), this, [this] { SetChildWindowsState(Qt::WindowMaximized); });
-    mOknaMaksymalizuj->setObjectName(QStringLiteral("mOknaMaksymalizuj"));
-    mOknaPrzywroc =
-        mOkna->addAction(QStringLiteral("Przywróć"), this, [this] { SetChildWindowsState(Qt::WindowNoState); });
-    mOknaPrzywroc->setObjectName(QStringLiteral("mOknaPrzywroc"));
-    mOknaObokSiebie = mOkna->addAction(QStringLiteral("Obok siebie"), this, [this] { TileChildWindows(); });
-    mOknaObokSiebie->setObjectName(QStringLiteral("mOknaObokSiebie"));
+    buildCommandMenus();
+    SetTaxMenuCaptions(QDate::currentDate().year());
 }
 
 void TFMain::FormActivate()
@@ -386,6 +360,7 @@ void TFMain::enterEmptyContext()
     for (TParametrStatusu* parameter : m_statusPanels->PanelWybor->Parameters())
         parameter->SetText(QString());
     m_statusPanels->PanelData->SetDate(TDateTime());
+    UpdateMenusForContext();
 }
 
 void TFMain::AssignToolbars()
@@ -470,8 +445,7 @@ void TFMain::mOProgramieClick()
 
 void TFMain::mWpisyDoPolaUwagClick()
 {
-    if (DataM)
-        DataM->OpenBrowser(115);
+    RunMenuItem(mWpisyDoPolaUwag);
 }
 
 int TFMain::WorkAreaHeight() const

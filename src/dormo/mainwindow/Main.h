@@ -3,6 +3,12 @@
 // stays out of sight until the sign-in sequence has ended; the sequence runs from the message
 // loop as the click of the hidden button BConnect.
 
+#include <array>
+#include <functional>
+
+#include <QHash>
+#include <QList>
+#include <QVariant>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -41,6 +47,42 @@ public:
     QAction* mOknaMaksymalizuj;
     QAction* mOknaPrzywroc;
     QAction* mOknaObokSiebie;
+
+    // The classic menu (MainMenu.cpp). Every item and submenu carries its name as objectName; a
+    // submenu is reached as an item through its menu action.
+    QAction* Item(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+
+    // The menu-item table: the command ids 0-217 that the ribbon and the command search use, each
+    // standing for one classic menu item (or none); the ribbon tabs' top-level menus; the context
+    // a command needs (0 none, 1 partner, 2 company).
+    static constexpr int CommandCount = 218;
+    static constexpr int TabCount = 16;
+    QAction* MenuItemOf(int id) const;
+    QMenu* TabMenuOf(int index) const;
+    static int CommandContext(int id);
+    // Whether the item runs a command of its own when clicked.
+    bool HasHandler(const QAction* item) const;
+    // Whether the item is enabled, also while it is hidden (Qt reports a hidden action as
+    // disabled; the menus keep the state they gave it).
+    static bool IsItemEnabled(const QAction* item);
+    // Runs the command of a ribbon control (kind 1 button, 3 drop-down, 4 split button, 8 label)
+    // with its parameter text; failures are shown by the application's exception handler.
+    void RibbonExecute(int id, int controlKind = 1, const QString& parameter = QString());
+    // Runs a menu item's command as a click does: exceptions go to the application's handler.
+    void RunMenuItem(QAction* item);
+
+    // Which menu items the current context, company, user and options show and enable.
+    void UpdateMenusForContext();
+    // The captions of the tax items for a year.
+    void SetTaxMenuCaptions(int year);
+    // Whether the ribbon face is up (it comes with the ribbon; until then always the classic).
+    bool HasRibbon() const override { return false; }
+
+    // How a companion program is started (full path and arguments; it is not waited for). An
+    // empty text when it started, else the reason it did not. Tests install their own starter.
+    using CompanionStarter = std::function<QString(const QString& program, const QStringList& arguments)>;
+    static CompanionStarter SetCompanionStarter(CompanionStarter starter);
     // The classic toolbars' panel; none while no toolbar command exists.
     QToolBar* PanelTool = nullptr;
     QTimer* IdleTimer;
@@ -61,6 +103,13 @@ public:
     void mKoniecPracyZProgramemClick();
     void mOProgramieClick();
     void mWpisyDoPolaUwagClick();
+    // The window commands.
+    void mOknaKaskadaClick();
+    void mOknaWPionieClick();
+    void mOknaWPoziomieClick();
+    void mOknaUporzadkujClick();
+    void mDormoPomocClick();
+    void mCoNowegoClick();
     void AssignToolbars();
     bool SignedIn() const { return m_signedIn; }
     bool Closing() const { return m_closing; }
@@ -107,6 +156,55 @@ private:
     void enterEmptyContext();
     void buildMenu();
     void grabIfAsked();
+
+    // Menu building (MainMenu.cpp).
+    using Handler = std::function<void(QAction* sender)>;
+    QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption, std::initializer_list<int> ids = {});
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, std::initializer_list<int> ids,
+                     Handler handler);
+    void buildCommandMenus();
+    void setItemVisible(const QString& name, bool visible);
+    void setItemEnabled(const QString& name, bool enabled);
+    bool isItemVisible(const QString& name) const;
+
+    // The commands (MainCommands.cpp).
+    void openList(QAction* sender, int kind, int owner = 0, int image = -2,
+                  const QList<std::pair<QString, QVariant>>& parameters = {});
+    void runLater(QAction* sender, const QString& name);
+    void runWindow(QAction* sender, const QString& className);
+    void runBridge(QAction* sender, const QString& operation, bool waitCursor = false);
+    void editCompanySettings(QAction* sender, int kind, bool bookingParameters);
+    void editContextRecord(QAction* sender, int kind, bool company);
+    void openPartnerRegisters(QAction* sender, bool yearLimited);
+    void openDeclaration(QAction* sender, int type);
+    void openCollectiveRegister(QAction* sender, int registerNumber);
+    void refreshAfterImport();
+    void runServiceCommand(QAction* sender, const QString& right, const QString& operation);
+    void mDeklaracjeUdzialowcaClick(QAction* sender);
+    void mDeklaracjePracownikowClick(QAction* sender);
+    void mZapisyClick(QAction* sender);
+    void mBlokowanieOkresowClick(QAction* sender);
+    void mKojarzenieZapisowClick(QAction* sender);
+    void mImportDokumentowClick(QAction* sender);
+    void mVelmoExchangeInBoxClick(QAction* sender);
+    void mSzukanieMenuClick(QAction* sender);
+    void mEdeklaracjeClick(QAction* sender);
+    void meDokumentyClick(QAction* sender);
+    void mKomunikatyFakultatywneClick(QAction* sender);
+    void mVATUEClick(QAction* sender, bool corrective);
+    void mZaliczkaNaPodatekDochodowyClick(QAction* sender);
+    void mObliczenieRyczaltuClick(QAction* sender);
+    void mSzczegolyDeklaracjiUdzialowcaClick(QAction* sender);
+    void mKonfiguracjaInterfejsClick(QAction* sender);
+    void mFirmyJednoosoboweClick(QAction* sender);
+    void mZmianaHaslaClick(QAction* sender);
+    void mUzytkownicyClick(QAction* sender);
+
+    QHash<QString, QAction*> m_items;
+    QHash<QString, QMenu*> m_menus;
+    QHash<const QAction*, Handler> m_handlers;
+    std::array<QAction*, CommandCount> m_menuItems{};
+    std::array<QMenu*, TabCount> m_tabMenuItems{};
 
     TPaneleStatusow* m_statusPanels;
     TWindowMessages* m_messages = nullptr;

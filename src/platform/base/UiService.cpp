@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -337,4 +338,9 @@ UiAnswer QtUiService::Handle(const UiRequest& request)
         return {.path = QFileDialog::getExistingDirectory(DialogParent(), request.caption, request.folder)};
     }
     return {};
+}
+
+Qt::KeyboardModifiers UiService::HeldModifiers() const
+{
+    return QGuiApplication::queryKeyboardModifiers();
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 class QDialog;
 class QMessageBox;
@@ -117,6 +118,9 @@ public:
     QString FolderName(const QString& caption, const QString& folder);
     // Shows a task dialog (the request's kind is set here).
     UiAnswer TaskDialog(UiRequest request);
+    // The modifier keys (Ctrl, Shift, Alt) held down at this moment: commands that act otherwise
+    // with a key held ask here, so tests can hold keys without a keyboard.
+    virtual Qt::KeyboardModifiers HeldModifiers() const;
 
     // The service in use: the installed one, else the Qt dialogs.
     static UiService& Current();

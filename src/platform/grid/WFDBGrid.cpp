@@ -1,4 +1,5 @@
 #include "platform/grid/WFDBGrid.h"
+#include "platform/grid/ColumnChoice.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -761,16 +762,23 @@ bool ChooseGridColumns(TWFDBGrid& grid)
     layout->addWidget(buttons);
     if (UiService::Current().RunModal(dialog) != QDialog::Accepted)
         return false;
+    QList<bool> ticked;
+    for (int i = 0; i < list->count(); ++i)
+        ticked.append(list->item(i)->checkState() == Qt::Checked);
+    ApplyColumnChoice(grid, ticked);
+    return true;
+}
+
+void ApplyColumnChoice(TWFDBGrid& grid, const QList<bool>& ticked)
+{
     QList<TWFColumn>& columns = grid.Columns();
-    for (int i = 0; i < columns.size() && i < list->count(); ++i) {
-        const bool ticked = list->item(i)->checkState() == Qt::Checked;
-        if (ticked && columns[i].Width < 0)
+    for (int i = 0; i < columns.size() && i < ticked.size(); ++i) {
+        if (ticked[i] && columns[i].Width <= 0)
             columns[i].Width = columns[i].StoredWidth;
-        else if (!ticked && columns[i].Width > 0) {
+        else if (!ticked[i] && columns[i].Width > 0) {
             columns[i].StoredWidth = columns[i].Width;
             columns[i].Width = -1;
         }
     }
     grid.ColumnsChanged();
-    return true;
 }

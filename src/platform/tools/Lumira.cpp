@@ -1,0 +1,6 @@
+#include "platform/tools/Lumira.h"
+
+TDateTime TLumira::DataPL20()
+{
+    return TDateTime::FromDate(2022, 7, 1);
+}

@@ -1,0 +1,718 @@
+// The main window's commands as a user reaches them: through the menu-item table and its
+// dispatcher, the right check, and then the window, the refusal or the message that the
+// function is not available yet; which menu items each context shows; the window arrangements.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Configuration.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/HelpWeb.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/About.h"
+#include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/Main.h"
+#include "platform/base/Context.h"
+#include "platform/base/UrlOpener.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/signin/VelmoAdmin.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString kCommandsPassword = QStringLiteral("Haslo-testowe-1");
+
+// A list window of a kind that no later layer has built yet: it counts its refreshes and, like
+// the collective VAT registers, may take another kind for itself and remember its register.
+class FakeList : public QWidget, public TBrowserProtocol
+{
+public:
+    FakeList(QWidget* owner, int kind) : QWidget(owner), m_kind(kind)
+    {
+        setWindowTitle(QStringLiteral("Lista %1").arg(kind));
+        if (kind == 113) {
+            m_kind = 139;
+            setProperty("RejestrZbiorowy", ListaParametrow.GetParametr(QStringLiteral("RejestrZbiorowy")));
+        }
+    }
+    QWidget* Window() override { return this; }
+    int Kind() const override { return m_kind; }
+    QString SelectRecord(const QString&, TADOCommand*, QStringList*, bool) override { return QStringLiteral("0"); }
+    void AfterRefresh() override {}
+    void PrepareBrowse(const QStringList*) override {}
+    void ShowBrowser() override
+    {
+        if (MainFormHooks)
+            MainFormHooks->ShowInWorkArea(this);
+        DataM->RegisterChildWindow(this);
+    }
+    void RefreshBrowser() override {}
+    void ApplyFilter(bool) override {}
+    void CurrentMonthChanged() override {}
+    void ApplyIdFilter(const QStringList&, bool) override {}
+    void RefreshGrid() override { ++Refreshes; }
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+
+    int Refreshes = 0;
+
+private:
+    int m_kind;
+};
+
+void registerFakeLists(std::initializer_list<int> kinds)
+{
+    RegisterBrowser(kinds, [](QWidget* owner, int kind) -> TBrowserProtocol* { return new FakeList(owner, kind); });
+}
+
+class MainCommands : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        qputenv("DORMO_ADMIN_PASSWORD", kCommandsPassword.toUtf8());
+        Window = std::make_unique<TFMain>();
+        ASSERT_TRUE(Window->BConnectClick());
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        SetRightUseReport([this](const QString& code) { CodesUsed << code; });
+    }
+    void TearDown() override
+    {
+        SetRightUseReport(nullptr);
+        Window.reset();
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    // The context a command runs in: 0 empty, 1 partner, 2 company, in April 2024.
+    void Enter(int state, int recordKind = 1, bool vatPayer = true)
+    {
+        Ctx->SetState(TContext::TState(state));
+        MiesiacAktualny = {4, 2024};
+        TAktualnaFirma::ID = state == TContext::Company ? 1 : 0;
+        TAktualnaFirma::IdRodzaju = recordKind;
+        TAktualnaFirma::PlatnikVAT = vatPayer;
+        TAktualnaFirma::Wczytana = state == TContext::Company ? 1 : 0;
+        TAktualnyUdzialowiec::ID = state == TContext::Partner ? 1 : 0;
+        Window->UpdateMenusForContext();
+    }
+
+    void Run(const QString& item)
+    {
+        QAction* action = Window->Item(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        Window->RunMenuItem(action);
+    }
+
+    QStringList NewMessages()
+    {
+        const QStringList all = Ui->Messages();
+        const QStringList fresh = all.mid(m_seen);
+        m_seen = all.size();
+        return fresh;
+    }
+
+    QString Caption(const QString& item) const { return Window->Item(item)->text(); }
+
+    void Refuse(const QString& code)
+    {
+        Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = :kod"), {{QStringLiteral("kod"), code}});
+    }
+
+    std::unique_ptr<TFMain> Window;
+    QStringList CodesUsed;
+
+private:
+    qsizetype m_seen = 0;
+};
+
+// ---- the table and the dispatcher ----------------------------------------------------------------
+
+TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMessage)
+{
+    WebHelpSystem->SetResolver(&ResolveHelpUrl);
+    QStringList pages;
+    const UrlOpener previous = InstallUrlOpener([&pages](const QUrl& url) {
+        pages << url.toString();
+        return true;
+    });
+    Db().Exec(QStringLiteral("insert into KP_POMOC (ID, URL) values (1000, 'https://pomoc.example/1000'), "
+                             "(1003, 'https://pomoc.example/1003')"));
+    const QString refusal = QStringLiteral("Brak uprawnień do wykonania");
+    const QStringList informational{QStringLiteral("menuItems[Control->Id] is null"),
+                                    QStringLiteral("Brak podpiętego zdarzenia"),
+                                    QStringLiteral("Wyszukiwarka poleceń dostępna jest jedynie po uruchomieniu "
+                                                   "menu-wstążki"),
+                                    QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy")};
+    for (int state : {0, 1, 2}) {
+        for (int id = 0; id < TFMain::CommandCount; ++id) {
+            Enter(state);
+            QAction* item = Window->MenuItemOf(id);
+            // The three commands that show a modal form of their own.
+            if (id == 109)
+                Ui->QueueForm<TFAbout>([](TFAbout& about) { about.accept(); });
+            if (id == 55)
+                Ui->QueueForm<TFClosing>([](TFClosing& closing) { closing.reject(); });
+            if (id == 122)
+                Ui->QueueForm<TFLogowanie>([](TFLogowanie& form) {
+                    form.EUzytkownik->setText(QStringLiteral("Administrator"));
+                    form.EHaslo->setText(kCommandsPassword);
+                    form.accept();
+                });
+            Window->RibbonExecute(id);
+            const QString where = QStringLiteral("context %1, id %2 (%3)")
+                                      .arg(state)
+                                      .arg(id)
+                                      .arg(item ? item->objectName() : QStringLiteral("none"));
+            for (const QString& message : NewMessages()) {
+                const bool expected =
+                    message.startsWith(refusal) || informational.contains(message) ||
+                    (item && message == NotYetAvailableText(item->text())) ||
+                    (id >= 78 && id <= 98 && message == NotYetAvailableText(QStringLiteral("Historia")));
+                EXPECT_TRUE(expected) << where.toStdString() << ": " << message.toStdString();
+            }
+            EXPECT_TRUE(Window->SignedIn()) << where.toStdString();
+        }
+    }
+    // Help opens its pages ("Co nowego" from every context).
+    EXPECT_TRUE(pages.contains(QStringLiteral("https://pomoc.example/1000")));
+    EXPECT_EQ(pages.count(QStringLiteral("https://pomoc.example/1003")), 3);
+    InstallUrlOpener(previous);
+}
+
+TEST_F(MainCommands, TheTableTiesIdsToTheirMenuItemsAndTabsToTheirTopLevelMenus)
+{
+    const std::pair<int, const char*> items[] = {
+        {9, "mDaneFirmy"},   {32, "mDaneFirmy"},   {64, "mZapisy"},        {101, "mOknaKaskada"},
+        {113, "mZaliczkaNaPodatekOdDokonanychWyplat"}, {201, "mZaliczkaNaPodatekOdDokonanychWyplat"},
+        {134, "mZdefiniowaneRejestryVAT"}, {207, "mZdefiniowaneRejestryVAT"}, {150, "mWFDormo"},
+        {161, "mVAT7Szczegoly"}, {178, "mVAT7Szczegoly"}, {189, "mDormoPomoc"}, {217, "mZUSZRoczny"}};
+    for (const auto& [id, name] : items) {
+        ASSERT_NE(Window->MenuItemOf(id), nullptr) << id;
+        EXPECT_EQ(Window->MenuItemOf(id)->objectName(), QString::fromLatin1(name)) << id;
+    }
+    for (int id : {0, 33, 39, 44, 49, 78, 90, 98, 110, 117, 133, 158, 169, 171, 209, 218, -1})
+        EXPECT_EQ(Window->MenuItemOf(id), nullptr) << id;
+
+    // Each item stands in the top-level menu of its ribbon tab; items of no tab in "Velmo Dormo".
+    const std::pair<int, const char*> homes[] = {
+        {9, "mFirma"},        {128, "mPlace"},       {185, "mJPK"},       {177, "mZdefiniowaneRejestryVAT"},
+        {56, "mKartoteki"},   {112, "mKonfiguracja"}, {10, "mOsoba"},      {36, "mNarzedzia"},
+        {69, "mHarmonogramy"}, {125, "mKorespondencja"}, {188, "mInne"},   {175, "mAdministracja"},
+        {107, "mOkna"},       {7, "mPomoc"},         {122, "mWFDormo"},   {74, "mWFDormo"},
+        {3, "mWFDormo"},      {213, "mWFDormo"},     {61, "mJPK"},        {15, "mNarzedzia"}};
+    for (const auto& [id, menu] : homes) {
+        QObject* at = Window->MenuItemOf(id);
+        QMenu* top = nullptr;
+        for (QObject* o = at ? at->parent() : nullptr; o; o = o->parent())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                top = m;
+        ASSERT_NE(top, nullptr) << id;
+        EXPECT_EQ(top->objectName(), QString::fromLatin1(menu)) << id;
+    }
+    const char* tabs[] = {nullptr,   "mFirma",   "mPlace",        "mJPK",           "mZdefiniowaneRejestryVAT",
+                          "mKartoteki", "mKonfiguracja", "mOsoba", "mNarzedzia", "mHarmonogramy",
+                          "mKorespondencja", "mInne", "mAdministracja", nullptr, nullptr, nullptr};
+    for (int index = 0; index < TFMain::TabCount; ++index) {
+        QMenu* menu = Window->TabMenuOf(index);
+        if (!tabs[index])
+            EXPECT_EQ(menu, nullptr) << index;
+        else
+            EXPECT_EQ(menu ? menu->objectName() : QString(), QString::fromLatin1(tabs[index])) << index;
+    }
+}
+
+TEST_F(MainCommands, TheContextClassOfACommandTellsWhatItNeeds)
+{
+    const std::pair<int, int> cases[] = {{10, 1},  {39, 1},  {217, 1}, {0, 0},   {101, 0}, {189, 0},
+                                         {215, 0}, {218, 0}, {500, 0}, {1, 2},   {9, 2},   {64, 2},
+                                         {133, 2}, {171, 2}, {207, 2}, {216, 2}, {-3, 0}};
+    for (const auto& [id, context] : cases)
+        EXPECT_EQ(TFMain::CommandContext(id), context) << id;
+}
+
+TEST_F(MainCommands, ADisabledItemRunsNothingAndADropDownWithoutHandlerSaysSo)
+{
+    Enter(0);
+    // "Import dokumentów" is disabled outside a company: nothing at all, not even its right.
+    Window->RibbonExecute(36);
+    EXPECT_TRUE(NewMessages().isEmpty());
+    Enter(2);
+    Window->RibbonExecute(43);
+    Window->RibbonExecute(208);
+    Window->RibbonExecute(33);
+    EXPECT_EQ(NewMessages(), (QStringList{QStringLiteral("Brak podpiętego zdarzenia"),
+                                          QStringLiteral("Brak podpiętego zdarzenia"),
+                                          QStringLiteral("menuItems[Control->Id] is null")}));
+    // A label of a drop-down and an opened drop-down run nothing.
+    Window->RibbonExecute(64, 8);
+    Window->RibbonExecute(76, 3);
+    EXPECT_TRUE(NewMessages().isEmpty());
+    EXPECT_TRUE(CodesUsed.isEmpty());
+}
+
+// ---- which items each context shows --------------------------------------------------------------
+
+TEST_F(MainCommands, MenusFollowTheContextTheCompanyAndTheUser)
+{
+    struct Case
+    {
+        int state;
+        int recordKind;
+        bool vatPayer;
+        bool administrator;
+        const char* item;
+        bool visible;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {0, 1, true, true, "mWFDormo", true, true},
+        {0, 1, true, true, "mFirma", false, true},
+        {0, 1, true, true, "mOsoba", false, true},
+        {0, 1, true, true, "mKartoteki", false, true},
+        {0, 1, true, true, "mKonfiguracja", false, true},
+        {0, 1, true, true, "mJPK", false, true},
+        {0, 1, true, true, "mPlace", false, true},
+        {0, 1, true, true, "mZdefiniowaneRejestryVAT", false, true},
+        {0, 1, true, true, "mWaluta", true, false},
+        {0, 1, true, true, "mNarzedziaZmianGrupowych", true, false},
+        {2, 1, true, true, "mWFDormo", false, true},
+        {2, 1, true, true, "mFirma", true, true},
+        {2, 1, true, true, "mZdefiniowaneRejestryVAT", true, true},
+        {2, 1, false, true, "mZdefiniowaneRejestryVAT", false, true},
+        {2, 1, true, true, "mPlace", true, true},
+        {2, 3, true, true, "mPlace", true, true},
+        {2, 2, true, true, "mPlace", false, true},
+        {2, 1, true, true, "mWaluta", true, true},
+        {2, 1, true, true, "mImportDokumentow", true, true},
+        {1, 1, true, true, "mOsoba", true, true},
+        {1, 1, true, true, "mFirma", false, true},
+        {1, 1, true, true, "mImportDokumentow", true, false},
+        {1, 1, true, true, "mNarzedziaZmianGrupowych", true, true},
+        {0, 1, true, true, "mUzytkownicy", true, true},
+        {0, 1, true, false, "mUzytkownicy", true, false},
+        {2, 1, true, false, "mUzytkownicy", true, false},
+        {2, 1, true, true, "mKontrolaINaprawa", false, true},
+        {2, 1, true, true, "mNagrywanieSQL", false, true},
+        // Without the companion program in the program's folder.
+        {2, 1, true, true, "mKojarzenieZapisow", true, false},
+        {2, 1, true, true, "mInformacjaJPK", false, true},
+    };
+    for (const Case& c : cases) {
+        TAktualnyUzytkownik::Grupa1 = c.administrator;
+        Enter(c.state, c.recordKind, c.vatPayer);
+        const QAction* item = Window->Item(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        const std::string where = std::string(c.item) + " in context " + std::to_string(c.state) + ", kind " +
+                                  std::to_string(c.recordKind) + (c.vatPayer ? ", VAT" : "") +
+                                  (c.administrator ? ", administrator" : "");
+        EXPECT_EQ(item->isVisible(), c.visible) << where;
+        EXPECT_EQ(TFMain::IsItemEnabled(item), c.enabled) << where;
+    }
+}
+
+TEST_F(MainCommands, TheJpkInformationAndTheEntryAssociationFollowOptionAndProgramFolder)
+{
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("GotowoscJPK"), QStringLiteral("1"), TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, 0);
+    QTemporaryDir folder;
+    QFile program(folder.path() + QStringLiteral("/brindle.exe"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    qputenv("DORMO_DATA_DIR", folder.path().toUtf8());
+    Enter(2);
+    EXPECT_TRUE(Window->Item(QStringLiteral("mInformacjaJPK"))->isVisible());
+    EXPECT_TRUE(TFMain::IsItemEnabled(Window->Item(QStringLiteral("mKojarzenieZapisow"))));
+    Enter(1);
+    EXPECT_FALSE(TFMain::IsItemEnabled(Window->Item(QStringLiteral("mKojarzenieZapisow"))));
+    qunsetenv("DORMO_DATA_DIR");
+}
+
+// ---- commands with rules of their own --------------------------------------------------------------
+
+TEST_F(MainCommands, VatUeFormsStartInMay2004AndCheckTheirRightOnlyFromThen)
+{
+    struct Case
+    {
+        int month;
+        int year;
+        const char* item;
+        const char* right;
+        const char* message;
+    };
+    const Case cases[] = {
+        {4, 2004, "mVATUE", nullptr, "Deklarację VAT-UE można utworzyć od maja 2004 roku"},
+        {4, 2004, "mVATUEK", nullptr, "Deklarację VAT-UEK można utworzyć od maja 2004 roku"},
+        {12, 2003, "mVATUE", nullptr, "Deklarację VAT-UE można utworzyć od maja 2004 roku"},
+        {5, 2004, "mVATUE", "KP.Fm.Op.RejVAT.VATUE", nullptr},
+        {5, 2004, "mVATUEK", "KP.Fm.Op.RejVAT.VATUEK", nullptr},
+        {1, 2025, "mVATUE", "KP.Fm.Op.RejVAT.VATUE", nullptr},
+    };
+    for (const Case& c : cases) {
+        Enter(2);
+        MiesiacAktualny = {quint16(c.month), quint16(c.year)};
+        CodesUsed.clear();
+        Run(QString::fromLatin1(c.item));
+        const QString expected = c.message ? QString::fromUtf8(c.message)
+                                           : NotYetAvailableText(Caption(QString::fromLatin1(c.item)));
+        EXPECT_EQ(NewMessages(), QStringList{expected}) << c.item << " " << c.month << "/" << c.year;
+        EXPECT_EQ(CodesUsed, c.right ? QStringList{QString::fromLatin1(c.right)} : QStringList())
+            << c.item << " " << c.month << "/" << c.year;
+    }
+    // Without the right in May 2004 the refusal names it and nothing else follows.
+    Refuse(QStringLiteral("KP.Fm.Op.RejVAT.VATUE"));
+    MiesiacAktualny = {5, 2004};
+    Run(QStringLiteral("mVATUE"));
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Firma / Operacje / "
+                                                        "Rejestry VAT / VAT-UE\"")});
+    ASSERT_FALSE(Ui->Requests().isEmpty());
+    EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Uwaga!"));
+}
+
+TEST_F(MainCommands, TaxCaptionsFollowTheYear)
+{
+    const std::pair<const char*, std::pair<const char*, const char*>> captions[] = {
+        {"mSkladnikiFormularzaPIT",
+         {"Składniki deklaracji PIT-5/5L", "Składniki formularza zaliczki na podatek dochodowy"}},
+        {"mZaliczkaNaPodatekDochodowy", {"PIT-5/5L za aktualny miesiąc", "Formularz zaliczki na podatek dochodowy"}},
+        {"mZaliczkaNaPodatekOdDokonanychWyplat",
+         {"Pit-4 za aktualny miesiąc", "Formularz podatku od dokonanych wypłat"}},
+        {"mDeklaracjeUdzialowca", {"Przegląd deklaracji", "Deklaracje, formularze, zgłoszenia NIP"}},
+        {"mDeklaracjaB2", {"Przegląd deklaracji", "Deklaracje, formularze, zgłoszenia NIP"}},
+    };
+    for (int year : {2006, 2007, 2030}) {
+        Window->SetTaxMenuCaptions(year);
+        for (const auto& [item, texts] : captions)
+            EXPECT_EQ(Caption(QString::fromLatin1(item)), QString::fromUtf8(year < 2007 ? texts.first : texts.second))
+                << item << " " << year;
+    }
+    EXPECT_EQ(Window->Item(QStringLiteral("mZaliczkaNaPodatekDochodowy"))->toolTip(),
+              QStringLiteral("Formularz zaliczki na podatek dochodowy"));
+}
+
+TEST_F(MainCommands, TheLedgerNeedsARecordKindForTheYear)
+{
+    registerFakeLists({8});
+    Enter(2, -1);
+    Run(QStringLiteral("mZapisy"));
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Nie określono rodzaju działalności na rok 2024.\n"
+                                                        "Przeglądarka nie może być uruchomiona.")});
+    EXPECT_TRUE(OpenChildWindows().isEmpty());
+    Enter(2, 1);
+    Run(QStringLiteral("mZapisy"));
+    EXPECT_TRUE(NewMessages().isEmpty());
+    ASSERT_EQ(OpenChildWindows().size(), 1);
+    EXPECT_EQ(AsBrowser(OpenChildWindows().constFirst())->Kind(), 8);
+}
+
+TEST_F(MainCommands, PeriodLocksNeedACompanyOrPartnerAfterTheirRight)
+{
+    int opened = 0;
+    RegisterWindow(QStringLiteral("TFBlokowanieOkresowG"), [&opened](QWidget* owner) {
+        EXPECT_NE(owner, nullptr);
+        ++opened;
+        return 1;
+    });
+    Enter(0);
+    Run(QStringLiteral("mBlokowanieOkresow"));
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy")});
+    EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Narz.BlokOkres")});
+    EXPECT_EQ(opened, 0);
+    for (int state : {1, 2}) {
+        Enter(state);
+        Run(QStringLiteral("mBlokowanieOkresow"));
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(NewMessages().isEmpty());
+    RegisterWindow(QStringLiteral("TFBlokowanieOkresowG"), nullptr);
+    Run(QStringLiteral("mBlokowanieOkresow"));
+    EXPECT_EQ(NewMessages(), QStringList{NotYetAvailableText(QStringLiteral("Blokowanie okresów"))});
+}
+
+TEST_F(MainCommands, CtrlWithCompanyDataShowsTheInformationRecordAndNeverTheForm)
+{
+    int forms = 0;
+    int information = 0;
+    RegisterEditForm(EditFormClassOf(3), [&forms](TEditFormCall&) {
+        ++forms;
+        return QString();
+    });
+    RegisterWindow(QStringLiteral("PokazInfoObiektu(3)"), [&information](QWidget*) {
+        ++information;
+        return 1;
+    });
+    Enter(2);
+    Ui->Held = Qt::ControlModifier;
+    Window->RibbonExecute(9);
+    Window->RibbonExecute(32);
+    EXPECT_EQ(information, 2);
+    EXPECT_EQ(forms, 0);
+    EXPECT_TRUE(NewMessages().isEmpty());
+    Ui->Held = {};
+    RegisterEditForm(EditFormClassOf(3), nullptr);
+    RegisterWindow(QStringLiteral("PokazInfoObiektu(3)"), nullptr);
+    // Without Ctrl and without the company form, the user is told.
+    Run(QStringLiteral("mDaneFirmy"));
+    EXPECT_EQ(NewMessages(), QStringList{NotYetAvailableText(QStringLiteral("Dane firmy"))});
+    EXPECT_EQ(ListaParametrow.GetParametr(QStringLiteral("NotFromBrowser")), QVariant());
+}
+
+TEST_F(MainCommands, CommandSearchNeedsTheRibbonFace)
+{
+    ASSERT_EQ(ProgramOptions::NoweIkony, 2);
+    int searches = 0;
+    RegisterWindow(QStringLiteral("TFSzukanieMenu"), [&searches](QWidget*) { return ++searches; });
+    for (int state : {0, 2}) {
+        Enter(state);
+        Window->RibbonExecute(165);
+    }
+    EXPECT_EQ(searches, 0);
+    const QString text = QStringLiteral("Wyszukiwarka poleceń dostępna jest jedynie po uruchomieniu menu-wstążki");
+    EXPECT_EQ(NewMessages(), (QStringList{text, text}));
+    EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Informacja"));
+    RegisterWindow(QStringLiteral("TFSzukanieMenu"), nullptr);
+}
+
+TEST_F(MainCommands, DocumentImportRefreshesTheChangedListsEvenWhenItsBridgeFails)
+{
+    registerFakeLists({8, 36, 4});
+    Enter(2);
+    auto* entries = static_cast<FakeList*>(DataM->OpenBrowser(8));
+    auto* documents = static_cast<FakeList*>(DataM->OpenBrowser(36));
+    auto* contractors = static_cast<FakeList*>(DataM->OpenBrowser(4));
+    ASSERT_TRUE(entries && documents && contractors);
+    bool validated = false;
+    RegisterWindow(QStringLiteral("TDormoExchange::ShowDataSourceForm"), [](QWidget*) -> int {
+        throw Exception(QStringLiteral("Biblioteka wymiany danych nie odpowiada"));
+    });
+    RegisterWindow(QStringLiteral("WalidujFakturyKSeF"), [&validated](QWidget*) { return int(validated = true); });
+    Run(QStringLiteral("mImportDokumentow"));
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Biblioteka wymiany danych nie odpowiada")});
+    EXPECT_FALSE(validated);
+    EXPECT_EQ(entries->Refreshes, 1);
+    EXPECT_EQ(documents->Refreshes, 1);
+    EXPECT_EQ(contractors->Refreshes, 0);
+    EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Admin.ImpZapisPlik")});
+
+    RegisterWindow(QStringLiteral("TDormoExchange::ShowDataSourceForm"), [](QWidget*) { return 1; });
+    Run(QStringLiteral("mImportDokumentow"));
+    EXPECT_TRUE(NewMessages().isEmpty());
+    EXPECT_TRUE(validated);
+    EXPECT_EQ(entries->Refreshes, 2);
+    RegisterWindow(QStringLiteral("TDormoExchange::ShowDataSourceForm"), nullptr);
+    RegisterWindow(QStringLiteral("WalidujFakturyKSeF"), nullptr);
+}
+
+TEST_F(MainCommands, ACollectiveRegisterOpensOnceAndEachRegisterHasItsOwnWindow)
+{
+    registerFakeLists({113});
+    Enter(2);
+    Run(QStringLiteral("mRejVATZbiorczyNalezny"));
+    Run(QStringLiteral("mRejVATZbiorczyNalezny"));
+    Run(QStringLiteral("mRejVATZbiorczyNaliczony"));
+    Run(QStringLiteral("mVATOSS"));
+    Run(QStringLiteral("mRejVATZbiorczyNaliczony"));
+    QList<int> registers;
+    for (QWidget* window : OpenChildWindows()) {
+        EXPECT_EQ(AsBrowser(window)->Kind(), 139);
+        registers << window->property("RejestrZbiorowy").toInt();
+    }
+    EXPECT_EQ(registers, (QList<int>{1, 2, 13}));
+    EXPECT_TRUE(NewMessages().isEmpty());
+}
+
+TEST_F(MainCommands, BothDataCheckAndRepairCommandsNeedTheirRight)
+{
+    Enter(0);
+    Window->RibbonExecute(50);
+    EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Narz.KontrNapr")});
+    EXPECT_EQ(NewMessages(), QStringList{NotYetAvailableText(QStringLiteral("Kontrola i naprawa danych"))});
+    Refuse(QStringLiteral("KP.Narz.KontrNapr"));
+    int opened = 0;
+    RegisterWindow(QStringLiteral("TFKontrolaINaprawa"), [&opened](QWidget*) { return ++opened; });
+    Window->RibbonExecute(50);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Narzędzia / Kontrola "
+                                                        "i naprawa danych\"")});
+    RegisterWindow(QStringLiteral("TFKontrolaINaprawa"), nullptr);
+}
+
+TEST_F(MainCommands, EntryAssociationStartsTheProgramOfTheProgramFolderWithoutASecret)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/brindle.exe");
+    QFile program(path);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("DORMO_DATA_DIR", folder.path().toUtf8());
+    QString started;
+    QStringList arguments;
+    QString failure;
+    const TFMain::CompanionStarter previous =
+        TFMain::SetCompanionStarter([&](const QString& p, const QStringList& a) {
+            started = p;
+            arguments = a;
+            return failure;
+        });
+    Enter(2);
+    TAktualnePolaczenie::Szyfrowane = false;
+    Window->RibbonExecute(46);
+    EXPECT_TRUE(NewMessages().isEmpty());
+    EXPECT_EQ(QFileInfo(started).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(started).isAbsolute());
+    const QString connection = QStringList{TConnectionString::ServerName(), TConnectionString::DatabaseName(),
+                                           TConnectionString::UserName(), QString(),
+                                           QStringLiteral("Encrypt=False"),
+                                           QStringLiteral("TrustServerCertificate=False")}
+                                   .join(u',');
+    EXPECT_EQ(arguments, (QStringList{QStringLiteral("DORMO"), connection, QStringLiteral("1"),
+                                      QString::number(TVelmoAdmin::AdministratorId)}));
+    EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Admin.KojarzZapis")});
+
+    failure = QStringLiteral("Permission denied");
+    Window->RibbonExecute(46);
+    EXPECT_EQ(NewMessages(),
+              QStringList{QStringLiteral("Nie udało się uruchomić programu ") + started + QStringLiteral(":\nPermission denied")});
+    TFMain::SetCompanionStarter(previous);
+    qunsetenv("DORMO_DATA_DIR");
+}
+
+TEST_F(MainCommands, TheYearLimitOfThePartnerRegistersAndTheRegistersWindow)
+{
+    int opened = 0;
+    RegisterWindow(QStringLiteral("TFEwidencjaB"), [&opened](QWidget*) { return ++opened; });
+    Enter(1);
+    MiesiacAktualny = {1, 2027};
+    Run(QStringLiteral("mSkladnikiFormularzaPIT"));
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak ewidencji dla roku 2027")});
+    EXPECT_EQ(opened, 0);
+    // The deductions from the flat-rate tax know no year limit.
+    Run(QStringLiteral("mOdliczeniaOdRyczaltu"));
+    MiesiacAktualny = {12, 2026};
+    Run(QStringLiteral("mSkladnikiFormularzaPIT"));
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(NewMessages().isEmpty());
+    EXPECT_EQ(CodesUsed, (QStringList{QStringLiteral("KP.Ud.Op.PIT5"), QStringLiteral("KP.Ud.Op.PIT5"),
+                                      QStringLiteral("KP.Ud.Op.PIT5")}));
+    RegisterWindow(QStringLiteral("TFEwidencjaB"), nullptr);
+}
+
+TEST_F(MainCommands, ListCommandsCheckTheirRightAndOwnerBeforeOpening)
+{
+    registerFakeLists({66, 19});
+    Enter(1);
+    Run(QStringLiteral("mPodstawyZUSstandardowe"));
+    Run(QStringLiteral("mPodstawyZUSUdzialowca"));
+    Run(QStringLiteral("mPodstawyZUSstandardowe"));
+    QList<int> owners;
+    for (QWidget* window : OpenChildWindows())
+        owners << AsBrowser(window)->ModeArgument;
+    EXPECT_EQ(owners, (QList<int>{0, TAktualnyUdzialowiec::ID}));
+    EXPECT_TRUE(CodesUsed.contains(QStringLiteral("KP.Ud.Op.ZUSStd")));
+    EXPECT_TRUE(CodesUsed.contains(QStringLiteral("KP.Ud.Op.PodstZUSUd")));
+    EXPECT_TRUE(NewMessages().isEmpty());
+    // A refused right opens nothing.
+    Refuse(QStringLiteral("KP.KartotOg.US"));
+    Enter(2);
+    Run(QStringLiteral("mUrzedy"));
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Kartoteki ogólne / "
+                                                        "Urzędy skarbowe\"")});
+}
+
+// ---- windows ---------------------------------------------------------------------------------
+
+class MainWindowArrangement : public MainCommands
+{
+protected:
+    QList<QMdiSubWindow*> OpenWindows(int count)
+    {
+        QList<QMdiSubWindow*> frames;
+        for (int i = 0; i < count; ++i) {
+            auto* form = new QWidget;
+            form->setWindowTitle(QStringLiteral("Okno %1").arg(i));
+            QMdiSubWindow* frame = Window->WorkArea()->addSubWindow(form);
+            frame->resize(200, 150);
+            frame->show();
+            frames << frame;
+        }
+        return frames;
+    }
+};
+
+TEST_F(MainWindowArrangement, TilingPutsTheWindowsSideBySideOrOneAboveAnother)
+{
+    Window->resize(1000, 700);
+    const QList<QMdiSubWindow*> frames = OpenWindows(3);
+    const QRect area = Window->WorkArea()->viewport()->rect();
+    Run(QStringLiteral("mOknaWPionie"));
+    const int width = area.width() / 3;
+    for (int i = 0; i < 3; ++i) {
+        const QRect g = frames[i]->geometry();
+        EXPECT_EQ(g.left(), width * i) << i;
+        EXPECT_EQ(g.top(), 0) << i;
+        EXPECT_EQ(g.height(), area.height()) << i;
+        EXPECT_EQ(g.width(), i == 2 ? area.width() - 2 * width : width) << i;
+    }
+    Run(QStringLiteral("mOknaWPoziomie"));
+    const int height = area.height() / 3;
+    for (int i = 0; i < 3; ++i) {
+        const QRect g = frames[i]->geometry();
+        EXPECT_EQ(g.top(), height * i) << i;
+        EXPECT_EQ(g.left(), 0) << i;
+        EXPECT_EQ(g.width(), area.width()) << i;
+        EXPECT_EQ(g.height(), i == 2 ? area.height() - 2 * height : height) << i;
+    }
+    // Side by side in pairs: the third window has no partner and stays where it was.
+    const QRect third = frames[2]->geometry();
+    Run(QStringLiteral("mOknaObokSiebie"));
+    EXPECT_EQ(frames[0]->geometry().left(), 0);
+    EXPECT_EQ(frames[1]->geometry().left(), frames[0]->geometry().width());
+    EXPECT_EQ(frames[2]->geometry(), third);
+    Run(QStringLiteral("mOknaKaskada"));
+    const QList<int> tops{frames[0]->geometry().top(), frames[1]->geometry().top(), frames[2]->geometry().top()};
+    EXPECT_NE(tops[0], tops[1]);
+    EXPECT_NE(tops[1], tops[2]);
+    EXPECT_NE(tops[0], tops[2]);
+    EXPECT_TRUE(NewMessages().isEmpty());
+}
+
+TEST_F(MainWindowArrangement, ArrangingPutsTheMinimisedWindowsAlongTheBottom)
+{
+    Window->resize(1000, 700);
+    const QList<QMdiSubWindow*> frames = OpenWindows(3);
+    frames[0]->showMinimized();
+    frames[2]->showMinimized();
+    frames[0]->move(300, 10);
+    frames[2]->move(40, 200);
+    Run(QStringLiteral("mOknaUporzadkuj"));
+    const QRect area = Window->WorkArea()->viewport()->rect();
+    EXPECT_EQ(frames[0]->geometry().left(), 0);
+    EXPECT_EQ(frames[0]->geometry().bottom(), area.bottom());
+    EXPECT_EQ(frames[2]->geometry().left(), frames[0]->geometry().width());
+    EXPECT_EQ(frames[2]->geometry().bottom(), area.bottom());
+    // The window that is not minimised stays out of the row.
+    EXPECT_FALSE(frames[1]->isMinimized());
+}
+
+} // namespace
