@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("Haslo-testowe-1");
+const QString kCommandsPassword = QStringLiteral("Haslo-testowe-1");
 
 // A list window of a kind that no later layer has built yet: it counts its refreshes and, like
 // the collective VAT registers, may take another kind for itself and remember its register.
@@ -89,7 +89,7 @@ protected:
     void SetUp() override
     {
         FreshDatabase::SetUp();
-        qputenv("DORMO_ADMIN_PASSWORD", kPassword.toUtf8());
+        qputenv("DORMO_ADMIN_PASSWORD", kCommandsPassword.toUtf8());
         Window = std::make_unique<TFMain>();
         ASSERT_TRUE(Window->BConnectClick());
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
@@ -175,7 +175,7 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
             if (id == 122)
                 Ui->QueueForm<TFLogowanie>([](TFLogowanie& form) {
                     form.EUzytkownik->setText(QStringLiteral("Administrator"));
-                    form.EHaslo->setText(kPassword);
+                    form.EHaslo->setText(kCommandsPassword);
                     form.accept();
                 });
             Window->RibbonExecute(id);
