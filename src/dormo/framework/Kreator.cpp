@@ -146,7 +146,10 @@ void TFKreator::setNeighbour(QAction* action, QWidget* page)
 {
     action->setEnabled(page != nullptr);
     const QString caption = captionOf(page);
-    action->setToolTip(caption.isEmpty() ? QString() : QStringLiteral("Idź do: ") + caption);
+    const QString hint = caption.isEmpty() ? QString() : QStringLiteral("Idź do: ") + caption;
+    // QAction shows its text when the tip is empty; the hint itself is kept as a property.
+    action->setToolTip(hint);
+    action->setProperty("Hint", hint);
 }
 
 void TFKreator::SetStronaPoprzednia(QWidget* page)

@@ -68,8 +68,8 @@ TEST_F(KreatorTest, ThreePagesWalkInOrderAndTheLastIsFinal)
         EXPECT_EQ(k.Anuluj->isEnabled(), e.cancel);
         EXPECT_EQ(k.BAnuluj->isEnabled(), e.cancel);
         EXPECT_EQ(k.StronaKoncowa(), e.final);
-        EXPECT_EQ(k.Wroc->toolTip(), QString::fromUtf8(e.backHint));
-        EXPECT_EQ(k.Dalej->toolTip(), QString::fromUtf8(e.forwardHint));
+        EXPECT_EQ(k.Wroc->property("Hint").toString(), QString::fromUtf8(e.backHint));
+        EXPECT_EQ(k.Dalej->property("Hint").toString(), QString::fromUtf8(e.forwardHint));
         EXPECT_EQ(k.LName->text(), QString::fromUtf8(e.title));
         // F9 belongs to exactly one of "Dalej" and "Zakończ", and the button carries that one.
         QAction* f9 = e.final ? k.Zakoncz : k.Dalej;

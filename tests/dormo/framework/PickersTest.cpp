@@ -144,7 +144,7 @@ TEST_F(PickersTest, TheCandidatesDecideTheKeyAndWhetherTheUserMayChoose)
     };
     const Case cases[] = {
         {"two candidates", {}, QStringLiteral("select ID from KP_UWAGI where Akronim like :a"),
-         {{QStringLiteral("a"), QStringLiteral("%ET%")}}, true, QStringLiteral("0"), true},
+         {{QStringLiteral("a"), QStringLiteral("%L%")}}, true, QStringLiteral("0"), true},
         {"one candidate of the whole query", {}, QStringLiteral("select ID from KP_UWAGI where Akronim = :a"),
          {{QStringLiteral("a"), QStringLiteral("DELTA")}}, true, IdOf("DELTA"), false},
         {"a value that tries to widen the query", {}, QStringLiteral("select ID from KP_UWAGI where Akronim = :a"),
