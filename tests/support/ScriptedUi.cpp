@@ -84,7 +84,7 @@ void ScriptedUi::CheckExpected(const UiRequest& request, bool answered)
         m_read.last() = true;
         return;
     }
-    if (isErrorOrWarning(request))
+    if (isErrorOrWarning(request) && !m_judgeAfterwards)
         ADD_FAILURE() << "An error or warning the test did not expect: \"" << request.caption.toStdString()
                       << "\": \"" << text.toStdString() << "\"";
 }

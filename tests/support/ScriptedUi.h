@@ -75,6 +75,10 @@ public:
     // content) contains the part is expected: an error or warning box may show it, and it
     // counts as read. One expectation serves one box; one never met fails the test at the end.
     void ExpectMessage(const QString& part);
+    // For a test that walks many commands and judges every box afterwards through Messages():
+    // an error or warning no longer fails at once, but a box the test never reads still fails
+    // it at the end.
+    void JudgeMessagesAfterwards() { m_judgeAfterwards = true; }
 
     // Reading the requests or the messages reads every box shown so far.
     const QList<Shown>& Requests() const;
@@ -95,6 +99,7 @@ private:
     // Per box shown: read by the test (expected, answered or looked at).
     mutable QList<bool> m_read;
     QStringList m_expected;
+    bool m_judgeAfterwards = false;
     struct Answer
     {
         int answer;

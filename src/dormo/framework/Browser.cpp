@@ -215,7 +215,6 @@ void TFBrowser::buildForm()
         BrowseDataSet->SetConnection(DataM->BrowseConnection);
     DBGrid = new TWFDBGrid(Panel2);
     DBGrid->SetDataSet(BrowseDataSet);
-    SetColour(DBGrid, {QPalette::Base}, Qt::white);
     SetColour(DBGrid->horizontalHeader(), {QPalette::Button, QPalette::Window}, Qt::white);
     DBGrid->installEventFilter(this);
     gridLayout->addWidget(DBGrid);

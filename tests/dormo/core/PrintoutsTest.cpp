@@ -296,6 +296,7 @@ TEST_F(ExportTest, CharactersOutsideTheCodePageAreKeptInXmlAndReportedInCsv)
 
     QueryRowSource csvRows = Rows();
     Ui->QueueFile(TempPath() + QStringLiteral("/znaki"));
+    Ui->ExpectMessage(QStringLiteral("Niektórych znaków nie można zapisać"));
     const QString csvFile = DataM->ExportBrowser(csvRows, QStringLiteral("Znaki"));
     EXPECT_EQ(csvFile, TempPath() + QStringLiteral("/znaki.csv"));
     QFile csv(csvFile);
@@ -337,8 +338,9 @@ TEST_F(ExportTest, AnExportShowsItsEntryOnTheStatusBarUntilItEnds)
     MainFormHooks = &hooks;
     QueryRowSource rows = Rows();
     Ui->QueueFile(TempPath() + QStringLiteral("/postep.csv"));
-    DataM->ExportBrowser(rows, QStringLiteral("Lista"));
+    const QString file = DataM->ExportBrowser(rows, QStringLiteral("Lista"));
     MainFormHooks = nullptr;
+    EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + file});
     EXPECT_EQ(hooks.log, QStringList({QStringLiteral("Eksport 5"), QStringLiteral("step 0"), QStringLiteral("step 0"),
                                       QStringLiteral("step 0"), QStringLiteral("step 0"), QStringLiteral("step 0"),
                                       QStringLiteral("done")}));

@@ -241,6 +241,7 @@ TEST_F(FilterDialogTest, AValueLongerThanItsStoredColumnIsRefusedInTheDialog)
 {
     TFilterNode* node = Custom({{0, name->Id, 6, QStringLiteral("a"), 0}});
     const QString tooLong(TFFilter::ValueMaxLength + 1, u'x');
+    Ui->ExpectMessage(QStringLiteral("Wartość w wierszu 1 jest za długa"));
     Ui->QueueForm<TFFilter>([&tooLong](TFFilter& form) {
         qobject_cast<QLineEdit*>(form.ValueControl(0))->setText(tooLong);
         form.BOK->click();

@@ -94,6 +94,8 @@ protected:
         ASSERT_TRUE(Window->BConnectClick());
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         SetRightUseReport([this](const QString& code) { CodesUsed << code; });
+        // Every test here reads each box its commands show (NewMessages) and checks it.
+        Ui->JudgeMessagesAfterwards();
     }
     void TearDown() override
     {
@@ -162,7 +164,9 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     QStringLiteral("Brak podpiętego zdarzenia"),
                                     QStringLiteral("Wyszukiwarka poleceń dostępna jest jedynie po uruchomieniu "
                                                    "menu-wstążki"),
-                                    QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy")};
+                                    QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
+                                    // Transfers of a partner without a company account.
+                                    QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów")};
     for (int state : {0, 1, 2}) {
         for (int id = 0; id < TFMain::CommandCount; ++id) {
             Enter(state);
@@ -500,6 +504,7 @@ TEST_F(MainCommands, DocumentImportRefreshesTheChangedListsEvenWhenItsBridgeFail
     auto* documents = static_cast<FakeList*>(DataM->OpenBrowser(36));
     auto* contractors = static_cast<FakeList*>(DataM->OpenBrowser(4));
     ASSERT_TRUE(entries && documents && contractors);
+    CodesUsed.clear(); // opening the lists checked their own rights
     bool validated = false;
     RegisterWindow(QStringLiteral("TDormoExchange::ShowDataSourceForm"), [](QWidget*) -> int {
         throw Exception(QStringLiteral("Biblioteka wymiany danych nie odpowiada"));
