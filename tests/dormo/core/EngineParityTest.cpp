@@ -119,6 +119,7 @@ TEST_F(EngineParityTest, ADatabaseOnTheServerThatIsNotOursIsRefusedUntouched)
     dormo::db::ConnectionSettings settings = TConnectionString::Settings();
     settings.database = foreign;
     const qsizetype shownBefore = Ui->Messages().size();
+    Ui->ExpectMessage(QStringLiteral("nie jest bazą danych programu Velmo Dormo"));
     EXPECT_FALSE(dormo::PrepareDatabase(settings));
     ASSERT_EQ(Ui->Messages().size(), shownBefore + 1);
     EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("nie jest bazą danych programu Velmo Dormo")))
