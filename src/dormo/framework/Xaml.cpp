@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/db/ADODataSet.h"
+#include "platform/db/Cursor.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/FormatSettings.h"
 
@@ -129,16 +130,9 @@ XamlCellText CellOf(const QVariant& value)
     if (value.metaType() == QMetaType::fromType<TDateTime>())
         return {value.value<TDateTime>().Date().toString(QStringLiteral("yyyy-MM-dd")),
                 QStringLiteral("CENTER")};
-    switch (value.typeId()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
+    if (dormo::db::KindOfMetaType(value.typeId()) == dormo::db::ColumnKind::Integer)
         return {value.toString(), QStringLiteral("RIGHT")};
+    switch (value.typeId()) {
     case QMetaType::Bool:
         return {value.toBool() ? QStringLiteral("TAK") : QStringLiteral("NIE"), QStringLiteral("CENTER")};
     case QMetaType::Double:

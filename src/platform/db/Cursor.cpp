@@ -8,6 +8,27 @@
 
 namespace dormo::db {
 
+ColumnKind KindOfMetaType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Bool: return ColumnKind::Boolean;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return ColumnKind::Integer;
+    case QMetaType::Float:
+    case QMetaType::Double: return ColumnKind::Number;
+    case QMetaType::QDate: return ColumnKind::Date;
+    case QMetaType::QDateTime: return ColumnKind::DateTime;
+    case QMetaType::QString: return ColumnKind::Text;
+    default: return ColumnKind::Unknown;
+    }
+}
+
 ColumnKind KindOfDeclaredType(const QString& declared)
 {
     const QString type = declared.trimmed().toLower();

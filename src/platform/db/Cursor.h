@@ -39,6 +39,8 @@ enum class ColumnKind
 // The kind a declared SQL type names ("NUMERIC(15,2)" a number, "varchar(30)" text …); Unknown
 // for an empty name.
 ColumnKind KindOfDeclaredType(const QString& declared);
+// The kind of a Qt value type (QMetaType id); Unknown for types that name none.
+ColumnKind KindOfMetaType(int typeId);
 
 class Cursor
 {

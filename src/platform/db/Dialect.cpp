@@ -49,23 +49,7 @@ QList<ColumnKind> Dialect::ResultColumnKinds(const QSqlQuery& query) const
     QList<ColumnKind> kinds;
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i) {
-        switch (record.field(i).metaType().id()) {
-        case QMetaType::Bool: kinds.append(ColumnKind::Boolean); break;
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong: kinds.append(ColumnKind::Integer); break;
-        case QMetaType::Float:
-        case QMetaType::Double: kinds.append(ColumnKind::Number); break;
-        case QMetaType::QDate: kinds.append(ColumnKind::Date); break;
-        case QMetaType::QDateTime: kinds.append(ColumnKind::DateTime); break;
-        case QMetaType::QString: kinds.append(ColumnKind::Text); break;
-        default: kinds.append(ColumnKind::Unknown); break;
-        }
+        kinds.append(KindOfMetaType(record.field(i).metaType().id()));
     }
     return kinds;
 }
