@@ -72,8 +72,8 @@ create unique index AK_KP_KOD_ZUS on KP_KOD_ZUS (LISTA, KOD);
 --     (14 września 2023), 2025 4666 (12 września 2024), 2026 4806 (września 2025).
 --   Wynagrodzenie_Za_IV_Kw: obwieszczenie Prezesa GUS w sprawie przeciętnego wynagrodzenia w
 --     czwartym kwartale roku poprzedniego (sektor przedsiębiorstw, z wypłatami z zysku), each
---     January: Q4 2021 6221.04, Q4 2022 6965.94, Q4 2023 7767.85, Q4 2024 8549.18. The figure
---     of Q4 2025 is entered by the user once announced; earlier years are not used by the program.
+--     January: Q4 2021 6221.04, Q4 2022 6965.94, Q4 2023 7767.85, Q4 2024 8549.18. Q4 2025 and
+--     the other limits come with 33_contributions_seed.sql; earlier years are not used.
 insert into kp_stawka_zus (DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, WYPADKOWE,
     ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, Wynagrodzenie_Minimalne, Wynagrodzenie_Za_IV_Kw) values
     ('2012-01-01', 19.52, 4.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 1500.00, 0),

@@ -123,7 +123,7 @@ TEST_F(CodePickerTest, ShowsTheListAskedForAndReturnsTheChosenCode)
         ASSERT_NE(picker.Kody->currentItem(), nullptr);
         EXPECT_EQ(picker.Kody->currentItem()->text(0), QStringLiteral("151"));
         // The search narrows the list; the choice is made from what is left.
-        picker.ESzukaj->setText(QStringLiteral("chorob"));
+        picker.ESzukaj->setText(QStringLiteral("zasiłek chorobowy"));
         EXPECT_EQ(codesShown(picker), QStringList{QStringLiteral("313")});
         picker.Kody->setCurrentItem(codeRow(picker, QStringLiteral("313")));
         picker.BOK->click();
@@ -151,7 +151,8 @@ TEST_F(CodePickerTest, AGivenTextNarrowsTheListAndComesBackAsTheDescription)
 {
     Ui->QueueForm<TFWyborKoduZUS>([](TFWyborKoduZUS& picker) {
         EXPECT_EQ(picker.ESzukaj->text(), QStringLiteral("urlop"));
-        EXPECT_EQ(codesShown(picker), (QStringList{QStringLiteral("111"), QStringLiteral("151")}));
+        EXPECT_EQ(codesShown(picker), (QStringList{QStringLiteral("111"), QStringLiteral("151"), QStringLiteral("319"),
+                                                   QStringLiteral("320"), QStringLiteral("327"), QStringLiteral("328")}));
         picker.Kody->setCurrentItem(codeRow(picker, QStringLiteral("111")));
         picker.BOK->click();
     });

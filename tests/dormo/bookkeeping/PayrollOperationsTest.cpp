@@ -123,7 +123,8 @@ TEST_F(PayrollOperationsTest, FlatRateHealthStopsWithoutItsFigures)
     const QString noRate = QStringLiteral(
         "Nie można kontynuować obliczeń, ponieważ nie wpisano do kartoteki stawek wspólnych stawki ubezpieczenia "
         "zdrowotnego pobranego na bieżący rok.");
-    // 2026's average pay of the fourth quarter is entered once announced.
+    // A year whose average pay of the fourth quarter is not entered.
+    Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Za_IV_Kw = 0 where DATA_OD = '2026-01-01'"));
     Ui->QueueAnswer(IDOK);
     EXPECT_DOUBLE_EQ(Dormos::ObliczPodstaweZdrowotnej(true, payrollDate("2026-02-01"), 100000, 0), 0.0);
     Db().Exec(QStringLiteral("update kp_stawka_zus set ZDROWOTNE_P = 0 where DATA_OD = '2025-01-01'"));

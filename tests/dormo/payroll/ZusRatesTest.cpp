@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/Schema.h"
 #include "database/procedures/Contributions.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -40,7 +41,8 @@ void PrintTo(const ShippedRates& r, std::ostream* os)
 //   nothing from 2022;
 // - Labour Fund 2.45, FGŚP 0.10;
 // - minimum pay from the Council of Ministers' regulation of each year;
-// - average pay of the fourth quarter of the year before from the GUS announcement of January.
+// - average pay of the fourth quarter of the year before from the GUS announcement of January
+//   (Q4 2025: 9228.64, announced on 22 January 2026).
 const ShippedRates kShipped[] = {
     {"2012-01-31", 19.52, 4.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 1500.00, 0},
     {"2012-02-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 1500.00, 0},
@@ -58,12 +60,15 @@ const ShippedRates kShipped[] = {
     {"2020-06-30", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 2600.00, 0},
     {"2021-12-31", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 2800.00, 0},
     {"2022-01-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 3010.00, 6221.04},
+    {"2022-05-31", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 3010.00, 6221.04},
+    {"2022-06-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 3010.00, 6221.04},
     {"2023-06-30", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 3490.00, 6965.94},
     {"2023-07-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 3600.00, 6965.94},
     {"2024-06-30", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 4242.00, 7767.85},
     {"2024-07-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 4300.00, 7767.85},
     {"2025-12-31", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 4666.00, 8549.18},
-    {"2026-01-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 4806.00, 0},
+    {"2026-01-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 4806.00, 9228.64},
+    {"2026-12-31", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 4806.00, 9228.64},
 };
 
 TDateTime ratesDate(const char* iso)
@@ -97,6 +102,68 @@ TEST_P(ShippedRatesTest, HoldTheFiguresOfTheirSources)
 
 INSTANTIATE_TEST_SUITE_P(ByDate, ShippedRatesTest, ::testing::ValuesIn(kShipped));
 
+// The amounts of the rates rows that no rate record carries: the forecast average pay, the
+// revenue limit of contributions that follow the revenue, and the limit of health contributions
+// a flat-rate income-tax payer counts as costs.
+struct ShippedLimits
+{
+    const char* date;
+    double prognozowane, limitPrzychodu, limitZdrowotnej;
+};
+
+void PrintTo(const ShippedLimits& r, std::ostream* os)
+{
+    *os << r.date;
+}
+
+// Expected figures, from the sources:
+// - forecast average pay of the budget act, whose 60 % is the lowest base of a business owner
+//   (2114.40 in 2012 ... 3553.20 in 2022 ... 5652.00 in 2026);
+// - revenue limit of art. 18c of the social insurance act: 30 x 2100 = 63 000 in 2019,
+//   120 000 from 2020, none before;
+// - health contributions counted as costs on the flat 19 % tax: none until 31 May 2022, 8700
+//   from 1 June 2022, then the Minister of Finance's yearly announcement.
+const ShippedLimits kShippedLimits[] = {
+    {"2012-01-01", 3524, 0, 0},      {"2012-04-01", 3524, 0, 0},      {"2012-12-31", 3524, 0, 0},
+    {"2013-01-01", 3713, 0, 0},      {"2013-12-31", 3713, 0, 0},      {"2014-01-01", 3746, 0, 0},
+    {"2014-12-31", 3746, 0, 0},      {"2015-01-01", 3959, 0, 0},      {"2015-12-31", 3959, 0, 0},
+    {"2016-01-01", 3929, 0, 0},      {"2016-12-31", 3929, 0, 0},      {"2017-01-01", 4263, 0, 0},
+    {"2017-12-31", 4263, 0, 0},      {"2018-01-01", 4443, 0, 0},      {"2018-04-01", 4443, 0, 0},
+    {"2018-12-31", 4443, 0, 0},      {"2019-01-01", 4765, 63000, 0},  {"2019-12-31", 4765, 63000, 0},
+    {"2020-01-01", 5227, 120000, 0}, {"2020-12-31", 5227, 120000, 0}, {"2021-01-01", 5259, 120000, 0},
+    {"2021-12-31", 5259, 120000, 0}, {"2022-01-01", 5922, 120000, 0}, {"2022-05-31", 5922, 120000, 0},
+    {"2022-06-01", 5922, 120000, 8700}, {"2022-12-31", 5922, 120000, 8700},
+    {"2023-01-01", 6935, 120000, 10200}, {"2023-07-01", 6935, 120000, 10200},
+    {"2023-12-31", 6935, 120000, 10200}, {"2024-01-01", 7824, 120000, 11600},
+    {"2024-07-01", 7824, 120000, 11600}, {"2024-12-31", 7824, 120000, 11600},
+    {"2025-01-01", 8673, 120000, 12900}, {"2025-12-31", 8673, 120000, 12900},
+    {"2026-01-01", 9420, 120000, 14100}, {"2026-12-31", 9420, 120000, 14100},
+};
+
+// An amount of the rates row valid at the date, as the yearly views read it.
+double ratesRowAmount(TADOConnection& db, const char* column, const char* date)
+{
+    const QVariant value = db.Scalar(QStringLiteral("select %1 from kp_stawka_zus where DATA_OD <= :data "
+                                                    "order by DATA_OD desc limit 1")
+                                         .arg(QString::fromLatin1(column)),
+                                     {{QStringLiteral("data"), QVariant::fromValue(ratesDate(date).DatePart())}});
+    return value.isNull() ? -1.0 : value.toDouble();
+}
+
+class ShippedLimitsTest : public FreshDatabase, public ::testing::WithParamInterface<ShippedLimits>
+{
+};
+
+TEST_P(ShippedLimitsTest, HoldTheFiguresOfTheirSources)
+{
+    const ShippedLimits& r = GetParam();
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Prognozowane", r.date), r.prognozowane);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LIMIT_PRZYCH_PRDG", r.date), r.limitPrzychodu);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", r.date), r.limitZdrowotnej);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDate, ShippedLimitsTest, ::testing::ValuesIn(kShippedLimits));
+
 using ZusRatesTest = FreshDatabase;
 
 TEST_F(ZusRatesTest, NoRatesBeforeTheFirstRowLeaveTheRecordAsItWas)
@@ -107,6 +174,48 @@ TEST_F(ZusRatesTest, NoRatesBeforeTheFirstRowLeaveTheRecordAsItWas)
     EXPECT_DOUBLE_EQ(rates.Emerytalne, 11.0);
     EXPECT_DOUBLE_EQ(dormo::database::KP_ZUS_StawkiWspolne(Db(), ratesDate("2011-12-31"), 1), 0.0);
     EXPECT_THROW(dormo::database::KP_ZUS_StawkiWspolne(Db(), ratesDate("2024-01-01"), 11), EADOError);
+}
+
+TEST_F(ZusRatesTest, AnOlderDatabaseGetsTheMissingFiguresAndCodesAndKeepsTheUsersOwn)
+{
+    // A database made before the limits were shipped: the amounts 0, no row of 1 June 2022,
+    // fewer codes; and what its user entered meanwhile.
+    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT = '33_contributions_seed.sql'"));
+    Db().Exec(QStringLiteral("delete from kp_stawka_zus where DATA_OD = '2022-06-01'"));
+    Db().Exec(QStringLiteral("update kp_stawka_zus set LIMIT_PRZYCH_PRDG = 0, LimitOdliczeniaZUSZ = 0, "
+                             "Wynagrodzenie_Prognozowane = 0"));
+    Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Za_IV_Kw = 0 where DATA_OD >= '2026-01-01'"));
+    Db().Exec(QStringLiteral("delete from KP_KOD_ZUS where (LISTA = 6 and KOD in ('319', '320', '327', '328')) "
+                             "or (LISTA = 7 and KOD in ('0113', '0124', '0125'))"));
+    Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Za_IV_Kw = 9200 where DATA_OD = '2026-01-01'"));
+    Db().Exec(QStringLiteral("update kp_stawka_zus set LimitOdliczeniaZUSZ = 11000 where DATA_OD = '2024-07-01'"));
+    Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Minimalne = 3011 where DATA_OD = '2022-01-01'"));
+    Db().Exec(QStringLiteral("insert into KP_KOD_ZUS (LISTA, KOD, OPIS, GRUPA) values "
+                             "(6, '319', 'urlop rodzicielski (opis własny)', 'Moje')"));
+
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 1);
+
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Za_IV_Kw", "2026-03-01"), 9200.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2024-07-01"), 11000.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2024-06-30"), 11600.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2026-01-01"), 14100.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Prognozowane", "2013-05-01"), 3713.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LIMIT_PRZYCH_PRDG", "2019-05-01"), 63000.0);
+    // The row of 1 June 2022 carries on the figures of the row before it, the user's included.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from kp_stawka_zus where DATA_OD = '2022-06-01'")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2022-06-01"), 8700.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2022-05-31"), 0.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Minimalne", "2022-06-01"), 3011.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Prognozowane", "2022-06-01"), 5922.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "ZDROWOTNE_P", "2022-06-01"), 9.0);
+    // Codes: the missing ones come, the user's own description stays.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select OPIS from KP_KOD_ZUS where LISTA = 6 and KOD = '319'")).toString(),
+              QStringLiteral("urlop rodzicielski (opis własny)"));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_KOD_ZUS where (LISTA = 6 and KOD in ('320', "
+                                         "'327', '328')) or (LISTA = 7 and KOD in ('0113', '0124', '0125'))"))
+                  .toInt(),
+              6);
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 0);
 }
 
 TEST_F(ZusRatesTest, ACompanyAccidentRateReplacesTheCommonOneFrom2003Only)
