@@ -1,5 +1,6 @@
 // The small dialogs: the two-answer question, the list of identity-document kinds, the column
 // chooser of the list windows, the one-line text and the list of verified tax numbers.
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/core/ColumnChooser.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
@@ -153,6 +155,49 @@ TEST_F(SmallDialogsTest, TheVerifiedNumbersListShowsDatesAsIsoAndOffersOnlyOk)
         form.BOK->click();
     });
     EXPECT_EQ(box.ShowModal(), mrOk);
+}
+
+// A dialog's table keeps the user's column order and widths in the user's grid-layout file, and
+// the next opening of the dialog shows them.
+TEST_F(SmallDialogsTest, TheVerifiedNumbersListKeepsItsColumnLayoutForTheNextOpening)
+{
+    ASSERT_FALSE(TWFDBGrid::IniFile.isEmpty()) << "the signed-in user's sylvo.ini";
+    {
+        TFFmListBox box;
+        box.AddRow(QStringLiteral("5260250995"), QDate(2026, 3, 9), QStringLiteral("Czynny"));
+        Ui->QueueForm<TFFmListBox>([](TFFmListBox& form) {
+            QHeaderView* header = form.lbLista->header();
+            header->resizeSection(0, 173);
+            header->resizeSection(2, 61);
+            header->moveSection(header->visualIndex(2), 0); // "Status" first
+            form.BOK->click();
+        });
+        EXPECT_EQ(box.ShowModal(), mrOk);
+    }
+    const QString stored = TIniFile(TWFDBGrid::IniFile).ReadString(QStringLiteral("FFmListBox.lbLista"),
+                                                                   QStringLiteral("Kolumny"), {});
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("2:61,0:173,"))) << stored.toStdString();
+
+    TFFmListBox again;
+    Ui->QueueForm<TFFmListBox>([](TFFmListBox& form) {
+        const QHeaderView* header = form.lbLista->header();
+        EXPECT_EQ(header->logicalIndex(0), 2);
+        EXPECT_EQ(header->logicalIndex(1), 0);
+        EXPECT_EQ(header->sectionSize(0), 173);
+        EXPECT_EQ(header->sectionSize(2), 61);
+        form.BOK->click();
+    });
+    EXPECT_EQ(again.ShowModal(), mrOk);
+
+    // A layout that does not fit the columns (another program version) is ignored, not applied.
+    TIniFile(TWFDBGrid::IniFile).WriteString(QStringLiteral("FFmListBox.lbLista"), QStringLiteral("Kolumny"),
+                                             QStringLiteral("7:90,x:5,1:0"));
+    TFFmListBox third;
+    Ui->QueueForm<TFFmListBox>([](TFFmListBox& form) {
+        EXPECT_EQ(form.lbLista->header()->logicalIndex(0), 0);
+        form.BOK->click();
+    });
+    EXPECT_EQ(third.ShowModal(), mrOk);
 }
 
 } // namespace
