@@ -883,33 +883,6 @@ void LoadViewLayout(QHeaderView& header, const QString& section)
 
 // ---- column chooser ----------------------------------------------------------------------------
 
-bool ChooseGridColumns(TWFDBGrid& grid)
-{
-    QDialog dialog(grid.window());
-    dialog.setObjectName(QStringLiteral("FKolumny"));
-    dialog.setWindowTitle(QStringLiteral("Konfiguracja kolumn"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("CheckList"));
-    for (const TWFColumn& c : grid.Columns()) {
-        auto* item = new QListWidgetItem(c.Title, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(c.Width > 0 ? Qt::Checked : Qt::Unchecked);
-    }
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (UiService::Current().RunModal(dialog) != QDialog::Accepted)
-        return false;
-    QList<bool> ticked;
-    for (int i = 0; i < list->count(); ++i)
-        ticked.append(list->item(i)->checkState() == Qt::Checked);
-    ApplyColumnChoice(grid, ticked);
-    return true;
-}
-
 void ApplyColumnChoice(TWFDBGrid& grid, const QList<bool>& ticked)
 {
     QList<TWFColumn>& columns = grid.Columns();

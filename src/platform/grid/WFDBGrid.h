@@ -248,7 +248,3 @@ private:
 // the settings file; a stored layout of other columns is ignored column by column.
 void SaveViewLayout(const QHeaderView& header, const QString& section);
 void LoadViewLayout(QHeaderView& header, const QString& section);
-
-// The column chooser: one ticked line per column shown; on OK ticked columns come back with
-// their stored width, unticked ones are hidden (width -1). Returns whether the user pressed OK.
-bool ChooseGridColumns(TWFDBGrid& grid);
