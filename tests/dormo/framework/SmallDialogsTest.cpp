@@ -14,10 +14,13 @@
 #include "dormo/framework/Choose.h"
 #include "dormo/framework/FmEditBox.h"
 #include "dormo/framework/FmListBox.h"
+#include "dormo/framework/Formatka.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/ListaWyboru.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/core/ColumnChooser.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
@@ -155,6 +158,49 @@ TEST_F(SmallDialogsTest, TheVerifiedNumbersListShowsDatesAsIsoAndOffersOnlyOk)
         form.BOK->click();
     });
     EXPECT_EQ(box.ShowModal(), mrOk);
+}
+
+// An editor with a list grid of its own: the rows of the remarks.
+class TFProbaSiatki : public TFFormatka
+{
+public:
+    explicit TFProbaSiatki(TADOConnection& db) : TFFormatka(nullptr)
+    {
+        setObjectName(QStringLiteral("FProbaSiatki"));
+        Rows.SetConnection(&db);
+        Rows.SqlSource = QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI");
+        Rows.SqlMainID = QStringLiteral("ID");
+        Rows.SqlOrder = QStringLiteral("Akronim");
+        Grid = new TWFDBGrid(Client);
+        Grid->IniSection = QStringLiteral("FProbaSiatki DBGrid");
+        Grid->AddCol(QStringLiteral("Akronim"), QStringLiteral("Akronim"), 100);
+        Grid->AddCol(QStringLiteral("Tekst"), QStringLiteral("Treść"), 200);
+        Grid->SetDataSet(&Rows);
+    }
+    TWFADODataSet Rows;
+    TWFDBGrid* Grid;
+};
+
+// A list grid inside an editor keeps the widths the user gave it when the editor closes.
+TEST_F(SmallDialogsTest, AListGridInsideAnEditorKeepsItsLayoutWhenTheEditorCloses)
+{
+    {
+        TFProbaSiatki editor(Db());
+        Ui->QueueForm<TFProbaSiatki>([](TFProbaSiatki& form) {
+            form.Grid->Init();
+            form.Grid->horizontalHeader()->resizeSection(form.Grid->Model()->ModelColumn(1), 287);
+            form.BOK->click();
+        });
+        EXPECT_EQ(editor.ShowModal(), mrOk);
+    }
+    TFProbaSiatki again(Db());
+    Ui->QueueForm<TFProbaSiatki>([](TFProbaSiatki& form) {
+        form.Grid->Init();
+        EXPECT_EQ(form.Grid->Columns()[1].Width, 287);
+        EXPECT_EQ(form.Grid->columnWidth(form.Grid->Model()->ModelColumn(1)), 287);
+        form.BOK->click();
+    });
+    EXPECT_EQ(again.ShowModal(), mrOk);
 }
 
 // A dialog's table keeps the user's column order and widths in the user's grid-layout file, and
