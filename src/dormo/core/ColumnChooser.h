@@ -1,6 +1,6 @@
 #pragma once
-// The window in which the user chooses a grid's visible columns. The framework registers it;
-// without one the data module uses the platform's plain chooser.
+// The window in which the user chooses a grid's visible columns. The framework registers it when
+// the program starts.
 
 #include <functional>
 

@@ -61,6 +61,7 @@ TDataM::TDataM(QObject* owner) : QObject(owner)
     const int iconSets[IconListCount] = {0, 1, 2, 3, 7, 8, 8, 4, 5, 6};
     for (int list = 0; list < IconListCount; ++list)
         IconLists[list] = TZasoby::ListaIkon(iconSets[list]);
+    TWFDBGrid::Images = GridIcons;
     BrowseConnection = newConnection(this, "BrowseConnection", 120);
     BrowseConnection->CursorLocation = clUseServer;
     BrowseConnection->IsolationLevel = ilReadCommitted;

@@ -304,8 +304,6 @@ void TDataM::ChooseColumns(TWFDBGrid* grid)
         return;
     if (const ColumnChooser& chooser = InstalledColumnChooser())
         chooser(*grid);
-    else
-        ChooseGridColumns(*grid);
 }
 
 int TDataM::PayrollPostingKind(bool ask)

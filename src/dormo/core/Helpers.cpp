@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 #include "dormo/core/Data.h"
@@ -16,6 +19,7 @@
 #include "dormo/core/Scoped.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FormatSettings.h"
@@ -217,16 +221,49 @@ void ReplaceOrAddMemoLine(QPlainTextEdit* memo, const QString& fragment, const Q
     memo->setPlainText(lines.join(u'\n'));
 }
 
+namespace {
+
+// The section of a dialog's table or tree: the window's name and the view's; a view without a
+// name has none, so two unnamed views never share one layout.
+QString helpersViewSection(const QAbstractItemView& view)
+{
+    const QWidget* window = view.window();
+    if (view.objectName().isEmpty() || !window || window->objectName().isEmpty()) return {};
+    return window->objectName() + u'.' + view.objectName();
+}
+
+QHeaderView* helpersColumnsHeader(QObject* object)
+{
+    if (auto* table = qobject_cast<QTableView*>(object)) return table->horizontalHeader();
+    if (auto* tree = qobject_cast<QTreeView*>(object)) return tree->isHeaderHidden() ? nullptr : tree->header();
+    return nullptr;
+}
+
+} // namespace
+
 void SaveGridLayouts(QObject* owner)
 {
     TWaitCursor cursor;
     for (QObject* child : owner->children()) {
-        if (auto* grid = dynamic_cast<GridLayoutOwner*>(child)) {
-            grid->Save();
-            grid->Stop();
+        if (auto* grid = qobject_cast<TWFDBGrid*>(child)) {
+            // A grid that never read its layout keeps the one stored.
+            if (grid->Initialized()) grid->Save();
+        } else if (QHeaderView* header = helpersColumnsHeader(child)) {
+            SaveViewLayout(*header, helpersViewSection(*static_cast<QAbstractItemView*>(child)));
         } else {
             SaveGridLayouts(child);
         }
+    }
+}
+
+void LoadGridLayouts(QObject* owner)
+{
+    for (QObject* child : owner->children()) {
+        if (qobject_cast<TWFDBGrid*>(child)) continue; // it reads its own when it starts
+        if (QHeaderView* header = helpersColumnsHeader(child))
+            LoadViewLayout(*header, helpersViewSection(*static_cast<QAbstractItemView*>(child)));
+        else
+            LoadGridLayouts(child);
     }
 }
 

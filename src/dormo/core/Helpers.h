@@ -36,18 +36,13 @@ QString EncloseWith(const QString& text, const QString& prefix, const QString& s
 // Replaces every line of the memo that contains fragment by line; appends line when none does.
 void ReplaceOrAddMemoLine(QPlainTextEdit* memo, const QString& fragment, const QString& line);
 
-// What SaveGridLayouts asks of a list grid: store its layout in the user's grid-layout file and
-// stop its pending work.
-class GridLayoutOwner
-{
-public:
-    virtual ~GridLayoutOwner() = default;
-    virtual void Save() = 0;
-    virtual void Stop() = 0;
-};
-
-// Saves and stops every grid of the window (frames included), in the order they were created.
+// Saves the layout of every grid of the window (frames included), in the order they were made:
+// the list grids that have started, and the tables and trees of dialogs, in the user's
+// grid-layout file.
 void SaveGridLayouts(QObject* owner);
+// Gives the tables and trees of the window the layouts saved for them (list grids read theirs
+// when they start).
+void LoadGridLayouts(QObject* owner);
 
 // The display text of a grid cell of a date, time or date-time column: the value formatted with
 // the column's display format (Qt date-format letters), else with the short date format, the

@@ -8,6 +8,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/PrintOptions.h"
+#include "platform/base/ControlColours.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/FormatSettings.h"
 #include "platform/vcl/IniFile.h"
@@ -129,7 +130,14 @@ void TDataM::LoadUserPreferences()
                              UserPreferences::ToColor(UserPreferences::BrowserTlo),
                              UserPreferences::ToColor(UserPreferences::BrowserAktywneZaznaczenie),
                              UserPreferences::ToColor(UserPreferences::BrowserNieaktywneZaznaczenie),
-                             UserPreferences::Wheel};
+                             UserPreferences::Wheel,
+                             UserPreferences::BrowserZnacznik,
+                             UserPreferences::BrowserSortowanie,
+                             UserPreferences::BrowserSortowanieWGore};
+    // The control package's settings: shortcut labels made from now on, and the focused control.
+    TWFShortcutLabel::MyColor = UserPreferences::ToColor(UserPreferences::Skroty);
+    WFControlsActiveColor = UserPreferences::ToColor(UserPreferences::AktywneTlo);
+    InstallActiveControlColour();
     if (MainFormHooks) MainFormHooks->LoadToolbars(ini);
     SingleWindowPerKind = ini.ReadBool(kInne, QStringLiteral("JednoOknoWatku"), SingleWindowPerKind);
     LoadPrintOptions(ini);

@@ -28,6 +28,7 @@
 #include "dormo/core/Tex.h"
 #include "dormo/framework/WindowSnapshot.h"
 #include "dormo/framework/XlsxExport.h"
+#include "platform/base/ControlColours.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/grid/WFADODataSet.h"
@@ -98,7 +99,7 @@ QLabel* KeyLabel(QWidget* parent, const char* name, const QString& key)
 {
     auto* label = new QLabel(key, parent);
     label->setObjectName(QString::fromLatin1(name));
-    SetColour(label, {QPalette::WindowText}, QColor(128, 128, 128));
+    TWFShortcutLabel::Apply(label);
     return label;
 }
 

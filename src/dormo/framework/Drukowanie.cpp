@@ -31,6 +31,7 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/framework/Xaml.h"
+#include "platform/base/ControlColours.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/Markup.h"
@@ -170,7 +171,8 @@ TFDrukowanie::TFDrukowanie(QWidget* owner) : TFFormatka(owner)
             button->setFocusPolicy(Qt::NoFocus);
             button->setAutoDefault(false);
             auto* label = new QLabel(key, Panel1);
-            label->setStyleSheet(QStringLiteral("color: gray; font-weight: bold;"));
+            label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            TWFShortcutLabel::Apply(label);
             auto* box = new QVBoxLayout;
             box->addWidget(button);
             box->addWidget(label);

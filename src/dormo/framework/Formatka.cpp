@@ -29,6 +29,7 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/framework/WindowSnapshot.h"
+#include "platform/base/ControlColours.h"
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -65,7 +66,7 @@ QLabel* keyLabel(QWidget* parent, const char* name, const QString& caption)
     font.setPixelSize(11);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: grey"));
+    TWFShortcutLabel::Apply(label);
     return label;
 }
 
@@ -554,6 +555,7 @@ void TFFormatka::DoShow()
         ++openDialogs;
     }
     setChildWindowsEnabled(false);
+    LoadGridLayouts(this);
     ArrangeTitleBar();
     ResetTouched();
 }

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/base/ControlColours.h"
+
 TFKreator::TFKreator(QWidget* owner) : TFFormatka(owner)
 {
     setObjectName(QStringLiteral("FKreator"));
@@ -80,6 +82,7 @@ TFKreator::TFKreator(QWidget* owner) : TFFormatka(owner)
         b->setFocusPolicy(Qt::StrongFocus);
         auto* label = new QLabel(key, Panel1);
         label->setAlignment(Qt::AlignHCenter);
+        TWFShortcutLabel::Apply(label);
         column->addWidget(b);
         column->addWidget(label);
         bottom->insertLayout(at++, column);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/framework/Formatka.h"
+#include "platform/base/ControlColours.h"
 #include "platform/base/UiService.h"
 
 TFListaWyboru::TFListaWyboru(QWidget* owner) : QDialog(owner)
@@ -26,6 +27,7 @@ TFListaWyboru::TFListaWyboru(QWidget* owner) : QDialog(owner)
         box->addWidget(button);
         auto* label = new QLabel(key, panel);
         label->setAlignment(Qt::AlignHCenter);
+        TWFShortcutLabel::Apply(label);
         box->addWidget(label);
         buttons->addLayout(box);
     };

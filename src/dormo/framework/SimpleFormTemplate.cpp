@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/base/ControlColours.h"
 #include "platform/base/UiService.h"
 
 TSimpleFormTemplate::TSimpleFormTemplate(QWidget* owner) : QDialog(owner)
@@ -81,6 +82,7 @@ TSimpleFormTemplate::TSimpleFormTemplate(QWidget* owner) : QDialog(owner)
     CloseLabel = new QLabel(QStringLiteral("Esc"), ButtonPanel);
     CloseLabel->setObjectName(QStringLiteral("CloseLabel"));
     CloseLabel->setAlignment(Qt::AlignHCenter);
+    TWFShortcutLabel::Apply(CloseLabel);
     column->addWidget(CloseButton);
     column->addWidget(CloseLabel);
     buttons->addLayout(column);

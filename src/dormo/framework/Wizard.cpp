@@ -12,6 +12,7 @@
 #include "dormo/core/Application.h"
 #include "dormo/core/Data.h"
 #include "dormo/framework/Formatka.h"
+#include "platform/base/ControlColours.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
@@ -45,6 +46,7 @@ QLabel* WizardKeyLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignHCenter);
+    TWFShortcutLabel::Apply(label);
     return label;
 }
 

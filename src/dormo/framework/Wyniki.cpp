@@ -24,6 +24,7 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
+#include "platform/base/ControlColours.h"
 #include "platform/vcl/IniFile.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MapiMail.h"
@@ -57,7 +58,8 @@ QString ReadSetting(const QString& key, const QString& fallback)
 QLabel* ShortcutLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: gray; font-weight: bold;"));
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    TWFShortcutLabel::Apply(label);
     return label;
 }
 

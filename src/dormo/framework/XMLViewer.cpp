@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/base/ControlColours.h"
+
 TXmlBrowser::TXmlBrowser(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
@@ -55,7 +57,8 @@ TFXMLViewer::TFXMLViewer(QWidget* owner) : QDialog(owner)
     bottom->addStretch(1);
     WFShortcutLabel1 = new QLabel(QStringLiteral("Esc"), Panel1);
     WFShortcutLabel1->setObjectName(QStringLiteral("WFShortcutLabel1"));
-    WFShortcutLabel1->setStyleSheet(QStringLiteral("color: gray; font-weight: bold;"));
+    WFShortcutLabel1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    TWFShortcutLabel::Apply(WFShortcutLabel1);
     WFBitBtn1 = new QPushButton(QStringLiteral("Zamknij"), Panel1);
     WFBitBtn1->setObjectName(QStringLiteral("WFBitBtn1"));
     WFBitBtn1->setDefault(true);

@@ -317,8 +317,11 @@ void TFMain::afterSignIn()
     AssignToolbars();
     enterEmptyContext();
     IdleTimer->setInterval(ProgramOptions::InterwalOnIdle * ProgramOptions::InterwalOnIdleN * 1000);
+    // The program is idle once the sign-in is done: the first stretch of inactivity counts from here.
     if (IdleTimer->interval() <= 0)
         IdleTimer->stop();
+    else
+        IdleTimer->start();
     m_signedIn = true;
 }
 
@@ -465,11 +468,6 @@ void TFMain::mOProgramieClick()
 {
     TFAbout about(this);
     UiService::Current().RunModal(about);
-}
-
-void TFMain::mWpisyDoPolaUwagClick()
-{
-    RunMenuItem(mWpisyDoPolaUwag);
 }
 
 int TFMain::WorkAreaHeight() const

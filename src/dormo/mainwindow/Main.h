@@ -103,7 +103,6 @@ public:
     void mPonowneWejscieClick();
     void mKoniecPracyZProgramemClick();
     void mOProgramieClick();
-    void mWpisyDoPolaUwagClick();
     // The window commands.
     void mOknaKaskadaClick();
     void mOknaWPionieClick();
@@ -168,7 +167,6 @@ private:
     void buildCommandMenus();
     void setItemVisible(const QString& name, bool visible);
     void setItemEnabled(const QString& name, bool enabled);
-    bool isItemVisible(const QString& name) const;
 
     // The commands (MainCommands.cpp).
     void openList(QAction* sender, int kind, int owner = 0, int image = -2,

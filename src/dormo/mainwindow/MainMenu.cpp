@@ -656,12 +656,6 @@ bool TFMain::IsItemEnabled(const QAction* item)
     return state.isValid() ? state.toBool() : true;
 }
 
-bool TFMain::isItemVisible(const QString& name) const
-{
-    const QAction* item = Item(name);
-    return item && item->isVisible();
-}
-
 // ---- dispatch ----------------------------------------------------------------------------------
 
 void TFMain::RunMenuItem(QAction* item)

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
@@ -341,6 +342,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (markerColumn(index)) {
+            paintMarker(painter, option, index);
+            return;
+        }
         const int declared = m_grid->Model()->DeclaredColumn(index.column());
         if (!m_grid->OnDrawCell || declared < 0) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -360,6 +365,75 @@ public:
                                                                               : QPalette::Text);
     }
 
+    // A click anywhere in the marker cell marks or unmarks the row.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (!markerColumn(index))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !option.rect.contains(mouse->position().toPoint()))
+            return false;
+        m_grid->Model()->ToggleMark(index.row());
+        return true;
+    }
+
+private:
+    // The check column drawn with the user's marker picture (when the grid has its pictures).
+    bool markerColumn(const QModelIndex& index) const
+    {
+        const int marker = TWFDBGrid::Appearance.CheckBoxID;
+        return m_grid->Model()->HasCheckColumn() && index.column() == 0 && marker >= 0 &&
+               marker < TWFDBGrid::Images.size();
+    }
+
+    void paintMarker(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        o.text.clear();
+        if (QStyle* style = o.widget ? o.widget->style() : nullptr)
+            style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        if (!m_grid->Model()->IsMarked(index.row()))
+            return;
+        const QPixmap& picture = TWFDBGrid::Images[TWFDBGrid::Appearance.CheckBoxID];
+        painter->drawPixmap(option.rect.left() + (option.rect.width() - picture.width()) / 2,
+                            option.rect.top() + (option.rect.height() - picture.height()) / 2, picture);
+    }
+
+    TWFDBGrid* m_grid;
+};
+
+// The header: a column's title, and on the column the list is sorted on the user's arrow picture
+// at its right edge.
+class GridHeader : public QHeaderView
+{
+public:
+    explicit GridHeader(TWFDBGrid* grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
+    {
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        const int image = m_grid->SortArrowImage(logicalIndex);
+        if (image < 0 || image >= TWFDBGrid::Images.size())
+            return;
+        const QPixmap& arrow = TWFDBGrid::Images[image];
+        painter->drawPixmap(rect.right() - arrow.width() - 2, rect.top() + (rect.height() - arrow.height()) / 2,
+                            arrow);
+    }
+
 private:
     TWFDBGrid* m_grid;
 };
@@ -374,6 +448,7 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     setObjectName(QStringLiteral("DBGrid"));
     m_model = new TWFGridModel(nullptr, &m_columns, this);
     setModel(m_model);
+    setHorizontalHeader(new GridHeader(this));
     connect(m_model, &TWFGridModel::MarksChanged, this, &TWFDBGrid::ChangeCheckState);
     setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -452,6 +527,15 @@ void TWFDBGrid::SetCheckColumn(bool on)
 }
 
 bool TWFDBGrid::HasCheckColumn() const { return m_model->HasCheckColumn(); }
+
+int TWFDBGrid::SortArrowImage(int section) const
+{
+    const int declared = m_model->DeclaredColumn(section);
+    if (!m_dataSet || declared < 0 || declared >= m_columns.size() || m_dataSet->UserSortColumn().isEmpty() ||
+        m_columns[declared].FieldName.compare(m_dataSet->UserSortColumn(), Qt::CaseInsensitive) != 0)
+        return -1;
+    return m_dataSet->UserSortDescending() ? Appearance.DnArrowID : Appearance.UpArrowID;
+}
 
 QString TWFDBGrid::section() const { return IniSection.isEmpty() ? objectName() : IniSection; }
 
@@ -579,6 +663,7 @@ void TWFDBGrid::headerClicked(int section)
                             !m_dataSet->UserSortDescending();
     m_dataSet->SetUserSort(field, descending);
     RefreshIt();
+    horizontalHeader()->viewport()->update();
 }
 
 QStringList TWFDBGrid::MarkedKeys() const { return m_model->MarkedKeys(); }
@@ -760,34 +845,43 @@ void TWFDBGrid::keepRowsAroundView()
     m_keepingRows = false;
 }
 
-// ---- column chooser ----------------------------------------------------------------------------
+// ---- tables and trees of dialogs ---------------------------------------------------------------
 
-bool ChooseGridColumns(TWFDBGrid& grid)
+void SaveViewLayout(const QHeaderView& header, const QString& section)
 {
-    QDialog dialog(grid.window());
-    dialog.setObjectName(QStringLiteral("FKolumny"));
-    dialog.setWindowTitle(QStringLiteral("Konfiguracja kolumn"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("CheckList"));
-    for (const TWFColumn& c : grid.Columns()) {
-        auto* item = new QListWidgetItem(c.Title, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(c.Width > 0 ? Qt::Checked : Qt::Unchecked);
+    if (TWFDBGrid::IniFile.isEmpty() || section.isEmpty())
+        return;
+    QStringList columns;
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int logical = header.logicalIndex(visual);
+        // A hidden column has no width of its own any more: it comes back at the default one.
+        const int width = header.isSectionHidden(logical) ? -std::max(1, header.defaultSectionSize())
+                                                          : header.sectionSize(logical);
+        columns.append(QString::number(logical) + u':' + QString::number(width));
     }
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (UiService::Current().RunModal(dialog) != QDialog::Accepted)
-        return false;
-    QList<bool> ticked;
-    for (int i = 0; i < list->count(); ++i)
-        ticked.append(list->item(i)->checkState() == Qt::Checked);
-    ApplyColumnChoice(grid, ticked);
-    return true;
+    TIniFile(TWFDBGrid::IniFile).WriteString(section, QStringLiteral("Kolumny"), columns.join(u','));
 }
+
+void LoadViewLayout(QHeaderView& header, const QString& section)
+{
+    if (TWFDBGrid::IniFile.isEmpty() || section.isEmpty())
+        return;
+    const QString stored = TIniFile(TWFDBGrid::IniFile).ReadString(section, QStringLiteral("Kolumny"), {});
+    int visual = 0;
+    for (const QString& entry : stored.split(u',', Qt::SkipEmptyParts)) {
+        bool numberOk = false;
+        bool widthOk = false;
+        const int logical = entry.section(u':', 0, 0).toInt(&numberOk);
+        const int width = entry.section(u':', 1, 1).toInt(&widthOk);
+        if (!numberOk || !widthOk || width == 0 || logical < 0 || logical >= header.count())
+            continue;
+        header.moveSection(header.visualIndex(logical), visual++);
+        header.resizeSection(logical, std::abs(width));
+        header.setSectionHidden(logical, width < 0);
+    }
+}
+
+// ---- column chooser ----------------------------------------------------------------------------
 
 void ApplyColumnChoice(TWFDBGrid& grid, const QList<bool>& ticked)
 {

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPixmap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@
 
 #include "platform/db/Cursor.h"
 
+class QHeaderView;
 class QPainter;
 class TWFADODataSet;
 
@@ -116,8 +118,9 @@ private:
     QSet<QString> m_marks;
 };
 
-// The look of the grids: line colours, background, the selected row with and without focus, and
-// the rows one step of the mouse wheel moves.
+// The look of the grids: line colours, background, the selected row with and without focus, the
+// rows one step of the mouse wheel moves, and the pictures (numbers in TWFDBGrid::Images) of the
+// row marker and of the sort arrows in the header.
 struct TWFGridLook
 {
     QColor EvenLineColor = QColor(233, 255, 210);
@@ -126,6 +129,9 @@ struct TWFGridLook
     QColor ActiveHighlightColor = QColor(0, 0, 0);
     QColor InactiveHighlightColor = QColor(128, 128, 128);
     int WheelMovement = 1;
+    int CheckBoxID = 10; // a marked row
+    int DnArrowID = 0;   // the column sorted descending
+    int UpArrowID = 1;   // the column sorted ascending
 };
 
 class TWFDBGrid : public QTableView
@@ -141,6 +147,9 @@ public:
     // How every grid looks and scrolls: the signed-in user's preferences, set when they are
     // loaded and taken by each grid as it is made.
     static inline TWFGridLook Appearance;
+    // The grids' pictures (the data module's list): the sort arrows and row markers the look
+    // names. Without them a marked row shows a ticked box and the header no arrow.
+    static inline QList<QPixmap> Images;
 
     void SetDataSet(TWFADODataSet* dataSet);
     TWFADODataSet* DataSet() const { return m_dataSet; }
@@ -156,6 +165,9 @@ public:
     // The check column for marking rows (the grid's fixed column).
     void SetCheckColumn(bool on);
     bool HasCheckColumn() const;
+    // The picture number the header shows on a model column: the down arrow when the list is
+    // sorted on it descending, the up arrow ascending; -1 for the other columns.
+    int SortArrowImage(int section) const;
 
     // The section of the settings file keeping this grid's layout.
     QString IniSection;
@@ -230,6 +242,9 @@ private:
     bool m_keepingRows = false;
 };
 
-// The column chooser: one ticked line per column shown; on OK ticked columns come back with
-// their stored width, unticked ones are hidden (width -1). Returns whether the user pressed OK.
-bool ChooseGridColumns(TWFDBGrid& grid);
+// The column order and widths of a table or tree in a dialog (not a list grid, which keeps its
+// own), in the grids' settings file under the section: key "Kolumny", the columns in the order
+// shown as "number:width", a hidden column with its width negative. Nothing happens without
+// the settings file; a stored layout of other columns is ignored column by column.
+void SaveViewLayout(const QHeaderView& header, const QString& section);
+void LoadViewLayout(QHeaderView& header, const QString& section);

@@ -10,9 +10,10 @@
 
 namespace {
 
-// The sets, by the meaning of their places. Set 2 is every grid's picture list: the states a
-// cell shows (done, error, warning, information, question, locked, sent, being edited, in
-// progress, linked document, important, cancelled). Set 4 holds the buttons' glyphs (1 the
+// The sets, by the meaning of their places. Set 2 is every grid's picture list: 0 to 9 the sort
+// arrows in pairs (descending, ascending), 10 to 24 the row markers a user may choose, then the
+// states a cell shows (done, error, warning, information, question, locked, sent, being edited,
+// in progress, linked document, important, cancelled). Set 4 holds the buttons' glyphs (1 the
 // printer, 2 the information).
 const QList<QStringList>& iconSets()
 {
@@ -27,8 +28,15 @@ const QList<QStringList>& iconSets()
          "x-office-spreadsheet-symbolic", "x-office-calendar-symbolic", "mail-unread-symbolic",
          "accessories-calculator-symbolic", "computer-symbolic", "user-info-symbolic", "folder-documents-symbolic",
          "text-x-generic-symbolic"},
-        // 2: states shown in grid cells
-        {"object-select-symbolic", "dialog-error-symbolic", "dialog-warning-symbolic",
+        // 2: grids: sort arrows, row markers, states shown in cells
+        {"pan-down-symbolic", "pan-up-symbolic", "go-down-symbolic", "go-up-symbolic",
+         "view-sort-descending-symbolic", "view-sort-ascending-symbolic", "go-bottom-symbolic", "go-top-symbolic",
+         "view-sort-descending-rtl-symbolic", "view-sort-ascending-rtl-symbolic",
+         "object-select-symbolic", "checkbox-checked-symbolic", "emblem-ok-symbolic", "emblem-default-symbolic",
+         "radio-checked-symbolic", "media-record-symbolic", "starred-symbolic", "semi-starred-symbolic",
+         "emblem-important-symbolic", "emblem-favorite-symbolic", "bookmark-new-symbolic",
+         "user-bookmarks-symbolic", "mark-location-symbolic", "view-pin-symbolic", "emoji-flags-symbolic",
+         "object-select-symbolic", "dialog-error-symbolic", "dialog-warning-symbolic",
          "dialog-information-symbolic", "dialog-question-symbolic", "changes-prevent-symbolic", "mail-send-symbolic",
          "document-edit-symbolic", "content-loading-symbolic", "mail-attachment-symbolic",
          "emblem-important-symbolic", "process-stop-symbolic"},

@@ -6,6 +6,8 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/MailHooks.h"
 #include "platform/db/ADOCommand.h"
+#include "platform/db/Parameters.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
@@ -169,18 +171,34 @@ TEST_F(ParameterStatements, DatesAndEmptyDatesReachTheDatabase)
     EXPECT_TRUE(Db().Scalar(QStringLiteral("select D from T where ID = 2")).isNull());
 }
 
-TEST(AddParameter, AddsATypedNamedParameterAndNothingWithoutACommand)
+// Parameters added one by one reach the procedure the command calls, and an output parameter
+// comes back with what the procedure set.
+TEST_F(ParameterStatements, AddedParametersReachTheCalledProcedureAndOutputsComeBack)
 {
-    TDataM::AddParameter(nullptr, ftInteger, pdInput, 5,
-                         QStringLiteral("@Rok")); // no crash, nothing to add to
+    QVariant year;
+    QVariant name;
+    dormo::db::RegisterProcedure({QStringLiteral("TEST_DODAJ_PARAMETR"),
+                                  {QStringLiteral("@Rok"), QStringLiteral("@Nazwa")},
+                                  [&](dormo::db::ProcedureCall& call) {
+                                      year = call.Arg(QStringLiteral("@Rok"));
+                                      name = call.Arg(QStringLiteral("@Nazwa"));
+                                      const QString numbered =
+                                          name.toString() + QString::number(call.IntArg(QStringLiteral("@Rok")));
+                                      call.SetOutput(QStringLiteral("@Nazwa"), numbered);
+                                  }});
     TADOCommand command;
-    TDataM::AddParameter(&command, ftString, pdInputOutput, QStringLiteral("x"), QStringLiteral("@Nazwa"));
-    ASSERT_EQ(command.Parameters()->Count(), 1);
-    const TParameter* parameter = command.Parameters()->Items(0);
-    EXPECT_EQ(parameter->Name, QStringLiteral("@Nazwa"));
-    EXPECT_EQ(parameter->DataType, ftString);
-    EXPECT_EQ(parameter->Direction, pdInputOutput);
-    EXPECT_EQ(parameter->Value, QVariant(QStringLiteral("x")));
+    command.SetConnection(&Db());
+    command.CommandType = cmdStoredProc;
+    command.SetCommandText(QStringLiteral("TEST_DODAJ_PARAMETR"));
+    TDataM::AddParameter(&command, ftInteger, pdInput, 2024, QStringLiteral("@Rok"));
+    TDataM::AddParameter(&command, ftString, pdInputOutput, QStringLiteral("FV "), QStringLiteral("@Nazwa"));
+    command.Execute();
+    EXPECT_EQ(year.toInt(), 2024);
+    EXPECT_EQ(name, QVariant(QStringLiteral("FV ")));
+    EXPECT_EQ(command.Parameters()->ParamByName(QStringLiteral("@Nazwa"))->Value, QVariant(QStringLiteral("FV 2024")));
+
+    // Without a command there is nothing to add to: nothing happens.
+    TDataM::AddParameter(nullptr, ftInteger, pdInput, 5, QStringLiteral("@Rok"));
 }
 
 } // namespace

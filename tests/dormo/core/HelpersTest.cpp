@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -15,8 +18,10 @@
 #include "dormo/core/Helpers.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
@@ -66,32 +71,60 @@ TEST(MemoLines, ALineNoLineContainsIsAppended)
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("Host=c\nPort=2"));
 }
 
-class FakeGrid : public QWidget, public GridLayoutOwner
+// A window with a tree, a table inside a frame, a table without a name and a list grid that
+// never started.
+struct LayoutWindow
 {
-public:
-    FakeGrid(QWidget* parent, QString name, QStringList& log) : QWidget(parent), m_log(log)
+    LayoutWindow()
     {
-        setObjectName(std::move(name));
+        window.setObjectName(QStringLiteral("FProba"));
+        tree = new QTreeWidget(&window);
+        tree->setObjectName(QStringLiteral("drzewo"));
+        tree->setColumnCount(3);
+        auto* frame = new QFrame(&window);
+        table = new QTableWidget(2, 3, new QWidget(frame));
+        table->setObjectName(QStringLiteral("tabela"));
+        unnamed = new QTableWidget(1, 2, &window);
+        grid = new TWFDBGrid(&window);
+        grid->setObjectName(QStringLiteral("siatka"));
     }
-    void Save() override { m_log.append(objectName() + QStringLiteral(".Save")); }
-    void Stop() override { m_log.append(objectName() + QStringLiteral(".Stop")); }
-
-private:
-    QStringList& m_log;
+    QWidget window;
+    QTreeWidget* tree;
+    QTableWidget* table;
+    QTableWidget* unnamed;
+    TWFDBGrid* grid;
 };
 
-TEST(GridLayouts, EveryGridOfTheWindowAndItsFramesIsSavedThenStoppedInOrder)
+TEST(GridLayouts, TheTablesAndTreesOfAWindowAndItsFramesComeBackAsTheUserLeftThem)
 {
-    QStringList log;
-    QWidget window;
-    new FakeGrid(&window, QStringLiteral("first"), log);
-    auto* frame = new QFrame(&window);
-    auto* panel = new QWidget(frame);
-    new FakeGrid(panel, QStringLiteral("inFrame"), log);
-    new FakeGrid(&window, QStringLiteral("last"), log);
-    SaveGridLayouts(&window);
-    EXPECT_EQ(log, QStringList({"first.Save", "first.Stop", "inFrame.Save", "inFrame.Stop", "last.Save",
-                                "last.Stop"}));
+    QTemporaryDir folder;
+    const QString usersFile = TWFDBGrid::IniFile;
+    TWFDBGrid::IniFile = folder.path() + QStringLiteral("/sylvo.ini");
+    {
+        LayoutWindow first;
+        first.tree->header()->resizeSection(1, 140);
+        first.tree->header()->moveSection(2, 0);
+        first.table->horizontalHeader()->resizeSection(0, 77);
+        first.table->setColumnHidden(2, true);
+        first.unnamed->horizontalHeader()->resizeSection(0, 99);
+        SaveGridLayouts(&first.window);
+    }
+    LayoutWindow second;
+    LoadGridLayouts(&second.window);
+    EXPECT_EQ(second.tree->header()->logicalIndex(0), 2);
+    EXPECT_EQ(second.tree->header()->logicalIndex(1), 0);
+    EXPECT_EQ(second.tree->header()->sectionSize(1), 140);
+    EXPECT_EQ(second.table->horizontalHeader()->sectionSize(0), 77);
+    EXPECT_TRUE(second.table->isColumnHidden(2));
+    EXPECT_NE(second.unnamed->horizontalHeader()->sectionSize(0), 99) << "a view without a name has no layout";
+    // Only the two named views were written: the grid that never started keeps what it had.
+    EXPECT_EQ(TIniFile(TWFDBGrid::IniFile).ReadSections(),
+              QStringList({QStringLiteral("FProba.drzewo"), QStringLiteral("FProba.tabela")}));
+
+    // The hidden column, shown again, gets a width of its own.
+    second.table->setColumnHidden(2, false);
+    EXPECT_GT(second.table->horizontalHeader()->sectionSize(2), 0);
+    TWFDBGrid::IniFile = usersFile;
 }
 
 struct DateCellCase

@@ -571,6 +571,37 @@ TEST_F(CompanyDeletionTest, TheOpenCompanyIsNotRemovedWhateverElseIsMarked)
     EXPECT_EQ(Companies(), QStringLiteral("1:1,2:1,3:1"));
 }
 
+// The context the main window is in decides which record may not be deleted: the open company
+// in a company's context, the open partner in a partner's; in the empty context neither.
+TEST_F(RecordsTest, TheOpenContextKeepsItsOwnRecordFromDeletion)
+{
+    struct Case
+    {
+        TContext::TState state;
+        int kind;
+        const char* refusal; // nullptr: the delete goes on
+    };
+    const char* const company = "Nie można usunąć firmy będąc w jej kontekście!";
+    const char* const partner = "Nie można usunąć udziałowca będąc w jego kontekście!";
+    const Case cases[] = {
+        {TContext::Company, 3, company}, {TContext::Company, 1, nullptr}, {TContext::Partner, 1, partner},
+        {TContext::Partner, 3, nullptr}, {TContext::Empty, 3, nullptr},   {TContext::Empty, 1, nullptr},
+    };
+    TAktualnaFirma::ID = 3;
+    TAktualnyUdzialowiec::ID = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state " << int(c.state) << ", kind " << c.kind);
+        Ctx->SetState(c.state);
+        const qsizetype shown = Ui->Messages().size();
+        if (c.refusal) Ui->ExpectMessage(QString::fromUtf8(c.refusal));
+        const int result = CheckBeforeDelete(c.kind, DataM->EditCommand, nullptr, nullptr,
+                                             {QStringLiteral("1"), QStringLiteral(" 3 ")});
+        EXPECT_EQ(result < 0, c.refusal != nullptr) << result;
+        EXPECT_EQ(Ui->Messages().size() - shown, c.refusal ? 1 : 0);
+    }
+    Ctx->SetState(TContext::Empty);
+}
+
 TEST_F(RecordsTest, TheFactoryChoosesTheEditorByTypeAndItsSpecialCases)
 {
     for (int type : {0, 10, 195}) {

@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include <iostream>
+#include <grp.h>
 #include <unistd.h>
 #include <QMessageBox>
 
@@ -20,6 +22,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
@@ -48,6 +51,39 @@ QString refusedUntouched(const QString& path, const QString& text)
     EXPECT_EQ(fileBytes(path), bytes) << path.toStdString();
     EXPECT_EQ(TConnectionString::GetConnectionString(), QString()) << "a refused database is not used";
     return shown.value(0);
+}
+
+// Root writes any file whatever its permissions, so the read-only case runs in this test program
+// started again as the unprivileged user "nobody", on a copy in a folder that user can read but
+// not write.
+void readOnlyAsAnotherUser(const QString& source)
+{
+    QTemporaryDir shared(QStringLiteral("/tmp/dormo-tylko-odczyt-XXXXXX"));
+    ASSERT_TRUE(shared.isValid());
+    const QString path = shared.path() + QStringLiteral("/tylko-odczyt.db");
+    ASSERT_TRUE(QFile::copy(source, path));
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readable));
+    ASSERT_TRUE(QFile::setPermissions(shared.path(), readable | QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                                                         QFileDevice::ExeGroup | QFileDevice::ExeOther |
+                                                         QFileDevice::WriteOwner | QFileDevice::WriteUser));
+    constexpr int cannotDrop = 77;
+    QProcess helper;
+    helper.setChildProcessModifier([] {
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(cannotDrop);
+    });
+    ASSERT_TRUE(StartHelperTest(helper, "DatabaseSetupHelper.DISABLED_AReadOnlyDatabaseIsReportedAsSuch",
+                                {{QStringLiteral("DORMO_READONLY_DB"), path}, {QStringLiteral("TMPDIR"), QStringLiteral("/tmp")}}));
+    helper.closeWriteChannel();
+    ASSERT_TRUE(helper.waitForFinished(-1));
+    const QString output = QString::fromUtf8(helper.readAllStandardOutput() + helper.readAllStandardError());
+    if (helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == cannotDrop) {
+        std::cout << "[   NOTE   ] this system does not let the tests become another user: read-only case skipped\n";
+        return;
+    }
+    EXPECT_EQ(helper.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 qsizetype countLog(const QString& text)
@@ -241,7 +277,7 @@ TEST(DatabaseSetup, ADamagedOrReadOnlyDatabaseIsReportedAsSuchAndLeftUntouched)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.readOnly && ::geteuid() == 0) {
-            std::cout << "[   NOTE   ] a read-only file is writable for root: case skipped\n";
+            readOnlyAsAnotherUser(source);
             continue;
         }
         const QString path = dir.path() + u'/' + QString::fromLatin1(c.name) + QStringLiteral(".db");
@@ -260,6 +296,17 @@ TEST(DatabaseSetup, ADamagedOrReadOnlyDatabaseIsReportedAsSuchAndLeftUntouched)
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.said))) << shown.toStdString();
         EXPECT_FALSE(shown.contains(QStringLiteral("nie jest bazą danych programu"))) << shown.toStdString();
     }
+}
+
+// The read-only file as a user who may not write it, in this test program run again.
+TEST(DatabaseSetupHelper, DISABLED_AReadOnlyDatabaseIsReportedAsSuch)
+{
+    const QString path = qEnvironmentVariable("DORMO_READONLY_DB");
+    if (path.isEmpty()) GTEST_SKIP() << "run by ADamagedOrReadOnlyDatabaseIsReportedAsSuchAndLeftUntouched";
+    ASSERT_NE(::geteuid(), 0u);
+    const QString shown = refusedUntouched(path, QStringLiteral("Nie można otworzyć bazy danych"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("tylko do odczytu"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("nie jest bazą danych programu"))) << shown.toStdString();
 }
 
 TEST(DatabaseSetup, StatementsOfAScriptAreSplitOutsideQuotesAndComments)

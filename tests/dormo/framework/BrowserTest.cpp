@@ -2,6 +2,9 @@
 // positions, the marked-only and current-year views, refresh on activation, and the grid
 // services of the data module.
 #include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,10 +19,12 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "dormo/core/UserPreferences.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/BrowserTree.h"
 #include "dormo/framework/Uwagi.h"
 #include "dormo/framework/UwagiB.h"
+#include "platform/base/ControlColours.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -473,7 +478,7 @@ TEST_F(BrowserTest, TheDataModulesIconListsHoldRealPicturesAndAStatusCellShowsIt
     grid.AddCol(QStringLiteral("STATUS"), QStringLiteral("Stan"), 60);
     grid.SetDataSet(&rows);
     grid.OnDrawCell = [](TWFDBGrid& g, int column, QString& text, const QRect& rect, QPainter& canvas) {
-        DataM->DrawGridIcon(g, column, text, rect, canvas, 0, 1, QStringLiteral("-1"), true);
+        DataM->DrawGridIcon(g, column, text, rect, canvas, 0, 26, QStringLiteral("-1"), true);
     };
     grid.resize(200, 120);
     grid.Init(QString());
@@ -552,6 +557,125 @@ TEST_F(BrowserTest, TheUsersColoursAndWheelReachListsTreesAndDialogs)
     TreeOfRemarksB tree;
     EXPECT_EQ(tree.ProTree->palette().color(QPalette::Base), QColor(192, 192, 192));
     TWFDBGrid::Appearance = {};
+}
+
+// Pictures of one colour each, so a picture of the window tells which of them was drawn.
+QList<QPixmap> BrowserTestPictures(int count)
+{
+    QList<QPixmap> pictures;
+    for (int i = 0; i < count; ++i) {
+        QPixmap picture(16, 16);
+        picture.fill(QColor::fromHsv(i * 359 / count, 255, 200));
+        pictures.append(picture);
+    }
+    return pictures;
+}
+
+bool BrowserTestShowsColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+void BrowserTestClick(QWidget* widget, const QPoint& at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+TEST_F(BrowserTest, TheUsersRowMarkerAndSortArrowsAreTheListsPictures)
+{
+    const QList<QPixmap> dataModulePictures = TWFDBGrid::Images;
+    ASSERT_GE(dataModulePictures.size(), 25) << "the arrows and markers are the data module's grid pictures";
+    TWFDBGrid::Images = BrowserTestPictures(25);
+    TIniFile& ini = *DataM->Ini();
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("BrowserZnacznik"), 13);
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("BrowserSortowanie"), 4);
+    DataM->LoadUserPreferences();
+    RegisterBrowser({115}, [](QWidget*, int) -> TBrowserProtocol* { return new MarkingRemarksB; });
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    ASSERT_NE(browser, nullptr);
+    TWFDBGrid* grid = browser->DBGrid;
+    browser->resize(900, 500);
+    ASSERT_GE(grid->Model()->rowCount(), 2);
+    const QColor marker = TWFDBGrid::Images[13].toImage().pixelColor(0, 0);
+
+    // A click in the marker cell marks the row: the user's marker is drawn there, not in the
+    // row left unmarked.
+    const QRect first = grid->visualRect(grid->model()->index(0, 0));
+    const QRect second = grid->visualRect(grid->model()->index(1, 0));
+    BrowserTestClick(grid->viewport(), first.center());
+    EXPECT_EQ(grid->MarkedCount(), 1);
+    QImage shot = grid->viewport()->grab().toImage();
+    EXPECT_TRUE(BrowserTestShowsColour(shot, first, marker));
+    EXPECT_FALSE(BrowserTestShowsColour(shot, second, marker));
+    BrowserTestClick(grid->viewport(), first.center());
+    EXPECT_EQ(grid->MarkedCount(), 0);
+    EXPECT_FALSE(BrowserTestShowsColour(grid->viewport()->grab().toImage(), first, marker));
+
+    // Sorting by a header: ascending shows the up arrow (the stored number + 1), again
+    // descending shows the stored one; the other columns show none.
+    QHeaderView* header = grid->horizontalHeader();
+    const int column = grid->Model()->ModelColumn(0);
+    const auto section = [&](int logical) {
+        return QRect(header->sectionViewportPosition(logical), 0, header->sectionSize(logical), header->height());
+    };
+    const QColor down = TWFDBGrid::Images[4].toImage().pixelColor(0, 0);
+    const QColor up = TWFDBGrid::Images[5].toImage().pixelColor(0, 0);
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending);
+        BrowserTestClick(header->viewport(), section(column).center());
+        ASSERT_EQ(grid->DataSet()->UserSortDescending(), descending);
+        shot = header->viewport()->grab().toImage();
+        EXPECT_TRUE(BrowserTestShowsColour(shot, section(column), descending ? down : up));
+        EXPECT_FALSE(BrowserTestShowsColour(shot, section(column), descending ? up : down));
+        EXPECT_FALSE(BrowserTestShowsColour(shot, section(column + 1), up));
+        EXPECT_FALSE(BrowserTestShowsColour(shot, section(column + 1), down));
+    }
+    browser->close();
+    TWFDBGrid::Images = dataModulePictures;
+    TWFDBGrid::Appearance = {};
+    RegisterStandardRemarks();
+}
+
+TEST_F(BrowserTest, ShortcutLabelsAndTheFocusedControlTakeTheUsersColours)
+{
+    TIniFile& ini = *DataM->Ini();
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("Skroty"), 255);          // red
+    ini.WriteInteger(QStringLiteral("Kolory"), QStringLiteral("AktywneTlo"), 65535);    // yellow
+    DataM->LoadUserPreferences();
+
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->WFShortcutEsc->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(browser->WFShortcutIns->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    browser->close();
+
+    // The control with the focus is yellow; when the focus moves on it has its own colour back.
+    TFUwagi editor;
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    const QColor own = editor.ETekst->palette().color(QPalette::Base);
+    ASSERT_NE(own, QColor(255, 255, 0));
+    editor.EAkronim->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor.EAkronim);
+    EXPECT_EQ(editor.EAkronim->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(editor.ETekst->palette().color(QPalette::Base), own);
+    editor.ETekst->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(editor.ETekst->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(editor.EAkronim->palette().color(QPalette::Base), own);
+    editor.hide();
+    UserPreferences::Reset();
+    TWFShortcutLabel::MyColor = UserPreferences::ToColor(UserPreferences::Skroty);
+    WFControlsActiveColor = UserPreferences::ToColor(UserPreferences::AktywneTlo);
 }
 
 } // namespace

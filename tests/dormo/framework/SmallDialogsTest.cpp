@@ -1,5 +1,6 @@
 // The small dialogs: the two-answer question, the list of identity-document kinds, the column
 // chooser of the list windows, the one-line text and the list of verified tax numbers.
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,11 +14,15 @@
 #include "dormo/framework/Choose.h"
 #include "dormo/framework/FmEditBox.h"
 #include "dormo/framework/FmListBox.h"
+#include "dormo/framework/Formatka.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/ListaWyboru.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/core/ColumnChooser.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
@@ -153,6 +158,92 @@ TEST_F(SmallDialogsTest, TheVerifiedNumbersListShowsDatesAsIsoAndOffersOnlyOk)
         form.BOK->click();
     });
     EXPECT_EQ(box.ShowModal(), mrOk);
+}
+
+// An editor with a list grid of its own: the rows of the remarks.
+class TFProbaSiatki : public TFFormatka
+{
+public:
+    explicit TFProbaSiatki(TADOConnection& db) : TFFormatka(nullptr)
+    {
+        setObjectName(QStringLiteral("FProbaSiatki"));
+        Rows.SetConnection(&db);
+        Rows.SqlSource = QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI");
+        Rows.SqlMainID = QStringLiteral("ID");
+        Rows.SqlOrder = QStringLiteral("Akronim");
+        Grid = new TWFDBGrid(Client);
+        Grid->IniSection = QStringLiteral("FProbaSiatki DBGrid");
+        Grid->AddCol(QStringLiteral("Akronim"), QStringLiteral("Akronim"), 100);
+        Grid->AddCol(QStringLiteral("Tekst"), QStringLiteral("Treść"), 200);
+        Grid->SetDataSet(&Rows);
+    }
+    TWFADODataSet Rows;
+    TWFDBGrid* Grid;
+};
+
+// A list grid inside an editor keeps the widths the user gave it when the editor closes.
+TEST_F(SmallDialogsTest, AListGridInsideAnEditorKeepsItsLayoutWhenTheEditorCloses)
+{
+    {
+        TFProbaSiatki editor(Db());
+        Ui->QueueForm<TFProbaSiatki>([](TFProbaSiatki& form) {
+            form.Grid->Init();
+            form.Grid->horizontalHeader()->resizeSection(form.Grid->Model()->ModelColumn(1), 287);
+            form.BOK->click();
+        });
+        EXPECT_EQ(editor.ShowModal(), mrOk);
+    }
+    TFProbaSiatki again(Db());
+    Ui->QueueForm<TFProbaSiatki>([](TFProbaSiatki& form) {
+        form.Grid->Init();
+        EXPECT_EQ(form.Grid->Columns()[1].Width, 287);
+        EXPECT_EQ(form.Grid->columnWidth(form.Grid->Model()->ModelColumn(1)), 287);
+        form.BOK->click();
+    });
+    EXPECT_EQ(again.ShowModal(), mrOk);
+}
+
+// A dialog's table keeps the user's column order and widths in the user's grid-layout file, and
+// the next opening of the dialog shows them.
+TEST_F(SmallDialogsTest, TheVerifiedNumbersListKeepsItsColumnLayoutForTheNextOpening)
+{
+    ASSERT_FALSE(TWFDBGrid::IniFile.isEmpty()) << "the signed-in user's sylvo.ini";
+    {
+        TFFmListBox box;
+        box.AddRow(QStringLiteral("5260250995"), QDate(2026, 3, 9), QStringLiteral("Czynny"));
+        Ui->QueueForm<TFFmListBox>([](TFFmListBox& form) {
+            QHeaderView* header = form.lbLista->header();
+            header->resizeSection(0, 173);
+            header->resizeSection(2, 61);
+            header->moveSection(header->visualIndex(2), 0); // "Status" first
+            form.BOK->click();
+        });
+        EXPECT_EQ(box.ShowModal(), mrOk);
+    }
+    const QString stored = TIniFile(TWFDBGrid::IniFile).ReadString(QStringLiteral("FFmListBox.lbLista"),
+                                                                   QStringLiteral("Kolumny"), {});
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("2:61,0:173,"))) << stored.toStdString();
+
+    TFFmListBox again;
+    Ui->QueueForm<TFFmListBox>([](TFFmListBox& form) {
+        const QHeaderView* header = form.lbLista->header();
+        EXPECT_EQ(header->logicalIndex(0), 2);
+        EXPECT_EQ(header->logicalIndex(1), 0);
+        EXPECT_EQ(header->sectionSize(0), 173);
+        EXPECT_EQ(header->sectionSize(2), 61);
+        form.BOK->click();
+    });
+    EXPECT_EQ(again.ShowModal(), mrOk);
+
+    // A layout that does not fit the columns (another program version) is ignored, not applied.
+    TIniFile(TWFDBGrid::IniFile).WriteString(QStringLiteral("FFmListBox.lbLista"), QStringLiteral("Kolumny"),
+                                             QStringLiteral("7:90,x:5,1:0"));
+    TFFmListBox third;
+    Ui->QueueForm<TFFmListBox>([](TFFmListBox& form) {
+        EXPECT_EQ(form.lbLista->header()->logicalIndex(0), 0);
+        form.BOK->click();
+    });
+    EXPECT_EQ(third.ShowModal(), mrOk);
 }
 
 } // namespace

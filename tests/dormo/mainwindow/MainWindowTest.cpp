@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/WindowMessages.h"
+#include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/signin/PasswordHash.h"
@@ -224,6 +227,47 @@ TEST_F(MainWindow, ReloginSignsOutAndInAgainKeepingTheStatusBarChoice)
               0);
     EXPECT_FALSE(Window->PaneleStatusow()->PanelBaza->Parameter(QStringLiteral("Serwer"))->IsVisible());
     EXPECT_TRUE(Window->PaneleStatusow()->PanelBaza->Parameter(QStringLiteral("Baza"))->IsVisible());
+}
+
+// The idle timer runs the user's idle time (flag x seconds) after the sign-in and after each
+// input; its tick stops it and leaves nothing in the event log. With the flag off it never runs.
+TEST_F(MainWindow, TheIdleTimerTicksOnceAfterEachStretchOfInactivity)
+{
+    struct Case
+    {
+        int flag;
+        int seconds;
+        int interval; // 0: the timer never runs
+    };
+    for (const Case c : {Case{1, 7, 7000}, Case{0, 7, 0}}) {
+        SCOPED_TRACE(c.flag);
+        TOpcjeSystemowe::SetConnection(&Db());
+        for (const auto& [name, value] : {std::pair{QStringLiteral("InterwalOnIdle"), c.flag},
+                                          std::pair{QStringLiteral("InterwalOnIdleN"), c.seconds}})
+            TOpcjeSystemowe::ZapiszOpcje(name, value, TOpcjeSystemowe::KindNumber, TOpcjeSystemowe::ScopeProgram, 0,
+                                         TVelmoAdmin::AdministratorId);
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        // A second sign-in of the process asks for the password.
+        if (c.interval == 0) QueueSignIn(kPassword);
+        Window = std::make_unique<TFMain>();
+        ASSERT_TRUE(Window->BConnectClick());
+        QTimer* timer = Window->IdleTimer;
+        EXPECT_EQ(timer->isActive(), c.interval > 0);
+        if (c.interval > 0) {
+            EXPECT_EQ(timer->interval(), c.interval);
+        }
+        const qsizetype logged = THandleException::ReadEventLog().size();
+        Window->IdleTimerTimer();
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_EQ(THandleException::ReadEventLog().size(), logged) << "the tick did nothing to log";
+        // No input: it stays off. The user's next key starts the next stretch.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(timer->isActive());
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+        QApplication::sendEvent(Window.get(), &key);
+        EXPECT_EQ(timer->isActive(), c.interval > 0);
+        Window.reset();
+    }
 }
 
 TEST_F(MainWindow, StatusBarSettingGivesTheValueBackWhenTheStoreFails)

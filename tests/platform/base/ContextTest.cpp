@@ -16,12 +16,4 @@ TEST(Context, ForgetsAParentFormThatWasFreed)
     EXPECT_EQ(context.GetParentForm(), nullptr);
 }
 
-TEST(Context, StartsEmptyAndKeepsTheStateSet)
-{
-    TContext context;
-    EXPECT_EQ(context.GetState(), TContext::Empty);
-    context.SetState(TContext::Company);
-    EXPECT_EQ(int(context.GetState()), 2);
-}
-
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/ColumnChoice.h"
 #include "platform/grid/GridOrderCases.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -331,30 +332,20 @@ TEST_F(GridTest, LayoutIsKeptInTheSettingsFileAndDefaultsComeBack)
     EXPECT_TRUE(otherSet.UserSortColumn().isEmpty());
 }
 
-TEST_F(GridTest, ColumnChooserHidesUntickedAndRestoresTicked)
+TEST_F(GridTest, ColumnChoiceHidesUntickedAndRestoresTickedWithTheirWidth)
 {
-    ScriptedUi ui;
     grid.Columns()[1].Width = -1;
     grid.Columns()[1].StoredWidth = 90;
-    ui.QueueForm([](QDialog& dialog) {
-        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("CheckList"));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
-        EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
-        list->item(0)->setCheckState(Qt::Unchecked);
-        list->item(1)->setCheckState(Qt::Checked);
-        dialog.accept();
-    });
-    EXPECT_TRUE(ChooseGridColumns(grid));
+    const int firstWidth = grid.Columns()[0].Width;
+    ApplyColumnChoice(grid, {false, true});
     EXPECT_EQ(grid.Columns()[0].Width, -1);
+    EXPECT_TRUE(grid.isColumnHidden(grid.Model()->ModelColumn(0)));
     EXPECT_EQ(grid.Columns()[1].Width, 90);
+    EXPECT_FALSE(grid.isColumnHidden(grid.Model()->ModelColumn(1)));
 
-    ui.QueueForm([](QDialog& dialog) {
-        dialog.findChild<QListWidget*>(QStringLiteral("CheckList"))->item(1)->setCheckState(Qt::Unchecked);
-        dialog.reject();
-    });
-    EXPECT_FALSE(ChooseGridColumns(grid));
-    EXPECT_EQ(grid.Columns()[1].Width, 90);
+    // Ticked again, the hidden column comes back as wide as it was.
+    ApplyColumnChoice(grid, {true, true});
+    EXPECT_EQ(grid.Columns()[0].Width, firstWidth);
 }
 
 } // namespace

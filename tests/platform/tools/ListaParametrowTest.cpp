@@ -62,11 +62,22 @@ TEST_F(ListaParametrowTest, AFollowingPassReadsTheParametersOfTheKeyItAdopts)
 {
     list.AddParametr(QStringLiteral("IDKontrahenta"), 7);
     const int first = list.TakeNextKey();
-    // Saved with "add another": the first form keeps its parameters, the second form takes a
-    // key of its own and then adopts the first one.
+    // While the first form is open it opens a window of its own with the same name for another
+    // value; that window goes.
+    list.AddParametr(QStringLiteral("IDKontrahenta"), 9);
+    const int inner = list.TakeNextKey();
+    list.DeleteParametry(inner);
+    // Saved with "add another": the next pass takes a key of its own, finds nothing under it,
+    // and reads the first form's values under the key it adopts.
     const int second = list.TakeNextKey();
+    EXPECT_FALSE(list.GetParametr(QStringLiteral("IDKontrahenta"), second).isValid());
+    EXPECT_EQ(list.GetParametr(QStringLiteral("IDKontrahenta"), first), QVariant(7));
+    // Its own key goes when it closes; the adopted values stay until the last pass is done.
     list.DeleteParametry(second);
     EXPECT_EQ(list.GetParametr(QStringLiteral("IDKontrahenta"), first), QVariant(7));
+    EXPECT_EQ(list.GetParametr(QStringLiteral("IDKontrahenta")), QVariant(7));
+    list.DeleteParametry(first);
+    EXPECT_FALSE(list.GetParametr(QStringLiteral("IDKontrahenta")).isValid());
 }
 
 TEST_F(ListaParametrowTest, AValueListIsReadBackWhole)
