@@ -1,3 +1,5 @@
+#include "dormo/access/DniWolneB.h"
+#include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -8,5 +10,7 @@ int main(int argc, char** argv)
     RegisterMainWindow();
     RegisterStandardRemarks();
     RegisterColumnWindow();
+    RegisterDaysOff();
+    RegisterOperationHistory();
     return WinMain(argc, argv);
 }
