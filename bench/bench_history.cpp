@@ -26,9 +26,8 @@ BenchProgram& historyProgram()
     static BenchProgram p([](TADOConnection& c) {
         RegisterOperationHistory();
         TAktualnyUzytkownik::ID = 1000001;
-        c.Exec(QStringLiteral("create table if not exists FIRMA (ID_FIRMY integer primary key, NAZWA varchar(50))"));
-        c.Exec(QStringLiteral("create table if not exists KP_UDZIALOWIEC (ID integer primary key, NAZWISKO "
-                              "varchar(30), IMIE_1 varchar(20))"));
+        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < 40) "
+                              "insert into FIRMA (ID_FIRMY, NAZWA) select x, 'Firma ' || x from n"));
         // Changes of ledger entries, VAT entries, companies and sign-ins of a few users, one a
         // minute, with buffer entries and owners among them.
         c.Exec(QStringLiteral(

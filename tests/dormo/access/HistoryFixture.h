@@ -32,10 +32,6 @@ protected:
         RegisterOperationHistory();
         Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, IMIE, NAZWISKO) values "
                                  "(7, 'ANNA', 'Anna', 'Nowak')"));
-        // The owners' tables, where the companies' own schema has not made them.
-        Db().Exec(QStringLiteral("create table if not exists FIRMA (ID_FIRMY integer primary key, NAZWA varchar(50))"));
-        Db().Exec(QStringLiteral("create table if not exists KP_UDZIALOWIEC (ID integer primary key, "
-                                 "NAZWISKO varchar(30), IMIE_1 varchar(20))"));
     }
     void TearDown() override
     {
