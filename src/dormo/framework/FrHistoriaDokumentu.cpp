@@ -30,11 +30,17 @@ constexpr int FrHistoriaGlyphDeleted = 27;
 constexpr int FrHistoriaGlyphBuffer = 23;
 constexpr int FrHistoriaIconAutoCalculation = 34;
 
-QLabel* frHistoriaLegend(QWidget* parent, const QString& text)
+// A picture of the operations' glyphs with its text.
+void frHistoriaLegend(QHBoxLayout* legend, QWidget* parent, int glyph, const QString& text)
 {
+    if (DataM && glyph < DataM->GridGlyphs.size()) {
+        auto* picture = new QLabel(parent);
+        picture->setPixmap(DataM->GridGlyphs[glyph]);
+        legend->addWidget(picture);
+    }
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: #404040"));
-    return label;
+    legend->addWidget(label);
 }
 
 } // namespace
@@ -78,9 +84,9 @@ TFrHistoriaDokumentu::TFrHistoriaDokumentu(QWidget* owner)
     layout->addWidget(DBGrid, 1);
 
     auto* legend = new QHBoxLayout;
-    legend->addWidget(frHistoriaLegend(this, QStringLiteral("Wprowadzenie dokumentu")));
-    legend->addWidget(frHistoriaLegend(this, QStringLiteral("Modyfikacja dokumentu")));
-    legend->addWidget(frHistoriaLegend(this, QStringLiteral("Usuniecie dokumentu")));
+    frHistoriaLegend(legend, this, FrHistoriaGlyphAdded, QStringLiteral("Wprowadzenie dokumentu"));
+    frHistoriaLegend(legend, this, FrHistoriaGlyphChanged, QStringLiteral("Modyfikacja dokumentu"));
+    frHistoriaLegend(legend, this, FrHistoriaGlyphDeleted, QStringLiteral("Usuniecie dokumentu"));
     legend->addStretch();
     layout->addLayout(legend);
 
