@@ -1,3 +1,4 @@
+#include "dormo/companies/FirmaB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     RegisterMainWindow();
     RegisterStandardRemarks();
     RegisterColumnWindow();
+    RegisterCompanies();
     return WinMain(argc, argv);
 }
