@@ -46,14 +46,15 @@ TFCFirmaTyp::TFCFirmaTyp(TFilterHost* browser) : TFilterComponent(browser)
 
 QTreeWidgetItem* TFCFirmaTyp::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
 {
+    // The kind code is the record kind twice, plus 1 for rental taxed at the flat rate.
     switch (value) {
     case 1:
     case 2:
-    case 4:
-        info.Condition = QStringLiteral("KP_ID_RODZAJU_DF=") + QString::number(value);
-        break;
     case 3:
-        info.Condition = QStringLiteral("KP_ID_RODZAJU_DF in (3,4)");
+        info.Condition = QStringLiteral("KP_RODZAJ_KOD in (%1,%2)").arg(2 * value).arg(2 * value + 1);
+        break;
+    case 4:
+        info.Condition = QStringLiteral("KP_RODZAJ_KOD=7");
         break;
     default:
         break;

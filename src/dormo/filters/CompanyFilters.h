@@ -30,7 +30,8 @@ public:
 
 // "Typ ewidencji" (603): the record kind of the company's current month, with rental taxed at
 // the flat rate nested under the flat rate. The list's statement gives that kind in the column
-// KP_ID_RODZAJU_DF (1 ledger, 2 rental, 3 flat rate, 4 rental at the flat rate).
+// KP_RODZAJ_KOD: twice the kind (1 ledger, 2 rental, 3 flat rate), plus 1 for rental taxed at the
+// flat rate.
 class TFCFirmaTyp : public TFilterComponent
 {
 public:
