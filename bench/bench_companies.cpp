@@ -65,16 +65,7 @@ BenchProgram& program()
 
 QSqlDatabase plainDatabase()
 {
-    const QString name = QStringLiteral("plain");
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(program().Folder() + QStringLiteral("/bench.db"));
-    if (!db.open())
-        qFatal("plain connection not opened");
-    const QVariant handle = db.driver()->handle();
-    dormo::db::InstallSqliteExtensions(*static_cast<void* const*>(handle.data()));
-    return db;
+    return PlainDatabase(program());
 }
 
 // The same columns and rows, written by hand: the kind of the current month's year joined in.
