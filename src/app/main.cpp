@@ -1,5 +1,6 @@
 #include "dormo/access/DniWolneB.h"
 #include "dormo/access/HistoriaZapisowB.h"
+#include "dormo/companies/FirmaB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     RegisterColumnWindow();
     RegisterDaysOff();
     RegisterOperationHistory();
+    RegisterCompanies();
     return WinMain(argc, argv);
 }

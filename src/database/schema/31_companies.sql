@@ -339,7 +339,8 @@ create index IX_KP_ODPOWIEDZIALNOSC on KP_ODPOWIEDZIALNOSC (IDFirmy, Zakres);
 -- The companies list: the company row with the name and symbol of the record kind of its
 -- current month's year, the user who signs its e-declarations and the number of partners of
 -- its latest stock-taking. KP_ID_RODZAJU_DF is that record kind with 4 for rental taxed at the
--- flat rate (the "Typ ewidencji" filter).
+-- flat rate; KP_RODZAJ_KOD the kind twice plus 1 for rental taxed at the flat rate, which the
+-- "Typ ewidencji" filter tests (one look-up of the yearly rows per company).
 create view KP_V_FIRMA as
 select K.*,
     RD.NAZWA_DZIALALNOSCI as nazwa_dzialalnosci,
@@ -352,18 +353,21 @@ select K.*,
         (select R.ID from KP_REMANENT R where R.ID_FIRMY = K.id_firmy order by R.DATA desc, R.ID desc limit 1))
         as ILU_U
 from (
-    select F.ID_FIRMY as id_firmy, F.NAZWA as nazwa, F.NAZWA_PELNA as nazwa_pelna, F.NIP as nip,
-        F.REGON as regon, F.Platnik_VAT as platnik_vat, F.KP_MIESIAC_AKTUALNY as kp_miesiac_aktualny,
-        F.DORMO as dormo, F.zunda as zunda, F.brol as brol, F.kestu as kestu, F.Fsc as Fsc, F.ER as ER,
-        F.SynchronizacjaER as SynchronizacjaER, F.KP_HISTORIA as KP_HISTORIA, F.KP_Aktywna as KP_Aktywna,
-        F.KP_VATUE as KP_VATUE, F.KP_Osoba_Fizyczna as KP_Osoba_Fizyczna,
-        coalesce((select H.KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI H where H.IDFirmy = F.ID_FIRMY
-            and H.Rok <= cast(substr(coalesce(F.KP_MIESIAC_AKTUALNY, '9999'), 1, 4) as integer)
-            order by H.Rok desc limit 1), F.KP_ID_RODZAJU) as KP_ID_RODZAJU_D,
-        coalesce((select H.KP_RYCZALT_JAKO_NAJEM from KP_HISTORIA_DZIALALNOSCI H where H.IDFirmy = F.ID_FIRMY
-            and H.Rok <= cast(substr(coalesce(F.KP_MIESIAC_AKTUALNY, '9999'), 1, 4) as integer)
-            order by H.Rok desc limit 1), F.KP_RYCZALT_JAKO_NAJEM) as NAJEM_RYCZALT
-    from FIRMA F
+    select C.*, C.RODZAJ as KP_RODZAJ_KOD, C.RODZAJ / 2 as KP_ID_RODZAJU_D, C.RODZAJ % 2 as NAJEM_RYCZALT
+    from (
+        -- RODZAJ: the record kind in force in the current month's year, twice, plus 1 for rental
+        -- taxed at the flat rate (one look-up of the yearly rows per company)
+        select F.ID_FIRMY as id_firmy, F.NAZWA as nazwa, F.NAZWA_PELNA as nazwa_pelna, F.NIP as nip,
+            F.REGON as regon, F.Platnik_VAT as platnik_vat, F.KP_MIESIAC_AKTUALNY as kp_miesiac_aktualny,
+            F.DORMO as dormo, F.zunda as zunda, F.brol as brol, F.kestu as kestu, F.Fsc as Fsc, F.ER as ER,
+            F.SynchronizacjaER as SynchronizacjaER, F.KP_HISTORIA as KP_HISTORIA, F.KP_Aktywna as KP_Aktywna,
+            F.KP_VATUE as KP_VATUE, F.KP_Osoba_Fizyczna as KP_Osoba_Fizyczna,
+            coalesce((select H.KP_ID_Rodzaju * 2 + H.KP_RYCZALT_JAKO_NAJEM from KP_HISTORIA_DZIALALNOSCI H
+                where H.IDFirmy = F.ID_FIRMY
+                and H.Rok <= cast(substr(coalesce(F.KP_MIESIAC_AKTUALNY, '9999'), 1, 4) as integer)
+                order by H.Rok desc limit 1), F.KP_ID_RODZAJU * 2 + F.KP_RYCZALT_JAKO_NAJEM) as RODZAJ
+        from FIRMA F
+    ) C
 ) K
 left join KP_RODZAJ_DZIALALNOSCI RD on RD.ID = K.KP_ID_RODZAJU_D;
 
