@@ -13,6 +13,7 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/access/RightsModel.h"
+#include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/core/Data.h"
@@ -171,7 +172,7 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     connect(BPrzydziel, &QPushButton::clicked, this, [this] { RunHandler([this] { BPrzydzielClick(); }); });
     connect(BPodpisujacy, &QPushButton::clicked, this, [this] { RunHandler([this] { BPodpisujacyClick(); }); });
     connect(BHistoria, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { ShowNotYetAvailable(QStringLiteral("Historia")); }); });
+            [this] { RunHandler([this] { Dormos::ShowRecordHistory(DBGrid, 3, -1); }); });
     connect(btSynchronizacjaEOrvik, &QPushButton::clicked, this,
             [this] { pmEOrvikSynchronizacja->popup(btSynchronizacjaEOrvik->mapToGlobal(QPoint(0, 0))); });
     // The e-office service is not part of this program yet.

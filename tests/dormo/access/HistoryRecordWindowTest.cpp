@@ -7,6 +7,7 @@
 
 #include "HistoryFixture.h"
 #include "dormo/bookkeeping/RecordHistory.h"
+#include "dormo/companies/FirmaB.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/HistoriaDokumentu.h"
 #include "platform/grid/WFDBGrid.h"
@@ -78,6 +79,19 @@ TEST_F(HistoryRecordWindowTest, AListWithoutTheHistoryKeyShowsTheHistoryOfItsFir
         window.BAnuluj->click();
     });
     Dormos::ShowRecordHistory(days->DBGrid, 79, -1);
+}
+
+TEST_F(HistoryRecordWindowTest, HistoriaInTheCompaniesListShowsTheWholeHistoryOfTheCompany)
+{
+    RegisterCompanies();
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (11, 'Alfa', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 11, 3)"));
+    auto* companies = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(companies, nullptr);
+    ASSERT_TRUE(companies->DBGrid->LocateKey(11));
+    // The list has no history key: the company's id, a heading without a kind, every company's rows.
+    EXPECT_EQ(HistoryOf(companies->BHistoria), std::make_pair(QStringLiteral("  (Beta)"), (QList<int>{1, 2})));
+    delete companies;
 }
 
 TEST_F(HistoryRecordWindowTest, TheCompanyIdNarrowsTheNumberAndOwnerFromZeroUp)
