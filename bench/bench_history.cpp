@@ -3,7 +3,6 @@
 // order from the same view, shown in a bare QTableView painted offscreen. Prints the ratio:
 //   FirstPage  the list window built, its filters read, its first page read and painted.
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -12,7 +11,6 @@
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
-#include "platform/db/SqlFunctions.h"
 #include "platform/grid/WFDBGrid.h"
 
 namespace {
@@ -43,22 +41,10 @@ BenchProgram& historyProgram()
     return p;
 }
 
-QSqlDatabase historyPlainDatabase()
-{
-    const QString name = QStringLiteral("plain");
-    if (QSqlDatabase::contains(name)) return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(historyProgram().Folder() + QStringLiteral("/bench.db"));
-    if (!db.open()) qFatal("plain connection not opened");
-    const QVariant handle = db.driver()->handle();
-    dormo::db::InstallSqliteExtensions(*static_cast<void* const*>(handle.data()));
-    return db;
-}
-
 void FirstPage_Plain(benchmark::State& state)
 {
     historyProgram();
-    QSqlDatabase db = historyPlainDatabase();
+    QSqlDatabase db = PlainDatabase(historyProgram());
     const QString sql = QStringLiteral(
         "select ID, NAZWA, Dotyczy, NrDokumentu, DataModyfikacji, TypOpis, NazwaWlasciciela, ZapisDoBufora "
         "from KP_V_HISTORIA order by DataModyfikacji desc, ID desc limit 200");
