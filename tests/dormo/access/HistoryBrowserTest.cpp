@@ -1,6 +1,7 @@
 // The operation history as an administrator or another user reaches it: the menu command with
 // its right, the owners the user may see, the filters, the buffer column, the printout and the
 // guarded removal of history rows.
+#include <QDateTime>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -76,12 +77,18 @@ protected:
         list.AutoFilterItemClick(item);
         QTreeWidgetItem* head = list.AllNode()->child(list.AllNode()->childCount() - 1);
         ASSERT_NE(head, nullptr);
-        for (int i = 0; i < head->childCount(); ++i) {
-            if (head->child(i)->text(0) == value) {
-                list.ProTree->clearSelection();
-                list.ProTree->setCurrentItem(head->child(i));
-                list.ProTreeChange();
-                return;
+        // Value nodes may have value nodes below them (the months of "Dowolny miesiąc").
+        QList<QTreeWidgetItem*> nodes{head};
+        while (!nodes.isEmpty()) {
+            QTreeWidgetItem* node = nodes.takeFirst();
+            for (int i = 0; i < node->childCount(); ++i) {
+                if (node->child(i)->text(0) == value) {
+                    list.ProTree->clearSelection();
+                    list.ProTree->setCurrentItem(node->child(i));
+                    list.ProTreeChange();
+                    return;
+                }
+                nodes << node->child(i);
             }
         }
         ADD_FAILURE() << "no value " << value.toStdString();
@@ -174,6 +181,35 @@ TEST_F(HistoryBrowserTest, FiltersNarrowTheListAndTheDateAndBufferCellsAreDrawn)
     EXPECT_EQ(buffer.second, DataM->GridIcons.size() > 30);
     EXPECT_EQ(draw(3, 6), std::make_pair(QString(), false));
     EXPECT_EQ(draw(3, 3).first, QStringLiteral("03.05.2024 10:00:00"));
+}
+
+TEST_F(HistoryBrowserTest, PeriodsOfTheChangeDate)
+{
+    // A change made now, for the current week and month.
+    AddHistory({7, 8, 0, 502, QStringLiteral("KP/3"), 11, 1, QStringLiteral("Alfa"), 0, 1000001,
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), 11});
+    MiesiacAktualny = {5, 2024};
+    TFHistoriaZapisowB* list = Open();
+    ASSERT_NE(list, nullptr);
+    const bool nowInMay = QDate::currentDate().month() == 5;
+    const struct
+    {
+        const char* period;
+        QList<int> rows;
+    } cases[] = {
+        // A Sunday belongs to the week that starts the next day.
+        {"Bieżący tydzień", QDate::currentDate().dayOfWeek() == 7 ? QList<int>{} : QList<int>{7}},
+        {"Bieżący miesiąc", nowInMay ? QList<int>{7, 6, 5, 4, 3, 2, 1} : QList<int>{7}},
+        {"Aktualny miesiąc", nowInMay ? QList<int>{7, 6, 5, 4, 3, 2, 1} : QList<int>{6, 5, 4, 3, 2, 1}},
+        {"Maj", nowInMay ? QList<int>{7, 6, 5, 4, 3, 2, 1} : QList<int>{6, 5, 4, 3, 2, 1}},
+        {"Marzec", QDate::currentDate().month() == 3 ? QList<int>{7} : QList<int>{}},
+        {"Wszystkie", {7, 6, 5, 4, 3, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        Filter(*list, QStringLiteral("Okresy"), QString::fromUtf8(c.period));
+        EXPECT_EQ(Rows(*list), c.rows);
+    }
 }
 
 TEST_F(HistoryBrowserTest, AnotherUserSeesPrintsAndDeletesOnlyTheHistoryOfOwnersTheyMaySee)
