@@ -95,7 +95,7 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     btSynchronizacjaEOrvik =
         addLowerButton("btSynchronizacjaEOrvik", QStringLiteral("Synchr&onizacja z e-Orvik"), QStringLiteral("Ctrl+R"));
     btEOrvikRozlacz = addLowerButton("btEOrvikRozlacz", QStringLiteral("Rozłącz integrację z e-&Orvik"), QString());
-    btEOrvikRozlacz->hide();
+    showLowerButton(btEOrvikRozlacz, false);
     pmEOrvikSynchronizacja = new QMenu(this);
     miWlaczEOrvikSynchronizacja = pmEOrvikSynchronizacja->addAction(QStringLiteral("Włącz"));
     miWylaczEOrvikSynchronizacja = pmEOrvikSynchronizacja->addAction(QStringLiteral("Wyłącz"));
@@ -155,7 +155,7 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     }
     EObslugaFirm->setEnabled(!locked);
     // The JPK readiness records come with their own area.
-    btGotowoscJPK->hide();
+    showLowerButton(btGotowoscJPK, false);
 
     connect(EObslugaFirm, &QComboBox::currentIndexChanged, this,
             [this] { RunHandler([this] { EObslugaFirmChange(true); }); });
@@ -232,6 +232,13 @@ QPushButton* TFFirmaB::addLowerButton(const char* name, const QString& caption, 
     // Before the stretch and "Zamknij".
     lower->insertLayout(lower->count() - 2, box);
     return button;
+}
+
+void TFFirmaB::showLowerButton(QPushButton* button, bool visible)
+{
+    button->setVisible(visible);
+    if (auto* label = PanelDn->findChild<QLabel*>(button->objectName() + QStringLiteral("Shortcut")))
+        label->setVisible(visible);
 }
 
 void TFFirmaB::EObslugaFirmChange(bool refresh)
@@ -361,6 +368,11 @@ void TFFirmaB::BPodpisujacyClick()
         names << QStringLiteral(":f%1").arg(names.size());
         params.insert(QStringLiteral("f%1").arg(params.size()), id);
     }
+    // The users list comes with the users' area.
+    if (!HasBrowser(18)) {
+        ShowNotYetAvailable(QStringLiteral("Lista użytkowników"));
+        return;
+    }
     const QString chosen = DataM->SelectFromBrowser(18, QStringLiteral("0"));
     if (chosen == u"0" || chosen.isEmpty())
         return;
@@ -386,7 +398,7 @@ void TFFirmaB::BPodpisujacyClick()
 bool TFFirmaB::FormKeyDown(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_S && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        btEOrvikRozlacz->show();
+        showLowerButton(btEOrvikRozlacz, true);
         return true;
     }
     return TFBrowserTree::FormKeyDown(event);

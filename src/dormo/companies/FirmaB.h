@@ -48,6 +48,8 @@ protected:
 
 private:
     QPushButton* addLowerButton(const char* name, const QString& caption, const QString& key);
+    // Shows or hides a button of the lower panel with its key label.
+    void showLowerButton(QPushButton* button, bool visible);
 
     QString m_mode;
     QString m_extraFilter;

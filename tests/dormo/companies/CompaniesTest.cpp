@@ -19,6 +19,8 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/Browser.h"
+#include "platform/grid/WFADODataSet.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -281,6 +283,62 @@ TEST_F(CompaniesTest, TheChooserChoosesOnlyThisProgramsCompaniesAndDeletesOneAtA
                                          "'WTrakcieUsuwania'"))
                   .toInt(),
               0);
+}
+
+// A list of the users for choosing the signer, as the users' area will give it.
+class UsersList : public TFBrowser
+{
+public:
+    explicit UsersList(QWidget* owner) : TFBrowser(owner)
+    {
+        SetKind(18);
+        BrowseDataSet->SqlSource = QStringLiteral("select ID, NAZWA from KP_UZYTKOWNIK");
+        BrowseDataSet->SqlMainID = QStringLiteral("ID");
+        BrowseDataSet->SqlOrder = QStringLiteral("NAZWA");
+        DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 150);
+    }
+};
+
+TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassignedCompaniesTheAssignRight)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (91, 'Pierwsza', 1), (92, 'Druga', 1), "
+                             "(93, 'Niczyja', 0)"));
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (7, 'jkowal', '', 1)"));
+    for (int id : {91, 92})
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, :id, 3)"),
+                  {{QStringLiteral("id"), id}});
+    Db().Exec(QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (IDFirmy, IDPracownika, Zakres) values (91, 1000001, 5)"));
+    RegisterBrowser({18}, [](QWidget* owner, int) -> TBrowserProtocol* { return new UsersList(owner); });
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    const auto signers = [this] {
+        return Joined(Db(), QStringLiteral("select IDFirmy || ':' || IDPracownika from KP_ODPOWIEDZIALNOSC where "
+                                           "Zakres = 5 order by IDFirmy"));
+    };
+    // Nothing marked.
+    Ui->ExpectMessage(QStringLiteral(" Nie zaznaczono żadnej firmy "));
+    list->BPodpisujacy->click();
+    // Both marked: the user chosen signs for both.
+    list->DBGrid->SetMarkedKeys({QStringLiteral("91"), QStringLiteral("92")});
+    Ui->QueueForm<UsersList>([](UsersList& users) {
+        ASSERT_TRUE(users.DBGrid->LocateKey(7));
+        users.BSelect->click();
+    });
+    list->BPodpisujacy->click();
+    EXPECT_EQ(signers(), QStringLiteral("91:7,92:7"));
+    EXPECT_EQ(list->DBGrid->CurrentValue(QStringLiteral("NazwaUzytkownika")).toString(), QStringLiteral("jkowal"));
+    // Without the edit right nothing changes.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Fm.Edy'"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
+    list->BPodpisujacy->click();
+    EXPECT_EQ(signers(), QStringLiteral("91:7,92:7"));
+    // Without the assign right "Wszystkie" keeps to the user's companies.
+    list->EObslugaFirm->setCurrentIndex(3);
+    EXPECT_EQ(Keys(list->DBGrid).size(), 3);
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Fm.Przydz'"));
+    list->EObslugaFirm->setCurrentIndex(0);
+    list->EObslugaFirm->setCurrentIndex(3);
+    EXPECT_EQ(Keys(list->DBGrid), (QStringList{QStringLiteral("92"), QStringLiteral("91")}));
 }
 
 TEST_F(CompaniesTest, NameAndNipLookUps)
