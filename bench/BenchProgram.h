@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "platform/base/Context.h"
+#include "platform/db/SqlFunctions.h"
 
 // Opens the program on a new database in dir; stops the benchmark when it cannot.
 inline void OpenBenchProgram(const QTemporaryDir& dir)
@@ -42,6 +45,22 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A plain Qt connection (named "plain") to the benchmark's file, with the Polish collation and the
+// functions its columns and statements use.
+inline QSqlDatabase PlainDatabase(const BenchProgram& program)
+{
+    const QString name = QStringLiteral("plain");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(program.Folder() + QStringLiteral("/bench.db"));
+    if (!db.open())
+        qFatal("plain connection not opened");
+    const QVariant handle = db.driver()->handle();
+    dormo::db::InstallSqliteExtensions(*static_cast<void* const*>(handle.data()));
+    return db;
+}
 
 // Pairs of benchmarks named Something_Plain and Something_Program: after the runs, the ratio of
 // each pair (the program's time over the plain one's) is printed under the table.

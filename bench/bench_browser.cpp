@@ -48,16 +48,7 @@ BenchProgram& program()
 // A plain Qt connection to the benchmark's file, with the collation its columns are declared with.
 QSqlDatabase plainDatabase()
 {
-    const QString name = QStringLiteral("plain");
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(program().Folder() + QStringLiteral("/bench.db"));
-    if (!db.open())
-        qFatal("plain connection not opened");
-    const QVariant handle = db.driver()->handle();
-    dormo::db::InstallSqliteExtensions(*static_cast<void* const*>(handle.data()));
-    return db;
+    return PlainDatabase(program());
 }
 
 // The plain side: the statement's rows into a bare table view, painted.

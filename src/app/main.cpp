@@ -1,3 +1,6 @@
+#include "dormo/access/DniWolneB.h"
+#include "dormo/access/HistoriaZapisowB.h"
+#include "dormo/companies/FirmaB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -8,5 +11,8 @@ int main(int argc, char** argv)
     RegisterMainWindow();
     RegisterStandardRemarks();
     RegisterColumnWindow();
+    RegisterDaysOff();
+    RegisterOperationHistory();
+    RegisterCompanies();
     return WinMain(argc, argv);
 }

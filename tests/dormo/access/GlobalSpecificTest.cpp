@@ -350,15 +350,13 @@ protected:
     void SetUp() override
     {
         RightsCheckTest::SetUp();
-        Db().Exec(QStringLiteral("create table FIRMA (ID_FIRMY integer primary key, NAZWA text)"));
         Db().Exec(QStringLiteral(
             "create table RACHUNEK_FIRMY (ID_RACHUNKU integer primary key, ID_FIRMY integer)"));
-        Db().Exec(QStringLiteral(
-            "create table KP_UDZIALOWIEC (ID integer primary key, id_konta_firmy_dla_pit5 integer)"));
-        Db().Exec(QStringLiteral("insert into FIRMA values (5, 'Alfa'), (6, 'Beta')"));
+        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (5, 'Alfa'), (6, 'Beta')"));
         Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY values (50, 5)"));
         // 70 pays through company 5's account, 71 names company 6 directly, 72 names nothing.
-        Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC values (70, 50), (71, -6), (72, null)"));
+        Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, id_konta_firmy_dla_pit5) "
+                                 "values (70, 'A', 'A', 50), (71, 'B', 'B', -6), (72, 'C', 'C', null)"));
         Grant(GroupA, QStringLiteral("KP.Fm.Op.DokFin"), 2, {5});
         Grant(GroupA, QStringLiteral("KP.Fm.Op.DokFin.Edy"), 2, {6});
     }

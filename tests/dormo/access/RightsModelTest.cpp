@@ -142,10 +142,12 @@ TEST_F(ObjectVisibilityTest, AFailingGrantRaises)
 
 TEST_F(ObjectVisibilityTest, ThePartnersOfACompanysStockTakingsBecomeVisible)
 {
-    Db().Exec(QStringLiteral("create table KP_REMANENT (ID integer primary key, ID_FIRMY integer)"));
-    Db().Exec(QStringLiteral("create table KP_UDZIALY (ID_REMANENTU integer, ID_UDZIALOWCA integer)"));
-    Db().Exec(QStringLiteral("insert into KP_REMANENT values (1, 5), (2, 5), (3, 6)"));
-    Db().Exec(QStringLiteral("insert into KP_UDZIALY values (1, 70), (2, 70), (2, 71), (3, 72)"));
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (5, 'Alfa'), (6, 'Beta')"));
+    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values "
+                             "(70, 'A', 'A'), (71, 'B', 'B'), (72, 'C', 'C')"));
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY) values (1, 5), (2, 5), (3, 6)"));
+    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA) values "
+                             "(1, 70), (2, 70), (2, 71), (3, 72)"));
     GrantAccessToCompanyPartners(5);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("2001/70/1"), QStringLiteral("2001/71/1"),
                                    QStringLiteral("1000001/70/1"), QStringLiteral("1000001/71/1")}));
@@ -153,11 +155,8 @@ TEST_F(ObjectVisibilityTest, ThePartnersOfACompanysStockTakingsBecomeVisible)
 
 TEST_F(ObjectVisibilityTest, ARefusalNamesTheUserAndTheObject)
 {
-    Db().Exec(QStringLiteral("create table FIRMA (id_firmy integer primary key, NAZWA text)"));
-    Db().Exec(
-        QStringLiteral("create table KP_udzialowiec (id integer primary key, NAZWISKO text, IMIE_1 text)"));
-    Db().Exec(QStringLiteral("insert into FIRMA values (5, 'Alfa sp. z o.o.')"));
-    Db().Exec(QStringLiteral("insert into KP_udzialowiec values (70, 'Nowak', 'Anna')"));
+    Db().Exec(QStringLiteral("insert into FIRMA (id_firmy, NAZWA) values (5, 'Alfa sp. z o.o.')"));
+    Db().Exec(QStringLiteral("insert into KP_udzialowiec (id, NAZWISKO, IMIE_1) values (70, 'Nowak', 'Anna')"));
     GrantObjectAccess(3, 6, User, false);
     GrantObjectAccess(3, 5, 1000001, false);
 

@@ -39,6 +39,7 @@ TEST_F(ContributionRatesTest, RowsFromJanuaryAndJulyApplyFromTheirFirstDay)
 
 TEST_F(ContributionRatesTest, TheCurrentCompanysAccidentRateAppliesFromItsMonth)
 {
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (41, 'Alfa')"));
     Db().Exec(QStringLiteral("insert into kp_stawka_wypadkowa (id_firmy, Data_OD, wartosc) values (41, '2024-03-01', 0.93)"));
     TAktualnaFirma::ID = 41;
     TStawkiZUS rates;

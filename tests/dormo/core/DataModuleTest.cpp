@@ -116,12 +116,10 @@ TEST_F(DataModuleTest, UniqueViolationReachesTheUserInPolish)
 
 TEST_F(DataModuleTest, ForeignKeyViolationOfADeleteNamesTheConstraint)
 {
-    Db().Exec(QStringLiteral("create table KP_UDZIALOWIEC (ID integer primary key)"));
-    Db().Exec(QStringLiteral("create table KP_UDZIALY (ID integer primary key, ID_UDZIALOWCA integer, "
-                             "constraint FK_KP_UDZIA_REF_114_KP_UDZIA foreign key (ID_UDZIALOWCA) "
-                             "references KP_UDZIALOWIEC (ID))"));
-    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC values (7)"));
-    Db().Exec(QStringLiteral("insert into KP_UDZIALY values (1, 7)"));
+    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (7, 'Nowak', 'Anna')"));
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (1, 'Alfa')"));
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY) values (1, 1)"));
+    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA) values (1, 1, 7)"));
     Ui->ExpectMessage(QStringLiteral("Nie można usunąć tego Udziałowca"));
     try {
         Db().Exec(QStringLiteral("delete from KP_UDZIALOWIEC where ID = :id"), {{QStringLiteral("id"), 7}});

@@ -68,12 +68,11 @@ protected:
                  "NAZWA varchar(100), flaga_stanu integer)",
                  "create table banki (id_banku integer primary key, nazwa varchar(100), numer_banku integer, "
                  "flaga_stanu integer)",
-                 "create table FIRMA (id_firmy integer primary key, NAZWA varchar(100), dormo integer, brol integer, "
-                 "zunda integer, kestu integer, flaga_stanu integer)",
+                 "alter table FIRMA add column flaga_stanu integer",
+                 "insert into FIRMA (id_firmy, NAZWA, dormo) values (4, 'Czwarta', 1)",
                  "create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))",
                  "create table Kraje (sym_kraju varchar(3) primary key, NAZWA varchar(100))",
-                 "create table KP_Remanent (ID integer primary key, ID_FIRMY integer, Flaga integer, "
-                 "ID_Uzytkownika integer, NAZWA varchar(20))",
+                 "alter table KP_Remanent add column NAZWA varchar(20)",
                  "insert into KONTRAHENT values (1, 1, 'Alfa', 0), (2, 1, 'Beta', 0), (3, 1, 'Gamma', 0)",
                  "insert into KP_zdarzenie_gospodarcze values (5, 'Sprzedaż'), (6, 'Zakup')",
                  "insert into Kraje values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', 'Apostrof')",
@@ -353,7 +352,7 @@ TEST_F(RecordsTest, SelectForUpdateHoldsTheRecordUntilTheRowIsFreed)
 
 TEST_F(RecordsTest, ReservedRecordsAreEditedUnderTheEditRightAndGivenBackWhenCancelled)
 {
-    Db().Exec(QStringLiteral("insert into KP_Remanent values (15, 1, 0, 0, 'R1')"));
+    Db().Exec(QStringLiteral("insert into KP_Remanent (ID, ID_FIRMY, Flaga, ID_Uzytkownika, NAZWA) values (15, 4, 0, 0, 'R1')"));
     Editor(QStringLiteral("TFRemanent"));
     // The edit right is checked as in every other edit.
     SetObjectOperationCheck([](int, const QString& suffix, int) {
@@ -380,7 +379,7 @@ TEST_F(RecordsTest, ReservedRecordsAreEditedUnderTheEditRightAndGivenBackWhenCan
 TEST_F(RecordsTest, ANewStockTakingIsCreatedReservedForTheUser)
 {
     TAktualnaFirma::ID = 4;
-    Db().Exec(QStringLiteral("insert into KP_Remanent values (15, 1, 0, 0, 'R1')"));
+    Db().Exec(QStringLiteral("insert into KP_Remanent (ID, ID_FIRMY, Flaga, ID_Uzytkownika, NAZWA) values (15, 4, 0, 0, 'R1')"));
     ASSERT_TRUE(CreateRecordByProcedure(9, 0, DataM->EditCommand, nullptr));
     EXPECT_EQ(NewRecordHandOver(9).Id, 16);
     EXPECT_TRUE(NewRecordHandOver(9).Created);
@@ -509,14 +508,15 @@ protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
-        Db().Exec(QStringLiteral("insert into FIRMA values (1, 'Pierwsza', 1, 0, 0, 0, 0), (2, 'Druga', 1, 0, 0, 0, 0), "
+        Db().Exec(QStringLiteral("insert into FIRMA (id_firmy, NAZWA, dormo, brol, zunda, kestu, flaga_stanu) "
+                                 "values (1, 'Pierwsza', 1, 0, 0, 0, 0), (2, 'Druga', 1, 0, 0, 0, 0), "
                                  "(3, 'Trzecia', 1, 1, 0, 0, 0)"));
         Db().Exec(QStringLiteral("insert into KP_DOKUMENT_POWIAZANY (IDTabeli, IDZapisu) values (3, 1), (3, 2), (3, 3)"));
     }
 
     QString Companies()
     {
-        return Joined(Db(), QStringLiteral("select id_firmy || ':' || dormo from FIRMA order by id_firmy"));
+        return Joined(Db(), QStringLiteral("select id_firmy || ':' || dormo from FIRMA where id_firmy between 1 and 3 order by id_firmy"));
     }
     QString Links()
     {

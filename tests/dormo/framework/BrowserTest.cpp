@@ -499,8 +499,8 @@ TEST_F(BrowserTest, TheDataModulesIconListsHoldRealPicturesAndAStatusCellShowsIt
 
 TEST_F(BrowserTest, PayrollPostingKindAsksOnceThenReadsAgain)
 {
-    Db().Exec(QStringLiteral("create table kp_dane_firmy (id integer, typ_ksiegowania_plac integer)"));
-    Db().Exec(QStringLiteral("insert into kp_dane_firmy values (7, 0)"));
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (7, 'Alfa')"));
+    Db().Exec(QStringLiteral("insert into kp_dane_firmy (id, typ_ksiegowania_plac) values (7, 0)"));
     TAktualnaFirma::ID = 7;
     RecordingHooks hooks;
     hooks.Db = &Db();

@@ -222,6 +222,7 @@ TEST_F(ZusRatesTest, ACompanyAccidentRateReplacesTheCommonOneFrom2003Only)
 {
     Db().Exec(QStringLiteral("insert into kp_stawka_zus (DATA_OD, EMERYTALNE, WYPADKOWE, ZDROWOTNE_P) "
                              "values ('2002-01-01', 19.52, 1.62, 7.75)"));
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (5, 'Alfa'), (6, 'Beta')"));
     Db().Exec(QStringLiteral("insert into kp_stawka_wypadkowa (id_firmy, Data_OD, wartosc) values "
                              "(5, '2002-03-01', 3.00), (5, '2024-03-01', 0.93), (6, '2024-03-01', 2.60)"));
     struct Case

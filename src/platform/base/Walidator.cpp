@@ -1,0 +1,169 @@
+#include "platform/base/Walidator.h"
+
+#include <array>
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+
+bool walidatorAllDigits(const QString& text, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+template <std::size_t N>
+int walidatorWeighted(const QString& digits, const std::array<int, N>& weights)
+{
+    int sum = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        sum += (digits[qsizetype(i)].unicode() - u'0') * weights[i];
+    return sum;
+}
+
+constexpr std::array<int, 9> kNipWeights{6, 5, 7, 2, 3, 4, 5, 6, 7};
+constexpr std::array<int, 10> kPeselWeights{1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+constexpr std::array<int, 8> kRegon9Weights{8, 9, 2, 3, 4, 5, 6, 7};
+constexpr std::array<int, 13> kRegon14Weights{2, 4, 8, 5, 0, 9, 7, 3, 6, 1, 2, 4, 8};
+
+int walidatorRegonCheck(const QString& digits)
+{
+    const int rest = digits.size() == 9 ? walidatorWeighted(digits, kRegon9Weights) % 11
+                                        : walidatorWeighted(digits, kRegon14Weights) % 11;
+    return rest == 10 ? 0 : rest;
+}
+
+QString walidatorRandomDigits(int count)
+{
+    QString s;
+    for (int i = 0; i < count; ++i)
+        s += QChar(u'0' + QRandomGenerator::global()->bounded(10));
+    return s;
+}
+
+// The date of birth a number gives, invalid when its month names no century.
+QDate walidatorPeselDate(const QString& digits)
+{
+    const int yy = digits.mid(0, 2).toInt();
+    int mm = digits.mid(2, 2).toInt();
+    const int dd = digits.mid(4, 2).toInt();
+    int century = 0;
+    if (mm > 80) { century = 1800; mm -= 80; }
+    else if (mm > 60) { century = 2200; mm -= 60; }
+    else if (mm > 40) { century = 2100; mm -= 40; }
+    else if (mm > 20) { century = 2000; mm -= 20; }
+    else { century = 1900; }
+    return QDate(century + yy, mm, dd);
+}
+
+} // namespace
+
+QString TWalidator::Digits(const QString& text)
+{
+    QString s = text;
+    s.remove(u' ');
+    s.remove(u'-');
+    return s;
+}
+
+bool TWalidator::NIP::IsValid(const QString& text)
+{
+    const QString d = Digits(text);
+    if (!walidatorAllDigits(d, 10))
+        return false;
+    const int check = walidatorWeighted(d, kNipWeights) % 11;
+    return check != 10 && check == d[9].unicode() - u'0';
+}
+
+QString TWalidator::NIP::Random()
+{
+    for (;;) {
+        // The tax office prefix never starts with 0.
+        QString d = QString::number(QRandomGenerator::global()->bounded(1, 10)) + walidatorRandomDigits(8);
+        const int check = walidatorWeighted(d, kNipWeights) % 11;
+        if (check != 10)
+            return d + QChar(u'0' + check);
+    }
+}
+
+bool TWalidator::PESEL::IsValid(const QString& text)
+{
+    const QString d = Digits(text);
+    if (!walidatorAllDigits(d, 11))
+        return false;
+    const int check = (10 - walidatorWeighted(d, kPeselWeights) % 10) % 10;
+    return check == d[10].unicode() - u'0' && walidatorPeselDate(d).isValid();
+}
+
+int TWalidator::PESEL::GetSex(const QString& text)
+{
+    if (!IsValid(text))
+        return 0;
+    return (Digits(text)[9].unicode() - u'0') % 2 == 1 ? 1 : 2;
+}
+
+QString TWalidator::PESEL::Random(int sex)
+{
+    auto* random = QRandomGenerator::global();
+    const QDate born = QDate(1950, 1, 1).addDays(random->bounded(qint64(QDate(1950, 1, 1).daysTo(QDate(2004, 12, 31)))));
+    const int month = born.month() + (born.year() >= 2000 ? 20 : 0);
+    QString d = QStringLiteral("%1%2%3").arg(born.year() % 100, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'))
+                    .arg(born.day(), 2, 10, QChar(u'0'));
+    d += walidatorRandomDigits(3);
+    int sexDigit = random->bounded(10);
+    if (sex == 1 && sexDigit % 2 == 0)
+        sexDigit = (sexDigit + 1) % 10;
+    else if (sex == 2 && sexDigit % 2 == 1)
+        sexDigit = (sexDigit + 1) % 10;
+    d += QChar(u'0' + sexDigit);
+    return d + QChar(u'0' + (10 - walidatorWeighted(d, kPeselWeights) % 10) % 10);
+}
+
+bool TWalidator::REGON::IsValid(const QString& text)
+{
+    const QString d = Digits(text);
+    if (walidatorAllDigits(d, 9))
+        return walidatorRegonCheck(d.left(8) + QChar(u'0')) == d[8].unicode() - u'0';
+    if (walidatorAllDigits(d, 14))
+        return IsValid(d.left(9)) && walidatorRegonCheck(d) == d[13].unicode() - u'0';
+    return false;
+}
+
+QString TWalidator::REGON::Random(int length)
+{
+    QString d = walidatorRandomDigits(8);
+    d += QChar(u'0' + walidatorRegonCheck(d + QChar(u'0')));
+    if (length != 14)
+        return d;
+    d += walidatorRandomDigits(4);
+    return d + QChar(u'0' + walidatorRegonCheck(d + QChar(u'0')));
+}
+
+bool TWalidator::NRB::IsValid(const QString& text)
+{
+    QString d = Digits(text).toUpper();
+    if (d.startsWith(QLatin1String("PL")))
+        d = d.mid(2);
+    if (!walidatorAllDigits(d, 26))
+        return false;
+    // The country code PL as digits (25 21) and the two check digits go to the end.
+    const QString moved = d.mid(2) + QStringLiteral("2521") + d.left(2);
+    int rest = 0;
+    for (const QChar c : moved)
+        rest = (rest * 10 + (c.unicode() - u'0')) % 97;
+    return rest == 1;
+}
+
+bool TWalidator::EMail::IsValid(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
+                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*\\.[A-Za-z]{2,}$"));
+    return !text.contains(QLatin1String("..")) && pattern.match(text).hasMatch();
+}

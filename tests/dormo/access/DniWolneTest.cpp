@@ -1,0 +1,151 @@
+// The days-off calendar as a user reaches it: the menu command, the list, the editor and what
+// ends up in the table.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "HistoryFixture.h"
+#include "dormo/access/DniWolne.h"
+#include "platform/grid/WFDBGrid.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class DniWolneTest : public HistoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        HistoryFixture::SetUp();
+        MiesiacAktualny = {6, 2024};
+        Run(QStringLiteral("mListaDniWolnych"));
+        List = OpenList<TFDniWolneB>(TFDniWolneB::DaysOffKind);
+        ASSERT_NE(List, nullptr);
+    }
+
+    QStringList Stored()
+    {
+        QStringList dates;
+        const auto rows = Db().Query(QStringLiteral("select DataWolna from KP_DNI_WOLNE order by DataWolna"));
+        for (; rows && !rows->AtEnd(); rows->Next())
+            dates << rows->Value(0).toString();
+        return dates;
+    }
+    // What the list's "Data" cell shows on the current row.
+    QString ShownDay()
+    {
+        QString text = List->DBGrid->CurrentValue(QStringLiteral("DataWolna")).toString();
+        QImage image(100, 20, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        List->DBGrid->OnDrawCell(*List->DBGrid, 0, text, QRect(0, 0, 100, 20), painter);
+        return text;
+    }
+    static std::function<void(TFDniWolne&)> Enter(QDate date, bool everyYear)
+    {
+        return [date, everyYear](TFDniWolne& form) {
+            form.EDataWolna->setDate(date);
+            form.cbCoRoku->setChecked(everyYear);
+            form.BOK->click();
+        };
+    }
+
+    TFDniWolneB* List = nullptr;
+};
+
+TEST_F(DniWolneTest, ARecurringDayIsStoredIn1980ListedForAllYearsAndEditedInTheAccountingYear)
+{
+    Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodanie daty"));
+        EXPECT_EQ(form.EDataWolna->date(), QDate::currentDate());
+        EXPECT_FALSE(form.cbCoRoku->isChecked());
+        Enter(QDate(2023, 12, 25), true)(form);
+    });
+    List->BInsert->click();
+    EXPECT_EQ(Stored(), QStringList{QStringLiteral("1980-12-25")});
+    EXPECT_EQ(ShownDay(), QStringLiteral("[wszystkie lata] 12-25"));
+
+    // Edited in an accounting month of 2024 and saved unchanged.
+    Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja daty"));
+        EXPECT_EQ(form.EDataWolna->date(), QDate(2024, 12, 25));
+        EXPECT_TRUE(form.cbCoRoku->isChecked());
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(Stored(), QStringList{QStringLiteral("1980-12-25")});
+
+    // Unticked: a day of this year only.
+    Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
+        form.cbCoRoku->setChecked(false);
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(Stored(), QStringList{QStringLiteral("2024-12-25")});
+    EXPECT_EQ(ShownDay(), QStringLiteral("2024-12-25"));
+}
+
+TEST_F(DniWolneTest, DatesAsTypedAndTheRecurring29February)
+{
+    struct Case
+    {
+        const char* what;
+        QDate typed;
+        bool everyYear;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"one-time day", QDate(2024, 11, 11), false, "2024-11-11", "2024-11-11"},
+        {"typed in 1980", QDate(1980, 5, 1), false, "1980-05-01", "[wszystkie lata] 05-01"},
+        {"29 February every year", QDate(2024, 2, 29), true, "1980-02-29", "[wszystkie lata] 02-29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Exec(QStringLiteral("delete from KP_DNI_WOLNE"));
+        List->RefreshGrid();
+        Ui->QueueForm<TFDniWolne>(Enter(c.typed, c.everyYear));
+        List->BInsert->click();
+        EXPECT_EQ(Stored(), QStringList{QString::fromLatin1(c.stored)});
+        EXPECT_EQ(ShownDay(), QString::fromLatin1(c.shown));
+    }
+
+    // The recurring 29 February opened in a common year shows the 28th, still every year, and
+    // saved unchanged it stays the 29th.
+    MiesiacAktualny = {3, 2023};
+    Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
+        EXPECT_EQ(form.EDataWolna->date(), QDate(2023, 2, 28));
+        EXPECT_TRUE(form.cbCoRoku->isChecked());
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(Stored(), QStringList{QStringLiteral("1980-02-29")});
+}
+
+TEST_F(DniWolneTest, ADateEnteredTwiceIsRefusedAndTheFormStaysOpen)
+{
+    Db().Exec(QStringLiteral("insert into KP_DNI_WOLNE (DataWolna) values ('2024-11-11'), ('1980-12-25')"));
+    List->RefreshGrid();
+    const struct
+    {
+        QDate typed;
+        bool everyYear;
+    } cases[] = {{QDate(2024, 11, 11), false}, {QDate(2031, 12, 25), true}};
+    for (const auto& c : cases) {
+        bool shownAgain = false;
+        Ui->ExpectMessage(QStringLiteral("Ta data została już wprowadzona"));
+        Ui->QueueForm<TFDniWolne>(Enter(c.typed, c.everyYear));
+        Ui->QueueForm<TFDniWolne>([&shownAgain, &c](TFDniWolne& form) {
+            shownAgain = form.EDataWolna->date() == c.typed;
+            form.BAnuluj->click();
+        });
+        List->BInsert->click();
+        EXPECT_TRUE(shownAgain);
+        EXPECT_EQ(Stored(), (QStringList{QStringLiteral("1980-12-25"), QStringLiteral("2024-11-11")}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+// The companies as a user meets them: the company chooser of the main window with its list of
+// the companies given to the user, adding companies through the wizard, taking over a company
+// another product keeps, the chooser's "Wybierz", deleting, and the name and NIP look-ups.
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QDate>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dormo/companies/CompanyData.h"
+#include "dormo/companies/FirmaB.h"
+#include "dormo/companies/KreatorFirmy.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/Browser.h"
+#include "platform/grid/WFADODataSet.h"
+#include "dormo/mainwindow/Main.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/signin/VelmoAdmin.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString kCompaniesPassword = QStringLiteral("Haslo-firm-1");
+
+class CompaniesTest : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        RegisterCompanies();
+        qputenv("DORMO_ADMIN_PASSWORD", kCompaniesPassword.toUtf8());
+        Window = std::make_unique<TFMain>();
+        ASSERT_TRUE(Window->BConnectClick());
+        // The start-up connection the window posted for itself runs once its events do (the
+        // wizard's creation lets them run): it signs in again.
+        bool signedInAgain = false;
+        Ui->QueueForm<TFLogowanie>([&signedInAgain](TFLogowanie& form) {
+            form.EUzytkownik->setText(QStringLiteral("Administrator"));
+            form.EHaslo->setText(kCompaniesPassword);
+            form.accept();
+            signedInAgain = true;
+        });
+        for (int i = 0; i < 100 && !signedInAgain; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(signedInAgain);
+        ASSERT_TRUE(Window->SignedIn());
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        // The registers procedure tells what it was asked.
+        dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRejestry"),
+                                      {QStringLiteral("@IDFirmy"), QStringLiteral("@OddzielneKorekty")},
+                                      [this](dormo::db::ProcedureCall& call) {
+                                          const QVariant second = call.Arg(QStringLiteral("@OddzielneKorekty"));
+                                          Registers << QString::number(call.IntArg(QStringLiteral("@IDFirmy"))) +
+                                                           (second.isNull() ? QString() : u',' + second.toString());
+                                      }});
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        Window.reset();
+        RegisterCompanyProcedures();
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    void Run(const QString& item)
+    {
+        QAction* action = Window->Item(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        Window->RunMenuItem(action);
+    }
+
+    template <class W> W* OpenWindow()
+    {
+        for (QWidget* w : OpenChildWindows())
+            if (auto* found = qobject_cast<W*>(w))
+                return found;
+        return nullptr;
+    }
+
+    // The wizard's demonstration company, walked to its end.
+    static void DemoCompany(TFKreatorFirmy& k)
+    {
+        k.TrybAutomatyczny->setChecked(true);
+        for (int i = 0; i < 3 && !k.StronaKoncowa(); ++i)
+            k.Dalej->trigger();
+        ASSERT_TRUE(k.StronaKoncowa());
+        k.Zakoncz->trigger();
+    }
+
+    QStringList Keys(TWFDBGrid* grid)
+    {
+        QStringList keys;
+        for (int row = 0; row < grid->Model()->rowCount(); ++row)
+            keys << grid->Model()->Key(row).toString();
+        return keys;
+    }
+
+    QString Value(const QString& sql, int id)
+    {
+        return Db().Scalar(sql, {{QStringLiteral("id"), id}}).toString();
+    }
+
+    std::unique_ptr<TFMain> Window;
+    QStringList Registers;
+};
+
+TEST_F(CompaniesTest, TheChooserListsTheUsersCompaniesAndTheWizardAddsOnesHeIsGiven)
+{
+    // A company of this program that was never given to the user.
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (50, 'Obca', 1)"));
+    const int year = QDate::currentDate().year();
+    QList<int> created;
+    QStringList listed;
+    Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
+        EXPECT_EQ(list.Kontekst(), QStringLiteral("Kontekst"));
+        EXPECT_EQ(list.DBGrid->Model()->rowCount(), 0);
+        for (int i = 0; i < 2; ++i) {
+            Ui->QueueForm<TFKreatorFirmy>(&CompaniesTest::DemoCompany);
+            list.BInsert->click();
+            created << list.DBGrid->CurrentKey().toInt();
+        }
+        listed = Keys(list.DBGrid);
+        // The list stands on the company made last, which may be chosen.
+        EXPECT_TRUE(list.BSelect->isEnabled());
+        list.BSelect->click();
+    });
+    Ui->ExpectMessage(NotYetAvailableText(QStringLiteral("Przełączenie kontekstu na wybraną firmę")));
+    Run(QStringLiteral("mWyborFirmy"));
+    ASSERT_EQ(created.size(), 2);
+    EXPECT_EQ(listed, (QStringList{QString::number(created[0]), QString::number(created[1])}));
+    struct Expected
+    {
+        const char* name;
+        const char* surname;
+    };
+    const Expected expected[] = {{"Solidna Firma Rzetelny Jan", "Rzetelny"}, {"Solidna Firma Rzetelny2 Jan", "Rzetelny2"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const int id = created[i];
+        const QString jan1 = QStringLiteral("%1-01-01").arg(year);
+        EXPECT_EQ(Value(QStringLiteral("select NAZWA || '/' || DORMO || '/' || KP_Miesiac_Aktualny from FIRMA "
+                                       "where ID_FIRMY = :id"),
+                        id),
+                  QString::fromUtf8(expected[i].name) + QStringLiteral("/1/") + jan1);
+        EXPECT_EQ(Value(QStringLiteral("select TYP_ADRESU || '/' || KP_DATA_OD || '/' || MIEJSCOWOSC || '/' || ULICA "
+                                       "from ADRESY_FIRMY where ID_FIRMY = :id"),
+                        id),
+                  QStringLiteral("S/") + jan1 + QStringLiteral("/Demomiasto/Krótka"));
+        // One partner with a 100 % share from 1 January, born twenty years earlier.
+        EXPECT_EQ(Value(QStringLiteral("select U.NAZWISKO || '/' || U.DATA_URODZENIA || '/' || R.DATA || '/' || "
+                                       "cast(S.PROCENT as integer) from KP_REMANENT R join KP_UDZIALY S on "
+                                       "S.ID_REMANENTU = R.ID join KP_UDZIALOWIEC U on U.ID = S.ID_UDZIALOWCA "
+                                       "where R.ID_FIRMY = :id"),
+                        id),
+                  QString::fromUtf8(expected[i].surname) + QStringLiteral("/%1-01-01/").arg(year - 20) + jan1 +
+                      QStringLiteral("/100"));
+        // The year's record kind, numbering and the partner's taxation; VAT monthly, no VAT-UE.
+        EXPECT_EQ(Value(QStringLiteral("select (select count(*) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id "
+                                       "and Rok = ") + QString::number(year) +
+                            QStringLiteral(") || '/' || (select count(*) from KP_HISTORIA_NUMERACJI_KSIEGI where "
+                                           "IDFirmy = :id) || '/' || (select count(*) from KP_HISTORIA_UDZIALOWCA H "
+                                           "join KP_UDZIALY S on S.ID_UDZIALOWCA = H.IDUdzialowca join KP_REMANENT R "
+                                           "on R.ID = S.ID_REMANENTU where R.ID_FIRMY = :id) || '/' || (select "
+                                           "kwartalny_vat from HistoriaMP where id_firmy = :id) || '/' || (select "
+                                           "count(*) from KP_D_VATUE where IDFirmy = :id)"),
+                        id),
+                  QStringLiteral("1/1/1/0/0"));
+        // The user (here the administrator) is given the company and its partner.
+        EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_TB_DOSTEPU where IDUzytkownika = 1000001 and "
+                                       "((TypObiektu = 3 and IDObiektu = :id) or (TypObiektu = 1 and IDObiektu in "
+                                       "(select S.ID_UDZIALOWCA from KP_UDZIALY S join KP_REMANENT R on R.ID = "
+                                       "S.ID_REMANENTU where R.ID_FIRMY = :id)))"),
+                        id),
+                  QStringLiteral("2"));
+    }
+    EXPECT_EQ(Registers, (QStringList{QString::number(created[0]), QString::number(created[1])}));
+}
+
+TEST_F(CompaniesTest, AnotherProductsCompanyIsTakenOverWithItsRegistersAndThenChosen)
+{
+    // Written as a sibling product writes it: no flag of this program at all.
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, brol) values (60, 'Cudza', 'Cudza SA', 1)"));
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (61, 'Trzecia', 0)"));
+    Run(QStringLiteral("mPrzydzielanieFirm"));
+    TFFirmaBAdmin* admin = OpenWindow<TFFirmaBAdmin>();
+    ASSERT_NE(admin, nullptr);
+    EXPECT_TRUE(admin->SNiePrzydzielone->isChecked());
+    EXPECT_EQ(Keys(admin->DBGrid), (QStringList{QStringLiteral("60"), QStringLiteral("61")}));
+    ASSERT_TRUE(admin->DBGrid->LocateKey(60));
+    ASSERT_TRUE(admin->BPrzydziel->isEnabled());
+    Ui->QueueAnswer(IDNO); // no separate registers of corrections
+    admin->BPrzydziel->click();
+    EXPECT_EQ(Registers, QStringList{QStringLiteral("60,0")});
+    EXPECT_EQ(Keys(admin->DBGrid), QStringList{QStringLiteral("61")});
+    admin->SPrzydzielone->click();
+    EXPECT_EQ(Keys(admin->DBGrid), QStringList{QStringLiteral("60")});
+    EXPECT_FALSE(admin->BPrzydziel->isEnabled());
+
+    // In the companies list, item "Nieobsługiwane" shows the other one; taking it over answers
+    // "Tak" and passes the id alone.
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    list->EObslugaFirm->setCurrentIndex(1);
+    EXPECT_EQ(Keys(list->DBGrid), QStringList{QStringLiteral("61")});
+    EXPECT_TRUE(list->BPrzydziel->isEnabled());
+    Ui->QueueAnswer(IDYES);
+    list->BPrzydziel->click();
+    EXPECT_EQ(Registers.last(), QStringLiteral("61"));
+    EXPECT_EQ(Keys(list->DBGrid), QStringList());
+    // Both are now the user's companies and can be chosen.
+    list->EObslugaFirm->setCurrentIndex(0);
+    EXPECT_EQ(Keys(list->DBGrid), (QStringList{QStringLiteral("60"), QStringLiteral("61")}));
+    EXPECT_FALSE(list->BPrzydziel->isEnabled());
+    Ui->QueueForm<TFFirmaB>([](TFFirmaB& chooser) {
+        ASSERT_TRUE(chooser.DBGrid->LocateKey(60));
+        chooser.BSelect->click();
+    });
+    ListaParametrow.AddParametr(QStringLiteral("Kontekst"), QStringLiteral("Kontekst"));
+    EXPECT_EQ(DataM->SelectFromBrowser(TFFirmaB::CompaniesKind, QStringLiteral("0")), QStringLiteral("60"));
+}
+
+TEST_F(CompaniesTest, TheChooserChoosesOnlyThisProgramsCompaniesAndDeletesOneAtATime)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (71, 'A zero', 0), (72, 'B null', null), "
+                             "(73, 'C odlaczona', 2), (74, 'D nasza', 1), (75, 'E nasza', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, DATA) values (9, 74, '2024-01-01')"));
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (74, 2024, 1)"));
+    Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, UdzialowiecProgramFirma, IDFirmyUdzialowca) "
+                             "values ('WTrakcieUsuwania', 1, 75)"));
+    for (int id : {74, 75})
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, :id, 3)"),
+                  {{QStringLiteral("id"), id}});
+    ListaParametrow.AddParametr(QStringLiteral("Kontekst"), QStringLiteral("Kontekst"));
+    Ui->QueueForm<TFFirmaB>([this](TFFirmaB& list) {
+        EXPECT_TRUE(list.EObslugaFirm->isEnabled());
+        list.EObslugaFirm->setCurrentIndex(3);
+        EXPECT_EQ(Keys(list.DBGrid).size(), 5);
+        const std::pair<int, bool> rows[] = {{71, false}, {72, false}, {73, false}, {74, true}};
+        for (const auto& [id, choosable] : rows) {
+            ASSERT_TRUE(list.DBGrid->LocateKey(id));
+            EXPECT_EQ(list.BSelect->isEnabled(), choosable) << id;
+            EXPECT_EQ(list.BPrzydziel->isEnabled(), !choosable) << id;
+        }
+        // Marked rows are never deleted together.
+        list.DBGrid->SetMarkedKeys({QStringLiteral("74"), QStringLiteral("75")});
+        Ui->ExpectMessage(QStringLiteral("Usuwanie firm można przeprowadzać wyłącznie pojedynczo"));
+        list.BDel->click();
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from FIRMA where ID_FIRMY in (74, 75)")).toInt(), 2);
+        // The company under the cursor goes with its rows.
+        list.DBGrid->SetMarkedKeys({});
+        ASSERT_TRUE(list.DBGrid->LocateKey(74));
+        Ui->QueueAnswer(IDYES);
+        Ui->ExpectMessage(QStringLiteral("Operacja usuwania firmy jest długotrwała"));
+        Ui->ExpectMessage(QStringLiteral("Operacja usuwania firmy przeprowadzona poprawnie."));
+        list.BDel->click();
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select (select count(*) from FIRMA where ID_FIRMY = 74) + (select count(*) "
+                                             "from KP_REMANENT where ID_FIRMY = 74) + (select count(*) from "
+                                             "KP_HISTORIA_DZIALALNOSCI where IDFirmy = 74)"))
+                      .toInt(),
+                  0);
+        ASSERT_TRUE(list.DBGrid->LocateKey(75));
+        list.BSelect->click();
+    });
+    EXPECT_EQ(DataM->SelectFromBrowser(TFFirmaB::CompaniesKind, QStringLiteral("0")), QStringLiteral("75"));
+    // Choosing a company ends its pending removal mark.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = "
+                                         "'WTrakcieUsuwania'"))
+                  .toInt(),
+              0);
+}
+
+// A list of the users for choosing the signer, as the users' area will give it.
+class UsersList : public TFBrowser
+{
+public:
+    explicit UsersList(QWidget* owner) : TFBrowser(owner)
+    {
+        SetKind(18);
+        BrowseDataSet->SqlSource = QStringLiteral("select ID, NAZWA from KP_UZYTKOWNIK");
+        BrowseDataSet->SqlMainID = QStringLiteral("ID");
+        BrowseDataSet->SqlOrder = QStringLiteral("NAZWA");
+        DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 150);
+    }
+};
+
+TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassignedCompaniesTheAssignRight)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (91, 'Pierwsza', 1), (92, 'Druga', 1), "
+                             "(93, 'Niczyja', 0)"));
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (7, 'jkowal', '', 1)"));
+    for (int id : {91, 92})
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, :id, 3)"),
+                  {{QStringLiteral("id"), id}});
+    Db().Exec(QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (IDFirmy, IDPracownika, Zakres) values (91, 1000001, 5)"));
+    RegisterBrowser({18}, [](QWidget* owner, int) -> TBrowserProtocol* { return new UsersList(owner); });
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    const auto signers = [this] {
+        return Joined(Db(), QStringLiteral("select IDFirmy || ':' || IDPracownika from KP_ODPOWIEDZIALNOSC where "
+                                           "Zakres = 5 order by IDFirmy"));
+    };
+    // Nothing marked.
+    Ui->ExpectMessage(QStringLiteral(" Nie zaznaczono żadnej firmy "));
+    list->BPodpisujacy->click();
+    // Both marked: the user chosen signs for both.
+    list->DBGrid->SetMarkedKeys({QStringLiteral("91"), QStringLiteral("92")});
+    Ui->QueueForm<UsersList>([](UsersList& users) {
+        ASSERT_TRUE(users.DBGrid->LocateKey(7));
+        users.BSelect->click();
+    });
+    list->BPodpisujacy->click();
+    EXPECT_EQ(signers(), QStringLiteral("91:7,92:7"));
+    EXPECT_EQ(list->DBGrid->CurrentValue(QStringLiteral("NazwaUzytkownika")).toString(), QStringLiteral("jkowal"));
+    // Without the edit right nothing changes.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Fm.Edy'"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
+    list->BPodpisujacy->click();
+    EXPECT_EQ(signers(), QStringLiteral("91:7,92:7"));
+    // Without the assign right "Wszystkie" keeps to the user's companies.
+    list->EObslugaFirm->setCurrentIndex(3);
+    EXPECT_EQ(Keys(list->DBGrid).size(), 3);
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Fm.Przydz'"));
+    list->EObslugaFirm->setCurrentIndex(0);
+    list->EObslugaFirm->setCurrentIndex(3);
+    EXPECT_EQ(Keys(list->DBGrid), (QStringList{QStringLiteral("92"), QStringLiteral("91")}));
+}
+
+TEST_F(CompaniesTest, NameAndNipLookUps)
+{
+    // Company 0 (the empty context) gives its empty short name up for the case below.
+    Db().Exec(QStringLiteral("update FIRMA set NAZWA = 'zero' where ID_FIRMY = 0"));
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) values (81, 'Alfa', 'Alfa SA', "
+                             "'5260250274'), (82, '', 'Bez skrótu', null)"));
+    struct Case
+    {
+        int id;
+        const char* nip;
+        const char* shortName;
+        const char* fullName;
+    };
+    const Case cases[] = {{81, "5260250274", "Alfa", "Alfa SA"}, {82, "", "", "Bez skrótu"}, {99, "", "", ""},
+                          {0, "", "", ""},                      {-81, "", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(PobierzNIPFirmy(c.id), QString::fromUtf8(c.nip));
+        EXPECT_EQ(PobierzNazweFirmy(c.id, false), QString::fromUtf8(c.shortName));
+        EXPECT_EQ(PobierzNazweFirmy(c.id, true), QString::fromUtf8(c.fullName));
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "platform/base/Walidator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NumberCase
+{
+    const char* text;
+    bool valid;
+};
+
+TEST(WalidatorTest, NipChecksItsDigitIgnoringDashesAndBlanks)
+{
+    const NumberCase cases[] = {
+        {"5260250274", true},     {"526-025-02-74", true}, {"526 025 02 74", true}, {"5260250275", false},
+        {"526025027", false},     {"52602502741", false},  {"52602502a4", false},  {"", false},
+        // A weighted sum giving 10 has no check digit: never valid.
+        {"1234567890", false},
+    };
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(TWalidator::NIP::IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+}
+
+TEST(WalidatorTest, PeselChecksItsDigitAndDateAndTellsTheSex)
+{
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        int sex;
+    };
+    const Case cases[] = {
+        {"44051401359", true, 1},  // a man born in 1944
+        {"02070803628", true, 2},  // a woman born in 1902
+        {"02270803624", true, 2},  // a woman born in 2002 (month + 20)
+        {"44051401358", false, 0}, // wrong check digit
+        {"44053201356", false, 0}, // 32 May
+        {"4405140135", false, 0},  {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TWalidator::PESEL::IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+        EXPECT_EQ(TWalidator::PESEL::GetSex(QString::fromLatin1(c.text)), c.sex) << c.text;
+    }
+}
+
+TEST(WalidatorTest, RegonOfNineAndFourteenDigits)
+{
+    const NumberCase cases[] = {
+        {"123456785", true},       {"732065814", true},       {"123456786", false},
+        {"12345678512347", true},  {"12345678512348", false},
+        // Fourteen digits whose first nine are not a valid number.
+        {"12345678612347", false}, {"1234567851234", false},  {"", false},
+    };
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(TWalidator::REGON::IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+}
+
+TEST(WalidatorTest, BankAccountNumberAndEMail)
+{
+    EXPECT_TRUE(TWalidator::NRB::IsValid(QStringLiteral("61109010140000071219812874")));
+    EXPECT_TRUE(TWalidator::NRB::IsValid(QStringLiteral("PL 61 1090 1014 0000 0712 1981 2874")));
+    EXPECT_FALSE(TWalidator::NRB::IsValid(QStringLiteral("61109010140000071219812875")));
+    EXPECT_FALSE(TWalidator::NRB::IsValid(QStringLiteral("6110901014000007121981287")));
+
+    const NumberCase mails[] = {
+        {"jan.rzetelny@example.pl", true}, {"a+b@sub.example.com", true}, {"jan@", false},
+        {"jan@example", false},           {"jan rzetelny@example.pl", false}, {"jan..r@example.pl", false},
+        {"", false},
+    };
+    for (const NumberCase& c : mails)
+        EXPECT_EQ(TWalidator::EMail::IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+}
+
+TEST(WalidatorTest, RandomNumbersAreValid)
+{
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(TWalidator::NIP::IsValid(TWalidator::NIP::Random()));
+        const QString man = TWalidator::PESEL::Random(1);
+        const QString woman = TWalidator::PESEL::Random(2);
+        EXPECT_EQ(TWalidator::PESEL::GetSex(man), 1) << man.toStdString();
+        EXPECT_EQ(TWalidator::PESEL::GetSex(woman), 2) << woman.toStdString();
+        EXPECT_TRUE(TWalidator::PESEL::IsValid(TWalidator::PESEL::Random()));
+        const QString regon9 = TWalidator::REGON::Random(255);
+        const QString regon14 = TWalidator::REGON::Random(14);
+        EXPECT_EQ(regon9.size(), 9);
+        EXPECT_EQ(regon14.size(), 14);
+        EXPECT_TRUE(TWalidator::REGON::IsValid(regon9)) << regon9.toStdString();
+        EXPECT_TRUE(TWalidator::REGON::IsValid(regon14)) << regon14.toStdString();
+    }
+}
+
+} // namespace
