@@ -153,6 +153,9 @@ bool TDataM::LoadCurrentUser(const QString& userName, const QString& /*unused*/)
         throw Exception(QStringLiteral("Podczas wykonywania polecenia  ") + statement +
                         QStringLiteral(" wystąpił błąd : ") + e.Message);
     }
+    // Each sign-in is kept in the change history under the user kind (18): the administrators'
+    // activity list shows it under "Logowania do systemu". It belongs to no company or partner.
+    UpdateHistory(18, 1, TAktualnyUzytkownik::ID, QString(), 0, 0, QString(), nullptr);
 
     // From here on the user's own configuration folder holds the settings files.
     signInFolders().SetUserName(userName);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include "dormo/core/Data.h"
 #include "platform/db/TextMatch.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/FormatSettings.h"
@@ -159,22 +160,11 @@ TFilterNode* TFilterTree::AddNode(TFilterComponent* component, QTreeWidgetItem* 
 // ---- components ----
 
 namespace {
-SelectFromBrowserFunction& selectFromBrowser()
-{
-    static SelectFromBrowserFunction function;
-    return function;
-}
-
 TFilterTree* holderOf(TFilterComponent& component)
 {
     return component.Browser ? component.Browser->FilterTreeHolder() : nullptr;
 }
 } // namespace
-
-void SetSelectFromBrowser(SelectFromBrowserFunction function)
-{
-    selectFromBrowser() = std::move(function);
-}
 
 TFilterComponent::TFilterComponent(TFilterHost* browser) : Browser(browser) {}
 
@@ -200,10 +190,12 @@ void TFilterComponent::FillCustomFilterValues(TFFilter& /*dialog*/, int /*lineIn
 
 int TFilterComponent::SelectValue(int currentId, QString& text)
 {
+    // The look-up kind's list as a selection dialog on the current key; edits made in it run
+    // in a transaction. A cancel answers "0".
     text.clear();
-    if (!selectFromBrowser())
+    if (!DataM)
         return 0;
-    return selectFromBrowser()(LookupKind, currentId);
+    return DataM->SelectFromBrowser(LookupKind, QString::number(currentId), nullptr, true).toInt();
 }
 
 TFilterNode* TFilterComponent::AddValueNode(QTreeWidgetItem* parent, const QString& caption, int value)

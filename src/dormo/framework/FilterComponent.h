@@ -170,11 +170,6 @@ public:
                                             const QString& caption);
 };
 
-// The selection list of a kind: the chosen id, or 0 when the user cancels. The list windows
-// install it; until then nothing can be chosen.
-using SelectFromBrowserFunction = std::function<int(int kind, int currentId)>;
-void SetSelectFromBrowser(SelectFromBrowserFunction function);
-
 // The condition of a custom-filter line on a text expression, as every text component builds it:
 // " like " (contains) and " LIKE " (begins with) match without regard to case, Polish letters
 // too, with "%" and "_" in the value matching themselves; the other operators compare with the

@@ -225,6 +225,17 @@ TEST_F(SignInTest, CurrentUserIsLoadedAndTheSignInRecordedInTheRow)
     EXPECT_FALSE(row->Value(0).toString().isEmpty());
     EXPECT_EQ(row->Value(1).toString(), TAktualnePolaczenie::HostProcess);
     EXPECT_EQ(row->Value(2).toLongLong(), DataM->BrowseConnection->DescribeSession().processId.trimmed().toLongLong());
+
+    // The sign-in also stands in the change history, by this user and of this user, owned by nobody.
+    auto history = Db().Query(QStringLiteral(
+        "select IDOryginalu, IDUzytkownika, coalesce(IDWlasciciela, 0), TypOpis from KP_V_HISTORIA where IDTypu = 18"));
+    ASSERT_TRUE(history && !history->AtEnd());
+    EXPECT_EQ(history->Value(0).toInt(), 1000001);
+    EXPECT_EQ(history->Value(1).toInt(), 1000001);
+    EXPECT_EQ(history->Value(2).toInt(), 0);
+    EXPECT_EQ(history->Value(3).toString(), QStringLiteral("Logowanie do systemu"));
+    history->Next();
+    EXPECT_TRUE(history->AtEnd());
 }
 
 TEST_F(SignInTest, UserWithoutAGroupOrARowMayNotWork)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "dormo/framework/Filter.h"
+#include "dormo/framework/UwagiB.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
@@ -206,6 +207,32 @@ TEST_F(FilterDialogTest, PickedRecordGoesAsItsIdNotItsText)
     TFFilter::BuildCustomFilterSql(&host, node, out);
     EXPECT_EQ(out.Condition, QStringLiteral("ID_KONTRAHENTA = :flt_1"));
     EXPECT_EQ(out.Params.value(QStringLiteral("flt_1")), QVariant(42));
+}
+
+TEST_F(FilterDialogTest, BaseLookUpChoosesFromTheListOfItsKindAndACancelGivesNone)
+{
+    host.Add<RemarkLookup>();
+    Db().Exec(QStringLiteral("insert into KP_UWAGI (ID, Akronim, Tekst) values (5, 'ALFA', 'a'), (6, 'BETA', 'b')"));
+    TFilterNode* node = Custom({{0, 7, 0, QString(), 5}});
+    EXPECT_TRUE(Edit(node, [this](TFFilter& form) {
+        Ui->QueueForm<TFUwagiB>([](TFUwagiB& list) {
+            EXPECT_EQ(list.DBGrid->CurrentKey().toInt(), 5); // on the line's current key
+            list.DBGrid->LocateKey(6);
+            list.BSelect->click();
+        });
+        form.PickButton(0)->click();
+        form.BOK->click();
+    }));
+    EXPECT_EQ(node->Data()->Lines.front().RecordId, 6);
+
+    // Closing the list chooses nothing: the line has no record and its box is empty.
+    EXPECT_FALSE(Edit(node, [this](TFFilter& form) {
+        Ui->QueueForm<TFUwagiB>([](TFUwagiB& list) { list.BClose->click(); });
+        form.PickButton(0)->click();
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(form.ValueControl(0))->text().isEmpty());
+        form.BAnuluj->click();
+    }));
+    EXPECT_EQ(node->Data()->Lines.front().RecordId, 6);
 }
 
 TEST_F(FilterDialogTest, OkRefusesAnEmptyNameAndAnUnchosenValue)

@@ -162,6 +162,16 @@ public:
     int Picked = 42;
 };
 
+// A look-up that keeps the base choice: the remarks list (kind 115) as the selection dialog.
+class RemarkLookup : public Column
+{
+public:
+    explicit RemarkLookup(TFilterHost* browser) : Column(browser, QStringLiteral("Uwaga"), 7, 2, QStringLiteral("ID_UWAGI"))
+    {
+        LookupKind = 115;
+    }
+};
+
 // Years from a tag kept in the header's value: the tag's year and the one before it.
 class Year : public Column
 {
