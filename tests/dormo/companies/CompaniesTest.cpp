@@ -22,6 +22,7 @@
 #include "dormo/framework/Browser.h"
 #include "platform/grid/WFADODataSet.h"
 #include "dormo/mainwindow/Main.h"
+#include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/grid/WFDBGrid.h"
@@ -339,6 +340,25 @@ TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassigne
     list->EObslugaFirm->setCurrentIndex(0);
     list->EObslugaFirm->setCurrentIndex(3);
     EXPECT_EQ(Keys(list->DBGrid), (QStringList{QStringLiteral("92"), QStringLiteral("91")}));
+}
+
+TEST_F(CompaniesTest, JpkReadinessNeedsACompanyContext)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (95, 'Jedyna', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 95, 3)"));
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->btGotowoscJPK->isEnabled());
+    Ui->ExpectMessage(QStringLiteral("Funkcje związane z gotowością do sporządzenia JPK mogą być używane wyłącznie po "
+                                     "wyborze firmy"));
+    list->btGotowoscJPK->click();
+    Ctx->SetState(TContext::Company);
+    TAktualnaFirma::ID = 95;
+    Ui->ExpectMessage(NotYetAvailableText(QStringLiteral("Informacja JPK")));
+    list->btGotowoscJPK->click();
+    EXPECT_EQ(Ui->Messages().size(), 2);
+    Ctx->SetState(TContext::Empty);
+    TAktualnaFirma::ID = 0;
 }
 
 TEST_F(CompaniesTest, NameAndNipLookUps)
