@@ -18,6 +18,7 @@
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Tex.h"
 #include "dormo/core/WindowRegistry.h"
@@ -154,8 +155,10 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
                                                                  : QStringLiteral("3"));
     }
     EObslugaFirm->setEnabled(!locked);
-    // The JPK readiness records come with their own area.
-    showLowerButton(btGotowoscJPK, false);
+    // Shown as the main window shows its "Informacje JPK".
+    QWidget* main = MainFormHooks ? MainFormHooks->MainWindowWidget() : nullptr;
+    const QAction* jpk = main ? main->findChild<QAction*>(QStringLiteral("mInformacjaJPK")) : nullptr;
+    showLowerButton(btGotowoscJPK, jpk && jpk->isVisible());
 
     connect(EObslugaFirm, &QComboBox::currentIndexChanged, this,
             [this] { RunHandler([this] { EObslugaFirmChange(true); }); });
@@ -194,12 +197,16 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
             ShowNotYetAvailable(QStringLiteral("Rozłącz integrację z e-Orvik"));
         });
     });
+    connect(btGotowoscJPK, &QPushButton::clicked, this, [this] { RunHandler([this] { btGotowoscJPKClick(); }); });
+    connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] { btGotowoscJPK->setEnabled(true); });
+    connect(DBGrid, &TWFDBGrid::DontHaveRows, this, [this] { btGotowoscJPK->setEnabled(false); });
     connect(DBGrid, &TWFDBGrid::HaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid, &TWFDBGrid::DontHaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFFirmaB::DBGridChangeSelection);
     for (const auto& [key, button] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_P), BPrzydziel},
                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_H), BHistoria},
                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_U), BPodpisujacy},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_J), btGotowoscJPK},
                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_R), btSynchronizacjaEOrvik}}) {
         auto* shortcut = new QAction(this);
         shortcut->setShortcut(key);
@@ -393,6 +400,23 @@ void TFFirmaB::BPodpisujacyClick()
         throw;
     }
     DBGrid->RefreshIt();
+}
+
+void TFFirmaB::btGotowoscJPKClick()
+{
+    if (!Ctx || Ctx->GetState() != TContext::Company) {
+        MsgBox(QStringLiteral("Funkcje związane z gotowością do sporządzenia JPK mogą być używane wyłącznie po "
+                              "wyborze firmy"),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    // The JPK readiness records come with the JPK area.
+    if (!HasBrowser(146)) {
+        ShowNotYetAvailable(QStringLiteral("Informacja JPK"));
+        return;
+    }
+    ListaParametrow.AddParametr(QStringLiteral("IDFirmyJPK"), DBGrid->CurrentKey().toInt());
+    DataM->SelectFromBrowser(146, QStringLiteral("0"));
 }
 
 bool TFFirmaB::FormKeyDown(QKeyEvent* event)

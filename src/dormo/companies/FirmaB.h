@@ -41,6 +41,7 @@ public Q_SLOTS:
     void BSelectClickFirmy();
     void BPrzydzielClick();
     void BPodpisujacyClick();
+    void btGotowoscJPKClick();
     void DBGridChangeSelection();
 
 protected:

@@ -22,6 +22,7 @@
 #include "dormo/framework/Browser.h"
 #include "platform/grid/WFADODataSet.h"
 #include "dormo/mainwindow/Main.h"
+#include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/grid/WFDBGrid.h"
@@ -339,6 +340,71 @@ TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassigne
     list->EObslugaFirm->setCurrentIndex(0);
     list->EObslugaFirm->setCurrentIndex(3);
     EXPECT_EQ(Keys(list->DBGrid), (QStringList{QStringLiteral("92"), QStringLiteral("91")}));
+}
+
+TEST_F(CompaniesTest, JpkReadinessNeedsACompanyContext)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (95, 'Jedyna', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 95, 3)"));
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->btGotowoscJPK->isEnabled());
+    Ui->ExpectMessage(QStringLiteral("Funkcje związane z gotowością do sporządzenia JPK mogą być używane wyłącznie po "
+                                     "wyborze firmy"));
+    list->btGotowoscJPK->click();
+    Ctx->SetState(TContext::Company);
+    TAktualnaFirma::ID = 95;
+    Ui->ExpectMessage(NotYetAvailableText(QStringLiteral("Informacja JPK")));
+    list->btGotowoscJPK->click();
+    EXPECT_EQ(Ui->Messages().size(), 2);
+    Ctx->SetState(TContext::Empty);
+    TAktualnaFirma::ID = 0;
+}
+
+TEST_F(CompaniesTest, ModesAndHandOversOfTheOpener)
+{
+    // 96 a flat-rate company and 97 a ledger one of this program, 98 a sibling product's.
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO, brol, KP_ID_RODZAJU) values "
+                             "(96, 'Ryczałtowa', 1, 0, 3), (97, 'Księgowa', 1, 1, 1), (98, 'Bratnia', 0, 1, 1)"));
+    for (int id : {96, 97})
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, :id, 3)"),
+                  {{QStringLiteral("id"), id}});
+    struct Case
+    {
+        const char* parameter;
+        const char* value;
+        const char* keys;
+        bool locked;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"Kontekst", "TylkoDormo", "97,96", true, true},
+        {"Kontekst", "Brol", "98,97", true, true},
+        {"Kontekst", "NoButtons", "98,97,96", true, true},
+        {"Kontekst", "AdresBiura", "97,96", false, false},
+        {"TypDzialalnosci", "TylkoRyczalt", "96", true, false},
+        {"TypDzialalnosci", "TylkoKsiega", "97", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ListaParametrow.AddParametr(QString::fromLatin1(c.parameter), QString::fromLatin1(c.value));
+        std::unique_ptr<TFFirmaB> list(qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind)));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Keys(list->DBGrid).join(u','), QString::fromLatin1(c.keys));
+        EXPECT_EQ(list->EObslugaFirm->isEnabled(), !c.locked);
+        EXPECT_EQ(list->BInsert->isEnabled(), !c.readOnly);
+        // The parameters served this list only.
+        list.reset();
+    }
+    // The hand-over narrows the first list made after it, and no later one.
+    DodatkowyFiltrFirm = QStringLiteral(" And ID_Firmy In (96)");
+    auto* first = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    EXPECT_EQ(Keys(first->DBGrid), QStringList{QStringLiteral("96")});
+    delete first;
+    EXPECT_TRUE(DodatkowyFiltrFirm.isEmpty());
+    auto* second = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    EXPECT_EQ(Keys(second->DBGrid), (QStringList{QStringLiteral("97"), QStringLiteral("96")}));
+    delete second;
 }
 
 TEST_F(CompaniesTest, NameAndNipLookUps)

@@ -142,8 +142,7 @@ TEST_F(TwoWorkstationsTest, TwoWorkstationsAddingRecordsAtOnceTakeDifferentIdsWi
 {
     if (!TestsRunOnServer())
         GTEST_SKIP() << "SQLite serves one workstation: another process's writes wait for an open editor's";
-    Db().Exec(QStringLiteral("create table KP_Remanent (ID integer primary key, ID_FIRMY integer, Flaga integer, "
-                             "ID_Uzytkownika integer, NAZWA varchar(20))"));
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (1, 'Alfa')"));
     Db().Exec(QStringLiteral("insert into KP_Remanent (ID, ID_FIRMY) values (5, 1)"));
     OtherWorkstation other(DatabasePath());
     ASSERT_TRUE(other.Ready());
