@@ -30,6 +30,8 @@ protected:
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         RegisterDaysOff();
         RegisterOperationHistory();
+        // The sign-in above kept its own history row; each test lays out the history it reads.
+        Db().Exec(QStringLiteral("delete from KP_HISTORIA"));
         Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, IMIE, NAZWISKO) values "
                                  "(7, 'ANNA', 'Anna', 'Nowak')"));
     }

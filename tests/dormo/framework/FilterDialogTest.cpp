@@ -212,6 +212,7 @@ TEST_F(FilterDialogTest, PickedRecordGoesAsItsIdNotItsText)
 TEST_F(FilterDialogTest, BaseLookUpChoosesFromTheListOfItsKindAndACancelGivesNone)
 {
     host.Add<RemarkLookup>();
+    RegisterStandardRemarks();
     Db().Exec(QStringLiteral("insert into KP_UWAGI (ID, Akronim, Tekst) values (5, 'ALFA', 'a'), (6, 'BETA', 'b')"));
     TFilterNode* node = Custom({{0, 7, 0, QString(), 5}});
     EXPECT_TRUE(Edit(node, [this](TFFilter& form) {
