@@ -69,8 +69,11 @@ void Synchronisation_Program(benchmark::State& state)
         window.DetachRibbonExecute();
         window.SyncRibbon();
     }
-    // The widgets have taken the last state.
-    if (rbControls[76]->ToolButton()->isEnabled() != enabledIn(pass % 2, 76))
+    // The widgets have taken the last state (a page out of sight when it is shown).
+    window.SelectRibbonTab(8);
+    const bool followed = rbControls[76]->ToolButton()->isEnabled() == enabledIn(pass % 2, 76);
+    window.SelectRibbonTab(0);
+    if (!followed)
         state.SkipWithError("the ribbon did not follow the menus");
 }
 BENCHMARK(Synchronisation_Program)->Unit(benchmark::kMicrosecond);

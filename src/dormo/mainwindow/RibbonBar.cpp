@@ -47,11 +47,12 @@ QString RibbonButtonText(const QString& caption)
 
 // ---- control -------------------------------------------------------------------------------------
 
-void TRibbonControl::changed()
+void TRibbonControl::changed(int what)
 {
-    if (m_dirty)
+    const bool listed = m_dirty != 0;
+    m_dirty |= what;
+    if (listed)
         return;
-    m_dirty = true;
     m_bar->m_dirtyControls.push_back(this);
     m_bar->markDirty();
 }
@@ -61,7 +62,7 @@ void TRibbonControl::SetCaption(const QString& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    changed();
+    changed(LookChanged);
 }
 
 void TRibbonControl::SetImage(int image)
@@ -69,7 +70,7 @@ void TRibbonControl::SetImage(int image)
     if (image == m_image)
         return;
     m_image = image;
-    changed();
+    changed(LookChanged);
 }
 
 void TRibbonControl::SetToolTip(const QString& toolTip)
@@ -77,7 +78,7 @@ void TRibbonControl::SetToolTip(const QString& toolTip)
     if (toolTip == m_toolTip)
         return;
     m_toolTip = toolTip;
-    changed();
+    changed(LookChanged);
 }
 
 void TRibbonControl::SetVisible(bool visible)
@@ -85,7 +86,7 @@ void TRibbonControl::SetVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    changed();
+    changed(StateChanged);
 }
 
 void TRibbonControl::SetEnabled(bool enabled)
@@ -93,32 +94,40 @@ void TRibbonControl::SetEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    changed();
+    changed(StateChanged);
 }
 
 void TRibbonControl::apply()
 {
-    m_dirty = false;
+    const int what = std::exchange(m_dirty, 0);
     if (m_button) {
-        m_button->setText(RibbonButtonText(m_caption));
-        m_button->setIcon(m_bar->Picture(m_image, kRibbonLargePicture));
-        m_button->setToolTip(m_toolTip);
-        m_button->setEnabled(m_enabled);
-        m_button->setVisible(m_visible);
-        if (m_separator)
-            m_separator->setVisible(m_visible);
+        if (what & LookChanged) {
+            m_button->setText(RibbonButtonText(m_caption));
+            m_button->setIcon(m_bar->Picture(m_image, kRibbonLargePicture));
+            m_button->setToolTip(m_toolTip);
+        }
+        if (what & StateChanged) {
+            m_button->setEnabled(m_enabled);
+            m_button->setVisible(m_visible);
+            if (m_separator)
+                m_separator->setVisible(m_visible);
+        }
     }
     if (m_entry) {
-        if (auto* label = qobject_cast<QWidgetAction*>(m_entry)) {
-            if (auto* text = qobject_cast<QLabel*>(label->defaultWidget()))
-                text->setText(m_caption);
-        } else {
-            m_entry->setText(m_caption);
-            m_entry->setIcon(m_bar->Picture(m_image, kRibbonSmallPicture));
-            m_entry->setToolTip(m_toolTip);
+        if (what & LookChanged) {
+            if (auto* label = qobject_cast<QWidgetAction*>(m_entry)) {
+                if (auto* text = qobject_cast<QLabel*>(label->defaultWidget()))
+                    text->setText(m_caption);
+            } else {
+                m_entry->setText(m_caption);
+                m_entry->setIcon(m_bar->Picture(m_image, kRibbonSmallPicture));
+                m_entry->setToolTip(m_toolTip);
+            }
         }
-        m_entry->setEnabled(m_enabled);
-        m_entry->setVisible(m_visible);
+        if (what & StateChanged) {
+            m_entry->setEnabled(m_enabled);
+            m_entry->setVisible(m_visible);
+        }
     }
 }
 
@@ -386,10 +395,17 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
     m_messageBar->hide();
     column->addWidget(m_messageBar);
 
+    m_layoutTimer = new QTimer(this);
+    m_layoutTimer->setSingleShot(true);
+    m_layoutTimer->setInterval(0);
+    connect(m_layoutTimer, &QTimer::timeout, this, &TRibbonBar::RecalcLayout);
+
     connect(m_tabBar, &QTabBar::tabBarClicked, this, &TRibbonBar::tabClicked);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int position) {
-        if (position >= 0 && position < TabCount())
-            m_pages->setCurrentWidget(TabAt(position)->m_page);
+        if (position < 0 || position >= TabCount())
+            return;
+        applyPending(TabAt(position));
+        m_pages->setCurrentWidget(TabAt(position)->m_page);
     });
     connect(m_tabBar, &QTabBar::tabBarDoubleClicked, this, [this](int) { SetMinimized(!m_minimized); });
 }
@@ -433,6 +449,7 @@ void TRibbonBar::SetSelectedTab(TRibbonTab* tab)
         if (TabAt(i) != tab)
             continue;
         m_tabBar->setCurrentIndex(i);
+        applyPending(tab);
         m_pages->setCurrentWidget(tab->m_page);
         if (m_minimized) {
             m_showingWhileMinimized = true;
@@ -509,37 +526,69 @@ void TRibbonBar::HideMessage()
 
 void TRibbonBar::markDirty()
 {
-    if (m_layoutPending)
-        return;
-    m_layoutPending = true;
     // Changes made outside a synchronisation reach the widgets when the event loop runs.
-    QTimer::singleShot(0, this, [this] {
-        if (m_layoutPending)
-            RecalcLayout();
-    });
+    if (!m_layoutTimer->isActive())
+        m_layoutTimer->start();
 }
 
 void TRibbonBar::RecalcLayout()
 {
-    m_layoutPending = false;
-    setUpdatesEnabled(false);
-    for (TRibbonControl* control : std::exchange(m_dirtyControls, {}))
-        control->apply();
-    for (TRibbonGroup* group : std::exchange(m_dirtyGroups, {})) {
-        group->m_dirty = false;
-        group->m_frame->setVisible(group->m_visible);
+    m_layoutTimer->stop();
+    // The selected page takes its changes now; the pages out of sight when they are shown.
+    TRibbonTab* current = SelectedTab();
+    for (TRibbonControl* control : std::exchange(m_dirtyControls, {})) {
+        TRibbonTab* tab = control->m_group ? control->m_group->m_tab : nullptr;
+        if (tab)
+            tab->m_pendingControls.push_back(control);
+        else
+            control->apply();
     }
+    for (TRibbonGroup* group : std::exchange(m_dirtyGroups, {}))
+        group->m_tab->m_pendingGroups.push_back(group);
+    applyPending(current);
     for (TRibbonTab* tab : std::exchange(m_dirtyTabs, {})) {
         tab->m_dirty = false;
         for (int i = 0; i < TabCount(); ++i) {
             if (TabAt(i) != tab)
                 continue;
-            m_tabBar->setTabText(i, tab->m_caption);
-            m_tabBar->setTabVisible(i, tab->m_visible);
-            m_tabBar->setTabEnabled(i, tab->m_enabled);
+            if (m_tabBar->tabText(i) != tab->m_caption)
+                m_tabBar->setTabText(i, tab->m_caption);
+            if (m_tabBar->isTabVisible(i) != tab->m_visible)
+                m_tabBar->setTabVisible(i, tab->m_visible);
+            if (m_tabBar->isTabEnabled(i) != tab->m_enabled)
+                m_tabBar->setTabEnabled(i, tab->m_enabled);
         }
     }
-    setUpdatesEnabled(true);
+    // Hiding the selected tab selects another one.
+    if (SelectedTab() != current)
+        applyPending(SelectedTab());
+}
+
+void TRibbonBar::applyPending(TRibbonTab* tab)
+{
+    if (!tab || (tab->m_pendingControls.empty() && tab->m_pendingGroups.empty()))
+        return;
+    // The page and its groups are laid out once, after every change.
+    const auto holdLayouts = [tab](bool hold) {
+        for (const auto& group : tab->m_groups)
+            group->m_frame->layout()->setEnabled(!hold);
+        tab->m_page->layout()->setEnabled(!hold);
+    };
+    holdLayouts(true);
+    for (TRibbonControl* control : std::exchange(tab->m_pendingControls, {}))
+        if (control->m_dirty)
+            control->apply();
+    for (TRibbonGroup* group : std::exchange(tab->m_pendingGroups, {})) {
+        if (!group->m_dirty)
+            continue;
+        group->m_dirty = false;
+        group->m_frame->setVisible(group->m_visible);
+    }
+    holdLayouts(false);
+    for (const auto& group : tab->m_groups)
+        if (!group->m_frame->isHidden())
+            group->m_frame->layout()->activate();
+    tab->m_page->layout()->activate();
 }
 
 int TRibbonBar::BarHeight() const

@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
 class QToolButton;
 class TRibbonBar;
 class TRibbonGroup;
@@ -78,7 +79,10 @@ private:
     TRibbonControl(TRibbonBar* bar, int id, const QString& caption, int image, bool beginGroup, int kind)
         : m_bar(bar), m_id(id), m_kind(kind), m_beginGroup(beginGroup), m_image(image), m_caption(caption)
     {}
-    void changed();
+    // What changed since the widgets were last brought up to date: the state (visible, enabled)
+    // or the look (caption, picture, tooltip).
+    enum TChange { StateChanged = 1, LookChanged = 2 };
+    void changed(int what);
     void apply();
     QMenu* popup();
 
@@ -94,7 +98,7 @@ private:
     QString m_parameter;
     bool m_visible = true;
     bool m_enabled = true;
-    bool m_dirty = false;
+    int m_dirty = 0;
     std::vector<std::unique_ptr<TRibbonControl>> m_controls;
     QToolButton* m_button = nullptr;
     QAction* m_entry = nullptr;
@@ -157,6 +161,10 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     bool m_dirty = false;
+    // Changes of this tab's controls and groups not yet on its page (a page out of sight takes
+    // them when it is shown).
+    std::vector<TRibbonControl*> m_pendingControls;
+    std::vector<TRibbonGroup*> m_pendingGroups;
     QWidget* m_page;
     QHBoxLayout* m_groupsLayout;
     std::vector<std::unique_ptr<TRibbonGroup>> m_groups;
@@ -217,6 +225,7 @@ private:
     friend class TRibbonGroup;
     void markDirty();
     void tabClicked(int position);
+    void applyPending(TRibbonTab* tab);
 
     std::vector<std::unique_ptr<TRibbonTab>> m_tabs;
     std::unique_ptr<TRibbonControl> m_system;
@@ -233,7 +242,7 @@ private:
     QHBoxLayout* m_messageLayout;
     bool m_minimized = false;
     bool m_showingWhileMinimized = false;
-    bool m_layoutPending = false;
+    QTimer* m_layoutTimer;
     std::vector<TRibbonControl*> m_dirtyControls;
     std::vector<TRibbonGroup*> m_dirtyGroups;
     std::vector<TRibbonTab*> m_dirtyTabs;

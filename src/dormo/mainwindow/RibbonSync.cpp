@@ -73,13 +73,12 @@ void TFMain::SyncRibbonItem(int id)
         return;
     // Qt reports a hidden item as disabled: the enabled state is the one the menus gave it.
     const bool visible = item->isVisible();
-    const bool enabled = IsItemEnabled(item);
+    const bool enabled = visible ? item->isEnabled() : IsItemEnabled(item);
     control->SetVisible(visible);
     control->SetEnabled(enabled);
-    QString state(2, u' ');
-    state[0] = visible ? u'V' : u'H';
-    state[1] = enabled ? u'E' : u'D';
-    control->SetParameter(state);
+    static const QString states[] = {QStringLiteral("HD"), QStringLiteral("HE"), QStringLiteral("VD"),
+                                     QStringLiteral("VE")};
+    control->SetParameter(states[(visible ? 2 : 0) + (enabled ? 1 : 0)]);
 }
 
 void TFMain::SyncRibbonTab(int index)

@@ -279,13 +279,18 @@ TEST_F(Ribbon, TabsControlsAndGroupsFollowTheMenusOfEachContext)
     // A disabled item (the group-change tools need an entity): its control is disabled, "VD".
     EXPECT_FALSE(rbControls[76]->Enabled());
     EXPECT_EQ(rbControls[76]->Parameter(), QStringLiteral("VD"));
+    // The widgets of a page take the state when the page is shown.
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    bar->SetSelectedTab(rbTabs[8]);
     EXPECT_FALSE(rbControls[76]->ToolButton()->isEnabled());
     // A hidden item keeps the enabled state the menus gave it (Qt reports it as disabled).
     EXPECT_EQ(rbControls[50]->Parameter(), QStringLiteral("HE"));
     EXPECT_TRUE(rbControls[50]->Enabled());
+    bar->SetSelectedTab(rbTabs[12]);
     EXPECT_TRUE(rbControls[50]->ToolButton()->isHidden());
     // The e-office group: all its controls hidden, so the group is hidden.
     EXPECT_FALSE(rbGroups[49]->Visible());
+    bar->SetSelectedTab(rbTabs[11]);
     EXPECT_TRUE(rbGroups[49]->Frame()->isHidden());
 
     // One visible control keeps the group.
