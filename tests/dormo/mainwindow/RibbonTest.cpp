@@ -404,6 +404,23 @@ TEST_F(Ribbon, AnotherCompanyOrPartnerIsEnteredOnlyAfterTheAccessCheckAndThenIts
     EXPECT_EQ(partners, (QStringList{QStringLiteral("&1. Nowak Jan [7] 171 7"),
                                      QStringLiteral("&2. Kowalska Anna [8] 171 8"),
                                      QStringLiteral("&3. Wiśniewski Piotr [9] 171 9")}));
+    // A partner of the company likewise: the refused one leaves the tab, the seen one selects
+    // the partner's tab.
+    GrantObjectAccess(1, 7, TAktualnyUzytkownik::ID, false);
+    QMenu* companyPartners = Window->Menu(QStringLiteral("mUdzialowcyFirmy"));
+    for (int partner : {7, 8}) {
+        auto* entry = new QAction(QStringLiteral("Udziałowiec %1").arg(partner), companyPartners);
+        entry->setData(partner);
+        companyPartners->addAction(entry);
+        Window->SetMenuItemOf(171, entry);
+    }
+    bar->SetSelectedTab(rbTabs[0]);
+    Ui->ExpectMessage(QStringLiteral("Zalogowany użytkownik "));
+    rbControls[170]->Controls()[1]->Execute();
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[0]);
+    rbControls[170]->Controls()[0]->Execute();
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[7]);
+
     // Refilled, no slot refers to a control that went.
     ribbon->FillCompanyPartners();
     EXPECT_EQ(rbControls[171], rbControls[170]->Controls().back().get());
