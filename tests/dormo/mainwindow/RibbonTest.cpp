@@ -365,7 +365,6 @@ TEST_F(Ribbon, AnotherCompanyOrPartnerIsEnteredOnlyAfterTheAccessCheckAndThenIts
     constexpr int allowed = 501;
     constexpr int refused = 502;
     GrantObjectAccess(3, allowed, TAktualnyUzytkownik::ID, false);
-    QMenu* activities = Window->Menu(QStringLiteral("mInneDzialalnosci"));
     ribbon->Activities = {{QStringLiteral("Sklep"), allowed, QStringLiteral("handel")},
                           {QStringLiteral("Warsztat"), refused, QStringLiteral("usługi")}};
     ribbon->FillPartnerActivities();
@@ -373,14 +372,18 @@ TEST_F(Ribbon, AnotherCompanyOrPartnerIsEnteredOnlyAfterTheAccessCheckAndThenIts
     EXPECT_EQ(rbControls[40]->Controls()[0]->Caption(), QStringLiteral("&1. Sklep [501] handel"));
     EXPECT_EQ(rbControls[40]->Controls()[1]->Caption(), QStringLiteral("&2. Warsztat [502] usługi"));
     EXPECT_EQ(rbControls[39], rbControls[40]->Controls()[1].get());
-    // The context menu holds the same companies (it is rebuilt with the ribbon's drop-down); no
+    // The context menus hold the same records (they are rebuilt with the ribbon's drop-downs); no
     // switch runs here, the entries only mark who may be entered.
-    for (int company : {allowed, refused}) {
-        auto* entry = new QAction(QStringLiteral("Firma %1").arg(company), activities);
-        entry->setData(company);
-        activities->addAction(entry);
-        Window->SetMenuItemOf(39, entry);
-    }
+    const auto addEntries = [this](const QString& menuName, int id, std::initializer_list<int> records) {
+        QMenu* menu = Window->Menu(menuName);
+        for (int record : records) {
+            auto* entry = new QAction(QString::number(record), menu);
+            entry->setData(record);
+            menu->addAction(entry);
+            Window->SetMenuItemOf(id, entry);
+        }
+    };
+    addEntries(QStringLiteral("mInneDzialalnosci"), 39, {allowed, refused});
 
     bar->SetSelectedTab(rbTabs[7]);
     Ui->ExpectMessage(QStringLiteral("Zalogowany użytkownik "));
@@ -407,13 +410,7 @@ TEST_F(Ribbon, AnotherCompanyOrPartnerIsEnteredOnlyAfterTheAccessCheckAndThenIts
     // A partner of the company likewise: the refused one leaves the tab, the seen one selects
     // the partner's tab.
     GrantObjectAccess(1, 7, TAktualnyUzytkownik::ID, false);
-    QMenu* companyPartners = Window->Menu(QStringLiteral("mUdzialowcyFirmy"));
-    for (int partner : {7, 8}) {
-        auto* entry = new QAction(QStringLiteral("Udziałowiec %1").arg(partner), companyPartners);
-        entry->setData(partner);
-        companyPartners->addAction(entry);
-        Window->SetMenuItemOf(171, entry);
-    }
+    addEntries(QStringLiteral("mUdzialowcyFirmy"), 171, {7, 8});
     bar->SetSelectedTab(rbTabs[0]);
     Ui->ExpectMessage(QStringLiteral("Zalogowany użytkownik "));
     rbControls[170]->Controls()[1]->Execute();
