@@ -136,6 +136,11 @@ QMenu* TRibbonControl::popup()
     if (!m_popup) {
         QWidget* owner = m_button ? static_cast<QWidget*>(m_button) : static_cast<QWidget*>(m_bar);
         m_popup = new QMenu(owner);
+        QObject::connect(m_popup, &QMenu::aboutToShow, m_popup, [this] {
+            for (TRibbonControl* entry : std::exchange(m_pendingEntries, {}))
+                if (entry->m_dirty)
+                    entry->apply();
+        });
         if (m_button && m_kind == SplitButton) {
             m_button->setMenu(m_popup);
             m_button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -181,6 +186,7 @@ void TRibbonControl::DeleteAllControls()
         dirty.erase(std::remove(dirty.begin(), dirty.end(), control.get()), dirty.end());
         delete control->m_entry;
     }
+    m_pendingEntries.clear();
     m_controls.clear();
     if (m_popup)
         m_popup->clear();
@@ -534,12 +540,15 @@ void TRibbonBar::markDirty()
 void TRibbonBar::RecalcLayout()
 {
     m_layoutTimer->stop();
-    // The selected page takes its changes now; the pages out of sight when they are shown.
+    // The selected page takes its changes now; the pages out of sight when they are shown, the
+    // drop-downs when they open.
     TRibbonTab* current = SelectedTab();
     for (TRibbonControl* control : std::exchange(m_dirtyControls, {})) {
         TRibbonTab* tab = control->m_group ? control->m_group->m_tab : nullptr;
         if (tab)
             tab->m_pendingControls.push_back(control);
+        else if (control->m_parent && !control->m_parent->PopupOpen())
+            control->m_parent->m_pendingEntries.push_back(control);
         else
             control->apply();
     }

@@ -100,6 +100,8 @@ private:
     bool m_enabled = true;
     int m_dirty = 0;
     std::vector<std::unique_ptr<TRibbonControl>> m_controls;
+    // Changes of the drop-down's entries not yet in its menu (it takes them when it opens).
+    std::vector<TRibbonControl*> m_pendingEntries;
     QToolButton* m_button = nullptr;
     QAction* m_entry = nullptr;
     QFrame* m_separator = nullptr;
