@@ -750,8 +750,14 @@ void TFMain::UpdateMenusForContext()
     const bool partner = state == TContext::Partner;
     const bool entity = company || partner;
     const bool empty = state == TContext::Empty;
-    // No ribbon command runs against half-changed menus.
+    // No ribbon command runs against half-changed menus; afterwards (also after a failure) the
+    // ribbon follows them again.
     DetachRibbonExecute();
+    struct RibbonFollows
+    {
+        TFMain* window;
+        ~RibbonFollows() { window->SyncRibbon(); }
+    } ribbonFollows{this};
 
     setItemVisible(QStringLiteral("mNagrywanieSQL"), false);
     if (QAction* office = Item(QStringLiteral("mZnajdzBiuroRachunkowe")))
@@ -821,7 +827,6 @@ void TFMain::UpdateMenusForContext()
     setItemEnabled(QStringLiteral("mImportDokumentow"), company);
     setItemEnabled(QStringLiteral("mUzytkownicy"), TAktualnyUzytkownik::Grupa1);
     setItemVisible(QStringLiteral("mKontrolaINaprawa"), false);
-    SyncRibbon();
 }
 
 void TFMain::SetTaxMenuCaptions(int year)
