@@ -266,6 +266,33 @@ TEST_F(Ribbon, TheRibbonTakesThePlaceOfTheClassicMenuUntilAnotherFaceIsChosenAnd
     EXPECT_FALSE(Window->MainMenu->isVisible());
 }
 
+TEST_F(Ribbon, AMinimisedRibbonGivesTheWorkAreaItsGroupsAndShowsThemOnlyWhileATabIsInUse)
+{
+    Window->resize(1200, 800);
+    Window->show();
+    QCoreApplication::processEvents();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    auto* pages = bar->findChild<QWidget*>(QStringLiteral("RibbonPages"));
+    ASSERT_NE(pages, nullptr);
+    const int full = Window->WorkAreaHeight();
+    bar->SetMinimized(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pages->isHidden());
+    EXPECT_EQ(Window->WorkAreaHeight(), full + pages->height());
+    // A drop-down's command shows its tab until a command runs.
+    Enter(TContext::Company);
+    rbControls[76]->Execute();
+    EXPECT_FALSE(pages->isHidden());
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[8]);
+    rbControls[76]->Popup()->hide();
+    RecordCommands();
+    rbControls[47]->Execute();
+    EXPECT_EQ(Recorded, QList<int>{47});
+    EXPECT_TRUE(pages->isHidden());
+    bar->SetMinimized(false);
+    EXPECT_FALSE(pages->isHidden());
+}
+
 // ---- following the menus -------------------------------------------------------------------------
 
 TEST_F(Ribbon, TabsControlsAndGroupsFollowTheMenusOfEachContext)
