@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Configuration.h"
@@ -26,6 +27,7 @@
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/Progress.h"
+#include "dormo/mainwindow/RibbonMenu.h"
 #include "dormo/mainwindow/WindowMessages.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
@@ -240,14 +242,23 @@ TFMain::~TFMain()
         MainFormHooks = nullptr;
     delete m_statusPanels;
     m_statusPanels = nullptr;
+    m_ribbon.reset();
     if (FMain == this)
         FMain = nullptr;
 }
 
 void TFMain::buildMenu()
 {
-    MainMenu = menuBar();
+    // The menu area holds the classic menu and, for the ribbon face, the ribbon under it.
+    m_menuArea = new QWidget(this);
+    m_menuArea->setObjectName(QStringLiteral("MenuArea"));
+    auto* column = new QVBoxLayout(m_menuArea);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    MainMenu = new QMenuBar(m_menuArea);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    column->addWidget(MainMenu);
+    setMenuWidget(m_menuArea);
     buildCommandMenus();
     SetTaxMenuCaptions(QDate::currentDate().year());
 }
@@ -352,9 +363,14 @@ void TFMain::grabIfAsked()
     const QString file = qEnvironmentVariable("DORMO_GRAB");
     if (file.isEmpty())
         return;
-    QTimer::singleShot(1500, this, [this, file] {
+    // DORMO_GRAB_RIBBON=file: the ribbon's picture as well.
+    const QString ribbonFile = qEnvironmentVariable("DORMO_GRAB_RIBBON");
+    QTimer::singleShot(1500, this, [this, file, ribbonFile] {
         if (!grab().save(file, "PNG"))
             THandleException::SaveToEventLog(QStringLiteral("Nie można zapisać pliku ") + file, EVENTLOG_ERROR_TYPE);
+        if (!ribbonFile.isEmpty() && m_ribbon && !m_ribbon->Bar()->grab().save(ribbonFile, "PNG"))
+            THandleException::SaveToEventLog(QStringLiteral("Nie można zapisać pliku ") + ribbonFile,
+                                             EVENTLOG_ERROR_TYPE);
         CloseWithoutAsking = true;
         close();
     });
@@ -393,12 +409,23 @@ void TFMain::closeFrameAfter(QObject* watched)
 void TFMain::AssignToolbars()
 {
     logLine(QStringLiteral("Przypisywanie pasków narzędzi..."));
-    // The classic face: skin off, the classic menu. The toolbars come with their commands.
-    Skin().SetEnabled(false);
-    setMenuBar(MainMenu);
-    MainMenu->show();
-    if (PanelTool)
-        PanelTool->show();
+    if (ProgramOptions::NoweIkony == 2) {
+        // The ribbon face: the ribbon in place of the classic menu and toolbars.
+        logLine(QStringLiteral("Before Skin->Enabled = true;"));
+        Skin().SetEnabled(true);
+        logLine(QStringLiteral("After Skin->Enabled = true;"));
+        MainMenu->hide();
+        createRibbon();
+        if (PanelTool)
+            PanelTool->hide();
+    } else {
+        // The classic face: skin off, the classic menu. The toolbars come with their commands.
+        Skin().SetEnabled(false);
+        MainMenu->show();
+        if (PanelTool)
+            PanelTool->show();
+        m_ribbon.reset();
+    }
     logLine(QStringLiteral("Paski narzędzi przypisane"));
 }
 
@@ -454,6 +481,7 @@ void TFMain::mPonowneWejscieClick()
         Dormos::ZapiszPlikiINIUzytkownika();
         m_statusPanels->PersistVisibility(true);
         DataM->CloseConnections();
+        m_ribbon.reset();
     } catch (const Exception& e) {
         reportException(this, e);
         return;
@@ -473,12 +501,14 @@ void TFMain::mOProgramieClick()
 int TFMain::WorkAreaHeight() const
 {
     int h = height();
-    if (menuBar() && menuBar()->isVisible())
-        h -= menuBar()->height();
+    if (MainMenu && MainMenu->isVisible())
+        h -= MainMenu->height();
     if (PanelTool && PanelTool->isVisible())
         h -= PanelTool->height();
     if (statusBar()->isVisible())
         h -= statusBar()->height();
+    if (m_ribbon && m_ribbon->Bar())
+        h -= m_ribbon->Bar()->BarHeight();
     return h;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include <QHash>
 #include <QList>
@@ -23,6 +24,7 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 class QToolBar;
+class RibbonMenu;
 class TWindowMessages;
 struct TWindowMessage;
 
@@ -59,6 +61,8 @@ public:
     static constexpr int CommandCount = 218;
     static constexpr int TabCount = 16;
     QAction* MenuItemOf(int id) const;
+    // The entries the context menus fill when they are rebuilt (39, 133, 171: the last item made).
+    void SetMenuItemOf(int id, QAction* item);
     QMenu* TabMenuOf(int index) const;
     static int CommandContext(int id);
     // Whether the item runs a command of its own when clicked.
@@ -76,8 +80,23 @@ public:
     void UpdateMenusForContext();
     // The captions of the tax items for a year.
     void SetTaxMenuCaptions(int year);
-    // Whether the ribbon face is up (it comes with the ribbon; until then always the classic).
-    bool HasRibbon() const override { return false; }
+    // The ribbon face ("NoweIkony" 2): null while the classic menu is up.
+    RibbonMenu* Ribbon() const { return m_ribbon.get(); }
+    bool HasRibbon() const override { return m_ribbon != nullptr; }
+    void RemoveCommandKeyBindings(int command) override;
+    void AddAction(int command, const QString& caption, int modifiers, int key) override;
+    // The ribbon follows the menus (RibbonSync.cpp): a control takes its menu item's visible and
+    // enabled state and the state text "VE", "VD", "HE" or "HD"; a tab its top-level menu's.
+    void SyncRibbonItem(int id);
+    void SyncRibbonTab(int index);
+    // Around every change of the menus: the ribbon's commands are detached first; afterwards
+    // every tab and control is synchronised, the commands attached again and the groups
+    // shown or hidden by their controls.
+    void DetachRibbonExecute();
+    void SyncRibbon();
+    void SelectRibbonTab(int index);
+    // May the signed-in user see the company (kind 3) or partner (kind 1); a refusal is shown.
+    bool CheckContextAccess(int kind, int id);
 
     // How a companion program is started (full path and arguments; it is not waited for). An
     // empty text when it started, else the reason it did not. Tests install their own starter.
@@ -201,6 +220,11 @@ private:
     void mZmianaHaslaClick(QAction* sender);
     void mUzytkownicyClick(QAction* sender);
 
+    void createRibbon();
+    void openRibbonDropDown(int id);
+
+    QWidget* m_menuArea = nullptr;
+    std::unique_ptr<RibbonMenu> m_ribbon;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menus;
     QHash<const QAction*, Handler> m_handlers;

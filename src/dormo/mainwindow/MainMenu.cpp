@@ -13,6 +13,7 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/Context.h"
 #include "platform/base/Folders.h"
 #include "platform/base/HandleException.h"
@@ -676,12 +677,15 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
 {
     if (controlKind != 1 && controlKind != 3 && controlKind != 4)
         return;
-    // Drop-down buttons only open their drop-down (the ribbon selects its tab and opens it).
-    if (controlKind == 3 && (id == 207 || id == 40 || id == 170 || id == 160 || id == 76))
+    // Drop-down buttons only open their drop-down, on the tab that holds them.
+    if (controlKind == 3 && (id == 207 || id == 40 || id == 170 || id == 160 || id == 76)) {
+        openRibbonDropDown(id);
         return;
+    }
     if (id >= 78 && id <= 98) {
-        // An entry of the history drop-downs: the navigation history moves to it.
-        RunWindowOrTell(QStringLiteral("TFMain::HistoryGo(%1)").arg(id - 78), this, QStringLiteral("Historia"));
+        // An entry of the history drop-downs: the navigation history moves by the entry's steps.
+        if (const int steps = RibbonMenu::HistorySteps(id))
+            RunWindowOrTell(QStringLiteral("TFMain::HistoryGo(%1)").arg(steps), this, QStringLiteral("Historia"));
         return;
     }
     QAction* item = MenuItemOf(id);
@@ -707,6 +711,9 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
                            : id == kPartnerCompanyCommand ? QStringLiteral("mInneDzialalnosci")
                                                           : QStringLiteral("mUdzialowcyFirmy"));
         const int wanted = ok ? number : 0;
+        // Another company or partner is entered only when the user may see it.
+        if (id != kVatRegisterCommand && !CheckContextAccess(id == kPartnerCompanyCommand ? 3 : 1, wanted))
+            return;
         const QList<QAction*> entries = menu ? menu->actions() : QList<QAction*>();
         QAction* entry = nullptr;
         if (id == kVatRegisterCommand) {
@@ -719,6 +726,8 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
         }
         if (entry && HasHandler(entry))
             RunMenuItem(entry);
+        if (id != kVatRegisterCommand)
+            SelectRibbonTab(id == kPartnerCompanyCommand ? 1 : 7);
         return;
     }
     default:
@@ -735,6 +744,14 @@ void TFMain::UpdateMenusForContext()
     const bool partner = state == TContext::Partner;
     const bool entity = company || partner;
     const bool empty = state == TContext::Empty;
+    // No ribbon command runs against half-changed menus; afterwards (also after a failure) the
+    // ribbon follows them again.
+    DetachRibbonExecute();
+    struct RibbonFollows
+    {
+        TFMain* window;
+        ~RibbonFollows() { window->SyncRibbon(); }
+    } ribbonFollows{this};
 
     setItemVisible(QStringLiteral("mNagrywanieSQL"), false);
     if (QAction* office = Item(QStringLiteral("mZnajdzBiuroRachunkowe")))
@@ -757,16 +774,7 @@ void TFMain::UpdateMenusForContext()
     setItemVisible(QStringLiteral("mWFDormo"), empty);
     setItemEnabled(QStringLiteral("mWaluta"), TAktualnaFirma::Wczytana != 0);
     setItemEnabled(QStringLiteral("mKursyWalut"), TAktualnaFirma::Wczytana != 0);
-    int readiness = 0;
-    try {
-        readiness = TOpcjeSystemowe::OdczytajOpcje(QStringLiteral("GotowoscJPK"), QStringLiteral("0"),
-                                                   TOpcjeSystemowe::KindNumber, TOpcjeSystemowe::ScopeProgram, 0, 0)
-                        .toInt();
-    } catch (const Exception& e) {
-        // Without the option the item stays out of sight; the reason goes to the event log.
-        THandleException::SaveToEventLog(e, QStringLiteral("GotowoscJPK"));
-    }
-    setItemVisible(QStringLiteral("mInformacjaJPK"), readiness == 1);
+    setItemVisible(QStringLiteral("mInformacjaJPK"), JpkReadiness());
     setItemEnabled(QStringLiteral("mEdeklaracje"), ProgramOptions::UzywajEDeklaracji != 0);
     for (const char* name : {"mTypySkladnikowDodatkowych", "mVelmoCzynnosciAutomatyczne", "mWakacjeZUS",
                              "mVelmoExchangeInBox"})
@@ -813,7 +821,6 @@ void TFMain::UpdateMenusForContext()
     setItemEnabled(QStringLiteral("mImportDokumentow"), company);
     setItemEnabled(QStringLiteral("mUzytkownicy"), TAktualnyUzytkownik::Grupa1);
     setItemVisible(QStringLiteral("mKontrolaINaprawa"), false);
-    // The ribbon follows the menu through the menu-item table once it exists.
 }
 
 void TFMain::SetTaxMenuCaptions(int year)

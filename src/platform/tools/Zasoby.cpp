@@ -79,34 +79,34 @@ void useIconTheme()
 
 // A picture the theme lacks: a rounded square with the name's first letter, in a colour of its
 // own, so two such places still tell apart.
-QPixmap drawnPicture(const QString& name)
+QPixmap drawnPicture(const QString& name, int size)
 {
-    QPixmap picture(TZasoby::PictureSize, TZasoby::PictureSize);
+    QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = QColor::fromHsv(int(qHash(name) % 360), 150, 170);
     painter.setBrush(colour);
     painter.setPen(colour.darker(140));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 5.0, size / 5.0);
     QFont font;
-    font.setPixelSize(11);
+    font.setPixelSize(size * 11 / 16);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, name.left(1).toUpper());
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, name.left(1).toUpper());
     return picture;
 }
 
-QPixmap themePicture(const QString& name)
+QPixmap themePicture(const QString& name, int size = TZasoby::PictureSize)
 {
     // Every data module fills its lists anew; the pictures are read once per process.
-    const QString key = QStringLiteral("dormo-zasoby:") + name;
+    const QString key = QStringLiteral("dormo-zasoby:%1:").arg(size) + name;
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) return cached;
     useIconTheme();
     const QIcon icon = QIcon::fromTheme(name);
-    QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(TZasoby::PictureSize, TZasoby::PictureSize);
+    QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(size, size);
     // The theme keeps its symbolic pictures pre-drawn as "<name>.symbolic.png", a form the
     // theme look-up does not read: take the file itself.
     for (const QString& context : {QStringLiteral("actions"), QStringLiteral("status"), QStringLiteral("places"),
@@ -115,7 +115,7 @@ QPixmap themePicture(const QString& name)
                                    QStringLiteral("legacy")}) {
         if (!picture.isNull()) break;
         for (const QString& base : QIcon::themeSearchPaths()) {
-            const QString stem = base + QStringLiteral("/Adwaita/16x16/") + context + u'/' + name;
+            const QString stem = base + QStringLiteral("/Adwaita/%1x%1/").arg(size) + context + u'/' + name;
             const QStringList files{stem + QStringLiteral(".symbolic.png"), stem + QStringLiteral(".png")};
             for (const QString& file : files) {
                 if (picture.isNull() && QFileInfo::exists(file)) picture.load(file);
@@ -123,9 +123,9 @@ QPixmap themePicture(const QString& name)
         }
     }
     if (picture.isNull()) {
-        picture = drawnPicture(name);
-    } else if (picture.width() != TZasoby::PictureSize || picture.height() != TZasoby::PictureSize) {
-        picture = picture.scaled(TZasoby::PictureSize, TZasoby::PictureSize, Qt::KeepAspectRatio,
+        picture = drawnPicture(name, size);
+    } else if (picture.width() != size || picture.height() != size) {
+        picture = picture.scaled(size, size, Qt::KeepAspectRatio,
                                  Qt::SmoothTransformation);
     }
     QPixmapCache::insert(key, picture);
@@ -181,6 +181,11 @@ QList<QPixmap> TZasoby::ListaIkon(int set)
     for (const QString& name : IconNames(set))
         pictures.append(themePicture(name));
     return pictures;
+}
+
+QPixmap TZasoby::Picture(const QString& name, int size)
+{
+    return themePicture(name, size);
 }
 
 QIcon TZasoby::ProgramIcon()

@@ -22,6 +22,8 @@ public:
     static QList<QPixmap> ListaIkon(int set);
     // The names of the theme icons a set is made of, in order.
     static QStringList IconNames(int set);
+    // One picture of the theme by its standard name, size x size pixels (drawn when missing).
+    static QPixmap Picture(const QString& name, int size = PictureSize);
     // The program's own icon (window, task bar), drawn in several sizes.
     static QIcon ProgramIcon();
 };

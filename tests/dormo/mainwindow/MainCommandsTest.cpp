@@ -483,13 +483,20 @@ TEST_F(MainCommands, CtrlWithCompanyDataShowsTheInformationRecordAndNeverTheForm
 TEST_F(MainCommands, CommandSearchNeedsTheRibbonFace)
 {
     ASSERT_EQ(ProgramOptions::NoweIkony, 2);
+    ASSERT_TRUE(Window->HasRibbon());
     int searches = 0;
     RegisterWindow(QStringLiteral("TFSzukanieMenu"), [&searches](QWidget*) { return ++searches; });
+    Window->RibbonExecute(165);
+    EXPECT_EQ(searches, 1);
+    // The classic face.
+    ProgramOptions::NoweIkony = 1;
+    Window->AssignToolbars();
+    ASSERT_FALSE(Window->HasRibbon());
     for (int state : {0, 2}) {
         Enter(state);
         Window->RibbonExecute(165);
     }
-    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(searches, 1);
     const QString text = QStringLiteral("Wyszukiwarka poleceń dostępna jest jedynie po uruchomieniu menu-wstążki");
     EXPECT_EQ(NewMessages(), (QStringList{text, text}));
     EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Informacja"));

@@ -1,0 +1,606 @@
+#include "dormo/mainwindow/RibbonBar.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace {
+
+constexpr int kRibbonLargePicture = 32;
+constexpr int kRibbonSmallPicture = 16;
+constexpr int kRibbonPageHeight = 92;
+
+QFrame* ribbonSeparator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+QString RibbonButtonText(const QString& caption)
+{
+    if (caption.size() <= 14)
+        return caption;
+    const int middle = int(caption.size()) / 2;
+    int best = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best < 0)
+        return caption;
+    return caption.left(best) + u'\n' + caption.mid(best + 1);
+}
+
+// ---- control -------------------------------------------------------------------------------------
+
+void TRibbonControl::changed(int what)
+{
+    const bool listed = m_dirty != 0;
+    m_dirty |= what;
+    if (listed)
+        return;
+    m_bar->m_dirtyControls.push_back(this);
+    m_bar->markDirty();
+}
+
+void TRibbonControl::SetCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    changed(LookChanged);
+}
+
+void TRibbonControl::SetImage(int image)
+{
+    if (image == m_image)
+        return;
+    m_image = image;
+    changed(LookChanged);
+}
+
+void TRibbonControl::SetToolTip(const QString& toolTip)
+{
+    if (toolTip == m_toolTip)
+        return;
+    m_toolTip = toolTip;
+    changed(LookChanged);
+}
+
+void TRibbonControl::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    changed(StateChanged);
+}
+
+void TRibbonControl::SetEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    changed(StateChanged);
+}
+
+void TRibbonControl::apply()
+{
+    const int what = std::exchange(m_dirty, 0);
+    if (m_button) {
+        if (what & LookChanged) {
+            m_button->setText(RibbonButtonText(m_caption));
+            m_button->setIcon(m_bar->Picture(m_image, kRibbonLargePicture));
+            m_button->setToolTip(m_toolTip);
+        }
+        if (what & StateChanged) {
+            m_button->setEnabled(m_enabled);
+            m_button->setVisible(m_visible);
+            if (m_separator)
+                m_separator->setVisible(m_visible);
+        }
+    }
+    if (m_entry) {
+        if (what & LookChanged) {
+            if (auto* label = qobject_cast<QWidgetAction*>(m_entry)) {
+                if (auto* text = qobject_cast<QLabel*>(label->defaultWidget()))
+                    text->setText(m_caption);
+            } else {
+                m_entry->setText(m_caption);
+                m_entry->setIcon(m_bar->Picture(m_image, kRibbonSmallPicture));
+                m_entry->setToolTip(m_toolTip);
+            }
+        }
+        if (what & StateChanged) {
+            m_entry->setEnabled(m_enabled);
+            m_entry->setVisible(m_visible);
+        }
+    }
+}
+
+QMenu* TRibbonControl::popup()
+{
+    if (!m_popup) {
+        QWidget* owner = m_button ? static_cast<QWidget*>(m_button) : static_cast<QWidget*>(m_bar);
+        m_popup = new QMenu(owner);
+        QObject::connect(m_popup, &QMenu::aboutToShow, m_popup, [this] {
+            for (TRibbonControl* entry : std::exchange(m_pendingEntries, {}))
+                if (entry->m_dirty)
+                    entry->apply();
+        });
+        if (m_button && m_kind == SplitButton) {
+            m_button->setMenu(m_popup);
+            m_button->setPopupMode(QToolButton::MenuButtonPopup);
+        } else if (m_button && m_kind == DropDown) {
+            // A click opens the drop-down through the execute handler; holding the button opens it
+            // as well.
+            m_button->setMenu(m_popup);
+            m_button->setPopupMode(QToolButton::DelayedPopup);
+        }
+    }
+    return m_popup;
+}
+
+TRibbonControl* TRibbonControl::AddControl(const QString& caption, int image, bool beginGroup, int id, int kind)
+{
+    QMenu* menu = popup();
+    auto control = std::unique_ptr<TRibbonControl>(new TRibbonControl(m_bar, id, caption, image, beginGroup, kind));
+    control->m_parent = this;
+    if (beginGroup && !m_controls.empty())
+        menu->addSeparator();
+    if (kind == Label) {
+        auto* label = new QWidgetAction(menu);
+        auto* text = new QLabel(caption);
+        text->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #555; padding: 3px 6px; "
+                                           "background: #e8e8e8; }"));
+        label->setDefaultWidget(text);
+        control->m_entry = label;
+    } else {
+        control->m_entry = new QAction(caption, menu);
+        control->m_entry->setIcon(m_bar->Picture(image, kRibbonSmallPicture));
+        QObject::connect(control->m_entry, &QAction::triggered, m_bar,
+                         [c = control.get()] { c->Execute(); });
+    }
+    menu->addAction(control->m_entry);
+    m_controls.push_back(std::move(control));
+    return m_controls.back().get();
+}
+
+void TRibbonControl::DeleteAllControls()
+{
+    auto& dirty = m_bar->m_dirtyControls;
+    for (const auto& control : m_controls) {
+        dirty.erase(std::remove(dirty.begin(), dirty.end(), control.get()), dirty.end());
+        delete control->m_entry;
+    }
+    m_pendingEntries.clear();
+    m_controls.clear();
+    if (m_popup)
+        m_popup->clear();
+}
+
+bool TRibbonControl::OpenPopup()
+{
+    if (!m_popup)
+        popup();
+    QWidget* anchor = m_button ? static_cast<QWidget*>(m_button) : static_cast<QWidget*>(m_bar);
+    m_popup->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    return true;
+}
+
+bool TRibbonControl::PopupOpen() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
+void TRibbonControl::Execute()
+{
+    m_bar->Execute(this);
+}
+
+// ---- group ---------------------------------------------------------------------------------------
+
+TRibbonGroup::TRibbonGroup(TRibbonTab* tab, int index, const QString& caption)
+    : m_tab(tab), m_index(index), m_caption(caption)
+{
+    m_frame = new QFrame(tab->m_page);
+    m_frame->setObjectName(QStringLiteral("RibbonGroup%1").arg(index));
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(m_frame);
+    column->setContentsMargins(3, 2, 3, 1);
+    column->setSpacing(1);
+    m_buttons = new QHBoxLayout();
+    m_buttons->setSpacing(1);
+    m_buttons->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_buttons, 1);
+    auto* title = new QLabel(caption, m_frame);
+    title->setAlignment(Qt::AlignCenter);
+    title->setTextFormat(Qt::PlainText);
+    QPalette grey = title->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+    title->setPalette(grey);
+    // The group's caption keeps its ampersand as text (it is no key of its own).
+    title->setText(QString(caption).remove(u'&'));
+    column->addWidget(title);
+}
+
+void TRibbonGroup::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (!m_dirty) {
+        m_dirty = true;
+        m_tab->m_bar->m_dirtyGroups.push_back(this);
+        m_tab->m_bar->markDirty();
+    }
+}
+
+TRibbonControl* TRibbonGroup::Add(const QString& caption, int image, bool beginGroup, int id, int kind)
+{
+    TRibbonBar* bar = m_tab->m_bar;
+    auto control = std::unique_ptr<TRibbonControl>(new TRibbonControl(bar, id, caption, image, beginGroup, kind));
+    control->m_group = this;
+    if (beginGroup && !m_controls.empty()) {
+        control->m_separator = ribbonSeparator(m_frame);
+        m_buttons->addWidget(control->m_separator);
+    }
+    auto* button = new QToolButton(m_frame);
+    button->setObjectName(QStringLiteral("RibbonControl%1").arg(id));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(kRibbonLargePicture, kRibbonLargePicture));
+    button->setText(RibbonButtonText(caption));
+    button->setIcon(bar->Picture(image, kRibbonLargePicture));
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    control->m_button = button;
+    QObject::connect(button, &QToolButton::clicked, bar, [c = control.get()] { c->Execute(); });
+    m_buttons->addWidget(button);
+    m_controls.push_back(std::move(control));
+    TRibbonControl* added = m_controls.back().get();
+    if (kind == TRibbonControl::DropDown || kind == TRibbonControl::SplitButton)
+        added->popup();
+    return added;
+}
+
+// ---- tab -----------------------------------------------------------------------------------------
+
+TRibbonTab::TRibbonTab(TRibbonBar* bar, int index, const QString& caption)
+    : m_bar(bar), m_index(index), m_caption(caption)
+{
+    m_page = new QWidget();
+    m_page->setObjectName(QStringLiteral("RibbonTab%1").arg(index));
+    m_groupsLayout = new QHBoxLayout(m_page);
+    m_groupsLayout->setContentsMargins(2, 2, 2, 2);
+    m_groupsLayout->setSpacing(3);
+    m_groupsLayout->addStretch(1);
+}
+
+void TRibbonTab::changed()
+{
+    if (m_dirty)
+        return;
+    m_dirty = true;
+    m_bar->m_dirtyTabs.push_back(this);
+    m_bar->markDirty();
+}
+
+void TRibbonTab::SetCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    changed();
+}
+
+void TRibbonTab::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    changed();
+}
+
+void TRibbonTab::SetEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    changed();
+}
+
+TRibbonGroup* TRibbonTab::AddGroup(const QString& caption, int index)
+{
+    m_groups.push_back(std::unique_ptr<TRibbonGroup>(new TRibbonGroup(this, index, caption)));
+    // Before the stretch that keeps the groups to the left.
+    m_groupsLayout->insertWidget(m_groupsLayout->count() - 1, m_groups.back()->m_frame);
+    return m_groups.back().get();
+}
+
+// ---- bar -----------------------------------------------------------------------------------------
+
+TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RibbonBar"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* top = new QHBoxLayout();
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    m_system = std::unique_ptr<TRibbonControl>(
+        new TRibbonControl(this, -1, QStringLiteral("S&ystem"), -1, false, TRibbonControl::DropDown));
+    auto* system = new QToolButton(this);
+    system->setObjectName(QStringLiteral("RibbonSystemButton"));
+    system->setText(QStringLiteral("S&ystem"));
+    system->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    system->setStyleSheet(QStringLiteral("QToolButton { background: #1f4e79; color: white; padding: 3px 14px; "
+                                         "border: none; } QToolButton::menu-indicator { image: none; }"));
+    m_system->m_button = system;
+    system->setMenu(m_system->popup());
+    system->setPopupMode(QToolButton::InstantPopup);
+    top->addWidget(system);
+    m_tabBar = new QTabBar(this);
+    m_tabBar->setObjectName(QStringLiteral("RibbonTabs"));
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setExpanding(false);
+    top->addWidget(m_tabBar);
+    top->addStretch(1);
+    m_minimize = new QToolButton(this);
+    m_minimize->setObjectName(QStringLiteral("RibbonMinimize"));
+    m_minimize->setAutoRaise(true);
+    m_minimize->setToolTip(QStringLiteral("Minimalizuj wstążkę"));
+    m_minimize->setArrowType(Qt::UpArrow);
+    connect(m_minimize, &QToolButton::clicked, this, [this] { SetMinimized(!m_minimized); });
+    top->addWidget(m_minimize);
+    column->addLayout(top);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("RibbonPages"));
+    m_pages->setFixedHeight(kRibbonPageHeight);
+    m_pages->setAutoFillBackground(true);
+    QPalette light = m_pages->palette();
+    light.setColor(QPalette::Window, QColor(0xf8, 0xf9, 0xfa));
+    m_pages->setPalette(light);
+    column->addWidget(m_pages);
+
+    m_messageBar = new QFrame(this);
+    m_messageBar->setObjectName(QStringLiteral("RibbonMessageBar"));
+    m_messageBar->setAutoFillBackground(true);
+    QPalette yellow = m_messageBar->palette();
+    yellow.setColor(QPalette::Window, QColor(0xff, 0xf1, 0x9c));
+    m_messageBar->setPalette(yellow);
+    m_messageLayout = new QHBoxLayout(m_messageBar);
+    m_messageLayout->setContentsMargins(6, 3, 6, 3);
+    m_messageImage = new QLabel(m_messageBar);
+    m_messageLayout->addWidget(m_messageImage);
+    m_messageText = new QLabel(m_messageBar);
+    m_messageText->setObjectName(QStringLiteral("RibbonMessageText"));
+    m_messageText->setTextFormat(Qt::RichText);
+    m_messageText->setWordWrap(true);
+    m_messageLayout->addWidget(m_messageText, 1);
+    m_messageClose = new QToolButton(m_messageBar);
+    m_messageClose->setObjectName(QStringLiteral("RibbonMessageClose"));
+    m_messageClose->setAutoRaise(true);
+    m_messageClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    connect(m_messageClose, &QToolButton::clicked, this, &TRibbonBar::HideMessage);
+    m_messageBar->hide();
+    column->addWidget(m_messageBar);
+
+    m_layoutTimer = new QTimer(this);
+    m_layoutTimer->setSingleShot(true);
+    m_layoutTimer->setInterval(0);
+    connect(m_layoutTimer, &QTimer::timeout, this, &TRibbonBar::RecalcLayout);
+
+    connect(m_tabBar, &QTabBar::tabBarClicked, this, &TRibbonBar::tabClicked);
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int position) {
+        if (position < 0 || position >= TabCount())
+            return;
+        applyPending(TabAt(position));
+        m_pages->setCurrentWidget(TabAt(position)->m_page);
+    });
+    connect(m_tabBar, &QTabBar::tabBarDoubleClicked, this, [this](int) { SetMinimized(!m_minimized); });
+}
+
+TRibbonBar::~TRibbonBar()
+{
+    // The controls go before the widgets they refer to.
+    m_messageButton.reset();
+    m_system.reset();
+    m_tabs.clear();
+}
+
+QPixmap TRibbonBar::Picture(int image, int size) const
+{
+    return m_pictures && image >= 0 ? m_pictures(image, size) : QPixmap();
+}
+
+TRibbonTab* TRibbonBar::InsertTab(int index, const QString& caption)
+{
+    auto tab = std::unique_ptr<TRibbonTab>(new TRibbonTab(this, index, caption));
+    auto at = std::find_if(m_tabs.begin(), m_tabs.end(), [index](const auto& t) { return t->m_index > index; });
+    const int position = int(at - m_tabs.begin());
+    TRibbonTab* added = m_tabs.insert(at, std::move(tab))->get();
+    m_pages->addWidget(added->m_page);
+    const QSignalBlocker quiet(m_tabBar);
+    m_tabBar->insertTab(position, caption);
+    if (m_tabBar->count() == 1 || m_tabBar->currentIndex() == position)
+        m_pages->setCurrentWidget(TabAt(m_tabBar->currentIndex())->m_page);
+    return added;
+}
+
+TRibbonTab* TRibbonBar::SelectedTab() const
+{
+    const int position = m_tabBar->currentIndex();
+    return position >= 0 && position < TabCount() ? TabAt(position) : nullptr;
+}
+
+void TRibbonBar::SetSelectedTab(TRibbonTab* tab)
+{
+    for (int i = 0; i < TabCount(); ++i) {
+        if (TabAt(i) != tab)
+            continue;
+        m_tabBar->setCurrentIndex(i);
+        applyPending(tab);
+        m_pages->setCurrentWidget(tab->m_page);
+        if (m_minimized) {
+            m_showingWhileMinimized = true;
+            m_pages->show();
+        }
+        return;
+    }
+}
+
+void TRibbonBar::tabClicked(int position)
+{
+    if (!m_minimized || position < 0)
+        return;
+    // A minimised ribbon shows the chosen tab's groups until a command runs or the tab is
+    // chosen again.
+    const bool again = m_showingWhileMinimized && position == m_tabBar->currentIndex();
+    m_showingWhileMinimized = !again;
+    m_pages->setVisible(!again);
+}
+
+void TRibbonBar::SetMinimized(bool minimized)
+{
+    m_minimized = minimized;
+    m_showingWhileMinimized = false;
+    m_pages->setVisible(!minimized);
+    m_minimize->setArrowType(minimized ? Qt::DownArrow : Qt::UpArrow);
+    m_minimize->setToolTip(minimized ? QStringLiteral("Rozwiń wstążkę") : QStringLiteral("Minimalizuj wstążkę"));
+}
+
+void TRibbonBar::Execute(TRibbonControl* control)
+{
+    if (m_showingWhileMinimized && control->Kind() != TRibbonControl::DropDown) {
+        m_showingWhileMinimized = false;
+        m_pages->hide();
+    }
+    ExecuteCommand(control->Id(), control->Kind(), control->Parameter());
+}
+
+void TRibbonBar::ExecuteCommand(int id, int kind, const QString& parameter)
+{
+    // A copy: the command may detach the handler or rebuild the ribbon while it runs.
+    if (const ExecuteHandler handler = m_execute)
+        handler(id, kind, parameter);
+}
+
+void TRibbonBar::ShowMessage(int image, const QString& richText, int buttonId, const QString& buttonCaption,
+                             const QString& buttonToolTip, const QString& closeToolTip)
+{
+    // The previous buttons go; the close button and one command button come.
+    if (m_messageButton) {
+        delete m_messageButton->m_button;
+        m_messageButton.reset();
+    }
+    m_messageClose->setToolTip(closeToolTip);
+    m_messageButton = std::unique_ptr<TRibbonControl>(
+        new TRibbonControl(this, buttonId, buttonCaption, -1, false, TRibbonControl::Button));
+    m_messageButton->m_toolTip = buttonToolTip;
+    auto* button = new QToolButton(m_messageBar);
+    button->setObjectName(QStringLiteral("RibbonMessageButton"));
+    button->setText(buttonCaption);
+    button->setToolTip(buttonToolTip);
+    m_messageButton->m_button = button;
+    connect(button, &QToolButton::clicked, this, [c = m_messageButton.get()] { c->Execute(); });
+    m_messageLayout->insertWidget(m_messageLayout->indexOf(m_messageClose), button);
+    m_messageImage->setPixmap(Picture(image, kRibbonLargePicture));
+    m_messageText->setText(richText);
+    m_messageBar->show();
+}
+
+void TRibbonBar::HideMessage()
+{
+    m_messageBar->hide();
+}
+
+void TRibbonBar::markDirty()
+{
+    // Changes made outside a synchronisation reach the widgets when the event loop runs.
+    if (!m_layoutTimer->isActive())
+        m_layoutTimer->start();
+}
+
+void TRibbonBar::RecalcLayout()
+{
+    m_layoutTimer->stop();
+    // The selected page takes its changes now; the pages out of sight when they are shown, the
+    // drop-downs when they open.
+    TRibbonTab* current = SelectedTab();
+    for (TRibbonControl* control : std::exchange(m_dirtyControls, {})) {
+        TRibbonTab* tab = control->m_group ? control->m_group->m_tab : nullptr;
+        if (tab)
+            tab->m_pendingControls.push_back(control);
+        else if (control->m_parent && !control->m_parent->PopupOpen())
+            control->m_parent->m_pendingEntries.push_back(control);
+        else
+            control->apply();
+    }
+    for (TRibbonGroup* group : std::exchange(m_dirtyGroups, {}))
+        group->m_tab->m_pendingGroups.push_back(group);
+    applyPending(current);
+    for (TRibbonTab* tab : std::exchange(m_dirtyTabs, {})) {
+        tab->m_dirty = false;
+        for (int i = 0; i < TabCount(); ++i) {
+            if (TabAt(i) != tab)
+                continue;
+            if (m_tabBar->tabText(i) != tab->m_caption)
+                m_tabBar->setTabText(i, tab->m_caption);
+            if (m_tabBar->isTabVisible(i) != tab->m_visible)
+                m_tabBar->setTabVisible(i, tab->m_visible);
+            if (m_tabBar->isTabEnabled(i) != tab->m_enabled)
+                m_tabBar->setTabEnabled(i, tab->m_enabled);
+        }
+    }
+    // Hiding the selected tab selects another one.
+    if (SelectedTab() != current)
+        applyPending(SelectedTab());
+}
+
+void TRibbonBar::applyPending(TRibbonTab* tab)
+{
+    if (!tab || (tab->m_pendingControls.empty() && tab->m_pendingGroups.empty()))
+        return;
+    // The page and its groups are laid out once, after every change.
+    const auto holdLayouts = [tab](bool hold) {
+        for (const auto& group : tab->m_groups)
+            group->m_frame->layout()->setEnabled(!hold);
+        tab->m_page->layout()->setEnabled(!hold);
+    };
+    holdLayouts(true);
+    for (TRibbonControl* control : std::exchange(tab->m_pendingControls, {}))
+        if (control->m_dirty)
+            control->apply();
+    for (TRibbonGroup* group : std::exchange(tab->m_pendingGroups, {})) {
+        if (!group->m_dirty)
+            continue;
+        group->m_dirty = false;
+        group->m_frame->setVisible(group->m_visible);
+    }
+    holdLayouts(false);
+    for (const auto& group : tab->m_groups)
+        if (!group->m_frame->isHidden())
+            group->m_frame->layout()->activate();
+    tab->m_page->layout()->activate();
+}
+
+int TRibbonBar::BarHeight() const
+{
+    return isVisible() ? height() : 0;
+}

@@ -1,0 +1,255 @@
+#pragma once
+// The ribbon widget of the main window: a system button and a bar of tabs over the groups of the
+// selected tab, each group a frame of tool buttons with its caption below, and a message bar
+// under them. Every control carries a command id; using it hands the control to the bar's
+// execute handler. The state that the menus copy to the controls (visible, enabled, caption,
+// parameter text) is kept by the controls and reaches the widgets in one pass
+// (TRibbonBar::RecalcLayout), so a synchronisation of every control lays the bar out once.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QTimer;
+class QToolButton;
+class TRibbonBar;
+class TRibbonGroup;
+class TRibbonTab;
+
+class TRibbonControl
+{
+public:
+    enum TKind { Button = 1, DropDown = 3, SplitButton = 4, Label = 8 };
+
+    int Id() const { return m_id; }
+    int Kind() const { return m_kind; }
+    bool BeginGroup() const { return m_beginGroup; }
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+    int Image() const { return m_image; }
+    void SetImage(int image);
+    QString ToolTip() const { return m_toolTip; }
+    void SetToolTip(const QString& toolTip);
+    // The state text written by the synchronisation ("VE", "VD", "HE", "HD") or the id or
+    // position of the record the control stands for.
+    QString Parameter() const { return m_parameter; }
+    void SetParameter(const QString& parameter) { m_parameter = parameter; }
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+
+    // The group of a control on a tab; null for a control of a drop-down.
+    TRibbonGroup* Group() const { return m_group; }
+    // The control whose drop-down holds this one; null for a control of a group.
+    TRibbonControl* Parent() const { return m_parent; }
+
+    // The drop-down's controls, in order.
+    const std::vector<std::unique_ptr<TRibbonControl>>& Controls() const { return m_controls; }
+    TRibbonControl* AddControl(const QString& caption, int image, bool beginGroup, int id, int kind);
+    void DeleteAllControls();
+    // Opens the drop-down under the control (does not wait for it); false without one.
+    bool OpenPopup();
+    bool PopupOpen() const;
+
+    // The widgets: the tool button of a group's control, the menu entry of a drop-down's control,
+    // the drop-down menu itself (null until the control has one).
+    QToolButton* ToolButton() const { return m_button; }
+    QAction* MenuEntry() const { return m_entry; }
+    QMenu* Popup() const { return m_popup; }
+
+    // Runs the control as a click does.
+    void Execute();
+
+private:
+    friend class TRibbonBar;
+    friend class TRibbonGroup;
+    TRibbonControl(TRibbonBar* bar, int id, const QString& caption, int image, bool beginGroup, int kind)
+        : m_bar(bar), m_id(id), m_kind(kind), m_beginGroup(beginGroup), m_image(image), m_caption(caption)
+    {}
+    // What changed since the widgets were last brought up to date: the state (visible, enabled)
+    // or the look (caption, picture, tooltip).
+    enum TChange { StateChanged = 1, LookChanged = 2 };
+    void changed(int what);
+    void apply();
+    QMenu* popup();
+
+    TRibbonBar* m_bar;
+    TRibbonGroup* m_group = nullptr;
+    TRibbonControl* m_parent = nullptr;
+    int m_id;
+    int m_kind;
+    bool m_beginGroup;
+    int m_image;
+    QString m_caption;
+    QString m_toolTip;
+    QString m_parameter;
+    bool m_visible = true;
+    bool m_enabled = true;
+    int m_dirty = 0;
+    std::vector<std::unique_ptr<TRibbonControl>> m_controls;
+    // Changes of the drop-down's entries not yet in its menu (it takes them when it opens).
+    std::vector<TRibbonControl*> m_pendingEntries;
+    QToolButton* m_button = nullptr;
+    QAction* m_entry = nullptr;
+    QFrame* m_separator = nullptr;
+    QMenu* m_popup = nullptr;
+};
+
+class TRibbonGroup
+{
+public:
+    int Index() const { return m_index; }
+    QString Caption() const { return m_caption; }
+    TRibbonTab* Tab() const { return m_tab; }
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
+    int Count() const { return int(m_controls.size()); }
+    TRibbonControl* Item(int i) const { return m_controls[size_t(i)].get(); }
+    TRibbonControl* Add(const QString& caption, int image, bool beginGroup, int id, int kind);
+    QFrame* Frame() const { return m_frame; }
+
+private:
+    friend class TRibbonBar;
+    friend class TRibbonTab;
+    TRibbonGroup(TRibbonTab* tab, int index, const QString& caption);
+
+    TRibbonTab* m_tab;
+    int m_index;
+    QString m_caption;
+    bool m_visible = true;
+    bool m_dirty = false;
+    QFrame* m_frame;
+    QHBoxLayout* m_buttons;
+    std::vector<std::unique_ptr<TRibbonControl>> m_controls;
+};
+
+class TRibbonTab
+{
+public:
+    int Index() const { return m_index; }
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    const std::vector<std::unique_ptr<TRibbonGroup>>& Groups() const { return m_groups; }
+    TRibbonGroup* AddGroup(const QString& caption, int index);
+    QWidget* Page() const { return m_page; }
+    TRibbonBar* Bar() const { return m_bar; }
+
+private:
+    friend class TRibbonBar;
+    friend class TRibbonGroup;
+    TRibbonTab(TRibbonBar* bar, int index, const QString& caption);
+    void changed();
+
+    TRibbonBar* m_bar;
+    int m_index;
+    QString m_caption;
+    bool m_visible = true;
+    bool m_enabled = true;
+    bool m_dirty = false;
+    // Changes of this tab's controls and groups not yet on its page (a page out of sight takes
+    // them when it is shown).
+    std::vector<TRibbonControl*> m_pendingControls;
+    std::vector<TRibbonGroup*> m_pendingGroups;
+    QWidget* m_page;
+    QHBoxLayout* m_groupsLayout;
+    std::vector<std::unique_ptr<TRibbonGroup>> m_groups;
+};
+
+class TRibbonBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TRibbonBar(QWidget* parent = nullptr);
+    ~TRibbonBar() override;
+
+    // The pictures of the controls, by image number (the same picture for a number every time).
+    using PictureSource = std::function<QPixmap(int image, int size)>;
+    void SetPictures(PictureSource source) { m_pictures = std::move(source); }
+    QPixmap Picture(int image, int size) const;
+
+    // The tab with this index, placed among the others in index order.
+    TRibbonTab* InsertTab(int index, const QString& caption);
+    int TabCount() const { return int(m_tabs.size()); }
+    TRibbonTab* TabAt(int position) const { return m_tabs[size_t(position)].get(); }
+    TRibbonTab* SelectedTab() const;
+    void SetSelectedTab(TRibbonTab* tab);
+
+    // The system button and its menu (its controls are a drop-down's controls).
+    TRibbonControl* SystemButton() const { return m_system.get(); }
+
+    // Minimised: only the tab bar shows; choosing a tab shows its groups until a command runs.
+    bool Minimized() const { return m_minimized; }
+    void SetMinimized(bool minimized);
+
+    // The handler every control and key runs through (command id, kind, parameter text); none
+    // while it is detached, when the controls and keys do nothing.
+    using ExecuteHandler = std::function<void(int id, int kind, const QString& parameter)>;
+    void SetExecuteHandler(ExecuteHandler handler) { m_execute = std::move(handler); }
+    bool HasExecuteHandler() const { return bool(m_execute); }
+    void Execute(TRibbonControl* control);
+    void ExecuteCommand(int id, int kind, const QString& parameter);
+
+    // The message bar: a yellow strip with a picture, rich text, a close button and one command
+    // button (a control of its own).
+    QFrame* MessageBar() const { return m_messageBar; }
+    QLabel* MessageText() const { return m_messageText; }
+    QToolButton* MessageCloseButton() const { return m_messageClose; }
+    TRibbonControl* MessageButton() const { return m_messageButton.get(); }
+    void ShowMessage(int image, const QString& richText, int buttonId, const QString& buttonCaption,
+                     const QString& buttonToolTip, const QString& closeToolTip);
+    void HideMessage();
+
+    // Brings every changed control, group and tab to its widget in one pass.
+    void RecalcLayout();
+    // The height the bar takes from the window's client area.
+    int BarHeight() const;
+
+private:
+    friend class TRibbonControl;
+    friend class TRibbonTab;
+    friend class TRibbonGroup;
+    void markDirty();
+    void tabClicked(int position);
+    void applyPending(TRibbonTab* tab);
+
+    std::vector<std::unique_ptr<TRibbonTab>> m_tabs;
+    std::unique_ptr<TRibbonControl> m_system;
+    std::unique_ptr<TRibbonControl> m_messageButton;
+    PictureSource m_pictures;
+    ExecuteHandler m_execute;
+    QTabBar* m_tabBar;
+    QStackedWidget* m_pages;
+    QToolButton* m_minimize;
+    QFrame* m_messageBar;
+    QLabel* m_messageImage;
+    QLabel* m_messageText;
+    QToolButton* m_messageClose;
+    QHBoxLayout* m_messageLayout;
+    bool m_minimized = false;
+    bool m_showingWhileMinimized = false;
+    QTimer* m_layoutTimer;
+    std::vector<TRibbonControl*> m_dirtyControls;
+    std::vector<TRibbonGroup*> m_dirtyGroups;
+    std::vector<TRibbonTab*> m_dirtyTabs;
+};
+
+// A caption as a button shows it: broken into two lines at the ordinary space nearest its middle
+// (non-breaking spaces keep their words together); short captions stay on one line.
+QString RibbonButtonText(const QString& caption);

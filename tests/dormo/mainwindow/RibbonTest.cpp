@@ -1,0 +1,579 @@
+// The ribbon as a user meets it after signing in with the ribbon face: its content, how it follows
+// the menus of each context, what its controls, drop-downs and keys run, the notices of its
+// message bar, and the choice between the ribbon and the classic menu.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/access/RightsModel.h"
+#include "dormo/core/Configuration.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/RibbonMenu.h"
+#include "platform/base/Context.h"
+#include "platform/signin/VelmoAdmin.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+// The shortcut map's entry for a key press (what a key press of the window system goes through).
+bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                  const QString& text, bool autorep, ushort count);
+
+namespace {
+
+const QString kRibbonPassword = QStringLiteral("Haslo-wstazki-1");
+
+class Ribbon : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        qputenv("DORMO_ADMIN_PASSWORD", kRibbonPassword.toUtf8());
+        Window = std::make_unique<TFMain>();
+        // Signed in here: showing the window starts no second sign-in.
+        TFMain::FirstActivation = false;
+        ASSERT_TRUE(Window->BConnectClick());
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        ASSERT_TRUE(Window->Ribbon());
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    // The context: 0 empty, 1 partner, 2 company; the menus and the ribbon follow it.
+    void Enter(int state)
+    {
+        Ctx->SetState(TContext::TState(state));
+        TAktualnaFirma::ID = state == TContext::Company ? 1 : 0;
+        TAktualnaFirma::IdRodzaju = 1;
+        TAktualnaFirma::PlatnikVAT = true;
+        TAktualnaFirma::Wczytana = state == TContext::Company ? 1 : 0;
+        TAktualnyUdzialowiec::ID = state == TContext::Partner ? 1 : 0;
+        Window->UpdateMenusForContext();
+    }
+
+    void StoreUserOption(const QString& name, int value)
+    {
+        TOpcjeSystemowe::ZapiszOpcje(name, value, TOpcjeSystemowe::KindNumber, TOpcjeSystemowe::ScopeProgram, 0,
+                                     TAktualnyUzytkownik::ID);
+    }
+
+    void Relogin()
+    {
+        Ui->QueueForm<TFLogowanie>([](TFLogowanie& form) {
+            form.EUzytkownik->setText(QStringLiteral("Administrator"));
+            form.EHaslo->setText(kRibbonPassword);
+            form.accept();
+        });
+        Window->mPonowneWejscieClick();
+        ASSERT_TRUE(Window->SignedIn());
+    }
+
+    // The commands that reach the ribbon's dispatcher, recorded in place of running them.
+    void RecordCommands()
+    {
+        Window->Ribbon()->Bar()->SetExecuteHandler([this](int id, int, const QString&) { Recorded.append(id); });
+    }
+
+    // A key pressed in the window that has the focus, through the shortcut map.
+    bool PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers)
+    {
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+        return qt_sendShortcutOverrideEvent(window->windowHandle(), 0, key, modifiers, QString(), false, 1);
+    }
+
+    std::unique_ptr<TFMain> Window;
+    QList<int> Recorded;
+};
+
+// The controls of the bar in the order they stand, each with its tab, group and drop-down.
+struct PlacedControl
+{
+    int tab;
+    int group;
+    TRibbonControl* control;
+    int popupOf;
+};
+
+QList<PlacedControl> placedControls(TRibbonBar* bar)
+{
+    QList<PlacedControl> placed;
+    for (int t = 0; t < bar->TabCount(); ++t)
+        for (const auto& group : bar->TabAt(t)->Groups())
+            for (int i = 0; i < group->Count(); ++i) {
+                TRibbonControl* control = group->Item(i);
+                placed.append({bar->TabAt(t)->Index(), group->Index(), control, 0});
+                for (const auto& item : control->Controls())
+                    placed.append({bar->TabAt(t)->Index(), group->Index(), item.get(), control->Id()});
+            }
+    return placed;
+}
+
+// ---- content -------------------------------------------------------------------------------------
+
+TEST_F(Ribbon, TheContentStandsInTabOrderWithEveryCaptionIdImageKindAndSection)
+{
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    QList<int> tabs;
+    int groups = 0;
+    for (int t = 0; t < bar->TabCount(); ++t) {
+        tabs.append(bar->TabAt(t)->Index());
+        groups += int(bar->TabAt(t)->Groups().size());
+    }
+    EXPECT_EQ(tabs, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(groups, 41);
+    // Without the option GotowoscJPK the control "Informacja JPK" is left out.
+    const QList<PlacedControl> placed = placedControls(bar);
+    EXPECT_EQ(placed.size(), 164);
+    EXPECT_EQ(rbControls[38], nullptr);
+
+    // Rows of the ribbon's table: tab, group, caption (with its ampersand and no-break spaces),
+    // id, image, kind, starts a section, the drop-down it stands in.
+    struct Row
+    {
+        int tab;
+        int group;
+        const char16_t* caption;
+        int id;
+        int image;
+        int kind;
+        bool section;
+        int popupOf;
+    };
+    const Row rows[] = {
+        {0, 28, u"Do\u00a0&tyłu", 193, 101, 4, false, 0},
+        {0, 28, u"Do\u00a0&przodu", 21, 102, 4, false, 0},
+        {0, 28, u"Wybór\u00a0&udziałowca", 195, 103, 1, true, 0},
+        {1, 10, u"&Udziałowcy\u00a0firmy", 170, 103, 3, false, 0},
+        {1, 4, u"Szczegóły deklaracji &PIT-4,ZPIT-4", 114, 215, 1, false, 160},
+        {2, 31, u"&Umowy\u00a0zlecenia i\u00a0o\u00a0dzieło", 173, 306, 1, false, 0},
+        {2, 31, u"Rozliczenie\u00a0&ZUS", 141, 310, 1, true, 0},
+        {3, 8, u"dla środków trwałych", 60, 9997, 1, false, 43},
+        {4, 41, u"&Rejestry\u00a0VAT", 207, 409, 3, false, 0},
+        {5, 16, u"&e-Dokumenty", 25, 507, 1, false, 0},
+        {6, 21, u"S&tawki\u00a0VAT", 176, 602, 1, false, 0},
+        {7, 33, u"Dla deklaracji PIT/B", 17, 719, 1, false, 208},
+        {8, 25, u"Zmiana zapisów ryczałtu na KPiR", 166, 810, 1, false, 76},
+        {8, 12, u"Import dokumentów", 36, 806, 1, true, 0},
+        {11, 52, u"Integracja z Velmo ERP", 42, 1025, 1, false, 0},
+        {12, 0, u"&Raport o ilości dokumentów  wprowadzonych do księgi i rejestrów VAT", 35, 1028, 1, false, 0},
+        {12, 0, u"Kontrola i naprawa danych", 50, 1029, 1, true, 0},
+        {13, 29, u"&Kaskada\u00a0okien", 101, 1103, 1, true, 0},
+        {14, 35, u"Velmo &Dormo\u00a0Pomoc", 189, 1201, 1, false, 0},
+    };
+    for (const Row& row : rows) {
+        const QString caption = QString::fromUtf16(row.caption);
+        const auto it = std::find_if(placed.begin(), placed.end(), [&](const PlacedControl& p) {
+            return p.control->Caption() == caption && p.control->Id() == row.id;
+        });
+        ASSERT_NE(it, placed.end()) << caption.toStdString();
+        EXPECT_EQ(it->tab, row.tab) << caption.toStdString();
+        EXPECT_EQ(it->group, row.group) << caption.toStdString();
+        EXPECT_EQ(it->control->Id(), row.id) << caption.toStdString();
+        EXPECT_EQ(it->control->Image(), row.image) << caption.toStdString();
+        EXPECT_EQ(it->control->Kind(), row.kind) << caption.toStdString();
+        EXPECT_EQ(it->control->BeginGroup(), row.section) << caption.toStdString();
+        EXPECT_EQ(it->popupOf, row.popupOf) << caption.toStdString();
+        EXPECT_EQ(rbControls[size_t(row.id)], it->control) << caption.toStdString();
+    }
+    EXPECT_EQ(rbTabs[8]->Caption(), QStringLiteral("&Narzędzia"));
+    EXPECT_EQ(rbGroups[36]->Caption(), QStringLiteral("&Rozliczenia"));
+    EXPECT_EQ(rbControls[25]->ToolTip(), QStringLiteral("Kliknięcie z przytrzymanym klawiszem Ctrl uruchamia "
+                                                        "dostęp do poprzedniej listy dokumentów powiązanych"));
+    // Every control with an id has its menu item, apart from the drop-down ids filled later.
+    for (const PlacedControl& p : placed)
+        EXPECT_NE(Window->MenuItemOf(p.control->Id()), nullptr) << p.control->Id();
+
+    // The system menu.
+    QStringList system;
+    for (const auto& item : bar->SystemButton()->Controls())
+        system << QStringLiteral("%1 %2 %3%4")
+                      .arg(item->Caption())
+                      .arg(item->Id())
+                      .arg(item->Image())
+                      .arg(item->BeginGroup() ? QStringLiteral(" |") : QString());
+    EXPECT_EQ(system, (QStringList{QStringLiteral("Wybierz &firmę 194 104"), QStringLiteral("Wybierz &udziałowca 195 103"),
+                                   QStringLiteral("&Zmiana hasła 212 108 |"), QStringLiteral("Dane użytkownika 11 111"),
+                                   QStringLiteral("Wyszukiwarka &poleceń 165 110 |"),
+                                   QStringLiteral("&Pulpit informacyjny 131 109"),
+                                   QStringLiteral("Podgląd zdarzeń 29 2003 |"),
+                                   QStringLiteral("Ponowne &wejście 122 2002 |"),
+                                   QStringLiteral("&Koniec pracy z programem 55 2001")}));
+    EXPECT_EQ(bar->SystemButton()->ToolButton()->text(), QStringLiteral("S&ystem"));
+}
+
+TEST_F(Ribbon, JpkReadinessAddsItsControlAndTheMinimisedOptionStartsTheRibbonMinimised)
+{
+    EXPECT_FALSE(Window->Ribbon()->Bar()->Minimized());
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("GotowoscJPK"), 1, TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, 0);
+    StoreUserOption(QStringLiteral("MinimalizujWstazke"), 1);
+    Relogin();
+    ASSERT_TRUE(Window->Ribbon());
+    EXPECT_EQ(placedControls(Window->Ribbon()->Bar()).size(), 165);
+    QStringList jpk;
+    for (int i = 0; i < rbGroups[8]->Count(); ++i)
+        jpk << rbGroups[8]->Item(i)->Caption();
+    EXPECT_EQ(jpk, (QStringList{QStringLiteral("JPK Kontrola danych"), QStringLiteral("Informacja JPK"),
+                                QStringLiteral("Wyślij plik JPK"), QStringLiteral("Velmo JPK")}));
+    EXPECT_TRUE(Window->Ribbon()->Bar()->Minimized());
+}
+
+// ---- the face ------------------------------------------------------------------------------------
+
+TEST_F(Ribbon, TheRibbonTakesThePlaceOfTheClassicMenuUntilAnotherFaceIsChosenAndTheUserSignsInAgain)
+{
+    Window->resize(1200, 800);
+    Window->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window->MainMenu->isVisible());
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    EXPECT_TRUE(bar->isVisible());
+    const int statusBar = Window->statusBar()->height();
+    EXPECT_GT(bar->height(), 60);
+    EXPECT_EQ(Window->WorkAreaHeight(), Window->height() - statusBar - bar->height());
+
+    // The classic face (the configuration keeps the option between 1 and 2).
+    StoreUserOption(QStringLiteral("NoweIkony"), 1);
+    Relogin();
+    EXPECT_EQ(Window->Ribbon(), nullptr);
+    EXPECT_TRUE(Window->MainMenu->isVisible());
+    EXPECT_EQ(rbControls[193], nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window->WorkAreaHeight(), Window->height() - statusBar - Window->MainMenu->height());
+    StoreUserOption(QStringLiteral("NoweIkony"), 2);
+    Relogin();
+    ASSERT_TRUE(Window->Ribbon());
+    EXPECT_FALSE(Window->MainMenu->isVisible());
+}
+
+TEST_F(Ribbon, AMinimisedRibbonGivesTheWorkAreaItsGroupsAndShowsThemOnlyWhileATabIsInUse)
+{
+    Window->resize(1200, 800);
+    Window->show();
+    QCoreApplication::processEvents();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    auto* pages = bar->findChild<QWidget*>(QStringLiteral("RibbonPages"));
+    ASSERT_NE(pages, nullptr);
+    const int full = Window->WorkAreaHeight();
+    bar->SetMinimized(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pages->isHidden());
+    EXPECT_EQ(Window->WorkAreaHeight(), full + pages->height());
+    // A drop-down's command shows its tab until a command runs.
+    Enter(TContext::Company);
+    rbControls[76]->Execute();
+    EXPECT_FALSE(pages->isHidden());
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[8]);
+    rbControls[76]->Popup()->hide();
+    RecordCommands();
+    rbControls[47]->Execute();
+    EXPECT_EQ(Recorded, QList<int>{47});
+    EXPECT_TRUE(pages->isHidden());
+    bar->SetMinimized(false);
+    EXPECT_FALSE(pages->isHidden());
+}
+
+// ---- following the menus -------------------------------------------------------------------------
+
+TEST_F(Ribbon, TabsControlsAndGroupsFollowTheMenusOfEachContext)
+{
+    RegisterWindow(QStringLiteral("TVelmoeOrvik::CzyPortal"), nullptr);
+    Enter(TContext::Empty);
+    // mFirma is hidden in the empty context: tab 1 with it.
+    EXPECT_FALSE(rbTabs[1]->Visible());
+    const int firstTab = 1;
+    EXPECT_FALSE(Window->Ribbon()->Bar()->findChild<QTabBar*>()->isTabVisible(firstTab));
+    // A disabled item (the group-change tools need an entity): its control is disabled, "VD".
+    EXPECT_FALSE(rbControls[76]->Enabled());
+    EXPECT_EQ(rbControls[76]->Parameter(), QStringLiteral("VD"));
+    // The widgets of a page take the state when the page is shown.
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    bar->SetSelectedTab(rbTabs[8]);
+    EXPECT_FALSE(rbControls[76]->ToolButton()->isEnabled());
+    // A hidden item keeps the enabled state the menus gave it (Qt reports it as disabled).
+    EXPECT_EQ(rbControls[50]->Parameter(), QStringLiteral("HE"));
+    EXPECT_TRUE(rbControls[50]->Enabled());
+    bar->SetSelectedTab(rbTabs[12]);
+    EXPECT_TRUE(rbControls[50]->ToolButton()->isHidden());
+    // The e-office group: all its controls hidden, so the group is hidden.
+    EXPECT_FALSE(rbGroups[49]->Visible());
+    bar->SetSelectedTab(rbTabs[11]);
+    EXPECT_TRUE(rbGroups[49]->Frame()->isHidden());
+
+    // One visible control keeps the group.
+    RegisterWindow(QStringLiteral("TVelmoeOrvik::CzyPortal"), [](QWidget*) { return 1; });
+    Enter(TContext::Company);
+    EXPECT_TRUE(rbGroups[49]->Visible());
+    EXPECT_FALSE(rbGroups[49]->Frame()->isHidden());
+    EXPECT_EQ(rbControls[123]->Parameter(), QStringLiteral("VE"));
+    EXPECT_EQ(rbControls[41]->Parameter(), QStringLiteral("HE"));
+    RegisterWindow(QStringLiteral("TVelmoeOrvik::CzyPortal"), nullptr);
+    // The company's tab shows with the company's caption.
+    EXPECT_TRUE(rbTabs[1]->Visible());
+    EXPECT_EQ(rbTabs[1]->Caption(), QStringLiteral("F&IRMA : ") + Window->Menu(QStringLiteral("mFirma"))->title());
+    EXPECT_TRUE(rbControls[76]->Enabled());
+    EXPECT_EQ(rbControls[76]->Parameter(), QStringLiteral("VE"));
+    EXPECT_FALSE(rbTabs[7]->Visible());
+
+    Enter(TContext::Partner);
+    EXPECT_TRUE(rbTabs[7]->Visible());
+    EXPECT_EQ(rbTabs[7]->Caption(), QStringLiteral("UDZ&IAŁOWIEC : ") + Window->Menu(QStringLiteral("mOsoba"))->title());
+    EXPECT_FALSE(rbTabs[1]->Visible());
+    // The tabs without a menu of their own are always there.
+    for (int always : {0, 13, 14})
+        EXPECT_TRUE(rbTabs[size_t(always)]->Visible()) << always;
+}
+
+TEST_F(Ribbon, WhileTheMenusChangeTheRibbonRunsNothing)
+{
+    Enter(TContext::Company);
+    int opened = 0;
+    RegisterWindow(QStringLiteral("TFSzukanieMenu"), [&opened](QWidget*) { return ++opened; });
+    Window->DetachRibbonExecute();
+    rbControls[165]->Execute();
+    EXPECT_EQ(opened, 0);
+    Window->SyncRibbon();
+    Window->Ribbon()->Bar()->SystemButton()->Controls()[4]->Execute();
+    EXPECT_EQ(opened, 1);
+    RegisterWindow(QStringLiteral("TFSzukanieMenu"), nullptr);
+}
+
+// ---- running controls ----------------------------------------------------------------------------
+
+TEST_F(Ribbon, DropDownButtonsOpenTheirDropDownOnTheirTabAndLabelsDoNothing)
+{
+    Enter(TContext::Company);
+    Window->show();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    bar->SetSelectedTab(rbTabs[0]);
+    rbControls[76]->ToolButton()->click();
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[8]);
+    EXPECT_EQ(bar->SelectedTab()->Caption(), QStringLiteral("&Narzędzia"));
+    EXPECT_TRUE(rbControls[76]->PopupOpen());
+    rbControls[76]->Popup()->hide();
+
+    // A label of the VAT register drop-down is no command.
+    TRibbonControl* label =
+        Window->Ribbon()->InsertPopupItem(rbControls[207], QStringLiteral("REJESTRY KRAJOWE"), 0, false, 0, 8);
+    ASSERT_NE(label, nullptr);
+    label->Execute();
+    EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'\n').toStdString();
+    // A command without a table entry is told.
+    Ui->ExpectMessage(QStringLiteral("menuItems[Control->Id] is null"));
+    Window->RibbonExecute(0);
+}
+
+TEST_F(Ribbon, AnotherCompanyOrPartnerIsEnteredOnlyAfterTheAccessCheckAndThenItsTabIsSelected)
+{
+    Enter(TContext::Partner);
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    RibbonMenu* ribbon = Window->Ribbon();
+    // The other companies of the partner: one the user may see, one not.
+    constexpr int allowed = 501;
+    constexpr int refused = 502;
+    GrantObjectAccess(3, allowed, TAktualnyUzytkownik::ID, false);
+    ribbon->Activities = {{QStringLiteral("Sklep"), allowed, QStringLiteral("handel")},
+                          {QStringLiteral("Warsztat"), refused, QStringLiteral("usługi")}};
+    ribbon->FillPartnerActivities();
+    ASSERT_EQ(rbControls[40]->Controls().size(), 2u);
+    EXPECT_EQ(rbControls[40]->Controls()[0]->Caption(), QStringLiteral("&1. Sklep [501] handel"));
+    EXPECT_EQ(rbControls[40]->Controls()[1]->Caption(), QStringLiteral("&2. Warsztat [502] usługi"));
+    EXPECT_EQ(rbControls[39], rbControls[40]->Controls()[1].get());
+    // The context menus hold the same records (they are rebuilt with the ribbon's drop-downs); no
+    // switch runs here, the entries only mark who may be entered.
+    const auto addEntries = [this](const QString& menuName, int id, std::initializer_list<int> records) {
+        QMenu* menu = Window->Menu(menuName);
+        for (int record : records) {
+            auto* entry = new QAction(QString::number(record), menu);
+            entry->setData(record);
+            menu->addAction(entry);
+            Window->SetMenuItemOf(id, entry);
+        }
+    };
+    addEntries(QStringLiteral("mInneDzialalnosci"), 39, {allowed, refused});
+
+    bar->SetSelectedTab(rbTabs[7]);
+    Ui->ExpectMessage(QStringLiteral("Zalogowany użytkownik "));
+    rbControls[40]->Controls()[1]->Execute();
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[7]);
+    EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Brak dostępu"));
+    const qsizetype boxes = Ui->Messages().size();
+    rbControls[40]->Controls()[0]->Execute();
+    EXPECT_EQ(Ui->Messages().size(), boxes);
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[1]);
+
+    // The partners of the company: none, then three, all with id 171 and their ids as parameters.
+    ribbon->FillCompanyPartners();
+    EXPECT_TRUE(rbControls[170]->Controls().empty());
+    ribbon->Partners = {{QStringLiteral("Nowak Jan"), 7, {}}, {QStringLiteral("Kowalska Anna"), 8, {}},
+                        {QStringLiteral("Wiśniewski Piotr"), 9, {}}};
+    ribbon->FillCompanyPartners();
+    QStringList partners;
+    for (const auto& item : rbControls[170]->Controls())
+        partners << QStringLiteral("%1 %2 %3").arg(item->Caption()).arg(item->Id()).arg(item->Parameter());
+    EXPECT_EQ(partners, (QStringList{QStringLiteral("&1. Nowak Jan [7] 171 7"),
+                                     QStringLiteral("&2. Kowalska Anna [8] 171 8"),
+                                     QStringLiteral("&3. Wiśniewski Piotr [9] 171 9")}));
+    // A partner of the company likewise: the refused one leaves the tab, the seen one selects
+    // the partner's tab.
+    GrantObjectAccess(1, 7, TAktualnyUzytkownik::ID, false);
+    addEntries(QStringLiteral("mUdzialowcyFirmy"), 171, {7, 8});
+    bar->SetSelectedTab(rbTabs[0]);
+    Ui->ExpectMessage(QStringLiteral("Zalogowany użytkownik "));
+    rbControls[170]->Controls()[1]->Execute();
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[0]);
+    rbControls[170]->Controls()[0]->Execute();
+    EXPECT_EQ(bar->SelectedTab(), rbTabs[7]);
+
+    // Refilled, no slot refers to a control that went.
+    ribbon->FillCompanyPartners();
+    EXPECT_EQ(rbControls[171], rbControls[170]->Controls().back().get());
+    ribbon->Partners.clear();
+    ribbon->FillCompanyPartners();
+    EXPECT_EQ(rbControls[171], nullptr);
+}
+
+TEST_F(Ribbon, HistoryDropDownsOfferTheNineNearestEntriesEachWayHoweverLongTheHistory)
+{
+    RibbonMenu* ribbon = Window->Ribbon();
+    const auto offered = [](int id) {
+        QStringList entries;
+        for (const auto& item : rbControls[size_t(id)]->Controls())
+            entries << QStringLiteral("%1:%2").arg(item->Id()).arg(item->Caption());
+        return entries;
+    };
+    QStringList history;
+    for (int i = 0; i < 25; ++i)
+        history << QStringLiteral("Firma %1").arg(i);
+    ribbon->FillHistoryPopups(history, 24);
+    EXPECT_EQ(offered(193), (QStringList{"78:Firma 23", "79:Firma 22", "80:Firma 21", "81:Firma 20", "82:Firma 19",
+                                         "83:Firma 18", "84:Firma 17", "85:Firma 16", "86:Firma 15"}));
+    EXPECT_TRUE(offered(21).isEmpty());
+    ribbon->FillHistoryPopups(history, 10);
+    EXPECT_EQ(offered(193).size(), 9);
+    EXPECT_EQ(offered(21), (QStringList{"87:Firma 11", "88:Firma 12", "89:Firma 13", "90:Firma 14", "91:Firma 15",
+                                        "92:Firma 16", "93:Firma 17", "94:Firma 18", "95:Firma 19"}));
+
+    ribbon->FillHistoryPopups(history.mid(0, 4), 3);
+    EXPECT_EQ(offered(193), (QStringList{"78:Firma 2", "79:Firma 1", "80:Firma 0"}));
+    EXPECT_TRUE(offered(21).isEmpty());
+    EXPECT_EQ(rbControls[81], nullptr);
+    EXPECT_EQ(rbControls[79]->Parameter(), QStringLiteral("1"));
+    // Choosing entry 1 from position 3 goes back two steps.
+    QList<QString> moves;
+    for (int steps : {-2, -1, 1})
+        RegisterWindow(QStringLiteral("TFMain::HistoryGo(%1)").arg(steps), [&moves, steps](QWidget*) {
+            moves << QString::number(steps);
+            return 1;
+        });
+    rbControls[79]->MenuEntry()->trigger();
+    ribbon->FillHistoryPopups(history.mid(0, 4), 0);
+    rbControls[87]->MenuEntry()->trigger();
+    EXPECT_EQ(moves, (QList<QString>{QStringLiteral("-2"), QStringLiteral("1")}));
+    for (int steps : {-2, -1, 1})
+        RegisterWindow(QStringLiteral("TFMain::HistoryGo(%1)").arg(steps), nullptr);
+}
+
+// ---- keys ----------------------------------------------------------------------------------------
+
+TEST_F(Ribbon, KeysRunTheirCommandsAndEscapeEndsTheProgramOnlyFromTheBareMainWindow)
+{
+    RecordCommands();
+    struct Key
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int command;
+    };
+    // F1 is bound to help; in the main window the context help answers it first with the same
+    // help.
+    EXPECT_EQ(Window->Ribbon()->ActionOf(189)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F1)});
+    const Key keys[] = {
+        {Qt::Key_F8, Qt::ShiftModifier, 213},
+        {Qt::Key_F11, Qt::ShiftModifier, 193},       {Qt::Key_F12, Qt::ShiftModifier, 21},
+        {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, 164}, {Qt::Key_Space, Qt::ControlModifier, 165},
+        {Qt::Key_Escape, Qt::NoModifier, 55},
+    };
+    for (const Key& key : keys) {
+        Recorded.clear();
+        EXPECT_TRUE(PressKey(Window.get(), key.key, key.modifiers)) << key.command;
+        EXPECT_EQ(Recorded, QList<int>{key.command});
+    }
+
+    // A dialog's Esc is its own.
+    Recorded.clear();
+    QDialog dialog(Window.get());
+    PressKey(&dialog, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(Recorded.isEmpty());
+    dialog.hide();
+
+    // While a child window is open Esc is no command; when the last one closes it is again.
+    auto* child = new QWidget();
+    DataM->RegisterChildWindow(child);
+    Recorded.clear();
+    PressKey(Window.get(), Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(Recorded.isEmpty());
+    DataM->UnregisterChildWindow(child);
+    delete child;
+    PressKey(Window.get(), Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(Recorded, QList<int>{55});
+    EXPECT_EQ(Window->Ribbon()->ActionOf(55)->text(), QStringLiteral("&Koniec pracy z programem"));
+}
+
+// ---- notices -------------------------------------------------------------------------------------
+
+TEST_F(Ribbon, ANoticeShowsItsMarkupAndItsButtonRunsItsCommand)
+{
+    Window->show();
+    RibbonMenu* ribbon = Window->Ribbon();
+    const QString title = QStringLiteral("Uwaga");
+    const QString text = QStringLiteral("Miesiąc kontroli: <Bold><Run Foreground=\"Red\">marzec 2024</Run></Bold>.");
+    ribbon->ShowNotice(title, text, QStringLiteral("Kliknij,aby otworzyć konfigurację firmy"),
+                       QStringLiteral("Otwórz konfigurację firmy"), 32, 6000);
+    EXPECT_EQ(ribbon->NoticeMarkup(),
+              QStringLiteral("<StackPanel Background = \"Yellow\" Orientation=\"Horizontal\"> <Image Source=\"6000\"/> "
+                             "<TextBlock Padding=\"3, 0, 0, 0\" VerticalAlignment=\"Center\"><Bold>Uwaga</Bold>"
+                             "</TextBlock> <TextBlock Padding=\"20, 0, 50, 0\" VerticalAlignment=\"Center\" "
+                             "TextWrapping = \"Wrap\" MaxWidth = \"1000\">") +
+                  text + QStringLiteral("</TextBlock></StackPanel>"));
+    TRibbonBar* bar = ribbon->Bar();
+    EXPECT_TRUE(bar->MessageBar()->isVisible());
+    const QString shown = bar->MessageText()->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("marzec 2024"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("TextBlock"))) << shown.toStdString();
+    EXPECT_EQ(bar->MessageCloseButton()->toolTip(), QStringLiteral("Zamknij okno"));
+    ASSERT_NE(bar->MessageButton(), nullptr);
+    EXPECT_EQ(bar->MessageButton()->ToolButton()->text(), QStringLiteral("Otwórz konfigurację firmy"));
+    EXPECT_EQ(bar->MessageButton()->ToolButton()->toolTip(), QStringLiteral("Kliknij,aby otworzyć konfigurację firmy"));
+
+    // A second notice replaces the button; its command goes through the dispatcher.
+    ribbon->ShowNotice(title, text, QStringLiteral("Kliknij"), QStringLiteral("Otwórz konfigurację firmy"), 32, 6000);
+    EXPECT_EQ(bar->MessageBar()->findChildren<QToolButton*>(QStringLiteral("RibbonMessageButton")).size(), 1);
+    RecordCommands();
+    bar->MessageButton()->ToolButton()->click();
+    EXPECT_EQ(Recorded, QList<int>{32});
+    bar->MessageCloseButton()->click();
+    EXPECT_FALSE(bar->MessageBar()->isVisible());
+}
+
+} // namespace
