@@ -1,6 +1,6 @@
 # Conventions shared by every target of the program: C++20, warnings, one include root (src/),
-# explicit source lists, one precompiled header built once and reused by every target, and unity
-# builds.
+# explicit source lists, unity builds, and (off by default, see DORMO_PCH) one precompiled header
+# built once and reused by every target.
 #
 # Unity builds: the sources of each target are compiled in batches, several .cpp files pasted into
 # one unit, which cuts a clean build several times over (each unit parses Qt's headers once, and
@@ -17,6 +17,11 @@ option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
 set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
 set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
+# The precompiled header (all of QtCore, QtGui, QtWidgets and QtSql) costs more than it saves once
+# the sources are compiled in unity batches: loading it took 8-9 s of CPU in every unit, moc units
+# included, where parsing the Qt headers a batch uses takes less. Measured on a clean build on
+# two cores, 1400 s of CPU with it (scripts/measure-build). DORMO_PCH=ON brings it back.
+option(DORMO_PCH "Precompile Qt's headers once and reuse them in every target" OFF)
 
 function(dormo_apply_conventions target)
     target_compile_features(${target} PUBLIC cxx_std_20)
@@ -39,6 +44,9 @@ function(dormo_apply_conventions target)
         # an anonymous namespace for one defined in a header.
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
+    if(NOT DORMO_PCH)
+        return()
+    endif()
     if(TARGET dormo_pch AND NOT target STREQUAL "dormo_pch")
         target_precompile_headers(${target} REUSE_FROM dormo_pch)
     else()
@@ -48,6 +56,9 @@ endfunction()
 
 # The target that owns the precompiled header: compiled once with the Qt modules most targets use.
 function(dormo_add_pch_target)
+    if(NOT DORMO_PCH)
+        return()
+    endif()
     add_library(dormo_pch STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch.cpp)
     target_link_libraries(dormo_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
     dormo_apply_conventions(dormo_pch)
