@@ -16,6 +16,11 @@
 option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
 set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
+# The test programs' own code (and their support libraries) is compiled without optimisation: it
+# is a thin layer over the program's libraries, which keep the build type's flags, and optimising
+# it cost about 40% of the tests' compile time for no run time to speak of.
+option(DORMO_OPTIMISE_TESTS "Optimise the tests' own code as the build type says" OFF)
+
 set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
 # The precompiled header (all of QtCore, QtGui, QtWidgets and QtSql) costs more than it saves once
 # the sources are compiled in unity batches: loading it took 8-9 s of CPU in every unit, moc units
@@ -37,6 +42,9 @@ function(dormo_apply_conventions target)
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    if(NOT DORMO_OPTIMISE_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
     if(DORMO_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                                    UNITY_BUILD_BATCH_SIZE ${DORMO_UNITY_BATCH})
