@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,16 +64,27 @@ inline QSqlDatabase PlainDatabase(const BenchProgram& program)
 }
 
 // Pairs of benchmarks named Something_Plain and Something_Program: after the runs, the ratio of
-// each pair (the program's time over the plain one's) is printed under the table.
+// each pair (the program's time over the plain one's) is printed under the table. With
+// repetitions the medians are compared; on a shared machine run with
+//   --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// (and see count-instructions for a ratio that does not depend on the machine's load).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         benchmark::ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_times[name] = run.GetAdjustedRealTime();
+                m_medians.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !m_medians.count(name)) {
+                m_times[name] = run.GetAdjustedRealTime();
+            }
+        }
     }
     void Finalize() override
     {
@@ -93,6 +105,7 @@ public:
 
 private:
     std::map<std::string, double> m_times;
+    std::set<std::string> m_medians; // names whose time is a median of repetitions
 };
 
 inline int RunBenchmarks(int argc, char** argv)

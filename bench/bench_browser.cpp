@@ -1,7 +1,8 @@
 // The remarks list over 1,000,000 rows as a user meets it, against plain Qt: a QSqlQuery on a
 // connection of its own to the same file (with the Polish collation the file's columns use) and a
 // bare QTableView showing the same 200 rows, painted offscreen. Each pair prints its ratio:
-//   FirstPage  opening the list (the rights check, the window built, the first page painted);
+//   FirstPage  opening the list (the rights check for the signed-in user, the window built, the
+//              first page painted);
 //   LastPage   Ctrl+End (the last 200 rows read and painted);
 //   SortByText the first page sorted by "Treść";
 //   SortTexts  a sort of 1,000,000 texts by the Polish collation against the binary one;
@@ -19,6 +20,7 @@
 #include <QTableView>
 
 #include "BenchProgram.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/UwagiB.h"
 #include "platform/db/ADOConnection.h"
@@ -32,10 +34,23 @@ namespace {
 constexpr int kRows = 1000000;
 constexpr int kPage = TWFGridModel::DefaultPageSize;
 
+// Codes the rights check decided on since the last look.
+int& rightsAsked()
+{
+    static int asked = 0;
+    return asked;
+}
+
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
         RegisterStandardRemarks();
+        // As after the sign-in: the real rights check installed and a user signed in, so that
+        // opening a list asks the database for the user's right.
+        InstallRightsCheck();
+        if (!DataM->LoadCurrentUser(QStringLiteral("Administrator"), QString()))
+            qFatal("user not signed in");
+        SetRightUseReport([](const QString&) { ++rightsAsked(); });
         c.Exec(QStringLiteral(
                    "with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
                    "insert into KP_UWAGI (Akronim, Tekst) select printf('U%07d', (x * 7919) % :rows), "
@@ -72,9 +87,15 @@ void plainPage(benchmark::State& state, const QString& sql)
     }
 }
 
+// Opens the list as its menu command does; null when the rights check was not asked or refused.
 TFBrowser* openRemarks()
 {
+    rightsAsked() = 0;
     auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(TFUwagiB::RemarksKind));
+    if (rightsAsked() == 0) {
+        delete browser;
+        return nullptr;
+    }
     if (browser)
         browser->resize(800, 600);
     return browser;
@@ -98,7 +119,11 @@ void FirstPage_Program(benchmark::State& state)
     program();
     for (auto _ : state) {
         TFBrowser* browser = openRemarks();
-        if (!browser || browser->DBGrid->Model()->rowCount() != kPage)
+        if (!browser) {
+            state.SkipWithError("list not opened through the rights check");
+            return;
+        }
+        if (browser->DBGrid->Model()->rowCount() != kPage)
             state.SkipWithError("first page not shown");
         benchmark::DoNotOptimize(browser->grab());
         delete browser;
@@ -117,6 +142,10 @@ void LastPage_Program(benchmark::State& state)
 {
     program();
     TFBrowser* browser = openRemarks();
+    if (!browser) {
+        state.SkipWithError("list not opened through the rights check");
+        return;
+    }
     TWFDBGrid* grid = browser->DBGrid;
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,6 +170,10 @@ void SortByText_Program(benchmark::State& state)
 {
     program();
     TFBrowser* browser = openRemarks();
+    if (!browser) {
+        state.SkipWithError("list not opened through the rights check");
+        return;
+    }
     for (auto _ : state) {
         browser->BrowseDataSet->SetUserSort(QStringLiteral("Tekst"), false);
         browser->DBGrid->RefreshIt();
@@ -186,6 +219,10 @@ void ScrollAllRows(benchmark::State& state)
     program();
     for (auto _ : state) {
         TFBrowser* browser = openRemarks();
+        if (!browser) {
+            state.SkipWithError("list not opened through the rights check");
+            return;
+        }
         TWFDBGrid* grid = browser->DBGrid;
         QCoreApplication::processEvents();
         const double first = residentMegabytes();

@@ -1,6 +1,6 @@
 # Conventions shared by every target of the program: C++20, warnings, one include root (src/),
-# explicit source lists, one precompiled header built once and reused by every target, and unity
-# builds.
+# explicit source lists, unity builds, and (off by default, see DORMO_PCH) one precompiled header
+# built once and reused by every target.
 #
 # Unity builds: the sources of each target are compiled in batches, several .cpp files pasted into
 # one unit, which cuts a clean build several times over (each unit parses Qt's headers once, and
@@ -16,7 +16,17 @@
 option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
 set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
+# The test programs' own code (and their support libraries) is compiled without optimisation: it
+# is a thin layer over the program's libraries, which keep the build type's flags, and optimising
+# it cost about 40% of the tests' compile time for no run time to speak of.
+option(DORMO_OPTIMISE_TESTS "Optimise the tests' own code as the build type says" OFF)
+
 set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
+# The precompiled header (all of QtCore, QtGui, QtWidgets and QtSql) costs more than it saves once
+# the sources are compiled in unity batches: loading it took 8-9 s of CPU in every unit, moc units
+# included, where parsing the Qt headers a batch uses takes less. Measured on a clean build on
+# two cores, 1400 s of CPU with it (scripts/measure-build). DORMO_PCH=ON brings it back.
+option(DORMO_PCH "Precompile Qt's headers once and reuse them in every target" OFF)
 
 function(dormo_apply_conventions target)
     target_compile_features(${target} PUBLIC cxx_std_20)
@@ -32,12 +42,18 @@ function(dormo_apply_conventions target)
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    if(NOT DORMO_OPTIMISE_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
     if(DORMO_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                                    UNITY_BUILD_BATCH_SIZE ${DORMO_UNITY_BATCH})
         # Inside a batch every source is an included file, and GCC would take a test fixture in
         # an anonymous namespace for one defined in a header.
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+    if(NOT DORMO_PCH)
+        return()
     endif()
     if(TARGET dormo_pch AND NOT target STREQUAL "dormo_pch")
         target_precompile_headers(${target} REUSE_FROM dormo_pch)
@@ -48,6 +64,9 @@ endfunction()
 
 # The target that owns the precompiled header: compiled once with the Qt modules most targets use.
 function(dormo_add_pch_target)
+    if(NOT DORMO_PCH)
+        return()
+    endif()
     add_library(dormo_pch STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch.cpp)
     target_link_libraries(dormo_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
     dormo_apply_conventions(dormo_pch)

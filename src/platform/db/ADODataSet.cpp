@@ -43,6 +43,7 @@ void TADODataSet::Open()
 void TADODataSet::Close()
 {
     m_nameHits.clear();
+    m_nextHit = 0;
     m_fields.clear();
     m_cursor.reset();
 }
@@ -126,17 +127,21 @@ TField* TADODataSet::Fields(int index)
     return m_fields[size_t(index)].get();
 }
 
-TField* TADODataSet::FindField(const QString& name)
+TField* TADODataSet::findField(const QString& name)
 {
     if (!m_cursor)
         return nullptr;
-    for (const NameHit& hit : m_nameHits) {
-        if (hit.name.constData() == name.constData() && hit.name.size() == name.size())
-            return m_fields[size_t(hit.index)].get();
+    const size_t hits = m_nameHits.size();
+    for (size_t i = 0; i < hits; ++i) {
+        const NameHit& hit = m_nameHits[i];
+        if (hit.name.constData() == name.constData() && hit.name.size() == name.size()) {
+            m_nextHit = i + 1 < hits ? i + 1 : 0;
+            return hit.field;
+        }
     }
     for (const NameHit& hit : m_nameHits) {
         if (hit.name == name)
-            return m_fields[size_t(hit.index)].get();
+            return hit.field;
     }
     const int index = m_cursor->ColumnIndex(name);
     if (index < 0)
@@ -145,18 +150,14 @@ TField* TADODataSet::FindField(const QString& name)
     // would keep adding, so the list starts over past a generous size.
     if (m_nameHits.size() >= size_t(4 * m_fields.size() + 16))
         m_nameHits.clear();
-    m_nameHits.push_back({name, index});
-    return m_fields[size_t(index)].get();
+    m_nameHits.push_back({name, m_fields[size_t(index)].get()});
+    m_nextHit = 0;
+    return m_nameHits.back().field;
 }
 
-TField* TADODataSet::FieldByName(const QString& name)
+TField* TADODataSet::fieldByName(const QString& name)
 {
-    if (TField* f = FindField(name))
+    if (TField* f = findField(name))
         return f;
     throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName().isEmpty() ? QStringLiteral("DataSet") : objectName(), name));
-}
-
-QVariant TADODataSet::ValueAt(int index) const
-{
-    return m_cursor ? m_cursor->Value(index) : QVariant();
 }

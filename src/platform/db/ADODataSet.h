@@ -73,14 +73,26 @@ public:
     // The field at a 0-based position; raises EDatabaseError when out of range.
     TField* Fields(int index);
     // Raises EDatabaseError "Field 'x' not found" when the row has no such column.
-    TField* FieldByName(const QString& name);
-    TField* FindField(const QString& name);
+    TField* FieldByName(const QString& name)
+    {
+        TField* field = nextHit(name);
+        return field ? field : fieldByName(name);
+    }
+    TField* FindField(const QString& name)
+    {
+        TField* field = nextHit(name);
+        return field ? field : findField(name);
+    }
 
-    QVariant ValueAt(int index) const;
+    QVariant ValueAt(int index) const { return m_cursor ? m_cursor->Value(index) : QVariant(); }
+    // The value as the engine gave it (see Cursor::RawValue).
+    QVariant RawValueAt(int index) const { return m_cursor ? m_cursor->RawValue(index) : QVariant(); }
 
 private:
     void attach(dormo::db::Recordset recordset);
     void requireActive() const;
+    TField* findField(const QString& name);
+    TField* fieldByName(const QString& name);
 
     QPointer<TADOConnection> m_connection;
     QString m_commandText;
@@ -95,7 +107,21 @@ private:
     struct NameHit
     {
         QString name;
-        int index = -1;
+        TField* field = nullptr;
     };
     std::vector<NameHit> m_nameHits;
+    size_t m_nextHit = 0; // the hit tried first by the next look-up
+
+    // A reading loop asks for its names in the same order on every row: the name after the last
+    // one asked is tried first.
+    TField* nextHit(const QString& name)
+    {
+        if (m_nextHit >= m_nameHits.size())
+            return nullptr;
+        const NameHit& hit = m_nameHits[m_nextHit];
+        if (hit.name.constData() != name.constData() || hit.name.size() != name.size())
+            return nullptr;
+        m_nextHit = m_nextHit + 1 < m_nameHits.size() ? m_nextHit + 1 : 0;
+        return hit.field;
+    }
 };

@@ -107,7 +107,7 @@ namespace {
 // a missing number shows as nothing rather than as 0.
 QVariant sameNull(QVariant value)
 {
-    if (value.isNull() && value.metaType() != QMetaType::fromType<QString>())
+    if (value.typeId() != QMetaType::QString && value.isNull())
         return QVariant(QMetaType::fromType<QString>());
     return value;
 }
@@ -213,6 +213,15 @@ QVariant QueryCursor::Value(int column) const
     if (m_atEnd)
         return {};
     return sameNull(m_query->value(column));
+}
+
+QVariant QueryCursor::RawValue(int column) const
+{
+    if (m_rows)
+        return m_rows->Value(column);
+    if (m_atEnd)
+        return {};
+    return m_query->value(column);
 }
 
 QVariantList QueryCursor::currentValues() const

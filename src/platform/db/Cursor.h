@@ -66,6 +66,9 @@ public:
     // 0-based number of the current row.
     virtual int Position() const = 0;
     virtual QVariant Value(int column) const = 0;
+    // The value as the engine gave it, a NULL with the column's type: for conversions, which read
+    // a NULL of any type alike.
+    virtual QVariant RawValue(int column) const { return Value(column); }
 
 protected:
     void SetColumns(QStringList names);
@@ -123,6 +126,7 @@ public:
     int RowCount() override;
     int Position() const override;
     QVariant Value(int column) const override;
+    QVariant RawValue(int column) const override;
 
 private:
     void materialise();

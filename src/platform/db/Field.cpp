@@ -8,11 +8,18 @@
 
 namespace dormo::db {
 
+// Rows are read value by value in tight loops, so the types a read gives most come first. A null
+// number, date or flag holds 0 (or false), which is also what a null reads as, so only texts
+// and other types need to ask whether they are null.
+
 QString VariantToString(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
+    const int type = v.typeId();
+    if (type == QMetaType::QString)
+        return v.toString(); // a null text is the null QString
+    if (v.isNull())
         return {};
-    switch (v.typeId()) {
+    switch (type) {
     case QMetaType::Double: {
         const double d = v.toDouble();
         return QString::number(d, 'g', 15);
@@ -28,8 +35,6 @@ QString VariantToString(const QVariant& v)
 
 qint64 VariantToLargeInt(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return 0;
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -40,6 +45,8 @@ qint64 VariantToLargeInt(const QVariant& v)
     case QMetaType::Double:
         return std::llround(v.toDouble());
     default: {
+        if (v.isNull())
+            return 0;
         const QString text = v.toString().trimmed();
         bool ok = false;
         const qint64 n = text.toLongLong(&ok);
@@ -63,8 +70,6 @@ int VariantToInteger(const QVariant& v)
 
 double VariantToFloat(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return 0.0;
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Int:
@@ -74,6 +79,8 @@ double VariantToFloat(const QVariant& v)
     case QMetaType::Bool:
         return v.toDouble();
     default: {
+        if (v.isNull())
+            return 0.0;
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
         if (ok)
@@ -160,32 +167,34 @@ bool TField::IsNull() const
     return Value().isNull();
 }
 
+// The conversions read a NULL of any type alike, so they take the value as the engine gave it.
+
 QString TField::AsString() const
 {
-    return VariantToString(Value());
+    return VariantToString(m_dataSet->RawValueAt(m_index));
 }
 
 int TField::AsInteger() const
 {
-    return VariantToInteger(Value());
+    return VariantToInteger(m_dataSet->RawValueAt(m_index));
 }
 
 qint64 TField::AsLargeInt() const
 {
-    return VariantToLargeInt(Value());
+    return VariantToLargeInt(m_dataSet->RawValueAt(m_index));
 }
 
 double TField::AsFloat() const
 {
-    return VariantToFloat(Value());
+    return VariantToFloat(m_dataSet->RawValueAt(m_index));
 }
 
 bool TField::AsBoolean() const
 {
-    return VariantToBoolean(Value());
+    return VariantToBoolean(m_dataSet->RawValueAt(m_index));
 }
 
 TDateTime TField::AsDateTime() const
 {
-    return VariantToDateTime(Value());
+    return VariantToDateTime(m_dataSet->RawValueAt(m_index));
 }

@@ -293,16 +293,45 @@ QVariantList TWFADODataSet::SortValuesAtOrAfter(const QString& text)
     return rows.rows.empty() ? QVariantList() : rows.rows.front();
 }
 
-int TWFADODataSet::CountRows()
+RowSet TWFADODataSet::FetchPageAt(int position, int limit)
+{
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
+    QVariantMap params = m_params;
+    const QString sql = PageSql(nullptr, true, limit, false, params) + QStringLiteral(" offset ") +
+                        QString::number(std::max(0, position));
+    RowSet rows = ReadRows(query(sql, params), limit);
+    m_rowsFetched += qint64(rows.rows.size());
+    return rows;
+}
+
+int TWFADODataSet::countWhere(QStringList conditions, QVariantMap& params)
 {
     if (!m_connection)
         return 0;
-    QVariantMap params = m_params;
-    QString sql = QStringLiteral("select count(*) from (") + SelectSql() + QStringLiteral(") q");
     if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
-        sql += QStringLiteral(" where ") + SearchCondition(m_searchColumns);
+        conditions.append(SearchCondition(m_searchColumns));
         params.insert(SearchParam, dormo::db::FoldedLikePattern(m_searchText, dormo::db::TextMatch::Contains));
     }
+    QString sql = QStringLiteral("select count(*) from (") + SelectSql() + QStringLiteral(") q");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     const dormo::db::Recordset rows = query(sql, params);
     return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;
+}
+
+int TWFADODataSet::CountRows()
+{
+    QVariantMap params = m_params;
+    return countWhere({}, params);
+}
+
+int TWFADODataSet::CountRowsBefore(const QVariantList& start)
+{
+    // The rows before the start are the rows after it in the opposite order.
+    QList<SortKey> keys = SortKeys();
+    for (SortKey& k : keys)
+        k.descending = !k.descending;
+    QVariantMap params = m_params;
+    return countWhere({keysetCondition(keys, start, false, params)}, params);
 }

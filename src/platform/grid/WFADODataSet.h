@@ -81,8 +81,13 @@ public:
     // The values of SortKeys() of the first row whose first sort column is at or after the text
     // in sort order; an empty list when there is none.
     QVariantList SortValuesAtOrAfter(const QString& text);
+    // Reads up to limit rows in sort order from the row at a position of the order on (0: the
+    // first row), for a move to a place in the list far from the rows read.
+    dormo::db::RowSet FetchPageAt(int position, int limit);
     // The number of rows the statement gives.
     int CountRows();
+    // The number of rows before the row with these values of SortKeys() in sort order.
+    int CountRowsBefore(const QVariantList& start);
 
     // Rows read from the database since construction: what paging has cost.
     qint64 RowsFetched() const { return m_rowsFetched; }
@@ -94,6 +99,7 @@ private:
                             QVariantMap& params) const;
     QString orderBy(const QList<SortKey>& keys) const;
     QString wrapped() const;
+    int countWhere(QStringList conditions, QVariantMap& params);
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
 
     QPointer<TADOConnection> m_connection;

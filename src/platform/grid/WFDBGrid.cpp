@@ -17,12 +17,14 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "platform/base/HandleException.h"
 #include "platform/base/UiService.h"
 #include "platform/db/Field.h"
+#include "platform/grid/ListScrollBar.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
@@ -60,6 +62,8 @@ void TWFGridModel::SetDataSet(TWFADODataSet* dataSet)
     m_fieldNames.clear();
     m_more = false;
     m_startsLater = false;
+    m_before = 0;
+    m_total = -1;
     m_markOrder.clear();
     m_marks.clear();
     endResetModel();
@@ -88,6 +92,8 @@ void TWFGridModel::Reload(const QVariantList* start)
         m_rows.clear();
         m_more = false;
         m_startsLater = start != nullptr;
+        m_before = start ? -1 : 0;
+        m_total = -1;
         if (page) {
             m_fieldNames = std::move(page->columns);
             m_more = int(page->rows.size()) >= PageSize;
@@ -119,6 +125,8 @@ void TWFGridModel::ReloadLast()
             beginResetModel();
             m_rows.clear();
             m_more = m_startsLater = false;
+            m_before = 0;
+            m_total = -1;
             endResetModel();
             throw;
         }
@@ -128,6 +136,8 @@ void TWFGridModel::ReloadLast()
     m_rows = std::move(rows.rows);
     m_more = false;
     m_startsLater = int(m_rows.size()) >= PageSize;
+    m_before = m_startsLater ? -1 : 0;
+    m_total = -1;
     endResetModel();
 }
 
@@ -139,6 +149,10 @@ int TWFGridModel::FetchBefore()
     dormo::db::RowSet rows = m_dataSet->FetchPage(&first, false, PageSize, true);
     m_startsLater = int(rows.rows.size()) >= PageSize;
     const int n = int(rows.rows.size());
+    if (!m_startsLater)
+        m_before = 0;
+    else if (m_before >= 0)
+        m_before = std::max(0, m_before - n);
     if (n == 0)
         return 0;
     beginInsertRows({}, 0, n - 1);
@@ -156,6 +170,8 @@ void TWFGridModel::DropFirst(int count)
     beginRemoveRows({}, 0, count - 1);
     m_rows.erase(m_rows.begin(), m_rows.begin() + count);
     m_startsLater = true;
+    if (m_before >= 0)
+        m_before += count;
     endRemoveRows();
 }
 
@@ -169,6 +185,41 @@ void TWFGridModel::DropLast(int count)
     m_rows.erase(m_rows.begin() + first, m_rows.end());
     m_more = true;
     endRemoveRows();
+}
+
+void TWFGridModel::CountWholeList()
+{
+    if (!m_dataSet)
+        return;
+    if (m_total < 0)
+        m_total = m_dataSet->CountRows();
+    if (m_before < 0) {
+        if (!m_startsLater || m_rows.empty())
+            m_before = 0;
+        else if (!m_more)
+            m_before = std::max(0, m_total - int(m_rows.size()));
+        else
+            m_before = m_dataSet->CountRowsBefore(SortValues(0));
+    }
+}
+
+int TWFGridModel::ReloadAt(int position)
+{
+    if (!m_dataSet)
+        return -1;
+    // Half a page before the position, so that the rows above the view are there too.
+    const int from = std::max(0, position - PageSize / 2);
+    dormo::db::RowSet rows = m_dataSet->FetchPageAt(from, PageSize);
+    beginResetModel();
+    m_fieldNames = std::move(rows.columns);
+    m_rows = std::move(rows.rows);
+    m_more = int(m_rows.size()) >= PageSize;
+    m_startsLater = from > 0;
+    m_before = from;
+    endResetModel();
+    if (m_rows.empty())
+        return -1;
+    return std::min(position - from, int(m_rows.size()) - 1);
 }
 
 void TWFGridModel::append(dormo::db::RowSet rows)
@@ -449,6 +500,11 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     m_model = new TWFGridModel(nullptr, &m_columns, this);
     setModel(m_model);
     setHorizontalHeader(new GridHeader(this));
+    m_scrollBar = new TWFListScrollBar(this);
+    m_scrollBar->SetPlaceSource([this] { return TWFListScrollBar::Place{m_model->RowsBefore(), m_model->TotalRows()}; });
+    setVerticalScrollBar(m_scrollBar);
+    connect(m_scrollBar, &TWFListScrollBar::WholePositionChosen, this, &TWFDBGrid::moveToWholePosition);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TWFDBGrid::countWholeListLater);
     connect(m_model, &TWFGridModel::MarksChanged, this, &TWFDBGrid::ChangeCheckState);
     setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -822,9 +878,16 @@ void TWFDBGrid::keepRowsAroundView()
     const int visible = (bottomRow < 0 ? m_model->rowCount() - 1 : bottomRow) - top + 1;
     const int margin = std::max(m_model->KeptRows / 2, m_model->PageSize);
     int anchor = top; // the row at the top of the view, as rows come and go
+    // A dropped current row moves the current row to a row still held: the view must not scroll
+    // to it.
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
     try {
-        if (top == 0 && m_model->StartsLater())
-            anchor += m_model->FetchBefore(); // near the first row read: the page before it
+        // Near the first row read, the page before it comes while a view's height of rows is
+        // still above the view: a step up is then never cut short at the first row held, which
+        // would make the view jump when the rows come in front.
+        if (top < std::max(visible, 1) && m_model->StartsLater())
+            anchor += m_model->FetchBefore();
         // Rows far from the view go once a page's worth of them is past the margin.
         if (anchor - margin >= m_model->PageSize) {
             m_model->DropFirst(anchor - margin);
@@ -842,7 +905,50 @@ void TWFDBGrid::keepRowsAroundView()
         executeDelayedItemsLayout();
         scrollTo(m_model->index(anchor, m_model->ModelColumn(0)), QAbstractItemView::PositionAtTop);
     }
+    setAutoScroll(autoScrolls);
     m_keepingRows = false;
+}
+
+void TWFDBGrid::countWholeListLater()
+{
+    if (m_countPending || !m_dataSet)
+        return;
+    m_countPending = true;
+    // After the page is shown: opening a list reads its first page only.
+    QTimer::singleShot(0, this, [this] {
+        m_countPending = false;
+        if (!m_dataSet || (m_model->TotalRows() >= 0 && m_model->RowsBefore() >= 0))
+            return;
+        try {
+            m_model->CountWholeList();
+        } catch (const Exception& e) {
+            // Reached from the event loop: reported here; the bar shows the rows held meanwhile.
+            THandleException::Do(e, QString(), QString());
+        }
+        m_scrollBar->update();
+    });
+}
+
+void TWFDBGrid::moveToWholePosition(int position)
+{
+    if (!m_dataSet || !HasRows())
+        return;
+    const int before = m_model->RowsBefore();
+    int row = position - before;
+    try {
+        if (before < 0 || row < 0 || row >= m_model->rowCount())
+            row = m_model->ReloadAt(position);
+    } catch (const Exception& e) {
+        THandleException::Do(e, QString(), QString());
+        return;
+    }
+    if (row < 0)
+        return;
+    executeDelayedItemsLayout();
+    // Rows may come in front while the view moves: the persistent index follows its row.
+    const QPersistentModelIndex index(m_model->index(row, m_model->ModelColumn(0)));
+    scrollTo(index, QAbstractItemView::PositionAtTop);
+    setCurrentIndex(index);
 }
 
 // ---- tables and trees of dialogs ---------------------------------------------------------------

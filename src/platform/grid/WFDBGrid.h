@@ -21,6 +21,7 @@
 class QHeaderView;
 class QPainter;
 class TWFADODataSet;
+class TWFListScrollBar;
 
 struct TWFColumn
 {
@@ -71,6 +72,16 @@ public:
     // Drops the first or the last count rows read (they are read again when needed).
     void DropFirst(int count);
     void DropLast(int count);
+    // Where the rows held stand in the whole list: the rows of the order before the first row
+    // held, and all the rows of the list; -1 while not known (the list is counted after its
+    // first page is shown, see CountWholeList).
+    int RowsBefore() const { return m_before; }
+    int TotalRows() const { return m_total; }
+    // Counts what is not known of the above.
+    void CountWholeList();
+    // Drops the rows and reads those around a position of the whole list (0: its first row);
+    // returns the row held at the position, or -1 when there are no rows.
+    int ReloadAt(int position);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -114,6 +125,8 @@ private:
     bool m_more = false;
     bool m_checkColumn = false;
     bool m_startsLater = false;
+    int m_before = 0;
+    int m_total = -1;
     QStringList m_markOrder; // keys in the order marked
     QSet<QString> m_marks;
 };
@@ -223,6 +236,10 @@ private:
     // Reads the rows before the first one when the view comes near it, and drops rows far from
     // the view, so scrolling through a long list keeps memory flat.
     void keepRowsAroundView();
+    // The count of the whole list for the scroll bar, once the page is shown.
+    void countWholeListLater();
+    // Moves the view to a position of the whole list (the thumb let go there).
+    void moveToWholePosition(int position);
     void moveToEnd();
     void moveToStart();
     void reportRows();
@@ -240,6 +257,8 @@ private:
     int m_rowsState = -1; // 0 none, 1 some: the last state reported
     int m_wheelDelta = 0; // wheel turn not yet a whole step
     bool m_keepingRows = false;
+    bool m_countPending = false;
+    TWFListScrollBar* m_scrollBar = nullptr;
 };
 
 // The column order and widths of a table or tree in a dialog (not a list grid, which keeps its

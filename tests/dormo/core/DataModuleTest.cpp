@@ -1,5 +1,6 @@
 // The data module: connections, the database panel, failure reporting and the independent
 // execution.
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // database made ready.
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>

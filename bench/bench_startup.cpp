@@ -1,0 +1,200 @@
+// Start-up as a user meets it: from starting the program to its main window painted, on an
+// existing database, against a bare Qt main window (menus, an MDI area, a status bar) started
+// and painted by the same binary. Each iteration starts this binary again as a child process:
+//   Startup_Plain    the child makes the application and the bare window, shows and paints it;
+//   Startup_Program  the child runs the program's own start (WinMain: the context, the long-lived
+//                    windows, the sign-in with its connections, user, settings, preferences,
+//                    configuration, history clean-up and toolbars) until the main window is
+//                    signed in, shown and painted.
+// The password check (Argon2id) is left out as the issue asks: the child times it on its own with
+// the same hash and that time is taken off the program's.
+#include <chrono>
+#include <cstring>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "BenchProgram.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/Startup.h"
+#include "dormo/framework/Kolumny.h"
+#include "dormo/framework/UwagiB.h"
+#include "dormo/mainwindow/Main.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/signin/PasswordHash.h"
+#include "platform/signin/VelmoAdmin.h"
+
+namespace {
+
+const QString kStartupPassword = QStringLiteral("Haslo-pomiaru-1");
+const char* const kHashVariable = "DORMO_BENCH_HASH";
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// ---- the children -------------------------------------------------------------------------------
+
+int plainChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    for (const char* title : {"Plik", "Widok", "Okna", "Pomoc"})
+        window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Zamknij"));
+    window.setCentralWidget(new QMdiArea());
+    window.statusBar()->showMessage(QStringLiteral("Gotowe"));
+    window.resize(1024, 768);
+    window.show();
+    benchmark::DoNotOptimize(window.grab());
+    std::printf("password 0\n");
+    return 0;
+}
+
+// Answers the sign-in form as the administrator; any other request ends the child with a failure.
+class StartupSignIn final : public UiService
+{
+protected:
+    UiAnswer Handle(const UiRequest& request) override
+    {
+        if (request.kind == UiKind::ModalForm) {
+            if (auto* form = qobject_cast<TFLogowanie*>(request.form)) {
+                form->EUzytkownik->setText(QStringLiteral("Administrator"));
+                form->EHaslo->setText(kStartupPassword);
+                return {QDialog::Accepted};
+            }
+        }
+        std::fprintf(stderr, "unexpected request during start-up: %s %s\n", qPrintable(request.caption),
+                     qPrintable(request.text));
+        std::exit(3);
+    }
+};
+
+// Runs as soon as the program's application exists: watches for the signed-in, shown main window,
+// paints it, times the password check on its own and leaves the message loop.
+void watchForMainWindow()
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (!FMain || !FMain->SignedIn() || !FMain->isVisible())
+            return;
+        timer->stop();
+        benchmark::DoNotOptimize(FMain->grab());
+        const auto check = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(
+            dormo::signin::VerifyPassword(qEnvironmentVariable(kHashVariable), kStartupPassword));
+        std::printf("password %.6f\n", secondsSince(check));
+        std::fflush(stdout);
+        TFMain::CloseWithoutAsking = true;
+        QCoreApplication::exit(0);
+    });
+    timer->start(0);
+}
+
+int programChild(int argc, char** argv)
+{
+    // As the program's main does.
+    RegisterMainWindow();
+    RegisterStandardRemarks();
+    RegisterColumnWindow();
+    StartupSignIn ui;
+    UiService::Install(&ui);
+    qAddPreRoutine(&watchForMainWindow);
+    return WinMain(argc, argv);
+}
+
+// ---- the parent ---------------------------------------------------------------------------------
+
+// An existing database: prepared once, the administrator's password set.
+struct StartupDatabase
+{
+    StartupDatabase()
+    {
+        qputenv("HOME", dir.path().toUtf8());
+        path = dir.path() + QStringLiteral("/start.db");
+        dormo::db::ConnectionSettings settings;
+        settings.database = path;
+        Ctx = new TContext();
+        if (!dormo::PrepareDatabase(settings))
+            qFatal("database not prepared");
+        const QString hash = dormo::signin::HashPassword(kStartupPassword);
+        TADOConnection c;
+        c.SetConnectionString(TConnectionString::GetConnectionString());
+        c.Open();
+        c.Exec(QStringLiteral("update KP_UZYTKOWNIK set HASLOS = :h where ID = 1000001"), {{QStringLiteral("h"), hash}});
+        c.Close();
+        delete Ctx;
+        Ctx = nullptr;
+        TConnectionString::Clear();
+        ResetProgramState();
+        qputenv(kHashVariable, hash.toUtf8());
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+StartupDatabase& database()
+{
+    static StartupDatabase d;
+    return d;
+}
+
+// Starts this binary as a child in the mode and records its time, less its password check.
+void runChild(benchmark::State& state, const QStringList& arguments)
+{
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        const auto start = std::chrono::steady_clock::now();
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            state.SkipWithError(("child failed: " + child.readAllStandardError().toStdString()).c_str());
+            break;
+        }
+        const double elapsed = secondsSince(start);
+        double password = 0;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+            if (line.startsWith("password "))
+                password = line.mid(9).toDouble();
+        state.SetIterationTime(std::max(0.0, elapsed - password));
+        state.counters["password_ms"] = password * 1000.0;
+    }
+}
+
+void Startup_Plain(benchmark::State& state)
+{
+    database();
+    runChild(state, {QStringLiteral("--startup-child=plain")});
+}
+
+void Startup_Program(benchmark::State& state)
+{
+    const StartupDatabase& db = database();
+    runChild(state, {QStringLiteral("--startup-child=program"), QStringLiteral("--database"), db.path});
+}
+
+BENCHMARK(Startup_Plain)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(Startup_Program)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--startup-child=plain") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return plainChild(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--startup-child=program") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return programChild(argc, argv);
+    }
+    return RunBenchmarks(argc, argv);
+}
