@@ -6,6 +6,7 @@
 //   RyczaltQuery     the statements alone: the list's reading of its first filtered page against
 //                    the hand-written join.
 #include <QApplication>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>

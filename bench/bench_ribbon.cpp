@@ -4,6 +4,7 @@
 // changes about half of the flags. The ratio is printed under the table.
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 #include "BenchProgram.h"
 #include "dormo/core/Configuration.h"

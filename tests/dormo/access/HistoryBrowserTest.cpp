@@ -3,9 +3,13 @@
 // guarded removal of history rows.
 #include <QDateTime>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 

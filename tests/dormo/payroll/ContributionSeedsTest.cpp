@@ -1,5 +1,7 @@
 // The shipped figures as their users meet them: the flat-rate health contribution of 2026 at the
 // edges of its revenue bands, and the code picker showing whole official code lists.
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
