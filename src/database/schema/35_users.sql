@@ -22,6 +22,12 @@ alter table KP_UZYTKOWNIK add column ALLOWKORVID integer not null default 0;
 alter table KP_UZYTKOWNIK add column CZY_HASLO_ZMIEN integer not null default 0;
 alter table KP_UZYTKOWNIK add column TELEMETRIA_ZGODA integer not null default 0;
 
+-- The keys of users and groups come from the identifier counters: a deleted user's or group's
+-- key is never given again, so nothing recorded under it passes to a newcomer.
+insert into KP_LICZNIK_TABELA (ID_TYPU_OBIEKTU, TABELA, KOLUMNA) values
+    (18, 'KP_UZYTKOWNIK', 'ID'),
+    (38, 'KP_GRUPA', 'ID');
+
 -- The log of changes to users, groups, membership and rights: one entry per change (AKCJA 1
 -- added, 0 changed, -1 deleted; DOTYCZY what it concerns) and its values before and after,
 -- tied to the entry by GRUPA. Written with each change, in its transaction.

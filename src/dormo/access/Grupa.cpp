@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "database/procedures/Identifiers.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -96,8 +97,8 @@ void TFGrupa::BOKClick()
 void TFGrupa::ApplyChanges(TParameters* parameters)
 {
     RequireAdministrator(*Connection());
-    if (Mode == 2)
-        parameters->ParamByName(QStringLiteral("parID"))->Value = GetObjectID();
+    parameters->ParamByName(QStringLiteral("parID"))->Value =
+        Mode == 2 ? qint64(GetObjectID()) : dormo::database::TakeIdentifier(*Connection(), GroupKind) + 1;
     parameters->ParamByName(QStringLiteral("parNazwa"))->Value = ENazwa->text();
     parameters->ParamByName(QStringLiteral("parOpis"))->Value = EOpis->text();
 }

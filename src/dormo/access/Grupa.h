@@ -21,7 +21,7 @@ public:
     QComboBox* cbWzorzecGrupy;
 
     static constexpr const char* InsertSql =
-        "insert into KP_GRUPA (NAZWA, OPIS, AKTYWNA) values (:parNazwa, :parOpis, 1) returning ID";
+        "insert into KP_GRUPA (ID, NAZWA, OPIS, AKTYWNA) values (:parID, :parNazwa, :parOpis, 1) returning ID";
     static constexpr const char* UpdateSql = "update KP_GRUPA set NAZWA = :parNazwa, OPIS = :parOpis where ID = :parID";
 
     // The template list: "Nowa grupa" (no rights), then every group.

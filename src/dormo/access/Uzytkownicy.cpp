@@ -103,6 +103,7 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner)
     setObjectName(QStringLiteral("FUzytkownicy"));
     setWindowTitle(QStringLiteral("Definiowanie grup i użytkowników"));
     LabelName->setText(QStringLiteral("Administracja użytkownikami programu Velmo Dormo"));
+    LName->setText(LabelName->text());
     BOK->hide();
     WFLZapisz->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));

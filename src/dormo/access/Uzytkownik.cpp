@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "database/procedures/Identifiers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
@@ -388,6 +389,7 @@ TFUzytkownik::TFUzytkownik(QWidget* owner)
     UpdateCommand->SetCommandText(sql);
     InsertCommand->SetCommandText(sql);
     InsertReturnsID = false;
+    resize(620, 560);
 
     connect(ENazwa, &QLineEdit::textChanged, this, &TFUzytkownik::ENazwaChange);
     connect(BUstawZmienHaslo, &QPushButton::clicked, this, [this] { RunHandler([this] { BUstawZmienHasloClick(); }); });
@@ -422,6 +424,7 @@ void TFUzytkownik::PrepareForm(bool /*prepare*/)
         cbZgodaNaTelemetrie->setChecked(true);
         rbNIP->setChecked(true);
         RequireAdministrator(connection);
+        const qint64 id = dormo::database::TakeIdentifier(connection, UserKind) + 1;
         // The new row is numbered after the identifiers that are "Nowy" followed by a number.
         QStringList names;
         const dormo::db::Recordset existing =
@@ -429,9 +432,9 @@ void TFUzytkownik::PrepareForm(bool /*prepare*/)
         for (; existing && !existing->AtEnd(); existing->Next())
             names << existing->Value(0).toString().trimmed();
         const dormo::db::Recordset created = connection.Query(
-            QStringLiteral("insert into KP_UZYTKOWNIK (NAZWA, AKTYWNY, HASLOS) values (:nazwa, 0, '') "
+            QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS) values (:id, :nazwa, 0, '') "
                            "returning ID, NAZWA"),
-            {{QStringLiteral("nazwa"), QStringLiteral("Nowy%1").arg(NextNewUserNumber(names))}});
+            {{QStringLiteral("id"), id}, {QStringLiteral("nazwa"), QStringLiteral("Nowy%1").arg(NextNewUserNumber(names))}});
         if (created && !created->AtEnd()) {
             SetObjectID(created->Value(0).toInt());
             ENazwa->setText(created->Value(1).toString());

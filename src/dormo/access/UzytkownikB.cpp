@@ -1,6 +1,7 @@
 #include "dormo/access/UzytkownikB.h"
 
 #include <QLabel>
+#include <QAction>
 #include <QPushButton>
 
 #include "dormo/access/Uzytkownik.h"
@@ -22,5 +23,11 @@ TFUzytkownikB::TFUzytkownikB(QWidget* owner)
     LBig->setText(QStringLiteral("Użytkownicy"));
     for (QWidget* control : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, WFShortcutIns, WFShortcutUpd, WFShortcutDel})
         control->hide();
-    BDrukuj->setEnabled(false);
+    // The list prints nothing: printing stays off also once rows are read.
+    const auto noPrinting = [this] {
+        BDrukuj->setEnabled(false);
+        mDrukuj->setEnabled(false);
+    };
+    noPrinting();
+    connect(DBGrid, &TWFDBGrid::HaveRows, this, noPrinting);
 }

@@ -13,6 +13,7 @@
 #include "dormo/access/Grupa.h"
 #include "dormo/access/Uzytkownicy.h"
 #include "dormo/access/Uzytkownik.h"
+#include "dormo/access/UzytkownikB.h"
 #include "dormo/framework/FrBrowser.h"
 #include "platform/base/UiService.h"
 #include "platform/grid/WFDBGrid.h"
@@ -108,6 +109,7 @@ TEST_F(UsersTest, AddingAUserNumbersItChecksItAndTheUserSignsInWithThePassword)
                 form.BAnuluj->click();
             });
             window.UserBrowser->BInsert->click();
+            EXPECT_FALSE(window.UserBrowser->Modified);
             EXPECT_FALSE(Names().contains(QStringLiteral("Nowy8")));
         }
 
@@ -337,18 +339,34 @@ TEST_F(UsersTest, AGroupStartsWithItsTemplatesRightsAndLeavesWithThemAndItsMembe
                   kept ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
-    // A deleted user takes their membership and visibility rows along.
+    // A deleted user takes their membership and visibility rows along, and their key is not
+    // given to the next user.
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA) values (2000000, 'Ostatni')"));
     Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (5, 7)"));
     Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (7, 3, 3)"));
     InWindow([this](TFUzytkownicy& window) {
-        Select(window.UserBrowser->DBGrid, 7);
-        Ui->QueueAnswer(IDYES);
-        window.UserBrowser->BDel->click();
+        const auto addUser = [this, &window](int expectedId) {
+            Ui->QueueForm<TFUzytkownik>([this, expectedId](TFUzytkownik& form) {
+                EXPECT_EQ(form.GetObjectID(), expectedId);
+                Ui->QueueForm<TFZmianaHasla>(Password(QStringLiteral("Haslo-3")));
+                form.BUstawZmienHaslo->click();
+                form.BOK->click();
+            });
+            window.UserBrowser->BInsert->click();
+        };
+        addUser(2000001);
+        for (const int user : {7, 2000001}) {
+            Select(window.UserBrowser->DBGrid, user);
+            Ui->QueueAnswer(IDYES);
+            window.UserBrowser->BDel->click();
+        }
+        addUser(2000002);
     });
-    EXPECT_EQ(Value(QStringLiteral("select (select count(*) from KP_UZYTKOWNIK where ID = 7) + "
+    EXPECT_EQ(Value(QStringLiteral("select (select count(*) from KP_UZYTKOWNIK where ID in (7, 2000001)) + "
                                    "(select count(*) from KP_GRUPA_UZYTKOWNIK where ID_UZYTKOWNIKA = 7) + "
                                    "(select count(*) from KP_TB_DOSTEPU where IDUzytkownika = 7)")),
               QStringLiteral("0"));
+    EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_UZYTKOWNIK where ID = 2000002")), QStringLiteral("Nowy1"));
 }
 
 TEST_F(UsersTest, OnlyAnAdministratorChangesUsersAndGroups)
@@ -379,6 +397,33 @@ TEST_F(UsersTest, OnlyAnAdministratorChangesUsersAndGroups)
         window.BAddUser->click();
     });
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_GRUPA_UZYTKOWNIK where ID_GRUPY = 5")), QStringLiteral("0"));
+}
+
+TEST_F(UsersTest, AnEmptyFrameOffersOnlyAddAndTheUsersListListsEveryUser)
+{
+    TFrBrowser frame;
+    frame.Kind = 79;
+    frame.BrowseDataSet->SqlSource = QStringLiteral("select ID, DataWolna from KP_DNI_WOLNE");
+    frame.BrowseDataSet->SqlMainID = QStringLiteral("ID");
+    frame.BrowseDataSet->SqlOrder = QStringLiteral("DataWolna");
+    frame.DBGrid->AddCol(QStringLiteral("DataWolna"), QStringLiteral("Data"));
+    frame.Refresh();
+    EXPECT_TRUE(frame.BInsert->isEnabled());
+    EXPECT_FALSE(frame.BUpdate->isEnabled());
+    EXPECT_FALSE(frame.BDel->isEnabled());
+    // No form opens: the scripted user would fail the test on one.
+    frame.DBGridDblClick();
+
+    ASSERT_NE(DataM->OpenBrowser(UserKind), nullptr);
+    auto* list = OpenList<TFUzytkownikB>(UserKind);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->BInsert->isHidden());
+    EXPECT_FALSE(list->BDrukuj->isEnabled());
+    QStringList names;
+    for (int row = 0; row < list->DBGrid->Model()->rowCount(); ++row)
+        names << list->DBGrid->Model()->Value(row, QStringLiteral("NAZWA")).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Administrator"), QStringLiteral("ANNA")}));
+    list->close();
 }
 
 } // namespace
