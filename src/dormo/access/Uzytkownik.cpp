@@ -669,5 +669,9 @@ void TFUzytkownik::BWycofaWszystkimjZgodeNaTelemetrieClick()
 {
     TADOConnection& connection = *Connection();
     RequireAdministrator(connection);
-    connection.Exec(QStringLiteral("update KP_UZYTKOWNIK set TELEMETRIA_ZGODA = 0"));
+    // At once for every other user, outside the form's transaction; the edited row, which the
+    // form holds, in the form's own.
+    const QVariantMap edited{{QStringLiteral("id"), GetObjectID()}};
+    DataM->BrowseConnection->Exec(QStringLiteral("update KP_UZYTKOWNIK set TELEMETRIA_ZGODA = 0 where ID <> :id"), edited);
+    connection.Exec(QStringLiteral("update KP_UZYTKOWNIK set TELEMETRIA_ZGODA = 0 where ID = :id"), edited);
 }

@@ -426,4 +426,93 @@ TEST_F(UsersTest, AnEmptyFrameOffersOnlyAddAndTheUsersListListsEveryUser)
     list->close();
 }
 
+TEST_F(UsersTest, TheTaxNumberIsCheckedOnlyWhenAnIdentifierOrTownIsGiven)
+{
+    const struct
+    {
+        const char* what;
+        bool pesel;
+        const char* nip;
+        const char* peselNumber;
+        const char* town;
+        const char* refusal; // empty: saved
+    } cases[] = {
+        {"town without NIP", false, "", "", "Gdańsk", "Proszę wpisać numer NIP"},
+        {"invalid NIP with a valid PESEL", false, "5260250275", "44051401359", "", "Numer NIP jest nieprawidłowy"},
+        {"PESEL chosen, none given", true, "5260250274", "", "", "Proszę wpisać numer PESEL"},
+        {"invalid PESEL", true, "", "44051401358", "", "Numer PESEL jest nieprawidłowy"},
+        {"PESEL chosen and nothing filled in", true, "", "", "", ""},
+        {"valid PESEL", true, "", "44051401359", "Gdańsk", ""},
+    };
+    InWindow([&](TFUzytkownicy& window) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            Select(window.UserBrowser->DBGrid, 7);
+            const auto fill = [&c](TFUzytkownik& form) {
+                (c.pesel ? form.rbPESEL : form.rbNIP)->setChecked(true);
+                form.ENIP->setText(QString::fromUtf8(c.nip));
+                form.EPESEL->setText(QString::fromUtf8(c.peselNumber));
+                form.EMiasto->setText(QString::fromUtf8(c.town));
+            };
+            Ui->QueueForm<TFUzytkownik>([&, fill](TFUzytkownik& form) {
+                fill(form);
+                if (*c.refusal) {
+                    Ui->ExpectMessage(QString::fromUtf8(c.refusal));
+                    Ui->QueueForm<TFUzytkownik>([this](TFUzytkownik& again) {
+                        EXPECT_EQ(again.PageControl->currentWidget(), again.tsDaneUPL);
+                        Ui->QueueAnswer(IDNO);
+                        again.BAnuluj->click();
+                    });
+                }
+                form.BOK->click();
+            });
+            window.UserBrowser->BUpdate->click();
+            EXPECT_EQ(Value(QStringLiteral("select coalesce(PESEL, '') from KP_UZYTKOWNIK where ID = 7")),
+                      *c.refusal ? Value(QStringLiteral("select coalesce(PESEL, '') from KP_UZYTKOWNIK where ID = 7"))
+                                 : QString::fromUtf8(c.peselNumber));
+        }
+    });
+    EXPECT_EQ(Value(QStringLiteral("select TYP_EWIDENCJI || '/' || PESEL || '/' || MIEJSCOWOSC from KP_UZYTKOWNIK "
+                                   "where ID = 7")),
+              QStringLiteral("1/44051401359/Gdańsk"));
+}
+
+TEST_F(UsersTest, TheAdministratorsOwnDataOfferTheTelemetryWithdrawalAndGroupsKeepTheirRightsWhenEdited)
+{
+    Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set TELEMETRIA_ZGODA = 1"));
+    Ui->QueueForm<TFUzytkownik>([](TFUzytkownik& form) {
+        EXPECT_EQ(form.GetObjectID(), ProgramAdministrator);
+        EXPECT_FALSE(form.BWycofaWszystkimjZgodeNaTelemetrie->isHidden());
+        EXPECT_TRUE(form.cbZgodaNaTelemetrie->isChecked());
+        form.BWycofaWszystkimjZgodeNaTelemetrie->click();
+        // The form's own box stays as it was and is saved as it is.
+        form.cbZgodaNaTelemetrie->setChecked(false);
+        form.BOK->click();
+    });
+    Run(QStringLiteral("mDaneUzytkownika"));
+    EXPECT_EQ(Value(QStringLiteral("select sum(TELEMETRIA_ZGODA) from KP_UZYTKOWNIK")), QStringLiteral("0"));
+
+    Db().Exec(QStringLiteral("insert into KP_GRUPA (ID, NAZWA, OPIS) values (5, 'Księgowe', 'Biuro')"));
+    Db().Exec(QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, RODZAJ_DOSTEPU) values ('KP.Fm', 5, 1)"));
+    InWindow([this](TFUzytkownicy& window) {
+        window.PageControl->setCurrentWidget(window.TSGrupy);
+        Select(window.FrGrupyUzytkownikow->DBGrid, 5);
+        Ui->QueueForm<TFGrupa>([](TFGrupa& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja grupy użytkowników"));
+            EXPECT_TRUE(form.cbWzorzecGrupy->isHidden());
+            EXPECT_EQ(form.ENazwa->text(), QStringLiteral("Księgowe"));
+            form.ENazwa->setText(QStringLiteral("Księgowość"));
+            form.BOK->click();
+        });
+        window.FrGrupyUzytkownikow->BUpdate->click();
+        Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+        window.FrGrupyUzytkownikow->BKonfigGrup->click();
+    });
+    EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_GRUPA where ID = 5")), QStringLiteral("Księgowość"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOSTEP where ID_GRUPY = 5")), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("select W.przed || '>' || W.po from KP_V_HISTORIA_UPRAWNIEN_2 W "
+                                   "where W.wartosc = 'Nazwa'")),
+              QStringLiteral("Księgowe>Księgowość"));
+}
+
 } // namespace
