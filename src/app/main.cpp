@@ -1,5 +1,6 @@
 #include "dormo/access/DniWolneB.h"
 #include "dormo/access/HistoriaZapisowB.h"
+#include "dormo/access/Uzytkownik.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     RegisterDaysOff();
     RegisterOperationHistory();
     RegisterCompanies();
+    RegisterUsers();
     return WinMain(argc, argv);
 }

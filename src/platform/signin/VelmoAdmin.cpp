@@ -40,6 +40,30 @@ QDialogButtonBox* okCancel(QDialog* dialog)
     return buttons;
 }
 
+// Asks for a new password typed twice; empty when the user cancelled, gave none or the two differ
+// (each told).
+QString askNewPassword(const QString& prompt)
+{
+    TFNoweHaslo form(nullptr, prompt);
+    if (UiService::Current().RunModal(form) != QDialog::Accepted) return {};
+    QString password = form.EHaslo->text();
+    QString repeated = form.EHasloPowtorz->text();
+    form.EHaslo->clear();
+    form.EHasloPowtorz->clear();
+    const bool same = password == repeated;
+    repeated.fill(QChar(0));
+    if (password.isEmpty()) {
+        MsgBoxAlert(QStringLiteral("Hasło nie może być puste"));
+        return {};
+    }
+    if (!same) {
+        password.fill(QChar(0));
+        MsgBoxAlert(QStringLiteral("Podane hasła nie są zgodne"));
+        return {};
+    }
+    return password;
+}
+
 // Sets the administrator's first password. False when the user gave none or the two differ.
 bool setAdministratorPassword(TADOConnection& connection, const QString& name)
 {
@@ -47,20 +71,8 @@ bool setAdministratorPassword(TADOConnection& connection, const QString& name)
     // Nothing started from here may inherit it.
     qunsetenv(kAdminPasswordVariable);
     if (password.isEmpty()) {
-        TFNoweHaslo form;
-        if (UiService::Current().RunModal(form) != QDialog::Accepted) return false;
-        password = form.EHaslo->text();
-        const QString repeated = form.EHasloPowtorz->text();
-        form.EHaslo->clear();
-        form.EHasloPowtorz->clear();
-        if (password.isEmpty()) {
-            MsgBoxAlert(QStringLiteral("Hasło nie może być puste"));
-            return false;
-        }
-        if (password != repeated) {
-            MsgBoxAlert(QStringLiteral("Podane hasła nie są zgodne"));
-            return false;
-        }
+        password = askNewPassword(QStringLiteral("Pierwsze uruchomienie: podaj hasło administratora programu."));
+        if (password.isEmpty()) return false;
     }
     const QString hash = dormo::signin::HashPassword(password);
     password.fill(QChar(0));
@@ -96,7 +108,7 @@ TFLogowanie::TFLogowanie(QWidget* parent) : QDialog(parent)
     layout->addWidget(okCancel(this));
 }
 
-TFNoweHaslo::TFNoweHaslo(QWidget* parent) : QDialog(parent)
+TFNoweHaslo::TFNoweHaslo(QWidget* parent, const QString& prompt) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FNoweHaslo"));
     setWindowTitle(QStringLiteral("Hasło administratora"));
@@ -106,8 +118,7 @@ TFNoweHaslo::TFNoweHaslo(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Nowe hasło:"), EHaslo);
     form->addRow(QStringLiteral("Powtórz hasło:"), EHasloPowtorz);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Pierwsze uruchomienie: podaj hasło administratora programu."), this));
+    layout->addWidget(new QLabel(prompt, this));
     layout->addLayout(form);
     layout->addWidget(okCancel(this));
 }
@@ -153,7 +164,7 @@ bool TVelmoAdmin::Login(TADOConnection& connection, const QString& /*hostProcess
     QString password = form.EHaslo->text();
     form.EHaslo->clear();
     dormo::db::Recordset user = connection.Query(
-        QStringLiteral("select NAZWA, HASLOS, AKTYWNY from KP_UZYTKOWNIK where NAZWA = :nazwa"),
+        QStringLiteral("select NAZWA, HASLOS, AKTYWNY, ID, CZY_HASLO_ZMIEN from KP_UZYTKOWNIK where NAZWA = :nazwa"),
         {{QStringLiteral("nazwa"), name}});
     const bool known = user && !user->AtEnd();
     const QString hash = known ? user->Value(1).toString() : QString();
@@ -165,6 +176,15 @@ bool TVelmoAdmin::Login(TADOConnection& connection, const QString& /*hostProcess
     if (!matches || user->Value(2).toInt() == 0) {
         MsgBoxAlert(RefusalText());
         return false;
+    }
+    // A user whose row asks for a new password sets it before going on.
+    if (user->Value(4).toInt() == 1) {
+        QString newPassword = askNewPassword(QStringLiteral("Przed pierwszym logowaniem ustaw nowe hasło."));
+        if (newPassword.isEmpty()) return false;
+        const QString newHash = dormo::signin::HashPassword(newPassword);
+        newPassword.fill(QChar(0));
+        connection.Exec(QStringLiteral("update KP_UZYTKOWNIK set HASLOS = :hash, CZY_HASLO_ZMIEN = 0 where ID = :id"),
+                        {{QStringLiteral("hash"), newHash}, {QStringLiteral("id"), user->Value(3)}});
     }
     g_userName = user->Value(0).toString();
     return true;

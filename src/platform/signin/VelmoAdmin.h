@@ -21,12 +21,14 @@ public:
     QLineEdit* EHaslo;
 };
 
-// The administrator's first password, typed twice.
+// A new password, typed twice: the administrator's first one, or the one a user whose row asks
+// for a change (CZY_HASLO_ZMIEN) sets at sign-in.
 class TFNoweHaslo : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFNoweHaslo(QWidget* parent = nullptr);
+    explicit TFNoweHaslo(QWidget* parent = nullptr,
+                         const QString& prompt = QStringLiteral("Pierwsze uruchomienie: podaj hasło administratora programu."));
 
     QLineEdit* EHaslo;
     QLineEdit* EHasloPowtorz;
