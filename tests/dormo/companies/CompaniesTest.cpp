@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dormo/access/Uzytkownik.h"
+#include "dormo/access/UzytkownikB.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/companies/KreatorFirmy.h"
@@ -286,20 +288,6 @@ TEST_F(CompaniesTest, TheChooserChoosesOnlyThisProgramsCompaniesAndDeletesOneAtA
               0);
 }
 
-// A list of the users for choosing the signer, as the users' area will give it.
-class UsersList : public TFBrowser
-{
-public:
-    explicit UsersList(QWidget* owner) : TFBrowser(owner)
-    {
-        SetKind(18);
-        BrowseDataSet->SqlSource = QStringLiteral("select ID, NAZWA from KP_UZYTKOWNIK");
-        BrowseDataSet->SqlMainID = QStringLiteral("ID");
-        BrowseDataSet->SqlOrder = QStringLiteral("NAZWA");
-        DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 150);
-    }
-};
-
 TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassignedCompaniesTheAssignRight)
 {
     Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (91, 'Pierwsza', 1), (92, 'Druga', 1), "
@@ -309,7 +297,7 @@ TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassigne
         Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, :id, 3)"),
                   {{QStringLiteral("id"), id}});
     Db().Exec(QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (IDFirmy, IDPracownika, Zakres) values (91, 1000001, 5)"));
-    RegisterBrowser({18}, [](QWidget* owner, int) -> TBrowserProtocol* { return new UsersList(owner); });
+    RegisterUsers(); // the users list, as the program registers it at start
     auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
     ASSERT_NE(list, nullptr);
     const auto signers = [this] {
@@ -321,7 +309,7 @@ TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassigne
     list->BPodpisujacy->click();
     // Both marked: the user chosen signs for both.
     list->DBGrid->SetMarkedKeys({QStringLiteral("91"), QStringLiteral("92")});
-    Ui->QueueForm<UsersList>([](UsersList& users) {
+    Ui->QueueForm<TFUzytkownikB>([](TFUzytkownikB& users) {
         ASSERT_TRUE(users.DBGrid->LocateKey(7));
         users.BSelect->click();
     });
