@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Session.h"
@@ -89,6 +90,15 @@ int ApplySchema(TADOConnection& connection)
 }
 
 namespace {
+// SQLite keeps a value of any length whatever its column declares and has no statement to change a
+// column's type: a script widening a column does so for the server engine alone.
+bool changesAColumnsType(const QString& statement)
+{
+    static const QRegularExpression pattern(QStringLiteral("^alter\\s+table\\s+\\w+\\s+alter\\s+column\\s+\\w+\\s+type\\s"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(statement.trimmed()).hasMatch();
+}
+
 int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDatabase& engine)
 {
     connection.Exec(QStringLiteral("create table if not exists SCHEMA_VERSION ("
@@ -108,8 +118,11 @@ int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDat
         const QStringList statements = SplitStatements(readScript(name));
         connection.BeginTrans();
         try {
-            for (const QString& statement : statements)
+            for (const QString& statement : statements) {
+                if (dialect.engine() == db::Engine::SQLite && changesAColumnsType(statement))
+                    continue;
                 connection.Exec(statement);
+            }
             dialect.AfterSchemaScript(engine);
             connection.Exec(QStringLiteral("insert into SCHEMA_VERSION (SCRIPT, APPLIED_AT) values (:s, :t)"),
                             {{QStringLiteral("s"), name},

@@ -194,6 +194,22 @@ TEST_F(UsersTest, AddingAUserNumbersItChecksItAndTheUserSignsInWithThePassword)
     EXPECT_TRUE(TVelmoAdmin::Login(Db(), QString()));
 }
 
+TEST_F(UsersTest, AnIdentifierOfAHundredCharactersIsSavedWhole)
+{
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS) values (13, 'Jan', 1, '')"));
+    const QString longName = QStringLiteral("Jan-") + QString(96, u'k');
+    InWindow([this, &longName](TFUzytkownicy& window) {
+        Select(window.UserBrowser->DBGrid, 13);
+        Ui->QueueForm<TFUzytkownik>([&longName](TFUzytkownik& form) {
+            form.ENazwa->setText(longName + QStringLiteral("-za-dlugo"));
+            EXPECT_EQ(form.ENazwa->text(), longName); // the field stops at the column's length
+            form.BOK->click();
+        });
+        window.UserBrowser->BUpdate->click();
+    });
+    EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_UZYTKOWNIK where ID = 13")), longName);
+}
+
 TEST_F(UsersTest, ChangingOnesOwnPasswordAsksTheOldOneFirst)
 {
     const QString before = Value(QStringLiteral("select HASLOS from KP_UZYTKOWNIK where ID = 1000001"));
