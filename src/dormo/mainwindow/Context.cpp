@@ -7,6 +7,7 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/access/RightsModel.h"
+#include "dormo/bookkeeping/FlatRates.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -88,6 +89,7 @@ struct TFMain::PendingPartner
     int Id = 0;
     QString Nazwisko, Imie1, Imie2, NIP, KduPath, EMail;
     QDate Miesiac;
+    int SposobRozliczaniaPodatku = 0;
     bool HistoryToVerify = false;
 };
 
@@ -201,6 +203,9 @@ void TFMain::commitCompany(const PendingCompany& c)
     TAktualnaFirma::KodProceduryMarzy = TAktualnaFirma::MarginProcedureCode(c.IdMarzyDomyslnej);
     TAktualnyUzytkownik::OperacjeBezposrednie = c.OperacjeBezposrednie;
     CompanyHistoryToVerify = c.HistoryToVerify;
+    // A flat-rate company: the rates of its current year.
+    if (c.IdRodzaju == 3)
+        WczytajStawkiRyczaltu(contextConnection(), c.Miesiac.year());
     if (QAction* single = Item(QStringLiteral("mFirmyJednoosobowe")))
         single->setEnabled(c.PlatnikVAT);
 }
@@ -229,6 +234,7 @@ std::optional<TFMain::PendingPartner> TFMain::readPartner(int id)
         {{QStringLiteral("id"), id}, {QStringLiteral("rok"), p.Miesiac.year()}});
     if (method.isNull() || method.toInt() == 0)
         return std::nullopt;
+    p.SposobRozliczaniaPodatku = method.toInt();
     const QVariant mail = db.Scalar(QStringLiteral("select EMAIL from KP_ADRES_UDZIALOWCA where ID_Udzialowca = :id "
                                                    "and EMAIL <> '' order by Data_OD desc limit 1"),
                                     byId);
@@ -250,6 +256,9 @@ void TFMain::commitPartner(const PendingPartner& p)
     TAktualnyUdzialowiec::EMail = p.EMail;
     contextSetMonth(p.Miesiac);
     PartnerHistoryToVerify = p.HistoryToVerify;
+    // A partner taxed at the flat rate: the rates of his current year.
+    if (p.SposobRozliczaniaPodatku == 2)
+        WczytajStawkiRyczaltu(contextConnection(), p.Miesiac.year());
 }
 
 bool TFMain::LoadCompany(int id)

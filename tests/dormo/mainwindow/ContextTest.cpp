@@ -183,6 +183,9 @@ TEST_F(ContextTest, EachRecordKindAndVatSettlementShowsOnTheStatusBar)
         {"Ryczalt", 3, 0, 0, "RYCZAŁT", "", "VAT-UE mc."},
         {"Unijna", 1, 1, 1, "KSIĘGA PiR", "VAT - Miesięczny", "VAT-UE mc."},
     };
+    // A set of flat-rate test figures, in force from 2020.
+    Db().Exec(QStringLiteral("insert into KP_Stawka_Ryczaltu (ID, Rok, Stawka1, ST1_TXT, Stawka2) "
+                             "values (1, 2020, 15, 'Testowa', 3)"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const NewCompany firm = Company(QString::fromLatin1(c.name), c.kind, c.vat, c.vatUe);
@@ -193,6 +196,12 @@ TEST_F(ContextTest, EachRecordKindAndVatSettlementShowsOnTheStatusBar)
         EXPECT_EQ(Panel("Ewidencja"), QString::fromUtf8(c.records));
         EXPECT_EQ(Panel("RozliczanieVAT"), QString::fromUtf8(c.vatText));
         EXPECT_EQ(Panel("RozliczanieVATUE"), QString::fromUtf8(c.vatUeText));
+        // The flat-rate company brings the rates of its year.
+        if (c.kind == 3) {
+            EXPECT_EQ(TStawkiRyczaltu::Rok, 2024);
+            EXPECT_EQ(TStawkiRyczaltu::Liczba, 2);
+            EXPECT_EQ(TStawkiRyczaltu::Stawki[0].Opis, QStringLiteral("Testowa"));
+        }
     }
 }
 
@@ -377,6 +386,9 @@ TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
     EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2100, 1, 1));
     // Rental and flat-rate companies keep no control month.
     for (const NewCompany& other : {rental, flat}) {
+        // (No flat-rate set is stored in this database: the flat-rate company says so.)
+        if (other.Company == flat.Company)
+            Ui->ExpectMessage(QStringLiteral("Nie zdefiniowano stawek ryczałtu dla roku 2024!"));
         Window->SwitchContext(2, other.Company, true);
         EXPECT_TRUE(option(other.Company).isNull());
     }
