@@ -29,3 +29,13 @@ create table KP_Stawka_Ryczaltu (
     ST9_TXT varchar(200)
 );
 create unique index AK_KP_Stawka_Ryczaltu on KP_Stawka_Ryczaltu (Rok);
+
+-- Activities whose VAT data go onto the VAT declarations of another (master) company: one row per
+-- attached activity.
+create table KP_FIRMY_JEDNOOSOBOWE (
+    ID integer primary key,
+    ID_FIRMY integer not null,
+    ID_FIRMA_MASTER integer not null,
+    constraint FK_KP_FIRMY_JEDNOOSOBOWE_FIRMA foreign key (ID_FIRMY) references FIRMA (ID_FIRMY) on delete cascade
+);
+create unique index AK_KP_FIRMY_JEDNOOSOBOWE on KP_FIRMY_JEDNOOSOBOWE (ID_FIRMY);

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
@@ -75,6 +76,7 @@ bool TFContextWyborUdzialowca::Ustaw(int id)
 void RegisterContextCommands()
 {
     RegisterContextProcedures();
+    RegisterLedgerTemplateServices();
     RegisterWindow(QStringLiteral("mWyborUdzialowca"), [](QWidget* owner) {
         TFContextWyborUdzialowca chooser(owner, TAktualnyUdzialowiec::ID);
         if (UiService::Current().RunModal(chooser) != QDialog::Accepted || chooser.Wybrany() == 0)

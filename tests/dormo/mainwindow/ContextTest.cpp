@@ -396,4 +396,21 @@ TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
     RegisterContextProcedures();
 }
 
+TEST_F(ContextTest, AnActivityOnAnotherCompanysVatDeclarationsIsToldWhereItsDataGo)
+{
+    const NewCompany master = Company(QStringLiteral("Glowna"));
+    const NewCompany attached = Company(QStringLiteral("Dolaczona"));
+    Db().Exec(QStringLiteral("insert into KP_FIRMY_JEDNOOSOBOWE (ID, ID_FIRMY, ID_FIRMA_MASTER) values (1, :id, :m)"),
+              {{QStringLiteral("id"), attached.Company}, {QStringLiteral("m"), master.Company}});
+    Window->SwitchContext(2, attached.Company, true);
+    Ui->ExpectMessage(QStringLiteral("Zgodnie z aktualną konfiguracją dane deklaracji VAT z tej działalności są "
+                                     "umieszczane na deklaracjach z działalności\n\"Glowna\"\nZmiana konfiguracji "
+                                     "jest możliwa z kontekstu tej działalności."));
+    Window->RunMenuItem(Window->Item(QStringLiteral("mFirmyJednoosobowe")));
+    // The master company settles on its own: the options window is next (not built yet).
+    Window->SwitchContext(2, master.Company, true);
+    Ui->ExpectMessage(QStringLiteral("Wiele działalności"));
+    Window->RunMenuItem(Window->Item(QStringLiteral("mFirmyJednoosobowe")));
+}
+
 } // namespace
