@@ -8,6 +8,7 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/access/RightsModel.h"
 #include "dormo/bookkeeping/FlatRates.h"
+#include "dormo/bookkeeping/PartnerTax.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -228,13 +229,10 @@ std::optional<TFMain::PendingPartner> TFMain::readPartner(int id)
     p.NIP = row->Value(4).toString();
     p.KduPath = row->Value(5).toString();
     // The income-tax method of the year of the current month (the latest yearly row not after it).
-    const QVariant method = db.Scalar(
-        QStringLiteral("select Sposob_rozliczania_podatku from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id "
-                       "and Rok <= :rok order by Rok desc limit 1"),
-        {{QStringLiteral("id"), id}, {QStringLiteral("rok"), p.Miesiac.year()}});
-    if (method.isNull() || method.toInt() == 0)
+    p.SposobRozliczaniaPodatku =
+        TPodatkiUdzialowca::SposobRozliczaniaPodatku(id, p.Miesiac.year(), p.Miesiac.month());
+    if (p.SposobRozliczaniaPodatku == 0)
         return std::nullopt;
-    p.SposobRozliczaniaPodatku = method.toInt();
     const QVariant mail = db.Scalar(QStringLiteral("select EMAIL from KP_ADRES_UDZIALOWCA where ID_Udzialowca = :id "
                                                    "and EMAIL <> '' order by Data_OD desc limit 1"),
                                     byId);
@@ -255,6 +253,8 @@ void TFMain::commitPartner(const PendingPartner& p)
     TAktualnyUdzialowiec::KduPath = p.KduPath;
     TAktualnyUdzialowiec::EMail = p.EMail;
     contextSetMonth(p.Miesiac);
+    // The quarterly advances answered for the previous partner are not this one's.
+    TPodatkiUdzialowca::Zapomnij();
     PartnerHistoryToVerify = p.HistoryToVerify;
     // A partner taxed at the flat rate: the rates of his current year.
     if (p.SposobRozliczaniaPodatku == 2)
