@@ -39,3 +39,14 @@ create table KP_FIRMY_JEDNOOSOBOWE (
     constraint FK_KP_FIRMY_JEDNOOSOBOWE_FIRMA foreign key (ID_FIRMY) references FIRMA (ID_FIRMY) on delete cascade
 );
 create unique index AK_KP_FIRMY_JEDNOOSOBOWE on KP_FIRMY_JEDNOOSOBOWE (ID_FIRMY);
+
+-- The JPK databases of a company per program (PRGKOD 2 is this program); DOMYSLNA 1 the default.
+create table FIRMA_BAZY_JPK (
+    ID_FIRMA_BAZY_JPK integer primary key,
+    ID_FIRMY integer not null,
+    PRGKOD integer not null default 2,
+    DOMYSLNA integer not null default 0,
+    NAZWA_BAZY varchar(128),
+    constraint FK_FIRMA_BAZY_JPK_FIRMA foreign key (ID_FIRMY) references FIRMA (ID_FIRMY) on delete cascade
+);
+create index IX_FIRMA_BAZY_JPK_FIRMA on FIRMA_BAZY_JPK (ID_FIRMY, PRGKOD, DOMYSLNA);
