@@ -148,12 +148,17 @@ std::optional<TFMain::PendingCompany> TFMain::readCompany(int id)
     c.Odpowiedzialny2 = responsible(2);
     const QDate monthEnd(c.Miesiac.year(), c.Miesiac.month(), c.Miesiac.daysInMonth());
     c.Adres = Dormos::AdresFirmy(db, id, monthEnd);
-    const auto bank = db.Query(QStringLiteral("select B.NAZWA, R.NUMER_RACHUNKU from RACHUNEK_FIRMY R join BANKI B "
-                                              "on B.ID_BANKU = R.ID_BANKU where R.ID_RACHUNKU = :rachunek"),
-                               {{QStringLiteral("rachunek"), c.IdRachunku}});
-    if (!bank->AtEnd()) {
-        c.NazwaBanku = bank->Value(0).toString();
-        c.NumerRachunku = bank->Value(1).toString();
+    // The bank of the company's account; a failing read is logged and leaves both texts empty.
+    try {
+        const auto bank = db.Query(QStringLiteral("select B.NAZWA, R.NUMER_RACHUNKU from RACHUNEK_FIRMY R join BANKI "
+                                                  "B on B.ID_BANKU = R.ID_BANKU where R.ID_RACHUNKU = :rachunek"),
+                                   {{QStringLiteral("rachunek"), c.IdRachunku}});
+        if (!bank->AtEnd()) {
+            c.NazwaBanku = bank->Value(0).toString();
+            c.NumerRachunku = bank->Value(1).toString();
+        }
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("Bank firmy"));
     }
     const QVariant settlement =
         db.Scalar(QStringLiteral("select Rozliczanie from KP_DANE_FIRMY where ID = :id"), byId);

@@ -122,6 +122,10 @@ protected:
 TEST_F(ContextTest, ChoosingAWizardLedgerCompanyEntersItWithItsSeatBankAndPeriods)
 {
     const NewCompany firm = Company(QStringLiteral("Solidna"));
+    // The bank tables come with the bank lists; here the two tables the company's bank is read from.
+    Db().Exec(QStringLiteral("create table BANKI (ID_BANKU integer primary key, NAZWA varchar(100))"));
+    Db().Exec(QStringLiteral("create table RACHUNEK_FIRMY (ID_RACHUNKU integer primary key, ID_FIRMY integer, "
+                             "ID_BANKU integer, NUMER_RACHUNKU varchar(40))"));
     Db().Exec(QStringLiteral("insert into BANKI (ID_BANKU, NAZWA) values (7, 'Bank Demo')"));
     Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, ID_BANKU, NUMER_RACHUNKU) "
                              "values (3, :id, 7, '11 2222 3333')"),
@@ -192,6 +196,7 @@ TEST_F(ContextTest, EachRecordKindAndVatSettlementShowsOnTheStatusBar)
         Window->SwitchContext(2, firm.Company, true);
         EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
         EXPECT_EQ(TAktualnaFirma::IdRodzaju, c.kind);
+        EXPECT_EQ(TAktualnaFirma::NazwaBanku, QString());
         EXPECT_EQ(Panel("Podmiot"), QString::fromLatin1(c.name));
         EXPECT_EQ(Panel("Ewidencja"), QString::fromUtf8(c.records));
         EXPECT_EQ(Panel("RozliczanieVAT"), QString::fromUtf8(c.vatText));
