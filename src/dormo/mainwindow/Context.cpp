@@ -64,6 +64,14 @@ void contextSetMonth(const QDate& first)
     KoniecMiesiacaAktualnego = TDateTime(QDate(first.year(), first.month(), first.daysInMonth()));
 }
 
+void contextResetFlags()
+{
+    TFMain::PartnerHistoryToVerify = false;
+    TFMain::CompanyHistoryToVerify = false;
+}
+
+[[maybe_unused]] const bool g_contextFlagsRegistered = (RegisterStateReset(&contextResetFlags), true);
+
 } // namespace
 
 // Everything the company context holds, read before any of it is taken over.

@@ -418,4 +418,26 @@ TEST_F(ContextTest, AnActivityOnAnotherCompanysVatDeclarationsIsToldWhereItsData
     Window->RunMenuItem(Window->Item(QStringLiteral("mFirmyJednoosobowe")));
 }
 
+TEST_F(ContextTest, AHistoryFilledByTheProgramIsOfferedForVerification)
+{
+    const NewCompany firm = Company(QStringLiteral("Niezweryfikowana"));
+    Db().Exec(QStringLiteral("update FIRMA set KP_HISTORIA = 0 where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), firm.Company}});
+    const QString notice = QStringLiteral("historię rodzajów działalności bieżącej firmy");
+    struct Case
+    {
+        int answer;
+        bool verify;
+    };
+    for (const Case c : {Case{IDOK, true}, Case{IDCANCEL, false}}) {
+        SCOPED_TRACE(c.answer);
+        Ui->QueueAnswer(c.answer);
+        Window->SwitchContext(2, firm.Company, true);
+        EXPECT_TRUE(Ui->Messages().constLast().contains(notice));
+        EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Komunikat"));
+        EXPECT_EQ(TFMain::CompanyHistoryToVerify, c.verify);
+        EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
+    }
+}
+
 } // namespace
