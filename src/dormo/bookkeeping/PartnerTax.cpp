@@ -1,5 +1,9 @@
 #include "dormo/bookkeeping/PartnerTax.h"
 
+#include <QDate>
+
+#include "dormo/bookkeeping/PartnerLookups.h"
+
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/HandleException.h"
@@ -78,16 +82,7 @@ bool TPodatkiUdzialowca::GetXL_XS()
 
 int TPodatkiUdzialowca::SposobRozliczaniaPodatku(int partnerId, int year, int month)
 {
-    return partnerTaxRead("GetSposobRozliczaniaPodatku", [=] {
-        const auto row = partnerTaxHistory(partnerId, year);
-        if (row->AtEnd())
-            return 0;
-        const int method = row->Value(0).toInt();
-        // From July 2022 a flat rate switched to general rules is taxed under general rules.
-        if (year == 2022 && method == 2 && row->Value(1).toInt() != 0 && month >= 7)
-            return 1;
-        return method;
-    }, 0);
+    return Dormos::SposobRozliczaniaPodatkuUdzialowca(partnerId, QDate(year, month, 1));
 }
 
 int TPodatkiUdzialowca::GetSposobRozliczaniaPodatku()
