@@ -3,7 +3,6 @@
 #include <QDate>
 
 #include "dormo/bookkeeping/PartnerLookups.h"
-
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/HandleException.h"
