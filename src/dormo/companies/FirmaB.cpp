@@ -531,14 +531,13 @@ void RegisterCompanies()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFFirmaB(owner); });
     RegisterBrowser({TFFirmaBAdmin::AssignmentKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFFirmaBAdmin(owner); });
-    // "Wybór firmy": the companies chooser. Entering the chosen company's context comes with the
-    // context switch; until then the choice is only made.
+    // "Wybór firmy": the companies chooser; the chosen company becomes the context.
     RegisterWindow(QStringLiteral("mWyborFirmy"), [](QWidget*) {
         ListaParametrow.AddParametr(QStringLiteral("Kontekst"), QStringLiteral("Kontekst"));
         const QString chosen =
             DataM->SelectFromBrowser(TFFirmaB::CompaniesKind, QString::number(TAktualnaFirma::ID));
-        if (chosen != u"0" && !chosen.isEmpty())
-            ShowNotYetAvailable(QStringLiteral("Przełączenie kontekstu na wybraną firmę"));
+        if (chosen != u"0" && !chosen.isEmpty() && MainFormHooks)
+            MainFormHooks->SwitchContext(2, chosen.toInt(), true);
         return chosen == u"0" ? 0 : 1;
     });
 }

@@ -47,6 +47,8 @@ public:
     virtual bool HasRibbon() const { return false; }
     virtual void RemoveCommandKeyBindings(int /*command*/) {}
     virtual void AddAction(int /*command*/, const QString& /*caption*/, int /*modifiers*/, int /*key*/) {}
+    // Enters a context: kind 0 empty, 1 a partner, 2 a company (the choosers hand their choice here).
+    virtual void SwitchContext(int /*kind*/, int /*id*/, bool /*remember*/) {}
     // Opens the current company's booking parameters (modal).
     virtual void OpenBookingParameters() {}
     // The child windows of the main window's MDI area, in their order.

@@ -1,4 +1,5 @@
 #include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/ContextPartners.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -658,6 +659,7 @@ void RegisterMainWindow()
 {
     // From here on every record operation is checked against the signed-in user's rights.
     InstallRightsCheck();
+    RegisterContextCommands();
     RegisterLongLivedWindow(1, QStringLiteral("TFMain"), [] {
         auto* window = new TFMain();
         window->setAttribute(Qt::WA_DeleteOnClose);

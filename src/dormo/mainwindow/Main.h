@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QList>
@@ -97,6 +98,23 @@ public:
     void SelectRibbonTab(int index);
     // May the signed-in user see the company (kind 3) or partner (kind 1); a refusal is shown.
     bool CheckContextAccess(int kind, int id);
+    // The context switch (Context.cpp): kind 0 empty, 1 partner, 2 company; remember adds the
+    // context to the back/forward history. The only way the context changes.
+    void SwitchContext(int kind, int id, bool remember) override;
+    // The partner or company row into the current partner or company; false when it lacks the
+    // tax method or the record kind of its current month (nothing then changes).
+    bool LoadPartner(int id);
+    bool LoadCompany(int id);
+    // Whether the user accepted the tax history of the company (or partner); false without a row.
+    static bool HasTaxHistory(int id, bool company);
+    // The user answered OK to the notice that the history was filled automatically.
+    static inline bool PartnerHistoryToVerify = false;
+    static inline bool CompanyHistoryToVerify = false;
+    bool SwitchingContext() const { return m_switchingContext; }
+    // On entering a ledger company: the month the art. 24d control runs from ("Miesiac24dPDOF",
+    // set to this month on the first entry), and the notice that the continuous update is off.
+    void InitArt24dControlMonth();
+    void ShowArt24dAutoUpdateNotice(int flag);
 
     // How a companion program is started (full path and arguments; it is not waited for). An
     // empty text when it started, else the reason it did not. Tests install their own starter.
@@ -171,6 +189,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct PendingCompany;
+    struct PendingPartner;
+    std::optional<PendingCompany> readCompany(int id);
+    std::optional<PendingPartner> readPartner(int id);
+    void commitCompany(const PendingCompany& company);
+    void commitPartner(const PendingPartner& partner);
+
     bool signIn();
     void afterSignIn();
     void enterEmptyContext();
@@ -236,6 +261,7 @@ private:
     bool m_signedIn = false;
     bool m_closing = false;
     bool m_contextUnchanged = false;
+    bool m_switchingContext = false;
 };
 
 extern QPointer<TFMain> FMain;

@@ -169,9 +169,9 @@ void TFMain::buildCommandMenus()
 
     // "Velmo Dormo": the program's own commands and those of no ribbon tab.
     mWFDormo = addMenu(nullptr, QStringLiteral("mWFDormo"), QStringLiteral("Velmo Dormo"), {150});
-    addItem(mWFDormo, QStringLiteral("mWyborFirmy"), QStringLiteral("Wybór &firmy"), {194},
+    addItem(mWFDormo, QStringLiteral("mWyborFirmy"), QStringLiteral("Wybierz &firmę.."), {194},
             later(QStringLiteral("mWyborFirmy")));
-    addItem(mWFDormo, QStringLiteral("mWyborUdzialowca"), QStringLiteral("Wybór &udziałowca"), {195},
+    addItem(mWFDormo, QStringLiteral("mWyborUdzialowca"), QStringLiteral("Wybierz &udziałowca.."), {195},
             later(QStringLiteral("mWyborUdzialowca")));
     mWFDormo->addSeparator();
     addItem(mWFDormo, QStringLiteral("mWstecz"), QStringLiteral("<- Wstecz"), {193}, later(QStringLiteral("mWstecz")))

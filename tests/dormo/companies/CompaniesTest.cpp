@@ -32,6 +32,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -50,16 +51,7 @@ protected:
         ASSERT_TRUE(Window->BConnectClick());
         // The start-up connection the window posted for itself runs once its events do (the
         // wizard's creation lets them run): it signs in again.
-        bool signedInAgain = false;
-        Ui->QueueForm<TFLogowanie>([&signedInAgain](TFLogowanie& form) {
-            form.EUzytkownik->setText(QStringLiteral("Administrator"));
-            form.EHaslo->setText(kCompaniesPassword);
-            form.accept();
-            signedInAgain = true;
-        });
-        for (int i = 0; i < 100 && !signedInAgain; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(signedInAgain);
+        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kCompaniesPassword));
         ASSERT_TRUE(Window->SignedIn());
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         // The registers procedure tells what it was asked.
@@ -143,9 +135,11 @@ TEST_F(CompaniesTest, TheChooserListsTheUsersCompaniesAndTheWizardAddsOnesHeIsGi
         EXPECT_TRUE(list.BSelect->isEnabled());
         list.BSelect->click();
     });
-    Ui->ExpectMessage(NotYetAvailableText(QStringLiteral("Przełączenie kontekstu na wybraną firmę")));
     Run(QStringLiteral("mWyborFirmy"));
     ASSERT_EQ(created.size(), 2);
+    // The chosen company is the context now.
+    EXPECT_EQ(Ctx->GetState(), TContext::Company);
+    EXPECT_EQ(TAktualnaFirma::ID, created[1]);
     EXPECT_EQ(listed, (QStringList{QString::number(created[0]), QString::number(created[1])}));
     struct Expected
     {

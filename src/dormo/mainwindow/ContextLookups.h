@@ -1,0 +1,47 @@
+#pragma once
+// What the context switch reads of a company or a partner: the record kind of a date, the seat
+// address valid at a date, the VAT periods, whether the tax history was accepted. Every value is
+// bound; nothing here changes the current company or partner.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class TADOConnection;
+
+namespace Dormos {
+
+// A date column's value as a date (the engines hand dates back as dates or ISO texts); invalid
+// for null.
+QDate DataZBazy(const QVariant& value);
+
+// The company's record kind (code "D", "DF" or "RN") at the date; 0 means no kind. Raises
+// "Funkcja KP_ID_RODZAJU nie zwróciła danych" when the company does not exist.
+int IdRodzaju(TADOConnection& connection, int companyId, const QString& code, const QDate& date);
+
+struct TAdresFirmy
+{
+    bool Found = false;
+    QString Adres;       // the one-line full address
+    QString Ulica;       // the street line
+    QString Miejscowosc;
+    QString KodPocztowy;
+    QString EMail;       // the correspondence e-mail, else the seat's
+};
+// The seat address valid at the date.
+TAdresFirmy AdresFirmy(TADOConnection& connection, int companyId, const QDate& date);
+
+struct TOkresVAT
+{
+    bool Found = false;    // a VAT history row is in force
+    bool Kwartalny = false;
+    bool MalyPodatnik = false;
+};
+// The VAT settlement in force at the date (the latest history row not after it).
+TOkresVAT OkresVAT(TADOConnection& connection, int companyId, const QDate& date);
+// Whether the VAT-UE summary is monthly at the date (monthly when no row says otherwise).
+bool CzyVATUEMiesieczny(TADOConnection& connection, int companyId, const QDate& date);
+// "VAT - Kwartalny", "VAT - Miesięczny", or empty for a company that is not a VAT payer.
+QString OpisOkresuVAT(bool platnikVAT, const TOkresVAT& okres);
+
+} // namespace Dormos

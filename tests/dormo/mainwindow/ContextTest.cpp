@@ -1,0 +1,443 @@
+// Entering a company or a partner as a user does it: the companies chooser of the main window
+// and the partners chooser hand their choice to the context switch, which checks the user's
+// access, reads the whole row first and only then takes it over (status bar, event log, the
+// current company or partner). A refused or failed switch leaves the previous context whole.
+// The look-ups the switch reads (record kind, seat address, VAT periods) have their cases here.
+#include <QCoreApplication>
+#include <QDate>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include "dormo/access/RightsModel.h"
+#include "dormo/companies/CompanyData.h"
+#include "dormo/companies/FirmaB.h"
+#include "dormo/core/Configuration.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/framework/Browser.h"
+#include "dormo/mainwindow/ContextChecks.h"
+#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/mainwindow/ContextPartners.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/PasekStanu.h"
+#include "platform/base/Context.h"
+#include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/base/UiService.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/signin/VelmoAdmin.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "platform/vcl/Exception.h"
+#include "support/FreshDatabase.h"
+#include "support/PostedSignIn.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString kContextPassword = QStringLiteral("Haslo-kontekstu-1");
+
+struct NewCompany
+{
+    int Company = 0;
+    int Partner = 0;
+};
+
+class ContextTest : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        RegisterCompanies();
+        RegisterContextCommands();
+        qputenv("DORMO_ADMIN_PASSWORD", kContextPassword.toUtf8());
+        Window = std::make_unique<TFMain>();
+        ASSERT_TRUE(Window->BConnectClick());
+        // The start-up connection the window posted for itself signs in again once events run.
+        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kContextPassword));
+        ASSERT_TRUE(Window->SignedIn());
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        RegisterCompanyProcedures();
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    // A company made as the wizard makes it (seat in Demomiasto, VAT monthly), given to the user
+    // with its partner.
+    NewCompany Company(const QString& name, int recordKind = 1, int vat = 1, int vatUe = 0, int year = 2024,
+                       bool given = true)
+    {
+        TDaneNowejFirmy d;
+        d.Rok = year;
+        d.UdzialowiecImie = QStringLiteral("Jan");
+        d.UdzialowiecNazwisko = name + QStringLiteral("owski");
+        d.UdzialowiecOpodatkowanie = 0;
+        d.FirmaNazwa = name;
+        d.FirmaNazwaPelna = name + QStringLiteral(" sp. j.");
+        d.FirmaNIP = QStringLiteral("5260001246");
+        d.FirmaRodzajEwidencji = recordKind;
+        d.FirmaVATRozliczanie = vat;
+        d.FirmaVATUERozliczanie = vatUe;
+        d.FirmaSymbolKraju = QStringLiteral("PL");
+        d.FirmaKodPocztowy = QStringLiteral("00-950");
+        d.FirmaMiejscowosc = QStringLiteral("Demomiasto");
+        d.FirmaUlica = QStringLiteral("Krótka");
+        d.FirmaNumerDomu = QStringLiteral("5");
+        d.UdzialowiecMiejscowosc = QStringLiteral("Demomiasto");
+        const TNowaFirma made = KP_KreatorFirmy(*DataM->EditConnection, d);
+        NewCompany result;
+        result.Company = made.Id;
+        result.Partner = Db().Scalar(QStringLiteral("select max(ID) from KP_UDZIALOWIEC")).toInt();
+        if (given) {
+            GrantObjectAccess(3, result.Company, TAktualnyUzytkownik::ID, true);
+            GrantObjectAccess(1, result.Partner, TAktualnyUzytkownik::ID, true);
+        }
+        return result;
+    }
+
+    QString Panel(const char* key) const
+    {
+        TParametrStatusu* p = Window->PaneleStatusow()->PanelWybor->Parameter(QString::fromLatin1(key));
+        return p ? p->Text() : QStringLiteral("<none>");
+    }
+
+    QStringList LogSince(qsizetype from) const
+    {
+        QStringList lines;
+        const QList<TEventLogEntry> log = THandleException::ReadEventLog();
+        for (qsizetype i = from; i < log.size(); ++i)
+            lines << log[i].text;
+        return lines;
+    }
+
+    std::unique_ptr<TFMain> Window;
+};
+
+TEST_F(ContextTest, ChoosingAWizardLedgerCompanyEntersItWithItsSeatBankAndPeriods)
+{
+    const NewCompany firm = Company(QStringLiteral("Solidna"));
+    // The bank tables come with the bank lists; here the two tables the company's bank is read from.
+    Db().Exec(QStringLiteral("create table BANKI (ID_BANKU integer primary key, NAZWA varchar(100))"));
+    Db().Exec(QStringLiteral("create table RACHUNEK_FIRMY (ID_RACHUNKU integer primary key, ID_FIRMY integer, "
+                             "ID_BANKU integer, NUMER_RACHUNKU varchar(40))"));
+    Db().Exec(QStringLiteral("insert into BANKI (ID_BANKU, NAZWA) values (7, 'Bank Demo')"));
+    Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, ID_BANKU, NUMER_RACHUNKU) "
+                             "values (3, :id, 7, '11 2222 3333')"),
+              {{QStringLiteral("id"), firm.Company}});
+    Db().Exec(QStringLiteral("update FIRMA set ID_Rachunku = 3, KP_Miesiac_Aktualny = '2024-05-01', "
+                             "KP_IDMarzyDomyslnej = 1 where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), firm.Company}});
+    const qsizetype logged = THandleException::ReadEventLog().size();
+    Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
+        ASSERT_EQ(list.DBGrid->CurrentKey().toInt(), firm.Company);
+        list.BSelect->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+
+    EXPECT_EQ(Ctx->GetState(), TContext::Company);
+    EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
+    EXPECT_EQ(TAktualnaFirma::Nazwa, QStringLiteral("Solidna"));
+    EXPECT_EQ(TAktualnaFirma::IdRodzaju, 1);
+    EXPECT_EQ(TAktualnaFirma::Wczytana, 1);
+    EXPECT_TRUE(TAktualnaFirma::PlatnikVAT);
+    EXPECT_EQ(TAktualnaFirma::Miejscowosc, QStringLiteral("Demomiasto"));
+    EXPECT_EQ(TAktualnaFirma::Ulica, QStringLiteral("Krótka 5"));
+    EXPECT_EQ(TAktualnaFirma::NazwaBanku, QStringLiteral("Bank Demo"));
+    EXPECT_EQ(TAktualnaFirma::NumerRachunku, QStringLiteral("11 2222 3333"));
+    EXPECT_EQ(TAktualnaFirma::KodProceduryMarzy, QStringLiteral("MR_T"));
+    EXPECT_EQ(MiesiacAktualny.Miesiac, 5);
+    EXPECT_EQ(MiesiacAktualny.Rok, 2024);
+    EXPECT_EQ(KoniecMiesiacaAktualnego.Date(), QDate(2024, 5, 31));
+
+    EXPECT_EQ(Panel("Podmiot"), QStringLiteral("Solidna"));
+    EXPECT_EQ(Panel("Ewidencja"), QStringLiteral("KSIĘGA PiR"));
+    EXPECT_EQ(Panel("RozliczanieVAT"), QStringLiteral("VAT - Miesięczny"));
+    EXPECT_EQ(Panel("RozliczanieVATUE"), QStringLiteral("VAT-UE mc."));
+    EXPECT_EQ(Window->PaneleStatusow()->PanelData->Date().Date(), QDate(2024, 5, 1));
+
+    const QStringList log = LogSince(logged);
+    const QString id = QString::number(firm.Company);
+    EXPECT_TRUE(log.contains(QStringLiteral("Zmiana kontekstu..."))) << log.join(u'|').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Kontekst firmy ") + id));
+    EXPECT_TRUE(log.contains(QStringLiteral("Kontekst firmy (%1) Solidna\nNazwa pełna: Solidna sp. j.\nNIP: 5260001246")
+                                 .arg(id)));
+    // The company's menus are those of a company now.
+    EXPECT_TRUE(Window->Menu(QStringLiteral("mFirma"))->menuAction()->isVisible());
+}
+
+TEST_F(ContextTest, EachRecordKindAndVatSettlementShowsOnTheStatusBar)
+{
+    struct Case
+    {
+        const char* name;
+        int kind, vat, vatUe;
+        const char* records;
+        const char* vatText;
+        const char* vatUeText;
+    };
+    const Case cases[] = {
+        {"Ksiega", 1, 1, 0, "KSIĘGA PiR", "VAT - Miesięczny", "VAT-UE mc."},
+        {"Najem", 2, 2, 2, "NAJEM", "VAT - Kwartalny", "VAT-UE kw."},
+        {"Ryczalt", 3, 0, 0, "RYCZAŁT", "", "VAT-UE mc."},
+        {"Unijna", 1, 1, 1, "KSIĘGA PiR", "VAT - Miesięczny", "VAT-UE mc."},
+    };
+    // A set of flat-rate test figures, in force from 2020.
+    Db().Exec(QStringLiteral("insert into KP_Stawka_Ryczaltu (ID, Rok, Stawka1, ST1_TXT, Stawka2) "
+                             "values (1, 2020, 15, 'Testowa', 3)"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NewCompany firm = Company(QString::fromLatin1(c.name), c.kind, c.vat, c.vatUe);
+        Window->SwitchContext(2, firm.Company, true);
+        EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
+        EXPECT_EQ(TAktualnaFirma::IdRodzaju, c.kind);
+        EXPECT_EQ(TAktualnaFirma::NazwaBanku, QString());
+        EXPECT_EQ(Panel("Podmiot"), QString::fromLatin1(c.name));
+        EXPECT_EQ(Panel("Ewidencja"), QString::fromUtf8(c.records));
+        EXPECT_EQ(Panel("RozliczanieVAT"), QString::fromUtf8(c.vatText));
+        EXPECT_EQ(Panel("RozliczanieVATUE"), QString::fromUtf8(c.vatUeText));
+        // The flat-rate company brings the rates of its year.
+        if (c.kind == 3) {
+            EXPECT_EQ(TStawkiRyczaltu::Rok, 2024);
+            EXPECT_EQ(TStawkiRyczaltu::Liczba, 2);
+            EXPECT_EQ(TStawkiRyczaltu::Stawki[0].Opis, QStringLiteral("Testowa"));
+        }
+    }
+}
+
+TEST_F(ContextTest, ARefusedOrKindlessCompanyLeavesThePreviousContextWhole)
+{
+    const NewCompany first = Company(QStringLiteral("Pierwsza"));
+    const NewCompany stranger = Company(QStringLiteral("Obca"), 1, 1, 0, 2024, false);
+    const NewCompany kindless = Company(QStringLiteral("Bezrodzajowa"));
+    Db().Exec(QStringLiteral("delete from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id"),
+              {{QStringLiteral("id"), kindless.Company}});
+    Db().Exec(QStringLiteral("update FIRMA set KP_ID_RODZAJU = 0, Platnik_VAT = 0, "
+                             "KP_Miesiac_Aktualny = '2025-03-01' where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), kindless.Company}});
+    Window->SwitchContext(2, first.Company, true);
+    ASSERT_EQ(TAktualnaFirma::ID, first.Company);
+
+    const auto expectFirstStays = [&] {
+        EXPECT_EQ(Ctx->GetState(), TContext::Company);
+        EXPECT_EQ(TAktualnaFirma::ID, first.Company);
+        EXPECT_EQ(TAktualnaFirma::Nazwa, QStringLiteral("Pierwsza"));
+        EXPECT_TRUE(TAktualnaFirma::PlatnikVAT);
+        EXPECT_EQ(TAktualnaFirma::IdRodzaju, 1);
+        EXPECT_EQ(MiesiacAktualny.Rok, 2024);
+        EXPECT_EQ(MiesiacAktualny.Miesiac, 1);
+        EXPECT_EQ(Panel("Podmiot"), QStringLiteral("Pierwsza"));
+    };
+    // A company the user was not given.
+    Ui->ExpectMessage(QStringLiteral("nie ma praw dostępu do firmy Obca"));
+    Window->SwitchContext(2, stranger.Company, true);
+    EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Brak dostępu"));
+    expectFirstStays();
+    // A company with no record kind for the year of its month.
+    Ui->ExpectMessage(QStringLiteral("Ta działalność nie posiada atrybutów potrzebnych do działania\nw programie "
+                                     "Velmo Dormo. Wejdź do formatki i dokonaj edycji"));
+    Window->SwitchContext(2, kindless.Company, true);
+    expectFirstStays();
+    // A company that is gone.
+    GrantObjectAccess(3, 9999, TAktualnyUzytkownik::ID, true);
+    EXPECT_THROW(Window->SwitchContext(2, 9999, true), Exception);
+    expectFirstStays();
+}
+
+TEST_F(ContextTest, ThePartnersChooserEntersThePartnerAsOsoba)
+{
+    const NewCompany firm = Company(QStringLiteral("Wspolna"));
+    const NewCompany other = Company(QStringLiteral("Druga"));
+    Window->SwitchContext(2, firm.Company, true);
+    Ui->QueueForm<TFContextWyborUdzialowca>([&](TFContextWyborUdzialowca& chooser) {
+        EXPECT_EQ(chooser.Lista->rowCount(), 2);
+        ASSERT_TRUE(chooser.Ustaw(other.Partner));
+        chooser.BWybierz->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborUdzialowca")));
+    EXPECT_EQ(Ctx->GetState(), TContext::Partner);
+    EXPECT_EQ(TAktualnyUdzialowiec::ID, other.Partner);
+    EXPECT_EQ(TAktualnyUdzialowiec::Nazwisko, QStringLiteral("Drugaowski"));
+    EXPECT_EQ(Panel("Podmiot"), QStringLiteral("Drugaowski Jan"));
+    EXPECT_EQ(Panel("Ewidencja"), QStringLiteral("OSOBA"));
+    EXPECT_EQ(Panel("RozliczanieVAT"), QString());
+    EXPECT_EQ(Panel("RozliczanieVATUE"), QString());
+    EXPECT_TRUE(Window->Menu(QStringLiteral("mOsoba"))->menuAction()->isVisible());
+
+    // A partner without an income-tax method: the alert, and the partner context stays.
+    Db().Exec(QStringLiteral("update KP_HISTORIA_UDZIALOWCA set Sposob_rozliczania_podatku = 0 "
+                             "where IDUdzialowca = :id"),
+              {{QStringLiteral("id"), firm.Partner}});
+    Ui->ExpectMessage(QStringLiteral("Ten udziałowiec nie posiada atrybutów potrzebnych do działania"));
+    Window->SwitchContext(1, firm.Partner, true);
+    EXPECT_EQ(TAktualnyUdzialowiec::ID, other.Partner);
+    EXPECT_EQ(Panel("Podmiot"), QStringLiteral("Drugaowski Jan"));
+}
+
+TEST_F(ContextTest, LookUpsReadTheRowInForceAtTheDate)
+{
+    const NewCompany firm = Company(QStringLiteral("Dawna"), 1, 1, 0, 2019);
+    TADOConnection& db = *DataM->EditConnection;
+    const QVariantMap id{{QStringLiteral("id"), firm.Company}};
+    // Seat rows of 2019 (the wizard's) and 2023; the VAT settlement quarterly from April 2021.
+    Db().Exec(QStringLiteral("insert into ADRESY_FIRMY (ID_FIRMY, TYP_ADRESU, KP_DATA_OD, MIEJSCOWOSC, ULICA, "
+                             "NR_DOMU, NR_LOKALU, KOD_POCZTOWY, POCZTA) values (:id, 'S', '2023-01-01', 'Nowe', "
+                             "'Długa', '7', '2', '11-111', 'Stare')"),
+              id);
+    Db().Exec(QStringLiteral("insert into HistoriaMP (id_firmy, kp_data_od, mp, kwartalny_vat) "
+                             "values (:id, '2021-04-01', 1, 1)"),
+              id);
+    struct Case
+    {
+        QDate date;
+        const char* place;
+        const char* street;
+        const char* address;
+        bool quarterly;
+        const char* vatText;
+    };
+    const Case cases[] = {
+        {QDate(2018, 12, 31), "", "", "", false, "VAT - Miesięczny"},
+        {QDate(2021, 3, 31), "Demomiasto", "Krótka 5", "Krótka 5, 00-950 Demomiasto", false, "VAT - Miesięczny"},
+        {QDate(2021, 4, 1), "Demomiasto", "Krótka 5", "Krótka 5, 00-950 Demomiasto", true, "VAT - Kwartalny"},
+        {QDate(2023, 1, 1), "Nowe", "Długa 7 / 2", "Nowe Długa 7 / 2, 11-111 Stare", true, "VAT - Kwartalny"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        const Dormos::TAdresFirmy a = Dormos::AdresFirmy(db, firm.Company, c.date);
+        EXPECT_EQ(a.Miejscowosc, QString::fromUtf8(c.place));
+        EXPECT_EQ(a.Ulica, QString::fromUtf8(c.street));
+        EXPECT_EQ(a.Adres, QString::fromUtf8(c.address));
+        const Dormos::TOkresVAT okres = Dormos::OkresVAT(db, firm.Company, c.date);
+        EXPECT_EQ(okres.Kwartalny, c.quarterly);
+        EXPECT_EQ(okres.MalyPodatnik, c.quarterly);
+        EXPECT_EQ(Dormos::OpisOkresuVAT(true, okres), QString::fromUtf8(c.vatText));
+        EXPECT_EQ(Dormos::OpisOkresuVAT(false, okres), QString());
+    }
+    EXPECT_EQ(Dormos::IdRodzaju(db, firm.Company, QStringLiteral("D"), QDate(2021, 6, 1)), 1);
+    try {
+        Dormos::IdRodzaju(db, 9999, QStringLiteral("D"), QDate(2021, 6, 1));
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("Funkcja KP_ID_RODZAJU nie zwróciła danych"));
+    }
+}
+
+TEST_F(ContextTest, AMissingOpeningStockTakingIsAskedForUntilAnulujSilencesItForEveryone)
+{
+    const NewCompany firm = Company(QStringLiteral("Majowa"));
+    // The activity started on 15 May 2024; the wizard's stock-taking of 1 January is not the
+    // opening one.
+    Db().Exec(QStringLiteral("update FIRMA set KP_DATA_ROZP_DZIAL = '2024-05-15', KP_Miesiac_Aktualny = "
+                             "'2024-06-01' where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), firm.Company}});
+    // Nie: asked again at the next entry.
+    Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia działalności 2024."));
+    Ui->QueueAnswer(IDNO);
+    Window->SwitchContext(2, firm.Company, true);
+    EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
+    EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Uwaga!"));
+    Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia działalności 2024."));
+    Ui->QueueAnswer(IDCANCEL);
+    Window->SwitchContext(2, firm.Company, true);
+    // Anuluj: silenced for that company and year, whichever user enters it.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = "
+                                         "'RemanentPrzyZmianieRoku' and IDFirmyUdzialowca = :id and Wartosc = '2024'"),
+                          {{QStringLiteral("id"), firm.Company}})
+                  .toInt(),
+              1);
+    const qsizetype boxes = Ui->Messages().size();
+    Window->SwitchContext(2, firm.Company, true);
+    EXPECT_EQ(Ui->Messages().size(), boxes);
+    // The next year asks again, about 1 January.
+    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2025-02-01' where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), firm.Company}});
+    Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień 1 stycznia 2025."));
+    Ui->QueueAnswer(IDNO);
+    Window->SwitchContext(2, firm.Company, true);
+}
+
+TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
+{
+    int prepared = 0;
+    dormo::db::RegisterProcedure({QStringLiteral("KP_24D_PREPARE_ForFirma"),
+                                  {QStringLiteral("@IDFirmy")},
+                                  [&prepared](dormo::db::ProcedureCall&) { ++prepared; }});
+    const NewCompany ledger = Company(QStringLiteral("Ksiegowa"));
+    const NewCompany rental = Company(QStringLiteral("Najmowa"), 2);
+    const NewCompany flat = Company(QStringLiteral("Ryczaltowa"), 3);
+    const auto option = [this](int company) {
+        return Db().Scalar(QStringLiteral("select Wartosc from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = "
+                                          "'Miesiac24dPDOF' and IDFirmyUdzialowca = :id"),
+                           {{QStringLiteral("id"), company}});
+    };
+    const QDate today = QDate::currentDate();
+    Window->SwitchContext(2, ledger.Company, true);
+    EXPECT_EQ(option(ledger.Company).toString(), today.toString(QStringLiteral("yyyyMM")) + QStringLiteral("01"));
+    EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(today.year(), today.month(), 1));
+    EXPECT_EQ(prepared, 1);
+    Window->SwitchContext(2, ledger.Company, true);
+    EXPECT_EQ(prepared, 1);
+    // A stored start of 2100 is read as it is.
+    Db().Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = '21000101' where NazwaOpcji = "
+                             "'Miesiac24dPDOF' and IDFirmyUdzialowca = :id"),
+              {{QStringLiteral("id"), ledger.Company}});
+    Window->SwitchContext(2, ledger.Company, true);
+    EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2100, 1, 1));
+    // Rental and flat-rate companies keep no control month.
+    for (const NewCompany& other : {rental, flat}) {
+        // (No flat-rate set is stored in this database: the flat-rate company says so.)
+        if (other.Company == flat.Company)
+            Ui->ExpectMessage(QStringLiteral("Nie zdefiniowano stawek ryczałtu dla roku 2024!"));
+        Window->SwitchContext(2, other.Company, true);
+        EXPECT_TRUE(option(other.Company).isNull());
+    }
+    EXPECT_EQ(prepared, 1);
+    RegisterContextProcedures();
+}
+
+TEST_F(ContextTest, AnActivityOnAnotherCompanysVatDeclarationsIsToldWhereItsDataGo)
+{
+    const NewCompany master = Company(QStringLiteral("Glowna"));
+    const NewCompany attached = Company(QStringLiteral("Dolaczona"));
+    Db().Exec(QStringLiteral("insert into KP_FIRMY_JEDNOOSOBOWE (ID, ID_FIRMY, ID_FIRMA_MASTER) values (1, :id, :m)"),
+              {{QStringLiteral("id"), attached.Company}, {QStringLiteral("m"), master.Company}});
+    Window->SwitchContext(2, attached.Company, true);
+    Ui->ExpectMessage(QStringLiteral("Zgodnie z aktualną konfiguracją dane deklaracji VAT z tej działalności są "
+                                     "umieszczane na deklaracjach z działalności\n\"Glowna\"\nZmiana konfiguracji "
+                                     "jest możliwa z kontekstu tej działalności."));
+    Window->RunMenuItem(Window->Item(QStringLiteral("mFirmyJednoosobowe")));
+    // The master company settles on its own: the options window is next (not built yet).
+    Window->SwitchContext(2, master.Company, true);
+    Ui->ExpectMessage(QStringLiteral("Wiele działalności"));
+    Window->RunMenuItem(Window->Item(QStringLiteral("mFirmyJednoosobowe")));
+}
+
+TEST_F(ContextTest, AHistoryFilledByTheProgramIsOfferedForVerification)
+{
+    const NewCompany firm = Company(QStringLiteral("Niezweryfikowana"));
+    Db().Exec(QStringLiteral("update FIRMA set KP_HISTORIA = 0 where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), firm.Company}});
+    const QString notice = QStringLiteral("historię rodzajów działalności bieżącej firmy");
+    struct Case
+    {
+        int answer;
+        bool verify;
+    };
+    for (const Case c : {Case{IDOK, true}, Case{IDCANCEL, false}}) {
+        SCOPED_TRACE(c.answer);
+        Ui->QueueAnswer(c.answer);
+        Window->SwitchContext(2, firm.Company, true);
+        EXPECT_TRUE(Ui->Messages().constLast().contains(notice));
+        EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Komunikat"));
+        EXPECT_EQ(TFMain::CompanyHistoryToVerify, c.verify);
+        EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
+    }
+}
+
+} // namespace
