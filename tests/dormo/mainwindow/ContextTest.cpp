@@ -5,6 +5,8 @@
 // The look-ups the switch reads (record kind, seat address, VAT periods) have their cases here.
 #include <QCoreApplication>
 #include <QDate>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
