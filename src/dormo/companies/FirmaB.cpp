@@ -375,11 +375,6 @@ void TFFirmaB::BPodpisujacyClick()
         names << QStringLiteral(":f%1").arg(names.size());
         params.insert(QStringLiteral("f%1").arg(params.size()), id);
     }
-    // The users list comes with the users' area.
-    if (!HasBrowser(18)) {
-        ShowNotYetAvailable(QStringLiteral("Lista użytkowników"));
-        return;
-    }
     const QString chosen = DataM->SelectFromBrowser(18, QStringLiteral("0"));
     if (chosen == u"0" || chosen.isEmpty())
         return;

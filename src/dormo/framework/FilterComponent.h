@@ -7,7 +7,6 @@
 // stored filters is bound through SQLInfo::Bind and travels in SQLInfo::Params, never pasted
 // into the text.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
