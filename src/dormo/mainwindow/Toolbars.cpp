@@ -115,6 +115,8 @@ TToolBar::TToolBar(QWidget* parent, const QString& name, const QString& key, con
     setFloatable(false);
     setIconSize(QSize(kToolbarsIconSize, kToolbarsIconSize));
     setContentsMargins(0, 0, 0, 0);
+    // The buttons fill the bar: no frame, padding or spacing around them.
+    setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"));
 }
 
 void TToolBar::paintEvent(QPaintEvent* event)
@@ -185,6 +187,7 @@ void TFMain::buildToolbars()
     PanelTool->setFloatable(false);
     PanelTool->toggleViewAction()->setVisible(false);
     PanelTool->setContentsMargins(0, 0, 0, 0);
+    PanelTool->setStyleSheet(QStringLiteral("QToolBar#PanelTool { border: 0px; padding: 0px; spacing: 0px; }"));
     addToolBar(Qt::TopToolBarArea, PanelTool);
     PanelTool->hide();
 
