@@ -325,6 +325,13 @@ TEST_F(MainCommands, MenusFollowTheContextTheCompanyAndTheUser)
         // Without the companion program in the program's folder.
         {2, 1, true, true, "mKojarzenieZapisow", true, false},
         {2, 1, true, true, "mInformacjaJPK", false, true},
+        // The days-off calendar is reachable in every context; the two empty schedule commands are not shown.
+        {0, 1, true, false, "mHarmonogramy", true, true},
+        {1, 1, true, false, "mHarmonogramy", true, true},
+        {2, 3, false, false, "mHarmonogramy", true, true},
+        {2, 1, true, false, "mListaDniWolnych", true, true},
+        {2, 1, true, true, "mListaHarmonogramow", false, true},
+        {0, 1, true, true, "mPlanZadan", false, true},
     };
     for (const Case& c : cases) {
         TAktualnyUzytkownik::Grupa1 = c.administrator;
