@@ -822,6 +822,7 @@ void TFMain::UpdateMenusForContext()
     setItemEnabled(QStringLiteral("mImportDokumentow"), company);
     setItemEnabled(QStringLiteral("mUzytkownicy"), TAktualnyUzytkownik::Grupa1);
     setItemVisible(QStringLiteral("mKontrolaINaprawa"), false);
+    ToolbarsFollowContext();
 }
 
 void TFMain::SetTaxMenuCaptions(int year)

@@ -26,6 +26,7 @@
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/MenuSearch.h"
 #include "platform/base/Context.h"
 #include "platform/base/UrlOpener.h"
 #include "platform/db/ADOConnection.h"
@@ -167,6 +168,8 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
                                     // Transfers of a partner without a company account.
                                     QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów")};
+    // The command search's window (the ribbon is up).
+    RegisterMenuSearch();
     for (int state : {0, 1, 2}) {
         for (int id = 0; id < TFMain::CommandCount; ++id) {
             Enter(state);
@@ -176,6 +179,8 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                 Ui->QueueForm<TFAbout>([](TFAbout& about) { about.accept(); });
             if (id == 55)
                 Ui->QueueForm<TFClosing>([](TFClosing& closing) { closing.reject(); });
+            if (id == 165)
+                Ui->QueueForm<TFSzukanieMenu>([](TFSzukanieMenu& search) { search.reject(); });
             if (id == 122)
                 Ui->QueueForm<TFLogowanie>([](TFLogowanie& form) {
                     form.EUzytkownik->setText(QStringLiteral("Administrator"));
