@@ -20,9 +20,9 @@ constexpr int kRightsCompanies = 5000;
 constexpr int kRightsPairs = 100000;
 
 const QString kRightsUsersSql = QStringLiteral("select ID, NAZWA from KP_UZYTKOWNIK order by NAZWA, ID");
-const QString kRightsCompaniesSql =
-    QStringLiteral("select ID_FIRMY, NAZWA || '  [' || cast(ID_FIRMY as varchar(10)) || ']' as NAZWA from FIRMA "
-                   "where DORMO = 1 order by NAZWA, ID_FIRMY");
+const QString kRightsCompaniesSql = QStringLiteral(
+    "select ID_FIRMY, NAZWA || '  [' || cast(ID_FIRMY as varchar(10)) || ']' as NAZWA from FIRMA "
+    "where DORMO = 1 order by NAZWA, ID_FIRMY");
 const QString kRightsPairsSql =
     QStringLiteral("select D.IDUzytkownika, D.IDObiektu from KP_TB_DOSTEPU D, KP_UZYTKOWNIK U, FIRMA F "
                    "where U.ID = D.IDUzytkownika and F.ID_FIRMY = D.IDObiektu and D.TypObiektu = 3 "
@@ -32,12 +32,14 @@ BenchProgram& rightsProgram()
 {
     static BenchProgram p([](TADOConnection& c) {
         // The administrator and 49 more users.
-        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :users) "
-                              "insert into KP_UZYTKOWNIK (ID, NAZWA) select 100 + x, 'Użytkownik ' || x from n"),
-               {{QStringLiteral("users"), kRightsUsers - 1}});
-        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :firms) "
-                              "insert into FIRMA (ID_FIRMY, NAZWA, DORMO) select x, 'Firma ' || x, 1 from n"),
-               {{QStringLiteral("firms"), kRightsCompanies}});
+        c.Exec(
+            QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :users) "
+                           "insert into KP_UZYTKOWNIK (ID, NAZWA) select 100 + x, 'Użytkownik ' || x from n"),
+            {{QStringLiteral("users"), kRightsUsers - 1}});
+        c.Exec(
+            QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :firms) "
+                           "insert into FIRMA (ID_FIRMY, NAZWA, DORMO) select x, 'Firma ' || x, 1 from n"),
+            {{QStringLiteral("firms"), kRightsCompanies}});
         // Two companies in five for every user: 2,000 each, and nothing else.
         c.Exec(QStringLiteral("delete from KP_TB_DOSTEPU"));
         c.Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) "
@@ -55,13 +57,11 @@ void Matrix_Plain(benchmark::State& state)
     for (auto _ : state) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(kRightsPairsSql))
-            state.SkipWithError("plain query failed");
+        if (!q.exec(kRightsPairsSql)) state.SkipWithError("plain query failed");
         std::vector<std::pair<int, int>> pairs;
         while (q.next())
             pairs.emplace_back(q.value(0).toInt(), q.value(1).toInt());
-        if (pairs.size() != size_t(kRightsPairs))
-            state.SkipWithError("not every pair");
+        if (pairs.size() != size_t(kRightsPairs)) state.SkipWithError("not every pair");
         benchmark::DoNotOptimize(pairs.data());
     }
 }

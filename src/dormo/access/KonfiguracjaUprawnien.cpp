@@ -68,24 +68,21 @@ void konfiguracjaFill(QListWidget* list, const dormo::db::Recordset& rows, bool 
 
 void konfiguracjaCollect(QTreeWidgetItem* item, QList<TRightNode*>& nodes)
 {
-    if (TRightNode* node = RightNode(item))
-        nodes.append(node);
+    if (TRightNode* node = RightNode(item)) nodes.append(node);
     for (int i = 0; i < item->childCount(); ++i)
         konfiguracjaCollect(item->child(i), nodes);
 }
 
 void konfiguracjaClearIds(QTreeWidgetItem* item)
 {
-    if (TRightNode* node = RightNode(item))
-        node->Dane.ObjectIds.clear();
+    if (TRightNode* node = RightNode(item)) node->Dane.ObjectIds.clear();
     for (int i = 0; i < item->childCount(); ++i)
         konfiguracjaClearIds(item->child(i));
 }
 
 } // namespace
 
-TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner)
-    : TFFormatka(owner)
+TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner) : TFFormatka(owner)
 {
     setObjectName(QStringLiteral("FKonfiguracjaUprawnien"));
     setWindowTitle(QStringLiteral("Konfiguracja uprawnień"));
@@ -108,8 +105,11 @@ TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner)
     Brakdostpu1 = DrzewoMenu->addAction(QStringLiteral("Brak dostępu"));
     Dostpwarunkowy1 = DrzewoMenu->addAction(QStringLiteral("Dostęp warunkowy"));
     DrzewoMenu->addSeparator();
-    Przydzielpenydostpdlacaejgrupy1 = DrzewoMenu->addAction(QStringLiteral("Przydziel pełny dostęp dla całej grupy"));
+    Przydzielpenydostpdlacaejgrupy1 =
+        DrzewoMenu->addAction(QStringLiteral("Przydziel pełny dostęp dla całej grupy"));
     Odbierzdostpdlacaejgrupy1 = DrzewoMenu->addAction(QStringLiteral("Odbierz dostęp dla całej grupy"));
+    // Follows the option "Dostęp warunkowy", disabled until a node is shown.
+    Dostpwarunkowy1->setEnabled(false);
 
     bgStatusDostepu = new QGroupBox(QStringLiteral("Dostęp do systemu Velmo Dormo"), Client);
     bgStatusDostepu->setObjectName(QStringLiteral("bgStatusDostepu"));
@@ -134,7 +134,8 @@ TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner)
     options->setColumnStretch(1, 1);
 
     cbWszystkieFirmy = konfiguracjaAllBox(Client, "cbWszystkieFirmy", QStringLiteral("Wszystkie firmy"));
-    cbWszyscyUdzialowcy = konfiguracjaAllBox(Client, "cbWszyscyUdzialowcy", QStringLiteral("Wszyscy udziałowcy"));
+    cbWszyscyUdzialowcy =
+        konfiguracjaAllBox(Client, "cbWszyscyUdzialowcy", QStringLiteral("Wszyscy udziałowcy"));
     clbFirmy = konfiguracjaList(Client, "clbFirmy");
     clbUdzialowcy = konfiguracjaList(Client, "clbUdzialowcy");
     HintLabel = new QLabel(Client);
@@ -180,17 +181,19 @@ TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner)
     };
     connect(DrzewoProUprawnien, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         // A right click selects the node under it first.
-        if (QTreeWidgetItem* item = DrzewoProUprawnien->itemAt(at))
-            DrzewoProUprawnien->setCurrentItem(item);
+        if (QTreeWidgetItem* item = DrzewoProUprawnien->itemAt(at)) DrzewoProUprawnien->setCurrentItem(item);
         DrzewoMenu->popup(DrzewoProUprawnien->viewport()->mapToGlobal(at));
     });
-    connect(rbBrakDostepu, &QRadioButton::clicked, this, guarded(&TFKonfiguracjaUprawnien::rbBrakDostepuClick));
-    connect(rbPelnyDostep, &QRadioButton::clicked, this, guarded(&TFKonfiguracjaUprawnien::rbPelnyDostepClick));
+    connect(rbBrakDostepu, &QRadioButton::clicked, this,
+            guarded(&TFKonfiguracjaUprawnien::rbBrakDostepuClick));
+    connect(rbPelnyDostep, &QRadioButton::clicked, this,
+            guarded(&TFKonfiguracjaUprawnien::rbPelnyDostepClick));
     connect(rbDostepWarunkowy, &QRadioButton::clicked, this,
             guarded(&TFKonfiguracjaUprawnien::rbDostepWarunkowyClick));
     connect(Brakdostpu1, &QAction::triggered, this, guarded(&TFKonfiguracjaUprawnien::Brakdostpu1Click));
     connect(Penydostp1, &QAction::triggered, this, guarded(&TFKonfiguracjaUprawnien::Penydostp1Click));
-    connect(Dostpwarunkowy1, &QAction::triggered, this, guarded(&TFKonfiguracjaUprawnien::Dostpwarunkowy1Click));
+    connect(Dostpwarunkowy1, &QAction::triggered, this,
+            guarded(&TFKonfiguracjaUprawnien::Dostpwarunkowy1Click));
     connect(Przydzielpenydostpdlacaejgrupy1, &QAction::triggered, this,
             guarded(&TFKonfiguracjaUprawnien::Przydzielpenydostpdlacaejgrupy1Click));
     connect(Odbierzdostpdlacaejgrupy1, &QAction::triggered, this,
@@ -221,19 +224,20 @@ QString TFKonfiguracjaUprawnien::RodoLegend()
 
 bool TFKonfiguracjaUprawnien::RefusesConditionalAccess(const QString& code)
 {
-    static const QStringList whole = {QStringLiteral("KP.Ud"),   QStringLiteral("KP.Fm"),
+    static const QStringList whole = {QStringLiteral("KP.Ud"),       QStringLiteral("KP.Fm"),
                                       QStringLiteral("KP.KartotOg"), QStringLiteral("KP.Narz"),
-                                      QStringLiteral("KP.Admin"), QStringLiteral("KP.HarmonZadan")};
+                                      QStringLiteral("KP.Admin"),    QStringLiteral("KP.HarmonZadan")};
     return whole.contains(code) || code.contains(QStringLiteral("KP.Fm.SynchEOrvik")) ||
            code.contains(QStringLiteral("KP.Admin.RapIleDokum"));
 }
 
 void TFKonfiguracjaUprawnien::WczytajUdzialowcow()
 {
-    konfiguracjaFill(clbUdzialowcy,
-                     DataM->EditConnection->Query(QStringLiteral(
-                         "select distinct ID, NAZWISKO, IMIE_1 from KP_UDZIALOWIEC where coalesce(ID_SZEFA, 0) = 0")),
-                     true);
+    konfiguracjaFill(
+        clbUdzialowcy,
+        DataM->EditConnection->Query(QStringLiteral(
+            "select distinct ID, NAZWISKO, IMIE_1 from KP_UDZIALOWIEC where coalesce(ID_SZEFA, 0) = 0")),
+        true);
 }
 
 void TFKonfiguracjaUprawnien::WczytajFirmy()
@@ -255,8 +259,7 @@ QList<TRightNode*> TFKonfiguracjaUprawnien::Nodes() const
 TRightNode* TFKonfiguracjaUprawnien::NodeOf(const QString& code) const
 {
     for (TRightNode* node : Nodes())
-        if (node->Dane.KOD == code)
-            return node;
+        if (node->Dane.KOD == code) return node;
     return nullptr;
 }
 
@@ -282,18 +285,18 @@ void TFKonfiguracjaUprawnien::UstawStanPolaWszystkie(QListWidget* list, QCheckBo
     const QSignalBlocker blockBox(box);
     int ticked = 0;
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            ++ticked;
+        if (list->item(i)->checkState() == Qt::Checked) ++ticked;
     // An empty list counts as every item ticked.
-    box->setCheckState(ticked == list->count() ? Qt::Checked : ticked > 0 ? Qt::PartiallyChecked : Qt::Unchecked);
+    box->setCheckState(ticked == list->count() ? Qt::Checked
+                       : ticked > 0            ? Qt::PartiallyChecked
+                                               : Qt::Unchecked);
 }
 
 void TFKonfiguracjaUprawnien::ZastosujPoleWszystkie(QListWidget* list, QCheckBox* box)
 {
     const QSignalBlocker blockList(list);
     const QSignalBlocker blockBox(box);
-    if (box->checkState() == Qt::PartiallyChecked)
-        box->setCheckState(Qt::Checked);
+    if (box->checkState() == Qt::PartiallyChecked) box->setCheckState(Qt::Checked);
     const Qt::CheckState state = box->checkState() == Qt::Checked ? Qt::Checked : Qt::Unchecked;
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setCheckState(state);
@@ -334,8 +337,7 @@ void TFKonfiguracjaUprawnien::currentChanged(QTreeWidgetItem* current, QTreeWidg
 bool TFKonfiguracjaUprawnien::DrzewoProUprawnienSelectedChanging(TRightNode* leaving)
 {
     BOK->setEnabled(true);
-    if (!leaving)
-        return true;
+    if (!leaving) return true;
     QStringList& ids = leaving->Dane.ObjectIds;
     ids.clear();
     const auto collect = [&ids](QListWidget* list) {
@@ -347,7 +349,8 @@ bool TFKonfiguracjaUprawnien::DrzewoProUprawnienSelectedChanging(TRightNode* lea
         collect(clbUdzialowcy);
         UstawStanPolaWszystkie(clbUdzialowcy, cbWszyscyUdzialowcy);
         if (ids.isEmpty()) {
-            MsgBoxAlert(QStringLiteral("Przy wyborze dostępu warunkowego musisz zaznaczyć przynajmniej jednego udziałowca"));
+            MsgBoxAlert(QStringLiteral(
+                "Przy wyborze dostępu warunkowego musisz zaznaczyć przynajmniej jednego udziałowca"));
             SetModalResult(mrNone);
             return false;
         }
@@ -357,7 +360,8 @@ bool TFKonfiguracjaUprawnien::DrzewoProUprawnienSelectedChanging(TRightNode* lea
         collect(clbFirmy);
         UstawStanPolaWszystkie(clbFirmy, cbWszystkieFirmy);
         if (ids.isEmpty()) {
-            MsgBoxAlert(QStringLiteral("Przy wyborze dostępu warunkowego musisz zaznaczyć przynajmniej jedną firmę"));
+            MsgBoxAlert(
+                QStringLiteral("Przy wyborze dostępu warunkowego musisz zaznaczyć przynajmniej jedną firmę"));
             SetModalResult(mrNone);
             return false;
         }
@@ -369,23 +373,22 @@ void TFKonfiguracjaUprawnien::fillChecks(QListWidget* list, QCheckBox* box, QChe
 {
     // A hidden list is filled too: shown later by the conditional option, it shows this node's
     // objects and not those of the node shown before.
-    if (!AktualnyWezel)
-        return;
+    if (!AktualnyWezel) return;
     const QStringList& ids = AktualnyWezel->Dane.ObjectIds;
     {
         const QSignalBlocker block(list);
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem* item = list->item(i);
-            item->setCheckState(ids.contains(QString::number(item->data(Qt::UserRole).toInt())) ? Qt::Checked
-                                                                                               : Qt::Unchecked);
+            item->setCheckState(ids.contains(QString::number(item->data(Qt::UserRole).toInt()))
+                                    ? Qt::Checked
+                                    : Qt::Unchecked);
         }
     }
     // "-1" stands for every object: the list is not for choosing then. A list disabled for such
     // a node is enabled again for the next one.
     const bool all = ids.contains(QStringLiteral("-1"));
     list->setEnabled(!all);
-    if (list->isHidden())
-        return;
+    if (list->isHidden()) return;
     if (all) {
         otherBox->hide();
         box->show();
@@ -396,8 +399,7 @@ void TFKonfiguracjaUprawnien::fillChecks(QListWidget* list, QCheckBox* box, QChe
 void TFKonfiguracjaUprawnien::DrzewoProUprawnienSelectedChanged()
 {
     TRightNode* node = RightNode(DrzewoProUprawnien->currentItem());
-    if (!node)
-        return;
+    if (!node) return;
     AktualnyWezel = node;
     const DaneWezla& d = node->Dane;
     QString hint = d.TEKST;
@@ -449,14 +451,12 @@ void TFKonfiguracjaUprawnien::showList(QListWidget* list, QCheckBox* box, bool s
 {
     list->setVisible(shown);
     box->setVisible(shown);
-    if (shown)
-        UstawStanPolaWszystkie(list, box);
+    if (shown) UstawStanPolaWszystkie(list, box);
 }
 
 void TFKonfiguracjaUprawnien::rbBrakDostepuClick()
 {
-    if (!AktualnyWezel)
-        return;
+    if (!AktualnyWezel) return;
     SetRightNodeImage(AktualnyWezel, 5);
     AktualnyWezel->Dane.RODZAJ_DOSTEPU = 0;
     AktualnyWezel->Dane.ID_GRUPY = 0;
@@ -466,8 +466,7 @@ void TFKonfiguracjaUprawnien::rbBrakDostepuClick()
 
 void TFKonfiguracjaUprawnien::rbPelnyDostepClick()
 {
-    if (!AktualnyWezel)
-        return;
+    if (!AktualnyWezel) return;
     SetRightNodeImage(AktualnyWezel, 0);
     AktualnyWezel->Dane.RODZAJ_DOSTEPU = 1;
     AktualnyWezel->Dane.ID_GRUPY = NumerGrupy;
@@ -477,8 +476,7 @@ void TFKonfiguracjaUprawnien::rbPelnyDostepClick()
 
 void TFKonfiguracjaUprawnien::rbDostepWarunkowyClick()
 {
-    if (!AktualnyWezel)
-        return;
+    if (!AktualnyWezel) return;
     SetRightNodeImage(AktualnyWezel, 6);
     AktualnyWezel->Dane.RODZAJ_DOSTEPU = 2;
     AktualnyWezel->Dane.ID_GRUPY = NumerGrupy;
@@ -502,8 +500,7 @@ void TFKonfiguracjaUprawnien::Penydostp1Click()
 void TFKonfiguracjaUprawnien::Dostpwarunkowy1Click()
 {
     // A code that refuses conditional access refuses it from the menu too.
-    if (!rbDostepWarunkowy->isEnabled())
-        return;
+    if (!rbDostepWarunkowy->isEnabled()) return;
     rbDostepWarunkowy->setChecked(true);
     rbDostepWarunkowyClick();
 }
@@ -511,8 +508,7 @@ void TFKonfiguracjaUprawnien::Dostpwarunkowy1Click()
 void TFKonfiguracjaUprawnien::wholeGroup(bool grant)
 {
     TRightNode* node = RightNode(DrzewoProUprawnien->currentItem());
-    if (!node)
-        return;
+    if (!node) return;
     // The branch's condition ids go with the grant or revoke: nothing of them is saved.
     konfiguracjaClearIds(node);
     node->Dane.ID_GRUPY = grant ? NumerGrupy : 0;
@@ -542,8 +538,7 @@ void TFKonfiguracjaUprawnien::Odbierzdostpdlacaejgrupy1Click()
 void TFKonfiguracjaUprawnien::Zwi1Click()
 {
     QTreeWidgetItem* item = DrzewoProUprawnien->currentItem();
-    if (!item)
-        return;
+    if (!item) return;
     QTreeWidgetItem* branch = item->parent() ? item->parent() : item;
     const std::function<void(QTreeWidgetItem*)> collapse = [&collapse](QTreeWidgetItem* at) {
         for (int i = 0; i < at->childCount(); ++i)
@@ -562,10 +557,8 @@ void TFKonfiguracjaUprawnien::Rozwi1Click()
 
 void TFKonfiguracjaUprawnien::BOKClick()
 {
-    if (!DrzewoProUprawnienSelectedChanging(RightNode(DrzewoProUprawnien->currentItem())))
-        return;
-    if (ModalResult() == mrOk)
-        ZapiszUprawnienia();
+    if (!DrzewoProUprawnienSelectedChanging(RightNode(DrzewoProUprawnien->currentItem()))) return;
+    if (ModalResult() == mrOk) ZapiszUprawnienia();
 }
 
 void TFKonfiguracjaUprawnien::ZapiszUprawnienia()
@@ -583,7 +576,8 @@ void TFKonfiguracjaUprawnien::ZapiszUprawnienia()
     try {
         // Only an administrator changes rights, checked where the change is written.
         dormo::users::RequireAdministrator(connection);
-        connection.Exec(QStringLiteral("delete from KP_DOSTEP where ID_GRUPY = :grupa"), {{group, NumerGrupy}});
+        connection.Exec(QStringLiteral("delete from KP_DOSTEP where ID_GRUPY = :grupa"),
+                        {{group, NumerGrupy}});
         for (TRightNode* node : nodes) {
             const DaneWezla& d = node->Dane;
             if (d.ID_GRUPY != 0 && d.RODZAJ_DOSTEPU != 0)
@@ -600,7 +594,8 @@ void TFKonfiguracjaUprawnien::ZapiszUprawnienia()
                                          {QStringLiteral("rodzaj"), 2}});
             progress.Step();
         }
-        connection.Exec(QStringLiteral("delete from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = 'DostepDoFirm'"));
+        connection.Exec(
+            QStringLiteral("delete from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = 'DostepDoFirm'"));
         dormo::users::LogRightsChange(connection, 0, QStringLiteral("Uprawnienia grupy ") + NazwaGrupy, {});
         connection.CommitTrans();
     } catch (...) {
@@ -612,8 +607,7 @@ void TFKonfiguracjaUprawnien::ZapiszUprawnienia()
 
 void TFKonfiguracjaUprawnien::FormClose(TCloseAction& action)
 {
-    if (m_saved)
-        return;
+    if (m_saved) return;
     const int answer = MsgBox(QStringLiteral("Czy chcesz zapisać zmiany ?"), QStringLiteral("Uwaga!"),
                               MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
     if (answer == IDCANCEL) {

@@ -35,15 +35,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() != 0 && index.row() != 0)
-            return;
+        if (index.column() != 0 && index.row() != 0) return;
         painter->save();
         painter->setPen(QPen(Qt::red, 2));
         const QRect r = option.rect;
-        if (index.column() == 0)
-            painter->drawLine(r.topRight(), r.bottomRight());
-        if (index.row() == 0)
-            painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0) painter->drawLine(r.topRight(), r.bottomRight());
+        if (index.row() == 0) painter->drawLine(r.bottomLeft(), r.bottomRight());
         painter->restore();
     }
 };
@@ -78,15 +75,13 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || role != Qt::CheckStateRole)
-            return {};
+        if (!index.isValid() || role != Qt::CheckStateRole) return {};
         const QString text = m_frame->CellText(index.column() + 1, index.row() + 1);
         return text == u"True" ? Qt::Checked : text == u"Grayed" ? Qt::PartiallyChecked : Qt::Unchecked;
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
-        if (!index.isValid() || role != Qt::CheckStateRole)
-            return false;
+        if (!index.isValid() || role != Qt::CheckStateRole) return false;
         const bool ticked = value.toInt() == Qt::Checked;
         m_frame->ZmianaKomorki(index.column() + 1, index.row() + 1,
                                ticked ? QStringLiteral("True") : QStringLiteral("False"));
@@ -94,13 +89,14 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                               : Qt::NoItemFlags;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (role != Qt::DisplayRole)
-            return {};
-        return orientation == Qt::Horizontal ? m_frame->CellText(section + 1, 0) : m_frame->CellText(0, section + 1);
+        if (role != Qt::DisplayRole) return {};
+        return orientation == Qt::Horizontal ? m_frame->CellText(section + 1, 0)
+                                             : m_frame->CellText(0, section + 1);
     }
 
 private:
@@ -124,8 +120,7 @@ std::vector<TFSzachownicaFr::TEntry> TFSzachownicaFr::entriesOf(const TSortedLis
     return out;
 }
 
-TFSzachownicaFr::TFSzachownicaFr(QWidget* owner)
-    : QFrame(owner)
+TFSzachownicaFr::TFSzachownicaFr(QWidget* owner) : QFrame(owner)
 {
     // One window holds two of these frames.
     setObjectName(QString());
@@ -184,14 +179,12 @@ void TFSzachownicaFr::Inicjuj()
 
 void TFSzachownicaFr::DodajUzytkownika(const QString& name, const QString& value, int id)
 {
-    if (m_userList)
-        m_userList->Add(name, value, id);
+    if (m_userList) m_userList->Add(name, value, id);
 }
 
 void TFSzachownicaFr::DodajObiekt(const QString& name, const QString& value, int id)
 {
-    if (m_objectList)
-        m_objectList->Add(name, value, id);
+    if (m_objectList) m_objectList->Add(name, value, id);
 }
 
 void TFSzachownicaFr::WczytajUzytkownikow(const dormo::db::Recordset& rows)
@@ -218,8 +211,7 @@ int TFSzachownicaFr::LiczbaObiektow() const
 
 void TFSzachownicaFr::Zbuduj(const QString& caption)
 {
-    if (!m_userList || !m_objectList)
-        Inicjuj();
+    if (!m_userList || !m_objectList) Inicjuj();
     m_users = entriesOf(*m_userList);
     m_objects = entriesOf(*m_objectList);
     m_stride = m_objects.size() + 2;
@@ -250,11 +242,11 @@ int TFSzachownicaFr::ColumnWidth(int column) const
     if (column == 0) {
         const TEntry* longest = nullptr;
         for (const TEntry& entry : m_objects)
-            if (!longest || entry.name.size() > longest->name.size())
-                longest = &entry;
+            if (!longest || entry.name.size() > longest->name.size()) longest = &entry;
         width = (longest ? metrics.horizontalAdvance(longest->name) : 0) + 4 * szachownicaMargin;
     } else {
-        width = std::min(metrics.horizontalAdvance(CellText(column, 0)) + 4 * szachownicaMargin, MaximumColumnWidth);
+        width = std::min(metrics.horizontalAdvance(CellText(column, 0)) + 4 * szachownicaMargin,
+                         MaximumColumnWidth);
     }
     return std::max(width, MinimumColumnWidth);
 }
@@ -275,14 +267,12 @@ void TFSzachownicaFr::UstawDostep(int userId, int objectId, bool granted)
 {
     const int u = userIndex(userId);
     const int o = objectIndex(objectId);
-    if (u >= 2 && o >= 2)
-        cell(u, o) = granted ? 1 : 0;
+    if (u >= 2 && o >= 2) cell(u, o) = granted ? 1 : 0;
 }
 
 void TFSzachownicaFr::WczytajDostepy(const dormo::db::Recordset& rows)
 {
-    if (!m_built)
-        return;
+    if (!m_built) return;
     const int count = rows ? rows->RowCount() : 0;
     xpBar->setRange(0, count);
     xpBar->show();
@@ -306,15 +296,13 @@ void TFSzachownicaFr::WczytajDostepy(const dormo::db::Recordset& rows)
 
 QString TFSzachownicaFr::stateText(int count, int of) const
 {
-    if (count == of)
-        return QStringLiteral("True");
+    if (count == of) return QStringLiteral("True");
     return count != 0 ? QStringLiteral("Grayed") : QStringLiteral("False");
 }
 
 void TFSzachownicaFr::Przelicz()
 {
-    if (!m_built)
-        return;
+    if (!m_built) return;
     TWaitCursor wait;
     const int users = int(m_users.size()) + 2;
     const int objects = int(m_objects.size()) + 2;
@@ -345,29 +333,26 @@ void TFSzachownicaFr::refreshView()
 
 QString TFSzachownicaFr::CellText(int column, int row) const
 {
-    if (!m_built || column < 0 || row < 0 || column > int(m_users.size()) + 1 || row > int(m_objects.size()) + 1)
+    if (!m_built || column < 0 || row < 0 || column > int(m_users.size()) + 1 ||
+        row > int(m_objects.size()) + 1)
         return {};
     if (row == 0) {
-        if (column == 0)
-            return m_caption;
+        if (column == 0) return m_caption;
         return column == 1 ? QString() : m_users[size_t(column) - 2].name;
     }
-    if (column == 0)
-        return row == 1 ? QString() : m_objects[size_t(row) - 2].name;
+    if (column == 0) return row == 1 ? QString() : m_objects[size_t(row) - 2].name;
     const int users = int(m_users.size());
     const int objects = int(m_objects.size());
-    if (column == 1 && row == 1)
-        return stateText(cell(1, 1), users * objects);
-    if (row == 1)
-        return stateText(cell(column, 1), objects);
-    if (column == 1)
-        return stateText(cell(1, row), users);
+    if (column == 1 && row == 1) return stateText(cell(1, 1), users * objects);
+    if (row == 1) return stateText(cell(column, 1), objects);
+    if (column == 1) return stateText(cell(1, row), users);
     return cell(column, row) ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 void TFSzachownicaFr::ZmianaKomorki(int column, int row, const QString& text)
 {
-    if (!m_built || column < 1 || row < 1 || column > int(m_users.size()) + 1 || row > int(m_objects.size()) + 1)
+    if (!m_built || column < 1 || row < 1 || column > int(m_users.size()) + 1 ||
+        row > int(m_objects.size()) + 1)
         return;
     const int value = text == u"True" ? 1 : 0;
     const int users = int(m_users.size()) + 2;
@@ -384,8 +369,7 @@ void TFSzachownicaFr::ZmianaKomorki(int column, int row, const QString& text)
 
 QString TFSzachownicaFr::PodajSkryptZapisu(int objectType) const
 {
-    if (!m_built)
-        return {};
+    if (!m_built) return {};
     const QString type = QString::number(objectType);
     QString script;
     const int users = int(m_users.size()) + 2;
@@ -396,8 +380,7 @@ QString TFSzachownicaFr::PodajSkryptZapisu(int objectType) const
         QStringList granted;
         for (int o = 2; o < objects; ++o) {
             const size_t at = size_t(u) * m_stride + size_t(o);
-            if (m_matrix[at] == m_snapshot[at])
-                continue;
+            if (m_matrix[at] == m_snapshot[at]) continue;
             const QString object = QString::number(cell(0, o));
             if (m_matrix[at] == 0)
                 revoked << object;
@@ -409,8 +392,9 @@ QString TFSzachownicaFr::PodajSkryptZapisu(int objectType) const
                       QStringLiteral(" and TypObiektu = ") + type + QStringLiteral(" and IDObiektu in (") +
                       revoked.join(u',') + QStringLiteral(");\n");
         if (!granted.isEmpty())
-            script += QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu ,TypObiektu) values ") +
-                      granted.join(u',') + QStringLiteral(";\n");
+            script +=
+                QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu ,TypObiektu) values ") +
+                granted.join(u',') + QStringLiteral(";\n");
     }
     return script;
 }

@@ -596,7 +596,7 @@ void TFUzytkownicy::tbDostepDoUdzialowcowShow()
                        "where P.ID = D.IDObiektu and D.TypObiektu = 1 order by P.NAZWISKO, P.IMIE_1, P.ID"));
 }
 
-void TFUzytkownicy::SaveAccessMatrix(int objectType)
+void TFUzytkownicy::SaveAccessMatrix(int objectType, TADOConnection& connection)
 {
     TWaitCursor wait;
     TFSzachownicaFr* matrix = objectType == 3 ? FSzachownicaFirm : FSzachownicaUdzialowcow;
@@ -605,11 +605,8 @@ void TFUzytkownicy::SaveAccessMatrix(int objectType)
         return;
     QCoreApplication::processEvents();
     // The script holds only ids the matrix read from the database, one statement a line.
-    uzytkownicyInTransaction([&script](TADOConnection& connection) {
-        for (const QString& statement : script.split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
-            connection.Exec(statement);
-        return true;
-    });
+    for (const QString& statement : script.split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
+        connection.Exec(statement);
     QCoreApplication::processEvents();
 }
 
@@ -630,22 +627,28 @@ void TFUzytkownicy::ResetAccessMatrices()
 void TFUzytkownicy::BOKClick()
 {
     TWaitCursor wait;
-    xpBar->show();
-    QCoreApplication::processEvents();
-    try {
-        if (FSzachownicaFirm)
-            SaveAccessMatrix(3);
+    // Both matrices in one transaction, checked for the administrators' group where they are
+    // written; nothing to write asks nothing.
+    const bool changed = (FSzachownicaFirm && !FSzachownicaFirm->PodajSkryptZapisu(3).isEmpty()) ||
+                         (FSzachownicaUdzialowcow && !FSzachownicaUdzialowcow->PodajSkryptZapisu(1).isEmpty());
+    if (changed) {
+        xpBar->show();
         QCoreApplication::processEvents();
-        if (FSzachownicaUdzialowcow)
-            SaveAccessMatrix(1);
-    } catch (...) {
+        try {
+            uzytkownicyInTransaction([this](TADOConnection& connection) {
+                SaveAccessMatrix(3, connection);
+                QCoreApplication::processEvents();
+                SaveAccessMatrix(1, connection);
+                return true;
+            });
+        } catch (...) {
+            xpBar->hide();
+            throw;
+        }
         xpBar->hide();
-        throw;
     }
-    xpBar->hide();
-    if (MsgBox(ReloginQuestion(), QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (MsgBox(ReloginQuestion(), QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
         ReloginRequested = true;
-    }
 }
 
 void TFUzytkownicy::FormClose(TCloseAction& action)

@@ -8,6 +8,7 @@ class QGroupBox;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class TADOConnection;
 class TFSzachownicaFr;
 class TFrBrowser;
 class TFrGrupyUzytkownikow;
@@ -81,8 +82,9 @@ public Q_SLOTS:
     bool ConfirmAdministratorGroup();
     void tbDostepnoscFirmShow();
     void tbDostepDoUdzialowcowShow();
-    // Runs the matrix's script of changes (type 3 companies, 1 partners) in one transaction.
-    void SaveAccessMatrix(int objectType);
+    // Runs the matrix's script of changes (type 3 companies, 1 partners) on the connection, inside
+    // the transaction of the save.
+    void SaveAccessMatrix(int objectType, TADOConnection& connection);
     // Drops both matrices with their unsaved marks; they are built again when shown.
     void ResetAccessMatrices();
     // Saves the built matrices and offers to sign in again.

@@ -40,16 +40,14 @@ protected:
     static int Column(const TFSzachownicaFr& matrix, const QString& user)
     {
         for (int c = 2; c < matrix.LiczbaUzytkownikow() + 2; ++c)
-            if (matrix.CellText(c, 0) == user)
-                return c;
+            if (matrix.CellText(c, 0) == user) return c;
         ADD_FAILURE() << user.toStdString();
         return 0;
     }
     static int Row(const TFSzachownicaFr& matrix, const QString& company)
     {
         for (int r = 2; r < matrix.LiczbaObiektow() + 2; ++r)
-            if (matrix.CellText(0, r).startsWith(company + QStringLiteral("  [")))
-                return r;
+            if (matrix.CellText(0, r).startsWith(company + QStringLiteral("  ["))) return r;
         ADD_FAILURE() << company.toStdString();
         return 0;
     }
@@ -76,13 +74,20 @@ TEST_F(AccessMatrixTest, TheMatrixShowsUsersCompaniesAndTheirTotals)
         EXPECT_EQ(m.CellText(1, alfa), QStringLiteral("Grayed"));
         EXPECT_EQ(m.CellText(1, 1), QStringLiteral("Grayed"));
         // The grid shows the same states.
-        EXPECT_EQ(m.FTV->model()->index(alfa - 1, anna - 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        EXPECT_EQ(m.FTV->model()->index(alfa - 1, anna - 1).data(Qt::CheckStateRole).toInt(),
+                  int(Qt::Checked));
         EXPECT_EQ(m.FTV->model()->headerData(alfa - 1, Qt::Vertical).toString(), QStringLiteral("Alfa  [7]"));
         EXPECT_TRUE(m.xpBar->isHidden());
         EXPECT_GE(m.ColumnWidth(2), TFSzachownicaFr::MinimumColumnWidth);
         EXPECT_LE(m.ColumnWidth(2), TFSzachownicaFr::MaximumColumnWidth);
         // The grid's cell edit goes through the same change.
         m.FTV->model()->setData(m.FTV->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        EXPECT_EQ(m.CellText(1, 1), QStringLiteral("True"));
+
+        // Cancel to the closing question keeps the window with its marks.
+        Ui->QueueAnswer(IDCANCEL);
+        window.BAnuluj->click();
+        ASSERT_TRUE(window.isVisible());
         EXPECT_EQ(m.CellText(1, 1), QStringLiteral("True"));
 
         // Partners: only those without a superior.
@@ -96,10 +101,11 @@ TEST_F(AccessMatrixTest, TheMatrixShowsUsersCompaniesAndTheirTotals)
 TEST_F(AccessMatrixTest, TheScriptHoldsTheChangesSinceLoading)
 {
     const QString del = QStringLiteral("delete from KP_TB_DOSTEPU where IDUzytkownika =");
-    const QString ins = QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu ,TypObiektu) values ");
+    const QString ins =
+        QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu ,TypObiektu) values ");
     struct Edit
     {
-        const char* user; // empty: the all-users column
+        const char* user;    // empty: the all-users column
         const char* company; // empty: the all-objects row
         bool ticked;
     };
@@ -109,10 +115,12 @@ TEST_F(AccessMatrixTest, TheScriptHoldsTheChangesSinceLoading)
         QList<Edit> edits;
         QString script;
     } cases[] = {
-        {"a company's all-users cell", {{"", "Gamma", true}},
+        {"a company's all-users cell",
+         {{"", "Gamma", true}},
          ins + QStringLiteral("(1000001,12,3);\n") + ins + QStringLiteral("(7,12,3);\n") + ins +
              QStringLiteral("(8,12,3);\n")},
-        {"the corner cleared", {{"", "", false}},
+        {"the corner cleared",
+         {{"", "", false}},
          del + QStringLiteral("7 and TypObiektu = 3 and IDObiektu in (7,9);\n") + del +
              QStringLiteral("8 and TypObiektu = 3 and IDObiektu in (7);\n")},
         {"one pair granted and revoked", {{"BEATA", "Gamma", true}, {"BEATA", "Gamma", false}}, QString()},
@@ -174,7 +182,8 @@ TEST_F(AccessMatrixTest, SavingAsksToSignInAgainAndTheUserThenChoosesFromHisComp
         },
         IDYES);
     EXPECT_EQ(TAktualnyUzytkownik::ID, Anna);
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 1")).toInt(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 1")).toInt(),
+              0);
 
     QStringList listed;
     Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
@@ -202,7 +211,8 @@ TEST_F(AccessMatrixTest, TheSaveChecksTheAdministratorsGroupAndKeepsTheWindowOpe
         EXPECT_TRUE(window.xpBar->isHidden());
         EXPECT_FALSE(window.ReloginRequested);
     });
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 3")).toInt(), 3);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 3")).toInt(),
+              3);
 }
 
 } // namespace

@@ -69,8 +69,8 @@ TEST_F(RightsEditorTest, EachKindOfAccessIsSavedAsItsRows)
             EXPECT_EQ(editor.windowTitle(), QStringLiteral("Konfiguracja uprawnień"));
             EXPECT_EQ(editor.LName->text(), QStringLiteral("Kadry"));
             // Companies of this program only; partners without a superior.
-            EXPECT_EQ(Texts(editor.clbFirmy), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Beta"),
-                                                           QStringLiteral("Gamma")}));
+            EXPECT_EQ(Texts(editor.clbFirmy),
+                      (QStringList{QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
             EXPECT_EQ(Texts(editor.clbUdzialowcy),
                       (QStringList{QStringLiteral("Nowak Jan"), QStringLiteral("Wiśniewska Ewa")}));
             for (const auto& c : cases) {
@@ -116,7 +116,8 @@ TEST_F(RightsEditorTest, ConditionalListsAllBoxesAndTheNodesThatRefuseConditiona
             EXPECT_EQ(editor.Kod->text(), QStringLiteral("KP.Fm.Edy"));
             EXPECT_EQ(editor.Sciezka->text(), QStringLiteral("Firma\\Edycja"));
             // Leaving it needs the box ticked, which ticks every company.
-            Ui->ExpectMessage(QStringLiteral("Przy wyborze dostępu warunkowego musisz zaznaczyć przynajmniej jedną firmę"));
+            Ui->ExpectMessage(
+                QStringLiteral("Przy wyborze dostępu warunkowego musisz zaznaczyć przynajmniej jedną firmę"));
             Select(editor, QStringLiteral("KP.Fm.Dod"));
             EXPECT_EQ(editor.Kod->text(), QStringLiteral("KP.Fm.Edy"));
             EXPECT_EQ(editor.DrzewoProUprawnien->currentItem(), editor.NodeOf(QStringLiteral("KP.Fm.Edy")));
@@ -167,9 +168,10 @@ TEST_F(RightsEditorTest, ConditionalListsAllBoxesAndTheNodesThatRefuseConditiona
 
 TEST_F(RightsEditorTest, AWholeBranchIsGivenOrTakenWithoutItsConditionsAndTheClosingQuestionDecides)
 {
-    Db().Exec(QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, ID2, RODZAJ_DOSTEPU) values "
-                             "('KP.Fm.Edy', 6, 0, 2), ('KP.Fm.Edy', 6, 7, 2), ('KP.Fm.Edy.RachBank', 6, 0, 2), "
-                             "('KP.Fm.Edy.RachBank', 6, 9, 2)"));
+    Db().Exec(
+        QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, ID2, RODZAJ_DOSTEPU) values "
+                       "('KP.Fm.Edy', 6, 0, 2), ('KP.Fm.Edy', 6, 7, 2), ('KP.Fm.Edy.RachBank', 6, 0, 2), "
+                       "('KP.Fm.Edy.RachBank', 6, 9, 2)"));
     InWindow([&](TFUzytkownicy& window) {
         // Cancel keeps the window with its changes; No closes it unsaved.
         InEditor(window, Group, [&](TFKonfiguracjaUprawnien& editor) {
@@ -214,7 +216,8 @@ TEST_F(RightsEditorTest, TheEditorNeedsTheOtherWindowsClosedAndOnlyAnAdministrat
     InWindow([&](TFUzytkownicy& window) {
         window.PageControl->setCurrentWidget(window.TSGrupy);
         ASSERT_TRUE(window.FrGrupyUzytkownikow->DBGrid->LocateKey(Group));
-        Ui->ExpectMessage(QStringLiteral("Przed skonfigurowaniem praw dostępu zamknij wszystkie aktywne okna"));
+        Ui->ExpectMessage(
+            QStringLiteral("Przed skonfigurowaniem praw dostępu zamknij wszystkie aktywne okna"));
         window.FrGrupyUzytkownikow->BKonfigGrup->click();
     });
     for (QWidget* open : OpenChildWindows())
@@ -226,26 +229,38 @@ TEST_F(RightsEditorTest, TheEditorNeedsTheOtherWindowsClosedAndOnlyAnAdministrat
                              "('KP.Fm.Dod', 6, 1)"));
     TAktualnyUzytkownik::ID = Anna;
     TAktualnyUzytkownik::Nazwa = QStringLiteral("ANNA");
-    InWindow([&](TFUzytkownicy& window) {
-        EXPECT_FALSE(window.PageControl->isTabVisible(window.PageControl->indexOf(window.tbDostepnoscFirm)));
-        EXPECT_FALSE(window.PageControl->isTabVisible(window.PageControl->indexOf(window.tbDostepDoUdzialowcow)));
-        InEditor(window, Group, [&](TFKonfiguracjaUprawnien& editor) {
-            Select(editor, QStringLiteral("KP.Fm.Dod"));
-            editor.rbBrakDostepu->click();
-            Ui->ExpectMessage(AdministratorOnlyText());
-            editor.BOK->click();
-            ASSERT_TRUE(editor.isVisible());
+    InWindow(
+        [&](TFUzytkownicy& window) {
+            EXPECT_FALSE(
+                window.PageControl->isTabVisible(window.PageControl->indexOf(window.tbDostepnoscFirm)));
+            EXPECT_FALSE(
+                window.PageControl->isTabVisible(window.PageControl->indexOf(window.tbDostepDoUdzialowcow)));
+            InEditor(window, Group, [&](TFKonfiguracjaUprawnien& editor) {
+                Select(editor, QStringLiteral("KP.Fm.Dod"));
+                editor.rbBrakDostepu->click();
+                Ui->ExpectMessage(AdministratorOnlyText());
+                editor.BOK->click();
+                ASSERT_TRUE(editor.isVisible());
+                Ui->QueueAnswer(IDNO);
+                editor.BAnuluj->click();
+            });
+            // Saving the window without its matrices writes nothing and still offers to sign in again.
+            Ui->QueueAnswer(IDYES);
+            Ui->ExpectMessage(TFUzytkownicy::ReloginQuestion());
             Ui->QueueAnswer(IDNO);
-            editor.BAnuluj->click();
-        });
-    });
+            window.BAnuluj->click();
+            EXPECT_FALSE(window.isVisible());
+        },
+        0);
+    EXPECT_EQ(TAktualnyUzytkownik::ID, Anna);
     EXPECT_EQ(Rows(Group, QStringLiteral("KP.Fm.Dod")), QStringLiteral("0:1"));
     EXPECT_EQ(Rows(Group, QStringLiteral(".Edy")), QStringLiteral("0:1"));
 }
 
 TEST_F(RightsEditorTest, AUserLosesARightAfterSigningInAgainAndHasItOnceItIsGivenBack)
 {
-    Db().Exec(QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, RODZAJ_DOSTEPU) values ('KP.KartotOg.US', 6, 1)"));
+    Db().Exec(QStringLiteral(
+        "insert into KP_DOSTEP (KOD, ID_GRUPY, RODZAJ_DOSTEPU) values ('KP.KartotOg.US', 6, 1)"));
     const auto setUs = [&](QRadioButton* TFKonfiguracjaUprawnien::*option) {
         InWindow(
             [&](TFUzytkownicy& window) {

@@ -29,10 +29,12 @@ protected:
     {
         HistoryFixture::SetUp();
         RegisterUsers();
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (7, 'Alfa', 1), (9, 'Beta', 1), "
-                                 "(12, 'Gamma', 1), (13, 'Obca', 0)"));
-        Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_SZEFA) values "
-                                 "(21, 'Nowak', 'Jan', 0), (22, 'Wiśniewska', 'Ewa', 0), (23, 'Podległy', 'Adam', 21)"));
+        Db().Exec(QStringLiteral(
+            "insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (7, 'Alfa', 1), (9, 'Beta', 1), "
+            "(12, 'Gamma', 1), (13, 'Obca', 0)"));
+        Db().Exec(QStringLiteral(
+            "insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_SZEFA) values "
+            "(21, 'Nowak', 'Jan', 0), (22, 'Wiśniewska', 'Ewa', 0), (23, 'Podległy', 'Adam', 21)"));
         Db().Exec(QStringLiteral("insert into KP_GRUPA (ID, NAZWA) values (6, 'Kadry')"));
         Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (6, 7)"));
         Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set HASLOS = :hash, AKTYWNY = 1 where ID = 7"),
@@ -40,11 +42,13 @@ protected:
     }
 
     // Opens the window through the main window's command, runs the step and closes the window
-    // with "Zamknij", answering the closing question with the answer given.
+    // with "Zamknij", answering the closing question with the answer given (0: the step closes
+    // the window itself).
     void InWindow(std::function<void(TFUzytkownicy&)> step, int closingAnswer = IDNO)
     {
         Ui->QueueForm<TFUzytkownicy>([this, step = std::move(step), closingAnswer](TFUzytkownicy& window) {
             step(window);
+            if (closingAnswer == 0) return;
             Ui->QueueAnswer(closingAnswer);
             window.BAnuluj->click();
         });
@@ -86,9 +90,10 @@ protected:
     QString Rows(int group, const QString& code)
     {
         QStringList rows;
-        const auto found = Db().Query(QStringLiteral("select ID2, RODZAJ_DOSTEPU from KP_DOSTEP where ID_GRUPY = :g "
-                                                     "and KOD = :k order by ID2"),
-                                      {{QStringLiteral("g"), group}, {QStringLiteral("k"), code}});
+        const auto found =
+            Db().Query(QStringLiteral("select ID2, RODZAJ_DOSTEPU from KP_DOSTEP where ID_GRUPY = :g "
+                                      "and KOD = :k order by ID2"),
+                       {{QStringLiteral("g"), group}, {QStringLiteral("k"), code}});
         for (; found && !found->AtEnd(); found->Next())
             rows << found->Value(0).toString() + u':' + found->Value(1).toString();
         return rows.join(u',');
