@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -218,7 +219,11 @@ TEST_F(RightsEditorTest, TheEditorNeedsTheOtherWindowsClosedAndOnlyAnAdministrat
         ASSERT_TRUE(window.FrGrupyUzytkownikow->DBGrid->LocateKey(Group));
         Ui->ExpectMessage(
             QStringLiteral("Przed skonfigurowaniem praw dostępu zamknij wszystkie aktywne okna"));
-        window.FrGrupyUzytkownikow->BKonfigGrup->click();
+        // Ctrl+K on the groups tab, as the button.
+        auto* key = window.TSGrupy->findChild<QShortcut*>();
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->key(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        Q_EMIT key->activated();
     });
     for (QWidget* open : OpenChildWindows())
         open->close();
