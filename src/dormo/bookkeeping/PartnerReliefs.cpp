@@ -6,6 +6,7 @@
 
 #include "database/procedures/IncomeTax.h"
 #include "dormo/bookkeeping/PartnerLookups.h"
+#include "dormo/bookkeeping/PartnerTax.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/WindowRegistry.h"
 #include "platform/base/MsgBox.h"
@@ -270,6 +271,11 @@ void RegisterPartnerReliefServices()
     RegisterWindow(QStringLiteral("Dormos::CzyDzialalnoscAktywnaWMiesiacu"), [](QWidget*) {
         return CzyDzialalnoscAktywnaWMiesiacu(TAktualnyUdzialowiec::IdText(), MiesiacAktualny) ? 1 : 0;
     });
+    // What the same commands ask next: which advance form and which flat-rate calculation.
+    RegisterWindow(QStringLiteral("TAktualnyUdzialowiec::GetCzyLiniowy"),
+                   [](QWidget*) { return TPodatkiUdzialowca::GetCzyLiniowy(); });
+    RegisterWindow(QStringLiteral("TAktualnyUdzialowiec::GetCzyPITKwartalny"),
+                   [](QWidget*) { return TPodatkiUdzialowca::GetCzyPITKwartalny() ? 1 : 0; });
 }
 
 } // namespace Dormos

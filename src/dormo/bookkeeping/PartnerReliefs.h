@@ -48,7 +48,7 @@ bool CzyDzialalnoscAktywnaWMiesiacu(const QString& idUdzialowca, TMiesiacAktualn
 QString KwotaUlgiTekst(double kwota);
 
 // Lets the main window's partner commands ask whether the current partner is active in the
-// current month.
+// current month, and then whether the partner pays the linear tax and quarterly advances.
 void RegisterPartnerReliefServices();
 
 } // namespace Dormos
