@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "database/procedures/IncomeTax.h"
 #include "dormo/bookkeeping/IncomeTax.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
@@ -114,6 +116,36 @@ TEST_F(IncomeTax, TheTaxOfAYearlyIncomeByTheScaleOfItsYear)
         SCOPED_TRACE(testing::Message() << c.year << ": " << c.income);
         EXPECT_NEAR(Dormos::ObliczPodatek(c.income, c.year), c.tax, 0.001);
     }
+}
+
+// Which function of the database each year asks, and with what: the partner up to 2018, the
+// year always (2019, 2020-2021 and 2022 on differ).
+TEST_F(IncomeTax, EachYearAsksItsFunctionOfTheDatabase)
+{
+    QStringList calls;
+    for (const char* name : {"KP_D_ObliczPodatek", "KP_DN_PD2017", "KP_DN_PD2018", "KP_DN_PD2019"}) {
+        const QString function = QString::fromLatin1(name);
+        const QStringList parameters = dormo::db::FindProcedure(function)->parameters;
+        dormo::db::RegisterProcedure({function, parameters, [&calls, function, parameters](dormo::db::ProcedureCall& call) {
+                                          QStringList arguments;
+                                          for (const QString& parameter : parameters)
+                                              arguments << call.Arg(parameter).toString();
+                                          calls << function + u'(' + arguments.join(u',') + u')';
+                                          dormo::db::RowSet rows;
+                                          rows.columns = {QStringLiteral("Podatek")};
+                                          rows.AddRow({1.5});
+                                          call.Results.push_back(std::move(rows));
+                                      }});
+    }
+    for (const int year : {2011, 2016, 2017, 2018, 2019, 2021, 2022})
+        EXPECT_DOUBLE_EQ(Dormos::ObliczPodatek(1000, year), 1.5);
+    dormo::database::RegisterIncomeTaxProcedures();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("KP_D_ObliczPodatek(1000,2011,5)"),
+                                  QStringLiteral("KP_D_ObliczPodatek(1000,2016,5)"),
+                                  QStringLiteral("KP_DN_PD2017(1000,2017,5)"), QStringLiteral("KP_DN_PD2018(1000,2018,5)"),
+                                  QStringLiteral("KP_DN_PD2019(1000,2019)"), QStringLiteral("KP_DN_PD2019(1000,2021)"),
+                                  QStringLiteral("KP_DN_PD2019(1000,2022)")}));
+    EXPECT_DOUBLE_EQ(Dormos::ObliczPodatek(85528, 2016), 14839.02);
 }
 
 TEST_F(IncomeTax, AYearWithoutAScaleIsRefusedNotTaxedAtNil)
