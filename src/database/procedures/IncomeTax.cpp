@@ -130,7 +130,8 @@ IncomeTaxScale incomeTaxAdvanceScale(TADOConnection& connection, TDateTime data)
         first.stawka = kIncomeTaxRateBeforeJuly2022;
         first.plus = -kIncomeTaxAmountBeforeJuly2022;
         if (scale.progi.size() > 1)
-            scale.progi[1].plus = kIncomeTaxRateBeforeJuly2022 / 100.0 * scale.progi[1].od - kIncomeTaxAmountBeforeJuly2022;
+            scale.progi[1].plus =
+                kIncomeTaxRateBeforeJuly2022 / 100.0 * scale.progi[1].od - kIncomeTaxAmountBeforeJuly2022;
     }
     return scale;
 }
@@ -159,19 +160,21 @@ const QString kIncomeTaxPartnerArg = QStringLiteral("@IDUdzialowca");
 
 void registerIncomeTaxByYear(const QString& name, const QStringList& parameters)
 {
-    db::RegisterProcedure({name, parameters, [](db::ProcedureCall& call) {
-                               call.Results.push_back(incomeTaxRow(PodatekWgSkali(
-                                   call.Connection, incomeTaxDoubleArg(call, kIncomeTaxIncomeArg), int(call.IntArg(kIncomeTaxYearArg)))));
-                           }});
+    db::RegisterProcedure(
+        {name, parameters, [](db::ProcedureCall& call) {
+             call.Results.push_back(incomeTaxRow(PodatekWgSkali(
+                 call.Connection, incomeTaxDoubleArg(call, kIncomeTaxIncomeArg), int(call.IntArg(kIncomeTaxYearArg)))));
+         }});
 }
 
 void registerIncomeTaxAdvance(const QString& name, double (*advance)(TADOConnection&, double, TDateTime, int))
 {
-    db::RegisterProcedure({name, {kIncomeTaxIncomeArg, kIncomeTaxDateArg, kIncomeTaxPartnerArg}, [advance](db::ProcedureCall& call) {
-                               call.Results.push_back(incomeTaxRow(
-                                   advance(call.Connection, incomeTaxDoubleArg(call, kIncomeTaxIncomeArg), call.DateArg(kIncomeTaxDateArg),
-                                           int(call.IntArg(kIncomeTaxPartnerArg)))));
-                           }});
+    db::RegisterProcedure(
+        {name, {kIncomeTaxIncomeArg, kIncomeTaxDateArg, kIncomeTaxPartnerArg}, [advance](db::ProcedureCall& call) {
+             call.Results.push_back(
+                 incomeTaxRow(advance(call.Connection, incomeTaxDoubleArg(call, kIncomeTaxIncomeArg),
+                                      call.DateArg(kIncomeTaxDateArg), int(call.IntArg(kIncomeTaxPartnerArg)))));
+         }});
 }
 
 // An advance: 19 % for a partner on the linear rate in the date's year, otherwise what the
@@ -253,9 +256,12 @@ QList<int> KP_D_DzialalnosciZDatami(TADOConnection& connection, int idUdzialowca
 
 void RegisterIncomeTaxProcedures()
 {
-    registerIncomeTaxByYear(QStringLiteral("KP_D_ObliczPodatek"), {kIncomeTaxIncomeArg, kIncomeTaxYearArg, kIncomeTaxPartnerArg});
-    registerIncomeTaxByYear(QStringLiteral("KP_DN_PD2017"), {kIncomeTaxIncomeArg, kIncomeTaxYearArg, kIncomeTaxPartnerArg});
-    registerIncomeTaxByYear(QStringLiteral("KP_DN_PD2018"), {kIncomeTaxIncomeArg, kIncomeTaxYearArg, kIncomeTaxPartnerArg});
+    registerIncomeTaxByYear(QStringLiteral("KP_D_ObliczPodatek"),
+                            {kIncomeTaxIncomeArg, kIncomeTaxYearArg, kIncomeTaxPartnerArg});
+    registerIncomeTaxByYear(QStringLiteral("KP_DN_PD2017"),
+                            {kIncomeTaxIncomeArg, kIncomeTaxYearArg, kIncomeTaxPartnerArg});
+    registerIncomeTaxByYear(QStringLiteral("KP_DN_PD2018"),
+                            {kIncomeTaxIncomeArg, kIncomeTaxYearArg, kIncomeTaxPartnerArg});
     registerIncomeTaxByYear(QStringLiteral("KP_DN_PD2019"), {kIncomeTaxIncomeArg, kIncomeTaxYearArg});
     registerIncomeTaxAdvance(QStringLiteral("KP_DN_ZPD2017"), &KP_DN_ZPD2017);
     registerIncomeTaxAdvance(QStringLiteral("KP_DN_ObliczZaliczke"), &KP_DN_ObliczZaliczke);
@@ -264,9 +270,9 @@ void RegisterIncomeTaxProcedures()
                            [](db::ProcedureCall& call) {
                                db::RowSet rows;
                                rows.columns = {QStringLiteral("id")};
-                               for (int id : KP_D_DzialalnosciZDatami(call.Connection, int(call.IntArg(kIncomeTaxPartnerArg)),
-                                                                       int(call.IntArg(QStringLiteral("@Rodzaj"))),
-                                                                       call.DateArg(kIncomeTaxDateArg)))
+                               for (int id : KP_D_DzialalnosciZDatami(
+                                        call.Connection, int(call.IntArg(kIncomeTaxPartnerArg)),
+                                        int(call.IntArg(QStringLiteral("@Rodzaj"))), call.DateArg(kIncomeTaxDateArg)))
                                    rows.AddRow({id});
                                call.Results.push_back(std::move(rows));
                            }});

@@ -237,7 +237,8 @@ bool CzyJestUlgaPrzychoduZwolnionego(int rok, int idUdzialowca, int idPozycji)
                              {QStringLiteral("ewidencja"), kEwidencjaSkladnikowZaliczki},
                              {QStringLiteral("pozycja"), idPozycji}};
     return !DataM->EditConnection
-                ->Scalar(QStringLiteral("select 1") + reliefsItems(true) + QStringLiteral(" and ID <> :pozycja limit 1"),
+                ->Scalar(QStringLiteral("select 1") + reliefsItems(true) +
+                             QStringLiteral(" and ID <> :pozycja limit 1"),
                          params)
                 .isNull();
 }
@@ -259,7 +260,8 @@ bool CzyDzialalnoscAktywnaWMiesiacu(const QString& idUdzialowca, TMiesiacAktualn
                            "and coalesce(substr(DataDo, 1, 10), '9999-12-31') >= :koniec limit 1"),
             {{QStringLiteral("firma"), company},
              {QStringLiteral("poczatek"), start.toString(Qt::ISODate)},
-             {QStringLiteral("koniec"), QDate(start.year(), start.month(), start.daysInMonth()).toString(Qt::ISODate)}});
+             {QStringLiteral("koniec"),
+              QDate(start.year(), start.month(), start.daysInMonth()).toString(Qt::ISODate)}});
         if (suspended.isNull())
             return true;
     }
