@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariantMap>
@@ -107,17 +108,34 @@ QString PobierzKolejnyNumer(int kind, const QString& templateText, TDateTime dat
 
 bool CzyNumerWolny(int recordId, int kind, const QString& number, TDateTime date)
 {
-    QString sql = QString::fromLatin1(numeracjaInternalDocuments);
-    for (const NumeracjaUniqueness& entry : numeracjaUniqueness)
-        if (entry.kind == kind) sql = QString::fromLatin1(entry.sql);
+    // The statements are parsed once: the test runs at every save of a typed number.
+    static const QHash<int, dormo::db::ParsedSql> parsed = [] {
+        QHash<int, dormo::db::ParsedSql> statements;
+        for (const NumeracjaUniqueness& entry : numeracjaUniqueness)
+            statements.insert(entry.kind, dormo::db::ParseSql(QString::fromLatin1(entry.sql)));
+        statements.insert(0, dormo::db::ParseSql(QString::fromLatin1(numeracjaInternalDocuments)));
+        return statements;
+    }();
+    const dormo::db::ParsedSql& sql = parsed.contains(kind) ? parsed[kind] : parsed[0];
     const int year = date.Date().year();
-    auto rows = numeracjaConnection().Query(sql, {{QStringLiteral("id"), recordId},
-                                                  {QStringLiteral("firma"), TAktualnaFirma::ID},
-                                                  // An empty number is a number too, never NULL.
-                                                  {QStringLiteral("numer"), number.isNull() ? QStringLiteral("") : number},
-                                                  {QStringLiteral("od"), QDate(year, 1, 1).toString(Qt::ISODate)},
-                                                  {QStringLiteral("do"), QDate(year + 1, 1, 1).toString(Qt::ISODate)}});
-    return !rows || rows->AtEnd();
+    QVariantList values;
+    values.reserve(sql.parameters.size());
+    for (const QString& name : sql.parameters) {
+        if (name == u"id")
+            values.append(recordId);
+        else if (name == u"firma")
+            values.append(TAktualnaFirma::ID);
+        else if (name == u"numer")
+            values.append(number.isNull() ? QStringLiteral("") : number); // an empty number is never NULL
+        else if (name == u"od")
+            values.append(QDate(year, 1, 1).toString(Qt::ISODate));
+        else
+            values.append(QDate(year + 1, 1, 1).toString(Qt::ISODate));
+    }
+    TADOConnection& connection = numeracjaConnection();
+    connection.Open();
+    const std::unique_ptr<QSqlQuery> rows = connection.session()->Run(sql, values);
+    return !rows->next();
 }
 
 bool NadajNumerDokumentu(int recordId, int kind, const QString& templateText, QString& number, TDateTime date)
