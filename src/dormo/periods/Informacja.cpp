@@ -19,7 +19,8 @@ QPushButton* informacjaButton(QFrame* panel, const char* name, const QString& ca
     layout->setContentsMargins(0, 0, 0, 0);
     auto* button = new QPushButton(caption, panel);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
+    // Enter presses the focused button.
+    button->setAutoDefault(true);
     layout->addWidget(button);
     return button;
 }

@@ -37,32 +37,31 @@ const QString numeracjaTakeNext = QStringLiteral(
     "returning NUMER - 1");
 
 // The uniqueness statement of each kind: the table's own names, the company, the number and the
-// year as a date range (an index on the number and date serves it).
+// year as a date range (an index on the number and date serves it). The document being edited is
+// passed over while the rows are read.
 struct NumeracjaUniqueness
 {
     int kind;
     const char* sql;
 };
 const NumeracjaUniqueness numeracjaUniqueness[] = {
-    {-1, "select ID from kp_lista_plac where id <> :id and id_firmy = :firma and numer = :numer "
+    {-1, "select ID from kp_lista_plac where id_firmy = :firma and numer = :numer "
          "and data_listy >= :od and data_listy < :do"},
-    {-2, "select ID from kp_umowa where id <> :id and id_firmy = :firma and numer = :numer "
+    {-2, "select ID from kp_umowa where id_firmy = :firma and numer = :numer "
          "and data_umowy >= :od and data_umowy < :do"},
-    {-7, "select ID from kp_zapis where id <> :id and id_firmy = :firma and nr_dokumentu = :numer "
+    {-7, "select ID from kp_zapis where id_firmy = :firma and nr_dokumentu = :numer "
          "and data_zapisu >= :od and data_zapisu < :do"},
     // The invoices of sales statements are kept with the entries they are posted in.
-    {-8, "select KP_FAKTURY.ID from KP_FAKTURY, KP_ZAPIS where KP_FAKTURY.ID <> :id "
-         "and KP_ZAPIS.ID = KP_FAKTURY.ID_ZAPISU and KP_ZAPIS.ID_FIRMY = :firma "
-         "and KP_FAKTURY.NR_DOKUMENTU = :numer and KP_ZAPIS.DATA_ZAPISU >= :od and KP_ZAPIS.DATA_ZAPISU < :do"},
-    {-9, "select KP_NOTY_KORYGUJACE.ID from KP_NOTY_KORYGUJACE, KP_ZAPIS where KP_NOTY_KORYGUJACE.ID <> :id "
-         "and KP_ZAPIS.ID = KP_NOTY_KORYGUJACE.ID_ZAPISU and KP_ZAPIS.ID_FIRMY = :firma "
-         "and KP_NOTY_KORYGUJACE.NUMER = :numer and KP_NOTY_KORYGUJACE.DATA_WYSTAWIENIA >= :od "
+    {-8, "select KP_FAKTURY.ID from KP_FAKTURY, KP_ZAPIS where KP_ZAPIS.ID = KP_FAKTURY.ID_ZAPISU "
+         "and KP_ZAPIS.ID_FIRMY = :firma and KP_FAKTURY.NR_DOKUMENTU = :numer and KP_ZAPIS.DATA_ZAPISU >= :od and KP_ZAPIS.DATA_ZAPISU < :do"},
+    {-9, "select KP_NOTY_KORYGUJACE.ID from KP_NOTY_KORYGUJACE, KP_ZAPIS where KP_ZAPIS.ID = "
+         "KP_NOTY_KORYGUJACE.ID_ZAPISU and KP_ZAPIS.ID_FIRMY = :firma and KP_NOTY_KORYGUJACE.NUMER = :numer and KP_NOTY_KORYGUJACE.DATA_WYSTAWIENIA >= :od "
          "and KP_NOTY_KORYGUJACE.DATA_WYSTAWIENIA < :do"},
-    {-10, "select ID from KP_VAT_WERYFIKACJE where ID <> :id and ID_Firmy = :firma and Numer = :numer "
+    {-10, "select ID from KP_VAT_WERYFIKACJE where ID_Firmy = :firma and Numer = :numer "
           "and DataSprawdzenia >= :od and DataSprawdzenia < :do"},
 };
 const char* const numeracjaInternalDocuments =
-    "select ID from kp_dowod_wewnetrzny where id <> :id and id_firmy = :firma and numer = :numer "
+    "select ID from kp_dowod_wewnetrzny where id_firmy = :firma and numer = :numer "
     "and data >= :od and data < :do";
 
 } // namespace
@@ -121,9 +120,7 @@ bool CzyNumerWolny(int recordId, int kind, const QString& number, TDateTime date
     QVariantList values;
     values.reserve(sql.parameters.size());
     for (const QString& name : sql.parameters) {
-        if (name == u"id")
-            values.append(recordId);
-        else if (name == u"firma")
+        if (name == u"firma")
             values.append(TAktualnaFirma::ID);
         else if (name == u"numer")
             values.append(number.isNull() ? QStringLiteral("") : number); // an empty number is never NULL
@@ -135,7 +132,9 @@ bool CzyNumerWolny(int recordId, int kind, const QString& number, TDateTime date
     TADOConnection& connection = numeracjaConnection();
     connection.Open();
     const std::unique_ptr<QSqlQuery> rows = connection.session()->Run(sql, values);
-    return !rows->next();
+    while (rows->next())
+        if (rows->value(0).toLongLong() != recordId) return false;
+    return true;
 }
 
 bool NadajNumerDokumentu(int recordId, int kind, const QString& templateText, QString& number, TDateTime date)
