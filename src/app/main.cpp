@@ -6,6 +6,7 @@
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/periods/BlokowanieOkresowG.h"
 
 int main(int argc, char** argv)
 {
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     RegisterOperationHistory();
     RegisterCompanies();
     RegisterUsers();
+    RegisterPeriods();
     return WinMain(argc, argv);
 }
