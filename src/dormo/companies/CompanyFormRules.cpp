@@ -58,8 +58,9 @@ bool IdentyfikatorKSeFPoprawny(const QString& nip, const QString& numer)
 
 QString IdentyfikatorKSeF(const QString& nip, const QString& numer)
 {
+    // An empty text, not NULL: the company has no internal identifier.
     if (nip.isEmpty() && numer.isEmpty())
-        return QString();
+        return QStringLiteral("");
     return nip + u'-' + numer;
 }
 

@@ -641,7 +641,11 @@ void TFFirma::buildPages()
     CUstawieniaNIPD = firmaCheckBox(page, "CUstawieniaNIPD", QStringLiteral("Załącznik NIP-D dla wszystkich udziałowców"));
     cbKredytPodatkowy = firmaCheckBox(page, "cbKredytPodatkowy",
                                       QStringLiteral("Firma objęta zwolnieniem z art.44 ust 7a ustawy"));
-    for (QWidget* w : std::initializer_list<QWidget*>{CAdresNaVAT, cbDaneDoNIP2, CUstawieniaNIPD, cbKredytPodatkowy})
+    CStawkiZerowe = firmaCheckBox(page, "CStawkiZerowe",
+                                  QStringLiteral("W deklaracji VAT-7 (VAT-7K) nie uwzględniaj w sekcji podatku "
+                                                 "naliczonego zakupów ze stawką 0%"));
+    for (QWidget* w : std::initializer_list<QWidget*>{CAdresNaVAT, cbDaneDoNIP2, CUstawieniaNIPD, CStawkiZerowe,
+                                                      cbKredytPodatkowy})
         v->addWidget(w);
     v->addStretch();
     page = addPage(QStringLiteral("E&lektroniczne"));
