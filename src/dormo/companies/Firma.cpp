@@ -1032,7 +1032,7 @@ bool TFFirma::eventFilter(QObject* watched, QEvent* event)
 
 void TFFirma::ENazwaKrotkaChange()
 {
-    LabelName->setText(ENazwaKrotka->text());
+    LName->setText(ENazwaKrotka->text());
 }
 
 void TFFirma::ENazwaKrotkaExit()

@@ -59,7 +59,7 @@ TFHistoriaNumeracjiKsiegi::TFHistoriaNumeracjiKsiegi(QWidget* owner) : TFFormatk
     connect(rgSposobNumeracji, &QButtonGroup::idClicked, this,
             [this] { RunHandler([this] { rgSposobNumeracjiClick(); }); });
     connect(ERok, &QSpinBox::valueChanged, this,
-            [this](int year) { LabelName->setText(QStringLiteral("Rok ") + QString::number(year)); });
+            [this](int year) { LName->setText(QStringLiteral("Rok ") + QString::number(year)); });
 }
 
 void TFHistoriaNumeracjiKsiegi::rgSposobNumeracjiClick()
@@ -90,7 +90,7 @@ void TFHistoriaNumeracjiKsiegi::PrepareForm(bool /*prepare*/)
         start = Dormos::NumerStartowy(*Connection(), m_companyId, MiesiacAktualny.Rok);
     ENumerStartowy->setValue(start);
     rgSposobNumeracjiClick();
-    LabelName->setText(QStringLiteral("Rok ") + QString::number(ERok->value()));
+    LName->setText(QStringLiteral("Rok ") + QString::number(ERok->value()));
 }
 
 void TFHistoriaNumeracjiKsiegi::BOKClick()

@@ -79,6 +79,7 @@ TFParametryDzialalnosci::TFParametryDzialalnosci(QWidget* owner) : TFFormatkaEdi
                        "stosowania tego sposobu ewidencji przychodów. Można to sprawdzić uruchamiając z głównego menu "
                        "programu: Zakładka: Firma | Polecenie: PIT kasowy - kryteria. Po weryfikacji dla wybranego "
                        "roku, na niniejszej formatce należy zaznaczyć opcję \"PIT kasowy\" i ją zapisać."));
+    InfoBoxFr2->setMinimumHeight(110);
     notice->addWidget(InfoBoxFr2);
     ledger->addWidget(pnPITKasowy);
     ledger->addStretch();
@@ -92,6 +93,7 @@ TFParametryDzialalnosci::TFParametryDzialalnosci(QWidget* owner) : TFFormatkaEdi
     cbPITKasowyRC = parametryDzialalnosciBox(tb2, "cbPITKasowyRC", QStringLiteral("PIT kasowy"));
     InfoBoxFr1 = new TInfoBoxFr(tb2);
     InfoBoxFr1->setObjectName(QStringLiteral("InfoBoxFr1"));
+    InfoBoxFr1->setMinimumHeight(110);
     InfoBoxFr1->SetMessage(
         QStringLiteral("Uwaga!"),
         QStringLiteral("Przed zaznaczeniem opcji \"PIT kasowy\" należy zweryfikować czy firma spełnia kryteria "
@@ -139,7 +141,7 @@ void TFParametryDzialalnosci::ERokChange()
         if (!pit)
             box->setChecked(false);
     }
-    LabelName->setText(QStringLiteral("Rok ") + QString::number(ERok->value()));
+    LName->setText(QStringLiteral("Rok ") + QString::number(ERok->value()));
     const bool shown = ERok->value() >= MinYearPITKasowy();
     for (QWidget* w : std::initializer_list<QWidget*>{cbPITKasowyX, InfoBoxFr2, cbPITKasowyRC, InfoBoxFr1})
         w->setVisible(shown);

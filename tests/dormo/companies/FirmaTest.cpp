@@ -2,6 +2,8 @@
 // wizard hands over without its pages, the checks of OK in their order, the navigation tree, and
 // the forms of the yearly record kind and numbering opened from the form's lists.
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -398,6 +400,13 @@ TEST_F(FirmaTest, NodesOpenTheirPagesAndSectionsFollowTheVatBoxes)
         f.CPlatnikVAT->click();
         EXPECT_FALSE(visible("VAT-U&E"));
         EXPECT_FALSE(f.CVAT_UE->isChecked());
+        // The number part of the KSeF identifier takes digits and a few signs, no letters.
+        f.EKSeFNr->clear();
+        for (const QChar c : QStringLiteral("1a-Z.")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(f.EKSeFNr, &press);
+        }
+        EXPECT_EQ(f.EKSeFNr->text(), QStringLiteral("1-."));
         f.ResetTouched();
         f.BAnuluj->click();
     });
