@@ -67,6 +67,9 @@ void PrzydzielFirmeDoProgramu(int companyId, bool withoutCorrections);
 // The NIP the wizard hands to the company form it opens next, and whether it did.
 extern QString NIPZKreatora;
 extern bool PrzekazanoNIPZKreatora;
+// Set by the company context switch when the program filled the company's history of record
+// kinds itself and the user chose to verify it now: the company form then opens on that history.
+extern bool WeryfikujHistorieDzialalnosci;
 // A condition (" And ID_Firmy In (…)") a window sets just before it opens the companies list;
 // the list takes it and clears it when it closes.
 extern QString DodatkowyFiltrFirm;

@@ -977,7 +977,10 @@ void TFFirma::PrepareForm(bool /*prepare*/)
         EKSeFNIP->setText(ksef.left(10));
         EKSeFNr->setText(ksef.mid(11, 5));
         LoadBindings(row);
-        pnAkceptacja->setVisible(row->FieldByName(QStringLiteral("KP_HISTORIA"))->AsInteger() == 0);
+        pnAkceptacja->setVisible(WeryfikujHistorieDzialalnosci ||
+                                 row->FieldByName(QStringLiteral("KP_HISTORIA"))->AsInteger() == 0);
+        if (WeryfikujHistorieDzialalnosci)
+            OtworzSekcje(u'n');
         // The settings of the art. 24d group come with the company settings; until then the
         // monitoring stays switched off here.
         cbNieMonitoruj->setChecked(true);
@@ -1272,6 +1275,7 @@ void TFFirma::BOKClick()
 {
     TADOConnection& connection = *Connection();
     const int year = ERokAktualny->value();
+    WeryfikujHistorieDzialalnosci = false;
     try {
         const QDate start = EDataRozpoczecia->date();
         if (NowyWzor2007ZDaty(start)) {

@@ -412,6 +412,25 @@ TEST_F(FirmaTest, NodesOpenTheirPagesAndSectionsFollowTheVatBoxes)
     });
 }
 
+TEST_F(FirmaTest, AHistoryToVerifyOpensTheRecordKindsAndOkClearsTheRequest)
+{
+    const int id = MakeCompany(2025);
+    Db().Exec(QStringLiteral("update FIRMA set KP_HISTORIA = 1 where ID_FIRMY = :id"), {{QStringLiteral("id"), id}});
+    WeryfikujHistorieDzialalnosci = true;
+    Edit(id, [](TFFirma& f) {
+        EXPECT_EQ(f.PageControl2->currentWidget(), f.Pages.value(u'n'));
+        EXPECT_TRUE(f.pnAkceptacja->isVisibleTo(&f));
+        f.cbAkceptacjaHistorii->setChecked(true);
+        f.BOK->click();
+    });
+    EXPECT_FALSE(WeryfikujHistorieDzialalnosci);
+    Edit(id, [](TFFirma& f) {
+        EXPECT_FALSE(f.pnAkceptacja->isVisibleTo(&f));
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+}
+
 struct KindCase
 {
     const char* what;
