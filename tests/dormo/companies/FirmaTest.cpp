@@ -172,6 +172,25 @@ TEST_F(FirmaTest, PoprawOnAWizardCompanyShowsTheYearsKindAndOkSavesWithAHistoryR
               1);
 }
 
+TEST_F(FirmaTest, CompanyDataOfTheMainWindowOpensTheCurrentCompany)
+{
+    const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Bieżąca"));
+    Ui->QueueForm<TFFirmaB>([id](TFFirmaB& list) {
+        list.DBGrid->LocateKey(id);
+        list.BSelect->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    ASSERT_EQ(TAktualnaFirma::ID, id);
+    Ui->QueueForm<TFFirma>([](TFFirma& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Edycja danych firmy Bieżąca"));
+        // Opened outside a list: no moving to the next or previous record.
+        EXPECT_FALSE(f.BNastepnyRekord->isEnabled());
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+}
+
 TEST_F(FirmaTest, WizardWithoutItsPagesAddsARowAtOnceAndCancelLeavesNothing)
 {
     MakeCompany(2025);
