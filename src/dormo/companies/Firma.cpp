@@ -29,6 +29,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/Scoped.h"
@@ -221,6 +222,34 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     connect(ENazwaKrotka, &QLineEdit::textChanged, this, &TFFirma::ENazwaKrotkaChange);
     connect(ENazwaKrotka, &QLineEdit::editingFinished, this, &TFFirma::ENazwaKrotkaExit);
     connect(COsobaFizyczna, &QCheckBox::clicked, this, [this] { COsobaFizycznaClick(COsobaFizyczna); });
+    connect(cbDokumentyWalutowe, &QCheckBox::clicked, this, [this] { COsobaFizycznaClick(cbDokumentyWalutowe); });
+    connect(EKDUPath, &QLineEdit::textChanged, this, &TFFirma::ENazwaKrotkaChange);
+    connect(EKDUPath, &QLineEdit::editingFinished, this, &TFFirma::ENazwaKrotkaExit);
+    // The address form learns whose address it edits; a documentation place is kind 87.
+    for (auto [list, addressOwner] : {std::pair{frAdresy, 15}, std::pair{frDokumentacja, 87}})
+        for (QPushButton* button : {list->BInsert, list->BUpdate})
+            connect(button, &QPushButton::pressed, this, [this, addressOwner] {
+                if (!IsEditFormRegistered(EditFormClassOf(15)))
+                    return;
+                ListaParametrow.AddParametr(QStringLiteral("TypWlascicielaAdresu"), addressOwner);
+                ListaParametrow.AddParametr(QStringLiteral("IDWlascicielaAdresu"), GetObjectID());
+                ListaParametrow.AddParametr(QStringLiteral("NazwaWlascicielaAdresu"), LName->text());
+            });
+    frAdresy->BUpdate->disconnect(frAdresy);
+    disconnect(frAdresy->DBGrid, &QAbstractItemView::doubleClicked, frAdresy, nullptr);
+    connect(frAdresy->DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (frAdresy->BUpdate->isEnabled())
+            frAdresy->BUpdate->click();
+    });
+    connect(frAdresy->BUpdate, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            const int address = frAdresy->DBGrid->CurrentKey().toInt();
+            const bool seat = frAdresy->DBGrid->CurrentValue(QStringLiteral("TYP_ADRESU")).toString() == u"S";
+            frAdresy->BUpdateClick();
+            if (seat && frAdresy->Modified)
+                KopiujSiedzibeDoDokumentacji(address);
+        });
+    });
     connect(CPlatnikVAT, &QCheckBox::clicked, this, &TFFirma::CPlatnikVATClick);
     connect(CVAT_UE, &QCheckBox::clicked, this, &TFFirma::CVAT_UEClick);
     connect(cbAllowVAT9802, &QCheckBox::clicked, this, &TFFirma::CVAT_UEClick);
@@ -1229,6 +1258,23 @@ void TFFirma::BInfoClick()
                "zdefiniowanie remanentu początkowo/końcowego przypadającego na przełom lat z dniem 1 stycznia nowego "
                "roku."),
            QStringLiteral("Informacja"), MB_ICONINFORMATION);
+}
+
+void TFFirma::BInfoButtonClick()
+{
+    BInfoClick();
+}
+
+void TFFirma::KopiujSiedzibeDoDokumentacji(int addressId)
+{
+    Connection()->Exec(
+        QStringLiteral("update ADRESY_FIRMY set (SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, POCZTA, "
+                       "ULICA, NR_DOMU, NR_LOKALU, TELEFON, FAKS, E_MAIL) = (select TB.SYM_KRAJU, TB.WOJEWODZTWO, "
+                       "TB.POWIAT, TB.GMINA, TB.MIEJSCOWOSC, TB.KOD_POCZTOWY, TB.POCZTA, TB.ULICA, TB.NR_DOMU, "
+                       "TB.NR_LOKALU, TB.TELEFON, TB.FAKS, TB.E_MAIL from ADRESY_FIRMY TB where TB.ID_ADRESY_FIRMY = "
+                       ":zrodlo) where TYP_ADRESU = 'R' and ID_URZEDU_SKARBOWEGO = -:zrodlo and ID_FIRMY = :firma"),
+        {{QStringLiteral("zrodlo"), addressId}, {QStringLiteral("firma"), GetObjectID()}});
+    frDokumentacja->Refresh();
 }
 
 void TFFirma::sbKSEFInfoClick()

@@ -175,6 +175,9 @@ public Q_SLOTS:
     void BBKDUPathClick();
     void bWybierzClick();
     void BInfoClick();
+    void BInfoButtonClick() override;
+    // After the seat address changed: the documentation places copied from it follow.
+    void KopiujSiedzibeDoDokumentacji(int addressId);
     void sbKSEFInfoClick();
     void sbNumeracjaZapisowClick();
     void RodzajDzialalnosciZmieniony();

@@ -24,6 +24,7 @@
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/companies/ParametryDzialalnosci.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/FrBrowser.h"
@@ -213,7 +214,18 @@ TEST_F(FirmaTest, WizardWithoutItsPagesAddsARowAtOnceAndCancelLeavesNothing)
             EXPECT_FALSE(PrzekazanoNIPZKreatora);
             EXPECT_EQ(Value(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"), added),
                       QStringLiteral("Nowa firma (%1) ").arg(added));
-            // A child row written while the form is open: the year's record kind.
+            // Child rows written while the form is open: an address (through a stand-in of the
+            // address form, on the command it is given) and the year's record kind.
+            RegisterEditForm(EditFormClassOf(15), [&added](TEditFormCall& call) {
+                call.command->Connection()->Exec(
+                    QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, "
+                                   "MIEJSCOWOSC) values (7001, :id, 'S', '2025-01-01', 'Gdańsk')"),
+                    {{QStringLiteral("id"), added}});
+                return QStringLiteral("7001");
+            });
+            f.frAdresy->BInsert->click();
+            EXPECT_TRUE(f.frAdresy->BUpdate->isEnabled());
+            RegisterEditForm(EditFormClassOf(15), nullptr);
             Ui->QueueForm<TFParametryDzialalnosci>([](TFParametryDzialalnosci& p) {
                 EXPECT_EQ(p.IDFirmy() > 0, true);
                 p.BOK->click();
@@ -235,6 +247,37 @@ TEST_F(FirmaTest, WizardWithoutItsPagesAddsARowAtOnceAndCancelLeavesNothing)
                         added),
                   0);
     }
+}
+
+TEST_F(FirmaTest, ChangingTheSeatUpdatesTheDocumentationPlacesCopiedFromIt)
+{
+    const int id = MakeCompany(2025);
+    const int seat = Db().Scalar(QStringLiteral("select ID_ADRESY_FIRMY from ADRESY_FIRMY where ID_FIRMY = :id and "
+                                                "TYP_ADRESU = 'S'"),
+                                 {{QStringLiteral("id"), id}})
+                         .toInt();
+    Db().Exec(QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, MIEJSCOWOSC, "
+                             "ID_URZEDU_SKARBOWEGO) values (7101, :id, 'R', '2025-01-01', 'Warszawa', :zrodlo), "
+                             "(7102, :id, 'R', '2025-01-01', 'Radom', 0)"),
+              {{QStringLiteral("id"), id}, {QStringLiteral("zrodlo"), -seat}});
+    // A stand-in of the address form moves the seat to another town.
+    RegisterEditForm(EditFormClassOf(15), [](TEditFormCall& call) {
+        call.command->Connection()->Exec(QStringLiteral("update ADRESY_FIRMY set MIEJSCOWOSC = 'Kraków', ULICA = "
+                                                        "'Długa' where TYP_ADRESU = 'S'"));
+        return QStringLiteral("1");
+    });
+    Edit(id, [seat](TFFirma& f) {
+        f.frAdresy->DBGrid->LocateKey(seat);
+        f.frAdresy->BUpdate->click();
+        EXPECT_EQ(f.frDokumentacja->DBGrid->Model()->rowCount(), 2);
+        f.BOK->click();
+    });
+    RegisterEditForm(EditFormClassOf(15), nullptr);
+    EXPECT_EQ(Value(QStringLiteral("select MIEJSCOWOSC || '/' || ULICA from ADRESY_FIRMY where ID_ADRESY_FIRMY = 7101"), 0),
+              QStringLiteral("Kraków/Długa"));
+    // A place of its own is left alone.
+    EXPECT_EQ(Value(QStringLiteral("select MIEJSCOWOSC from ADRESY_FIRMY where ID_ADRESY_FIRMY = 7102"), 0),
+              QStringLiteral("Radom"));
 }
 
 struct OkCase
