@@ -1272,8 +1272,10 @@ void TFFirma::KopiujSiedzibeDoDokumentacji(int addressId)
                        "ULICA, NR_DOMU, NR_LOKALU, TELEFON, FAKS, E_MAIL) = (select TB.SYM_KRAJU, TB.WOJEWODZTWO, "
                        "TB.POWIAT, TB.GMINA, TB.MIEJSCOWOSC, TB.KOD_POCZTOWY, TB.POCZTA, TB.ULICA, TB.NR_DOMU, "
                        "TB.NR_LOKALU, TB.TELEFON, TB.FAKS, TB.E_MAIL from ADRESY_FIRMY TB where TB.ID_ADRESY_FIRMY = "
-                       ":zrodlo) where TYP_ADRESU = 'R' and ID_URZEDU_SKARBOWEGO = -:zrodlo and ID_FIRMY = :firma"),
-        {{QStringLiteral("zrodlo"), addressId}, {QStringLiteral("firma"), GetObjectID()}});
+                       ":zrodlo) where TYP_ADRESU = 'R' and ID_URZEDU_SKARBOWEGO = :odwolanie and ID_FIRMY = :firma"),
+        {{QStringLiteral("zrodlo"), addressId},
+         {QStringLiteral("odwolanie"), -addressId},
+         {QStringLiteral("firma"), GetObjectID()}});
     frDokumentacja->Refresh();
 }
 
