@@ -966,6 +966,7 @@ void TFFirma::PrepareForm(bool /*prepare*/)
         RadioGroupAutoWyslijDokZakDoeOrvikPo->setCurrentIndex(0);
         cbDzialZakonczona->setChecked(false);
         cbZaprzestanieVAT->setChecked(false);
+        m_vatEndSet = false;
         dtDataKoncaMPKas->setDate(QDate(2014, 12, 31));
     } else if (RowData) {
         TADODataSet* row = RowData;
@@ -983,6 +984,7 @@ void TFFirma::PrepareForm(bool /*prepare*/)
             cbMarzaZBrutto->setChecked(true);
         const QDate vatEnd = firmaDate(row, "KP_DATA_KONCA_VAT");
         cbZaprzestanieVAT->setChecked(vatEnd.isValid());
+        m_vatEndSet = vatEnd.isValid();
         lbZaprzestanieVAT->setVisible(vatEnd.isValid());
         dtZaprzestanieVAT->setVisible(vatEnd.isValid());
         if (vatEnd.isValid())
@@ -1184,6 +1186,10 @@ void TFFirma::cbImportujVATXMLClick()
 void TFFirma::cbZaprzestanieVATClick()
 {
     const bool ticked = cbZaprzestanieVAT->isChecked();
+    if (ticked && !m_vatEndSet) {
+        dtZaprzestanieVAT->setDate(QDate::currentDate());
+        m_vatEndSet = true;
+    }
     lbZaprzestanieVAT->setVisible(ticked);
     dtZaprzestanieVAT->setVisible(ticked);
 }

@@ -204,6 +204,8 @@ private:
     int m_loadedAuto24D = 0;
     int m_loadedAccount = 0;
     bool m_historyLoaded = false;
+    // Whether the VAT end picker holds a date (stored or chosen); an empty one takes today.
+    bool m_vatEndSet = false;
 };
 
 // Registers the company form and the forms of its yearly lists.

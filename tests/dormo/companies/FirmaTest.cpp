@@ -493,6 +493,43 @@ TEST_F(FirmaTest, AHistoryToVerifyOpensTheRecordKindsAndOkClearsTheRequest)
     });
 }
 
+TEST_F(FirmaTest, DatesThatMayBeEmptyShowAndSaveAsStored)
+{
+    const int id = MakeCompany(2025);
+    Db().Exec(QStringLiteral("update FIRMA set KP_DATA_KONCA_VAT = null, KP_DataKoncaMPKas = null, KP_DATA_ZAK_DZIAL = "
+                             "null where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), id}});
+    const QString row = QStringLiteral("select coalesce(KP_DATA_KONCA_VAT, '-') || '/' || coalesce(KP_DataKoncaMPKas, "
+                                       "'-') || '/' || coalesce(KP_DATA_ZAK_DZIAL, '-') from FIRMA where ID_FIRMY = :id");
+    Edit(id, [](TFFirma& f) {
+        EXPECT_FALSE(f.cbZaprzestanieVAT->isChecked());
+        EXPECT_TRUE(f.dtZaprzestanieVAT->isHidden());
+        EXPECT_EQ(f.dtDataKoncaMPKas->date(), QDate(2014, 12, 31));
+        EXPECT_FALSE(f.cbDzialZakonczona->isChecked());
+        f.BOK->click();
+    });
+    EXPECT_EQ(Value(row, id).remove(QStringLiteral("T00:00:00")), QStringLiteral("-/2014-12-31/-"));
+    Edit(id, [](TFFirma& f) {
+        f.cbZaprzestanieVAT->click();
+        EXPECT_FALSE(f.dtZaprzestanieVAT->isHidden());
+        EXPECT_EQ(f.dtZaprzestanieVAT->date(), QDate::currentDate());
+        f.dtZaprzestanieVAT->setDate(QDate(2025, 6, 30));
+        f.cbDzialZakonczona->click();
+        EXPECT_EQ(f.EDataZakonczenia->date(), QDate::currentDate());
+        f.EDataZakonczenia->setDate(QDate(2025, 12, 31));
+        f.BOK->click();
+    });
+    EXPECT_EQ(Value(row, id).remove(QStringLiteral("T00:00:00")), QStringLiteral("2025-06-30/2014-12-31/2025-12-31"));
+    // Opened again, the form shows what was saved.
+    Edit(id, [](TFFirma& f) {
+        EXPECT_TRUE(f.cbZaprzestanieVAT->isChecked());
+        EXPECT_EQ(f.dtZaprzestanieVAT->date(), QDate(2025, 6, 30));
+        EXPECT_EQ(f.EDataZakonczenia->date(), QDate(2025, 12, 31));
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+}
+
 struct KindCase
 {
     const char* what;
