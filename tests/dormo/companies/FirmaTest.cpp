@@ -613,6 +613,19 @@ TEST_F(FirmaTest, YearlyRecordKindKeepsItsFlagsConsistentAndAYearOnce)
     });
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id and Rok = 2022"), id), 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id and Rok = 2023"), id), 1);
+    // Deleting the row of the form's year leaves the kind of the latest earlier year.
+    Edit(id, [&](TFFirma& f) {
+        f.ERokAktualny->setValue(2025);
+        f.RodzajDzialalnosciZmieniony();
+        EXPECT_EQ(f.CRodzajDzialalnosci->currentIndex(), 0);
+        f.frRodzajDzialalnosci->DBGrid->LocateKey(
+            Db().Scalar(QStringLiteral("select ID from KP_HISTORIA_DZIALALNOSCI where Rok = 2025")).toInt());
+        Ui->QueueAnswer(IDYES);
+        f.frRodzajDzialalnosci->BDel->click();
+        EXPECT_EQ(f.CRodzajDzialalnosci->currentIndex(), 2);
+        f.BOK->click();
+    });
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id and Rok = 2025"), id), 0);
 }
 
 TEST_F(FirmaTest, NumberingMonthlyStartsAtOneAndAYearOnce)
