@@ -210,6 +210,11 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     connect(ftDrzewoOpcji, &QTreeWidget::itemSelectionChanged, this,
             [this] { SyncNavigationTreeWithPages(ftDrzewoOpcji, PageControl2, ftDrzewoOpcji); });
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
+        // The shares, stock-takings and JPK bases may have changed elsewhere: read them again.
+        for (const auto& [letter, list] :
+             {std::pair{u'U', frUdzialy}, std::pair{u'm', frRemanenty}, std::pair{u'B', frBazyJPK}})
+            if (PageControl2->currentWidget() == Pages.value(QChar(letter)) && list->DBGrid->Initialized())
+                RunHandler([list] { list->Refresh(); });
         SyncNavigationTreeWithPages(ftDrzewoOpcji, PageControl2, PageControl2);
         if (PageControl2->currentWidget() == Pages.value(u'H') && !m_historyLoaded && GetObjectID() > 0) {
             RunHandler([this] {

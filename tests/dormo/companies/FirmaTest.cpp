@@ -28,6 +28,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -171,6 +172,13 @@ TEST_F(FirmaTest, PoprawOnAWizardCompanyShowsTheYearsKindAndOkSavesWithAHistoryR
                                    "TypOperacji = 0"),
                     id),
               1);
+    // The history page lists that change.
+    Edit(id, [](TFFirma& f) {
+        f.OtworzSekcje(u'H');
+        EXPECT_EQ(f.FrHistoriaDokumentu1->DBGrid->Model()->rowCount(), 1);
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
 }
 
 TEST_F(FirmaTest, CompanyDataOfTheMainWindowOpensTheCurrentCompany)
