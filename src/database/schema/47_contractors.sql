@@ -122,18 +122,20 @@ create table KP_PIT_KASOWY_POWIAZANIA (
 create index IX_KP_PIT_KASOWY_POWIAZANIA on KP_PIT_KASOWY_POWIAZANIA (id_kontrahenta, OdDnia);
 
 -- The contractors with the NIP as the lists show it (KP_NIPL, the stored NIPL) and the newest
--- stored VAT, VIES and register checks (dates as Clarion day numbers).
+-- stored VAT, VIES and register checks (dates as Clarion day numbers): each joined by the key
+-- of the newest check of its kind.
 create view KP_V_KONTRAHENT as
 select K.*,
     coalesce(K.NIPL, '') as KP_NIPL,
-    (select W.CZYNNY_DATA from KONTRAHENT_WERYFIKACJA W where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 2
-        order by W.CZYNNY_DATA desc, W.ID desc limit 1) as DataStatusuVAT,
-    (select W.CZYNNY_STATUS from KONTRAHENT_WERYFIKACJA W where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 2
-        order by W.CZYNNY_DATA desc, W.ID desc limit 1) as WartoscStatusuVAT,
-    (select W.CZYNNY_DATA from KONTRAHENT_WERYFIKACJA W where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 4
-        order by W.CZYNNY_DATA desc, W.ID desc limit 1) as DataStatusuVIES,
-    (select W.CZYNNY_STATUS from KONTRAHENT_WERYFIKACJA W where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 4
-        order by W.CZYNNY_DATA desc, W.ID desc limit 1) as WartoscStatusuVIES,
-    (select W.CZYNNY_DATA from KONTRAHENT_WERYFIKACJA W where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 1
-        order by W.CZYNNY_DATA desc, W.ID desc limit 1) as DataStatusuGUS
-from KONTRAHENT K;
+    WVAT.CZYNNY_DATA as DataStatusuVAT,
+    WVAT.CZYNNY_STATUS as WartoscStatusuVAT,
+    WVIES.CZYNNY_DATA as DataStatusuVIES,
+    WVIES.CZYNNY_STATUS as WartoscStatusuVIES,
+    WGUS.CZYNNY_DATA as DataStatusuGUS
+from KONTRAHENT K
+left join KONTRAHENT_WERYFIKACJA WVAT on WVAT.ID = (select W.ID from KONTRAHENT_WERYFIKACJA W
+    where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 2 order by W.CZYNNY_DATA desc, W.ID desc limit 1)
+left join KONTRAHENT_WERYFIKACJA WVIES on WVIES.ID = (select W.ID from KONTRAHENT_WERYFIKACJA W
+    where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 4 order by W.CZYNNY_DATA desc, W.ID desc limit 1)
+left join KONTRAHENT_WERYFIKACJA WGUS on WGUS.ID = (select W.ID from KONTRAHENT_WERYFIKACJA W
+    where W.ID_KONTRAHENTA = K.ID_KONTRAHENTA and W.RODZAJ = 1 order by W.CZYNNY_DATA desc, W.ID desc limit 1);

@@ -702,6 +702,18 @@ void TFKontrahent::loadJednostkaNadrzedna()
 
 void TFKontrahent::BOKClick()
 {
+    // A refusal names the control and its page: the message is shown, the page brought forward,
+    // the control focused and the form stays open.
+    try {
+        checkBeforeSave();
+    } catch (const EQuenta& e) {
+        e.Show();
+        SetModalResult(mrNone);
+    }
+}
+
+void TFKontrahent::checkBeforeSave()
+{
     const QString nip = ENip->text();
     const bool nipRegistered = CPlatnikVAT->isChecked();
     const QString symbol = ESymKraju->text().trimmed();

@@ -175,6 +175,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The checks of OK in their order; a refusal raises EQuenta.
+    void checkBeforeSave();
     void prepareAdd(bool prefill);
     void prepareEdit();
     void prepareCommon();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -287,7 +288,7 @@ TEST_F(ContractorsTest, TheChecksRefuseInTheirOrderWithTheirTexts)
     EXPECT_EQ(Column(id, QStringLiteral("IDENTYFIKATOR_KSEF")).toString(), QStringLiteral("1234563218-AB12C"));
 }
 
-TEST_F(ContractorsTest, AForeignCountryPassesAWrongNipAndPolandAsksAtTheEnd)
+TEST_F(ContractorsTest, AForeignCountryPassesAWrongNip)
 {
     const int foreign = Insert(1, QStringLiteral("Berlin GmbH"), QStringLiteral("DE811"), QStringLiteral("DE"));
     TFKontrahentB* list = OpenList();
@@ -358,6 +359,70 @@ TEST_F(ContractorsTest, UntickingAPaymentTermStoresMinusOneAndTickingShowsZero)
     list->BUpdate->click();
     EXPECT_EQ(Column(id, QStringLiteral("TERMIN_NALEZNOSCI")).toInt(), 14);
     EXPECT_EQ(Column(id, QStringLiteral("TERMIN_ZOBOWIAZAN")).toInt(), -1);
+}
+
+TEST_F(ContractorsTest, TheSuperiorUnitIsNeitherItselfNorASubordinateAndStoredFlagsComeBack)
+{
+    const int parent = Insert(1, QStringLiteral("Centrala"));
+    const int child = Insert(1, QStringLiteral("Oddział"));
+    const int other = Insert(1, QStringLiteral("Inny"));
+    Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = :p, DOSTEPNY_W_B2B = 1 where ID_KONTRAHENTA = :c"),
+              {{QStringLiteral("p"), parent}, {QStringLiteral("c"), child}});
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(parent));
+    const auto choose = [this](int id) {
+        Ui->QueueForm<TFKontrahentB>([id](TFKontrahentB& chooser) {
+            ASSERT_TRUE(chooser.DBGrid->LocateKey(id));
+            chooser.BSelect->click();
+        });
+    };
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("nie wskazano"));
+        choose(parent);
+        form.BJednostkaNadrzedna->click();
+        Ui->ExpectMessage(QStringLiteral("Kontrahent nie może być sam dla siebie jednostką nadrzędną."));
+        form.BOK->click();
+        EXPECT_EQ(form.PageControl->currentWidget(), form.TabJednostki);
+        choose(child);
+        form.BJednostkaNadrzedna->click();
+        Ui->ExpectMessage(QStringLiteral("Wybrany kontrahent (jednostka nadrzędna) jest na liście jednostek podrzędnych."));
+        form.BOK->click();
+        choose(other);
+        form.BJednostkaNadrzedna->click();
+        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("Inny"));
+        // KSeF participation from a date.
+        form.cbKSeFWysylka->setChecked(true);
+        form.dtKSeFWysylka->setDate(QDate(2026, 2, 1));
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Column(parent, QStringLiteral("ID_KONTRAHENTA_JST")).toInt(), other);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select DATA_OD_W from KSEF_KONTRAHENT where ID_KONTRAHENTA = :id and "
+                                         "ID_FIRMY = 1 and WYSYLKA = 1 and ODBIOR = 0"),
+                          {{QStringLiteral("id"), parent}})
+                  .toInt(),
+              TDataCzas::SQLToClarionDate(TDateTime(QDate(2026, 2, 1))));
+
+    // The B2B availability is kept by another system: saved back as it was read; the KSeF date
+    // shows again.
+    ASSERT_TRUE(list->DBGrid->LocateKey(child));
+    Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
+        EXPECT_TRUE(form.cbDostepnyWB2B->isChecked());
+        EXPECT_FALSE(form.cbDostepnyWB2B->isEnabled());
+        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("Centrala"));
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Column(child, QStringLiteral("DOSTEPNY_W_B2B")).toInt(), 1);
+    ASSERT_TRUE(list->DBGrid->LocateKey(parent));
+    Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
+        EXPECT_TRUE(form.cbKSeFWysylka->isChecked());
+        EXPECT_EQ(form.dtKSeFWysylka->date(), QDate(2026, 2, 1));
+        EXPECT_FALSE(form.cbKSeFOdbior->isChecked());
+        form.reject();
+    });
+    list->BUpdate->click();
 }
 
 TEST_F(ContractorsTest, ContactsAddedBeforeTheFirstSaveKeepExactlyOneDefault)
