@@ -501,6 +501,10 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BEmail, &QToolButton::clicked, this, [this] { RunHandler([this] { BEmailClick(); }); });
     connect(BKopiuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BKopiujClick(); }); });
     connect(CKontrahent_UE, &QCheckBox::clicked, this, &TFKontrahent::CKontrahent_UEClick);
+    // An active VAT payer is subject to NIP registration.
+    connect(cbKP_PlatnikVAT, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) CPlatnikVAT->setChecked(true);
+    });
     connect(BZdarzenie, &QToolButton::clicked, this, [this] { RunHandler([this] { BZdarzenieClick(); }); });
     connect(BWyczysc, &QToolButton::clicked, this, [this] { RunHandler([this] { BWyczyscClick(); }); });
     connect(cbTerminNaleznosci, &QCheckBox::clicked, this, &TFKontrahent::cbTerminNaleznosciClick);
@@ -552,6 +556,9 @@ void TFKontrahent::prepareAdd(bool prefill)
     m_placeholder = id;
     SetObjectID(id);
     setWindowTitle(QStringLiteral("Dodawanie nowego kontrahenta"));
+    // The register fetch the picker asks for comes with the tax-identity checks; the request is
+    // used up by this add either way.
+    WymianaKontrahenta.PobierzZGUS = false;
     if (prefill) {
         ENazwaKrotka->setText(WymianaKontrahenta.Nazwa.left(50));
         ENazwaPelna->setPlainText(WymianaKontrahenta.NazwaPelna);

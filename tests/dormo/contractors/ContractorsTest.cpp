@@ -464,6 +464,26 @@ TEST_F(ContractorsTest, ContactsAddedBeforeTheFirstSaveKeepExactlyOneDefault)
                   .toInt(),
               2);
 
+    // Editing a contact leaves the default where it is.
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        form.PageControl->setCurrentWidget(form.TabKontakty);
+        ASSERT_TRUE(form.Kontakty->DBGrid->LocateKey(form.Kontakty->DBGrid->Model()->Key(0)));
+        Ui->QueueForm<TFKontakt>([](TFKontakt& contact) {
+            EXPECT_EQ(contact.windowTitle(), QStringLiteral("Edycja kontaktu"));
+            EXPECT_EQ(contact.ENazwisko->text(), QStringLiteral("Adamska"));
+            EXPECT_EQ(contact.LName->text(), QStringLiteral("Gamma"));
+            contact.ETelefon->setText(QStringLiteral("12 345 67 89"));
+            contact.BOK->click();
+        });
+        form.Kontakty->BUpdate->click();
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select coalesce(DOMYSLNY, 0) || ':' || coalesce(TEL, '') from KONTAKT "
+                                          "order by NAZWISKO")),
+              QStringLiteral("0:12 345 67 89,1:"));
+
     // Cancelling an add takes the contacts added meanwhile with the row.
     Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
         form.PageControl->setCurrentWidget(form.TabKontakty);
