@@ -213,8 +213,9 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
         }
         SetReadOnly();
     }
-    if (!settlement.isEmpty()) {
-        setWindowTitle(QStringLiteral("Wybierz kontrahenta, którego zobowiązania chcesz rozliczyć"));
+    m_settlement = !settlement.isEmpty();
+    if (m_settlement) {
+        SetCaption(QString());
         SetReadOnly();
         BImportuj->setEnabled(false);
         BImportujSamodzielnie->setEnabled(false);
@@ -242,6 +243,12 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
             if (target->isVisible() && target->isEnabled()) target->click();
         });
     }
+}
+
+void TFKontrahentB::SetCaption(const QString& caption)
+{
+    TFBrowserTree::SetCaption(
+        m_settlement ? QStringLiteral("Wybierz kontrahenta, którego zobowiązania chcesz rozliczyć") : caption);
 }
 
 QPushButton* TFKontrahentB::addLowerButton(const char* name, const QString& caption, const QString& key)

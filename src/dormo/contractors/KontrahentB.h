@@ -36,6 +36,8 @@ public:
     // The mode the list was opened in: 0 the current company, -1 every other company, or the id of
     // another company.
     int InnaFirma() const { return m_innaFirma; }
+    // A chooser of contractors to settle keeps its own caption.
+    void SetCaption(const QString& caption) override;
     // The printout's parameters of the list as shown.
     ReportRecord ReportParameters() const;
 
@@ -53,6 +55,7 @@ private:
     void importFrom(int company);
 
     int m_innaFirma = 0;
+    bool m_settlement = false;
 };
 
 // Registers the contractors list, the contractor and contact editors, the list printout and the

@@ -44,6 +44,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/Printer.h"
 #include "platform/tools/DataCzas.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
 #include "support/PostedSignIn.h"
@@ -672,6 +673,50 @@ TEST_F(ContractorsTest, ImportFromAllCompaniesOffersOnlyTheUsersCompanies)
     EXPECT_EQ(offered, QStringList{QString::number(own)});
     EXPECT_FALSE(offered.contains(QString::number(foreign)));
     EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Ten kontrahent już istnieje w tej firmie!"));
+}
+
+TEST_F(ContractorsTest, CommandsOnMarkedContractorsSayWhenNothingIsMarked)
+{
+    Insert(1, QStringLiteral("Alfa"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const struct
+    {
+        std::function<void()> press;
+        const char* message;
+    } cases[] = {
+        {[list] { list->mDokumentywKsiedze->trigger(); }, "Nie wybrano kontrahentów"},
+        {[list] { list->BOperacje00->click(); }, "Nie zaznaczono żadnych kontrahentow do zmiany."},
+        {[list] { list->btStatusVAT->click(); }, "Nie wybrano żadnego kontrahenta"},
+    };
+    for (const auto& c : cases) {
+        Ui->ExpectMessage(QString::fromUtf8(c.message));
+        c.press();
+        EXPECT_EQ(Ui->Messages().last(), QString::fromUtf8(c.message));
+    }
+}
+
+TEST_F(ContractorsTest, TheSettlementChooserListsOnlyTheContractorsItIsGiven)
+{
+    const int five = Insert(1, QStringLiteral("Pięć"));
+    Insert(1, QStringLiteral("Sześć"));
+    const int seven = Insert(1, QStringLiteral("Siedem"));
+    QStringList listed;
+    Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz kontrahenta, którego zobowiązania chcesz rozliczyć"));
+        EXPECT_TRUE(chooser.TreePanel->isHidden());
+        EXPECT_FALSE(chooser.BInsert->isEnabled());
+        EXPECT_FALSE(chooser.BImportuj->isEnabled());
+        listed = Keys(chooser.DBGrid);
+        chooser.reject();
+    });
+    ListaParametrow.AddParametr(QStringLiteral("InClauseKontrahentowDoRozliczeniaST"),
+                                QStringLiteral("(%1,%2) or 1=1").arg(five).arg(seven));
+    DataM->SelectFromBrowser(TFKontrahentB::ContractorKind, QStringLiteral("0"));
+    listed.sort();
+    QStringList expected{QString::number(five), QString::number(seven)};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(ContractorsTest, DeletingAContractorTakesItsContacts)
