@@ -14,9 +14,13 @@ TWymianaKontrahenta WymianaKontrahenta;
 
 namespace {
 
+// Whether the database keeps a country table: -1 not known yet, found out once per database.
+int g_contractorHasCountries = -1;
+
 void contractorDataReset()
 {
     WymianaKontrahenta = {};
+    g_contractorHasCountries = -1;
 }
 
 [[maybe_unused]] const bool g_contractorDataResetRegistered = (RegisterStateReset(&contractorDataReset), true);
@@ -117,8 +121,7 @@ QString KontrahentNipL(const QString& nip)
 QString KontrahentNazwaKraju(TADOConnection& connection, const QString& symbol)
 {
     const QString sym = symbol.trimmed();
-    // Whether the database keeps a country table is found out once per run.
-    static int hasCountries = -1;
+    int& hasCountries = g_contractorHasCountries;
     if (hasCountries != 0) {
         try {
             const QVariant name = connection.Scalar(QStringLiteral("select Nazwa from Kraje where Sym_Kraju = :sym"),
