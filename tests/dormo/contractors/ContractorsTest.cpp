@@ -218,6 +218,29 @@ TEST_F(ContractorsTest, AddingMakesTheRowAtOnceAndCancellingRemovesIt)
     EXPECT_EQ(opened, (QStringList{QStringLiteral("https://example.com"), QStringLiteral("http://example.org")}));
 }
 
+TEST_F(ContractorsTest, AnAddForThePickerStartsFromTheNamesAndNipItHandsOver)
+{
+    const QString longName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Długa Nazwa Spółka Jawna");
+    ASSERT_GT(longName.size(), 50);
+    WymianaKontrahenta.Nazwa = longName;
+    WymianaKontrahenta.NazwaPelna = longName + QStringLiteral(" w Krakowie");
+    WymianaKontrahenta.Nip = kNip;
+    WymianaKontrahenta.PobierzZGUS = true;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        EXPECT_EQ(form.ENazwaKrotka->text(), longName.left(50));
+        EXPECT_EQ(form.ENip->text(), kNip);
+        form.CPlatnikVAT->setChecked(true);
+        form.CDostawca->setChecked(true);
+        form.BOK->click();
+    });
+    const QString id = DataM->InsertRecord(TFKontrahent::ContractorKind, nullptr, DataM->EditCommand, true, true);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_FALSE(WymianaKontrahenta.PobierzZGUS);
+    EXPECT_EQ(Column(id.toInt(), QStringLiteral("NAZWA")).toString(), longName.left(50));
+    EXPECT_EQ(WymianaKontrahenta.IdKontrahenta, id.toInt());
+    EXPECT_EQ(WymianaKontrahenta.Nazwa, longName.left(50));
+}
+
 TEST_F(ContractorsTest, TheChecksRefuseInTheirOrderWithTheirTexts)
 {
     TFKontrahentB* list = OpenList();
