@@ -220,8 +220,15 @@ void ShowNewsPage()
     if (Dormos::SystemSettingExists(setting, 0))
         return;
     postLoginLog(QStringLiteral("Uruchamianie 'Co nowego'..."));
-    if (WebHelpSystem)
-        WebHelpSystem->Viewer().DisplayHelpByContext(1003);
+    try {
+        if (WebHelpSystem)
+            WebHelpSystem->Viewer().DisplayHelpByContext(1003);
+    } catch (const Exception& e) {
+        // A database without the help's addresses must not stop the sign-in: the page is shown
+        // at a later sign-in, once it can be.
+        THandleException::SaveToEventLog(e, QStringLiteral("Co nowego"));
+        return;
+    }
     Dormos::SetSystemSettingFlag(setting, true, 0);
 }
 

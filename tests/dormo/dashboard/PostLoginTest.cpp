@@ -84,14 +84,20 @@ private:
 };
 
 // Without the declarations' tables nothing shows and neither repair counts as done, so both run
-// at a later sign-in; "Co nowego" is marked for the user.
+// at a later sign-in. A help without the news page's address does not stop the sign-in; the
+// news wait for a sign-in that can show them.
 TEST_F(PostLoginTest, WithoutTheDeclarationsNothingShowsAndTheRepairsWait)
 {
-    ASSERT_TRUE(Window->BConnectClick());
+    WebHelpSystem->SetResolver(&ResolveHelpUrl);
+    const bool signedIn = Window->BConnectClick();
+    WebHelpSystem->SetResolver(nullptr);
+    ASSERT_TRUE(signedIn);
     EXPECT_EQ(ProgramOption("TriggerDeklaracji"), -1);
     EXPECT_EQ(ProgramOption("RebuiltUPOS"), -1);
-    EXPECT_TRUE(Dormos::SystemSettingExists(QStringLiteral("PrzeczytaneCoNowego"), kAdministrator));
-    EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("Uruchamianie Velmo Update...")));
+    EXPECT_FALSE(Dormos::SystemSettingExists(QStringLiteral("PrzeczytaneCoNowego"), kAdministrator));
+    const QString log = NewLogLines().join(u'\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("Uruchamianie Velmo Update...")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Nie znaleziono treści pomocy dla identyfikatora 1003")));
 }
 
 // Only employees with a 2008 PIT-40 on the old template: the window holds only their block.
