@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QNetworkAccessManager>
@@ -164,10 +165,22 @@ void TFPulpitInformacyjnyWV2::showEvent(QShowEvent* event)
 
 void TFPulpitInformacyjnyWV2::createView()
 {
-    if (m_webBrowser)
+    if (m_webBrowser || m_viewFailure)
         return;
-    m_webBrowser = CreateWebView(this);
     auto* column = static_cast<QVBoxLayout*>(layout());
+    try {
+        m_webBrowser = CreateWebView(this);
+    } catch (const Exception& e) {
+        // The window stays with its reason in place of the pages.
+        THandleException::SaveToEventLog(e, QStringLiteral("Pulpit informacyjny"));
+        m_viewFailure = new QLabel(e.Message, this);
+        m_viewFailure->setObjectName(QStringLiteral("BrakPrzegladarki"));
+        m_viewFailure->setWordWrap(true);
+        m_viewFailure->setAlignment(Qt::AlignCenter);
+        delete column->takeAt(1);
+        column->addWidget(m_viewFailure, 1);
+        return;
+    }
     delete column->takeAt(1);
     column->addWidget(m_webBrowser->Widget(), 1);
     setFocusProxy(m_webBrowser->Widget());

@@ -12,6 +12,7 @@
 #include "dormo/dashboard/WebView.h"
 
 class QCheckBox;
+class QLabel;
 class QMdiSubWindow;
 class QToolButton;
 
@@ -84,6 +85,7 @@ private:
     QMdiSubWindow* frame() const;
 
     std::unique_ptr<TQOR_WebView2> m_webBrowser;
+    QLabel* m_viewFailure = nullptr;
     QStringList m_pending;
     bool m_probing = false;
     bool m_closingRequested = false;

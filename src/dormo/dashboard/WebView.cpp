@@ -1,82 +1,58 @@
 #include "dormo/dashboard/WebView.h"
 
-#include <QJsonDocument>
-#include <QJsonValue>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QStringList>
-#include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
 #include "platform/base/HandleException.h"
+#include "platform/vcl/Exception.h"
 
 namespace {
-
-const QString kSignalScheme = QStringLiteral("dormo-pulpit:");
-const QString kEventPrefix = kSignalScheme + QStringLiteral("zdarzenie/");
-const QString kParameterPrefix = kSignalScheme + QStringLiteral("parametry");
-
-// The web engine's view. A signal reaches the page as the DOM event "dormo" on its window, with
-// the event word or the parameter text as its detail. Signals sent while a page is loading wait
-// for it, so the start signals reach the first page.
-class WebEngineView final : public TQOR_WebView2
-{
-public:
-    explicit WebEngineView(QWidget* parent) : m_view(new QWebEngineView(parent))
-    {
-        m_view->setObjectName(QStringLiteral("WebBrowser"));
-        QObject::connect(m_view, &QWebEngineView::loadStarted, m_view, [this] { m_loaded = false; });
-        QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [this](bool ok) {
-            if (!ok) {
-                THandleException::SaveToEventLog(QStringLiteral("Pulpit informacyjny: nie można wczytać strony ") +
-                                                     m_view->url().toString(),
-                                                 EVENTLOG_WARNING_TYPE);
-            }
-            m_loaded = true;
-            const QStringList pending = std::exchange(m_pending, {});
-            for (const QString& detail : pending)
-                deliver(detail);
-        });
-    }
-
-    QWidget* Widget() override { return m_view; }
-
-    void Navigate2(const QString& address) override
-    {
-        if (IsSignalAddress(address)) {
-            if (m_loaded)
-                deliver(SignalDetail(address));
-            else
-                m_pending.append(SignalDetail(address));
-            return;
-        }
-        m_loaded = false;
-        m_view->setUrl(QUrl(address));
-    }
-    void Refresh2() override { m_view->reload(); }
-    void GoBack() override { m_view->back(); }
-    void GoForward() override { m_view->forward(); }
-
-private:
-    void deliver(const QString& detail)
-    {
-        const QString quoted = QString::fromUtf8(
-            QJsonDocument::fromVariant(QVariantList{detail}).toJson(QJsonDocument::Compact));
-        // quoted is ["detail"]: the array's one element is the text as a script literal.
-        m_view->page()->runJavaScript(
-            QStringLiteral("window.dispatchEvent(new CustomEvent('dormo', {detail: %1[0]}));").arg(quoted));
-    }
-
-    QWebEngineView* m_view;
-    bool m_loaded = false;
-    QStringList m_pending;
-};
 
 TWebViewFactory& webViewFactory()
 {
     static TWebViewFactory factory;
     return factory;
+}
+
+void webViewLog(const QString& text)
+{
+    THandleException::SaveToEventLog(text, EVENTLOG_WARNING_TYPE);
+}
+
+// Where the module is looked for: DORMO_WEBVIEW_MODULE, beside an installed program, and where
+// the build put it.
+QStringList webViewModuleCandidates()
+{
+    QStringList candidates;
+    if (qEnvironmentVariableIsSet("DORMO_WEBVIEW_MODULE"))
+        candidates << qEnvironmentVariable("DORMO_WEBVIEW_MODULE");
+    candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/dormo/libdormo_webview.so"))
+               << QStringLiteral(DORMO_WEBVIEW_MODULE);
+    return candidates;
+}
+
+TCreateWebView webViewEntry()
+{
+    static TCreateWebView entry = nullptr;
+    if (entry)
+        return entry;
+    QStringList reasons;
+    for (const QString& file : webViewModuleCandidates()) {
+        QLibrary module(file);
+        if (!module.load()) {
+            reasons << module.errorString();
+            continue;
+        }
+        entry = reinterpret_cast<TCreateWebView>(module.resolve("dormoCreateWebView"));
+        if (entry)
+            return entry;
+        reasons << module.errorString();
+    }
+    throw Exception(QStringLiteral("Nie można wczytać przeglądarki pulpitu informacyjnego: ") + reasons.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -105,29 +81,5 @@ std::unique_ptr<TQOR_WebView2> CreateWebView(QWidget* parent)
 {
     if (webViewFactory())
         return webViewFactory()(parent);
-    return std::make_unique<WebEngineView>(parent);
-}
-
-QString DashboardEventAddress(const QString& event)
-{
-    return kEventPrefix + event;
-}
-
-QString DashboardParameterAddress()
-{
-    return kParameterPrefix;
-}
-
-bool IsSignalAddress(const QString& address)
-{
-    return address.startsWith(kSignalScheme);
-}
-
-QString SignalDetail(const QString& address)
-{
-    if (address.startsWith(kEventPrefix))
-        return address.mid(kEventPrefix.size());
-    if (address.startsWith(kParameterPrefix))
-        return address.mid(kParameterPrefix.size());
-    return address.mid(kSignalScheme.size());
+    return std::unique_ptr<TQOR_WebView2>(webViewEntry()(parent, &webViewLog));
 }

@@ -3,8 +3,9 @@
 // program tells the loaded page about its state by navigating to pseudo-addresses (see
 // IsSignalAddress); the view never fetches them but hands them to the page as signals.
 //
-// The real view is made on the first request only, so nothing of the web engine is loaded
-// before the dashboard opens. Tests install a factory of their own.
+// The real view lives in a module of its own (dormo_webview), loaded on the first request only,
+// so the program starts without the web engine and loads it when the dashboard is first seen.
+// Tests install a factory of their own.
 
 #include <functional>
 #include <memory>
@@ -34,13 +35,39 @@ TWebViewFactory SetWebViewFactory(TWebViewFactory factory);
 // (root) without its sandbox, so there it is available only where the sandbox was switched off
 // on purpose (QTWEBENGINE_DISABLE_SANDBOX) or a factory is installed.
 bool WebViewAvailable();
-// A new view in parent.
+// A new view in parent: the factory's, else the web engine's. Raises when the module cannot be
+// loaded.
 std::unique_ptr<TQOR_WebView2> CreateWebView(QWidget* parent);
 
 // The pseudo-addresses of the signals to the page: an event word, or the parameter address
 // followed by the page path and its parameters.
-QString DashboardEventAddress(const QString& event);
-QString DashboardParameterAddress();
-bool IsSignalAddress(const QString& address);
+inline const QString kDashboardSignalScheme = QStringLiteral("dormo-pulpit:");
+inline const QString kDashboardEventPrefix = kDashboardSignalScheme + QStringLiteral("zdarzenie/");
+inline const QString kDashboardParameterPrefix = kDashboardSignalScheme + QStringLiteral("parametry");
+
+inline QString DashboardEventAddress(const QString& event)
+{
+    return kDashboardEventPrefix + event;
+}
+inline QString DashboardParameterAddress()
+{
+    return kDashboardParameterPrefix;
+}
+inline bool IsSignalAddress(const QString& address)
+{
+    return address.startsWith(kDashboardSignalScheme);
+}
 // The detail a page receives for a pseudo-address: the event word, or the path and parameters.
-QString SignalDetail(const QString& address);
+inline QString SignalDetail(const QString& address)
+{
+    if (address.startsWith(kDashboardEventPrefix))
+        return address.mid(kDashboardEventPrefix.size());
+    if (address.startsWith(kDashboardParameterPrefix))
+        return address.mid(kDashboardParameterPrefix.size());
+    return address.mid(kDashboardSignalScheme.size());
+}
+
+// The module's entry: a new view in parent; log receives what the view has to report.
+extern "C" {
+using TCreateWebView = TQOR_WebView2* (*)(QWidget* parent, void (*log)(const QString& text));
+}
