@@ -260,9 +260,7 @@ void TFMain::buildToolbars()
     TToolButton* information = button(ToolAlways, QStringLiteral("BInformator"), QStringLiteral("Informator"), QString());
     information->setIcon(toolbarsIcon(0, ToolImageSet));
     information->Place->setVisible(false);
-    connect(information, &QToolButton::clicked, this, [this, information] {
-        RunWindowOrTell(QStringLiteral("TFPulpitInformacyjny::ShowPage(1)"), this, information->text());
-    });
+    connect(information, &QToolButton::clicked, this, [this] { mPulpitInformacyjnyClick(); });
 
     for (TToolBar* each : {ToolNav, ToolCompany, ToolPerson, ToolAlways})
         for (int index = 0; index < each->Buttons.size(); ++index) {
