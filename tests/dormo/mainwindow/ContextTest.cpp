@@ -189,7 +189,8 @@ TEST_F(ContextTest, EachRecordKindAndVatSettlementShowsOnTheStatusBar)
         {"Ryczalt", 3, 0, 0, "RYCZAŁT", "", "VAT-UE mc."},
         {"Unijna", 1, 1, 1, "KSIĘGA PiR", "VAT - Miesięczny", "VAT-UE mc."},
     };
-    // A set of flat-rate test figures, in force from 2020.
+    // A set of flat-rate test figures in place of the program's own, in force from 2020.
+    Db().Exec(QStringLiteral("delete from KP_Stawka_Ryczaltu"));
     Db().Exec(QStringLiteral("insert into KP_Stawka_Ryczaltu (ID, Rok, Stawka1, ST1_TXT, Stawka2) "
                              "values (1, 2020, 15, 'Testowa', 3)"));
     for (const Case& c : cases) {
@@ -393,9 +394,6 @@ TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
     EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2100, 1, 1));
     // Rental and flat-rate companies keep no control month.
     for (const NewCompany& other : {rental, flat}) {
-        // (No flat-rate set is stored in this database: the flat-rate company says so.)
-        if (other.Company == flat.Company)
-            Ui->ExpectMessage(QStringLiteral("Nie zdefiniowano stawek ryczałtu dla roku 2024!"));
         Window->SwitchContext(2, other.Company, true);
         EXPECT_TRUE(option(other.Company).isNull());
     }
