@@ -1,6 +1,7 @@
 #include "dormo/access/DniWolneB.h"
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
+#include "dormo/addresses/Addresses.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     RegisterOperationHistory();
     RegisterCompanies();
     RegisterUsers();
+    RegisterAddresses();
     return WinMain(argc, argv);
 }
