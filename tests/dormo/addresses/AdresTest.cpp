@@ -18,15 +18,44 @@
 #include "dormo/addresses/Adres.h"
 #include "dormo/addresses/Pkd.h"
 #include "dormo/addresses/WyborKodu.h"
+#include "platform/db/Parameters.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/Exception.h"
 #include "support/QtPrinters.h"
 
 namespace {
 
 constexpr int kOffice0271 = 1; // the first seeded tax office, code 0271
 
+// The micro-account service of the database as the bank-accounts module installs it: here it
+// records its calls and fails on demand.
+struct MicroAccountService
+{
+    static inline QStringList Calls;
+    static inline bool Fails = false;
+    static void Install()
+    {
+        Calls.clear();
+        Fails = false;
+        dormo::db::RegisterProcedure({QStringLiteral("VelmoERP_Proc_MikrorachunkiFirmydoUrzedu"),
+                                      {QStringLiteral("IDFirmy"), QStringLiteral("IDUrzedu")},
+                                      [](dormo::db::ProcedureCall& call) {
+                                          if (Fails)
+                                              throw Exception(QStringLiteral("brak połączenia z usługą"));
+                                          Calls << QStringLiteral("%1:%2").arg(call.IntArg(QStringLiteral("IDFirmy")))
+                                                       .arg(call.IntArg(QStringLiteral("IDUrzedu")));
+                                      }});
+    }
+};
+
 class AdresTest : public AddressFixture
 {
 protected:
+    void SetUp() override
+    {
+        AddressFixture::SetUp();
+        MicroAccountService::Install();
+    }
     // Types a Wrocław address starting 1 January 2024.
     static void Fill(TFAdres& form)
     {
@@ -447,6 +476,37 @@ TEST_F(AdresTest, PartnerAndOfficeAddressesGoToTheirTables)
     EXPECT_EQ(Joined(Db(), QStringLiteral("select ID || ':' || MIASTO || ':' || substr(DATA_OD, 1, 10) from "
                                           "KP_ADRES_BIURA")),
               office + QStringLiteral(":Wrocław:2024-01-01"));
+}
+
+TEST_F(AdresTest, AnEditedSeatBringsTheMicroAccountInLineAndAFailureIsTold)
+{
+    TFrAdresyFirmy& frame = OpenFrame(Firma);
+    const int seat = RowOf(Firma, "S");
+    Edit(seat, [this](TFAdres& form) {
+        ChooseOffice(form, kOffice0271);
+        form.BOK->click();
+    });
+    EXPECT_EQ(MicroAccountService::Calls, QStringList{QStringLiteral("%1:%2").arg(Firma).arg(kOffice0271)});
+
+    // Adding seat rows through the boxes does not run it.
+    Ui->QueueForm<TFAdres>([this](TFAdres& form) {
+        Fill(form);
+        ChooseOffice(form, kOffice0271);
+        form.BOK->click();
+    });
+    frame.BAdresDodaj->click();
+    EXPECT_EQ(MicroAccountService::Calls.size(), 1);
+
+    MicroAccountService::Fails = true;
+    Ui->ExpectMessage(QStringLiteral("Nie udało się uzgodnić mikrorachunku podatkowego firmy"));
+    Edit(seat, [](TFAdres& form) {
+        form.EUlica->setText(QStringLiteral("Spokojna"));
+        form.BOK->click();
+    });
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select ULICA from ADRESY_FIRMY where ID_ADRESY_FIRMY = :id"),
+                          {{QStringLiteral("id"), seat}})
+                  .toString(),
+              QStringLiteral("Spokojna"));
 }
 
 } // namespace
