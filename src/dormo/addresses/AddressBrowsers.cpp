@@ -6,6 +6,7 @@
 
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Globals.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
@@ -135,6 +136,14 @@ TFAdresyBiuraB::TFAdresyBiuraB(QWidget* owner)
     for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, WFShortcutIns, WFShortcutUpd,
                                                       WFShortcutDel, LBig})
         w->hide();
+}
+
+QString TFAdresyBiuraB::SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
+                                     bool inTransaction)
+{
+    if (command && command->Connection())
+        BrowseDataSet->SetConnection(command->Connection());
+    return TFBrowser::SelectRecord(initialKey, command, marked, inTransaction);
 }
 
 void RegisterAddressBrowsers()

@@ -42,6 +42,11 @@ public:
     // 1 the office's addresses, -1 the seat rows of a company (named parameter "IDFirmy", else
     // the current company).
     int RodzajAdresu = 0;
+
+    // Reads on the chooser's command when one is given: the seats its transaction wrote are
+    // offered before it commits.
+    QString SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
+                         bool inTransaction) override;
 };
 
 // Registers the three lists.
