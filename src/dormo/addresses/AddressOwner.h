@@ -1,7 +1,8 @@
 #pragma once
 // What a form with an address list hands the address form just before it adds or edits an
 // address through the data module: the owner kind, the owner's id, its caption for the form's
-// header and, on the employee card, the letter of the active address tab.
+// header and, on the employee card, the letter of the active address tab. An opener may instead
+// add named parameters of the same names for the form; those take precedence.
 
 #include <QString>
 

@@ -428,7 +428,15 @@ int TFAdres::DocumentationChoice() const
 void TFAdres::PrepareForm(bool /*prepare*/)
 {
     m_loading = true;
-    Owner = TypWlascicielaAdresu;
+    // The opener names the owner by the program-wide values or by this form's named parameters.
+    const auto handed = [this](const char* name, const QVariant& global) {
+        const QVariant value = GetParameter(QLatin1String(name));
+        return value.isValid() ? value : global;
+    };
+    Owner = handed("TypWlascicielaAdresu", TypWlascicielaAdresu).toInt();
+    OwnerId = handed("IDWlascicielaAdresu", IDWlascicielaAdresu).toInt();
+    OwnerName = handed("NazwaWlascicielaAdresu", NazwaWlascicielaAdresu).toString();
+    const QString employeeLetter = handed("LiteraAdresuPracownika", LiteraAdresuPracownika).toString();
     QString noun;
     const bool person = Owner == AddressOwner::Partner || Owner == AddressOwner::Employee;
     switch (Owner) {
@@ -445,7 +453,7 @@ void TFAdres::PrepareForm(bool /*prepare*/)
         noun = QStringLiteral("pracownika");
         InsertCommand->SetCommandText(adresEmployeeInsert(u'M'));
         UpdateCommand->SetCommandText(QLatin1String(kAdresEmployeeUpdate));
-        if (LiteraAdresuPracownika != u"Z" && LiteraAdresuPracownika != u"M")
+        if (employeeLetter != u"Z" && employeeLetter != u"M")
             pnUrzedy->hide();
         lbEPuap->hide();
         EPuap->hide();
@@ -472,7 +480,7 @@ void TFAdres::PrepareForm(bool /*prepare*/)
         UpdateCommand->SetCommandText(QLatin1String(kAdresCompanyUpdate));
         break;
     }
-    LName->setText(NazwaWlascicielaAdresu);
+    LName->setText(OwnerName);
     IDUrzedu = 0;
     pnUrzad->setText(kAdresWybierz);
     pnZUS->setText(kAdresWybierz);
@@ -718,7 +726,7 @@ void TFAdres::rgAdresyDokumentacjiClick()
         return;
     }
     ListaParametrow.AddParametr(QStringLiteral("RodzajAdresu"), choice == 0 ? 1 : -1);
-    ListaParametrow.AddParametr(QStringLiteral("IDFirmy"), IDWlascicielaAdresu);
+    ListaParametrow.AddParametr(QStringLiteral("IDFirmy"), OwnerId);
     const int chosen = DataM->SelectFromBrowser(86, QStringLiteral("0"), TargetCommand).toInt();
     if (chosen == 0) {
         IDUrzedu = 0;
@@ -865,11 +873,11 @@ void TFAdres::fillParameters(TParameters* parameters, const QString& kindLetter)
     if (Mode == 2) {
         set("parID", GetObjectID());
     } else if (Owner == AddressOwner::Company || Owner == AddressOwner::Documentation) {
-        set("parID_Firmy", IDWlascicielaAdresu);
+        set("parID_Firmy", OwnerId);
     } else if (Owner == AddressOwner::Partner) {
-        set("parID_Udzialowca", IDWlascicielaAdresu);
+        set("parID_Udzialowca", OwnerId);
     } else if (Owner == AddressOwner::Employee) {
-        set("parID_Pracownika", IDWlascicielaAdresu);
+        set("parID_Pracownika", OwnerId);
     }
     const QDate start = dtDataOd->date();
     const bool ends = cbDataDo->isChecked();
@@ -972,7 +980,7 @@ void TFAdres::AfterSave()
         const QString procedure = QStringLiteral("VelmoERP_Proc_MikrorachunkiFirmydoUrzedu");
         if (dormo::db::FindProcedure(procedure)) {
             try {
-                Connection()->ExecProc(procedure, {IDWlascicielaAdresu, IDUrzedu});
+                Connection()->ExecProc(procedure, {OwnerId, IDUrzedu});
             } catch (const Exception& e) {
                 MsgBox(QStringLiteral("Nie udało się uzgodnić mikrorachunku podatkowego firmy z urzędem skarbowym:\n") +
                            e.Message,

@@ -96,8 +96,10 @@ public:
     QPushButton* bPoprawPKD;
     QPushButton* bUsunPKD;
 
-    // The owner kind this run serves (read from TypWlascicielaAdresu when prepared).
+    // The owner this run serves: its kind, id and caption, read when the form is prepared.
     int Owner = 0;
+    int OwnerId = 0;
+    QString OwnerName;
     int IDUrzedu = 0; // the tax office, or for a documentation place the link
     int IDZUS = 0;
     int IDGUS = 0;
