@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Browsers.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/grid/WFADODataSet.h"
@@ -40,6 +42,14 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("kod_US"), QStringLiteral("Kod urzędu"), 60);
     DBGrid->AddCol(QStringLiteral("TYP_URZEDU"), QStringLiteral("Typ urzędu"), 50);
     BDrukuj->setText(QStringLiteral("&Drukuj listę dokumentów"));
+    // The documents sent to an office are listed by the declaration-types dialog of e-filing.
+    BDrukuj->disconnect(this);
+    connect(BDrukuj, &QPushButton::clicked, this, [this] {
+        RunHandler([] {
+            if (CheckAccess(QStringLiteral("KP.KartotOg.US.DrDokUS"), true, 0))
+                ShowNotYetAvailable(QStringLiteral("Drukuj listę dokumentów"));
+        });
+    });
     BInsert->disconnect(this);
     connect(BInsert, &QPushButton::clicked, this, [this] { RunHandler([this] { BInsertClickUrzedy(); }); });
     connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] {

@@ -51,6 +51,9 @@ TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
     EXPECT_EQ(offices->DBGrid->Model()->TotalRows() < 0 ? offices->DBGrid->Model()->rowCount()
                                                         : offices->DBGrid->Model()->TotalRows(),
               30);
+    // The documents sent to an office are printed by the e-filing dialog, not yet in this version.
+    Ui->ExpectMessage(QStringLiteral("Drukuj listę dokumentów"));
+    offices->BDrukuj->click();
 
     Window->RunMenuItem(Window->Item(QStringLiteral("mKraj")));
     auto* countries = OpenList<TFKrajB>(TFKrajB::CountriesKind);
