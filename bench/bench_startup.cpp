@@ -6,8 +6,9 @@
 //                    windows, the sign-in with its connections, user, settings, preferences,
 //                    configuration, history clean-up and toolbars) until the main window is
 //                    signed in, shown and painted.
-// The password check (Argon2id) is left out as the issue asks: the child times it on its own with
-// the same hash and that time is taken off the program's.
+// The password check (Argon2id) is left out: the child times it once more on its own, with the same
+// hash, after the window is painted, and the parent takes that time off twice (once for the
+// sign-in's check, once for the timing run itself, which also falls inside the child's life).
 #include <chrono>
 #include <cstring>
 
@@ -164,7 +165,7 @@ void runChild(benchmark::State& state, const QStringList& arguments)
         for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
             if (line.startsWith("password "))
                 password = line.mid(9).toDouble();
-        state.SetIterationTime(std::max(0.0, elapsed - password));
+        state.SetIterationTime(std::max(0.0, elapsed - 2 * password));
         state.counters["password_ms"] = password * 1000.0;
     }
 }

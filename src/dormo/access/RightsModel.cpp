@@ -4,6 +4,9 @@
 #include <vector>
 
 #include <QHash>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -65,9 +68,41 @@ TRightNode* RightNode(QTreeWidgetItem* item)
     return item && item->type() == TRightNode::NodeType ? static_cast<TRightNode*>(item) : nullptr;
 }
 
+QIcon RightAccessIcon(int imageIndex)
+{
+    // Drawn once per kind: a green disc for full access, red for none, amber for conditional.
+    static QHash<int, QIcon> icons;
+    const auto it = icons.constFind(imageIndex);
+    if (it != icons.constEnd()) return it.value();
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = imageIndex == 0 ? QColor(0x2e, 0x9d, 0x3a)
+                          : imageIndex == 6 ? QColor(0xe8, 0xa3, 0x17)
+                                            : QColor(0xc6, 0x28, 0x28);
+    painter.setPen(colour.darker(140));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    painter.setPen(QPen(Qt::white, 2));
+    if (imageIndex == 0) {
+        painter.drawLine(QPointF(5, 8), QPointF(7, 10.5));
+        painter.drawLine(QPointF(7, 10.5), QPointF(11, 5.5));
+    } else if (imageIndex == 6) {
+        painter.drawLine(QPointF(5, 8), QPointF(11, 8));
+    } else {
+        painter.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+        painter.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+    }
+    painter.end();
+    return icons.insert(imageIndex, QIcon(picture)).value();
+}
+
 void SetRightNodeImage(TRightNode* node, int imageIndex)
 {
-    if (node) node->ImageIndex = imageIndex;
+    if (!node) return;
+    node->ImageIndex = imageIndex;
+    node->setIcon(0, RightAccessIcon(imageIndex));
 }
 
 void LoadRightObjectIds(DaneWezla& dane)

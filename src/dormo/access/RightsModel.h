@@ -3,6 +3,7 @@
 // view, and the companies and partners each user may see (KP_TB_DOSTEPU).
 
 #include <QString>
+#include <QIcon>
 #include <QStringList>
 #include <QTreeWidgetItem>
 
@@ -49,6 +50,8 @@ TRightNode* RightNode(QTreeWidgetItem* item);
 void LoadRightsTree(QTreeWidget* tree, int groupId);
 // The group's conditional object ids of the payload's code.
 void LoadRightObjectIds(DaneWezla& dane);
+// The picture of an access kind's image: 0 full access, 5 none, 6 conditional.
+QIcon RightAccessIcon(int imageIndex);
 void SetRightNodeImage(TRightNode* node, int imageIndex);
 // Writes group, ID_FIRMY and access kind into the node, its descendants and every later sibling
 // with their descendants, and sets their images.

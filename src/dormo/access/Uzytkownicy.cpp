@@ -2,22 +2,31 @@
 
 #include <functional>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QKeySequence>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "dormo/access/Grupa.h"
+#include "dormo/access/KonfiguracjaUprawnien.h"
+#include "dormo/access/SzachownicaFr.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/access/UzytkownikB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/MainFormHooks.h"
+#include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrBrowser.h"
@@ -110,9 +119,14 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner)
     SetSizeable(true);
     resize(760, 620);
 
+    xpBar = new QProgressBar(Client);
+    xpBar->setObjectName(QStringLiteral("xpBar"));
+    xpBar->setRange(0, 0);
+    xpBar->hide();
     PageControl = new QTabWidget(Client);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     auto* clientLayout = new QVBoxLayout(Client);
+    clientLayout->addWidget(xpBar);
     clientLayout->addWidget(PageControl);
 
     // Users
@@ -202,6 +216,26 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner)
     groupsLayout->addWidget(FrGrupyUzytkownikow, 3);
     groupsLayout->addLayout(groupMembership, 2);
     PageControl->addTab(TSGrupy, QStringLiteral("&Grupy użytkowników"));
+    // Ctrl+K opens the rights editor of the group, as its button does.
+    auto* configureKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), TSGrupy);
+    configureKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(configureKey, &QShortcut::activated, this, [this] {
+        if (FrGrupyUzytkownikow->BKonfigGrup->isEnabled())
+            FrGrupyUzytkownikow->BKonfigGrup->click();
+    });
+
+    // Access to companies and to partners: a matrix each, built on the tab's first showing; only
+    // the administrators' group sees them.
+    tbDostepnoscFirm = new QWidget(PageControl);
+    tbDostepnoscFirm->setObjectName(QStringLiteral("tbDostepnoscFirm"));
+    (new QVBoxLayout(tbDostepnoscFirm))->setContentsMargins(0, 0, 0, 0);
+    tbDostepDoUdzialowcow = new QWidget(PageControl);
+    tbDostepDoUdzialowcow->setObjectName(QStringLiteral("tbDostepDoUdzialowcow"));
+    (new QVBoxLayout(tbDostepDoUdzialowcow))->setContentsMargins(0, 0, 0, 0);
+    const bool administrator = IsAdministrator(*DataM->EditConnection, TAktualnyUzytkownik::ID);
+    PageControl->setTabVisible(PageControl->addTab(tbDostepnoscFirm, QStringLiteral("Dostęp do firm")), administrator);
+    PageControl->setTabVisible(PageControl->addTab(tbDostepDoUdzialowcow, QStringLiteral("Dostęp do udziałowców")),
+                               administrator);
 
     // Log of changes
     tbHistoriaZmian = new QWidget(PageControl);
@@ -276,6 +310,10 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner)
             RunHandler([this] { RefreshUserGroups(); });
         else if (page == tbHistoriaZmian)
             RunHandler([this] { LoadRightsLog(); });
+        else if (page == tbDostepnoscFirm)
+            RunHandler([this] { tbDostepnoscFirmShow(); });
+        else if (page == tbDostepDoUdzialowcow)
+            RunHandler([this] { tbDostepDoUdzialowcowShow(); });
     });
     PageControl->setCurrentWidget(TSUzytkownicy);
 }
@@ -359,12 +397,14 @@ void TFUzytkownicy::FrGrupyUzytkownikowDBGridChangeSelection()
 void TFUzytkownicy::UserBrowserBInsertClick()
 {
     UserBrowser->BInsertClick();
+    ResetAccessMatrices();
     refreshAll();
 }
 
 void TFUzytkownicy::UserBrowserBUpdateClick()
 {
     UserBrowser->BUpdateClick();
+    ResetAccessMatrices();
     refreshAll();
 }
 
@@ -389,6 +429,7 @@ void TFUzytkownicy::UserBrowserBDelClick()
                             {{user, QStringLiteral("Identyfikator"), name, QString()}});
         return UserBrowser->Modified;
     });
+    ResetAccessMatrices();
     refreshAll();
 }
 
@@ -412,7 +453,12 @@ void TFUzytkownicy::FrGrupyUzytkownikowBDelClick()
 
 void TFUzytkownicy::FrGrupyUzytkownikowBKonfigGrupClick()
 {
-    if (OpenChildWindows().size() >= 2) {
+    // Any other window open (the permanent ones aside) may hold rights read before the change.
+    qsizetype others = 0;
+    for (QWidget* open : OpenChildWindows())
+        if (!MainFormHooks || !MainFormHooks->IsPermanentForm(open))
+            ++others;
+    if (others >= 1) {
         MsgBoxAlert(QStringLiteral("Przed skonfigurowaniem praw dostępu zamknij wszystkie aktywne okna"));
         return;
     }
@@ -502,10 +548,126 @@ void TFUzytkownicy::HistoryHeadersGridChangeSelection()
     uzytkownicyOpen(HistoryDetailsGrid);
 }
 
+QString TFUzytkownicy::ReloginQuestion()
+{
+    return QStringLiteral("Aby nowe ustawienia były aktualne należy ponownie zalogować się do systemu.\nCzy chcesz "
+                          "zalogować się ponownie?");
+}
+
+TFSzachownicaFr* TFUzytkownicy::buildMatrix(QWidget* tab, const QString& users, const QString& objects,
+                                            const QString& pairs)
+{
+    TWaitCursor wait;
+    TADOConnection& connection = *DataM->BrowseConnection;
+    auto* matrix = new TFSzachownicaFr(tab);
+    tab->layout()->addWidget(matrix);
+    matrix->Inicjuj();
+    matrix->WczytajUzytkownikow(connection.Query(users));
+    matrix->WczytajObiekty(connection.Query(objects));
+    matrix->Zbuduj(QString());
+    matrix->WczytajDostepy(connection.Query(pairs));
+    matrix->Przelicz();
+    matrix->FTV->setFocus();
+    return matrix;
+}
+
+void TFUzytkownicy::tbDostepnoscFirmShow()
+{
+    if (FSzachownicaFirm)
+        return;
+    FSzachownicaFirm = buildMatrix(
+        tbDostepnoscFirm, QStringLiteral("select ID, NAZWA from KP_UZYTKOWNIK order by NAZWA, ID"),
+        QStringLiteral("select ID_FIRMY, NAZWA || '  [' || cast(ID_FIRMY as varchar(10)) || ']' as NAZWA from FIRMA "
+                       "where DORMO = 1 order by NAZWA, ID_FIRMY"),
+        QStringLiteral("select D.IDUzytkownika, D.IDObiektu from KP_TB_DOSTEPU D, KP_UZYTKOWNIK U, FIRMA F "
+                       "where U.ID = D.IDUzytkownika and F.ID_FIRMY = D.IDObiektu and D.TypObiektu = 3 "
+                       "order by U.NAZWA, F.NAZWA"));
+}
+
+void TFUzytkownicy::tbDostepDoUdzialowcowShow()
+{
+    if (FSzachownicaUdzialowcow)
+        return;
+    FSzachownicaUdzialowcow = buildMatrix(
+        tbDostepDoUdzialowcow, QStringLiteral("select ID, NAZWA from KP_UZYTKOWNIK order by NAZWA"),
+        QStringLiteral("select ID, NAZWISKO || ' ' || IMIE_1 || '  [' || cast(ID as varchar(10)) || ']' as NAZWA "
+                       "from KP_UDZIALOWIEC where coalesce(ID_SZEFA, 0) = 0 order by NAZWISKO, IMIE_1, ID"),
+        QStringLiteral("select D.IDUzytkownika, D.IDObiektu from KP_TB_DOSTEPU D, KP_UDZIALOWIEC P "
+                       "where P.ID = D.IDObiektu and D.TypObiektu = 1 order by P.NAZWISKO, P.IMIE_1, P.ID"));
+}
+
+void TFUzytkownicy::SaveAccessMatrix(int objectType, TADOConnection& connection)
+{
+    TWaitCursor wait;
+    TFSzachownicaFr* matrix = objectType == 3 ? FSzachownicaFirm : FSzachownicaUdzialowcow;
+    const QString script = matrix ? matrix->PodajSkryptZapisu(objectType) : QString();
+    if (script.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    // The script holds only ids the matrix read from the database, one statement a line.
+    for (const QString& statement : script.split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
+        connection.Exec(statement);
+    QCoreApplication::processEvents();
+}
+
+void TFUzytkownicy::ResetAccessMatrices()
+{
+    for (TFSzachownicaFr** matrix : {&FSzachownicaFirm, &FSzachownicaUdzialowcow}) {
+        delete *matrix;
+        *matrix = nullptr;
+    }
+    // A matrix tab in view is built again at once.
+    QWidget* page = PageControl->currentWidget();
+    if (page == tbDostepnoscFirm)
+        tbDostepnoscFirmShow();
+    else if (page == tbDostepDoUdzialowcow)
+        tbDostepDoUdzialowcowShow();
+}
+
+void TFUzytkownicy::BOKClick()
+{
+    TWaitCursor wait;
+    // Both matrices in one transaction, checked for the administrators' group where they are
+    // written; nothing to write asks nothing.
+    const bool changed = (FSzachownicaFirm && !FSzachownicaFirm->PodajSkryptZapisu(3).isEmpty()) ||
+                         (FSzachownicaUdzialowcow && !FSzachownicaUdzialowcow->PodajSkryptZapisu(1).isEmpty());
+    if (changed) {
+        xpBar->show();
+        QCoreApplication::processEvents();
+        try {
+            uzytkownicyInTransaction([this](TADOConnection& connection) {
+                SaveAccessMatrix(3, connection);
+                QCoreApplication::processEvents();
+                SaveAccessMatrix(1, connection);
+                return true;
+            });
+        } catch (...) {
+            xpBar->hide();
+            throw;
+        }
+        xpBar->hide();
+    }
+    if (MsgBox(ReloginQuestion(), QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        ReloginRequested = true;
+}
+
+void TFUzytkownicy::FormClose(TCloseAction& action)
+{
+    if (ModalResult() == mrOk)
+        return;
+    const int answer = MsgBox(QStringLiteral("Czy chcesz zapisać zmiany?"), QStringLiteral("Uwaga!"),
+                              MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
+    if (answer == IDCANCEL)
+        action = caNone;
+    else if (answer == IDYES)
+        BOKClick();
+}
+
 namespace {
 QPointer<TFUzytkownik> UzytkownikEditor;
 QPointer<TFGrupa> GrupaEditor;
 QPointer<TFUzytkownicy> FUzytkownicy;
+QPointer<TFKonfiguracjaUprawnien> KonfiguracjaUprawnienEditor;
 } // namespace
 
 void RegisterUsers()
@@ -516,6 +678,18 @@ void RegisterUsers()
     RegisterWindow(QStringLiteral("TFUzytkownicy"), [](QWidget* owner) {
         auto* window = new TFUzytkownicy(owner);
         FUzytkownicy = window;
+        const int result = window->ShowModal();
+        const bool relogin = window->ReloginRequested;
+        delete window;
+        // The main window's "Ponowne wejście", once the window is gone.
+        QWidget* main = MainFormHooks ? MainFormHooks->MainWindow() : nullptr;
+        if (QAction* again = relogin && main ? main->findChild<QAction*>(QStringLiteral("mPonowneWejscie")) : nullptr)
+            again->trigger();
+        return result;
+    });
+    RegisterWindow(QStringLiteral("TFKonfiguracjaUprawnien"), [](QWidget* owner) {
+        auto* window = new TFKonfiguracjaUprawnien(owner);
+        KonfiguracjaUprawnienEditor = window;
         const int result = window->ShowModal();
         delete window;
         return result;

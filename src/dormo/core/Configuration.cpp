@@ -362,8 +362,12 @@ void TDataM::LoadConfiguration()
     TWaitCursor wait;
     THandleException::SaveToEventLog(QStringLiteral("Ładowanie konfiguracji..."), EVENTLOG_INFORMATION_TYPE);
     unreadSecrets().clear();
-    for (const ConfigurationOption& o : ConfigurationOptions())
-        assign(o, readOption(o));
+    {
+        const TOpcjeSystemowe::TOdczytZbiorczy atOnce(TOpcjeSystemowe::ScopeProgram, 0,
+                                                      {0, TAktualnyUzytkownik::ID});
+        for (const ConfigurationOption& o : ConfigurationOptions())
+            assign(o, readOption(o));
+    }
     // A workstation without the database's key says so once, with how to bring it.
     if (!unreadSecrets().isEmpty()) {
         const QString problem = TOpcjeSystemowe::SecretKeyProblem();

@@ -60,7 +60,7 @@ TDataM::TDataM(QObject* owner) : QObject(owner)
     InstallRecordOperations();
     const int iconSets[IconListCount] = {0, 1, 2, 3, 7, 8, 8, 4, 5, 6};
     for (int list = 0; list < IconListCount; ++list)
-        IconLists[list] = TZasoby::ListaIkon(iconSets[list]);
+        IconLists[list] = TPictureList::Later([set = iconSets[list]] { return TZasoby::ListaIkon(set); });
     TWFDBGrid::Images = GridIcons;
     BrowseConnection = newConnection(this, "BrowseConnection", 120);
     BrowseConnection->CursorLocation = clUseServer;

@@ -15,6 +15,7 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/db/SQL.h"
 #include "platform/reports/ReportTypes.h"
+#include "platform/tools/PictureList.h"
 
 #include "dormo/core/Browsers.h"
 
@@ -201,9 +202,10 @@ public:
     // The data module's ten icon lists, filled from the tools library's sets 0, 1, 2, 3, 7, 8,
     // 8, 4, 5 and 6 in this order; the third is every grid's list, the eighth the glyphs.
     static constexpr int IconListCount = 10;
-    QList<QPixmap> IconLists[IconListCount];
-    QList<QPixmap>& GridIcons = IconLists[2];  // every grid's pictures (set 2)
-    QList<QPixmap>& GridGlyphs = IconLists[7]; // the button glyphs (set 4)
+    // Made when first read (most of them are never shown in a session).
+    TPictureList IconLists[IconListCount];
+    TPictureList& GridIcons = IconLists[2];  // every grid's pictures (set 2)
+    TPictureList& GridGlyphs = IconLists[7]; // the button glyphs (set 4)
     void DrawGridIcon(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,
                       int columnNumber, int picture, const QString& value, bool blankOtherwise);
     void DrawGridGlyph(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,

@@ -27,6 +27,7 @@
 #include "dormo/core/UserIni.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/MenuSearch.h"
 #include "dormo/mainwindow/Progress.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "dormo/mainwindow/WindowMessages.h"
@@ -197,6 +198,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     ShortDateFormat = NormaliseShortDateFormat(ShortDateFormat, DateSeparator);
 
     buildMenu();
+    buildToolbars();
 
     m_statusPanels->OnSetting = [this](TParametrStatusu* parameter, const QString& name, const QVariant& value,
                                        bool store) { return StatusBarSetting(parameter, name, value, store); };
@@ -420,12 +422,7 @@ void TFMain::AssignToolbars()
         if (PanelTool)
             PanelTool->hide();
     } else {
-        // The classic face: skin off, the classic menu. The toolbars come with their commands.
-        Skin().SetEnabled(false);
-        MainMenu->show();
-        if (PanelTool)
-            PanelTool->show();
-        m_ribbon.reset();
+        assignClassicToolbars();
     }
     logLine(QStringLiteral("Paski narzędzi przypisane"));
 }
@@ -660,6 +657,7 @@ void RegisterMainWindow()
     // From here on every record operation is checked against the signed-in user's rights.
     InstallRightsCheck();
     RegisterContextCommands();
+    RegisterMenuSearch();
     RegisterLongLivedWindow(1, QStringLiteral("TFMain"), [] {
         auto* window = new TFMain();
         window->setAttribute(Qt::WA_DeleteOnClose);

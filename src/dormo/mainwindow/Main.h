@@ -18,6 +18,7 @@
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/mainwindow/MainForm.h"
 #include "dormo/mainwindow/PasekStanu.h"
+#include "dormo/mainwindow/Toolbars.h"
 
 class QAction;
 class QMenu;
@@ -120,8 +121,25 @@ public:
     // empty text when it started, else the reason it did not. Tests install their own starter.
     using CompanionStarter = std::function<QString(const QString& program, const QStringList& arguments)>;
     static CompanionStarter SetCompanionStarter(CompanionStarter starter);
-    // The classic toolbars' panel; none while no toolbar command exists.
+    // The classic toolbars (Toolbars.cpp): the panel and its four bars, the layout in the user's
+    // settings file, each button refreshed from its menu item, the bars shown by their tags.
     QToolBar* PanelTool = nullptr;
+    TToolBar* ToolNav = nullptr;
+    TToolBar* ToolCompany = nullptr;
+    TToolBar* ToolPerson = nullptr;
+    TToolBar* ToolAlways = nullptr;
+    void LoadToolbars(TIniFile& ini) override;
+    void SaveToolbars(TIniFile& ini) override;
+    void UpdateToolButton(TToolBar* bar, int index);
+    void ArrangeToolbars(Toolbars::TEdge edge);
+    Toolbars::TEdge ToolbarsEdge() const { return m_toolEdge; }
+    // The bars' context bits, BPit5's command and every button after a change of the context.
+    void ToolbarsFollowContext();
+    // The buttons other commands reach, by their current indexes on their bars.
+    int IdxKsiega = 1, IdxRejestry = 2, IdxZdarzenia = 3, IdxSamochody = 6, IdxVAT7 = 10;
+    int IdxPit5 = 1, IdxBack = 0, IdxForward = 1;
+    // The bars' pictures: 0 ToolImages with ToolHotImages, 1 ToolImages2020 ("NoweIkony" 1).
+    int ToolImageSet = 0;
     QTimer* IdleTimer;
     QTimer* OpenPreviewAttachmentTimer;
     QPixmap BackGraphic;
@@ -246,6 +264,9 @@ private:
     void mUzytkownicyClick(QAction* sender);
 
     void createRibbon();
+    void buildToolbars();
+    void assignClassicToolbars();
+    Toolbars::TEdge m_toolEdge = Toolbars::Top;
     void openRibbonDropDown(int id);
 
     QWidget* m_menuArea = nullptr;

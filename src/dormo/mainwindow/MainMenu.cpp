@@ -580,14 +580,15 @@ void TFMain::buildCommandMenus()
     addItem(admin, QStringLiteral("mKontrolaINaprawa"), QStringLiteral("Kontrola i naprawa danych"), {50},
             window(QStringLiteral("KP.Narz.KontrNapr"), QStringLiteral("TFKontrolaINaprawa")));
 
-    // Tab 9: schedules (hidden unless an option shows it).
+    // Tab 9: schedules. The days-off calendar is kept here, so the menu shows in every context; the
+    // schedule list (no window of its own) and the task plan (a command that does nothing) stay hidden.
     QMenu* schedules = addMenu(nullptr, QStringLiteral("mHarmonogramy"), QStringLiteral("&Harmonogramy"));
-    schedules->menuAction()->setVisible(false);
-    addItem(schedules, QStringLiteral("mListaHarmonogramow"), QStringLiteral("Lista harmonogramów"), {69}, list(80));
+    addItem(schedules, QStringLiteral("mListaHarmonogramow"), QStringLiteral("Lista harmonogramów"), {69}, list(80))
+        ->setVisible(false);
     addItem(schedules, QStringLiteral("mListaDniWolnych"), QStringLiteral("Dni wolne"), {68}, list(79));
     addItem(schedules, QStringLiteral("mPlanZadan"), QStringLiteral("Plan zadań"), {119}, [](QAction*) {
         TWaitCursor wait;
-    });
+    })->setVisible(false);
 
     // Tab 13: windows.
     mOkna = addMenu(nullptr, QStringLiteral("mOkna"), QStringLiteral("&Okna"));
@@ -821,6 +822,7 @@ void TFMain::UpdateMenusForContext()
     setItemEnabled(QStringLiteral("mImportDokumentow"), company);
     setItemEnabled(QStringLiteral("mUzytkownicy"), TAktualnyUzytkownik::Grupa1);
     setItemVisible(QStringLiteral("mKontrolaINaprawa"), false);
+    ToolbarsFollowContext();
 }
 
 void TFMain::SetTaxMenuCaptions(int year)

@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/tools/PictureList.h"
 #include "platform/vcl/DateTime.h"
 
 class QAction;
@@ -37,29 +38,17 @@ public:
     // The pictures are made when the list is first used (each standard picture costs the style
     // a look-up and a render, which start-up need not pay): make gives them, in their order,
     // ahead of any added later.
-    void SetMaker(std::function<QList<QPixmap>()> make) { m_make = std::move(make); }
-    void Add(const QPixmap& picture)
-    {
-        made();
-        m_pictures.append(picture);
-    }
-    int Count() const { return int(made().size()); }
+    void SetMaker(std::function<QList<QPixmap>()> make) { m_pictures = TPictureList::Later(std::move(make)); }
+    void Add(const QPixmap& picture) { m_pictures.Append(picture); }
+    int Count() const { return int(m_pictures.size()); }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    QPixmap Picture(int index) const { return made().value(index); }
+    QPixmap Picture(int index) const { return m_pictures.value(index); }
 
 private:
-    const QList<QPixmap>& made() const
-    {
-        if (m_make)
-            m_pictures = std::exchange(m_make, {})() + m_pictures;
-        return m_pictures;
-    }
-
     int m_width;
     int m_height;
-    mutable std::function<QList<QPixmap>()> m_make;
-    mutable QList<QPixmap> m_pictures;
+    TPictureList m_pictures;
 };
 
 // 0 <= index < the list's count.

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -20,6 +22,55 @@ namespace {
 constexpr int kRibbonLargePicture = 32;
 constexpr int kRibbonSmallPicture = 16;
 constexpr int kRibbonPageHeight = 92;
+
+// A ribbon picture made the first time something paints it. The ribbon holds a few hundred
+// commands and only those of the tab on show need their pictures when the window opens; looking
+// them all up in the icon theme at once was most of the start-up.
+class TRibbonPictureEngine final : public QIconEngine
+{
+public:
+    TRibbonPictureEngine(TRibbonBar::PictureSource source, int image, int size)
+        : m_source(std::move(source)), m_image(image), m_size(size)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return resolved().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return resolved().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return QSize(m_size, m_size).boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(m_size, m_size)}; }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("TRibbonPictureEngine"); }
+    QIconEngine* clone() const override { return new TRibbonPictureEngine(*this); }
+
+private:
+    const QIcon& resolved()
+    {
+        if (!m_made) {
+            m_icon = QIcon(m_source(m_image, m_size));
+            m_made = true;
+        }
+        return m_icon;
+    }
+
+    TRibbonBar::PictureSource m_source;
+    int m_image;
+    int m_size;
+    bool m_made = false;
+    QIcon m_icon;
+};
 
 QFrame* ribbonSeparator(QWidget* parent)
 {
@@ -103,7 +154,7 @@ void TRibbonControl::apply()
     if (m_button) {
         if (what & LookChanged) {
             m_button->setText(RibbonButtonText(m_caption));
-            m_button->setIcon(m_bar->Picture(m_image, kRibbonLargePicture));
+            m_button->setIcon(m_bar->Icon(m_image, kRibbonLargePicture));
             m_button->setToolTip(m_toolTip);
         }
         if (what & StateChanged) {
@@ -120,7 +171,7 @@ void TRibbonControl::apply()
                     text->setText(m_caption);
             } else {
                 m_entry->setText(m_caption);
-                m_entry->setIcon(m_bar->Picture(m_image, kRibbonSmallPicture));
+                m_entry->setIcon(m_bar->Icon(m_image, kRibbonSmallPicture));
                 m_entry->setToolTip(m_toolTip);
             }
         }
@@ -170,7 +221,7 @@ TRibbonControl* TRibbonControl::AddControl(const QString& caption, int image, bo
         control->m_entry = label;
     } else {
         control->m_entry = new QAction(caption, menu);
-        control->m_entry->setIcon(m_bar->Picture(image, kRibbonSmallPicture));
+        control->m_entry->setIcon(m_bar->Icon(image, kRibbonSmallPicture));
         QObject::connect(control->m_entry, &QAction::triggered, m_bar,
                          [c = control.get()] { c->Execute(); });
     }
@@ -264,7 +315,7 @@ TRibbonControl* TRibbonGroup::Add(const QString& caption, int image, bool beginG
     button->setAutoRaise(true);
     button->setIconSize(QSize(kRibbonLargePicture, kRibbonLargePicture));
     button->setText(RibbonButtonText(caption));
-    button->setIcon(bar->Picture(image, kRibbonLargePicture));
+    button->setIcon(bar->Icon(image, kRibbonLargePicture));
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     control->m_button = button;
     QObject::connect(button, &QToolButton::clicked, bar, [c = control.get()] { c->Execute(); });
@@ -427,6 +478,13 @@ TRibbonBar::~TRibbonBar()
 QPixmap TRibbonBar::Picture(int image, int size) const
 {
     return m_pictures && image >= 0 ? m_pictures(image, size) : QPixmap();
+}
+
+QIcon TRibbonBar::Icon(int image, int size) const
+{
+    if (!m_pictures || image < 0)
+        return QIcon();
+    return QIcon(new TRibbonPictureEngine(m_pictures, image, size));
 }
 
 TRibbonTab* TRibbonBar::InsertTab(int index, const QString& caption)

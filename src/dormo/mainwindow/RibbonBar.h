@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -183,6 +184,8 @@ public:
     using PictureSource = std::function<QPixmap(int image, int size)>;
     void SetPictures(PictureSource source) { m_pictures = std::move(source); }
     QPixmap Picture(int image, int size) const;
+    // The picture as an icon that is made when first painted.
+    QIcon Icon(int image, int size) const;
 
     // The tab with this index, placed among the others in index order.
     TRibbonTab* InsertTab(int index, const QString& caption);

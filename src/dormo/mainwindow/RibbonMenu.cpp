@@ -17,6 +17,7 @@
 std::array<TRibbonTab*, RibbonTabSlots> rbTabs{};
 std::array<TRibbonGroup*, RibbonGroupSlots> rbGroups{};
 std::array<TRibbonControl*, RibbonControlSlots> rbControls{};
+std::array<QString, RibbonControlSlots> rbKeywords{};
 
 namespace {
 
@@ -374,6 +375,7 @@ RibbonMenu::RibbonMenu(QWidget* owner) : m_owner(owner)
     m_bar = new TRibbonBar(owner);
     m_bar->SetPictures(&RibbonPicture);
     try {
+        InitSearchKeywords();
         registerActions();
         m_bar->SetMinimized(ProgramOptions::MinimalizujWstazke != 0);
         buildSystemMenu();
@@ -406,6 +408,25 @@ RibbonMenu::~RibbonMenu()
 int RibbonMenu::CommandContext(int id)
 {
     return TFMain::CommandContext(id);
+}
+
+void RibbonMenu::InitSearchKeywords()
+{
+    rbKeywords.fill(QString());
+    const std::pair<int, const char16_t*> keywords[] = {
+        {9, u"ustawienia firma konfiguracja"},
+        {10, u"ustawienia udziałowiec konfiguracja"},
+        {12, u"VAT7 ZPIT4 ZPIT8A VATUE VATUEK NIP1 NIP2 VATR VATZ PIT4R PIT8AR OPL1 NIP3 UPL1"},
+        {13, u"PIT11 PIT40 ZAP3 NIP3"},
+        {14, u"PIT28 PIT5 ZPIT5L PIT36 PIT36L UPL1 OPL1 NIP3"},
+        {52, u"ustawienia konfiguracja monitoring"},
+        {64, u"faktura faktura VAT"},
+        {140, u"samochód samochody"},
+        {159, u"renumeracja"},
+        {203, u"rozrachunki"},
+        {207, u"rejestr faktura VAT"}};
+    for (const auto& [id, text] : keywords)
+        rbKeywords[size_t(id)] = QString::fromUtf16(text);
 }
 
 // ---- building ------------------------------------------------------------------------------------

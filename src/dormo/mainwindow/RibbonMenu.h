@@ -51,6 +51,8 @@ constexpr int RibbonControlSlots = 218;
 extern std::array<TRibbonTab*, RibbonTabSlots> rbTabs;
 extern std::array<TRibbonGroup*, RibbonGroupSlots> rbGroups;
 extern std::array<TRibbonControl*, RibbonControlSlots> rbControls;
+// The command search's keywords of each command id (most are empty).
+extern std::array<QString, RibbonControlSlots> rbKeywords;
 
 // Whether the program is ready for JPK (option GotowoscJPK): "Informacja JPK" is offered then.
 bool JpkReadiness();
@@ -123,6 +125,8 @@ public:
     static QString NoticeRichText(const QString& markup);
 
     static int CommandContext(int id);
+    // Fills rbKeywords (run when the ribbon is built).
+    static void InitSearchKeywords();
 
 private:
     void registerActions();

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include "platform/db/Cursor.h"
+#include "platform/tools/PictureList.h"
 
 class QHeaderView;
 class QPainter;
@@ -162,7 +163,7 @@ public:
     static inline TWFGridLook Appearance;
     // The grids' pictures (the data module's list): the sort arrows and row markers the look
     // names. Without them a marked row shows a ticked box and the header no arrow.
-    static inline QList<QPixmap> Images;
+    static inline TPictureList Images;
 
     void SetDataSet(TWFADODataSet* dataSet);
     TWFADODataSet* DataSet() const { return m_dataSet; }

@@ -1,9 +1,13 @@
 #include "platform/tools/OpcjeSystemowe.h"
 
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QPointer>
 #include <QSet>
@@ -169,16 +173,80 @@ QVariant TOpcjeSystemowe::FromStoredText(const QString& text, int kind)
     return text;
 }
 
+namespace {
+
+// The rows one TOdczytZbiorczy read: per option name and user, the newest row's id and text.
+struct OptionsReadAtOnce
+{
+    int scope = 0;
+    int owner = 0;
+    QList<int> users;
+    QHash<QPair<QString, int>, QPair<QVariant, QString>> rows;
+};
+
+OptionsReadAtOnce*& optionsReadAtOnce()
+{
+    static OptionsReadAtOnce* read = nullptr;
+    return read;
+}
+
+} // namespace
+
+TOpcjeSystemowe::TOdczytZbiorczy::TOdczytZbiorczy(int scope, int owner, const QList<int>& users)
+{
+    TADOConnection& c = requireConnection();
+    auto read = std::make_unique<OptionsReadAtOnce>();
+    read->scope = scope;
+    read->owner = owner;
+    read->users = users;
+    QVariantMap params{{QStringLiteral("zakres"), scope}, {QStringLiteral("wlasciciel"), owner}};
+    QStringList marks;
+    for (int i = 0; i < users.size(); ++i) {
+        const QString mark = QStringLiteral("u%1").arg(i);
+        params.insert(mark, users[i]);
+        marks << u':' + mark;
+    }
+    if (!users.isEmpty()) {
+        dormo::db::Recordset rows =
+            c.Query(QStringLiteral("select ID, NazwaOpcji, IDUzytkownika, Wartosc from KP_USTAWIENIA_SYSTEMOWE "
+                                   "where UdzialowiecProgramFirma = :zakres and IDFirmyUdzialowca = :wlasciciel "
+                                   "and IDUzytkownika in (") +
+                        marks.join(u',') + QStringLiteral(") order by ID"),
+                    params);
+        // In the order of ids, so the newest row of a key is the one kept.
+        for (; rows && !rows->AtEnd(); rows->Next())
+            read->rows.insert({rows->Value(1).toString(), rows->Value(2).toInt()},
+                              {rows->Value(0), rows->Value(3).toString()});
+    }
+    optionsReadAtOnce() = read.release();
+}
+
+TOpcjeSystemowe::TOdczytZbiorczy::~TOdczytZbiorczy()
+{
+    delete std::exchange(optionsReadAtOnce(), nullptr);
+}
+
 QVariant TOpcjeSystemowe::OdczytajOpcje(const QString& name, const QVariant& def, int kind, int scope, int owner,
                                         int user)
 {
     TADOConnection& c = requireConnection();
-    dormo::db::Recordset row = c.Query(
-        QStringLiteral("select ID, Wartosc from KP_USTAWIENIA_SYSTEMOWE where ") + kKey +
-            QStringLiteral(" order by ID desc limit 1"),
-        keyParams(name, scope, owner, user));
-    if (!row || row->AtEnd()) return def;
-    QString text = row->Value(1).toString();
+    QVariant id;
+    QString text;
+    const OptionsReadAtOnce* read = optionsReadAtOnce();
+    if (read && read->scope == scope && read->owner == owner && read->users.contains(user)) {
+        const auto row = read->rows.constFind({name, user});
+        if (row == read->rows.constEnd()) return def;
+        id = row->first;
+        text = row->second;
+    } else {
+        dormo::db::Recordset row = c.Query(
+            QStringLiteral("select ID, Wartosc from KP_USTAWIENIA_SYSTEMOWE where ") + kKey +
+                QStringLiteral(" order by ID desc limit 1"),
+            keyParams(name, scope, owner, user));
+        if (!row || row->AtEnd()) return def;
+        id = row->Value(0);
+        text = row->Value(1).toString();
+    }
     if (IsSecret(name)) {
         if (dormo::SecretBox::IsSealed(text)) {
             requireDatabaseKey();
@@ -186,7 +254,7 @@ QVariant TOpcjeSystemowe::OdczytajOpcje(const QString& name, const QVariant& def
         } else if (!text.isEmpty()) {
             // Stored in clear by an earlier version: sealed now, so it stays in clear no longer.
             c.Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = :wartosc where ID = :id"),
-                   {{QStringLiteral("wartosc"), SealSecret(text)}, {QStringLiteral("id"), row->Value(0)}});
+                   {{QStringLiteral("wartosc"), SealSecret(text)}, {QStringLiteral("id"), id}});
         }
     }
     return FromStoredText(text, kind);

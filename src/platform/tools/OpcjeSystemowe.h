@@ -16,6 +16,7 @@
 // before they reach the database and opened when read (see SecretBox.h); they never stand in
 // the table in clear.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -41,6 +42,19 @@ public:
     // installation's key.
     static QVariant OdczytajOpcje(const QString& name, const QVariant& def, int kind, int scope, int owner,
                                   int user);
+    // While one lives, OdczytajOpcje of its scope, owner and users answers from the rows it read
+    // in one statement, as a row-by-row read would (the newest row of a key wins). Loading the
+    // configuration reads some eighty options; one statement instead of eighty is most of the
+    // difference at start-up. Main thread only; not nested.
+    class TOdczytZbiorczy
+    {
+    public:
+        TOdczytZbiorczy(int scope, int owner, const QList<int>& users);
+        ~TOdczytZbiorczy();
+        TOdczytZbiorczy(const TOdczytZbiorczy&) = delete;
+        TOdczytZbiorczy& operator=(const TOdczytZbiorczy&) = delete;
+    };
+
     // Stores the value under the key (replacing the value every row of the key holds, or adding
     // a row when there is none). Raises Exception on failure.
     static void ZapiszOpcje(const QString& name, const QVariant& value, int kind, int scope, int owner,

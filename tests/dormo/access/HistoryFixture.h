@@ -26,6 +26,8 @@ protected:
         FreshDatabase::SetUp();
         qputenv("DORMO_ADMIN_PASSWORD", QByteArrayLiteral("Haslo-testowe-1"));
         Window = std::make_unique<TFMain>();
+        // Signed in here: showing the window starts no second sign-in once events run.
+        TFMain::FirstActivation = false;
         ASSERT_TRUE(Window->BConnectClick());
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         RegisterDaysOff();

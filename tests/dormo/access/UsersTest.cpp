@@ -11,6 +11,7 @@
 
 #include "HistoryFixture.h"
 #include "dormo/access/Grupa.h"
+#include "dormo/access/KonfiguracjaUprawnien.h"
 #include "dormo/access/Uzytkownicy.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/access/UzytkownikB.h"
@@ -37,8 +38,10 @@ protected:
     // Opens the window through the main window's command and runs the step in it.
     void InWindow(std::function<void(TFUzytkownicy&)> step)
     {
-        Ui->QueueForm<TFUzytkownicy>([step = std::move(step)](TFUzytkownicy& window) {
+        Ui->QueueForm<TFUzytkownicy>([this, step = std::move(step)](TFUzytkownicy& window) {
             step(window);
+            // Closing asks whether to save; nothing here is saved that way.
+            Ui->QueueAnswer(IDNO);
             window.BAnuluj->click();
         });
         Run(QStringLiteral("mUzytkownicy"));
@@ -521,7 +524,12 @@ TEST_F(UsersTest, TheAdministratorsOwnDataOfferTheTelemetryWithdrawalAndGroupsKe
             form.BOK->click();
         });
         window.FrGrupyUzytkownikow->BUpdate->click();
-        Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+        // The rights editor of the group, closed unsaved.
+        Ui->QueueForm<TFKonfiguracjaUprawnien>([this](TFKonfiguracjaUprawnien& editor) {
+            EXPECT_EQ(editor.NumerGrupy, 5);
+            Ui->QueueAnswer(IDNO);
+            editor.BAnuluj->click();
+        });
         window.FrGrupyUzytkownikow->BKonfigGrup->click();
     });
     EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_GRUPA where ID = 5")), QStringLiteral("Księgowość"));

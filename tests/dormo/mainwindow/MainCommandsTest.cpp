@@ -26,6 +26,7 @@
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/MenuSearch.h"
 #include "platform/base/Context.h"
 #include "platform/base/UrlOpener.h"
 #include "platform/db/ADOConnection.h"
@@ -167,6 +168,8 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
                                     // Transfers of a partner without a company account.
                                     QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów")};
+    // The command search's window (the ribbon is up).
+    RegisterMenuSearch();
     for (int state : {0, 1, 2}) {
         for (int id = 0; id < TFMain::CommandCount; ++id) {
             Enter(state);
@@ -176,6 +179,8 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                 Ui->QueueForm<TFAbout>([](TFAbout& about) { about.accept(); });
             if (id == 55)
                 Ui->QueueForm<TFClosing>([](TFClosing& closing) { closing.reject(); });
+            if (id == 165)
+                Ui->QueueForm<TFSzukanieMenu>([](TFSzukanieMenu& search) { search.reject(); });
             if (id == 122)
                 Ui->QueueForm<TFLogowanie>([](TFLogowanie& form) {
                     form.EUzytkownik->setText(QStringLiteral("Administrator"));
@@ -320,6 +325,13 @@ TEST_F(MainCommands, MenusFollowTheContextTheCompanyAndTheUser)
         // Without the companion program in the program's folder.
         {2, 1, true, true, "mKojarzenieZapisow", true, false},
         {2, 1, true, true, "mInformacjaJPK", false, true},
+        // The days-off calendar is reachable in every context; the two empty schedule commands are not shown.
+        {0, 1, true, false, "mHarmonogramy", true, true},
+        {1, 1, true, false, "mHarmonogramy", true, true},
+        {2, 3, false, false, "mHarmonogramy", true, true},
+        {2, 1, true, false, "mListaDniWolnych", true, true},
+        {2, 1, true, true, "mListaHarmonogramow", false, true},
+        {0, 1, true, true, "mPlanZadan", false, true},
     };
     for (const Case& c : cases) {
         TAktualnyUzytkownik::Grupa1 = c.administrator;

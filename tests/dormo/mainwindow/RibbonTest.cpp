@@ -260,7 +260,10 @@ TEST_F(Ribbon, TheRibbonTakesThePlaceOfTheClassicMenuUntilAnotherFaceIsChosenAnd
     EXPECT_TRUE(Window->MainMenu->isVisible());
     EXPECT_EQ(rbControls[193], nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Window->WorkAreaHeight(), Window->height() - statusBar - Window->MainMenu->height());
+    // The classic face's tool panel stands under the classic menu.
+    ASSERT_TRUE(Window->PanelTool->isVisible());
+    EXPECT_EQ(Window->WorkAreaHeight(),
+              Window->height() - statusBar - Window->MainMenu->height() - Window->PanelTool->height());
     StoreUserOption(QStringLiteral("NoweIkony"), 2);
     Relogin();
     ASSERT_TRUE(Window->Ribbon());

@@ -1,0 +1,96 @@
+// The access matrix of companies for 50 users and 5,000 companies with 100,000 granted pairs, as
+// the users window builds it on its tab, against plain Qt reading the same pairs with the same
+// statement into a vector. Prints the ratio:
+//   Matrix  Inicjuj, the users, the companies, Zbuduj, the pairs and Przelicz.
+#include <utility>
+#include <vector>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include "BenchProgram.h"
+#include "dormo/access/SzachownicaFr.h"
+#include "platform/db/ADOConnection.h"
+
+namespace {
+
+constexpr int kRightsUsers = 50;
+constexpr int kRightsCompanies = 5000;
+constexpr int kRightsPairs = 100000;
+
+const QString kRightsUsersSql = QStringLiteral("select ID, NAZWA from KP_UZYTKOWNIK order by NAZWA, ID");
+const QString kRightsCompaniesSql = QStringLiteral(
+    "select ID_FIRMY, NAZWA || '  [' || cast(ID_FIRMY as varchar(10)) || ']' as NAZWA from FIRMA "
+    "where DORMO = 1 order by NAZWA, ID_FIRMY");
+const QString kRightsPairsSql =
+    QStringLiteral("select D.IDUzytkownika, D.IDObiektu from KP_TB_DOSTEPU D, KP_UZYTKOWNIK U, FIRMA F "
+                   "where U.ID = D.IDUzytkownika and F.ID_FIRMY = D.IDObiektu and D.TypObiektu = 3 "
+                   "order by U.NAZWA, F.NAZWA");
+
+BenchProgram& rightsProgram()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        // The administrator and 49 more users.
+        c.Exec(
+            QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :users) "
+                           "insert into KP_UZYTKOWNIK (ID, NAZWA) select 100 + x, 'Użytkownik ' || x from n"),
+            {{QStringLiteral("users"), kRightsUsers - 1}});
+        c.Exec(
+            QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :firms) "
+                           "insert into FIRMA (ID_FIRMY, NAZWA, DORMO) select x, 'Firma ' || x, 1 from n"),
+            {{QStringLiteral("firms"), kRightsCompanies}});
+        // Two companies in five for every user: 2,000 each, and nothing else.
+        c.Exec(QStringLiteral("delete from KP_TB_DOSTEPU"));
+        c.Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) "
+                              "select U.ID, F.ID_FIRMY, 3 from KP_UZYTKOWNIK U, FIRMA F "
+                              "where F.ID_FIRMY > 0 and (F.ID_FIRMY + U.ID) % 5 < 2"));
+        if (c.Scalar(QStringLiteral("select count(*) from KP_TB_DOSTEPU")).toInt() != kRightsPairs)
+            qFatal("not the pairs meant");
+    });
+    return p;
+}
+
+void Matrix_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(rightsProgram());
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(kRightsPairsSql)) state.SkipWithError("plain query failed");
+        std::vector<std::pair<int, int>> pairs;
+        while (q.next())
+            pairs.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+        if (pairs.size() != size_t(kRightsPairs)) state.SkipWithError("not every pair");
+        benchmark::DoNotOptimize(pairs.data());
+    }
+}
+
+// What showing the tab "Dostęp do firm" does, from Inicjuj to Przelicz.
+void Matrix_Program(benchmark::State& state)
+{
+    rightsProgram();
+    TADOConnection& connection = *DataM->BrowseConnection;
+    TFSzachownicaFr matrix;
+    for (auto _ : state) {
+        matrix.Inicjuj();
+        matrix.WczytajUzytkownikow(connection.Query(kRightsUsersSql));
+        matrix.WczytajObiekty(connection.Query(kRightsCompaniesSql));
+        matrix.Zbuduj(QString());
+        matrix.WczytajDostepy(connection.Query(kRightsPairsSql));
+        matrix.Przelicz();
+        if (matrix.CellText(1, 1) != u"Grayed" || matrix.LiczbaObiektow() < kRightsCompanies ||
+            matrix.LiczbaUzytkownikow() != kRightsUsers)
+            state.SkipWithError("matrix not built");
+    }
+}
+
+BENCHMARK(Matrix_Plain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Matrix_Program)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv);
+}
