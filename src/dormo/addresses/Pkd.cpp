@@ -156,11 +156,11 @@ void TFPKD::cbDoDniaClick()
 
 void TFPKD::BKodyPKDClick()
 {
-    TFWyborKodu picker(this);
-    picker.ListKind = TFWyborKodu::PkdCodes;
-    if (picker.ShowModal() == mrOk) {
-        mOpisPKD->setPlainText(picker.SelectedText);
-        ENrPKD->setText(picker.SelectedCode);
+    QString code;
+    QString text;
+    if (TFWyborKodu::Wybierz(this, TFWyborKodu::PkdCodes, code, text)) {
+        mOpisPKD->setPlainText(text);
+        ENrPKD->setText(code);
     }
 }
 

@@ -76,6 +76,17 @@ TFWyborKodu::TFWyborKodu(QWidget* owner)
     });
 }
 
+bool TFWyborKodu::Wybierz(QWidget* owner, int kind, QString& code, QString& text)
+{
+    TFWyborKodu picker(owner);
+    picker.ListKind = kind;
+    if (picker.ShowModal() != mrOk)
+        return false;
+    code = picker.SelectedCode;
+    text = picker.SelectedText;
+    return true;
+}
+
 void TFWyborKodu::showEvent(QShowEvent* event)
 {
     if (ListKind != 0 && CurrentKind == 0)

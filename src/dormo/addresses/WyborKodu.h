@@ -43,6 +43,10 @@ public:
     QString SelectedText;
     bool SelectedIsEU = false;
 
+    // Shows the list of the kind modally; on a choice fills the code and text and answers true
+    // (a closed picker changes neither).
+    static bool Wybierz(QWidget* owner, int kind, QString& code, QString& text);
+
     // Loads the list of the kind (what showing the dialog does with ListKind).
     void LoadList(int kind);
     // The search of the PKD list: the memo's lines, each a fragment of a description or code.
