@@ -7,6 +7,7 @@
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/periods/BlokowanieOkresowG.h"
 
 int main(int argc, char** argv)
 {
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     RegisterCompanies();
     RegisterUsers();
     RegisterAddresses();
+    RegisterPeriods();
     return WinMain(argc, argv);
 }

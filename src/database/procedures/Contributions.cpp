@@ -29,19 +29,6 @@ double commonRateAtDate(TADOConnection& connection, const QString& column, TDate
     return value.isNull() ? 0.0 : value.toDouble();
 }
 
-// A date argument as the caller passed it: a date value or its ISO text.
-TDateTime contributionDateArg(const db::ProcedureCall& call, const QString& name)
-{
-    const QVariant value = call.Arg(name);
-    if (value.metaType() == QMetaType::fromType<TDateTime>())
-        return value.value<TDateTime>();
-    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
-        return TDateTime(value.toDate());
-    if (const auto parsed = TDateTime::FromIsoText(value.toString()))
-        return *parsed;
-    throw EADOError(QStringLiteral("Parameter '%1' is not a date").arg(name));
-}
-
 db::RowSet contributionValueRow(const QString& column, double value)
 {
     db::RowSet rows;
@@ -69,7 +56,7 @@ void RegisterContributionProcedures()
     db::RegisterProcedure({QStringLiteral("KP_ZUS_StawkiWspolne"),
                            {QStringLiteral("@Data"), QStringLiteral("@Stawka")},
                            [](db::ProcedureCall& call) {
-                               const TDateTime date = contributionDateArg(call, QStringLiteral("@Data"));
+                               const TDateTime date = call.DateArg(QStringLiteral("@Data"));
                                const int column = int(call.IntArg(QStringLiteral("@Stawka")));
                                call.Results.push_back(contributionValueRow(QStringLiteral("WARTOSC"),
                                                                KP_ZUS_StawkiWspolne(call.Connection, date, column)));
@@ -77,7 +64,7 @@ void RegisterContributionProcedures()
     db::RegisterProcedure({QStringLiteral("KP_ZUS_Wynagrodzenie_Za_IV_Kw"),
                            {QStringLiteral("@Data")},
                            [](db::ProcedureCall& call) {
-                               const TDateTime date = contributionDateArg(call, QStringLiteral("@Data"));
+                               const TDateTime date = call.DateArg(QStringLiteral("@Data"));
                                call.Results.push_back(contributionValueRow(QStringLiteral("Wynagrodzenie_Za_IV_Kw"),
                                                                KP_ZUS_Wynagrodzenie_Za_IV_Kw(call.Connection, date)));
                            }});

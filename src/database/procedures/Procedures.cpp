@@ -5,6 +5,7 @@
 #include "database/procedures/History.h"
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
+#include "database/procedures/IncomeTax.h"
 #include "database/procedures/Printouts.h"
 #include "database/procedures/Records.h"
 #include "database/procedures/Rights.h"
@@ -30,6 +31,7 @@ void RegisterDatabaseCode()
     RegisterStatusProcedures();
     RegisterTableStamps();
     RegisterContributionProcedures();
+    RegisterIncomeTaxProcedures();
 }
 
 } // namespace dormo::database

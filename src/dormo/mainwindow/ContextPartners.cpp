@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/bookkeeping/LedgerTemplate.h"
+#include "dormo/bookkeeping/PartnerReliefs.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
@@ -77,6 +78,7 @@ void RegisterContextCommands()
 {
     RegisterContextProcedures();
     RegisterLedgerTemplateServices();
+    Dormos::RegisterPartnerReliefServices();
     RegisterWindow(QStringLiteral("mWyborUdzialowca"), [](QWidget* owner) {
         TFContextWyborUdzialowca chooser(owner, TAktualnyUdzialowiec::ID);
         if (UiService::Current().RunModal(chooser) != QDialog::Accepted || chooser.Wybrany() == 0)

@@ -377,7 +377,8 @@ void TFMain::mKomunikatyFakultatywneClick(QAction* sender)
         return;
     }
     CheckAccess(QStringLiteral("KP.Admin.KomFakult.Curr"), true, 0);
-    runWindow(sender, QStringLiteral("TFDSA_OpcjeUzytkownikow(%1)").arg(TAktualnyUzytkownik::ID));
+    // The window of the signed-in user's own notices.
+    runWindow(sender, QStringLiteral("TFDSA_OpcjeUzytkownikow"));
 }
 
 void TFMain::mVATUEClick(QAction* sender, bool corrective)

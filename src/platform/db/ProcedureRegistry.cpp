@@ -46,6 +46,18 @@ qint64 ProcedureCall::IntArg(const QString& name) const
     return number;
 }
 
+TDateTime ProcedureCall::DateArg(const QString& name) const
+{
+    const QVariant value = Arg(name);
+    if (value.metaType() == QMetaType::fromType<TDateTime>())
+        return value.value<TDateTime>();
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return TDateTime(value.toDate());
+    if (const auto parsed = TDateTime::FromIsoText(value.toString()))
+        return *parsed;
+    throw EADOError(QStringLiteral("Parameter '%1' is not a date").arg(name));
+}
+
 void ProcedureCall::SetOutput(const QString& name, const QVariant& value)
 {
     if (TParameter* p = Parameters.FindParam(name))

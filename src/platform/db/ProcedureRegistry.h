@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "platform/db/Cursor.h"
+#include "platform/vcl/DateTime.h"
 
 class TADOConnection;
 class TParameters;
@@ -30,6 +31,8 @@ public:
     // The same as an integer; raises EADOError when it is missing or not a whole number, so a
     // value never reaches a statement unchecked.
     qint64 IntArg(const QString& name) const;
+    // The same as a date: a date value or its ISO text; raises EADOError for anything else.
+    TDateTime DateArg(const QString& name) const;
     // Sets an output parameter the caller created; ignored when the caller did not ask for it.
     void SetOutput(const QString& name, const QVariant& value);
 

@@ -141,6 +141,19 @@ QString TAlgoTools::MakeDocumentNumber(const QString& pattern, int month, int ye
     return result;
 }
 
+QString TAlgoTools::GetPred(int kind)
+{
+    switch (kind) {
+    case -1: return QStringLiteral("LP");
+    case -2: return QStringLiteral("UZ");
+    case -7: return QStringLiteral("ZF");
+    case -8: return QStringLiteral("PF");
+    case -9: return QStringLiteral("NK");
+    case -10: return QStringLiteral("SV");
+    default: return {};
+    }
+}
+
 TInClause TAlgoTools::MakeInClause(const QVariantList& values, const QString& prefix)
 {
     TInClause clause;

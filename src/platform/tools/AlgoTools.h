@@ -42,6 +42,11 @@ public:
     // documents and gives the empty text. MakeDocumentNumber("LP #/$$$$", 0, 2024, 5) = "LP 5/2024".
     static QString MakeDocumentNumber(const QString& pattern, int month, int year, int number);
 
+    // The column prefix of a numbered document kind's settings: -1 "LP" payroll lists, -2 "UZ"
+    // civil-law contracts, -7 "ZF" sales statements, -8 "PF" their invoices, -9 "NK" corrective
+    // notes, -10 "SV" VAT-status verifications; any other kind has none (the empty text).
+    static QString GetPred(int kind);
+
     // The values as parameters :<prefix>0, :<prefix>1 ... for an IN list; no values give "NULL",
     // which matches no row (an empty "in ()" is a syntax error).
     static TInClause MakeInClause(const QVariantList& values, const QString& prefix = QStringLiteral("in"));

@@ -1,0 +1,82 @@
+// Whether a typed number is free, over 1,000,000 internal documents of 20 companies and five
+// years: the program's CzyNumerWolny (the year as a date range on the indexed number and date)
+// against a plain Qt look-up of the same number through the same index. The pair prints its
+// ratio.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "BenchProgram.h"
+#include "dormo/core/Globals.h"
+#include "dormo/periods/Numeracja.h"
+#include "platform/db/ADOConnection.h"
+
+namespace {
+
+constexpr int kDocuments = 1000000;
+constexpr int kCompanies = 20;
+constexpr int kCompany = 7;
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        c.Exec(QStringLiteral("create table kp_dowod_wewnetrzny (ID integer primary key, id_firmy integer, "
+                              "numer varchar(30), data varchar(10))"));
+        c.Exec(QStringLiteral("create index IX_KP_DOWOD_WEWNETRZNY_NUMER on kp_dowod_wewnetrzny (id_firmy, numer, data)"));
+        // Numbers "DW n/yyyy" running per company and year, dates spread over 2020 to 2024.
+        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                              "insert into kp_dowod_wewnetrzny (ID, id_firmy, numer, data) select x, x % :f, "
+                              "'DW ' || (x / :f) || '/' || (2020 + x % 5), "
+                              "(2020 + x % 5) || '-' || substr('0' || (1 + x % 12), -2) || '-15' from n"),
+               {{QStringLiteral("n"), kDocuments}, {QStringLiteral("f"), kCompanies}});
+        TAktualnaFirma::ID = kCompany;
+    });
+    return p;
+}
+
+// A number that a document of the company carries, a different one each time.
+QString takenNumber(int i)
+{
+    const int x = kCompany + kCompanies * (1000 + (i * 7919) % 40000);
+    return QStringLiteral("DW %1/%2").arg(x / kCompanies).arg(2020 + x % 5);
+}
+TDateTime dateOf(int i)
+{
+    const int x = kCompany + kCompanies * (1000 + (i * 7919) % 40000);
+    return TDateTime(QDate(2020 + x % 5, 6, 1));
+}
+
+void CzyNumerWolny_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    int i = 0;
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("select ID from kp_dowod_wewnetrzny where id_firmy = ? and numer = ?"));
+        q.addBindValue(kCompany);
+        q.addBindValue(takenNumber(i++));
+        q.exec();
+        benchmark::DoNotOptimize(q.next());
+    }
+}
+
+void CzyNumerWolny_Program(benchmark::State& state)
+{
+    program();
+    int i = 0;
+    for (auto _ : state) {
+        const int n = i++;
+        if (Dormos::CzyNumerWolny(0, 0, takenNumber(n), dateOf(n))) state.SkipWithError("a taken number read as free");
+    }
+}
+
+} // namespace
+
+BENCHMARK(CzyNumerWolny_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(CzyNumerWolny_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv);
+}
