@@ -1,7 +1,7 @@
 #pragma once
 // The program signed in with its main window, the address windows registered as the program
 // registers them, and a company made as the wizard makes it (seat in Demomiasto from 2024),
-// whose addresses the company form's address frame shows.
+// whose addresses are kept in its company form.
 
 #include <memory>
 
@@ -13,9 +13,10 @@
 #include "dormo/access/RightsModel.h"
 #include "dormo/addresses/AddressBrowsers.h"
 #include "dormo/addresses/Addresses.h"
-#include "dormo/addresses/AdresyFirmyFr.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/companies/Firma.h"
 #include "dormo/companies/FirmaB.h"
+#include "dormo/framework/FrBrowser.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -50,7 +51,6 @@ protected:
     }
     void TearDown() override
     {
-        Frame.reset();
         Window.reset();
         qunsetenv("DORMO_ADMIN_PASSWORD");
         FreshDatabase::TearDown();
@@ -78,12 +78,18 @@ protected:
         return made.Id;
     }
 
-    // The address frame of the company form, on the edit command.
-    TFrAdresyFirmy& OpenFrame(int company)
+    // Opens the company in its form as the companies list's "Popraw" does and runs the step,
+    // which ends the form.
+    void InForm(int company, std::function<void(TFFirma&)> step)
     {
-        Frame = std::make_unique<TFrAdresyFirmy>();
-        Frame->Init(company, QStringLiteral("Solidna"), DataM->EditCommand);
-        return *Frame;
+        Ui->QueueForm<TFFirma>(std::move(step));
+        DataM->UpdateRecordById(3, QString::number(company));
+    }
+    // Closes the company form without keeping what it changed.
+    static void Cancel(TFFirma& form)
+    {
+        form.ResetTouched();
+        form.BAnuluj->click();
     }
 
     // The id of the company's only row of the kind.
@@ -116,6 +122,5 @@ protected:
     }
 
     std::unique_ptr<TFMain> Window;
-    std::unique_ptr<TFrAdresyFirmy> Frame;
     int Firma = 0;
 };

@@ -1,6 +1,8 @@
 // The lists behind the address form: offices and countries from the main window, the country
 // cache the context switch brings up to date, and the official code-list picker.
 #include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -226,6 +228,40 @@ TEST_F(ListsTest, ThePkdSearchListsCodesMatchingAnyLineAndTheCountryListOnlyMiss
     none.ListKind = TFWyborKodu::Countries;
     Ui->QueueForm<TFWyborKodu>([](TFWyborKodu& form) { form.reject(); });
     EXPECT_EQ(none.ShowModal(), mrCancel);
+}
+
+TEST_F(ListsTest, TheCompanyFormTakesItsRegistrationBodyAndRegisterFromTheCodeLists)
+{
+    InForm(Firma, [this](TFFirma& company) {
+        const struct
+        {
+            QToolButton* button;
+            QLineEdit* name;
+            QLineEdit* code;
+            const char* chosen;
+            const char* text;
+        } cases[] = {
+            {company.BOrganRejestrowy, company.EOrganRejestracyjny, company.EOrganRejestracyjnyKod, "6",
+             "Sąd Rejonowy dla Wrocławia-Fabrycznej we Wrocławiu, VI Wydział Gospodarczy KRS"},
+            {company.BNazwaRejestru, company.ENazwaRejestru, company.ENazwaRejestruKod, "2",
+             "Krajowy Rejestr Sądowy - rejestr przedsiębiorców"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            Ui->QueueForm<TFWyborKodu>([&c](TFWyborKodu& picker) {
+                picker.ftvUrzedy->setCurrentItem(FindCode(picker.ftvUrzedy, QString::fromLatin1(c.chosen)));
+                picker.BOK->click();
+            });
+            c.button->click();
+            EXPECT_EQ(c.name->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(c.code->text(), QString::fromLatin1(c.chosen));
+            // A picker closed without a choice changes nothing.
+            Ui->QueueForm<TFWyborKodu>([](TFWyborKodu& picker) { picker.reject(); });
+            c.button->click();
+            EXPECT_EQ(c.code->text(), QString::fromLatin1(c.chosen));
+        }
+        Cancel(company);
+    });
 }
 
 } // namespace
