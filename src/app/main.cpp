@@ -1,6 +1,7 @@
 #include "dormo/access/DniWolneB.h"
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
+#include "dormo/addresses/Addresses.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     RegisterOperationHistory();
     RegisterCompanies();
     RegisterUsers();
+    RegisterAddresses();
     RegisterPeriods();
     RegisterContractors();
     return WinMain(argc, argv);

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dormo/addresses/WyborKodu.h"
 #include "dormo/bookkeeping/NavigationTree.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/CompanyFormRules.h"
@@ -282,11 +283,21 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
         ENazwaRejestru->clear();
         ENazwaRejestruKod->clear();
     });
-    // The official code lists of registration bodies and registers come with the code-list picker.
-    connect(BOrganRejestrowy, &QToolButton::clicked, this,
-            [] { ShowNotYetAvailable(QStringLiteral("Wybór organu rejestrowego")); });
-    connect(BNazwaRejestru, &QToolButton::clicked, this,
-            [] { ShowNotYetAvailable(QStringLiteral("Wybór nazwy rejestru")); });
+    // The registration body and the register from the official code lists: the name and its code.
+    for (auto [button, kind, name, code] : {std::tuple{BOrganRejestrowy, int(TFWyborKodu::RegistrationBodies),
+                                                       EOrganRejestracyjny, EOrganRejestracyjnyKod},
+                                            std::tuple{BNazwaRejestru, int(TFWyborKodu::Registers), ENazwaRejestru,
+                                                       ENazwaRejestruKod}})
+        connect(button, &QToolButton::clicked, this, [this, kind, name, code] {
+            RunHandler([this, kind, name, code] {
+                QString chosenCode;
+                QString chosenName;
+                if (TFWyborKodu::Wybierz(this, kind, chosenCode, chosenName)) {
+                    name->setText(chosenName);
+                    code->setText(chosenCode);
+                }
+            });
+        });
     connect(CKsiega2007, &QCheckBox::clicked, this, [this] { RunHandler([this] { CKsiega2007Click(); }); });
     connect(CKsiega2016, &QCheckBox::clicked, this, [this] { CKsiega2016->setTristate(false); });
     connect(cbDzialZakonczona, &QCheckBox::clicked, this, &TFFirma::cbDzialZakonczonaClick);

@@ -69,12 +69,13 @@ protected:
                  "alter table FIRMA add column flaga_stanu integer",
                  "insert into FIRMA (id_firmy, NAZWA, dormo) values (4, 'Czwarta', 1)",
                  "create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))",
-                 "create table Kraje (sym_kraju varchar(3) primary key, NAZWA varchar(100))",
+                 "delete from Kraje",
                  "alter table KP_Remanent add column NAZWA varchar(20)",
                  "insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (1, 1, 'Alfa', 0), "
                  "(2, 1, 'Beta', 0), (3, 1, 'Gamma', 0)",
                  "insert into KP_zdarzenie_gospodarcze values (5, 'Sprzedaż'), (6, 'Zakup')",
-                 "insert into Kraje values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', 'Apostrof')",
+                 "insert into Kraje (sym_kraju, NAZWA) values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', "
+                 "'Apostrof')",
              })
             Db().Exec(QString::fromUtf8(sql));
         // A user of the administrators' group of their own, so the rows they reserve are told
