@@ -1,6 +1,7 @@
 #include "dormo/access/DniWolneB.h"
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     RegisterCompanies();
     RegisterUsers();
     RegisterPeriods();
+    RegisterBankAccounts();
     return WinMain(argc, argv);
 }
