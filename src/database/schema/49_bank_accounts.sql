@@ -56,10 +56,10 @@ create table RACHUNEK_FIRMY (
 );
 create index IX_RACHUNEK_FIRMY_NUMER on RACHUNEK_FIRMY (ID_FIRMY, NUMER_RACHUNKU);
 
--- An account of a contractor (KONTRAHENT); its number as in RACHUNEK_FIRMY.
+-- An account of a contractor; its number as in RACHUNEK_FIRMY.
 create table RACHUNEK_KONTRAHENTA (
     ID_RACHUNKU integer primary key,
-    ID_KONTRAHENTA integer not null,
+    ID_KONTRAHENTA integer not null references KONTRAHENT (ID_KONTRAHENTA) on delete cascade,
     ID_BANKU integer not null default 0,
     SYM_WALUTY varchar(3),
     NUMER_RACHUNKU varchar(96) not null,

@@ -131,9 +131,9 @@ TFRachunek::TFRachunek(QWidget* owner)
     ERach1 = rachunekEdit(Client, "ERach1", 8);
     ERach1->setMaximumWidth(90);
     ERach2 = rachunekEdit(Client, "ERach2", 88);
-    BWklejZeSchowka = rachunekToolButton(Client, "BWklejZeSchowka", QStringLiteral("⎘"),
+    BWklejZeSchowka = rachunekToolButton(Client, "BWklejZeSchowka", QStringLiteral("Wklej"),
                                          QStringLiteral("Wklej numer rachunku ze schowka"));
-    BWklejDoSchowka = rachunekToolButton(Client, "BWklejDoSchowka", QStringLiteral("⧉"),
+    BWklejDoSchowka = rachunekToolButton(Client, "BWklejDoSchowka", QStringLiteral("Kopiuj"),
                                          QStringLiteral("Wklej do schowka numer rachunku"));
     numberRow->addWidget(ELK);
     numberRow->addWidget(ERach1);

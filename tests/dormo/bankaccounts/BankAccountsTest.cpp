@@ -343,6 +343,8 @@ TEST_F(BankAccountsTest, TheAccountOfAPartyAtADate)
                              "(22, 5, '11', '2', '2024-07-01', null, 1), "
                              "(23, 5, '11', '3', '2020-01-01', '2022-12-31', 1)"));
     Db().Exec(QStringLiteral("update FIRMA set ID_Rachunku = 23 where ID_FIRMY = 5"));
+    // The contractor names no default account: its first account serves.
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (9, 5, 'Beta')"));
     Db().Exec(QStringLiteral("insert into RACHUNEK_KONTRAHENTA (ID_RACHUNKU, ID_KONTRAHENTA, NUMER_RACHUNKU) values "
                              "(32, 9, 'b'), (31, 9, 'a')"));
     const TDateTime june = TDateTime(QDate(2024, 6, 15));
