@@ -2,6 +2,7 @@
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/addresses/Addresses.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     RegisterUsers();
     RegisterAddresses();
     RegisterPeriods();
+    RegisterBankAccounts();
     RegisterContractors();
     return WinMain(argc, argv);
 }

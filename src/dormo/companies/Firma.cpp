@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/addresses/WyborKodu.h"
+#include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/bookkeeping/NavigationTree.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/CompanyFormRules.h"
@@ -498,8 +499,11 @@ void TFFirma::buildPages()
 
     page = addPage(QStringLiteral("Rachunki &bankowe"));
     column(page);
-    notYet(page, QStringLiteral("Rachunki bankowe"));
-    qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
+    frRachunki = new TRachunekFr(page);
+    page->layout()->addWidget(frRachunki);
+    connect(ENip, &QLineEdit::textChanged, frRachunki, [this](const QString& nip) { frRachunki->IDPodmiotu.SetID(nip); });
+    connect(ENazwaKrotka, &QLineEdit::textChanged, frRachunki,
+            [this](const QString& name) { frRachunki->NazwaPodmiotu = name; });
 
     page = addPage(QStringLiteral("Dane z przen&iesienia"));
     column(page);
@@ -934,6 +938,8 @@ void TFFirma::setUpLists()
     frVATUE->BrowseDataSet->SqlMainFilter = QStringLiteral("IDFirmy = :firma");
     frBazyJPK->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma and PRGKOD = 2");
     AdresyFiltrClick();
+    // The accounts are written on the form's command; the default one is stored on save.
+    frRachunki->Init(41, id, m_loadedAccount, TargetCommand, ENip->text(), ENazwaKrotka->text());
     for (TFrBrowser* list : {frDokumentacja, frUdzialy, frRemanenty, frRodzajDzialalnosci, frHistoriaNumeracji,
                              frHistoriaMP, frVATUE, frBazyJPK})
         list->Refresh();
@@ -1465,7 +1471,7 @@ void TFFirma::ApplyChanges(TParameters* parameters)
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind))
         DataM->UpdateHistory(Kind, Mode, GetObjectID(), ENazwaKrotka->text(), GetObjectID(), 0, ENazwaKrotka->text(),
                              this);
-    param("ID_Rachunku")->Value = m_loadedAccount != 0 ? QVariant(m_loadedAccount) : QVariant(QMetaType::fromType<int>());
+    param("ID_Rachunku")->Value = frRachunki->IDRachunkuDomyslnego;
     param("AUTO_WYSLIJ_DOK_SPRZ_DO_EORVIK_PO")->Value = RadioGroupAutoWyslijDokSprzDoeOrvikPo->currentIndex();
     param("AUTO_WYSLIJ_DOK_ZAK_DO_EORVIK_PO")->Value = RadioGroupAutoWyslijDokZakDoeOrvikPo->currentIndex();
 }

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TRachunekFr;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -75,6 +76,7 @@ public:
     QCheckBox* cbSiedziby;
     QCheckBox* cbKorespondencji;
     TFrBrowser* frAdresy;
+    TRachunekFr* frRachunki;
     TFrBrowser* frDokumentacja;
     // Lists of other pages.
     TFrBrowser* frUdzialy;
