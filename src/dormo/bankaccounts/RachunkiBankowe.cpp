@@ -13,6 +13,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/DayNumbers.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -473,6 +474,15 @@ void MikrorachunkiFirmyDoUrzedu(TADOConnection& connection, int companyId, int o
 
 int UrzadSkarbowyFirmy(TADOConnection& connection, int companyId)
 {
+    // The tax office of the seat in force today; a company without a seat keeps the office its
+    // micro-account already stands with.
+    const auto seat = connection.Query(
+        QStringLiteral("select ID_URZEDU_SKARBOWEGO from ADRESY_FIRMY where ID_FIRMY = :firma and TYP_ADRESU = 'S' "
+                       "and DATA_OD <= :dzis order by DATA_OD desc limit 1"),
+        {{QStringLiteral("firma"), companyId},
+         {QStringLiteral("dzis"), DayNumber(TDateTime::CurrentDate(), DayCount::Clarion)}});
+    if (seat && !seat->AtEnd() && seat->Value(0).toInt() > 0)
+        return seat->Value(0).toInt();
     const QVariant office = connection.Scalar(QStringLiteral("select coalesce(max(ID_URZEDU), 0) from RACHUNEK_URZEDU "
                                                              "where MIKRORACHUNEK_ID_FIRMY = :firma"),
                                               {{QStringLiteral("firma"), companyId}});

@@ -25,6 +25,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
+#include "platform/tools/DayNumbers.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
@@ -333,6 +334,13 @@ TEST_F(BankAccountsTest, TheCompanysMicroAccountIsOfferedAndFollowsItsTaxOffice)
         EXPECT_TRUE(rows->AtEnd());
     }
     EXPECT_EQ(UrzadSkarbowyFirmy(Db(), 5), 8);
+    // Once the company has a seat, its office is the seat's in force today, not a later one.
+    Db().Exec(QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, DATA_OD, "
+                             "ID_URZEDU_SKARBOWEGO) values (901, 5, 'S', '2020-01-01', :od, 3), "
+                             "(902, 5, 'S', '2999-01-01', :pozniej, 7)"),
+              {{QStringLiteral("od"), DayNumber(TDateTime(QDate(2020, 1, 1)), DayCount::Clarion)},
+               {QStringLiteral("pozniej"), DayNumber(TDateTime(QDate(2999, 1, 1)), DayCount::Clarion)}});
+    EXPECT_EQ(UrzadSkarbowyFirmy(Db(), 5), 3);
 }
 
 TEST_F(BankAccountsTest, TheAccountOfAPartyAtADate)
