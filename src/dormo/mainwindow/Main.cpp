@@ -191,6 +191,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     statusBar()->setPalette(white);
     statusBar()->setAutoFillBackground(true);
     m_statusPanels = new TPaneleStatusow(statusBar(), &IkonyStatusu, &ToolSImagesNeu);
+    BindStatusBarDate();
 
     SetHelpContext(this, 1003);
     setWindowTitle(kCaption);

@@ -102,6 +102,14 @@ public:
     // The context switch (Context.cpp): kind 0 empty, 1 partner, 2 company; remember adds the
     // context to the back/forward history. The only way the context changes.
     void SwitchContext(int kind, int id, bool remember) override;
+    // The current accounting month (Month.cpp). A new year is refused (with the reason shown)
+    // while the partner's taxation method or the company's activity kind is not set for it.
+    bool CanChangeYear(int year, int month);
+    // Stores the month in the entity's row, shows it, tells the open lists; a new year or record
+    // kind reloads the context. Nothing in the empty context.
+    void SetCurrentMonth(int year, int month);
+    // The quick month command: the picker, then the change.
+    void mPrzesunMiesiacClick();
     // The partner or company row into the current partner or company; false when it lacks the
     // tax method or the record kind of its current month (nothing then changes).
     bool LoadPartner(int id);
@@ -217,6 +225,10 @@ private:
     bool signIn();
     void afterSignIn();
     void enterEmptyContext();
+    // The month panel of the status bar: its choice goes through CanChangeYear and SetCurrentMonth;
+    // the window's own updates of the panel do not run its events.
+    void BindStatusBarDate();
+    void ShowCurrentMonthInStatusBar();
     void buildMenu();
     void grabIfAsked();
     void closeFrameAfter(QObject* watched);

@@ -180,7 +180,7 @@ void TFMain::buildCommandMenus()
             later(QStringLiteral("mDoPrzodu1")))
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
     addItem(mWFDormo, QStringLiteral("mPrzesunMiesiac"), QStringLiteral("Zmiana miesiąca"), {213},
-            later(QStringLiteral("mPrzesunMiesiac")))
+            [this](QAction*) { mPrzesunMiesiacClick(); })
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     mWFDormo->addSeparator();
     addItem(mWFDormo, QStringLiteral("mPulpitInformacyjny"), QStringLiteral("Pulpit informacyjny"), {131},
