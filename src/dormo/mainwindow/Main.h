@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/mainwindow/MainForm.h"
@@ -110,6 +111,22 @@ public:
     void SetCurrentMonth(int year, int month);
     // The quick month command: the picker, then the change.
     void mPrzesunMiesiacClick();
+    // The back/forward history of the contexts entered (History.cpp): display texts ("Wyjście",
+    // "Osoba : ", "Firma : ", "Najem : " and the name), entity ids, the current position. The
+    // drop-downs list the nine nearest entries each way, nearest first.
+    QMenu* BackMenu = nullptr;
+    QMenu* ForwardMenu = nullptr;
+    void ResetHistory();
+    // kind 1 partner, 2 company; drops every entry after the current one.
+    void HistoryAdd(int kind, int id, const QString& name);
+    // Enters the entry step places away; the position moves only when the context was entered.
+    void HistoryGo(int step);
+    void HistoryBack(int step);
+    // HistoryGo for a click: failures go to the application's exception handler.
+    void RunHistoryStep(int step);
+    void UpdateHistoryControls();
+    const QStringList& HistoryTexts() const { return m_historyTexts; }
+    int HistoryPosition() const { return m_historyPosition; }
     // The partner or company row into the current partner or company; false when it lacks the
     // tax method or the record kind of its current month (nothing then changes).
     bool LoadPartner(int id);
@@ -295,6 +312,11 @@ private:
     bool m_closing = false;
     bool m_contextUnchanged = false;
     bool m_switchingContext = false;
+    std::unique_ptr<QMenu> m_backMenu;
+    std::unique_ptr<QMenu> m_forwardMenu;
+    QStringList m_historyTexts;
+    QStringList m_historyIds;
+    int m_historyPosition = 0;
 };
 
 extern QPointer<TFMain> FMain;

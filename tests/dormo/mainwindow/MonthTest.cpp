@@ -355,3 +355,90 @@ TEST_F(MonthTest, NumberingIsRecordedOncePerCompanyYearAndRegister)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- back/forward history
+
+class HistoryTest : public MonthTest
+{
+protected:
+    int Make(const QString& name, int recordKind = 1)
+    {
+        const int id = MakeWizardCompany(name, recordKind).first;
+        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, DATA) values (:id, '2024-01-01')"),
+                  {{QStringLiteral("id"), id}});
+        Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2024-03-01' where ID_FIRMY = :id"),
+                  {{QStringLiteral("id"), id}});
+        return id;
+    }
+    QStringList Offered(QMenu* menu) const
+    {
+        QStringList texts;
+        for (QAction* item : menu->actions())
+            texts << item->text();
+        return texts;
+    }
+};
+
+TEST_F(HistoryTest, BackListsTheNineNearestAndANewSwitchDropsTheForwardEntries)
+{
+    QList<int> ids;
+    for (int i = 0; i < 10; ++i) {
+        ids << Make(QStringLiteral("Firma%1").arg(i));
+        Window->SwitchContext(2, ids.last(), true);
+    }
+    EXPECT_EQ(Window->HistoryTexts().size(), 11);
+    EXPECT_EQ(Offered(Window->BackMenu),
+              (QStringList{"Firma : Firma8", "Firma : Firma7", "Firma : Firma6", "Firma : Firma5", "Firma : Firma4",
+                           "Firma : Firma3", "Firma : Firma2", "Firma : Firma1", "Firma : Firma0"}));
+    EXPECT_TRUE(Offered(Window->ForwardMenu).isEmpty());
+
+    // The third entry of the back list goes back three.
+    Window->BackMenu->actions()[2]->trigger();
+    EXPECT_EQ(TAktualnaFirma::ID, ids[6]);
+    EXPECT_EQ(Window->HistoryPosition(), 7);
+    EXPECT_EQ(Offered(Window->ForwardMenu),
+              (QStringList{"Firma : Firma7", "Firma : Firma8", "Firma : Firma9"}));
+    Window->RunMenuItem(Window->Item(QStringLiteral("mDoPrzodu1")));
+    EXPECT_EQ(TAktualnaFirma::ID, ids[7]);
+
+    Window->SwitchContext(2, ids[0], true);
+    EXPECT_EQ(Window->HistoryTexts().size(), 10);
+    EXPECT_EQ(Window->HistoryTexts().last(), QStringLiteral("Firma : Firma0"));
+    EXPECT_TRUE(Offered(Window->ForwardMenu).isEmpty()) << "a new switch drops every forward entry";
+}
+
+TEST_F(HistoryTest, ARentalEntryOpensAsACompanyAndWyjscieEntersTheEmptyContext)
+{
+    const int rental = Make(QStringLiteral("Kamienica"), 2);
+    const int ledger = Make(QStringLiteral("Sklep"));
+    Window->SwitchContext(2, rental, true);
+    Window->SwitchContext(2, ledger, true);
+    EXPECT_EQ(Window->HistoryTexts(),
+              (QStringList{"Wyjście", "Najem : Kamienica", "Firma : Sklep"}));
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWstecz")));
+    EXPECT_EQ(Ctx->GetState(), TContext::Company);
+    EXPECT_EQ(TAktualnaFirma::ID, rental);
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWstecz")));
+    EXPECT_EQ(Ctx->GetState(), TContext::Empty);
+    EXPECT_EQ(Window->HistoryPosition(), 0);
+    EXPECT_EQ(Offered(Window->ForwardMenu), (QStringList{"Najem : Kamienica", "Firma : Sklep"}));
+}
+
+TEST_F(HistoryTest, ASwitchRefusedForLackOfAccessLeavesThePositionWhereItWas)
+{
+    const int first = Make(QStringLiteral("Pierwsza"));
+    const int second = Make(QStringLiteral("Druga"));
+    Window->SwitchContext(2, first, true);
+    Window->SwitchContext(2, second, true);
+    Db().Exec(QStringLiteral("delete from KP_TB_DOSTEPU where IDObiektu = :id and TypObiektu = 3"),
+              {{QStringLiteral("id"), first}});
+    Ui->JudgeMessagesAfterwards();
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWstecz")));
+    EXPECT_FALSE(Ui->Messages().isEmpty()) << "the refusal is shown";
+    EXPECT_EQ(TAktualnaFirma::ID, second);
+    EXPECT_EQ(Window->HistoryPosition(), 2);
+}
+
+} // namespace
