@@ -299,7 +299,6 @@ bool TFMain::LoadPartner(int id)
 
 void TFMain::SwitchContext(int kind, int id, bool remember)
 {
-    (void)remember; // back/forward history comes with navigation
     contextLog(QStringLiteral("Zmiana kontekstu..."));
     if ((kind == 1 || kind == 2) && !CheckContextAccess(kind == 1 ? 1 : 3, id))
         return;
@@ -357,6 +356,8 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
             MsgBox(QStringLiteral("Wybrano udziałowca : ") + name, QStringLiteral("Informacja"), MB_ICONINFORMATION);
         m_statusPanels->PanelData->SetDate(DataMiesiacaAktualnego);
         setPanel(subject, name);
+        if (remember)
+            HistoryAdd(1, id, name);
         setPanel(records, QStringLiteral("OSOBA"));
         setPanel(vat, QString());
         setPanel(vatUe, QString());
@@ -415,6 +416,8 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
                    QStringLiteral("Informacja"), MB_ICONINFORMATION);
         m_statusPanels->PanelData->SetDate(DataMiesiacaAktualnego);
         setPanel(subject, TAktualnaFirma::Nazwa);
+        if (remember)
+            HistoryAdd(2, id, TAktualnaFirma::Nazwa);
         setPanel(records, kindText.trimmed());
         setPanel(vat, Dormos::OpisOkresuVAT(TAktualnaFirma::PlatnikVAT, company->OkresVAT));
         setPanel(vatUe, TAktualnaFirma::VATUEKwartalny ? QStringLiteral("VAT-UE kw.") : QStringLiteral("VAT-UE mc."));
@@ -430,6 +433,8 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
         m_statusPanels->PanelData->SetDate(TDateTime());
         for (TParametrStatusu* parameter : m_statusPanels->PanelWybor->Parameters())
             parameter->SetText(QString());
+        if (remember)
+            ResetHistory();
     }
     SetTaxMenuCaptions(kind == 0 ? QDate::currentDate().year() : int(MiesiacAktualny.Rok));
 }

@@ -196,6 +196,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     statusBar()->setPalette(white);
     statusBar()->setAutoFillBackground(true);
     m_statusPanels = new TPaneleStatusow(statusBar(), &IkonyStatusu, &ToolSImagesNeu);
+    BindStatusBarDate();
 
     SetHelpContext(this, 1003);
     setWindowTitle(kCaption);
@@ -204,6 +205,15 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
 
     buildMenu();
     buildToolbars();
+    // The history drop-downs stand apart from the window's menus (which the ribbon and the
+    // command search read).
+    m_backMenu = std::make_unique<QMenu>();
+    m_forwardMenu = std::make_unique<QMenu>();
+    BackMenu = m_backMenu.get();
+    BackMenu->setObjectName(QStringLiteral("BackMenu"));
+    ForwardMenu = m_forwardMenu.get();
+    ForwardMenu->setObjectName(QStringLiteral("ForwardMenu"));
+    ResetHistory();
 
     m_statusPanels->OnSetting = [this](TParametrStatusu* parameter, const QString& name, const QVariant& value,
                                        bool store) { return StatusBarSetting(parameter, name, value, store); };

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/mainwindow/MainForm.h"
@@ -104,6 +105,30 @@ public:
     // The context switch (Context.cpp): kind 0 empty, 1 partner, 2 company; remember adds the
     // context to the back/forward history. The only way the context changes.
     void SwitchContext(int kind, int id, bool remember) override;
+    // The current accounting month (Month.cpp). A new year is refused (with the reason shown)
+    // while the partner's taxation method or the company's activity kind is not set for it.
+    bool CanChangeYear(int year, int month);
+    // Stores the month in the entity's row, shows it, tells the open lists; a new year or record
+    // kind reloads the context. Nothing in the empty context.
+    void SetCurrentMonth(int year, int month);
+    // The quick month command: the picker, then the change.
+    void mPrzesunMiesiacClick();
+    // The back/forward history of the contexts entered (History.cpp): display texts ("Wyjście",
+    // "Osoba : ", "Firma : ", "Najem : " and the name), entity ids, the current position. The
+    // drop-downs list the nine nearest entries each way, nearest first.
+    QMenu* BackMenu = nullptr;
+    QMenu* ForwardMenu = nullptr;
+    void ResetHistory();
+    // kind 1 partner, 2 company; drops every entry after the current one.
+    void HistoryAdd(int kind, int id, const QString& name);
+    // Enters the entry step places away; the position moves only when the context was entered.
+    void HistoryGo(int step);
+    void HistoryBack(int step);
+    // HistoryGo for a click: failures go to the application's exception handler.
+    void RunHistoryStep(int step);
+    void UpdateHistoryControls();
+    const QStringList& HistoryTexts() const { return m_historyTexts; }
+    int HistoryPosition() const { return m_historyPosition; }
     // The partner or company row into the current partner or company; false when it lacks the
     // tax method or the record kind of its current month (nothing then changes).
     bool LoadPartner(int id);
@@ -238,6 +263,10 @@ private:
     void afterSignIn();
     void enterEmptyContext();
     void openDashboardAtSignIn();
+    // The month panel of the status bar: its choice goes through CanChangeYear and SetCurrentMonth;
+    // the window's own updates of the panel do not run its events.
+    void BindStatusBarDate();
+    void ShowCurrentMonthInStatusBar();
     void buildMenu();
     void grabIfAsked();
     void closeFrameAfter(QObject* watched);
@@ -305,6 +334,11 @@ private:
     bool m_closing = false;
     bool m_contextUnchanged = false;
     bool m_switchingContext = false;
+    std::unique_ptr<QMenu> m_backMenu;
+    std::unique_ptr<QMenu> m_forwardMenu;
+    QStringList m_historyTexts;
+    QStringList m_historyIds;
+    int m_historyPosition = 0;
 };
 
 extern QPointer<TFMain> FMain;

@@ -174,13 +174,13 @@ void TFMain::buildCommandMenus()
     addItem(mWFDormo, QStringLiteral("mWyborUdzialowca"), QStringLiteral("Wybierz &udziałowca.."), {195},
             later(QStringLiteral("mWyborUdzialowca")));
     mWFDormo->addSeparator();
-    addItem(mWFDormo, QStringLiteral("mWstecz"), QStringLiteral("<- Wstecz"), {193}, later(QStringLiteral("mWstecz")))
+    addItem(mWFDormo, QStringLiteral("mWstecz"), QStringLiteral("<- Wstecz"), {193}, [this](QAction*) { HistoryBack(1); })
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F11));
     addItem(mWFDormo, QStringLiteral("mDoPrzodu1"), QStringLiteral("-> Do przodu"), {21},
-            later(QStringLiteral("mDoPrzodu1")))
+            [this](QAction*) { HistoryGo(1); })
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
     addItem(mWFDormo, QStringLiteral("mPrzesunMiesiac"), QStringLiteral("Zmiana miesiąca"), {213},
-            later(QStringLiteral("mPrzesunMiesiac")))
+            [this](QAction*) { mPrzesunMiesiacClick(); })
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     mWFDormo->addSeparator();
     addItem(mWFDormo, QStringLiteral("mPulpitInformacyjny"), QStringLiteral("Pulpit informacyjny"), {131},
@@ -686,7 +686,7 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
     if (id >= 78 && id <= 98) {
         // An entry of the history drop-downs: the navigation history moves by the entry's steps.
         if (const int steps = RibbonMenu::HistorySteps(id))
-            RunWindowOrTell(QStringLiteral("TFMain::HistoryGo(%1)").arg(steps), this, QStringLiteral("Historia"));
+            RunHistoryStep(steps);
         return;
     }
     QAction* item = MenuItemOf(id);

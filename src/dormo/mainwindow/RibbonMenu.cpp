@@ -10,6 +10,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/base/Markup.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/Zasoby.h"
 #include "platform/vcl/Exception.h"

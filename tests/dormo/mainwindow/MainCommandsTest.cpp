@@ -23,6 +23,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/MiesiacRok.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/Main.h"
@@ -183,6 +184,9 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                 Ui->QueueForm<TFClosing>([](TFClosing& closing) { closing.reject(); });
             if (id == 165)
                 Ui->QueueForm<TFSzukanieMenu>([](TFSzukanieMenu& search) { search.reject(); });
+            // The quick month picker, in a partner's or company's context.
+            if (id == 213 && state != 0)
+                Ui->QueueForm<TFSzybkiMiesiac>([](TFSzybkiMiesiac& picker) { picker.reject(); });
             if (id == 122)
                 Ui->QueueForm<TFLogowanie>([](TFLogowanie& form) {
                     form.EUzytkownik->setText(QStringLiteral("Administrator"));

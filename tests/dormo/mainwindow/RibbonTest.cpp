@@ -23,6 +23,7 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/Context.h"
+#include "platform/base/HandleException.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
@@ -483,19 +484,20 @@ TEST_F(Ribbon, HistoryDropDownsOfferTheNineNearestEntriesEachWayHoweverLongTheHi
     EXPECT_TRUE(offered(21).isEmpty());
     EXPECT_EQ(rbControls[81], nullptr);
     EXPECT_EQ(rbControls[79]->Parameter(), QStringLiteral("1"));
-    // Choosing entry 1 from position 3 goes back two steps.
-    QList<QString> moves;
-    for (int steps : {-2, -1, 1})
-        RegisterWindow(QStringLiteral("TFMain::HistoryGo(%1)").arg(steps), [&moves, steps](QWidget*) {
-            moves << QString::number(steps);
-            return 1;
-        });
+    // Choosing entry 1 from position 3 moves the window's history back; the first entry of the
+    // forward list moves it forward (the window's own history has nowhere to go: the moves are
+    // only logged).
+    const qsizetype logged = THandleException::ReadEventLog().size();
     rbControls[79]->MenuEntry()->trigger();
     ribbon->FillHistoryPopups(history.mid(0, 4), 0);
     rbControls[87]->MenuEntry()->trigger();
-    EXPECT_EQ(moves, (QList<QString>{QStringLiteral("-2"), QStringLiteral("1")}));
-    for (int steps : {-2, -1, 1})
-        RegisterWindow(QStringLiteral("TFMain::HistoryGo(%1)").arg(steps), nullptr);
+    QStringList moves;
+    const QList<TEventLogEntry> log = THandleException::ReadEventLog();
+    for (qsizetype i = logged; i < log.size(); ++i)
+        if (log[i].text == QStringLiteral("Do tyłu") || log[i].text == QStringLiteral("Do przodu"))
+            moves << log[i].text;
+    EXPECT_EQ(moves, (QStringList{QStringLiteral("Do tyłu"), QStringLiteral("Do przodu")}));
+    EXPECT_EQ(Window->HistoryPosition(), 0);
 }
 
 // ---- keys ----------------------------------------------------------------------------------------
