@@ -2,6 +2,7 @@
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/companies/FirmaB.h"
+#include "dormo/configuration/Konfiguracja.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     RegisterCompanies();
     RegisterUsers();
     RegisterPeriods();
+    RegisterConfiguration();
     return WinMain(argc, argv);
 }
