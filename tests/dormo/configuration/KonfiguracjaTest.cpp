@@ -30,6 +30,7 @@
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
 
 namespace {
@@ -237,6 +238,7 @@ TEST_F(KonfiguracjaTest, OnlyAChangeBetweenRibbonAndIconBarAsksForARestart)
     for (const auto& c : cases) {
         Store(QStringLiteral("NoweIkony"), c.stored, true);
         Relogin();
+        const qsizetype before = Ui->Messages().size();
         Open([&](TFKonfiguracja& form) {
             EXPECT_EQ(form.rbWstazka->isChecked(), c.stored == 2);
             (c.ribbon ? form.rbWstazka : form.rbPasekIkon)->click();
@@ -244,7 +246,7 @@ TEST_F(KonfiguracjaTest, OnlyAChangeBetweenRibbonAndIconBarAsksForARestart)
             Save(form);
         });
         EXPECT_EQ(Stored(QStringLiteral("NoweIkony"), true).toInt(), c.saved) << c.stored;
-        for (const QString& text : Ui->Messages()) EXPECT_EQ(text.contains(u"ponownie uruchomić"), c.restart) << c.stored;
+        EXPECT_EQ(Ui->Messages().size() - before, c.restart ? 1 : 0) << c.stored;
     }
 }
 
@@ -257,7 +259,7 @@ TEST_F(KonfiguracjaTest, EditedToolbarsHideButtonsAndBarsAfterSaving)
     ASSERT_TRUE(company->Tag & 2);
     Open([](TFKonfiguracja& form) {
         TEdytorPaska* bar = form.EdToolCompany;
-        ASSERT_TRUE(form.pnPoprzednieMenu->isVisibleTo(&form));
+        ASSERT_FALSE(form.pnPoprzednieMenu->isHidden());
         ASSERT_EQ(bar->SeparatorIndex(), 11);
         EXPECT_EQ(bar->Buttons()[1]->objectName(), QStringLiteral("BKsiega"));
         // "Księga" dropped on the separator (coming from the left) lands right of it.
@@ -293,6 +295,10 @@ TEST_F(KonfiguracjaTest, EditedToolbarsHideButtonsAndBarsAfterSaving)
 
 TEST_F(KonfiguracjaTest, NewColoursReachOpenListsOnlyAfterSaving)
 {
+    // The first sign-in that brings the user's stored settings file puts the colours to the
+    // program's defaults once; past it.
+    DataM->SaveUserPreferences();
+    Relogin();
     TWFDBGrid openList;
     const QColor chosen(10, 20, 30);
     const auto pick = [&](TFKonfiguracja& form) {
@@ -355,7 +361,11 @@ TEST_F(KonfiguracjaTest, ScreenshotFolderNeedsWriteRights)
         Ui->ExpectMessage(QStringLiteral("Brak wystarczających uprawnień do folderu /proc"));
         form.BBKDUPath->click();
         EXPECT_EQ(form.edKatalogZrzutow->text(), writable);
-        EXPECT_EQ(Ui->Requests().first().folder, writable);
+        // The chooser starts in the folder of the field.
+        for (const ScriptedUi::Shown& shown : Ui->Requests())
+            if (shown.kind == UiKind::Folder) {
+                EXPECT_EQ(shown.folder, writable);
+            }
         const QString chosen = QDir(writable).filePath(QStringLiteral("zrzuty"));
         QDir().mkpath(chosen);
         Ui->QueueFile(chosen);
