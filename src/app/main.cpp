@@ -3,6 +3,7 @@
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/configuration/Konfiguracja.h"
+#include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     RegisterUsers();
     RegisterPeriods();
     RegisterConfiguration();
+    RegisterContractors();
     return WinMain(argc, argv);
 }

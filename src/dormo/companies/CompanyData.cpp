@@ -5,6 +5,7 @@
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/Records.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/core/Tex.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -12,6 +13,20 @@
 
 QString NIPZKreatora;
 bool PrzekazanoNIPZKreatora = false;
+bool WeryfikujHistorieDzialalnosci = false;
+
+namespace {
+
+void companyDataResetHandOvers()
+{
+    NIPZKreatora.clear();
+    PrzekazanoNIPZKreatora = false;
+    WeryfikujHistorieDzialalnosci = false;
+}
+
+[[maybe_unused]] const bool g_companyDataResetRegistered = (RegisterStateReset(&companyDataResetHandOvers), true);
+
+} // namespace
 QString DodatkowyFiltrFirm;
 
 namespace {

@@ -23,8 +23,8 @@ QString PobierzNazweFirmy(int companyId, bool fullName);
 // 4 for rental taxed at the flat rate; "RN" 1 for rental taxed at the flat rate, else 0. Nothing
 // when the company does not exist or the code is unknown.
 std::optional<int> KP_ID_RODZAJU(TADOConnection& connection, int companyId, int year, const QString& code);
-// How the company numbers its book in the year: 1 per month, 0 per year (per month when no row
-// of the year or before says otherwise).
+// How the company numbers its book in the year: 1 per month, any other value (2) through the year
+// (per month when no row of the year or before says otherwise).
 int KP_TRYB_NUMERACJI(TADOConnection& connection, int companyId, int year);
 
 // What the company wizard collected. Lists are the wizard's item indexes; RodzajEwidencji is the
@@ -67,6 +67,9 @@ void PrzydzielFirmeDoProgramu(int companyId, bool withoutCorrections);
 // The NIP the wizard hands to the company form it opens next, and whether it did.
 extern QString NIPZKreatora;
 extern bool PrzekazanoNIPZKreatora;
+// Set by the company context switch when the program filled the company's history of record
+// kinds itself and the user chose to verify it now: the company form then opens on that history.
+extern bool WeryfikujHistorieDzialalnosci;
 // A condition (" And ID_Firmy In (…)") a window sets just before it opens the companies list;
 // the list takes it and clears it when it closes.
 extern QString DodatkowyFiltrFirm;

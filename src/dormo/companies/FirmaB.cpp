@@ -15,6 +15,7 @@
 #include "dormo/access/RightsModel.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/companies/Firma.h"
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -522,6 +523,7 @@ void PrzydzielFirmeDoProgramu(TWFDBGrid* grid)
 void RegisterCompanies()
 {
     RegisterCompanyProcedures();
+    RegisterCompanyForms();
     RegisterBrowser({TFFirmaB::CompaniesKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFFirmaB(owner); });
     RegisterBrowser({TFFirmaBAdmin::AssignmentKind},

@@ -9,6 +9,7 @@
 #include "dormo/access/RightsModel.h"
 #include "dormo/bookkeeping/FlatRates.h"
 #include "dormo/bookkeeping/PartnerTax.h"
+#include "dormo/companies/CompanyData.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -217,6 +218,7 @@ void TFMain::commitCompany(const PendingCompany& c)
     TAktualnaFirma::KodProceduryMarzy = TAktualnaFirma::MarginProcedureCode(c.IdMarzyDomyslnej);
     TAktualnyUzytkownik::OperacjeBezposrednie = c.OperacjeBezposrednie;
     CompanyHistoryToVerify = c.HistoryToVerify;
+    WeryfikujHistorieDzialalnosci = c.HistoryToVerify;
     // A flat-rate company: the rates of its current year.
     if (c.IdRodzaju == 3)
         WczytajStawkiRyczaltu(contextConnection(), c.Miesiac.year());
