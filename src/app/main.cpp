@@ -4,6 +4,7 @@
 #include "dormo/addresses/Addresses.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
+#include "dormo/configuration/Konfiguracja.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     RegisterAddresses();
     RegisterPeriods();
     RegisterBankAccounts();
+    RegisterConfiguration();
     RegisterContractors();
     return WinMain(argc, argv);
 }

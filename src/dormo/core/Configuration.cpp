@@ -117,7 +117,7 @@ std::vector<ConfigurationOption> buildOptions()
         number("NiewaznyKontrahent", &P::NiewaznyKontrahent, 10),
         text("NIPFirmy", &P::NIPFirmy, QString()),
         number("NIPWNazwieArchiwum", &P::NIPWNazwieArchiwum, 1),
-        perUser(ranged("NoweIkony", &P::NoweIkony, 2, 1, 2)),
+        perUser(ranged("NoweIkony", &P::NoweIkony, 2, 0, 2)),
         perUser(number("MinimalizujWstazke", &P::MinimalizujWstazke, 0)),
         number("OpoznienieStawek", &P::OpoznienieStawek, 0),
         number("OstrzegajOEDeklaracjach", &P::OstrzegajOEDeklaracjach, 1),

@@ -46,7 +46,7 @@ struct ProgramOptions
     static inline int NiewaznyKontrahent = 10; // days
     static inline QString NIPFirmy;
     static inline int NIPWNazwieArchiwum = 1;
-    static inline int NoweIkony = 2;          // user; 1 icon bar, 2 ribbon
+    static inline int NoweIkony = 2;          // user; 0 classic pictures, 1 icon bar, 2 ribbon
     static inline int MinimalizujWstazke = 0; // user; flag
     static inline int OpoznienieStawek = 0;
     static inline int OstrzegajOEDeklaracjach = 1;

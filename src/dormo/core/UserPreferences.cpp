@@ -4,6 +4,8 @@
 
 #include <variant>
 
+#include <QApplication>
+
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
@@ -97,6 +99,27 @@ int UserPreferences::FromColor(const QColor& colour)
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
+void UserPreferences::Apply()
+{
+    BrowserSortowanieWGore = BrowserSortowanie + 1;
+    // The grid package's settings: every list made from now on looks and scrolls this way.
+    TWFDBGrid::Appearance = {ToColor(BrowserLiniaNieparzysta),
+                             ToColor(BrowserLiniaParzysta),
+                             ToColor(BrowserTlo),
+                             ToColor(BrowserAktywneZaznaczenie),
+                             ToColor(BrowserNieaktywneZaznaczenie),
+                             Wheel,
+                             BrowserZnacznik,
+                             BrowserSortowanie,
+                             BrowserSortowanieWGore};
+    // The control package's settings: shortcut labels made from now on, and the focused control.
+    TWFShortcutLabel::MyColor = ToColor(Skroty);
+    WFControlsActiveColor = ToColor(AktywneTlo);
+    InstallActiveControlColour();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* grid = qobject_cast<TWFDBGrid*>(w)) grid->ApplyAppearance();
+}
+
 void UserPreferences::Reset()
 {
     for (const Preference& p : preferences()) {
@@ -123,21 +146,7 @@ void TDataM::LoadUserPreferences()
             **c = readSeparator(ini, p.Key, *p.SeparatorDefault);
         }
     }
-    UserPreferences::BrowserSortowanieWGore = UserPreferences::BrowserSortowanie + 1;
-    // The grid package's settings: every list made from now on looks and scrolls this way.
-    TWFDBGrid::Appearance = {UserPreferences::ToColor(UserPreferences::BrowserLiniaNieparzysta),
-                             UserPreferences::ToColor(UserPreferences::BrowserLiniaParzysta),
-                             UserPreferences::ToColor(UserPreferences::BrowserTlo),
-                             UserPreferences::ToColor(UserPreferences::BrowserAktywneZaznaczenie),
-                             UserPreferences::ToColor(UserPreferences::BrowserNieaktywneZaznaczenie),
-                             UserPreferences::Wheel,
-                             UserPreferences::BrowserZnacznik,
-                             UserPreferences::BrowserSortowanie,
-                             UserPreferences::BrowserSortowanieWGore};
-    // The control package's settings: shortcut labels made from now on, and the focused control.
-    TWFShortcutLabel::MyColor = UserPreferences::ToColor(UserPreferences::Skroty);
-    WFControlsActiveColor = UserPreferences::ToColor(UserPreferences::AktywneTlo);
-    InstallActiveControlColour();
+    UserPreferences::Apply();
     if (MainFormHooks) MainFormHooks->LoadToolbars(ini);
     SingleWindowPerKind = ini.ReadBool(kInne, QStringLiteral("JednoOknoWatku"), SingleWindowPerKind);
     LoadPrintOptions(ini);

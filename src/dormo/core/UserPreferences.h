@@ -47,6 +47,10 @@ struct UserPreferences
     static QColor ToColor(int colourValue);
     static int FromColor(const QColor& colour);
 
+    // Hands the colours, marks and wheel step to the lists, labels and controls, the open ones
+    // included.
+    static void Apply();
+
     // Back to the defaults above.
     static void Reset();
 };

@@ -83,6 +83,8 @@ public:
 
     // Which menu items the current context, company, user and options show and enable.
     void UpdateMenusForContext();
+    // Enables or disables a menu item (and its ribbon control) by its name.
+    void SetMenuItemEnabled(const QString& name, bool enabled) { setItemEnabled(name, enabled); }
     // The captions of the tax items for a year.
     void SetTaxMenuCaptions(int year);
     // The ribbon face ("NoweIkony" 2): null while the classic menu is up.

@@ -511,13 +511,7 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, Appearance.OddLineColor);
-    colours.setColor(QPalette::AlternateBase, Appearance.EvenLineColor);
-    colours.setColor(QPalette::Window, Appearance.BackColor);
-    colours.setColor(QPalette::Active, QPalette::Highlight, Appearance.ActiveHighlightColor);
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, Appearance.InactiveHighlightColor);
-    setPalette(colours);
+    ApplyAppearance();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(18);
     horizontalHeader()->setSectionsMovable(true);
@@ -530,6 +524,18 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
         if (declared >= 0 && declared < m_columns.size() && size > 0)
             m_columns[declared].Width = m_columns[declared].StoredWidth = size;
     });
+}
+
+void TWFDBGrid::ApplyAppearance()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Appearance.OddLineColor);
+    colours.setColor(QPalette::AlternateBase, Appearance.EvenLineColor);
+    colours.setColor(QPalette::Window, Appearance.BackColor);
+    colours.setColor(QPalette::Active, QPalette::Highlight, Appearance.ActiveHighlightColor);
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Appearance.InactiveHighlightColor);
+    setPalette(colours);
+    viewport()->update();
 }
 
 TWFDBGrid::~TWFDBGrid() = default;

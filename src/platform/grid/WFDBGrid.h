@@ -165,6 +165,9 @@ public:
     // names. Without them a marked row shows a ticked box and the header no arrow.
     static inline TPictureList Images;
 
+    // Takes the colours of Appearance (a grid made takes them; an open grid when they change).
+    void ApplyAppearance();
+
     void SetDataSet(TWFADODataSet* dataSet);
     TWFADODataSet* DataSet() const { return m_dataSet; }
     TWFGridModel* Model() const { return m_model; }

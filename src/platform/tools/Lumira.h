@@ -9,4 +9,19 @@ struct TLumira
     // From this day the lowest income-tax rate of the scale is 12 % instead of 17 % (the act of
     // 9 czerwca 2022 r. amending the income-tax act, in force 1 July 2022).
     static TDateTime DataPL20();
+    // From this day the 12 % rate applies to the income taxed at the lowest rate.
+    static TDateTime Data12Proc();
+    // From this day the tax-free limit of the drivers' mobile allowance applies.
+    static TDateTime DataLimituMobilnego();
+
+    // The last tax years whose yearly returns the program prepares.
+    static constexpr int MaxYearPIT36 = 2025;
+    static constexpr int MaxYearPIT36L = 2025;
+    static constexpr int MaxYearPIT28 = 2025;
+    // The first year whose health contributions are settled yearly.
+    static constexpr int RokStartuRocznegoZUS = 2022;
+    // The most kinds of additional payroll components a company may use in a month.
+    static constexpr int MaxIloscSkladnikowDodatkowychLP = 30;
+    // The first year of the cash-basis income tax.
+    static constexpr int MinYearPITKasowy = 2025;
 };
