@@ -978,9 +978,15 @@ void TFAdres::AfterSave()
         // The company's tax micro-account follows the seat's tax office, once that service is
         // installed in the database.
         const QString procedure = QStringLiteral("VelmoERP_Proc_MikrorachunkiFirmydoUrzedu");
-        // Part of the save: a failure fails it.
-        if (dormo::db::FindProcedure(procedure))
-            Connection()->ExecProc(procedure, {OwnerId, IDUrzedu});
+        if (dormo::db::FindProcedure(procedure)) {
+            try {
+                Connection()->ExecProc(procedure, {OwnerId, IDUrzedu});
+            } catch (const Exception& e) {
+                MsgBox(QStringLiteral("Nie udało się uzgodnić mikrorachunku podatkowego firmy z urzędem skarbowym:\n") +
+                           e.Message,
+                       QStringLiteral("Uwaga!"), MB_ICONWARNING);
+            }
+        }
     }
 }
 
