@@ -7,6 +7,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
+#include "dormo/companyperiods/CompanyPeriods.h"
 
 int main(int argc, char** argv)
 {
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     RegisterCompanies();
     RegisterUsers();
     RegisterPeriods();
+    RegisterCompanyPeriods();
     return WinMain(argc, argv);
 }

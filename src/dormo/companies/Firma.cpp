@@ -871,8 +871,18 @@ void TFFirma::buildPages()
 
     page = addPage(QStringLiteral("Za&wieszenie działalności"));
     column(page);
-    notYet(page, QStringLiteral("Zawieszenie działalności"));
-    qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
+    frZawieszenia = addList(page, "dbgZawieszenieDzialalnosci", 193,
+                            QStringLiteral("select ID, DataOd, DataDo, IloscDni, ID_FIRMY from KP_ZAWIESZ"), QString());
+    frZawieszenia->DBGrid->AddCol(QStringLiteral("DataOd"), QStringLiteral("Data początkowa"), 100,
+                                  dormo::db::ColumnKind::Date);
+    frZawieszenia->DBGrid->AddCol(QStringLiteral("DataDo"), QStringLiteral("Data końcowa"), 100,
+                                  dormo::db::ColumnKind::Date);
+    frZawieszenia->DBGrid->AddCol(QStringLiteral("IloscDni"), QStringLiteral("Liczba dni"), 80,
+                                  dormo::db::ColumnKind::Integer);
+    // The suspension form reads the company from the named parameter.
+    for (QPushButton* button : {frZawieszenia->BInsert, frZawieszenia->BUpdate})
+        connect(button, &QPushButton::pressed, this,
+                [this] { ListaParametrow.AddParametr(QStringLiteral("IDFirmy"), GetObjectID()); });
 
     page = addPage(QStringLiteral("Pusta"));
     column(page);
@@ -904,7 +914,7 @@ void TFFirma::setUpLists()
     const int id = GetObjectID();
     for (TFrBrowser* list :
          {frAdresy, frDokumentacja, frUdzialy, frRemanenty, frRodzajDzialalnosci, frHistoriaNumeracji, frHistoriaMP,
-          frVATUE, frBazyJPK}) {
+          frVATUE, frBazyJPK, frZawieszenia}) {
         // Child rows are written on the form's command, inside its transaction, and read back
         // on its connection.
         list->Command = TargetCommand;
@@ -922,9 +932,10 @@ void TFFirma::setUpLists()
     frHistoriaMP->BrowseDataSet->SqlMainFilter = QStringLiteral("id_firmy = :firma");
     frVATUE->BrowseDataSet->SqlMainFilter = QStringLiteral("IDFirmy = :firma");
     frBazyJPK->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma and PRGKOD = 2");
+    frZawieszenia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     AdresyFiltrClick();
     for (TFrBrowser* list : {frDokumentacja, frUdzialy, frRemanenty, frRodzajDzialalnosci, frHistoriaNumeracji,
-                             frHistoriaMP, frVATUE, frBazyJPK})
+                             frHistoriaMP, frVATUE, frBazyJPK, frZawieszenia})
         list->Refresh();
 }
 

@@ -84,6 +84,7 @@ public:
     TFrBrowser* frHistoriaMP;
     TFrBrowser* frVATUE;
     TFrBrowser* frBazyJPK;
+    TFrBrowser* frZawieszenia; // dbgZawieszenieDzialalnosci
     TFrHistoriaDokumentu* FrHistoriaDokumentu1;
     QPlainTextEdit* EUwagi;
     // Rodzaj działalności.
