@@ -19,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TUdzialyFirmy;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -77,8 +78,8 @@ public:
     TFrBrowser* frAdresy;
     TFrBrowser* frDokumentacja;
     // Lists of other pages.
-    TFrBrowser* frUdzialy;
-    TFrBrowser* frRemanenty;
+    // "Udziały" and "Remanenty".
+    TUdzialyFirmy* Udzialy;
     TFrBrowser* frRodzajDzialalnosci;
     TFrBrowser* frHistoriaNumeracji;
     TFrBrowser* frHistoriaMP;

@@ -15,6 +15,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/grid/WFADODataSet.h"
@@ -173,6 +174,18 @@ TUdzialyFirmy::TUdzialyFirmy(QWidget* parent)
         b->setEnabled(false);
 }
 
+void TUdzialyFirmy::SetCommand(TADOCommand* command)
+{
+    m_command = command;
+    for (TWFADODataSet* dataSet : {dsUdzialy, dsRemanenty, dsUdzialyRemanentu})
+        dataSet->SetConnection(&connection());
+}
+
+TADOConnection& TUdzialyFirmy::connection() const
+{
+    return m_command && m_command->Connection() ? *m_command->Connection() : *DataM->BrowseConnection;
+}
+
 void TUdzialyFirmy::SetFirma(int firma, int rok, int miesiac)
 {
     m_firma = firma;
@@ -196,7 +209,7 @@ void TUdzialyFirmy::CBiezaceClick()
         // when there is no such stock-taking.
         dsUdzialy->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma and ID_REMANENTU = :remanent");
         dsUdzialy->SetParam(QStringLiteral("remanent"),
-                            Dormos::RemanentBiezacy(*DataM->BrowseConnection, m_firma, m_miesiac));
+                            Dormos::RemanentBiezacy(connection(), m_firma, m_miesiac));
     } else {
         dsUdzialy->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     }
@@ -235,7 +248,7 @@ void TUdzialyFirmy::editStockTaking(TWFDBGrid* grid, int id)
 
 void TUdzialyFirmy::deleteStockTaking(int id)
 {
-    const dormo::db::Recordset row = DataM->BrowseConnection->Query(
+    const dormo::db::Recordset row = connection().Query(
         QStringLiteral("select Numer, DATA from KP_REMANENT where ID = :id"), {{QStringLiteral("id"), id}});
     if (!row || row->AtEnd())
         return;
@@ -244,7 +257,7 @@ void TUdzialyFirmy::deleteStockTaking(int id)
     if (!DBGrid3->LocateKey(id))
         return;
     DBGrid3->SetMarkedKeys({});
-    DataM->DeleteRecord(StockTakingKind, DBGrid3, nullptr, true);
+    DataM->DeleteRecord(StockTakingKind, DBGrid3, m_command, m_command == nullptr);
     Refresh();
 }
 
@@ -290,6 +303,6 @@ void TUdzialyFirmy::BRDelClick()
     if (!DBGrid3->HasRows())
         return;
     CheckGridRowsNotLocked(DBGrid3, QStringLiteral("DATA"), QStringLiteral("KP_REMANENT"), m_firma);
-    DataM->DeleteRecord(StockTakingKind, DBGrid3, nullptr, true);
+    DataM->DeleteRecord(StockTakingKind, DBGrid3, m_command, m_command == nullptr);
     Refresh();
 }

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QPushButton;
 class QWidget;
+class TADOCommand;
 class TADOConnection;
 class TWFADODataSet;
 class TWFDBGrid;
@@ -46,6 +47,10 @@ public:
     TWFADODataSet* dsUdzialyRemanentu;
     TWFDBGrid* DBGrid3U; // under "Udziałowcy na dzień remanentu"
 
+    // The command of the company form: the lists read on its connection and a stock-taking is
+    // deleted on it, inside the form's transaction. Without one, the browse connection and an
+    // independent command serve.
+    void SetCommand(TADOCommand* command);
     // The company and the form's current month; the lists read again.
     void SetFirma(int firma, int rok, int miesiac);
     int Firma() const { return m_firma; }
@@ -67,6 +72,8 @@ private:
     void editStockTaking(TWFDBGrid* grid, int id);
     // Deletes the stock-taking (with every share recorded on it) after the lock test.
     void deleteStockTaking(int id);
+    TADOConnection& connection() const;
+    TADOCommand* m_command = nullptr;
     int m_firma = 0;
     QDate m_miesiac;
 };
