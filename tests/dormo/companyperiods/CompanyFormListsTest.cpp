@@ -8,13 +8,13 @@
 #include <QSpinBox>
 
 #include "CompanyPeriodsFixture.h"
-#include "dormo/companies/CompanyData.h"
 #include "dormo/companies/Firma.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/companyperiods/HistoriaMP.h"
 #include "dormo/companyperiods/UdzialyFirmy.h"
 #include "dormo/companyperiods/ZawieszenieDzialalnosci.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/mainwindow/WizardCompany.h"
 #include "platform/base/MsgBox.h"
 #include "platform/grid/WFDBGrid.h"
 
@@ -27,21 +27,7 @@ protected:
     {
         CompanyPeriodsFixture::SetUp();
         RegisterCompanies();
-        TDaneNowejFirmy d;
-        d.Rok = 2025;
-        d.FirmaNazwa = QStringLiteral("Okresowa");
-        d.FirmaNazwaPelna = QStringLiteral("Okresowa sp. z o.o.");
-        d.FirmaNIP = QStringLiteral("5260250274");
-        d.FirmaKodPocztowy = QStringLiteral("00-950");
-        d.FirmaMiejscowosc = QStringLiteral("Warszawa");
-        d.UdzialowiecImie = QStringLiteral("Jan");
-        d.UdzialowiecNazwisko = QStringLiteral("Okresowski");
-        d.UdzialowiecPESEL = QStringLiteral("44051401458");
-        d.UdzialowiecKodPocztowy = QStringLiteral("00-950");
-        d.UdzialowiecMiejscowosc = QStringLiteral("Warszawa");
-        Company = KP_KreatorFirmy(*DataM->EditConnection, d).Id;
-        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (TypObiektu, IDObiektu, IDUzytkownika) values (3, :id, :u)"),
-                  {{QStringLiteral("id"), Company}, {QStringLiteral("u"), kAdministrator}});
+        Company = MakeWizardCompany(QStringLiteral("Okresowa")).first;
     }
 
     static QStringList Keys(TWFDBGrid* grid)
@@ -77,7 +63,6 @@ TEST_F(CompanyFormListsTest, SuspensionsAndVatRhythmAreAddedFromTheirPagesAndSav
         });
         form.frHistoriaMP->BInsert->click();
         EXPECT_EQ(form.frHistoriaMP->DBGrid->Model()->rowCount(), 2);
-        Ui->QueueAnswer(IDYES); // "Następuje zmiana sposobu rozliczania podatku VAT w obrębie roku!"
         form.BOK->click();
     });
     DataM->UpdateRecordById(3, QString::number(Company));
