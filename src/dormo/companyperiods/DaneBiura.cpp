@@ -101,6 +101,8 @@ TFDaneBiura::TFDaneBiura(QWidget* owner)
     setObjectName(QStringLiteral("FDaneBiura"));
     setWindowTitle(QStringLiteral("Dane biura rachunkowego"));
     LabelName->setText(QStringLiteral("Dane biura rachunkowego"));
+    LName->setText(LabelName->text());
+    LName->adjustSize();
     auto* layout = new QVBoxLayout(Client);
     auto* fields = new QFormLayout;
     auto edit = [this, fields](const char* name, const QString& label, int length) {
@@ -115,7 +117,6 @@ TFDaneBiura::TFDaneBiura(QWidget* owner)
     EImie = edit("EImie", QStringLiteral("Imię"), 200);
     ENazwisko = edit("ENazwisko", QStringLiteral("Nazwisko"), 200);
     layout->addLayout(fields);
-    connect(eNazwa, &QLineEdit::textChanged, LName, &QLabel::setText);
 
     dsAdresy = new TWFADODataSet(this);
     dsAdresy->setObjectName(QStringLiteral("dsAdresy"));

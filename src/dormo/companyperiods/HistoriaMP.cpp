@@ -42,6 +42,8 @@ TFHistoriaMP::TFHistoriaMP(QWidget* owner)
     setObjectName(QStringLiteral("FHistoriaMP"));
     setWindowTitle(QStringLiteral("Dodawanie zmiany sposobu rozliczania VAT"));
     LabelName->setText(QStringLiteral("Wpis określający zmianę sposobu rozliczania podatku VAT"));
+    LName->setText(LabelName->text());
+    LName->adjustSize();
     auto* layout = new QVBoxLayout(Client);
 
     auto* rytm = new QGroupBox(QStringLiteral("Rytm rozliczenia VAT "), Client);

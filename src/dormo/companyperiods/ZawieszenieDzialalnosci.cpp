@@ -31,6 +31,8 @@ TFZawieszenieDzialalnosci::TFZawieszenieDzialalnosci(QWidget* owner)
     setObjectName(QStringLiteral("FZawieszenieDzialalnosci"));
     setWindowTitle(QStringLiteral("Zawieszenie działalności"));
     LabelName->setText(QStringLiteral("Podaj okres zawieszenia działalności firmy"));
+    LName->setText(LabelName->text());
+    LName->adjustSize();
     auto* layout = new QGridLayout(Client);
     EDataOd = zawieszenieDateEdit(Client, "EDataOd");
     CDataDo = new QCheckBox(QStringLiteral("Do"), Client);
