@@ -2,6 +2,7 @@
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/companies/FirmaB.h"
+#include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     RegisterCompanies();
     RegisterUsers();
     RegisterPeriods();
+    RegisterContractors();
     RegisterCompanyPeriods();
     return WinMain(argc, argv);
 }

@@ -16,7 +16,9 @@
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Url.h"
+#include "dormo/dashboard/PulpitInformacyjny.h"
 #include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/Main.h"
 #include "platform/base/Context.h"
 #include "platform/base/UrlOpener.h"
 #include "platform/db/ConnectionString.h"
@@ -226,8 +228,13 @@ void TFAbout::LinkClick(QLabel* label)
             address = makerSite() + QStringLiteral("aktualne-wersje-programow/");
         else if (label == Link_ZasadyAktualizacji)
             address = makerSite() + QStringLiteral("aktualizacja/#tab-4");
-        else
+        else if (!FMain)
             address = makerSite();
+        if (address.isEmpty()) {
+            // The maker's own page shows in the information dashboard.
+            FMain->OpenDashboard()->ShowPage(2);
+            return;
+        }
         OpenUrl(QUrl(AddProgramUrlParams(address, QString())));
     });
 }

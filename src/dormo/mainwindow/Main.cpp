@@ -25,6 +25,11 @@
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/Startup.h"
 #include "dormo/core/UserIni.h"
+#include "dormo/dashboard/AttachmentPreview.h"
+#include "dormo/dashboard/Dashboard.h"
+#include "dormo/dashboard/PostLogin.h"
+#include "dormo/dashboard/PulpitInformacyjny.h"
+#include "dormo/dashboard/Telemetry.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/MenuSearch.h"
@@ -223,6 +228,8 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     OpenPreviewAttachmentTimer = new QTimer(this);
     OpenPreviewAttachmentTimer->setObjectName(QStringLiteral("OpenPreviewAttachmentTimer"));
     OpenPreviewAttachmentTimer->setInterval(400);
+    m_attachmentPreview = std::make_unique<TAttachmentPreview>(OpenPreviewAttachmentTimer);
+    InstallUsageLog();
 
     m_messages = new TWindowMessages([this](const TWindowMessage& message) { Dispatch(message); }, this);
 
@@ -328,15 +335,105 @@ void TFMain::afterSignIn()
     DataM->LoadConfiguration();
     m_statusPanels->PersistVisibility(false);
     DataM->DeleteOldHistory();
+    RunUpdater();
     AssignToolbars();
     enterEmptyContext();
+    CheckDeclarationTemplates2008();
+    RepairDeclarationExtra();
+    RebuildReceipts();
     IdleTimer->setInterval(ProgramOptions::InterwalOnIdle * ProgramOptions::InterwalOnIdleN * 1000);
     // The program is idle once the sign-in is done: the first stretch of inactivity counts from here.
     if (IdleTimer->interval() <= 0)
         IdleTimer->stop();
     else
         IdleTimer->start();
+    openDashboardAtSignIn();
+    ShowNewsPage();
     m_signedIn = true;
+}
+
+void TFMain::openDashboardAtSignIn()
+{
+    if (!ProgramOptions::UruchomPulpitInformacyjnyRaz && !ProgramOptions::UruchomPulpitInformacyjnyNaStarcie)
+        return;
+    OpenDashboard()->ShowPage(1);
+    if (ProgramOptions::UruchomPulpitInformacyjnyRaz) {
+        ProgramOptions::UruchomPulpitInformacyjnyRaz = false;
+        TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("UruchomPulpitInformacyjnyRaz"), false, TOpcjeSystemowe::KindNumber,
+                                     TOpcjeSystemowe::ScopeProgram, 0, TAktualnyUzytkownik::ID);
+    }
+}
+
+TFPulpitInformacyjny* TFMain::OpenDashboard()
+{
+    if (FPulpitInformacyjny) {
+        // The user's windows make way for the dashboard (when it can be shown at all).
+        if (FPulpitInformacyjny->Mode() == 3)
+            SetChildWindowsState(Qt::WindowMinimized);
+        return FPulpitInformacyjny;
+    }
+    // The dashboard is one of the program's permanent windows: a context switch leaves it open.
+    return new TFPulpitInformacyjny(this, WorkArea(), [](QWidget* window) { RegisterPermanentForm(window); });
+}
+
+void TFMain::mPulpitInformacyjnyClick()
+{
+    OpenDashboard()->ShowPage(1);
+}
+
+void TFMain::mZnajdzBiuroRachunkoweClick()
+{
+    OpenDashboard()->ShowPage(3);
+}
+
+void TFMain::mCorvaneVelmoClick()
+{
+    OpenDashboard()->ShowPage(2);
+}
+
+void TFMain::RunUpdater()
+{
+    PostLogin::RunUpdater();
+}
+
+void TFMain::CheckDeclarationTemplates2008()
+{
+    PostLogin::CheckDeclarationTemplates2008();
+}
+
+void TFMain::RepairDeclarationExtra()
+{
+    PostLogin::RepairDeclarationExtra();
+}
+
+void TFMain::RebuildReceipts()
+{
+    PostLogin::RebuildReceipts();
+}
+
+void TFMain::ShowNewsPage()
+{
+    PostLogin::ShowNewsPage();
+}
+
+void TFMain::SetAutoPreviewAttachment(bool on)
+{
+    m_attachmentPreview->SetAutoPreviewAttachment(on);
+}
+
+bool TFMain::GetAutoPreviewAttachment()
+{
+    return m_attachmentPreview->GetAutoPreviewAttachment();
+}
+
+void TFMain::ScheduleAttachmentPreview(int entryId)
+{
+    m_attachmentPreview->ScheduleAttachmentPreview(entryId);
+}
+
+void TFMain::OpenPreviewAttachmentTimerTimer()
+{
+    m_attachmentPreview->OpenPreviewAttachmentTimerTimer();
 }
 
 bool TFMain::BConnectClick()
@@ -654,6 +751,7 @@ QList<QWidget*> TFMain::RegisteredWindows()
 
 void RegisterMainWindow()
 {
+    RegisterDashboard();
     // From here on every record operation is checked against the signed-in user's rights.
     InstallRightsCheck();
     RegisterContextCommands();

@@ -27,6 +27,8 @@ class QPushButton;
 class QTimer;
 class QToolBar;
 class RibbonMenu;
+class TAttachmentPreview;
+class TFPulpitInformacyjny;
 class TWindowMessages;
 struct TWindowMessage;
 
@@ -170,6 +172,24 @@ public:
     bool Closing() const { return m_closing; }
 
     int WorkAreaHeight() const override;
+
+    // The information dashboard's host, made on the first request; a later request first
+    // minimises the other child windows.
+    TFPulpitInformacyjny* OpenDashboard();
+    void mPulpitInformacyjnyClick();
+    void mZnajdzBiuroRachunkoweClick();
+    void mCorvaneVelmoClick();
+    // The tasks after the sign-in.
+    void RunUpdater();
+    void CheckDeclarationTemplates2008();
+    void RepairDeclarationExtra();
+    void RebuildReceipts();
+    void ShowNewsPage();
+    // The automatic preview of the selected entry's attachment (the ledger and VAT lists).
+    void SetAutoPreviewAttachment(bool on);
+    bool GetAutoPreviewAttachment();
+    void ScheduleAttachmentPreview(int entryId);
+    void OpenPreviewAttachmentTimerTimer();
     // The status bar's settings in the program's option store: store writes, otherwise reads
     // with the value as default; any failure gives the value back.
     QVariant StatusBarSetting(TParametrStatusu* parameter, const QString& name, const QVariant& value, bool store);
@@ -217,6 +237,7 @@ private:
     bool signIn();
     void afterSignIn();
     void enterEmptyContext();
+    void openDashboardAtSignIn();
     void buildMenu();
     void grabIfAsked();
     void closeFrameAfter(QObject* watched);
@@ -279,6 +300,7 @@ private:
 
     TPaneleStatusow* m_statusPanels;
     TWindowMessages* m_messages = nullptr;
+    std::unique_ptr<TAttachmentPreview> m_attachmentPreview;
     bool m_signedIn = false;
     bool m_closing = false;
     bool m_contextUnchanged = false;

@@ -184,7 +184,7 @@ void TFMain::buildCommandMenus()
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     mWFDormo->addSeparator();
     addItem(mWFDormo, QStringLiteral("mPulpitInformacyjny"), QStringLiteral("Pulpit informacyjny"), {131},
-            [this](QAction* s) { runWindow(s, QStringLiteral("TFPulpitInformacyjny::ShowPage(1)")); });
+            [this](QAction*) { mPulpitInformacyjnyClick(); });
     addItem(mWFDormo, QStringLiteral("mSzukanieMenu"), QStringLiteral("Wyszukiwarka poleceń"), {165},
             [this](QAction* s) { mSzukanieMenuClick(s); });
     mWFDormo->addSeparator();
@@ -618,11 +618,11 @@ void TFMain::buildCommandMenus()
     addItem(help, QStringLiteral("mCoNowego"), QStringLiteral("Co nowego w programie"), {7},
             [this](QAction*) { mCoNowegoClick(); });
     addItem(help, QStringLiteral("mPulpitInformacyjny2"), QStringLiteral("Pulpit informacyjny"), {},
-            [this](QAction* s) { runWindow(s, QStringLiteral("TFPulpitInformacyjny::ShowPage(1)")); });
+            [this](QAction*) { mPulpitInformacyjnyClick(); });
     addItem(help, QStringLiteral("mZnajdzBiuroRachunkowe"), QStringLiteral("Znajdź biuro rachunkowe"), {215},
-            [this](QAction* s) { runWindow(s, QStringLiteral("TFPulpitInformacyjny::ShowPage(3)")); });
+            [this](QAction*) { mZnajdzBiuroRachunkoweClick(); });
     addItem(help, QStringLiteral("mCorvaneVelmo"), QStringLiteral("Strona Velmo ERP"), {4},
-            [this](QAction* s) { runWindow(s, QStringLiteral("TFPulpitInformacyjny::ShowPage(2)")); });
+            [this](QAction*) { mCorvaneVelmoClick(); });
     help->addSeparator();
     mOProgramie = addItem(help, QStringLiteral("mOProgramie"), QStringLiteral("O programie.."), {109},
                           [this](QAction*) { mOProgramieClick(); });

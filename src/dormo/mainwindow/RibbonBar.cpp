@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIconEngine>
-#include <QPainter>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -17,60 +15,13 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "platform/tools/LazyIcon.h"
+
 namespace {
 
 constexpr int kRibbonLargePicture = 32;
 constexpr int kRibbonSmallPicture = 16;
 constexpr int kRibbonPageHeight = 92;
-
-// A ribbon picture made the first time something paints it. The ribbon holds a few hundred
-// commands and only those of the tab on show need their pictures when the window opens; looking
-// them all up in the icon theme at once was most of the start-up.
-class TRibbonPictureEngine final : public QIconEngine
-{
-public:
-    TRibbonPictureEngine(TRibbonBar::PictureSource source, int image, int size)
-        : m_source(std::move(source)), m_image(image), m_size(size)
-    {
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return resolved().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return resolved().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        return QSize(m_size, m_size).boundedTo(size);
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(m_size, m_size)}; }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("TRibbonPictureEngine"); }
-    QIconEngine* clone() const override { return new TRibbonPictureEngine(*this); }
-
-private:
-    const QIcon& resolved()
-    {
-        if (!m_made) {
-            m_icon = QIcon(m_source(m_image, m_size));
-            m_made = true;
-        }
-        return m_icon;
-    }
-
-    TRibbonBar::PictureSource m_source;
-    int m_image;
-    int m_size;
-    bool m_made = false;
-    QIcon m_icon;
-};
 
 QFrame* ribbonSeparator(QWidget* parent)
 {
@@ -484,7 +435,7 @@ QIcon TRibbonBar::Icon(int image, int size) const
 {
     if (!m_pictures || image < 0)
         return QIcon();
-    return QIcon(new TRibbonPictureEngine(m_pictures, image, size));
+    return TLazyIcon::Make([source = m_pictures, image, size] { return QIcon(source(image, size)); }, size);
 }
 
 TRibbonTab* TRibbonBar::InsertTab(int index, const QString& caption)

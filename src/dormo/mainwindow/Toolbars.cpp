@@ -18,6 +18,7 @@
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
+#include "platform/tools/LazyIcon.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
@@ -76,14 +77,19 @@ QPixmap toolbarsGrey(const QPixmap& picture)
 
 // ToolImages2020: the pictures in colour. ToolImages with ToolHotImages: grey pictures that take
 // their colour under the mouse.
+// Made when first painted: the bars are built at every start, mostly hidden behind the ribbon.
 QIcon toolbarsIcon(int image, int set)
 {
-    const QPixmap picture = RibbonPicture(image, kToolbarsIconSize);
-    if (set == 1)
-        return QIcon(picture);
-    QIcon icon(toolbarsGrey(picture));
-    icon.addPixmap(picture, QIcon::Active);
-    return icon;
+    return TLazyIcon::Make(
+        [image, set] {
+            const QPixmap picture = RibbonPicture(image, kToolbarsIconSize);
+            if (set == 1)
+                return QIcon(picture);
+            QIcon icon(toolbarsGrey(picture));
+            icon.addPixmap(picture, QIcon::Active);
+            return icon;
+        },
+        kToolbarsIconSize);
 }
 
 QString toolbarsPlainCaption(QString caption)
@@ -254,9 +260,7 @@ void TFMain::buildToolbars()
     TToolButton* information = button(ToolAlways, QStringLiteral("BInformator"), QStringLiteral("Informator"), QString());
     information->setIcon(toolbarsIcon(0, ToolImageSet));
     information->Place->setVisible(false);
-    connect(information, &QToolButton::clicked, this, [this, information] {
-        RunWindowOrTell(QStringLiteral("TFPulpitInformacyjny::ShowPage(1)"), this, information->text());
-    });
+    connect(information, &QToolButton::clicked, this, [this] { mPulpitInformacyjnyClick(); });
 
     for (TToolBar* each : {ToolNav, ToolCompany, ToolPerson, ToolAlways})
         for (int index = 0; index < each->Buttons.size(); ++index) {

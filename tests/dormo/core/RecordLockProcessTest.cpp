@@ -23,10 +23,8 @@ const char* const kLockHelperTest = "RecordLockHelper.DISABLED_EditsUntilKilled"
 
 void createContractors(TADOConnection& db)
 {
-    db.Exec(QStringLiteral("create table KONTRAHENT (id_kontrahenta integer primary key, id_firmy integer, "
-                           "NAZWA varchar(100), flaga_stanu integer)"));
     db.Exec(QStringLiteral("create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))"));
-    db.Exec(QStringLiteral("insert into KONTRAHENT values (1, 1, 'Alfa', 0)"));
+    db.Exec(QStringLiteral("insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (1, 1, 'Alfa', 0)"));
     db.Exec(QStringLiteral("insert into KP_zdarzenie_gospodarcze values (5, 'Sprzedaż')"));
 }
 

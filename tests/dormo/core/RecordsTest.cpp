@@ -64,8 +64,6 @@ protected:
     {
         FreshDatabase::SetUp();
         for (const char* sql : {
-                 "create table KONTRAHENT (id_kontrahenta integer primary key, id_firmy integer, "
-                 "NAZWA varchar(100), flaga_stanu integer)",
                  "create table banki (id_banku integer primary key, nazwa varchar(100), numer_banku integer, "
                  "flaga_stanu integer)",
                  "alter table FIRMA add column flaga_stanu integer",
@@ -73,7 +71,8 @@ protected:
                  "create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))",
                  "create table Kraje (sym_kraju varchar(3) primary key, NAZWA varchar(100))",
                  "alter table KP_Remanent add column NAZWA varchar(20)",
-                 "insert into KONTRAHENT values (1, 1, 'Alfa', 0), (2, 1, 'Beta', 0), (3, 1, 'Gamma', 0)",
+                 "insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (1, 1, 'Alfa', 0), "
+                 "(2, 1, 'Beta', 0), (3, 1, 'Gamma', 0)",
                  "insert into KP_zdarzenie_gospodarcze values (5, 'Sprzedaż'), (6, 'Zakup')",
                  "insert into Kraje values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', 'Apostrof')",
              })
@@ -396,7 +395,7 @@ TEST_F(RecordsTest, APlaceholderTakesAnIdAboveTheHistoryWithoutCommittingTheCall
                   {{QStringLiteral("id"), id}});
     TADOConnection& edit = Db();
     edit.BeginTrans();
-    edit.Exec(QStringLiteral("insert into KONTRAHENT values (50, 1, 'przed', 0)"));
+    edit.Exec(QStringLiteral("insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (50, 1, 'przed', 0)"));
     int id = 0;
     {
         TEditLockScope locks;

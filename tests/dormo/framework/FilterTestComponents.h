@@ -149,7 +149,7 @@ public:
     QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override
     {
         QTreeWidgetItem* above = Column::BuildCondition(node, value, info);
-        info.Join = QStringLiteral("join KONTRAHENT K on K.ID = ID_KONTRAHENTA");
+        info.Join = QStringLiteral("join KONTRAHENT_T K on K.ID = ID_KONTRAHENTA");
         return above;
     }
     int SelectValue(int currentId, QString& text) override

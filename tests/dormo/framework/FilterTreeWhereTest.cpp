@@ -37,10 +37,10 @@ protected:
         for (const char* sql : {
                  "create table F (ID integer primary key, STATUS integer, ROK integer, NAZWA varchar(40), "
                  "ID_KONTRAHENTA integer)",
-                 "create table KONTRAHENT (ID integer primary key, NAZWA_K varchar(40))",
+                 "create table KONTRAHENT_T (ID integer primary key, NAZWA_K varchar(40))",
                  "insert into F values (1, 1, 2024, 'abc', 42), (2, 2, 2024, 'xyz', 42), (3, 2, 2023, 'bar', 43), "
                  "(4, 1, 2023, 'qqq', 43), (5, 2, 2024, 'a_b', 0)",
-                 "insert into KONTRAHENT values (42, 'ACME'), (43, 'Beta')",
+                 "insert into KONTRAHENT_T values (42, 'ACME'), (43, 'Beta')",
              })
             Db().Exec(QString::fromLatin1(sql));
     }

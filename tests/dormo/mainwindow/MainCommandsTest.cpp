@@ -92,6 +92,8 @@ protected:
         FreshDatabase::SetUp();
         qputenv("DORMO_ADMIN_PASSWORD", kCommandsPassword.toUtf8());
         Window = std::make_unique<TFMain>();
+        // The commands sign in themselves where they need to: no sign-in posted by an activation.
+        TFMain::FirstActivation = false;
         ASSERT_TRUE(Window->BConnectClick());
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         SetRightUseReport([this](const QString& code) { CodesUsed << code; });

@@ -11,6 +11,7 @@
 
 #include "dormo/access/RightsModel.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/companies/Firma.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -206,8 +207,12 @@ TEST_F(MenuSearch, ACommandOfACompanyRunsTheCompanyChooserFirst)
             ASSERT_EQ(list.DBGrid->CurrentKey().toInt(), ledger);
             list.BSelect->click();
         });
-        // The company's data form comes with the companies' forms: until then the command says so.
-        Ui->ExpectMessage(QStringLiteral("„Dane firmy”"));
+        // Then the command itself: the chosen company's data form.
+        Ui->QueueForm<TFFirma>([&](TFFirma& form) {
+            EXPECT_EQ(TAktualnaFirma::ID, ledger);
+            form.ResetTouched();
+            form.BAnuluj->click();
+        });
         Press(window.DynamicSearch->FTV, Qt::Key_Return, Qt::NoModifier);
     });
     EXPECT_EQ(Ctx->GetState(), TContext::Company);

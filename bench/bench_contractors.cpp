@@ -1,0 +1,167 @@
+// The contractors list of a company with 50,000 contractors (500,000 in ten companies), each
+// with a history of VAT-payer checks, as a user meets it: the list by name, filtered in its tree
+// by "Status podatnika VAT" = "Czynny", against plain SQL of the same first 200 rows into a bare
+// table view. The pairs print their ratio:
+//   CzynniFirst200  the list opened, the filter added and chosen, the first page painted;
+//   CzynniQuery     the statements alone: the list's reading of its first filtered page against
+//                   the hand-written statement.
+#include <QApplication>
+#include <QMenu>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include "BenchProgram.h"
+#include "dormo/contractors/KontrahentB.h"
+#include "dormo/core/Globals.h"
+#include "dormo/filters/ContractorFilters.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+
+namespace {
+
+constexpr int kCompanies = 10;
+constexpr int kPerCompany = 50000;
+constexpr int kPage = TWFGridModel::DefaultPageSize;
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        RegisterContractors();
+        TAktualnaFirma::ID = 1;
+        const QVariantMap n{{QStringLiteral("n"), kCompanies * kPerCompany}, {QStringLiteral("k"), kPerCompany}};
+        const QString numbers =
+            QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) ");
+        c.Exec(numbers + QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, "
+                                        "NIPL, MIEJSCOWOSC, ULICA_LOKAL, PLATNIK_VAT, ODBIORCA) select x, (x - 1) / :k "
+                                        "+ 1, printf('Kontrahent %06d', (x * 7919) % :k), printf('Kontrahent numer %d "
+                                        "sp. z o.o.', x), printf('%03d-%03d-%02d-%02d', x % 1000, x % 997, x % 100, x "
+                                        "% 97), printf('%010d', x), 'Kraków', 'ul. Długa 1', 1, 1 from n"),
+               n);
+        // Three checks of every contractor: the newest says active for two thirds of them.
+        c.Exec(numbers + QStringLiteral(", k(r) as (select 0 union all select r + 1 from k where r < 2) "
+                                        "insert into KONTRAHENT_WERYFIKACJA (ID_KONTRAHENTA, RODZAJ, CZYNNY_STATUS, "
+                                        "CZYNNY_DATA) select x, 2, case when r < 2 then (x + r) % 2 else "
+                                        "case when x % 3 = 0 then 0 else 1 end end, 80000 + r * 30 from n, k"),
+               {{QStringLiteral("n"), kCompanies * kPerCompany}});
+        c.Exec(QStringLiteral("analyze"));
+    });
+    return p;
+}
+
+// The same columns and rows, written by hand: the newest VAT, VIES and register checks of each
+// contractor joined by their keys.
+const char* const kPlainSql =
+    "select K.ID_KONTRAHENTA, K.NAZWA, K.NAZWA_PELNA, K.MIEJSCOWOSC, K.ULICA_LOKAL, case coalesce(K.NIPL, '') when '' "
+    "then '' else case K.PLATNIK_VAT when 0 then 'P' else 'N' end end, K.NIPL, K.Adres_Email, K.wyroznik, K.NIP, "
+    "W.CZYNNY_DATA, W.CZYNNY_STATUS, U.CZYNNY_DATA, U.CZYNNY_STATUS, G.CZYNNY_DATA "
+    "from KONTRAHENT K join KONTRAHENT_WERYFIKACJA W on W.ID = (select V.ID from KONTRAHENT_WERYFIKACJA V where "
+    "V.ID_KONTRAHENTA = K.ID_KONTRAHENTA and V.RODZAJ = 2 order by V.CZYNNY_DATA desc, V.ID desc limit 1) "
+    "left join KONTRAHENT_WERYFIKACJA U on U.ID = (select V.ID from KONTRAHENT_WERYFIKACJA V where V.ID_KONTRAHENTA "
+    "= K.ID_KONTRAHENTA and V.RODZAJ = 4 order by V.CZYNNY_DATA desc, V.ID desc limit 1) "
+    "left join KONTRAHENT_WERYFIKACJA G on G.ID = (select V.ID from KONTRAHENT_WERYFIKACJA V where V.ID_KONTRAHENTA "
+    "= K.ID_KONTRAHENTA and V.RODZAJ = 1 order by V.CZYNNY_DATA desc, V.ID desc limit 1) "
+    "where K.ID_FIRMY = 1 and W.CZYNNY_STATUS = 1 order by K.NAZWA, K.ID_KONTRAHENTA limit 200";
+
+void CzynniFirst200_Plain(benchmark::State& state)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QString::fromLatin1(kPlainSql))) state.SkipWithError("plain query failed");
+        QStandardItemModel model(0, 13);
+        while (q.next()) {
+            QList<QStandardItem*> row;
+            for (int column : {1, 2, 3, 4, 5, 6, 8, 7, 10, 11, 12, 13, 14})
+                row << new QStandardItem(q.value(column).toString());
+            model.appendRow(row);
+        }
+        if (model.rowCount() != kPage) state.SkipWithError("not a whole page");
+        QTableView view;
+        view.setModel(&model);
+        view.resize(1000, 600);
+        benchmark::DoNotOptimize(view.grab());
+    }
+}
+
+// What the user does: the list opened, "Status podatnika VAT" added to the tree from the
+// automatic filters menu, "Czynny" chosen, the first page painted.
+void CzynniFirst200_Program(benchmark::State& state)
+{
+    program();
+    for (auto _ : state) {
+        auto* list = qobject_cast<TFKontrahentB*>(DataM->OpenBrowser(TFKontrahentB::ContractorKind));
+        if (!list) {
+            state.SkipWithError("list not opened");
+            break;
+        }
+        list->resize(1000, 600);
+        QAction* status = nullptr;
+        for (QAction* action : list->AutoFilterMenu->actions())
+            if (action->text() == u"Status podatnika VAT") status = action;
+        list->ProTree->setCurrentItem(list->AllNode());
+        list->AutoFilterItemClick(status);
+        QTreeWidgetItem* active = nullptr;
+        for (QTreeWidgetItem* node :
+             list->ProTree->findItems(QStringLiteral("Czynny"), Qt::MatchExactly | Qt::MatchRecursive))
+            active = node;
+        if (!active) {
+            state.SkipWithError("no node Czynny");
+            delete list;
+            break;
+        }
+        list->ProTree->setCurrentItem(active);
+        list->ProTreeChange();
+        if (list->DBGrid->Model()->rowCount() != kPage ||
+            list->DBGrid->CurrentValue(QStringLiteral("WartoscStatusuVAT")).toInt() != 1)
+            state.SkipWithError("first page of the active contractors not shown");
+        benchmark::DoNotOptimize(list->grab());
+        delete list;
+    }
+}
+
+void CzynniQuery_Plain(benchmark::State& state)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        int rows = 0;
+        if (q.exec(QString::fromLatin1(kPlainSql)))
+            while (q.next())
+                ++rows;
+        if (rows != kPage) state.SkipWithError("not a whole page");
+    }
+}
+
+void CzynniQuery_Program(benchmark::State& state)
+{
+    program();
+    auto* list = qobject_cast<TFKontrahentB*>(DataM->OpenBrowser(TFKontrahentB::ContractorKind));
+    TFCStatusPodatnikaVAT status(list);
+    SQLInfo condition;
+    status.BuildCondition(nullptr, 1, condition);
+    list->BrowseDataSet->SqlFilter = condition.Condition;
+    for (auto _ : state) {
+        list->DBGrid->RefreshIt();
+        if (list->DBGrid->Model()->rowCount() != kPage) state.SkipWithError("not a whole page");
+    }
+    delete list;
+}
+
+BENCHMARK(CzynniQuery_Plain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(CzynniQuery_Program)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(CzynniFirst200_Plain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(CzynniFirst200_Program)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv);
+}

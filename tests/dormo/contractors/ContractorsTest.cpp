@@ -1,0 +1,760 @@
+// The contractors as a user meets them: the list from the main window, adding (the row made at
+// once and removed on cancel), the form's checks in their order, the NIP and its duplicates,
+// payment terms, contacts with their default, the filter tree, the printout and the imports
+// from other companies.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dormo/access/RightsModel.h"
+#include "dormo/companies/FirmaB.h"
+#include "dormo/contractors/ContractorData.h"
+#include "dormo/contractors/Kontakt.h"
+#include "dormo/contractors/Kontrahent.h"
+#include "dormo/contractors/KontrahentB.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Configuration.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/filters/ContractorFilters.h"
+#include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/FrBrowser.h"
+#include "dormo/framework/Wyniki.h"
+#include "dormo/mainwindow/Main.h"
+#include "platform/base/Context.h"
+#include "platform/base/UiService.h"
+#include "platform/base/UrlOpener.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/reports/Printer.h"
+#include "platform/tools/DataCzas.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "support/FreshDatabase.h"
+#include "support/PostedSignIn.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString kContractorsPassword = QStringLiteral("Haslo-kontr-1");
+// A NIP whose check digit holds.
+const QString kNip = QStringLiteral("123-456-32-18");
+
+class ContractorsTest : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        RegisterCompanies();
+        RegisterContractors();
+        qputenv("DORMO_ADMIN_PASSWORD", kContractorsPassword.toUtf8());
+        Window = std::make_unique<TFMain>();
+        ASSERT_TRUE(Window->BConnectClick());
+        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kContractorsPassword));
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        // Companies 1 and 2 are the administrator's, company 3 is not.
+        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (1, 'Pierwsza', "
+                                 "'Pierwsza sp. z o.o.', 1), (2, 'Druga', 'Druga SA', 1), (3, 'Obca', 'Obca', 1)"));
+        GrantObjectAccess(3, 1, kAdministrator, true);
+        GrantObjectAccess(3, 2, kAdministrator, true);
+        Ctx->SetState(TContext::Company);
+        MiesiacAktualny = {4, 2024};
+        TAktualnaFirma::ID = 1;
+        TAktualnaFirma::IdRodzaju = 1;
+        TAktualnaFirma::NazwaPelna = QStringLiteral("Pierwsza sp. z o.o.");
+        TAktualnaFirma::Wczytana = 1;
+        Window->UpdateMenusForContext();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        Window.reset();
+        ProgramOptions::TerminZKontrahenta = 0;
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    TFKontrahentB* OpenList()
+    {
+        QAction* action = Window->Item(QStringLiteral("mKontrahenci"));
+        EXPECT_NE(action, nullptr);
+        if (!action) return nullptr;
+        Window->RunMenuItem(action);
+        for (QWidget* w : OpenChildWindows())
+            if (auto* list = qobject_cast<TFKontrahentB*>(w)) return list;
+        ADD_FAILURE() << "the contractors list did not open";
+        return nullptr;
+    }
+
+    // The fields of a contractor that passes every check.
+    static void Fill(TFKontrahent& form, const QString& name, const QString& nip = {})
+    {
+        form.ENazwaKrotka->setText(name);
+        form.ENazwaPelna->setPlainText(name + QStringLiteral(" pełna"));
+        form.ENip->setText(nip);
+        form.CPlatnikVAT->setChecked(!nip.isEmpty());
+        form.COdbiorca->setChecked(true);
+    }
+
+    // Adds a contractor through the list's "Dodaj"; returns the saved id.
+    int Add(TFKontrahentB& list, const QString& name, const QString& nip = {})
+    {
+        Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+            Fill(form, name, nip);
+            form.BOK->click();
+        });
+        list.BInsert->click();
+        return list.LastEditResult.toInt();
+    }
+
+    // A contractor written straight into the database.
+    int Insert(int company, const QString& name, const QString& nip = {}, const QString& country = {})
+    {
+        const int id = Db().Scalar(QStringLiteral("select coalesce(max(ID_KONTRAHENTA), 0) + 1 from KONTRAHENT")).toInt();
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, "
+                                 "SYM_KRAJU, ODBIORCA) values (:id, :firma, :nazwa, :nazwa, :nip, :nipl, :kraj, 1)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("firma"), company},
+                   {QStringLiteral("nazwa"), name},
+                   {QStringLiteral("nip"), nip},
+                   {QStringLiteral("nipl"), KontrahentNipL(nip)},
+                   {QStringLiteral("kraj"), country.isEmpty() ? QStringLiteral("PL") : country}});
+        return id;
+    }
+
+    QVariant Column(int id, const QString& column)
+    {
+        return Db().Scalar(QStringLiteral("select ") + column + QStringLiteral(" from KONTRAHENT where ID_KONTRAHENTA = :id"),
+                           {{QStringLiteral("id"), id}});
+    }
+
+    static QStringList Keys(TWFDBGrid* grid)
+    {
+        QStringList keys;
+        for (int row = 0; row < grid->Model()->rowCount(); ++row)
+            keys << grid->Model()->Key(row).toString();
+        return keys;
+    }
+
+    std::unique_ptr<TFMain> Window;
+};
+
+TEST_F(ContractorsTest, AddingMakesTheRowAtOnceAndCancellingRemovesIt)
+{
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Kontrahenci"));
+    int placeholder = 0;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        placeholder = form.PlaceholderId();
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie nowego kontrahenta"));
+        EXPECT_EQ(form.EUlicaLokal->text(), QStringLiteral("ul. "));
+        EXPECT_EQ(form.EKraj->text(), QStringLiteral("Polska"));
+        EXPECT_EQ(Column(placeholder, QStringLiteral("NAZWA")).toString(),
+                  QStringLiteral("nowy (%1)").arg(placeholder));
+        EXPECT_EQ(Column(placeholder, QStringLiteral("ID_FIRMY")).toInt(), 1);
+        form.reject();
+    });
+    list->BInsert->click();
+    ASSERT_GT(placeholder, 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_NOWY_REKORD")).toInt(), 0);
+    EXPECT_FALSE(Db().InTransaction());
+
+    // Saved, the row keeps the id it was made with and the names as typed: an apostrophe stays,
+    // a pasted line break becomes a blank.
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        Fill(form, QStringLiteral("O'Brien"));
+        form.ENazwaPelna->setPlainText(QStringLiteral("O'Brien\r\nand Sons"));
+        form.CDostawca->setChecked(true);
+        form.EAdresWWW->setText(QStringLiteral("example.com"));
+        form.BOK->click();
+    });
+    list->BInsert->click();
+    const int id = list->LastEditResult.toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Column(id, QStringLiteral("NAZWA")).toString(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(Column(id, QStringLiteral("NAZWA_PELNA")).toString(), QStringLiteral("O'Brien and Sons"));
+    EXPECT_EQ(Column(id, QStringLiteral("DOSTAWCA")).toInt(), 1);
+    EXPECT_EQ(Column(id, QStringLiteral("IDENTYFIKATOR_KSEF")).toString(), QString());
+    EXPECT_EQ(Keys(list->DBGrid), QStringList{QString::number(id)});
+    EXPECT_EQ(WymianaKontrahenta.IdKontrahenta, id);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_NOWY_REKORD")).toInt(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KSEF_KONTRAHENT where ID_KONTRAHENTA = :id and "
+                                         "WYSYLKA = 0 and ODBIOR = 0"),
+                          {{QStringLiteral("id"), id}})
+                  .toInt(),
+              1);
+
+    // The web address keeps a scheme typed with it, else gets https; other schemes are refused.
+    QStringList opened;
+    const UrlOpener previous = InstallUrlOpener([&](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
+    EXPECT_TRUE(OtworzAdresWWW(QStringLiteral("example.com")));
+    EXPECT_TRUE(OtworzAdresWWW(QStringLiteral("http://example.org")));
+    Ui->ExpectMessage(QStringLiteral("nie jest adresem strony internetowej"));
+    EXPECT_FALSE(OtworzAdresWWW(QStringLiteral("file:///etc/passwd")));
+    InstallUrlOpener(previous);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("https://example.com"), QStringLiteral("http://example.org")}));
+}
+
+TEST_F(ContractorsTest, AnAddForThePickerStartsFromTheNamesAndNipItHandsOver)
+{
+    const QString longName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Długa Nazwa Spółka Jawna");
+    ASSERT_GT(longName.size(), 50);
+    WymianaKontrahenta.Nazwa = longName;
+    WymianaKontrahenta.NazwaPelna = longName + QStringLiteral(" w Krakowie");
+    WymianaKontrahenta.Nip = kNip;
+    WymianaKontrahenta.PobierzZGUS = true;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        EXPECT_EQ(form.ENazwaKrotka->text(), longName.left(50));
+        EXPECT_EQ(form.ENip->text(), kNip);
+        form.CPlatnikVAT->setChecked(true);
+        form.CDostawca->setChecked(true);
+        form.BOK->click();
+    });
+    const QString id = DataM->InsertRecord(TFKontrahent::ContractorKind, nullptr, DataM->EditCommand, true, true);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_FALSE(WymianaKontrahenta.PobierzZGUS);
+    EXPECT_EQ(Column(id.toInt(), QStringLiteral("NAZWA")).toString(), longName.left(50));
+    EXPECT_EQ(WymianaKontrahenta.IdKontrahenta, id.toInt());
+    EXPECT_EQ(WymianaKontrahenta.Nazwa, longName.left(50));
+}
+
+TEST_F(ContractorsTest, TheChecksRefuseInTheirOrderWithTheirTexts)
+{
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        const char* what;
+        std::function<void(TFKontrahent&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no short name, nor anything else", [](TFKontrahent& f) {
+             f.ENazwaKrotka->clear();
+             f.ENazwaPelna->clear();
+             f.COdbiorca->setChecked(false);
+         }, "Proszę wpisać nazwę skróconą."},
+        {"bad e-mail before the full name", [](TFKontrahent& f) {
+             f.EEMail->setText(QStringLiteral("nie-adres"));
+             f.ENazwaPelna->clear();
+         }, "Niepoprawny adres e-mail!"},
+        {"no full name", [](TFKontrahent& f) { f.ENazwaPelna->clear(); }, "Proszę wpisać nazwę pełną!"},
+        {"NIP registered, none typed", [](TFKontrahent& f) {
+             f.CPlatnikVAT->setChecked(true);
+             f.ENip->clear();
+         }, "Proszę wpisać numer NIP!"},
+        {"NIP wrong for Poland, before PESEL", [](TFKontrahent& f) {
+             f.CPlatnikVAT->setChecked(true);
+             f.ENip->setText(QStringLiteral("123-456-32-19"));
+             f.EPESEL->setText(QStringLiteral("123"));
+         }, "Numer NIP jest niepoprawny!"},
+        {"PESEL wrong", [](TFKontrahent& f) { f.EPESEL->setText(QStringLiteral("44051401358")); },
+         "Numer PESEL jest niepoprawny!"},
+        {"REGON wrong", [](TFKontrahent& f) { f.ERegon->setText(QStringLiteral("123456789")); },
+         "Numer REGON jest niepoprawny!"},
+        {"neither buyer nor seller", [](TFKontrahent& f) { f.COdbiorca->setChecked(false); },
+         "Kontrahent musi być odbiorcą lub dostawcą!"},
+        {"KSeF identifier half typed", [](TFKontrahent& f) { f.EKSeFNIP->setText(QStringLiteral("1234563218")); },
+         "Identyfikator KSeF musi mieć postać XXXXXXXXXX-YYYYY.\r\nUzupełnij brakujące znaki lub usuń wszystkie "
+         "istniejące."},
+    };
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            Fill(form, QStringLiteral("Alfa"));
+            form.EEMail->clear();
+            form.EPESEL->clear();
+            form.ERegon->clear();
+            form.EKSeFNIP->clear();
+            form.EKSeFNr->clear();
+            c.breakIt(form);
+            const qsizetype before = Ui->Messages().size();
+            Ui->ExpectMessage(QString::fromUtf8(c.message));
+            form.BOK->click();
+            ASSERT_EQ(Ui->Messages().size(), before + 1);
+            EXPECT_EQ(Ui->Messages().last(), QString::fromUtf8(c.message));
+        }
+        // Both parts of the KSeF identifier typed: it is stored with its dash.
+        Fill(form, QStringLiteral("Alfa"));
+        form.EEMail->clear();
+        form.EPESEL->clear();
+        form.ERegon->clear();
+        form.EKSeFNIP->setText(QStringLiteral("1234563218"));
+        form.EKSeFNr->setText(QStringLiteral("AB12C"));
+        form.BOK->click();
+    });
+    list->BInsert->click();
+    const int id = list->LastEditResult.toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Column(id, QStringLiteral("IDENTYFIKATOR_KSEF")).toString(), QStringLiteral("1234563218-AB12C"));
+}
+
+TEST_F(ContractorsTest, AForeignCountryPassesAWrongNip)
+{
+    const int foreign = Insert(1, QStringLiteral("Berlin GmbH"), QStringLiteral("DE811"), QStringLiteral("DE"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(foreign));
+    Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
+        EXPECT_NE(form.EKraj->text().toUpper(), QStringLiteral("POLSKA"));
+        form.CPlatnikVAT->setChecked(true);
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Column(foreign, QStringLiteral("PLATNIK_VAT")).toInt(), 1);
+    EXPECT_EQ(Column(foreign, QStringLiteral("SYM_KRAJU")).toString(), QStringLiteral("DE"));
+}
+
+TEST_F(ContractorsTest, TheNipIsStoredAsTypedAndADuplicateOfTheCompanyIsAskedAbout)
+{
+    // The same NIP in another company is no duplicate.
+    Insert(2, QStringLiteral("Druga firma"), QStringLiteral("1234563218"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const int first = Add(*list, QStringLiteral("Alfa"), kNip);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(Column(first, QStringLiteral("NIP")).toString(), kNip);
+    EXPECT_EQ(Column(first, QStringLiteral("NIPL")).toString(), QStringLiteral("1234563218"));
+    EXPECT_EQ(Column(first, QStringLiteral("PLATNIK_VAT")).toInt(), 1);
+    EXPECT_EQ(Column(first, QStringLiteral("VAT_CZYNNY")).toInt(), 1);
+
+    // A second one of this company differing only in dashes: "Nie" keeps the form open, "Tak"
+    // saves.
+    int asked = 0;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        Fill(form, QStringLiteral("Beta"), QStringLiteral("1234563218"));
+        Ui->QueueAnswer(IDNO);
+        form.BOK->click();
+        asked += Ui->Messages().last().startsWith(QStringLiteral("Kontrahent o takim numerze NIP już istnieje!"));
+        Ui->QueueAnswer(IDYES);
+        form.BOK->click();
+        asked += Ui->Messages().last().startsWith(QStringLiteral("Kontrahent o takim numerze NIP już istnieje!"));
+    });
+    list->BInsert->click();
+    EXPECT_EQ(asked, 2);
+    const int second = list->LastEditResult.toInt();
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(Column(second, QStringLiteral("NIPL")).toString(), QStringLiteral("1234563218"));
+    EXPECT_EQ(Ui->Messages().filter(QStringLiteral("już istnieje")).size(), 2);
+}
+
+TEST_F(ContractorsTest, UntickingAPaymentTermStoresMinusOneAndTickingShowsZero)
+{
+    ProgramOptions::TerminZKontrahenta = 1;
+    const int id = Insert(1, QStringLiteral("Alfa"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
+        EXPECT_TRUE(form.GroupTerminy->isEnabled());
+        EXPECT_FALSE(form.cbTerminNaleznosci->isChecked());
+        form.cbTerminNaleznosci->click();
+        EXPECT_EQ(form.ETerminNaleznosci->value(), 0);
+        form.ETerminNaleznosci->setValue(14);
+        form.cbTerminZobowiazan->click();
+        EXPECT_EQ(form.ETerminZobowiazan->value(), 0);
+        form.cbTerminZobowiazan->click();
+        EXPECT_EQ(form.ETerminZobowiazan->value(), -1);
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Column(id, QStringLiteral("TERMIN_NALEZNOSCI")).toInt(), 14);
+    EXPECT_EQ(Column(id, QStringLiteral("TERMIN_ZOBOWIAZAN")).toInt(), -1);
+}
+
+TEST_F(ContractorsTest, TheSuperiorUnitIsNeitherItselfNorASubordinateAndStoredFlagsComeBack)
+{
+    const int parent = Insert(1, QStringLiteral("Centrala"));
+    const int child = Insert(1, QStringLiteral("Oddział"));
+    const int other = Insert(1, QStringLiteral("Inny"));
+    Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = :p, DOSTEPNY_W_B2B = 1 where ID_KONTRAHENTA = :c"),
+              {{QStringLiteral("p"), parent}, {QStringLiteral("c"), child}});
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(parent));
+    const auto choose = [this](int id) {
+        Ui->QueueForm<TFKontrahentB>([id](TFKontrahentB& chooser) {
+            ASSERT_TRUE(chooser.DBGrid->LocateKey(id));
+            chooser.BSelect->click();
+        });
+    };
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("nie wskazano"));
+        choose(parent);
+        form.BJednostkaNadrzedna->click();
+        Ui->ExpectMessage(QStringLiteral("Kontrahent nie może być sam dla siebie jednostką nadrzędną."));
+        form.BOK->click();
+        EXPECT_EQ(form.PageControl->currentWidget(), form.TabJednostki);
+        choose(child);
+        form.BJednostkaNadrzedna->click();
+        Ui->ExpectMessage(QStringLiteral("Wybrany kontrahent (jednostka nadrzędna) jest na liście jednostek podrzędnych."));
+        form.BOK->click();
+        choose(other);
+        form.BJednostkaNadrzedna->click();
+        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("Inny"));
+        // KSeF participation from a date.
+        form.cbKSeFWysylka->setChecked(true);
+        form.dtKSeFWysylka->setDate(QDate(2026, 2, 1));
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Column(parent, QStringLiteral("ID_KONTRAHENTA_JST")).toInt(), other);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select DATA_OD_W from KSEF_KONTRAHENT where ID_KONTRAHENTA = :id and "
+                                         "ID_FIRMY = 1 and WYSYLKA = 1 and ODBIOR = 0"),
+                          {{QStringLiteral("id"), parent}})
+                  .toInt(),
+              TDataCzas::SQLToClarionDate(TDateTime(QDate(2026, 2, 1))));
+
+    // The B2B availability is kept by another system: saved back as it was read; the KSeF date
+    // shows again.
+    ASSERT_TRUE(list->DBGrid->LocateKey(child));
+    Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
+        EXPECT_TRUE(form.cbDostepnyWB2B->isChecked());
+        EXPECT_FALSE(form.cbDostepnyWB2B->isEnabled());
+        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("Centrala"));
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Column(child, QStringLiteral("DOSTEPNY_W_B2B")).toInt(), 1);
+    ASSERT_TRUE(list->DBGrid->LocateKey(parent));
+    Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
+        EXPECT_TRUE(form.cbKSeFWysylka->isChecked());
+        EXPECT_EQ(form.dtKSeFWysylka->date(), QDate(2026, 2, 1));
+        EXPECT_FALSE(form.cbKSeFOdbior->isChecked());
+        form.reject();
+    });
+    list->BUpdate->click();
+}
+
+TEST_F(ContractorsTest, ContactsAddedBeforeTheFirstSaveKeepExactlyOneDefault)
+{
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    QStringList received;
+    const auto addContact = [&](TFKontrahent& form, const QString& surname) {
+        Ui->QueueForm<TFKontakt>([&received, surname](TFKontakt& contact) {
+            received << contact.LName->text() + u'/' + QString::number(contact.IDKontrahenta);
+            contact.ENazwisko->setText(surname);
+            contact.EEmail->setText(surname.toLower() + QStringLiteral("@example.com"));
+            contact.BOK->click();
+        });
+        form.Kontakty->BInsert->click();
+    };
+    int id = 0;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        id = form.PlaceholderId();
+        Fill(form, QStringLiteral("Gamma"));
+        form.PageControl->setCurrentWidget(form.TabKontakty);
+        EXPECT_FALSE(form.Kontakty->BUpdate->isEnabled());
+        EXPECT_FALSE(form.BDomyslny->isEnabled());
+        addContact(form, QStringLiteral("Adamska"));
+        addContact(form, QStringLiteral("Nowak"));
+        ASSERT_EQ(form.Kontakty->DBGrid->Model()->rowCount(), 2);
+        EXPECT_TRUE(form.BDomyslny->isEnabled());
+        // The first added is the default; "Ustaw jako domyślny" on the second moves it.
+        ASSERT_TRUE(form.Kontakty->DBGrid->LocateKey(form.Kontakty->DBGrid->Model()->Key(1)));
+        form.BDomyslny->click();
+        form.BOK->click();
+    });
+    list->BInsert->click();
+    ASSERT_EQ(list->LastEditResult.toInt(), id);
+    EXPECT_EQ(received, (QStringList{QStringLiteral("Gamma/%1").arg(id), QStringLiteral("Gamma/%1").arg(id)}));
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select NAZWISKO from KONTAKT where DOMYSLNY = 1")), QStringLiteral("Nowak"));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTAKT where ID_KONTRAHENTA = :id"),
+                          {{QStringLiteral("id"), id}})
+                  .toInt(),
+              2);
+
+    // Editing a contact leaves the default where it is.
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        form.PageControl->setCurrentWidget(form.TabKontakty);
+        ASSERT_TRUE(form.Kontakty->DBGrid->LocateKey(form.Kontakty->DBGrid->Model()->Key(0)));
+        Ui->QueueForm<TFKontakt>([](TFKontakt& contact) {
+            EXPECT_EQ(contact.windowTitle(), QStringLiteral("Edycja kontaktu"));
+            EXPECT_EQ(contact.ENazwisko->text(), QStringLiteral("Adamska"));
+            EXPECT_EQ(contact.LName->text(), QStringLiteral("Gamma"));
+            contact.ETelefon->setText(QStringLiteral("12 345 67 89"));
+            contact.BOK->click();
+        });
+        form.Kontakty->BUpdate->click();
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select coalesce(DOMYSLNY, 0) || ':' || coalesce(TEL, '') from KONTAKT "
+                                          "order by NAZWISKO")),
+              QStringLiteral("0:12 345 67 89,1:"));
+
+    // Cancelling an add takes the contacts added meanwhile with the row.
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        form.PageControl->setCurrentWidget(form.TabKontakty);
+        addContact(form, QStringLiteral("Zielinski"));
+        form.reject();
+    });
+    list->BInsert->click();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTAKT")).toInt(), 2);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 1);
+}
+
+TEST_F(ContractorsTest, TheStatusFilterListsTheContractorsWhoseNewestCheckSaysActive)
+{
+    const int active = Insert(1, QStringLiteral("Czynny"));
+    const int lapsed = Insert(1, QStringLiteral("Był czynny"));
+    const int never = Insert(1, QStringLiteral("Nigdy"));
+    Insert(2, QStringLiteral("Czynny w innej firmie"));
+    const auto check = [this](int id, int status, int day) {
+        Db().Exec(QStringLiteral("insert into KONTRAHENT_WERYFIKACJA (ID_KONTRAHENTA, RODZAJ, CZYNNY_STATUS, "
+                                 "CZYNNY_DATA) values (:id, 2, :s, :d)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("s"), status}, {QStringLiteral("d"), day}});
+    };
+    check(active, 0, 80000);
+    check(active, 1, 80100);
+    check(lapsed, 1, 80000);
+    check(lapsed, 0, 80100);
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->DBGrid->Model()->rowCount(), 3);
+    QAction* item = nullptr;
+    for (QAction* a : list->AutoFilterMenu->actions())
+        if (a->text() == u"Status podatnika VAT") item = a;
+    ASSERT_NE(item, nullptr);
+    list->ProTree->clearSelection();
+    list->ProTree->setCurrentItem(list->AllNode());
+    list->AutoFilterItemClick(item);
+    QTreeWidgetItem* head = list->AllNode()->child(list->AllNode()->childCount() - 1);
+    ASSERT_NE(head, nullptr);
+    QTreeWidgetItem* czynny = nullptr;
+    for (int i = 0; i < head->childCount(); ++i)
+        if (head->child(i)->text(0) == u"Czynny") czynny = head->child(i);
+    ASSERT_NE(czynny, nullptr);
+    list->ProTree->clearSelection();
+    list->ProTree->setCurrentItem(czynny);
+    list->ProTreeChange();
+    EXPECT_EQ(Keys(list->DBGrid), QStringList{QString::number(active)});
+    EXPECT_EQ(TFKontrahentB::StatusText(list->DBGrid->Model()->Value(0, QStringLiteral("WartoscStatusuVAT"))),
+              QStringLiteral("czynny"));
+    (void)never;
+}
+
+TEST_F(ContractorsTest, TheFilterComponentsBuildTheirConditions)
+{
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const auto condition = [list](int id, int value) {
+        SQLInfo info;
+        TFilterComponent* component = list->FindFilterComponent(id);
+        EXPECT_NE(component, nullptr) << id;
+        if (component) component->BuildCondition(nullptr, value, info);
+        return std::make_pair(info.Condition, info.Params);
+    };
+    EXPECT_EQ(condition(401, 1).first, QStringLiteral("platnik_vat=1"));
+    EXPECT_EQ(condition(401, 2).first, QStringLiteral("platnik_vat=0"));
+    EXPECT_EQ(condition(413, 2).first, QStringLiteral("KP_platnik_vat=0"));
+    EXPECT_EQ(condition(402, 1).first, QStringLiteral("Dostawca=1"));
+    EXPECT_EQ(condition(402, 2).first, QStringLiteral("Odbiorca=1"));
+    EXPECT_EQ(condition(744, 1).first, QStringLiteral("GRUPA_VAT<>0"));
+    EXPECT_EQ(condition(724, 0).first, QStringLiteral("WartoscStatusuVAT=0"));
+    EXPECT_EQ(condition(724, -1).first, QString());
+    const auto voivodeship = condition(403, 12);
+    EXPECT_TRUE(voivodeship.first.startsWith(QStringLiteral("wojewodztwo = :")));
+    EXPECT_EQ(voivodeship.second.values(), QVariantList{QStringLiteral("śląskie")});
+    const auto country = condition(733, TFCKodKrajuKontrahenta::CountryCode(QStringLiteral("DE")));
+    EXPECT_EQ(country.second.values(), QVariantList{QStringLiteral("DE")});
+    EXPECT_EQ(condition(733, 0).first, QStringLiteral("coalesce(SYM_KRAJU,'') = ''"));
+    const auto gdpr = condition(759, -5);
+    EXPECT_TRUE(gdpr.first.startsWith(QStringLiteral("RODO_DATA > 0 and RODO_DATA <= :")));
+    EXPECT_EQ(gdpr.second.values().value(0).toInt(),
+              TDataCzas::SQLToClarionDate(TDateTime(QDate::currentDate().addYears(-5))));
+
+    // The town and the marker are typed into custom-filter lines and bound.
+    SQLInfo town;
+    list->FindFilterComponent(404)->BuildConditionFromText(QStringLiteral("Kra'ków"), QStringLiteral(" LIKE "), town);
+    EXPECT_FALSE(town.Condition.contains(QStringLiteral("Kra'ków")));
+    EXPECT_FALSE(town.Params.isEmpty());
+    EXPECT_FALSE(list->FindFilterComponent(404)->ShowInMenu);
+    EXPECT_FALSE(list->FindFilterComponent(406)->ShowInMenu);
+}
+
+TEST_F(ContractorsTest, ThePrintoutReadsTheListWithItsBoundValues)
+{
+    PrintDialog();
+    Insert(1, QStringLiteral("Alfa"));
+    Insert(2, QStringLiteral("Obcy"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Printer().Printers = {QStringLiteral("Testowa")};
+    Printer().PrinterIndex = 0;
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        d.CElastyczny->setChecked(true);
+        d.BPodglad->click();
+    });
+    QString shown;
+    Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
+        shown = w.Memo->toPlainText();
+        w.done(1);
+    });
+    list->BDrukuj->click();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Lista kontrahentów"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Alfa")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Obcy")));
+}
+
+TEST_F(ContractorsTest, ImportFromAnotherCompanyBringsTheMissingOnesMarked)
+{
+    Insert(2, QStringLiteral("Alfa"));
+    const int beta2 = Insert(2, QStringLiteral("Beta"));
+    Insert(2, QStringLiteral("Gamma"), kNip);
+    const int beta1 = Insert(1, QStringLiteral("Beta"));
+    Db().Exec(QStringLiteral("insert into KONTAKT (ID_KONTRAHENTA, NAZWISKO, DOMYSLNY) values (:id, 'Kontakt Bety', 1)"),
+              {{QStringLiteral("id"), beta2}});
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+
+    // The current company chosen: only the box.
+    Ui->QueueForm<TFFirmaB>([](TFFirmaB& companies) {
+        ASSERT_TRUE(companies.DBGrid->LocateKey(1));
+        companies.BSelect->click();
+    });
+    list->BImportuj->click();
+    EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Musisz wybrać inną firmę niż aktualna!"));
+
+    QStringList offered;
+    Ui->QueueForm<TFFirmaB>([](TFFirmaB& companies) {
+        ASSERT_TRUE(companies.DBGrid->LocateKey(2));
+        companies.BSelect->click();
+    });
+    Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& other) {
+        EXPECT_EQ(other.InnaFirma(), 2);
+        EXPECT_TRUE(other.BImportuj->isHidden());
+        EXPECT_FALSE(other.BInsert->isEnabled());
+        offered = Keys(other.DBGrid);
+        other.DBGrid->SetMarkedKeys(offered);
+        other.BSelect->click();
+    });
+    Ui->QueueAnswer(IDYES);
+    list->BImportuj->click();
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_TRUE(Ui->Messages().filter(QStringLiteral("Zaznaczono (3)")).size() == 1);
+    EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Liczba kontrahentów zaimportowanych : 2\nReszta nie została "
+                                                    "zaimportowana, bo już istnieją w tej firmie"));
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select NAZWA from KONTRAHENT where ID_FIRMY = 1 order by NAZWA")),
+              QStringLiteral("Alfa,Beta,Gamma"));
+    const QStringList marked = list->DBGrid->MarkedKeys();
+    EXPECT_EQ(marked.size(), 2);
+    EXPECT_FALSE(marked.contains(QString::number(beta1)));
+    EXPECT_EQ(Keys(list->DBGrid).size(), 2);
+    const QVariant gamma = Db().Scalar(QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = 1 and "
+                                                      "NAZWA = 'Gamma'"));
+    EXPECT_EQ(Column(gamma.toInt(), QStringLiteral("NIPL")).toString(), QStringLiteral("1234563218"));
+
+    // The next import starts on the company used last.
+    Ui->QueueForm<TFFirmaB>([](TFFirmaB& companies) {
+        EXPECT_EQ(companies.DBGrid->CurrentKey().toInt(), 2);
+        companies.reject();
+    });
+    list->BImportuj->click();
+}
+
+TEST_F(ContractorsTest, ImportFromAllCompaniesOffersOnlyTheUsersCompanies)
+{
+    const int own = Insert(2, QStringLiteral("Alfa"));
+    const int foreign = Insert(3, QStringLiteral("Cudzy"));
+    Insert(1, QStringLiteral("Alfa"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    QStringList offered;
+    Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& other) {
+        EXPECT_EQ(other.InnaFirma(), -1);
+        offered = Keys(other.DBGrid);
+        ASSERT_TRUE(other.DBGrid->LocateKey(own));
+        other.BSelect->click();
+    });
+    list->BImportujSamodzielnie->click();
+    EXPECT_EQ(offered, QStringList{QString::number(own)});
+    EXPECT_FALSE(offered.contains(QString::number(foreign)));
+    EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Ten kontrahent już istnieje w tej firmie!"));
+}
+
+TEST_F(ContractorsTest, CommandsOnMarkedContractorsSayWhenNothingIsMarked)
+{
+    Insert(1, QStringLiteral("Alfa"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const struct
+    {
+        std::function<void()> press;
+        const char* message;
+    } cases[] = {
+        {[list] { list->mDokumentywKsiedze->trigger(); }, "Nie wybrano kontrahentów"},
+        {[list] { list->BOperacje00->click(); }, "Nie zaznaczono żadnych kontrahentow do zmiany."},
+        {[list] { list->btStatusVAT->click(); }, "Nie wybrano żadnego kontrahenta"},
+    };
+    for (const auto& c : cases) {
+        Ui->ExpectMessage(QString::fromUtf8(c.message));
+        c.press();
+        EXPECT_EQ(Ui->Messages().last(), QString::fromUtf8(c.message));
+    }
+}
+
+TEST_F(ContractorsTest, TheSettlementChooserListsOnlyTheContractorsItIsGiven)
+{
+    const int five = Insert(1, QStringLiteral("Pięć"));
+    Insert(1, QStringLiteral("Sześć"));
+    const int seven = Insert(1, QStringLiteral("Siedem"));
+    QStringList listed;
+    Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz kontrahenta, którego zobowiązania chcesz rozliczyć"));
+        EXPECT_TRUE(chooser.TreePanel->isHidden());
+        EXPECT_FALSE(chooser.BInsert->isEnabled());
+        EXPECT_FALSE(chooser.BImportuj->isEnabled());
+        listed = Keys(chooser.DBGrid);
+        chooser.reject();
+    });
+    ListaParametrow.AddParametr(QStringLiteral("InClauseKontrahentowDoRozliczeniaST"),
+                                QStringLiteral("(%1,%2) or 1=1").arg(five).arg(seven));
+    DataM->SelectFromBrowser(TFKontrahentB::ContractorKind, QStringLiteral("0"));
+    listed.sort();
+    QStringList expected{QString::number(five), QString::number(seven)};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+}
+
+TEST_F(ContractorsTest, DeletingAContractorTakesItsContacts)
+{
+    const int id = Insert(1, QStringLiteral("Alfa"));
+    Db().Exec(QStringLiteral("insert into KONTAKT (ID_KONTRAHENTA, NAZWISKO) values (:id, 'Nowak')"),
+              {{QStringLiteral("id"), id}});
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    Ui->QueueAnswer(IDYES);
+    list->BDel->click();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTAKT")).toInt(), 0);
+    EXPECT_EQ(list->DBGrid->Model()->rowCount(), 0);
+}
+
+} // namespace
