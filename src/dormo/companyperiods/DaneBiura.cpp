@@ -240,9 +240,17 @@ void TFDaneBiura::BUDelClick()
 {
     if (!BUDel->isEnabled())
         return;
-    const int id = DBGrid->CurrentKey().toInt();
-    if (DataM->DeleteRecord(OfficeAddressKind, DBGrid, TargetCommand, false) != 0)
-        Dormos::UsunAdresyFirm(*Connection(), id);
+    // The marked addresses, or the one under the cursor; the copies of each one deleted go too.
+    QStringList ids = DBGrid->MarkedKeys();
+    if (ids.isEmpty())
+        ids << DBGrid->CurrentKey().toString();
+    if (DataM->DeleteRecord(OfficeAddressKind, DBGrid, TargetCommand, false) != 0) {
+        for (const QString& id : ids)
+            if (Connection()->Scalar(QStringLiteral("select count(*) from KP_ADRES_BIURA where ID = :id"),
+                                     {{QStringLiteral("id"), id.toInt()}})
+                    .toInt() == 0)
+                Dormos::UsunAdresyFirm(*Connection(), id.toInt());
+    }
     openAddresses();
 }
 

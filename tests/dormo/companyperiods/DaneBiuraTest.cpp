@@ -140,6 +140,21 @@ TEST_F(DaneBiuraTest, AnOfficeAddressCopiedIntoMarkedCompaniesFollowsTheOfficeAd
     EXPECT_EQ(Rows(QStringLiteral("select ID from KP_ADRES_BIURA")), QStringList{QStringLiteral("6")});
 }
 
+TEST_F(DaneBiuraTest, DeletingMarkedOfficeAddressesRemovesTheCopiesOfEach)
+{
+    InOfficeForm([this](TFDaneBiura& form) {
+        CopyInto(form, 5, {QStringLiteral("31"), QStringLiteral("32")});
+        CopyInto(form, 6, {QStringLiteral("33")});
+        form.DBGrid->SetMarkedKeys({QStringLiteral("5"), QStringLiteral("6")});
+        Ui->QueueAnswer(IDYES);
+        form.BUDel->click();
+        EXPECT_FALSE(form.BUDel->isEnabled());
+        form.BOK->click();
+    });
+    EXPECT_EQ(Copies(), QStringList{});
+    EXPECT_EQ(Rows(QStringLiteral("select ID_FIRMY, TYP_ADRESU from ADRESY_FIRMY")), QStringList{QStringLiteral("31|S")});
+}
+
 TEST_F(DaneBiuraTest, NothingIsCopiedWithoutMarksOrWhenTheFormIsCancelled)
 {
     InOfficeForm([this](TFDaneBiura& form) {
