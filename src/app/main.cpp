@@ -1,6 +1,8 @@
 #include "dormo/access/DniWolneB.h"
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
+#include "dormo/addresses/Addresses.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
@@ -19,7 +21,9 @@ int main(int argc, char** argv)
     RegisterOperationHistory();
     RegisterCompanies();
     RegisterUsers();
+    RegisterAddresses();
     RegisterPeriods();
+    RegisterBankAccounts();
     RegisterContractors();
     RegisterCompanyPeriods();
     return WinMain(argc, argv);

@@ -139,6 +139,8 @@ TFrGrupyUzytkownikow::TFrGrupyUzytkownikow(QWidget* owner)
     BKonfigGrup = new QPushButton(QStringLiteral("Konfiguracja grup uprawnień"), PanelDn);
     BKonfigGrup->setObjectName(QStringLiteral("BKonfigGrup"));
     BKonfigGrup->setFocusPolicy(Qt::ClickFocus);
+    // The panel's buttons share one width; this caption needs its own.
+    BKonfigGrup->setMinimumWidth(BKonfigGrup->sizeHint().width());
     LKonfigGrup = new QLabel(QStringLiteral("Ctrl+K"), PanelDn);
     LKonfigGrup->setObjectName(QStringLiteral("LKonfigGrup"));
     LKonfigGrup->setAlignment(Qt::AlignCenter);

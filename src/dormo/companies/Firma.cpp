@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dormo/addresses/WyborKodu.h"
+#include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/bookkeeping/NavigationTree.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/CompanyFormRules.h"
@@ -284,11 +286,21 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
         ENazwaRejestru->clear();
         ENazwaRejestruKod->clear();
     });
-    // The official code lists of registration bodies and registers come with the code-list picker.
-    connect(BOrganRejestrowy, &QToolButton::clicked, this,
-            [] { ShowNotYetAvailable(QStringLiteral("Wybór organu rejestrowego")); });
-    connect(BNazwaRejestru, &QToolButton::clicked, this,
-            [] { ShowNotYetAvailable(QStringLiteral("Wybór nazwy rejestru")); });
+    // The registration body and the register from the official code lists: the name and its code.
+    for (auto [button, kind, name, code] : {std::tuple{BOrganRejestrowy, int(TFWyborKodu::RegistrationBodies),
+                                                       EOrganRejestracyjny, EOrganRejestracyjnyKod},
+                                            std::tuple{BNazwaRejestru, int(TFWyborKodu::Registers), ENazwaRejestru,
+                                                       ENazwaRejestruKod}})
+        connect(button, &QToolButton::clicked, this, [this, kind, name, code] {
+            RunHandler([this, kind, name, code] {
+                QString chosenCode;
+                QString chosenName;
+                if (TFWyborKodu::Wybierz(this, kind, chosenCode, chosenName)) {
+                    name->setText(chosenName);
+                    code->setText(chosenCode);
+                }
+            });
+        });
     connect(CKsiega2007, &QCheckBox::clicked, this, [this] { RunHandler([this] { CKsiega2007Click(); }); });
     connect(CKsiega2016, &QCheckBox::clicked, this, [this] { CKsiega2016->setTristate(false); });
     connect(cbDzialZakonczona, &QCheckBox::clicked, this, &TFFirma::cbDzialZakonczonaClick);
@@ -489,8 +501,11 @@ void TFFirma::buildPages()
 
     page = addPage(QStringLiteral("Rachunki &bankowe"));
     column(page);
-    notYet(page, QStringLiteral("Rachunki bankowe"));
-    qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
+    frRachunki = new TRachunekFr(page);
+    page->layout()->addWidget(frRachunki);
+    connect(ENip, &QLineEdit::textChanged, frRachunki, [this](const QString& nip) { frRachunki->IDPodmiotu.SetID(nip); });
+    connect(ENazwaKrotka, &QLineEdit::textChanged, frRachunki,
+            [this](const QString& name) { frRachunki->NazwaPodmiotu = name; });
 
     page = addPage(QStringLiteral("Dane z przen&iesienia"));
     column(page);
@@ -923,6 +938,8 @@ void TFFirma::setUpLists()
     frBazyJPK->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma and PRGKOD = 2");
     frZawieszenia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     AdresyFiltrClick();
+    // The accounts are written on the form's command; the default one is stored on save.
+    frRachunki->Init(41, id, m_loadedAccount, TargetCommand, ENip->text(), ENazwaKrotka->text());
     Udzialy->SetCommand(TargetCommand);
     Udzialy->SetFirma(id, ERokAktualny->value(), EMiesiacAktualny->currentIndex() + 1);
     for (TFrBrowser* list : {frDokumentacja, frRodzajDzialalnosci, frHistoriaNumeracji,
@@ -1456,7 +1473,7 @@ void TFFirma::ApplyChanges(TParameters* parameters)
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind))
         DataM->UpdateHistory(Kind, Mode, GetObjectID(), ENazwaKrotka->text(), GetObjectID(), 0, ENazwaKrotka->text(),
                              this);
-    param("ID_Rachunku")->Value = m_loadedAccount != 0 ? QVariant(m_loadedAccount) : QVariant(QMetaType::fromType<int>());
+    param("ID_Rachunku")->Value = frRachunki->IDRachunkuDomyslnego;
     param("AUTO_WYSLIJ_DOK_SPRZ_DO_EORVIK_PO")->Value = RadioGroupAutoWyslijDokSprzDoeOrvikPo->currentIndex();
     param("AUTO_WYSLIJ_DOK_ZAK_DO_EORVIK_PO")->Value = RadioGroupAutoWyslijDokZakDoeOrvikPo->currentIndex();
 }

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TRachunekFr;
 class TUdzialyFirmy;
 class QSpinBox;
 class QTabWidget;
@@ -76,6 +77,7 @@ public:
     QCheckBox* cbSiedziby;
     QCheckBox* cbKorespondencji;
     TFrBrowser* frAdresy;
+    TRachunekFr* frRachunki;
     TFrBrowser* frDokumentacja;
     // Lists of other pages.
     // "Udziały" and "Remanenty".

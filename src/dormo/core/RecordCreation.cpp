@@ -336,15 +336,10 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
     return false;
 }
 
-void AfterRecordInserted(int kind, TADOCommand* command, const QString& id)
+void AfterRecordInserted(int kind, TADOCommand* command, const QString& /*id*/)
 {
-    if (kind == 3 && command) {
+    // The PKD codes of a new company address are attached by the address form itself, in its
+    // save (they wait only inside that form's transaction).
+    if (kind == 3 && command)
         command->CommandTimeout = TDataM::DefaultTimeout;
-    } else if (kind == 15 && !id.isEmpty() && command) {
-        bool number = false;
-        const int address = id.toInt(&number);
-        if (!number) return;
-        Tex moved(command->Connection(), QStringLiteral(" update KP_PKD set IDAdresu = ") + QString::number(address) +
-                                             QStringLiteral(" where IDAdresu = -") + TAktualnyUzytkownik::IdText());
-    }
 }

@@ -7,6 +7,7 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/access/RightsModel.h"
+#include "dormo/addresses/Kraje.h"
 #include "dormo/bookkeeping/FlatRates.h"
 #include "dormo/bookkeeping/PartnerTax.h"
 #include "dormo/companies/CompanyData.h"
@@ -222,6 +223,8 @@ void TFMain::commitCompany(const PendingCompany& c)
     // A flat-rate company: the rates of its current year.
     if (c.IdRodzaju == 3)
         WczytajStawkiRyczaltu(contextConnection(), c.Miesiac.year());
+    // The country cache, read again only when the countries changed since its last load.
+    Kraje.Wczytaj(false);
     if (QAction* single = Item(QStringLiteral("mFirmyJednoosobowe")))
         single->setEnabled(c.PlatnikVAT);
 }

@@ -167,3 +167,77 @@ bool TWalidator::EMail::IsValid(const QString& text)
                        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*\\.[A-Za-z]{2,}$"));
     return !text.contains(QLatin1String("..")) && pattern.match(text).hasMatch();
 }
+
+QString TWalidator::NRB::ToFormatted(const QString& text)
+{
+    const QString d = DigitOnly(text);
+    QString out = d.left(2);
+    for (qsizetype i = 2; i < d.size(); i += 4)
+        out += u' ' + d.mid(i, 4);
+    return out.trimmed();
+}
+
+QString TWalidator::NRB::CheckDigits(const QString& rest24)
+{
+    const QString moved = rest24 + QStringLiteral("252100");
+    int rest = 0;
+    for (const QChar c : moved)
+        rest = (rest * 10 + (c.unicode() - u'0')) % 97;
+    return QStringLiteral("%1").arg(98 - rest, 2, 10, QLatin1Char('0'));
+}
+
+QString TWalidator::DigitOnly(const QString& text)
+{
+    QString s;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            s += c;
+    return s;
+}
+
+namespace {
+const QString kWalidatorNmrbBank = QStringLiteral("10100071222");
+} // namespace
+
+bool TWalidator::NMRB::IsValid(const QString& text)
+{
+    return Type(text) != None;
+}
+
+TWalidator::NMRB::Kind TWalidator::NMRB::Type(const QString& text)
+{
+    const QString d = Digits(text);
+    if (!NRB::IsValid(d) || d.size() != 26 || d.mid(2, 11) != kWalidatorNmrbBank)
+        return None;
+    const QString id = d.mid(14);
+    if (d[13] == u'1' && id.endsWith(u'0') && PESEL::IsValid(id.left(11)))
+        return Pesel;
+    if (d[13] == u'2' && id.endsWith(QLatin1String("00")) && NIP::IsValid(id.left(10)))
+        return Nip;
+    return None;
+}
+
+QString TWalidator::NMRB::Identifier(const QString& text)
+{
+    const Kind kind = Type(text);
+    const QString d = Digits(text);
+    return kind == Pesel ? d.mid(14, 11) : kind == Nip ? d.mid(14, 10) : QString();
+}
+
+QString TWalidator::NMRB::TypeStr(Kind kind)
+{
+    return kind == Pesel ? QStringLiteral("PESEL") : kind == Nip ? QStringLiteral("NIP") : QString();
+}
+
+QString TWalidator::NMRB::Make(const QString& identifier)
+{
+    const QString d = Digits(identifier);
+    QString rest;
+    if (NIP::IsValid(d))
+        rest = kWalidatorNmrbBank + u'2' + d + QStringLiteral("00");
+    else if (PESEL::IsValid(d))
+        rest = kWalidatorNmrbBank + u'1' + d + u'0';
+    else
+        return {};
+    return NRB::CheckDigits(rest) + rest;
+}

@@ -39,6 +39,10 @@ struct TWalidator
     struct NRB
     {
         static bool IsValid(const QString& text);
+        // The digits grouped for reading: the two check digits, then groups of four.
+        static QString ToFormatted(const QString& text);
+        // The two check digits that make the 24 digits after them a valid number.
+        static QString CheckDigits(const QString& rest24);
     };
 
     // An address of the form name@domain.tld, without blanks.
@@ -49,4 +53,22 @@ struct TWalidator
 
     // The text without blanks and dashes.
     static QString Digits(const QString& text);
+
+    // Only the digits of the text, in their order.
+    static QString DigitOnly(const QString& text);
+
+    // Tax micro-account: a valid account number of the form CC 10100071 222 T IIIIIIIIIIII: the
+    // central bank's branch, the constant 222, the identifier's kind T (1 PESEL, 2 NIP) and the
+    // identifier padded on the right with zeros to twelve digits.
+    struct NMRB
+    {
+        enum Kind { None = 0, Pesel = 1, Nip = 2 };
+        static bool IsValid(const QString& text);
+        // The micro-account of a valid NIP or PESEL; empty for anything else.
+        static QString Make(const QString& identifier);
+        // The identifier encoded in a valid micro-account; empty otherwise.
+        static QString Identifier(const QString& text);
+        static Kind Type(const QString& text);
+        static QString TypeStr(Kind kind);
+    };
 };

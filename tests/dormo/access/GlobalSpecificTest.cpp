@@ -350,10 +350,8 @@ protected:
     void SetUp() override
     {
         RightsCheckTest::SetUp();
-        Db().Exec(QStringLiteral(
-            "create table RACHUNEK_FIRMY (ID_RACHUNKU integer primary key, ID_FIRMY integer)"));
         Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (5, 'Alfa'), (6, 'Beta')"));
-        Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY values (50, 5)"));
+        Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU) values (50, 5, '1')"));
         // 70 pays through company 5's account, 71 names company 6 directly, 72 names nothing.
         Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, id_konta_firmy_dla_pit5) "
                                  "values (70, 'A', 'A', 50), (71, 'B', 'B', -6), (72, 'C', 'C', null)"));
@@ -382,7 +380,7 @@ TEST_F(PartnerDocumentsTest, APartnerWithoutATransferAccountCannotOpenOrChangeDo
     EXPECT_EQ(refusal([] { CheckObjectOperation(36, QString(), -1); }), kNoAccountText);
     EXPECT_EQ(refusal([] { CanEditObjectType(36); }), kNoAccountText);
     EnterPartner(70);
-    Db().Exec(QStringLiteral("drop table RACHUNEK_FIRMY"));
+    Db().Exec(QStringLiteral("delete from RACHUNEK_FIRMY"));
     EXPECT_EQ(refusal([] { CheckObjectOperation(36, QString(), -1); }), kNoAccountText);
 }
 

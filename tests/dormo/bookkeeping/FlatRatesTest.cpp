@@ -1,5 +1,7 @@
 // The flat-rate rates of a year: the set in force is the latest not after the year; empty
 // positions, a rate of 0 and a year before every set.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "dormo/bookkeeping/FlatRates.h"
@@ -18,7 +20,9 @@ protected:
     {
         FreshDatabase::SetUp();
         ResetFormatSettings();
-        // Two sets of test figures: 2019 with the fifth position empty, 2022 with a rate of 0.
+        // Two sets of test figures in place of the program's own: 2019 with the fifth position
+        // empty, 2022 with a rate of 0.
+        Db().Exec(QStringLiteral("delete from KP_Stawka_Ryczaltu"));
         Db().Exec(QStringLiteral("insert into KP_Stawka_Ryczaltu (ID, Rok, Stawka1, Stawka2, Stawka3, Stawka4, "
                                  "Stawka5, Stawka6, Stawka7, Stawka8, Stawka9, ST1_TXT, ST5_TXT) values (1, 2019, 20, 17, "
                                  "10, 8.5, null, 5.5, 3, 2, 1, 'Wolne zawody', 'Pusta')"));
@@ -73,6 +77,45 @@ TEST_F(FlatRates, AYearBeforeEverySetIsRefusedAndTheLoadedRatesStay)
     EXPECT_FALSE(WczytajStawkiRyczaltu(Db(), 2018));
     EXPECT_EQ(TStawkiRyczaltu::Rok, 2022);
     EXPECT_EQ(TStawkiRyczaltu::Liczba, 2);
+}
+
+// The program's own sets, as a fresh database holds them, against art. 12 of the flat-rate act in
+// force in each year: 2017 without the 2 % and 12,5 % rates, 2018 with them, 2021 with the free
+// professions at 17 % and the new 15 %, 2022 with 14 % and 12 % in place of 20 % and 2 %.
+class FlatRatesOfTheProgram : public FreshDatabase
+{
+};
+
+TEST_F(FlatRatesOfTheProgram, EachYearHasTheRatesOfTheActInForce)
+{
+    ResetFormatSettings();
+    struct Case
+    {
+        int year;
+        std::vector<double> rates; // positions 1 to 9, 0 for an empty one
+    };
+    const Case cases[] = {
+        {2003, {8.5, 5.5, 3, 17, 20, 10, 0, 0, 0}},
+        {2017, {8.5, 5.5, 3, 17, 20, 10, 0, 0, 0}},
+        {2018, {8.5, 5.5, 3, 17, 20, 10, 2, 12.5, 0}},
+        {2020, {8.5, 5.5, 3, 17, 20, 10, 2, 12.5, 0}},
+        {2021, {8.5, 5.5, 3, 17, 0, 10, 2, 12.5, 15}},
+        {2022, {8.5, 5.5, 3, 17, 14, 10, 12, 12.5, 15}},
+        {2026, {8.5, 5.5, 3, 17, 14, 10, 12, 12.5, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        ASSERT_TRUE(WczytajStawkiRyczaltu(Db(), c.year));
+        int defined = 0;
+        for (int n = 0; n < 9; ++n) {
+            const Stawka& rate = TStawkiRyczaltu::Stawki[n];
+            EXPECT_EQ(rate.Zdefiniowana, c.rates[size_t(n)] != 0) << "position " << n + 1;
+            EXPECT_DOUBLE_EQ(rate.Wartosc, c.rates[size_t(n)]) << "position " << n + 1;
+            EXPECT_EQ(rate.Zdefiniowana, !rate.Opis.isEmpty()) << "position " << n + 1;
+            defined += rate.Zdefiniowana ? 1 : 0;
+        }
+        EXPECT_EQ(TStawkiRyczaltu::Liczba, defined);
+    }
 }
 
 } // namespace

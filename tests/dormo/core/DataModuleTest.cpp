@@ -98,16 +98,13 @@ TEST_F(DataModuleTest, ApplicationExceptionShowsOnlyWhatIsWorthShowing)
 
 TEST_F(DataModuleTest, UniqueViolationReachesTheUserInPolish)
 {
-    Db().Exec(QStringLiteral("create table KRAJE (ID integer primary key, NAZWA varchar(50))"));
-    Db().Exec(QStringLiteral("create unique index AK_KRAJE_NAZWA_KRAJE on KRAJE (NAZWA)"));
-    Db().Exec(QStringLiteral("insert into KRAJE values (1, 'Polska')"));
     Ui->ExpectMessage(QStringLiteral("Istnieje już kraj z taką nazwą!"));
     try {
-        DataM->ExecuteIndependent(QStringLiteral("insert into KRAJE values (2, 'Polska')"));
+        DataM->ExecuteIndependent(QStringLiteral("insert into KRAJE (SYM_KRAJU, NAZWA) values ('XX', 'Polska')"));
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Podczas wykonywania polecenia  insert into KRAJE values (2, "
-                                                        "'Polska') wystąpił błąd : ")));
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Podczas wykonywania polecenia  insert into KRAJE (SYM_KRAJU, "
+                                                        "NAZWA) values ('XX', 'Polska') wystąpił błąd : ")));
         EXPECT_TRUE(e.Message.contains(QStringLiteral("AK_KRAJE_NAZWA_KRAJE")));
         DataM->ApplicationException(nullptr, e);
     }

@@ -34,20 +34,20 @@ QString shownMessage(TADOConnection& c, const QString& sql)
 TEST_F(EngineParityTest, ConstraintViolationsReachTheUserAsTheirPolishMessages)
 {
     TADOConnection& c = Db();
-    c.Exec(QStringLiteral("create table T_URZAD (ID integer primary key, NAZWA varchar(50) collate POLISH)"));
-    c.Exec(QStringLiteral("create unique index AK_URZAD_NAZWA_URZEDY on T_URZAD (NAZWA)"));
     c.Exec(QStringLiteral("create table T_ADRES (ID integer primary key, ID_URZEDU integer, "
-                          "constraint FK_KP_ADRES_REF_7034_URZEDY foreign key (ID_URZEDU) references T_URZAD (ID))"));
-    c.Exec(QStringLiteral("insert into T_URZAD (ID, NAZWA) values (1, 'Urząd Skarbowy Kraków-Podgórze')"));
-    c.Exec(QStringLiteral("insert into T_ADRES (ID, ID_URZEDU) values (1, 1)"));
+                          "constraint FK_KP_ADRES_REF_7034_URZEDY foreign key (ID_URZEDU) references URZEDY "
+                          "(ID_URZEDU))"));
+    c.Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (1001, 'Urząd Skarbowy Kraków-Podgórze')"));
+    c.Exec(QStringLiteral("insert into T_ADRES (ID, ID_URZEDU) values (1, 1001)"));
 
-    EXPECT_EQ(shownMessage(c, QStringLiteral("insert into T_URZAD (ID, NAZWA) values (2, 'Urząd Skarbowy Kraków-Podgórze')")),
+    EXPECT_EQ(shownMessage(c, QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (1002, 'Urząd Skarbowy "
+                                             "Kraków-Podgórze')")),
               QStringLiteral("Istnieje już urząd skarbowy z taką nazwą!"));
-    EXPECT_EQ(shownMessage(c, QStringLiteral("delete from T_URZAD where ID = 1")),
+    EXPECT_EQ(shownMessage(c, QStringLiteral("delete from URZEDY where ID_URZEDU = 1001")),
               QStringLiteral("Nie można usunąć tego Urzędu Skarbowego, gdyż jest on związany z co najmniej jednym "
                              "adresem udziałowca"));
     try {
-        c.Exec(QStringLiteral("insert into T_ADRES (ID, ID_URZEDU) values (2, 99)"));
+        c.Exec(QStringLiteral("insert into T_ADRES (ID, ID_URZEDU) values (2, 9999)"));
         ADD_FAILURE() << "an address of a missing office was accepted";
     } catch (const EADOError& e) {
         EXPECT_TRUE(e.Message.contains(QStringLiteral("FK_KP_ADRES_REF_7034_URZEDY"))) << e.Message.toStdString();

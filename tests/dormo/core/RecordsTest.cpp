@@ -64,17 +64,17 @@ protected:
     {
         FreshDatabase::SetUp();
         for (const char* sql : {
-                 "create table banki (id_banku integer primary key, nazwa varchar(100), numer_banku integer, "
-                 "flaga_stanu integer)",
+                 "alter table BANKI add column flaga_stanu integer",
                  "alter table FIRMA add column flaga_stanu integer",
                  "insert into FIRMA (id_firmy, NAZWA, dormo) values (4, 'Czwarta', 1)",
                  "create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))",
-                 "create table Kraje (sym_kraju varchar(3) primary key, NAZWA varchar(100))",
+                 "delete from Kraje",
                  "alter table KP_Remanent add column NAZWA varchar(20)",
                  "insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (1, 1, 'Alfa', 0), "
                  "(2, 1, 'Beta', 0), (3, 1, 'Gamma', 0)",
                  "insert into KP_zdarzenie_gospodarcze values (5, 'Sprzedaż'), (6, 'Zakup')",
-                 "insert into Kraje values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', 'Apostrof')",
+                 "insert into Kraje (sym_kraju, NAZWA) values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', "
+                 "'Apostrof')",
              })
             Db().Exec(QString::fromUtf8(sql));
         // A user of the administrators' group of their own, so the rows they reserve are told
@@ -418,15 +418,15 @@ TEST_F(RecordsTest, APlaceholderTakesAnIdAboveTheHistoryWithoutCommittingTheCall
 
 TEST_F(RecordsTest, PlaceholdersLeftByAStoppedProgramAreRemovedButSavedRecordsStay)
 {
-    Db().Exec(QStringLiteral("insert into banki values (3, 'Nowy Bank (3)', 102, 0), (4, 'Bank Zapisany', 103, 0), "
-                             "(5, 'Nowy Bank (5)', 104, 0)"));
+    Db().Exec(QStringLiteral("insert into banki (id_banku, nazwa, numer_banku, flaga_stanu) values (3, 'Nowy Bank (3)', "
+                             "'102', 0), (4, 'Bank Zapisany', '103', 0), (5, 'Nowy Bank (5)', '104', 0)"));
     Db().Exec(QStringLiteral("insert into KP_NOWY_REKORD values (2, 3, 'Nowy Bank (3)'), (2, 4, 'Nowy Bank (4)'), "
                              "(2, 5, 'Nowy Bank (5)')"));
     // Bank 3's editor stopped with its program; bank 5's is still open elsewhere.
     ForeignLock(QStringLiteral("BANKI"), QStringLiteral("3"), dormo::db::editlocks::HostName(), 999999999, 0);
     ForeignLock(QStringLiteral("BANKI"), QStringLiteral("5"), QStringLiteral("inny-komputer"), 4242, 0);
     RemoveAbandonedPlaceholders(DataM->EditCommand);
-    auto rows = Db().Query(QStringLiteral("select id_banku from banki order by id_banku"));
+    auto rows = Db().Query(QStringLiteral("select id_banku from banki where id_banku > 2 order by id_banku"));
     QList<int> ids;
     for (; rows && !rows->AtEnd(); rows->Next())
         ids.append(rows->Value(0).toInt());

@@ -124,13 +124,9 @@ protected:
 TEST_F(ContextTest, ChoosingAWizardLedgerCompanyEntersItWithItsSeatBankAndPeriods)
 {
     const NewCompany firm = Company(QStringLiteral("Solidna"));
-    // The bank tables come with the bank lists; here the two tables the company's bank is read from.
-    Db().Exec(QStringLiteral("create table BANKI (ID_BANKU integer primary key, NAZWA varchar(100))"));
-    Db().Exec(QStringLiteral("create table RACHUNEK_FIRMY (ID_RACHUNKU integer primary key, ID_FIRMY integer, "
-                             "ID_BANKU integer, NUMER_RACHUNKU varchar(40))"));
-    Db().Exec(QStringLiteral("insert into BANKI (ID_BANKU, NAZWA) values (7, 'Bank Demo')"));
-    Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, ID_BANKU, NUMER_RACHUNKU) "
-                             "values (3, :id, 7, '11 2222 3333')"),
+    Db().Exec(QStringLiteral("insert into BANKI (ID_BANKU, NAZWA, NUMER_BANKU) values (7, 'Bank Demo', '22223333')"));
+    Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, ID_BANKU, LK, NUMER_RACHUNKU) "
+                             "values (3, :id, 7, '11', '2222 3333')"),
               {{QStringLiteral("id"), firm.Company}});
     Db().Exec(QStringLiteral("update FIRMA set ID_Rachunku = 3, KP_Miesiac_Aktualny = '2024-05-01', "
                              "KP_IDMarzyDomyslnej = 1 where ID_FIRMY = :id"),
@@ -151,7 +147,7 @@ TEST_F(ContextTest, ChoosingAWizardLedgerCompanyEntersItWithItsSeatBankAndPeriod
     EXPECT_EQ(TAktualnaFirma::Miejscowosc, QStringLiteral("Demomiasto"));
     EXPECT_EQ(TAktualnaFirma::Ulica, QStringLiteral("Krótka 5"));
     EXPECT_EQ(TAktualnaFirma::NazwaBanku, QStringLiteral("Bank Demo"));
-    EXPECT_EQ(TAktualnaFirma::NumerRachunku, QStringLiteral("11 2222 3333"));
+    EXPECT_EQ(TAktualnaFirma::NumerRachunku, QStringLiteral("2222 3333"));
     EXPECT_EQ(TAktualnaFirma::KodProceduryMarzy, QStringLiteral("MR_T"));
     EXPECT_EQ(MiesiacAktualny.Miesiac, 5);
     EXPECT_EQ(MiesiacAktualny.Rok, 2024);
@@ -189,7 +185,8 @@ TEST_F(ContextTest, EachRecordKindAndVatSettlementShowsOnTheStatusBar)
         {"Ryczalt", 3, 0, 0, "RYCZAŁT", "", "VAT-UE mc."},
         {"Unijna", 1, 1, 1, "KSIĘGA PiR", "VAT - Miesięczny", "VAT-UE mc."},
     };
-    // A set of flat-rate test figures, in force from 2020.
+    // A set of flat-rate test figures in place of the program's own, in force from 2020.
+    Db().Exec(QStringLiteral("delete from KP_Stawka_Ryczaltu"));
     Db().Exec(QStringLiteral("insert into KP_Stawka_Ryczaltu (ID, Rok, Stawka1, ST1_TXT, Stawka2) "
                              "values (1, 2020, 15, 'Testowa', 3)"));
     for (const Case& c : cases) {
@@ -393,9 +390,6 @@ TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
     EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2100, 1, 1));
     // Rental and flat-rate companies keep no control month.
     for (const NewCompany& other : {rental, flat}) {
-        // (No flat-rate set is stored in this database: the flat-rate company says so.)
-        if (other.Company == flat.Company)
-            Ui->ExpectMessage(QStringLiteral("Nie zdefiniowano stawek ryczałtu dla roku 2024!"));
         Window->SwitchContext(2, other.Company, true);
         EXPECT_TRUE(option(other.Company).isNull());
     }

@@ -1,0 +1,71 @@
+#pragma once
+// The official code-list picker: one official list of the database as a tree of groups and
+// codes; the user picks a row with a code and the caller reads its code and text.
+
+#include <QString>
+#include <QStringList>
+
+#include "dormo/framework/Formatka.h"
+
+class QPlainTextEdit;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QFrame;
+class QLabel;
+
+class TFWyborKodu : public TFFormatka
+{
+    Q_OBJECT
+public:
+    explicit TFWyborKodu(QWidget* owner = nullptr);
+
+    // The lists: 1 tax offices, 2 social-insurance branches, 4 countries missing from KRAJE,
+    // 5 registration bodies, 6 registers of activity, 7 PKD codes with a search.
+    enum Kind
+    {
+        TaxOffices = 1,
+        ZusBranches = 2,
+        Countries = 4,
+        RegistrationBodies = 5,
+        Registers = 6,
+        PkdCodes = 7,
+    };
+
+    QTreeWidget* ftvUrzedy;
+    QFrame* pnWyszukiwanie;
+    QPlainTextEdit* mSQLWhere;
+    QTimer* tmSQL;
+
+    int ListKind = 0;
+    int CurrentKind = 0;
+    QString SelectedCode;
+    QString SelectedText;
+    bool SelectedIsEU = false;
+
+    // Shows the list of the kind modally; on a choice fills the code and text and answers true
+    // (a closed picker changes neither).
+    static bool Wybierz(QWidget* owner, int kind, QString& code, QString& text);
+
+    // Loads the list of the kind (what showing the dialog does with ListKind).
+    void LoadList(int kind);
+    // The search of the PKD list: the memo's lines, each a fragment of a description or code.
+    void tmSQLTimer();
+    // The tree's choice: the selected node's code, text and EU mark; OK closes the dialog.
+    void BOKClick() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool FormKeyDown(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ftvUrzedyChange(QTreeWidgetItem* node);
+    void loadTaxOffices();
+    void loadZusBranches();
+    void loadCountries();
+    // Registration bodies and registers: a group node per first word of the name.
+    void loadGrouped(const QString& sql, const QString& caption, bool ellipsis);
+    void loadPkd();
+    QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, const QString& code);
+};

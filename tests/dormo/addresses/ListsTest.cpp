@@ -1,0 +1,267 @@
+// The lists behind the address form: offices and countries from the main window, the country
+// cache the context switch brings up to date, and the official code-list picker.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "AddressFixture.h"
+#include "dormo/addresses/Kraje.h"
+#include "dormo/addresses/WyborKodu.h"
+#include "dormo/core/Browsers.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class ListsTest : public AddressFixture
+{
+protected:
+    template <class List> List* OpenList(int kind)
+    {
+        for (QWidget* window : OpenChildWindows())
+            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == kind)
+                return qobject_cast<List*>(window);
+        return nullptr;
+    }
+    void EnterCompany()
+    {
+        Ui->QueueForm<TFFirmaB>([this](TFFirmaB& list) {
+            ASSERT_TRUE(list.DBGrid->LocateKey(Firma));
+            list.BSelect->click();
+        });
+        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+        ASSERT_EQ(TAktualnaFirma::ID, Firma);
+    }
+    // The texts of the top-level nodes, and of the children of the first of them.
+    static QStringList Groups(QTreeWidget* tree)
+    {
+        QStringList texts;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            texts << tree->topLevelItem(i)->text(0);
+        return texts;
+    }
+};
+
+TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
+{
+    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
+    ASSERT_NE(offices, nullptr);
+    EXPECT_EQ(offices->windowTitle(), QStringLiteral("Urzędy skarbowe, placówki ZUS i GUS"));
+    // All three kinds of office: 6 tax offices, 8 branches and 16 statistical offices.
+    EXPECT_EQ(offices->DBGrid->Model()->TotalRows() < 0 ? offices->DBGrid->Model()->rowCount()
+                                                        : offices->DBGrid->Model()->TotalRows(),
+              30);
+    // The documents sent to an office are printed by the e-filing dialog, not yet in this version.
+    Ui->ExpectMessage(QStringLiteral("Drukuj listę dokumentów"));
+    offices->BDrukuj->click();
+
+    Window->RunMenuItem(Window->Item(QStringLiteral("mKraj")));
+    auto* countries = OpenList<TFKrajB>(TFKrajB::CountriesKind);
+    ASSERT_NE(countries, nullptr);
+    EXPECT_EQ(countries->DBGrid->Model()->rowCount(), 27);
+    ASSERT_TRUE(countries->DBGrid->LocateKey(QStringLiteral("EL")));
+    EXPECT_EQ(countries->DBGrid->CurrentValue(QStringLiteral("nazwa")).toString(), QStringLiteral("Grecja"));
+}
+
+TEST_F(ListsTest, TheOfficeChooserListsOneKindUnderItsCaption)
+{
+    const struct
+    {
+        const char* type;
+        const char* caption;
+        int rows;
+    } cases[] = {{"US", "Wybierz Urząd Skarbowy", 6},
+                 {"ZUS", "Wybierz placówkę ZUS", 8},
+                 {"GUS", "Wybierz placówkę GUS", 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        int rows = -1;
+        QString caption;
+        Ui->QueueForm<TFUrzad_SkarbowyB>([&](TFUrzad_SkarbowyB& list) {
+            rows = list.DBGrid->Model()->rowCount();
+            caption = list.windowTitle();
+            list.reject();
+        });
+        ListaParametrow.AddParametr(QStringLiteral("CoWybrac"), QString::fromLatin1(c.type));
+        EXPECT_EQ(DataM->SelectFromBrowser(5, QStringLiteral("0")), QStringLiteral("0"));
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+    }
+}
+
+TEST_F(ListsTest, TheCountryCacheReloadsAtACompanySwitchOnlyAfterTheCountriesChanged)
+{
+    Kraje.Wyczysc();
+    const int reads = Kraje.Odczyty;
+    EnterCompany();
+    EXPECT_EQ(Kraje.Odczyty, reads + 1);
+    ASSERT_NE(Kraje.ZnajdzKraj(QStringLiteral("EL")), nullptr);
+    EXPECT_TRUE(Kraje.ZnajdzKraj(QStringLiteral("EL"))->KrajUE);
+    EXPECT_EQ(Kraje.ZnajdzKraj(QStringLiteral("el")), nullptr);
+    EXPECT_EQ(Kraje.ZnajdzKraj(QString()), nullptr);
+
+    // Nothing changed: the next switch answers from memory.
+    EnterCompany();
+    EXPECT_EQ(Kraje.Odczyty, reads + 1);
+
+    // A country written on another connection: the next switch reads the table again.
+    DataM->BrowseConnection->Exec(QStringLiteral("insert into KRAJE (SYM_KRAJU, NAZWA, KRAJUE) values ('NO', "
+                                                 "'Norwegia', 0)"));
+    EXPECT_EQ(Kraje.ZnajdzKraj(QStringLiteral("NO")), nullptr);
+    EnterCompany();
+    EXPECT_EQ(Kraje.Odczyty, reads + 2);
+    ASSERT_NE(Kraje.ZnajdzKraj(QStringLiteral("NO")), nullptr);
+    EXPECT_FALSE(Kraje.ZnajdzKraj(QStringLiteral("NO"))->KrajUE);
+
+    // A combo box filled from the cache keeps the current symbol and selects by symbol.
+    QComboBox box;
+    box.setEditable(true);
+    box.setEditText(QStringLiteral("PL"));
+    Kraje.WypelnijListe(&box);
+    EXPECT_EQ(box.count(), Kraje.Count());
+    EXPECT_EQ(box.currentText(), QStringLiteral("PL Polska"));
+    TKraje::WybierzWLiscie(&box, QStringLiteral("DE"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("DE Niemcy"));
+    TKraje::WybierzWLiscie(&box, QString());
+    EXPECT_EQ(box.currentIndex(), -1);
+}
+
+TEST_F(ListsTest, TheCodePickerGroupsItsListsAndOnlyACodeCanBeChosen)
+{
+    struct Case
+    {
+        int kind;
+        const char* caption;
+        QStringList groups;
+        const char* code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TFWyborKodu::RegistrationBodies, "Lista organów rejestrowych wg rozporz. MF",
+         {QStringLiteral("Minister"), QStringLiteral("Sąd")}, "2",
+         "Sąd Rejonowy dla m.st. Warszawy w Warszawie, XII Wydział Gospodarczy KRS"},
+        {TFWyborKodu::Registers, "Lista rejestrow wg rozporz. MF",
+         {QStringLiteral("Centralna..."), QStringLiteral("Krajowy..."), QStringLiteral("Rejestr...")}, "1",
+         "Centralna Ewidencja i Informacja o Działalności Gospodarczej"},
+        {TFWyborKodu::TaxOffices, "Lista urzędów skarbowych", {QStringLiteral("Warszawa"), QStringLiteral("Wrocław")},
+         "0274", "Urząd Skarbowy Wrocław-Stare Miasto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TFWyborKodu picker;
+        picker.ListKind = c.kind;
+        Ui->QueueForm<TFWyborKodu>([&](TFWyborKodu& form) {
+            EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(Groups(form.ftvUrzedy), c.groups);
+            EXPECT_TRUE(form.pnWyszukiwanie->isHidden());
+            // A group has no code: the button stays disabled.
+            form.ftvUrzedy->setCurrentItem(form.ftvUrzedy->topLevelItem(0));
+            EXPECT_FALSE(form.BOK->isEnabled());
+            form.ftvUrzedy->setCurrentItem(FindCode(form.ftvUrzedy, QString::fromLatin1(c.code)));
+            EXPECT_TRUE(form.BOK->isEnabled());
+            form.BOK->click();
+        });
+        ASSERT_EQ(picker.ShowModal(), mrOk);
+        EXPECT_EQ(picker.SelectedCode, QString::fromLatin1(c.code));
+        EXPECT_EQ(picker.SelectedText, QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(ListsTest, ThePkdSearchListsCodesMatchingAnyLineAndTheCountryListOnlyMissingCountries)
+{
+    TFWyborKodu picker;
+    picker.ListKind = TFWyborKodu::PkdCodes;
+    Ui->QueueForm<TFWyborKodu>([](TFWyborKodu& form) {
+        EXPECT_FALSE(form.pnWyszukiwanie->isHidden());
+        const auto codes = [&form] {
+            QStringList found;
+            for (QTreeWidgetItemIterator it(form.ftvUrzedy); *it; ++it)
+                if (!(*it)->text(1).isEmpty())
+                    found << (*it)->text(1);
+            found.sort();
+            return found;
+        };
+        EXPECT_GT(codes().size(), 50);
+        const struct
+        {
+            const char* lines;
+            QStringList codes;
+        } searches[] = {
+            {"69.20\nfryzjer",
+             {QStringLiteral("69.20"), QStringLiteral("69.20.Z"), QStringLiteral("96.02.Z"), QStringLiteral("96.21")}},
+            {"informatyki", {QStringLiteral("62.02.Z"), QStringLiteral("62.20")}},
+        };
+        for (const auto& s : searches) {
+            form.mSQLWhere->setPlainText(QString::fromUtf8(s.lines));
+            form.tmSQLTimer();
+            EXPECT_EQ(codes(), s.codes) << s.lines;
+        }
+        // A trailing empty line matches every code.
+        form.mSQLWhere->setPlainText(QStringLiteral("informatyki\n"));
+        form.tmSQLTimer();
+        EXPECT_GT(codes().size(), 50);
+        form.reject();
+    });
+    EXPECT_EQ(picker.ShowModal(), mrCancel);
+
+    // Countries of the official list not yet in KRAJE, with their EU mark.
+    TFWyborKodu countries;
+    countries.ListKind = TFWyborKodu::Countries;
+    Ui->QueueForm<TFWyborKodu>([](TFWyborKodu& form) {
+        EXPECT_EQ(FindCode(form.ftvUrzedy, QStringLiteral("PL")), nullptr);
+        QTreeWidgetItem* norway = FindCode(form.ftvUrzedy, QStringLiteral("NO"));
+        ASSERT_NE(norway, nullptr);
+        EXPECT_EQ(norway->parent()->text(0), QStringLiteral("N"));
+        form.ftvUrzedy->setCurrentItem(norway);
+        form.BOK->click();
+    });
+    ASSERT_EQ(countries.ShowModal(), mrOk);
+    EXPECT_EQ(countries.SelectedCode, QStringLiteral("NO"));
+    EXPECT_FALSE(countries.SelectedIsEU);
+
+    // With every country of the official list present the dialog closes at once, cancelled.
+    Db().Exec(QStringLiteral("insert into KRAJE (SYM_KRAJU, NAZWA, KRAJUE) select SYM_KRAJU, NAZWA || ' (kopia)', "
+                             "KRAJUE from KP_KRAJE where SYM_KRAJU not in (select SYM_KRAJU from KRAJE)"));
+    TFWyborKodu none;
+    none.ListKind = TFWyborKodu::Countries;
+    Ui->QueueForm<TFWyborKodu>([](TFWyborKodu& form) { form.reject(); });
+    EXPECT_EQ(none.ShowModal(), mrCancel);
+}
+
+TEST_F(ListsTest, TheCompanyFormTakesItsRegistrationBodyAndRegisterFromTheCodeLists)
+{
+    InForm(Firma, [this](TFFirma& company) {
+        const struct
+        {
+            QToolButton* button;
+            QLineEdit* name;
+            QLineEdit* code;
+            const char* chosen;
+            const char* text;
+        } cases[] = {
+            {company.BOrganRejestrowy, company.EOrganRejestracyjny, company.EOrganRejestracyjnyKod, "6",
+             "Sąd Rejonowy dla Wrocławia-Fabrycznej we Wrocławiu, VI Wydział Gospodarczy KRS"},
+            {company.BNazwaRejestru, company.ENazwaRejestru, company.ENazwaRejestruKod, "2",
+             "Krajowy Rejestr Sądowy - rejestr przedsiębiorców"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            Ui->QueueForm<TFWyborKodu>([&c](TFWyborKodu& picker) {
+                picker.ftvUrzedy->setCurrentItem(FindCode(picker.ftvUrzedy, QString::fromLatin1(c.chosen)));
+                picker.BOK->click();
+            });
+            c.button->click();
+            EXPECT_EQ(c.name->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(c.code->text(), QString::fromLatin1(c.chosen));
+            // A picker closed without a choice changes nothing.
+            Ui->QueueForm<TFWyborKodu>([](TFWyborKodu& picker) { picker.reject(); });
+            c.button->click();
+            EXPECT_EQ(c.code->text(), QString::fromLatin1(c.chosen));
+        }
+        Cancel(company);
+    });
+}
+
+} // namespace
