@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "CompanyPeriodsFixture.h"
+#include "dormo/addresses/Addresses.h"
+#include "dormo/addresses/Adres.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/companyperiods/DaneBiura.h"
 #include "platform/base/MsgBox.h"
@@ -138,6 +140,37 @@ TEST_F(DaneBiuraTest, AnOfficeAddressCopiedIntoMarkedCompaniesFollowsTheOfficeAd
     EXPECT_EQ(Rows(QStringLiteral("select ID_FIRMY, TYP_ADRESU from ADRESY_FIRMY order by ID_FIRMY")),
               (QStringList{QStringLiteral("31|S"), QStringLiteral("34|R")}));
     EXPECT_EQ(Rows(QStringLiteral("select ID from KP_ADRES_BIURA")), QStringList{QStringLiteral("6")});
+}
+
+TEST_F(DaneBiuraTest, AnOfficeAddressAddedAndEditedThroughTheAddressFormCarriesItsCopies)
+{
+    RegisterAddresses();
+    InOfficeForm([this](TFDaneBiura& form) {
+        Ui->QueueForm<TFAdres>([](TFAdres& address) {
+            address.dtDataOd->setDate(QDate(2026, 1, 1));
+            address.EMiejscowosc->setText(QStringLiteral("Wrocław"));
+            address.EUlica->setText(QStringLiteral("Rynek"));
+            address.ENrDomu->setText(QStringLiteral("1"));
+            address.EKodPocztowy->setText(QStringLiteral("50-101"));
+            address.EPoczta->setText(QStringLiteral("Wrocław"));
+            address.BOK->click();
+        });
+        form.BUInsert->click();
+        ASSERT_EQ(form.DBGrid->Model()->rowCount(), 3);
+        const int id = form.Connection()->Scalar(QStringLiteral("select ID from KP_ADRES_BIURA where MIASTO = 'Wrocław'")).toInt();
+        CopyInto(form, id, {QStringLiteral("32")});
+        ASSERT_TRUE(form.DBGrid->LocateKey(id));
+        Ui->QueueForm<TFAdres>([](TFAdres& address) {
+            EXPECT_EQ(address.EMiejscowosc->text(), QStringLiteral("Wrocław"));
+            address.EMiejscowosc->setText(QStringLiteral("Opole"));
+            address.BOK->click();
+        });
+        form.BUUpdate->click();
+        form.BOK->click();
+    });
+    EXPECT_EQ(Rows(QStringLiteral("select ID_FIRMY, MIEJSCOWOSC, substr(KP_DATA_OD, 1, 10), DATA_OD from ADRESY_FIRMY "
+                                  "where TYP_ADRESU = 'R'")),
+              QStringList{QStringLiteral("32|Opole|2026-01-01|%1").arg(Clarion(QDate(2026, 1, 1)))});
 }
 
 TEST_F(DaneBiuraTest, DeletingMarkedOfficeAddressesRemovesTheCopiesOfEach)
