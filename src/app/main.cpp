@@ -11,6 +11,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
+#include "dormo/companyperiods/CompanyPeriods.h"
 
 int main(int argc, char** argv)
 {
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     RegisterBankAccounts();
     RegisterConfiguration();
     RegisterContractors();
+    RegisterCompanyPeriods();
     return WinMain(argc, argv);
 }

@@ -28,6 +28,7 @@
 #include "dormo/companies/CompanyFormRules.h"
 #include "dormo/companies/HistoriaNumeracjiKsiegi.h"
 #include "dormo/companies/ParametryDzialalnosci.h"
+#include "dormo/companyperiods/UdzialyFirmy.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -213,10 +214,11 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
             [this] { SyncNavigationTreeWithPages(ftDrzewoOpcji, PageControl2, ftDrzewoOpcji); });
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
         // The shares, stock-takings and JPK bases may have changed elsewhere: read them again.
-        for (const auto& [letter, list] :
-             {std::pair{u'U', frUdzialy}, std::pair{u'm', frRemanenty}, std::pair{u'B', frBazyJPK}})
-            if (PageControl2->currentWidget() == Pages.value(QChar(letter)) && list->DBGrid->Initialized())
-                RunHandler([list] { list->Refresh(); });
+        if (PageControl2->currentWidget() == Pages.value(u'B') && frBazyJPK->DBGrid->Initialized())
+            RunHandler([this] { frBazyJPK->Refresh(); });
+        if ((PageControl2->currentWidget() == Pages.value(u'U') || PageControl2->currentWidget() == Pages.value(u'm')) &&
+            Udzialy->DBGrid3->Initialized())
+            RunHandler([this] { Udzialy->Refresh(); });
         SyncNavigationTreeWithPages(ftDrzewoOpcji, PageControl2, PageControl2);
         if (PageControl2->currentWidget() == Pages.value(u'H') && !m_historyLoaded && GetObjectID() > 0) {
             RunHandler([this] {
@@ -527,23 +529,12 @@ void TFFirma::buildPages()
 
     page = addPage(QStringLiteral("&Udziały"));
     column(page);
-    frUdzialy = addList(page, "DBGrid2", 7,
-                        QStringLiteral("select U.ID, R.DATA, W.NAZWISKO || ' ' || W.IMIE_1 as UDZIALOWIEC, U.PROCENT, "
-                                       "R.ID_FIRMY from KP_UDZIALY U join KP_REMANENT R on R.ID = U.ID_REMANENTU join "
-                                       "KP_UDZIALOWIEC W on W.ID = U.ID_UDZIALOWCA"),
-                        QStringLiteral("DATA"));
-    frUdzialy->DBGrid->AddCol(QStringLiteral("DATA"), QStringLiteral("Data"), 80);
-    frUdzialy->DBGrid->AddCol(QStringLiteral("UDZIALOWIEC"), QStringLiteral("Udziałowiec"), 200);
-    frUdzialy->DBGrid->AddCol(QStringLiteral("PROCENT"), QStringLiteral("Udział %"), 80);
+    Udzialy = new TUdzialyFirmy(this);
+    page->layout()->addWidget(Udzialy->PageUdzialy);
 
     page = addPage(QStringLiteral("Re&manenty"));
     column(page);
-    frRemanenty = addList(page, "DBGrid3", 9,
-                          QStringLiteral("select ID, Numer, DATA, Kwota, ID_FIRMY from KP_REMANENT"),
-                          QStringLiteral("DATA"));
-    frRemanenty->DBGrid->AddCol(QStringLiteral("DATA"), QStringLiteral("Data"), 80);
-    frRemanenty->DBGrid->AddCol(QStringLiteral("Numer"), QStringLiteral("Numer"), 100);
-    frRemanenty->DBGrid->AddCol(QStringLiteral("Kwota"), QStringLiteral("Kwota"), 100);
+    page->layout()->addWidget(Udzialy->PageRemanenty);
 
     page = addPage(QStringLiteral("&Pracownicy odpowiedzialni"));
     column(page);
@@ -886,8 +877,18 @@ void TFFirma::buildPages()
 
     page = addPage(QStringLiteral("Za&wieszenie działalności"));
     column(page);
-    notYet(page, QStringLiteral("Zawieszenie działalności"));
-    qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
+    frZawieszenia = addList(page, "dbgZawieszenieDzialalnosci", 193,
+                            QStringLiteral("select ID, DataOd, DataDo, IloscDni, ID_FIRMY from KP_ZAWIESZ"), QString());
+    frZawieszenia->DBGrid->AddCol(QStringLiteral("DataOd"), QStringLiteral("Data początkowa"), 100,
+                                  dormo::db::ColumnKind::Date);
+    frZawieszenia->DBGrid->AddCol(QStringLiteral("DataDo"), QStringLiteral("Data końcowa"), 100,
+                                  dormo::db::ColumnKind::Date);
+    frZawieszenia->DBGrid->AddCol(QStringLiteral("IloscDni"), QStringLiteral("Liczba dni"), 80,
+                                  dormo::db::ColumnKind::Integer);
+    // The suspension form reads the company from the named parameter.
+    for (QPushButton* button : {frZawieszenia->BInsert, frZawieszenia->BUpdate})
+        connect(button, &QPushButton::pressed, this,
+                [this] { ListaParametrow.AddParametr(QStringLiteral("IDFirmy"), GetObjectID()); });
 
     page = addPage(QStringLiteral("Pusta"));
     column(page);
@@ -918,8 +919,8 @@ void TFFirma::setUpLists()
 {
     const int id = GetObjectID();
     for (TFrBrowser* list :
-         {frAdresy, frDokumentacja, frUdzialy, frRemanenty, frRodzajDzialalnosci, frHistoriaNumeracji, frHistoriaMP,
-          frVATUE, frBazyJPK}) {
+         {frAdresy, frDokumentacja, frRodzajDzialalnosci, frHistoriaNumeracji, frHistoriaMP,
+          frVATUE, frBazyJPK, frZawieszenia}) {
         // Child rows are written on the form's command, inside its transaction, and read back
         // on its connection.
         list->Command = TargetCommand;
@@ -929,19 +930,20 @@ void TFFirma::setUpLists()
         list->BrowseDataSet->SetParam(QStringLiteral("firma"), id);
     }
     frDokumentacja->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_Firmy = :firma and typ_adresu = 'R'");
-    frUdzialy->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
-    frRemanenty->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     frRodzajDzialalnosci->BrowseDataSet->SqlMainFilter = QStringLiteral("IDFirmy = :firma");
     frHistoriaNumeracji->BrowseDataSet->SqlMainFilter =
         QStringLiteral("IDFirmy = :firma and coalesce(IDRejestruVAT, 0) = 0");
     frHistoriaMP->BrowseDataSet->SqlMainFilter = QStringLiteral("id_firmy = :firma");
     frVATUE->BrowseDataSet->SqlMainFilter = QStringLiteral("IDFirmy = :firma");
     frBazyJPK->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma and PRGKOD = 2");
+    frZawieszenia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     AdresyFiltrClick();
     // The accounts are written on the form's command; the default one is stored on save.
     frRachunki->Init(41, id, m_loadedAccount, TargetCommand, ENip->text(), ENazwaKrotka->text());
-    for (TFrBrowser* list : {frDokumentacja, frUdzialy, frRemanenty, frRodzajDzialalnosci, frHistoriaNumeracji,
-                             frHistoriaMP, frVATUE, frBazyJPK})
+    Udzialy->SetCommand(TargetCommand);
+    Udzialy->SetFirma(id, ERokAktualny->value(), EMiesiacAktualny->currentIndex() + 1);
+    for (TFrBrowser* list : {frDokumentacja, frRodzajDzialalnosci, frHistoriaNumeracji,
+                             frHistoriaMP, frVATUE, frBazyJPK, frZawieszenia})
         list->Refresh();
 }
 

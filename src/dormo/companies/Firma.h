@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TRachunekFr;
+class TUdzialyFirmy;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -79,13 +80,14 @@ public:
     TRachunekFr* frRachunki;
     TFrBrowser* frDokumentacja;
     // Lists of other pages.
-    TFrBrowser* frUdzialy;
-    TFrBrowser* frRemanenty;
+    // "Udziały" and "Remanenty".
+    TUdzialyFirmy* Udzialy;
     TFrBrowser* frRodzajDzialalnosci;
     TFrBrowser* frHistoriaNumeracji;
     TFrBrowser* frHistoriaMP;
     TFrBrowser* frVATUE;
     TFrBrowser* frBazyJPK;
+    TFrBrowser* frZawieszenia; // dbgZawieszenieDzialalnosci
     TFrHistoriaDokumentu* FrHistoriaDokumentu1;
     QPlainTextEdit* EUwagi;
     // Rodzaj działalności.

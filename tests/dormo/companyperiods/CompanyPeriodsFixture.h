@@ -1,0 +1,69 @@
+#pragma once
+// The program with its main window, the administrator signed in, this folder's editors
+// registered as the program registers them, and helpers that lay out companies and read rows.
+
+#include <memory>
+
+#include <QAction>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include "dormo/companyperiods/CompanyPeriods.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/mainwindow/Main.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "support/FreshDatabase.h"
+
+class CompanyPeriodsFixture : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        qputenv("DORMO_ADMIN_PASSWORD", QByteArrayLiteral("Haslo-testowe-1"));
+        Window = std::make_unique<TFMain>();
+        ASSERT_TRUE(Window->BConnectClick());
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        RegisterCompanyPeriods();
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    void AddCompany(int id, const QString& name)
+    {
+        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:id, :n, :n, 1)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("n"), name}});
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :o, 3)"),
+                  {{QStringLiteral("u"), kAdministrator}, {QStringLiteral("o"), id}});
+    }
+
+    // The rows of a statement, one text a row with its columns joined by "|".
+    QStringList Rows(const QString& sql, const QVariantMap& params = {})
+    {
+        QStringList rows;
+        const dormo::db::Recordset r = Db().Query(sql, params);
+        for (; r && !r->AtEnd(); r->Next()) {
+            QStringList values;
+            for (int c = 0; c < r->ColumnCount(); ++c)
+                values << r->Value(c).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+
+    void Run(const QString& item)
+    {
+        QAction* action = Window->Item(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        Window->RunMenuItem(action);
+    }
+
+    std::unique_ptr<TFMain> Window;
+};
