@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
@@ -357,23 +358,13 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     dane->addWidget(GroupTerminy, r, 0, 1, 2);
     dane->addWidget(cbDostepnyWB2B, r++, 2);
 
-    // ---- 2) bank accounts: the accounts of contractors come with the bank-accounts frame
-    BRachunekDodaj = kontrahentButton(TabKonta, "BRachunekDodaj", QStringLiteral("&Dodaj"));
-    BRachunekPopraw = kontrahentButton(TabKonta, "BRachunekPopraw", QStringLiteral("&Popraw"));
-    BRachunekUsun = kontrahentButton(TabKonta, "BRachunekUsun", QStringLiteral("&Usuń"));
-    BRachunekDomyslny = kontrahentButton(TabKonta, "BRachunekDomyslny", QStringLiteral("Ustaw jako domyślny"));
-    auto* konta = new QVBoxLayout(TabKonta);
-    auto* kontaLista = kontrahentControl<QLabel>(TabKonta, "LRachunki");
-    kontaLista->setText(QStringLiteral("Rachunki bankowe kontrahenta"));
-    konta->addWidget(kontaLista, 1, Qt::AlignTop);
-    auto* kontaButtons = new QHBoxLayout;
-    for (QPushButton* b : {BRachunekDodaj, BRachunekPopraw, BRachunekUsun, BRachunekDomyslny}) {
-        kontaButtons->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                [this] { RunHandler([] { ShowNotYetAvailable(QStringLiteral("Rachunki bankowe")); }); });
-    }
-    kontaButtons->addStretch(1);
-    konta->addLayout(kontaButtons);
+    // ---- 2) bank accounts: written on the form's command, the default one stored on save
+    frRachunki = new TRachunekFr(TabKonta);
+    frRachunki->setObjectName(QStringLiteral("frRachunki"));
+    (new QVBoxLayout(TabKonta))->addWidget(frRachunki);
+    connect(ENip, &QLineEdit::textChanged, frRachunki, [this](const QString& nip) { frRachunki->IDPodmiotu.SetID(nip); });
+    connect(ENazwaKrotka, &QLineEdit::textChanged, frRachunki,
+            [this](const QString& name) { frRachunki->NazwaPodmiotu = name; });
 
     // ---- 3) remarks, default event, VAT group, KSeF participation, transaction codes
     EUwagi = kontrahentControl<QPlainTextEdit>(TabInne, "EUwagi");
@@ -552,6 +543,7 @@ void TFKontrahent::PrepareForm(bool prepare)
 void TFKontrahent::prepareAdd(bool prefill)
 {
     NowyDodawany = true;
+    m_loadedAccount = 0;
     const int id = InsertPlaceholderRecord(TargetCommand, ContractorKind);
     m_placeholder = id;
     SetObjectID(id);
@@ -595,6 +587,7 @@ void TFKontrahent::prepareEdit()
     const auto text = [row](const char* name) { return row->FieldByName(QString::fromLatin1(name))->AsString(); };
     const auto number = [row](const char* name) { return row->FieldByName(QString::fromLatin1(name))->AsInteger(); };
     SetObjectID(number("ID_KONTRAHENTA"));
+    m_loadedAccount = number("ID_RACHUNKU");
     ENazwaKrotka->setText(text("NAZWA"));
     setWindowTitle(QStringLiteral("Edycja danych kontrahenta ") + ENazwaKrotka->text());
     ENazwaPelna->setPlainText(text("NAZWA_PELNA"));
@@ -664,6 +657,7 @@ void TFKontrahent::prepareEdit()
 void TFKontrahent::prepareCommon()
 {
     LName->setText(ENazwaKrotka->text());
+    frRachunki->Init(42, GetObjectID(), m_loadedAccount, TargetCommand, ENip->text(), ENazwaKrotka->text());
     // Contacts and cash-basis links read through the form's connection: they see the rows of its
     // transaction.
     for (TFrBrowser* list : {Kontakty, Powiazania}) {
@@ -825,7 +819,7 @@ void TFKontrahent::ApplyChanges(TParameters* parameters)
     set("KP_DataWeryfUE", DataWeryfikacjiUE.isValid() ? QVariant(TDateTime(DataWeryfikacjiUE).ToIsoText()) : QVariant());
     const QString remarks = EUwagi->toPlainText();
     set("parUwagi", remarks.isEmpty() ? QVariant() : QVariant(remarks));
-    set("parID_Rachunku", QVariant());
+    set("parID_Rachunku", frRachunki->IDRachunkuDomyslnego > 0 ? QVariant(frRachunki->IDRachunkuDomyslnego) : QVariant());
     set("parNIPL", KontrahentNipL(nip));
     set("ID_KONTRAHENTA_JST", JednostkaNadrzedna);
     set("TERMIN_NALEZNOSCI", ETerminNaleznosci->value());

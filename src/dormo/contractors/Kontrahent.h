@@ -22,6 +22,7 @@ class QTabWidget;
 class QToolButton;
 class TFrBrowser;
 
+class TRachunekFr;
 class TFKontrahent : public TFFormatkaEdit
 {
     Q_OBJECT
@@ -96,10 +97,7 @@ public:
     QLineEdit* EKSeFNr;
 
     // "&2) Konta"
-    QPushButton* BRachunekDodaj;
-    QPushButton* BRachunekPopraw;
-    QPushButton* BRachunekUsun;
-    QPushButton* BRachunekDomyslny;
+    TRachunekFr* frRachunki;
 
     // "&3) Inne"
     QPlainTextEdit* EUwagi;
@@ -189,6 +187,7 @@ private:
     int m_placeholder = 0;
     bool m_kontaktyShown = false;
     bool m_markersLoaded = false;
+    int m_loadedAccount = 0; // the default account as loaded
     int m_b2b = 0;
 };
 

@@ -22,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include "dormo/access/RightsModel.h"
+#include "dormo/bankaccounts/Rachunek.h"
+#include "dormo/bankaccounts/RachunekFr.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/Kontakt.h"
@@ -39,6 +42,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/UiService.h"
 #include "platform/base/UrlOpener.h"
+#include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -216,6 +220,55 @@ TEST_F(ContractorsTest, AddingMakesTheRowAtOnceAndCancellingRemovesIt)
     EXPECT_FALSE(OtworzAdresWWW(QStringLiteral("file:///etc/passwd")));
     InstallUrlOpener(previous);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("https://example.com"), QStringLiteral("http://example.org")}));
+}
+
+TEST_F(ContractorsTest, TheAccountsTabKeepsTheAccountsAndTheDefaultOneWithTheContractor)
+{
+    RegisterBankAccounts(); // as the program's start does
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const QString rest = QStringLiteral("101000710000000123456789");
+    const QString number = TWalidator::NRB::CheckDigits(rest) + rest;
+    const auto typeAccount = [&] {
+        Ui->QueueForm<TFRachunek>([&](TFRachunek& account) {
+            EXPECT_EQ(account.ContextType, 42);
+            account.UstawNumer(number);
+            Q_EMIT account.ERach1->editingFinished();
+            account.BOK->click();
+        });
+    };
+    const auto accounts = [this] { return Db().Scalar(QStringLiteral("select count(*) from RACHUNEK_KONTRAHENTA")).toInt(); };
+
+    // Cancelled: the account typed meanwhile goes with the contractor's row.
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        Fill(form, QStringLiteral("Beta"));
+        typeAccount();
+        form.frRachunki->BInsert->click();
+        EXPECT_EQ(form.frRachunki->BrowseDataSet->CountRows(), 1);
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+    EXPECT_EQ(accounts(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 0);
+
+    // Saved with the account made the default: the contractor's row names it.
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        Fill(form, QStringLiteral("Gamma"));
+        typeAccount();
+        form.frRachunki->BInsert->click();
+        form.frRachunki->DomyslneButton->click();
+        form.BOK->click();
+    });
+    list->BInsert->click();
+    const int id = list->LastEditResult.toInt();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(accounts(), 1);
+    const int account =
+        Db().Scalar(QStringLiteral("select ID_RACHUNKU from RACHUNEK_KONTRAHENTA where ID_KONTRAHENTA = :id"),
+                    {{QStringLiteral("id"), id}})
+            .toInt();
+    EXPECT_EQ(Column(id, QStringLiteral("ID_RACHUNKU")).toInt(), account);
 }
 
 TEST_F(ContractorsTest, AnAddForThePickerStartsFromTheNamesAndNipItHandsOver)
