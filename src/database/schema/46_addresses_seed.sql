@@ -196,4 +196,7 @@ insert into KP_PKD_KODY (WERSJA, ID, OpisPKD) values
 
 -- The countries carry a change stamp from the start (the day of this seed), so the country cache
 -- is not read again until somebody changes them.
-insert into KP_ZMIANA_TABELI (TABELA, ZMIANA) values ('KRAJE', 45000);
+-- (The rows above may have stamped the table already, when the program that builds the database
+-- keeps stamps of its writes: that stamp stays.)
+insert into KP_ZMIANA_TABELI (TABELA, ZMIANA)
+select 'KRAJE', 45000 where not exists (select 1 from KP_ZMIANA_TABELI where TABELA = 'KRAJE');

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "database/Schema.h"
+#include "database/procedures/TableStamps.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Startup.h"
 #include "platform/base/Context.h"
@@ -200,6 +201,24 @@ TEST(DatabaseSetup, NewDatabaseGetsTheSchemaOnceAndIsUsedByLaterConnections)
     EXPECT_EQ(dormo::database::AppliedScripts(c), dormo::database::SchemaScripts());
     EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from SCHEMA_VERSION")).toInt(),
               dormo::database::SchemaScripts().size());
+    TConnectionString::Clear();
+}
+
+// The program keeps change stamps of some tables from its start, before it builds a new database:
+// the seeds' writes to those tables are stamped, and the seeds' own stamps must not collide.
+TEST(DatabaseSetup, ANewDatabaseIsBuiltWhileTheStampedTablesAreWatched)
+{
+    ScriptedUi ui;
+    dormo::database::RegisterTableStamps();
+    dormo::database::RegisterStampedTable(QStringLiteral("KRAJE"));
+    QTemporaryDir dir;
+    dormo::db::ConnectionSettings settings;
+    settings.database = dir.path() + QStringLiteral("/stamped.db");
+    ASSERT_TRUE(dormo::PrepareDatabase(settings));
+    TADOConnection c;
+    c.SetConnectionString(settings.ToConnectionString());
+    EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from KP_ZMIANA_TABELI where TABELA = 'KRAJE'")).toInt(), 1);
+    c.Close();
     TConnectionString::Clear();
 }
 
