@@ -48,7 +48,6 @@ protected:
     bool FormKeyDown(QKeyEvent* event) override;
 
 private:
-    QPushButton* addLowerButton(const char* name, const QString& caption, const QString& key);
     // Shows or hides a button of the lower panel with its key label.
     void showLowerButton(QPushButton* button, bool visible);
 

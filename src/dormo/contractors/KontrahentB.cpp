@@ -251,21 +251,6 @@ void TFKontrahentB::SetCaption(const QString& caption)
         m_settlement ? QStringLiteral("Wybierz kontrahenta, którego zobowiązania chcesz rozliczyć") : caption);
 }
 
-QPushButton* TFKontrahentB::addLowerButton(const char* name, const QString& caption, const QString& key)
-{
-    auto* button = new QPushButton(caption, PanelDn);
-    button->setObjectName(QString::fromLatin1(name));
-    auto* label = new QLabel(key, PanelDn);
-    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
-    auto* box = new QVBoxLayout;
-    box->setSpacing(0);
-    box->addWidget(button);
-    box->addWidget(label, 0, Qt::AlignHCenter);
-    auto* lower = qobject_cast<QHBoxLayout*>(PanelDn->layout());
-    lower->insertLayout(lower->count() - 2, box);
-    return button;
-}
-
 ReportRecord TFKontrahentB::ReportParameters() const
 {
     ReportRecord record = NewReportRecord();

@@ -50,7 +50,6 @@ public Q_SLOTS:
     void BOperacje00Click();
 
 private:
-    QPushButton* addLowerButton(const char* name, const QString& caption, const QString& key);
     // Imports the contractors of another company (or of every other one, -1) that the user picks.
     void importFrom(int company);
 

@@ -995,3 +995,19 @@ void TFBrowser::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
+
+QPushButton* TFBrowser::addLowerButton(const char* name, const QString& caption, const QString& key)
+{
+    auto* button = new QPushButton(caption, PanelDn);
+    button->setObjectName(QString::fromLatin1(name));
+    auto* label = new QLabel(key, PanelDn);
+    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Shortcut"));
+    auto* box = new QVBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(button);
+    box->addWidget(label, 0, Qt::AlignHCenter);
+    auto* lower = qobject_cast<QHBoxLayout*>(PanelDn->layout());
+    // Before the stretch and "Zamknij".
+    lower->insertLayout(lower->count() - 2, box);
+    return button;
+}

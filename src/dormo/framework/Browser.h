@@ -166,6 +166,9 @@ public Q_SLOTS:
     void FormActivate();
 
 protected:
+    // A button with its shortcut label under it, added to the lower panel before the stretch and
+    // "Zamknij"; the label is named after the button with "Shortcut".
+    QPushButton* addLowerButton(const char* name, const QString& caption, const QString& key);
     // Runs once the descendant's constructor is done (on the first show or prepare).
     virtual void FormCreate();
     virtual void FormShow();
