@@ -1,0 +1,375 @@
+#include "dormo/contractors/KontrahentBPopup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Cursor.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+QPointer<TFKontrahentBPopup> g_kontrahentBPopup;
+
+void kontrahentBPopupReset()
+{
+    delete g_kontrahentBPopup.data();
+}
+
+[[maybe_unused]] const bool g_kontrahentBPopupResetRegistered = (RegisterStateReset(&kontrahentBPopupReset), true);
+
+// The columns of the list's rows, from the contractor table itself so that the company and the
+// sort column reach its indexes: KP_NIPL is the stored NIPL, an empty text when there is none.
+const char* const kKontrahentBPopupSelect =
+    "select ID_KONTRAHENTA, coalesce(NIPL, '') as KP_NIPL, NAZWA_PELNA, KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL, "
+    "kp_id_zdarzenia, KontrahentUE, case PLATNIK_VAT when 1 then 'N:' else 'P:' end as TypNrIP, SYM_KRAJU "
+    "from KONTRAHENT where ID_FIRMY = :firma and ";
+
+// The visible columns: title, row column and width.
+struct KontrahentBPopupColumn
+{
+    const char* title;
+    int column;
+    int width;
+};
+const KontrahentBPopupColumn kKontrahentBPopupColumns[] = {
+    {"Nr IP", TKontrahentBPopupModel::ColNipL, 100},
+    {"Nazwa Pełna", TKontrahentBPopupModel::ColNazwaPelna, 120},
+    {"Kod", TKontrahentBPopupModel::ColKodPocztowy, 50},
+    {"Miejscowość", TKontrahentBPopupModel::ColMiejscowosc, 100},
+    {"Ulica", TKontrahentBPopupModel::ColUlicaLokal, 120},
+};
+
+} // namespace
+
+// ---- rows ------------------------------------------------------------------------------------
+
+void TKontrahentBPopupModel::Setup(TADOConnection* connection, int company, bool byNip)
+{
+    m_connection = connection;
+    m_company = company;
+    m_byNip = byNip;
+}
+
+QString TKontrahentBPopupModel::sortColumn() const
+{
+    return m_byNip ? QStringLiteral("NIPL") : QStringLiteral("NAZWA_PELNA");
+}
+
+std::vector<QVariantList> TKontrahentBPopupModel::read(const QString& condition, const QVariantMap& params,
+                                                        bool backward)
+{
+    if (!m_connection) throw EADOError(QStringLiteral("Lista kontrahentów nie ma połączenia z bazą danych"));
+    const QString direction = backward ? QStringLiteral(" desc") : QString();
+    QVariantMap bound = params;
+    bound.insert(QStringLiteral("firma"), m_company);
+    const QString sql = QString::fromLatin1(kKontrahentBPopupSelect) + condition + QStringLiteral(" order by ") +
+                        sortColumn() + direction + QStringLiteral(", ID_KONTRAHENTA") + direction +
+                        QStringLiteral(" limit ") + QString::number(PageSize);
+    ++m_statements;
+    dormo::db::Recordset rows = m_connection->Query(sql, bound);
+    std::vector<QVariantList> result;
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        QVariantList row;
+        row.reserve(ColumnCount);
+        for (int column = 0; column < ColumnCount; ++column)
+            row.append(rows->Value(column));
+        result.push_back(std::move(row));
+    }
+    return result;
+}
+
+bool TKontrahentBPopupModel::Locate(const QString& text)
+{
+    std::vector<QVariantList> rows;
+    try {
+        rows = read(sortColumn() + QStringLiteral(" >= :od"), {{QStringLiteral("od"), text}}, false);
+    } catch (...) {
+        Clear();
+        throw;
+    }
+    beginResetModel();
+    m_more = int(rows.size()) >= PageSize;
+    m_startsLater = true;
+    m_rows = std::move(rows);
+    endResetModel();
+    if (m_rows.empty()) return false;
+    const QString first = m_rows.front().at(m_byNip ? ColNipL : ColNazwaPelna).toString();
+    return first.startsWith(text, Qt::CaseInsensitive);
+}
+
+int TKontrahentBPopupModel::FetchBefore()
+{
+    if (!m_startsLater || m_rows.empty()) return 0;
+    const QVariantList& first = m_rows.front();
+    std::vector<QVariantList> rows =
+        read(QStringLiteral("(") + sortColumn() + QStringLiteral(", ID_KONTRAHENTA) < (:od, :id)"),
+             {{QStringLiteral("od"), first.at(m_byNip ? ColNipL : ColNazwaPelna)},
+              {QStringLiteral("id"), first.at(ColId)}},
+             true);
+    m_startsLater = int(rows.size()) >= PageSize;
+    if (rows.empty()) return 0;
+    const int count = int(rows.size());
+    beginInsertRows({}, 0, count - 1);
+    m_rows.insert(m_rows.begin(), std::make_move_iterator(rows.rbegin()), std::make_move_iterator(rows.rend()));
+    endInsertRows();
+    return count;
+}
+
+void TKontrahentBPopupModel::Clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_more = false;
+    m_startsLater = false;
+    endResetModel();
+}
+
+QString TKontrahentBPopupModel::Title(int visibleColumn)
+{
+    return QString::fromUtf8(kKontrahentBPopupColumns[visibleColumn].title);
+}
+
+int TKontrahentBPopupModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int TKontrahentBPopupModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(std::size(kKontrahentBPopupColumns));
+}
+
+QVariant TKontrahentBPopupModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return m_rows.at(std::size_t(index.row())).at(kKontrahentBPopupColumns[index.column()].column);
+}
+
+QVariant TKontrahentBPopupModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return Title(section);
+}
+
+bool TKontrahentBPopupModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_more;
+}
+
+void TKontrahentBPopupModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !m_more || m_rows.empty()) return;
+    const QVariantList& last = m_rows.back();
+    std::vector<QVariantList> rows;
+    try {
+        rows = read(QStringLiteral("(") + sortColumn() + QStringLiteral(", ID_KONTRAHENTA) > (:od, :id)"),
+                    {{QStringLiteral("od"), last.at(m_byNip ? ColNipL : ColNazwaPelna)},
+                     {QStringLiteral("id"), last.at(ColId)}},
+                    false);
+    } catch (const Exception& e) {
+        // Reached from the view while it scrolls: the rows held stay and the cause is shown.
+        m_more = false;
+        ShowPickerException(this, e);
+        return;
+    }
+    m_more = int(rows.size()) >= PageSize;
+    if (rows.empty()) return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size()) - 1);
+    for (QVariantList& row : rows)
+        m_rows.push_back(std::move(row));
+    endInsertRows();
+}
+
+// ---- the window ------------------------------------------------------------------------------
+
+TFKontrahentBPopup::Cisza::Cisza(TFKontrahentBPopup& popup) : m_popup(&popup), m_before(popup.SuppressSearch)
+{
+    popup.SuppressSearch = true;
+}
+
+TFKontrahentBPopup::Cisza::~Cisza()
+{
+    if (m_popup) m_popup->SuppressSearch = m_before;
+}
+
+TFKontrahentBPopup::TFKontrahentBPopup(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FKontrahentBPopup"));
+    setWindowTitle(QStringLiteral("Wybór kontrahenta"));
+    resize(491, 204);
+    Model = new TKontrahentBPopupModel(this);
+    DBGrid = new QTableView(this);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->setModel(Model);
+    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid->verticalHeader()->hide();
+    DBGrid->verticalHeader()->setDefaultSectionSize(18);
+    DBGrid->horizontalHeader()->setFixedHeight(18);
+    for (int column = 0; column < int(std::size(kKontrahentBPopupColumns)); ++column)
+        DBGrid->setColumnWidth(column, kKontrahentBPopupColumns[column].width);
+    DBGrid->installEventFilter(this);
+    // Buttons without width: they carry the shortcuts only.
+    BSelect = new QPushButton(QStringLiteral("Enter"), this);
+    BSelect->setObjectName(QStringLiteral("BSelect"));
+    BClose = new QPushButton(QStringLiteral("Zamknij"), this);
+    BClose->setObjectName(QStringLiteral("BClose"));
+    for (QPushButton* button : {BSelect, BClose}) {
+        button->setFixedWidth(0);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(DBGrid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BSelect);
+    buttons->addWidget(BClose);
+    layout->addLayout(buttons);
+    connect(BSelect, &QPushButton::clicked, this, &TFKontrahentBPopup::BSelectClick);
+    connect(BClose, &QPushButton::clicked, this, &TFKontrahentBPopup::BCloseClick);
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (BSelect->isEnabled()) BSelectClick();
+    });
+    connect(Model, &QAbstractItemModel::modelReset, this, &TFKontrahentBPopup::refreshSelect);
+    connect(Model, &QAbstractItemModel::rowsInserted, this, &TFKontrahentBPopup::refreshSelect);
+    refreshSelect();
+}
+
+TFKontrahentBPopup::~TFKontrahentBPopup() = default;
+
+void TFKontrahentBPopup::Prepare(TFrKontrahent* frame, int company, bool byNip, QLineEdit* locator)
+{
+    ServedFrame = frame;
+    Locator = locator;
+    Model->Setup(DataM ? DataM->BrowseConnection : nullptr, company, byNip);
+}
+
+bool TFKontrahentBPopup::Locate(const QString& text)
+{
+    const bool found = Model->Locate(text);
+    if (HasRows()) DBGrid->selectRow(0);
+    return found;
+}
+
+bool TFKontrahentBPopup::HasRows() const
+{
+    return Model->rowCount() > 0;
+}
+
+int TFKontrahentBPopup::CurrentRow() const
+{
+    const QModelIndex current = DBGrid->currentIndex();
+    return current.isValid() ? current.row() : (HasRows() ? 0 : -1);
+}
+
+void TFKontrahentBPopup::refreshSelect()
+{
+    BSelect->setEnabled(HasRows());
+}
+
+void TFKontrahentBPopup::BSelectClick()
+{
+    if (!HasRows()) return;
+    TFrKontrahent* frame = ServedFrame;
+    if (!frame) {
+        hide();
+        return;
+    }
+    const QVariantList row = Model->Row(CurrentRow());
+    RunPickerHandler(this, [&] {
+        Cisza quiet(*this);
+        frame->SelectingFromList = true;
+        const auto selecting = qScopeGuard([frame] { frame->SelectingFromList = false; });
+        using M = TKontrahentBPopupModel;
+        frame->LoadParty(row.at(M::ColId).toInt());
+        frame->SetNip(row.at(M::ColTypNrIP).toString() + row.at(M::ColNipL).toString());
+        frame->ENazwa->setText(row.at(M::ColNazwaPelna).toString());
+        frame->EAdres->setText(row.at(M::ColKodPocztowy).toString() + u' ' + row.at(M::ColMiejscowosc).toString() +
+                               QStringLiteral(", ") + row.at(M::ColUlicaLokal).toString());
+        frame->EuContractor = row.at(M::ColKontrahentUE).toInt() != 0;
+        frame->DefaultEventId = row.at(M::ColIdZdarzenia).toInt();
+        frame->EKodKraju->setText(frame->sbKodKraju->isChecked() && frame->EuContractor
+                                      ? row.at(M::ColSymKraju).toString().trimmed()
+                                      : QString());
+    });
+    hide();
+}
+
+void TFKontrahentBPopup::BCloseClick()
+{
+    hide();
+}
+
+void TFKontrahentBPopup::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) hide();
+}
+
+void TFKontrahentBPopup::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    DBGrid->setFocus();
+}
+
+bool TFKontrahentBPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (BSelect->isEnabled()) BSelect->click();
+            return true;
+        case Qt::Key_Escape:
+            BClose->click();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            if (CurrentRow() <= 0) {
+                int came = 0;
+                RunPickerHandler(this, [&] { came = Model->FetchBefore(); });
+                if (came > 0) DBGrid->selectRow(came - (key->key() == Qt::Key_Up ? 1 : std::min(came, 10)));
+                return came > 0;
+            }
+            return false;
+        default:
+            break;
+        }
+        // Typing goes on in the edit the list follows.
+        if (Locator && (!key->text().isEmpty() || key->key() == Qt::Key_Backspace) &&
+            !key->modifiers().testFlag(Qt::ControlModifier)) {
+            if (key->key() == Qt::Key_Backspace)
+                Locator->backspace();
+            else if (key->text().at(0).isPrint())
+                Locator->insert(key->text());
+            else
+                return false;
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TFKontrahentBPopup& FKontrahentBPopup()
+{
+    if (!g_kontrahentBPopup) g_kontrahentBPopup = new TFKontrahentBPopup(nullptr);
+    return *g_kontrahentBPopup;
+}
+
+TFKontrahentBPopup* FKontrahentBPopupIfMade()
+{
+    return g_kontrahentBPopup.data();
+}
