@@ -203,8 +203,10 @@ TFKontrahentBPopup::Cisza::~Cisza()
     if (m_popup) m_popup->SuppressSearch = m_before;
 }
 
-TFKontrahentBPopup::TFKontrahentBPopup(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
+TFKontrahentBPopup::TFKontrahentBPopup(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("FKontrahentBPopup"));
     setWindowTitle(QStringLiteral("Wybór kontrahenta"));
     resize(491, 204);
@@ -220,7 +222,7 @@ TFKontrahentBPopup::TFKontrahentBPopup(QWidget* owner) : QWidget(owner, Qt::Tool
     DBGrid->horizontalHeader()->setFixedHeight(18);
     for (int column = 0; column < int(std::size(kKontrahentBPopupColumns)); ++column)
         DBGrid->setColumnWidth(column, kKontrahentBPopupColumns[column].width);
-    DBGrid->installEventFilter(this);
+    DBGrid->setFocusPolicy(Qt::NoFocus);
     // Buttons without width: they carry the shortcuts only.
     BSelect = new QPushButton(QStringLiteral("Enter"), this);
     BSelect->setObjectName(QStringLiteral("BSelect"));
@@ -252,7 +254,11 @@ TFKontrahentBPopup::~TFKontrahentBPopup() = default;
 void TFKontrahentBPopup::Prepare(TFrKontrahent* frame, int company, bool byNip, QLineEdit* locator)
 {
     ServedFrame = frame;
-    Locator = locator;
+    if (Locator != locator) {
+        if (Locator) Locator->removeEventFilter(this);
+        Locator = locator;
+        if (locator) locator->installEventFilter(this);
+    }
     Model->Setup(DataM ? DataM->BrowseConnection : nullptr, company, byNip);
 }
 
@@ -312,55 +318,42 @@ void TFKontrahentBPopup::BCloseClick()
     hide();
 }
 
-void TFKontrahentBPopup::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) hide();
-}
-
-void TFKontrahentBPopup::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    DBGrid->setFocus();
-}
-
 bool TFKontrahentBPopup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DBGrid && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (BSelect->isEnabled()) BSelect->click();
-            return true;
-        case Qt::Key_Escape:
-            BClose->click();
-            return true;
-        case Qt::Key_Up:
-        case Qt::Key_PageUp:
-            if (CurrentRow() <= 0) {
-                int came = 0;
-                RunPickerHandler(this, [&] { came = Model->FetchBefore(); });
-                if (came > 0) DBGrid->selectRow(came - (key->key() == Qt::Key_Up ? 1 : std::min(came, 10)));
-                return came > 0;
-            }
-            return false;
-        default:
-            break;
-        }
-        // Typing goes on in the edit the list follows.
-        if (Locator && (!key->text().isEmpty() || key->key() == Qt::Key_Backspace) &&
-            !key->modifiers().testFlag(Qt::ControlModifier)) {
-            if (key->key() == Qt::Key_Backspace)
-                Locator->backspace();
-            else if (key->text().at(0).isPrint())
-                Locator->insert(key->text());
-            else
-                return false;
-            return true;
-        }
+    // The edit keeps the focus while the list is shown: typing goes on in it, and the keys that
+    // move in a list, choose or close come here.
+    if (watched != Locator.data() || !isVisible()) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        hide();
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (BSelect->isEnabled()) BSelect->click();
+        return true;
+    case Qt::Key_Escape:
+        BClose->click();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        if (CurrentRow() <= 0) {
+            int came = 0;
+            RunPickerHandler(this, [&] { came = Model->FetchBefore(); });
+            if (came > 0) DBGrid->selectRow(key->key() == Qt::Key_Up ? came - 1 : std::max(0, came - 10));
+            return true;
+        }
+        QApplication::sendEvent(DBGrid, event);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        QApplication::sendEvent(DBGrid, event);
+        return true;
+    default:
+        return false;
+    }
 }
 
 TFKontrahentBPopup& FKontrahentBPopup()

@@ -97,7 +97,9 @@ public:
     QPointer<TFrKontrahent> ServedFrame;
     // While set, the type-ahead of every picker frame does nothing; set it through Cisza.
     bool SuppressSearch = false;
-    // The edit whose typing the list follows: keys typed in the list go to it.
+    // The edit whose typing the list follows: it keeps the focus; the keys that move in the list,
+    // choose (Enter) or close it (Esc) are taken from it, and the list hides when it loses the
+    // focus (the user went elsewhere).
     QPointer<QLineEdit> Locator;
 
     // Sets SuppressSearch for its lifetime and puts back the value it found.
@@ -128,8 +130,6 @@ public Q_SLOTS:
     void BCloseClick();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
