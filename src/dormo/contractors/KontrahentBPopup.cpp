@@ -31,9 +31,12 @@ void kontrahentBPopupReset()
 // The columns of the list's rows, from the contractor table itself so that the company and the
 // sort column reach its indexes: KP_NIPL is the stored NIPL, an empty text when there is none.
 const char* const kKontrahentBPopupSelect =
-    "select ID_KONTRAHENTA, coalesce(NIPL, '') as KP_NIPL, NAZWA_PELNA, KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL, "
-    "kp_id_zdarzenia, KontrahentUE, case PLATNIK_VAT when 1 then 'N:' else 'P:' end as TypNrIP, SYM_KRAJU "
+    "select ID_KONTRAHENTA, coalesce(NIPL, '') as KP_NIPL, NAZWA_PELNA, KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL "
     "from KONTRAHENT where ID_FIRMY = :firma and ";
+// The rest of the row the user picks.
+const char* const kKontrahentBPopupPicked =
+    "select kp_id_zdarzenia, KontrahentUE, case PLATNIK_VAT when 1 then 'N:' else 'P:' end as TypNrIP, SYM_KRAJU "
+    "from KONTRAHENT where ID_KONTRAHENTA = :id";
 
 // The visible columns: title, row column and width.
 struct KontrahentBPopupColumn
@@ -66,18 +69,19 @@ QString TKontrahentBPopupModel::sortColumn() const
     return m_byNip ? QStringLiteral("NIPL") : QStringLiteral("NAZWA_PELNA");
 }
 
-std::vector<QVariantList> TKontrahentBPopupModel::read(const QString& condition, const QVariantMap& params,
+std::vector<QVariantList> TKontrahentBPopupModel::read(const QString& condition, const QVariantList& params,
                                                         bool backward)
 {
     if (!m_connection) throw EADOError(QStringLiteral("Lista kontrahentów nie ma połączenia z bazą danych"));
     const QString direction = backward ? QStringLiteral(" desc") : QString();
-    QVariantMap bound = params;
-    bound.insert(QStringLiteral("firma"), m_company);
+    // The values in the order of their placeholders: the company, then the condition's.
+    QVariantList bound{m_company};
+    bound.append(params);
     const QString sql = QString::fromLatin1(kKontrahentBPopupSelect) + condition + QStringLiteral(" order by ") +
                         sortColumn() + direction + QStringLiteral(", ID_KONTRAHENTA") + direction +
                         QStringLiteral(" limit ") + QString::number(PageSize);
     ++m_statements;
-    dormo::db::Recordset rows = m_connection->Query(sql, bound);
+    dormo::db::Recordset rows = m_connection->Run(sql, bound);
     std::vector<QVariantList> result;
     for (; rows && !rows->AtEnd(); rows->Next()) {
         QVariantList row;
@@ -93,16 +97,22 @@ bool TKontrahentBPopupModel::Locate(const QString& text)
 {
     std::vector<QVariantList> rows;
     try {
-        rows = read(sortColumn() + QStringLiteral(" >= :od"), {{QStringLiteral("od"), text}}, false);
+        rows = read(sortColumn() + QStringLiteral(" >= :od"), {text}, false);
     } catch (...) {
         Clear();
         throw;
     }
-    beginResetModel();
     m_more = int(rows.size()) >= PageSize;
     m_startsLater = true;
-    m_rows = std::move(rows);
-    endResetModel();
+    if (!rows.empty() && rows.size() == m_rows.size()) {
+        // As many rows as shown: the view keeps its layout and repaints them.
+        m_rows = std::move(rows);
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    } else {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
     if (m_rows.empty()) return false;
     const QString first = m_rows.front().at(m_byNip ? ColNipL : ColNazwaPelna).toString();
     return first.startsWith(text, Qt::CaseInsensitive);
@@ -114,8 +124,7 @@ int TKontrahentBPopupModel::FetchBefore()
     const QVariantList& first = m_rows.front();
     std::vector<QVariantList> rows =
         read(QStringLiteral("(") + sortColumn() + QStringLiteral(", ID_KONTRAHENTA) < (:od, :id)"),
-             {{QStringLiteral("od"), first.at(m_byNip ? ColNipL : ColNazwaPelna)},
-              {QStringLiteral("id"), first.at(ColId)}},
+             {first.at(m_byNip ? ColNipL : ColNazwaPelna), first.at(ColId)},
              true);
     m_startsLater = int(rows.size()) >= PageSize;
     if (rows.empty()) return 0;
@@ -174,8 +183,7 @@ void TKontrahentBPopupModel::fetchMore(const QModelIndex& parent)
     std::vector<QVariantList> rows;
     try {
         rows = read(QStringLiteral("(") + sortColumn() + QStringLiteral(", ID_KONTRAHENTA) > (:od, :id)"),
-                    {{QStringLiteral("od"), last.at(m_byNip ? ColNipL : ColNazwaPelna)},
-                     {QStringLiteral("id"), last.at(ColId)}},
+                    {last.at(m_byNip ? ColNipL : ColNazwaPelna), last.at(ColId)},
                     false);
     } catch (const Exception& e) {
         // Reached from the view while it scrolls: the rows held stay and the cause is shown.
@@ -295,20 +303,27 @@ void TFKontrahentBPopup::BSelectClick()
     }
     const QVariantList row = Model->Row(CurrentRow());
     RunPickerHandler(this, [&] {
+        using M = TKontrahentBPopupModel;
+        dormo::db::Recordset picked = DataM->BrowseConnection->Query(QString::fromLatin1(kKontrahentBPopupPicked),
+                                                                     {{QStringLiteral("id"), row.at(M::ColId)}});
+        if (!picked || picked->AtEnd())
+            throw EADOError(QStringLiteral("Wybrany kontrahent nie istnieje: ") + row.at(M::ColId).toString());
+        const int eventId = picked->Value(0).toInt();
+        const bool eu = picked->Value(1).toInt() != 0;
+        const QString prefix = picked->Value(2).toString();
+        const QString country = picked->Value(3).toString().trimmed();
+        picked.reset();
         Cisza quiet(*this);
         frame->SelectingFromList = true;
         const auto selecting = qScopeGuard([frame] { frame->SelectingFromList = false; });
-        using M = TKontrahentBPopupModel;
         frame->LoadParty(row.at(M::ColId).toInt());
-        frame->SetNip(row.at(M::ColTypNrIP).toString() + row.at(M::ColNipL).toString());
+        frame->SetNip(prefix + row.at(M::ColNipL).toString());
         frame->ENazwa->setText(row.at(M::ColNazwaPelna).toString());
         frame->EAdres->setText(row.at(M::ColKodPocztowy).toString() + u' ' + row.at(M::ColMiejscowosc).toString() +
                                QStringLiteral(", ") + row.at(M::ColUlicaLokal).toString());
-        frame->EuContractor = row.at(M::ColKontrahentUE).toInt() != 0;
-        frame->DefaultEventId = row.at(M::ColIdZdarzenia).toInt();
-        frame->EKodKraju->setText(frame->sbKodKraju->isChecked() && frame->EuContractor
-                                      ? row.at(M::ColSymKraju).toString().trimmed()
-                                      : QString());
+        frame->EuContractor = eu;
+        frame->DefaultEventId = eventId;
+        frame->EKodKraju->setText(frame->sbKodKraju->isChecked() && frame->EuContractor ? country : QString());
     });
     hide();
 }

@@ -26,7 +26,8 @@ class TKontrahentBPopupModel : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Columns of a row, in the order of the statement.
+    // Columns of a row, in the order of the statement: the key and what the list shows; the rest
+    // of the row is read for the row the user picks.
     enum Column
     {
         ColId,
@@ -35,10 +36,6 @@ public:
         ColKodPocztowy,
         ColMiejscowosc,
         ColUlicaLokal,
-        ColIdZdarzenia,
-        ColKontrahentUE,
-        ColTypNrIP,
-        ColSymKraju,
         ColumnCount
     };
 
@@ -69,7 +66,9 @@ public:
     qint64 StatementsRun() const { return m_statements; }
 
 private:
-    std::vector<QVariantList> read(const QString& condition, const QVariantMap& params, bool backward);
+    // The page of the company's rows meeting the condition; params: the condition's values in the
+    // order of its placeholders.
+    std::vector<QVariantList> read(const QString& condition, const QVariantList& params, bool backward);
     QString sortColumn() const;
 
     QPointer<TADOConnection> m_connection;
