@@ -208,7 +208,8 @@ TFrKontrahent::TFrKontrahent(QWidget* owner) : QFrame(owner)
 
     auto* grid = new QGridLayout(GroupBox2);
     auto* nipRow = new QHBoxLayout;
-    nipRow->addWidget(ENip, 1);
+    ENip->setMinimumWidth(160);
+    nipRow->addWidget(ENip, 2);
     nipRow->addWidget(CzynnyPodatnikMiejsce);
     for (QWidget* w : std::initializer_list<QWidget*>{BK, BP, BU, sbKodKraju, EKodKraju, BInfoKodKraju})
         nipRow->addWidget(w);

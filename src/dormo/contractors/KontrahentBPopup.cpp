@@ -237,16 +237,12 @@ TFKontrahentBPopup::TFKontrahentBPopup(QWidget* owner)
     BClose = new QPushButton(QStringLiteral("Zamknij"), this);
     BClose->setObjectName(QStringLiteral("BClose"));
     for (QPushButton* button : {BSelect, BClose}) {
-        button->setFixedWidth(0);
+        button->setGeometry(0, 0, 0, 0);
         button->setFocusPolicy(Qt::NoFocus);
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DBGrid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BSelect);
-    buttons->addWidget(BClose);
-    layout->addLayout(buttons);
     connect(BSelect, &QPushButton::clicked, this, &TFKontrahentBPopup::BSelectClick);
     connect(BClose, &QPushButton::clicked, this, &TFKontrahentBPopup::BCloseClick);
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {

@@ -38,6 +38,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/SysTools.h"
+#include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
@@ -166,6 +167,47 @@ TEST_F(PickerTest, TypingANipLocatesItWithoutDashesOneReadPerKeyAndDeletingNever
     EXPECT_EQ(BoxDefaultAnswer(Ui->Requests().back().flags), IDNO);
     EXPECT_EQ(BoxAnswers(Ui->Requests().back().flags), (QList<int>{IDYES, IDNO, IDCANCEL}));
     EXPECT_FALSE(Frame().SearchDeclined);
+
+    // Up at the first row brings the rows before it.
+    Host->Usun(Frame().ENip, 4);
+    Host->Wpisz(Frame().ENip, QStringLiteral("1234"));
+    ASSERT_TRUE(List().isVisible());
+    EXPECT_EQ(ListValue(TKontrahentBPopupModel::ColNipL), QStringLiteral("1234567890"));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(Frame().ENip, &up);
+    EXPECT_EQ(ListValue(TKontrahentBPopupModel::ColNipL), QStringLiteral("1111111111"));
+    EXPECT_EQ(Frame().ENip->text(), QStringLiteral("1234"));
+
+    // With the company switched, the next opening lists that company's contractors.
+    List().BCloseClick();
+    TAktualnaFirma::ID = 2;
+    Host->Usun(Frame().ENip, 4);
+    Host->Wpisz(Frame().ENip, QStringLiteral("123"));
+    ASSERT_TRUE(List().isVisible());
+    ASSERT_EQ(List().Model->rowCount(), 1);
+    EXPECT_EQ(ListValue(TKontrahentBPopupModel::ColNazwaPelna), QStringLiteral("Obca"));
+}
+
+TEST_F(PickerTest, AListWhoseFrameIsGoneHidesOnAChoiceAndTheNextFrameIsServed)
+{
+    const int id = Insert({1, QStringLiteral("Alfa"), QStringLiteral("111-111-11-11")});
+    auto other = std::make_unique<TFTestRamkaKontrahenta>();
+    other->Pokaz();
+    other->Wpisz(other->Ramka->ENip, QStringLiteral("11"));
+    ASSERT_TRUE(List().isVisible());
+    EXPECT_EQ(List().ServedFrame, other->Ramka);
+    other.reset();
+    EXPECT_EQ(List().ServedFrame, nullptr);
+    List().BSelectClick();
+    EXPECT_FALSE(List().isVisible());
+    EXPECT_FALSE(List().SuppressSearch);
+    // Another frame opens the list for itself and gets the row.
+    Host->Pokaz();
+    Host->Wpisz(Frame().ENip, QStringLiteral("1"));
+    ASSERT_TRUE(List().isVisible());
+    List().BSelectClick();
+    EXPECT_EQ(Frame().PartyId, id);
+    EXPECT_EQ(Frame().ENip->text(), QStringLiteral("N:1111111111"));
 }
 
 TEST_F(PickerTest, TypingANameOrdersByFullNameAndEnterHandsTheRowBack)
@@ -397,6 +439,21 @@ TEST_F(PickerTest, AStoredCounterpartyShowsItsStoredTextsAndIsReadAgainWhenTheyA
     EXPECT_EQ(Frame().PartyKind, 0);
     EXPECT_FALSE(List().isVisible());
     EXPECT_FALSE(List().SuppressSearch);
+
+    // A read that fails while the frame fills itself raises the data module's error and leaves
+    // every picker searching.
+    Db().Exec(QStringLiteral("drop view KP_V_KONTRAHENT"));
+    try {
+        Frame().SetParty(id, 'K', QString(), QString(), QString(), QString());
+        ADD_FAILURE() << "the failing read was not reported";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Podczas wykonywania polecenia  "))) << e.Message.toStdString();
+    }
+    EXPECT_FALSE(List().SuppressSearch);
+    EXPECT_FALSE(Frame().ReloadOnly);
+    Frame().ClearParty(false);
+    Host->Wpisz(Frame().ENazwa, QStringLiteral("Now"));
+    EXPECT_TRUE(List().isVisible());
 }
 
 TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAddOtherwise)
@@ -419,6 +476,11 @@ TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAd
     Frame().FindByVatNumber(QStringLiteral("1234563218"));
     EXPECT_TRUE(Ui->Messages().back().contains(QStringLiteral("o numerze NIP 1234563218, który jest przypisany")));
     EXPECT_EQ(Frame().PartyId, 0);
+
+    // A number from a document is bound, never pasted into the statement.
+    Ui->QueueAnswer(IDNO);
+    Frame().FindByVatNumber(QStringLiteral("PL52'6025"));
+    EXPECT_TRUE(Ui->Messages().back().contains(QStringLiteral("o numerze NIP 52'6025,")));
 
     // A number the company has twice opens the list on it.
     Frame().FindByVatNumber(QStringLiteral("7740001454"));
