@@ -141,6 +141,12 @@ TEST_F(PickerTest, TypingANipLocatesItWithoutDashesOneReadPerKeyAndDeletingNever
     Host->Wpisz(Frame().ENip, QStringLiteral("12"));
     ASSERT_TRUE(List().isVisible());
     EXPECT_EQ(List().ServedFrame, &Frame());
+    // Placed by the form's values: 20 pixels under the edit, down to the form's bottom.
+    const int top = Frame().y() + Frame().PopupTopOffset + Frame().GroupBox2->y() + Frame().ENip->y() +
+                    Frame().ENip->height() + 20;
+    EXPECT_EQ(List().geometry().left(), Frame().PopupLeft);
+    EXPECT_EQ(List().geometry().top(), top);
+    EXPECT_EQ(List().height(), std::max(Frame().PopupTopOffset + Frame().PopupBottom - top, 100));
     EXPECT_TRUE(List().Model->ByNip());
     const qint64 before = List().Model->StatementsRun();
     Host->Wpisz(Frame().ENip, QStringLiteral("3-45"));
@@ -267,6 +273,8 @@ TEST_F(PickerTest, TypingANameOrdersByFullNameAndEnterHandsTheRowBack)
 
 TEST_F(PickerTest, NothingFoundAsksAndCancelKeepsQuietUntilTheEditIsEmptiedWhileYesAddsTheContractor)
 {
+    // The contractors' history is kept: the add records it in its own transaction.
+    TOpcjeSystemowe::ZapiszOpcje(TSysTools::Monit(4), 1, TOpcjeSystemowe::KindNumber, 0, 0, 0);
     Ui->QueueAnswer(IDCANCEL);
     Host->Wpisz(Frame().ENip, QStringLiteral("9"));
     EXPECT_TRUE(Frame().SearchDeclined);
@@ -296,6 +304,11 @@ TEST_F(PickerTest, NothingFoundAsksAndCancelKeepsQuietUntilTheEditIsEmptiedWhile
     EXPECT_EQ(Frame().ENip->text(), QStringLiteral("N:9512345675"));
     EXPECT_EQ(Frame().ENazwa->text(), QStringLiteral("Nowy Kontrahent SA"));
     EXPECT_FALSE(List().SuppressSearch);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA where IDTypu = 4 and IDOryginalu = :id and "
+                                         "TypOperacji = 1"),
+                          {{QStringLiteral("id"), added}})
+                  .toInt(),
+              1);
 
     // From the name edit the form gets the name; the address comes back as postcode, city, street.
     Frame().ClearParty(false);
@@ -357,6 +370,13 @@ TEST_F(PickerTest, LeavingTheNipPutsItsPrefixFrom2012AndAUnionSymbolPutsTheCount
     EXPECT_FALSE(Frame().sbKodKraju->isChecked());
     Host->Wpisz(Frame().ENip, QStringLiteral("E123456789"));
     EXPECT_TRUE(Frame().sbKodKraju->isChecked());
+
+    // The country code's information.
+    Ui->ExpectMessage(QStringLiteral("Informacja o kodzie kraju w przypadku, kiedy kontrahent posiadania jednostkę "
+                                     "nadrzędną"));
+    Frame().BInfoKodKraju->click();
+    EXPECT_EQ(Ui->Requests().back().caption, QStringLiteral("Informacja"));
+    EXPECT_TRUE(Ui->Requests().back().text.startsWith(QStringLiteral("W przypadku, kiedy kontrahent posiada")));
 }
 
 TEST_F(PickerTest, LoadingAContractorSetsTheCountryButtonStatusAndSuperiorUnit)
