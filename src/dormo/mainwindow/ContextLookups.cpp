@@ -1,6 +1,7 @@
 #include "dormo/mainwindow/ContextLookups.h"
 
 #include "dormo/companies/CompanyData.h"
+#include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"
 
@@ -11,6 +12,18 @@ namespace {
 QString contextLookupsIso(const QDate& date)
 {
     return date.toString(Qt::ISODate);
+}
+
+// Whether the procedure gives a row; a failure is logged and gives false.
+bool contextLookupsAnyRow(TADOConnection& connection, const QString& procedure, const QVariantList& arguments)
+{
+    try {
+        const auto rows = connection.ExecProc(procedure, arguments);
+        return rows && !rows->AtEnd();
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, procedure);
+        return false;
+    }
 }
 
 } // namespace
@@ -104,6 +117,20 @@ QString OpisOkresuVAT(bool platnikVAT, const TOkresVAT& okres)
     if (!platnikVAT)
         return {};
     return QStringLiteral("VAT - ") + (okres.Kwartalny ? QStringLiteral("Kwartalny") : QStringLiteral("Miesięczny"));
+}
+
+bool CzySaZapisyDoWyksiegowania(TADOConnection& connection, int companyId, const QDate& date)
+{
+    return contextLookupsAnyRow(connection, QStringLiteral("KP_CzySaZapisyDoWyksiegowania"),
+                                {companyId, contextLookupsIso(date), 6});
+}
+
+bool CzySaRozniceKursoweDoZaksiegowania(TADOConnection& connection, int companyId, const QDate& date)
+{
+    const QDate first(date.year(), date.month(), 1);
+    return contextLookupsAnyRow(connection, QStringLiteral("KP_RozniceKursoweDoZaksiegowania"),
+                                {companyId, contextLookupsIso(first),
+                                 contextLookupsIso(QDate(date.year(), date.month(), first.daysInMonth())), 1});
 }
 
 } // namespace Dormos
