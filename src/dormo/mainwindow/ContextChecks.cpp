@@ -125,6 +125,7 @@ void RegisterContextProcedures()
     dormo::db::RegisterProcedure({QStringLiteral("KP_24D_PREPARE_ForFirma"), {QStringLiteral("@IDFirmy")}, nothing});
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_ListaSTC212WRejestrzeSprzedazy"), {QStringLiteral("@IDFirmy")}, nothing});
+    Dormos::RegisterContextLookupProcedures();
     // The ledger's questions about the month's end: until the ledger keeps entries there is
     // nothing to reverse or post. The ledger's own procedures, once registered, are kept.
     if (!dormo::db::FindProcedure(QStringLiteral("KP_CzySaZapisyDoWyksiegowania")))

@@ -3,6 +3,8 @@
 // access, reads the whole row first and only then takes it over (status bar, event log, the
 // current company or partner). A refused or failed switch leaves the previous context whole.
 // The look-ups the switch reads (record kind, seat address, VAT periods) have their cases here.
+#include <tuple>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QDate>
@@ -646,6 +648,110 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
     ASSERT_TRUE(Window->XPC()->isVisible());
     Window->SwitchContext(1, firm.Partner, true);
     EXPECT_FALSE(Window->XPC()->isVisible());
+}
+
+TEST_F(ContextTest, PartnerLookUpsReadTheYearInForceAndTheCurrentPartnerForZero)
+{
+    const NewCompany ledger = Company(QStringLiteral("Liniowa"));
+    const NewCompany rental = Company(QStringLiteral("Najmu"), 2);
+    // The ledger's partner: linear tax from 2022, the flat rate from 2024.
+    const int partner = ledger.Partner;
+    Db().Exec(QStringLiteral("delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id"), {{QStringLiteral("id"), partner}});
+    for (const auto& [year, method, linear] : {std::tuple{2022, 1, 1}, std::tuple{2024, 2, 0}})
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, "
+                                 "liniowy_PD) values (:id, :rok, :sposob, :liniowy)"),
+                  {{QStringLiteral("id"), partner},
+                   {QStringLiteral("rok"), year},
+                   {QStringLiteral("sposob"), method},
+                   {QStringLiteral("liniowy"), linear}});
+    Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set Miesiac_Aktualny = '2024-05-01', DATA_WYKRESLENIA = "
+                             "'2024-09-30' where ID = :id"),
+              {{QStringLiteral("id"), partner}});
+
+    struct TaxCase
+    {
+        int year;
+        int partner;
+        bool linear, flatRate;
+    };
+    const TaxCase taxes[] = {
+        {2021, partner, false, false}, // no row up to the year
+        {2022, partner, true, false},  {2023, partner, true, false}, // the latest row not after the year
+        {2024, partner, false, true},  {2030, partner, false, true},
+        {2024, rental.Partner, false, false},
+    };
+    for (const TaxCase& c : taxes) {
+        SCOPED_TRACE(testing::Message() << c.year << " " << c.partner);
+        EXPECT_EQ(Dormos::CzyLiniowy(c.year, c.partner), c.linear);
+        EXPECT_EQ(Dormos::CzyRozliczaRyczalt(c.partner, c.year), c.flatRate);
+    }
+
+    // Rental income: a share in a rental activity running in the month.
+    const struct
+    {
+        int partner;
+        QDate date;
+        bool rents;
+    } rentals[] = {
+        {rental.Partner, QDate(2024, 5, 15), true},
+        {rental.Partner, QDate(2023, 12, 31), false}, // before the activity started
+        {partner, QDate(2024, 5, 15), false},         // a ledger, not a rental
+    };
+    for (const auto& c : rentals) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Dormos::CzyUdzialowiecMaNajmy(c.partner, c.date), c.rents);
+    }
+
+    // Partner 0 is the current partner; year 0 the year of the current month.
+    Window->SwitchContext(1, partner, true);
+    ASSERT_EQ(TAktualnyUdzialowiec::ID, partner);
+    EXPECT_TRUE(Dormos::CzyLiniowy(2023));
+    EXPECT_TRUE(Dormos::CzyRozliczaRyczalt());
+    EXPECT_FALSE(Dormos::CzyUdzialowiecMaNajmy(0, QDate(2024, 5, 15)));
+    EXPECT_EQ(Dormos::DataWykresleniaUdzialowca(), QDate(2024, 9, 30));
+    Window->SwitchContext(1, rental.Partner, true);
+    EXPECT_FALSE(Dormos::CzyLiniowy(2023));
+    EXPECT_TRUE(Dormos::CzyUdzialowiecMaNajmy(0, QDate(2024, 5, 15)));
+    EXPECT_EQ(Dormos::DataWykresleniaUdzialowca(), QDate());
+}
+
+TEST_F(ContextTest, ActivityLookUpsCompareTheYearsInForce)
+{
+    // A ledger until 2023, then the flat rate; from 2026 the flat rate kept as rental.
+    const NewCompany firm = Company(QStringLiteral("Zmieniona"), 3);
+    const QVariantMap byId{{QStringLiteral("id"), firm.Company}};
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:id, 2022, 1)"),
+              byId);
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju, "
+                             "KP_RYCZALT_JAKO_NAJEM) values (:id, 2026, 3, 1)"),
+              byId);
+    const struct
+    {
+        int from, to, changed;
+    } changes[] = {
+        {2024, 2023, 1}, {2023, 2022, 0}, {2025, 2024, 0}, {2026, 2025, 1},
+        {2024, 2021, 0}, // no row in force in 2021
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(testing::Message() << c.from << "-" << c.to);
+        EXPECT_EQ(Dormos::CzyZmianaDzialalnosci(firm.Company, c.from, c.to), c.changed);
+    }
+
+    // A null date stands for the year of the company's current month.
+    for (const auto& [month, kind] : {std::pair{"2023-05-01", 1}, std::pair{"2024-05-01", 3}}) {
+        SCOPED_TRACE(month);
+        Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = :m where ID_FIRMY = :id"),
+                  {{QStringLiteral("m"), QString::fromLatin1(month)}, {QStringLiteral("id"), firm.Company}});
+        EXPECT_EQ(Dormos::IdRodzaju(Db(), firm.Company, QStringLiteral("D"), QDate()), kind);
+    }
+
+    // The end of the current company's activity.
+    Db().Exec(QStringLiteral("update FIRMA set KP_DATA_ZAK_DZIAL = '2024-10-31' where ID_FIRMY = :id"), byId);
+    Window->SwitchContext(2, firm.Company, true);
+    EXPECT_EQ(Dormos::DataZakonczeniaDzialalnosci(), QDate(2024, 10, 31));
+    const NewCompany running = Company(QStringLiteral("Trwajaca"));
+    Window->SwitchContext(2, running.Company, true);
+    EXPECT_EQ(Dormos::DataZakonczeniaDzialalnosci(), QDate());
 }
 
 } // namespace
