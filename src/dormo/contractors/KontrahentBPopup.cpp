@@ -269,7 +269,7 @@ void TFKontrahentBPopup::Prepare(TFrKontrahent* frame, int company, bool byNip, 
 bool TFKontrahentBPopup::Locate(const QString& text)
 {
     const bool found = Model->Locate(text);
-    if (HasRows()) DBGrid->selectRow(0);
+    if (HasRows() && DBGrid->currentIndex().row() != 0) DBGrid->selectRow(0);
     return found;
 }
 
