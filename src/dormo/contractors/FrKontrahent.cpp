@@ -256,7 +256,11 @@ TFrKontrahent::TFrKontrahent(QWidget* owner) : QFrame(owner)
             [this] { RunPickerHandler(this, [this] { BUsunKontrahentaClick(); }); });
 }
 
-TFrKontrahent::~TFrKontrahent() = default;
+TFrKontrahent::~TFrKontrahent()
+{
+    // The list serving this frame goes away with it.
+    if (TFKontrahentBPopup* list = FKontrahentBPopupIfMade(); list && list->ServedFrame == this) list->hide();
+}
 
 void TFrKontrahent::PutStatusButton(QWidget* button)
 {
