@@ -120,6 +120,10 @@ void TFMain::SetCurrentMonth(int year, int month)
         if (TBrowserProtocol* browser = AsBrowser(window))
             browser->CurrentMonthChanged();
 
+    // The partners of the company's share division (and its VAT registers) of the new month.
+    if (state == TContext::Company)
+        FillCompanyPartnersMenu();
+
     if (!changed)
         return;
     if (state == TContext::Company) {
