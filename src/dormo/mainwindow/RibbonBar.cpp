@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -468,7 +469,7 @@ void TRibbonBar::SetSelectedTab(TRibbonTab* tab)
         m_pages->setCurrentWidget(tab->m_page);
         if (m_minimized) {
             m_showingWhileMinimized = true;
-            m_pages->show();
+            setPagesVisible(true);
         }
         return;
     }
@@ -482,23 +483,41 @@ void TRibbonBar::tabClicked(int position)
     // chosen again.
     const bool again = m_showingWhileMinimized && position == m_tabBar->currentIndex();
     m_showingWhileMinimized = !again;
-    m_pages->setVisible(!again);
+    setPagesVisible(!again);
 }
 
 void TRibbonBar::SetMinimized(bool minimized)
 {
     m_minimized = minimized;
     m_showingWhileMinimized = false;
-    m_pages->setVisible(!minimized);
+    setPagesVisible(!minimized);
     m_minimize->setArrowType(minimized ? Qt::DownArrow : Qt::UpArrow);
     m_minimize->setToolTip(minimized ? QStringLiteral("Rozwiń wstążkę") : QStringLiteral("Minimalizuj wstążkę"));
+}
+
+void TRibbonBar::setPagesVisible(bool visible)
+{
+    if (m_pages->isHidden() != visible)
+        return;
+    m_pages->setVisible(visible);
+    // The bar's height goes up to the window at once. A layout on the way that took its last
+    // request while the window was out of sight (a change of the controls during the sign-in)
+    // asks for none again, and the window would keep the bar's old height.
+    for (QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        if (QLayout* layout = widget->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        if (widget->isWindow())
+            break;
+    }
 }
 
 void TRibbonBar::Execute(TRibbonControl* control)
 {
     if (m_showingWhileMinimized && control->Kind() != TRibbonControl::DropDown) {
         m_showingWhileMinimized = false;
-        m_pages->hide();
+        setPagesVisible(false);
     }
     ExecuteCommand(control->Id(), control->Kind(), control->Parameter());
 }

@@ -231,6 +231,7 @@ private:
     void markDirty();
     void tabClicked(int position);
     void applyPending(TRibbonTab* tab);
+    void setPagesVisible(bool visible);
 
     std::vector<std::unique_ptr<TRibbonTab>> m_tabs;
     std::unique_ptr<TRibbonControl> m_system;

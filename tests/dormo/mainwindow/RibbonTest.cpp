@@ -1,6 +1,8 @@
 // The ribbon as a user meets it after signing in with the ribbon face: its content, how it follows
 // the menus of each context, what its controls, drop-downs and keys run, the notices of its
 // message bar, and the choice between the ribbon and the classic menu.
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -296,6 +298,50 @@ TEST_F(Ribbon, AMinimisedRibbonGivesTheWorkAreaItsGroupsAndShowsThemOnlyWhileATa
     EXPECT_TRUE(pages->isHidden());
     bar->SetMinimized(false);
     EXPECT_FALSE(pages->isHidden());
+}
+
+TEST_F(Ribbon, BackAndForwardAreDisabledWithNowhereToGoAndAMinimisedRibbonStaysLow)
+{
+    Window->resize(1200, 800);
+    Window->show();
+    QCoreApplication::processEvents();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    auto* pages = bar->findChild<QWidget*>(QStringLiteral("RibbonPages"));
+    const int full = bar->height();
+    bar->SetMinimized(true);
+    QCoreApplication::processEvents();
+    const int low = bar->height();
+    ASSERT_LT(low, full);
+    const int area = Window->WorkAreaHeight();
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        bool back, forward;
+    };
+    const Step steps[] = {
+        {"one entry", [this] { Window->ResetHistory(); }, false, false},
+        {"two entries", [this] { Window->HistoryAdd(2, 7, QStringLiteral("Sklep")); }, true, false},
+        {"back at the start", [this] { Window->HistoryBack(1); }, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rbControls[193]->Enabled(), step.back);
+        EXPECT_EQ(rbControls[21]->Enabled(), step.forward);
+        EXPECT_EQ(Window->Item(QStringLiteral("mWstecz"))->isEnabled(), step.back);
+        EXPECT_EQ(Window->Item(QStringLiteral("mDoPrzodu1"))->isEnabled(), step.forward);
+        EXPECT_TRUE(pages->isHidden());
+        EXPECT_EQ(bar->height(), low);
+        EXPECT_EQ(Window->WorkAreaHeight(), area);
+    }
+    // A disabled command runs nothing from the ribbon: not even the step is logged.
+    Window->ResetHistory();
+    const qsizetype logged = THandleException::ReadEventLog().size();
+    Window->RibbonExecute(193);
+    Window->RibbonExecute(21);
+    EXPECT_EQ(THandleException::ReadEventLog().size(), logged);
 }
 
 // ---- following the menus -------------------------------------------------------------------------
