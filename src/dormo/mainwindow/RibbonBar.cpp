@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -23,6 +24,7 @@ namespace {
 constexpr int kRibbonLargePicture = 32;
 constexpr int kRibbonSmallPicture = 16;
 constexpr int kRibbonPageHeight = 92;
+constexpr int kRibbonSmallPerColumn = 3;
 
 QFrame* ribbonSeparator(QWidget* parent)
 {
@@ -104,11 +106,8 @@ void TRibbonControl::apply()
 {
     const int what = std::exchange(m_dirty, 0);
     if (m_button) {
-        if (what & LookChanged) {
-            m_button->setText(RibbonButtonText(m_caption));
-            m_button->setIcon(m_bar->Icon(m_image, kRibbonLargePicture));
-            m_button->setToolTip(m_toolTip);
-        }
+        if (what & LookChanged)
+            applyLook();
         if (what & StateChanged) {
             m_button->setEnabled(m_enabled);
             m_button->setVisible(m_visible);
@@ -132,6 +131,26 @@ void TRibbonControl::apply()
             m_entry->setVisible(m_visible);
         }
     }
+}
+
+void TRibbonControl::applyLook()
+{
+    const int size = m_small ? kRibbonSmallPicture : kRibbonLargePicture;
+    m_button->setText(m_small ? m_caption : RibbonButtonText(m_caption));
+    m_button->setIcon(m_bar->Icon(m_image, size));
+    m_button->setToolTip(m_toolTip);
+}
+
+void TRibbonControl::setSmall(bool small)
+{
+    if (!m_button || small == m_small)
+        return;
+    m_small = small;
+    const int size = small ? kRibbonSmallPicture : kRibbonLargePicture;
+    m_button->setToolButtonStyle(small ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
+    m_button->setIconSize(QSize(size, size));
+    m_button->setSizePolicy(QSizePolicy::Preferred, small ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    applyLook();
 }
 
 QMenu* TRibbonControl::popup()
@@ -279,6 +298,65 @@ TRibbonControl* TRibbonGroup::Add(const QString& caption, int image, bool beginG
     return added;
 }
 
+int TRibbonGroup::shownCount() const
+{
+    int shown = 0;
+    for (const auto& control : m_controls)
+        if (control->m_button && !control->m_button->isHidden())
+            ++shown;
+    return shown;
+}
+
+void TRibbonGroup::arrange(int small)
+{
+    m_small = small;
+    // The row is laid out again from its widgets: the large buttons side by side, then the small
+    // ones in columns of three (a section starts a new column).
+    while (QLayoutItem* item = m_buttons->takeAt(0)) {
+        if (QLayout* column = item->layout())
+            while (QLayoutItem* inner = column->takeAt(0))
+                delete inner;
+        delete item;
+    }
+    const int firstSmall = shownCount() - small;
+    int shown = 0;
+    QVBoxLayout* column = nullptr;
+    int inColumn = 0;
+    for (const auto& control : m_controls) {
+        const bool visible = !control->m_button->isHidden();
+        const bool makeSmall = visible && shown >= firstSmall;
+        if (visible)
+            ++shown;
+        control->setSmall(makeSmall);
+        if (!makeSmall) {
+            if (control->m_separator)
+                m_buttons->addWidget(control->m_separator);
+            m_buttons->addWidget(control->m_button);
+            if (visible)
+                column = nullptr;
+            continue;
+        }
+        if (!column || inColumn == kRibbonSmallPerColumn || control->m_separator) {
+            if (column)
+                column->addStretch(1);
+            if (control->m_separator)
+                m_buttons->addWidget(control->m_separator);
+            column = new QVBoxLayout();
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(0);
+            m_buttons->addLayout(column);
+            inColumn = 0;
+        }
+        column->addWidget(control->m_button, 0, Qt::AlignLeft);
+        ++inColumn;
+    }
+    if (column)
+        column->addStretch(1);
+    // The page asks the group's new width at once.
+    m_frame->layout()->invalidate();
+    m_frame->updateGeometry();
+}
+
 // ---- tab -----------------------------------------------------------------------------------------
 
 TRibbonTab::TRibbonTab(TRibbonBar* bar, int index, const QString& caption)
@@ -338,6 +416,10 @@ TRibbonGroup* TRibbonTab::AddGroup(const QString& caption, int index)
 TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RibbonBar"));
+    // The captions in a narrower cut of the program's font, as a ribbon's own face is.
+    QFont narrow = font();
+    narrow.setStretch(80);
+    setFont(narrow);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -415,6 +497,7 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
             return;
         applyPending(TabAt(position));
         m_pages->setCurrentWidget(TabAt(position)->m_page);
+        fitPage(TabAt(position));
     });
     connect(m_tabBar, &QTabBar::tabBarDoubleClicked, this, [this](int) { SetMinimized(!m_minimized); });
 }
@@ -467,6 +550,7 @@ void TRibbonBar::SetSelectedTab(TRibbonTab* tab)
         m_tabBar->setCurrentIndex(i);
         applyPending(tab);
         m_pages->setCurrentWidget(tab->m_page);
+        fitPage(tab);
         if (m_minimized) {
             m_showingWhileMinimized = true;
             setPagesVisible(true);
@@ -626,6 +710,58 @@ void TRibbonBar::applyPending(TRibbonTab* tab)
         if (!group->m_frame->isHidden())
             group->m_frame->layout()->activate();
     tab->m_page->layout()->activate();
+    // Shown or hidden buttons and new captions change what fits.
+    tab->m_fittedWidth = 0;
+    if (tab == SelectedTab())
+        fitPage(tab);
+}
+
+void TRibbonBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitPage(SelectedTab());
+}
+
+void TRibbonBar::fitPage(TRibbonTab* tab)
+{
+    const int available = width();
+    if (!tab || available <= 0 || tab->m_fittedWidth == available)
+        return;
+    tab->m_fittedWidth = available;
+    QLayout* page = tab->m_page->layout();
+    const auto wanted = [page] {
+        page->invalidate();
+        return page->sizeHint().width();
+    };
+    for (const auto& group : tab->m_groups)
+        if (group->m_small != 0)
+            group->arrange(0);
+    // Each step shows small the number of a group's last buttons that narrows the page most; a
+    // step that narrows nothing is not taken.
+    while (wanted() > available) {
+        TRibbonGroup* best = nullptr;
+        int bestSmall = 0;
+        int bestSaving = 0;
+        for (const auto& group : tab->m_groups) {
+            if (group->m_frame->isHidden() || group->largeCount() == 0)
+                continue;
+            const int before = group->m_frame->sizeHint().width();
+            const int kept = group->m_small;
+            for (int small = kept + 1; small <= group->shownCount(); ++small) {
+                group->arrange(small);
+                const int saving = before - group->m_frame->sizeHint().width();
+                if (saving > bestSaving) {
+                    best = group.get();
+                    bestSmall = small;
+                    bestSaving = saving;
+                }
+            }
+            group->arrange(kept);
+        }
+        if (!best)
+            break;
+        best->arrange(bestSmall);
+    }
 }
 
 int TRibbonBar::BarHeight() const

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -342,6 +343,59 @@ TEST_F(Ribbon, BackAndForwardAreDisabledWithNowhereToGoAndAMinimisedRibbonStaysL
     Window->RibbonExecute(193);
     Window->RibbonExecute(21);
     EXPECT_EQ(THandleException::ReadEventLog().size(), logged);
+}
+
+TEST_F(Ribbon, EveryCaptionReadsWholeAndTheButtonsBeyondTheWidthAreSmallThreeToAColumn)
+{
+    Enter(TContext::Company);
+    Window->showNormal();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    struct Case
+    {
+        int width;
+        bool small;
+    };
+    // A screen of 1366 pixels, and one wide enough for every button to be large.
+    const Case cases[] = {{1366, true}, {3000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Window->resize(c.width, 768);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar->width(), c.width);
+        bool anySmall = false;
+        for (int position = 0; position < bar->TabCount(); ++position) {
+            TRibbonTab* tab = bar->TabAt(position);
+            if (!tab->Visible())
+                continue;
+            bar->SetSelectedTab(tab);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(tab->Caption().toStdString());
+            EXPECT_LE(tab->Page()->sizeHint().width(), c.width);
+            for (const auto& group : tab->Groups()) {
+                if (group->Frame()->isHidden())
+                    continue;
+                // Small buttons stand at most three to a column, after the group's large ones.
+                QHash<int, int> perColumn;
+                bool smallSeen = false;
+                for (int i = 0; i < group->Count(); ++i) {
+                    TRibbonControl* control = group->Item(i);
+                    QToolButton* button = control->ToolButton();
+                    if (button->isHidden())
+                        continue;
+                    EXPECT_GE(button->width(), button->sizeHint().width()) << control->Caption().toStdString();
+                    EXPECT_EQ(button->toolButtonStyle(), control->Small() ? Qt::ToolButtonTextBesideIcon
+                                                                          : Qt::ToolButtonTextUnderIcon);
+                    EXPECT_TRUE(!smallSeen || control->Small()) << control->Caption().toStdString();
+                    if (control->Small()) {
+                        smallSeen = anySmall = true;
+                        EXPECT_FALSE(button->text().contains(u'\n'));
+                        EXPECT_LE(++perColumn[button->x()], 3) << control->Caption().toStdString();
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(anySmall, c.small);
+    }
 }
 
 // ---- following the menus -------------------------------------------------------------------------
