@@ -165,8 +165,9 @@ void TFMain::FillPartnerActivitiesMenu()
             forPitB->setText(general ? QStringLiteral("Dla załącznika PIT/B")
                                      : QStringLiteral("Dla deklaracji PIT-28 załącznika PIT28/B"));
     }
-    // BPit5 takes the advance of the method (the toolbars follow the context).
-    ToolbarsFollowContext();
+    // BPit5 took the advance of the method with the context's menus; it shows the item's state.
+    if (ToolPerson)
+        UpdateToolButton(ToolPerson, IdxPit5);
     if (m_ribbon)
         m_ribbon->FillPartnerActivities();
 }
