@@ -696,13 +696,20 @@ void TRibbonBar::applyPending(TRibbonTab* tab)
         tab->m_page->layout()->setEnabled(!hold);
     };
     holdLayouts(true);
-    for (TRibbonControl* control : std::exchange(tab->m_pendingControls, {}))
-        if (control->m_dirty)
-            control->apply();
+    // Shown or hidden buttons and groups and new captions change what fits the bar's width.
+    bool resized = false;
+    for (TRibbonControl* control : std::exchange(tab->m_pendingControls, {})) {
+        if (!control->m_dirty)
+            continue;
+        resized = resized || (control->m_dirty & TRibbonControl::LookChanged) ||
+                  (control->m_button && control->m_button->isHidden() == control->m_visible);
+        control->apply();
+    }
     for (TRibbonGroup* group : std::exchange(tab->m_pendingGroups, {})) {
         if (!group->m_dirty)
             continue;
         group->m_dirty = false;
+        resized = resized || group->m_frame->isHidden() == group->m_visible;
         group->m_frame->setVisible(group->m_visible);
     }
     holdLayouts(false);
@@ -710,7 +717,8 @@ void TRibbonBar::applyPending(TRibbonTab* tab)
         if (!group->m_frame->isHidden())
             group->m_frame->layout()->activate();
     tab->m_page->layout()->activate();
-    // Shown or hidden buttons and new captions change what fits.
+    if (!resized)
+        return;
     tab->m_fittedWidth = 0;
     if (tab == SelectedTab())
         fitPage(tab);
@@ -728,11 +736,9 @@ void TRibbonBar::fitPage(TRibbonTab* tab)
     if (!tab || available <= 0 || tab->m_fittedWidth == available)
         return;
     tab->m_fittedWidth = available;
+    // A group laid out again tells the page at once (TRibbonGroup::arrange).
     QLayout* page = tab->m_page->layout();
-    const auto wanted = [page] {
-        page->invalidate();
-        return page->sizeHint().width();
-    };
+    const auto wanted = [page] { return page->sizeHint().width(); };
     for (const auto& group : tab->m_groups)
         if (group->m_small != 0)
             group->arrange(0);
