@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDate>
 #include <QMenu>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -146,11 +147,16 @@ TEST_F(ContextMenus, ThePartnerListsTheCompaniesHeHoldsSharesInAndEachEntersItsC
     const auto [first, partner] = MakeWizardCompany(QStringLiteral("Alfa"), 1);
     const int second = MakeWizardCompany(QStringLiteral("Beta"), 3).first;
     const int left = MakeWizardCompany(QStringLiteral("Gamma")).first;
+    const int closed = MakeWizardCompany(QStringLiteral("Zamknieta")).first;
     const int lonely = MakeWizardCompany(QStringLiteral("Samotny")).second;
-    // A share in Beta from March; Gamma's division of February leaves him out again.
+    // A share in Beta from March; Gamma's division of February leaves him out again; the
+    // company whose activity ended in February is no activity of March.
     StockTaking(second, "2024-03-01", {partner});
     StockTaking(left, "2024-01-15", {partner});
     StockTaking(left, "2024-02-01", {});
+    StockTaking(closed, "2024-01-10", {partner});
+    Db().Exec(QStringLiteral("update FIRMA set KP_DATA_ZAK_DZIAL = '2024-02-29' where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), closed}});
     WorkIn(first, partner, "2024-03-01");
     Window->SwitchContext(1, partner, true);
 
@@ -175,6 +181,11 @@ TEST_F(ContextMenus, ThePartnerListsTheCompaniesHeHoldsSharesInAndEachEntersItsC
     Window->SwitchContext(1, lonely, true);
     EXPECT_EQ(Captions(activities), (QStringList{"-", "Wybierz..."}));
     EXPECT_TRUE(rbControls[40]->Controls().empty());
+    // Its fixed item chooses a company from the list.
+    Ui->QueueForm<TFFirmaB>([](TFFirmaB& list) { list.BSelect->click(); });
+    ItemCaptioned(activities, QStringLiteral("Wybierz..."))->trigger();
+    EXPECT_EQ(Ctx->GetState(), TContext::Company);
+    EXPECT_EQ(TAktualnaFirma::ID, first);
 }
 
 TEST_F(ContextMenus, ThePartnersWayOfPayingIncomeTaxPicksHisTaxItems)
