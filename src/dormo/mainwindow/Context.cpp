@@ -357,6 +357,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
                              QString::number(id) + u']');
         UpdateMenusForContext();
         const QString name = TAktualnyUdzialowiec::Nazwisko + u' ' + TAktualnyUdzialowiec::Imie1;
+        FillPartnerActivitiesMenu();
         if (ProgramOptions::InformujOKontekscie)
             MsgBox(QStringLiteral("Wybrano udziałowca : ") + name, QStringLiteral("Informacja"), MB_ICONINFORMATION);
         m_statusPanels->PanelData->SetDate(DataMiesiacaAktualnego);
@@ -401,6 +402,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
             entries->setText(recordsCaption);
             entries->setToolTip(recordsCaption);
         }
+        FillCompanyPartnersMenu();
         if (TAktualnaFirma::IdRodzaju == 1) {
             InitArt24dControlMonth();
             ShowArt24dAutoUpdateNotice(TAktualnaFirma::Auto24D);
