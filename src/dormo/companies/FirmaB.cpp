@@ -15,6 +15,7 @@
 #include "dormo/access/RightsModel.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/companies/DaneFirmy.h"
 #include "dormo/companies/Firma.h"
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/core/Data.h"
@@ -508,6 +509,7 @@ void RegisterCompanies()
 {
     RegisterCompanyProcedures();
     RegisterCompanyForms();
+    RegisterBookingParametersForm();
     RegisterBrowser({TFFirmaB::CompaniesKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFFirmaB(owner); });
     RegisterBrowser({TFFirmaBAdmin::AssignmentKind},
