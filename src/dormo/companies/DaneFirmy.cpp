@@ -247,6 +247,7 @@ TFDaneFirmy::TFDaneFirmy(QWidget* owner) : TFFormatkaEdit(owner)
 void TFDaneFirmy::PrepareForm(bool /*prepare*/)
 {
     setWindowTitle(QStringLiteral("Edycja parametrów księgowania"));
+    LName->setText(TAktualnaFirma::Nazwa);
     if (Mode == 1 || !RowData) {
         Wartosci.fill(0);
         for (QCheckBox* box : Rozliczaj)
