@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -284,7 +285,14 @@ void TFFirmaB::BInsertClickFirmy()
     if (!finished)
         return;
     if (mode == 3) {
-        BInsertClick();
+        {
+            // The form writes the company's rows in a transaction its save commits, also when
+            // this list was opened as a chooser without one of its own.
+            const bool held = InTransaction;
+            InTransaction = true;
+            const auto restore = qScopeGuard([this, held] { InTransaction = held; });
+            BInsertClick();
+        }
         newId = LastEditResult.toInt();
         if (newId > 0) {
             bool corrections = false;

@@ -90,12 +90,15 @@ protected:
         EditCompany(*Ui, id, std::move(step), refused);
     }
 
-    // A new company added on the companies list through the wizard's choice of the form without
-    // its pages; the step gets the form.
-    void Add(std::function<void(TFFirma&)> step)
+    // A new company added through the wizard's choice of the form without its pages, on the
+    // companies list or (chooser) on the chooser of "Wybór firmy"; the step gets the form.
+    void Add(std::function<void(TFFirma&)> step, bool chooser = false)
     {
-        auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
-        ASSERT_NE(list, nullptr);
+        if (chooser)
+            Ui->QueueForm<TFFirmaB>([](TFFirmaB& list) {
+                list.BInsert->click();
+                list.BClose->click();
+            });
         Ui->QueueForm<TFKreatorFirmy>([](TFKreatorFirmy& k) {
             k.TrybBezKreatora->setChecked(true);
             k.edNIP->setText(QStringLiteral("7740001454"));
@@ -104,6 +107,12 @@ protected:
             k.Zakoncz->trigger();
         });
         Ui->QueueForm<TFFirma>(std::move(step));
+        if (chooser) {
+            Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+            return;
+        }
+        auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+        ASSERT_NE(list, nullptr);
         list->BInsert->click();
     }
 
@@ -173,49 +182,53 @@ protected:
 TEST_F(CompanySettingsTest, ANewCompanyStartsFromTheDefaultsAndSavesItsSettingsWithTheCompany)
 {
     int added = 0;
-    Add([&](TFFirma& f) {
-        added = f.GetObjectID();
-        TUstawieniaFirmy& s = *f.Ustawienia;
-        QStringList declarations;
-        for (int i = 0; i < s.clKonfiguracjaEDeklaracji->count(); ++i) {
-            const QListWidgetItem* item = s.clKonfiguracjaEDeklaracji->item(i);
-            EXPECT_EQ(item->checkState(), Qt::Checked) << item->text().toStdString();
-            declarations << item->text();
-        }
-        EXPECT_EQ(declarations,
-                  (QStringList{"NIP-2", "NIP-8", "PIT-4R", "PIT-8AR", "VAT-7 lub VAT-7K", "VAT-8", "VAT-9M",
-                               "VAT-27", "VAT-27 (K)", "VAT-UE", "VAT-UEK", "VAT-R", "VAT-Z"}));
-        // The rates offered per company, in the table's order, as a new company has them.
-        EXPECT_EQ(Tree(*s.FTVStawkiVAT),
-                  (QStringList{"23 %:11", "22 %:11", "12 %:00", "8  %:11", "7  %:11", "6.5%:00", "6  %:11",
-                               "5  %:11", "4  %:11", "3  %:11"}));
-        EXPECT_TRUE(s.cbDrukujUID->isChecked());
-        EXPECT_EQ(s.rgDokadEDeklaracje->checkedId(), 1);
-        EXPECT_EQ(s.rgVAT7NettoZakupProp->checkedId(), 1);
-        EXPECT_FALSE(s.cbZgodaNaREGON->isChecked());
-        Choose(s, 1, 7);
-        EXPECT_EQ(s.Odpowiedzialni[0]->text(), QStringLiteral("Kowalski Jan [jkowal]"));
-        Choose(s, 6, 8);
-        s.ENIPIOSS->setText(QStringLiteral("IM1234567'8"));
-        s.clKonfiguracjaEDeklaracji->item(1)->setCheckState(Qt::Unchecked);
-        // What a company needs to be saved: names, a seat, the year's record kind and numbering.
-        f.ENazwaKrotka->setText(QStringLiteral("Nowa"));
-        f.ENazwaPelna->setText(QStringLiteral("Nowa sp. z o.o."));
-        RegisterEditForm(EditFormClassOf(15), [&added](TEditFormCall& call) {
-            call.command->Connection()->Exec(
-                QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, "
-                               "MIEJSCOWOSC) values (7001, :id, 'S', '2020-01-01', 'Gdańsk')"),
-                {{QStringLiteral("id"), added}});
-            return QStringLiteral("7001");
-        });
-        f.frAdresy->BInsert->click();
-        RegisterEditForm(EditFormClassOf(15), nullptr);
-        Ui->QueueForm<TFParametryDzialalnosci>([](TFParametryDzialalnosci& p) { p.BOK->click(); });
-        f.frRodzajDzialalnosci->BInsert->click();
-        Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([](TFHistoriaNumeracjiKsiegi& p) { p.BOK->click(); });
-        f.frHistoriaNumeracji->BInsert->click();
-        f.BOK->click();
-    });
+    // "Wybór firmy", where a company is added.
+    Add(
+        [&](TFFirma& f) {
+            added = f.GetObjectID();
+            TUstawieniaFirmy& s = *f.Ustawienia;
+            QStringList declarations;
+            for (int i = 0; i < s.clKonfiguracjaEDeklaracji->count(); ++i) {
+                const QListWidgetItem* item = s.clKonfiguracjaEDeklaracji->item(i);
+                EXPECT_EQ(item->checkState(), Qt::Checked) << item->text().toStdString();
+                declarations << item->text();
+            }
+            EXPECT_EQ(declarations,
+                      (QStringList{"NIP-2", "NIP-8", "PIT-4R", "PIT-8AR", "VAT-7 lub VAT-7K", "VAT-8",
+                                   "VAT-9M", "VAT-27", "VAT-27 (K)", "VAT-UE", "VAT-UEK", "VAT-R", "VAT-Z"}));
+            // The rates offered per company, in the table's order, as a new company has them.
+            EXPECT_EQ(Tree(*s.FTVStawkiVAT),
+                      (QStringList{"23 %:11", "22 %:11", "12 %:00", "8  %:11", "7  %:11", "6.5%:00",
+                                   "6  %:11", "5  %:11", "4  %:11", "3  %:11"}));
+            EXPECT_TRUE(s.cbDrukujUID->isChecked());
+            EXPECT_EQ(s.rgDokadEDeklaracje->checkedId(), 1);
+            EXPECT_EQ(s.rgVAT7NettoZakupProp->checkedId(), 1);
+            EXPECT_FALSE(s.cbZgodaNaREGON->isChecked());
+            Choose(s, 1, 7);
+            EXPECT_EQ(s.Odpowiedzialni[0]->text(), QStringLiteral("Kowalski Jan [jkowal]"));
+            Choose(s, 6, 8);
+            s.ENIPIOSS->setText(QStringLiteral("IM1234567'8"));
+            s.clKonfiguracjaEDeklaracji->item(1)->setCheckState(Qt::Unchecked);
+            // What a company needs to be saved: names, a seat, the year's record kind and numbering.
+            f.ENazwaKrotka->setText(QStringLiteral("Nowa"));
+            f.ENazwaPelna->setText(QStringLiteral("Nowa sp. z o.o."));
+            RegisterEditForm(EditFormClassOf(15), [&added](TEditFormCall& call) {
+                call.command->Connection()->Exec(
+                    QStringLiteral(
+                        "insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, "
+                        "MIEJSCOWOSC) values (7001, :id, 'S', '2020-01-01', 'Gdańsk')"),
+                    {{QStringLiteral("id"), added}});
+                return QStringLiteral("7001");
+            });
+            f.frAdresy->BInsert->click();
+            RegisterEditForm(EditFormClassOf(15), nullptr);
+            Ui->QueueForm<TFParametryDzialalnosci>([](TFParametryDzialalnosci& p) { p.BOK->click(); });
+            f.frRodzajDzialalnosci->BInsert->click();
+            Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([](TFHistoriaNumeracjiKsiegi& p) { p.BOK->click(); });
+            f.frHistoriaNumeracji->BInsert->click();
+            f.BOK->click();
+        },
+        true);
     ASSERT_GT(added, 0);
     EXPECT_EQ(Text(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"), added),
               QStringLiteral("Nowa"));
