@@ -528,6 +528,16 @@ TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBook
                    id),
               QStringLiteral("0/1"));
     EXPECT_EQ(TAktualnaFirma::Rozliczanie, 0);
+
+    // A payroll posting that finds no payroll booking sends the user to this form once.
+    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set typ_ksiegowania_plac = 0 where ID = :id"),
+              {{QStringLiteral("id"), id}});
+    Ui->ExpectMessage(QStringLiteral("Wybierz sposób księgowania płac dla aktualnej firmy"));
+    Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& d) {
+        d.rbBruttoBezSkladek->setChecked(true);
+        d.BOK->click();
+    });
+    EXPECT_EQ(DataM->PayrollPostingKind(true), 2);
 }
 
 TEST_F(CompanySettingsTest, AFlatRateCompanySeesOnlyTheSettlementAndKeepsItsOtherValues)
