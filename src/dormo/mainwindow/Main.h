@@ -274,6 +274,8 @@ public:
     void RefreshChildWindowTabs(QWidget* form) override;
     QList<QWidget*> RegisteredWindows() override;
     std::unique_ptr<TProgressEntry> AddProgress(const QString& caption, int maximum) override;
+    // "Parametry księgowania", as the menu runs it.
+    void OpenBookingParameters() override;
 
     // Program-wide flags of the window: a failed sign-in closes without asking; the first
     // activation starts the sign-in.
