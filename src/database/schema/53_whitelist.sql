@@ -42,3 +42,52 @@ create view WPVAT_V_HistoriaWeryfikacjiRachunkuBankowego as
         'Usługa REST wykazu' as DostawcaSystemuOpis, REQUEST_ID as RequestID, ZAPIS_UZYTKOWNIKA as ZapisUzytkownika,
         WIRTUALNY as Wirtualny
     from WPVAT_WERYFIKACJA where RODZAJ = 1;
+
+-- The accounts of companies and contractors show the newest stored check of the account on the
+-- list of its owner's NIP (its status, the description, the time of the question, the service's
+-- request id).
+drop view KP_V_RACHUNEK_FIRMY;
+drop view KP_V_RACHUNEK_KONTRAHENTA;
+create view KP_V_RACHUNEK_FIRMY as
+    select R.ID_RACHUNKU as IDRachunku, R.ID_FIRMY as IDFirmy, R.ID_BANKU as IDBanku,
+        coalesce(B.NAZWA, '') as NazwaBanku, R.LK as LiczbaKontrolna, R.NUMER_RACHUNKU as NumerRachunku,
+        case when coalesce(R.NRB, 1) = 1 and length(R.NUMER_RACHUNKU) = 24 then
+            R.LK || ' ' || substr(R.NUMER_RACHUNKU, 1, 4) || ' ' || substr(R.NUMER_RACHUNKU, 5, 4) || ' ' ||
+            substr(R.NUMER_RACHUNKU, 9, 4) || ' ' || substr(R.NUMER_RACHUNKU, 13, 4) || ' ' ||
+            substr(R.NUMER_RACHUNKU, 17, 4) || ' ' || substr(R.NUMER_RACHUNKU, 21, 4)
+        else trim(coalesce(R.LK, '') || ' ' || R.NUMER_RACHUNKU) end as CzytelnyNRB,
+        R.NAZWA as NazwaRachunku, F.NAZWA as NazwaFirmy, R.KP_DATA_OD as DataOd, R.KP_DATA_DO as DataDo,
+        R.KP_ZWROT_PODATKU as ZwrotPodatku, R.KP_JEDENPROCENT as JedenProcent,
+        coalesce(T.Nazwa, '') as RodzajRachunku, coalesce(T.Mikrorachunek, 0) as Mikrorachunek,
+        R.SYM_WALUTY as SymWaluty, R.AKTYWNY as Aktywny,
+        W.STATUS as WPVATStatus,
+        case W.STATUS when 1 then 'Jest na liście' when 0 then 'Nie jest na liście' when 254 then 'Brak w rejestrze'
+            when 246 then 'Nieustalony' end as WPVATStatusOpis,
+        W.CZAS_ZAPYTANIA as WPVATCzasZapytania, W.REQUEST_ID as WPVATRequestID
+    from RACHUNEK_FIRMY R
+    join FIRMA F on F.ID_FIRMY = R.ID_FIRMY
+    left join BANKI B on B.ID_BANKU = R.ID_BANKU
+    left join RODZAJ_RACHUNKU T on T.Id = R.RODZAJ_RACHUNKU
+    left join WPVAT_WERYFIKACJA W on W.ID = (select X.ID from WPVAT_WERYFIKACJA X where X.RODZAJ = 1
+        and X.NIP = replace(replace(coalesce(F.NIP, ''), '-', ''), ' ', '')
+        and X.NUMER = coalesce(R.LK, '') || R.NUMER_RACHUNKU order by X.NA_DZIEN desc, X.ID desc limit 1);
+
+create view KP_V_RACHUNEK_KONTRAHENTA as
+    select R.ID_RACHUNKU as IDRachunku, R.ID_KONTRAHENTA as IDKontrahenta, R.ID_BANKU as IDBanku,
+        coalesce(B.NAZWA, '') as NazwaBanku, R.LK as LiczbaKontrolna, R.NUMER_RACHUNKU as NumerRachunku,
+        case when coalesce(R.NRB, 1) = 1 and length(R.NUMER_RACHUNKU) = 24 then
+            R.LK || ' ' || substr(R.NUMER_RACHUNKU, 1, 4) || ' ' || substr(R.NUMER_RACHUNKU, 5, 4) || ' ' ||
+            substr(R.NUMER_RACHUNKU, 9, 4) || ' ' || substr(R.NUMER_RACHUNKU, 13, 4) || ' ' ||
+            substr(R.NUMER_RACHUNKU, 17, 4) || ' ' || substr(R.NUMER_RACHUNKU, 21, 4)
+        else trim(coalesce(R.LK, '') || ' ' || R.NUMER_RACHUNKU) end as CzytelnyNRB,
+        R.NAZWA as NazwaRachunku, R.SYM_WALUTY as SymWaluty, R.AKTYWNY as Aktywny,
+        W.STATUS as WPVATStatus,
+        case W.STATUS when 1 then 'Jest na liście' when 0 then 'Nie jest na liście' when 254 then 'Brak w rejestrze'
+            when 246 then 'Nieustalony' end as WPVATStatusOpis,
+        W.CZAS_ZAPYTANIA as WPVATCzasZapytania, W.REQUEST_ID as WPVATRequestID
+    from RACHUNEK_KONTRAHENTA R
+    left join KONTRAHENT K on K.ID_KONTRAHENTA = R.ID_KONTRAHENTA
+    left join BANKI B on B.ID_BANKU = R.ID_BANKU
+    left join WPVAT_WERYFIKACJA W on W.ID = (select X.ID from WPVAT_WERYFIKACJA X where X.RODZAJ = 1
+        and X.NIP = coalesce(K.NIPL, '') and X.NUMER = coalesce(R.LK, '') || R.NUMER_RACHUNKU
+        order by X.NA_DZIEN desc, X.ID desc limit 1);

@@ -1,8 +1,8 @@
 #include "dormo/whitelist/NIPDataProvider.h"
 
-#include <QGuiApplication>
 #include <QRegularExpression>
 
+#include "dormo/core/Scoped.h"
 #include "dormo/whitelist/WPVAT.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
@@ -16,11 +16,7 @@ void TNIPDataProvider::PobierzDaneWPVAT(const QString& nip, const QDate& date, b
     if (!TWalidator::NIP::IsValid(nip))
         throw EQuenta(QStringLiteral("Proszę podać prawidłowy numer NIP!"));
     TVelmoWPVAT bridge(m_connection, true);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor
-    {
-        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
+    TWaitCursor wait;
     const auto answer = bridge.EntityData(nip, true, date);
     bridge.Synchronize(true);
     const TVelmoWPVAT::TPodmiot& entity = *answer->Podmiot;

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "dormo/bankaccounts/Rachunek.h"
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/CompanyData.h"
@@ -347,6 +349,112 @@ TEST_F(CompanyWhiteListTest, ANewCompanyTakesAValidNipAtOnceAnEditedOneOnlyOnOk)
     });
     EXPECT_EQ(Db().Scalar(QStringLiteral("select NIP from FIRMA where ID_FIRMY = :id"), {{QStringLiteral("id"), Id}}).toString(),
               kCompanyNip);
+}
+
+TEST_F(CompanyWhiteListTest, TheAccountsFrameFetchesTheListedAccountsChecksOneAndShowsItsHistory)
+{
+    const QString first = whiteListAccount("109010140000071219812874");
+    const QString second = whiteListAccount("114020040000300201355387");
+    Server.AnswerJson("GET", kSearch, 200,
+                      whitelisttest::Subject(QStringLiteral("Czynny"), QStringLiteral("Wykazowa"), QString(), {first, second}));
+    Server.AnswerJson("GET", "/api/check/nip/5260250274/bank-account/" + first.toLatin1(), 200,
+                      whitelisttest::AccountAnswer("TAK", "Acc-first"));
+    CompanyData([&](TFFirma& f, TFirmaWPVAT&) {
+        TRachunekFr& frame = *f.frRachunki;
+        auto* fetch = frame.findChild<QPushButton*>(QStringLiteral("PobierzRachunkiButton"));
+        ASSERT_NE(fetch, nullptr);
+        EXPECT_EQ(fetch->text(), QStringLiteral("Pobierz z wykazu podatników VAT "));
+        EXPECT_TRUE(fetch->isEnabled());
+        f.ENip->setText(QStringLiteral("123"));
+        EXPECT_FALSE(fetch->isEnabled());
+        f.ENip->setText(kCompanyNip);
+        ASSERT_TRUE(fetch->isEnabled());
+
+        Ui->ExpectMessage(QStringLiteral("Dodano 2 nowe numery rachunków bankowych."));
+        fetch->click();
+        ASSERT_EQ(frame.DBGrid->Model()->rowCount(), 2);
+        Ui->ExpectMessage(QStringLiteral("Nie dodano żadnego nowego numeru rachunku bankowego."));
+        fetch->click();
+
+        // "Weryfikuj online" on the first account: its status shows in the list.
+        auto* menu = frame.findChild<QMenu*>(QStringLiteral("PopupMenu"));
+        auto* verify = frame.findChild<QAction*>(QStringLiteral("WeryfikujMenuItem"));
+        auto* history = frame.findChild<QAction*>(QStringLiteral("HistoriaMenuItem"));
+        ASSERT_TRUE(menu && verify && history);
+        int row = 0;
+        while (TWalidator::DigitOnly(frame.DBGrid->Model()->Value(row, QStringLiteral("CzytelnyNRB")).toString()) != first)
+            ++row;
+        frame.DBGrid->LocateKey(frame.DBGrid->Model()->Key(row));
+        Q_EMIT menu->aboutToShow();
+        ASSERT_TRUE(verify->isEnabled());
+        verify->trigger();
+        const int shown = frame.DBGrid->CurrentRow();
+        EXPECT_EQ(frame.DBGrid->Model()->Value(shown, QStringLiteral("WPVATStatus")).toInt(), 1);
+        EXPECT_EQ(frame.DBGrid->Model()->Value(shown, QStringLiteral("WPVATRequestID")).toString(),
+                  QStringLiteral("Acc-first"));
+
+        bool listed = false;
+        Ui->QueueForm<TFHistoriaWeryfikacjiPodatnika>([&](TFHistoriaWeryfikacjiPodatnika& h) {
+            listed = true;
+            EXPECT_EQ(h.windowTitle(), QStringLiteral("Historia weryfikacji rachunku bankowego podatnika"));
+            EXPECT_EQ(h.TitleLabel->text(), QStringLiteral("NIP 5260250274 NRB ") + TWalidator::NRB::ToFormatted(first));
+            h.DBGrid->Init();
+            // The fetch stored the account as listed twice, the check once: newest first.
+            ASSERT_EQ(h.DBGrid->Model()->rowCount(), 3);
+            EXPECT_EQ(h.DBGrid->Model()->Value(0, QStringLiteral("StatusOpis")).toString(), QStringLiteral("Jest na liście"));
+            h.CloseButton->click();
+        });
+        history->trigger();
+        EXPECT_TRUE(listed);
+        f.BOK->click();
+    });
+    EXPECT_EQ(Accounts(), 2);
+    // One question per fetch and one for the check.
+    EXPECT_EQ(Server.Requests().size(), 3);
+}
+
+TEST_F(CompanyWhiteListTest, TheAccountFormChecksItsNumberOnTheOwnersList)
+{
+    const QString number = whiteListAccount("109010140000071219812874");
+    Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_FIRMY, NUMER_RACHUNKU, LK, NRB, AKTYWNY, SYM_WALUTY) values "
+                             "(:id, :numer, :lk, 1, 1, 'PLN')"),
+              {{QStringLiteral("id"), Id}, {QStringLiteral("numer"), number.mid(2)}, {QStringLiteral("lk"), number.left(2)}});
+    const struct
+    {
+        const char* answer;
+        int picture;
+        const char* sentence;
+    } cases[] = {
+        {"TAK", 2, " podmiotu o numerze NIP 5260250274 jest na liście na dzień "},
+        {"NIE", 1, " podmiotu o numerze NIP 5260250274 nie jest na liście na dzień "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Server.AnswerJson("GET", "/api/check/nip/5260250274/bank-account/" + number.toLatin1(), 200,
+                          whitelisttest::AccountAnswer(c.answer));
+        CompanyData([&](TFFirma& f, TFirmaWPVAT&) {
+            Ui->QueueForm<TFRachunek>([&](TFRachunek& form) {
+                auto* icon = form.findChild<TRachunekBankowyIkona*>();
+                ASSERT_NE(icon, nullptr);
+                EXPECT_EQ(icon->Nip(), kCompanyNip);
+                EXPECT_EQ(icon->AccountNumber(), number);
+                EXPECT_EQ(icon->Picture(), 0);
+                icon->CheckButton->click();
+                EXPECT_EQ(icon->Picture(), c.picture);
+                EXPECT_EQ(icon->TooltipText(), QStringLiteral("Konto bankowe o numerze ") +
+                                                    TWalidator::NRB::ToFormatted(number) + QString::fromUtf8(c.sentence) +
+                                                    QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                                                    QLatin1Char('.'));
+                // Another number is not verified until it is checked.
+                form.ERach2->setText(form.ERach2->text().left(15) + QStringLiteral("1"));
+                EXPECT_TRUE(icon->Stale());
+                form.ResetTouched();
+                form.BAnuluj->click();
+            });
+            f.frRachunki->BUpdate->click();
+            Cancel(f);
+        });
+    }
 }
 
 } // namespace
