@@ -1,6 +1,7 @@
 #include "dormo/whitelist/WPVAT.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -276,6 +277,44 @@ std::unique_ptr<TVelmoWPVAT::TKomunikat> TVelmoWPVAT::EntityData(const QString& 
         m_pendingSync = true;
     }
     return komunikat;
+}
+
+QList<int> TVelmoWPVAT::ActiveVatPayerStatuses(const QStringList& nips, bool store, const QDate& date)
+{
+    if (nips.isEmpty())
+        return {};
+    if (nips.size() > MaxBatch)
+        throw Exception(QStringLiteral("Wykaz podatników VAT przyjmuje w jednym zapytaniu najwyżej %1 numerów NIP.")
+                            .arg(MaxBatch));
+    QStringList digits;
+    for (const QString& nip : nips)
+        digits << TWalidator::DigitOnly(nip);
+    const QByteArray body = zapytaj(QStringLiteral("/api/search/nips/") +
+                                        QString::fromLatin1(QUrl::toPercentEncoding(digits.join(QLatin1Char(',')), ",")),
+                                    date);
+    QJsonParseError parse{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
+    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+        m_lastError = QStringLiteral("Odpowiedź wykazu podatników VAT jest nieczytelna: %1.").arg(parse.errorString());
+        throw Exception(m_lastError);
+    }
+    const QJsonObject result = document.object().value(QLatin1String("result")).toObject();
+    QHash<QString, int> found;
+    for (const QJsonValue& value : result.value(QLatin1String("subjects")).toArray()) {
+        const QJsonObject subject = value.toObject();
+        found.insert(wpvatText(subject, "nip"), StatusZTekstu(wpvatText(subject, "statusVat")));
+    }
+    const QString requestId = wpvatText(result, "requestId");
+    QList<int> statuses;
+    for (const QString& nip : digits) {
+        const int status = found.value(nip, wpvat::BrakWRejestrze);
+        statuses << status;
+        if (store)
+            zapisz(0, nip, QString(), date, status, requestId, false);
+    }
+    if (store)
+        m_pendingSync = true;
+    return statuses;
 }
 
 void TVelmoWPVAT::Synchronize(bool onlyWhenPending)

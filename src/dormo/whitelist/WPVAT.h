@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -114,6 +115,10 @@ public:
     int ActiveVatPayerStatus(const QString& nip, bool store, const QDate& date);
     int BankAccountStatus(const QString& nip, const QString& account, const QDate& date, bool store);
     std::unique_ptr<TKomunikat> EntityData(const QString& nip, bool store, const QDate& date);
+    // The statuses of up to MaxBatch NIPs in one question (the register counts questions against
+    // its daily limit), in the order asked; a NIP the register does not know is BrakWRejestrze.
+    static constexpr int MaxBatch = 30;
+    QList<int> ActiveVatPayerStatuses(const QStringList& nips, bool store, const QDate& date);
     // Carries the stored checks into the contractors' statuses; with onlyWhenPending only when a
     // storing call succeeded since the last time.
     void Synchronize(bool onlyWhenPending);

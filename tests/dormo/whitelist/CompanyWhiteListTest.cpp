@@ -27,11 +27,13 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/whitelist/HistoriaWeryfikacji.h"
 #include "dormo/whitelist/StatusIkony.h"
+#include "dormo/whitelist/WPVAT.h"
 #include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
@@ -455,6 +457,35 @@ TEST_F(CompanyWhiteListTest, TheAccountFormChecksItsNumberOnTheOwnersList)
             Cancel(f);
         });
     }
+}
+
+TEST_F(CompanyWhiteListTest, ABatchOfNipsIsOneQuestionWithEachAnswerStored)
+{
+    Server.AnswerJson("GET", "/api/search/nips/5260250274,7740001454,1234563218", 200,
+                      R"({"result":{"subjects":[{"nip":"7740001454","statusVat":"Zwolniony"},)"
+                      R"({"nip":"5260250274","statusVat":"Czynny"}],"requestId":"Batch-1"}})");
+    TVelmoWPVAT bridge(&Db(), false);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(bridge.ActiveVatPayerStatuses({QStringLiteral("526-025-02-74"), QStringLiteral("7740001454"),
+                                             QStringLiteral("1234563218")},
+                                            true, today),
+              (QList<int>{1, 0, 254}));
+    ASSERT_EQ(Server.Requests().size(), 1);
+    EXPECT_EQ(Server.Requests()[0].Target,
+              "/api/search/nips/5260250274,7740001454,1234563218?date=" + today.toString(Qt::ISODate).toLatin1());
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from WPVAT_WERYFIKACJA where REQUEST_ID = 'Batch-1' and "
+                                         "ZSYNCHRONIZOWANA = 0"))
+                  .toInt(),
+              3);
+    bridge.Synchronize(true);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from WPVAT_WERYFIKACJA where ZSYNCHRONIZOWANA = 0")).toInt(), 0);
+
+    // More than the register takes in one question is refused before asking.
+    QStringList many;
+    for (int i = 0; i <= TVelmoWPVAT::MaxBatch; ++i)
+        many << kCompanyNip;
+    EXPECT_THROW(bridge.ActiveVatPayerStatuses(many, false, today), Exception);
+    EXPECT_EQ(Server.Requests().size(), 1);
 }
 
 } // namespace
