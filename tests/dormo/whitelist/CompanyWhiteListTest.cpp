@@ -488,4 +488,31 @@ TEST_F(CompanyWhiteListTest, ABatchOfNipsIsOneQuestionWithEachAnswerStored)
     EXPECT_EQ(Server.Requests().size(), 1);
 }
 
+TEST_F(CompanyWhiteListTest, TheHistoryTakesTheNumbersAsValuesAndKnowsTwoKinds)
+{
+    Db().Exec(QStringLiteral("insert into WPVAT_WERYFIKACJA (RODZAJ, NIP, NUMER, NA_DZIEN, STATUS, CZAS_ZAPYTANIA) values "
+                             "(0, 'x''1', '', '2026-01-02', 1, '2026-01-02 10:00:00'), "
+                             "(1, '5260250274', '1', '2026-01-02', 0, '2026-01-02 10:00:00')"));
+    const struct
+    {
+        int kind;
+        const char* nip;
+        const char* account;
+        int rows;
+    } cases[] = {
+        {0, "x'1", "", 1},
+        {0, "x' or '1'='1", "", 0},
+        {1, "5260250274", "1", 1},
+        // The account checked for another NIP is not this one's.
+        {1, "7740001454", "1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nip);
+        TFHistoriaWeryfikacjiPodatnika h(nullptr, QString::fromLatin1(c.account), QString::fromLatin1(c.nip), c.kind);
+        h.DBGrid->Init();
+        EXPECT_EQ(h.DBGrid->Model()->rowCount(), c.rows);
+    }
+    EXPECT_THROW(TFHistoriaWeryfikacjiPodatnika(nullptr, QString(), kCompanyNip, 2), Exception);
+}
+
 } // namespace
