@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/Kontrahent.h"
 #include "dormo/core/Application.h"
 #include "dormo/whitelist/StatusIkony.h"
@@ -78,4 +79,19 @@ void TKontrahentWPVAT::PrzedWeryfikacja()
 void TKontrahentWPVAT::PoWeryfikacji()
 {
     m_form.cbKP_PlatnikVAT->setChecked(CzynnyPodatnikIkona->Status() == wpvat::Czynny);
+}
+
+TCzynnyPodatnikIkona* DolaczStatusDoWyboru(TFrKontrahent& picker)
+{
+    auto* icon = new TCzynnyPodatnikIkona;
+    picker.PutStatusButton(icon);
+    QObject::connect(&picker, &TFrKontrahent::NumberShown, icon, [icon](const QString& nip) { icon->SetNumber(nip); });
+    QObject::connect(&picker, &TFrKontrahent::StoredStatusShown, icon, [icon](int status) {
+        icon->setVisible(status >= 0);
+        if (status >= 0)
+            icon->SetStatusFromCode(status);
+    });
+    icon->SetNumber(picker.GetNip());
+    icon->SetStatusFromCode(picker.StoredVatStatus);
+    return icon;
 }

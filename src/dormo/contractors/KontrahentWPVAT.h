@@ -7,6 +7,7 @@
 class QGridLayout;
 class TCzynnyPodatnikIkona;
 class TFKontrahent;
+class TFrKontrahent;
 
 class TKontrahentWPVAT : public QObject
 {
@@ -28,3 +29,7 @@ public:
 private:
     TFKontrahent& m_form;
 };
+
+// Puts the VAT-status button into the counterparty picker: it follows the NIP the picker shows
+// and the party's stored status, and is hidden for a party whose status is not shown.
+TCzynnyPodatnikIkona* DolaczStatusDoWyboru(TFrKontrahent& picker);

@@ -12,6 +12,7 @@
 
 #include "dormo/access/RightsModel.h"
 #include "dormo/companies/FirmaB.h"
+#include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/Kontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/contractors/KontrahentWPVAT.h"
@@ -144,6 +145,43 @@ TEST_F(ContractorWhiteListTest, OnlyAContractorSubjectToNipRegistrationIsChecked
         form.BAnuluj->click();
     });
     list->BUpdate->click();
+}
+
+TEST_F(ContractorWhiteListTest, ThePickerShowsTheStatusOfThePartyItHolds)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL) values "
+                             "(21, 1, 'Alfa', 'Alfa pełna', '526-025-02-74', '5260250274'), "
+                             "(22, 1, 'Beta', 'Beta pełna', '', ''), (23, 1, 'Gamma', 'Gamma pełna', '', '')"));
+    Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = 21 where ID_KONTRAHENTA = 22"));
+    Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = 22 where ID_KONTRAHENTA = 23"));
+    Db().Exec(QStringLiteral("insert into KONTRAHENT_WERYFIKACJA (ID_KONTRAHENTA, RODZAJ, CZYNNY_STATUS, CZYNNY_DATA) "
+                             "values (21, 2, 1, 82000)"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const struct
+    {
+        int id;
+        const char* number;
+        bool stale;
+        int picture;
+    } cases[] = {
+        {22, "5260250274", false, 2}, // the superior unit Alfa, checked as an active payer
+        {23, "", true, 5},            // Beta has no NIP and no check
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(list->DBGrid->LocateKey(c.id));
+        Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+            auto* icon = form.FrJednostkaNadrzedna->findChild<TCzynnyPodatnikIkona*>();
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->Number(), QString::fromLatin1(c.number));
+            EXPECT_EQ(icon->Stale(), c.stale);
+            EXPECT_EQ(icon->Picture(), c.picture);
+            form.ResetTouched();
+            form.BAnuluj->click();
+        });
+        list->BUpdate->click();
+    }
 }
 
 } // namespace
