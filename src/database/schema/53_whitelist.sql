@@ -10,7 +10,7 @@
 create table WPVAT_WERYFIKACJA (
     ID integer primary key,
     RODZAJ integer not null,
-    NIP varchar(10) not null,
+    NIP varchar(20) not null,
     NUMER varchar(26) not null default '',
     NA_DZIEN varchar(10) not null,
     STATUS integer not null,
