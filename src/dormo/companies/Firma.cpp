@@ -27,6 +27,7 @@
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/CompanyFormRules.h"
 #include "dormo/companies/CompanySettings.h"
+#include "dormo/companies/FirmaWPVAT.h"
 #include "dormo/companies/HistoriaNumeracjiKsiegi.h"
 #include "dormo/companies/ParametryDzialalnosci.h"
 #include "dormo/companyperiods/UdzialyFirmy.h"
@@ -448,6 +449,7 @@ void TFFirma::buildPages()
     f->addRow(QString(), COsobaFizyczna);
     f->addRow(QString(), CAktywna);
     f->addRow(QStringLiteral("Reprezentant"), representative);
+    new TFirmaWPVAT(*this, f);
 
     // Dane rejestracyjne.
     page = addPage(QStringLiteral("Dane &rejestracyjne"));

@@ -12,6 +12,7 @@
 
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/KontrahentBPopup.h"
+#include "dormo/contractors/KontrahentWPVAT.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -254,6 +255,7 @@ TFrKontrahent::TFrKontrahent(QWidget* owner) : QFrame(owner)
             [this] { RunPickerHandler(this, [this] { BKontrahentClick(); }); });
     connect(BUsunKontrahenta, &QToolButton::clicked, this,
             [this] { RunPickerHandler(this, [this] { BUsunKontrahentaClick(); }); });
+    DolaczStatusDoWyboru(*this);
 }
 
 TFrKontrahent::~TFrKontrahent()
