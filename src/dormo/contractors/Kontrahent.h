@@ -23,6 +23,7 @@ class QToolButton;
 class TFrBrowser;
 
 class TRachunekFr;
+class TKontrahentPropagacja;
 class TFKontrahent : public TFFormatkaEdit
 {
     Q_OBJECT
@@ -95,6 +96,10 @@ public:
     QSpinBox* ETerminZobowiazan;
     QLineEdit* EKSeFNIP;
     QLineEdit* EKSeFNr;
+    // Carrying the changes to the contractor's rows in other companies.
+    QCheckBox* cbWprowadzZmiany;
+    QPushButton* BWprowadzZmiany;
+    TKontrahentPropagacja* Propagacja;
 
     // "&2) Konta"
     TRachunekFr* frRachunki;
@@ -169,6 +174,7 @@ public Q_SLOTS:
 protected:
     void PrepareForm(bool prepare) override;
     void ApplyChanges(TParameters* parameters) override;
+    void AfterSave() override;
     void FormClose(TCloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
