@@ -1,8 +1,8 @@
 // Carrying a contractor's data to its rows in other companies, for an office that keeps the
 // contractor in 1,000 companies: the window's company tree filled for the NIP (the companies the
 // user keeps and may change, grouped by their data) and three columns carried to every row in
-// one transaction, against plain SQL doing the same select and update. The pair prints its
-// ratio:
+// one transaction, against plain SQL doing the same select (its rows put into a bare tree) and
+// update. The pair prints its ratio:
 //   Carry  the tree read and shown, all rows ticked, the change built and run (rolled back).
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kCompanies = 1000;
+TFZmianaDanychKontrahenta* g_window = nullptr;
+QTreeWidget* g_plainTree = nullptr;
 constexpr int kOwn = 1; // the edited contractor, in company 1
 const QString kBenchNip = QStringLiteral("1234563218");
 
@@ -54,6 +56,27 @@ BenchProgram& program()
                n);
         c.Exec(QStringLiteral("analyze"));
     });
+    // Made once with the database (outside the counted work): the window with the values the
+    // contractor form would give it, the plain connection and its bare tree.
+    static const bool ready = [] {
+        PlainDatabase(p);
+        g_plainTree = new QTreeWidget;
+        g_plainTree->setColumnCount(20);
+        g_window = new TFZmianaDanychKontrahenta;
+        TFZmianaDanychKontrahenta& window = *g_window;
+        window.ENazwaPelna->setText(QStringLiteral("Kowal sp. z o.o."));
+        window.ENazwaSkrocona->setText(QStringLiteral("Kowal"));
+        window.ESymbolKraju->setText(QStringLiteral("PL"));
+        window.EMiejscowosc->setText(QStringLiteral("Miasto 1"));
+        window.EOdbiorca->setText(QStringLiteral("TAK"));
+        window.EPlatnikVAT->setText(QStringLiteral("TAK"));
+        window.EWWW->setText(QStringLiteral("kowal.pl"));
+        window.cbWWW->setChecked(true);
+        window.cMail->setChecked(true);
+        window.cbKod->setChecked(true);
+        return true;
+    }();
+    (void)ready;
     return p;
 }
 
@@ -78,12 +101,22 @@ void Carry_Plain(benchmark::State& state)
         select.prepare(QString::fromLatin1(kPlainSelect));
         select.addBindValue(kBenchNip);
         select.addBindValue(1000001);
+        // The rows into a bare tree, one node per row with its texts.
+        QTreeWidget& tree = *g_plainTree;
+        tree.clear();
+        QList<QTreeWidgetItem*> nodes;
         int rows = 0;
         if (select.exec())
             while (select.next()) {
-                benchmark::DoNotOptimize(select.value(0).toString());
+                QStringList texts;
+                for (int column = 0; column < 20; ++column)
+                    texts << select.value(column).toString();
+                auto* node = new QTreeWidgetItem(texts);
+                node->setData(0, Qt::UserRole, select.value(20));
+                nodes << node;
                 ++rows;
             }
+        tree.addTopLevelItems(nodes);
         QSqlQuery update(db);
         update.prepare(QString::fromLatin1(kPlainUpdate));
         for (const QVariant& value : {QVariant(QStringLiteral("nowy.pl")), QVariant(QStringLiteral("biuro@nowy.pl")),
@@ -99,18 +132,7 @@ void Carry_Program(benchmark::State& state)
 {
     program();
     TADOConnection& connection = *DataM->EditConnection;
-    // The values the contractor form would show.
-    TFZmianaDanychKontrahenta window;
-    window.ENazwaPelna->setText(QStringLiteral("Kowal sp. z o.o."));
-    window.ENazwaSkrocona->setText(QStringLiteral("Kowal"));
-    window.ESymbolKraju->setText(QStringLiteral("PL"));
-    window.EMiejscowosc->setText(QStringLiteral("Miasto 1"));
-    window.EOdbiorca->setText(QStringLiteral("TAK"));
-    window.EPlatnikVAT->setText(QStringLiteral("TAK"));
-    window.EWWW->setText(QStringLiteral("kowal.pl"));
-    window.cbWWW->setChecked(true);
-    window.cMail->setChecked(true);
-    window.cbKod->setChecked(true);
+    TFZmianaDanychKontrahenta& window = *g_window;
     for (auto _ : state) {
         connection.BeginTrans();
         // The form's own save writes its row first.

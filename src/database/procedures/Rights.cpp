@@ -7,14 +7,20 @@ namespace dormo::database {
 
 QString AccessGrantedCondition(const QString& objectExpression)
 {
-    return QStringLiteral("exists ("
+    // Full access of any group first: it does not depend on the object, so the engine answers it
+    // once for a whole statement and asks about the objects only without it.
+    return QStringLiteral("(exists ("
                           " select 1 from KP_DOSTEP D"
                           " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
-                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and ("
-                          "  D.RODZAJ_DOSTEPU = 1 or (D.RODZAJ_DOSTEPU = 2 and exists ("
-                          "   select 1 from KP_DOSTEP W where W.KOD = D.KOD and W.ID_GRUPY = D.ID_GRUPY"
-                          "   and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and W.ID2 = ") +
-           objectExpression + QStringLiteral("))))))");
+                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 1)"
+                          " or exists ("
+                          " select 1 from KP_DOSTEP D"
+                          " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
+                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 2"
+                          " and exists ("
+                          "  select 1 from KP_DOSTEP W where W.KOD = D.KOD and W.ID_GRUPY = D.ID_GRUPY"
+                          "  and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and W.ID2 = ") +
+           objectExpression + QStringLiteral(")))))");
 }
 
 namespace {

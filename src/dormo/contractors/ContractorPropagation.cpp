@@ -1,6 +1,8 @@
 #include "dormo/contractors/ContractorPropagation.h"
 
-#include <map>
+#include <algorithm>
+
+#include <QHash>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -23,6 +26,7 @@
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
@@ -67,26 +71,31 @@ constexpr int kPropagacjaListaDane = int(std::size(kPropagacjaListaKolumny));
 constexpr int kPropagacjaPierwszaFlaga = 14;
 constexpr int kPropagacjaOstatniaFlaga = 17;
 
-// The companies a user keeps and may change contractors in; binds :uzytkownik and :kod.
+// The companies a user keeps and may change contractors in; binds :uzytkownik and :kod. Asked
+// per row through the access table's index: an "in" list of the user's companies would be
+// gathered for every statement and, for the update, lead the engine through the company index.
 QString propagacjaFirmyUzytkownika(const QString& companyColumn)
 {
-    return companyColumn +
-           QStringLiteral(" in (select IDObiektu from KP_TB_DOSTEPU where TypObiektu = 3 and IDUzytkownika = "
-                          ":uzytkownik) and ") +
-           dormo::database::AccessGrantedCondition(companyColumn);
+    return QStringLiteral("exists (select 1 from KP_TB_DOSTEPU T where T.IDUzytkownika = :uzytkownik and "
+                          "T.TypObiektu = 3 and T.IDObiektu = ") +
+           companyColumn + QStringLiteral(") and ") + dormo::database::AccessGrantedCondition(companyColumn);
 }
 
-// ":prefix0, :prefix1, …" for the keys, their values put into params.
-QString propagacjaLista(const std::vector<int>& keys, const QString& prefix, QVariantMap& params)
+// "column in (…)" for the keys, bound as one value: the list holds as many keys as the office has
+// companies, and one value costs the statement far less than a thousand.
+QString propagacjaWKluczach(TADOConnection& connection, const QString& column, const std::vector<int>& keys,
+                            const QString& name, QVariantMap& params)
 {
-    QStringList names;
-    names.reserve(qsizetype(keys.size()));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const QString name = prefix + QString::number(i);
-        names << u':' + name;
-        params.insert(name, keys[i]);
+    QStringList texts;
+    texts.reserve(qsizetype(keys.size()));
+    for (const int key : keys)
+        texts << QString::number(key);
+    if (connection.dialect().engine() == dormo::db::Engine::PostgreSQL) {
+        params.insert(name, QString(u'{' + texts.join(u',') + u'}'));
+        return column + QStringLiteral(" = any(cast(:") + name + QStringLiteral(" as integer[]))");
     }
-    return u'(' + (names.isEmpty() ? QStringLiteral("null") : names.join(u',')) + u')';
+    params.insert(name, QString(u'[' + texts.join(u',') + u']'));
+    return column + QStringLiteral(" in (select value from json_each(:") + name + QStringLiteral("))");
 }
 
 void propagacjaListaKontrahentow(dormo::db::ProcedureCall& call)
@@ -114,30 +123,42 @@ void propagacjaListaKontrahentow(dormo::db::ProcedureCall& call)
          {QStringLiteral("uzytkownik"), user},
          {QStringLiteral("kod"), QString::fromLatin1(kKontrahentPrawoEdycji)}});
     // Variants in the order of their data; the rows of each in the order of their companies.
-    std::map<QStringList, std::vector<QVariantList>> variants;
+    struct Variant
+    {
+        QString key; // the data joined, for grouping and order
+        QVariantList group;
+        std::vector<QVariantList> records;
+    };
+    std::vector<Variant> variants;
+    QHash<QString, std::size_t> found;
     for (; rows && !rows->AtEnd(); rows->Next()) {
-        QStringList data;
-        QVariantList record{1};
+        QVariantList data{0};
+        data.reserve(kPropagacjaListaDane + 3);
+        QString key;
         for (int i = 0; i < kPropagacjaListaDane; ++i) {
             const QVariant value = rows->Value(i);
             const bool isFlag = i >= kPropagacjaPierwszaFlaga && i <= kPropagacjaOstatniaFlaga;
-            data << (isFlag ? QString::number(value.toInt() != 0 ? 1 : 0) : value.toString());
-            record << (isFlag ? QVariant(value.toInt() != 0 ? 1 : 0) : QVariant(value.toString()));
+            const QVariant shown = isFlag ? QVariant(value.toInt() != 0 ? 1 : 0) : QVariant(value.toString());
+            key += shown.toString() + QChar(0x1f);
+            data << shown;
+        }
+        auto it = found.constFind(key);
+        if (it == found.constEnd()) {
+            it = found.insert(key, variants.size());
+            QVariantList group = data;
+            group << QVariant() << QVariant();
+            variants.push_back({key, std::move(group), {}});
         }
         // A record row names its company where the variant names the contractor.
-        record[1] = rows->Value(kPropagacjaListaDane + 2).toString();
-        record << rows->Value(kPropagacjaListaDane).toLongLong() << rows->Value(kPropagacjaListaDane + 1).toLongLong();
-        variants[data].push_back(std::move(record));
+        data[0] = 1;
+        data[1] = rows->Value(kPropagacjaListaDane + 2).toString();
+        data << rows->Value(kPropagacjaListaDane).toLongLong() << rows->Value(kPropagacjaListaDane + 1).toLongLong();
+        variants[it.value()].records.push_back(std::move(data));
     }
-    for (auto& [data, records] : variants) {
-        QVariantList group{0};
-        for (int i = 0; i < kPropagacjaListaDane; ++i) {
-            const bool isFlag = i >= kPropagacjaPierwszaFlaga && i <= kPropagacjaOstatniaFlaga;
-            group << (isFlag ? QVariant(data[i].toInt()) : QVariant(data[i]));
-        }
-        group << QVariant() << QVariant();
-        result.AddRow(std::move(group));
-        for (QVariantList& record : records)
+    std::sort(variants.begin(), variants.end(), [](const Variant& a, const Variant& b) { return a.key < b.key; });
+    for (Variant& variant : variants) {
+        result.AddRow(std::move(variant.group));
+        for (QVariantList& record : variant.records)
             result.AddRow(std::move(record));
     }
     call.Results.push_back(std::move(result));
@@ -218,8 +239,9 @@ int WprowadzZmianyDanych(TADOConnection& connection, const TPolecenieZmian& chan
         params.insert(name, own->Value(int(i)));
     }
     own.reset();
-    const QString keys = propagacjaLista(change.Kontrahenci, QStringLiteral("k"), params);
-    const QString where = QStringLiteral(" where ID_KONTRAHENTA in ") + keys +
+    const QString where = QStringLiteral(" where ") +
+                          propagacjaWKluczach(connection, QStringLiteral("ID_KONTRAHENTA"), change.Kontrahenci,
+                                              QStringLiteral("klucze"), params) +
                           QStringLiteral(" and ID_KONTRAHENTA <> :self and ") +
                           propagacjaFirmyUzytkownika(QStringLiteral("KONTRAHENT.ID_FIRMY"));
     int changed = 0;
@@ -243,9 +265,10 @@ int WprowadzZmianyDanych(TADOConnection& connection, const TPolecenieZmian& chan
         QVariantMap refused{{QStringLiteral("uzytkownik"), userId},
                             {QStringLiteral("kod"), QString::fromLatin1(kKontrahentPrawoEdycji)}};
         auto companies = connection.Query(
-            QStringLiteral("select distinct F.NAZWA from KONTRAHENT K join FIRMA F on F.ID_FIRMY = K.ID_FIRMY where "
-                           "K.ID_KONTRAHENTA in ") +
-                propagacjaLista(change.Kontrahenci, QStringLiteral("k"), refused) + QStringLiteral(" and not (") +
+            QStringLiteral("select distinct F.NAZWA from KONTRAHENT K join FIRMA F on F.ID_FIRMY = K.ID_FIRMY where ") +
+                propagacjaWKluczach(connection, QStringLiteral("K.ID_KONTRAHENTA"), change.Kontrahenci,
+                                    QStringLiteral("klucze"), refused) +
+                QStringLiteral(" and not (") +
                 propagacjaFirmyUzytkownika(QStringLiteral("K.ID_FIRMY")) + QStringLiteral(") order by F.NAZWA"),
             refused);
         QStringList names;
@@ -264,15 +287,14 @@ std::vector<TKonfliktNazwy> KonfliktyNazw(TADOConnection& connection, const TPol
     std::vector<TKonfliktNazwy> conflicts;
     if (change.Kontrahenci.empty()) return conflicts;
     QVariantMap params{{QStringLiteral("nip"), KontrahentNipL(nip)}, {QStringLiteral("self"), contractorId}};
-    const QString keys = propagacjaLista(change.Kontrahenci, QStringLiteral("k"), params);
-    const QString sameKeys = propagacjaLista(change.Kontrahenci, QStringLiteral("w"), params);
     auto rows = connection.Query(
-        QStringLiteral("select F.NAZWA, K.NAZWA from KONTRAHENT K join FIRMA F on F.ID_FIRMY = K.ID_FIRMY where "
-                       "K.ID_KONTRAHENTA in ") +
-            keys +
+        QStringLiteral("select F.NAZWA, K.NAZWA from KONTRAHENT K join FIRMA F on F.ID_FIRMY = K.ID_FIRMY where ") +
+            propagacjaWKluczach(connection, QStringLiteral("K.ID_KONTRAHENTA"), change.Kontrahenci,
+                                QStringLiteral("klucze"), params) +
             QStringLiteral(" and exists (select 1 from KONTRAHENT KW where KW.ID_FIRMY = K.ID_FIRMY and KW.NIPL = "
-                           "K.NIPL and KW.ID_KONTRAHENTA in ") +
-            sameKeys +
+                           "K.NIPL and ") +
+            propagacjaWKluczach(connection, QStringLiteral("KW.ID_KONTRAHENTA"), change.Kontrahenci,
+                                QStringLiteral("kluczeW"), params) +
             QStringLiteral(" group by KW.ID_FIRMY, KW.NIPL having count(*) > 1) and K.NIPL = :nip and "
                            "K.ID_KONTRAHENTA <> :self order by F.NAZWA, K.NAZWA"),
         params);

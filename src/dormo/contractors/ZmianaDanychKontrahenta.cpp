@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -73,6 +75,18 @@ QLabel* zmianaFlaga(QWidget* parent, const char* name)
     auto* label = new QLabel(QStringLiteral("NIE"), parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
+}
+
+// The width of a text as the sum of its letters' widths, each measured once.
+int zmianaSzerokosc(const QFontMetrics& metrics, QHash<QChar, int>& widths, const QString& text)
+{
+    int width = 0;
+    for (const QChar c : text) {
+        auto it = widths.constFind(c);
+        if (it == widths.constEnd()) it = widths.insert(c, metrics.horizontalAdvance(c));
+        width += it.value();
+    }
+    return width;
 }
 
 } // namespace
@@ -303,10 +317,13 @@ void TFZmianaDanychKontrahenta::WczytajListe(const QString& nip)
     setWindowTitle(QStringLiteral("Grupowa zmiana danych kontrahenta o numerze NIP ") + nip);
     m_settingStates = true;
     FT->clear();
+    // The nodes are made apart from the tree and handed to it at once.
+    QList<QTreeWidgetItem*> groups;
     QTreeWidgetItem* group = nullptr;
     bool groupMatches = false;
     int widest = 0;
     const QFontMetrics metrics(FT->font());
+    QHash<QChar, int> widths;
     dormo::db::Recordset rows = DataM->BrowseConnection->ExecProc(QStringLiteral("KP_ListaKontrahentow"),
                                                                   {NIPCyfry, TAktualnyUzytkownik::ID});
     std::vector<int> columns;
@@ -317,16 +334,19 @@ void TFZmianaDanychKontrahenta::WczytajListe(const QString& nip)
     const int idFirmy = rows->ColumnIndex(QStringLiteral("ID_FIRMY"));
     for (; rows && !rows->AtEnd(); rows->Next()) {
         const bool isGroup = rows->Value(typ).toInt() == 0;
-        QTreeWidgetItem* node = nullptr;
+        auto* node = new QTreeWidgetItem;
         if (isGroup) {
-            node = new QTreeWidgetItem(FT);
+            groups << node;
             group = node;
             QVariantMap values;
             for (std::size_t i = 0; i < columns.size(); ++i)
                 values.insert(QString::fromLatin1(kZmianaKolumny[i].column), rows->Value(columns[i]));
             groupMatches = DaneZgodne(values);
         } else {
-            node = group ? new QTreeWidgetItem(group) : new QTreeWidgetItem(FT);
+            if (group)
+                group->addChild(node);
+            else
+                groups << node;
             node->setData(0, RolaKontrahenta, rows->Value(idKontrahenta).toInt());
             node->setData(0, RolaFirmy, rows->Value(idFirmy).toInt());
         }
@@ -339,9 +359,11 @@ void TFZmianaDanychKontrahenta::WczytajListe(const QString& nip)
         }
         node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
         UstawStan(node, (group && groupMatches) ? StanZaznaczony : StanNiezaznaczony);
-        widest = std::max(widest, metrics.horizontalAdvance(node->text(0)));
+        widest = std::max(widest, zmianaSzerokosc(metrics, widths, node->text(0)));
     }
-    FT->expandAll();
+    FT->addTopLevelItems(groups);
+    for (QTreeWidgetItem* node : groups)
+        node->setExpanded(true);
     FT->setColumnWidth(0, widest + 60);
     m_settingStates = false;
 }
@@ -370,8 +392,13 @@ void TFZmianaDanychKontrahenta::UstawStanRodzica(QTreeWidgetItem* node)
     m_settingStates = true;
     if (!node->parent()) {
         const int state = Stan(node);
-        for (int i = 0; i < node->childCount(); ++i)
-            UstawStan(node->child(i), state);
+        {
+            // One repaint for the whole group rather than a change signal per record.
+            const QSignalBlocker quiet(FT->model());
+            for (int i = 0; i < node->childCount(); ++i)
+                UstawStan(node->child(i), state);
+        }
+        FT->viewport()->update();
     } else {
         QTreeWidgetItem* group = node->parent();
         bool ticked = false;
