@@ -61,21 +61,49 @@ QString zmianaTakNie(const QVariant& value)
     return value.toInt() != 0 ? QStringLiteral("TAK") : QStringLiteral("NIE");
 }
 
-QLineEdit* zmianaWartosc(QWidget* parent, const char* name)
+// The values of the first page in the order the window shows them: group (0 main data, 1 address,
+// 2 correspondence address, 3 the rest), the value's place in TPoleZmiany, the box, and the
+// read-only control beside it (an edit, a label with "TAK" or "NIE", or else the remarks' memo).
+using ZmianaOkno = TFZmianaDanychKontrahenta;
+struct ZmianaPole
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    edit->setEnabled(false);
-    return edit;
-}
-
-QLabel* zmianaFlaga(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(QStringLiteral("NIE"), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
+    int group;
+    int pole;
+    const char* boxName;
+    const char* caption;
+    QCheckBox* ZmianaOkno::*box;
+    const char* valueName;
+    QLineEdit* ZmianaOkno::*edit;
+    QLabel* ZmianaOkno::*label;
+};
+// clang-format off
+const ZmianaPole kZmianaPola[] = {
+    {0, pzNazwaPelna, "cbNazwaPelna", "Nazwa pełna", &ZmianaOkno::cbNazwaPelna, "ENazwaPelna", &ZmianaOkno::ENazwaPelna, nullptr},
+    {0, pzNazwa, "cbNazwa", "Nazwa skrócona", &ZmianaOkno::cbNazwa, "ENazwaSkrocona", &ZmianaOkno::ENazwaSkrocona, nullptr},
+    {0, pzNIP, "cbNIP", "NIP", &ZmianaOkno::cbNIP, "ENIP", &ZmianaOkno::ENIP, nullptr},
+    {0, pzREGON, "cbREGON", "REGON", &ZmianaOkno::cbREGON, "EREGON", &ZmianaOkno::EREGON, nullptr},
+    {0, pzPESEL, "cbPESEL", "PESEL", &ZmianaOkno::cbPESEL, "EPESEL", &ZmianaOkno::EPESEL, nullptr},
+    {0, pzUwagi, "cbUwagi", "Uwagi", &ZmianaOkno::cbUwagi, "EUwagi", nullptr, nullptr},
+    {1, pzKraj, "cbKraj", "Symbol kraju", &ZmianaOkno::cbKraj, "ESymbolKraju", &ZmianaOkno::ESymbolKraju, nullptr},
+    {1, pzKod, "cbKod", "Kod pocztowy", &ZmianaOkno::cbKod, "EKodPocztowy", &ZmianaOkno::EKodPocztowy, nullptr},
+    {1, pzWojewodztwo, "cbWojewodztwo", "Województwo", &ZmianaOkno::cbWojewodztwo, "EWojewodztwo", &ZmianaOkno::EWojewodztwo, nullptr},
+    {1, pzMiejscowosc, "cbMiejscowosc", "Miejscowość", &ZmianaOkno::cbMiejscowosc, "EMiejscowosc", &ZmianaOkno::EMiejscowosc, nullptr},
+    {1, pzUlicaLokal, "cbUlicaLokal", "Ulica i lokal", &ZmianaOkno::cbUlicaLokal, "EUlicaLokal", &ZmianaOkno::EUlicaLokal, nullptr},
+    {2, pzKrajKor, "cbKrajKor", "Symbol kraju", &ZmianaOkno::cbKrajKor, "ESymbolKrajuKor", &ZmianaOkno::ESymbolKrajuKor, nullptr},
+    {2, pzKodKor, "cbKodKor", "Kod pocztowy", &ZmianaOkno::cbKodKor, "EKodPocztowyKor", &ZmianaOkno::EKodPocztowyKor, nullptr},
+    {2, pzWojewodztwoKor, "cbWojewodztwoKor", "Województwo", &ZmianaOkno::cbWojewodztwoKor, "EWojewodztwoKor", &ZmianaOkno::EWojewodztwoKor, nullptr},
+    {2, pzMiejscowoscKor, "cbMiejscowoscKor", "Miejscowość", &ZmianaOkno::cbMiejscowoscKor, "EMiejscowoscKor", &ZmianaOkno::EMiejscowoscKor, nullptr},
+    {2, pzUlicaLokalKor, "cbUlicaLokalKor", "Ulica i lokal", &ZmianaOkno::cbUlicaLokalKor, "EUlicaLokalKor", &ZmianaOkno::EUlicaLokalKor, nullptr},
+    {3, pzOdbiorca, "cbOdbiorca", "Odbiorca ", &ZmianaOkno::cbOdbiorca, "EOdbiorca", nullptr, &ZmianaOkno::EOdbiorca},
+    {3, pzDostawca, "cbDostawca", "Dostawca", &ZmianaOkno::cbDostawca, "EDostawca", nullptr, &ZmianaOkno::EDostawca},
+    {3, pzIncydentalny, "cbIncydentalny", "Incydentalny", &ZmianaOkno::cbIncydentalny, "EIncydentalny", nullptr, &ZmianaOkno::EIncydentalny},
+    {3, pzKontrahentUE, "cbKontrahentUE", "Kontrahent UE", &ZmianaOkno::cbKontrahentUE, "EKontrahentUE", nullptr, &ZmianaOkno::EKontrahentUE},
+    {3, pzPlatnikVAT, "cbPlatnikVAT", "Podlega ew. NIP", &ZmianaOkno::cbPlatnikVAT, "EPlatnikVAT", nullptr, &ZmianaOkno::EPlatnikVAT},
+    {3, pzWWW, "cbWWW", "Adres www", &ZmianaOkno::cbWWW, "EWWW", &ZmianaOkno::EWWW, nullptr},
+    {3, pzMail, "cMail", "Adres e-mail", &ZmianaOkno::cMail, "EMail", &ZmianaOkno::EMail, nullptr},
+    {3, pzWyroznik, "cbWyroznik", "Wyróżnik", &ZmianaOkno::cbWyroznik, "EWyroznik", &ZmianaOkno::EWyroznik, nullptr},
+};
+// clang-format on
 
 // The width of a text as the sum of its letters' widths, each measured once.
 int zmianaSzerokosc(const QFontMetrics& metrics, QHash<QChar, int>& widths, const QString& text)
@@ -104,114 +132,41 @@ TFZmianaDanychKontrahenta::TFZmianaDanychKontrahenta(QWidget* owner) : QDialog(o
     PageControl->addTab(strona, QStringLiteral("Zaznacz dane do skorygowania"));
     PageControl->addTab(lista, QStringLiteral("Lista firm, w których występuje kontrahent"));
 
-    const auto box = [this](QWidget* parent, const char* name, const QString& caption) {
-        auto* check = new QCheckBox(caption, parent);
-        check->setObjectName(QString::fromLatin1(name));
+    // The values in the window's groups; each box also takes its place among Pola.
+    static_assert(std::tuple_size_v<decltype(Pola)> == pzLiczbaPol);
+    const char* const groupTitles[] = {"Dane główne", "Adres", "Adres do korespondencji", "Pozostałe"};
+    std::array<QGroupBox*, 4> groups{};
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        groups[g] = new QGroupBox(QString::fromUtf8(groupTitles[g]), strona);
+        new QGridLayout(groups[g]);
+    }
+    for (const ZmianaPole& f : kZmianaPola) {
+        QGroupBox* group = groups[std::size_t(f.group)];
+        auto* check = new QCheckBox(QString::fromUtf8(f.caption), group);
+        check->setObjectName(QString::fromLatin1(f.boxName));
         connect(check, &QCheckBox::toggled, this, &TFZmianaDanychKontrahenta::EnableOKButton);
-        return check;
-    };
-    const auto group = [strona](const QString& title) {
-        auto* g = new QGroupBox(title, strona);
-        new QGridLayout(g);
-        return g;
-    };
-    const auto row = [](QGroupBox* g, QCheckBox* check, QWidget* value) {
-        auto* grid = static_cast<QGridLayout*>(g->layout());
+        this->*f.box = check;
+        Pola[std::size_t(f.pole)] = check;
+        QWidget* value = nullptr;
+        if (f.edit) {
+            auto* edit = new QLineEdit(group);
+            edit->setReadOnly(true);
+            value = this->*f.edit = edit;
+        } else if (f.label) {
+            value = this->*f.label = new QLabel(QStringLiteral("NIE"), group);
+        } else {
+            auto* memo = new QPlainTextEdit(group);
+            memo->setMaximumHeight(48);
+            memo->setReadOnly(true);
+            value = EUwagi = memo;
+        }
+        value->setObjectName(QString::fromLatin1(f.valueName));
+        if (!f.label) value->setEnabled(false);
+        auto* grid = static_cast<QGridLayout*>(group->layout());
         const int r = grid->rowCount();
         grid->addWidget(check, r, 0);
         grid->addWidget(value, r, 1);
-    };
-
-    QGroupBox* glowne = group(QStringLiteral("Dane główne"));
-    cbNazwaPelna = box(glowne, "cbNazwaPelna", QStringLiteral("Nazwa pełna"));
-    cbNazwa = box(glowne, "cbNazwa", QStringLiteral("Nazwa skrócona"));
-    cbNIP = box(glowne, "cbNIP", QStringLiteral("NIP"));
-    cbREGON = box(glowne, "cbREGON", QStringLiteral("REGON"));
-    cbPESEL = box(glowne, "cbPESEL", QStringLiteral("PESEL"));
-    cbUwagi = box(glowne, "cbUwagi", QStringLiteral("Uwagi"));
-    ENazwaPelna = zmianaWartosc(glowne, "ENazwaPelna");
-    ENazwaSkrocona = zmianaWartosc(glowne, "ENazwaSkrocona");
-    ENIP = zmianaWartosc(glowne, "ENIP");
-    EREGON = zmianaWartosc(glowne, "EREGON");
-    EPESEL = zmianaWartosc(glowne, "EPESEL");
-    EUwagi = new QPlainTextEdit(glowne);
-    EUwagi->setObjectName(QStringLiteral("EUwagi"));
-    EUwagi->setReadOnly(true);
-    EUwagi->setEnabled(false);
-    EUwagi->setMaximumHeight(48);
-    row(glowne, cbNazwaPelna, ENazwaPelna);
-    row(glowne, cbNazwa, ENazwaSkrocona);
-    row(glowne, cbNIP, ENIP);
-    row(glowne, cbREGON, EREGON);
-    row(glowne, cbPESEL, EPESEL);
-    row(glowne, cbUwagi, EUwagi);
-
-    QGroupBox* adres = group(QStringLiteral("Adres"));
-    cbKraj = box(adres, "cbKraj", QStringLiteral("Symbol kraju"));
-    cbKod = box(adres, "cbKod", QStringLiteral("Kod pocztowy"));
-    cbWojewodztwo = box(adres, "cbWojewodztwo", QStringLiteral("Województwo"));
-    cbMiejscowosc = box(adres, "cbMiejscowosc", QStringLiteral("Miejscowość"));
-    cbUlicaLokal = box(adres, "cbUlicaLokal", QStringLiteral("Ulica i lokal"));
-    ESymbolKraju = zmianaWartosc(adres, "ESymbolKraju");
-    EKodPocztowy = zmianaWartosc(adres, "EKodPocztowy");
-    EWojewodztwo = zmianaWartosc(adres, "EWojewodztwo");
-    EMiejscowosc = zmianaWartosc(adres, "EMiejscowosc");
-    EUlicaLokal = zmianaWartosc(adres, "EUlicaLokal");
-    row(adres, cbKraj, ESymbolKraju);
-    row(adres, cbKod, EKodPocztowy);
-    row(adres, cbWojewodztwo, EWojewodztwo);
-    row(adres, cbMiejscowosc, EMiejscowosc);
-    row(adres, cbUlicaLokal, EUlicaLokal);
-
-    QGroupBox* adresKor = group(QStringLiteral("Adres do korespondencji"));
-    cbKrajKor = box(adresKor, "cbKrajKor", QStringLiteral("Symbol kraju"));
-    cbKodKor = box(adresKor, "cbKodKor", QStringLiteral("Kod pocztowy"));
-    cbWojewodztwoKor = box(adresKor, "cbWojewodztwoKor", QStringLiteral("Województwo"));
-    cbMiejscowoscKor = box(adresKor, "cbMiejscowoscKor", QStringLiteral("Miejscowość"));
-    cbUlicaLokalKor = box(adresKor, "cbUlicaLokalKor", QStringLiteral("Ulica i lokal"));
-    ESymbolKrajuKor = zmianaWartosc(adresKor, "ESymbolKrajuKor");
-    EKodPocztowyKor = zmianaWartosc(adresKor, "EKodPocztowyKor");
-    EWojewodztwoKor = zmianaWartosc(adresKor, "EWojewodztwoKor");
-    EMiejscowoscKor = zmianaWartosc(adresKor, "EMiejscowoscKor");
-    EUlicaLokalKor = zmianaWartosc(adresKor, "EUlicaLokalKor");
-    row(adresKor, cbKrajKor, ESymbolKrajuKor);
-    row(adresKor, cbKodKor, EKodPocztowyKor);
-    row(adresKor, cbWojewodztwoKor, EWojewodztwoKor);
-    row(adresKor, cbMiejscowoscKor, EMiejscowoscKor);
-    row(adresKor, cbUlicaLokalKor, EUlicaLokalKor);
-
-    QGroupBox* pozostale = group(QStringLiteral("Pozostałe"));
-    cbOdbiorca = box(pozostale, "cbOdbiorca", QStringLiteral("Odbiorca "));
-    cbDostawca = box(pozostale, "cbDostawca", QStringLiteral("Dostawca"));
-    cbIncydentalny = box(pozostale, "cbIncydentalny", QStringLiteral("Incydentalny"));
-    cbKontrahentUE = box(pozostale, "cbKontrahentUE", QStringLiteral("Kontrahent UE"));
-    cbPlatnikVAT = box(pozostale, "cbPlatnikVAT", QStringLiteral("Podlega ew. NIP"));
-    cbWWW = box(pozostale, "cbWWW", QStringLiteral("Adres www"));
-    cMail = box(pozostale, "cMail", QStringLiteral("Adres e-mail"));
-    cbWyroznik = box(pozostale, "cbWyroznik", QStringLiteral("Wyróżnik"));
-    EOdbiorca = zmianaFlaga(pozostale, "EOdbiorca");
-    EDostawca = zmianaFlaga(pozostale, "EDostawca");
-    EIncydentalny = zmianaFlaga(pozostale, "EIncydentalny");
-    EKontrahentUE = zmianaFlaga(pozostale, "EKontrahentUE");
-    EPlatnikVAT = zmianaFlaga(pozostale, "EPlatnikVAT");
-    EWWW = zmianaWartosc(pozostale, "EWWW");
-    EMail = zmianaWartosc(pozostale, "EMail");
-    EWyroznik = zmianaWartosc(pozostale, "EWyroznik");
-    row(pozostale, cbOdbiorca, EOdbiorca);
-    row(pozostale, cbDostawca, EDostawca);
-    row(pozostale, cbIncydentalny, EIncydentalny);
-    row(pozostale, cbKontrahentUE, EKontrahentUE);
-    row(pozostale, cbPlatnikVAT, EPlatnikVAT);
-    row(pozostale, cbWWW, EWWW);
-    row(pozostale, cMail, EMail);
-    row(pozostale, cbWyroznik, EWyroznik);
-
-    Pola = {cbNazwaPelna,     cbNazwa,          cbNIP,         cbREGON,      cbPESEL,        cbUwagi,
-            cbKraj,           cbKod,            cbWojewodztwo, cbMiejscowosc, cbUlicaLokal,  cbKrajKor,
-            cbKodKor,         cbWojewodztwoKor, cbMiejscowoscKor, cbUlicaLokalKor, cbOdbiorca, cbDostawca,
-            cbIncydentalny,   cbPlatnikVAT,     cbKontrahentUE, cbWWW,        cMail,          cbWyroznik};
-    static_assert(std::tuple_size_v<decltype(Pola)> == pzLiczbaPol);
-
+    }
     btnZaznaczWszystko = new QPushButton(QStringLiteral("Zaznacz &wszystko"), strona);
     btnZaznaczWszystko->setObjectName(QStringLiteral("btnZaznaczWszystko"));
     btnUsunZaznaczone = new QPushButton(QStringLiteral("&Usuń wszystkie zaznaczenia"), strona);
@@ -220,10 +175,9 @@ TFZmianaDanychKontrahenta::TFZmianaDanychKontrahenta(QWidget* owner) : QDialog(o
     connect(btnUsunZaznaczone, &QPushButton::clicked, this, &TFZmianaDanychKontrahenta::btnUsunZaznaczoneClick);
 
     auto* stronaLayout = new QGridLayout(strona);
-    stronaLayout->addWidget(glowne, 0, 0);
-    stronaLayout->addWidget(adres, 1, 0);
-    stronaLayout->addWidget(adresKor, 2, 0);
-    stronaLayout->addWidget(pozostale, 0, 1, 3, 1);
+    for (int g = 0; g < 3; ++g)
+        stronaLayout->addWidget(groups[std::size_t(g)], g, 0);
+    stronaLayout->addWidget(groups[3], 0, 1, 3, 1);
     auto* zaznaczenia = new QHBoxLayout;
     zaznaczenia->addWidget(btnZaznaczWszystko);
     zaznaczenia->addWidget(btnUsunZaznaczone);
