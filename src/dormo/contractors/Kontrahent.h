@@ -23,6 +23,8 @@ class QToolButton;
 class TFrBrowser;
 
 class TRachunekFr;
+class TFrKontrahent;
+class TKontrahentZakladki;
 class TKontrahentPropagacja;
 class TFKontrahent : public TFFormatkaEdit
 {
@@ -122,10 +124,9 @@ public:
     TFrBrowser* Kontakty;
     QPushButton* BDomyslny;
 
-    // "&5) Jednostki podrzędne i nadrzędna"
-    QLineEdit* EJednostkaNadrzedna;
-    QToolButton* BJednostkaNadrzedna;
-    QToolButton* BUsunJednostkeNadrzedna;
+    // "&5) Jednostki podrzędne i nadrzędna", "&6)" and "&7)": built by Zakladki
+    TKontrahentZakladki* Zakladki;
+    TFrKontrahent* FrJednostkaNadrzedna;
 
     // "&6) Powiązanie z aktualną firmą"
     TFrBrowser* Powiazania;
@@ -163,7 +164,6 @@ public Q_SLOTS:
     void EWyroznikDropDown();
     void cbTerminNaleznosciClick();
     void cbTerminZobowiazanClick();
-    void BJednostkaNadrzednaClick();
     // Contacts.
     void TabKontaktyShow();
     void BInsertClick();
@@ -174,8 +174,8 @@ public Q_SLOTS:
 protected:
     void PrepareForm(bool prepare) override;
     void ApplyChanges(TParameters* parameters) override;
-    void AfterSave() override;
     void FormClose(TCloseAction& action) override;
+    void AfterSave() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
