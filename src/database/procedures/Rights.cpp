@@ -5,6 +5,24 @@
 
 namespace dormo::database {
 
+QString AccessGrantedCondition(const QString& objectExpression)
+{
+    // Full access of any group first: it does not depend on the object, so the engine answers it
+    // once for a whole statement and asks about the objects only without it.
+    return QStringLiteral("(exists ("
+                          " select 1 from KP_DOSTEP D"
+                          " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
+                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 1)"
+                          " or exists ("
+                          " select 1 from KP_DOSTEP D"
+                          " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
+                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 2"
+                          " and exists ("
+                          "  select 1 from KP_DOSTEP W where W.KOD = D.KOD and W.ID_GRUPY = D.ID_GRUPY"
+                          "  and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and W.ID2 = ") +
+           objectExpression + QStringLiteral(")))))");
+}
+
 namespace {
 
 const QStringList kRightsParameters = {QStringLiteral("@Kod"), QStringLiteral("@IdObiektu"),
@@ -13,15 +31,8 @@ const QStringList kRightsParameters = {QStringLiteral("@Kod"), QStringLiteral("@
 // A conditional grant needs a row for the object asked for or one for all objects; target 0 (no
 // company or partner in question) is matched only by -1, so a list of chosen objects never
 // opens the empty context.
-const QString kDecision =
-    QStringLiteral("select case when exists ("
-                   " select 1 from KP_DOSTEP D"
-                   " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
-                   " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and ("
-                   "  D.RODZAJ_DOSTEPU = 1 or (D.RODZAJ_DOSTEPU = 2 and exists ("
-                   "   select 1 from KP_DOSTEP W where W.KOD = D.KOD and W.ID_GRUPY = D.ID_GRUPY"
-                   "   and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and W.ID2 = :obiekt)))))"
-                   ") then 1 else 0 end as WYNIK");
+const QString kDecision = QStringLiteral("select case when ") + AccessGrantedCondition(QStringLiteral(":obiekt")) +
+                          QStringLiteral(" then 1 else 0 end as WYNIK");
 
 // A kind without a right code of its own (a dictionary such as the standard remarks) is asked for
 // under the operation suffix alone: the empty code to open its list, ".Dod", ".Edy", ".Usu",

@@ -5,7 +5,14 @@
 // them), otherwise 0. A code without an area (empty, or an operation suffix alone: the code of a
 // kind that has no right code of its own) is granted to every user who belongs to a group.
 
+#include <QString>
+
 namespace dormo::database {
+
+// The same decision as an SQL condition over many objects at once: true where the user bound as
+// :uzytkownik holds the code bound as :kod for the object whose id objectExpression gives (a
+// column of the statement around it). For guarded codes only.
+QString AccessGrantedCondition(const QString& objectExpression);
 
 void RegisterRightsProcedures();
 

@@ -21,6 +21,7 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/contractors/ContractorData.h"
+#include "dormo/contractors/ContractorPropagation.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentWPVAT.h"
 #include "dormo/contractors/KontrahentZakladki.h"
@@ -361,6 +362,17 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     dane->addWidget(GroupTerminy, r, 0, 1, 2);
     dane->addWidget(cbDostepnyWB2B, r++, 2);
     new TKontrahentWPVAT(*this, dane);
+    cbWprowadzZmiany = kontrahentBox(TabDane, "cbWprowadzZmiany",
+                                     QStringLiteral("Wprowadź zmiany danych tego kontrahenta w innych firmach"));
+    BWprowadzZmiany =
+        kontrahentButton(TabDane, "BWprowadzZmiany", QStringLiteral("Konfiguracja zmian danych kontrahenta"));
+    dane->addWidget(cbWprowadzZmiany, r, 0, 1, 2);
+    dane->addWidget(BWprowadzZmiany, r++, 2);
+    Propagacja = new TKontrahentPropagacja(this, cbWprowadzZmiany, BWprowadzZmiany);
+    connect(cbWprowadzZmiany, &QCheckBox::clicked, this,
+            [this] { RunHandler([this] { Propagacja->cbWprowadzZmianyClick(); }); });
+    connect(BWprowadzZmiany, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Propagacja->BWprowadzZmianyClick(); }); });
 
     // ---- 2) bank accounts: written on the form's command, the default one stored on save
     frRachunki = new TRachunekFr(TabKonta);
@@ -707,6 +719,7 @@ void TFKontrahent::checkBeforeSave()
         PageAdresy->setCurrentIndex(0);
         throw EQuenta(EEMail, TabDane, QStringLiteral("Niepoprawny adres e-mail!"));
     }
+    Propagacja->SprawdzNazwyWFirmach();
     if (ENazwaPelna->toPlainText().trimmed().isEmpty())
         throw EQuenta(ENazwaPelna, TabDane, QStringLiteral("Proszę wpisać nazwę pełną!"));
     if (nipRegistered && nip.isEmpty()) throw EQuenta(ENip, TabDane, QStringLiteral("Proszę wpisać numer NIP!"));
@@ -853,6 +866,9 @@ void TFKontrahent::FormClose(TCloseAction& action)
 
 void TFKontrahent::AfterSave()
 {
+    // The change for the other companies comes right after the own update, in the save's
+    // transaction: a failure fails the save.
+    Propagacja->WprowadzZmiany();
     Zakladki->AfterSave();
 }
 

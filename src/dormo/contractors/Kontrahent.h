@@ -25,6 +25,7 @@ class TFrBrowser;
 class TRachunekFr;
 class TFrKontrahent;
 class TKontrahentZakladki;
+class TKontrahentPropagacja;
 class TFKontrahent : public TFFormatkaEdit
 {
     Q_OBJECT
@@ -97,6 +98,10 @@ public:
     QSpinBox* ETerminZobowiazan;
     QLineEdit* EKSeFNIP;
     QLineEdit* EKSeFNr;
+    // Carrying the changes to the contractor's rows in other companies.
+    QCheckBox* cbWprowadzZmiany;
+    QPushButton* BWprowadzZmiany;
+    TKontrahentPropagacja* Propagacja;
 
     // "&2) Konta"
     TRachunekFr* frRachunki;

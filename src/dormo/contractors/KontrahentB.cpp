@@ -11,6 +11,7 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/contractors/ContractorData.h"
+#include "dormo/contractors/ContractorPropagation.h"
 #include "dormo/contractors/Kontakt.h"
 #include "dormo/contractors/Kontrahent.h"
 #include "dormo/core/Data.h"
@@ -388,6 +389,7 @@ void TFKontrahentB::BOperacje00Click()
 void RegisterContractors()
 {
     RegisterContractorProcedures();
+    RegisterContractorPropagation();
     RegisterBrowser({TFKontrahentB::ContractorKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFKontrahentB(owner); });
     RegisterEditorClass<TFKontrahent>(QStringLiteral("TFKontrahent"), g_kontrahentEditor);
