@@ -88,19 +88,14 @@ QPixmap wallpaper()
     return picture;
 }
 
+// The logo is a picture of the program's name (drawing its text would load a font of its own
+// at start-up).
 QPixmap logo()
 {
-    QPixmap picture(260, 72);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(30);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0x1f, 0x4e, 0x79, 170));
-    painter.drawText(picture.rect().adjusted(0, 0, -16, -12), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("Velmo Dormo"));
+    const QString file = QStringLiteral(":/dormo/mainwindow/logo.png");
+    QPixmap picture(file);
+    if (picture.isNull())
+        THandleException::SaveToEventLog(QStringLiteral("Brak obrazu ") + file, EVENTLOG_ERROR_TYPE);
     return picture;
 }
 
@@ -109,36 +104,30 @@ QPixmap standardPicture(QStyle::StandardPixmap kind)
     return QApplication::style()->standardIcon(kind).pixmap(16, 16);
 }
 
-QList<QPixmap> panelIcons()
-{
-    QList<QPixmap> list;
-    // 0 month, 1 entity, 2 not connected, 3 indicators, 4 progress, 5 encrypted, 6 encrypted
-    // with reduced security, 7 not encrypted.
-    for (QStyle::StandardPixmap kind :
-         {QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon, QStyle::SP_MessageBoxCritical,
-          QStyle::SP_MessageBoxInformation, QStyle::SP_BrowserReload, QStyle::SP_DialogApplyButton,
-          QStyle::SP_MessageBoxWarning, QStyle::SP_DriveHDIcon})
-        list.append(standardPicture(kind));
-    return list;
-}
+// The status panels' pictures: 0 month, 1 entity, 2 not connected, 3 indicators, 4 progress,
+// 5 encrypted, 6 encrypted with reduced security, 7 not encrypted.
+constexpr QStyle::StandardPixmap kPanelIcons[] = {
+    QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,          QStyle::SP_MessageBoxCritical,
+    QStyle::SP_MessageBoxInformation,  QStyle::SP_BrowserReload,        QStyle::SP_DialogApplyButton,
+    QStyle::SP_MessageBoxWarning,      QStyle::SP_DriveHDIcon,
+};
 
-QList<QPixmap> windowIcons()
+constexpr QStyle::StandardPixmap kWindowIcons[] = {
+    QStyle::SP_FileIcon,          QStyle::SP_DirIcon,           QStyle::SP_FileDialogListView,
+    QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,  QStyle::SP_DriveHDIcon,
+    QStyle::SP_ComputerIcon,      QStyle::SP_DesktopIcon,       QStyle::SP_TrashIcon,
+    QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView, QStyle::SP_DriveNetIcon,
+    QStyle::SP_DirOpenIcon,       QStyle::SP_FileLinkIcon,      QStyle::SP_DirLinkIcon,
+    QStyle::SP_DialogSaveButton,  QStyle::SP_DialogOpenButton,  QStyle::SP_MessageBoxInformation,
+    QStyle::SP_MessageBoxQuestion, QStyle::SP_BrowserReload,    QStyle::SP_ArrowRight,
+    QStyle::SP_MediaPlay,         QStyle::SP_DialogHelpButton,  QStyle::SP_FileDialogNewFolder,
+    QStyle::SP_DriveCDIcon,       QStyle::SP_DriveFDIcon,
+};
+
+template <std::size_t N>
+void setStandardPictures(TImageList& list, const QStyle::StandardPixmap (&kinds)[N])
 {
-    QList<QPixmap> list;
-    const QStyle::StandardPixmap kinds[] = {
-        QStyle::SP_FileIcon,          QStyle::SP_DirIcon,           QStyle::SP_FileDialogListView,
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,  QStyle::SP_DriveHDIcon,
-        QStyle::SP_ComputerIcon,      QStyle::SP_DesktopIcon,       QStyle::SP_TrashIcon,
-        QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView, QStyle::SP_DriveNetIcon,
-        QStyle::SP_DirOpenIcon,       QStyle::SP_FileLinkIcon,      QStyle::SP_DirLinkIcon,
-        QStyle::SP_DialogSaveButton,  QStyle::SP_DialogOpenButton,  QStyle::SP_MessageBoxInformation,
-        QStyle::SP_MessageBoxQuestion, QStyle::SP_BrowserReload,    QStyle::SP_ArrowRight,
-        QStyle::SP_MediaPlay,         QStyle::SP_DialogHelpButton,  QStyle::SP_FileDialogNewFolder,
-        QStyle::SP_DriveCDIcon,       QStyle::SP_DriveFDIcon,
-    };
-    for (QStyle::StandardPixmap kind : kinds)
-        list.append(standardPicture(kind));
-    return list;
+    list.SetMaker(int(N), [&kinds](int index) { return standardPicture(kinds[index]); });
 }
 
 void logLine(const QString& text)
@@ -187,8 +176,8 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     setCentralWidget(area);
     BackGraphic = wallpaper();
 
-    IkonyStatusu.SetMaker(&panelIcons);
-    ToolSImagesNeu.SetMaker(&windowIcons);
+    setStandardPictures(IkonyStatusu, kPanelIcons);
+    setStandardPictures(ToolSImagesNeu, kWindowIcons);
     statusBar()->setObjectName(QStringLiteral("PanelStatusu"));
     statusBar()->setFixedHeight(23);
     QPalette white = statusBar()->palette();
