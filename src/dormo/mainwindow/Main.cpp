@@ -39,6 +39,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -310,9 +311,12 @@ bool TFMain::eventFilter(QObject* watched, QEvent* event)
 
 bool TFMain::signIn()
 {
-    // The database is made ready once per process, before the first sign-in reads its users.
+    // The database is made ready once per process, before the first sign-in reads its users. Its
+    // connection stays open until the program's own connections are: on an SQLite file they all
+    // share it, where each new one would read the whole schema again.
+    TADOConnection prepared;
     if (TConnectionString::GetConnectionString().isEmpty() &&
-        !dormo::PrepareDatabase(dormo::ResolveDatabase(QApplication::arguments())))
+        !dormo::PrepareDatabase(dormo::ResolveDatabase(QApplication::arguments()), &prepared))
         return false;
     if (!DataM || !DataM->SignIn())
         return false;
