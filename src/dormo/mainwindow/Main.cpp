@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -53,7 +54,8 @@ namespace {
 const QString kCaption = QStringLiteral("Velmo Dormo wersja 9.20.0");
 constexpr int kMessageNotice = 0x8001;
 
-// The work area: the wallpaper stretched over it and the logo in its bottom-right corner.
+// The work area: the wallpaper (a gradient from top to bottom) over it and the logo in its
+// bottom-right corner.
 class TWorkArea : public QMdiArea
 {
 public:
@@ -62,13 +64,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (!ProgramOptions::PokazTapete || m_owner->BackGraphic.isNull()) {
+        if (!ProgramOptions::PokazTapete) {
             QMdiArea::paintEvent(event);
             return;
         }
         QPainter painter(viewport());
         const QRect area = viewport()->rect();
-        painter.drawPixmap(area, m_owner->BackGraphic);
+        // Filled as a gradient: a stretched picture would cost a scaled copy of every pixel.
+        QLinearGradient gradient(0, area.top(), 0, area.bottom());
+        gradient.setColorAt(0, QColor(0xe9, 0xef, 0xf6));
+        gradient.setColorAt(1, QColor(0xc5, 0xd5, 0xe8));
+        painter.fillRect(event->rect(), gradient);
         const QPixmap& logo = m_owner->LogoGraphic;
         if (!logo.isNull())
             painter.drawPixmap(area.width() - logo.width(), area.height() - logo.height(), logo);
@@ -77,17 +83,6 @@ protected:
 private:
     TFMain* m_owner;
 };
-
-QPixmap wallpaper()
-{
-    QPixmap picture(64, 64);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 0, 64);
-    gradient.setColorAt(0, QColor(0xe9, 0xef, 0xf6));
-    gradient.setColorAt(1, QColor(0xc5, 0xd5, 0xe8));
-    painter.fillRect(picture.rect(), gradient);
-    return picture;
-}
 
 // The logo is a picture of the program's name (drawing its text would load a font of its own
 // at start-up).
@@ -175,7 +170,6 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     area->setObjectName(QStringLiteral("WorkArea"));
     setWorkArea(area);
     setCentralWidget(area);
-    BackGraphic = wallpaper();
 
     setStandardPictures(IkonyStatusu, kPanelIcons);
     setStandardPictures(ToolSImagesNeu, kWindowIcons);
