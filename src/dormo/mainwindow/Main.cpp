@@ -330,7 +330,11 @@ void TFMain::afterSignIn()
     DataM->LoadUserIni();
     DataM->LoadUserPreferences();
     DataM->LoadConfiguration();
-    m_statusPanels->PersistVisibility(false);
+    {
+        // The panels' choices in one statement.
+        const TOpcjeSystemowe::TOdczytZbiorczy atOnce(TOpcjeSystemowe::ScopeProgram, 0, {0});
+        m_statusPanels->PersistVisibility(false);
+    }
     DataM->DeleteOldHistory();
     RunUpdater();
     AssignToolbars();
