@@ -95,9 +95,14 @@ QPixmap logo()
     return picture;
 }
 
+// The style's picture at 16 pixels: the style's own pixmap (its icon would read the picture's
+// files in every size first).
 QPixmap standardPicture(QStyle::StandardPixmap kind)
 {
-    return QApplication::style()->standardIcon(kind).pixmap(16, 16);
+    const QPixmap picture = QApplication::style()->standardPixmap(kind);
+    if (picture.width() <= 16 && picture.height() <= 16)
+        return picture;
+    return picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 // The status panels' pictures: 0 month, 1 entity, 2 not connected, 3 indicators, 4 progress,
