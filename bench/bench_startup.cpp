@@ -1,16 +1,19 @@
 // Start-up as a user meets it: from starting the program to its main window painted, on an
 // existing database, against a bare Qt main window (menus, an MDI area, a status bar) started
-// and painted by the same binary. Each iteration starts this binary again as a child process:
-//   Startup_Plain    the child makes the application and the bare window, shows and paints it;
-//   Startup_Program  the child runs the program's own start (WinMain: the context, the long-lived
-//                    windows, the sign-in with its connections, user, settings, preferences,
-//                    configuration, history clean-up and toolbars) until the main window is
-//                    signed in, shown and painted.
+// and painted by the same binary. Each iteration starts this binary again as a child process,
+// and each child ends when the message loop has painted its main window for the first time:
+//   Startup_Plain    the child makes the application and the bare window and shows it;
+//   Startup_Program  the child runs the program's own main (every window it registers, then
+//                    WinMain: the context, the long-lived windows, the sign-in with its
+//                    connections, user, settings, preferences, configuration, history clean-up
+//                    and toolbars) until the main window is signed in, shown and painted.
 // The password check (Argon2id) is left out: the child times it once more on its own, with the same
 // hash, after the window is painted, and the parent takes that time off twice (once for the
 // sign-in's check, once for the timing run itself, which also falls inside the child's life).
+// bench/count-startup counts the two children's instructions instead of timing them.
 #include <chrono>
 #include <cstring>
+#include <functional>
 
 #include <QDialog>
 #include <QLineEdit>
@@ -19,19 +22,19 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStatusBar>
-#include <QTimer>
+#include <QEvent>
 
 #include "BenchProgram.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Startup.h"
-#include "dormo/framework/Kolumny.h"
-#include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/signin/PasswordHash.h"
 #include "platform/signin/VelmoAdmin.h"
+
+int RunProgramMain(int argc, char** argv);
 
 namespace {
 
@@ -45,6 +48,35 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 // ---- the children -------------------------------------------------------------------------------
 
+// Ends the message loop once it has painted the window (the paint event reaches the window first,
+// its children after it within the same pass; the queued exit runs when the pass is over).
+// ready tells whether the window is the one start-up is waiting for; then is run before the exit.
+class FirstPaint final : public QObject
+{
+public:
+    FirstPaint(std::function<QWidget*()> window, std::function<void()> then)
+        : m_window(std::move(window)), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done && watched == m_window()) {
+            m_done = true;
+            QMetaObject::invokeMethod(
+                qApp, [this] { m_then(); QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> m_window;
+    std::function<void()> m_then;
+    bool m_done = false;
+};
+
 int plainChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -54,10 +86,9 @@ int plainChild(int argc, char** argv)
     window.setCentralWidget(new QMdiArea());
     window.statusBar()->showMessage(QStringLiteral("Gotowe"));
     window.resize(1024, 768);
+    FirstPaint painted([&window] { return &window; }, [] { std::printf("password 0\n"); });
     window.show();
-    benchmark::DoNotOptimize(window.grab());
-    std::printf("password 0\n");
-    return 0;
+    return QApplication::exec();
 }
 
 // Answers the sign-in form as the administrator; any other request ends the child with a failure.
@@ -79,48 +110,42 @@ protected:
     }
 };
 
-// Runs as soon as the program's application exists: watches for the signed-in, shown main window,
-// paints it, times the password check on its own and leaves the message loop.
+// Runs as soon as the program's application exists: waits for the signed-in main window's first
+// paint, then times the password check on its own and leaves the message loop.
 void watchForMainWindow()
 {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        if (!FMain || !FMain->SignedIn() || !FMain->isVisible())
-            return;
-        timer->stop();
-        benchmark::DoNotOptimize(FMain->grab());
-        const auto check = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(
-            dormo::signin::VerifyPassword(qEnvironmentVariable(kHashVariable), kStartupPassword));
-        std::printf("password %.6f\n", secondsSince(check));
-        std::fflush(stdout);
-        TFMain::CloseWithoutAsking = true;
-        QCoreApplication::exit(0);
-    });
-    timer->start(0);
+    new FirstPaint(
+        []() -> QWidget* { return FMain && FMain->SignedIn() ? FMain.data() : nullptr; },
+        [] {
+            const auto check = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(
+                dormo::signin::VerifyPassword(qEnvironmentVariable(kHashVariable), kStartupPassword));
+            std::printf("password %.6f\n", secondsSince(check));
+            std::fflush(stdout);
+            TFMain::CloseWithoutAsking = true;
+        });
 }
 
 int programChild(int argc, char** argv)
 {
-    // As the program's main does.
-    RegisterMainWindow();
-    RegisterStandardRemarks();
-    RegisterColumnWindow();
     StartupSignIn ui;
     UiService::Install(&ui);
     qAddPreRoutine(&watchForMainWindow);
-    return WinMain(argc, argv);
+    // The program's own main, built into this binary under another name.
+    return RunProgramMain(argc, argv);
 }
 
 // ---- the parent ---------------------------------------------------------------------------------
 
-// An existing database: prepared once, the administrator's password set.
+// An existing database: prepared once, the administrator's password set. With a folder given,
+// the database is made there and kept (for counting instructions of one child, see count-startup).
 struct StartupDatabase
 {
-    StartupDatabase()
+    explicit StartupDatabase(const QString& folder = QString())
     {
-        qputenv("HOME", dir.path().toUtf8());
-        path = dir.path() + QStringLiteral("/start.db");
+        const QString home = folder.isEmpty() ? dir.path() : folder;
+        qputenv("HOME", home.toUtf8());
+        path = home + QStringLiteral("/start.db");
         dormo::db::ConnectionSettings settings;
         settings.database = path;
         Ctx = new TContext();
@@ -196,6 +221,14 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--startup-child=program") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return programChild(argc, argv);
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--startup-prepare") == 0) {
+        // Makes the database in the folder and prints the password's hash.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const StartupDatabase db(QString::fromLocal8Bit(argv[2]));
+        std::printf("%s\n", qgetenv(kHashVariable).constData());
+        return 0;
     }
     return RunBenchmarks(argc, argv);
 }

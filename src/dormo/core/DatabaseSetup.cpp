@@ -136,7 +136,7 @@ db::ConnectionSettings ResolveDatabase(const QStringList& arguments)
     return settings;
 }
 
-bool PrepareDatabase(const db::ConnectionSettings& settings)
+bool PrepareDatabase(const db::ConnectionSettings& settings, TADOConnection* keepOpen)
 {
     const QString path = settings.DisplayName();
     if (!db::Dialect::For(settings.engine).CanCreateAt(settings)) {
@@ -148,7 +148,8 @@ bool PrepareDatabase(const db::ConnectionSettings& settings)
     }
     database::RegisterDatabaseCode();
     try {
-        TADOConnection connection;
+        TADOConnection own;
+        TADOConnection& connection = keepOpen ? *keepOpen : own;
         connection.SetConnectionString(settings.ToConnectionString());
         connection.Open();
         const int applied = database::ApplySchema(connection);

@@ -6,6 +6,8 @@
 
 #include "platform/db/ConnectionSettings.h"
 
+class TADOConnection;
+
 namespace dormo {
 
 // "--database PATH" on the command line, else $DORMO_DATABASE, else the "Baza"/"Plik" entry
@@ -14,8 +16,10 @@ db::ConnectionSettings ResolveDatabase(const QStringList& arguments);
 
 // Opens the database (creating an SQLite file when there is none), applies the schema scripts
 // it has not run yet, and makes it the connection string of every later connection. On
-// failure shows the reason in a stop box and returns false; nothing is written.
-bool PrepareDatabase(const db::ConnectionSettings& settings);
+// failure shows the reason in a stop box and returns false; nothing is written. With keepOpen
+// given, the connection that prepared the database is left open in it (the caller's later
+// connections to an SQLite file then share it instead of each reading the schema again).
+bool PrepareDatabase(const db::ConnectionSettings& settings, TADOConnection* keepOpen = nullptr);
 
 // The secrets' key file named by login.ini ([Klucz] Plik), when it names one, in place of the
 // configuration folder's.

@@ -1,5 +1,7 @@
 #include "dormo/dashboard/PostLogin.h"
 
+#include <functional>
+
 #include <QColor>
 #include <QPalette>
 #include <QTextBlockFormat>
@@ -70,11 +72,12 @@ struct TemplateBlock
 
 // The block of one kind of declaration: the warning, then the people it concerns. False when the
 // query gave no row.
-bool addTemplateBlock(QTextEdit* memo, const TemplateBlock& block)
+bool addTemplateBlock(const std::function<QTextEdit*()>& results, const TemplateBlock& block)
 {
     Tex rows(block.sql);
     if (rows.Eof())
         return false;
+    QTextEdit* memo = results();
     const QColor text = memo->palette().color(QPalette::WindowText);
     using PostLogin::AddResultLine;
     AddResultLine(memo, QString(), text, true);
@@ -130,15 +133,22 @@ void RunUpdater()
 void CheckDeclarationTemplates2008()
 {
     postLoginLog(QStringLiteral("Ładowanie SprawdzCzyWzorzecAktualny..."));
-    TFWyniki& results = ResultsWindow();
-    results.Memo->clear();
-    results.Memo->setProperty("LineCount", 0);
-    results.setWindowTitle(QStringLiteral("UWAGA! "));
+    // The results window is made only when a check found something to show.
+    TFWyniki* window = nullptr;
+    const auto results = [&window] {
+        if (!window) {
+            window = &ResultsWindow();
+            window->Memo->clear();
+            window->Memo->setProperty("LineCount", 0);
+            window->setWindowTitle(QStringLiteral("UWAGA! "));
+        }
+        return window->Memo;
+    };
     if (postLoginTablesExist({QStringLiteral("KP_DEKLARACJA"), QStringLiteral("PRACOWNIK")},
                              QStringLiteral("SprawdzCzyWzorzecAktualny"))) {
         const QString year2008 = QStringLiteral("MIESIAC_ROK >= '2008-01-01' and MIESIAC_ROK < '2009-01-01'");
         addTemplateBlock(
-            results.Memo,
+            results,
             {QStringLiteral("select NAZWISKO || ' ' || IMIE_1 as PERSONALIA from KP_UDZIALOWIEC where ID in "
                             "(select ID_UDZIALOWCA from KP_DEKLARACJA where ID_WZORCA in (69,70) and ") +
                  year2008 + QStringLiteral(") order by NAZWISKO, IMIE_1"),
@@ -147,7 +157,7 @@ void CheckDeclarationTemplates2008()
               QStringLiteral("Proszę usunąć te deklaracje i sporządzić je ponownie")},
              QStringLiteral("Lista udziałowców, dla których sporządzono deklaracje na niewłaściwym wzorze deklaracji")});
         addTemplateBlock(
-            results.Memo,
+            results,
             {QStringLiteral("select 'w firmie ' || FIRMA.NAZWA || ' pracownik ' || PRACOWNIK.NAZWISKO || ' ' || "
                             "PRACOWNIK.IMIE_1 as PERSONALIA from PRACOWNIK, FIRMA where PRACOWNIK.ID_PRACOWNIKA in "
                             "(select ID_UDZIALOWCA from KP_DEKLARACJA where ID_WZORCA in (71) and ") +
@@ -159,9 +169,11 @@ void CheckDeclarationTemplates2008()
               QStringLiteral("Proszę usunąć te deklaracje i sporządzić je ponownie.")},
              QStringLiteral("Lista pracowników, dla których sporządzono deklaracje na niewłaściwym wzorze deklaracji")});
     }
-    if (results.Memo->property("LineCount").toInt() > 0)
-        results.ShowResults();
-    results.setWindowTitle(QString());
+    if (!window)
+        return;
+    if (window->Memo->property("LineCount").toInt() > 0)
+        window->ShowResults();
+    window->setWindowTitle(QString());
 }
 
 void RepairDeclarationExtra()

@@ -533,7 +533,10 @@ void TFBrowserTree::ProTreeChange()
         BrowseDataSet->SetParam(it.key(), it.value());
     BrowseDataSet->SetSqlFilter(CombineListFilter(where.Condition, MarkedFilter, year.Condition));
     BrowseDataSet->SqlJoin = where.Join;
-    DBGrid->RefreshIt();
+    // Before the grid's first reading (when the window is shown) the condition only waits for it:
+    // the list is read once.
+    if (DBGrid->Initialized())
+        DBGrid->RefreshIt();
 }
 
 QString TFBrowserTree::SelectedNodesText() const

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -39,6 +40,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -52,7 +54,8 @@ namespace {
 const QString kCaption = QStringLiteral("Velmo Dormo wersja 9.20.0");
 constexpr int kMessageNotice = 0x8001;
 
-// The work area: the wallpaper stretched over it and the logo in its bottom-right corner.
+// The work area: the wallpaper (a gradient from top to bottom) over it and the logo in its
+// bottom-right corner.
 class TWorkArea : public QMdiArea
 {
 public:
@@ -61,13 +64,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (!ProgramOptions::PokazTapete || m_owner->BackGraphic.isNull()) {
+        if (!ProgramOptions::PokazTapete) {
             QMdiArea::paintEvent(event);
             return;
         }
         QPainter painter(viewport());
         const QRect area = viewport()->rect();
-        painter.drawPixmap(area, m_owner->BackGraphic);
+        // Filled as a gradient: a stretched picture would cost a scaled copy of every pixel.
+        QLinearGradient gradient(0, area.top(), 0, area.bottom());
+        gradient.setColorAt(0, QColor(0xe9, 0xef, 0xf6));
+        gradient.setColorAt(1, QColor(0xc5, 0xd5, 0xe8));
+        painter.fillRect(event->rect(), gradient);
         const QPixmap& logo = m_owner->LogoGraphic;
         if (!logo.isNull())
             painter.drawPixmap(area.width() - logo.width(), area.height() - logo.height(), logo);
@@ -77,68 +84,51 @@ private:
     TFMain* m_owner;
 };
 
-QPixmap wallpaper()
-{
-    QPixmap picture(64, 64);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 0, 64);
-    gradient.setColorAt(0, QColor(0xe9, 0xef, 0xf6));
-    gradient.setColorAt(1, QColor(0xc5, 0xd5, 0xe8));
-    painter.fillRect(picture.rect(), gradient);
-    return picture;
-}
-
+// The logo is a picture of the program's name (drawing its text would load a font of its own
+// at start-up).
 QPixmap logo()
 {
-    QPixmap picture(260, 72);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(30);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0x1f, 0x4e, 0x79, 170));
-    painter.drawText(picture.rect().adjusted(0, 0, -16, -12), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("Velmo Dormo"));
+    const QString file = QStringLiteral(":/dormo/mainwindow/logo.png");
+    QPixmap picture(file);
+    if (picture.isNull())
+        THandleException::SaveToEventLog(QStringLiteral("Brak obrazu ") + file, EVENTLOG_ERROR_TYPE);
     return picture;
 }
 
+// The style's picture at 16 pixels: the style's own pixmap (its icon would read the picture's
+// files in every size first).
 QPixmap standardPicture(QStyle::StandardPixmap kind)
 {
-    return QApplication::style()->standardIcon(kind).pixmap(16, 16);
+    const QPixmap picture = QApplication::style()->standardPixmap(kind);
+    if (picture.width() <= 16 && picture.height() <= 16)
+        return picture;
+    return picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QList<QPixmap> panelIcons()
-{
-    QList<QPixmap> list;
-    // 0 month, 1 entity, 2 not connected, 3 indicators, 4 progress, 5 encrypted, 6 encrypted
-    // with reduced security, 7 not encrypted.
-    for (QStyle::StandardPixmap kind :
-         {QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon, QStyle::SP_MessageBoxCritical,
-          QStyle::SP_MessageBoxInformation, QStyle::SP_BrowserReload, QStyle::SP_DialogApplyButton,
-          QStyle::SP_MessageBoxWarning, QStyle::SP_DriveHDIcon})
-        list.append(standardPicture(kind));
-    return list;
-}
+// The status panels' pictures: 0 month, 1 entity, 2 not connected, 3 indicators, 4 progress,
+// 5 encrypted, 6 encrypted with reduced security, 7 not encrypted.
+constexpr QStyle::StandardPixmap kPanelIcons[] = {
+    QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,          QStyle::SP_MessageBoxCritical,
+    QStyle::SP_MessageBoxInformation,  QStyle::SP_BrowserReload,        QStyle::SP_DialogApplyButton,
+    QStyle::SP_MessageBoxWarning,      QStyle::SP_DriveHDIcon,
+};
 
-QList<QPixmap> windowIcons()
+constexpr QStyle::StandardPixmap kWindowIcons[] = {
+    QStyle::SP_FileIcon,          QStyle::SP_DirIcon,           QStyle::SP_FileDialogListView,
+    QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,  QStyle::SP_DriveHDIcon,
+    QStyle::SP_ComputerIcon,      QStyle::SP_DesktopIcon,       QStyle::SP_TrashIcon,
+    QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView, QStyle::SP_DriveNetIcon,
+    QStyle::SP_DirOpenIcon,       QStyle::SP_FileLinkIcon,      QStyle::SP_DirLinkIcon,
+    QStyle::SP_DialogSaveButton,  QStyle::SP_DialogOpenButton,  QStyle::SP_MessageBoxInformation,
+    QStyle::SP_MessageBoxQuestion, QStyle::SP_BrowserReload,    QStyle::SP_ArrowRight,
+    QStyle::SP_MediaPlay,         QStyle::SP_DialogHelpButton,  QStyle::SP_FileDialogNewFolder,
+    QStyle::SP_DriveCDIcon,       QStyle::SP_DriveFDIcon,
+};
+
+template <std::size_t N>
+void setStandardPictures(TImageList& list, const QStyle::StandardPixmap (&kinds)[N])
 {
-    QList<QPixmap> list;
-    const QStyle::StandardPixmap kinds[] = {
-        QStyle::SP_FileIcon,          QStyle::SP_DirIcon,           QStyle::SP_FileDialogListView,
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,  QStyle::SP_DriveHDIcon,
-        QStyle::SP_ComputerIcon,      QStyle::SP_DesktopIcon,       QStyle::SP_TrashIcon,
-        QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView, QStyle::SP_DriveNetIcon,
-        QStyle::SP_DirOpenIcon,       QStyle::SP_FileLinkIcon,      QStyle::SP_DirLinkIcon,
-        QStyle::SP_DialogSaveButton,  QStyle::SP_DialogOpenButton,  QStyle::SP_MessageBoxInformation,
-        QStyle::SP_MessageBoxQuestion, QStyle::SP_BrowserReload,    QStyle::SP_ArrowRight,
-        QStyle::SP_MediaPlay,         QStyle::SP_DialogHelpButton,  QStyle::SP_FileDialogNewFolder,
-        QStyle::SP_DriveCDIcon,       QStyle::SP_DriveFDIcon,
-    };
-    for (QStyle::StandardPixmap kind : kinds)
-        list.append(standardPicture(kind));
-    return list;
+    list.SetMaker(int(N), [&kinds](int index) { return standardPicture(kinds[index]); });
 }
 
 void logLine(const QString& text)
@@ -185,10 +175,9 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     area->setObjectName(QStringLiteral("WorkArea"));
     setWorkArea(area);
     setCentralWidget(area);
-    BackGraphic = wallpaper();
 
-    IkonyStatusu.SetMaker(&panelIcons);
-    ToolSImagesNeu.SetMaker(&windowIcons);
+    setStandardPictures(IkonyStatusu, kPanelIcons);
+    setStandardPictures(ToolSImagesNeu, kWindowIcons);
     statusBar()->setObjectName(QStringLiteral("PanelStatusu"));
     statusBar()->setFixedHeight(23);
     QPalette white = statusBar()->palette();
@@ -326,9 +315,12 @@ bool TFMain::eventFilter(QObject* watched, QEvent* event)
 
 bool TFMain::signIn()
 {
-    // The database is made ready once per process, before the first sign-in reads its users.
+    // The database is made ready once per process, before the first sign-in reads its users. Its
+    // connection stays open until the program's own connections are: on an SQLite file they all
+    // share it, where each new one would read the whole schema again.
+    TADOConnection prepared;
     if (TConnectionString::GetConnectionString().isEmpty() &&
-        !dormo::PrepareDatabase(dormo::ResolveDatabase(QApplication::arguments())))
+        !dormo::PrepareDatabase(dormo::ResolveDatabase(QApplication::arguments()), &prepared))
         return false;
     if (!DataM || !DataM->SignIn())
         return false;
@@ -348,7 +340,11 @@ void TFMain::afterSignIn()
     DataM->LoadUserIni();
     DataM->LoadUserPreferences();
     DataM->LoadConfiguration();
-    m_statusPanels->PersistVisibility(false);
+    {
+        // The panels' choices in one statement.
+        const TOpcjeSystemowe::TOdczytZbiorczy atOnce(TOpcjeSystemowe::ScopeProgram, 0, {0});
+        m_statusPanels->PersistVisibility(false);
+    }
     DataM->DeleteOldHistory();
     RunUpdater();
     AssignToolbars();

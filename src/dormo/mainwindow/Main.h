@@ -203,7 +203,6 @@ public:
     int ToolImageSet = 0;
     QTimer* IdleTimer;
     QTimer* OpenPreviewAttachmentTimer;
-    QPixmap BackGraphic;
     QPixmap LogoGraphic;
     TImageList IkonyStatusu;
     TImageList ToolSImagesNeu;

@@ -19,6 +19,7 @@
 #include <QWidgetAction>
 
 #include "dormo/mainwindow/ChildFrames.h"
+#include "platform/tools/LazyIcon.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FormatDateTime.h"
 #include "platform/vcl/FormatSettings.h"
@@ -279,8 +280,11 @@ void TPanelStatusow::SetEnabled(bool enabled)
 QAction* TPanelStatusow::AddHeader(const QString& caption)
 {
     QAction* header = m_menu->addAction(caption);
-    if (!caption.isEmpty() && IsImageIndexValid(m_owner->PanelIcons(), Ikona))
-        header->setIcon(QIcon(m_owner->PanelIcons()->Picture(Ikona)));
+    if (!caption.isEmpty() && IsImageIndexValid(m_owner->PanelIcons(), Ikona)) {
+        // The menu's picture is made when the menu is first drawn.
+        const TImageList* icons = m_owner->PanelIcons();
+        header->setIcon(TLazyIcon::Make([icons, icon = Ikona] { return QIcon(icons->Picture(icon)); }, icons->Width()));
+    }
     QAction* separator = m_menu->addSeparator();
     separator->setEnabled(false);
     return header;

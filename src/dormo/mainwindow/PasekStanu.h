@@ -17,7 +17,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "platform/tools/PictureList.h"
 #include "platform/vcl/DateTime.h"
 
 class QAction;
@@ -35,20 +34,40 @@ class TImageList
 {
 public:
     explicit TImageList(int width = 16, int height = 16) : m_width(width), m_height(height) {}
-    // The pictures are made when the list is first used (each standard picture costs the style
-    // a look-up and a render, which start-up need not pay): make gives them, in their order,
-    // ahead of any added later.
-    void SetMaker(std::function<QList<QPixmap>()> make) { m_pictures = TPictureList::Later(std::move(make)); }
-    void Add(const QPixmap& picture) { m_pictures.Append(picture); }
+    // The first count pictures are made one by one, each when it is first asked for (each standard
+    // picture costs the style a look-up and the reading of its files, which start-up need not
+    // pay for the pictures nobody draws): make(i) gives picture i; pictures added later follow them.
+    void SetMaker(int count, std::function<QPixmap(int)> make)
+    {
+        m_make = std::move(make);
+        m_pictures = QList<QPixmap>(count);
+        m_made = QList<bool>(count, false);
+    }
+    void Add(const QPixmap& picture)
+    {
+        m_pictures.append(picture);
+        m_made.append(true);
+    }
     int Count() const { return int(m_pictures.size()); }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    QPixmap Picture(int index) const { return m_pictures.value(index); }
+    QPixmap Picture(int index) const
+    {
+        if (index < 0 || index >= Count())
+            return {};
+        if (!m_made[index]) {
+            m_pictures[index] = m_make(index);
+            m_made[index] = true;
+        }
+        return m_pictures[index];
+    }
 
 private:
     int m_width;
     int m_height;
-    TPictureList m_pictures;
+    std::function<QPixmap(int)> m_make;
+    mutable QList<QPixmap> m_pictures;
+    mutable QList<bool> m_made;
 };
 
 // 0 <= index < the list's count.

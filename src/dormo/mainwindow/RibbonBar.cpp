@@ -163,17 +163,29 @@ QMenu* TRibbonControl::popup()
                 if (entry->m_dirty)
                     entry->apply();
         });
-        if (m_button && m_kind == SplitButton) {
-            m_button->setMenu(m_popup);
-            m_button->setPopupMode(QToolButton::MenuButtonPopup);
-        } else if (m_button && m_kind == DropDown) {
-            // A click opens the drop-down through the execute handler; holding the button opens it
-            // as well.
-            m_button->setMenu(m_popup);
-            m_button->setPopupMode(QToolButton::DelayedPopup);
-        }
+        attachPopup();
     }
     return m_popup;
+}
+
+void TRibbonControl::attachPopup()
+{
+    if (m_button && m_kind == SplitButton) {
+        m_button->setMenu(m_popup);
+        m_button->setPopupMode(QToolButton::MenuButtonPopup);
+    } else if (m_button && m_kind == DropDown) {
+        // A click opens the drop-down through the execute handler; holding the button opens it
+        // as well.
+        m_button->setMenu(m_popup);
+        m_button->setPopupMode(QToolButton::DelayedPopup);
+    }
+}
+
+QToolButton* TRibbonControl::ToolButton() const
+{
+    if (!m_button && m_group)
+        m_group->m_tab->build();
+    return m_button;
 }
 
 TRibbonControl* TRibbonControl::AddControl(const QString& caption, int image, bool beginGroup, int id, int kind)
@@ -238,8 +250,14 @@ void TRibbonControl::Execute()
 TRibbonGroup::TRibbonGroup(TRibbonTab* tab, int index, const QString& caption)
     : m_tab(tab), m_index(index), m_caption(caption)
 {
-    m_frame = new QFrame(tab->m_page);
-    m_frame->setObjectName(QStringLiteral("RibbonGroup%1").arg(index));
+    if (tab->m_page)
+        build();
+}
+
+void TRibbonGroup::build()
+{
+    m_frame = new QFrame(m_tab->m_page);
+    m_frame->setObjectName(QStringLiteral("RibbonGroup%1").arg(m_index));
     m_frame->setFrameShape(QFrame::StyledPanel);
     auto* column = new QVBoxLayout(m_frame);
     column->setContentsMargins(3, 2, 3, 1);
@@ -248,15 +266,26 @@ TRibbonGroup::TRibbonGroup(TRibbonTab* tab, int index, const QString& caption)
     m_buttons->setSpacing(1);
     m_buttons->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_buttons, 1);
-    auto* title = new QLabel(caption, m_frame);
+    auto* title = new QLabel(m_caption, m_frame);
     title->setAlignment(Qt::AlignCenter);
     title->setTextFormat(Qt::PlainText);
     QPalette grey = title->palette();
     grey.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
     title->setPalette(grey);
     // The group's caption keeps its ampersand as text (it is no key of its own).
-    title->setText(QString(caption).remove(u'&'));
+    title->setText(QString(m_caption).remove(u'&'));
     column->addWidget(title);
+    for (const auto& control : m_controls)
+        addButton(control.get());
+    if (!m_visible)
+        m_frame->setVisible(false);
+}
+
+QFrame* TRibbonGroup::Frame() const
+{
+    if (!m_frame)
+        m_tab->build();
+    return m_frame;
 }
 
 void TRibbonGroup::SetVisible(bool visible)
@@ -276,26 +305,43 @@ TRibbonControl* TRibbonGroup::Add(const QString& caption, int image, bool beginG
     TRibbonBar* bar = m_tab->m_bar;
     auto control = std::unique_ptr<TRibbonControl>(new TRibbonControl(bar, id, caption, image, beginGroup, kind));
     control->m_group = this;
-    if (beginGroup && !m_controls.empty()) {
+    m_controls.push_back(std::move(control));
+    TRibbonControl* added = m_controls.back().get();
+    if (m_frame)
+        addButton(added);
+    if (kind == TRibbonControl::DropDown || kind == TRibbonControl::SplitButton)
+        added->popup();
+    return added;
+}
+
+// The control's button on the group's frame, as the control stands now.
+void TRibbonGroup::addButton(TRibbonControl* control)
+{
+    TRibbonBar* bar = m_tab->m_bar;
+    if (control->m_beginGroup && control != m_controls.front().get()) {
         control->m_separator = ribbonSeparator(m_frame);
         m_buttons->addWidget(control->m_separator);
     }
     auto* button = new QToolButton(m_frame);
-    button->setObjectName(QStringLiteral("RibbonControl%1").arg(id));
+    button->setObjectName(QStringLiteral("RibbonControl%1").arg(control->m_id));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setIconSize(QSize(kRibbonLargePicture, kRibbonLargePicture));
-    button->setText(RibbonButtonText(caption));
-    button->setIcon(bar->Icon(image, kRibbonLargePicture));
+    button->setText(RibbonButtonText(control->m_caption));
+    button->setIcon(bar->Icon(control->m_image, kRibbonLargePicture));
+    button->setToolTip(control->m_toolTip);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    button->setEnabled(control->m_enabled);
+    if (!control->m_visible) {
+        button->setVisible(false);
+        if (control->m_separator)
+            control->m_separator->setVisible(false);
+    }
     control->m_button = button;
-    QObject::connect(button, &QToolButton::clicked, bar, [c = control.get()] { c->Execute(); });
+    QObject::connect(button, &QToolButton::clicked, bar, [control] { control->Execute(); });
     m_buttons->addWidget(button);
-    m_controls.push_back(std::move(control));
-    TRibbonControl* added = m_controls.back().get();
-    if (kind == TRibbonControl::DropDown || kind == TRibbonControl::SplitButton)
-        added->popup();
-    return added;
+    if (control->m_popup)
+        control->attachPopup();
 }
 
 int TRibbonGroup::shownCount() const
@@ -362,12 +408,29 @@ void TRibbonGroup::arrange(int small)
 TRibbonTab::TRibbonTab(TRibbonBar* bar, int index, const QString& caption)
     : m_bar(bar), m_index(index), m_caption(caption)
 {
+}
+
+void TRibbonTab::build()
+{
+    if (m_page)
+        return;
     m_page = new QWidget();
-    m_page->setObjectName(QStringLiteral("RibbonTab%1").arg(index));
+    m_page->setObjectName(QStringLiteral("RibbonTab%1").arg(m_index));
     m_groupsLayout = new QHBoxLayout(m_page);
     m_groupsLayout->setContentsMargins(2, 2, 2, 2);
     m_groupsLayout->setSpacing(3);
+    for (const auto& group : m_groups) {
+        group->build();
+        m_groupsLayout->addWidget(group->m_frame);
+    }
     m_groupsLayout->addStretch(1);
+    m_bar->m_pages->addWidget(m_page);
+}
+
+QWidget* TRibbonTab::Page() const
+{
+    const_cast<TRibbonTab*>(this)->build();
+    return m_page;
 }
 
 void TRibbonTab::changed()
@@ -407,7 +470,8 @@ TRibbonGroup* TRibbonTab::AddGroup(const QString& caption, int index)
 {
     m_groups.push_back(std::unique_ptr<TRibbonGroup>(new TRibbonGroup(this, index, caption)));
     // Before the stretch that keeps the groups to the left.
-    m_groupsLayout->insertWidget(m_groupsLayout->count() - 1, m_groups.back()->m_frame);
+    if (m_page)
+        m_groupsLayout->insertWidget(m_groupsLayout->count() - 1, m_groups.back()->m_frame);
     return m_groups.back().get();
 }
 
@@ -495,8 +559,7 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int position) {
         if (position < 0 || position >= TabCount())
             return;
-        applyPending(TabAt(position));
-        m_pages->setCurrentWidget(TabAt(position)->m_page);
+        showPage(TabAt(position));
         fitPage(TabAt(position));
     });
     connect(m_tabBar, &QTabBar::tabBarDoubleClicked, this, [this](int) { SetMinimized(!m_minimized); });
@@ -528,11 +591,10 @@ TRibbonTab* TRibbonBar::InsertTab(int index, const QString& caption)
     auto at = std::find_if(m_tabs.begin(), m_tabs.end(), [index](const auto& t) { return t->m_index > index; });
     const int position = int(at - m_tabs.begin());
     TRibbonTab* added = m_tabs.insert(at, std::move(tab))->get();
-    m_pages->addWidget(added->m_page);
     const QSignalBlocker quiet(m_tabBar);
     m_tabBar->insertTab(position, caption);
     if (m_tabBar->count() == 1 || m_tabBar->currentIndex() == position)
-        m_pages->setCurrentWidget(TabAt(m_tabBar->currentIndex())->m_page);
+        showPage(TabAt(m_tabBar->currentIndex()));
     return added;
 }
 
@@ -548,8 +610,7 @@ void TRibbonBar::SetSelectedTab(TRibbonTab* tab)
         if (TabAt(i) != tab)
             continue;
         m_tabBar->setCurrentIndex(i);
-        applyPending(tab);
-        m_pages->setCurrentWidget(tab->m_page);
+        showPage(tab);
         fitPage(tab);
         if (m_minimized) {
             m_showingWhileMinimized = true;
@@ -685,9 +746,18 @@ void TRibbonBar::RecalcLayout()
         applyPending(SelectedTab());
 }
 
+// The tab's page in sight: built the first time, brought up to date, shown in the stack.
+void TRibbonBar::showPage(TRibbonTab* tab)
+{
+    tab->build();
+    applyPending(tab);
+    m_pages->setCurrentWidget(tab->m_page);
+}
+
 void TRibbonBar::applyPending(TRibbonTab* tab)
 {
-    if (!tab || (tab->m_pendingControls.empty() && tab->m_pendingGroups.empty()))
+    // A page not built yet takes the changes when it is built.
+    if (!tab || !tab->m_page || (tab->m_pendingControls.empty() && tab->m_pendingGroups.empty()))
         return;
     // The page and its groups are laid out once, after every change.
     const auto holdLayouts = [tab](bool hold) {
@@ -733,7 +803,7 @@ void TRibbonBar::resizeEvent(QResizeEvent* event)
 void TRibbonBar::fitPage(TRibbonTab* tab)
 {
     const int available = width();
-    if (!tab || available <= 0 || tab->m_fittedWidth == available)
+    if (!tab || !tab->m_page || available <= 0 || tab->m_fittedWidth == available)
         return;
     tab->m_fittedWidth = available;
     // A group laid out again tells the page at once (TRibbonGroup::arrange).

@@ -71,7 +71,8 @@ public:
 
     // The widgets: the tool button of a group's control, the menu entry of a drop-down's control,
     // the drop-down menu itself (null until the control has one).
-    QToolButton* ToolButton() const { return m_button; }
+    // The button on its group's page (the page is built when first asked for or shown).
+    QToolButton* ToolButton() const;
     QAction* MenuEntry() const { return m_entry; }
     QMenu* Popup() const { return m_popup; }
 
@@ -92,6 +93,7 @@ private:
     void applyLook();
     void setSmall(bool small);
     QMenu* popup();
+    void attachPopup();
 
     TRibbonBar* m_bar;
     TRibbonGroup* m_group = nullptr;
@@ -127,16 +129,17 @@ public:
     int Count() const { return int(m_controls.size()); }
     TRibbonControl* Item(int i) const { return m_controls[size_t(i)].get(); }
     TRibbonControl* Add(const QString& caption, int image, bool beginGroup, int id, int kind);
-    QFrame* Frame() const { return m_frame; }
+    // The group's frame on its tab's page (the page is built when first asked for or shown).
+    QFrame* Frame() const;
 
 private:
     friend class TRibbonBar;
     friend class TRibbonTab;
+    friend class TRibbonControl;
     TRibbonGroup(TRibbonTab* tab, int index, const QString& caption);
-    // The buttons shown (not hidden), and how many of the last of them are shown small.
-    int shownCount() const;
-    int largeCount() const { return shownCount() - m_small; }
-    void arrange(int small);
+    int m_small = 0;
+    void build();
+    void addButton(TRibbonControl* control);
 
     TRibbonTab* m_tab;
     int m_index;
@@ -144,8 +147,8 @@ private:
     bool m_visible = true;
     bool m_dirty = false;
     int m_small = 0;
-    QFrame* m_frame;
-    QHBoxLayout* m_buttons;
+    QFrame* m_frame = nullptr;
+    QHBoxLayout* m_buttons = nullptr;
     std::vector<std::unique_ptr<TRibbonControl>> m_controls;
 };
 
@@ -161,14 +164,18 @@ public:
     void SetEnabled(bool enabled);
     const std::vector<std::unique_ptr<TRibbonGroup>>& Groups() const { return m_groups; }
     TRibbonGroup* AddGroup(const QString& caption, int index);
-    QWidget* Page() const { return m_page; }
+    // The tab's page of groups: built when the tab is first shown (or its page asked for), from
+    // the groups and controls the tab holds then.
+    QWidget* Page() const;
     TRibbonBar* Bar() const { return m_bar; }
 
 private:
     friend class TRibbonBar;
     friend class TRibbonGroup;
+    friend class TRibbonControl;
     TRibbonTab(TRibbonBar* bar, int index, const QString& caption);
     void changed();
+    void build();
 
     TRibbonBar* m_bar;
     int m_index;
@@ -182,8 +189,8 @@ private:
     std::vector<TRibbonGroup*> m_pendingGroups;
     // The width the page's buttons were last fitted to (0: fit again).
     int m_fittedWidth = 0;
-    QWidget* m_page;
-    QHBoxLayout* m_groupsLayout;
+    QWidget* m_page = nullptr;
+    QHBoxLayout* m_groupsLayout = nullptr;
     std::vector<std::unique_ptr<TRibbonGroup>> m_groups;
 };
 
@@ -252,6 +259,7 @@ private:
     // the number of its last buttons that narrows the page most.
     void fitPage(TRibbonTab* tab);
     void setPagesVisible(bool visible);
+    void showPage(TRibbonTab* tab);
 
     std::vector<std::unique_ptr<TRibbonTab>> m_tabs;
     std::unique_ptr<TRibbonControl> m_system;

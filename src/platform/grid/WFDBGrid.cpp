@@ -565,7 +565,8 @@ void TWFDBGrid::AddCol(const QString& fieldName, const QString& title, int width
     m_columns.append({fieldName, title, width, width > 0 ? width : 100, kind});
     m_model->EndAppendColumn();
     m_declared = m_columns;
-    applyWidths();
+    // The columns before it keep their widths.
+    applyWidth(int(m_columns.size()) - 1);
 }
 
 void TWFDBGrid::ColumnsChanged() { applyWidths(); }
@@ -574,12 +575,16 @@ void TWFDBGrid::applyWidths()
 {
     if (m_model->HasCheckColumn())
         setColumnWidth(0, 22);
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const int c = m_model->ModelColumn(i);
-        setColumnHidden(c, m_columns[i].Width <= 0);
-        if (m_columns[i].Width > 0)
-            setColumnWidth(c, m_columns[i].Width);
-    }
+    for (int i = 0; i < m_columns.size(); ++i)
+        applyWidth(i);
+}
+
+void TWFDBGrid::applyWidth(int i)
+{
+    const int c = m_model->ModelColumn(i);
+    setColumnHidden(c, m_columns[i].Width <= 0);
+    if (m_columns[i].Width > 0)
+        setColumnWidth(c, m_columns[i].Width);
 }
 
 void TWFDBGrid::SetCheckColumn(bool on)

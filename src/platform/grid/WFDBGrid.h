@@ -249,6 +249,7 @@ private:
     void reportRows();
     void headerClicked(int section);
     void applyWidths();
+    void applyWidth(int declared);
     QString section() const;
     bool moveToSortValues(const QVariantList& values, const QVariant& key);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -188,10 +189,51 @@ QPixmap TZasoby::Picture(const QString& name, int size)
     return themePicture(name, size);
 }
 
+namespace {
+
+// The program's sign in its sizes, each drawn when it is first asked for (the window icon is set at
+// start-up; most of its sizes are never shown).
+class ZasobyProgramIconEngine final : public QIconEngine
+{
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : kSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("ZasobyProgramIcon"); }
+    QIconEngine* clone() const override { return new ZasobyProgramIconEngine(*this); }
+
+private:
+    static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+    const QIcon& made()
+    {
+        if (m_icon.isNull())
+            for (int side : kSizes)
+                m_icon.addPixmap(programPicture(side));
+        return m_icon;
+    }
+    QIcon m_icon;
+};
+
+} // namespace
+
 QIcon TZasoby::ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(programPicture(size));
-    return icon;
+    return QIcon(new ZasobyProgramIconEngine());
 }
