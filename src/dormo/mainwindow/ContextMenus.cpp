@@ -58,12 +58,10 @@ QChar contextMenusKey(int i)
 
 } // namespace
 
-QList<QPixmap> TFMain::SubVatPictures()
+QPixmap TFMain::SubVatPicture(int index)
 {
-    QList<QPixmap> pictures;
-    for (int image : {401, 402, 403, 417})
-        pictures << RibbonPicture(image, 16);
-    return pictures;
+    static constexpr int kImages[] = {401, 402, 403, 417};
+    return RibbonPicture(kImages[index], 16);
 }
 
 // ---- the generated items ---------------------------------------------------------------------------

@@ -197,7 +197,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     m_rejestryMenu = std::make_unique<QMenu>();
     RejestryMenu = m_rejestryMenu.get();
     RejestryMenu->setObjectName(QStringLiteral("RejestryMenu"));
-    SubVatImages.SetMaker(&TFMain::SubVatPictures);
+    SubVatImages.SetMaker(4, &TFMain::SubVatPicture);
     buildToolbars();
     // The history drop-downs stand apart from the window's menus (which the ribbon and the
     // command search read).

@@ -141,7 +141,7 @@ public:
     QMenu* RejestryMenu = nullptr;
     // The registers' pictures: 0 sales, 1 purchases, 2 two-sided, 3 distance selling.
     TImageList SubVatImages;
-    static QList<QPixmap> SubVatPictures();
+    static QPixmap SubVatPicture(int index);
     // The name of the register whose list is being opened.
     static inline QString NazwaOtwieranegoRejestru;
     void FillPartnerActivitiesMenu();

@@ -137,7 +137,10 @@ private:
     friend class TRibbonTab;
     friend class TRibbonControl;
     TRibbonGroup(TRibbonTab* tab, int index, const QString& caption);
-    int m_small = 0;
+    // The buttons shown (not hidden), and how many of the last of them are shown small.
+    int shownCount() const;
+    int largeCount() const { return shownCount() - m_small; }
+    void arrange(int small);
     void build();
     void addButton(TRibbonControl* control);
 
