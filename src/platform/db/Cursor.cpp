@@ -129,8 +129,10 @@ bool IsReadingStatement(const QString& sql)
         return false;
     // A function that may give another answer each time (a new identifier, say) makes the
     // statement one that must not run twice.
+    // Most statements name none of them, so a plain search of the name comes first and only a
+    // name found is matched as a call.
     for (const SqlFunction& function : RegisteredSqlFunctions()) {
-        if (!function.deterministic &&
+        if (!function.deterministic && sql.contains(function.name, Qt::CaseInsensitive) &&
             sql.contains(QRegularExpression(QStringLiteral("\\b%1\\s*\\(").arg(QRegularExpression::escape(function.name)),
                                             QRegularExpression::CaseInsensitiveOption)))
             return false;

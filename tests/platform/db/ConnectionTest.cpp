@@ -271,6 +271,8 @@ TEST_F(ConnectionTest, OnlyStatementsThatChangeNothingCountAsReading)
         {"insert into T values (1, 'a') returning ID", false},
         {"update T set NAZWA = 'a' returning ID", false},
         {"select NEWID()", false},
+        {"select x.newid (  ) from T x", false},
+        {"select MYNEWID, NEWIDS from T", true},
         {"exec KP_Cos 1", false},
     };
     dormo::db::RegisterSqlFunction({.name = QStringLiteral("NEWID"), .argumentCount = 0,
