@@ -1,0 +1,57 @@
+#pragma once
+// Data of a business by its NIP from the public registers, for the company and contractor
+// forms. The register search (TWyszukiwarkaGUS) asks the REGON service and, when several units
+// answer, lets the user choose one; its answer is a text of tagged values, from which the
+// provider fills TDaneGUS. The provider shows nothing itself but the hourglass; the search shows
+// its own small windows (the choice of a unit, a NIP to correct, the user key when none is set).
+
+#include <QString>
+
+class TADOConnection;
+
+// The REGON look-up: all texts empty when it does not succeed. The name is kept as the register
+// gives it (every statement binds it).
+struct TDaneGUS
+{
+    QString REGON;
+    QString NIP;
+    QString Nazwa;
+    QString Wojewodztwo;
+    QString Miasto;
+    QString Ulica; // street with house and flat number
+    QString KodPocztowy;
+    QString DataSkreslenia; // empty when the unit is not struck off
+};
+
+class TWyszukiwarkaGUS
+{
+public:
+    // The time the search waits for each answer of the service.
+    static int CzasOdpowiedziMs;
+
+    // The tagged answer for the NIP: the unit's values under REGON, NIP, NAZWA, WOJEWODZTWO,
+    // MIASTO, ULICA, KOD_POCZTOWY and DATA_SKRESLENIA_Z_REGON; or KOMUNIKAT with why nothing
+    // was found ("EXIT" when the user closed one of the search's windows).
+    static QString Szukaj(const QString& nip);
+    static QString Komunikat(const QString& text);
+};
+
+class TNIPDataProvider
+{
+public:
+    // The forms pass the connection of their own command; not owned.
+    explicit TNIPDataProvider(TADOConnection* connection);
+
+    // True when data were found. Otherwise the message says why, empty when the user closed the
+    // search.
+    bool PobierzDaneGUS(const QString& nip, TDaneGUS& dane, QString& komunikat);
+
+    // The text between the first opening and the first closing tag, both searched from the
+    // start; empty when the opening tag is missing or the closing one does not follow it.
+    static QString WartoscZnacznika(const QString& text, const QString& tag);
+
+    TADOConnection* Connection() const { return m_connection; }
+
+private:
+    TADOConnection* m_connection;
+};
