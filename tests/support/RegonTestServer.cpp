@@ -43,7 +43,7 @@ QString regonTestUnits(const QList<TJednostkaGUS>& units)
                               "podanych kryteriów wyszukiwania.</ErrorMessagePl></dane></root>");
     QString xml = QStringLiteral("<root>");
     for (const TJednostkaGUS& u : units) {
-        const auto tag = [](const char* name, const QString& value) {
+        const auto tag = [](const char* name, const QString& value) -> QString {
             return u'<' + QString::fromLatin1(name) + u'>' + value.toHtmlEscaped() + QStringLiteral("</") +
                    QString::fromLatin1(name) + u'>';
         };

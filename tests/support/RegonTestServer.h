@@ -42,7 +42,7 @@ public:
 
     // A unit of the register with a street address.
     static TJednostkaGUS Jednostka(const QString& nip, const QString& name,
-                                   const QString& regon = QStringLiteral("012345678"));
+                                   const QString& regon = QStringLiteral("123456785"));
 
 private:
     TLocalHttpServer::TAnswer handle(const TLocalHttpServer::TRequest& request);

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QUrl>
 
 #include "support/LocalHttpServer.h"
@@ -23,7 +24,7 @@ public:
     QSet<QString> Aktywne;
     // When set, every question is answered with this error (HTTP 200 with "errorWrappers").
     QString Blad;
-    QDateTime DataZadania = QDateTime(QDate(2025, 3, 14), QTime(10, 20, 30), QTimeZone::UTC);
+    QDateTime DataZadania = QDateTime(QDate(2025, 3, 14), QTime(10, 20, 30), Qt::UTC);
 
     // The questions as "countryCode:vatNumber".
     QStringList Pytania;

@@ -12,6 +12,7 @@
 #include "dormo/taxidentity/NIPDataProvider.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/DateTime.h"
 
@@ -39,23 +40,29 @@ TFirmaGUS* TFirmaGUS::Of(const TFFirma* form)
 TFirmaGUS::TAdresRozdzielony TFirmaGUS::RozdzielAdres(const QString& street)
 {
     TAdresRozdzielony result;
-    QStringList words = street.simplified().split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = words.size() - 1; i >= 0; --i) {
-        if (!words.at(i).front().isDigit()) continue;
-        const QString number = words.at(i);
-        const qsizetype slash = number.indexOf(u'/');
-        result.NrDomu = slash < 0 ? number : number.left(slash);
-        result.NrLokalu = slash < 0 ? QString() : number.mid(slash + 1);
-        if (result.NrLokalu.isEmpty() && i + 2 < words.size()) {
-            // "5 m. 3", "5 lok. 3": the flat number after its word.
-            const QString next = words.at(i + 1).toLower();
-            if (next == u"m." || next == u"lok." || next == u"m") result.NrLokalu = words.at(i + 2);
-        }
-        words = words.mid(0, i);
+    const QStringList words = street.simplified().split(u' ', Qt::SkipEmptyParts);
+    const auto number = [&words](qsizetype i) { return i >= 0 && words.at(i).front().isDigit(); };
+    qsizetype last = words.size() - 1;
+    while (last >= 0 && !number(last))
+        --last;
+    if (last < 0) {
         result.Ulica = words.join(u' ');
         return result;
     }
-    result.Ulica = street.simplified();
+    qsizetype house = last;
+    // "7 m. 14", "7 lok. 14": the flat number after its word.
+    if (last >= 2 && number(last - 2)) {
+        const QString word = words.at(last - 1).toLower();
+        if (word == u"m." || word == u"m" || word == u"lok." || word == u"lok") {
+            house = last - 2;
+            result.NrLokalu = words.at(last);
+        }
+    }
+    const QString houseText = words.at(house);
+    const qsizetype slash = houseText.indexOf(u'/');
+    result.NrDomu = slash < 0 ? houseText : houseText.left(slash);
+    if (slash >= 0) result.NrLokalu = houseText.mid(slash + 1);
+    result.Ulica = words.mid(0, house).join(u' ');
     return result;
 }
 

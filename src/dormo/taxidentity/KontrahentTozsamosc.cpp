@@ -29,6 +29,7 @@
 #include "dormo/taxidentity/ViesClient.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/quenta/EQuenta.h"

@@ -7,9 +7,13 @@
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/SecretBox.h"
 
 int TWyszukiwarkaGUS::CzasOdpowiedziMs = TRegonClient::DomyslnyCzasMs;
+QString TWyszukiwarkaGUS::KluczWprowadzony;
 
 namespace {
 
@@ -26,15 +30,34 @@ QString gusUserKey()
 {
     const QString stored = TUslugiRejestrow::KluczGUS();
     if (!stored.isEmpty()) return stored;
+    if (!TWyszukiwarkaGUS::KluczWprowadzony.isEmpty()) return TWyszukiwarkaGUS::KluczWprowadzony;
     if (!MsgBoxYesNo(QStringLiteral("Nie ustawiono klucza użytkownika usługi REGON (GUS), bez którego nie można "
                                     "pobrać danych z bazy GUS.\nCzy wprowadzić go teraz?")))
         return {};
     TFPoleGUS form(QStringLiteral("Klucz użytkownika usługi REGON"),
-                   QStringLiteral("Klucz użytkownika nadany przez Główny Urząd Statystyczny:"), QString(), true);
+                   QStringLiteral("Klucz użytkownika nadany przez Główny Urząd Statystyczny.\nW trakcie edycji "
+                                  "danych klucz zostaje zapisany w ustawieniach programu razem z ich zapisem."),
+                   QString(), true);
     if (UiService::Current().RunModal(form) != QDialog::Accepted) return {};
     const QString key = form.EWartosc->text().trimmed();
     if (key.isEmpty()) return {};
-    TUslugiRejestrow::ZapiszKluczGUS(key);
+    // The key is a setting of the program: it is written on a connection of its own, which is
+    // outside the edit's transaction where the engine gives each connection its own session (where
+    // all connections share one, it is kept with the edit's save).
+    TWyszukiwarkaGUS::KluczWprowadzony = key;
+    TADOConnection own;
+    own.SetConnectionString(TConnectionString::GetConnectionString());
+    own.LoginPrompt = false;
+    own.Open();
+    TADOConnection* const before = TOpcjeSystemowe::Connection();
+    TOpcjeSystemowe::SetConnection(&own);
+    try {
+        TUslugiRejestrow::ZapiszKluczGUS(key);
+    } catch (...) {
+        TOpcjeSystemowe::SetConnection(before);
+        throw;
+    }
+    TOpcjeSystemowe::SetConnection(before);
     return key;
 }
 
@@ -67,7 +90,7 @@ QString TWyszukiwarkaGUS::Szukaj(const QString& nip)
         client.Wyloguj();
     } catch (const ERegonUsluga& e) {
         return Komunikat(e.Message);
-    } catch (const ESecretUnreadable& e) {
+    } catch (const dormo::ESecretUnreadable& e) {
         return Komunikat(QStringLiteral("Nie można odczytać klucza użytkownika usługi REGON (GUS): ") + e.Message);
     }
     if (units.isEmpty())
@@ -81,7 +104,7 @@ QString TWyszukiwarkaGUS::Szukaj(const QString& nip)
     }
     const TJednostkaGUS& unit = units.at(chosen);
     return gusTag(QStringLiteral("REGON"), unit.Regon) + gusTag(QStringLiteral("NIP"), unit.Nip) +
-           gusTag(QStringLiteral("NAZWA"), unit.Nazwa) + gusTag(QStringLiteral("WOJEWODZTWO"), unit.Wojewodztwo) +
+           gusTag(QStringLiteral("NAZWA"), unit.Nazwa) + gusTag(QStringLiteral("WOJEWODZTWO"), unit.Wojewodztwo.toLower()) +
            gusTag(QStringLiteral("MIASTO"), unit.Miejscowosc) + gusTag(QStringLiteral("ULICA"), unit.UlicaZNumerami()) +
            gusTag(QStringLiteral("KOD_POCZTOWY"), unit.KodPocztowy) +
            gusTag(QStringLiteral("DATA_SKRESLENIA_Z_REGON"), unit.DataZakonczeniaDzialalnosci);

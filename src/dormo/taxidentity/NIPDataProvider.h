@@ -28,6 +28,9 @@ class TWyszukiwarkaGUS
 public:
     // The time the search waits for each answer of the service.
     static int CzasOdpowiedziMs;
+    // A key the user entered in this run: used until the program ends, also where its write went
+    // with an edit that was then cancelled.
+    static QString KluczWprowadzony;
 
     // The tagged answer for the NIP: the unit's values under REGON, NIP, NAZWA, WOJEWODZTWO,
     // MIASTO, ULICA, KOD_POCZTOWY and DATA_SKRESLENIA_Z_REGON; or KOMUNIKAT with why nothing
