@@ -1,0 +1,112 @@
+#include "platform/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+
+namespace {
+
+class HttpClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Server.Start()); }
+    QUrl At(const QString& target) const { return QUrl(Server.BaseUrl().toString() + target); }
+
+    TLocalHttpServer Server;
+};
+
+TEST_F(HttpClientTest, GetAndPostCarryHeadersAndBodyBothWays)
+{
+    Server.AnswerJson("GET", "/api/item/7", 200, R"({"id":7})");
+    Server.Answer("POST", "/api/items", {201, {{"X-Request-Id", "abc"}}, "made", 0});
+
+    THttpClient client;
+    const THttpResponse got = client.Get(At("/api/item/7?date=2026-12-14"), {{"Accept", "application/json"}});
+    EXPECT_EQ(got.Status, 200);
+    EXPECT_TRUE(got.Ok()) << got.Error.toStdString();
+    EXPECT_EQ(got.Body, R"({"id":7})");
+    EXPECT_EQ(got.Header("content-type"), "application/json");
+
+    const THttpResponse posted = client.Post(At("/api/items"), "name=x", {{"Content-Type", "text/plain"}});
+    EXPECT_EQ(posted.Status, 201);
+    EXPECT_EQ(posted.Body, "made");
+    EXPECT_EQ(posted.Header("X-Request-Id"), "abc");
+
+    ASSERT_EQ(Server.Requests().size(), 2);
+    EXPECT_EQ(Server.Requests()[0].Method, "GET");
+    EXPECT_EQ(Server.Requests()[0].Target, "/api/item/7?date=2026-12-14");
+    EXPECT_EQ(Server.Requests()[0].Header("Accept"), "application/json");
+    EXPECT_EQ(Server.Requests()[1].Method, "POST");
+    EXPECT_EQ(Server.Requests()[1].Body, "name=x");
+}
+
+TEST_F(HttpClientTest, AnHttpErrorKeepsItsBodyAndSaysWhatCame)
+{
+    Server.AnswerJson("GET", "/bad", 400, R"({"code":"WL-113","message":"Pole 'nip' ma nieprawidłową długość."})");
+    Server.Answer("GET", "/down", {503, {}, "", 0});
+
+    THttpClient client;
+    const THttpResponse bad = client.Get(At("/bad"));
+    EXPECT_EQ(bad.Status, 400);
+    EXPECT_TRUE(bad.Answered());
+    EXPECT_FALSE(bad.Ok());
+    EXPECT_TRUE(bad.Body.contains("WL-113"));
+    EXPECT_TRUE(bad.Error.contains("400")) << bad.Error.toStdString();
+
+    const THttpResponse down = client.Get(At("/down"));
+    EXPECT_EQ(down.Status, 503);
+    EXPECT_TRUE(down.Error.contains("503")) << down.Error.toStdString();
+
+    const THttpResponse unknown = client.Get(At("/nothing-here"));
+    EXPECT_EQ(unknown.Status, 404);
+}
+
+TEST_F(HttpClientTest, ASlowServiceEndsAtTheTimeLimitAndAClosedPortFails)
+{
+    Server.Answer("GET", "/slow", {200, {}, "late", 3000});
+    const THttpResponse slow = THttpClient(300).Get(At("/slow"));
+    EXPECT_TRUE(slow.TimedOut);
+    EXPECT_FALSE(slow.Answered());
+    EXPECT_TRUE(slow.Body.isEmpty());
+    EXPECT_TRUE(slow.Error.contains("nie odpowiedziała")) << slow.Error.toStdString();
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const THttpResponse refused = THttpClient(2000).Get(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)));
+    EXPECT_FALSE(refused.Answered());
+    EXPECT_FALSE(refused.TimedOut);
+    EXPECT_TRUE(refused.Error.contains("Nie udało się połączyć")) << refused.Error.toStdString();
+}
+
+TEST(HttpClientAddressTest, OnlyHttpsLeavesThisMachine)
+{
+    const struct
+    {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://register.example.org/api", true},
+        {"http://127.0.0.1:8080/api", true},
+        {"http://localhost/api", true},
+        {"http://[::1]:81/api", true},
+        {"http://register.example.org/api", false},
+        {"http://127.0.0.1.example.org/api", false},
+        {"ftp://register.example.org/api", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        const QString problem = THttpClient::AddressProblem(QUrl(QString::fromUtf8(c.url)));
+        EXPECT_EQ(problem.isEmpty(), c.allowed) << c.url << ": " << problem.toStdString();
+    }
+
+    // A refused address is never called.
+    const THttpResponse refused = THttpClient().Get(QUrl(QStringLiteral("http://register.example.org/api")));
+    EXPECT_FALSE(refused.Answered());
+    EXPECT_FALSE(refused.Error.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "support/LocalHttpServer.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QByteArray localHttpKey(const QByteArray& method, const QByteArray& path)
+{
+    return method.toUpper() + ' ' + path;
+}
+
+QByteArray localHttpReason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+QByteArray TLocalHttpServer::TRequest::Path() const
+{
+    const qsizetype query = Target.indexOf('?');
+    return query < 0 ? Target : Target.left(query);
+}
+
+QByteArray TLocalHttpServer::TRequest::Header(const QByteArray& name) const
+{
+    for (const auto& header : Headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second;
+    }
+    return {};
+}
+
+TLocalHttpServer::TLocalHttpServer()
+    : FServer(new QTcpServer(this))
+{
+    connect(FServer, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = FServer->nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+TLocalHttpServer::~TLocalHttpServer() = default;
+
+bool TLocalHttpServer::Start()
+{
+    return FServer->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 TLocalHttpServer::Port() const
+{
+    return FServer->serverPort();
+}
+
+QUrl TLocalHttpServer::BaseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(Port()));
+}
+
+void TLocalHttpServer::Answer(const QByteArray& method, const QByteArray& path, const TAnswer& answer)
+{
+    Handle(method, path, [answer](const TRequest&) { return answer; });
+}
+
+void TLocalHttpServer::AnswerJson(const QByteArray& method, const QByteArray& path, int status,
+                                  const QByteArray& json, int delayMs)
+{
+    Answer(method, path, TAnswer{status, {{"Content-Type", "application/json"}}, json, delayMs});
+}
+
+void TLocalHttpServer::Handle(const QByteArray& method, const QByteArray& path, THandler handler)
+{
+    FScript.insert(localHttpKey(method, path), std::move(handler));
+}
+
+void TLocalHttpServer::Clear()
+{
+    FScript.clear();
+}
+
+void TLocalHttpServer::Serve(QTcpSocket* socket)
+{
+    // The whole request is read before it is answered: the head, then Content-Length bytes.
+    QByteArray buffer = socket->property("localHttpBuffer").toByteArray() + socket->readAll();
+    socket->setProperty("localHttpBuffer", buffer);
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+    TRequest request;
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request.Method = first.value(0);
+    request.Target = first.value(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.Headers << qMakePair(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+    }
+    const qsizetype length = request.Header("Content-Length").toLongLong();
+    if (buffer.size() - (headEnd + 4) < length)
+        return;
+    request.Body = buffer.mid(headEnd + 4, length);
+    socket->setProperty("localHttpBuffer", QByteArray());
+    FRequests << request;
+    Reply(socket, request);
+}
+
+void TLocalHttpServer::Reply(QTcpSocket* socket, const TRequest& request)
+{
+    THandler handler = FScript.value(localHttpKey(request.Method, request.Target));
+    if (!handler)
+        handler = FScript.value(localHttpKey(request.Method, request.Path()));
+    const TAnswer answer = handler ? handler(request) : TAnswer{404, {}, "no scripted answer", 0};
+
+    QByteArray text = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + localHttpReason(answer.Status) + "\r\n";
+    for (const auto& header : answer.Headers)
+        text += header.first + ": " + header.second + "\r\n";
+    text += "Content-Length: " + QByteArray::number(answer.Body.size()) + "\r\nConnection: close\r\n\r\n";
+    text += answer.Body;
+
+    QPointer<QTcpSocket> guarded(socket);
+    auto send = [guarded, text] {
+        if (!guarded || guarded->state() != QAbstractSocket::ConnectedState)
+            return;
+        guarded->write(text);
+        guarded->disconnectFromHost();
+    };
+    if (answer.DelayMs > 0)
+        QTimer::singleShot(answer.DelayMs, this, send);
+    else
+        send();
+}

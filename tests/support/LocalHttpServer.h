@@ -1,0 +1,77 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for tests of the program's service clients.
+//
+// Answers are scripted by method and path: a path with a query ("/a?b=1") must match the request's
+// whole target, a path without one matches the request's path whatever its query. An answer can
+// wait before it is sent (a slow service). A request with no scripted answer gets 404. Every
+// request that came is recorded (method, target, headers, body), in order.
+//
+// It runs in the thread that made it: the synchronous client's local event loop serves it.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+class TLocalHttpServer : public QObject
+{
+public:
+    using THeaders = QList<QPair<QByteArray, QByteArray>>;
+
+    struct TAnswer
+    {
+        int Status = 200;
+        THeaders Headers;
+        QByteArray Body;
+        int DelayMs = 0;
+    };
+
+    struct TRequest
+    {
+        QByteArray Method;
+        QByteArray Target; // path and query as sent
+        THeaders Headers;
+        QByteArray Body;
+
+        QByteArray Path() const;
+        QByteArray Header(const QByteArray& name) const;
+    };
+
+    using THandler = std::function<TAnswer(const TRequest&)>;
+
+    TLocalHttpServer();
+    ~TLocalHttpServer() override;
+
+    // Listens on 127.0.0.1 on a free port; false when it cannot.
+    bool Start();
+    quint16 Port() const;
+    // "http://127.0.0.1:<port>"
+    QUrl BaseUrl() const;
+
+    void Answer(const QByteArray& method, const QByteArray& path, const TAnswer& answer);
+    // A JSON answer (Content-Type application/json).
+    void AnswerJson(const QByteArray& method, const QByteArray& path, int status, const QByteArray& json,
+                    int delayMs = 0);
+    // An answer computed from the request.
+    void Handle(const QByteArray& method, const QByteArray& path, THandler handler);
+    void Clear();
+
+    const QList<TRequest>& Requests() const { return FRequests; }
+    void ClearRequests() { FRequests.clear(); }
+
+private:
+    void Serve(QTcpSocket* socket);
+    void Reply(QTcpSocket* socket, const TRequest& request);
+
+    QTcpServer* FServer;
+    QHash<QByteArray, THandler> FScript;
+    QList<TRequest> FRequests;
+};
