@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -24,6 +25,7 @@
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/Firma.h"
 #include "dormo/companies/FirmaB.h"
+#include "dormo/companies/KreatorFirmy.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/Kontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
@@ -344,6 +346,36 @@ TEST_F(TaxIdentityTest, SeveralUnitsAreChosenFromAndAWrongNipIsCorrectedInTheSea
     });
 }
 
+TEST_F(TaxIdentityTest, ANipHandedOverByTheWizardIsFetchedWhenTheNewCompanyOpens)
+{
+    MakeCompany();
+    int added = 0;
+    Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
+        Ui->QueueForm<TFKreatorFirmy>([](TFKreatorFirmy& k) {
+            k.TrybBezKreatora->setChecked(true);
+            k.edNIP->setText(kTaxNip);
+            for (int i = 0; i < 3 && !k.StronaKoncowa(); ++i)
+                k.Dalej->trigger();
+            k.Zakoncz->trigger();
+        });
+        Ui->QueueAnswer(IDNO); // the white-list question after the fetch
+        Ui->QueueForm<TFFirma>([&](TFFirma& f) {
+            added = f.GetObjectID();
+            EXPECT_EQ(f.ENazwaKrotka->text(), QStringLiteral("Kowalski i O'Brien sp. j."));
+            EXPECT_EQ(f.ERegon->text(), QStringLiteral("123456785"));
+            f.ResetTouched();
+            f.BAnuluj->click();
+        });
+        list.BInsert->click();
+        list.BClose->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    EXPECT_GT(added, 0);
+    EXPECT_EQ(Regon.SzukaneNipy, QStringList{kTaxNip});
+    // Cancelled: the seat address written by the fetch went with the new company.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ADRESY_FIRMY where ID_FIRMY = :id"), added), 0);
+}
+
 TEST_F(TaxIdentityTest, ContractorFetchOnAnEmptyFormAsksNothingAndTheSaveStoresTheFetch)
 {
     TFKontrahentB* list = OpenContractors();
@@ -381,6 +413,26 @@ TEST_F(TaxIdentityTest, ContractorFetchOnAnEmptyFormAsksNothingAndTheSaveStoresT
                           {{QStringLiteral("id"), id}})
                   .toInt(),
               TDataCzas::SQLToClarionDate(TDateTime(QDate::currentDate())));
+}
+
+TEST_F(TaxIdentityTest, AContractorAddedForARegisterFetchFetchesWhenItsFormOpens)
+{
+    TFKontrahentB* list = OpenContractors();
+    ASSERT_NE(list, nullptr);
+    WymianaKontrahenta.PobierzZGUS = true;
+    // The form opens without a NIP: the search asks for one.
+    Ui->QueueForm<TFPoleGUS>([](TFPoleGUS& search) {
+        search.EWartosc->setText(kTaxNip);
+        search.BOK->click();
+    });
+    Ui->QueueAnswer(IDNO); // the white-list question
+    const int id = AddContractor(*list, [&](TFKontrahent& form, TKontrahentTozsamosc& checks) {
+        EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Kowalski i O'Brien sp. j."));
+        EXPECT_TRUE(checks.PobranoZGUS);
+    });
+    EXPECT_GT(id, 0);
+    EXPECT_FALSE(WymianaKontrahenta.PobierzZGUS);
+    EXPECT_EQ(Regon.SzukaneNipy, QStringList{kTaxNip});
 }
 
 TEST_F(TaxIdentityTest, ViesCheckNeedsAnEuCountryAndItsAnswerIsStoredWithTheSave)
