@@ -21,6 +21,8 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/contractors/ContractorData.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/contractors/KontrahentZakladki.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -434,21 +436,6 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     connect(Kontakty->DBGrid, &TWFDBGrid::DontHaveRows, this, [this] { refreshKontaktyButtons(); });
     BDomyslny->setEnabled(false);
 
-    // ---- 5) superior unit
-    auto* unitBox = kontrahentControl<QGroupBox>(TabJednostki, "GroupJednostkaNadrzedna");
-    unitBox->setTitle(QStringLiteral(" Jednostka nadrzędna "));
-    EJednostkaNadrzedna = kontrahentEdit(unitBox, "EJednostkaNadrzedna", 200);
-    EJednostkaNadrzedna->setReadOnly(true);
-    BJednostkaNadrzedna = kontrahentTool(unitBox, "BJednostkaNadrzedna", QStringLiteral("..."), QString());
-    BUsunJednostkeNadrzedna = kontrahentTool(unitBox, "BUsunJednostkeNadrzedna", QStringLiteral("X"), QString());
-    auto* unit = new QHBoxLayout(unitBox);
-    unit->addWidget(EJednostkaNadrzedna, 1);
-    unit->addWidget(BJednostkaNadrzedna);
-    unit->addWidget(BUsunJednostkeNadrzedna);
-    auto* units = new QVBoxLayout(TabJednostki);
-    units->addWidget(unitBox);
-    units->addStretch(1);
-
     // ---- 6) cash-basis links, listed
     Powiazania = new TFrBrowser(TabPowiazanie, false);
     Powiazania->setObjectName(QStringLiteral("Powiazania"));
@@ -467,6 +454,10 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     auto* historiaInfo = kontrahentControl<QLabel>(TabHistoria, "LHistoria");
     historiaInfo->setText(QStringLiteral("Historia operacji na danych kontrahenta"));
     historia->addWidget(historiaInfo, 1, Qt::AlignTop);
+
+    // ---- 5) to 7): superior and subordinate units, cash-basis links, history
+    Zakladki = new TKontrahentZakladki(*this);
+    FrJednostkaNadrzedna = Zakladki->FrJednostkaNadrzedna;
 
     // ---- 8) GDPR
     dtRODOData = kontrahentDate(TabRODO, "dtRODOData");
@@ -500,12 +491,6 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BWyczysc, &QToolButton::clicked, this, [this] { RunHandler([this] { BWyczyscClick(); }); });
     connect(cbTerminNaleznosci, &QCheckBox::clicked, this, &TFKontrahent::cbTerminNaleznosciClick);
     connect(cbTerminZobowiazan, &QCheckBox::clicked, this, &TFKontrahent::cbTerminZobowiazanClick);
-    connect(BJednostkaNadrzedna, &QToolButton::clicked, this,
-            [this] { RunHandler([this] { BJednostkaNadrzednaClick(); }); });
-    connect(BUsunJednostkeNadrzedna, &QToolButton::clicked, this, [this] {
-        JednostkaNadrzedna = 0;
-        loadJednostkaNadrzedna();
-    });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (PageControl->widget(index) == TabKontakty) RunHandler([this] { TabKontaktyShow(); });
         if (PageControl->widget(index) == TabPowiazanie) RunHandler([this] { Powiazania->Refresh(); });
@@ -696,14 +681,7 @@ void TFKontrahent::setKrajPanel(QLabel* panel, const QString& symbol, const QStr
 
 void TFKontrahent::loadJednostkaNadrzedna()
 {
-    if (JednostkaNadrzedna == 0) {
-        EJednostkaNadrzedna->setText(QStringLiteral("nie wskazano"));
-        return;
-    }
-    const QVariant name = kontrahentLookup(
-        *Connection(), QStringLiteral("select NAZWA_PELNA from KONTRAHENT where ID_KONTRAHENTA = :id"),
-        {{QStringLiteral("id"), JednostkaNadrzedna}}, QStringLiteral("jednostka nadrzędna"));
-    EJednostkaNadrzedna->setText(name.toString());
+    Zakladki->Prepare(JednostkaNadrzedna);
 }
 
 void TFKontrahent::BOKClick()
@@ -760,9 +738,10 @@ void TFKontrahent::checkBeforeSave()
                                         "kontrahenta?    ")))
             throw EQuenta(QString());
     }
+    JednostkaNadrzedna = FrJednostkaNadrzedna->GetPartyId();
     if (JednostkaNadrzedna != 0) {
         if (JednostkaNadrzedna == GetObjectID())
-            throw EQuenta(BJednostkaNadrzedna, TabJednostki,
+            throw EQuenta(FrJednostkaNadrzedna->BKontrahent, TabJednostki,
                           QStringLiteral("Kontrahent nie może być sam dla siebie jednostką nadrzędną."));
         const QVariant subordinate = kontrahentLookup(
             *Connection(),
@@ -770,7 +749,7 @@ void TFKontrahent::checkBeforeSave()
             {{QStringLiteral("jst"), JednostkaNadrzedna}, {QStringLiteral("id"), GetObjectID()}},
             QStringLiteral("jednostka nadrzędna"));
         if (!subordinate.isNull())
-            throw EQuenta(BJednostkaNadrzedna, TabJednostki,
+            throw EQuenta(FrJednostkaNadrzedna->BKontrahent, TabJednostki,
                           QStringLiteral("Wybrany kontrahent (jednostka nadrzędna) jest na liście jednostek "
                                          "podrzędnych."));
     }
@@ -826,7 +805,7 @@ void TFKontrahent::ApplyChanges(TParameters* parameters)
     set("parUwagi", remarks.isEmpty() ? QVariant() : QVariant(remarks));
     set("parID_Rachunku", frRachunki->IDRachunkuDomyslnego > 0 ? QVariant(frRachunki->IDRachunkuDomyslnego) : QVariant());
     set("parNIPL", KontrahentNipL(nip));
-    set("ID_KONTRAHENTA_JST", JednostkaNadrzedna);
+    set("ID_KONTRAHENTA_JST", FrJednostkaNadrzedna->GetPartyId());
     set("TERMIN_NALEZNOSCI", ETerminNaleznosci->value());
     set("TERMIN_ZOBOWIAZAN", ETerminZobowiazan->value());
     set("RODO_DATA", kontrahentRodoDay(dtRODOData));
@@ -874,6 +853,11 @@ void TFKontrahent::FormClose(TCloseAction& action)
     for (int i = 0; i < levels; ++i)
         connection.BeginTrans();
     m_placeholder = 0;
+}
+
+void TFKontrahent::AfterSave()
+{
+    Zakladki->AfterSave();
 }
 
 bool TFKontrahent::eventFilter(QObject* watched, QEvent* event)
@@ -1012,15 +996,6 @@ void TFKontrahent::cbTerminNaleznosciClick()
 void TFKontrahent::cbTerminZobowiazanClick()
 {
     kontrahentTermBox(cbTerminZobowiazan, ETerminZobowiazan);
-}
-
-void TFKontrahent::BJednostkaNadrzednaClick()
-{
-    const int chosen =
-        DataM->SelectFromBrowser(ContractorKind, QString::number(JednostkaNadrzedna), TargetCommand).toInt();
-    if (chosen == 0) return;
-    JednostkaNadrzedna = chosen;
-    loadJednostkaNadrzedna();
 }
 
 // ---- contacts ---------------------------------------------------------------------------------

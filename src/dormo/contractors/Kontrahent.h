@@ -23,6 +23,8 @@ class QToolButton;
 class TFrBrowser;
 
 class TRachunekFr;
+class TFrKontrahent;
+class TKontrahentZakladki;
 class TFKontrahent : public TFFormatkaEdit
 {
     Q_OBJECT
@@ -117,10 +119,9 @@ public:
     TFrBrowser* Kontakty;
     QPushButton* BDomyslny;
 
-    // "&5) Jednostki podrzędne i nadrzędna"
-    QLineEdit* EJednostkaNadrzedna;
-    QToolButton* BJednostkaNadrzedna;
-    QToolButton* BUsunJednostkeNadrzedna;
+    // "&5) Jednostki podrzędne i nadrzędna", "&6)" and "&7)": built by Zakladki
+    TKontrahentZakladki* Zakladki;
+    TFrKontrahent* FrJednostkaNadrzedna;
 
     // "&6) Powiązanie z aktualną firmą"
     TFrBrowser* Powiazania;
@@ -158,7 +159,6 @@ public Q_SLOTS:
     void EWyroznikDropDown();
     void cbTerminNaleznosciClick();
     void cbTerminZobowiazanClick();
-    void BJednostkaNadrzednaClick();
     // Contacts.
     void TabKontaktyShow();
     void BInsertClick();
@@ -170,6 +170,7 @@ protected:
     void PrepareForm(bool prepare) override;
     void ApplyChanges(TParameters* parameters) override;
     void FormClose(TCloseAction& action) override;
+    void AfterSave() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

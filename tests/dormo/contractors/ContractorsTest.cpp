@@ -27,6 +27,7 @@
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/contractors/ContractorData.h"
+#include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/Kontakt.h"
 #include "dormo/contractors/Kontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
@@ -455,19 +456,19 @@ TEST_F(ContractorsTest, TheSuperiorUnitIsNeitherItselfNorASubordinateAndStoredFl
         });
     };
     Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
-        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("nie wskazano"));
+        EXPECT_EQ(form.FrJednostkaNadrzedna->ENazwa->text(), QString());
         choose(parent);
-        form.BJednostkaNadrzedna->click();
+        form.FrJednostkaNadrzedna->BKontrahent->click();
         Ui->ExpectMessage(QStringLiteral("Kontrahent nie może być sam dla siebie jednostką nadrzędną."));
         form.BOK->click();
         EXPECT_EQ(form.PageControl->currentWidget(), form.TabJednostki);
         choose(child);
-        form.BJednostkaNadrzedna->click();
+        form.FrJednostkaNadrzedna->BKontrahent->click();
         Ui->ExpectMessage(QStringLiteral("Wybrany kontrahent (jednostka nadrzędna) jest na liście jednostek podrzędnych."));
         form.BOK->click();
         choose(other);
-        form.BJednostkaNadrzedna->click();
-        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("Inny"));
+        form.FrJednostkaNadrzedna->BKontrahent->click();
+        EXPECT_EQ(form.FrJednostkaNadrzedna->ENazwa->text(), QStringLiteral("Inny"));
         // KSeF participation from a date.
         form.cbKSeFWysylka->setChecked(true);
         form.dtKSeFWysylka->setDate(QDate(2026, 2, 1));
@@ -487,7 +488,7 @@ TEST_F(ContractorsTest, TheSuperiorUnitIsNeitherItselfNorASubordinateAndStoredFl
     Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
         EXPECT_TRUE(form.cbDostepnyWB2B->isChecked());
         EXPECT_FALSE(form.cbDostepnyWB2B->isEnabled());
-        EXPECT_EQ(form.EJednostkaNadrzedna->text(), QStringLiteral("Centrala"));
+        EXPECT_EQ(form.FrJednostkaNadrzedna->ENazwa->text(), QStringLiteral("Centrala"));
         form.BOK->click();
     });
     list->BUpdate->click();
