@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +12,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/WindowRegistry.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 
 QPixmap ProgramBanner(int width, int height)
@@ -94,6 +101,52 @@ TFClosing::TFClosing(QWidget* parent) : QDialog(parent)
 
     connect(YesButton, &QPushButton::clicked, this, &TFClosing::YesButtonClick);
     connect(NoButton, &QPushButton::clicked, this, &TFClosing::NoButtonClick);
+    connect(BackupCheckBox, &QCheckBox::clicked, this, &TFClosing::BackupCheckBoxClick);
+
+    // The program has no archiver of its own yet: a configured backup cannot be made at exit, so
+    // the box is offered only as the way to configure archiving; the last-backup line, which the
+    // archiver would give, stays hidden.
+    BackupCheckBox->show();
+    if (IsBackupConfigured()) {
+        BackupCheckBox->setChecked(false);
+        BackupCheckBox->setEnabled(false);
+        BackupCheckBox->setToolTip(NotYetAvailableText(BackupCheckBox->text()));
+    }
+}
+
+bool TFClosing::IsBackupConfigured()
+{
+    return !ProgramOptions::KatalogArchiwum.isEmpty() && QDir(ProgramOptions::KatalogArchiwum).exists() &&
+           ProgramOptions::Kompresja >= 0 && ProgramOptions::Kompresja <= 9;
+}
+
+void TFClosing::BackupCheckBoxClick(bool checked)
+{
+    if (!BackupCheckBox->isEnabled() || !checked || IsBackupConfigured())
+        return;
+    BackupCheckBox->setChecked(false);
+    if (!CheckAccess(QStringLiteral("KP.Konf.Inter"), false, 0)) {
+        MsgBox(QStringLiteral("Wymagana jest prawidłowa konfiguracja archiwizacji!"), QStringLiteral("Informacja"),
+               MB_ICONINFORMATION);
+        return;
+    }
+    if (!MsgBoxYesNo(QStringLiteral("Aby możliwe było wykonanie kopii zapasowej, konieczna jest jej konfiguracja\n"
+                                    "Czy chcesz przejść do konfiguracji?")))
+        return;
+    m_openConfiguration = true;
+    ListaParametrow.AddParametr(QStringLiteral("IdZakladki"), 12);
+    reject();
+}
+
+void OpenArchiveConfiguration()
+{
+    try {
+        RunWindowOrTell(QStringLiteral("TFKonfiguracja"), nullptr, QStringLiteral("Interfejs"));
+    } catch (const Exception& e) {
+        if (!DataM)
+            throw;
+        DataM->ApplicationException(nullptr, e);
+    }
 }
 
 void TFClosing::showEvent(QShowEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The question asked when the user closes the main window. "Tak" records the user's last
 // company and partner in the user row and clears the row's connection fields, so the next
-// sign-in opens its choosers on them.
+// sign-in opens its choosers on them. Asking for a backup while archiving is not configured
+// offers the archive page of the configuration window instead, opened once the dialog is gone.
 
 #include <QDialog>
 
@@ -25,10 +26,23 @@ public:
 
     void YesButtonClick();
     void NoButtonClick();
+    void BackupCheckBoxClick(bool checked);
+    // A backup folder that exists and a compression level of 0 to 9.
+    static bool IsBackupConfigured();
+    // The user chose to configure archiving: the caller opens the configuration window (with
+    // "IdZakladki" 12 already among the named parameters) once this dialog is freed.
+    bool ConfigurationAsked() const { return m_openConfiguration; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_openConfiguration = false;
 };
+
+// The configuration window on its archive page, without an owner, after the closing dialog
+// asked for it; a failure is shown by the application's exception handler.
+void OpenArchiveConfiguration();
 
 // The program's banner: its name on the band across the top of its dialogs.
 QPixmap ProgramBanner(int width, int height);

@@ -16,6 +16,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/mainwindow/ContextChecks.h"
 #include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/PasekStanu.h"
 #include "platform/base/Context.h"
@@ -200,6 +201,8 @@ void TFMain::commitCompany(const PendingCompany& c)
     TAktualnaFirma::SposobKsiegowaniaMarzy = c.SposobKsiegowaniaMarzy;
     TAktualnaFirma::VATDrukujMiesiecznie = c.VATDrukujMiesiecznie;
     TAktualnaFirma::Auto24D = c.Auto24D;
+    // The art. 24d control start is the entered company's own (set for a ledger company on entry).
+    TAktualnaFirma::Miesiac24dPDOF = TDateTime();
     TAktualnaFirma::IdOdpowiedzialnego6 = c.Odpowiedzialny6;
     TAktualnaFirma::IdOdpowiedzialnego1 = c.Odpowiedzialny1;
     TAktualnaFirma::IdOdpowiedzialnego2 = c.Odpowiedzialny2;
@@ -330,6 +333,8 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
     }
     // A window that refuses to close stops the switch before anything of the new context is set.
     CloseChildWindows(false);
+    // The month-end notices belong to the context being left.
+    XPC()->hide();
 
     TParametrStatusu* subject = m_statusPanels->PanelWybor->Parameter(QStringLiteral("Podmiot"));
     TParametrStatusu* records = m_statusPanels->PanelWybor->Parameter(QStringLiteral("Ewidencja"));
@@ -419,11 +424,13 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
         if (remember)
             HistoryAdd(2, id, TAktualnaFirma::Nazwa);
         setPanel(records, kindText.trimmed());
-        setPanel(vat, Dormos::OpisOkresuVAT(TAktualnaFirma::PlatnikVAT, company->OkresVAT));
+        setPanel(vat, Dormos::OdswiezOkresVATFirmy(*this));
         setPanel(vatUe, TAktualnaFirma::VATUEKwartalny ? QStringLiteral("VAT-UE kw.") : QStringLiteral("VAT-UE mc."));
+        Dormos::UstawOpisyMenuVATUE(*this, DataMiesiacaAktualnego.Date());
         if (ProgramOptions::NoweIkony == 2 && m_ribbon)
             SelectRibbonTab(1);
-        ContextRunProcedure(QStringLiteral("KP_ListaSTC212WRejestrzeSprzedazy"), {id});
+        ShowMonthEndNotices(id, KoniecMiesiacaAktualnego.Date());
+        RunSalesRegisterAssetCheck();
         ContextRunProcedure(QStringLiteral("KP_EXEC_ON_ENTER"), {3, id});
     } else {
         if (Ctx)

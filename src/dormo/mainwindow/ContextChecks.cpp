@@ -1,11 +1,16 @@
 #include "dormo/mainwindow/ContextChecks.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLocale>
+#include <QPushButton>
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/Xaml.h"
 #include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/HandleException.h"
@@ -22,10 +27,42 @@ namespace {
 const QString kContextChecksReminder = QStringLiteral("RemanentPrzyZmianieRoku");
 const QString kContextChecks24d = QStringLiteral("Miesiac24dPDOF");
 
+const int kContextChecksArt24dId = 1000;
+const int kContextChecksExchangeId = 4000;
+
 QString contextChecksMonthName(const QDate& date)
 {
     return QLocale(QLocale::Polish).standaloneMonthName(date.month(), QLocale::LongFormat) + u' ' +
            QString::number(date.year());
+}
+
+// Puts one month-end notice on the pop-up: its message and below it the link of the command.
+// A notice that joins one already shown goes below it, so both stay readable.
+void contextChecksNotice(TContextPopup& popup, bool join, const QString& text, int extra, const QString& link,
+                         int id)
+{
+    const int top = join && popup.isVisible() ? popup.height() - popup.Grown() : 0;
+    if (top == 0)
+        popup.Clear();
+    TContextPopup::TItem message;
+    message.Rect = QRect(10, top + 15, 300, 75 + extra);
+    message.Text = BuildXamlMessage(text, 5, 0, 0);
+    popup.AddItem(message);
+    TContextPopup::TItem command;
+    command.Rect = QRect(10, top + 95 + extra, 300, 25);
+    command.Text = link;
+    command.Link = true;
+    command.Id = id;
+    command.Flags = TContextPopup::DrawCentre | TContextPopup::DrawVCentre | TContextPopup::DrawSingleLine;
+    popup.AddItem(command);
+    popup.Popup(QSize(320, top + 130 + extra));
+}
+
+QString contextChecksMonthEndText(const QString& operations)
+{
+    return QStringLiteral("Uwaga|Istnieje konieczność uruchomienia na koniec aktualnego miesiąca (") +
+           contextChecksMonthName(DataMiesiacaAktualnego.Date()) + QStringLiteral(") operacji wynikających z ") +
+           operations;
 }
 
 } // namespace
@@ -88,6 +125,18 @@ void RegisterContextProcedures()
     dormo::db::RegisterProcedure({QStringLiteral("KP_24D_PREPARE_ForFirma"), {QStringLiteral("@IDFirmy")}, nothing});
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_ListaSTC212WRejestrzeSprzedazy"), {QStringLiteral("@IDFirmy")}, nothing});
+    Dormos::RegisterContextLookupProcedures();
+    // The ledger's questions about the month's end: until the ledger keeps entries there is
+    // nothing to reverse or post. The ledger's own procedures, once registered, are kept.
+    if (!dormo::db::FindProcedure(QStringLiteral("KP_CzySaZapisyDoWyksiegowania")))
+        dormo::db::RegisterProcedure({QStringLiteral("KP_CzySaZapisyDoWyksiegowania"),
+                                      {QStringLiteral("@IDFirmy"), QStringLiteral("@Data"), QStringLiteral("@Tryb")},
+                                      nothing});
+    if (!dormo::db::FindProcedure(QStringLiteral("KP_RozniceKursoweDoZaksiegowania")))
+        dormo::db::RegisterProcedure({QStringLiteral("KP_RozniceKursoweDoZaksiegowania"),
+                                      {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"),
+                                       QStringLiteral("@DataDo"), QStringLiteral("@Tryb")},
+                                      nothing});
 }
 
 void TFMain::InitArt24dControlMonth()
@@ -152,3 +201,122 @@ void TFMain::ShowArt24dAutoUpdateNotice(int flag)
                        "zapisz koniecznie zmiany</Run></Bold>"),
         QStringLiteral("Kliknij,aby otworzyć konfigurację firmy"), QStringLiteral("Otwórz konfigurację firmy"), 32, 6000);
 }
+
+TContextPopup* TFMain::XPC()
+{
+    if (auto* popup = findChild<TContextPopup*>(QStringLiteral("XPC"), Qt::FindDirectChildrenOnly))
+        return popup;
+    auto* popup = new TContextPopup(this);
+    popup->OnItemClick = [this](int id) {
+        try {
+            XPCItemClick(id);
+        } catch (const Exception& e) {
+            if (DataM)
+                DataM->ApplicationException(this, e);
+            else
+                throw;
+        }
+    };
+    return popup;
+}
+
+void TFMain::ShowMonthEndNotices(int companyId, const QDate& monthEnd)
+{
+    TADOConnection& db = *DataM->EditConnection;
+    XPC()->hide();
+    if (Dormos::CzySaZapisyDoWyksiegowania(db, companyId, monthEnd))
+        ShowArt24dNotice();
+    if (Dormos::CzySaRozniceKursoweDoZaksiegowania(db, companyId, monthEnd))
+        ShowExchangeDifferenceNotice();
+}
+
+void TFMain::ShowArt24dNotice()
+{
+    // A control start of 2100 switches the monitoring off; so does the update flag 0.
+    if (TAktualnaFirma::Miesiac24dPDOF >= TDateTime(QDate(2100, 1, 1)) || TAktualnaFirma::Auto24D == 0)
+        return;
+    QString text = contextChecksMonthEndText(QStringLiteral("przepisów art 24d ustawy o PDOF."));
+    int extra = 0;
+    if (TAktualnaFirma::Miesiac24dPDOF > TDateTime(QDate(2013, 1, 1))) {
+        text += QStringLiteral("<LineBreak/>|Automatyczna kontrola zapisów pod kątem art 24d PDOF prowadzona jest w "
+                               "tej firmie od dnia ") +
+                TAktualnaFirma::Miesiac24dPDOF.Date().toString(QStringLiteral("dd.MM.yyyy"));
+        extra = 80;
+    }
+    contextChecksNotice(*XPC(), false, text, extra, QStringLiteral("Kliknij, aby uruchomić teraz operacje z art 24d PDOF"),
+                        kContextChecksArt24dId);
+}
+
+void TFMain::ShowExchangeDifferenceNotice()
+{
+    contextChecksNotice(*XPC(), true, contextChecksMonthEndText(QStringLiteral("księgowania różnic kursowych.")), 0,
+                        QStringLiteral("Kliknij, aby uruchomić teraz księgowanie różnic kursowych"),
+                        kContextChecksExchangeId);
+}
+
+void TFMain::XPCItemClick(int id)
+{
+    QString command, caption;
+    if (id == kContextChecksArt24dId) {
+        command = QStringLiteral("mWyksieguj24dPDOF");
+        caption = QStringLiteral("Wyksieguj przeterminowane (art. 24d PDOF)");
+    } else if (id == kContextChecksExchangeId) {
+        command = QStringLiteral("mKsiegowanieRoznicKursowych");
+        caption = QStringLiteral("Księgowanie różnic kursowych");
+    } else {
+        return;
+    }
+    // The company's ledger, brought forward or opened; a list that cannot open has said why.
+    QWidget* ledger = DataM->OpenBrowser(8, 0, 3);
+    if (!ledger)
+        return;
+    ActivateInWorkArea(ledger);
+    QAction* action = ledger->findChild<QAction*>(command);
+    if (!action) {
+        ShowNotYetAvailable(caption);
+        return;
+    }
+    action->trigger();
+}
+
+void TFMain::RunSalesRegisterAssetCheck()
+{
+    ContextRunProcedure(QStringLiteral("KP_ListaSTC212WRejestrzeSprzedazy"), {TAktualnaFirma::ID});
+}
+
+namespace Dormos {
+
+void UstawOpisyMenuVATUE(TFMain& window, const QDate& date)
+{
+    const bool monthly = CzyVATUEMiesieczny(*DataM->EditConnection, TAktualnaFirma::ID, date);
+    const QString period = monthly ? QStringLiteral(" za aktualny miesiąc") : QStringLiteral(" za aktualny kwartał");
+    if (QAction* corrective = window.Item(QStringLiteral("mVATUEK")))
+        corrective->setText(QStringLiteral("VAT-UEK") + period);
+    if (QAction* summary = window.Item(QStringLiteral("mVATUE")))
+        summary->setText(QStringLiteral("VAT-UE") + period);
+}
+
+QString OdswiezOkresVATFirmy(TFMain& window)
+{
+    if (!TAktualnaFirma::PlatnikVAT)
+        return {};
+    TADOConnection& db = *DataM->EditConnection;
+    const QDate date = DataMiesiacaAktualnego.Date();
+    const TOkresVAT period = OkresVAT(db, TAktualnaFirma::ID, date);
+    TAktualnaFirma::MP = period.MalyPodatnik ? 1 : 0;
+    TAktualnaFirma::KwartalnyVAT = period.Kwartalny ? 1 : 0;
+    // Without a history row the wording stays as it was.
+    if (period.Found) {
+        const QString caption =
+            period.Kwartalny ? QStringLiteral("VAT-7 za aktualny kwartał") : QStringLiteral("VAT-7 za aktualny miesiąc");
+        if (QAction* vat7 = window.Item(QStringLiteral("mVAT7"))) {
+            vat7->setText(caption);
+            vat7->setToolTip(caption);
+        }
+        window.UpdateToolButton(window.ToolCompany, window.IdxVAT7);
+    }
+    TAktualnaFirma::VATUEKwartalny = CzyVATUEMiesieczny(db, TAktualnaFirma::ID, date) ? 0 : 1;
+    return OpisOkresuVAT(true, period);
+}
+
+} // namespace Dormos

@@ -1,7 +1,12 @@
 #include "dormo/mainwindow/ContextLookups.h"
 
+#include "database/procedures/IncomeTax.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
 
 namespace Dormos {
@@ -11,6 +16,62 @@ namespace {
 QString contextLookupsIso(const QDate& date)
 {
     return date.toString(Qt::ISODate);
+}
+
+TADOConnection& contextLookupsConnection()
+{
+    if (!DataM || !DataM->EditConnection)
+        throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
+    return *DataM->EditConnection;
+}
+
+// The answer of a question; a failing read is logged under the question's name and gives the
+// fallback.
+template <class T, class F> T contextLookupsRead(const char* name, F read, T fallback)
+{
+    try {
+        return read(contextLookupsConnection());
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QString::fromLatin1(name));
+        return fallback;
+    }
+}
+
+int contextLookupsPartner(int partnerId)
+{
+    return partnerId != 0 ? partnerId : TAktualnyUdzialowiec::ID;
+}
+
+// A date column of the row with the id; null without a row or a value.
+QDate contextLookupsDate(const char* name, const QString& sql, int id)
+{
+    return contextLookupsRead(
+        name, [&](TADOConnection& db) { return DataZBazy(db.Scalar(sql, {{QStringLiteral("id"), id}})); }, QDate());
+}
+
+// The activity-history row in force in the year: its record kind and its flat-rate-as-rental
+// flag; nothing without a row.
+std::optional<std::pair<int, int>> contextLookupsActivity(TADOConnection& connection, int companyId, int year)
+{
+    const auto row = connection.Query(
+        QStringLiteral("select KP_ID_Rodzaju, KP_RYCZALT_JAKO_NAJEM from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id "
+                       "and Rok <= :rok order by Rok desc limit 1"),
+        {{QStringLiteral("id"), companyId}, {QStringLiteral("rok"), year}});
+    if (row->AtEnd())
+        return std::nullopt;
+    return std::make_pair(row->Value(0).toInt(), row->Value(1).toInt());
+}
+
+// Whether the procedure gives a row; a failure is logged and gives false.
+bool contextLookupsAnyRow(TADOConnection& connection, const QString& procedure, const QVariantList& arguments)
+{
+    try {
+        const auto rows = connection.ExecProc(procedure, arguments);
+        return rows && !rows->AtEnd();
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, procedure);
+        return false;
+    }
 }
 
 } // namespace
@@ -23,7 +84,14 @@ QDate DataZBazy(const QVariant& value)
 
 int IdRodzaju(TADOConnection& connection, int companyId, const QString& code, const QDate& date)
 {
-    const std::optional<int> kind = KP_ID_RODZAJU(connection, companyId, date.year(), code);
+    int year = date.year();
+    if (!date.isValid()) {
+        const QDate month = DataZBazy(
+            connection.Scalar(QStringLiteral("select KP_MIESIAC_AKTUALNY from FIRMA where ID_FIRMY = :id"),
+                              {{QStringLiteral("id"), companyId}}));
+        year = month.isValid() ? month.year() : 0;
+    }
+    const std::optional<int> kind = KP_ID_RODZAJU(connection, companyId, year, code);
     if (!kind)
         throw Exception(QStringLiteral("Funkcja KP_ID_RODZAJU nie zwróciła danych"));
     return *kind;
@@ -104,6 +172,109 @@ QString OpisOkresuVAT(bool platnikVAT, const TOkresVAT& okres)
     if (!platnikVAT)
         return {};
     return QStringLiteral("VAT - ") + (okres.Kwartalny ? QStringLiteral("Kwartalny") : QStringLiteral("Miesięczny"));
+}
+
+bool CzySaZapisyDoWyksiegowania(TADOConnection& connection, int companyId, const QDate& date)
+{
+    return contextLookupsAnyRow(connection, QStringLiteral("KP_CzySaZapisyDoWyksiegowania"),
+                                {companyId, contextLookupsIso(date), 6});
+}
+
+bool CzySaRozniceKursoweDoZaksiegowania(TADOConnection& connection, int companyId, const QDate& date)
+{
+    const QDate first(date.year(), date.month(), 1);
+    return contextLookupsAnyRow(connection, QStringLiteral("KP_RozniceKursoweDoZaksiegowania"),
+                                {companyId, contextLookupsIso(first),
+                                 contextLookupsIso(QDate(date.year(), date.month(), first.daysInMonth())), 1});
+}
+
+bool CzyLiniowy(int year, int partnerId)
+{
+    return contextLookupsRead(
+        "CzyLiniowy",
+        [&](TADOConnection& db) {
+            return dormo::database::CzyPodatekLiniowy(db, contextLookupsPartner(partnerId), year);
+        },
+        false);
+}
+
+bool CzyRozliczaRyczalt(int partnerId, int year)
+{
+    const int y = year != 0 ? year : int(MiesiacAktualny.Rok);
+    return contextLookupsRead(
+        "CzyRozliczaRyczalt",
+        [&](TADOConnection& db) {
+            return db.Scalar(QStringLiteral("select Sposob_rozliczania_podatku from KP_HISTORIA_UDZIALOWCA where "
+                                            "IDUdzialowca = :id and Rok <= :rok order by Rok desc limit 1"),
+                             {{QStringLiteral("id"), contextLookupsPartner(partnerId)}, {QStringLiteral("rok"), y}})
+                       .toInt() == 2;
+        },
+        false);
+}
+
+bool CzyUdzialowiecMaNajmy(int partnerId, const QDate& date)
+{
+    return contextLookupsRead(
+        "CzyUdzialowiecMaNajmy",
+        [&](TADOConnection& db) {
+            const auto row = db.ExecProc(QStringLiteral("KP_D_CzyUdzialowiecMaNajmy"),
+                                         {contextLookupsPartner(partnerId), contextLookupsIso(date)});
+            return row && !row->AtEnd() && row->Value(0).toInt() > 0;
+        },
+        false);
+}
+
+QDate DataZakonczeniaDzialalnosci()
+{
+    return contextLookupsDate("DataZakonczeniaDzialalnosci",
+                              QStringLiteral("select KP_DATA_ZAK_DZIAL from FIRMA where ID_FIRMY = :id"),
+                              TAktualnaFirma::ID);
+}
+
+QDate DataWykresleniaUdzialowca()
+{
+    return contextLookupsDate("DataWykresleniaUdzialowca",
+                              QStringLiteral("select DATA_WYKRESLENIA from KP_UDZIALOWIEC where ID = :id"),
+                              TAktualnyUdzialowiec::ID);
+}
+
+int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo)
+{
+    return contextLookupsRead(
+        "CzyZmianaDzialalnosci",
+        [&](TADOConnection& db) {
+            const auto row = db.ExecProc(QStringLiteral("KP_CzyZmianaDzialalnosci"), {companyId, yearFrom, yearTo});
+            return row && !row->AtEnd() ? row->Value(0).toInt() : 0;
+        },
+        0);
+}
+
+void RegisterContextLookupProcedures()
+{
+    namespace db = dormo::db;
+    db::RegisterProcedure({QStringLiteral("KP_D_CzyUdzialowiecMaNajmy"),
+                           {QStringLiteral("@IDUdzialowca"), QStringLiteral("@Data")},
+                           [](db::ProcedureCall& call) {
+                               const QList<int> rentals = dormo::database::KP_D_DzialalnosciZDatami(
+                                   call.Connection, int(call.IntArg(QStringLiteral("@IDUdzialowca"))), 2,
+                                   call.DateArg(QStringLiteral("@Data")));
+                               db::RowSet rows;
+                               rows.columns = {QStringLiteral("ILE_NAJMOW")};
+                               rows.AddRow({int(rentals.size())});
+                               call.Results.push_back(std::move(rows));
+                           }});
+    db::RegisterProcedure(
+        {QStringLiteral("KP_CzyZmianaDzialalnosci"),
+         {QStringLiteral("@IDFirmy"), QStringLiteral("@RokOd"), QStringLiteral("@RokDo")},
+         [](db::ProcedureCall& call) {
+             const int company = int(call.IntArg(QStringLiteral("@IDFirmy")));
+             const auto from = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokOd"))));
+             const auto to = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokDo"))));
+             db::RowSet rows;
+             rows.columns = {QStringLiteral("BylaZmiana")};
+             rows.AddRow({from && to && *from != *to ? 1 : 0});
+             call.Results.push_back(std::move(rows));
+         }});
 }
 
 } // namespace Dormos

@@ -15,8 +15,9 @@ namespace Dormos {
 // for null.
 QDate DataZBazy(const QVariant& value);
 
-// The company's record kind (code "D", "DF" or "RN") at the date; 0 means no kind. Raises
-// "Funkcja KP_ID_RODZAJU nie zwróciła danych" when the company does not exist.
+// The company's record kind (code "D", "DF" or "RN") at the date; 0 means no kind. A null date
+// stands for 1 January of the year of the company's current month. Raises "Funkcja KP_ID_RODZAJU
+// nie zwróciła danych" when the company does not exist.
 int IdRodzaju(TADOConnection& connection, int companyId, const QString& code, const QDate& date);
 
 struct TAdresFirmy
@@ -43,5 +44,29 @@ TOkresVAT OkresVAT(TADOConnection& connection, int companyId, const QDate& date)
 bool CzyVATUEMiesieczny(TADOConnection& connection, int companyId, const QDate& date);
 // "VAT - Kwartalny", "VAT - Miesięczny", or empty for a company that is not a VAT payer.
 QString OpisOkresuVAT(bool platnikVAT, const TOkresVAT& okres);
+
+// Whether entries of the company await the art. 24d reversal at the date, and whether exchange
+// differences of the date's month await posting: each asks its database procedure and answers
+// true when it gives a row. A failing procedure is logged and answers false.
+bool CzySaZapisyDoWyksiegowania(TADOConnection& connection, int companyId, const QDate& date);
+bool CzySaRozniceKursoweDoZaksiegowania(TADOConnection& connection, int companyId, const QDate& date);
+
+// Questions about a partner and a company's activity. A partner id 0 means the current partner;
+// a failing read is logged and answers false (0, a null date).
+// The partner pays the linear income tax in the year.
+bool CzyLiniowy(int year, int partnerId = 0);
+// The partner's income-tax method in the year (0: the year of the current month) is the flat rate.
+bool CzyRozliczaRyczalt(int partnerId = 0, int year = 0);
+// The partner holds a share in a rental activity that runs in the date's month.
+bool CzyUdzialowiecMaNajmy(int partnerId, const QDate& date);
+// The current company's end of activity and the current partner's strike-off date.
+QDate DataZakonczeniaDzialalnosci();
+QDate DataWykresleniaUdzialowca();
+// 1 when the company's activity in force in one year differs from the other's (its record kind,
+// or a flat rate kept as rental), else 0; a year without a history row counts as no change.
+int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo);
+
+// The database procedures these questions call.
+void RegisterContextLookupProcedures();
 
 } // namespace Dormos

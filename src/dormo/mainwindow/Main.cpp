@@ -545,8 +545,14 @@ bool TFMain::FormCloseQuery()
     m_closing = true;
     bool canClose = true;
     if (!CloseWithoutAsking) {
-        TFClosing closing(this);
-        canClose = UiService::Current().RunModal(closing) == QDialog::Accepted;
+        bool configure = false;
+        {
+            TFClosing closing(this);
+            canClose = UiService::Current().RunModal(closing) == QDialog::Accepted;
+            configure = closing.ConfigurationAsked();
+        }
+        if (configure)
+            OpenArchiveConfiguration();
     }
     if (!canClose)
         m_closing = false;

@@ -22,12 +22,14 @@
 #include "dormo/mainwindow/Toolbars.h"
 
 class QAction;
+class QDate;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
 class QToolBar;
 class RibbonMenu;
+class TContextPopup;
 class TAttachmentPreview;
 class TFPulpitInformacyjny;
 class TWindowMessages;
@@ -145,6 +147,16 @@ public:
     // set to this month on the first entry), and the notice that the continuous update is off.
     void InitArt24dControlMonth();
     void ShowArt24dAutoUpdateNotice(int flag);
+    // The pop-up of work awaiting the end of the month (made on first use) and its notices: the
+    // art. 24d reversals (link 1000) and the exchange differences (link 4000), shown by the
+    // database's answers for the company and the month's last day; a click opens the ledger on
+    // the command. Both notices show together when both apply.
+    TContextPopup* XPC();
+    void ShowMonthEndNotices(int companyId, const QDate& monthEnd);
+    void ShowArt24dNotice();
+    void ShowExchangeDifferenceNotice();
+    void XPCItemClick(int id);
+    void RunSalesRegisterAssetCheck();
 
     // How a companion program is started (full path and arguments; it is not waited for). An
     // empty text when it started, else the reason it did not. Tests install their own starter.

@@ -10,6 +10,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/MiesiacRok.h"
+#include "dormo/mainwindow/ContextChecks.h"
 #include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MonthNumbering.h"
@@ -104,21 +105,22 @@ void TFMain::SetCurrentMonth(int year, int month)
     ShowCurrentMonthInStatusBar();
 
     if (state == TContext::Company) {
-        const Dormos::TOkresVAT period = Dormos::OkresVAT(monthConnection(), id, first);
-        const bool vatUeMonthly = Dormos::CzyVATUEMiesieczny(monthConnection(), id, first);
-        TAktualnaFirma::MP = period.MalyPodatnik ? 1 : 0;
-        TAktualnaFirma::KwartalnyVAT = period.Kwartalny ? 1 : 0;
-        TAktualnaFirma::VATUEKwartalny = vatUeMonthly ? 0 : 1;
+        Dormos::UstawOpisyMenuVATUE(*this, first);
+        const QString vatText = Dormos::OdswiezOkresVATFirmy(*this);
         if (TParametrStatusu* vat = m_statusPanels->PanelWybor->Parameter(QStringLiteral("RozliczanieVAT")))
-            vat->SetText(Dormos::OpisOkresuVAT(TAktualnaFirma::PlatnikVAT, period));
+            vat->SetText(vatText);
         if (TParametrStatusu* vatUe = m_statusPanels->PanelWybor->Parameter(QStringLiteral("RozliczanieVATUE")))
-            vatUe->SetText(vatUeMonthly ? QStringLiteral("VAT-UE mc.") : QStringLiteral("VAT-UE kw."));
+            vatUe->SetText(TAktualnaFirma::VATUEKwartalny ? QStringLiteral("VAT-UE kw.") : QStringLiteral("VAT-UE mc."));
     }
 
     // The open lists, in the order of the status bar's window list.
     for (QWidget* window : RegisteredWindows())
         if (TBrowserProtocol* browser = AsBrowser(window))
             browser->CurrentMonthChanged();
+
+    // The work awaiting the end of the new month.
+    if (state == TContext::Company)
+        ShowMonthEndNotices(id, KoniecMiesiacaAktualnego.Date());
 
     if (!changed)
         return;

@@ -3,7 +3,10 @@
 // access, reads the whole row first and only then takes it over (status bar, event log, the
 // current company or partner). A refused or failed switch leaves the previous context whole.
 // The look-ups the switch reads (record kind, seat address, VAT periods) have their cases here.
+#include <tuple>
+
 #include <QCoreApplication>
+#include <QLabel>
 #include <QDate>
 #include <QMenu>
 #include <QPushButton>
@@ -18,11 +21,14 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Browser.h"
+#include "dormo/framework/MiesiacRok.h"
 #include "dormo/mainwindow/ContextChecks.h"
 #include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/mainwindow/ContextPartners.h"
+#include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/PasekStanu.h"
+#include "dormo/mainwindow/Toolbars.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
@@ -107,6 +113,16 @@ protected:
     {
         TParametrStatusu* p = Window->PaneleStatusow()->PanelWybor->Parameter(QString::fromLatin1(key));
         return p ? p->Text() : QStringLiteral("<none>");
+    }
+
+    // The quick month command: one month on.
+    void NextMonth()
+    {
+        Ui->QueueForm<TFSzybkiMiesiac>([](TFSzybkiMiesiac& picker) {
+            picker.HandleKey(Qt::Key_Right);
+            picker.HandleKey(Qt::Key_Return);
+        });
+        Window->RunMenuItem(Window->Item(QStringLiteral("mPrzesunMiesiac")));
     }
 
     QStringList LogSince(qsizetype from) const
@@ -434,6 +450,308 @@ TEST_F(ContextTest, AHistoryFilledByTheProgramIsOfferedForVerification)
         EXPECT_EQ(TFMain::CompanyHistoryToVerify, c.verify);
         EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
     }
+}
+
+TEST_F(ContextTest, TheVatMenuIsWordedByTheSettlementOfTheCurrentMonth)
+{
+    // Monthly VAT and quarterly VAT-UE until April 2024, then the other way round.
+    const NewCompany turning = Company(QStringLiteral("Zmienna"), 1, 1, 2);
+    const QVariantMap byId{{QStringLiteral("id"), turning.Company}};
+    Db().Exec(QStringLiteral("insert into HistoriaMP (id_firmy, kp_data_od, mp, kwartalny_vat) "
+                             "values (:id, '2024-04-01', 1, 1)"),
+              byId);
+    Db().Exec(QStringLiteral("insert into KP_D_VATUE (IDFirmy, DataOd, KwartalMiesiac) values (:id, '2024-04-01', 1)"),
+              byId);
+    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2024-03-01' where ID_FIRMY = :id"), byId);
+    const NewCompany historyless = Company(QStringLiteral("Bezhistorii"));
+    Db().Exec(QStringLiteral("delete from HistoriaMP where id_firmy = :id"),
+              {{QStringLiteral("id"), historyless.Company}});
+    const NewCompany exempt = Company(QStringLiteral("Zwolniona"), 1, 0);
+
+    const auto caption = [this](const char* item) { return Window->Item(QString::fromLatin1(item))->text(); };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> act;
+        const char* vat7;
+        const char* vatPanel;
+        const char* vatUe;
+        const char* vatUePanel;
+        int quarterly;
+    };
+    const Step steps[] = {
+        {"March", [&] { Window->SwitchContext(2, turning.Company, true); }, "VAT-7 za aktualny miesiąc",
+         "VAT - Miesięczny", "za aktualny kwartał", "VAT-UE kw.", 0},
+        {"April", [&] { NextMonth(); }, "VAT-7 za aktualny kwartał", "VAT - Kwartalny", "za aktualny miesiąc",
+         "VAT-UE mc.", 1},
+        // No settlement row: the settlement is monthly, the wording stays.
+        {"no history", [&] { Window->SwitchContext(2, historyless.Company, true); }, "VAT-7 za aktualny kwartał",
+         "VAT - Miesięczny", "za aktualny miesiąc", "VAT-UE mc.", 0},
+        {"back to April", [&] { Window->SwitchContext(2, turning.Company, true); }, "VAT-7 za aktualny kwartał",
+         "VAT - Kwartalny", "za aktualny miesiąc", "VAT-UE mc.", 1},
+        // Not a VAT payer: no settlement text and the VAT-7 wording stays; the flags are the
+        // company's own, never the previous company's.
+        {"exempt", [&] { Window->SwitchContext(2, exempt.Company, true); }, "VAT-7 za aktualny kwartał", "",
+         "za aktualny miesiąc", "VAT-UE mc.", 0},
+        {"back to monthly", [&] { Window->SwitchContext(2, historyless.Company, true); }, "VAT-7 za aktualny kwartał",
+         "VAT - Miesięczny", "za aktualny miesiąc", "VAT-UE mc.", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(caption("mVAT7"), QString::fromUtf8(step.vat7));
+        EXPECT_EQ(Window->Item(QStringLiteral("mVAT7"))->toolTip(), QString::fromUtf8(step.vat7));
+        const TToolButton* button = Window->ToolCompany->Buttons[Window->IdxVAT7];
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(step.vat7));
+        EXPECT_EQ(Panel("RozliczanieVAT"), QString::fromUtf8(step.vatPanel));
+        EXPECT_EQ(caption("mVATUE"), QStringLiteral("VAT-UE ") + QString::fromUtf8(step.vatUe));
+        EXPECT_EQ(caption("mVATUEK"), QStringLiteral("VAT-UEK ") + QString::fromUtf8(step.vatUe));
+        EXPECT_EQ(Panel("RozliczanieVATUE"), QString::fromUtf8(step.vatUePanel));
+        EXPECT_EQ(TAktualnaFirma::KwartalnyVAT, step.quarterly);
+    }
+}
+
+TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
+{
+    // The ledger's answers for the month's end, as the ledger's procedures will give them; the
+    // program's own come back whatever the test's end.
+    struct Restore
+    {
+        ~Restore()
+        {
+            const auto nothing = [](dormo::db::ProcedureCall&) {};
+            dormo::db::RegisterProcedure({QStringLiteral("KP_CzySaZapisyDoWyksiegowania"), {}, nothing});
+            dormo::db::RegisterProcedure({QStringLiteral("KP_RozniceKursoweDoZaksiegowania"), {}, nothing});
+        }
+    } restore;
+    bool reversals = false, differences = false;
+    QVariantList reversalArgs, differenceArgs;
+    const auto answer = [](const bool& any, QVariantList& seen, const QStringList& names) {
+        return [&any, &seen, names](dormo::db::ProcedureCall& call) {
+            seen.clear();
+            for (const QString& name : names)
+                seen << call.Arg(name).toString();
+            if (!any)
+                return;
+            dormo::db::RowSet rows;
+            rows.columns = {QStringLiteral("ID")};
+            rows.AddRow({1});
+            call.Results.push_back(rows);
+        };
+    };
+    dormo::db::RegisterProcedure(
+        {QStringLiteral("KP_CzySaZapisyDoWyksiegowania"),
+         {QStringLiteral("@IDFirmy"), QStringLiteral("@Data"), QStringLiteral("@Tryb")},
+         answer(reversals, reversalArgs, {QStringLiteral("@IDFirmy"), QStringLiteral("@Data"), QStringLiteral("@Tryb")})});
+    dormo::db::RegisterProcedure(
+        {QStringLiteral("KP_RozniceKursoweDoZaksiegowania"),
+         {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo"), QStringLiteral("@Tryb")},
+         answer(differences, differenceArgs,
+                {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo"),
+                 QStringLiteral("@Tryb")})});
+    const NewCompany firm = Company(QStringLiteral("Miesieczna"));
+    const QVariantMap byId{{QStringLiteral("id"), firm.Company}};
+    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2024-05-01' where ID_FIRMY = :id"), byId);
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Miesiac24dPDOF"), QStringLiteral("20240301"), 1,
+                                 TOpcjeSystemowe::ScopeCompany, firm.Company, 0);
+
+    const QString art24d = QStringLiteral("operacji wynikających z przepisów art 24d ustawy o PDOF.");
+    const QString since = QStringLiteral("prowadzona jest w tej firmie od dnia ");
+    const QString exchange = QStringLiteral("operacji wynikających z księgowania różnic kursowych.");
+    struct Case
+    {
+        const char* name;
+        bool reversals, differences;
+        const char* start;
+        int auto24d;
+        std::vector<int> links;
+        const char* sinceDate; // the "od dnia" line, empty when it is not there
+    };
+    const Case cases[] = {
+        {"reversals", true, false, "20240301", 1, {1000}, "01.03.2024"},
+        {"control from 2013", true, false, "20130101", 1, {1000}, ""},
+        {"control off (2100)", true, false, "21000101", 1, {}, ""},
+        {"continuous update undecided", true, false, "20240301", -1, {}, ""},
+        {"continuous update off", true, false, "20240301", 0, {}, ""},
+        {"differences", false, true, "20240301", 1, {4000}, ""},
+        {"both", true, true, "20240301", 1, {1000, 4000}, "01.03.2024"},
+        {"none", false, false, "20240301", 1, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reversals = c.reversals;
+        differences = c.differences;
+        Db().Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = :start where NazwaOpcji = "
+                                 "'Miesiac24dPDOF' and IDFirmyUdzialowca = :id"),
+                  {{QStringLiteral("start"), QString::fromLatin1(c.start)}, {QStringLiteral("id"), firm.Company}});
+        Db().Exec(QStringLiteral("update FIRMA set KP_Auto24D = :auto where ID_FIRMY = :id"),
+                  {{QStringLiteral("auto"), c.auto24d}, {QStringLiteral("id"), firm.Company}});
+        Window->SwitchContext(2, firm.Company, true);
+
+        // Both questions are asked for the month's end.
+        const QString id = QString::number(firm.Company);
+        EXPECT_EQ(reversalArgs, QVariantList({id, QStringLiteral("2024-05-31"), QStringLiteral("6")}));
+        EXPECT_EQ(differenceArgs,
+                  QVariantList({id, QStringLiteral("2024-05-01"), QStringLiteral("2024-05-31"), QStringLiteral("1")}));
+        TContextPopup* popup = Window->XPC();
+        EXPECT_EQ(popup->isVisible(), !c.links.empty());
+        if (c.links.empty())
+            continue;
+        std::vector<int> links;
+        QString text;
+        int bottom = 0;
+        for (int i = 0; i < popup->Items().size(); ++i) {
+            const TContextPopup::TItem& item = popup->Items()[i];
+            const QLabel* label = popup->ItemLabel(i);
+            // Each item shows whole, below the one before it, inside the pop-up.
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GE(label->geometry().top(), bottom);
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            EXPECT_TRUE(popup->rect().contains(label->geometry()));
+            bottom = label->geometry().bottom();
+            if (item.Link) {
+                links.push_back(item.Id);
+                EXPECT_EQ(popup->Link(item.Id), label);
+            } else {
+                text += item.Text;
+            }
+        }
+        EXPECT_EQ(links, c.links);
+        EXPECT_TRUE(text.contains(QStringLiteral("na koniec aktualnego miesiąca (maj 2024)"))) << text.toStdString();
+        EXPECT_EQ(text.contains(art24d), c.reversals);
+        EXPECT_EQ(text.contains(exchange), c.differences);
+        EXPECT_EQ(text.contains(since + QString::fromLatin1(c.sinceDate)), *c.sinceDate != 0);
+        EXPECT_EQ(text.contains(since), *c.sinceDate != 0);
+        EXPECT_EQ(popup->width(), 320);
+        EXPECT_GE(popup->height(), c.links.size() == 2 ? 130 + 80 + 130 : *c.sinceDate ? 130 + 80 : 130);
+    }
+
+    // The month change asks again for the new month's end.
+    reversals = false;
+    differences = false;
+    Window->SwitchContext(2, firm.Company, true);
+    ASSERT_FALSE(Window->XPC()->isVisible());
+    differences = true;
+    NextMonth();
+    EXPECT_EQ(differenceArgs.value(2).toString(), QStringLiteral("2024-06-30"));
+    ASSERT_TRUE(Window->XPC()->isVisible());
+    ASSERT_NE(Window->XPC()->Link(4000), nullptr);
+    EXPECT_TRUE(Window->XPC()->Items().constFirst().Text.contains(QStringLiteral("(czerwiec 2024)")));
+
+    // The link opens the company's ledger for its command; the pop-up goes.
+    Ui->ExpectMessage(QStringLiteral("Lista rodzaju 8 nie jest jeszcze dostępna"));
+    Q_EMIT Window->XPC()->Link(4000)->linkActivated(QStringLiteral("4000"));
+    EXPECT_FALSE(Window->XPC()->isVisible());
+
+    // A notice about a company does not stay over the next context.
+    NextMonth();
+    ASSERT_TRUE(Window->XPC()->isVisible());
+    Window->SwitchContext(1, firm.Partner, true);
+    EXPECT_FALSE(Window->XPC()->isVisible());
+}
+
+TEST_F(ContextTest, PartnerLookUpsReadTheYearInForceAndTheCurrentPartnerForZero)
+{
+    const NewCompany ledger = Company(QStringLiteral("Liniowa"));
+    const NewCompany rental = Company(QStringLiteral("Najmu"), 2);
+    // The ledger's partner: linear tax from 2022, the flat rate from 2024.
+    const int partner = ledger.Partner;
+    Db().Exec(QStringLiteral("delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id"), {{QStringLiteral("id"), partner}});
+    for (const auto& [year, method, linear] : {std::tuple{2022, 1, 1}, std::tuple{2024, 2, 0}})
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, "
+                                 "liniowy_PD) values (:id, :rok, :sposob, :liniowy)"),
+                  {{QStringLiteral("id"), partner},
+                   {QStringLiteral("rok"), year},
+                   {QStringLiteral("sposob"), method},
+                   {QStringLiteral("liniowy"), linear}});
+    Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set Miesiac_Aktualny = '2024-05-01', DATA_WYKRESLENIA = "
+                             "'2024-09-30' where ID = :id"),
+              {{QStringLiteral("id"), partner}});
+
+    struct TaxCase
+    {
+        int year;
+        int partner;
+        bool linear, flatRate;
+    };
+    const TaxCase taxes[] = {
+        {2021, partner, false, false}, // no row up to the year
+        {2022, partner, true, false},  {2023, partner, true, false}, // the latest row not after the year
+        {2024, partner, false, true},  {2030, partner, false, true},
+        {2024, rental.Partner, false, false},
+    };
+    for (const TaxCase& c : taxes) {
+        SCOPED_TRACE(testing::Message() << c.year << " " << c.partner);
+        EXPECT_EQ(Dormos::CzyLiniowy(c.year, c.partner), c.linear);
+        EXPECT_EQ(Dormos::CzyRozliczaRyczalt(c.partner, c.year), c.flatRate);
+    }
+
+    // Rental income: a share in a rental activity running in the month.
+    const struct
+    {
+        int partner;
+        QDate date;
+        bool rents;
+    } rentals[] = {
+        {rental.Partner, QDate(2024, 5, 15), true},
+        {rental.Partner, QDate(2023, 12, 31), false}, // before the activity started
+        {partner, QDate(2024, 5, 15), false},         // a ledger, not a rental
+    };
+    for (const auto& c : rentals) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Dormos::CzyUdzialowiecMaNajmy(c.partner, c.date), c.rents);
+    }
+
+    // Partner 0 is the current partner; year 0 the year of the current month.
+    Window->SwitchContext(1, partner, true);
+    ASSERT_EQ(TAktualnyUdzialowiec::ID, partner);
+    EXPECT_TRUE(Dormos::CzyLiniowy(2023));
+    EXPECT_TRUE(Dormos::CzyRozliczaRyczalt());
+    EXPECT_FALSE(Dormos::CzyUdzialowiecMaNajmy(0, QDate(2024, 5, 15)));
+    EXPECT_EQ(Dormos::DataWykresleniaUdzialowca(), QDate(2024, 9, 30));
+    Window->SwitchContext(1, rental.Partner, true);
+    EXPECT_FALSE(Dormos::CzyLiniowy(2023));
+    EXPECT_TRUE(Dormos::CzyUdzialowiecMaNajmy(0, QDate(2024, 5, 15)));
+    EXPECT_EQ(Dormos::DataWykresleniaUdzialowca(), QDate());
+}
+
+TEST_F(ContextTest, ActivityLookUpsCompareTheYearsInForce)
+{
+    // A ledger until 2023, then the flat rate; from 2026 the flat rate kept as rental.
+    const NewCompany firm = Company(QStringLiteral("Zmieniona"), 3);
+    const QVariantMap byId{{QStringLiteral("id"), firm.Company}};
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:id, 2022, 1)"),
+              byId);
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju, "
+                             "KP_RYCZALT_JAKO_NAJEM) values (:id, 2026, 3, 1)"),
+              byId);
+    const struct
+    {
+        int from, to, changed;
+    } changes[] = {
+        {2024, 2023, 1}, {2023, 2022, 0}, {2025, 2024, 0}, {2026, 2025, 1},
+        {2024, 2021, 0}, // no row in force in 2021
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(testing::Message() << c.from << "-" << c.to);
+        EXPECT_EQ(Dormos::CzyZmianaDzialalnosci(firm.Company, c.from, c.to), c.changed);
+    }
+
+    // A null date stands for the year of the company's current month.
+    for (const auto& [month, kind] : {std::pair{"2023-05-01", 1}, std::pair{"2024-05-01", 3}}) {
+        SCOPED_TRACE(month);
+        Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = :m where ID_FIRMY = :id"),
+                  {{QStringLiteral("m"), QString::fromLatin1(month)}, {QStringLiteral("id"), firm.Company}});
+        EXPECT_EQ(Dormos::IdRodzaju(Db(), firm.Company, QStringLiteral("D"), QDate()), kind);
+    }
+
+    // The end of the current company's activity.
+    Db().Exec(QStringLiteral("update FIRMA set KP_DATA_ZAK_DZIAL = '2024-10-31' where ID_FIRMY = :id"), byId);
+    Window->SwitchContext(2, firm.Company, true);
+    EXPECT_EQ(Dormos::DataZakonczeniaDzialalnosci(), QDate(2024, 10, 31));
+    const NewCompany running = Company(QStringLiteral("Trwajaca"));
+    Window->SwitchContext(2, running.Company, true);
+    EXPECT_EQ(Dormos::DataZakonczeniaDzialalnosci(), QDate());
 }
 
 } // namespace
