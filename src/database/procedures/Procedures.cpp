@@ -6,6 +6,7 @@
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
+#include "database/procedures/PartnerActivities.h"
 #include "database/procedures/Printouts.h"
 #include "database/procedures/Records.h"
 #include "database/procedures/Rights.h"
@@ -32,6 +33,7 @@ void RegisterDatabaseCode()
     RegisterTableStamps();
     RegisterContributionProcedures();
     RegisterIncomeTaxProcedures();
+    RegisterPartnerActivityProcedures();
 }
 
 } // namespace dormo::database

@@ -6,6 +6,7 @@
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/whitelist/WPVAT.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/grid/WFADODataSet.h"
@@ -37,6 +38,7 @@ void RegisterBankAccounts()
 {
     RegisterBrowser({bankaccounts::KindBanks}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFBankB(owner); });
     RegisterEditorClass<TFRachunek>(QStringLiteral("TFRachunek"), FRachunek);
+    RegisterWhiteList();
     using dormo::db::ProcedureCall;
     dormo::db::RegisterProcedure({QStringLiteral("VelmoERP_Proc_MikrorachunkiFirmydoUrzedu"),
                                   {QStringLiteral("IDFirmy"), QStringLiteral("IDUrzedu")},

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dormo/bankaccounts/RachunekWPVAT.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Data.h"
 #include "platform/base/MsgBox.h"
@@ -239,6 +240,7 @@ TFRachunek::TFRachunek(QWidget* owner)
     FiltrMikrorachunkow = isInt ? filter : 0;
     IDPodmiotu.OnChange = [this] { OdswiezWidok(); };
     InsertReturnsID = true;
+    DolaczStatusRachunku(*this, numberRow);
 }
 
 TFRachunek::~TFRachunek()

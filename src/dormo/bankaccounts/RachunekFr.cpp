@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/bankaccounts/RachunekWPVAT.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Data.h"
 #include "platform/base/Walidator.h"
@@ -51,6 +52,7 @@ TRachunekFr::TRachunekFr(QWidget* owner)
         RysujKomorkeRachunku(grid, column, text, rect, canvas, KolumnaStatusu, IDRachunkuDomyslnego);
     };
     IDPodmiotu.OnChange = [this] { UstawPrzyciski(); };
+    DolaczWykazDoRamki(*this);
     m_hasRows = true;
     UstawPrzyciski();
 }
@@ -94,6 +96,7 @@ void TRachunekFr::UstawPrzyciski()
     BDel->setEnabled(m_hasRows);
     DomyslneButton->setEnabled(m_hasRows);
     BInsert->setEnabled(true);
+    UstawPrzyciskiWykazu(*this);
 }
 
 void TRachunekFr::DBGridHaveRows()

@@ -7,6 +7,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Tex.h"
+#include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
@@ -240,6 +241,7 @@ TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& d,
     connection.Exec(QStringLiteral("insert into KP_DANE_FIRMY (ID) values (:firma)"),
                     {{QStringLiteral("firma"), result.Id}});
     connection.ExecProc(QStringLiteral("KP_DodajRejestry"), {result.Id});
+    connection.ExecProc(QStringLiteral("KP_UzupelnijStawkiVAT"), {result.Id});
     step();
 
     static const char16_t* const kinds[] = {u"Księga przychodów i rozchodów", u"Najem", u"Ryczałt"};
@@ -354,14 +356,14 @@ void RegisterCompanyProcedures()
         QStringLiteral("@FirmaNumerDomu"),        QStringLiteral("@FirmaNumerLokalu"),
         QStringLiteral("@RezultatOpis")};
     dormo::db::RegisterProcedure({QStringLiteral("KP_KreatorFirmy"), wizard, companyDataCreateProcedure});
-    // The VAT registers and the company's VAT rates come with the VAT area; until its tables
-    // exist these write nothing.
+    // The VAT registers come with the VAT area; until its tables exist this writes nothing.
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_DodajRejestry"), {QStringLiteral("@IDFirmy"), QStringLiteral("@OddzielneKorekty")},
          [](dormo::db::ProcedureCall& call) { call.IntArg(QStringLiteral("@IDFirmy")); }});
-    dormo::db::RegisterProcedure(
-        {QStringLiteral("KP_UzupelnijStawkiVAT"), {QStringLiteral("@IDFirmy")},
-         [](dormo::db::ProcedureCall& call) { call.IntArg(QStringLiteral("@IDFirmy")); }});
+    dormo::db::RegisterProcedure({QStringLiteral("KP_UzupelnijStawkiVAT"), {QStringLiteral("@IDFirmy")},
+                                  [](dormo::db::ProcedureCall& call) {
+                                      KP_UzupelnijStawkiVAT(call.Connection, int(call.IntArg(QStringLiteral("@IDFirmy"))));
+                                  }});
 
     // This program's rows of a company go when the company is removed from it; the company row,
     // its addresses and the partners stay for the sibling products that may keep them.
@@ -372,6 +374,7 @@ void RegisterCompanyProcedures()
              "delete from KP_D_VATUE where IDFirmy = :id",
              "delete from KP_DANE_FIRMY where ID = :id",
              "delete from KP_ODPOWIEDZIALNOSC where IDFirmy = :id",
+             "delete from KP_STAWKI_VAT_AKTYWNOSC where IDFirmy = :id",
              "delete from kp_stawka_wypadkowa where id_firmy = :id",
              "delete from KP_UDZIALY where ID_REMANENTU in (select ID from KP_REMANENT where ID_FIRMY = :id)",
              "delete from KP_REMANENT where ID_FIRMY = :id",

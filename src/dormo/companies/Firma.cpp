@@ -26,6 +26,8 @@
 #include "dormo/bookkeeping/NavigationTree.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/CompanyFormRules.h"
+#include "dormo/companies/CompanySettings.h"
+#include "dormo/companies/FirmaWPVAT.h"
 #include "dormo/companies/HistoriaNumeracjiKsiegi.h"
 #include "dormo/companies/ParametryDzialalnosci.h"
 #include "dormo/companyperiods/UdzialyFirmy.h"
@@ -152,6 +154,7 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     layout->addWidget(ftDrzewoOpcji);
     layout->addWidget(PageControl2, 1);
     buildPages();
+    Ustawienia = new TUstawieniaFirmy(this);
 
     InsertCommand->SetCommandText(InsertSql);
     UpdateCommand->SetCommandText(UpdateSql);
@@ -448,6 +451,7 @@ void TFFirma::buildPages()
     f->addRow(QString(), COsobaFizyczna);
     f->addRow(QString(), CAktywna);
     f->addRow(QStringLiteral("Reprezentant"), representative);
+    new TFirmaWPVAT(*this, f);
 
     // Dane rejestracyjne.
     page = addPage(QStringLiteral("Dane &rejestracyjne"));
@@ -540,7 +544,6 @@ void TFFirma::buildPages()
 
     page = addPage(QStringLiteral("&Pracownicy odpowiedzialni"));
     column(page);
-    notYet(page, QStringLiteral("Pracownicy odpowiedzialni"));
     qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
 
     page = addPage(QStringLiteral("&Historia zmian danych"));
@@ -807,8 +810,6 @@ void TFFirma::buildPages()
 
     page = addPage(QStringLiteral("Staw&ki VAT"));
     column(page);
-    notYet(page, QStringLiteral("Stawki VAT"));
-    qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
 
     page = addPage(QStringLiteral("&Grupa VAT"));
     v = column(page);
@@ -1038,9 +1039,6 @@ void TFFirma::PrepareForm(bool /*prepare*/)
                                  row->FieldByName(QStringLiteral("KP_HISTORIA"))->AsInteger() == 0);
         if (WeryfikujHistorieDzialalnosci)
             OtworzSekcje(u'n');
-        // The settings of the art. 24d group come with the company settings; until then the
-        // monitoring stays switched off here.
-        cbNieMonitoruj->setChecked(true);
         RadioGroupAutoWyslijDokSprzDoeOrvikPo->setCurrentIndex(
             std::clamp(row->FieldByName(QStringLiteral("AUTO_WYSLIJ_DOK_SPRZ_DO_EORVIK_PO"))->AsInteger(), 0, 4));
         RadioGroupAutoWyslijDokZakDoeOrvikPo->setCurrentIndex(
@@ -1048,6 +1046,7 @@ void TFFirma::PrepareForm(bool /*prepare*/)
     }
     cbImportujVATXMLClick();
     cbNieMonitorujClick();
+    Ustawienia->Wczytaj(Mode, GetObjectID());
     // Common end.
     CRodzajDzialalnosciChange();
     ENazwaKrotkaChange();
@@ -1374,8 +1373,10 @@ void TFFirma::BOKClick()
             refuse(u's', nullptr,
                    QStringLiteral("Nie określono sposobu numeracji ewidencji księgowej dla roku ") +
                        QString::number(year) + QStringLiteral(" !\t   "));
-        // Step 4 (the optional notice about the register data) and step 5 (the VAT rates of the
-        // company) belong to the company settings, which come later.
+        // Step 4 (the optional notice about the register data) comes with the optional notices.
+        if (!Ustawienia->StawkiVATWybrane())
+            refuse(u'k', nullptr,
+                   QStringLiteral("Nie wybrano ani jednej stawki VAT dla dokumentów pierwotnych lub korygujących!"));
         if (ENazwaKrotka->text().trimmed().isEmpty())
             refuse(u'o', ENazwaKrotka, QStringLiteral("Proszę wpisać nazwę skróconą!"));
         if (ENazwaPelna->text().trimmed().isEmpty())
@@ -1436,6 +1437,11 @@ void TFFirma::BOKClick()
             refuse(QChar(), neMiesiac24dPDOF,
                    QStringLiteral("Rok rozpoczęcia monitorowania operacji art 24d UPDOF nie może być późniejszy od 2015"));
         }
+        if (Ustawienia->Stawka65Wybrana() &&
+            !MsgBoxYesNo(QStringLiteral("Stawka 6.5% zgodnie z ustawą VAT jest tymczasowo podniesiona do wartości 7.0%,"
+                                        "\t\t \r\nwobec czego nie powinna być używana w swojej podstawowej wartości.\n"
+                                        "Czy mimo to zapisać?")))
+            SetModalResult(mrNone);
     } catch (const EQuenta& e) {
         e.Show();
         SetModalResult(mrNone);
@@ -1458,6 +1464,7 @@ void TFFirma::ApplyChanges(TParameters* parameters)
     TDataM::SetDateParameter(param("KP_DataKoncaMPKas"), TDateTime(dtDataKoncaMPKas->date()));
     if (rgDomyslnyKodMarzy->checkedId() < 0)
         rgDomyslnyKodMarzy->button(0)->setChecked(true);
+    Ustawienia->ZapiszOdpowiedzialnychIParametry(GetObjectID());
     StoreBindings(parameters);
     param("ID_Firmy")->Value = GetObjectID();
     param("KP_ID_RODZAJU")->Value = std::max(CRodzajDzialalnosci->currentIndex(), 0) + 1;
@@ -1479,12 +1486,14 @@ void TFFirma::ApplyChanges(TParameters* parameters)
     param("ID_Rachunku")->Value = frRachunki->IDRachunkuDomyslnego;
     param("AUTO_WYSLIJ_DOK_SPRZ_DO_EORVIK_PO")->Value = RadioGroupAutoWyslijDokSprzDoeOrvikPo->currentIndex();
     param("AUTO_WYSLIJ_DOK_ZAK_DO_EORVIK_PO")->Value = RadioGroupAutoWyslijDokZakDoeOrvikPo->currentIndex();
+    Ustawienia->ZapiszPozostale(GetObjectID());
 }
 
 void TFFirma::AfterSave()
 {
     // The recomputation of the amounts to be written off under art. 24d comes with the ledger.
     m_loadedAuto24D = cbAktualizujNaBiezaco24D->isChecked() ? 1 : 0;
+    Ustawienia->PoZapisie(GetObjectID());
 }
 
 void TFFirma::FormClose(TCloseAction& action)

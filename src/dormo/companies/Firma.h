@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class TRachunekFr;
 class TUdzialyFirmy;
+class TUstawieniaFirmy;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -147,6 +148,8 @@ public:
     // Inne.
     QComboBox* RadioGroupAutoWyslijDokSprzDoeOrvikPo;
     QComboBox* RadioGroupAutoWyslijDokZakDoeOrvikPo;
+    // The settings kept outside the company row, with their controls on the pages above.
+    TUstawieniaFirmy* Ustawienia = nullptr;
 
     // The row the form writes: the same update for both modes, the add also marks the company
     // as kept by this program.

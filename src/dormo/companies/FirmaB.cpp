@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "dormo/access/RightsModel.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/companies/DaneFirmy.h"
 #include "dormo/companies/Firma.h"
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/core/Data.h"
@@ -283,7 +285,14 @@ void TFFirmaB::BInsertClickFirmy()
     if (!finished)
         return;
     if (mode == 3) {
-        BInsertClick();
+        {
+            // The form writes the company's rows in a transaction its save commits, also when
+            // this list was opened as a chooser without one of its own.
+            const bool held = InTransaction;
+            InTransaction = true;
+            const auto restore = qScopeGuard([this, held] { InTransaction = held; });
+            BInsertClick();
+        }
         newId = LastEditResult.toInt();
         if (newId > 0) {
             bool corrections = false;
@@ -508,6 +517,7 @@ void RegisterCompanies()
 {
     RegisterCompanyProcedures();
     RegisterCompanyForms();
+    RegisterBookingParametersForm();
     RegisterBrowser({TFFirmaB::CompaniesKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFFirmaB(owner); });
     RegisterBrowser({TFFirmaBAdmin::AssignmentKind},

@@ -12,6 +12,7 @@
 
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/KontrahentBPopup.h"
+#include "dormo/contractors/KontrahentWPVAT.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -254,9 +255,14 @@ TFrKontrahent::TFrKontrahent(QWidget* owner) : QFrame(owner)
             [this] { RunPickerHandler(this, [this] { BKontrahentClick(); }); });
     connect(BUsunKontrahenta, &QToolButton::clicked, this,
             [this] { RunPickerHandler(this, [this] { BUsunKontrahentaClick(); }); });
+    DolaczStatusDoWyboru(*this);
 }
 
-TFrKontrahent::~TFrKontrahent() = default;
+TFrKontrahent::~TFrKontrahent()
+{
+    // The list serving this frame goes away with it.
+    if (TFKontrahentBPopup* list = FKontrahentBPopupIfMade(); list && list->ServedFrame == this) list->hide();
+}
 
 void TFrKontrahent::PutStatusButton(QWidget* button)
 {

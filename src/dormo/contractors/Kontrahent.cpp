@@ -22,6 +22,7 @@
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/FrKontrahent.h"
+#include "dormo/contractors/KontrahentWPVAT.h"
 #include "dormo/contractors/KontrahentZakladki.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
@@ -359,6 +360,7 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     dane->addWidget(PageAdresy, r++, 0, 1, 3);
     dane->addWidget(GroupTerminy, r, 0, 1, 2);
     dane->addWidget(cbDostepnyWB2B, r++, 2);
+    new TKontrahentWPVAT(*this, dane);
 
     // ---- 2) bank accounts: written on the form's command, the default one stored on save
     frRachunki = new TRachunekFr(TabKonta);
@@ -647,6 +649,7 @@ void TFKontrahent::prepareCommon()
 {
     LName->setText(ENazwaKrotka->text());
     frRachunki->Init(42, GetObjectID(), m_loadedAccount, TargetCommand, ENip->text(), ENazwaKrotka->text());
+    TKontrahentWPVAT::Of(*this)->WczytajStatus();
     // Contacts and cash-basis links read through the form's connection: they see the rows of its
     // transaction.
     for (TFrBrowser* list : {Kontakty, Powiazania}) {

@@ -29,9 +29,10 @@ void kontrahentBPopupReset()
 [[maybe_unused]] const bool g_kontrahentBPopupResetRegistered = (RegisterStateReset(&kontrahentBPopupReset), true);
 
 // The columns of the list's rows, from the contractor table itself so that the company and the
-// sort column reach its indexes: KP_NIPL is the stored NIPL, an empty text when there is none.
+// sort column reach its indexes. The NIP is the stored NIPL: a contractor without one never
+// comes after a typed text in NIP order, so it is not in a list ordered by NIP.
 const char* const kKontrahentBPopupSelect =
-    "select ID_KONTRAHENTA, coalesce(NIPL, '') as KP_NIPL, NAZWA_PELNA, KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL "
+    "select ID_KONTRAHENTA, NIPL, NAZWA_PELNA, KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL "
     "from KONTRAHENT where ID_FIRMY = :firma and ";
 // The rest of the row the user picks.
 const char* const kKontrahentBPopupPicked =
@@ -269,7 +270,7 @@ void TFKontrahentBPopup::Prepare(TFrKontrahent* frame, int company, bool byNip, 
 bool TFKontrahentBPopup::Locate(const QString& text)
 {
     const bool found = Model->Locate(text);
-    if (HasRows()) DBGrid->selectRow(0);
+    if (HasRows() && DBGrid->currentIndex().row() != 0) DBGrid->selectRow(0);
     return found;
 }
 

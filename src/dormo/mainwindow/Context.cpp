@@ -19,6 +19,7 @@
 #include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/PasekStanu.h"
+#include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
@@ -228,6 +229,8 @@ void TFMain::commitCompany(const PendingCompany& c)
         WczytajStawkiRyczaltu(contextConnection(), c.Miesiac.year());
     // The country cache, read again only when the countries changed since its last load.
     Kraje.Wczytaj(false);
+    // The VAT rates the company has switched off.
+    StawkiVATPL.WczytajAktywnosc(c.Id, &contextConnection());
     if (QAction* single = Item(QStringLiteral("mFirmyJednoosobowe")))
         single->setEnabled(c.PlatnikVAT);
 }
@@ -357,6 +360,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
                              QString::number(id) + u']');
         UpdateMenusForContext();
         const QString name = TAktualnyUdzialowiec::Nazwisko + u' ' + TAktualnyUdzialowiec::Imie1;
+        FillPartnerActivitiesMenu();
         if (ProgramOptions::InformujOKontekscie)
             MsgBox(QStringLiteral("Wybrano udziałowca : ") + name, QStringLiteral("Informacja"), MB_ICONINFORMATION);
         m_statusPanels->PanelData->SetDate(DataMiesiacaAktualnego);
@@ -401,6 +405,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
             entries->setText(recordsCaption);
             entries->setToolTip(recordsCaption);
         }
+        FillCompanyPartnersMenu();
         if (TAktualnaFirma::IdRodzaju == 1) {
             InitArt24dControlMonth();
             ShowArt24dAutoUpdateNotice(TAktualnaFirma::Auto24D);

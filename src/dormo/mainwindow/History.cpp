@@ -98,8 +98,10 @@ void TFMain::UpdateHistoryControls()
 {
     const bool forward = m_historyPosition + 1 < m_historyTexts.size();
     const bool back = m_historyPosition > 0;
-    // The menu items stay enabled (with nowhere to go they do nothing): greying them out here
-    // leaves a minimised ribbon at its full height.
+    for (const char* name : {"mDoPrzodu1", "mDoPrzodu2", "mDoPrzodu3"})
+        setItemEnabled(QString::fromLatin1(name), forward);
+    for (const char* name : {"mWstecz", "mDoTylu2"})
+        setItemEnabled(QString::fromLatin1(name), back);
     const auto button = [this](int index) -> TToolButton* {
         return ToolNav && index >= 0 && index < ToolNav->Buttons.size() ? ToolNav->Buttons[index] : nullptr;
     };

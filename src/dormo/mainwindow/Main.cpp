@@ -204,6 +204,11 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     ShortDateFormat = NormaliseShortDateFormat(ShortDateFormat, DateSeparator);
 
     buildMenu();
+    // The VAT registers' drop-down of the registers button, filled when a company is entered.
+    m_rejestryMenu = std::make_unique<QMenu>();
+    RejestryMenu = m_rejestryMenu.get();
+    RejestryMenu->setObjectName(QStringLiteral("RejestryMenu"));
+    SubVatImages.SetMaker(&TFMain::SubVatPictures);
     buildToolbars();
     // The history drop-downs stand apart from the window's menus (which the ribbon and the
     // command search read).

@@ -30,6 +30,7 @@ class QTimer;
 class QToolBar;
 class RibbonMenu;
 class TContextPopup;
+class TRibbonControl;
 class TAttachmentPreview;
 class TFPulpitInformacyjny;
 class TWindowMessages;
@@ -133,6 +134,25 @@ public:
     void UpdateHistoryControls();
     const QStringList& HistoryTexts() const { return m_historyTexts; }
     int HistoryPosition() const { return m_historyPosition; }
+    // The menus that follow the context (ContextMenus.cpp): the partner's other companies above
+    // fSer in mInneDzialalnosci, the company's partners above fSep in mUdzialowcyFirmy, the
+    // company's VAT registers above vSep in mZdefiniowaneRejestryVAT and in RejestryMenu (the
+    // registers button's drop-down), each mirrored in the ribbon's drop-downs.
+    QMenu* RejestryMenu = nullptr;
+    // The registers' pictures: 0 sales, 1 purchases, 2 two-sided, 3 distance selling.
+    TImageList SubVatImages;
+    static QList<QPixmap> SubVatPictures();
+    // The name of the register whose list is being opened.
+    static inline QString NazwaOtwieranegoRejestru;
+    void FillPartnerActivitiesMenu();
+    // Also rebuilds the VAT registers' menus.
+    void FillCompanyPartnersMenu();
+    void RebuildVatRegisterMenu();
+    void CompanyMenuItemClick(QAction* item);
+    void PartnerMenuItemClick(QAction* item);
+    void VatRegisterMenuItemClick(QAction* item);
+    static void SetRibbonControlCaption(TRibbonControl* control, const QString& text);
+    static QString GetRibbonControlCaption(TRibbonControl* control);
     // The partner or company row into the current partner or company; false when it lacks the
     // tax method or the record kind of its current month (nothing then changes).
     bool LoadPartner(int id);
@@ -254,6 +274,8 @@ public:
     void RefreshChildWindowTabs(QWidget* form) override;
     QList<QWidget*> RegisteredWindows() override;
     std::unique_ptr<TProgressEntry> AddProgress(const QString& caption, int maximum) override;
+    // "Parametry księgowania", as the menu runs it.
+    void OpenBookingParameters() override;
 
     // Program-wide flags of the window: a failed sign-in closes without asking; the first
     // activation starts the sign-in.
@@ -291,6 +313,7 @@ private:
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, std::initializer_list<int> ids,
                      Handler handler);
     void buildCommandMenus();
+    QAction* addSeparatorItem(QMenu* menu, const QString& name);
     void setItemVisible(const QString& name, bool visible);
     void setItemEnabled(const QString& name, bool enabled);
 
@@ -327,6 +350,12 @@ private:
     void mZmianaHaslaClick(QAction* sender);
     void mUzytkownicyClick(QAction* sender);
 
+    // The generated items of a context menu: those above its fixed item go (after the click
+    // that may be running on one of them); a new one carries its record's id as its data.
+    void removeContextItems(QMenu* menu, const QString& fixedItem);
+    void forgetContextItem(QAction* item);
+    QAction* makeContextItem(QMenu* menu, const QString& caption, int tag, Handler handler);
+    std::unique_ptr<QMenu> m_rejestryMenu;
     void createRibbon();
     void buildToolbars();
     void assignClassicToolbars();

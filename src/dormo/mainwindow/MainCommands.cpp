@@ -210,6 +210,11 @@ void TFMain::editCompanySettings(QAction* sender, int kind, bool bookingParamete
     TAktualnaFirma::Rozliczanie = settlement;
 }
 
+void TFMain::OpenBookingParameters()
+{
+    RunMenuItem(Item(QStringLiteral("mParametryKsiegowania")));
+}
+
 void TFMain::openDeclaration(QAction* sender, int type)
 {
     RunWindowOrTell(QStringLiteral("OpenDeclaration(%1)").arg(type), this, captionOf(sender));

@@ -89,6 +89,14 @@ QAction* TFMain::addItem(QMenu* menu, const QString& name, const QString& captio
     return item;
 }
 
+QAction* TFMain::addSeparatorItem(QMenu* menu, const QString& name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    m_items.insert(name, separator);
+    return separator;
+}
+
 QAction* TFMain::Item(const QString& name) const
 {
     return m_items.value(name);
@@ -211,7 +219,10 @@ void TFMain::buildCommandMenus()
     QMenu* firma = addMenu(nullptr, QStringLiteral("mFirma"), QStringLiteral("F&irma"));
     addItem(firma, QStringLiteral("mDaneFirmy"), QStringLiteral("Dane firmy"), {9, 32},
             [this](QAction* s) { editContextRecord(s, 3, true); });
-    addMenu(firma, QStringLiteral("mUdzialowcyFirmy"), QStringLiteral("&Udziałowcy firmy"), {170});
+    // The company's partners go above fSep when the company is entered.
+    QMenu* partners = addMenu(firma, QStringLiteral("mUdzialowcyFirmy"), QStringLiteral("&Udziałowcy firmy"), {170});
+    addSeparatorItem(partners, QStringLiteral("fSep"));
+    addItem(partners, QStringLiteral("fWybierz2"), QStringLiteral("Wybierz..."), {}, later(QStringLiteral("mWyborUdzialowca")));
     addItem(firma, QStringLiteral("mWyjscie1"), QStringLiteral("Wyjście"), {196}, later(QStringLiteral("mWyjscie1")));
     firma->addSeparator();
     addItem(firma, QStringLiteral("mZapisy"), QStringLiteral("Księga"), {64}, [this](QAction* s) { mZapisyClick(s); });
@@ -307,6 +318,7 @@ void TFMain::buildCommandMenus()
 
     // Tab 4: VAT. The context switch puts the company's registers at its top.
     QMenu* vat = addMenu(nullptr, QStringLiteral("mZdefiniowaneRejestryVAT"), QStringLiteral("VAT"), {134, 207});
+    addSeparatorItem(vat, QStringLiteral("vSep"));
     QMenu* collective = addMenu(vat, QStringLiteral("mRejestryZbiorcze"), QStringLiteral("REJESTRY ZBIORCZE"));
     addItem(collective, QStringLiteral("mRejVATZbiorczyNalezny"), QStringLiteral("VAT należny"), {137},
             [this](QAction* s) { openCollectiveRegister(s, 1); });
@@ -408,7 +420,11 @@ void TFMain::buildCommandMenus()
     QMenu* osoba = addMenu(nullptr, QStringLiteral("mOsoba"), QStringLiteral("&Osoba"));
     addItem(osoba, QStringLiteral("mDaneOsobowe"), QStringLiteral("Dane osobowe"), {10},
             [this](QAction* s) { editContextRecord(s, 1, true); });
-    addMenu(osoba, QStringLiteral("mInneDzialalnosci"), QStringLiteral("&Inne działalności udziałowca"), {40});
+    // The partner's other companies go above fSer when the partner is entered.
+    QMenu* activities =
+        addMenu(osoba, QStringLiteral("mInneDzialalnosci"), QStringLiteral("&Inne działalności udziałowca"), {40});
+    addSeparatorItem(activities, QStringLiteral("fSer"));
+    addItem(activities, QStringLiteral("mfCompanyB"), QStringLiteral("Wybierz..."), {}, later(QStringLiteral("mWyborFirmy")));
     addItem(osoba, QStringLiteral("mDzieciUdzialowcow"), QStringLiteral("Dzieci udziałowców"), {23}, list(162, 0, 6));
     addItem(osoba, QStringLiteral("mWyjscie2"), QStringLiteral("Wyjscie"), {197}, later(QStringLiteral("mWyjscie2")));
     osoba->addSeparator();
@@ -433,7 +449,7 @@ void TFMain::buildCommandMenus()
             later(QStringLiteral("mWMiesiacach")));
     addItem(income, QStringLiteral("mDlaDeklaracjiPITB"), QStringLiteral("Dla deklaracji PIT/B"), {17},
             later(QStringLiteral("mDlaDeklaracjiPITB")));
-    osoba->addSeparator();
+    addSeparatorItem(osoba, QStringLiteral("N20"));
     addItem(osoba, QStringLiteral("mObliczenieRyczaltu"), QStringLiteral("Obliczenie podatku zryczaltowanego"), {99},
             [this](QAction* s) { mObliczenieRyczaltuClick(s); });
     addItem(osoba, QStringLiteral("mOdliczeniaOdRyczaltu"), QStringLiteral("Odliczenia od podatku zryczaltowanego"),
@@ -722,7 +738,7 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
                 entry = entries[wanted];
         } else {
             for (QAction* candidate : entries)
-                if (candidate->data().toInt() == wanted && !candidate->menu())
+                if (candidate->data().isValid() && candidate->data().toInt() == wanted && !candidate->menu())
                     entry = candidate;
         }
         if (entry && HasHandler(entry))

@@ -121,6 +121,9 @@ void TFMain::SetCurrentMonth(int year, int month)
     // The work awaiting the end of the new month.
     if (state == TContext::Company)
         ShowMonthEndNotices(id, KoniecMiesiacaAktualnego.Date());
+    // The partners of the company's share division (and its VAT registers) of the new month.
+    if (state == TContext::Company)
+        FillCompanyPartnersMenu();
 
     if (!changed)
         return;

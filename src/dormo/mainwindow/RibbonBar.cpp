@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -22,6 +24,7 @@ namespace {
 constexpr int kRibbonLargePicture = 32;
 constexpr int kRibbonSmallPicture = 16;
 constexpr int kRibbonPageHeight = 92;
+constexpr int kRibbonSmallPerColumn = 3;
 
 QFrame* ribbonSeparator(QWidget* parent)
 {
@@ -103,11 +106,8 @@ void TRibbonControl::apply()
 {
     const int what = std::exchange(m_dirty, 0);
     if (m_button) {
-        if (what & LookChanged) {
-            m_button->setText(RibbonButtonText(m_caption));
-            m_button->setIcon(m_bar->Icon(m_image, kRibbonLargePicture));
-            m_button->setToolTip(m_toolTip);
-        }
+        if (what & LookChanged)
+            applyLook();
         if (what & StateChanged) {
             m_button->setEnabled(m_enabled);
             m_button->setVisible(m_visible);
@@ -131,6 +131,26 @@ void TRibbonControl::apply()
             m_entry->setVisible(m_visible);
         }
     }
+}
+
+void TRibbonControl::applyLook()
+{
+    const int size = m_small ? kRibbonSmallPicture : kRibbonLargePicture;
+    m_button->setText(m_small ? m_caption : RibbonButtonText(m_caption));
+    m_button->setIcon(m_bar->Icon(m_image, size));
+    m_button->setToolTip(m_toolTip);
+}
+
+void TRibbonControl::setSmall(bool small)
+{
+    if (!m_button || small == m_small)
+        return;
+    m_small = small;
+    const int size = small ? kRibbonSmallPicture : kRibbonLargePicture;
+    m_button->setToolButtonStyle(small ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
+    m_button->setIconSize(QSize(size, size));
+    m_button->setSizePolicy(QSizePolicy::Preferred, small ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    applyLook();
 }
 
 QMenu* TRibbonControl::popup()
@@ -278,6 +298,65 @@ TRibbonControl* TRibbonGroup::Add(const QString& caption, int image, bool beginG
     return added;
 }
 
+int TRibbonGroup::shownCount() const
+{
+    int shown = 0;
+    for (const auto& control : m_controls)
+        if (control->m_button && !control->m_button->isHidden())
+            ++shown;
+    return shown;
+}
+
+void TRibbonGroup::arrange(int small)
+{
+    m_small = small;
+    // The row is laid out again from its widgets: the large buttons side by side, then the small
+    // ones in columns of three (a section starts a new column).
+    while (QLayoutItem* item = m_buttons->takeAt(0)) {
+        if (QLayout* column = item->layout())
+            while (QLayoutItem* inner = column->takeAt(0))
+                delete inner;
+        delete item;
+    }
+    const int firstSmall = shownCount() - small;
+    int shown = 0;
+    QVBoxLayout* column = nullptr;
+    int inColumn = 0;
+    for (const auto& control : m_controls) {
+        const bool visible = !control->m_button->isHidden();
+        const bool makeSmall = visible && shown >= firstSmall;
+        if (visible)
+            ++shown;
+        control->setSmall(makeSmall);
+        if (!makeSmall) {
+            if (control->m_separator)
+                m_buttons->addWidget(control->m_separator);
+            m_buttons->addWidget(control->m_button);
+            if (visible)
+                column = nullptr;
+            continue;
+        }
+        if (!column || inColumn == kRibbonSmallPerColumn || control->m_separator) {
+            if (column)
+                column->addStretch(1);
+            if (control->m_separator)
+                m_buttons->addWidget(control->m_separator);
+            column = new QVBoxLayout();
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(0);
+            m_buttons->addLayout(column);
+            inColumn = 0;
+        }
+        column->addWidget(control->m_button, 0, Qt::AlignLeft);
+        ++inColumn;
+    }
+    if (column)
+        column->addStretch(1);
+    // The page asks the group's new width at once.
+    m_frame->layout()->invalidate();
+    m_frame->updateGeometry();
+}
+
 // ---- tab -----------------------------------------------------------------------------------------
 
 TRibbonTab::TRibbonTab(TRibbonBar* bar, int index, const QString& caption)
@@ -337,6 +416,10 @@ TRibbonGroup* TRibbonTab::AddGroup(const QString& caption, int index)
 TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RibbonBar"));
+    // The captions in a narrower cut of the program's font, as a ribbon's own face is.
+    QFont narrow = font();
+    narrow.setStretch(80);
+    setFont(narrow);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -414,6 +497,7 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
             return;
         applyPending(TabAt(position));
         m_pages->setCurrentWidget(TabAt(position)->m_page);
+        fitPage(TabAt(position));
     });
     connect(m_tabBar, &QTabBar::tabBarDoubleClicked, this, [this](int) { SetMinimized(!m_minimized); });
 }
@@ -466,9 +550,10 @@ void TRibbonBar::SetSelectedTab(TRibbonTab* tab)
         m_tabBar->setCurrentIndex(i);
         applyPending(tab);
         m_pages->setCurrentWidget(tab->m_page);
+        fitPage(tab);
         if (m_minimized) {
             m_showingWhileMinimized = true;
-            m_pages->show();
+            setPagesVisible(true);
         }
         return;
     }
@@ -482,23 +567,41 @@ void TRibbonBar::tabClicked(int position)
     // chosen again.
     const bool again = m_showingWhileMinimized && position == m_tabBar->currentIndex();
     m_showingWhileMinimized = !again;
-    m_pages->setVisible(!again);
+    setPagesVisible(!again);
 }
 
 void TRibbonBar::SetMinimized(bool minimized)
 {
     m_minimized = minimized;
     m_showingWhileMinimized = false;
-    m_pages->setVisible(!minimized);
+    setPagesVisible(!minimized);
     m_minimize->setArrowType(minimized ? Qt::DownArrow : Qt::UpArrow);
     m_minimize->setToolTip(minimized ? QStringLiteral("Rozwiń wstążkę") : QStringLiteral("Minimalizuj wstążkę"));
+}
+
+void TRibbonBar::setPagesVisible(bool visible)
+{
+    if (m_pages->isHidden() != visible)
+        return;
+    m_pages->setVisible(visible);
+    // The bar's height goes up to the window at once. A layout on the way that took its last
+    // request while the window was out of sight (a change of the controls during the sign-in)
+    // asks for none again, and the window would keep the bar's old height.
+    for (QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        if (QLayout* layout = widget->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        if (widget->isWindow())
+            break;
+    }
 }
 
 void TRibbonBar::Execute(TRibbonControl* control)
 {
     if (m_showingWhileMinimized && control->Kind() != TRibbonControl::DropDown) {
         m_showingWhileMinimized = false;
-        m_pages->hide();
+        setPagesVisible(false);
     }
     ExecuteCommand(control->Id(), control->Kind(), control->Parameter());
 }
@@ -593,13 +696,20 @@ void TRibbonBar::applyPending(TRibbonTab* tab)
         tab->m_page->layout()->setEnabled(!hold);
     };
     holdLayouts(true);
-    for (TRibbonControl* control : std::exchange(tab->m_pendingControls, {}))
-        if (control->m_dirty)
-            control->apply();
+    // Shown or hidden buttons and groups and new captions change what fits the bar's width.
+    bool resized = false;
+    for (TRibbonControl* control : std::exchange(tab->m_pendingControls, {})) {
+        if (!control->m_dirty)
+            continue;
+        resized = resized || (control->m_dirty & TRibbonControl::LookChanged) ||
+                  (control->m_button && control->m_button->isHidden() == control->m_visible);
+        control->apply();
+    }
     for (TRibbonGroup* group : std::exchange(tab->m_pendingGroups, {})) {
         if (!group->m_dirty)
             continue;
         group->m_dirty = false;
+        resized = resized || group->m_frame->isHidden() == group->m_visible;
         group->m_frame->setVisible(group->m_visible);
     }
     holdLayouts(false);
@@ -607,6 +717,57 @@ void TRibbonBar::applyPending(TRibbonTab* tab)
         if (!group->m_frame->isHidden())
             group->m_frame->layout()->activate();
     tab->m_page->layout()->activate();
+    if (!resized)
+        return;
+    tab->m_fittedWidth = 0;
+    if (tab == SelectedTab())
+        fitPage(tab);
+}
+
+void TRibbonBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitPage(SelectedTab());
+}
+
+void TRibbonBar::fitPage(TRibbonTab* tab)
+{
+    const int available = width();
+    if (!tab || available <= 0 || tab->m_fittedWidth == available)
+        return;
+    tab->m_fittedWidth = available;
+    // A group laid out again tells the page at once (TRibbonGroup::arrange).
+    QLayout* page = tab->m_page->layout();
+    const auto wanted = [page] { return page->sizeHint().width(); };
+    for (const auto& group : tab->m_groups)
+        if (group->m_small != 0)
+            group->arrange(0);
+    // Each step shows small the number of a group's last buttons that narrows the page most; a
+    // step that narrows nothing is not taken.
+    while (wanted() > available) {
+        TRibbonGroup* best = nullptr;
+        int bestSmall = 0;
+        int bestSaving = 0;
+        for (const auto& group : tab->m_groups) {
+            if (group->m_frame->isHidden() || group->largeCount() == 0)
+                continue;
+            const int before = group->m_frame->sizeHint().width();
+            const int kept = group->m_small;
+            for (int small = kept + 1; small <= group->shownCount(); ++small) {
+                group->arrange(small);
+                const int saving = before - group->m_frame->sizeHint().width();
+                if (saving > bestSaving) {
+                    best = group.get();
+                    bestSmall = small;
+                    bestSaving = saving;
+                }
+            }
+            group->arrange(kept);
+        }
+        if (!best)
+            break;
+        best->arrange(bestSmall);
+    }
 }
 
 int TRibbonBar::BarHeight() const

@@ -57,6 +57,10 @@ public:
     // The control whose drop-down holds this one; null for a control of a group.
     TRibbonControl* Parent() const { return m_parent; }
 
+    // A button of a group shown small (picture and one line of caption, three to a column)
+    // because the large ones do not all fit the bar's width.
+    bool Small() const { return m_small; }
+
     // The drop-down's controls, in order.
     const std::vector<std::unique_ptr<TRibbonControl>>& Controls() const { return m_controls; }
     TRibbonControl* AddControl(const QString& caption, int image, bool beginGroup, int id, int kind);
@@ -85,6 +89,8 @@ private:
     enum TChange { StateChanged = 1, LookChanged = 2 };
     void changed(int what);
     void apply();
+    void applyLook();
+    void setSmall(bool small);
     QMenu* popup();
 
     TRibbonBar* m_bar;
@@ -99,6 +105,7 @@ private:
     QString m_parameter;
     bool m_visible = true;
     bool m_enabled = true;
+    bool m_small = false;
     int m_dirty = 0;
     std::vector<std::unique_ptr<TRibbonControl>> m_controls;
     // Changes of the drop-down's entries not yet in its menu (it takes them when it opens).
@@ -126,12 +133,17 @@ private:
     friend class TRibbonBar;
     friend class TRibbonTab;
     TRibbonGroup(TRibbonTab* tab, int index, const QString& caption);
+    // The buttons shown (not hidden), and how many of the last of them are shown small.
+    int shownCount() const;
+    int largeCount() const { return shownCount() - m_small; }
+    void arrange(int small);
 
     TRibbonTab* m_tab;
     int m_index;
     QString m_caption;
     bool m_visible = true;
     bool m_dirty = false;
+    int m_small = 0;
     QFrame* m_frame;
     QHBoxLayout* m_buttons;
     std::vector<std::unique_ptr<TRibbonControl>> m_controls;
@@ -168,6 +180,8 @@ private:
     // them when it is shown).
     std::vector<TRibbonControl*> m_pendingControls;
     std::vector<TRibbonGroup*> m_pendingGroups;
+    // The width the page's buttons were last fitted to (0: fit again).
+    int m_fittedWidth = 0;
     QWidget* m_page;
     QHBoxLayout* m_groupsLayout;
     std::vector<std::unique_ptr<TRibbonGroup>> m_groups;
@@ -176,6 +190,9 @@ private:
 class TRibbonBar : public QWidget
 {
     Q_OBJECT
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 public:
     explicit TRibbonBar(QWidget* parent = nullptr);
     ~TRibbonBar() override;
@@ -231,6 +248,10 @@ private:
     void markDirty();
     void tabClicked(int position);
     void applyPending(TRibbonTab* tab);
+    // Fits the page's buttons to the bar's width: while the page is wider, a group shows small
+    // the number of its last buttons that narrows the page most.
+    void fitPage(TRibbonTab* tab);
+    void setPagesVisible(bool visible);
 
     std::vector<std::unique_ptr<TRibbonTab>> m_tabs;
     std::unique_ptr<TRibbonControl> m_system;

@@ -242,8 +242,7 @@ void TFMain::buildToolbars()
         const QString itemName = QString::fromLatin1(item);
         QAction* action = Item(itemName);
         // The registers' button drops the company's VAT registers down.
-        QMenu* dropDown = itemName == u"mKonfiguracjaRejestrowVAT" ? Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))
-                                                                   : nullptr;
+        QMenu* dropDown = itemName == u"mKonfiguracjaRejestrowVAT" ? RejestryMenu : nullptr;
         button(ToolCompany, QString::fromLatin1(name), action ? action->text() : QString(), itemName, dropDown);
     }
 

@@ -18,6 +18,7 @@
 
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/CompanyFormRules.h"
+#include "dormo/companies/CompanyTestSupport.h"
 #include "dormo/companies/Firma.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/companies/HistoriaNumeracjiKsiegi.h"
@@ -72,37 +73,11 @@ protected:
     // A company of the year as the wizard makes it: seat, partner, record kind (ledger),
     // numbering and a monthly VAT period from 1 January, kept by this program and given to
     // the administrator.
-    int MakeCompany(int year, const QString& name = QStringLiteral("Testowa"))
-    {
-        TDaneNowejFirmy d;
-        d.Rok = year;
-        d.FirmaNazwa = name;
-        d.FirmaNazwaPelna = name + QStringLiteral(" sp. z o.o.");
-        d.FirmaNIP = QStringLiteral("5260250274");
-        d.FirmaKodPocztowy = QStringLiteral("00-950");
-        d.FirmaMiejscowosc = QStringLiteral("Warszawa");
-        d.UdzialowiecImie = QStringLiteral("Jan");
-        d.UdzialowiecNazwisko = name + QStringLiteral("ski");
-        d.UdzialowiecPESEL = QStringLiteral("44051401458");
-        d.UdzialowiecKodPocztowy = QStringLiteral("00-950");
-        d.UdzialowiecMiejscowosc = QStringLiteral("Warszawa");
-        const int id = KP_KreatorFirmy(*DataM->EditConnection, d).Id;
-        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (TypObiektu, IDObiektu, IDUzytkownika) values (3, :id, 1000001)"),
-                  {{QStringLiteral("id"), id}});
-        return id;
-    }
+    int MakeCompany(int year, const QString& name = QStringLiteral("Testowa")) { return WizardCompany(year, name); }
 
-    // Opens the company in its form through the record operation of a list's "Popraw".
-    // After a refused OK (refused) the form is handed over again: it is closed without saving.
     void Edit(int id, std::function<void(TFFirma&)> step, bool refused = false)
     {
-        Ui->QueueForm<TFFirma>(std::move(step));
-        if (refused)
-            Ui->QueueForm<TFFirma>([](TFFirma& f) {
-                f.ResetTouched();
-                f.BAnuluj->click();
-            });
-        DataM->UpdateRecordById(3, QString::number(id));
+        EditCompany(*Ui, id, std::move(step), refused);
     }
 
     QString Value(const QString& sql, int id)

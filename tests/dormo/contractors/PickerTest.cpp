@@ -194,7 +194,7 @@ TEST_F(PickerTest, TypingANipLocatesItWithoutDashesOneReadPerKeyAndDeletingNever
     EXPECT_EQ(ListValue(TKontrahentBPopupModel::ColNazwaPelna), QStringLiteral("Obca"));
 }
 
-TEST_F(PickerTest, AListWhoseFrameIsGoneHidesOnAChoiceAndTheNextFrameIsServed)
+TEST_F(PickerTest, AListWhoseFrameIsGoneHidesAndIgnoresAChoiceAndTheNextFrameIsServed)
 {
     const int id = Insert({1, QStringLiteral("Alfa"), QStringLiteral("111-111-11-11")});
     auto other = std::make_unique<TFTestRamkaKontrahenta>();
@@ -204,6 +204,7 @@ TEST_F(PickerTest, AListWhoseFrameIsGoneHidesOnAChoiceAndTheNextFrameIsServed)
     EXPECT_EQ(List().ServedFrame, other->Ramka);
     other.reset();
     EXPECT_EQ(List().ServedFrame, nullptr);
+    EXPECT_FALSE(List().isVisible());
     List().BSelectClick();
     EXPECT_FALSE(List().isVisible());
     EXPECT_FALSE(List().SuppressSearch);

@@ -1,9 +1,12 @@
 // The ribbon as a user meets it after signing in with the ribbon face: its content, how it follows
 // the menus of each context, what its controls, drop-downs and keys run, the notices of its
 // message bar, and the choice between the ribbon and the classic menu.
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -296,6 +299,103 @@ TEST_F(Ribbon, AMinimisedRibbonGivesTheWorkAreaItsGroupsAndShowsThemOnlyWhileATa
     EXPECT_TRUE(pages->isHidden());
     bar->SetMinimized(false);
     EXPECT_FALSE(pages->isHidden());
+}
+
+TEST_F(Ribbon, BackAndForwardAreDisabledWithNowhereToGoAndAMinimisedRibbonStaysLow)
+{
+    Window->resize(1200, 800);
+    Window->show();
+    QCoreApplication::processEvents();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    auto* pages = bar->findChild<QWidget*>(QStringLiteral("RibbonPages"));
+    const int full = bar->height();
+    bar->SetMinimized(true);
+    QCoreApplication::processEvents();
+    const int low = bar->height();
+    ASSERT_LT(low, full);
+    const int area = Window->WorkAreaHeight();
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        bool back, forward;
+    };
+    const Step steps[] = {
+        {"one entry", [this] { Window->ResetHistory(); }, false, false},
+        {"two entries", [this] { Window->HistoryAdd(2, 7, QStringLiteral("Sklep")); }, true, false},
+        {"back at the start", [this] { Window->HistoryBack(1); }, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rbControls[193]->Enabled(), step.back);
+        EXPECT_EQ(rbControls[21]->Enabled(), step.forward);
+        EXPECT_EQ(Window->Item(QStringLiteral("mWstecz"))->isEnabled(), step.back);
+        EXPECT_EQ(Window->Item(QStringLiteral("mDoPrzodu1"))->isEnabled(), step.forward);
+        EXPECT_TRUE(pages->isHidden());
+        EXPECT_EQ(bar->height(), low);
+        EXPECT_EQ(Window->WorkAreaHeight(), area);
+    }
+    // A disabled command runs nothing from the ribbon: not even the step is logged.
+    Window->ResetHistory();
+    const qsizetype logged = THandleException::ReadEventLog().size();
+    Window->RibbonExecute(193);
+    Window->RibbonExecute(21);
+    EXPECT_EQ(THandleException::ReadEventLog().size(), logged);
+}
+
+TEST_F(Ribbon, EveryCaptionReadsWholeAndTheButtonsBeyondTheWidthAreSmallThreeToAColumn)
+{
+    Enter(TContext::Company);
+    Window->showNormal();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    struct Case
+    {
+        int width;
+        bool small;
+    };
+    // A screen of 1366 pixels, and one wide enough for every button to be large.
+    const Case cases[] = {{1366, true}, {3000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Window->resize(c.width, 768);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar->width(), c.width);
+        bool anySmall = false;
+        for (int position = 0; position < bar->TabCount(); ++position) {
+            TRibbonTab* tab = bar->TabAt(position);
+            if (!tab->Visible())
+                continue;
+            bar->SetSelectedTab(tab);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(tab->Caption().toStdString());
+            EXPECT_LE(tab->Page()->sizeHint().width(), c.width);
+            for (const auto& group : tab->Groups()) {
+                if (group->Frame()->isHidden())
+                    continue;
+                // Small buttons stand at most three to a column, after the group's large ones.
+                QHash<int, int> perColumn;
+                bool smallSeen = false;
+                for (int i = 0; i < group->Count(); ++i) {
+                    TRibbonControl* control = group->Item(i);
+                    QToolButton* button = control->ToolButton();
+                    if (button->isHidden())
+                        continue;
+                    EXPECT_GE(button->width(), button->sizeHint().width()) << control->Caption().toStdString();
+                    EXPECT_EQ(button->toolButtonStyle(), control->Small() ? Qt::ToolButtonTextBesideIcon
+                                                                          : Qt::ToolButtonTextUnderIcon);
+                    EXPECT_TRUE(!smallSeen || control->Small()) << control->Caption().toStdString();
+                    if (control->Small()) {
+                        smallSeen = anySmall = true;
+                        EXPECT_FALSE(button->text().contains(u'\n'));
+                        EXPECT_LE(++perColumn[button->x()], 3) << control->Caption().toStdString();
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(anySmall, c.small);
+    }
 }
 
 // ---- following the menus -------------------------------------------------------------------------

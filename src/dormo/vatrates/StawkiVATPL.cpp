@@ -1,0 +1,208 @@
+#include "dormo/vatrates/StawkiVATPL.h"
+
+#include <QComboBox>
+#include <QLocale>
+
+#include "dormo/core/Tex.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/db/Field.h"
+
+TStawkaVATBazowa::TStawkaVATBazowa(const QString& nazwa, double procent, bool aktywna, bool podstawowa,
+                                   bool domyslnaDlaNowejFirmy, bool dlaSprzedazy, bool dlaZakupu,
+                                   bool pierwotne, bool korygujace, const QString& kolumna)
+    : Nazwa(nazwa), NazwaKrotka(QString(nazwa).remove(u'%').trimmed()), Procent(procent),
+      Mnoznik(double(1.0L + (long double)procent * 0.01L)), Aktywna(aktywna), Podstawowa(podstawowa),
+      DomyslnaDlaNowejFirmy(domyslnaDlaNowejFirmy), DlaSprzedazy(dlaSprzedazy), DlaZakupu(dlaZakupu),
+      Kolumna(kolumna), Pierwotne(pierwotne), Korygujace(korygujace)
+{
+}
+
+TStawkaVATPL::TStawkaVATPL(signed char indeks, const QString& nazwa, const QString& kolumna, double procent,
+                           bool aktywna, bool podstawowa, bool domyslnaDlaNowejFirmy, bool dlaSprzedazy,
+                           bool dlaZakupu, bool pierwotne, bool korygujace, bool ustawianaWFirmie)
+    : TStawkaVATBazowa(nazwa, procent, aktywna, podstawowa, domyslnaDlaNowejFirmy, dlaSprzedazy, dlaZakupu,
+                       pierwotne, korygujace, kolumna),
+      Indeks(indeks), UstawianaWFirmie(ustawianaWFirmie)
+{
+}
+
+namespace {
+
+struct StawkiVATPLRow
+{
+    signed char indeks;
+    const char* nazwa;
+    const char* kolumna;
+    double procent;
+    // Aktywna, Podstawowa, for a new company, sale, purchase, primary, corrective, per company.
+    bool flags[8];
+};
+
+// The rates in the order of their positions. The numbers are not in that order (16 stands
+// between 6 and 7, 14 between 8 and 9), and the column suffixes are the ledger's: the 6 % rate
+// keeps its amounts under 5, the 5 % rate under 5n and "OO " under DK.
+const StawkiVATPLRow kStawkiVATPLRows[] = {
+    {0, "?", "", 0, {0, 0, 0, 0, 0, 1, 1, 0}},       {1, "*", "", 0, {0, 0, 0, 0, 0, 1, 1, 0}},
+    {2, "23 %", "23", 23, {1, 1, 1, 1, 1, 1, 1, 1}}, {3, "22 %", "22", 22, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {4, "12 %", "12", 12, {1, 0, 0, 1, 1, 0, 0, 1}}, {5, "8  %", "8", 8, {1, 0, 1, 1, 1, 1, 1, 1}},
+    {6, "7  %", "7", 7, {1, 0, 1, 1, 1, 1, 1, 1}},   {16, "6.5%", "65", 6.5, {1, 0, 0, 1, 1, 1, 1, 1}},
+    {7, "6  %", "5", 6, {1, 0, 1, 0, 1, 1, 1, 1}},   {8, "5  %", "5n", 5, {1, 0, 1, 1, 1, 1, 1, 1}},
+    {14, "4  %", "4", 4, {1, 0, 1, 1, 1, 1, 1, 1}},  {9, "3  %", "3", 3, {1, 0, 1, 1, 1, 1, 1, 1}},
+    {10, "0  %", "0", 0, {1, 0, 0, 1, 1, 1, 1, 0}},  {11, "0E ", "0E", 0, {0, 0, 0, 1, 1, 1, 0, 0}},
+    {12, "ZW ", "ZW", 0, {1, 0, 0, 1, 1, 1, 1, 0}},  {13, "NP ", "NP", 0, {1, 0, 0, 1, 1, 1, 1, 0}},
+    {15, "OO ", "DK", 0, {1, 0, 0, 1, 0, 1, 1, 0}},  {17, "?", "", 0, {0, 0, 0, 0, 0, 1, 1, 0}},
+};
+
+// The net columns that decide an entry row's rate, in the order they are asked.
+const std::pair<const char*, int> kStawkiVATPLColumns[] = {
+    {"N23", 2}, {"N22", 3}, {"N12", 4}, {"N8", 5},   {"N7", 6},   {"N65", 16}, {"N5", 7},   {"N5n", 8},
+    {"N4", 14}, {"N3", 9},  {"N0", 10}, {"N0E", 11}, {"NZW", 12}, {"NNP", 13}, {"NDK", 15},
+};
+
+TStawkiVATPL& stawkiVATPLInstance()
+{
+    static TStawkiVATPL table;
+    return table;
+}
+
+} // namespace
+
+TStawkiVATPL& StawkiVATPL = stawkiVATPLInstance();
+
+TStawkiVATPL::TStawkiVATPL()
+{
+    for (const StawkiVATPLRow& r : kStawkiVATPLRows) {
+        const bool* f = r.flags;
+        Dodaj(std::make_unique<TStawkaVATPL>(r.indeks, QString::fromLatin1(r.nazwa),
+                                             QString::fromLatin1(r.kolumna), r.procent, f[0], f[1], f[2],
+                                             f[3], f[4], f[5], f[6], f[7]));
+    }
+    Wczytane = true;
+}
+
+TStawkaVATPL* TStawkiVATPL::ZnajdzPoIndeksie(int indeks) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TStawkaVATPL* rate = Stawka(i);
+        if (rate && *rate == indeks) return rate;
+    }
+    return nullptr;
+}
+
+TStawkaVATPL* TStawkiVATPL::ZnajdzPoNazwie(const QString& nazwa) const
+{
+    const QString wanted = NormalizujNazweStawki(nazwa);
+    if (wanted.isEmpty()) return nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        TStawkaVATPL* rate = Stawka(i);
+        if (!rate) continue;
+        const QString name = NormalizujNazweStawki(rate->Nazwa);
+        if (!name.isEmpty() && name == wanted) return rate;
+    }
+    return nullptr;
+}
+
+TStawkaVATPL* TStawkiVATPL::StawkaZKolumn(TADODataSet& row) const
+{
+    int indeks = 2;
+    for (const auto& [column, rate] : kStawkiVATPLColumns) {
+        if (!row.FieldByName(QString::fromLatin1(column))->IsNull()) {
+            indeks = rate;
+            break;
+        }
+    }
+    return ZnajdzPoIndeksie(indeks);
+}
+
+void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, const QDate& /*data*/) const
+{
+    const QString shown = combo->currentText();
+    int restore = -1;
+    struct Updates
+    {
+        QComboBox* combo;
+        ~Updates() { combo->setUpdatesEnabled(true); }
+    } updates{combo};
+    combo->setUpdatesEnabled(false);
+    combo->clear();
+    for (int i = 0; i < Count(); ++i) {
+        const TStawkaVATPL* rate = Stawka(i);
+        if (!rate) continue;
+        const bool direction = kierunek == Wszystkie || (kierunek == Zakup && rate->DlaZakupu) ||
+                               (kierunek == Sprzedaz && rate->DlaSprzedazy);
+        const bool kind = korekta ? rate->Korygujace : rate->Pierwotne;
+        if (!direction || !kind) continue;
+        combo->addItem(rate->Nazwa.isEmpty() ? QStringLiteral("?") : rate->Nazwa, int(rate->Indeks));
+        if (!shown.isEmpty() && shown == rate->Nazwa) restore = combo->count() - 1;
+    }
+    combo->setCurrentIndex(restore);
+    Q_EMIT combo->activated(combo->currentIndex());
+}
+
+void TStawkiVATPL::WybierzPoNazwie(QComboBox* combo, const QString& nazwa)
+{
+    const QString wanted = NormalizujNazweStawki(nazwa);
+    int found = -1;
+    if (!wanted.isEmpty()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString item = NormalizujNazweStawki(combo->itemText(i));
+            if (!item.isEmpty() && item == wanted) {
+                found = i;
+                break;
+            }
+        }
+    }
+    if (combo->currentIndex() != found) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(found);
+    }
+}
+
+void TStawkiVATPL::WczytajAktywnosc(int idFirmy, TADOConnection* connection)
+{
+    const QString sql =
+        QStringLiteral("Select * From KP_STAWKI_VAT_AKTYWNOSC with(nolock) Where IDFIRMY = ") +
+        QString::number(idFirmy);
+    std::unique_ptr<Tex> q = connection ? std::make_unique<Tex>(connection, sql) : std::make_unique<Tex>(sql);
+    for (; !q->Eof(); q->Next()) {
+        TStawkaVATPL* rate = ZnajdzPoIndeksie(q->FieldByName(QStringLiteral("IDStawki"))->AsInteger());
+        if (!rate) continue;
+        if (rate->Aktywna) {
+            rate->Pierwotne = q->FieldByName(QStringLiteral("Pierwotne"))->AsInteger() != 0;
+            rate->Korygujace = q->FieldByName(QStringLiteral("Korygujace"))->AsInteger() != 0;
+        } else {
+            rate->Pierwotne = true;
+            rate->Korygujace = true;
+        }
+    }
+}
+
+bool CzyTaSamaStawka(const TStawkaVATBazowa& a, const TStawkaVATBazowa& b)
+{
+    return NormalizujNazweStawki(a.Nazwa) == NormalizujNazweStawki(b.Nazwa) && a.Procent == b.Procent;
+}
+
+QString NormalizujNazweStawki(const QString& nazwa)
+{
+    QString text = QLocale(QLocale::Polish).toUpper(nazwa.trimmed());
+    text.remove(u'%');
+    text.remove(u' ');
+    return text;
+}
+
+void KP_UzupelnijStawkiVAT(TADOConnection& connection, int idFirmy)
+{
+    for (int i = 0; i < StawkiVATPL.Count(); ++i) {
+        const TStawkaVATPL* rate = StawkiVATPL.Stawka(i);
+        if (!rate || !rate->UstawianaWFirmie) continue;
+        const int available = rate->DomyslnaDlaNowejFirmy ? 1 : 0;
+        connection.Exec(
+            QStringLiteral("insert into KP_STAWKI_VAT_AKTYWNOSC (IDFirmy, IDStawki, Pierwotne, Korygujace) "
+                           "select :firma, :stawka, :dostepna, :dostepna where not exists (select 1 from "
+                           "KP_STAWKI_VAT_AKTYWNOSC where IDFirmy = :firma and IDStawki = :stawka)"),
+            {{QStringLiteral("firma"), idFirmy},
+             {QStringLiteral("stawka"), int(rate->Indeks)},
+             {QStringLiteral("dostepna"), available}});
+    }
+}
