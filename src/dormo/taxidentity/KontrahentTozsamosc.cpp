@@ -19,14 +19,19 @@
 
 #include "dormo/addresses/AddressTools.h"
 #include "dormo/companies/CompanyFormRules.h"
+#include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/contractors/Kontrahent.h"
+#include "dormo/contractors/KontrahentWPVAT.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Wyniki.h"
-#include "dormo/taxidentity/NIPDataProvider.h"
+#include "dormo/taxidentity/DaneGUS.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/taxidentity/UslugiRejestrow.h"
 #include "dormo/taxidentity/ViesClient.h"
+#include "dormo/whitelist/NIPDataProvider.h"
+#include "dormo/whitelist/StatusIkony.h"
+#include "dormo/whitelist/WPVAT.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -317,9 +322,35 @@ void TKontrahentTozsamosc::PobierzZWPVATButtonClick()
     PobierzDaneZWPVAT(m_form->ENip->text(), QDateTime::currentDateTime(), true, false, true);
 }
 
-void TKontrahentTozsamosc::PobierzDaneZWPVAT(const QString&, const QDateTime&, bool, bool, bool)
+void TKontrahentTozsamosc::PobierzDaneZWPVAT(const QString& nip, const QDateTime& date, bool status, bool data,
+                                             bool accounts)
 {
-    ShowNotYetAvailable(QStringLiteral("Pobierz dane kontrahenta z wykazu podatników VAT"));
+    TDaneWPVAT dane;
+    TNIPDataProvider(m_form->Connection()).PobierzDaneWPVAT(nip, date.date(), status, data, accounts, dane);
+    if (status) {
+        if (TKontrahentWPVAT* whiteList = TKontrahentWPVAT::Of(*m_form)) {
+            whiteList->CzynnyPodatnikIkona->SetDate(date.date());
+            whiteList->CzynnyPodatnikIkona->SetStatus(dane.Status);
+        }
+        m_form->cbKP_PlatnikVAT->setChecked(dane.Status == wpvat::Czynny);
+        if (dane.Status == wpvat::Czynny) m_form->CPlatnikVAT->setChecked(true);
+    }
+    if (data) {
+        m_form->ENazwaKrotka->setText(dane.NazwaKrotka.left(50));
+        m_form->ENazwaPelna->setPlainText(dane.NazwaPelna);
+        m_form->ENip->setText(dane.NIP);
+        m_form->ERegon->setText(dane.REGON);
+        m_form->EPESEL->setText(dane.PESEL);
+        m_form->EUlicaLokal->setText(dane.Ulica);
+        m_form->EMiasto->setText(dane.Miasto);
+        m_form->EKodPocztowy->setText(dane.KodPocztowy);
+    }
+    if (accounts) {
+        // On the form's connection, in its transaction: kept or dropped with the form's changes.
+        DodajRachunkiZWykazu(*m_form->Connection(), QStringLiteral("KP_DodajRachunekBankowyKontrahenta"),
+                             m_form->GetObjectID(), dane.Rachunki);
+        m_form->frRachunki->Refresh();
+    }
 }
 
 void TKontrahentTozsamosc::CheckBoxGrupaVATClick()

@@ -10,6 +10,7 @@
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Scoped.h"
+#include "dormo/whitelist/WPVAT.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
@@ -174,7 +175,7 @@ void TStatusVATKontrahentow::Sprawdz(TFKontrahentB& list, const TZapytanie& ask)
             else
                 ++wrong;
         }
-        if (batch.size() >= RozmiarPartii) stopped = !askBatch();
+        if (int(batch.size()) >= TVelmoWPVAT::MaxBatch) stopped = !askBatch();
         if (batch.empty() && !stopped && lastStepped < i) {
             for (int p = lastStepped + 1; p <= i; ++p)
                 step(p);
@@ -200,4 +201,16 @@ void TStatusVATKontrahentow::Sprawdz(TFKontrahentB& list, const TZapytanie& ask)
         text += QStringLiteral("\n\nWeryfikację przerwano na żądanie, nie sprawdzono ") + QString::number(left) +
                 QStringLiteral(" kontrahentów.");
     MsgBoxAlert(text);
+}
+
+void TStatusVATKontrahentow::Sprawdz(TFKontrahentB& list)
+{
+    // One bridge for the run; its checks are carried into the contractors' statuses after each
+    // batch, so what was verified stays when a later batch fails or the run is cancelled.
+    TVelmoWPVAT bridge(DataM->BrowseConnection, true);
+    const QDate today = QDate::currentDate();
+    Sprawdz(list, [&bridge, today](const QStringList& nips) {
+        bridge.ActiveVatPayerStatuses(nips, true, today);
+        bridge.Synchronize(true);
+    });
 }

@@ -6,7 +6,6 @@
 // service stops the run and is reported with the counts so far.
 
 #include <functional>
-#include <vector>
 
 #include <QDialog>
 #include <QStringList>
@@ -33,11 +32,9 @@ public:
 class TStatusVATKontrahentow
 {
 public:
-    static constexpr int RozmiarPartii = 30;
-
     // Asks the statuses of the NIPs (one batch) and stores them; raises with the service's
     // message when it fails.
-    using TZapytanie = std::function<std::vector<int>(const QStringList& nips)>;
+    using TZapytanie = std::function<void(const QStringList& nips)>;
     // Runs after each batch was asked, with the run's window (tests press Cancel here).
     static std::function<void(TFWeryfikacjaKontrahentow&)> PoPartii;
 

@@ -4,13 +4,13 @@
 
 #include "dormo/companies/Firma.h"
 #include "dormo/contractors/Kontrahent.h"
-#include "dormo/core/Data.h"
+#include "dormo/contractors/KontrahentB.h"
+#include "dormo/core/Application.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/taxidentity/FirmaGUS.h"
 #include "dormo/taxidentity/KontrahentTozsamosc.h"
+#include "dormo/taxidentity/StatusVATKontrahentow.h"
 #include "dormo/taxidentity/UslugiRejestrow.h"
-#include "platform/base/MsgBox.h"
-#include "platform/vcl/Exception.h"
 
 namespace {
 
@@ -46,18 +46,10 @@ bool UruchomObsluge(QWidget* form, const std::function<void()>& handler)
     try {
         handler();
         return true;
-    } catch (const Exception& e) {
-        if (DataM)
-            DataM->ApplicationException(form, e);
-        else
-            MsgBox(e.Message, QStringLiteral("Uwaga!"), MB_ICONWARNING);
+    } catch (...) {
+        HandleApplicationException(form, std::current_exception());
         return false;
     }
-}
-
-void PobierzZWykazuVAT(TFFirma*, const QString&)
-{
-    ShowNotYetAvailable(QStringLiteral("Pobierz dane z wykazu podatników VAT"));
 }
 
 void RegisterTaxIdentity()
@@ -89,6 +81,12 @@ void RegisterTaxIdentity()
         TKontrahentTozsamosc* checks = TKontrahentTozsamosc::Of(qobject_cast<TFKontrahent*>(owner));
         if (!checks) return 0;
         checks->ZapiszStatusy();
+        return 1;
+    });
+    RegisterWindow(QStringLiteral("TFKontrahentB::btStatusVATClick"), [](QWidget* owner) {
+        auto* list = qobject_cast<TFKontrahentB*>(owner);
+        if (!list) return 0;
+        TStatusVATKontrahentow::Sprawdz(*list);
         return 1;
     });
     RegisterWindow(QStringLiteral("TFKontrahent::OdswiezDostepnosc"), [](QWidget* owner) {

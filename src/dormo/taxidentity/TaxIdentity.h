@@ -8,14 +8,9 @@
 #include <functional>
 
 class QWidget;
-class QString;
-class TFFirma;
 
 void RegisterTaxIdentity();
 
 // Runs a handler for a form: an exception is shown by the data module's handler. False when it
 // raised.
 bool UruchomObsluge(QWidget* form, const std::function<void()>& handler);
-
-// The company form's white-list fetch of the VAT status and the bank accounts for now.
-void PobierzZWykazuVAT(TFFirma* form, const QString& nip);

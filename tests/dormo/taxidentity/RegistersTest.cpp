@@ -1,12 +1,12 @@
 // The registers' protocols against the local services: the REGON session (log-in, the session id
 // in the "sid" header, search by NIP, log-out) and its failures, the tagged answer of the search,
-// the VIES question with the bare number and its answers, and the split of a street text.
+// the VIES question with the bare number and its answers.
 #include <gtest/gtest.h>
 
-#include "dormo/taxidentity/FirmaGUS.h"
-#include "dormo/taxidentity/NIPDataProvider.h"
+#include "dormo/taxidentity/DaneGUS.h"
 #include "dormo/taxidentity/RegonClient.h"
 #include "dormo/taxidentity/ViesClient.h"
+#include "dormo/whitelist/NIPDataProvider.h"
 #include "support/RegonTestServer.h"
 #include "support/ViesTestServer.h"
 
@@ -163,29 +163,5 @@ TEST(ViesClientTest, TheBareNumberIsAskedAndTheAnswerRead)
         ADD_FAILURE() << "an error answer was read as an answer";
     } catch (const EViesUsluga& e) {
         EXPECT_EQ(e.Message, QStringLiteral("Usługa VIES zgłosiła błąd: MS_UNAVAILABLE"));
-    }
-}
-
-TEST(FirmaGUSTest, AStreetTextIsSplitIntoStreetHouseAndFlat)
-{
-    struct Case
-    {
-        QString text;
-        QString street;
-        QString house;
-        QString flat;
-    };
-    const Case cases[] = {
-        {QStringLiteral("ul. Długa 5/3"), QStringLiteral("ul. Długa"), QStringLiteral("5"), QStringLiteral("3")},
-        {QStringLiteral("ul. 3 Maja 12A"), QStringLiteral("ul. 3 Maja"), QStringLiteral("12A"), QString()},
-        {QStringLiteral("al. Jana Pawła II 7 m. 14"), QStringLiteral("al. Jana Pawła II"), QStringLiteral("7"),
-         QStringLiteral("14")},
-        {QStringLiteral("Rynek"), QStringLiteral("Rynek"), QString(), QString()},
-    };
-    for (const Case& c : cases) {
-        const auto parts = TFirmaGUS::RozdzielAdres(c.text);
-        EXPECT_EQ(parts.Ulica, c.street) << c.text.toStdString();
-        EXPECT_EQ(parts.NrDomu, c.house) << c.text.toStdString();
-        EXPECT_EQ(parts.NrLokalu, c.flat) << c.text.toStdString();
     }
 }

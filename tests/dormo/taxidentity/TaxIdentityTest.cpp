@@ -21,6 +21,7 @@
 #include "dormo/access/RightsModel.h"
 #include "dormo/addresses/AddressBrowsers.h"
 #include "dormo/addresses/Addresses.h"
+#include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/Firma.h"
@@ -33,9 +34,9 @@
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/mainwindow/Main.h"
-#include "dormo/taxidentity/FirmaGUS.h"
 #include "dormo/taxidentity/KontrahentTozsamosc.h"
-#include "dormo/taxidentity/NIPDataProvider.h"
+#include "dormo/taxidentity/StatusVATKontrahentow.h"
+#include "dormo/taxidentity/DaneGUS.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/taxidentity/UslugiRejestrow.h"
 #include "dormo/taxidentity/WyborJednostkiGUS.h"
@@ -43,6 +44,10 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/DataCzas.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "dormo/whitelist/WhiteListServer.h"
+#include "platform/base/Walidator.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
 #include "support/FreshDatabase.h"
 #include "support/PostedSignIn.h"
 #include "support/RegonTestServer.h"
@@ -71,6 +76,8 @@ protected:
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         ASSERT_TRUE(Regon.Start());
         ASSERT_TRUE(Vies.Start());
+        ASSERT_TRUE(WhiteList.Start());
+        whitelisttest::UseServer(WhiteList);
         TUslugiRejestrow::UstawAdresGUS(Regon.Url().toString());
         TUslugiRejestrow::UstawAdresVIES(Vies.Url().toString());
         TUslugiRejestrow::ZapiszKluczGUS(Regon.Klucz);
@@ -164,7 +171,14 @@ public:
     std::unique_ptr<TFMain> Window;
     TRegonTestServer Regon;
     TViesTestServer Vies;
+    TLocalHttpServer WhiteList;
 };
+
+QString taxAccount(const char* rest24)
+{
+    const QString rest = QString::fromLatin1(rest24);
+    return TWalidator::NRB::CheckDigits(rest) + rest;
+}
 
 TEST_F(TaxIdentityTest, CompanyFetchFillsTheIdentityAndWritesOneSeatAddressOfToday)
 {
@@ -587,6 +601,168 @@ TEST_F(TaxIdentityTest, KsefIdentifierFollowsTheNipFromJuly2024ForPolandAndTakes
         form.BAnuluj->click();
     });
     list->BInsert->click();
+}
+
+TEST_F(TaxIdentityTest, AfterTheCompanyFetchTheWhiteListGivesTheStatusAndTheAccounts)
+{
+    const int id = MakeCompany();
+    const QString first = taxAccount("109010140000071219812874");
+    const QString second = taxAccount("114020040000300201355387");
+    WhiteList.AnswerJson("GET", "/api/search/nip/1234563218", 200,
+                         whitelisttest::Subject(QStringLiteral("Czynny"), QStringLiteral("Wykazowa"),
+                                                QStringLiteral("ul. Krótka 1, 00-002 Warszawa"), {first, second},
+                                                QStringLiteral("Req-1"), kTaxNip));
+    EditCompany(id, [&](TFFirma& form) {
+        form.ENip->setText(kTaxNip);
+        form.CPlatnikVAT->setChecked(false);
+        Ui->QueueAnswer(IDYES);
+        Ui->ExpectMessage(QStringLiteral("Dodano 2 nowe numery rachunków bankowych."));
+        GusButton(form)->click();
+        // The register's name stays: only the status and the accounts were asked of the white list.
+        EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Kowalski i O'Brien sp. j."));
+        EXPECT_TRUE(form.CPlatnikVAT->isChecked());
+        EXPECT_EQ(form.frRachunki->DBGrid->Model()->rowCount(), 2);
+        form.BOK->click();
+    });
+    EXPECT_EQ(WhiteList.Requests().size(), 1);
+}
+
+TEST_F(TaxIdentityTest, ContractorWhiteListFetchTakesStatusDataAndAccountsOnce)
+{
+    TFKontrahentB* list = OpenContractors();
+    ASSERT_NE(list, nullptr);
+    const QString account = taxAccount("109010140000071219812874");
+    const auto answer = [&](const char* status) {
+        WhiteList.AnswerJson("GET", "/api/search/nip/1234563218", 200,
+                             whitelisttest::Subject(QString::fromUtf8(status), QStringLiteral("Wykazowa sp. z o.o."),
+                                                    QStringLiteral("ul. Krótka 1, 00-002 Kraków"), {account},
+                                                    QStringLiteral("Req-2"), kTaxNip));
+    };
+    answer("Czynny");
+    const int id = AddContractor(*list, [&](TFKontrahent& form, TKontrahentTozsamosc& checks) {
+        form.ENip->setText(kTaxNip);
+        // An empty form: all three parts, no question.
+        checks.PobierzZWPVATButton->click();
+        EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Wykazowa sp. z o.o."));
+        EXPECT_EQ(form.EUlicaLokal->text(), QStringLiteral("ul. Krótka 1"));
+        EXPECT_EQ(form.EMiasto->text(), QStringLiteral("Kraków"));
+        EXPECT_EQ(form.EKodPocztowy->text(), QStringLiteral("00-002"));
+        EXPECT_TRUE(form.cbKP_PlatnikVAT->isChecked());
+        EXPECT_TRUE(form.CPlatnikVAT->isChecked());
+        EXPECT_EQ(form.frRachunki->DBGrid->Model()->rowCount(), 1);
+        // The form holds data now: "Tak" takes only the status and the accounts; an exempt payer
+        // unticks "Czynny podatnik VAT" only, and the known account is not added again.
+        answer("Zwolniony");
+        form.ENazwaKrotka->setText(QStringLiteral("Moja nazwa"));
+        Ui->QueueAnswer(IDNO); // not to overwrite the form
+        Ui->QueueAnswer(IDYES);
+        checks.PobierzZWPVATButton->click();
+        EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Czy pobrać tylko status czynnego podatnika")));
+        EXPECT_EQ(form.PageControl->currentWidget(), form.TabKonta);
+        EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Moja nazwa"));
+        EXPECT_FALSE(form.cbKP_PlatnikVAT->isChecked());
+        EXPECT_TRUE(form.CPlatnikVAT->isChecked());
+        EXPECT_EQ(form.frRachunki->DBGrid->Model()->rowCount(), 1);
+    });
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select KP_PLATNIK_VAT from KONTRAHENT where ID_KONTRAHENTA = :id"),
+                          {{QStringLiteral("id"), id}})
+                  .toInt(),
+              0);
+}
+
+TEST_F(TaxIdentityTest, TheMarkedContractorsAreCheckedInBatchesAndAFailureStopsTheRun)
+{
+    TFKontrahentB* list = OpenContractors();
+    ASSERT_NE(list, nullptr);
+    // Four contractors, the last not subject to NIP registration; one with a NIP that fails its check.
+    const QStringList nips{QStringLiteral("5260250274"), QStringLiteral("7740001454"), kTaxNip,
+                           QStringLiteral("1234567890")};
+    QStringList ids;
+    for (int i = 0; i < nips.size(); ++i) {
+        const int id = 100 + i;
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, "
+                                 "PLATNIK_VAT, ODBIORCA) values (:id, 1, :n, :n, :nip, :nip, :platnik, 1)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("n"), QStringLiteral("K%1").arg(i)},
+                   {QStringLiteral("nip"), nips.at(i)},
+                   {QStringLiteral("platnik"), i == 3 ? 0 : 1}});
+        ids << QString::number(id);
+    }
+    WhiteList.AnswerJson("GET", "/api/search/nips/5260250274,7740001454,1234563218", 200,
+                         R"({"result":{"subjects":[{"nip":"7740001454","statusVat":"Zwolniony"},)"
+                         R"({"nip":"5260250274","statusVat":"Czynny"}],"requestId":"Batch-1"}})");
+    list->RefreshBrowser();
+    list->DBGrid->SetMarkedKeys(ids);
+    // "Nie" to marking the fourth, "Tak" to the long run: three checked in one question.
+    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(IDYES);
+    Ui->ExpectMessage(QStringLiteral("Weryfikacja kontrahentów zakończona pomyślnie."));
+    list->btStatusVAT->click();
+    ASSERT_EQ(WhiteList.Requests().size(), 1);
+    const auto status = [&](int id) {
+        return Db().Scalar(QStringLiteral("select WartoscStatusuVAT from KP_V_KONTRAHENT where ID_KONTRAHENTA = :id"),
+                           {{QStringLiteral("id"), id}});
+    };
+    EXPECT_EQ(status(100).toInt(), 1);
+    EXPECT_EQ(status(101).toInt(), 2);
+    EXPECT_TRUE(status(103).isNull());
+    // The list shows the new statuses.
+    const int shown = list->DBGrid->Model()->rowCount();
+    bool found = false;
+    for (int row = 0; row < shown; ++row)
+        if (list->DBGrid->Model()->Key(row).toInt() == 100) {
+            found = true;
+            EXPECT_EQ(list->DBGrid->Model()->Value(row, QStringLiteral("WartoscStatusuVAT")).toInt(), 1);
+        }
+    EXPECT_TRUE(found);
+
+    // The fourth ticked now, the service refusing: the run stops with the counts and its message.
+    WhiteList.ClearRequests();
+    WhiteList.AnswerJson("GET", "/api/search/nips/5260250274,7740001454,1234563218", 400,
+                         whitelisttest::Error("WL-191", "Przekroczono limit zapytań."));
+    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(IDYES);
+    Ui->ExpectMessage(QStringLiteral("Weryfikacja kontrahentów nie zakończona pomyślnie!\nIlość NIP-ów poprawnych 0, "
+                                     "błędnych 1, problemów z weryfikacją 1.\n\nWeryfikacja jest niekompletna - "
+                                     "przerwano po pierwszym niepowodzeniu, nie sprawdzono 4 kontrahentów.\n"));
+    list->btStatusVAT->click();
+    EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Przekroczono limit zapytań.")));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select PLATNIK_VAT from KONTRAHENT where ID_KONTRAHENTA = 103")).toInt(), 1);
+}
+
+TEST_F(TaxIdentityTest, CancelStopsTheRunAfterTheBatchAskedAndKeepsItsAnswers)
+{
+    TFKontrahentB* list = OpenContractors();
+    ASSERT_NE(list, nullptr);
+    // Thirty-one contractors: two questions, Cancel after the first.
+    QStringList ids;
+    QStringList valid;
+    for (int base = 526025000, i = 0; i < 31; ++base) {
+        QString nip;
+        for (int digit = 0; digit <= 9 && nip.isEmpty(); ++digit)
+            if (TWalidator::NIP::IsValid(QString::number(base) + QString::number(digit)))
+                nip = QString::number(base) + QString::number(digit);
+        if (nip.isEmpty()) continue;
+        const int id = 200 + i;
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, "
+                                 "PLATNIK_VAT, ODBIORCA) values (:id, 1, :n, :n, :nip, :nip, 1, 1)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("n"), QStringLiteral("Z%1").arg(i)}, {QStringLiteral("nip"), nip}});
+        ids << QString::number(id);
+        if (i < 30) valid << nip;
+        ++i;
+    }
+    WhiteList.AnswerJson("GET", "/api/search/nips/" + valid.join(u',').toLatin1(), 200,
+                         R"({"result":{"subjects":[],"requestId":"Batch-2"}})");
+    list->RefreshBrowser();
+    list->DBGrid->SetMarkedKeys(ids);
+    TStatusVATKontrahentow::PoPartii = [](TFWeryfikacjaKontrahentow& window) { window.BAnuluj->click(); };
+    Ui->QueueAnswer(IDYES);
+    Ui->ExpectMessage(QStringLiteral("Weryfikację przerwano na żądanie, nie sprawdzono 1 kontrahentów."));
+    list->btStatusVAT->click();
+    TStatusVATKontrahentow::PoPartii = nullptr;
+    EXPECT_EQ(WhiteList.Requests().size(), 1);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT_WERYFIKACJA where RODZAJ = 2")).toInt(), 30);
 }
 
 TEST_F(TaxIdentityTest, TheTwoVatGroupMarksExcludeEachOther)

@@ -1,9 +1,12 @@
-#include "dormo/taxidentity/NIPDataProvider.h"
+#include "dormo/taxidentity/DaneGUS.h"
+
+#include <QLineEdit>
 
 #include "dormo/core/Scoped.h"
 #include "dormo/taxidentity/RegonClient.h"
 #include "dormo/taxidentity/UslugiRejestrow.h"
 #include "dormo/taxidentity/WyborJednostkiGUS.h"
+#include "dormo/whitelist/NIPDataProvider.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
@@ -109,8 +112,6 @@ QString TWyszukiwarkaGUS::Szukaj(const QString& nip)
            gusTag(QStringLiteral("KOD_POCZTOWY"), unit.KodPocztowy) +
            gusTag(QStringLiteral("DATA_SKRESLENIA_Z_REGON"), unit.DataZakonczeniaDzialalnosci);
 }
-
-TNIPDataProvider::TNIPDataProvider(TADOConnection* connection) : m_connection(connection) {}
 
 QString TNIPDataProvider::WartoscZnacznika(const QString& text, const QString& tag)
 {
