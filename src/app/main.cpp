@@ -12,6 +12,7 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
+#include "dormo/taxidentity/TaxIdentity.h"
 
 int main(int argc, char** argv)
 {
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
     RegisterConfiguration();
     RegisterContractors();
     RegisterCompanyPeriods();
+    RegisterTaxIdentity();
     return WinMain(argc, argv);
 }

@@ -319,6 +319,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     });
     // The key filter of the KSeF number part.
     EKSeFNr->installEventFilter(this);
+    // The fetch of the company's identity from the statistical office's register.
+    RunRegisteredWindow(QStringLiteral("TFFirma::wfPobierzDaneZGUS"), this);
 }
 
 QWidget* TFFirma::addPage(const QString& caption)
@@ -1072,7 +1074,8 @@ void TFFirma::DoShow()
             ENip->setText(NIPZKreatora);
             NIPZKreatora.clear();
         }
-        // The fetch of the company's data from the statistical office comes with that service.
+        if (!ENip->text().isEmpty())
+            RunRegisteredWindow(QStringLiteral("TFFirma::wfPobierzDaneZGUSClick"), this);
     }
 }
 

@@ -520,6 +520,8 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
+    // The checks of the contractor's tax identity against the public registers.
+    RunRegisteredWindow(QStringLiteral("TFKontrahent::TozsamoscPodatkowa"), this);
 }
 
 TFKontrahent::~TFKontrahent() = default;
@@ -547,8 +549,10 @@ void TFKontrahent::prepareAdd(bool prefill)
     m_placeholder = id;
     SetObjectID(id);
     setWindowTitle(QStringLiteral("Dodawanie nowego kontrahenta"));
-    // The register fetch the picker asks for comes with the tax-identity checks; the request is
-    // used up by this add either way.
+    // The register fetch the picker asks for runs when the form is shown; the request is used up
+    // by this add either way.
+    if (WymianaKontrahenta.PobierzZGUS)
+        RunRegisteredWindow(QStringLiteral("TFKontrahent::PobierzZGUSPrzyPokazaniu"), this);
     WymianaKontrahenta.PobierzZGUS = false;
     if (prefill) {
         ENazwaKrotka->setText(WymianaKontrahenta.Nazwa.left(50));
@@ -681,6 +685,7 @@ void TFKontrahent::prepareCommon()
                                      ? DataWeryfikacjiUE.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                                      : QStringLiteral("(brak danych)"));
     loadJednostkaNadrzedna();
+    RunRegisteredWindow(QStringLiteral("TFKontrahent::OdswiezDostepnosc"), this);
 }
 
 void TFKontrahent::setKrajPanel(QLabel* panel, const QString& symbol, const QString& fallback)
@@ -841,6 +846,8 @@ void TFKontrahent::ApplyChanges(TParameters* parameters)
                            {TAktualnaFirma::ID, id,
                             cbKSeFWysylka->isChecked() ? QVariant(dtKSeFWysylka->date()) : QVariant(),
                             cbKSeFOdbior->isChecked() ? QVariant(dtKSeFOdbior->date()) : QVariant()});
+    // The register fetch and the VIES answer of this opening become the contractor's statuses.
+    RunRegisteredWindow(QStringLiteral("TFKontrahent::ZapiszStatusy"), this);
 }
 
 void TFKontrahent::FormClose(TCloseAction& action)

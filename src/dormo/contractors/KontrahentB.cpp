@@ -372,8 +372,7 @@ void TFKontrahentB::btStatusVATClick()
         MsgBoxAlert(QStringLiteral("Nie wybrano żadnego kontrahenta"));
         return;
     }
-    // The check against the register of VAT payers comes with the tax-identity checks.
-    ShowNotYetAvailable(QStringLiteral("Sprawdź status w VAT"));
+    RunWindowOrTell(QStringLiteral("TFKontrahentB::btStatusVATClick"), this, QStringLiteral("Sprawdź status w VAT"));
 }
 
 void TFKontrahentB::BOperacje00Click()

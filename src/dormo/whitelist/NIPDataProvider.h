@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class TADOConnection;
+struct TDaneGUS;
 
 struct TDaneWPVAT
 {
@@ -34,6 +35,13 @@ public:
     // service's failure as Exception. Accounts are appended to what the list holds.
     void PobierzDaneWPVAT(const QString& nip, const QDate& date, bool wantStatus, bool wantData, bool wantAccounts,
                           TDaneWPVAT& result);
+
+    // The REGON register's data by the NIP (dormo/taxidentity/DaneGUS.h, where it is defined):
+    // true when found, otherwise the message says why (empty when the user closed the search).
+    bool PobierzDaneGUS(const QString& nip, TDaneGUS& dane, QString& komunikat);
+    // The text between the first opening and the first closing tag, both searched from the
+    // start; empty when the opening tag is missing or the closing one does not follow it.
+    static QString WartoscZnacznika(const QString& text, const QString& tag);
 
 private:
     TADOConnection* m_connection;
