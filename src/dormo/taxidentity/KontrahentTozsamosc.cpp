@@ -144,9 +144,6 @@ bool TKontrahentTozsamosc::eventFilter(QObject* watched, QEvent* event)
 void TKontrahentTozsamosc::ENipChange()
 {
     const QString nip = m_form->ENip->text();
-    // The propagation controls, where the form has them.
-    for (const char* name : {"cbWprowadzZmiany", "BWprowadzZmiany"})
-        if (auto* control = m_form->findChild<QWidget*>(QString::fromLatin1(name))) control->setEnabled(!nip.isEmpty());
     if (m_form->Mode == 1 && TWalidator::NIP::IsValid(nip) && m_form->Connection()) {
         try {
             m_form->Connection()->Exec(
