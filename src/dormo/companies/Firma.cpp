@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -152,8 +153,25 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     PageControl2 = firmaNamed(new QTabWidget(Client), "PageControl2");
     PageControl2->tabBar()->hide();
     layout->addWidget(ftDrzewoOpcji);
-    layout->addWidget(PageControl2, 1);
+    // The tallest sections are taller than a laptop's screen: the pages scroll, so the form and
+    // its buttons always fit.
+    auto* pagesView = new QScrollArea(Client);
+    pagesView->setObjectName(QStringLiteral("PageControl2View"));
+    pagesView->setFrameShape(QFrame::NoFrame);
+    pagesView->setWidgetResizable(true);
+    pagesView->setWidget(PageControl2);
+    layout->addWidget(pagesView, 1);
+    // Only the page shown counts for the pages' height, so a short section has no scroll bar.
+    const auto sizeByShownPage = [pages = PageControl2] {
+        for (int i = 0; i < pages->count(); ++i) {
+            const auto policy = i == pages->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages->widget(i)->setSizePolicy(policy, policy);
+        }
+        pages->updateGeometry();
+    };
+    connect(PageControl2, &QTabWidget::currentChanged, this, sizeByShownPage);
     buildPages();
+    sizeByShownPage();
     Ustawienia = new TUstawieniaFirmy(this);
 
     InsertCommand->SetCommandText(InsertSql);
