@@ -25,7 +25,6 @@
 #include "dormo/core/Globals.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/Context.h"
-#include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -327,49 +326,34 @@ void TUstawieniaFirmy::Wczytaj(int mode, int companyId)
 
 void TUstawieniaFirmy::wczytajOdpowiedzialnego(int scope, int companyId)
 {
-    try {
-        const dormo::db::Recordset row = connection().Query(
-            QStringLiteral("select ") + kUstawieniaPersonalia +
-                QStringLiteral(
-                    " as PERSONALIA, U.ID from KP_ODPOWIEDZIALNOSC O, KP_UZYTKOWNIK U where U.ID = "
-                    "O.IDPracownika and O.IDFirmy = :firma and O.Zakres = :zakres order by O.ID"),
-            {{QStringLiteral("firma"), companyId}, {QStringLiteral("zakres"), scope}});
-        if (!row->AtEnd()) {
-            Odpowiedzialni[scope - 1]->setText(row->Value(0).toString());
-            Odpowiedzialni[scope - 1]->setProperty("tag", row->Value(1).toInt());
-        }
-    } catch (const Exception& e) {
-        THandleException::SaveToEventLog(e, QStringLiteral("Pracownicy odpowiedzialni"));
+    const dormo::db::Recordset row = connection().Query(
+        QStringLiteral("select ") + kUstawieniaPersonalia +
+            QStringLiteral(
+                " as PERSONALIA, U.ID from KP_ODPOWIEDZIALNOSC O, KP_UZYTKOWNIK U where U.ID = "
+                "O.IDPracownika and O.IDFirmy = :firma and O.Zakres = :zakres order by O.ID"),
+        {{QStringLiteral("firma"), companyId}, {QStringLiteral("zakres"), scope}});
+    if (!row->AtEnd()) {
+        Odpowiedzialni[scope - 1]->setText(row->Value(0).toString());
+        Odpowiedzialni[scope - 1]->setProperty("tag", row->Value(1).toInt());
     }
 }
 
 void TUstawieniaFirmy::wczytajParametry(int companyId)
 {
-    try {
-        const dormo::db::Recordset row = connection().Query(
-            QStringLiteral(
-                "select NIP_IOSS, coalesce(KiedyPPK, 0) as KiedyPPK from KP_DANE_FIRMY where ID = :id"),
-            {{QStringLiteral("id"), companyId}});
-        if (!row->AtEnd()) {
-            ENIPIOSS->setText(row->Value(0).toString());
-            ustawieniaSetIndex(rgMiesiacWplatyPPK, row->Value(1).toInt());
-        }
-    } catch (const Exception& e) {
-        THandleException::SaveToEventLog(e, QStringLiteral("Parametry firmy"));
+    const dormo::db::Recordset row = connection().Query(
+        QStringLiteral(
+            "select NIP_IOSS, coalesce(KiedyPPK, 0) as KiedyPPK from KP_DANE_FIRMY where ID = :id"),
+        {{QStringLiteral("id"), companyId}});
+    if (!row->AtEnd()) {
+        ENIPIOSS->setText(row->Value(0).toString());
+        ustawieniaSetIndex(rgMiesiacWplatyPPK, row->Value(1).toInt());
     }
 }
 
 void TUstawieniaFirmy::wczytajOpcje(bool all, int companyId)
 {
     const UstawieniaOptionsConnection onForm(connection());
-    const auto read = [companyId](const char* name, int def) {
-        try {
-            return ustawieniaOpcja(name, def, companyId).toInt();
-        } catch (const Exception& e) {
-            THandleException::SaveToEventLog(e, QString::fromLatin1(name));
-            return def;
-        }
-    };
+    const auto read = [companyId](const char* name, int def) { return ustawieniaOpcja(name, def, companyId).toInt(); };
     const std::pair<const char*, QCheckBox*> flags[] = {
         {"DrukujUID", cbDrukujUID},
         {"DrukujNaglowekUPO", cbDrukujNaglowekUPO},
@@ -400,11 +384,9 @@ void TUstawieniaFirmy::wczytajMiesiac24d(int companyId)
 {
     const QDate today = QDate::currentDate();
     QString text = today.toString(QStringLiteral("yyyyMM01"));
-    try {
+    {
         const UstawieniaOptionsConnection onForm(connection());
         text = ustawieniaOpcja("Miesiac24dPDOF", text, companyId).toString();
-    } catch (const Exception& e) {
-        THandleException::SaveToEventLog(e, QStringLiteral("Miesiac24dPDOF"));
     }
     bool ok = false;
     int year = text.left(4).toInt(&ok);
@@ -425,17 +407,13 @@ void TUstawieniaFirmy::wczytajEDeklaracje(int mode, int companyId)
     clKonfiguracjaEDeklaracji->clear();
     QList<int> used;
     if (mode == 2) {
-        try {
-            const dormo::db::Recordset rows = connection().Query(
-                QStringLiteral(
-                    "select Wartosc from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = 'UzywajEDeklaracji' and "
-                    "UdzialowiecProgramFirma = 1 and IDFirmyUdzialowca = :firma"),
-                {{QStringLiteral("firma"), companyId}});
-            for (; !rows->AtEnd(); rows->Next())
-                used << rows->Value(0).toString().trimmed().toInt();
-        } catch (const Exception& e) {
-            THandleException::SaveToEventLog(e, QStringLiteral("UzywajEDeklaracji"));
-        }
+        const dormo::db::Recordset rows = connection().Query(
+            QStringLiteral(
+                "select Wartosc from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = 'UzywajEDeklaracji' and "
+                "UdzialowiecProgramFirma = 1 and IDFirmyUdzialowca = :firma"),
+            {{QStringLiteral("firma"), companyId}});
+        for (; !rows->AtEnd(); rows->Next())
+            used << rows->Value(0).toString().trimmed().toInt();
     }
     for (const auto& [text, type] : kUstawieniaEDeklaracje) {
         const QString caption = QString::fromLatin1(text);
@@ -467,18 +445,14 @@ void TUstawieniaFirmy::wczytajStawkiVAT(int mode, int companyId)
                 rows.push_back({rate, rate->DomyslnaDlaNowejFirmy, rate->DomyslnaDlaNowejFirmy});
         }
     } else {
-        try {
-            const dormo::db::Recordset stored = connection().Query(
-                QStringLiteral("select IDStawki, Pierwotne, Korygujace from KP_STAWKI_VAT_AKTYWNOSC "
-                               "where IDFirmy = :firma order by ID"),
-                {{QStringLiteral("firma"), companyId}});
-            for (; !stored->AtEnd(); stored->Next()) {
-                const TStawkaVATPL* rate = StawkiVATPL.ZnajdzPoIndeksie(stored->Value(0).toInt());
-                if (rate && rate->UstawianaWFirmie)
-                    rows.push_back({rate, stored->Value(1).toInt() != 0, stored->Value(2).toInt() != 0});
-            }
-        } catch (const Exception& e) {
-            THandleException::SaveToEventLog(e, QStringLiteral("Stawki VAT firmy"));
+        const dormo::db::Recordset stored = connection().Query(
+            QStringLiteral("select IDStawki, Pierwotne, Korygujace from KP_STAWKI_VAT_AKTYWNOSC "
+                           "where IDFirmy = :firma order by ID"),
+            {{QStringLiteral("firma"), companyId}});
+        for (; !stored->AtEnd(); stored->Next()) {
+            const TStawkaVATPL* rate = StawkiVATPL.ZnajdzPoIndeksie(stored->Value(0).toInt());
+            if (rate && rate->UstawianaWFirmie)
+                rows.push_back({rate, stored->Value(1).toInt() != 0, stored->Value(2).toInt() != 0});
         }
         // Highest rate first.
         std::stable_sort(rows.begin(), rows.end(),

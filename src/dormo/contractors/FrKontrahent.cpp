@@ -676,19 +676,16 @@ void TFrKontrahent::FindByVatNumber(const QString& vatNumber)
     if (prefix.isEmpty() && TWalidator::NIP::IsValid(number)) prefix = QStringLiteral("PL");
     if (MatchesVatNumber(prefix, number)) return;
     QList<int> ids;
+    // A failing read is the caller's to show: it must not read as "not found" and offer to add one.
     if (DataM) {
-        try {
-            dormo::db::Recordset rows = DataM->BrowseConnection->Query(
-                QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = :firma and NIPL = :nip and "
-                               "coalesce(SYM_KRAJU, 'PL') = :kraj order by ID_KONTRAHENTA limit 2"),
-                {{QStringLiteral("firma"), TAktualnaFirma::ID},
-                 {QStringLiteral("nip"), number},
-                 {QStringLiteral("kraj"), prefix}});
-            for (; rows && !rows->AtEnd(); rows->Next())
-                ids << rows->Value(0).toInt();
-        } catch (const Exception& e) {
-            THandleException::SaveToEventLog(e, QStringLiteral("Ramka kontrahenta: kontrahent o numerze VAT"));
-        }
+        dormo::db::Recordset rows = DataM->BrowseConnection->Query(
+            QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = :firma and NIPL = :nip and "
+                           "coalesce(SYM_KRAJU, 'PL') = :kraj order by ID_KONTRAHENTA limit 2"),
+            {{QStringLiteral("firma"), TAktualnaFirma::ID},
+             {QStringLiteral("nip"), number},
+             {QStringLiteral("kraj"), prefix}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            ids << rows->Value(0).toInt();
     }
     if (ids.size() == 1) {
         LoadParty(ids.front());

@@ -484,6 +484,26 @@ TEST_F(CompanySettingsTest, AFailedWriteOfTheRatesFailsTheSaveAndKeepsTheCompany
               QStringLiteral("Odmowna sp. z o.o."));
 }
 
+TEST_F(CompanySettingsTest, AFailedReadOfTheSettingsKeepsTheFormClosedSoNoSaveCanClearThem)
+{
+    const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Nieczytelna"));
+    Db().Exec(
+        QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (IDFirmy, IDPracownika, Zakres) values (:id, 7, 1)"),
+        {{QStringLiteral("id"), id}});
+    // The persons' read fails; a form shown with their edits empty would delete them on OK.
+    Db().Exec(QStringLiteral("alter table KP_ODPOWIEDZIALNOSC rename column Zakres to ZakresInny"));
+    Ui->ExpectMessage(QStringLiteral("akres"));
+    Ui->QueueForm<TFFirmaB>([id](TFFirmaB& list) {
+        ASSERT_TRUE(list.DBGrid->LocateKey(id));
+        list.BUpdate->click();
+        list.BClose->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    EXPECT_EQ(Text(QStringLiteral("select count(*) from KP_ODPOWIEDZIALNOSC where IDFirmy = :id"), id),
+              QStringLiteral("1"));
+    EXPECT_EQ(RateRows(id), QStringLiteral("2:11,3:11,4:00,5:11,6:11,7:11,8:11,9:11,14:11,16:00"));
+}
+
 TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBookingOfTheCurrentCompany)
 {
     const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Ksiegowa"));
