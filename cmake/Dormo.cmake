@@ -12,6 +12,10 @@
 #   - no `using namespace` at file level in a .cpp file.
 # A file that cannot follow it (a third-party source, generated code) is left out of the batches
 # with set_source_files_properties(file PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON).
+#
+# A source whose header declares a QObject (or a gadget) ends with #include "moc_<header>.cpp":
+# the meta-object code is then compiled in the source's own batch, instead of in a further unit
+# per target that parses Qt's headers once more only for it.
 # DORMO_UNITY=OFF compiles every file on its own, to find which file breaks a batch.
 option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
 set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
@@ -38,7 +42,10 @@ function(dormo_apply_conventions target)
     endif()
     # The module macros of the shared precompiled header are set on every target, so that the
     # header stays valid for targets that link fewer Qt modules.
-    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
+    # QT_USE_QSTRINGBUILDER is left out on purpose: its expression templates made every string
+    # concatenation a new type to instantiate, about a sixth of the compile time of a unit, for
+    # savings no window or list of the program measures.
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)

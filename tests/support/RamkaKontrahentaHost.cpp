@@ -94,3 +94,5 @@ void TFTestRamkaKontrahenta::Opusc()
     EOpis->setFocus();
     QApplication::processEvents();
 }
+
+#include "moc_RamkaKontrahentaHost.cpp"

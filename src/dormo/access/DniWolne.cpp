@@ -76,3 +76,5 @@ void TFDniWolne::ApplyChanges(TParameters* parameters)
     }
     TDataM::SetDateParameter(parameters->ParamByName(QStringLiteral("parDataWolna")), TDateTime(date));
 }
+
+#include "moc_DniWolne.cpp"

@@ -46,3 +46,5 @@ void RegisterDaysOff()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFDniWolneB(owner); });
     RegisterEditorClass<TFDniWolne>(QStringLiteral("TFDniWolne"), DniWolneEditor);
 }
+
+#include "moc_DniWolneB.cpp"

@@ -197,3 +197,5 @@ void TFrGrupyUzytkownikow::DBGridDontHaveRows()
     TFrBrowser::DBGridDontHaveRows();
     BKonfigGrup->setEnabled(false);
 }
+
+#include "moc_Grupa.cpp"

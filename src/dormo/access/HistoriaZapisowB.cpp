@@ -208,3 +208,5 @@ void RegisterOperationHistory()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFHistoriaZapisowB(owner); });
     RegisterReportPlugin(QString::fromLatin1(TFHistoriaZapisowB::ReportName), historiaZapisowReport());
 }
+
+#include "moc_HistoriaZapisowB.cpp"

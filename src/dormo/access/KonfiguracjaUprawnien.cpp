@@ -621,3 +621,5 @@ void TFKonfiguracjaUprawnien::FormClose(TCloseAction& action)
         SetModalResult(mrCancel);
     }
 }
+
+#include "moc_KonfiguracjaUprawnien.cpp"

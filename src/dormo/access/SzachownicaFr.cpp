@@ -398,3 +398,5 @@ QString TFSzachownicaFr::PodajSkryptZapisu(int objectType) const
     }
     return script;
 }
+
+#include "moc_SzachownicaFr.cpp"

@@ -713,3 +713,5 @@ void RegisterUsers()
         return 1;
     });
 }
+
+#include "moc_Uzytkownicy.cpp"

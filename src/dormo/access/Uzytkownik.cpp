@@ -675,3 +675,5 @@ void TFUzytkownik::BWycofaWszystkimjZgodeNaTelemetrieClick()
     DataM->BrowseConnection->Exec(QStringLiteral("update KP_UZYTKOWNIK set TELEMETRIA_ZGODA = 0 where ID <> :id"), edited);
     connection.Exec(QStringLiteral("update KP_UZYTKOWNIK set TELEMETRIA_ZGODA = 0 where ID = :id"), edited);
 }
+
+#include "moc_Uzytkownik.cpp"

@@ -31,3 +31,5 @@ TFUzytkownikB::TFUzytkownikB(QWidget* owner)
     noPrinting();
     connect(DBGrid, &TWFDBGrid::HaveRows, this, noPrinting);
 }
+
+#include "moc_UzytkownikB.cpp"

@@ -165,3 +165,5 @@ void RegisterAddressBrowsers()
     RegisterBrowser({TFAdresyBiuraB::OfficeAddressesKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFAdresyBiuraB(owner); });
 }
+
+#include "moc_AddressBrowsers.cpp"

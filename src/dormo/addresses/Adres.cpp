@@ -1061,3 +1061,5 @@ void TFAdres::bUsunPKDClick()
     DataM->DeleteRecord(PkdKind, dbgPKD, TargetCommand, false);
     dbgPKD->setFocus();
 }
+
+#include "moc_Adres.cpp"

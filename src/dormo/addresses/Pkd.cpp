@@ -179,3 +179,5 @@ void TFPKD::ApplyChanges(TParameters* parameters)
     else
         TDataM::SetIntegerParameter(parameters->ParamByName(QStringLiteral("parDataDo")));
 }
+
+#include "moc_Pkd.cpp"

@@ -291,3 +291,5 @@ bool TFWyborKodu::eventFilter(QObject* watched, QEvent* event)
         tmSQL->start();
     return TFFormatka::eventFilter(watched, event);
 }
+
+#include "moc_WyborKodu.cpp"

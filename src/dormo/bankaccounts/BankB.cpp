@@ -64,3 +64,5 @@ void RegisterBankAccounts()
     dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRachunekBankowyKontrahenta"),
                                   {QStringLiteral("ID"), QStringLiteral("Numer")}, adder(bankaccounts::KindContractor)});
 }
+
+#include "moc_BankB.cpp"

@@ -649,3 +649,5 @@ bool TFRachunek::eventFilter(QObject* watched, QEvent* event)
     }
     return TFFormatkaEdit::eventFilter(watched, event);
 }
+
+#include "moc_Rachunek.cpp"

@@ -164,3 +164,5 @@ void TRachunekFr::DomyslneButtonClick()
     IDRachunkuDomyslnego = DBGrid->CurrentKey().toInt();
     DBGrid->viewport()->update();
 }
+
+#include "moc_RachunekFr.cpp"

@@ -586,3 +586,5 @@ void TUstawieniaFirmy::PoZapisie(int companyId)
 {
     StawkiVATPL.WczytajAktywnosc(companyId, m_form->Connection());
 }
+
+#include "moc_CompanySettings.cpp"

@@ -383,3 +383,5 @@ void RegisterBookingParametersForm()
 {
     RegisterEditorClass<TFDaneFirmy>(QStringLiteral("TFDaneFirmy"), FDaneFirmy);
 }
+
+#include "moc_DaneFirmy.cpp"

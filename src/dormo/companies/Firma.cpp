@@ -1545,3 +1545,5 @@ void RegisterCompanyForms()
     RegisterEditorClass<TFParametryDzialalnosci>(QStringLiteral("TFParametryDzialalnosci"), FParametryDzialalnosci);
     RegisterEditorClass<TFHistoriaNumeracjiKsiegi>(QStringLiteral("TFHistoriaNumeracjiKsiegi"), FHistoriaNumeracjiKsiegi);
 }
+
+#include "moc_Firma.cpp"

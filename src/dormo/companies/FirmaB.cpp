@@ -532,3 +532,5 @@ void RegisterCompanies()
         return chosen == u"0" ? 0 : 1;
     });
 }
+
+#include "moc_FirmaB.cpp"

@@ -142,3 +142,5 @@ void TFirmaWPVAT::ENipChange(const QString& text)
         m_form.Connection()->Exec(QStringLiteral("update FIRMA set NIP = :nip where ID_FIRMY = :id"),
                                   {{QStringLiteral("nip"), text}, {QStringLiteral("id"), m_form.GetObjectID()}});
 }
+
+#include "moc_FirmaWPVAT.cpp"

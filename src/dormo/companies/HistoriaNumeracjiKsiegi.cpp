@@ -121,3 +121,5 @@ void TFHistoriaNumeracjiKsiegi::ApplyChanges(TParameters* parameters)
     parameters->ParamByName(QStringLiteral("parTRYB_NUMERACJI"))->Value = monthly ? 1 : 2;
     parameters->ParamByName(QStringLiteral("parNUMER_STARTOWY"))->Value = monthly ? 1 : ENumerStartowy->value();
 }
+
+#include "moc_HistoriaNumeracjiKsiegi.cpp"

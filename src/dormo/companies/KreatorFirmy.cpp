@@ -801,3 +801,5 @@ bool TFKreatorFirmy::utworzFirme()
         return false;
     }
 }
+
+#include "moc_KreatorFirmy.cpp"

@@ -242,3 +242,5 @@ void TFParametryDzialalnosci::ApplyChanges(TParameters* parameters)
         pit = cbPITKasowyRC->isChecked() && CzyPITKasowyDozwolony();
     parameters->ParamByName(QStringLiteral("parPITKasowy"))->Value = pit ? 1 : 0;
 }
+
+#include "moc_ParametryDzialalnosci.cpp"

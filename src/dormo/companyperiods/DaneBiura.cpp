@@ -277,3 +277,5 @@ void TFDaneBiura::DBGridDontHaveRows()
     BUUpdate->setEnabled(false);
     BUDel->setEnabled(false);
 }
+
+#include "moc_DaneBiura.cpp"

@@ -174,3 +174,5 @@ void TFHistoriaMP::ApplyChanges(TParameters* parameters)
     parameters->ParamByName(QStringLiteral("mp"))->Value = CKasowe->isChecked() ? 1 : 0;
     parameters->ParamByName(QStringLiteral("kwartalny_vat"))->Value = CKwartalne->isChecked() ? 1 : 0;
 }
+
+#include "moc_HistoriaMP.cpp"

@@ -306,3 +306,5 @@ void TUdzialyFirmy::BRDelClick()
     DataM->DeleteRecord(StockTakingKind, DBGrid3, m_command, m_command == nullptr);
     Refresh();
 }
+
+#include "moc_UdzialyFirmy.cpp"

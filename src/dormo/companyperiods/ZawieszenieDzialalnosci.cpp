@@ -132,3 +132,5 @@ void TFZawieszenieDzialalnosci::ApplyChanges(TParameters* parameters)
         TDataM::SetIntegerParameter(parameters->ParamByName(QStringLiteral("IloscDni")));
     }
 }
+
+#include "moc_ZawieszenieDzialalnosci.cpp"

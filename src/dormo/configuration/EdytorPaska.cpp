@@ -176,3 +176,5 @@ bool TEdytorPaska::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 }
+
+#include "moc_EdytorPaska.cpp"

@@ -1305,3 +1305,5 @@ void RegisterConfiguration()
         return form.ShowModal();
     });
 }
+
+#include "moc_Konfiguracja.cpp"

@@ -431,3 +431,5 @@ void RegisterContractorPropagation()
         {QStringLiteral("KP_ListaKontrahentow"), {QStringLiteral("@NIP"), QStringLiteral("@IdUzytkownika")},
          propagacjaListaKontrahentow});
 }
+
+#include "moc_ContractorPropagation.cpp"

@@ -726,3 +726,5 @@ void TFrKontrahent::FindByVatNumber(const QString& vatNumber)
     TFKontrahentBPopup::Cisza quiet(FKontrahentBPopup());
     LoadParty(id);
 }
+
+#include "moc_FrKontrahent.cpp"

@@ -165,3 +165,5 @@ void TFKontakt::frRODO_ZgodyKontaktubtDodajZgodeClick()
     }
     ShowNotYetAvailable(QStringLiteral("Zgody RODO"));
 }
+
+#include "moc_Kontakt.cpp"

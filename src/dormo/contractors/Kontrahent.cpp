@@ -1069,3 +1069,5 @@ void TFKontrahent::BDomyslnyClick()
     Kontakty->Refresh();
     refreshKontaktyButtons();
 }
+
+#include "moc_Kontrahent.cpp"

@@ -395,3 +395,5 @@ void RegisterContractors()
     RegisterEditorClass<TFKontakt>(QStringLiteral("TFKontakt"), g_kontaktEditor);
     RegisterReportPlugin(QString::fromLatin1(TFKontrahentB::ReportName), kontrahentBReport());
 }
+
+#include "moc_KontrahentB.cpp"

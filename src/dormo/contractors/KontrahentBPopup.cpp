@@ -378,3 +378,5 @@ TFKontrahentBPopup* FKontrahentBPopupIfMade()
 {
     return g_kontrahentBPopup.data();
 }
+
+#include "moc_KontrahentBPopup.cpp"

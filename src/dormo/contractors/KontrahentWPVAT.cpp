@@ -95,3 +95,5 @@ TCzynnyPodatnikIkona* DolaczStatusDoWyboru(TFrKontrahent& picker)
     icon->SetStatusFromCode(picker.StoredVatStatus);
     return icon;
 }
+
+#include "moc_KontrahentWPVAT.cpp"

@@ -213,3 +213,5 @@ void TKontrahentZakladki::AfterSave()
     // The date of the last VIES check went into the row with the save itself.
     DataM->RefreshBrowsers(false, {LinkedDocumentsKind});
 }
+
+#include "moc_KontrahentZakladki.cpp"

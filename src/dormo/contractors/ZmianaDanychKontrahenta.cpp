@@ -406,3 +406,5 @@ bool TFZmianaDanychKontrahenta::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+#include "moc_ZmianaDanychKontrahenta.cpp"

@@ -25,3 +25,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
     return false;
 }
+
+#include "moc_Application.cpp"

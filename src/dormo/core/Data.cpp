@@ -344,3 +344,5 @@ std::unique_ptr<TSQL> TDataM::BrowseSQL(int timeout)
     sql->SetCursorLocationClient();
     return sql;
 }
+
+#include "moc_Data.cpp"

@@ -188,3 +188,5 @@ int HelpContext(const QWidget* widget)
     }
     return 0;
 }
+
+#include "moc_HelpWeb.cpp"

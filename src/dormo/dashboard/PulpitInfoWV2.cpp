@@ -385,3 +385,5 @@ bool TFPulpitInformacyjnyWV2::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_PulpitInfoWV2.cpp"

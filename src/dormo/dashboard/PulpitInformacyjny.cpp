@@ -102,3 +102,5 @@ bool TFPulpitInformacyjny::eventFilter(QObject* watched, QEvent* event)
         FitToMainWindow();
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_PulpitInformacyjny.cpp"

@@ -1011,3 +1011,5 @@ QPushButton* TFBrowser::addLowerButton(const char* name, const QString& caption,
     lower->insertLayout(lower->count() - 2, box);
     return button;
 }
+
+#include "moc_Browser.cpp"

@@ -795,3 +795,5 @@ bool TFBrowserTree::eventFilter(QObject* watched, QEvent* event)
     }
     return TFBrowser::eventFilter(watched, event);
 }
+
+#include "moc_BrowserTree.cpp"

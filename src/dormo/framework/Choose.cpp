@@ -56,3 +56,5 @@ int TFChoose::ShowModal()
     // Closed by its close box or Esc: QDialog's rejected result.
     return result == mrYes || result == mrNo ? result : int(mrCancel);
 }
+
+#include "moc_Choose.cpp"

@@ -983,3 +983,5 @@ TFDrukowanie& PrintDialog()
     if (!FDrukowanie) FDrukowanie = new TFDrukowanie();
     return *FDrukowanie;
 }
+
+#include "moc_Drukowanie.cpp"

@@ -636,3 +636,5 @@ bool TFFilter::eventFilter(QObject* watched, QEvent* event)
             MarkLine(index, false);
     return TFFormatka::eventFilter(watched, event);
 }
+
+#include "moc_Filter.cpp"

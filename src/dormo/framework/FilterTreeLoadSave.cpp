@@ -344,3 +344,5 @@ void TFFilterTreeLoadSave::BUsunClick()
     if (DBGrid->rowCount() > 0)
         DBGrid->setCurrentCell(qMin(row, DBGrid->rowCount() - 1), 1);
 }
+
+#include "moc_FilterTreeLoadSave.cpp"

@@ -51,3 +51,5 @@ void TFFilterTreeUpdate::BOKClick()
         SetModalResult(mrNone);
     }
 }
+
+#include "moc_FilterTreeUpdate.cpp"

@@ -36,3 +36,5 @@ TFFmEditBox::TFFmEditBox(QWidget* owner) : TFFormatka(owner)
     layout->addStretch(1);
     layout->addWidget(shKomunikat);
 }
+
+#include "moc_FmEditBox.cpp"

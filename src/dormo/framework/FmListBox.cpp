@@ -49,3 +49,5 @@ void TFFmListBox::AddRow(const QString& nip, const QDate& verified, const QStrin
     auto* row = new QTreeWidgetItem(lbLista, {nip, verified.toString(QStringLiteral("yyyy-MM-dd")), status});
     row->setTextAlignment(1, Qt::AlignCenter);
 }
+
+#include "moc_FmListBox.cpp"

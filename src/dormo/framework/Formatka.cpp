@@ -612,3 +612,5 @@ void TFFormatka::setChildWindowsEnabled(bool enabled)
         child->setEnabled(enabled);
     }
 }
+
+#include "moc_Formatka.cpp"

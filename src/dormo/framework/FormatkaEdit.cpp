@@ -436,3 +436,5 @@ void TFFormatkaEdit::RestorePages()
     }
     PageMemory.FormName.clear();
 }
+
+#include "moc_FormatkaEdit.cpp"

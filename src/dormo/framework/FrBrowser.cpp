@@ -142,3 +142,5 @@ void TFrBrowser::DBGridDontHaveRows()
     BUpdate->setEnabled(false);
     BDel->setEnabled(false);
 }
+
+#include "moc_FrBrowser.cpp"

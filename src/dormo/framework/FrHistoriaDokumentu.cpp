@@ -255,3 +255,5 @@ bool TFrHistoriaDokumentu::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_FrHistoriaDokumentu.cpp"

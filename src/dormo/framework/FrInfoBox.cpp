@@ -71,3 +71,5 @@ void TInfoBoxFr::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     ArrangeLabels();
 }
+
+#include "moc_FrInfoBox.cpp"

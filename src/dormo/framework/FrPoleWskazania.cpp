@@ -140,3 +140,5 @@ void TFPoleWskazania::FrameEnter()
     if (m_id == m_noneId && m_openOnEnter)
         bWybierzClick();
 }
+
+#include "moc_FrPoleWskazania.cpp"

@@ -151,3 +151,5 @@ bool TFrSpinEdit::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_FrSpinEdit.cpp"

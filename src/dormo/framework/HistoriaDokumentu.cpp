@@ -23,3 +23,5 @@ TFHistoriaDokumentu::TFHistoriaDokumentu(QWidget* owner)
     WFLZapisz->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));
 }
+
+#include "moc_HistoriaDokumentu.cpp"

@@ -57,3 +57,5 @@ void RegisterColumnWindow()
 {
     RegisterColumnChooser(ChooseColumnsInWindow);
 }
+
+#include "moc_Kolumny.cpp"

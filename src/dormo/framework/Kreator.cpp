@@ -316,3 +316,5 @@ bool TFKreator::FormKeyDown(QKeyEvent* event)
     action->trigger();
     return true;
 }
+
+#include "moc_Kreator.cpp"

@@ -82,3 +82,5 @@ int TFListaWyboru::ShowModal()
     const int result = UiService::Current().RunModal(*this);
     return result == mrOk ? result : int(mrCancel);
 }
+
+#include "moc_ListaWyboru.cpp"

@@ -270,3 +270,5 @@ int TFMonthQuestion::ShowModal()
 {
     return UiService::Current().RunModal(*this);
 }
+
+#include "moc_MiesiacRok.cpp"

@@ -170,3 +170,5 @@ void TfrMonthYearCombo::cbOkreslonyClick()
     const QDate shown(shownYear(), cbMiesiace->currentIndex() + 1, 1);
     Value = ticked && shown.isValid() ? TDateTime(shown) : TDateTime();
 }
+
+#include "moc_MonthYearCombo.cpp"

@@ -61,3 +61,5 @@ void TSimpleBrowserTemplate::done(int result)
     }
     TSimpleFormTemplate::done(result);
 }
+
+#include "moc_SimpleBrowserTemplate.cpp"

@@ -94,3 +94,5 @@ int TSimpleFormTemplate::ShowModal()
 {
     return UiService::Current().RunModal(*this);
 }
+
+#include "moc_SimpleFormTemplate.cpp"

@@ -56,3 +56,5 @@ TFmSkylet::TFmSkylet(QWidget* owner) : QDialog(owner)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
+
+#include "moc_Skylet.cpp"

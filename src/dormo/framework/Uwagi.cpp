@@ -92,3 +92,5 @@ void TFUwagi::BOKClick()
             throw EQuenta(QStringLiteral("Uwaga o takim akronimie została już wpisana"));
     }
 }
+
+#include "moc_Uwagi.cpp"

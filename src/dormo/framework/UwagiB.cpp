@@ -154,3 +154,5 @@ void RegisterStandardRemarks()
     });
     RegisterKindRecordOperations(TFUwagiB::RemarksKind, {InsertRemark, UpdateRemark, DeleteRemark});
 }
+
+#include "moc_UwagiB.cpp"

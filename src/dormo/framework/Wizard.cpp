@@ -337,3 +337,5 @@ QWidget* TFWizard::PreviousPage(QWidget* /*current*/)
 }
 
 void TFWizard::Finish() {}
+
+#include "moc_Wizard.cpp"

@@ -173,3 +173,5 @@ void TFrWybierzUsun::ShowObject(const QString& contextColumn, const QString& con
     BSelect->setEnabled(rows > 1);
     BDelete->setEnabled(rows > 1);
 }
+
+#include "moc_WybierzUsunFr.cpp"

@@ -137,3 +137,5 @@ void TFWybierzWydruk::BOKClick()
     }
     SetTag(this, value);
 }
+
+#include "moc_WybierzWydruk.cpp"

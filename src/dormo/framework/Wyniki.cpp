@@ -393,3 +393,5 @@ TFWyniki& ResultsWindow()
     return *FWyniki;
 }
 
+
+#include "moc_Wyniki.cpp"

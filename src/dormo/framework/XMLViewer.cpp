@@ -81,3 +81,5 @@ void TFXMLViewer::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+#include "moc_XMLViewer.cpp"

@@ -52,3 +52,5 @@ void TFrYesNoIcon::SetChecked(bool checked)
     ImageCheck->setVisible(checked);
     shNone->hide();
 }
+
+#include "moc_YesNoIconFr.cpp"

@@ -246,3 +246,5 @@ void TFAbout::MailToClick(QLabel* label)
             DataM->SendMail(label->text(), QStringLiteral("Nowa wiadomość"), QString());
     });
 }
+
+#include "moc_About.cpp"

@@ -177,3 +177,5 @@ void TFClosing::NoButtonClick()
 {
     reject();
 }
+
+#include "moc_Closing.cpp"

@@ -88,3 +88,5 @@ void RegisterContextCommands()
         return 1;
     });
 }
+
+#include "moc_ContextPartners.cpp"

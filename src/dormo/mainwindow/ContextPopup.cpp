@@ -101,3 +101,5 @@ bool TContextPopup::eventFilter(QObject* watched, QEvent* event)
         place();
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_ContextPopup.cpp"

@@ -786,3 +786,5 @@ void RegisterMainWindow()
         return static_cast<QObject*>(progress);
     });
 }
+
+#include "moc_Main.cpp"

@@ -192,3 +192,5 @@ void TMainForm::TSkin::SetEnabled(bool on)
         return;
     m_enabled = on;
 }
+
+#include "moc_MainForm.cpp"

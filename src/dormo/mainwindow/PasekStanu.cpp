@@ -959,3 +959,5 @@ void TPaneleStatusow::AutoSizePanel(TPanelStatusow* panel)
         width += m_icons->Width() + 4;
     panel->setFixedWidth(width);
 }
+
+#include "moc_PasekStanu.cpp"

@@ -113,3 +113,5 @@ void TFProgress::showEvent(QShowEvent* event)
     move(desktop.left() + std::max(0, (desktop.width() - frame.width()) / 2),
          desktop.top() + std::max(0, (desktop.height() - frame.height()) / 3));
 }
+
+#include "moc_Progress.cpp"

@@ -844,3 +844,5 @@ int TRibbonBar::BarHeight() const
 {
     return isVisible() ? height() : 0;
 }
+
+#include "moc_RibbonBar.cpp"

@@ -128,3 +128,5 @@ void TWindowMessages::read(QLocalSocket* socket)
     if (socket->bytesAvailable() > kLineLimit)
         socket->abort();
 }
+
+#include "moc_WindowMessages.cpp"

@@ -132,3 +132,5 @@ void TFWyborKoduZUS::BOKClick()
     m_kod = item->text(0);
     m_opis = item->text(1);
 }
+
+#include "moc_WyborKoduZUS.cpp"

@@ -403,3 +403,5 @@ void RegisterPeriods()
         return window.ShowModal();
     });
 }
+
+#include "moc_BlokowanieOkresowG.cpp"

@@ -83,3 +83,5 @@ void TFDSA_OpcjeUzytkownikow::BOKClick()
         throw;
     }
 }
+
+#include "moc_DSAOpcjeUzytkownikow.cpp"

@@ -157,3 +157,5 @@ int PokazInformacje(const QString& caption, const QString& heading, const QStrin
     const int result = dialog.ShowModal();
     return result == mrNone ? mrCancel : result;
 }
+
+#include "moc_Informacja.cpp"

@@ -77,3 +77,5 @@ void TFirmaGUS::wfPobierzDaneZGUSClick()
                                    "VAT?")))
         whiteList->PobierzDaneZWPVAT(m_form->ENip->text(), true, true, false, QDateTime::currentDateTime());
 }
+
+#include "moc_FirmaGUS.cpp"

@@ -389,3 +389,5 @@ void TKontrahentTozsamosc::ZapiszStatusy()
     if (PobranoZGUS) zapiszStatus(1, 1);
     if (SprawdzonoVIES) zapiszStatus(4, StatusVIES);
 }
+
+#include "moc_KontrahentTozsamosc.cpp"

@@ -214,3 +214,5 @@ void TStatusVATKontrahentow::Sprawdz(TFKontrahentB& list)
         bridge.Synchronize(true);
     });
 }
+
+#include "moc_StatusVATKontrahentow.cpp"

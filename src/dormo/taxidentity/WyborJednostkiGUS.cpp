@@ -94,3 +94,5 @@ TFPoleGUS::TFPoleGUS(const QString& caption, const QString& label, const QString
     connect(BAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, 120);
 }
+
+#include "moc_WyborJednostkiGUS.cpp"

@@ -85,3 +85,5 @@ void PokazHistorieWeryfikacjiPodatnika(QWidget* owner, int kind, const QString& 
     TFHistoriaWeryfikacjiPodatnika window(owner, accountNumber, nip, kind);
     window.ShowModal();
 }
+
+#include "moc_HistoriaWeryfikacji.cpp"

@@ -369,3 +369,5 @@ void TRachunekBankowyIkona::Describe(int& picture, QString& text, TWPVATIkonaPod
     default: picture = 3, icon = I::Informacja; break;
     }
 }
+
+#include "moc_StatusIkony.cpp"

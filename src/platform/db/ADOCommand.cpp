@@ -58,3 +58,5 @@ Recordset TADOCommand::NextRecordset()
     m_moreResults.erase(m_moreResults.begin());
     return std::make_shared<RowSetCursor>(std::move(next));
 }
+
+#include "moc_ADOCommand.cpp"

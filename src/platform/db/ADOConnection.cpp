@@ -210,3 +210,5 @@ SessionInfo TADOConnection::DescribeSession() const
     QSqlDatabase db = requireSession().database();
     return requireSession().dialect().DescribeSession(db);
 }
+
+#include "moc_ADOConnection.cpp"

@@ -161,3 +161,5 @@ TField* TADODataSet::fieldByName(const QString& name)
         return f;
     throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName().isEmpty() ? QStringLiteral("DataSet") : objectName(), name));
 }
+
+#include "moc_ADODataSet.cpp"

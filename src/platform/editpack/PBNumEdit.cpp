@@ -43,3 +43,5 @@ void TPBNumEdit::takeTypedText()
     else
         showValue();
 }
+
+#include "moc_PBNumEdit.cpp"

@@ -106,3 +106,5 @@ void TWFListScrollBar::mouseReleaseEvent(QMouseEvent* event)
     }
     QScrollBar::mouseReleaseEvent(event);
 }
+
+#include "moc_ListScrollBar.cpp"

@@ -335,3 +335,5 @@ int TWFADODataSet::CountRowsBefore(const QVariantList& start)
     QVariantMap params = m_params;
     return countWhere({keysetCondition(keys, start, false, params)}, params);
 }
+
+#include "moc_WFADODataSet.cpp"

@@ -1013,3 +1013,5 @@ void ApplyColumnChoice(TWFDBGrid& grid, const QList<bool>& ticked)
     }
     grid.ColumnsChanged();
 }
+
+#include "moc_WFDBGrid.cpp"

@@ -189,3 +189,5 @@ bool TVelmoAdmin::Login(TADOConnection& connection, const QString& /*hostProcess
     g_userName = user->Value(0).toString();
     return true;
 }
+
+#include "moc_VelmoAdmin.cpp"
