@@ -20,17 +20,33 @@
 option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
 set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
-# The test programs' own code (and their support libraries) is compiled without optimisation: it
-# is a thin layer over the program's libraries, which keep the build type's flags, and optimising
-# it cost about 40% of the tests' compile time for no run time to speak of.
+# The test programs' own code (and their support libraries) is compiled with -Og: it is a thin
+# layer over the program's libraries, which keep the build type's flags. Optimising it as they
+# are cost about 40% of the tests' compile time for no run time to speak of; -O0 is slower to
+# compile than -Og, since every inline function of Qt and GoogleTest the tests call is then
+# emitted and assembled as a function of its own.
 option(DORMO_OPTIMISE_TESTS "Optimise the tests' own code as the build type says" OFF)
 
 set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
-# The precompiled header (all of QtCore, QtGui, QtWidgets and QtSql) costs more than it saves once
-# the sources are compiled in unity batches: loading it took 8-9 s of CPU in every unit, moc units
-# included, where parsing the Qt headers a batch uses takes less. Measured on a clean build on
-# two cores, 1400 s of CPU with it (scripts/measure-build). DORMO_PCH=ON brings it back.
-option(DORMO_PCH "Precompile Qt's headers once and reuse them in every target" OFF)
+set(DORMO_PCH_TESTS_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch-tests.h)
+# One precompiled header of the standard library and the Qt classes most sources use, compiled
+# once by its own target and reused by every other: each unity batch and test program then loads
+# them instead of parsing them again. The tests' code is compiled without optimisation, and a
+# header precompiled with it cannot serve them (GCC refuses it when __OPTIMIZE__ differs and
+# parses the header as text instead), so they have a second one, which adds GoogleTest. The
+# header stays small: a precompiled header of the whole of Qt's modules cost more to load in
+# every unit than parsing what a batch uses. DORMO_PCH=OFF compiles without it, which also shows
+# a source that leans on it for an include of its own.
+option(DORMO_PCH "Precompile the most used headers once and reuse them in every target" ON)
+
+# True when the target is compiled as the tests' own code (see DORMO_OPTIMISE_TESTS).
+function(dormo_is_test_code out)
+    if(NOT DORMO_OPTIMISE_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
 
 function(dormo_apply_conventions target)
     target_compile_features(${target} PUBLIC cxx_std_20)
@@ -49,8 +65,12 @@ function(dormo_apply_conventions target)
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    if(NOT DORMO_OPTIMISE_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
-        target_compile_options(${target} PRIVATE -O0)
+    dormo_is_test_code(test_code)
+    if(test_code)
+        target_compile_options(${target} PRIVATE -Og)
+        # What GoogleTest's own target sets, given to all of the tests' code alike, so that the
+        # tests' precompiled header suits the helper programs that do not link GoogleTest.
+        target_compile_definitions(${target} PRIVATE GTEST_HAS_PTHREAD=1)
     endif()
     if(DORMO_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
@@ -62,21 +82,33 @@ function(dormo_apply_conventions target)
     if(NOT DORMO_PCH)
         return()
     endif()
-    if(TARGET dormo_pch AND NOT target STREQUAL "dormo_pch")
-        target_precompile_headers(${target} REUSE_FROM dormo_pch)
+    if(test_code)
+        set(owner dormo_pch_tests)
+        set(header ${DORMO_PCH_TESTS_HEADER})
     else()
-        target_precompile_headers(${target} PRIVATE ${DORMO_PCH_HEADER})
+        set(owner dormo_pch)
+        set(header ${DORMO_PCH_HEADER})
     endif()
+    if(target STREQUAL owner)
+        target_precompile_headers(${target} PRIVATE ${header})
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+    # The meta-object code is compiled in the sources' own batches (see above), so what AUTOMOC
+    # still compiles on its own is next to empty and would only pay for loading the header.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# The target that owns the precompiled header: compiled once with the Qt modules most targets use.
-function(dormo_add_pch_target)
+# The target that owns a precompiled header (dormo_pch, or dormo_pch_tests called from the tests'
+# folder): compiled once with the Qt modules most targets use.
+function(dormo_add_pch_target name)
     if(NOT DORMO_PCH)
         return()
     endif()
-    add_library(dormo_pch STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch.cpp)
-    target_link_libraries(dormo_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
-    dormo_apply_conventions(dormo_pch)
+    add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
+    dormo_apply_conventions(${name})
 endfunction()
 
 # dormo_add_library(name SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [RESOURCES ...])

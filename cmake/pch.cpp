@@ -1,1 +1,1 @@
-// Compiles the shared precompiled header; holds no code.
+// Compiles a shared precompiled header; holds no code.

@@ -1,24 +1,40 @@
-// Precompiled for every target: the standard library and whichever of the Qt modules the
-// target links (their include folders are only visible to targets that use them).
+// Precompiled for every target of the program: the parts of the standard library and the Qt
+// classes that most sources include. Sources still include what they use themselves; this only
+// spares parsing them once per batch.
 #pragma once
 #ifdef __cplusplus
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include <QtCore>
-#if __has_include(<QtGui>)
-#include <QtGui>
-#endif
-#if __has_include(<QtWidgets>)
-#include <QtWidgets>
-#endif
-#if __has_include(<QtSql>)
-#include <QtSql>
-#endif
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #endif
