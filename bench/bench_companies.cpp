@@ -18,6 +18,7 @@
 #include <QTableView>
 
 #include "BenchProgram.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Globals.h"
 #include "dormo/filters/CompanyFilters.h"
@@ -36,7 +37,12 @@ BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
         RegisterCompanies();
+        // Signed in as the administrator, every list opened through the real rights check.
+        InstallRightsCheck();
         TAktualnyUzytkownik::ID = kUser;
+        TAktualnyUzytkownik::Nazwa = QStringLiteral("Administrator");
+        TAktualnyUzytkownik::Grupa1 = true;
+        TAktualnyUzytkownik::GrupaInna = false;
         const QVariantMap n{{QStringLiteral("n"), kCompanies}};
         const QString numbers =
             QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) ");
