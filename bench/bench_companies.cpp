@@ -5,6 +5,10 @@
 //   RyczaltFirst200  the list opened, the filter added and chosen, the first page painted;
 //   RyczaltQuery     the statements alone: the list's reading of its first filtered page against
 //                    the hand-written join.
+// Instructions, without the one-off work of either side:
+//   DORMO_BENCH_ITERATIONS=5 bench/count-instructions build/bench/bench_companies RyczaltFirst200 OneOffSetUp
+#include <memory>
+
 #include <QApplication>
 #include <QMenu>
 #include <QSqlDatabase>
@@ -14,6 +18,7 @@
 #include <QTableView>
 
 #include "BenchProgram.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Globals.h"
 #include "dormo/filters/CompanyFilters.h"
@@ -32,7 +37,12 @@ BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
         RegisterCompanies();
+        // Signed in as the administrator, every list opened through the real rights check.
+        InstallRightsCheck();
         TAktualnyUzytkownik::ID = kUser;
+        TAktualnyUzytkownik::Nazwa = QStringLiteral("Administrator");
+        TAktualnyUzytkownik::Grupa1 = true;
+        TAktualnyUzytkownik::GrupaInna = false;
         const QVariantMap n{{QStringLiteral("n"), kCompanies}};
         const QString numbers =
             QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) ");
@@ -60,6 +70,9 @@ BenchProgram& program()
                                         "insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) "
                                         "select x, r, (x + r) % 3 + 1 from n, y"),
                n);
+        // The rows at rest in the database file, as a list finds them after the day's work: both
+        // sides read the same pages, none from the write-ahead log the filling left.
+        c.Exec(QStringLiteral("pragma wal_checkpoint(truncate)"));
     });
     return p;
 }
@@ -84,87 +97,131 @@ const char* const kPlainSql =
     "where F.DORMO = 1 and F.ID_FIRMY <> 0 and H.KP_ID_Rodzaju = 3 "
     "order by F.NAZWA, F.ID_FIRMY limit 200";
 
-void RyczaltFirst200_Plain(benchmark::State& state)
+// One first page of the hand-written join into a bare table view, painted; false when it is not a
+// whole page.
+bool PlainFirstPage(QSqlDatabase& db)
 {
-    program();
-    QSqlDatabase db = plainDatabase();
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QString::fromLatin1(kPlainSql)))
-            state.SkipWithError("plain query failed");
-        QStandardItemModel model(0, 11);
-        while (q.next()) {
-            QList<QStandardItem*> row;
-            for (int column : {1, 2, 3, 4, 6, 8, 9, 12, 10, 11, 13})
-                row << new QStandardItem(q.value(column).toString());
-            model.appendRow(row);
-        }
-        if (model.rowCount() != kPage)
-            state.SkipWithError("not a whole page");
-        QTableView view;
-        view.setModel(&model);
-        view.resize(1000, 600);
-        benchmark::DoNotOptimize(view.grab());
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QString::fromLatin1(kPlainSql)))
+        return false;
+    QStandardItemModel model(0, 11);
+    while (q.next()) {
+        QList<QStandardItem*> row;
+        for (int column : {1, 2, 3, 4, 6, 8, 9, 12, 10, 11, 13})
+            row << new QStandardItem(q.value(column).toString());
+        model.appendRow(row);
     }
+    QTableView view;
+    view.setModel(&model);
+    view.resize(1000, 600);
+    benchmark::DoNotOptimize(view.grab());
+    return model.rowCount() == kPage;
 }
 
 // What the user does: the list opened, "Typ ewidencji" added to the tree from the automatic
-// filters menu, "Ryczałt [RC]" chosen, the first page painted.
-void RyczaltFirst200_Program(benchmark::State& state)
+// filters menu, "Ryczałt [RC]" chosen, the first page painted. An empty text when the first page
+// of the flat-rate companies was shown, else what went wrong.
+const char* ProgramFirstPage()
 {
-    program();
-    for (auto _ : state) {
-        auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
-        if (!list) {
-            state.SkipWithError("list not opened");
-            break;
-        }
-        list->resize(1000, 600);
-        QAction* kind = nullptr;
-        for (QAction* action : list->AutoFilterMenu->actions())
-            if (action->text() == u"Typ ewidencji")
-                kind = action;
-        list->ProTree->setCurrentItem(list->AllNode());
-        list->AutoFilterItemClick(kind);
-        QTreeWidgetItem* flatRate = nullptr;
-        for (QTreeWidgetItem* node : list->ProTree->findItems(QStringLiteral("Ryczałt [RC]"),
-                                                             Qt::MatchExactly | Qt::MatchRecursive))
-            flatRate = node;
-        if (!flatRate) {
-            state.SkipWithError("no flat-rate node");
-            delete list;
-            break;
-        }
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    if (!list)
+        return "list not opened";
+    list->resize(1000, 600);
+    QAction* kind = nullptr;
+    for (QAction* action : list->AutoFilterMenu->actions())
+        if (action->text() == u"Typ ewidencji")
+            kind = action;
+    list->ProTree->setCurrentItem(list->AllNode());
+    list->AutoFilterItemClick(kind);
+    QTreeWidgetItem* flatRate = nullptr;
+    for (QTreeWidgetItem* node :
+         list->ProTree->findItems(QStringLiteral("Ryczałt [RC]"), Qt::MatchExactly | Qt::MatchRecursive))
+        flatRate = node;
+    const char* error = "";
+    if (flatRate) {
         list->ProTree->setCurrentItem(flatRate);
         list->ProTreeChange();
-        if (list->DBGrid->Model()->rowCount() != kPage || list->DBGrid->CurrentValue(QStringLiteral("SymDzial")) !=
-                                                              QStringLiteral("Ryczałt"))
-            state.SkipWithError("first page of the flat-rate companies not shown");
+        if (list->DBGrid->Model()->rowCount() != kPage ||
+            list->DBGrid->CurrentValue(QStringLiteral("SymDzial")) != QStringLiteral("Ryczałt"))
+            error = "first page of the flat-rate companies not shown";
         benchmark::DoNotOptimize(list->grab());
-        delete list;
+    } else {
+        error = "no flat-rate node";
+    }
+    delete list;
+    return error;
+}
+
+// The one-off work of each side, named so that bench/count-instructions can take it off (its
+// third argument "OneOffSetUp"): the database filled, the plain connection opened and its
+// schema read, and one pass of each side's work done before the measured ones (the fonts,
+// styles and statements that the first pass loads or prepares on either side).
+__attribute__((noinline)) QSqlDatabase PlainOneOffSetUp()
+{
+    program();
+    QSqlDatabase db = plainDatabase();
+    PlainFirstPage(db);
+    return db;
+}
+
+__attribute__((noinline)) void ProgramOneOffSetUp()
+{
+    program();
+    ProgramFirstPage();
+}
+
+void RyczaltFirst200_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainOneOffSetUp();
+    for (auto _ : state)
+        if (!PlainFirstPage(db))
+            state.SkipWithError("not a whole page");
+}
+
+void RyczaltFirst200_Program(benchmark::State& state)
+{
+    ProgramOneOffSetUp();
+    for (auto _ : state) {
+        const char* error = ProgramFirstPage();
+        if (*error) {
+            state.SkipWithError(error);
+            break;
+        }
     }
 }
 
 // The statements alone: the list's own statement (its view, the companies given to the user,
 // the filter's condition, the first page in name order) against the hand-written join.
-void RyczaltQuery_Plain(benchmark::State& state)
+int PlainQueryRows(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    int rows = 0;
+    if (q.exec(QString::fromLatin1(kPlainSql)))
+        while (q.next())
+            ++rows;
+    return rows;
+}
+
+__attribute__((noinline)) QSqlDatabase PlainQueryOneOffSetUp()
 {
     program();
     QSqlDatabase db = plainDatabase();
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        int rows = 0;
-        if (q.exec(QString::fromLatin1(kPlainSql)))
-            while (q.next())
-                ++rows;
-        if (rows != kPage)
-            state.SkipWithError("not a whole page");
-    }
+    PlainQueryRows(db);
+    return db;
 }
 
-void RyczaltQuery_Program(benchmark::State& state)
+void RyczaltQuery_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainQueryOneOffSetUp();
+    for (auto _ : state)
+        if (PlainQueryRows(db) != kPage)
+            state.SkipWithError("not a whole page");
+}
+
+// The list open with the filter's condition set, its first page read once.
+__attribute__((noinline)) TFFirmaB* ProgramQueryOneOffSetUp()
 {
     program();
     auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
@@ -172,22 +229,40 @@ void RyczaltQuery_Program(benchmark::State& state)
     SQLInfo condition;
     kind.BuildCondition(nullptr, 3, condition);
     list->BrowseDataSet->SqlFilter = condition.Condition;
+    list->DBGrid->RefreshIt();
+    return list;
+}
+
+void RyczaltQuery_Program(benchmark::State& state)
+{
+    std::unique_ptr<TFFirmaB> list(ProgramQueryOneOffSetUp());
     for (auto _ : state) {
         list->DBGrid->RefreshIt();
         if (list->DBGrid->Model()->rowCount() != kPage)
             state.SkipWithError("not a whole page");
     }
-    delete list;
 }
 
-BENCHMARK(RyczaltQuery_Plain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(RyczaltQuery_Program)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(RyczaltFirst200_Plain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(RyczaltFirst200_Program)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Google Benchmark runs a function more than once while it finds how many iterations fill the
+// time, and a count of instructions would take in those runs too: with DORMO_BENCH_ITERATIONS
+// each runs once, that many times.
+void Register(const char* name, void (*function)(benchmark::State&), double minTime)
+{
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
+    const int iterations = qEnvironmentVariableIntValue("DORMO_BENCH_ITERATIONS");
+    if (iterations > 0)
+        b->Iterations(iterations);
+    else
+        b->MinTime(minTime);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    Register("RyczaltQuery_Plain", RyczaltQuery_Plain, 1.0);
+    Register("RyczaltQuery_Program", RyczaltQuery_Program, 1.0);
+    Register("RyczaltFirst200_Plain", RyczaltFirst200_Plain, 2.0);
+    Register("RyczaltFirst200_Program", RyczaltFirst200_Program, 2.0);
     return RunBenchmarks(argc, argv);
 }

@@ -133,9 +133,12 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     BrowseDataSet->SqlSource = firmaBSource;
     BrowseDataSet->SqlMainID = QStringLiteral("id_firmy");
     BrowseDataSet->SqlOrder = QStringLiteral("nazwa");
-    m_accessList = QStringLiteral("( select IDObiektu from KP_TB_DOSTEPU with(nolock) where TypObiektu = 3 and "
-                                  "IDUzytkownika = ") +
-                   QString::number(TAktualnyUzytkownik::ID) + u')';
+    // Tested row by row against the access key as the rows are read in name order: a first page
+    // looks up only the companies it passes, where a list of every company given to the user
+    // would be built first.
+    m_accessList = QStringLiteral("exists (select 1 from KP_TB_DOSTEPU D with(nolock) where D.IDUzytkownika = ") +
+                   QString::number(TAktualnyUzytkownik::ID) +
+                   QStringLiteral(" and D.TypObiektu = 3 and D.IDObiektu = KP_V_FIRMA.id_firmy)");
     EObslugaFirm->setCurrentIndex(item);
     EObslugaFirmChange(false);
     BPrzydziel->setEnabled(item == 1 || item == 2);
@@ -247,7 +250,7 @@ void TFFirmaB::EObslugaFirmChange(bool refresh)
         filter += m_extraFilter;
     // Companies not given to the user are listed only to those who may assign them.
     if (item == 0 || !CheckAccess(QStringLiteral("KP.Fm.Przydz"), false, 0))
-        filter += QStringLiteral(" and id_firmy in  ") + m_accessList;
+        filter += QStringLiteral(" and ") + m_accessList;
     BrowseDataSet->SqlMainFilter = filter;
     if (refresh)
         DBGrid->RefreshIt();

@@ -31,7 +31,7 @@ public:
 
     // The mode the opener asked for (named parameter "Kontekst").
     QString Kontekst() const { return m_mode; }
-    // The condition the list adds for item 0: the companies given to the signed-in user.
+    // The condition the list adds for item 0: the company is given to the signed-in user.
     QString CompanyAccessList() const { return m_accessList; }
 
 public Q_SLOTS:
