@@ -265,9 +265,9 @@ TEST_F(Ribbon, TheRibbonTakesThePlaceOfTheClassicMenuUntilAnotherFaceIsChosenAnd
     EXPECT_EQ(rbControls[193], nullptr);
     QCoreApplication::processEvents();
     // The classic face's tool panel stands under the classic menu.
-    ASSERT_TRUE(Window->PanelTool->isVisible());
+    ASSERT_TRUE(Window->PanelTool()->isVisible());
     EXPECT_EQ(Window->WorkAreaHeight(),
-              Window->height() - statusBar - Window->MainMenu->height() - Window->PanelTool->height());
+              Window->height() - statusBar - Window->MainMenu->height() - Window->PanelTool()->height());
     StoreUserOption(QStringLiteral("NoweIkony"), 2);
     Relogin();
     ASSERT_TRUE(Window->Ribbon());
