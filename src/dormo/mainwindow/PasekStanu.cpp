@@ -357,9 +357,15 @@ void TPanelStatusow::paintEvent(QPaintEvent*)
     DrawContent(canvas, r);
 }
 
+QMenu* TPanelStatusow::Menu()
+{
+    prepareMenu();
+    return m_menu;
+}
+
 bool TPanelStatusow::ContextPopup()
 {
-    if (!IsEnabled() || m_menu->isEmpty())
+    if (!IsEnabled() || Menu()->isEmpty())
         return false;
     const QPoint at = mapToGlobal(QPoint(2, 1));
     m_menu->popup(QPoint(at.x(), at.y() - m_menu->sizeHint().height()));
@@ -456,10 +462,25 @@ TPanelStatusuData::TPanelStatusuData(TPaneleStatusow* owner)
 
 void TPanelStatusuData::BuildMenu()
 {
+    m_menuStale = true;
+}
+
+void TPanelStatusuData::prepareMenu()
+{
+    if (!m_menuStale)
+        return;
+    m_menuStale = false;
+    makeMenu();
+    refreshMenu();
+}
+
+void TPanelStatusuData::makeMenu()
+{
     const QDate date = dateEmpty() ? QDate::currentDate() : m_date.Date();
     const int year = date.year();
     const bool enabled = IsEnabled();
-    for (QAction* item : Menu()->actions())
+    const QList<QAction*> made = Menu()->actions();
+    for (QAction* item : made)
         RemoveMenuItem(item);
     AddHeader(QStringLiteral("Aktualny miesiąc /"));
     int months = 12;
@@ -549,6 +570,19 @@ void TPanelStatusuData::SetMaxYear(int year)
 
 void TPanelStatusuData::RefreshText()
 {
+    // A menu waiting to be made takes the state when it is.
+    if (!m_menuStale)
+        refreshMenu();
+    if (dateEmpty()) {
+        const QDate today = QDate::currentDate();
+        setPanelText(QStringLiteral("Dziś: ") + FormatDayMonthYear(today));
+    } else {
+        setPanelText(monthAndYear(m_date.Date()));
+    }
+}
+
+void TPanelStatusuData::refreshMenu()
+{
     const bool enabled = IsEnabled();
     const QDate date = m_date.Date();
     for (QAction* item : Menu()->actions()) {
@@ -559,12 +593,6 @@ void TPanelStatusuData::RefreshText()
             item->setChecked(true);
         else if (groupOf(item) == 1 && item->data().toInt() == date.month())
             item->setChecked(true);
-    }
-    if (dateEmpty()) {
-        const QDate today = QDate::currentDate();
-        setPanelText(QStringLiteral("Dziś: ") + FormatDayMonthYear(today));
-    } else {
-        setPanelText(monthAndYear(date));
     }
 }
 
