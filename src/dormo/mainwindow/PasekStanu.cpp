@@ -324,7 +324,9 @@ void TPanelStatusow::RemoveMenuItem(QAction* item)
 void TPanelStatusow::setPanelText(const QString& text)
 {
     m_text = text;
-    m_owner->AutoSizePanel(this);
+    m_widthStale = !isVisible();
+    if (!m_widthStale)
+        m_owner->AutoSizePanel(this);
     if (m_refresh.Allows())
         repaint();
     else
@@ -361,6 +363,13 @@ QMenu* TPanelStatusow::Menu()
 {
     prepareMenu();
     return m_menu;
+}
+
+void TPanelStatusow::showEvent(QShowEvent* event)
+{
+    if (std::exchange(m_widthStale, false))
+        m_owner->AutoSizePanel(this);
+    QWidget::showEvent(event);
 }
 
 bool TPanelStatusow::ContextPopup()

@@ -163,8 +163,11 @@ public:
 protected:
     // Brings a menu made only when needed up to date (the menu, shown or asked for, calls it).
     virtual void prepareMenu() {}
+    // The panel takes the text's width at once when in sight, otherwise when it is shown (out
+    // of sight, as during the sign-in, a text may change many times).
     void setPanelText(const QString& text);
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QSize sizeHint() const override;
 
@@ -178,6 +181,7 @@ private:
     QMenu* m_menu;
     QList<QActionGroup*> m_groups;
     bool m_enabled = true;
+    bool m_widthStale = false;
 };
 
 // A panel showing named parameters joined by " / ", in table order.
