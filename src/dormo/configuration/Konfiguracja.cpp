@@ -399,7 +399,7 @@ QWidget* TFKonfiguracja::buildToolbarsPage()
     // stored there is nothing to drag.
     const bool ribbonStored = ProgramOptions::NoweIkony == 2;
     for (TEdytorPaska* bar : {EdToolCompany, EdToolPerson, EdToolNav, EdToolAlways}) bar->DragEnabled = !ribbonStored;
-    pnPoprzednieMenu->setVisible(!ribbonStored && m_main && m_main->PanelTool);
+    pnPoprzednieMenu->setVisible(!ribbonStored && m_main && m_main->PanelTool());
     return page;
 }
 
@@ -893,15 +893,15 @@ void TFKonfiguracja::fillControls()
                            U::BrowserAktywneZaznaczenie, U::BrowserNieaktywneZaznaczenie, U::Belka, U::DrzewkoTlo};
     for (int i = 0; i < Swatches.size(); ++i) Swatches[i]->Fill = U::ToColor(colours[i]);
     // Toolbars.
-    if (m_main && m_main->PanelTool) {
-        CNav->setChecked(m_main->ToolNav->Tag & 2);
-        CCompany->setChecked(m_main->ToolCompany->Tag & 2);
-        CPerson->setChecked(m_main->ToolPerson->Tag & 2);
-        CAlways->setChecked(m_main->ToolAlways->Tag & 2);
-        EdToolCompany->Fill(m_main->ToolCompany);
-        EdToolPerson->Fill(m_main->ToolPerson);
-        EdToolNav->Fill(m_main->ToolNav);
-        EdToolAlways->Fill(m_main->ToolAlways);
+    if (m_main && m_main->PanelTool()) {
+        CNav->setChecked(m_main->ToolNav()->Tag & 2);
+        CCompany->setChecked(m_main->ToolCompany()->Tag & 2);
+        CPerson->setChecked(m_main->ToolPerson()->Tag & 2);
+        CAlways->setChecked(m_main->ToolAlways()->Tag & 2);
+        EdToolCompany->Fill(m_main->ToolCompany());
+        EdToolPerson->Fill(m_main->ToolPerson());
+        EdToolNav->Fill(m_main->ToolNav());
+        EdToolAlways->Fill(m_main->ToolAlways());
         RToolPlace->setCurrentIndex(int(m_main->ToolbarsEdge()));
     }
     cbMinimalizujWstazke->setChecked(P::MinimalizujWstazke != 0);
@@ -1008,7 +1008,7 @@ void TFKonfiguracja::fillControls()
 void TFKonfiguracja::rgRodzajIkonClick()
 {
     const bool ribbon = IconKind == 2;
-    pnPoprzednieMenu->setVisible(!ribbon && ProgramOptions::NoweIkony != 2 && m_main && m_main->PanelTool);
+    pnPoprzednieMenu->setVisible(!ribbon && ProgramOptions::NoweIkony != 2 && m_main && m_main->PanelTool());
     rbWstazka->setChecked(ribbon);
     rbPasekIkon->setChecked(!ribbon);
     pcParametryMenu->setCurrentIndex(ribbon ? 1 : 0);
@@ -1194,12 +1194,12 @@ void TFKonfiguracja::applyAppearance()
 
 void TFKonfiguracja::applyToolbars()
 {
-    if (!m_main || !m_main->PanelTool) return;
+    if (!m_main || !m_main->PanelTool()) return;
     // The edited layout goes to the main window the way the user's settings file brings it.
     QTemporaryDir folder;
     if (!folder.isValid()) throw Exception(QStringLiteral("Nie można utworzyć katalogu tymczasowego: ") + folder.errorString());
     TIniFile layout(folder.filePath(QStringLiteral("paski.ini")));
-    TToolBar* const order[] = {m_main->ToolNav, m_main->ToolCompany, m_main->ToolPerson, m_main->ToolAlways};
+    TToolBar* const order[] = {m_main->ToolNav(), m_main->ToolCompany(), m_main->ToolPerson(), m_main->ToolAlways()};
     const QCheckBox* const wanted[] = {CNav, CCompany, CPerson, CAlways};
     const TEdytorPaska* const edited[] = {EdToolNav, EdToolCompany, EdToolPerson, EdToolAlways};
     QString panel = QStringLiteral("A");

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "database/procedures/HistoryCleanup.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/ProgressHooks.h"
@@ -211,6 +212,16 @@ void TDataM::DeleteOldHistory()
     TWaitCursor wait;
     const int months = dormo::HistoryRetentionMonths(dormo::HistoryRetentionIndex());
     if (!BrowseConnection->Connected()) BrowseConnection->Open();
+    const auto failed = [months](const Exception& e) {
+        return Exception(QStringLiteral("Podczas wykonywania polecenia   exec KP_UsunHistorie  ") +
+                         QString::number(months) + QStringLiteral(" wystąpił błąd : ") + e.Message);
+    };
+    // With nothing old enough there is nothing to do, and no window to show for it.
+    try {
+        if (!dormo::database::OldHistoryExists(*BrowseConnection, months)) return;
+    } catch (const Exception& e) {
+        throw failed(e);
+    }
     // The shared window shows the clean-up and goes away at its end, also when it fails.
     TProgressWindow progress(true, QStringLiteral("Usuwanie zapisów z historii dokumentów. Proszę czekać..."), 100);
     progress.SetLines(QStringLiteral("Trwa usuwanie zapisów z historii..."),
@@ -218,7 +229,6 @@ void TDataM::DeleteOldHistory()
     try {
         BrowseConnection->ExecProc(QStringLiteral("KP_UsunHistorie"), {months});
     } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Podczas wykonywania polecenia   exec KP_UsunHistorie  ") +
-                        QString::number(months) + QStringLiteral(" wystąpił błąd : ") + e.Message);
+        throw failed(e);
     }
 }

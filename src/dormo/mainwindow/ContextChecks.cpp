@@ -313,7 +313,9 @@ QString OdswiezOkresVATFirmy(TFMain& window)
             vat7->setText(caption);
             vat7->setToolTip(caption);
         }
-        window.UpdateToolButton(window.ToolCompany, window.IdxVAT7);
+        // Bars not made yet take the caption when they are.
+        if (window.ToolbarsMade())
+            window.UpdateToolButton(window.ToolCompany(), window.IdxVAT7);
     }
     TAktualnaFirma::VATUEKwartalny = CzyVATUEMiesieczny(db, TAktualnaFirma::ID, date) ? 0 : 1;
     return OpisOkresuVAT(true, period);

@@ -164,8 +164,8 @@ void TFMain::FillPartnerActivitiesMenu()
                                      : QStringLiteral("Dla deklaracji PIT-28 załącznika PIT28/B"));
     }
     // BPit5 took the advance of the method with the context's menus; it shows the item's state.
-    if (ToolPerson)
-        UpdateToolButton(ToolPerson, IdxPit5);
+    if (m_toolPerson)
+        UpdateToolButton(m_toolPerson, IdxPit5);
     if (m_ribbon)
         m_ribbon->FillPartnerActivities();
 }
@@ -317,8 +317,8 @@ void TFMain::RebuildVatRegisterMenu()
         }
     }
     setItemVisible(QStringLiteral("mVAT7"), TAktualnaFirma::PlatnikVAT);
-    if (ToolCompany)
-        UpdateToolButton(ToolCompany, IdxRejestry);
+    if (m_toolCompany)
+        UpdateToolButton(m_toolCompany, IdxRejestry);
     // The collective registers' buttons made above take their items' state.
     for (int id : {135, 136, 137, 138})
         SyncRibbonItem(id);

@@ -102,21 +102,8 @@ void TFMain::UpdateHistoryControls()
         setItemEnabled(QString::fromLatin1(name), forward);
     for (const char* name : {"mWstecz", "mDoTylu2"})
         setItemEnabled(QString::fromLatin1(name), back);
-    const auto button = [this](int index) -> TToolButton* {
-        return ToolNav && index >= 0 && index < ToolNav->Buttons.size() ? ToolNav->Buttons[index] : nullptr;
-    };
-    if (TToolButton* b = button(IdxForward)) {
-        b->setEnabled(forward);
-        b->setToolTip(forward ? m_historyTexts[m_historyPosition + 1] : QString());
-        b->setMenu(ForwardMenu);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    if (TToolButton* b = button(IdxBack)) {
-        b->setEnabled(back);
-        b->setToolTip(back ? m_historyTexts[m_historyPosition - 1] : QString());
-        b->setMenu(BackMenu);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-    }
+    m_historyAfterToolbarLayout = true;
+    updateHistoryButtons();
 
     const auto fill = [this](QMenu* menu, int direction) {
         menu->clear();
@@ -137,4 +124,25 @@ void TFMain::UpdateHistoryControls()
     SyncRibbonItem(21);
     if (m_ribbon)
         m_ribbon->FillHistoryPopups(m_historyTexts, m_historyPosition);
+}
+
+void TFMain::updateHistoryButtons()
+{
+    const bool forward = m_historyPosition + 1 < m_historyTexts.size();
+    const bool back = m_historyPosition > 0;
+    const auto button = [this](int index) -> TToolButton* {
+        return m_toolNav && index >= 0 && index < m_toolNav->Buttons.size() ? m_toolNav->Buttons[index] : nullptr;
+    };
+    if (TToolButton* b = button(IdxForward)) {
+        b->setEnabled(forward);
+        b->setToolTip(forward ? m_historyTexts[m_historyPosition + 1] : QString());
+        b->setMenu(ForwardMenu);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    if (TToolButton* b = button(IdxBack)) {
+        b->setEnabled(back);
+        b->setToolTip(back ? m_historyTexts[m_historyPosition - 1] : QString());
+        b->setMenu(BackMenu);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 }

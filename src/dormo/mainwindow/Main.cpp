@@ -198,7 +198,6 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     RejestryMenu = m_rejestryMenu.get();
     RejestryMenu->setObjectName(QStringLiteral("RejestryMenu"));
     SubVatImages.SetMaker(4, &TFMain::SubVatPicture);
-    buildToolbars();
     // The history drop-downs stand apart from the window's menus (which the ribbon and the
     // command search read).
     m_backMenu = std::make_unique<QMenu>();
@@ -527,8 +526,9 @@ void TFMain::AssignToolbars()
         logLine(QStringLiteral("After Skin->Enabled = true;"));
         MainMenu->hide();
         createRibbon();
-        if (PanelTool)
-            PanelTool->hide();
+        m_classicFace = false;
+        if (m_panelTool)
+            m_panelTool->hide();
     } else {
         assignClassicToolbars();
     }
@@ -615,8 +615,8 @@ int TFMain::WorkAreaHeight() const
     int h = height();
     if (MainMenu && MainMenu->isVisible())
         h -= MainMenu->height();
-    if (PanelTool && PanelTool->isVisible())
-        h -= PanelTool->height();
+    if (m_panelTool && m_panelTool->isVisible())
+        h -= m_panelTool->height();
     if (statusBar()->isVisible())
         h -= statusBar()->height();
     if (m_ribbon && m_ribbon->Bar())

@@ -183,12 +183,16 @@ public:
     using CompanionStarter = std::function<QString(const QString& program, const QStringList& arguments)>;
     static CompanionStarter SetCompanionStarter(CompanionStarter starter);
     // The classic toolbars (Toolbars.cpp): the panel and its four bars, the layout in the user's
-    // settings file, each button refreshed from its menu item, the bars shown by their tags.
-    QToolBar* PanelTool = nullptr;
-    TToolBar* ToolNav = nullptr;
-    TToolBar* ToolCompany = nullptr;
-    TToolBar* ToolPerson = nullptr;
-    TToolBar* ToolAlways = nullptr;
+    // settings file, each button refreshed from its menu item, the bars shown by their tags. The
+    // bars are made when first asked for (the classic face, the configuration): until then the
+    // layout read from the settings waits for them, and they come with the face, the context and
+    // the history the window has then.
+    QToolBar* PanelTool();
+    TToolBar* ToolNav();
+    TToolBar* ToolCompany();
+    TToolBar* ToolPerson();
+    TToolBar* ToolAlways();
+    bool ToolbarsMade() const { return m_panelTool != nullptr; }
     void LoadToolbars(TIniFile& ini) override;
     void SaveToolbars(TIniFile& ini) override;
     void UpdateToolButton(TToolBar* bar, int index);
@@ -358,7 +362,22 @@ private:
     void createRibbon();
     void buildToolbars();
     void assignClassicToolbars();
+    void makeToolbars();
+    // Reads the layout through read(key, default) into the bars, which exist.
+    void applyToolbarLayout(const std::function<QString(const QString&, const QString&)>& read);
+    void updateHistoryButtons();
     Toolbars::TEdge m_toolEdge = Toolbars::Top;
+    QToolBar* m_panelTool = nullptr;
+    TToolBar* m_toolNav = nullptr;
+    TToolBar* m_toolCompany = nullptr;
+    TToolBar* m_toolPerson = nullptr;
+    TToolBar* m_toolAlways = nullptr;
+    // The classic face is up (its bars are shown when made).
+    bool m_classicFace = false;
+    // The layout read from the settings while the bars were not made yet, key to value.
+    std::optional<QHash<QString, QString>> m_pendingToolbarLayout;
+    // The history changed after that layout was read.
+    bool m_historyAfterToolbarLayout = false;
     void openRibbonDropDown(int id);
 
     QWidget* m_menuArea = nullptr;

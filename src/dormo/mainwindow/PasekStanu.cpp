@@ -324,7 +324,9 @@ void TPanelStatusow::RemoveMenuItem(QAction* item)
 void TPanelStatusow::setPanelText(const QString& text)
 {
     m_text = text;
-    m_owner->AutoSizePanel(this);
+    m_widthStale = !isVisible();
+    if (!m_widthStale)
+        m_owner->AutoSizePanel(this);
     if (m_refresh.Allows())
         repaint();
     else
@@ -357,9 +359,22 @@ void TPanelStatusow::paintEvent(QPaintEvent*)
     DrawContent(canvas, r);
 }
 
+QMenu* TPanelStatusow::Menu()
+{
+    prepareMenu();
+    return m_menu;
+}
+
+void TPanelStatusow::showEvent(QShowEvent* event)
+{
+    if (std::exchange(m_widthStale, false))
+        m_owner->AutoSizePanel(this);
+    QWidget::showEvent(event);
+}
+
 bool TPanelStatusow::ContextPopup()
 {
-    if (!IsEnabled() || m_menu->isEmpty())
+    if (!IsEnabled() || Menu()->isEmpty())
         return false;
     const QPoint at = mapToGlobal(QPoint(2, 1));
     m_menu->popup(QPoint(at.x(), at.y() - m_menu->sizeHint().height()));
@@ -456,10 +471,25 @@ TPanelStatusuData::TPanelStatusuData(TPaneleStatusow* owner)
 
 void TPanelStatusuData::BuildMenu()
 {
+    m_menuStale = true;
+}
+
+void TPanelStatusuData::prepareMenu()
+{
+    if (!m_menuStale)
+        return;
+    m_menuStale = false;
+    makeMenu();
+    refreshMenu();
+}
+
+void TPanelStatusuData::makeMenu()
+{
     const QDate date = dateEmpty() ? QDate::currentDate() : m_date.Date();
     const int year = date.year();
     const bool enabled = IsEnabled();
-    for (QAction* item : Menu()->actions())
+    const QList<QAction*> made = Menu()->actions();
+    for (QAction* item : made)
         RemoveMenuItem(item);
     AddHeader(QStringLiteral("Aktualny miesiąc /"));
     int months = 12;
@@ -549,6 +579,19 @@ void TPanelStatusuData::SetMaxYear(int year)
 
 void TPanelStatusuData::RefreshText()
 {
+    // A menu waiting to be made takes the state when it is.
+    if (!m_menuStale)
+        refreshMenu();
+    if (dateEmpty()) {
+        const QDate today = QDate::currentDate();
+        setPanelText(QStringLiteral("Dziś: ") + FormatDayMonthYear(today));
+    } else {
+        setPanelText(monthAndYear(m_date.Date()));
+    }
+}
+
+void TPanelStatusuData::refreshMenu()
+{
     const bool enabled = IsEnabled();
     const QDate date = m_date.Date();
     for (QAction* item : Menu()->actions()) {
@@ -559,12 +602,6 @@ void TPanelStatusuData::RefreshText()
             item->setChecked(true);
         else if (groupOf(item) == 1 && item->data().toInt() == date.month())
             item->setChecked(true);
-    }
-    if (dateEmpty()) {
-        const QDate today = QDate::currentDate();
-        setPanelText(QStringLiteral("Dziś: ") + FormatDayMonthYear(today));
-    } else {
-        setPanelText(monthAndYear(date));
     }
 }
 

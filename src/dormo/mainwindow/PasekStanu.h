@@ -139,7 +139,8 @@ public:
     QString Name() const { return m_name; }
     QString Separator() const { return m_separator; }
     QString Text() const { return m_text; }
-    QMenu* Menu() const { return m_menu; }
+    // The panel's menu, brought up to date first when the panel makes it only when needed.
+    QMenu* Menu();
 
     // The icon index into the panel icon list; -1 draws no icon.
     int Ikona = -1;
@@ -160,8 +161,13 @@ public:
     bool ContextPopup();
 
 protected:
+    // Brings a menu made only when needed up to date (the menu, shown or asked for, calls it).
+    virtual void prepareMenu() {}
+    // The panel takes the text's width at once when in sight, otherwise when it is shown (out
+    // of sight, as during the sign-in, a text may change many times).
     void setPanelText(const QString& text);
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QSize sizeHint() const override;
 
@@ -175,6 +181,7 @@ private:
     QMenu* m_menu;
     QList<QActionGroup*> m_groups;
     bool m_enabled = true;
+    bool m_widthStale = false;
 };
 
 // A panel showing named parameters joined by " / ", in table order.
@@ -238,6 +245,7 @@ public:
     void SetDate(const TDateTime& date);
     void SetMinYear(int year);
     void SetMaxYear(int year);
+    // The menu of months and years follows the date; it is made again when next shown or asked for.
     void BuildMenu();
 
     std::function<bool(TPanelStatusuData*, const TDateTime&)> OnChanging;
@@ -246,9 +254,16 @@ public:
     void MenuItemClick(QAction* item) override;
     void RefreshText() override;
 
+protected:
+    void prepareMenu() override;
+
 private:
     bool dateEmpty() const { return m_date.Val <= 0.0; }
+    void makeMenu();
+    void refreshMenu();
 
+    // The menu waits to be made again.
+    bool m_menuStale = true;
     TDateTime m_date;
     int m_firstYear;
     int m_lastYear;

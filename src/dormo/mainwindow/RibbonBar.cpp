@@ -1,10 +1,14 @@
 #include "dormo/mainwindow/RibbonBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QFont>
+#include <QEvent>
 #include <QFrame>
+#include <QHash>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QLabel>
@@ -33,6 +37,52 @@ QFrame* ribbonSeparator(QWidget* parent)
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
+
+// The ribbon's tab bar measures a tab once for what its size depends on. The bar lays out all
+// its tabs again at each one inserted, and measuring every caption each time grew with the
+// square of the tabs.
+class RibbonBarTabs final : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        // What the size depends on besides the caption: the tab's state and neighbours, its
+        // picture and buttons. The font and the style clear the whole record when they change.
+        const QIcon icon = tabIcon(index);
+        const QWidget* left = tabButton(index, LeftSide);
+        const QWidget* right = tabButton(index, RightSide);
+        QString text = tabText(index);
+        if (!icon.isNull())
+            text += QStringLiteral("\x1f%1|%2x%3").arg(icon.cacheKey()).arg(iconSize().width()).arg(iconSize().height());
+        if (left || right)
+            text += QStringLiteral("\x1f%1x%2|%3x%4")
+                        .arg(left ? left->sizeHint().width() : -1)
+                        .arg(left ? left->sizeHint().height() : -1)
+                        .arg(right ? right->sizeHint().width() : -1)
+                        .arg(right ? right->sizeHint().height() : -1);
+        const std::pair<QString, int> key{
+            std::move(text), (isTabEnabled(index) ? 1 : 0) | (index == currentIndex() ? 2 : 0) | (index == 0 ? 4 : 0) |
+                                 (index == count() - 1 ? 8 : 0) | (documentMode() ? 16 : 0) | (int(shape()) << 5)};
+        if (const auto known = m_sizes.constFind(key); known != m_sizes.constEnd())
+            return known.value();
+        const QSize size = QTabBar::tabSizeHint(index);
+        m_sizes.insert(key, size);
+        return size;
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_sizes.clear();
+        QTabBar::changeEvent(event);
+    }
+
+private:
+    mutable QHash<std::pair<QString, int>, QSize> m_sizes;
+};
 
 } // namespace
 
@@ -503,7 +553,7 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
     system->setMenu(m_system->popup());
     system->setPopupMode(QToolButton::InstantPopup);
     top->addWidget(system);
-    m_tabBar = new QTabBar(this);
+    m_tabBar = new RibbonBarTabs(this);
     m_tabBar->setObjectName(QStringLiteral("RibbonTabs"));
     m_tabBar->setDrawBase(false);
     m_tabBar->setExpanding(false);

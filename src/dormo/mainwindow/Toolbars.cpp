@@ -27,6 +27,10 @@ namespace {
 const QString kToolbarsSection = QStringLiteral("Kolory");
 const QString kToolbarsPanelKey = QStringLiteral("PasekNarzedzi");
 const QString kToolbarsPanelDefault = QStringLiteral("ABCDE");
+const QString kToolbarsKeyCompany = QStringLiteral("PasekFirmy");
+const QString kToolbarsKeyPerson = QStringLiteral("PasekUdzialowca");
+const QString kToolbarsKeyNav = QStringLiteral("PasekNawigacji");
+const QString kToolbarsKeyAlways = QStringLiteral("PasekZawsze");
 constexpr int kToolbarsHidden = 1000;
 constexpr int kToolbarsButtonSize = 38;
 constexpr int kToolbarsIconSize = 32;
@@ -187,19 +191,19 @@ QPixmap Toolbars::Pattern()
 
 void TFMain::buildToolbars()
 {
-    PanelTool = new QToolBar(this);
-    PanelTool->setObjectName(QStringLiteral("PanelTool"));
-    PanelTool->setMovable(false);
-    PanelTool->setFloatable(false);
-    PanelTool->toggleViewAction()->setVisible(false);
-    PanelTool->setContentsMargins(0, 0, 0, 0);
-    PanelTool->setStyleSheet(QStringLiteral("QToolBar#PanelTool { border: 0px; padding: 0px; spacing: 0px; }"));
-    addToolBar(Qt::TopToolBarArea, PanelTool);
-    PanelTool->hide();
+    m_panelTool = new QToolBar(this);
+    m_panelTool->setObjectName(QStringLiteral("PanelTool"));
+    m_panelTool->setMovable(false);
+    m_panelTool->setFloatable(false);
+    m_panelTool->toggleViewAction()->setVisible(false);
+    m_panelTool->setContentsMargins(0, 0, 0, 0);
+    m_panelTool->setStyleSheet(QStringLiteral("QToolBar#PanelTool { border: 0px; padding: 0px; spacing: 0px; }"));
+    addToolBar(Qt::TopToolBarArea, m_panelTool);
+    m_panelTool->hide();
 
     const auto bar = [this](const QString& name, const QString& key, const QString& letters, int tag) {
-        auto* made = new TToolBar(PanelTool, name, key, letters, tag);
-        made->Place = PanelTool->addWidget(made);
+        auto* made = new TToolBar(m_panelTool, name, key, letters, tag);
+        made->Place = m_panelTool->addWidget(made);
         return made;
     };
     const auto button = [this](TToolBar* owner, const QString& name, const QString& caption, const QString& item,
@@ -224,13 +228,13 @@ void TFMain::buildToolbars()
         return made;
     };
 
-    ToolNav = bar(QStringLiteral("ToolNav"), QStringLiteral("PasekNawigacji"), QStringLiteral("ABCD"), 1);
-    button(ToolNav, QStringLiteral("BBack"), QStringLiteral("<- Wstecz"), QStringLiteral("mWstecz"));
-    button(ToolNav, QStringLiteral("BForward"), QStringLiteral("-> Do przodu"), QStringLiteral("mDoPrzodu1"));
-    button(ToolNav, QStringLiteral("BUdzialowiec"), QStringLiteral("Zmiana osoby.."), QStringLiteral("mWyborUdzialowca"));
-    button(ToolNav, QStringLiteral("BFirma"), QStringLiteral("Wybierz..."), QStringLiteral("mWyborFirmy"));
+    m_toolNav = bar(QStringLiteral("ToolNav"), kToolbarsKeyNav, QStringLiteral("ABCD"), 1);
+    button(m_toolNav, QStringLiteral("BBack"), QStringLiteral("<- Wstecz"), QStringLiteral("mWstecz"));
+    button(m_toolNav, QStringLiteral("BForward"), QStringLiteral("-> Do przodu"), QStringLiteral("mDoPrzodu1"));
+    button(m_toolNav, QStringLiteral("BUdzialowiec"), QStringLiteral("Zmiana osoby.."), QStringLiteral("mWyborUdzialowca"));
+    button(m_toolNav, QStringLiteral("BFirma"), QStringLiteral("Wybierz..."), QStringLiteral("mWyborFirmy"));
 
-    ToolCompany = bar(QStringLiteral("ToolCompany"), QStringLiteral("PasekFirmy"), QStringLiteral("ABCDEFGHIJK"), 0);
+    m_toolCompany = bar(QStringLiteral("ToolCompany"), kToolbarsKeyCompany, QStringLiteral("ABCDEFGHIJK"), 0);
     const std::pair<const char*, const char*> company[] = {
         {"BUstawieniaFirmy", "mDaneFirmy"},        {"BKsiega", "mZapisy"},
         {"BRejestry", "mKonfiguracjaRejestrowVAT"}, {"BZdarzenia", "mZdarzeniaGospodarcze"},
@@ -243,25 +247,25 @@ void TFMain::buildToolbars()
         QAction* action = Item(itemName);
         // The registers' button drops the company's VAT registers down.
         QMenu* dropDown = itemName == u"mKonfiguracjaRejestrowVAT" ? RejestryMenu : nullptr;
-        button(ToolCompany, QString::fromLatin1(name), action ? action->text() : QString(), itemName, dropDown);
+        button(m_toolCompany, QString::fromLatin1(name), action ? action->text() : QString(), itemName, dropDown);
     }
 
-    ToolPerson = bar(QStringLiteral("ToolPerson"), QStringLiteral("PasekUdzialowca"), QStringLiteral("AB"), 0);
-    button(ToolPerson, QStringLiteral("BUstawieniaUdzialowca"), QStringLiteral("Dane osobowe"),
+    m_toolPerson = bar(QStringLiteral("ToolPerson"), kToolbarsKeyPerson, QStringLiteral("AB"), 0);
+    button(m_toolPerson, QStringLiteral("BUstawieniaUdzialowca"), QStringLiteral("Dane osobowe"),
            QStringLiteral("mDaneOsobowe"));
-    button(ToolPerson, QStringLiteral("BPit5"), QStringLiteral("PIT-5/5L za aktualny miesiąc"),
+    button(m_toolPerson, QStringLiteral("BPit5"), QStringLiteral("PIT-5/5L za aktualny miesiąc"),
            QStringLiteral("mZaliczkaNaPodatekDochodowy"));
 
-    ToolAlways = bar(QStringLiteral("ToolAlways"), QStringLiteral("PasekZawsze"), QStringLiteral("A"), 1);
-    button(ToolAlways, QStringLiteral("BUrzedySkarbowe"), QStringLiteral("Urzędy skarbowe, ZUS, GUS"),
+    m_toolAlways = bar(QStringLiteral("ToolAlways"), kToolbarsKeyAlways, QStringLiteral("A"), 1);
+    button(m_toolAlways, QStringLiteral("BUrzedySkarbowe"), QStringLiteral("Urzędy skarbowe, ZUS, GUS"),
            QStringLiteral("mUrzedy"));
     // "Informator": hidden, it shows the first page of the information dashboard.
-    TToolButton* information = button(ToolAlways, QStringLiteral("BInformator"), QStringLiteral("Informator"), QString());
+    TToolButton* information = button(m_toolAlways, QStringLiteral("BInformator"), QStringLiteral("Informator"), QString());
     information->setIcon(toolbarsIcon(0, ToolImageSet));
     information->Place->setVisible(false);
     connect(information, &QToolButton::clicked, this, [this] { mPulpitInformacyjnyClick(); });
 
-    for (TToolBar* each : {ToolNav, ToolCompany, ToolPerson, ToolAlways})
+    for (TToolBar* each : {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways})
         for (int index = 0; index < each->Buttons.size(); ++index) {
             TToolButton* b = each->Buttons[index];
             if (b->MenuItem)
@@ -277,7 +281,7 @@ void TFMain::UpdateToolButton(TToolBar* bar, int index)
     TToolButton* b = bar->Buttons[index];
     bool shown = b->Tag < kToolbarsHidden;
     // The navigation bar's back, forward and partner buttons follow the history, not their items.
-    if (b->MenuItem && (bar != ToolNav || b->Tag > 2)) {
+    if (b->MenuItem && (bar != m_toolNav || b->Tag > 2)) {
         QAction* item = b->MenuItem;
         const QString caption = toolbarsPlainCaption(item->text());
         b->setText(caption);
@@ -294,21 +298,36 @@ void TFMain::UpdateToolButton(TToolBar* bar, int index)
 
 void TFMain::LoadToolbars(TIniFile& ini)
 {
-    if (!PanelTool)
+    if (m_panelTool) {
+        applyToolbarLayout(
+            [&ini](const QString& key, const QString& value) { return ini.ReadString(kToolbarsSection, key, value); });
         return;
-    const QString panel = ini.ReadString(kToolbarsSection, kToolbarsPanelKey, kToolbarsPanelDefault);
+    }
+    // The bars take the layout when they are made.
+    QHash<QString, QString> layout;
+    for (const QString& key : {kToolbarsPanelKey, kToolbarsKeyCompany, kToolbarsKeyPerson, kToolbarsKeyNav,
+                               kToolbarsKeyAlways})
+        if (ini.ValueExists(kToolbarsSection, key))
+            layout.insert(key, ini.ReadString(kToolbarsSection, key, QString()));
+    m_pendingToolbarLayout = layout;
+    m_historyAfterToolbarLayout = false;
+}
+
+void TFMain::applyToolbarLayout(const std::function<QString(const QString&, const QString&)>& read)
+{
+    const QString panel = read(kToolbarsPanelKey, kToolbarsPanelDefault);
     if (!panel.isEmpty() && panel[0] >= u'A' && panel[0] <= u'D')
         m_toolEdge = Toolbars::TEdge(panel[0].unicode() - u'A');
-    TToolBar* const order[] = {ToolNav, ToolCompany, ToolPerson, ToolAlways};
+    TToolBar* const order[] = {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways};
     for (int i = 0; i < 4; ++i)
         if (panel.size() > i + 1 && panel[i + 1] < u'a')
             order[i]->Tag |= 2;
 
     int ksiega = IdxKsiega, rejestry = IdxRejestry, zdarzenia = IdxZdarzenia, samochody = IdxSamochody;
     int vat7 = IdxVAT7, pit5 = IdxPit5, back = IdxBack, forward = IdxForward;
-    for (TToolBar* bar : {ToolCompany, ToolPerson, ToolNav, ToolAlways}) {
+    for (TToolBar* bar : {m_toolCompany, m_toolPerson, m_toolNav, m_toolAlways}) {
         const QList<Toolbars::TLetter> letters =
-            Toolbars::ReadLetters(ini.ReadString(kToolbarsSection, bar->Key, bar->Letters), bar->Letters);
+            Toolbars::ReadLetters(read(bar->Key, bar->Letters), bar->Letters);
         // The slots by position id, whichever button holds them now.
         QList<ToolbarsSlot> slots;
         for (int p = 0; p < bar->Buttons.size(); ++p)
@@ -334,21 +353,21 @@ void TFMain::LoadToolbars(TIniFile& ini)
             b->setMenu(slot.dropDown);
             b->setPopupMode(slot.style);
             b->Tag = slot.position + (letters[n].Hidden ? kToolbarsHidden : 0);
-            if (bar == ToolCompany) {
+            if (bar == m_toolCompany) {
                 for (auto [kept, wanted] : {std::pair{&ksiega, kToolbarsSlotKsiega}, {&rejestry, kToolbarsSlotRejestry},
                                             {&zdarzenia, kToolbarsSlotZdarzenia}, {&samochody, kToolbarsSlotSamochody},
                                             {&vat7, kToolbarsSlotVAT7}})
                     if (s == wanted)
                         *kept = n;
-            } else if (bar == ToolPerson && s == kToolbarsSlotPit5) {
+            } else if (bar == m_toolPerson && s == kToolbarsSlotPit5) {
                 pit5 = n;
-            } else if (bar == ToolNav && slot.position == 0) {
+            } else if (bar == m_toolNav && slot.position == 0) {
                 back = n;
-            } else if (bar == ToolNav && slot.position == 1) {
+            } else if (bar == m_toolNav && slot.position == 1) {
                 forward = n;
             }
             // The navigation buttons that follow the history keep their look; show their captions.
-            if (bar == ToolNav && slot.item && slot.position <= 2) {
+            if (bar == m_toolNav && slot.item && slot.position <= 2) {
                 b->setToolTip(toolbarsPlainCaption(slot.item->text()));
                 b->setIcon(toolbarsIcon(toolbarsImageOf(this, slot.item), ToolImageSet));
             }
@@ -367,16 +386,15 @@ void TFMain::LoadToolbars(TIniFile& ini)
 
 void TFMain::SaveToolbars(TIniFile& ini)
 {
-    if (!PanelTool)
-        return;
+    makeToolbars();
     QString panel = QStringLiteral("Abcde");
     panel[0] = QChar(u'A' + int(m_toolEdge));
-    const TToolBar* order[] = {ToolNav, ToolCompany, ToolPerson, ToolAlways};
+    const TToolBar* order[] = {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways};
     for (int i = 0; i < 4; ++i)
         if (order[i]->Tag & 2)
             panel[i + 1] = QChar(u'B' + i);
     ini.WriteString(kToolbarsSection, kToolbarsPanelKey, panel);
-    for (const TToolBar* bar : {ToolCompany, ToolPerson, ToolNav, ToolAlways}) {
+    for (const TToolBar* bar : {m_toolCompany, m_toolPerson, m_toolNav, m_toolAlways}) {
         QString value;
         // One letter per command slot of the bar (the always bar's hidden information button
         // holds none).
@@ -391,10 +409,10 @@ void TFMain::SaveToolbars(TIniFile& ini)
 
 void TFMain::ArrangeToolbars(Toolbars::TEdge edge)
 {
-    if (!PanelTool || ProgramOptions::NoweIkony == 2)
+    if (!m_panelTool || ProgramOptions::NoweIkony == 2)
         return;
     bool anyWanted = false;
-    for (TToolBar* bar : {ToolNav, ToolCompany, ToolPerson, ToolAlways}) {
+    for (TToolBar* bar : {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways}) {
         bar->Place->setVisible(bar->Tag == 3);
         anyWanted = anyWanted || (bar->Tag & 2);
     }
@@ -403,14 +421,14 @@ void TFMain::ArrangeToolbars(Toolbars::TEdge edge)
                                  : edge == Toolbars::Left ? Qt::LeftToolBarArea
                                  : edge == Toolbars::Right ? Qt::RightToolBarArea
                                                            : Qt::TopToolBarArea;
-    if (toolBarArea(PanelTool) != area) {
-        removeToolBar(PanelTool);
-        addToolBar(area, PanelTool);
+    if (toolBarArea(m_panelTool) != area) {
+        removeToolBar(m_panelTool);
+        addToolBar(area, m_panelTool);
     }
     const bool row = edge == Toolbars::Top || edge == Toolbars::Bottom;
     const Qt::Orientation orientation = row ? Qt::Horizontal : Qt::Vertical;
-    PanelTool->setOrientation(orientation);
-    for (TToolBar* bar : {ToolNav, ToolCompany, ToolPerson, ToolAlways}) {
+    m_panelTool->setOrientation(orientation);
+    for (TToolBar* bar : {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways}) {
         bar->setOrientation(orientation);
         for (TToolButton* b : std::as_const(bar->Buttons))
             b->setFixedSize(kToolbarsButtonSize, kToolbarsButtonSize);
@@ -419,47 +437,47 @@ void TFMain::ArrangeToolbars(Toolbars::TEdge edge)
     // The panel is as deep as a button and its edge.
     const int depth = kToolbarsButtonSize + 2;
     if (row) {
-        PanelTool->setMinimumWidth(0);
-        PanelTool->setMaximumWidth(QWIDGETSIZE_MAX);
-        PanelTool->setFixedHeight(depth);
+        m_panelTool->setMinimumWidth(0);
+        m_panelTool->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_panelTool->setFixedHeight(depth);
     } else {
-        PanelTool->setMinimumHeight(0);
-        PanelTool->setMaximumHeight(QWIDGETSIZE_MAX);
-        PanelTool->setFixedWidth(depth);
+        m_panelTool->setMinimumHeight(0);
+        m_panelTool->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_panelTool->setFixedWidth(depth);
     }
-    PanelTool->setVisible(anyWanted);
-    PanelTool->update();
+    m_panelTool->setVisible(anyWanted);
+    m_panelTool->update();
     if (!SwitchingContext() && WorkArea())
         WorkArea()->viewport()->update();
 }
 
 void TFMain::ToolbarsFollowContext()
 {
-    if (!PanelTool)
+    if (!m_panelTool)
         return;
     const int state = Ctx ? int(Ctx->GetState()) : int(TContext::Empty);
-    ToolCompany->Tag = (ToolCompany->Tag & 2) | (state == TContext::Company ? 1 : 0);
-    ToolPerson->Tag = (ToolPerson->Tag & 2) | (state == TContext::Partner ? 1 : 0);
+    m_toolCompany->Tag = (m_toolCompany->Tag & 2) | (state == TContext::Company ? 1 : 0);
+    m_toolPerson->Tag = (m_toolPerson->Tag & 2) | (state == TContext::Partner ? 1 : 0);
     // The partner's advance button: the flat-rate calculation for a partner taxed at the flat rate.
-    if (state == TContext::Partner && IdxPit5 >= 0 && IdxPit5 < ToolPerson->Buttons.size()) {
+    if (state == TContext::Partner && IdxPit5 >= 0 && IdxPit5 < m_toolPerson->Buttons.size()) {
         int method = 0;
         try {
             method = TPodatkiUdzialowca::GetSposobRozliczaniaPodatku();
         } catch (const Exception& e) {
             THandleException::SaveToEventLog(e, QStringLiteral("Pasek narzędzi udziałowca"));
         }
-        TToolButton* pit5 = ToolPerson->Buttons[IdxPit5];
+        TToolButton* pit5 = m_toolPerson->Buttons[IdxPit5];
         QAction* wanted = Item(method == 2 ? QStringLiteral("mObliczenieRyczaltu")
                                            : QStringLiteral("mZaliczkaNaPodatekDochodowy"));
         if (wanted && pit5->MenuItem != wanted) {
             disconnect(pit5->Follow);
             pit5->MenuItem = wanted;
             const int index = IdxPit5;
-            pit5->Follow = connect(wanted, &QAction::changed, pit5, [this, index] { UpdateToolButton(ToolPerson, index); });
+            pit5->Follow = connect(wanted, &QAction::changed, pit5, [this, index] { UpdateToolButton(m_toolPerson, index); });
         }
     }
     // Every button that holds a command slot (not the always bar's hidden information button).
-    for (TToolBar* bar : {ToolNav, ToolCompany, ToolPerson, ToolAlways})
+    for (TToolBar* bar : {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways})
         for (int index = 0; index < bar->Buttons.size() && index < bar->Letters.size(); ++index)
             UpdateToolButton(bar, index);
     ArrangeToolbars(m_toolEdge);
@@ -472,9 +490,64 @@ void TFMain::assignClassicToolbars()
     Skin().SetEnabled(false);
     MainMenu->show();
     ToolImageSet = ProgramOptions::NoweIkony == 1 ? 1 : 0;
-    for (TToolBar* bar : {ToolNav, ToolCompany, ToolPerson, ToolAlways})
-        for (TToolButton* b : std::as_const(bar->Buttons))
-            b->setIcon(toolbarsIcon(toolbarsImageOf(this, b->MenuItem), ToolImageSet));
-    PanelTool->show();
+    m_classicFace = true;
+    if (m_panelTool) {
+        for (TToolBar* bar : {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways})
+            for (TToolButton* b : std::as_const(bar->Buttons))
+                b->setIcon(toolbarsIcon(toolbarsImageOf(this, b->MenuItem), ToolImageSet));
+        m_panelTool->show();
+    } else {
+        makeToolbars();
+    }
     m_ribbon.reset();
+}
+
+void TFMain::makeToolbars()
+{
+    if (m_panelTool)
+        return;
+    buildToolbars();
+    // What the bars would have taken had they been there all along, in the order it came: the
+    // history, the layout from the settings, the history again when it changed since, the face
+    // and the context.
+    updateHistoryButtons();
+    if (m_pendingToolbarLayout) {
+        const QHash<QString, QString> layout = *std::exchange(m_pendingToolbarLayout, std::nullopt);
+        applyToolbarLayout([&layout](const QString& key, const QString& value) { return layout.value(key, value); });
+        if (m_historyAfterToolbarLayout)
+            updateHistoryButtons();
+    }
+    if (m_classicFace && ProgramOptions::NoweIkony != 2)
+        m_panelTool->show();
+    ToolbarsFollowContext();
+}
+
+QToolBar* TFMain::PanelTool()
+{
+    makeToolbars();
+    return m_panelTool;
+}
+
+TToolBar* TFMain::ToolNav()
+{
+    makeToolbars();
+    return m_toolNav;
+}
+
+TToolBar* TFMain::ToolCompany()
+{
+    makeToolbars();
+    return m_toolCompany;
+}
+
+TToolBar* TFMain::ToolPerson()
+{
+    makeToolbars();
+    return m_toolPerson;
+}
+
+TToolBar* TFMain::ToolAlways()
+{
+    makeToolbars();
+    return m_toolAlways;
 }

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include <QHash>
+
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Parameters.h"
 #include "platform/vcl/Exception.h"
@@ -10,10 +12,18 @@ namespace dormo::db {
 
 namespace {
 
-std::deque<Procedure>& procedureRegistry()
+// The procedures in the order registered, and each one's place by its normalised name (the
+// registry is filled at every start, and a name is looked up at every call).
+struct ProcedureRegistryData
 {
-    static std::deque<Procedure> procedures;
-    return procedures;
+    std::deque<Procedure> procedures;
+    QHash<QString, std::size_t> places;
+};
+
+ProcedureRegistryData& procedureRegistry()
+{
+    static ProcedureRegistryData registry;
+    return registry;
 }
 
 QString normalised(QString name)
@@ -66,24 +76,21 @@ void ProcedureCall::SetOutput(const QString& name, const QVariant& value)
 
 void RegisterProcedure(Procedure procedure)
 {
+    ProcedureRegistryData& registry = procedureRegistry();
     const QString key = normalised(procedure.name);
-    for (Procedure& known : procedureRegistry()) {
-        if (normalised(known.name) == key) {
-            known = std::move(procedure);
-            return;
-        }
+    if (const auto known = registry.places.constFind(key); known != registry.places.constEnd()) {
+        registry.procedures[*known] = std::move(procedure);
+        return;
     }
-    procedureRegistry().push_back(std::move(procedure));
+    registry.places.insert(key, registry.procedures.size());
+    registry.procedures.push_back(std::move(procedure));
 }
 
 const Procedure* FindProcedure(const QString& name)
 {
-    const QString key = normalised(name);
-    for (const Procedure& p : procedureRegistry()) {
-        if (normalised(p.name) == key)
-            return &p;
-    }
-    return nullptr;
+    const ProcedureRegistryData& registry = procedureRegistry();
+    const auto known = registry.places.constFind(normalised(name));
+    return known != registry.places.constEnd() ? &registry.procedures[*known] : nullptr;
 }
 
 std::vector<RowSet> CallProcedure(TADOConnection& connection, const Procedure& procedure, TParameters& parameters)

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <span>
+
 namespace dormo::db {
 
 namespace {
@@ -12,17 +14,60 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'$' || c == u'#';
 }
 
+// The blanks a statement may hold between its words (ASCII only, as the server reads them).
+bool sqlTextIsBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+qsizetype sqlTextSkipBlanks(const QString& sql, qsizetype pos)
+{
+    while (pos < sql.size() && sqlTextIsBlank(sql[pos]))
+        ++pos;
+    return pos;
+}
+
+// The end of one of the words at pos (letters in any case), -1 when none is there.
+qsizetype sqlTextWordEnd(const QString& sql, qsizetype pos, std::span<const QLatin1StringView> words)
+{
+    for (const QLatin1StringView word : words) {
+        if (QStringView(sql).mid(pos, word.size()).compare(word, Qt::CaseInsensitive) == 0)
+            return pos + word.size();
+    }
+    return -1;
+}
+
 // Length of a table hint starting at pos ("with (nolock)", "With(NoLock)", "with (updlock)",
-// "with(nolock, index(...))" is not used by the program), 0 when there is none.
+// "with (nolock, rowlock)"; "with(nolock, index(...))" is not used by the program), 0 when there
+// is none. Read by a plain scan: a pattern compiled for it cost more than every statement it read.
 qsizetype hintLength(const QString& sql, qsizetype pos)
 {
-    static const QRegularExpression hint(
-        QStringLiteral("\\Gwith\\s*\\(\\s*(nolock|updlock|rowlock|readpast|holdlock|readuncommitted)"
-                       "(\\s*,\\s*(nolock|updlock|rowlock|readpast|holdlock|readuncommitted))*\\s*\\)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = hint.match(sql, pos, QRegularExpression::NormalMatch,
-                              QRegularExpression::AnchorAtOffsetMatchOption);
-    return m.hasMatch() ? m.capturedLength() : 0;
+    static constexpr QLatin1StringView with[] = {QLatin1StringView("with")};
+    static constexpr QLatin1StringView hints[] = {
+        QLatin1StringView("nolock"),   QLatin1StringView("updlock"),  QLatin1StringView("rowlock"),
+        QLatin1StringView("readpast"), QLatin1StringView("holdlock"), QLatin1StringView("readuncommitted")};
+    qsizetype i = sqlTextWordEnd(sql, pos, with);
+    if (i < 0)
+        return 0;
+    i = sqlTextSkipBlanks(sql, i);
+    if (i >= sql.size() || sql[i] != u'(')
+        return 0;
+    i = sqlTextSkipBlanks(sql, i + 1);
+    i = sqlTextWordEnd(sql, i, hints);
+    if (i < 0)
+        return 0;
+    for (;;) {
+        i = sqlTextSkipBlanks(sql, i);
+        if (i >= sql.size())
+            return 0;
+        if (sql[i] == u')')
+            return i + 1 - pos;
+        if (sql[i] != u',')
+            return 0;
+        i = sqlTextWordEnd(sql, sqlTextSkipBlanks(sql, i + 1), hints);
+        if (i < 0)
+            return 0;
+    }
 }
 
 } // namespace

@@ -254,8 +254,8 @@ TEST_F(KonfiguracjaTest, EditedToolbarsHideButtonsAndBarsAfterSaving)
 {
     Store(QStringLiteral("NoweIkony"), 1, true);
     Relogin();
-    ASSERT_TRUE(Window->PanelTool);
-    TToolBar* company = Window->ToolCompany;
+    ASSERT_TRUE(Window->PanelTool());
+    TToolBar* company = Window->ToolCompany();
     ASSERT_TRUE(company->Tag & 2);
     Open([](TFKonfiguracja& form) {
         TEdytorPaska* bar = form.EdToolCompany;
@@ -289,8 +289,8 @@ TEST_F(KonfiguracjaTest, EditedToolbarsHideButtonsAndBarsAfterSaving)
 
     // The layout is in the user's settings file: a new sign-in keeps it.
     Relogin();
-    EXPECT_FALSE(Window->ToolCompany->Tag & 2);
-    EXPECT_EQ(Window->ToolCompany->Buttons.last()->Tag, 1001);
+    EXPECT_FALSE(Window->ToolCompany()->Tag & 2);
+    EXPECT_EQ(Window->ToolCompany()->Buttons.last()->Tag, 1001);
 }
 
 TEST_F(KonfiguracjaTest, NewColoursReachOpenListsOnlyAfterSaving)

@@ -305,6 +305,16 @@ TEST(WrittenTableTest, TheTableOfEveryWritingStatement)
         {"delete KRAJE where SYM_KRAJU = 'PL'", "KRAJE"},
         {"delete from \"KRAJE\"", "KRAJE"},
         {"select * from KRAJE", ""},
+        {"\n\tupdate\tKRAJE set X = 1", "KRAJE"},
+        {"delete FROMAGE where 1 = 1", "FROMAGE"},
+        {"update or X", "OR"},
+        {"insert into dbo.KRAJE values (1)", "KRAJE"},
+        {"insert into dbo values (1)", "DBO"},
+        {"insert into \"dbo.\" values (1)", "DBO"},
+        {"updates KRAJE set X = 1", ""},
+        {"insert KRAJE values (1)", ""},
+        {"delete from", "FROM"},
+        {"deleted from KRAJE", ""},
         {"create table KRAJE (X integer)", ""},
     };
     for (const auto& [sql, table] : cases)

@@ -216,7 +216,7 @@ TEST_F(ContextMenus, ThePartnersWayOfPayingIncomeTaxPicksHisTaxItems)
             EXPECT_EQ(Window->Item(QString::fromLatin1(name))->isVisible(), !c.general) << name;
         EXPECT_TRUE(Window->Item(QStringLiteral("mPrzychodyWLatachPoprzednich"))->isVisible());
         EXPECT_EQ(Window->Item(QStringLiteral("mDlaDeklaracjiPITB"))->text(), QString::fromUtf8(c.forPitB));
-        EXPECT_EQ(Window->ToolPerson->Buttons[Window->IdxPit5]->MenuItem, Window->Item(QString::fromLatin1(c.pit5)));
+        EXPECT_EQ(Window->ToolPerson()->Buttons[Window->IdxPit5]->MenuItem, Window->Item(QString::fromLatin1(c.pit5)));
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(ContextMenus, TwelveVatRegistersTakeKeysOneToCUnderTheirHeadingsAndOpenTh
         names << QString::fromUtf8(r.name);
     EXPECT_EQ(Captions(vat).mid(0, 13), names + QStringList{"-"});
     EXPECT_EQ(Captions(Window->RejestryMenu), names);
-    EXPECT_EQ(Window->ToolCompany->Buttons[Window->IdxRejestry]->menu(), Window->RejestryMenu);
+    EXPECT_EQ(Window->ToolCompany()->Buttons[Window->IdxRejestry]->menu(), Window->RejestryMenu);
     EXPECT_TRUE(Window->Item(QStringLiteral("mVAT7"))->isVisible());
 
     // A register opens from the ribbon, the menu or the drop-down with its name; its list is

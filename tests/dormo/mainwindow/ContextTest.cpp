@@ -501,7 +501,7 @@ TEST_F(ContextTest, TheVatMenuIsWordedByTheSettlementOfTheCurrentMonth)
         step.act();
         EXPECT_EQ(caption("mVAT7"), QString::fromUtf8(step.vat7));
         EXPECT_EQ(Window->Item(QStringLiteral("mVAT7"))->toolTip(), QString::fromUtf8(step.vat7));
-        const TToolButton* button = Window->ToolCompany->Buttons[Window->IdxVAT7];
+        const TToolButton* button = Window->ToolCompany()->Buttons[Window->IdxVAT7];
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(step.vat7));
         EXPECT_EQ(Panel("RozliczanieVAT"), QString::fromUtf8(step.vatPanel));
         EXPECT_EQ(caption("mVATUE"), QStringLiteral("VAT-UE ") + QString::fromUtf8(step.vatUe));

@@ -128,6 +128,15 @@ TEST_F(MainWindow, SignInRunsItsStepsInOrderAndShowsTheWindowAtTheEnd)
     EXPECT_TRUE(panels->PanelData->Date().IsEmpty());
     EXPECT_FALSE(panels->PanelData->IsEnabled());
     EXPECT_TRUE(panels->PanelData->Text().startsWith(QStringLiteral("Dziś: ")));
+    // The work area's logo: the program's name in translucent blue on a clear ground.
+    const QImage logo = Window->LogoGraphic.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(logo.size(), QSize(260, 72));
+    EXPECT_TRUE(logo.hasAlphaChannel());
+    for (const auto& [point, colour] : {std::pair{QPoint(0, 0), QRgb(0x00000000)},
+                                        std::pair{QPoint(259, 71), QRgb(0x00000000)},
+                                        std::pair{QPoint(53, 35), QRgb(0xaa204e7a)},
+                                        std::pair{QPoint(95, 42), QRgb(0x221e4b78)}})
+        EXPECT_EQ(logo.pixel(point), qPremultiply(colour)) << point.x() << "," << point.y();
 }
 
 TEST_F(MainWindow, OnlyTheFirstActivationStartsTheSignInFromTheMessageLoop)

@@ -18,6 +18,7 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/Progress.h"
 #include "dormo/mainwindow/WindowMessages.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
@@ -100,13 +101,27 @@ TEST_F(LongWorkProgress, TheHistoryCleanUpShowsTheWindowAndHidesItAlsoWhenItFail
         QStringLiteral("z tekstem: Usuwanie zapisów z historii dokumentów. Proszę czekać... (100)"),
         QStringLiteral("Trwa usuwanie zapisów z historii... | Trwa usuwanie zapisów z historii  | 1"),
         QStringLiteral("ukryte: 1")};
+    const QString old = QStringLiteral("insert into KP_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, DataModyfikacji) "
+                                       "values (:id, 8, 1, 5, :d)");
+    const auto count = [this] { return Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA")).toInt(); };
+    // Nothing old enough to remove (a row of today is kept for fifty years): no window at all.
+    Db().Exec(old, {{QStringLiteral("id"), 2}, {QStringLiteral("d"), QVariant::fromValue(TDateTime::Now())}});
+    const int before = count();
     {
         WatchedProgress window;
         DataM->DeleteOldHistory();
-        EXPECT_EQ(window.Calls, shown);
+        EXPECT_TRUE(window.Calls.isEmpty()) << window.Calls.join(u'/').toStdString();
+        EXPECT_EQ(count(), before);
     }
-    Db().Exec(QStringLiteral("insert into KP_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, DataModyfikacji) "
-                             "values (1, 8, 1, 5, '1950-01-01')"));
+    // An old row: the window while it goes.
+    {
+        Db().Exec(old, {{QStringLiteral("id"), 3}, {QStringLiteral("d"), QStringLiteral("1950-01-01")}});
+        WatchedProgress window;
+        DataM->DeleteOldHistory();
+        EXPECT_EQ(window.Calls, shown);
+        EXPECT_EQ(count(), before);
+    }
+    Db().Exec(old, {{QStringLiteral("id"), 1}, {QStringLiteral("d"), QStringLiteral("1950-01-01")}});
     RefuseWrites(Db(), QStringLiteral("KP_HISTORIA"), QStringLiteral("delete"));
     WatchedProgress window;
     EXPECT_THROW(DataM->DeleteOldHistory(), Exception);

@@ -2,10 +2,12 @@
 // the menus of each context, what its controls, drop-downs and keys run, the notices of its
 // message bar, and the choice between the ribbon and the classic menu.
 #include <functional>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/RibbonBar.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
@@ -265,9 +268,9 @@ TEST_F(Ribbon, TheRibbonTakesThePlaceOfTheClassicMenuUntilAnotherFaceIsChosenAnd
     EXPECT_EQ(rbControls[193], nullptr);
     QCoreApplication::processEvents();
     // The classic face's tool panel stands under the classic menu.
-    ASSERT_TRUE(Window->PanelTool->isVisible());
+    ASSERT_TRUE(Window->PanelTool()->isVisible());
     EXPECT_EQ(Window->WorkAreaHeight(),
-              Window->height() - statusBar - Window->MainMenu->height() - Window->PanelTool->height());
+              Window->height() - statusBar - Window->MainMenu->height() - Window->PanelTool()->height());
     StoreUserOption(QStringLiteral("NoweIkony"), 2);
     Relogin();
     ASSERT_TRUE(Window->Ribbon());
@@ -680,6 +683,41 @@ TEST_F(Ribbon, ANoticeShowsItsMarkupAndItsButtonRunsItsCommand)
     EXPECT_EQ(Recorded, QList<int>{32});
     bar->MessageCloseButton()->click();
     EXPECT_FALSE(bar->MessageBar()->isVisible());
+}
+
+TEST(RibbonTabs, EveryTabTakesTheSizeOfItsCaptionAfterEachChange)
+{
+    // The ribbon's tabs against a plain tab bar in the same place, given the same captions and
+    // the same changes.
+    TRibbonBar bar;
+    auto* tabs = bar.findChild<QTabBar*>(QStringLiteral("RibbonTabs"));
+    ASSERT_NE(tabs, nullptr);
+    QTabBar& plain = *new QTabBar(&bar);
+    plain.setObjectName(tabs->objectName());
+    plain.setDrawBase(false);
+    plain.setExpanding(false);
+    const QStringList captions{QStringLiteral("&Start"), QStringLiteral("Księgowość"),
+                               QStringLiteral("Kadry i płace"), QStringLiteral("Start")};
+    for (int i = 0; i < captions.size(); ++i) {
+        bar.InsertTab(i, captions[i]);
+        plain.addTab(captions[i]);
+    }
+    QFont larger = tabs->font();
+    larger.setPointSize(larger.pointSize() + 6);
+    const std::pair<const char*, std::function<void(QTabBar*)>> changes[] = {
+        {"as built", [](QTabBar*) {}},
+        {"another tab chosen", [](QTabBar* t) { t->setCurrentIndex(2); }},
+        {"a caption renamed", [](QTabBar* t) { t->setTabText(1, QStringLiteral("Księgowość i podatki VAT")); }},
+        {"a caption shortened", [](QTabBar* t) { t->setTabText(2, QStringLiteral("Kadry")); }},
+        {"a larger font", [&larger](QTabBar* t) { t->setFont(larger); }},
+        {"a tab disabled", [](QTabBar* t) { t->setTabEnabled(0, false); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply(tabs);
+        apply(&plain);
+        for (int i = 0; i < plain.count(); ++i)
+            EXPECT_EQ(tabs->tabRect(i).size(), plain.tabRect(i).size()) << change << ", tab " << i;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // entries summed on one bar, and the register of open windows.
 #include <QAction>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMap>
 #include <QMainWindow>
@@ -116,6 +117,29 @@ TEST_F(StatusBar, EntityTextJoinsTheVisibleValuesFromTheEnd)
     // The user's click on the item toggles the value and renews the text.
     panel->Parameter(QStringLiteral("Podmiot"))->MenuItem()->trigger();
     EXPECT_EQ(panel->Text(), QStringLiteral("B /  / X"));
+}
+
+TEST_F(StatusBar, APanelIsAsWideAsItsTextOnceInSight)
+{
+    TPanelStatusuWybor* panel = Panels->PanelWybor;
+    const auto wide = [this](const QString& text) {
+        return QFontMetrics(m_bar->font()).horizontalAdvance(text) + 8 + m_panelIcons.Width() + 4;
+    };
+    // Out of sight the text changes many times; shown, the panel takes the last one's width.
+    for (const char* value : {"Pierwsza", "Druga, o wiele dłuższa nazwa firmy", "Trzecia"})
+        panel->Parameter(QStringLiteral("Podmiot"))->SetText(QString::fromUtf8(value));
+    m_window.resize(1200, 200);
+    m_window.show();
+    EXPECT_EQ(panel->Text(), QStringLiteral("Trzecia"));
+    EXPECT_EQ(panel->width(), wide(QStringLiteral("Trzecia")));
+    // In sight a new text resizes it at once.
+    panel->Parameter(QStringLiteral("Podmiot"))->SetText(QStringLiteral("Czwarta, dłuższa"));
+    EXPECT_EQ(panel->width(), wide(QStringLiteral("Czwarta, dłuższa")));
+    // Hidden again and changed, it is right when the bar comes back.
+    m_window.hide();
+    panel->Parameter(QStringLiteral("Podmiot"))->SetText(QStringLiteral("Piąta"));
+    m_window.show();
+    EXPECT_EQ(panel->width(), wide(QStringLiteral("Piąta")));
 }
 
 TEST_F(StatusBar, VisibilityIsLoadedAndStoredUnderStatusKeyWidoczny)

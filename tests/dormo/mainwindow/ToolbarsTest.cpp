@@ -112,22 +112,22 @@ TEST_F(ClassicToolbars, LayoutStringsPlaceHideAndKeepTheButtons)
 
     // No saved layout: the panel on top, all four bars wanted, every button in design order.
     EXPECT_EQ(Window->ToolbarsEdge(), Toolbars::Top);
-    EXPECT_EQ(Window->toolBarArea(Window->PanelTool), Qt::TopToolBarArea);
-    for (const TToolBar* bar : {Window->ToolNav, Window->ToolCompany, Window->ToolPerson, Window->ToolAlways})
+    EXPECT_EQ(Window->toolBarArea(Window->PanelTool()), Qt::TopToolBarArea);
+    for (const TToolBar* bar : {Window->ToolNav(), Window->ToolCompany(), Window->ToolPerson(), Window->ToolAlways()})
         EXPECT_TRUE(bar->Tag & 2) << bar->objectName().toStdString();
-    EXPECT_EQ(Held(Window->ToolCompany), kCompanyItems);
-    EXPECT_EQ(Held(Window->ToolPerson),
+    EXPECT_EQ(Held(Window->ToolCompany()), kCompanyItems);
+    EXPECT_EQ(Held(Window->ToolPerson()),
               QStringList({QStringLiteral("mDaneOsobowe"), QStringLiteral("mZaliczkaNaPodatekDochodowy")}));
-    EXPECT_EQ(Held(Window->ToolNav), QStringList({QStringLiteral("mWstecz"), QStringLiteral("mDoPrzodu1"),
+    EXPECT_EQ(Held(Window->ToolNav()), QStringList({QStringLiteral("mWstecz"), QStringLiteral("mDoPrzodu1"),
                                                   QStringLiteral("mWyborUdzialowca"), QStringLiteral("mWyborFirmy")}));
     // In the empty context only the navigation and always bars show.
-    EXPECT_FALSE(Window->PanelTool->isHidden());
-    EXPECT_TRUE(Window->ToolNav->Place->isVisible());
-    EXPECT_TRUE(Window->ToolAlways->Place->isVisible());
-    EXPECT_FALSE(Window->ToolCompany->Place->isVisible());
-    EXPECT_FALSE(Window->ToolPerson->Place->isVisible());
+    EXPECT_FALSE(Window->PanelTool()->isHidden());
+    EXPECT_TRUE(Window->ToolNav()->Place->isVisible());
+    EXPECT_TRUE(Window->ToolAlways()->Place->isVisible());
+    EXPECT_FALSE(Window->ToolCompany()->Place->isVisible());
+    EXPECT_FALSE(Window->ToolPerson()->Place->isVisible());
     // The hidden information button stays hidden.
-    EXPECT_FALSE(Window->ToolAlways->Buttons[1]->Place->isVisible());
+    EXPECT_FALSE(Window->ToolAlways()->Buttons[1]->Place->isVisible());
 
     QStringList reordered = kCompanyItems;
     reordered.swapItemsAt(0, 2);
@@ -156,12 +156,12 @@ TEST_F(ClassicToolbars, LayoutStringsPlaceHideAndKeepTheButtons)
         for (const auto& [key, value] : c.values)
             Write(ini, key, value);
         Window->LoadToolbars(ini);
-        EXPECT_EQ(Held(Window->ToolCompany), c.company);
-        EXPECT_EQ(Held(Window->ToolPerson), c.person);
+        EXPECT_EQ(Held(Window->ToolCompany()), c.company);
+        EXPECT_EQ(Held(Window->ToolPerson()), c.person);
         EXPECT_EQ(Window->IdxKsiega, c.ksiega);
         EXPECT_EQ(Window->IdxRejestry, c.rejestry);
         EXPECT_EQ(Window->IdxPit5, c.pit5);
-        for (const TToolButton* b : Window->ToolCompany->Buttons)
+        for (const TToolButton* b : Window->ToolCompany()->Buttons)
             EXPECT_TRUE(b->Tag < 1000 || !b->Place->isVisible()) << b->objectName().toStdString();
         // Saved through the preferences, the layout comes back as it was read.
         DataM->SaveUserPreferences();
@@ -170,7 +170,7 @@ TEST_F(ClassicToolbars, LayoutStringsPlaceHideAndKeepTheButtons)
         Write(ini, QStringLiteral("PasekFirmy"), QStringLiteral("ABCDEFGHIJK"));
         Write(ini, QStringLiteral("PasekUdzialowca"), QStringLiteral("AB"));
         Window->LoadToolbars(ini);
-        EXPECT_EQ(Held(Window->ToolCompany), kCompanyItems);
+        EXPECT_EQ(Held(Window->ToolCompany()), kCompanyItems);
     }
 
     // The panel's edge: 'A' to 'D', anything else leaves it; the letters after it want the bars.
@@ -184,7 +184,7 @@ TEST_F(ClassicToolbars, LayoutStringsPlaceHideAndKeepTheButtons)
         Write(ini, QStringLiteral("PasekNarzedzi"), value);
         Window->LoadToolbars(ini);
         Window->ArrangeToolbars(Window->ToolbarsEdge());
-        EXPECT_EQ(Window->toolBarArea(Window->PanelTool), area);
+        EXPECT_EQ(Window->toolBarArea(Window->PanelTool()), area);
         DataM->SaveUserPreferences();
         EXPECT_EQ(ini.ReadString(kColours, QStringLiteral("PasekNarzedzi"), QString()),
                   value == u"Xbcde" ? QStringLiteral("CBCDE") : value.left(1) + QStringLiteral("BCDE"));
@@ -197,44 +197,44 @@ TEST_F(ClassicToolbars, BarsFollowTheContextAndAHiddenButtonOutlastsARelogin)
     // The registers' button hidden by the user, through the settings file and a re-login.
     Write(*DataM->Ini(), QStringLiteral("PasekFirmy"), QStringLiteral("ABcDEFGHIJK"));
     Relogin();
-    TToolButton* registers = Window->ToolCompany->Buttons[2];
+    TToolButton* registers = Window->ToolCompany()->Buttons[2];
     EXPECT_EQ(registers->Tag, 1002);
 
     Window->SwitchContext(2, company, true);
-    EXPECT_EQ(Window->ToolCompany->Tag, 3);
-    EXPECT_EQ(Window->ToolPerson->Tag, 2);
-    EXPECT_TRUE(Window->ToolCompany->Place->isVisible());
-    EXPECT_FALSE(Window->ToolPerson->Place->isVisible());
+    EXPECT_EQ(Window->ToolCompany()->Tag, 3);
+    EXPECT_EQ(Window->ToolPerson()->Tag, 2);
+    EXPECT_TRUE(Window->ToolCompany()->Place->isVisible());
+    EXPECT_FALSE(Window->ToolPerson()->Place->isVisible());
     EXPECT_FALSE(registers->Place->isVisible());
     // The other buttons show and take their items' captions (the ledger's by record kind).
-    TToolButton* ledger = Window->ToolCompany->Buttons[Window->IdxKsiega];
+    TToolButton* ledger = Window->ToolCompany()->Buttons[Window->IdxKsiega];
     EXPECT_TRUE(ledger->Place->isVisible());
     EXPECT_EQ(ledger->text(), QStringLiteral("Księga przychodów i rozchodów"));
     // A button follows its menu item: a disabled item hides it.
     QAction* contractors = Window->Item(QStringLiteral("mKontrahenci"));
     contractors->setEnabled(false);
     contractors->setProperty("ItemEnabled", false);
-    EXPECT_FALSE(Window->ToolCompany->Buttons[4]->Place->isVisible());
+    EXPECT_FALSE(Window->ToolCompany()->Buttons[4]->Place->isVisible());
     contractors->setProperty("ItemEnabled", true);
     contractors->setEnabled(true);
-    EXPECT_TRUE(Window->ToolCompany->Buttons[4]->Place->isVisible());
+    EXPECT_TRUE(Window->ToolCompany()->Buttons[4]->Place->isVisible());
 
     // The company bar wanted but outside its context: hidden, while the panel shows.
     Window->SwitchContext(1, partner, true);
-    EXPECT_EQ(Window->ToolCompany->Tag, 2);
-    EXPECT_EQ(Window->ToolPerson->Tag, 3);
-    EXPECT_FALSE(Window->ToolCompany->Place->isVisible());
-    EXPECT_TRUE(Window->ToolPerson->Place->isVisible());
-    EXPECT_FALSE(Window->PanelTool->isHidden());
+    EXPECT_EQ(Window->ToolCompany()->Tag, 2);
+    EXPECT_EQ(Window->ToolPerson()->Tag, 3);
+    EXPECT_FALSE(Window->ToolCompany()->Place->isVisible());
+    EXPECT_TRUE(Window->ToolPerson()->Place->isVisible());
+    EXPECT_FALSE(Window->PanelTool()->isHidden());
 
     // Another re-login (from the partner's context): the button is still hidden, the bars are
     // those of the empty context, and the layout is saved back as it was.
     Relogin();
     EXPECT_EQ(Ctx->GetState(), TContext::Empty);
-    EXPECT_EQ(Window->ToolCompany->Buttons[2]->Tag, 1002);
-    EXPECT_EQ(Window->ToolPerson->Tag, 2);
+    EXPECT_EQ(Window->ToolCompany()->Buttons[2]->Tag, 1002);
+    EXPECT_EQ(Window->ToolPerson()->Tag, 2);
     Window->SwitchContext(2, company, true);
-    EXPECT_FALSE(Window->ToolCompany->Buttons[2]->Place->isVisible());
+    EXPECT_FALSE(Window->ToolCompany()->Buttons[2]->Place->isVisible());
     DataM->SaveUserPreferences();
     EXPECT_EQ(DataM->Ini()->ReadString(kColours, QStringLiteral("PasekFirmy"), QString()),
               QStringLiteral("ABcDEFGHIJK"));
@@ -245,18 +245,77 @@ TEST_F(ClassicToolbars, BarsFollowTheContextAndAHiddenButtonOutlastsARelogin)
         chooserShown = true;
         list.reject();
     });
-    Window->ToolNav->Buttons[3]->click();
+    Window->ToolNav()->Buttons[3]->click();
     EXPECT_TRUE(chooserShown);
     EXPECT_EQ(TAktualnaFirma::ID, company);
+}
+
+TEST_F(ClassicToolbars, BarsFirstAskedForUnderTheRibbonCarryTheLayoutContextAndHistoryOfTheirWindow)
+{
+    const auto [company, partner] = Company(QStringLiteral("Wstążkowa"));
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("NoweIkony"), 2, TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, TAktualnyUzytkownik::ID);
+    // The company bar reordered with buttons hidden, the partner bar not wanted.
+    Write(*DataM->Ini(), QStringLiteral("PasekFirmy"), QStringLiteral("CBAdefghijk"));
+    Write(*DataM->Ini(), QStringLiteral("PasekNarzedzi"), QStringLiteral("ABCdE"));
+    // A new main window signed in under the ribbon, as at start-up: its bars are not made.
+    Window.reset();
+    Window = std::make_unique<TFMain>();
+    Ui->QueueForm<TFLogowanie>([](TFLogowanie& form) {
+        form.EUzytkownik->setText(QStringLiteral("Administrator"));
+        form.EHaslo->setText(kToolbarsPassword);
+        form.accept();
+    });
+    ASSERT_TRUE(Window->BConnectClick());
+    ASSERT_TRUE(Window->Ribbon());
+    EXPECT_FALSE(Window->ToolbarsMade());
+    Window->SwitchContext(2, company, true);
+    Window->SwitchContext(1, partner, true);
+    ASSERT_EQ(Window->HistoryPosition(), 2);
+    EXPECT_FALSE(Window->ToolbarsMade());
+
+    // Asked for now (the configuration window does), they are what they would have been.
+    QStringList reordered = kCompanyItems;
+    reordered.swapItemsAt(0, 2);
+    for (int i = 3; i < reordered.size(); ++i)
+        reordered[i] = u'-' + reordered[i];
+    EXPECT_EQ(Held(Window->ToolCompany()), reordered);
+    EXPECT_EQ(Window->IdxKsiega, 1);
+    EXPECT_EQ(Window->IdxRejestry, 0);
+    EXPECT_EQ(Window->ToolCompany()->Tag, 2);
+    EXPECT_EQ(Window->ToolPerson()->Tag, 1);
+    EXPECT_EQ(Window->ToolNav()->Tag, 3);
+    const TToolButton* back = Window->ToolNav()->Buttons[Window->IdxBack];
+    const TToolButton* forward = Window->ToolNav()->Buttons[Window->IdxForward];
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_EQ(back->toolTip(), Window->HistoryTexts().at(1));
+    EXPECT_EQ(back->menu(), Window->BackMenu);
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_EQ(Window->ToolCompany()->Buttons[Window->IdxRejestry]->menu(), Window->RejestryMenu);
+    // Under the ribbon the panel stays out of sight.
+    EXPECT_TRUE(Window->PanelTool()->isHidden());
+    DataM->SaveUserPreferences();
+    EXPECT_EQ(DataM->Ini()->ReadString(kColours, QStringLiteral("PasekFirmy"), QString()),
+              QStringLiteral("CBAdefghijk"));
+    EXPECT_EQ(DataM->Ini()->ReadString(kColours, QStringLiteral("PasekNarzedzi"), QString()),
+              QStringLiteral("ABCdE"));
+
+    // The classic face from the next sign-in: the panel shows the wanted bars of the empty context.
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("NoweIkony"), 1, TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, TAktualnyUzytkownik::ID);
+    Relogin();
+    EXPECT_FALSE(Window->PanelTool()->isHidden());
+    EXPECT_TRUE(Window->ToolNav()->Place->isVisible());
+    EXPECT_FALSE(Window->ToolPerson()->Place->isVisible());
 }
 
 TEST_F(ClassicToolbars, NoBarWantedHidesThePanelAndTheRibbonFaceHidesItToo)
 {
     // The configuration window takes every bar's wish away and arranges the bars.
-    for (TToolBar* bar : {Window->ToolNav, Window->ToolCompany, Window->ToolPerson, Window->ToolAlways})
+    for (TToolBar* bar : {Window->ToolNav(), Window->ToolCompany(), Window->ToolPerson(), Window->ToolAlways()})
         bar->Tag &= ~2;
     Window->ArrangeToolbars(Window->ToolbarsEdge());
-    EXPECT_TRUE(Window->PanelTool->isHidden());
+    EXPECT_TRUE(Window->PanelTool()->isHidden());
     EXPECT_FALSE(Window->MainMenu->isHidden());
     DataM->SaveUserPreferences();
     EXPECT_EQ(DataM->Ini()->ReadString(kColours, QStringLiteral("PasekNarzedzi"), QString()), QStringLiteral("Abcde"));
@@ -266,10 +325,10 @@ TEST_F(ClassicToolbars, NoBarWantedHidesThePanelAndTheRibbonFaceHidesItToo)
     Write(*DataM->Ini(), QStringLiteral("PasekNarzedzi"), QStringLiteral("ABCDE"));
     Relogin();
     ASSERT_TRUE(Window->Ribbon());
-    EXPECT_TRUE(Window->PanelTool->isHidden());
+    EXPECT_TRUE(Window->PanelTool()->isHidden());
     // Arranging does nothing under the ribbon.
     Window->ArrangeToolbars(Toolbars::Top);
-    EXPECT_TRUE(Window->PanelTool->isHidden());
+    EXPECT_TRUE(Window->PanelTool()->isHidden());
 }
 
 } // namespace

@@ -30,6 +30,12 @@ TEST(SqlText, ParametersAndHints)
         {"select * from FIRMA With(NoLock) f join X WITH (UPDLOCK) on 1=1",
          "select * from FIRMA   f join X   on 1=1", {}},
         {"select withdrawal from T", "select withdrawal from T", {}},
+        {"select * from T with ( nolock ,\n rowlock ) where ID = :id", "select * from T   where ID = ?", {"id"}},
+        {"select * from T WITH(READUNCOMMITTED)", "select * from T  ", {}},
+        {"select * from T with (nolock", "select * from T with (nolock", {}},
+        {"select * from T with (nolock, index(I))", "select * from T with (nolock, index(I))", {}},
+        {"select * from T with (nolockx)", "select * from T with (nolockx)", {}},
+        {"with (nolock) select 1", "  select 1", {}},
         {"select /* :c */ 1", "select /* :c */ 1", {}},
     };
     for (const auto& c : cases) {
