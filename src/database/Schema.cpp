@@ -1,6 +1,9 @@
 #include "database/Schema.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -26,7 +29,15 @@ QString readScript(const QString& name)
 
 QStringList SchemaScripts()
 {
-    QStringList names = QDir(kScriptFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    // The scripts in the order of their names, compared as plain text (as QDir::Name sorts):
+    // listed and sorted here, which costs a fraction of a sorted, filtered directory listing.
+    QStringList names;
+    for (QDirIterator it(kScriptFolder, QDir::Files); it.hasNext();) {
+        const QString name = it.nextFileInfo().fileName();
+        if (name.endsWith(QLatin1String(".sql")))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/HandleException.h"
 
 #include <cstdlib>
+#include <limits>
 #include <cxxabi.h>
 #include <typeinfo>
 
@@ -49,16 +50,46 @@ int TypeOf(const QString& name)
     return name.toInt();
 }
 
+// The lines of a text, whichever of CR LF, CR or LF ends them.
 QStringList Lines(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
 }
 
-QByteArray FormatEntry(const QDateTime& time, int type, const QString& text)
+// The local time of an entry to the millisecond (as Qt::ISODateWithMs writes it). The text up to
+// the second is kept for the second it was made for, so the entries of one moment (a start-up
+// writes a score of them) convert the time to local time once; a change of the offset falls on
+// a whole second.
+QString EntryTime(qint64 msecsSinceEpoch)
 {
-    QString entry =
-        time.toString(Qt::ISODateWithMs) + QStringLiteral(" [") + TypeName(type) + QStringLiteral("] ");
+    thread_local qint64 second = std::numeric_limits<qint64>::min();
+    thread_local QString upToSecond;
+    const qint64 s = msecsSinceEpoch / 1000 - (msecsSinceEpoch % 1000 < 0 ? 1 : 0);
+    if (s != second) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(s * 1000);
+        const QDate d = local.date();
+        const QTime t = local.time();
+        upToSecond = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                                       t.minute(), t.second());
+        second = s;
+    }
+    return upToSecond + QString::asprintf(".%03d", int(msecsSinceEpoch - s * 1000));
+}
+
+QByteArray FormatEntry(qint64 msecsSinceEpoch, int type, const QString& text)
+{
+    QString entry = EntryTime(msecsSinceEpoch) + QStringLiteral(" [") + TypeName(type) + QStringLiteral("] ");
     const QStringList lines = Lines(text);
     entry += lines.first() + QLatin1Char('\n');
     for (qsizetype i = 1; i < lines.size(); ++i)
@@ -108,7 +139,7 @@ void THandleException::SaveToEventLog(const QString& text, int entryType, int ev
     Q_UNUSED(eventId);
     Q_UNUSED(category);
     try {
-        Append(FormatEntry(QDateTime::currentDateTime(), entryType, text));
+        Append(FormatEntry(QDateTime::currentMSecsSinceEpoch(), entryType, text));
     } catch (...) {
         // Logging runs on failure paths; it must not add a failure of its own.
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include <QCollator>
@@ -35,22 +36,33 @@ using PolishWeights = std::array<std::uint16_t, kWeightedLimit>;
 PolishWeights makePolishWeights()
 {
     const QCollator& collator = polishCollator();
-    std::vector<char16_t> chars;
+    // Each character's sort key is made once; comparing keys orders them as the collator does,
+    // without asking it again for every pair the sort looks at.
+    struct KeyedChar
+    {
+        char16_t c;
+        QCollatorSortKey key;
+    };
+    std::vector<KeyedChar> chars;
+    const QCollatorSortKey nothing = collator.sortKey(QString());
+    const auto add = [&](char16_t c) {
+        QCollatorSortKey key = collator.sortKey(QString(QChar(c)));
+        // A character the collator ignores would not have a weight of its own.
+        if (key.compare(nothing) != 0)
+            chars.push_back({c, std::move(key)});
+    };
     for (char16_t c = 0x20; c < 0x7f; ++c)
-        chars.push_back(c);
+        add(c);
     for (char16_t c : std::u16string_view(u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
-        chars.push_back(c);
-    const auto text = [](char16_t c) { return QString(QChar(c)); };
-    // A character the collator ignores would not have a weight of its own.
-    std::erase_if(chars, [&](char16_t c) { return collator.compare(text(c), QString()) == 0; });
+        add(c);
     std::stable_sort(chars.begin(), chars.end(),
-                     [&](char16_t a, char16_t b) { return collator.compare(text(a), text(b)) < 0; });
+                     [](const KeyedChar& a, const KeyedChar& b) { return a.key.compare(b.key) < 0; });
     PolishWeights weights{};
     std::uint16_t weight = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (i == 0 || collator.compare(text(chars[i - 1]), text(chars[i])) != 0)
+        if (i == 0 || chars[i - 1].key.compare(chars[i].key) != 0)
             ++weight;
-        weights[chars[i]] = weight;
+        weights[chars[i].c] = weight;
     }
     return weights;
 }
