@@ -5,6 +5,9 @@
 //   RyczaltFirst200  the list opened, the filter added and chosen, the first page painted;
 //   RyczaltQuery     the statements alone: the list's reading of its first filtered page against
 //                    the hand-written join.
+// The plain side is plain Qt SQL on SQLite's defaults (its page cache of 2,000 KiB among them);
+// the program reads through its own connections, whose larger page cache is a setting of the
+// program, not of this benchmark.
 // Instructions, without the one-off work of either side:
 //   DORMO_BENCH_ITERATIONS=5 bench/count-instructions build/bench/bench_companies RyczaltFirst200 OneOffSetUp
 #include <memory>

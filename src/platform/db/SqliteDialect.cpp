@@ -220,7 +220,14 @@ void SqliteDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& settin
         if (!stamp.exec(QStringLiteral("PRAGMA application_id = %1").arg(kSqliteApplicationId)))
             throw EADOError(stamp.lastError().databaseText());
     }
-    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON"}) {
+    // The page cache: SQLite's own default (2,000 KiB) holds fewer pages than one first page of a
+    // large list reads (the companies list with its years of record kinds touches about 1,400
+    // pages of 4 KiB), so each reading of it fetched every page from the file again. 32 MiB holds
+    // the working set of the lists. The cache grows only as pages are read and is freed when the
+    // connection closes: at most 32 MiB per open connection (one per database file in this
+    // process, as its sessions share it), and never more than the database file itself.
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON",
+                               "PRAGMA cache_size = -32768"}) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma)))
             throw EADOError(q.lastError().databaseText());

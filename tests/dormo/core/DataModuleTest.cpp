@@ -1,5 +1,8 @@
 // The data module: connections, the database panel, failure reporting and the independent
 // execution.
+#include <memory>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -8,6 +11,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/vcl/Exception.h"
@@ -65,6 +69,36 @@ TEST_F(DataModuleTest, ClosingEndsEveryConnectionAndDropsWhatWasLeftUncommitted)
     EXPECT_TRUE(NewLogLines().contains(QStringLiteral("Zamykanie połączeń z bazy danych...")));
     ASSERT_TRUE(DataM->OpenConnections());
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from T")).toInt(), 0);
+}
+
+// A list's first page reads more pages of an SQLite file than the engine's default cache holds;
+// every connection the program opens to the file keeps a 32 MiB cache (a negative size is KiB),
+// also after the connections are opened again.
+TEST_F(DataModuleTest, EveryConnectionToAnSqliteFileKeepsTheLargerPageCache)
+{
+    if (TestsRunOnServer())
+        GTEST_SKIP() << "a setting of SQLite connections";
+    TADOCommand* independent = DataM->CreateIndependentConnection(DataM, 0);
+    const std::unique_ptr<TADOConnection> independentConnection(independent->Connection());
+    const std::unique_ptr<TADOCommand> independentCommand(independent);
+    for (int opening = 0; opening < 2; ++opening) {
+        const std::pair<const char*, TADOConnection*> connections[] = {
+            {"edit", DataM->EditConnection},
+            {"browse", DataM->BrowseConnection},
+            {"max values", DataM->MaxValuesConnection},
+            {"independent", independentConnection.get()},
+        };
+        for (const auto& [name, connection] : connections)
+            EXPECT_EQ(connection->Scalar(QStringLiteral("pragma cache_size")).toInt(), -32768)
+                << name << ", opening " << opening;
+        DataM->CloseConnections();
+        independentConnection->Close();
+        ASSERT_TRUE(DataM->OpenConnections());
+        independentConnection->Open();
+    }
+    // The journal and the other settings stay as they were.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("pragma journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("pragma foreign_keys")).toInt(), 1);
 }
 
 TEST_F(DataModuleTest, ADatabaseThatCannotBeOpenedIsReportedInPolish)
