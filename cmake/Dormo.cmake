@@ -1,6 +1,6 @@
 # Conventions shared by every target of the program: C++20, warnings, one include root (src/),
-# explicit source lists, unity builds, and (off by default, see DORMO_PCH) one precompiled header
-# built once and reused by every target.
+# explicit source lists, unity builds, and two precompiled headers (see DORMO_PCH), one for the
+# program's targets and one for the tests', each built once and reused by every target of its kind.
 #
 # Unity builds: the sources of each target are compiled in batches, several .cpp files pasted into
 # one unit, which cuts a clean build several times over (each unit parses Qt's headers once, and
