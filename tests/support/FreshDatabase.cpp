@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include "database/Schema.h"
 #include "database/procedures/Procedures.h"
@@ -160,6 +162,19 @@ bool openProgram(const QString& databasePath)
 bool TestsRunOnServer()
 {
     return qEnvironmentVariable("DORMO_TEST_ENGINE").compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0;
+}
+
+bool WaitForKilledSessionsToEnd(TADOConnection& db)
+{
+    if (!TestsRunOnServer()) return true;
+    QDeadlineTimer deadline(60000);
+    while (db.Scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
+                                    "and state like 'idle in transaction%'"))
+               .toInt() > 0) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 void RefuseWrites(TADOConnection& db, const QString& table, const QString& event)

@@ -41,6 +41,11 @@ private:
 // SQLite files; tests of one engine's own behaviour skip themselves on the other.
 bool TestsRunOnServer();
 
+// After a helper process holding locks in a transaction was killed: a file's locks end with the
+// process, but the server ends the dead client's session a moment later. Waits (at most a minute)
+// until no session of the database is left idle in a transaction; false when one still is.
+bool WaitForKilledSessionsToEnd(TADOConnection& db);
+
 // Makes every statement of the event ("insert", "update" or "delete") on the table fail, on
 // either engine, to show what a failing write leaves behind. Joined(sql): the first column of
 // every row of the query, joined by commas.

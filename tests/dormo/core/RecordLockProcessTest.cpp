@@ -62,6 +62,7 @@ TEST_F(RecordLockProcessTest, AnotherProgramsEditorHoldsTheRecordUntilItIsKilled
 
     helper.kill();
     ASSERT_TRUE(helper.waitForFinished(-1));
+    ASSERT_TRUE(WaitForKilledSessionsToEnd(Db()));
 
     // Its locks died with it, and so did what it had not saved.
     EXPECT_EQ(DataM->UpdateRecord(4, nullptr, DataM->EditCommand, true, QStringLiteral("1"), false, 0), 1);
