@@ -39,6 +39,17 @@ set(DORMO_PCH_TESTS_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch-tests.h)
 # a source that leans on it for an include of its own.
 option(DORMO_PCH "Precompile the most used headers once and reuse them in every target" ON)
 
+# moc runs through cmake/moc.sh.in, which gives it the program's include folders and not Qt's
+# (see there). It is given no compiler macros either: they only steer Qt's own headers.
+set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
+get_target_property(DORMO_QT_MOC Qt6::moc IMPORTED_LOCATION)
+if(NOT DORMO_QT_MOC)
+    get_target_property(DORMO_QT_MOC Qt6::moc IMPORTED_LOCATION_RELEASE)
+endif()
+set(DORMO_MOC ${PROJECT_BINARY_DIR}/dormo-moc)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.sh.in ${DORMO_MOC} @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # True when the target is compiled as the tests' own code (see DORMO_OPTIMISE_TESTS).
 function(dormo_is_test_code out)
     if(NOT DORMO_OPTIMISE_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
@@ -50,7 +61,7 @@ endfunction()
 
 function(dormo_apply_conventions target)
     target_compile_features(${target} PUBLIC cxx_std_20)
-    set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF AUTOMOC ON AUTORCC ON)
+    set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF AUTOMOC ON AUTORCC ON AUTOMOC_EXECUTABLE ${DORMO_MOC})
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
                                              -Wno-missing-field-initializers)
     if(DORMO_WERROR)
