@@ -27,7 +27,7 @@ void ResetMailOption()
     KlientPocztyWbudowany = false;
 }
 
-[[maybe_unused]] const bool registered = (RegisterStateReset(&ResetMailOption), true);
+[[maybe_unused]] const bool mailOptionResetRegistered = (RegisterStateReset(&ResetMailOption), true);
 
 } // namespace
 

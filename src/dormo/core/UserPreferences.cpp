@@ -18,7 +18,7 @@
 namespace {
 
 const QString kKolory = QStringLiteral("Kolory");
-const QString kInne = QStringLiteral("Inne");
+const QString kPreferencesInne = QStringLiteral("Inne");
 
 // One key of section "Kolory": integers (colours too) and booleans with their defaults, and the
 // separators, whose default is the class library's separator of the moment.
@@ -85,7 +85,7 @@ void resetPreferences()
     PrintOptions::Reset();
 }
 
-[[maybe_unused]] const bool registered = (RegisterStateReset(&resetPreferences), true);
+[[maybe_unused]] const bool preferencesResetRegistered = (RegisterStateReset(&resetPreferences), true);
 
 } // namespace
 
@@ -148,7 +148,7 @@ void TDataM::LoadUserPreferences()
     }
     UserPreferences::Apply();
     if (MainFormHooks) MainFormHooks->LoadToolbars(ini);
-    SingleWindowPerKind = ini.ReadBool(kInne, QStringLiteral("JednoOknoWatku"), SingleWindowPerKind);
+    SingleWindowPerKind = ini.ReadBool(kPreferencesInne, QStringLiteral("JednoOknoWatku"), SingleWindowPerKind);
     LoadPrintOptions(ini);
 }
 
@@ -164,6 +164,6 @@ void TDataM::SaveUserPreferences()
             ini.WriteString(kKolory, p.Key, (*c)->isNull() ? QString(*p.SeparatorDefault) : QString(**c));
     }
     if (MainFormHooks) MainFormHooks->SaveToolbars(ini);
-    ini.WriteBool(kInne, QStringLiteral("JednoOknoWatku"), SingleWindowPerKind);
+    ini.WriteBool(kPreferencesInne, QStringLiteral("JednoOknoWatku"), SingleWindowPerKind);
     SavePrintOptions(ini);
 }
