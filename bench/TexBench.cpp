@@ -5,10 +5,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/core/Tex.h"
 #include "platform/db/ADOConnection.h"
 
+namespace bench_tex {
 namespace {
 
 constexpr int kRows = 100000;
@@ -88,12 +90,16 @@ void ReadRows_Plain(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(ReadRows_Plain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(ReadRows_Program)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
 } // namespace
+} // namespace bench_tex
 
-int main(int argc, char** argv)
+int RunTexBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("ReadRows_Plain", bench_tex::ReadRows_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("ReadRows_Program", bench_tex::ReadRows_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
     return RunBenchmarks(argc, argv);
 }

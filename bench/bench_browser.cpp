@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/framework/Browser.h"
@@ -29,6 +30,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 
+namespace bench_browser {
 namespace {
 
 constexpr int kRows = 1000000;
@@ -240,19 +242,37 @@ void ScrollAllRows(benchmark::State& state)
     }
 }
 
-BENCHMARK(FirstPage_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(FirstPage_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(LastPage_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(LastPage_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(SortByText_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(SortByText_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(SortTexts_Plain)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SortTexts_Program)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ScrollAllRows)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 } // namespace
+} // namespace bench_browser
 
-int main(int argc, char** argv)
+int RunBrowserBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("FirstPage_Plain", bench_browser::FirstPage_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("FirstPage_Program", bench_browser::FirstPage_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("LastPage_Plain", bench_browser::LastPage_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("LastPage_Program", bench_browser::LastPage_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("SortByText_Plain", bench_browser::SortByText_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("SortByText_Program", bench_browser::SortByText_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("SortTexts_Plain", bench_browser::SortTexts_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("SortTexts_Program", bench_browser::SortTexts_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("ScrollAllRows", bench_browser::ScrollAllRows)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     return RunBenchmarks(argc, argv);
 }

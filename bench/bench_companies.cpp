@@ -20,6 +20,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/companies/FirmaB.h"
@@ -30,6 +31,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 
+namespace bench_companies {
 namespace {
 
 constexpr int kCompanies = 3000;
@@ -260,12 +262,13 @@ void Register(const char* name, void (*function)(benchmark::State&), double minT
 }
 
 } // namespace
+} // namespace bench_companies
 
-int main(int argc, char** argv)
+int RunCompaniesBenchmarks(int argc, char** argv)
 {
-    Register("RyczaltQuery_Plain", RyczaltQuery_Plain, 1.0);
-    Register("RyczaltQuery_Program", RyczaltQuery_Program, 1.0);
-    Register("RyczaltFirst200_Plain", RyczaltFirst200_Plain, 2.0);
-    Register("RyczaltFirst200_Program", RyczaltFirst200_Program, 2.0);
+    bench_companies::Register("RyczaltQuery_Plain", bench_companies::RyczaltQuery_Plain, 1.0);
+    bench_companies::Register("RyczaltQuery_Program", bench_companies::RyczaltQuery_Program, 1.0);
+    bench_companies::Register("RyczaltFirst200_Plain", bench_companies::RyczaltFirst200_Plain, 2.0);
+    bench_companies::Register("RyczaltFirst200_Program", bench_companies::RyczaltFirst200_Program, 2.0);
     return RunBenchmarks(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "ContractorsBenchData.h"
 #include "dormo/contractors/KontrahentB.h"
@@ -21,6 +22,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 
+namespace bench_contractors {
 namespace {
 
 constexpr int kCompanies = 10;
@@ -140,14 +142,22 @@ void CzynniQuery_Program(benchmark::State& state)
     delete list;
 }
 
-BENCHMARK(CzynniQuery_Plain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(CzynniQuery_Program)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(CzynniFirst200_Plain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(CzynniFirst200_Program)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
 } // namespace
+} // namespace bench_contractors
 
-int main(int argc, char** argv)
+int RunContractorsBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("CzynniQuery_Plain", bench_contractors::CzynniQuery_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("CzynniQuery_Program", bench_contractors::CzynniQuery_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("CzynniFirst200_Plain", bench_contractors::CzynniFirst200_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark("CzynniFirst200_Program", bench_contractors::CzynniFirst200_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
     return RunBenchmarks(argc, argv);
 }

@@ -7,12 +7,14 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 
+namespace bench_history {
 namespace {
 
 constexpr int kHistoryRows = 1000000;
@@ -88,12 +90,16 @@ void FirstPage_Program(benchmark::State& state)
     }
 }
 
-BENCHMARK(FirstPage_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(FirstPage_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
 } // namespace
+} // namespace bench_history
 
-int main(int argc, char** argv)
+int RunHistoryBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("FirstPage_Plain", bench_history::FirstPage_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("FirstPage_Program", bench_history::FirstPage_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
     return RunBenchmarks(argc, argv);
 }

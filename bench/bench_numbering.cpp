@@ -7,11 +7,13 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/core/Globals.h"
 #include "dormo/periods/Numeracja.h"
 #include "platform/db/ADOConnection.h"
 
+namespace bench_numbering {
 namespace {
 
 constexpr int kDocuments = 1000000;
@@ -72,11 +74,15 @@ void CzyNumerWolny_Program(benchmark::State& state)
 }
 
 } // namespace
+} // namespace bench_numbering
 
-BENCHMARK(CzyNumerWolny_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(CzyNumerWolny_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
-int main(int argc, char** argv)
+int RunNumberingBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("CzyNumerWolny_Plain", bench_numbering::CzyNumerWolny_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("CzyNumerWolny_Program", bench_numbering::CzyNumerWolny_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
     return RunBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "ContractorsBenchData.h"
 #include "dormo/contractors/FrKontrahent.h"
@@ -17,6 +18,7 @@
 #include "dormo/contractors/KontrahentBPopup.h"
 #include "dormo/core/Globals.h"
 
+namespace bench_picker {
 namespace {
 
 constexpr int kCompanies = 10;
@@ -116,14 +118,22 @@ void NameKeystroke_Program(benchmark::State& state)
     programKeystroke(state, false, kName);
 }
 
-BENCHMARK(NipKeystroke_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(NipKeystroke_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(NameKeystroke_Plain)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(NameKeystroke_Program)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
 } // namespace
+} // namespace bench_picker
 
-int main(int argc, char** argv)
+int RunPickerBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("NipKeystroke_Plain", bench_picker::NipKeystroke_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("NipKeystroke_Program", bench_picker::NipKeystroke_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("NameKeystroke_Plain", bench_picker::NameKeystroke_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("NameKeystroke_Program", bench_picker::NameKeystroke_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
     return RunBenchmarks(argc, argv);
 }

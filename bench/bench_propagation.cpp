@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/contractors/ContractorPropagation.h"
 #include "dormo/contractors/KontrahentB.h"
@@ -19,6 +20,7 @@
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
 
+namespace bench_propagation {
 namespace {
 
 constexpr int kCompanies = 1000;
@@ -152,12 +154,16 @@ void Carry_Program(benchmark::State& state)
     }
 }
 
-BENCHMARK(Carry_Plain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Carry_Program)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
 } // namespace
+} // namespace bench_propagation
 
-int main(int argc, char** argv)
+int RunPropagationBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("Carry_Plain", bench_propagation::Carry_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("Carry_Program", bench_propagation::Carry_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
     return RunBenchmarks(argc, argv);
 }

@@ -6,12 +6,14 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/tools/OpcjeSystemowe.h"
 
+namespace bench_ribbon {
 namespace {
 
 constexpr int kCommands = TFMain::CommandCount;
@@ -77,7 +79,6 @@ void Synchronisation_Program(benchmark::State& state)
     if (!followed)
         state.SkipWithError("the ribbon did not follow the menus");
 }
-BENCHMARK(Synchronisation_Program)->Unit(benchmark::kMicrosecond);
 
 void Synchronisation_Plain(benchmark::State& state)
 {
@@ -96,11 +97,15 @@ void Synchronisation_Plain(benchmark::State& state)
         }
     }
 }
-BENCHMARK(Synchronisation_Plain)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace bench_ribbon
 
-int main(int argc, char** argv)
+int RunRibbonBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("Synchronisation_Program", bench_ribbon::Synchronisation_Program)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Synchronisation_Plain", bench_ribbon::Synchronisation_Plain)
+        ->Unit(benchmark::kMicrosecond);
     return RunBenchmarks(argc, argv);
 }

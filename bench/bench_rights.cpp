@@ -9,10 +9,12 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/access/SzachownicaFr.h"
 #include "platform/db/ADOConnection.h"
 
+namespace bench_rights {
 namespace {
 
 constexpr int kRightsUsers = 50;
@@ -85,12 +87,16 @@ void Matrix_Program(benchmark::State& state)
     }
 }
 
-BENCHMARK(Matrix_Plain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Matrix_Program)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
 } // namespace
+} // namespace bench_rights
 
-int main(int argc, char** argv)
+int RunRightsBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("Matrix_Plain", bench_rights::Matrix_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("Matrix_Program", bench_rights::Matrix_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
     return RunBenchmarks(argc, argv);
 }

@@ -24,7 +24,9 @@
 #include <QStatusBar>
 #include <QEvent>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
+#include "app/ProgramMain.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Startup.h"
 #include "dormo/mainwindow/Main.h"
@@ -34,8 +36,7 @@
 #include "platform/signin/PasswordHash.h"
 #include "platform/signin/VelmoAdmin.h"
 
-int RunProgramMain(int argc, char** argv);
-
+namespace bench_startup {
 namespace {
 
 const QString kStartupPassword = QStringLiteral("Haslo-pomiaru-1");
@@ -131,7 +132,7 @@ int programChild(int argc, char** argv)
     StartupSignIn ui;
     UiService::Install(&ui);
     qAddPreRoutine(&watchForMainWindow);
-    // The program's own main, built into this binary under another name.
+    // The program's own start, the same function its main runs.
     return RunProgramMain(argc, argv);
 }
 
@@ -207,28 +208,34 @@ void Startup_Program(benchmark::State& state)
     runChild(state, {QStringLiteral("--startup-child=program"), QStringLiteral("--database"), db.path});
 }
 
-BENCHMARK(Startup_Plain)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
-BENCHMARK(Startup_Program)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
-
 } // namespace
+} // namespace bench_startup
 
-int main(int argc, char** argv)
+int RunStartupBenchmarks(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child=plain") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return plainChild(argc, argv);
+        return bench_startup::plainChild(argc, argv);
     }
     if (argc > 1 && std::strcmp(argv[1], "--startup-child=program") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return programChild(argc, argv);
+        return bench_startup::programChild(argc, argv);
     }
     if (argc > 2 && std::strcmp(argv[1], "--startup-prepare") == 0) {
         // Makes the database in the folder and prints the password's hash.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        const StartupDatabase db(QString::fromLocal8Bit(argv[2]));
-        std::printf("%s\n", qgetenv(kHashVariable).constData());
+        const bench_startup::StartupDatabase db(QString::fromLocal8Bit(argv[2]));
+        std::printf("%s\n", qgetenv(bench_startup::kHashVariable).constData());
         return 0;
     }
+    benchmark::RegisterBenchmark("Startup_Plain", bench_startup::Startup_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark("Startup_Program", bench_startup::Startup_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->MinTime(2.0);
     return RunBenchmarks(argc, argv);
 }

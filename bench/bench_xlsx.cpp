@@ -8,11 +8,13 @@
 
 #include <xlsxwriter.h>
 
+#include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/core/QueryRowSource.h"
 #include "dormo/framework/XlsxExport.h"
 #include "platform/db/Session.h"
 
+namespace bench_xlsx {
 namespace {
 
 constexpr int kRows = 100000;
@@ -102,12 +104,16 @@ void Export_Plain(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(Export_Plain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Export_Program)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
 } // namespace
+} // namespace bench_xlsx
 
-int main(int argc, char** argv)
+int RunXlsxBenchmarks(int argc, char** argv)
 {
+    benchmark::RegisterBenchmark("Export_Plain", bench_xlsx::Export_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark("Export_Program", bench_xlsx::Export_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
     return RunBenchmarks(argc, argv);
 }

@@ -1,34 +1,6 @@
-#include "dormo/access/DniWolneB.h"
-#include "dormo/access/HistoriaZapisowB.h"
-#include "dormo/access/Uzytkownik.h"
-#include "dormo/addresses/Addresses.h"
-#include "dormo/bankaccounts/RachunkiBankowe.h"
-#include "dormo/companies/FirmaB.h"
-#include "dormo/configuration/Konfiguracja.h"
-#include "dormo/contractors/KontrahentB.h"
-#include "dormo/core/Startup.h"
-#include "dormo/framework/Kolumny.h"
-#include "dormo/framework/UwagiB.h"
-#include "dormo/mainwindow/Main.h"
-#include "dormo/periods/BlokowanieOkresowG.h"
-#include "dormo/companyperiods/CompanyPeriods.h"
-#include "dormo/taxidentity/TaxIdentity.h"
+#include "app/ProgramMain.h"
 
 int main(int argc, char** argv)
 {
-    RegisterMainWindow();
-    RegisterStandardRemarks();
-    RegisterColumnWindow();
-    RegisterDaysOff();
-    RegisterOperationHistory();
-    RegisterCompanies();
-    RegisterUsers();
-    RegisterAddresses();
-    RegisterPeriods();
-    RegisterBankAccounts();
-    RegisterConfiguration();
-    RegisterContractors();
-    RegisterCompanyPeriods();
-    RegisterTaxIdentity();
-    return WinMain(argc, argv);
+    return RunProgramMain(argc, argv);
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The benchmark programs' bodies, compiled once into one library: each registers its own
+// benchmarks, runs them and returns the exit code. Every program in build/bench/ is BenchMain.cpp
+// calling one of them (see CMakeLists.txt).
+
+int RunTexBenchmarks(int argc, char** argv);
+int RunXlsxBenchmarks(int argc, char** argv);
+int RunBrowserBenchmarks(int argc, char** argv);
+int RunHistoryBenchmarks(int argc, char** argv);
+int RunCompaniesBenchmarks(int argc, char** argv);
+int RunRibbonBenchmarks(int argc, char** argv);
+// Also runs the children it starts (--startup-child=plain|program) and --startup-prepare FOLDER.
+int RunStartupBenchmarks(int argc, char** argv);
+int RunRightsBenchmarks(int argc, char** argv);
+int RunNumberingBenchmarks(int argc, char** argv);
+int RunContractorsBenchmarks(int argc, char** argv);
+int RunPickerBenchmarks(int argc, char** argv);
+int RunPropagationBenchmarks(int argc, char** argv);

@@ -1,0 +1,36 @@
+#include "app/ProgramMain.h"
+
+#include "dormo/access/DniWolneB.h"
+#include "dormo/access/HistoriaZapisowB.h"
+#include "dormo/access/Uzytkownik.h"
+#include "dormo/addresses/Addresses.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
+#include "dormo/companies/FirmaB.h"
+#include "dormo/configuration/Konfiguracja.h"
+#include "dormo/contractors/KontrahentB.h"
+#include "dormo/core/Startup.h"
+#include "dormo/framework/Kolumny.h"
+#include "dormo/framework/UwagiB.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/periods/BlokowanieOkresowG.h"
+#include "dormo/companyperiods/CompanyPeriods.h"
+#include "dormo/taxidentity/TaxIdentity.h"
+
+int RunProgramMain(int argc, char** argv)
+{
+    RegisterMainWindow();
+    RegisterStandardRemarks();
+    RegisterColumnWindow();
+    RegisterDaysOff();
+    RegisterOperationHistory();
+    RegisterCompanies();
+    RegisterUsers();
+    RegisterAddresses();
+    RegisterPeriods();
+    RegisterBankAccounts();
+    RegisterConfiguration();
+    RegisterContractors();
+    RegisterCompanyPeriods();
+    RegisterTaxIdentity();
+    return WinMain(argc, argv);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The program's start: registers every window and runs the program until its main window
+// closes; returns the exit code. The program's main is this call alone, and bench_startup runs
+// the same function in its child.
+
+int RunProgramMain(int argc, char** argv);
