@@ -120,6 +120,7 @@ function(dormo_add_pch_target name)
     add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
     dormo_apply_conventions(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endfunction()
 
 # dormo_add_library(name SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [RESOURCES ...])
