@@ -131,7 +131,10 @@ function(dormo_add_library name)
     dormo_apply_conventions(${name})
 endfunction()
 
-# dormo_add_test(name SOURCES ... [DEPS ...]): one test program, each case registered with CTest.
+# dormo_add_test(name [SOURCES ...] [DEPS ...]): one test program, each case registered with CTest.
+# A program may be made without sources and filled from the folders of the units it tests, with
+# target_sources and target_link_libraries there: each test program costs a link, an AUTOMOC step
+# and the tests' shared inline code once more, so the tests are gathered in a few programs.
 function(dormo_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
