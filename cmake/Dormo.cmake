@@ -132,13 +132,20 @@ function(dormo_add_library name)
     dormo_apply_conventions(${name})
 endfunction()
 
-# dormo_add_test(name SOURCES ... [DEPS ...]): one test program, each case registered with CTest.
+# dormo_add_test(name [SOURCES ...] [DEPS ...]): one test program, each case registered with CTest.
+# A program may be made without sources and filled from the folders of the units it tests, with
+# target_sources and target_link_libraries there: each test program costs a link, an AUTOMOC step
+# and the tests' shared inline code once more, so the tests are gathered in a few programs.
+set(DORMO_TEST_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a test program")
 function(dormo_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} dormo_test_support GTest::gtest GTest::gmock)
     dormo_apply_conventions(${name})
+    if(DORMO_UNITY)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${DORMO_TEST_UNITY_BATCH})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString kCompanyNip = QStringLiteral("5260250274");
+const QString kBankAccountsCompanyNip = QStringLiteral("5260250274");
 
 // A valid account number of the bank with the given sort number.
 QString AccountOf(const QString& bank, const QString& account16)
@@ -55,7 +55,7 @@ protected:
         Db().Exec(QStringLiteral("insert into BANKI (ID_BANKU, NAZWA, NUMER_BANKU) values (10, 'Bank Przykładowy', "
                                  "'10902590')"));
         Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NIP) values (5, 'Alfa', :nip)"),
-                  {{QStringLiteral("nip"), kCompanyNip}});
+                  {{QStringLiteral("nip"), kBankAccountsCompanyNip}});
     }
     void TearDown() override
     {
@@ -73,7 +73,7 @@ protected:
         DataM->EditConnection->BeginTrans();
         Frame = std::make_unique<TRachunekFr>();
         const QVariant id = DataM->EditConnection->Scalar(QStringLiteral("select ID_Rachunku from FIRMA where ID_FIRMY = 5"));
-        Frame->Init(41, 5, id.isNull() ? 0 : id.toInt(), DataM->EditCommand, kCompanyNip, QStringLiteral("Alfa"));
+        Frame->Init(41, 5, id.isNull() ? 0 : id.toInt(), DataM->EditCommand, kBankAccountsCompanyNip, QStringLiteral("Alfa"));
     }
     // The owner form saves: it stores the frame's default account and commits.
     void SaveOwner()
@@ -175,7 +175,7 @@ TEST_F(BankAccountsTest, RefusalsComeInTheirOrderAndTheFreeFormatSavesAnything)
         {"Podaj pełny numer rachunku", [&](TFRachunek& f) { f.UstawNumer(good.left(10)); }},
         {"Numer rachunku jest nieprawidłowy!", [&](TFRachunek& f) { f.UstawNumer(wrong); }},
         {"Podany numer rachunku jest numerem mikrorachunku, a nie rachunku standardowego!",
-         [](TFRachunek& f) { f.UstawNumer(TWalidator::NMRB::Make(kCompanyNip)); }},
+         [](TFRachunek& f) { f.UstawNumer(TWalidator::NMRB::Make(kBankAccountsCompanyNip)); }},
     };
     for (const auto& c : cases) {
         bool stayedOpen = false;
@@ -302,10 +302,10 @@ TEST_F(BankAccountsTest, PastingANumberKeepsItsDigitsAndReportsTheRest)
 TEST_F(BankAccountsTest, TheCompanysMicroAccountIsOfferedAndFollowsItsTaxOffice)
 {
     OpenOwner();
-    const QString micro = TWalidator::NMRB::Make(kCompanyNip);
+    const QString micro = TWalidator::NMRB::Make(kBankAccountsCompanyNip);
     Ui->QueueForm<TFRachunek>([&](TFRachunek& f) {
         ASSERT_TRUE(f.BWstawMikrorachunek->isVisibleTo(&f));
-        EXPECT_EQ(f.BWstawMikrorachunek->text(), QStringLiteral("Wstaw dane mikrorachunku dla NIP:") + kCompanyNip);
+        EXPECT_EQ(f.BWstawMikrorachunek->text(), QStringLiteral("Wstaw dane mikrorachunku dla NIP:") + kBankAccountsCompanyNip);
         f.BWstawMikrorachunek->click();
         EXPECT_EQ(f.PobierzNumer(), micro);
         EXPECT_EQ(f.cbRodzajRachunku->currentText(), QStringLiteral("Mikrorachunek podatkowy"));

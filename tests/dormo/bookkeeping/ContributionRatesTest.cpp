@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kNoRates = QStringLiteral("Proszę zdefiniować stawki ZUS obowiązujące w tym okresie!");
+const QString kContributionRatesNoRates = QStringLiteral("Proszę zdefiniować stawki ZUS obowiązujące w tym okresie!");
 
 TDateTime onDate(const char* iso)
 {
@@ -71,7 +71,7 @@ TEST_F(ContributionRatesTest, ADateWithoutRatesIsReportedAndKeepsTheRecord)
     ASSERT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2025-05-01")), 1);
     Ui->QueueAnswer(IDOK);
     EXPECT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2011-12-31")), 0);
-    EXPECT_EQ(Ui->Messages(), QStringList{kNoRates});
+    EXPECT_EQ(Ui->Messages(), QStringList{kContributionRatesNoRates});
     EXPECT_DOUBLE_EQ(rates.Wynagrodzenie_Minimalne, 4666.00);
     EXPECT_EQ(rates.Data.Date(), QDate(2025, 5, 1));
 }

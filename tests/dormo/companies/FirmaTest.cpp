@@ -513,7 +513,7 @@ TEST_F(FirmaTest, DatesThatMayBeEmptyShowAndSaveAsStored)
     });
 }
 
-struct KindCase
+struct FirmaKindCase
 {
     const char* what;
     int year;
@@ -527,7 +527,7 @@ TEST_F(FirmaTest, YearlyRecordKindKeepsItsFlagsConsistentAndAYearOnce)
 {
     const int id = MakeCompany(2021);
     const int next = NajwyzszyRokHistorii();
-    const KindCase cases[] = {
+    const FirmaKindCase cases[] = {
         {"2022 flat rate, to the ledger from July", 2022, 2, false, false, true, false, "2022/3/0/1/0/0",
          "Ryczałt => KPiR"},
         {"flat rate with rental outside 2022: no switch", 2023, 2, true, true, true, false, "2023/3/1/0/1/0", "Ryczałt"},
@@ -536,7 +536,7 @@ TEST_F(FirmaTest, YearlyRecordKindKeepsItsFlagsConsistentAndAYearOnce)
          "Księga przychodów i rozchodów"},
         {"rental keeps no cash PIT", next, 1, true, true, false, true, "", "Najem"},
     };
-    for (const KindCase& c : cases) {
+    for (const FirmaKindCase& c : cases) {
         SCOPED_TRACE(c.what);
         Edit(id, [&](TFFirma& f) {
             f.ERokAktualny->setValue(c.year);
