@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
+#include "dormo/framework/BrowserTree.h"
 #include "platform/base/Context.h"
 #include "platform/db/SqlFunctions.h"
 
@@ -46,6 +49,22 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// What a user does in a list's tree: groups it by the automatic filter captioned filter, starting
+// from "all", and finds the group captioned node (nullptr when the tree has none).
+inline QTreeWidgetItem* GroupedTreeNode(TFBrowserTree& list, const QString& filter, const QString& node)
+{
+    QAction* grouping = nullptr;
+    for (QAction* action : list.AutoFilterMenu->actions())
+        if (action->text() == filter)
+            grouping = action;
+    list.ProTree->setCurrentItem(list.AllNode());
+    list.AutoFilterItemClick(grouping);
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItem* item : list.ProTree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive))
+        found = item;
+    return found;
+}
 
 // A plain Qt connection (named "plain") to the benchmark's file, with the Polish collation and the
 // functions its columns and statements use.

@@ -133,16 +133,8 @@ const char* ProgramFirstPage()
     if (!list)
         return "list not opened";
     list->resize(1000, 600);
-    QAction* kind = nullptr;
-    for (QAction* action : list->AutoFilterMenu->actions())
-        if (action->text() == u"Typ ewidencji")
-            kind = action;
-    list->ProTree->setCurrentItem(list->AllNode());
-    list->AutoFilterItemClick(kind);
-    QTreeWidgetItem* flatRate = nullptr;
-    for (QTreeWidgetItem* node :
-         list->ProTree->findItems(QStringLiteral("Ryczałt [RC]"), Qt::MatchExactly | Qt::MatchRecursive))
-        flatRate = node;
+    QTreeWidgetItem* flatRate =
+        GroupedTreeNode(*list, QStringLiteral("Typ ewidencji"), QStringLiteral("Ryczałt [RC]"));
     const char* error = "";
     if (flatRate) {
         list->ProTree->setCurrentItem(flatRate);

@@ -88,15 +88,8 @@ void CzynniFirst200_Program(benchmark::State& state)
             break;
         }
         list->resize(1000, 600);
-        QAction* status = nullptr;
-        for (QAction* action : list->AutoFilterMenu->actions())
-            if (action->text() == u"Status podatnika VAT") status = action;
-        list->ProTree->setCurrentItem(list->AllNode());
-        list->AutoFilterItemClick(status);
-        QTreeWidgetItem* active = nullptr;
-        for (QTreeWidgetItem* node :
-             list->ProTree->findItems(QStringLiteral("Czynny"), Qt::MatchExactly | Qt::MatchRecursive))
-            active = node;
+        QTreeWidgetItem* active =
+            GroupedTreeNode(*list, QStringLiteral("Status podatnika VAT"), QStringLiteral("Czynny"));
         if (!active) {
             state.SkipWithError("no node Czynny");
             delete list;

@@ -31,9 +31,10 @@ set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
 set(DORMO_PCH_TESTS_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch-tests.h)
 # One precompiled header of the standard library and the Qt classes most sources use, compiled
 # once by its own target and reused by every other: each unity batch and test program then loads
-# them instead of parsing them again. The tests' code is compiled without optimisation, and a
-# header precompiled with it cannot serve them (GCC refuses it when __OPTIMIZE__ differs and
-# parses the header as text instead), so they have a second one, which adds GoogleTest. The
+# them instead of parsing them again. The tests have a second one, which adds GoogleTest; it is
+# compiled with the tests' own flags, since GCC refuses a header whose __OPTIMIZE__ differs from
+# the unit's (as -O0 and -O2 do) and silently parses it as text instead (-Winvalid-pch makes that
+# an error). The
 # header stays small: a precompiled header of the whole of Qt's modules cost more to load in
 # every unit than parsing what a batch uses. DORMO_PCH=OFF compiles without it, which also shows
 # a source that leans on it for an include of its own.

@@ -1,5 +1,5 @@
-// Precompiled for the test programs, whose own code is compiled without optimisation: the
-// program's header and GoogleTest.
+// Precompiled for the test programs, with the tests' own compile flags: the program's header and
+// GoogleTest.
 #pragma once
 #include "pch.h"
 #ifdef __cplusplus
