@@ -99,6 +99,26 @@ QPixmap drawnPicture(const QString& name, int size)
     return picture;
 }
 
+// The picture's own file in the program's theme at exactly this size, if the theme has one. The
+// theme keeps its symbolic pictures pre-drawn as "<name>.symbolic.png", a form the theme look-up
+// does not read.
+QPixmap ownThemeFile(const QString& name, int size)
+{
+    QPixmap picture;
+    for (const QString& context : {QStringLiteral("actions"), QStringLiteral("status"), QStringLiteral("places"),
+                                   QStringLiteral("devices"), QStringLiteral("mimetypes"), QStringLiteral("apps"),
+                                   QStringLiteral("categories"), QStringLiteral("emblems"), QStringLiteral("ui"),
+                                   QStringLiteral("legacy")}) {
+        for (const QString& base : QIcon::themeSearchPaths()) {
+            const QString stem = base + QStringLiteral("/Adwaita/%1x%1/").arg(size) + context + u'/' + name;
+            for (const QString& file : {stem + QStringLiteral(".symbolic.png"), stem + QStringLiteral(".png")}) {
+                if (QFileInfo::exists(file) && picture.load(file)) return picture;
+            }
+        }
+    }
+    return picture;
+}
+
 QPixmap themePicture(const QString& name, int size = TZasoby::PictureSize)
 {
     // Every data module fills its lists anew; the pictures are read once per process.
@@ -106,23 +126,16 @@ QPixmap themePicture(const QString& name, int size = TZasoby::PictureSize)
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) return cached;
     useIconTheme();
-    const QIcon icon = QIcon::fromTheme(name);
-    QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(size, size);
-    // The theme keeps its symbolic pictures pre-drawn as "<name>.symbolic.png", a form the
-    // theme look-up does not read: take the file itself.
-    for (const QString& context : {QStringLiteral("actions"), QStringLiteral("status"), QStringLiteral("places"),
-                                   QStringLiteral("devices"), QStringLiteral("mimetypes"), QStringLiteral("apps"),
-                                   QStringLiteral("categories"), QStringLiteral("emblems"), QStringLiteral("ui"),
-                                   QStringLiteral("legacy")}) {
-        if (!picture.isNull()) break;
-        for (const QString& base : QIcon::themeSearchPaths()) {
-            const QString stem = base + QStringLiteral("/Adwaita/%1x%1/").arg(size) + context + u'/' + name;
-            const QStringList files{stem + QStringLiteral(".symbolic.png"), stem + QStringLiteral(".png")};
-            for (const QString& file : files) {
-                if (picture.isNull() && QFileInfo::exists(file)) picture.load(file);
-            }
-        }
+    // In the program's own theme a picture drawn for its size is read directly: the theme look-up
+    // reads the index of every theme it passes through, which at start-up costs more than the
+    // pictures themselves. Another theme the user chose is asked first.
+    const bool ownTheme = QIcon::themeName() == QLatin1String("Adwaita");
+    QPixmap picture = ownTheme ? ownThemeFile(name, size) : QPixmap();
+    if (picture.isNull()) {
+        const QIcon icon = QIcon::fromTheme(name);
+        if (!icon.isNull()) picture = icon.pixmap(size, size);
     }
+    if (picture.isNull() && !ownTheme) picture = ownThemeFile(name, size);
     if (picture.isNull()) {
         picture = drawnPicture(name, size);
     } else if (picture.width() != size || picture.height() != size) {
