@@ -109,12 +109,38 @@ int contextTarget()
     }
 }
 
+// The base right codes of the object types come with the database's schema and do not change
+// while it is open: each is read once per database, not on every list opened or record saved.
+struct BaseCodes
+{
+    QString database;
+    QHash<int, QString> codes;
+};
+
+BaseCodes& knownBaseCodes()
+{
+    static BaseCodes known;
+    return known;
+}
+
+const bool kBaseCodesResetRegistered = [] {
+    RegisterStateReset([] { knownBaseCodes() = {}; });
+    return true;
+}();
+
 QString baseCode(int objectType)
 {
+    BaseCodes& known = knownBaseCodes();
+    const TADOConnection* db = connection();
+    const QString database = db ? db->ConnectionString() : QString();
+    if (known.database != database) known = {database, {}};
+    if (const auto it = known.codes.constFind(objectType); it != known.codes.constEnd()) return it.value();
     const std::optional<QVariant> code =
         readScalar(QStringLiteral("select distinct KOD from KP_FORMS_BROWS where ID = :typ"),
                    {{QStringLiteral("typ"), objectType}});
-    return code ? code->toString() : QString();
+    // A failed read is not kept: the next check asks again.
+    if (!code) return QString();
+    return *known.codes.insert(objectType, code->toString());
 }
 
 int readId(const QString& sql)

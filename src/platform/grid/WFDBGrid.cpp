@@ -498,8 +498,9 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
 {
     setObjectName(QStringLiteral("DBGrid"));
     m_model = new TWFGridModel(nullptr, &m_columns, this);
-    setModel(m_model);
+    // The header first: the view's own header is dropped before the model is given to it.
     setHorizontalHeader(new GridHeader(this));
+    setModel(m_model);
     m_scrollBar = new TWFListScrollBar(this);
     m_scrollBar->SetPlaceSource([this] { return TWFListScrollBar::Place{m_model->RowsBefore(), m_model->TotalRows()}; });
     setVerticalScrollBar(m_scrollBar);
