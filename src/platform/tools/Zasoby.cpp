@@ -64,6 +64,9 @@ const QList<QStringList>& iconSets()
     return sets;
 }
 
+// The program's icon theme, used unless the desktop names one of its own.
+const QString kOwnTheme = QStringLiteral("Adwaita");
+
 void useIconTheme()
 {
     static const bool done = [] {
@@ -71,8 +74,8 @@ void useIconTheme()
         if (!paths.contains(QStringLiteral("/usr/share/icons"))) paths.append(QStringLiteral("/usr/share/icons"));
         QIcon::setThemeSearchPaths(paths);
         if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-            QIcon::setThemeName(QStringLiteral("Adwaita"));
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+            QIcon::setThemeName(kOwnTheme);
+        QIcon::setFallbackThemeName(kOwnTheme);
         return true;
     }();
     (void)done;
@@ -110,7 +113,7 @@ QPixmap ownThemeFile(const QString& name, int size)
                                    QStringLiteral("categories"), QStringLiteral("emblems"), QStringLiteral("ui"),
                                    QStringLiteral("legacy")}) {
         for (const QString& base : QIcon::themeSearchPaths()) {
-            const QString stem = base + QStringLiteral("/Adwaita/%1x%1/").arg(size) + context + u'/' + name;
+            const QString stem = base + u'/' + kOwnTheme + QStringLiteral("/%1x%1/").arg(size) + context + u'/' + name;
             for (const QString& file : {stem + QStringLiteral(".symbolic.png"), stem + QStringLiteral(".png")}) {
                 if (QFileInfo::exists(file) && picture.load(file)) return picture;
             }
@@ -129,7 +132,7 @@ QPixmap themePicture(const QString& name, int size = TZasoby::PictureSize)
     // In the program's own theme a picture drawn for its size is read directly: the theme look-up
     // reads the index of every theme it passes through, which at start-up costs more than the
     // pictures themselves. Another theme the user chose is asked first.
-    const bool ownTheme = QIcon::themeName() == QLatin1String("Adwaita");
+    const bool ownTheme = QIcon::themeName() == kOwnTheme;
     QPixmap picture = ownTheme ? ownThemeFile(name, size) : QPixmap();
     if (picture.isNull()) {
         const QIcon icon = QIcon::fromTheme(name);
