@@ -131,7 +131,7 @@ bool CzyNumerWolny(int recordId, int kind, const QString& number, TDateTime date
     }
     TADOConnection& connection = numeracjaConnection();
     connection.Open();
-    const std::unique_ptr<QSqlQuery> rows = connection.session()->Run(sql, values);
+    const dormo::db::Statement rows = connection.session()->Run(sql, values);
     while (rows->next())
         if (rows->value(0).toLongLong() != recordId) return false;
     return true;

@@ -140,7 +140,7 @@ bool IsReadingStatement(const QString& sql)
     return true;
 }
 
-QueryCursor::QueryCursor(std::unique_ptr<QSqlQuery> query, Reopen reopen)
+QueryCursor::QueryCursor(Statement query, Reopen reopen)
     : m_query(std::move(query)), m_reopen(std::move(reopen))
 {
     SetColumns(columnsOf(*m_query));

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "platform/db/Statement.h"
+
 namespace dormo::db {
 
 // Rows held in memory, as a procedure returns them.
@@ -111,8 +113,8 @@ bool IsReadingStatement(const QString& sql);
 class QueryCursor final : public Cursor
 {
 public:
-    using Reopen = std::function<std::unique_ptr<QSqlQuery>()>;
-    QueryCursor(std::unique_ptr<QSqlQuery> query, Reopen reopen);
+    using Reopen = std::function<Statement()>;
+    QueryCursor(Statement query, Reopen reopen);
     ~QueryCursor() override;
     // The columns under the names the statement spells them with (see Dialect).
     void RenameColumns(QStringList names) { SetColumns(std::move(names)); }
@@ -132,7 +134,7 @@ private:
     void materialise();
     QVariantList currentValues() const;
 
-    std::unique_ptr<QSqlQuery> m_query;
+    Statement m_query;
     Reopen m_reopen;
     bool m_atEnd = true;
     int m_pos = 0;

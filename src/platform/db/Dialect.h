@@ -100,6 +100,10 @@ public:
     // other statements run on the same connection; false when the driver can keep only one
     // streaming result per connection, so rows are fetched whole.
     virtual bool StreamsRows() const { return true; }
+    // True when the driver prepares a statement even when it has no values to bind, so a
+    // statement without values may be prepared once and run again like one with values. False
+    // where such a statement is sent as it stands (it may then hold several statements).
+    virtual bool PreparesEveryStatement() const { return true; }
     // The names of a query's columns as the statement spells them (an engine that folds
     // unquoted names to lower case gives them back folded).
     virtual QStringList ResultColumnNames(const QStringList& names, const QString&) const { return names; }

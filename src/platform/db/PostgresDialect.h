@@ -31,6 +31,7 @@ public:
     QString Translate(const QString& statement) const override;
     bool FailedStatementAbortsTransaction() const override { return true; }
     bool StreamsRows() const override { return false; }
+    bool PreparesEveryStatement() const override { return false; }
     QStringList ResultColumnNames(const QStringList& names, const QString& statement) const override;
 
     void BeginSchemaUpdate(QSqlDatabase& db) const override;

@@ -1,5 +1,7 @@
 #include "platform/db/Session.h"
 
+#include <unordered_map>
+
 #include <QHash>
 #include <QSqlError>
 #include <QWeakPointer>
@@ -28,7 +30,58 @@ QString savepointName(size_t level)
     return QStringLiteral("dormo_sp%1").arg(level);
 }
 
+// A statement that creates, changes or drops a table, view, index or trigger.
+bool ChangesSchema(const QString& text)
+{
+    const QStringView start = QStringView(text).trimmed();
+    for (const char* verb : {"create", "alter", "drop"}) {
+        if (start.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+class StatementPool
+{
+public:
+    // A prepared statement of this text not in use, taken out of the pool; null when none is.
+    QSqlQuery* Take(const QString& text)
+    {
+        auto it = m_idle.find(text);
+        if (it == m_idle.end())
+            return nullptr;
+        QSqlQuery* query = it->second.release();
+        m_idle.erase(it);
+        return query;
+    }
+
+    // Keeps the statement for the next run of its text; one kept already is enough.
+    void Put(const QString& text, std::unique_ptr<QSqlQuery> query)
+    {
+        if (m_idle.size() >= kMostKept && m_idle.find(text) == m_idle.end())
+            m_idle.clear();
+        m_idle.try_emplace(text, std::move(query));
+    }
+
+    void Clear() { m_idle.clear(); }
+
+private:
+    // A program runs a few hundred distinct statements; past this many the pool starts over.
+    static constexpr size_t kMostKept = 256;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_idle;
+};
+
+void ReturnStatement::operator()(QSqlQuery* query) const
+{
+    std::unique_ptr<QSqlQuery> owned(query);
+    const std::shared_ptr<StatementPool> kept = pool.lock();
+    if (!owned || !kept || owned->lastError().isValid())
+        return;
+    owned->finish(); // the engine's read snapshot is let go while the statement waits
+    kept->Put(text, std::move(owned));
+}
 
 QVariant ToEngineValue(const QVariant& value)
 {
@@ -73,13 +126,17 @@ std::shared_ptr<Session> Session::Open(const ConnectionSettings& settings, bool 
 }
 
 Session::Session(const ConnectionSettings& settings, const Dialect& dialect)
-    : m_settings(settings), m_dialect(&dialect), m_name(QStringLiteral("dormo-%1").arg(nextConnectionNumber()))
+    : m_settings(settings)
+    , m_dialect(&dialect)
+    , m_name(QStringLiteral("dormo-%1").arg(nextConnectionNumber()))
+    , m_statements(std::make_shared<StatementPool>())
 {
 }
 
 Session::~Session()
 {
     m_companion.reset();
+    m_statements.reset(); // the kept statements end before their connection does
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
@@ -107,19 +164,19 @@ void Session::SetWriteObserver(WriteObserver observer)
     writeObserver() = std::move(observer);
 }
 
-std::unique_ptr<QSqlQuery> Session::Run(const ParsedSql& sql, const QVariantList& values)
+Statement Session::Run(const ParsedSql& sql, const QVariantList& values)
 {
     if (sql.writes)
         startPending();
     return exec(sql, values);
 }
 
-std::unique_ptr<QSqlQuery> Session::RunOutsideTransactions(const ParsedSql& sql, const QVariantList& values)
+Statement Session::RunOutsideTransactions(const ParsedSql& sql, const QVariantList& values)
 {
     return exec(sql, values);
 }
 
-std::unique_ptr<QSqlQuery> Session::RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values)
+Statement Session::RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values)
 {
     if (!m_dialect->SharesPhysicalConnection() && WriteTransactionOpen())
         return Companion().RunOutsideTransactions(sql, values);
@@ -135,24 +192,52 @@ Session& Session::Companion()
     return *m_companion;
 }
 
-std::unique_ptr<QSqlQuery> Session::exec(const ParsedSql& sql, const QVariantList& values)
+Statement Session::prepared(const QString& text, bool& reused)
+{
+    QSqlQuery* idle = m_statements->Take(text);
+    reused = idle != nullptr;
+    Statement query(idle ? idle : new QSqlQuery(database()), ReturnStatement{m_statements, text});
+    if (!reused)
+        query->setForwardOnly(m_dialect->StreamsRows());
+    return query;
+}
+
+Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
 {
     QSqlDatabase db = database();
-    auto query = std::make_unique<QSqlQuery>(db);
-    query->setForwardOnly(m_dialect->StreamsRows());
     const QString text = m_dialect->Translate(sql.text);
+    // A statement is kept prepared for its next run when its columns are named, except one that
+    // changes the schema: the statements kept are dropped after it.
+    const bool changesSchema = ChangesSchema(text);
+    // (The driver reads a kept statement's rows with the column count it first had, so one that
+    // another connection's change of a table could give more columns is not kept.)
+    const bool keep = !changesSchema && (!values.isEmpty() || m_dialect->PreparesEveryStatement()) &&
+                      NamesItsColumns(text);
     // A failure must not spoil the transaction around the statement (see the dialect).
     const bool guarded = m_dialect->FailedStatementAbortsTransaction() && WriteTransactionOpen();
     if (guarded)
         execControl(m_dialect->SavepointSql(QStringLiteral("dormo_stmt")));
-    bool ok = values.isEmpty() ? query->exec(text) : false;
-    if (!values.isEmpty()) {
-        ok = query->prepare(text);
-        if (ok) {
-            for (int i = 0; i < values.size(); ++i)
-                query->bindValue(i, ToEngineValue(values[i]));
-            ok = query->exec();
-        }
+    bool reused = false;
+    Statement query = keep ? prepared(text, reused) : Statement(new QSqlQuery(db), ReturnStatement{});
+    if (!keep)
+        query->setForwardOnly(m_dialect->StreamsRows());
+    const auto run = [&] {
+        if (!keep && values.isEmpty())
+            return query->exec(text);
+        if (!reused && !query->prepare(text))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            query->bindValue(i, ToEngineValue(values[i]));
+        return query->exec();
+    };
+    bool ok = run();
+    if (!ok && reused) {
+        // A kept statement can go stale (the schema changed under it on another connection):
+        // it is prepared afresh once before its failure counts.
+        if (guarded)
+            execControl(m_dialect->RollbackToSql(QStringLiteral("dormo_stmt")));
+        query = prepared(text, reused);
+        ok = run();
     }
     if (!ok) {
         const QString message = m_dialect->DescribeError(db, query->lastError(), sql, values);
@@ -168,6 +253,8 @@ std::unique_ptr<QSqlQuery> Session::exec(const ParsedSql& sql, const QVariantLis
     }
     if (guarded)
         execControl(m_dialect->ReleaseSql(QStringLiteral("dormo_stmt")));
+    if (changesSchema)
+        m_statements->Clear();
     if (sql.writes && writeObserver())
         writeObserver()(*this, sql);
     return query;

@@ -17,6 +17,7 @@
 #include "platform/db/ConnectionSettings.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 
 namespace dormo::db {
 
@@ -37,17 +38,17 @@ public:
 
     // Prepares, binds and runs one statement; raises EADOError with the dialect's description
     // of the engine's error. A writing statement first starts any pending transaction.
-    std::unique_ptr<QSqlQuery> Run(const ParsedSql& sql, const QVariantList& values);
+    Statement Run(const ParsedSql& sql, const QVariantList& values);
     // Runs a statement without starting pending transactions (the identifier counters, the
     // change stamp that follows a write): on its own while the engine has no transaction open,
     // so no lock is taken for them; inside the open one otherwise (one physical connection
     // cannot do better, and no other writer can interleave).
-    std::unique_ptr<QSqlQuery> RunOutsideTransactions(const ParsedSql& sql, const QVariantList& values);
+    Statement RunOutsideTransactions(const ParsedSql& sql, const QVariantList& values);
     // Runs a statement in a transaction of its own that commits at once (identifier counters,
     // document numbers): where connections are separate and this one is inside a running
     // transaction, on a companion connection, so no lock of it waits for this transaction to
     // end; otherwise as RunOutsideTransactions.
-    std::unique_ptr<QSqlQuery> RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values);
+    Statement RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values);
     // A second connection to the same database, opened on first use and closed with this one.
     // On engines that share the physical connection it is this session itself.
     Session& Companion();
@@ -69,7 +70,8 @@ public:
 private:
     Session(const ConnectionSettings& settings, const Dialect& dialect);
     void startPending();
-    std::unique_ptr<QSqlQuery> exec(const ParsedSql& sql, const QVariantList& values);
+    Statement prepared(const QString& text, bool& reused);
+    Statement exec(const ParsedSql& sql, const QVariantList& values);
     void execControl(const QString& sql);
     int levelOf(const void* owner) const;
 
@@ -84,6 +86,8 @@ private:
     QString m_name;
     std::vector<Level> m_levels;
     std::shared_ptr<Session> m_companion;
+    // Statements prepared on this connection and not in use, by their text.
+    std::shared_ptr<StatementPool> m_statements;
 };
 
 // Binds a program value for the engine: dates as ISO text, booleans as 0/1.

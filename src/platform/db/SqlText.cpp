@@ -257,4 +257,37 @@ bool IsWritingStatement(QStringView sql)
     return !word.isEmpty();
 }
 
+bool NamesItsColumns(const QString& text)
+{
+    if (!text.contains(u'*'))
+        return true;
+    static const QRegularExpression counts(QStringLiteral("count\\s*\\(\\s*\\*\\s*\\)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wrapper(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression afterWrapper(QStringLiteral("^\\s*q(\\s+(where|order|limit)\\b|\\s*$)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QString rest = text;
+    rest.remove(counts);
+    const QRegularExpressionMatch wrapped = wrapper.match(rest);
+    if (wrapped.hasMatch()) {
+        qsizetype i = wrapped.capturedEnd();
+        int depth = 1;
+        bool quoted = false;
+        for (; i < rest.size() && depth > 0; ++i) {
+            const QChar c = rest.at(i);
+            if (c == u'\'')
+                quoted = !quoted;
+            else if (!quoted && c == u'(')
+                ++depth;
+            else if (!quoted && c == u')')
+                --depth;
+        }
+        if (depth != 0 || !afterWrapper.match(QStringView(rest).mid(i)).hasMatch())
+            return false;
+        rest = rest.mid(wrapped.capturedEnd());
+    }
+    return !rest.contains(u'*');
+}
+
 } // namespace dormo::db

@@ -30,4 +30,9 @@ QString StatementShape(const QString& sql);
 // True when the first keyword of the statement is not one that only reads.
 bool IsWritingStatement(QStringView sql);
 
+// Whether a statement's result keeps its columns however its tables change: they are named, not
+// taken with "*". count(*) counts, and the lists' own wrapper "select * from (…) q" takes exactly
+// the columns named inside it.
+bool NamesItsColumns(const QString& text);
+
 } // namespace dormo::db

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -24,6 +25,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/base/UiService.h"
 #include "platform/db/Field.h"
+#include "platform/grid/CellText.h"
 #include "platform/grid/ListScrollBar.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/vcl/Exception.h"
@@ -398,12 +400,15 @@ public:
             return;
         }
         const int declared = m_grid->Model()->DeclaredColumn(index.column());
-        if (!m_grid->OnDrawCell || declared < 0) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
+        if (!m_grid->OnDrawCell || declared < 0) {
+            if (!PaintOneLineCell(painter, o)) {
+                QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+                style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+            }
+            return;
+        }
         QString text = o.text;
         o.text.clear();
         QStyle* style = o.widget ? o.widget->style() : nullptr;

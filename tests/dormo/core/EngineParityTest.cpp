@@ -66,6 +66,70 @@ TEST_F(EngineParityTest, AFailedStatementLeavesTheTransactionAroundItUsable)
     EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from KP_UZYTKOWNIK where ID in (50, 51, 52)")).toInt(), 2);
 }
 
+// Statements stay prepared for their next run: two readers of one text at once keep their own
+// rows, and a statement run again sees its table as it is now, whether the program changed it or
+// another workstation did (a failing kept statement inside a transaction leaves it usable).
+TEST_F(EngineParityTest, AStatementRunAgainReadsItsOwnRowsAndTheTableAsItIsNow)
+{
+    TADOConnection& c = Db();
+    c.Exec(QStringLiteral("create table T_KEPT (ID integer primary key, A varchar(10))"));
+    c.Exec(QStringLiteral("create table T_OTHER (ID integer primary key)"));
+    c.Exec(QStringLiteral("insert into T_KEPT (ID, A) values (1, 'a'), (2, 'b'), (3, 'c')"));
+
+    const QString from = QStringLiteral("select ID from T_KEPT where ID >= :od order by ID");
+    auto first = c.Query(from, {{QStringLiteral("od"), 1}});
+    auto second = c.Query(from, {{QStringLiteral("od"), 2}});
+    QList<int> read;
+    for (int i = 0; i < 2; ++i) {
+        read << first->Value(0).toInt() << second->Value(0).toInt();
+        first->Next();
+        second->Next();
+    }
+    EXPECT_EQ(read, (QList<int>{1, 2, 2, 3}));
+    first.reset();
+    second.reset();
+
+    const QString all = QStringLiteral("select * from T_KEPT order by ID");
+    const QString named = QStringLiteral("select ID, A from T_KEPT where ID >= :od order by ID");
+    const QVariantMap fromFirst{{QStringLiteral("od"), 1}};
+    EXPECT_EQ(c.Query(all)->ColumnNames().size(), 2);
+    c.Exec(QStringLiteral("alter table T_KEPT add column B varchar(10)"));
+    EXPECT_EQ(c.Query(all)->ColumnNames().size(), 3);
+    EXPECT_EQ(c.Query(named, fromFirst)->Value(1).toString(), QStringLiteral("a"));
+
+    // Another workstation changes the table: more columns, and on the server a column's type.
+    const QStringList changes =
+        TestsRunOnServer() ? QStringList{QStringLiteral("alter table T_KEPT add column C varchar(10)"),
+                                         QStringLiteral("alter table T_KEPT alter column A type text")}
+                           : QStringList{QStringLiteral("alter table T_KEPT add column C varchar(10)")};
+    if (TestsRunOnServer()) {
+        TADOConnection other;
+        other.SetConnectionString(c.ConnectionString());
+        for (const QString& change : changes)
+            other.Exec(change);
+    } else {
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other workstation"));
+            other.setDatabaseName(DatabasePath());
+            ASSERT_TRUE(other.open());
+            QSqlQuery q(other);
+            for (const QString& change : changes)
+                ASSERT_TRUE(q.exec(change)) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other workstation"));
+    }
+    c.BeginTrans();
+    c.Exec(QStringLiteral("insert into T_OTHER (ID) values (1)"));
+    EXPECT_EQ(c.Query(all)->ColumnNames().join(u',').toUpper(), QStringLiteral("ID,A,B,C"));
+    auto rows = c.Query(named, fromFirst);
+    EXPECT_EQ(rows->ColumnNames().join(u',').toUpper(), QStringLiteral("ID,A"));
+    EXPECT_EQ(rows->Value(1).toString(), QStringLiteral("a"));
+    rows.reset();
+    c.CommitTrans();
+    EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from T_OTHER")).toInt(), 1);
+}
+
 TEST_F(EngineParityTest, TextsCompareAndSortAsTheProgramExpects)
 {
     TADOConnection& c = Db();

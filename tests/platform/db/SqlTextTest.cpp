@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 using dormo::db::IsWritingStatement;
+using dormo::db::NamesItsColumns;
 using dormo::db::ParseSql;
 using dormo::db::StatementShape;
 
@@ -71,6 +72,29 @@ TEST(SqlText, ShapeHidesTypedValues)
 {
     EXPECT_EQ(StatementShape(QStringLiteral("select * from T2 where NAZWA = 'O''Brien' and KWOTA > 12.50 and ID=7")),
               QStringLiteral("select * from T2 where NAZWA = '?' and KWOTA > ? and ID=?"));
+}
+
+TEST(SqlText, StatementsThatNameTheirColumns)
+{
+    const struct
+    {
+        const char* sql;
+        bool names;
+    } cases[] = {
+        {"select ID, NAZWA from T where ID = ?", true},
+        {"select count(*) from T", true},
+        {"select COUNT ( * ) as N, max(ID) from T", true},
+        {"select * from (select ID, NAZWA from T where NAZWA <> ')') q order by q.NAZWA limit 200", true},
+        {"select * from (select ID from T) q where (q.ID) > (?)", true},
+        {"select * from T", false},
+        {"select t.* from T t", false},
+        {"select * from (select * from T) q", false},
+        {"select * from (select ID from T) q join U on 1=1", false},
+        {"select * from (select ID from T) q, U", false},
+        {"select ID * 2 from T", false}, // a product is taken for a star: such a statement is merely not kept
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesItsColumns(QString::fromUtf8(c.sql)), c.names) << c.sql;
 }
 
 } // namespace
