@@ -28,6 +28,7 @@ bool PaintOneLineCell(QPainter* painter, const QStyleOptionViewItem& option)
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
     QTextLayout layout(option.text, option.font);
     layout.setTextOption(textOption);
+    layout.setCacheEnabled(true); // the glyphs shaped to measure the line are the ones drawn
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(textRect.width());
