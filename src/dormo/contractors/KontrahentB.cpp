@@ -200,10 +200,10 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
     btStatusVAT = addLowerButton("btStatusVAT", QStringLiteral("Sp&rawdź status w VAT"), QStringLiteral("Shift+Ctrl+P"));
     for (QWidget* shown : std::initializer_list<QWidget*>{BDrukuj, LDrukujShortcut, BOperacje00, wfslOperacje00})
         shown->show();
-    mPokaz->menuAction()->setVisible(true);
-    mDokumentywKsiedze = mPokaz->addAction(QStringLiteral("Dokumenty w księdze"));
-    mDokumentyFinansowe = mPokaz->addAction(QStringLiteral("Dokumenty finansowe"));
-    mDowodyWew = mPokaz->addAction(QStringLiteral("Dowody wewnętrzne"));
+    mPokaz()->menuAction()->setVisible(true);
+    mDokumentywKsiedze = mPokaz()->addAction(QStringLiteral("Dokumenty w księdze"));
+    mDokumentyFinansowe = mPokaz()->addAction(QStringLiteral("Dokumenty finansowe"));
+    mDowodyWew = mPokaz()->addAction(QStringLiteral("Dowody wewnętrzne"));
     for (auto [action, kind] : {std::pair{mDokumentywKsiedze, 8}, std::pair{mDokumentyFinansowe, 36},
                                 std::pair{mDowodyWew, 23}})
         connect(action, &QAction::triggered, this, [this, kind] { RunHandler([this, kind] { mPokazDokumenty(kind); }); });

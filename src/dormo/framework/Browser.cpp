@@ -103,9 +103,9 @@ QLabel* KeyLabel(QWidget* parent, const char* name, const QString& key)
     return label;
 }
 
-QAction* MenuItem(QMenu* menu, const char* name, const QString& caption)
+QAction* MenuItem(QObject* owner, const char* name, const QString& caption)
 {
-    QAction* action = menu->addAction(caption);
+    auto* action = new QAction(caption, owner);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -214,6 +214,11 @@ void TFBrowser::buildForm()
     BrowseDataSet->setObjectName(QStringLiteral("BrowseDataSet"));
     if (DataM)
         BrowseDataSet->SetConnection(DataM->BrowseConnection);
+    // The grid's parts take the lists' font size as they are made, rather than having it pushed
+    // down to each of them afterwards.
+    QFont gridFont = Panel2->font();
+    gridFont.setPointSize(ProgramOptions::BrowserCzcionka);
+    Panel2->setFont(gridFont);
     DBGrid = new TWFDBGrid(Panel2);
     DBGrid->SetDataSet(BrowseDataSet);
     SetColour(DBGrid->horizontalHeader(), {QPalette::Button, QPalette::Window}, Qt::white);
@@ -253,35 +258,25 @@ void TFBrowser::buildForm()
         hidden->hide();
     layout->addWidget(PanelDn);
 
-    BrowserMenu = new QMenu(this);
-    BrowserMenu->setObjectName(QStringLiteral("BrowserMenu"));
-    mDodaj = MenuItem(BrowserMenu, "mDodaj", QStringLiteral("Dodaj"));
-    mPopraw = MenuItem(BrowserMenu, "mPopraw", QStringLiteral("Popraw"));
-    mUsun = MenuItem(BrowserMenu, "mUsun", QStringLiteral("Usuń"));
-    BrowserMenu->addSeparator();
-    EksportujWidok1 = BrowserMenu->addMenu(QStringLiteral("Eksportuj Widok"));
-    EksportujWidok1->setObjectName(QStringLiteral("EksportujWidok1"));
-    EksportujWidokCSV1 = MenuItem(EksportujWidok1, "EksportujWidokCSV1", QStringLiteral("do pliku CSV"));
-    EksportujWidokXLSX1 = MenuItem(EksportujWidok1, "EksportujWidokXLSX1", QStringLiteral("do pliku Excel"));
-    mDrukuj = MenuItem(BrowserMenu, "mDrukuj", QStringLiteral("Drukuj widok"));
-    BrowserMenu->addSeparator();
-    BrowserMenu->addSeparator();
-    mKolumny = MenuItem(BrowserMenu, "mKolumny", QStringLiteral("Konfiguracja kolumn"));
+    mDodaj = MenuItem(this, "mDodaj", QStringLiteral("Dodaj"));
+    mPopraw = MenuItem(this, "mPopraw", QStringLiteral("Popraw"));
+    mUsun = MenuItem(this, "mUsun", QStringLiteral("Usuń"));
+    EksportujWidokCSV1 = MenuItem(this, "EksportujWidokCSV1", QStringLiteral("do pliku CSV"));
+    EksportujWidokXLSX1 = MenuItem(this, "EksportujWidokXLSX1", QStringLiteral("do pliku Excel"));
+    mDrukuj = MenuItem(this, "mDrukuj", QStringLiteral("Drukuj widok"));
+    mKolumny = MenuItem(this, "mKolumny", QStringLiteral("Konfiguracja kolumn"));
     mPrzywrocDomyslnaKolejnosc =
-        MenuItem(BrowserMenu, "mPrzywrocDomyslnaKolejnosc", QStringLiteral("Przywróć domyślną kolejność kolumn"));
+        MenuItem(this, "mPrzywrocDomyslnaKolejnosc", QStringLiteral("Przywróć domyślną kolejność kolumn"));
     mPrzywrocDomyslnaKolejnosc->setVisible(false);
-    mPokaz = BrowserMenu->addMenu(QStringLiteral("Pokaż"));
-    mPokaz->setObjectName(QStringLiteral("mPokaz"));
-    mPokaz->menuAction()->setVisible(false);
-    mBlank1 = MenuItem(mPokaz, "mBlank1", QString());
+    mBlank1 = MenuItem(this, "mBlank1", QString());
     mBlank1->setVisible(false);
-    mZdjecie = MenuItem(BrowserMenu, "mZdjecie", QStringLiteral("Wykonaj fotografię przegladarki"));
-    Edokumenty = MenuItem(BrowserMenu, "Edokumenty", QStringLiteral("E-dokumenty"));
+    mZdjecie = MenuItem(this, "mZdjecie", QStringLiteral("Wykonaj fotografię przegladarki"));
+    Edokumenty = MenuItem(this, "Edokumenty", QStringLiteral("E-dokumenty"));
     // The document library is not part of this program yet.
     Edokumenty->setVisible(false);
     DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { BrowserMenu->popup(DBGrid->viewport()->mapToGlobal(pos)); });
+            [this](const QPoint& pos) { BrowserMenu()->popup(DBGrid->viewport()->mapToGlobal(pos)); });
 
     InitTimer = new QTimer(this);
     InitTimer->setObjectName(QStringLiteral("InitTimer"));
@@ -316,6 +311,35 @@ void TFBrowser::buildForm()
     connect(Edokumenty, &QAction::triggered, this, handler(&TFBrowser::EdokumentyClick));
     connect(BEDokumenty, &QPushButton::clicked, this, handler(&TFBrowser::EdokumentyClick));
     ELocate->installEventFilter(this);
+}
+
+QMenu* TFBrowser::BrowserMenu()
+{
+    if (m_browserMenu)
+        return m_browserMenu;
+    m_browserMenu = new QMenu(this);
+    m_browserMenu->setObjectName(QStringLiteral("BrowserMenu"));
+    m_browserMenu->addActions({mDodaj, mPopraw, mUsun});
+    m_browserMenu->addSeparator();
+    QMenu* exportView = m_browserMenu->addMenu(QStringLiteral("Eksportuj Widok"));
+    exportView->setObjectName(QStringLiteral("EksportujWidok1"));
+    exportView->addActions({EksportujWidokCSV1, EksportujWidokXLSX1});
+    m_browserMenu->addAction(mDrukuj);
+    m_browserMenu->addSeparator();
+    m_browserMenu->addSeparator();
+    m_browserMenu->addActions({mKolumny, mPrzywrocDomyslnaKolejnosc});
+    m_showMenu = m_browserMenu->addMenu(QStringLiteral("Pokaż"));
+    m_showMenu->setObjectName(QStringLiteral("mPokaz"));
+    m_showMenu->menuAction()->setVisible(false);
+    m_showMenu->addAction(mBlank1);
+    m_browserMenu->addActions({mZdjecie, Edokumenty});
+    return m_browserMenu;
+}
+
+QMenu* TFBrowser::mPokaz()
+{
+    BrowserMenu();
+    return m_showMenu;
 }
 
 void TFBrowser::RunHandler(const std::function<void()>& handler)
@@ -392,8 +416,10 @@ void TFBrowser::FormCreate()
     if (MainFormHooks)
         MainFormHooks->RefreshChildWindowTabs(this);
     QFont gridFont = DBGrid->font();
-    gridFont.setPointSize(ProgramOptions::BrowserCzcionka);
-    DBGrid->setFont(gridFont);
+    if (gridFont.pointSize() != ProgramOptions::BrowserCzcionka) {
+        gridFont.setPointSize(ProgramOptions::BrowserCzcionka);
+        DBGrid->setFont(gridFont);
+    }
     DBGrid->verticalHeader()->setDefaultSectionSize(int(2.25 * ProgramOptions::BrowserCzcionka));
     setMinimumHeight(ProgramOptions::BrowserMinWys);
     setMinimumWidth(std::max(ProgramOptions::BrowserMinSzer, PanelDn->sizeHint().width()));

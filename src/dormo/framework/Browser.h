@@ -72,17 +72,19 @@ public:
     TWFDBGrid* DBGrid;
     TWFADODataSet* BrowseDataSet;
     QTimer* InitTimer;
-    QMenu* BrowserMenu;
+    // The grid's context menu, made when first asked for (most lists are never right-clicked);
+    // its items exist from the start.
+    QMenu* BrowserMenu();
     QAction* mDodaj;
     QAction* mPopraw;
     QAction* mUsun;
-    QMenu* EksportujWidok1;
     QAction* EksportujWidokCSV1;
     QAction* EksportujWidokXLSX1;
     QAction* mDrukuj;
     QAction* mKolumny;
     QAction* mPrzywrocDomyslnaKolejnosc;
-    QMenu* mPokaz;
+    // The menu's "Pokaż" submenu (hidden until a list puts items in it and shows it).
+    QMenu* mPokaz();
     QAction* mBlank1;
     QAction* mZdjecie;
     QAction* Edokumenty;
@@ -195,6 +197,8 @@ private:
     void applySqlParts(TNextBrowserSql& parts);
 
     TNextBrowserSql m_nextSql;
+    QMenu* m_browserMenu = nullptr;
+    QMenu* m_showMenu = nullptr;
 
     bool m_created = false;
     bool m_shownOnce = false;

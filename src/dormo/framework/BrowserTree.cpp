@@ -221,10 +221,10 @@ void TFBrowserTree::buildTreePanel()
     FilterRefreshPro = FilterPopupMenuPro->addAction(QStringLiteral("Odswiez"));
     FilterRefreshPro->setEnabled(false);
 
-    mSep3 = BrowserMenu->addSeparator();
-    Zaznaczwszystkie1 = BrowserMenu->addAction(QStringLiteral("Zaznacz wszystkie"));
-    Odznaczwszystkie1 = BrowserMenu->addAction(QStringLiteral("Usuń zaznaczenia"));
-    Odwrzaznaczenie1 = BrowserMenu->addAction(QStringLiteral("Odwróć zaznaczenie"));
+    mSep3 = BrowserMenu()->addSeparator();
+    Zaznaczwszystkie1 = BrowserMenu()->addAction(QStringLiteral("Zaznacz wszystkie"));
+    Odznaczwszystkie1 = BrowserMenu()->addAction(QStringLiteral("Usuń zaznaczenia"));
+    Odwrzaznaczenie1 = BrowserMenu()->addAction(QStringLiteral("Odwróć zaznaczenie"));
     const QList<std::pair<QAction*, int>> marking = {{Zaznaczwszystkie1, 1}, {Odznaczwszystkie1, 2}, {Odwrzaznaczenie1, 3}};
     for (const auto& [action, tag] : marking) {
         action->setData(tag);

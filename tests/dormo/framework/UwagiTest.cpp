@@ -1,6 +1,9 @@
 // Standard remarks: adding, editing and deleting through their list window, with the editor's
 // checks.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -185,6 +188,31 @@ TEST_F(UwagiTest, DeletingAsksAndRemovesTheCurrentRemark)
     EXPECT_EQ(Count(), 1);
     EXPECT_TRUE(Ui->Messages().last().startsWith(QStringLiteral("Czy potwierdzasz usunięcie wybranego ")));
     EXPECT_EQ(browser->DBGrid->Model()->rowCount(), 1);
+}
+
+// The grid's context menu is made at the first right-click; its items are the list's own.
+TEST_F(UwagiTest, TheGridsMenuOffersTheListsOperationsAndDeletesFromIt)
+{
+    ASSERT_TRUE(browser->DBGrid->LocateKey(2));
+    QWidget* cells = browser->DBGrid->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), cells->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(cells, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction* item : menu->actions()) {
+        if (item->isVisible())
+            shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Dodaj"), QStringLiteral("Popraw"), QStringLiteral("Usuń"),
+                                  QStringLiteral("-"), QStringLiteral("Eksportuj Widok"), QStringLiteral("Drukuj widok"),
+                                  QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("Konfiguracja kolumn"),
+                                  QStringLiteral("Wykonaj fotografię przegladarki")}));
+    Ui->QueueAnswer(IDYES);
+    menu->actions().at(2)->trigger();
+    menu->close();
+    EXPECT_TRUE(browser->LastDeleteResult);
+    EXPECT_EQ(Count(), 1);
 }
 
 TEST_F(UwagiTest, AnEmptyListCannotBeEdited)
