@@ -4,8 +4,8 @@
 // The style's own drawing of an item lays the text out several times over (to size the text
 // rectangle, to see whether it must be elided, to draw it), and that is most of what painting a
 // page of a list costs. A cell whose text fits on one line is drawn here instead: the style draws
-// the cell itself (background, selection, focus) and the text is laid out once and drawn where
-// the style would have put it.
+// the cell itself (background, selection) and the text is laid out once and drawn where the style
+// would have put it.
 
 #include <QStyleOptionViewItem>
 
