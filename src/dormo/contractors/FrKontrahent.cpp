@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "dormo/addresses/PersonAddress.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/KontrahentBPopup.h"
 #include "dormo/contractors/KontrahentWPVAT.h"
@@ -84,18 +85,15 @@ QString frKontrahentJoin(const QStringList& parts, const QString& separator)
     return present.join(separator);
 }
 
-// The address of a partner valid at the date: the newest one begun by then and not ended before.
-QString frKontrahentPartnerAddress(int id, const QDate& date)
+// The one-line address of an employee ('P') or a partner ('W') valid at the date; empty without
+// one.
+QString frKontrahentPersonAddress(QChar kind, int id, const QDate& date)
 {
-    const QDate at = date.isValid() ? date : QDate::currentDate();
-    const FrKontrahentRow row = frKontrahentRead(
-        QStringLiteral("select KOD_POCZTOWY, MIASTO, ULICA, NR_DOMU, NR_LOKALU from KP_ADRES_UDZIALOWCA where "
-                       "ID_Udzialowca = :id and Data_OD <= :data and (Data_DO is null or Data_DO >= :data) order by "
-                       "Data_OD desc, ID desc limit 1"),
-        {{QStringLiteral("id"), id}, {QStringLiteral("data"), QVariant::fromValue(TDateTime(at).DatePart())}});
-    QString street = frKontrahentJoin({row.text(2), row.text(3)}, QStringLiteral(" "));
-    if (!row.text(4).isEmpty()) street += u'/' + row.text(4);
-    return TFrKontrahent::TekstAdresu(row.text(0), row.text(1), street);
+    if (!DataM) throw Exception(QStringLiteral("Brak modułu danych"));
+    QString text;
+    Dormos::PobierzAdresOsoby(*DataM->BrowseConnection, id, kind, text, QString(),
+                              date.isValid() ? date : QDate::currentDate());
+    return text;
 }
 
 } // namespace
@@ -129,9 +127,7 @@ int PobierzStatusWeryfikacjiKontrahenta(int contractorId)
 
 QString TFrKontrahent::TekstAdresu(const QString& postcode, const QString& city, const QString& street)
 {
-    QString text = postcode.trimmed() + u' ' + city.trimmed();
-    if (!street.trimmed().isEmpty()) text += QStringLiteral(", ") + street.trimmed();
-    return text;
+    return Dormos::TekstAdresuLokalu(postcode, city, street);
 }
 
 bool TFrKontrahent::CzyNIPZKodemKrajuUE(const QString& text)
@@ -557,7 +553,7 @@ void TFrKontrahent::loadPerson(char kind, int id)
     SetNip(row.text(1));
     // The name of the parts there are: a second first name is often missing.
     ENazwa->setText(frKontrahentJoin({row.text(2), row.text(3), row.text(4)}, QStringLiteral(" ")));
-    EAdres->setText(frKontrahentPartnerAddress(id, AddressDate));
+    EAdres->setText(frKontrahentPersonAddress(u'W', id, AddressDate));
     showStoredStatus(-1);
 }
 

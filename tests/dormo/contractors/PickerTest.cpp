@@ -542,8 +542,8 @@ TEST_F(PickerTest, OwnersComeFromThePartnersChooserAndEmployeesAreNotAvailableYe
     Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, IMIE_2, NIP) values (1, 'Nowak', "
                              "'Anna', null, '7740001454')"));
     Db().Exec(QStringLiteral("insert into KP_ADRES_UDZIALOWCA (ID, ID_Udzialowca, TYP_ADRESU, Data_OD, MIASTO, "
-                             "ULICA, NR_DOMU, NR_LOKALU, KOD_POCZTOWY) values (1, 1, 'M', :od, 'Warszawa', 'Polna', '5', "
-                             "'2', '00-001')"),
+                             "ULICA, NR_DOMU, NR_LOKALU, KOD_POCZTOWY, POCZTA) values (1, 1, 'M', :od, 'Warszawa', 'Polna', "
+                             "'5', '2', '00-001', 'Warszawa')"),
               {{QStringLiteral("od"), QVariant::fromValue(TDateTime(QDate(2020, 1, 1)).DatePart())}});
     Frame().AddressDate = QDate(2024, 4, 30);
     Frame().BU->click();
@@ -558,7 +558,7 @@ TEST_F(PickerTest, OwnersComeFromThePartnersChooserAndEmployeesAreNotAvailableYe
     EXPECT_EQ(Frame().PartyKind, 'W');
     EXPECT_EQ(Frame().ENazwa->text(), QStringLiteral("Nowak Anna"));
     EXPECT_EQ(Frame().ENip->text(), QStringLiteral("7740001454"));
-    EXPECT_EQ(Frame().EAdres->text(), QStringLiteral("00-001 Warszawa, Polna 5/2"));
+    EXPECT_EQ(Frame().EAdres->text(), QStringLiteral("Polna 5 / 2, 00-001 Warszawa"));
     EXPECT_EQ(Frame().StoredVatStatus, -1);
 
     Frame().BP->click();
