@@ -597,6 +597,7 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
     m_messageClose->setAutoRaise(true);
     m_messageClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     connect(m_messageClose, &QToolButton::clicked, this, &TRibbonBar::HideMessage);
+    m_messageLayout->addWidget(m_messageClose);
     m_messageBar->hide();
     column->addWidget(m_messageBar);
 

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QHash>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -674,6 +675,15 @@ TEST_F(Ribbon, ANoticeShowsItsMarkupAndItsButtonRunsItsCommand)
     ASSERT_NE(bar->MessageButton(), nullptr);
     EXPECT_EQ(bar->MessageButton()->ToolButton()->text(), QStringLiteral("Otwórz konfigurację firmy"));
     EXPECT_EQ(bar->MessageButton()->ToolButton()->toolTip(), QStringLiteral("Kliknij,aby otworzyć konfigurację firmy"));
+    // The strip reads from left to right: picture, text, command button, close button; none
+    // covers another.
+    bar->MessageBar()->layout()->activate();
+    const QRect textArea = bar->MessageText()->geometry();
+    const QRect command = bar->MessageButton()->ToolButton()->geometry();
+    const QRect close = bar->MessageCloseButton()->geometry();
+    EXPECT_LT(textArea.right(), command.left());
+    EXPECT_LT(command.right(), close.left());
+    EXPECT_LE(close.right(), bar->MessageBar()->contentsRect().right());
 
     // A second notice replaces the button; its command goes through the dispatcher.
     ribbon->ShowNotice(title, text, QStringLiteral("Kliknij"), QStringLiteral("Otwórz konfigurację firmy"), 32, 6000);
