@@ -1,7 +1,9 @@
 // The shipped figures as their users meet them: the flat-rate health contribution of 2026 at the
 // edges of its revenue bands, and the code picker showing whole official code lists.
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -83,7 +85,7 @@ TEST_F(ContributionSeedsTest, ThePickerShowsTheWholeListAskedFor)
         {6, {QStringLiteral("111"), QStringLiteral("151"), QStringLiteral("313"), QStringLiteral("319"),
              QStringLiteral("320"), QStringLiteral("327"), QStringLiteral("328"), QStringLiteral("350")}},
         {7, {QStringLiteral("0110"), QStringLiteral("0113"), QStringLiteral("0124"), QStringLiteral("0125"),
-             QStringLiteral("0411"), QStringLiteral("0590")}},
+             QStringLiteral("0411"), QStringLiteral("0590"), QStringLiteral("0940")}},
         {14, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}},
         {15, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
     };
@@ -116,6 +118,91 @@ TEST_F(ContributionSeedsTest, ANewlyShippedCodeIsChosenWithItsOfficialName)
     QString opis;
     EXPECT_EQ(Dormos::WybierzKodZUS(6, QStringLiteral("313"), &opis), QStringLiteral("327"));
     EXPECT_EQ(opis, QStringLiteral("zasiłek macierzyński z ubezpieczenia chorobowego za okres urlopu ojcowskiego"));
+}
+
+// Sample codes in the wording of the code annex (list 7 as infor.pl gives the annex of
+// 1 January 2025 and, for 09 40, the amending regulation of 17 December 2004; list 6 as the annex
+// gives the benefits of the parental and paternity leave), the code's length in each list, and no
+// two codes of a list under one description, whichever script brought them.
+TEST_F(ContributionSeedsTest, TheCodeListsKeepTheFormAndWordingOfTheAnnex)
+{
+    struct Sample
+    {
+        int list;
+        const char* code;
+        const char* description;
+    } samples[] = {
+        {7, "0110", "pracownik podlegający ubezpieczeniom społecznym i ubezpieczeniu zdrowotnemu"},
+        {7, "0112", "osoba pobierająca świadczenie szkoleniowe wypłacane po ustaniu zatrudnienia"},
+        {7, "0124", "były pracownik mianowany lub były urzędnik służby cywilnej, z którym został rozwiązany "
+                    "stosunek pracy, pobierający świadczenie pieniężne za okres po ustaniu zatrudnienia"},
+        {7, "0940", "osoba zamieszkała w Polsce pobierająca zasiłek przedemerytalny lub świadczenie przedemerytalne"},
+        {6, "319", "zasiłek macierzyński z ubezpieczenia chorobowego za okres ustalony jako okres urlopu rodzicielskiego"},
+        {6, "328", "wyrównanie zasiłku macierzyńskiego z ubezpieczenia chorobowego za okres urlopu ojcowskiego"},
+    };
+    for (const Sample& s : samples) {
+        const QVariant opis = Db().Scalar(QStringLiteral("select OPIS from KP_KOD_ZUS where LISTA = :lista and KOD = :kod"),
+                                          {{QStringLiteral("lista"), s.list}, {QStringLiteral("kod"), QString::fromLatin1(s.code)}});
+        EXPECT_EQ(opis.toString(), QString::fromUtf8(s.description)) << "list " << s.list << " code " << s.code;
+    }
+
+    struct Form
+    {
+        int list;
+        QRegularExpression code;
+    } forms[] = {
+        {6, QRegularExpression(QStringLiteral("^[0-9]{3}$"))},
+        {7, QRegularExpression(QStringLiteral("^[0-9]{4}$"))},
+    };
+    for (const Form& f : forms) {
+        const QStringList codes = listedCodes(Db(), f.list);
+        EXPECT_FALSE(codes.isEmpty()) << "list " << f.list;
+        for (const QString& code : codes)
+            EXPECT_TRUE(f.code.match(code).hasMatch()) << "list " << f.list << " code '" << code.toStdString() << "'";
+    }
+
+    auto repeated = Db().Query(QStringLiteral("select LISTA, OPIS from KP_KOD_ZUS group by LISTA, OPIS having count(*) > 1"));
+    for (; repeated && !repeated->AtEnd(); repeated->Next())
+        ADD_FAILURE() << "list " << repeated->Value(0).toInt() << " repeats '"
+                      << repeated->Value(1).toString().toStdString() << "'";
+}
+
+// The picker groups list 7 by the insured's basic title, the new group of the pre-retirement
+// allowances beside those shipped before, and a search reaches into the new group.
+TEST_F(ContributionSeedsTest, ThePickerGroupsTheTitleCodesAsTheAnnexDoes)
+{
+    QMap<QString, QStringList> groups;
+    QStringList found;
+    Ui->QueueForm<TFWyborKoduZUS>([&groups, &found](TFWyborKoduZUS& picker) {
+        for (int g = 0; g < picker.Kody->topLevelItemCount(); ++g) {
+            const QTreeWidgetItem* group = picker.Kody->topLevelItem(g);
+            for (int c = 0; c < group->childCount(); ++c)
+                groups[group->text(0)].append(group->child(c)->text(0));
+        }
+        picker.ESzukaj->setText(QStringLiteral("przedemerytal"));
+        found = visibleCodes(picker);
+        picker.BAnuluj->click();
+    });
+    QString opis;
+    EXPECT_EQ(Dormos::WybierzKodZUS(7, QString(), &opis), QString());
+
+    struct Case
+    {
+        const char* group;
+        QStringList mustHave;
+    } cases[] = {
+        {"Pracownicy", {QStringLiteral("0110"), QStringLiteral("0120"), QStringLiteral("0125")}},
+        {"Umowy cywilnoprawne", {QStringLiteral("0411")}},
+        {"Działalność gospodarcza", {QStringLiteral("0510"), QStringLiteral("0570"), QStringLiteral("0590")}},
+        {"Zasiłki i świadczenia przedemerytalne", {QStringLiteral("0940")}},
+    };
+    for (const Case& c : cases) {
+        const QStringList codes = groups.value(QString::fromUtf8(c.group));
+        for (const QString& code : c.mustHave)
+            EXPECT_TRUE(codes.contains(code)) << c.group << " lacks " << code.toStdString();
+    }
+    EXPECT_EQ(found, QStringList{QStringLiteral("0940")});
+    EXPECT_TRUE(Ui->Messages().isEmpty());
 }
 
 } // namespace

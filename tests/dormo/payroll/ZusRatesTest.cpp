@@ -57,6 +57,7 @@ const ShippedRates kShipped[] = {
     {"2018-03-31", 19.52, 6.50, 1.50, 2.45, 1.80, 9.00, 7.75, 2.45, 0.10, 2100.00, 0},
     {"2018-04-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 2100.00, 0},
     {"2019-06-30", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 2250.00, 0},
+    {"2020-02-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 2600.00, 0},
     {"2020-06-30", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 2600.00, 0},
     {"2021-12-31", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 7.75, 2.45, 0.10, 2800.00, 0},
     {"2022-01-01", 19.52, 6.50, 1.50, 2.45, 1.67, 9.00, 0.00, 2.45, 0.10, 3010.00, 6221.04},
@@ -120,7 +121,8 @@ void PrintTo(const ShippedLimits& r, std::ostream* os)
 // - forecast average pay of the budget act, whose 60 % is the lowest base of a business owner
 //   (2114.40 in 2012 ... 3553.20 in 2022 ... 5652.00 in 2026);
 // - revenue limit of art. 18c of the social insurance act: 30 x 2100 = 63 000 in 2019,
-//   120 000 from 2020, none before;
+//   30 x 2250 = 67 500 in January 2020 (the 2019 wording still in force), 120 000 ("mały ZUS
+//   plus") from 1 February 2020, none before;
 // - health contributions counted as costs on the flat 19 % tax: none until 31 May 2022, 8700
 //   from 1 June 2022, then the Minister of Finance's yearly announcement.
 const ShippedLimits kShippedLimits[] = {
@@ -130,7 +132,8 @@ const ShippedLimits kShippedLimits[] = {
     {"2016-01-01", 3929, 0, 0},      {"2016-12-31", 3929, 0, 0},      {"2017-01-01", 4263, 0, 0},
     {"2017-12-31", 4263, 0, 0},      {"2018-01-01", 4443, 0, 0},      {"2018-04-01", 4443, 0, 0},
     {"2018-12-31", 4443, 0, 0},      {"2019-01-01", 4765, 63000, 0},  {"2019-12-31", 4765, 63000, 0},
-    {"2020-01-01", 5227, 120000, 0}, {"2020-12-31", 5227, 120000, 0}, {"2021-01-01", 5259, 120000, 0},
+    {"2020-01-01", 5227, 67500, 0},  {"2020-01-31", 5227, 67500, 0},  {"2020-02-01", 5227, 120000, 0},
+    {"2020-12-31", 5227, 120000, 0}, {"2021-01-01", 5259, 120000, 0},
     {"2021-12-31", 5259, 120000, 0}, {"2022-01-01", 5922, 120000, 0}, {"2022-05-31", 5922, 120000, 0},
     {"2022-06-01", 5922, 120000, 8700}, {"2022-12-31", 5922, 120000, 8700},
     {"2023-01-01", 6935, 120000, 10200}, {"2023-07-01", 6935, 120000, 10200},
@@ -178,10 +181,11 @@ TEST_F(ZusRatesTest, NoRatesBeforeTheFirstRowLeaveTheRecordAsItWas)
 
 TEST_F(ZusRatesTest, AnOlderDatabaseGetsTheMissingFiguresAndCodesAndKeepsTheUsersOwn)
 {
-    // A database made before the limits were shipped: the amounts 0, no row of 1 June 2022,
-    // fewer codes; and what its user entered meanwhile.
-    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT = '33_contributions_seed.sql'"));
-    Db().Exec(QStringLiteral("delete from kp_stawka_zus where DATA_OD = '2022-06-01'"));
+    // A database made before the limits were shipped: the amounts 0, no rows of 1 February 2020
+    // and 1 June 2022, fewer codes; and what its user entered meanwhile.
+    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT in ('33_contributions_seed.sql', "
+                             "'57_contribution_codes.sql')"));
+    Db().Exec(QStringLiteral("delete from kp_stawka_zus where DATA_OD in ('2020-02-01', '2022-06-01')"));
     Db().Exec(QStringLiteral("update kp_stawka_zus set LIMIT_PRZYCH_PRDG = 0, LimitOdliczeniaZUSZ = 0, "
                              "Wynagrodzenie_Prognozowane = 0"));
     Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Za_IV_Kw = 0 where DATA_OD >= '2026-01-01'"));
@@ -190,10 +194,12 @@ TEST_F(ZusRatesTest, AnOlderDatabaseGetsTheMissingFiguresAndCodesAndKeepsTheUser
     Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Za_IV_Kw = 9200 where DATA_OD = '2026-01-01'"));
     Db().Exec(QStringLiteral("update kp_stawka_zus set LimitOdliczeniaZUSZ = 11000 where DATA_OD = '2024-07-01'"));
     Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Minimalne = 3011 where DATA_OD = '2022-01-01'"));
+    Db().Exec(QStringLiteral("delete from KP_KOD_ZUS where LISTA = 7 and KOD = '0940'"));
     Db().Exec(QStringLiteral("insert into KP_KOD_ZUS (LISTA, KOD, OPIS, GRUPA) values "
-                             "(6, '319', 'urlop rodzicielski (opis własny)', 'Moje')"));
+                             "(6, '319', 'urlop rodzicielski (opis własny)', 'Moje'), "
+                             "(7, '0940', 'przedemerytalne (opis własny)', 'Moje')"));
 
-    EXPECT_EQ(dormo::database::ApplySchema(Db()), 1);
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 2);
 
     EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Za_IV_Kw", "2026-03-01"), 9200.0);
     EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2024-07-01"), 11000.0);
@@ -201,6 +207,13 @@ TEST_F(ZusRatesTest, AnOlderDatabaseGetsTheMissingFiguresAndCodesAndKeepsTheUser
     EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2026-01-01"), 14100.0);
     EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Prognozowane", "2013-05-01"), 3713.0);
     EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LIMIT_PRZYCH_PRDG", "2019-05-01"), 63000.0);
+    // January 2020 still has the limit of the 2019 wording; the row of 1 February 2020 carries on
+    // the other figures of January.
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LIMIT_PRZYCH_PRDG", "2020-01-31"), 67500.0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from kp_stawka_zus where DATA_OD = '2020-02-01'")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LIMIT_PRZYCH_PRDG", "2020-02-01"), 120000.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Minimalne", "2020-02-01"), 2600.0);
+    EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "Wynagrodzenie_Prognozowane", "2020-02-01"), 5227.0);
     // The row of 1 June 2022 carries on the figures of the row before it, the user's included.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from kp_stawka_zus where DATA_OD = '2022-06-01'")).toInt(), 1);
     EXPECT_DOUBLE_EQ(ratesRowAmount(Db(), "LimitOdliczeniaZUSZ", "2022-06-01"), 8700.0);
@@ -211,6 +224,9 @@ TEST_F(ZusRatesTest, AnOlderDatabaseGetsTheMissingFiguresAndCodesAndKeepsTheUser
     // Codes: the missing ones come, the user's own description stays.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select OPIS from KP_KOD_ZUS where LISTA = 6 and KOD = '319'")).toString(),
               QStringLiteral("urlop rodzicielski (opis własny)"));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select GRUPA || ': ' || OPIS from KP_KOD_ZUS where LISTA = 7 and KOD = '0940'"))
+                  .toString(),
+              QStringLiteral("Moje: przedemerytalne (opis własny)"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_KOD_ZUS where (LISTA = 6 and KOD in ('320', "
                                          "'327', '328')) or (LISTA = 7 and KOD in ('0113', '0124', '0125'))"))
                   .toInt(),
