@@ -689,6 +689,23 @@ void TFMain::SetCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
+namespace {
+
+// A window opens whole inside the work area where it can, and with its left and top edges in
+// sight where it cannot (its buttons and its first columns are there). A place saved on a larger
+// screen may lie outside the area, and the area itself places a window wider than it flush right.
+void keepInWorkArea(QMdiSubWindow* frame, const QSize& area)
+{
+    if (area.isEmpty() || frame->isMaximized() || frame->isMinimized())
+        return;
+    frame->resize(frame->size().boundedTo(area));
+    const QRect placed = frame->geometry();
+    frame->move(std::max(0, std::min(placed.x(), area.width() - placed.width())),
+                std::max(0, std::min(placed.y(), area.height() - placed.height())));
+}
+
+} // namespace
+
 bool TFMain::ShowInWorkArea(QWidget* form)
 {
     if (!form || !WorkArea())
@@ -700,6 +717,7 @@ bool TFMain::ShowInWorkArea(QWidget* form)
     connect(form, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle, Qt::UniqueConnection);
     frame->show();
     form->show();
+    keepInWorkArea(frame, WorkArea()->viewport()->size());
     WorkArea()->setActiveSubWindow(frame);
     return true;
 }

@@ -27,6 +27,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/IniFile.h"
 #include "platform/signin/PasswordHash.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -365,6 +366,67 @@ TEST_F(MainWindow, ARemarksListClosedWithItsButtonOrEscapeTakesItsFrameAndGivesB
         EXPECT_EQ(area->viewport()->grab().toImage(), wallpaper);
         EXPECT_TRUE(Window->RegisteredWindows().isEmpty());
     }
+}
+
+TEST_F(MainWindow, AListWindowOpensInsideTheWorkAreaWhereverItsPlaceWasSaved)
+{
+    RegisterStandardRemarks();
+    Window->resize(900, 600);
+    Window->FormActivate();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Window->SignedIn());
+    QMdiArea* area = Window->WorkArea();
+    const QSize size = area->viewport()->size();
+    const auto open = [&] {
+        Window->mWpisyDoPolaUwag->trigger();
+        QCoreApplication::processEvents();
+        return area->subWindowList().isEmpty() ? nullptr : area->subWindowList().first();
+    };
+    const auto close = [&](QMdiSubWindow* frame) {
+        qobject_cast<TFUwagiB*>(frame->widget())->BClose->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QMdiSubWindow* first = open();
+    ASSERT_NE(first, nullptr);
+    const QString section = qobject_cast<TFUwagiB*>(first->widget())->PositionSection();
+    close(first);
+
+    const struct
+    {
+        const char* what;
+        QRect saved;
+        QRect expected; // an empty rectangle: only inside the area
+    } cases[] = {
+        {"left of and above the area", QRect(-200, -50, 400, 300), QRect(0, 0, 400, 300)},
+        {"beyond the right and bottom", QRect(5000, 4000, 400, 300),
+         QRect(size.width() - 400, size.height() - 300, 400, 300)},
+        {"partly out on the right", QRect(size.width() - 100, 10, 400, 300), QRect(size.width() - 400, 10, 400, 300)},
+        {"larger than the area", QRect(-30, 20, 3000, 2000), QRect()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataM->Ini()->WriteInteger(section, QStringLiteral("Left"), c.saved.x());
+        DataM->Ini()->WriteInteger(section, QStringLiteral("Top"), c.saved.y());
+        DataM->Ini()->WriteInteger(section, QStringLiteral("Width"), c.saved.width());
+        DataM->Ini()->WriteInteger(section, QStringLiteral("Height"), c.saved.height());
+        QMdiSubWindow* frame = open();
+        ASSERT_NE(frame, nullptr);
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(frame->geometry(), c.expected);
+        }
+        EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(frame->geometry()))
+            << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x" << frame->height();
+        close(frame);
+    }
+
+    // A window that cannot be narrower than the area keeps its left edge in sight.
+    auto* wide = new QWidget;
+    wide->setMinimumSize(size.width() + 300, 100);
+    Window->ShowInWorkArea(wide);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wide->parentWidget()->x(), 0);
+    EXPECT_GE(wide->parentWidget()->y(), 0);
 }
 
 TEST_F(MainWindow, TilingPutsWindowsInPairsSideBySideAndLeavesAnOddOneWhereItIs)
