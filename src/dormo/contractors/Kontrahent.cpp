@@ -1,5 +1,7 @@
 #include "dormo/contractors/Kontrahent.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +14,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -72,6 +78,25 @@ namespace {
 
 const QString kKontrahentPage1 = QStringLiteral("&1) Dane kontrahenta");
 const QString kKontrahentNoCountry = QStringLiteral("[Wybierz]");
+
+// A page that scrolls when the form is shorter than it, and asks for its whole height (a plain
+// scroll area asks for a fraction of it), so the form opens as tall as the page where it can.
+class KontrahentPageView : public QScrollArea
+{
+public:
+    explicit KontrahentPageView(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize page = widget() ? widget()->sizeHint() : QSize();
+        return page + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
 
 // A drop-down box that tells its owner before it first drops down.
 class KontrahentMarkerBox : public QComboBox
@@ -341,7 +366,17 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     EKSeFNIP = kontrahentEdit(TabDane, "EKSeFNIP", 10);
     EKSeFNr = kontrahentEdit(TabDane, "EKSeFNr", 5);
 
-    auto* dane = new QGridLayout(TabDane);
+    // The first page is taller than a laptop's screen: it scrolls, so the form and its buttons
+    // always fit. It asks for its whole height, which the form gets where the screen has it.
+    auto* daneView = new KontrahentPageView(TabDane);
+    daneView->setObjectName(QStringLiteral("TabDaneView"));
+    auto* daneContent = new QWidget(daneView);
+    daneContent->setObjectName(QStringLiteral("TabDaneContent"));
+    daneView->setWidget(daneContent);
+    auto* daneHost = new QVBoxLayout(TabDane);
+    daneHost->setContentsMargins(0, 0, 0, 0);
+    daneHost->addWidget(daneView);
+    auto* dane = new QGridLayout(daneContent);
     int r = 0;
     row(dane, r++, QStringLiteral("Nazwa krótka"), ENazwaKrotka);
     row(dane, r++, QStringLiteral("Nazwa pełna"), ENazwaPelna);
@@ -517,6 +552,12 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     connect(defaultShortcut, &QAction::triggered, this, [this] {
         if (PageControl->currentWidget() == TabKontakty && BDomyslny->isEnabled()) BDomyslny->click();
     });
+
+    // As tall as the first page asks, within the screen's free height less a title bar.
+    if (const QScreen* shown = screen()) {
+        const int free = shown->availableGeometry().height() - style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        resize(width(), std::clamp(sizeHint().height(), std::min(height(), free), free));
+    }
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));

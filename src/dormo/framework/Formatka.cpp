@@ -85,16 +85,17 @@ QString controlValue(QWidget* widget)
     return QString();
 }
 
-// The values of the form's input controls, the title bar and the bottom panel left out.
-QStringList inputValues(const QWidget& form, const QWidget* bar, const QWidget* panel)
+// The values of the form's input controls, the title bar and the bottom panel left out, by
+// control: the order of a form's children changes as its pages are shown, the values do not.
+QHash<const QWidget*, QString> inputValues(const QWidget& form, const QWidget* bar, const QWidget* panel)
 {
-    QStringList values;
+    QHash<const QWidget*, QString> values;
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         if (widget->parentWidget() == bar || widget->parentWidget() == panel)
             continue;
         const QString value = controlValue(widget);
         if (!value.isNull())
-            values.append(value);
+            values.insert(widget, value);
     }
     return values;
 }
@@ -392,7 +393,15 @@ void TFFormatka::SetModalResult(int result)
 
 bool TFFormatka::IsTouched() const
 {
-    return inputValues(*this, Belka, Panel1) != m_untouched;
+    // A control made after the form was filled (a page built when first shown) holds what the
+    // program put there, so only the controls of the filled form are compared.
+    const QHash<const QWidget*, QString> now = inputValues(*this, Belka, Panel1);
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const auto before = m_untouched.constFind(it.key());
+        if (before != m_untouched.cend() && before.value() != it.value())
+            return true;
+    }
+    return false;
 }
 
 void TFFormatka::ResetTouched()

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -178,5 +179,5 @@ private:
     int m_modalResult = mrNone;
     bool m_closing = false;
     bool m_disabledChildren = false;
-    QStringList m_untouched;
+    QHash<const QWidget*, QString> m_untouched;
 };

@@ -223,6 +223,31 @@ TEST_F(ContractorsTest, AddingMakesTheRowAtOnceAndCancellingRemovesIt)
     EXPECT_EQ(opened, (QStringList{QStringLiteral("https://example.com"), QStringLiteral("http://example.org")}));
 }
 
+TEST_F(ContractorsTest, TheFormWithItsButtonsFitsALaptopScreenAndLookingThroughItsPagesChangesNothing)
+{
+    // 1366 x 768, less the window's title bar and the system's panel.
+    const QSize laptop(1366, 768 - 60);
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        for (int page = 0; page < form.PageControl->count(); ++page) {
+            form.PageControl->setCurrentIndex(page);
+            SCOPED_TRACE(form.PageControl->tabText(page).toStdString());
+            const QSize least = form.minimumSizeHint().expandedTo(form.minimumSize());
+            EXPECT_LE(least.height(), laptop.height());
+            EXPECT_LE(least.width(), laptop.width());
+            // Looking at a page changes nothing: closing asks no question.
+            EXPECT_FALSE(form.IsTouched());
+        }
+        const QString name = form.ENazwaKrotka->text();
+        form.ENazwaKrotka->setText(QStringLiteral("Zmieniony"));
+        EXPECT_TRUE(form.IsTouched());
+        form.ENazwaKrotka->setText(name);
+        form.reject();
+    });
+    list->BInsert->click();
+}
+
 TEST_F(ContractorsTest, TheAccountsTabKeepsTheAccountsAndTheDefaultOneWithTheContractor)
 {
     RegisterBankAccounts(); // as the program's start does

@@ -266,7 +266,7 @@ TEST_F(PropagationTest, TheWindowListsTheContractorsRowsOfTheUsersCompaniesGroup
         form.BWprowadzZmiany->click();
         EXPECT_FALSE(form.cbWprowadzZmiany->isChecked());
         EXPECT_TRUE(form.Propagacja->PolecenieZmian().Pusty());
-        Ui->QueueAnswer(IDNO);
+        // The NIP is back as it was and nothing else changed: closing asks nothing.
         form.reject();
     });
 }
