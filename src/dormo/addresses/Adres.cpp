@@ -20,6 +20,7 @@
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/framework/PageView.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -191,7 +192,9 @@ TFAdres::TFAdres(QWidget* owner)
     setObjectName(QStringLiteral("FAdres"));
     setWindowTitle(QStringLiteral("Adres"));
     LabelName->setText(QStringLiteral("Adres"));
-    auto* main = new QVBoxLayout(Client);
+    // With every group shown the form is taller than a laptop's screen.
+    auto* view = new TPageView(Client, QStringLiteral("Client"));
+    auto* main = new QVBoxLayout(view->Content());
 
     // Top panel: the three kind selectors.
     rgAdresyDokumentacji = new QGroupBox(QStringLiteral("Rodzaj adresu"), Client);

@@ -1,7 +1,5 @@
 #include "dormo/contractors/Kontrahent.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -31,6 +25,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentWPVAT.h"
 #include "dormo/contractors/KontrahentZakladki.h"
+#include "dormo/framework/PageView.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -78,25 +73,6 @@ namespace {
 
 const QString kKontrahentPage1 = QStringLiteral("&1) Dane kontrahenta");
 const QString kKontrahentNoCountry = QStringLiteral("[Wybierz]");
-
-// A page that scrolls when the form is shorter than it, and asks for its whole height (a plain
-// scroll area asks for a fraction of it), so the form opens as tall as the page where it can.
-class KontrahentPageView : public QScrollArea
-{
-public:
-    explicit KontrahentPageView(QWidget* parent) : QScrollArea(parent)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->setAutoFillBackground(false);
-    }
-    QSize sizeHint() const override
-    {
-        const QSize page = widget() ? widget()->sizeHint() : QSize();
-        return page + QSize(verticalScrollBar()->sizeHint().width(), 0);
-    }
-};
 
 // A drop-down box that tells its owner before it first drops down.
 class KontrahentMarkerBox : public QComboBox
@@ -366,17 +342,9 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     EKSeFNIP = kontrahentEdit(TabDane, "EKSeFNIP", 10);
     EKSeFNr = kontrahentEdit(TabDane, "EKSeFNr", 5);
 
-    // The first page is taller than a laptop's screen: it scrolls, so the form and its buttons
-    // always fit. It asks for its whole height, which the form gets where the screen has it.
-    auto* daneView = new KontrahentPageView(TabDane);
-    daneView->setObjectName(QStringLiteral("TabDaneView"));
-    auto* daneContent = new QWidget(daneView);
-    daneContent->setObjectName(QStringLiteral("TabDaneContent"));
-    daneView->setWidget(daneContent);
-    auto* daneHost = new QVBoxLayout(TabDane);
-    daneHost->setContentsMargins(0, 0, 0, 0);
-    daneHost->addWidget(daneView);
-    auto* dane = new QGridLayout(daneContent);
+    // The first page is taller than a laptop's screen.
+    auto* daneView = new TPageView(TabDane, QStringLiteral("TabDane"));
+    auto* dane = new QGridLayout(daneView->Content());
     int r = 0;
     row(dane, r++, QStringLiteral("Nazwa krótka"), ENazwaKrotka);
     row(dane, r++, QStringLiteral("Nazwa pełna"), ENazwaPelna);
@@ -553,11 +521,7 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
         if (PageControl->currentWidget() == TabKontakty && BDomyslny->isEnabled()) BDomyslny->click();
     });
 
-    // As tall as the first page asks, within the screen's free height less a title bar.
-    if (const QScreen* shown = screen()) {
-        const int free = shown->availableGeometry().height() - style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        resize(width(), std::clamp(sizeHint().height(), std::min(height(), free), free));
-    }
+    FitHeightToScreen(*this);
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));

@@ -103,6 +103,9 @@ TEST_F(AdresTest, AddingWithTheThreeBoxesStoresSeatCorrespondenceAndBusinessWith
             EXPECT_TRUE(form.pcAdres->isTabVisible(1));
             EXPECT_FALSE(form.gbDodDzialalnosci->isHidden());
             EXPECT_EQ(form.pnZUS->text(), QStringLiteral("[Wybierz]"));
+            // With every group shown the form still fits a 768-pixel screen with its title bar
+            // and the system's panel: its groups scroll.
+            EXPECT_LE(form.minimumSizeHint().expandedTo(form.minimumSize()).height(), 768 - 60);
             Fill(form);
             // Two codes before the first save: one typed, one chosen from the official list.
             Ui->QueueForm<TFPKD>([](TFPKD& pkd) {

@@ -1,0 +1,47 @@
+#include "dormo/framework/PageView.h"
+
+#include <algorithm>
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TPageView::TPageView(QWidget* host, const QString& name) : QScrollArea(host)
+{
+    setObjectName(name + QStringLiteral("View"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget(this);
+    content->setObjectName(name + QStringLiteral("Content"));
+    setWidget(content);
+    auto* fill = new QVBoxLayout(host);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(this);
+}
+
+QSize TPageView::sizeHint() const
+{
+    const QSize page = widget() ? widget()->sizeHint() : QSize();
+    return page + QSize(verticalScrollBar()->sizeHint().width(), 0);
+}
+
+QSize TPageView::minimumSizeHint() const
+{
+    const QSize least = QScrollArea::minimumSizeHint();
+    if (!widget())
+        return least;
+    const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
+    return {std::max(width, least.width()), least.height()};
+}
+
+void FitHeightToScreen(QWidget& form)
+{
+    const QScreen* shown = form.screen();
+    if (!shown)
+        return;
+    const int free = shown->availableGeometry().height() - form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    form.resize(form.width(), std::clamp(form.sizeHint().height(), std::min(form.height(), free), free));
+}

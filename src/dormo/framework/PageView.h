@@ -1,0 +1,23 @@
+#pragma once
+// A form's page that may be taller than a laptop's screen: it scrolls when the form is shorter
+// than it, so the form and its buttons always fit, and the form opens as tall as the page where
+// the screen has room.
+
+#include <QScrollArea>
+
+class TPageView : public QScrollArea
+{
+public:
+    // Makes the view and its content widget in the host, which the view fills; the page's
+    // controls go into Content()'s layout.
+    TPageView(QWidget* host, const QString& name);
+    QWidget* Content() const { return widget(); }
+    // The whole page's height (a plain scroll area asks for a fraction of it).
+    QSize sizeHint() const override;
+    // As narrow as the page's controls allow (the page scrolls up and down only).
+    QSize minimumSizeHint() const override;
+};
+
+// Gives the form the height it asks for, at least its present height, within the screen's free
+// height less a title bar.
+void FitHeightToScreen(QWidget& form);
