@@ -344,7 +344,8 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
 
     // The first page is taller than a laptop's screen.
     auto* daneView = new TPageView(TabDane, QStringLiteral("TabDane"));
-    auto* dane = new QGridLayout(daneView->Content());
+    TabDaneContent = daneView->Content();
+    auto* dane = new QGridLayout(TabDaneContent);
     int r = 0;
     row(dane, r++, QStringLiteral("Nazwa krótka"), ENazwaKrotka);
     row(dane, r++, QStringLiteral("Nazwa pełna"), ENazwaPelna);

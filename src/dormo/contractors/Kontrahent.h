@@ -45,6 +45,8 @@ public:
 
     QTabWidget* PageControl;
     QWidget* TabDane;
+    // The first page's controls, laid out on a grid in a view that scrolls.
+    QWidget* TabDaneContent;
     QWidget* TabKonta;
     QWidget* TabInne;
     QWidget* TabKontakty;

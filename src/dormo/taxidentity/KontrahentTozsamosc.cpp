@@ -66,11 +66,11 @@ TKontrahentTozsamosc::TKontrahentTozsamosc(TFKontrahent* form) : QObject(form), 
 {
     setObjectName(QStringLiteral("KontrahentTozsamosc"));
     // The register fetches under the identifiers.
-    wfPobierzDaneZGUS = tozsamoscButton(form->TabDane, "wfPobierzDaneZGUS",
+    wfPobierzDaneZGUS = tozsamoscButton(form->TabDaneContent, "wfPobierzDaneZGUS",
                                         QStringLiteral("Pobierz dane kontrahenta z bazy GUS na podstawie NIP"));
-    PobierzZWPVATButton = tozsamoscButton(form->TabDane, "PobierzZWPVATButton",
+    PobierzZWPVATButton = tozsamoscButton(form->TabDaneContent, "PobierzZWPVATButton",
                                           QStringLiteral("Pobierz dane kontrahenta z wykazu podatników VAT"));
-    if (auto* grid = qobject_cast<QGridLayout*>(form->TabDane->layout())) {
+    if (auto* grid = qobject_cast<QGridLayout*>(form->TabDaneContent->layout())) {
         auto* fetches = new QHBoxLayout;
         fetches->addWidget(wfPobierzDaneZGUS);
         fetches->addWidget(PobierzZWPVATButton);

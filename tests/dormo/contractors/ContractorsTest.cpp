@@ -30,6 +30,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/Kontakt.h"
 #include "dormo/contractors/Kontrahent.h"
+#include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
@@ -225,8 +226,10 @@ TEST_F(ContractorsTest, AddingMakesTheRowAtOnceAndCancellingRemovesIt)
 
 TEST_F(ContractorsTest, TheFormWithItsButtonsFitsALaptopScreenAndLookingThroughItsPagesChangesNothing)
 {
-    // 1366 x 768, less the window's title bar and the system's panel.
+    // 1366 x 768, less the window's title bar and the system's panel. The form as the program
+    // makes it, with the register fetches under the identifiers.
     const QSize laptop(1366, 768 - 60);
+    RegisterTaxIdentity();
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
@@ -239,6 +242,20 @@ TEST_F(ContractorsTest, TheFormWithItsButtonsFitsALaptopScreenAndLookingThroughI
             // Looking at a page changes nothing: closing asks no question.
             EXPECT_FALSE(form.IsTouched());
         }
+        // The first page's controls each have their own place: none lies over another.
+        form.PageControl->setCurrentWidget(form.TabDane);
+        QCoreApplication::processEvents();
+        for (QWidget* loose : form.TabDane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(!loose->isVisible() || loose->isAncestorOf(form.TabDaneContent))
+                << loose->objectName().toStdString() << " lies over the page";
+        const QList<QWidget*> controls =
+            form.TabDaneContent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* one : controls)
+            for (QWidget* other : controls)
+                if (one < other && one->isVisible() && other->isVisible()) {
+                    EXPECT_FALSE(one->geometry().intersects(other->geometry()))
+                        << one->objectName().toStdString() << " / " << other->objectName().toStdString();
+                }
         const QString name = form.ENazwaKrotka->text();
         form.ENazwaKrotka->setText(QStringLiteral("Zmieniony"));
         EXPECT_TRUE(form.IsTouched());
