@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -35,6 +39,35 @@ QSize TPageView::minimumSizeHint() const
         return least;
     const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
     return {std::max(width, least.width()), least.height()};
+}
+
+void TPageView::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (!widget())
+        return;
+    for (QWidget* box : widget()->findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(box) && !qobject_cast<QAbstractSpinBox*>(box))
+            continue;
+        // Focus by a click or the keyboard, never by the wheel passing over.
+        if (box->focusPolicy() == Qt::WheelFocus)
+            box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
+}
+
+bool TPageView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The view watches its own parts too; only the boxes' wheel is taken.
+    if (event->type() == QEvent::Wheel &&
+        (qobject_cast<QComboBox*>(watched) || qobject_cast<QAbstractSpinBox*>(watched))) {
+        auto* box = static_cast<QWidget*>(watched);
+        if (!box->hasFocus()) {
+            QCoreApplication::sendEvent(verticalScrollBar(), event);
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void FitHeightToScreen(QWidget& form)

@@ -16,6 +16,12 @@ public:
     QSize sizeHint() const override;
     // As narrow as the page's controls allow (the page scrolls up and down only).
     QSize minimumSizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The wheel over a drop-down or a number box that the user is not in scrolls the page: it
+    // does not change the box's value on the way.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Gives the form the height it asks for, at least its present height, within the screen's free
