@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -106,6 +107,9 @@ TEST_F(AdresTest, AddingWithTheThreeBoxesStoresSeatCorrespondenceAndBusinessWith
             // With every group shown the form still fits a 768-pixel screen with its title bar
             // and the system's panel: its groups scroll.
             EXPECT_LE(form.minimumSizeHint().expandedTo(form.minimumSize()).height(), 768 - 60);
+            // It opens as tall as its groups ask, where the screen has room.
+            const int free = form.screen()->availableGeometry().height() - 60;
+            EXPECT_GE(form.height(), std::min(form.sizeHint().height(), free));
             Fill(form);
             // Two codes before the first save: one typed, one chosen from the official list.
             Ui->QueueForm<TFPKD>([](TFPKD& pkd) {
