@@ -39,6 +39,23 @@ QString monthName(int month)
     return QLocale(QLocale::Polish).standaloneMonthName(month, QLocale::LongFormat);
 }
 
+// The window tabs keep to their panel's height: the style's tab is taller than the status bar, so
+// its text was cut at the window's bottom edge.
+class WindowTabs final : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (const QWidget* panel = parentWidget())
+            size.setHeight(std::min(size.height(), panel->height()));
+        return size;
+    }
+};
+
 QString monthAndYear(const QDate& date)
 {
     return FormatDateTime(QStringLiteral("mmmm, yyyy"), date.startOfDay());
@@ -763,7 +780,7 @@ TPanelStatusuOkna::TPanelStatusuOkna(TPaneleStatusow* owner, TImageList* windowI
     setMinimumWidth(0);
     setMaximumWidth(QWIDGETSIZE_MAX);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_tabs = new QTabBar(this);
+    m_tabs = new WindowTabs(this);
     m_tabs->setObjectName(QStringLiteral("ZakladkiOkien"));
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);

@@ -404,6 +404,9 @@ TEST_F(WindowRegister, WindowsGetTabsAndMenuItemsInTheirOrder)
     EXPECT_EQ(panel->FormAt(-1), nullptr);
     EXPECT_EQ(panel->FormAt(3), nullptr);
     EXPECT_EQ(panel->FormAt(2), third);
+    // Each tab lies whole within the status bar's panel.
+    for (int i = 0; i < panel->Tabs()->count(); ++i)
+        EXPECT_LE(panel->Tabs()->tabRect(i).height(), panel->height()) << i;
 
     second->setWindowTitle(QStringLiteral("Uwagi standardowe"));
     panel->RefreshText();
