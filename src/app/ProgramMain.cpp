@@ -9,6 +9,7 @@
 #include "dormo/configuration/Konfiguracja.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
+#include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Main.h"
@@ -21,6 +22,7 @@ int RunProgramMain(int argc, char** argv)
     RegisterMainWindow();
     RegisterStandardRemarks();
     RegisterColumnWindow();
+    RegisterPrintDialog();
     RegisterDaysOff();
     RegisterOperationHistory();
     RegisterCompanies();

@@ -26,6 +26,19 @@
 TReportDialogHooks* ReportDialogHooks = nullptr;
 
 namespace {
+std::function<TReportDialogHooks*()>& reportDialogMaker()
+{
+    static std::function<TReportDialogHooks*()> maker;
+    return maker;
+}
+} // namespace
+
+void SetReportDialogMaker(std::function<TReportDialogHooks*()> maker)
+{
+    reportDialogMaker() = std::move(maker);
+}
+
+namespace {
 
 int NextCall()
 {
@@ -50,6 +63,7 @@ const ReportPlugin& LoadReport(const QString& name)
 
 TReportDialogHooks& Dialog()
 {
+    if (!ReportDialogHooks && reportDialogMaker()) reportDialogMaker()();
     if (!ReportDialogHooks) throw Exception(QStringLiteral("Okno parametrów wydruku nie jest dostępne."));
     return *ReportDialogHooks;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // What the report runner asks of the print-parameters dialog. The dialog is a window of a later
-// layer: it registers itself here when it is created.
+// layer: it registers itself here when it is created, and installs how it is made, so the first
+// printout makes it.
+
+#include <functional>
 
 #include <QString>
 
@@ -33,3 +36,6 @@ public:
 
 // Null while the dialog does not exist.
 extern TReportDialogHooks* ReportDialogHooks;
+
+// How the report runner makes the dialog at the first printout: the dialog's layer installs it.
+void SetReportDialogMaker(std::function<TReportDialogHooks*()> maker);

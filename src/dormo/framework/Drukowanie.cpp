@@ -984,4 +984,9 @@ TFDrukowanie& PrintDialog()
     return *FDrukowanie;
 }
 
+void RegisterPrintDialog()
+{
+    SetReportDialogMaker([] { return static_cast<TReportDialogHooks*>(&PrintDialog()); });
+}
+
 #include "moc_Drukowanie.cpp"

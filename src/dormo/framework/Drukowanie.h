@@ -173,3 +173,5 @@ extern QPointer<TFDrukowanie> FDrukowanie;
 
 // The program's print-parameters dialog, made on first use when start-up did not make it.
 TFDrukowanie& PrintDialog();
+// Lets the report runner make the dialog at the first printout, as the program's start does.
+void RegisterPrintDialog();

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         HistoryFixture::SetUp();
-        PrintDialog(); // the program creates it at start-up
+        RegisterPrintDialog(); // as the program does: the first printout makes the dialog
         // Companies 11 and 12, partner 21; user 7 may see company 11 only.
         Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (11, 'Alfa'), (12, 'Beta')"));
         Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (21, 'Kowalski', 'Jan')"));

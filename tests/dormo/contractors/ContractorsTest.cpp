@@ -696,7 +696,8 @@ TEST_F(ContractorsTest, TheFilterComponentsBuildTheirConditions)
 
 TEST_F(ContractorsTest, ThePrintoutReadsTheListWithItsBoundValues)
 {
-    PrintDialog();
+    // As the program does: the print dialog is made by the first printout.
+    RegisterPrintDialog();
     Insert(1, QStringLiteral("Alfa"));
     Insert(2, QStringLiteral("Obcy"));
     TFKontrahentB* list = OpenList();

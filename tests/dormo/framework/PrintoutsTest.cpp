@@ -68,7 +68,7 @@ protected:
         Printer().PrinterIndex = -1;
         TAktualnyUzytkownik::ID = 1000001;
         TAktualnaFirma::EMail = QStringLiteral("biuro@firma.pl");
-        PrintDialog(); // the program creates it at start-up
+        RegisterPrintDialog(); // as the program does: the first printout makes the dialog
         m_system = RegisterSystemMailSender([this](const QString& to, const QString& subject, const QString& body,
                                                    const QString& path, const QString& name) {
             mails.append({to, subject, body, path, name, QString::fromUtf8(ReadBytes(path))});
