@@ -428,12 +428,6 @@ int TFAdres::DocumentationChoice() const
     return rbDokBiuro->isChecked() ? 0 : rbDokSiedziba->isChecked() ? 1 : 2;
 }
 
-void TFAdres::DoShow()
-{
-    FitHeightToScreen(*this);
-    TFFormatkaEdit::DoShow();
-}
-
 void TFAdres::PrepareForm(bool /*prepare*/)
 {
     m_loading = true;

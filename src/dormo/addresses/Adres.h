@@ -131,8 +131,6 @@ public:
     static int ParkedAddressId();
 
 protected:
-    // The form opens as tall as the groups its kind shows, within the screen.
-    void DoShow() override;
     void PrepareForm(bool prepare) override;
     void ApplyChanges(TParameters* parameters) override;
     void AfterSave() override;

@@ -555,10 +555,14 @@ void TFFormatka::DoShow()
     m_modalResult = mrNone;
     if (!TitleBarArranged)
         SetHelpContext(this, GetFormHelpContext(objectName()));
-    if (m_sizeable)
+    if (m_sizeable) {
         ReadPosition();
-    else
+    } else {
+        // A form opens at the size its layout asks for (a list or a memo in it gets its rows),
+        // then keeps within the screen.
+        resize(size().expandedTo(sizeHint()));
         fitHeight();
+    }
     if (!m_disabledChildren) {
         m_disabledChildren = true;
         ++openDialogs;

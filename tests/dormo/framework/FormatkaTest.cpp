@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -264,6 +266,26 @@ TEST_F(FormatkaTest, WithTheMainWindowNotMaximisedTheDialogIsFittedToItsMonitorO
     });
     form.ShowModal();
     Ctx->SetParentForm(nullptr);
+}
+
+TEST_F(FormatkaTest, ADialogOpensAtTheSizeItsLayoutAsksForSoItsListShowsItsRows)
+{
+    TFProba form;
+    auto* rows = new QVBoxLayout(form.Client);
+    auto* list = new QTreeWidget(form.Client);
+    list->setMinimumHeight(20);
+    rows->addWidget(list);
+    const int least = form.minimumSizeHint().height();
+    const int asked = form.sizeHint().height();
+    ASSERT_GT(asked, form.height());
+    Ui->QueueForm([&](QDialog& shown) {
+        // Not squeezed to the least height the layout allows.
+        EXPECT_GE(shown.height(), asked);
+        EXPECT_GT(shown.height(), least);
+        EXPECT_GE(list->height(), list->sizeHint().height());
+        shown.reject();
+    });
+    form.ShowModal();
 }
 
 TEST_F(FormatkaTest, ChildWindowsOfTheMainWindowAreDisabledWhileDialogsAreShown)
