@@ -26,19 +26,12 @@
 TReportDialogHooks* ReportDialogHooks = nullptr;
 
 namespace {
+
 std::function<TReportDialogHooks*()>& reportDialogMaker()
 {
     static std::function<TReportDialogHooks*()> maker;
     return maker;
 }
-} // namespace
-
-void SetReportDialogMaker(std::function<TReportDialogHooks*()> maker)
-{
-    reportDialogMaker() = std::move(maker);
-}
-
-namespace {
 
 int NextCall()
 {
@@ -74,6 +67,11 @@ void MailReport(const QString& name, const QString& file)
 }
 
 } // namespace
+
+void SetReportDialogMaker(std::function<TReportDialogHooks*()> maker)
+{
+    reportDialogMaker() = std::move(maker);
+}
 
 int TDataM::RunReport(const QString& name, int kind, ReportRecord parameters, bool showDialog)
 {

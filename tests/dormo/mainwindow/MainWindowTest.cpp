@@ -27,11 +27,11 @@
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
-#include "platform/vcl/IniFile.h"
 #include "platform/signin/PasswordHash.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 
