@@ -1,9 +1,22 @@
 #include "dormo/framework/FrInfoBox.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPainter>
 
 namespace {
+
+// The margin above and below the text and right of it as a share of the box's height and width,
+// as the single-precision constant the layout was drawn with.
+constexpr float kMargin = 0.11194030f;
+constexpr int kTitleLeft = 20;
+
+// The width ArrangeLabels gives the text in a box of the width; every conversion truncates.
+int TextWidth(int boxWidth, int titleWidth)
+{
+    return int(float(boxWidth - kTitleLeft - titleWidth) - kMargin * float(boxWidth));
+}
 
 QColor InfoBoxColour()
 {
@@ -39,21 +52,35 @@ void TInfoBoxFr::SetMessage(const QString& title, const QString& text)
     lbTytul->adjustSize();
     lbTresc->setText(text);
     ArrangeLabels();
+    updateGeometry(); // the layout holding the box asks its height for the new text
 }
 
 void TInfoBoxFr::ArrangeLabels()
 {
-    // The margin as the single-precision constant the layout was drawn with; every division and
-    // conversion truncates toward zero.
-    const float m = 0.11194030f;
+    // Every division and conversion truncates toward zero.
     const int w = width();
     const int h = height();
-    const int titleLeft = 20;
-    lbTytul->move(titleLeft, (h - lbTytul->height()) / 2);
-    const int textHeight = int((1.0f - 2.0f * m) * float(h));
-    const int textLeft = titleLeft + lbTytul->width() + 20;
-    const int textWidth = int(float(w - titleLeft - lbTytul->width()) - m * float(w));
-    lbTresc->setGeometry(textLeft, (h - textHeight) / 2, textWidth, textHeight);
+    lbTytul->move(kTitleLeft, (h - lbTytul->height()) / 2);
+    const int textHeight = int((1.0f - 2.0f * kMargin) * float(h));
+    const int textLeft = kTitleLeft + lbTytul->width() + 20;
+    lbTresc->setGeometry(textLeft, (h - textHeight) / 2, TextWidth(w, lbTytul->width()), textHeight);
+}
+
+bool TInfoBoxFr::hasHeightForWidth() const
+{
+    return true;
+}
+
+int TInfoBoxFr::heightForWidth(int width) const
+{
+    const int textWidth = TextWidth(width, lbTytul->width());
+    const int text = textWidth > 0 ? lbTresc->heightForWidth(textWidth) : 0;
+    // The smallest height whose share for the text, truncated as ArrangeLabels truncates it,
+    // holds the text; the title needs its own height.
+    int height = int(float(std::max(text, lbTytul->height())) / (1.0f - 2.0f * kMargin));
+    while (int((1.0f - 2.0f * kMargin) * float(height)) < text)
+        ++height;
+    return std::max(height, minimumHeight());
 }
 
 void TInfoBoxFr::paintEvent(QPaintEvent* event)

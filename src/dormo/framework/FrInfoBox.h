@@ -19,6 +19,11 @@ public:
     // margin of 15/134 of the box's height above and below it and of its width on the right.
     void ArrangeLabels();
 
+    // Asks its layout for the height at which the wrapped text fits in the room ArrangeLabels
+    // gives it, so a long message is not cut off at the bottom.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
     static constexpr unsigned BrushColour = 15921906; // as a BGR number
 
 protected:

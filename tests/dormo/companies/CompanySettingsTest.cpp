@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/framework/FrInfoBox.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/db/ADOConnection.h"
@@ -558,6 +560,24 @@ TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBook
         d.BOK->click();
     });
     EXPECT_EQ(DataM->PayrollPostingKind(true), 2);
+}
+
+TEST_F(CompanySettingsTest, TheSettlementNoticeOfBookingParametersShowsItsWholeText)
+{
+    const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Uwagowa"));
+    Enter(id);
+    Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& d) {
+        d.PageControl1->setCurrentWidget(d.tsRozliczanie);
+        d.tsRozliczanie->layout()->activate();
+        const QLabel* text = d.InfoBoxFr1->lbTresc;
+        ASSERT_TRUE(text->isVisible());
+        EXPECT_TRUE(text->text().endsWith(QStringLiteral("rozliczanie dokumentów VAT jest obligatoryjne.")));
+        // The label holds every wrapped line of its text, and the box holds the label.
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+        EXPECT_LE(text->geometry().bottom(), d.InfoBoxFr1->height());
+        d.BAnuluj->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mParametryKsiegowania")));
 }
 
 TEST_F(CompanySettingsTest, AFlatRateCompanySeesOnlyTheSettlementAndKeepsItsOtherValues)
