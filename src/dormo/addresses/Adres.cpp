@@ -1031,11 +1031,6 @@ void TFAdres::PrzygotujListePKD()
                        dormo::db::ColumnKind::Boolean);
         dbgPKD->AddCol(QStringLiteral("DataOd"), QStringLiteral("Od dnia"), 50, dormo::db::ColumnKind::Date);
         dbgPKD->AddCol(QStringLiteral("DataDo"), QStringLiteral("Do dnia"), 50, dormo::db::ColumnKind::Date);
-        // The predominant flag as a mark.
-        dbgPKD->OnDrawCell = [](TWFDBGrid&, int column, QString& text, const QRect&, QPainter&) {
-            if (column == 3)
-                text = text.trimmed() == u"0" || text.trimmed().isEmpty() ? QString() : QStringLiteral("✓");
-        };
     }
     if (dbgPKD->Initialized())
         dbgPKD->RefreshIt();

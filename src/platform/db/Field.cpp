@@ -90,7 +90,7 @@ double VariantToFloat(const QVariant& v)
     }
 }
 
-bool VariantToBoolean(const QVariant& v)
+std::optional<bool> BooleanOfVariant(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
         return false;
@@ -117,9 +117,16 @@ bool VariantToBoolean(const QVariant& v)
             if (ok)
                 return d != 0.0;
         }
-        throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(v.toString()));
+        return std::nullopt;
     }
     }
+}
+
+bool VariantToBoolean(const QVariant& v)
+{
+    if (const std::optional<bool> value = BooleanOfVariant(v))
+        return *value;
+    throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(v.toString()));
 }
 
 TDateTime VariantToDateTime(const QVariant& v)

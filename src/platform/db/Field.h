@@ -1,6 +1,8 @@
 #pragma once
 // A column of a dataset's current row, read with the class library's conversions.
 
+#include <optional>
+
 #include <QString>
 #include <QVariant>
 
@@ -43,5 +45,8 @@ qint64 VariantToLargeInt(const QVariant& v);
 int VariantToInteger(const QVariant& v);
 double VariantToFloat(const QVariant& v);
 bool VariantToBoolean(const QVariant& v);
+// The same reading without raising: nothing for a value that is no boolean (an empty text
+// included).
+std::optional<bool> BooleanOfVariant(const QVariant& v);
 TDateTime VariantToDateTime(const QVariant& v);
 } // namespace dormo::db

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,6 +288,19 @@ QVariantList TWFGridModel::SortValues(int row) const
     return values;
 }
 
+namespace {
+
+// A yes/no value as the lists store it; an empty text is "no". Nothing for a value that is no
+// flag at all: the cell shows it as it is.
+std::optional<bool> flagValue(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+        return false;
+    return dormo::db::BooleanOfVariant(v);
+}
+
+} // namespace
+
 QVariant TWFGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_rows.size()))
@@ -299,10 +313,19 @@ QVariant TWFGridModel::data(const QModelIndex& index, int role) const
     const int declared = DeclaredColumn(index.column());
     if (declared < 0 || declared >= m_columns->size())
         return {};
+    const TWFColumn& column = (*m_columns)[declared];
+    // A yes/no column shows a tick where the flag is set and nothing where it is not.
+    const bool flag = column.Kind == dormo::db::ColumnKind::Boolean;
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        const QVariant v = Value(index.row(), (*m_columns)[declared].FieldName);
+        const QVariant v = Value(index.row(), column.FieldName);
+        if (flag && role == Qt::DisplayRole) {
+            if (const std::optional<bool> set = flagValue(v))
+                return *set ? QStringLiteral("\u2713") : QString();
+        }
         return v.isNull() ? QVariant(QString()) : QVariant(dormo::db::VariantToString(v));
     }
+    if (flag && role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
     return {};
 }
 

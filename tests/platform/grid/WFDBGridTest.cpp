@@ -349,3 +349,49 @@ TEST_F(GridTest, ColumnChoiceHidesUntickedAndRestoresTickedWithTheirWidth)
 }
 
 } // namespace
+
+// A yes/no column shows a tick for a set flag and nothing otherwise, centred; the row's value
+// stays as stored, and a value that is no flag at all is shown as it is.
+TEST(GridFlagColumnTest, FlagsShowAsTicksAndOtherValuesAsTheyAre)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TADOConnection db;
+    db.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + dir.path() + QStringLiteral("/f.db"));
+    db.Exec(QStringLiteral("create table F (ID integer primary key, NAZWA varchar(10), FLAGA)"));
+    const struct
+    {
+        QVariant stored;
+        QString shown;
+    } cases[] = {
+        {1, QStringLiteral("\u2713")},       {0, QString()},
+        {QVariant(), QString()},             {2, QStringLiteral("\u2713")},
+        {QStringLiteral("T"), QStringLiteral("\u2713")}, {QStringLiteral("N"), QString()},
+        {QStringLiteral(""), QString()},     {QStringLiteral("abc"), QStringLiteral("abc")},
+    };
+    int id = 0;
+    for (const auto& c : cases)
+        db.Exec(QStringLiteral("insert into F (ID, NAZWA, FLAGA) values (:id, :nazwa, :flaga)"),
+                {{QStringLiteral("id"), ++id}, {QStringLiteral("nazwa"), QStringLiteral("n%1").arg(id)},
+                 {QStringLiteral("flaga"), c.stored}});
+    TWFADODataSet dataSet;
+    dataSet.SetConnection(&db);
+    dataSet.SqlSource = QStringLiteral("select ID, NAZWA, FLAGA from F");
+    dataSet.SqlOrder = QStringLiteral("ID");
+    dataSet.SqlMainID = QStringLiteral("ID");
+    TWFDBGrid grid;
+    grid.AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 80);
+    grid.AddCol(QStringLiteral("FLAGA"), QStringLiteral("Flaga"), 40, dormo::db::ColumnKind::Boolean);
+    grid.SetDataSet(&dataSet);
+    grid.Init();
+    TWFGridModel* model = grid.Model();
+    ASSERT_EQ(model->rowCount(), int(std::size(cases)));
+    for (int r = 0; r < model->rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(model->index(r, 1).data().toString(), cases[r].shown);
+        EXPECT_EQ(model->index(r, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+        EXPECT_EQ(model->Value(r, QStringLiteral("FLAGA")).toString(), cases[r].stored.toString());
+        EXPECT_EQ(model->index(r, 0).data().toString(), QStringLiteral("n%1").arg(r + 1));
+        EXPECT_FALSE(model->index(r, 0).data(Qt::TextAlignmentRole).isValid());
+    }
+}
