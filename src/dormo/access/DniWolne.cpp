@@ -17,6 +17,7 @@ TFDniWolne::TFDniWolne(QWidget* owner)
     setObjectName(QStringLiteral("FDniWolne"));
     setWindowTitle(QStringLiteral("Dzień wolny"));
     LabelName->setText(QStringLiteral("Dzień wolny"));
+    LName->setText(LabelName->text());
     auto* layout = new QFormLayout(Client);
     EDataWolna = new QDateEdit(Client);
     EDataWolna->setObjectName(QStringLiteral("EDataWolna"));

@@ -325,6 +325,8 @@ TFUzytkownik::TFUzytkownik(QWidget* owner)
                             QStringLiteral("śląskie"), QStringLiteral("świętokrzyskie"),
                             QStringLiteral("warmińsko-mazurskie"), QStringLiteral("wielkopolskie"),
                             QStringLiteral("zachodniopomorskie")});
+    // The list only offers names: a user without an address has no voivodeship.
+    EWojewodztwo->setCurrentIndex(-1);
     ENrDomu = uzytkownikEdit(address, "ENrDomu", 10);
     EPowiat = uzytkownikEdit(address, "EPowiat", 20);
     ENrLokalu = uzytkownikEdit(address, "ENrLokalu", 10);

@@ -121,8 +121,7 @@ TFrSpinEdit* konfiguracjaSpin(QWidget* parent, QLayout* layout, const char* name
 {
     auto* spin = new TFrSpinEdit(parent);
     spin->setObjectName(QString::fromLatin1(name));
-    spin->lbPreOpis->setText(before);
-    spin->lbPostOpis->setText(after);
+    spin->SetCaptions(before, after);
     spin->Init(minimum, maximum, 1, minimum);
     layout->addWidget(spin);
     return spin;
@@ -739,6 +738,8 @@ QWidget* TFKonfiguracja::buildSmsPage()
     edSMSTimeout = new TFrSpinEdit(sending);
     edSMSTimeout->setObjectName(QStringLiteral("edSMSTimeout"));
     edSMSTimeout->Init(0, 99999, 1, 10);
+    // Its caption is the row's label.
+    edSMSTimeout->SetCaptions({}, {});
     sendingForm->addRow(QStringLiteral("Czas oczekiwania na odpowiedź"), edSMSTimeout);
     sendingForm->addRow(new QLabel(QStringLiteral("Czas oczekiwania na odpowiedź serwera SMS liczony w sekundach."), sending));
     edSMSCheckStatus = new QComboBox(sending);

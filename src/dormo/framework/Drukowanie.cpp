@@ -111,7 +111,7 @@ TFDrukowanie::TFDrukowanie(QWidget* owner) : TFFormatka(owner)
     setObjectName(QStringLiteral("FDrukowanie"));
     setWindowTitle(QStringLiteral("Parametry drukowania"));
     LabelName->setText(QStringLiteral("Wybierz drukarkę, rodzaj wydruku i jego parametry"));
-    LName->clear();
+    LName->setText(LabelName->text());
     auto* layout = new QVBoxLayout(Client);
 
     auto* printerRow = new QHBoxLayout;

@@ -57,16 +57,32 @@ TFrSpinEdit::TFrSpinEdit(QWidget* owner) : QFrame(owner)
     for (QWidget* w : std::initializer_list<QWidget*>{lbPreOpis, Panel1, Panel3, Panel2, UpDown, lbPostOpis})
         layout->addWidget(w);
     layout->addStretch(1);
-    // A label without a text takes no room.
-    for (QLabel* label : {lbPreOpis, lbPostOpis})
-        if (label->text().isEmpty())
-            label->setFixedWidth(0);
+    fitLabels();
 
     Edit->installEventFilter(this);
     connect(UpDownUp, &QToolButton::clicked, this, &TFrSpinEdit::UpDownUpClick);
     connect(UpDownDown, &QToolButton::clicked, this, &TFrSpinEdit::UpDownDownClick);
     connect(Edit, &QLineEdit::textEdited, this, &TFrSpinEdit::EditChange);
     showValue();
+}
+
+void TFrSpinEdit::SetCaptions(const QString& before, const QString& after)
+{
+    lbPreOpis->setText(before);
+    lbPostOpis->setText(after);
+    fitLabels();
+}
+
+void TFrSpinEdit::fitLabels()
+{
+    for (QLabel* label : {lbPreOpis, lbPostOpis}) {
+        if (label->text().isEmpty()) {
+            label->setFixedWidth(0);
+        } else {
+            label->setMinimumWidth(0);
+            label->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
 }
 
 void TFrSpinEdit::Init(int minimum, int maximum, int step, int value)

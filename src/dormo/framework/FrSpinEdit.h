@@ -30,6 +30,9 @@ public:
     int GetMinimum() const { return m_minimum; }
     int GetMaximum() const { return m_maximum; }
     void SetValue(int value);
+    // The texts before and after the field; a label without a text takes no room, one with a
+    // text as much as the text needs.
+    void SetCaptions(const QString& before, const QString& after);
 
 public Q_SLOTS:
     void UpDownUpClick();
@@ -43,6 +46,7 @@ protected:
 
 private:
     void showValue();
+    void fitLabels();
 
     int m_value = 0;
     int m_minimum = -2147483647 - 1;

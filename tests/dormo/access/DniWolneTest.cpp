@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
@@ -60,6 +61,7 @@ TEST_F(DniWolneTest, ARecurringDayIsStoredIn1980ListedForAllYearsAndEditedInTheA
 {
     Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodanie daty"));
+        EXPECT_EQ(form.LName->text(), QStringLiteral("Dzień wolny"));
         EXPECT_EQ(form.EDataWolna->date(), QDate::currentDate());
         EXPECT_FALSE(form.cbCoRoku->isChecked());
         Enter(QDate(2023, 12, 25), true)(form);
@@ -71,6 +73,7 @@ TEST_F(DniWolneTest, ARecurringDayIsStoredIn1980ListedForAllYearsAndEditedInTheA
     // Edited in an accounting month of 2024 and saved unchanged.
     Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja daty"));
+        EXPECT_EQ(form.LName->text(), QStringLiteral("Dzień wolny"));
         EXPECT_EQ(form.EDataWolna->date(), QDate(2024, 12, 25));
         EXPECT_TRUE(form.cbCoRoku->isChecked());
         form.BOK->click();

@@ -213,6 +213,36 @@ TEST_F(UsersTest, AnIdentifierOfAHundredCharactersIsSavedWhole)
     EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_UZYTKOWNIK where ID = 13")), longName);
 }
 
+TEST_F(UsersTest, TheVoivodeshipIsStoredOnlyAsChosenOrTyped)
+{
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS, WOJEWODZTWO) values "
+                             "(13, 'Jan', 1, '', 'mazowieckie'), (14, 'Ola', 1, '', 'Land Berlin')"));
+    InWindow([this](TFUzytkownicy& window) {
+        // A new user without an address gets no voivodeship.
+        Ui->QueueForm<TFUzytkownik>([this](TFUzytkownik& form) {
+            EXPECT_EQ(form.EWojewodztwo->currentText(), QString());
+            form.ENazwa->setText(QStringLiteral("Ewa"));
+            Ui->QueueForm<TFZmianaHasla>(Password(QStringLiteral("Ewa-haslo-9")));
+            form.BUstawZmienHaslo->click();
+            form.BOK->click();
+        });
+        window.UserBrowser->BInsert->click();
+        // Stored ones, from the list or typed freely, come back as they are.
+        for (const auto& [id, stored] : {std::pair{13, QStringLiteral("mazowieckie")},
+                                         std::pair{14, QStringLiteral("Land Berlin")}}) {
+            Select(window.UserBrowser->DBGrid, id);
+            Ui->QueueForm<TFUzytkownik>([stored](TFUzytkownik& form) {
+                EXPECT_EQ(form.EWojewodztwo->currentText(), stored);
+                form.BOK->click();
+            });
+            window.UserBrowser->BUpdate->click();
+        }
+    });
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(WOJEWODZTWO, '') from KP_UZYTKOWNIK where NAZWA = 'Ewa'")), QString());
+    EXPECT_EQ(Value(QStringLiteral("select WOJEWODZTWO from KP_UZYTKOWNIK where ID = 13")), QStringLiteral("mazowieckie"));
+    EXPECT_EQ(Value(QStringLiteral("select WOJEWODZTWO from KP_UZYTKOWNIK where ID = 14")), QStringLiteral("Land Berlin"));
+}
+
 TEST_F(UsersTest, ChangingOnesOwnPasswordAsksTheOldOneFirst)
 {
     const QString before = Value(QStringLiteral("select HASLOS from KP_UZYTKOWNIK where ID = 1000001"));

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +130,43 @@ TEST_F(KonfiguracjaTest, EveryNodeShowsItsPageAndTheNamedPageOpensFirst)
             form.reject();
         });
     }
+}
+
+TEST_F(KonfiguracjaTest, NumericFieldsShowTheirCaptionsAndUnitsAndNoPlaceholder)
+{
+    Open([](TFKonfiguracja& form) {
+        // The texts beside the fields that have them; every other field is captioned by its row.
+        const QHash<QString, std::pair<QString, QString>> captions = {
+            {QStringLiteral("edInterwalOnIdle"), {QString(), QStringLiteral("s")}},
+            {QStringLiteral("seTimeOutEDeklaracji"),
+             {QStringLiteral("Limit czasu dla wysyłania/odbierania e-deklaracji"), QStringLiteral("s")}},
+            {QStringLiteral("seUsuwajZadaniaPo"), {QString(), QStringLiteral("dni")}},
+            {QStringLiteral("edSMSTimeout"), {QString(), QString()}},
+        };
+        const QList<TFrSpinEdit*> spins = form.findChildren<TFrSpinEdit*>();
+        ASSERT_FALSE(spins.isEmpty());
+        for (TFrSpinEdit* spin : spins) {
+            const std::string name = spin->objectName().toStdString();
+            QWidget* page = spin;
+            while (page && page->parentWidget() != form.PageControl)
+                page = page->parentWidget();
+            ASSERT_NE(page, nullptr) << name;
+            form.PageControl->setCurrentWidget(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_NE(spin->lbPreOpis->text(), QStringLiteral("Opis")) << name;
+            const auto expected = captions.find(spin->objectName());
+            if (expected != captions.end()) {
+                EXPECT_EQ(spin->lbPreOpis->text().trimmed(), expected->first) << name;
+                EXPECT_EQ(spin->lbPostOpis->text(), expected->second) << name;
+            }
+            for (QLabel* label : {spin->lbPreOpis, spin->lbPostOpis}) {
+                if (!label->text().isEmpty()) {
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << name << " " << label->text().toStdString();
+                }
+            }
+        }
+        form.reject();
+    });
 }
 
 TEST_F(KonfiguracjaTest, WithoutTheRightTheWindowDoesNotOpen)

@@ -108,6 +108,8 @@ TEST_F(PrintoutsTest, AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
     ListRowSource rows = Contractors();
     const QString text = TempPath() + QStringLiteral("/lista.txt");
     Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        EXPECT_EQ(d.LName->text(), QStringLiteral("Wybierz drukarkę, rodzaj wydruku i jego parametry"));
+        EXPECT_TRUE(d.LName->isVisible());
         EXPECT_TRUE(d.CElastyczny->isChecked());
         EXPECT_FALSE(d.CStandardowy->isEnabled());
         d.CTXT->setChecked(true);
