@@ -449,4 +449,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
             ResetHistory();
     }
     SetTaxMenuCaptions(kind == 0 ? QDate::currentDate().year() : int(MiesiacAktualny.Rok));
+    // The partner's tax items and the company's registers were set after the context's menus;
+    // the ribbon takes the menus as they now stand.
+    SyncRibbon();
 }

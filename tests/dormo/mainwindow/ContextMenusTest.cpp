@@ -220,6 +220,49 @@ TEST_F(ContextMenus, ThePartnersWayOfPayingIncomeTaxPicksHisTaxItems)
     }
 }
 
+TEST_F(ContextMenus, TheRibbonOffersTheTaxCommandsOfThePartnerChosen)
+{
+    const int general = MakeWizardCompany(QStringLiteral("Ogolny")).second;
+    const int flatRate = MakeWizardCompany(QStringLiteral("Ryczaltowy"), 3).second;
+    Db().Exec(QStringLiteral("update KP_HISTORIA_UDZIALOWCA set Sposob_rozliczania_podatku = 2 "
+                             "where IDUdzialowca = :id"),
+              {{QStringLiteral("id"), flatRate}});
+    // The ribbon's control of a menu item.
+    const auto control = [this](const char* name) -> TRibbonControl* {
+        QAction* item = Window->Item(QString::fromLatin1(name));
+        for (int id = 0; id < TFMain::CommandCount; ++id)
+            if (item && Window->MenuItemOf(id) == item && rbControls[size_t(id)])
+                return rbControls[size_t(id)];
+        return nullptr;
+    };
+    struct Case
+    {
+        int partner;
+        bool general;
+    };
+    // Each partner is chosen after one of the other way of paying, and from the start.
+    for (const Case& c : {Case{general, true}, Case{flatRate, false}, Case{general, true}}) {
+        SCOPED_TRACE(c.partner);
+        Ui->QueueForm<TFContextWyborUdzialowca>([&](TFContextWyborUdzialowca& chooser) {
+            ASSERT_TRUE(chooser.Ustaw(c.partner));
+            chooser.BWybierz->click();
+        });
+        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborUdzialowca")));
+        ASSERT_EQ(TAktualnyUdzialowiec::ID, c.partner);
+        for (const char* name : {"mSkladnikiFormularzaPIT", "mZaliczkaNaPodatekDochodowy"}) {
+            ASSERT_TRUE(control(name)) << name;
+            EXPECT_EQ(control(name)->Visible(), c.general) << name;
+        }
+        for (const char* name : {"mOdliczeniaOdRyczaltu", "mZestawieniePIT28B", "mObliczenieRyczaltu",
+                                 "mZaliczkiNaPodatekZryczaltowany"}) {
+            ASSERT_TRUE(control(name)) << name;
+            EXPECT_EQ(control(name)->Visible(), !c.general) << name;
+        }
+        ASSERT_TRUE(control("mPrzychodyWLatachPoprzednich"));
+        EXPECT_TRUE(control("mPrzychodyWLatachPoprzednich")->Visible());
+    }
+}
+
 TEST_F(ContextMenus, TwelveVatRegistersTakeKeysOneToCUnderTheirHeadingsAndOpenTheirLists)
 {
     const auto [company, partner] = MakeWizardCompany(QStringLiteral("Rejestrowa"));
