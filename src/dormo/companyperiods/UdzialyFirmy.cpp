@@ -1,5 +1,6 @@
 #include "dormo/companyperiods/UdzialyFirmy.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "dormo/core/Data.h"
@@ -63,6 +65,13 @@ void udzialyGuard(QWidget* page, const std::function<void()>& handler)
     }
 }
 
+// The width a cell of the grid needs to show the text whole, with the margins the view draws it in.
+int udzialyTextWidth(const TWFDBGrid* grid, const QString& text)
+{
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return grid->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
 void udzialyOpen(TWFDBGrid* grid)
 {
     if (grid->Initialized())
@@ -108,7 +117,10 @@ TUdzialyFirmy::TUdzialyFirmy(QWidget* parent)
     DBGrid2->AddCol(QStringLiteral("DATA"), QStringLiteral("Od dnia"), 85, dormo::db::ColumnKind::Date);
     DBGrid2->AddCol(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 85);
     DBGrid2->AddCol(QStringLiteral("IMIE_1"), QStringLiteral("Imię"), 60);
-    DBGrid2->AddCol(QStringLiteral("PROCENT"), QStringLiteral("%"), 50);
+    // The percentage shows four decimals: the column is at least as wide as a whole share needs
+    // in the grid's font.
+    DBGrid2->AddCol(QStringLiteral("PROCENT"), QStringLiteral("%"),
+                    std::max(50, udzialyTextWidth(DBGrid2, QStringLiteral("100.0000"))));
     DBGrid2->OnDrawCell = [](TWFDBGrid&, int column, QString& text, const QRect&, QPainter&) {
         if (column == 3 && !text.isEmpty())
             text = QString::number(text.toDouble(), 'f', 4);

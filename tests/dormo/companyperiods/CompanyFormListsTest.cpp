@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "CompanyPeriodsFixture.h"
 #include "dormo/companies/Firma.h"
@@ -94,6 +97,37 @@ TEST_F(CompanyFormListsTest, TheSharesPageShowsTheSharesInForceInTheFormsMonth)
         EXPECT_EQ(Keys(form.Udzialy->DBGrid2), (QStringList{QStringLiteral("911"), QStringLiteral("921")}));
         ASSERT_TRUE(form.Udzialy->DBGrid3->LocateKey(902));
         EXPECT_EQ(Keys(form.Udzialy->DBGrid3U), QStringList{QStringLiteral("921")});
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    DataM->UpdateRecordById(3, QString::number(Company));
+}
+
+TEST_F(CompanyFormListsTest, AWholeShareReadsWholeWithItsFourDecimals)
+{
+    Db().Exec(QStringLiteral("delete from KP_REMANENT where ID_FIRMY = :f"), {{QStringLiteral("f"), Company}});
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA) values (901, :f, '1/2025', "
+                             "'2025-01-01')"),
+              {{QStringLiteral("f"), Company}});
+    const int partner = Db().Scalar(QStringLiteral("select min(ID) from KP_UDZIALOWIEC")).toInt();
+    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values "
+                             "(911, 901, :p, 100)"),
+              {{QStringLiteral("p"), partner}});
+    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2025-03-01' where ID_FIRMY = :f"),
+              {{QStringLiteral("f"), Company}});
+    Ui->QueueForm<TFFirma>([](TFFirma& form) {
+        TWFDBGrid* shares = form.Udzialy->DBGrid2;
+        ASSERT_EQ(Keys(shares), QStringList{QStringLiteral("911")});
+        const int column = shares->Model()->ModelColumn(3);
+        ASSERT_EQ(shares->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("%"));
+        QString text = shares->Model()->data(shares->Model()->index(0, column), Qt::DisplayRole).toString();
+        QImage canvas(1, 1, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        shares->OnDrawCell(*shares, 3, text, QRect(), painter);
+        EXPECT_EQ(text, QStringLiteral("100.0000"));
+        // The view draws a cell's text inside a margin on either side.
+        const int margin = shares->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, shares) + 1;
+        EXPECT_GE(shares->columnWidth(column), shares->fontMetrics().horizontalAdvance(text) + 2 * margin);
         form.ResetTouched();
         form.BAnuluj->click();
     });
