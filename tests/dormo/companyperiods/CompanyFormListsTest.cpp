@@ -41,6 +41,22 @@ protected:
         return keys;
     }
 
+    // The company's stock-takings of 1 January and 1 April 2025 with the first partner's shares
+    // of 100 and 50 per cent (rows 911 and 921); the company works in March 2025.
+    void SharesOfJanuaryAndApril()
+    {
+        Db().Exec(QStringLiteral("delete from KP_REMANENT where ID_FIRMY = :f"), {{QStringLiteral("f"), Company}});
+        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA) values "
+                                 "(901, :f, '1/2025', '2025-01-01'), (902, :f, '2/2025', '2025-04-01')"),
+                  {{QStringLiteral("f"), Company}});
+        const int partner = Db().Scalar(QStringLiteral("select min(ID) from KP_UDZIALOWIEC")).toInt();
+        Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values "
+                                 "(911, 901, :p, 100), (921, 902, :p, 50)"),
+                  {{QStringLiteral("p"), partner}});
+        Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2025-03-01' where ID_FIRMY = :f"),
+                  {{QStringLiteral("f"), Company}});
+    }
+
     int Company = 0;
 };
 
@@ -80,16 +96,7 @@ TEST_F(CompanyFormListsTest, SuspensionsAndVatRhythmAreAddedFromTheirPagesAndSav
 
 TEST_F(CompanyFormListsTest, TheSharesPageShowsTheSharesInForceInTheFormsMonth)
 {
-    Db().Exec(QStringLiteral("delete from KP_REMANENT where ID_FIRMY = :f"), {{QStringLiteral("f"), Company}});
-    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA) values "
-                             "(901, :f, '1/2025', '2025-01-01'), (902, :f, '2/2025', '2025-04-01')"),
-              {{QStringLiteral("f"), Company}});
-    const int partner = Db().Scalar(QStringLiteral("select min(ID) from KP_UDZIALOWIEC")).toInt();
-    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values "
-                             "(911, 901, :p, 100), (921, 902, :p, 50)"),
-              {{QStringLiteral("p"), partner}});
-    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2025-03-01' where ID_FIRMY = :f"),
-              {{QStringLiteral("f"), Company}});
+    SharesOfJanuaryAndApril();
     Ui->QueueForm<TFFirma>([](TFFirma& form) {
         EXPECT_TRUE(form.Udzialy->CBiezace->isChecked());
         EXPECT_EQ(Keys(form.Udzialy->DBGrid2), QStringList{QStringLiteral("911")});
@@ -105,16 +112,7 @@ TEST_F(CompanyFormListsTest, TheSharesPageShowsTheSharesInForceInTheFormsMonth)
 
 TEST_F(CompanyFormListsTest, AWholeShareReadsWholeWithItsFourDecimals)
 {
-    Db().Exec(QStringLiteral("delete from KP_REMANENT where ID_FIRMY = :f"), {{QStringLiteral("f"), Company}});
-    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA) values (901, :f, '1/2025', "
-                             "'2025-01-01')"),
-              {{QStringLiteral("f"), Company}});
-    const int partner = Db().Scalar(QStringLiteral("select min(ID) from KP_UDZIALOWIEC")).toInt();
-    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values "
-                             "(911, 901, :p, 100)"),
-              {{QStringLiteral("p"), partner}});
-    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2025-03-01' where ID_FIRMY = :f"),
-              {{QStringLiteral("f"), Company}});
+    SharesOfJanuaryAndApril();
     Ui->QueueForm<TFFirma>([](TFFirma& form) {
         TWFDBGrid* shares = form.Udzialy->DBGrid2;
         ASSERT_EQ(Keys(shares), QStringList{QStringLiteral("911")});
