@@ -19,9 +19,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dormo/access/RightsModel.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/SqlErrors.h"
 #include "platform/base/MsgBox.h"
@@ -778,6 +780,10 @@ bool TFKreatorFirmy::utworzFirme()
         TNowaFirma created;
         try {
             created = KP_KreatorFirmy(connection, collect(), between);
+            // The user is given the company and its partner with the company itself: a program
+            // stopped before the wizard's last page leaves no company that nobody may see.
+            GrantObjectAccess(3, created.Id, TAktualnyUzytkownik::ID, true);
+            GrantAccessToCompanyPartners(created.Id);
             between();
             connection.CommitTrans();
         } catch (...) {

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "dormo/dashboard/PulpitInfoWV2.h"
+#include "dormo/dashboard/WebView.h"
+#include "platform/base/MsgBox.h"
 
 QPointer<TFPulpitInformacyjny> FPulpitInformacyjny;
 
@@ -65,8 +67,19 @@ void TFPulpitInformacyjny::EnsureWindow()
     window->SendStartSignals();
 }
 
+// A page or address asked for while the browser cannot run: the user is told why nothing opens.
+bool TFPulpitInformacyjny::tellWhenUnavailable() const
+{
+    if (m_mode == 3)
+        return false;
+    MsgBoxAlert(WebViewUnavailableText());
+    return true;
+}
+
 void TFPulpitInformacyjny::ShowPage(int page)
 {
+    if (tellWhenUnavailable())
+        return;
     EnsureWindow();
     if (TFPulpitInformacyjnyWV2* window = GetWebViewWindow())
         window->ShowPage(page);
@@ -74,6 +87,8 @@ void TFPulpitInformacyjny::ShowPage(int page)
 
 void TFPulpitInformacyjny::ShowUrl(const QString& address)
 {
+    if (tellWhenUnavailable())
+        return;
     EnsureWindow();
     if (TFPulpitInformacyjnyWV2* window = GetWebViewWindow())
         window->Navigate(address);

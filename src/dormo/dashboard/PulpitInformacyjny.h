@@ -38,6 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool tellWhenUnavailable() const;
+
     QPointer<QMdiArea> m_workArea;
     std::function<void(QWidget*)> m_windowCreated;
     int m_mode = 0;

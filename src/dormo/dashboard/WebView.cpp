@@ -64,12 +64,16 @@ bool WebViewAvailable()
     static bool told = false;
     if (!told) {
         told = true;
-        THandleException::SaveToEventLog(
-            QStringLiteral("Pulpit informacyjny nie jest dostępny: przeglądarka nie działa z uprawnieniami "
-                           "administratora systemu (root) bez piaskownicy."),
-            EVENTLOG_WARNING_TYPE);
+        THandleException::SaveToEventLog(WebViewUnavailableText(), EVENTLOG_WARNING_TYPE);
     }
     return false;
+}
+
+QString WebViewUnavailableText()
+{
+    return QStringLiteral("Pulpit informacyjny nie jest dostępny: przeglądarka nie działa z uprawnieniami "
+                          "administratora systemu (root) bez piaskownicy. Uruchom program jako zwykły użytkownik "
+                          "albo ustaw zmienną środowiskową QTWEBENGINE_DISABLE_SANDBOX=1.");
 }
 
 TWebViewFactory SetWebViewFactory(TWebViewFactory factory)

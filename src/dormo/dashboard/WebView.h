@@ -35,6 +35,8 @@ TWebViewFactory SetWebViewFactory(TWebViewFactory factory);
 // (root) without its sandbox, so there it is available only where the sandbox was switched off
 // on purpose (QTWEBENGINE_DISABLE_SANDBOX) or a factory is installed.
 bool WebViewAvailable();
+// Why the dashboard is not shown when WebViewAvailable() says no, and how to have it.
+QString WebViewUnavailableText();
 // A new view in parent: the factory's, else the web engine's. Raises when the module cannot be
 // loaded.
 std::unique_ptr<TQOR_WebView2> CreateWebView(QWidget* parent);

@@ -366,7 +366,11 @@ void TFMain::openDashboardAtSignIn()
 {
     if (!ProgramOptions::UruchomPulpitInformacyjnyRaz && !ProgramOptions::UruchomPulpitInformacyjnyNaStarcie)
         return;
-    OpenDashboard()->ShowPage(1);
+    // Without its browser the dashboard stays closed at sign-in: the event log tells why, and a
+    // command that asks for it tells the user.
+    TFPulpitInformacyjny* dashboard = OpenDashboard();
+    if (dashboard->Mode() == 3)
+        dashboard->ShowPage(1);
     if (ProgramOptions::UruchomPulpitInformacyjnyRaz) {
         ProgramOptions::UruchomPulpitInformacyjnyRaz = false;
         TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("UruchomPulpitInformacyjnyRaz"), false, TOpcjeSystemowe::KindNumber,

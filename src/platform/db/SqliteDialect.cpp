@@ -46,7 +46,9 @@ QString cannotOpen(const QString& path, const QSqlError& error)
         engine = error.text();
     QString reason;
     const int code = error.nativeErrorCode().toInt() & 0xff;
-    if (code == 8 || !info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+    if (info.isDir())
+        reason = QStringLiteral("podana ścieżka jest folderem, a nie plikiem bazy danych");
+    else if (code == 8 || !info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
         reason = QStringLiteral("plik lub jego folder jest tylko do odczytu");
     else if (code == 11 || code == 26)
         reason = QStringLiteral("plik bazy danych jest uszkodzony");
@@ -267,6 +269,15 @@ QString SqliteDialect::DatabaseLabel(const ConnectionSettings& settings) const
 QString SqliteDialect::ServerLabel(const ConnectionSettings&) const
 {
     return QSysInfo::machineHostName(); // the file is on this computer
+}
+
+QString SqliteDialect::DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const
+{
+    // A file whose folder is missing keeps the server's wording, which the data module turns into
+    // its message that the database does not exist; any other file is judged on the spot.
+    if (!CanCreateAt(settings))
+        return Dialect::DescribeOpenFailure(settings, error);
+    return cannotOpen(settings.database, error);
 }
 
 bool SqliteDialect::CanCreateAt(const ConnectionSettings& settings) const

@@ -189,6 +189,42 @@ TEST_F(CompaniesTest, TheChooserListsTheUsersCompaniesAndTheWizardAddsOnesHeIsGi
     EXPECT_EQ(Registers, (QStringList{QString::number(created[0]), QString::number(created[1])}));
 }
 
+// A program stopped hard while the wizard shows its summary keeps what the wizard committed: the
+// company must already be the user's then, or no list would ever show it again.
+TEST_F(CompaniesTest, TheWizardsCompanyIsTheUsersAsSoonAsItIsCreated)
+{
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    int id = -1;
+    QString given;
+    Ui->QueueForm<TFKreatorFirmy>([&](TFKreatorFirmy& k) {
+        k.TrybAutomatyczny->setChecked(true);
+        k.Dalej->trigger();
+        ASSERT_EQ(k.StronaBiezaca(), k.StronaTworzenieZapisow);
+        ASSERT_EQ(k.TworzenieZapisowTytul->text(), QStringLiteral("Tworzenie zapisów zakończone pomyślnie."));
+        // Nothing is pending: what is read now is what the file keeps.
+        ASSERT_FALSE(DataM->EditConnection->InTransaction());
+        id = k.NowaFirmaId();
+        given = Value(QStringLiteral("select (select count(*) from KP_TB_DOSTEPU where IDUzytkownika = 1000001 and "
+                                     "TypObiektu = 3 and IDObiektu = :id) || '/' || (select count(*) from "
+                                     "KP_TB_DOSTEPU where IDUzytkownika = 1000001 and TypObiektu = 1 and IDObiektu in "
+                                     "(select S.ID_UDZIALOWCA from KP_UDZIALY S join KP_REMANENT R on R.ID = "
+                                     "S.ID_REMANENTU where R.ID_FIRMY = :id))"),
+                      k.NowaFirmaId());
+        for (int i = 0; i < 3 && !k.StronaKoncowa(); ++i)
+            k.Dalej->trigger();
+        ASSERT_TRUE(k.StronaKoncowa());
+        k.Zakoncz->trigger();
+    });
+    list->BInsert->click();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(given, QStringLiteral("1/1"));
+    // The list's own grant at the wizard's end leaves one row each.
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 3 and IDObiektu = :id"), id),
+              QStringLiteral("1"));
+    EXPECT_EQ(Keys(list->DBGrid), QStringList{QString::number(id)});
+}
+
 TEST_F(CompaniesTest, AnotherProductsCompanyIsTakenOverWithItsRegistersAndThenChosen)
 {
     // Written as a sibling product writes it: no flag of this program at all.

@@ -2,6 +2,7 @@
 // database made ready.
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 #include <QFile>
 #include <QProcess>
@@ -316,6 +317,25 @@ TEST(DatabaseSetup, ADamagedOrReadOnlyDatabaseIsReportedAsSuchAndLeftUntouched)
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.said))) << shown.toStdString();
         EXPECT_FALSE(shown.contains(QStringLiteral("nie jest bazą danych programu"))) << shown.toStdString();
     }
+}
+
+// A folder named as the database file cannot be opened as one: the message says why in the
+// program's own words, and nothing is made in the folder.
+TEST(DatabaseSetup, AFolderNamedAsTheDatabaseIsReportedAsAFolder)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    ui.ExpectMessage(QStringLiteral("Nie można otworzyć bazy danych"));
+    dormo::db::ConnectionSettings s;
+    s.database = dir.path();
+    EXPECT_FALSE(dormo::PrepareDatabase(s));
+    const QStringList shown = ui.Messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("podana ścieżka jest folderem, a nie plikiem bazy danych")))
+        << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains(QStringLiteral("Cannot open database"))) << shown[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_EQ(TConnectionString::GetConnectionString(), QString());
 }
 
 // The read-only file as a user who may not write it, in this test program run again.

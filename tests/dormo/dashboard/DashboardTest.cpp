@@ -190,6 +190,33 @@ TEST_F(DashboardTest, SignInOpensTheDashboardOnceAndThenOnlyWithTheStartOption)
     EXPECT_TRUE(Log.isEmpty()) << Log.join(u'\n').toStdString();
 }
 
+// For the system's administrator (root) the browser does not run without its sandbox. Sign-in
+// goes on quietly, but each command meant to show the dashboard says why nothing opens and how
+// to have it.
+TEST_F(DashboardTest, WithoutItsBrowserTheDashboardsCommandsSayWhyNothingOpens)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the browser is refused only to the system's administrator";
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    SetWebViewFactory(nullptr);
+    SignIn();
+    EXPECT_EQ(Dashboard(), nullptr);
+    EXPECT_EQ(Ui->Messages(), QStringList{});
+    for (const char* item : {"mPulpitInformacyjny", "mPulpitInformacyjny2", "mZnajdzBiuroRachunkowe", "mCorvaneVelmo"}) {
+        SCOPED_TRACE(item);
+        const qsizetype before = Ui->Messages().size();
+        Ui->ExpectMessage(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1"));
+        Window->RunMenuItem(Window->Item(QString::fromLatin1(item)));
+        const QStringList shown = Ui->Messages().mid(before);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Pulpit informacyjny nie jest dostępny: przeglądarka nie działa "
+                                                       "z uprawnieniami administratora systemu (root)")))
+            << shown[0].toStdString();
+        EXPECT_EQ(Dashboard(), nullptr);
+    }
+    EXPECT_TRUE(Log.isEmpty()) << Log.join(u'\n').toStdString();
+}
+
 // The commands: each shows its page; a dashboard closed with Esc comes back as a new window that
 // sends its start signals again, "offline" alone when the probe fails. The maker's link of the
 // about window shows page 2.

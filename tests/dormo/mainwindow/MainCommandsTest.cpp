@@ -23,6 +23,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/dashboard/WebView.h"
 #include "dormo/framework/MiesiacRok.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
@@ -170,7 +171,10 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                                    "menu-wstążki"),
                                     QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
                                     // Transfers of a partner without a company account.
-                                    QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów")};
+                                    QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"),
+                                    // The dashboard's commands where its browser cannot run (root
+                                    // without the sandbox).
+                                    WebViewUnavailableText()};
     // The command search's window (the ribbon is up).
     RegisterMenuSearch();
     for (int state : {0, 1, 2}) {
