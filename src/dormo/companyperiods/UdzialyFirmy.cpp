@@ -20,6 +20,7 @@
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/Exception.h"
@@ -66,6 +67,8 @@ void udzialyGuard(QWidget* page, const std::function<void()>& handler)
 }
 
 // The width a cell of the grid needs to show the text whole, with the margins the view draws it in.
+const QString kShareFormat = QStringLiteral("0.0000");
+
 int udzialyTextWidth(const TWFDBGrid* grid, const QString& text)
 {
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
@@ -120,11 +123,8 @@ TUdzialyFirmy::TUdzialyFirmy(QWidget* parent)
     // The percentage shows four decimals: the column is at least as wide as a whole share needs
     // in the grid's font.
     DBGrid2->AddCol(QStringLiteral("PROCENT"), QStringLiteral("%"),
-                    std::max(50, udzialyTextWidth(DBGrid2, QStringLiteral("100.0000"))));
-    DBGrid2->OnDrawCell = [](TWFDBGrid&, int column, QString& text, const QRect&, QPainter&) {
-        if (column == 3 && !text.isEmpty())
-            text = QString::number(text.toDouble(), 'f', 4);
-    };
+                    std::max(50, udzialyTextWidth(DBGrid2, FormatNumber(100, kShareFormat))));
+    DBGrid2->SetColumnFormat(QStringLiteral("PROCENT"), kShareFormat);
     shares->addWidget(DBGrid2, 1);
     shares->addLayout(udzialyButtons(PageUdzialy, BUInsert, BUUpdate, BUDel, "BU"));
 
@@ -141,6 +141,7 @@ TUdzialyFirmy::TUdzialyFirmy(QWidget* parent)
     DBGrid3->AddCol(QStringLiteral("Numer"), QStringLiteral("Numer"), 100);
     DBGrid3->AddCol(QStringLiteral("DATA"), QStringLiteral("Data"), 85, dormo::db::ColumnKind::Date);
     DBGrid3->AddCol(QStringLiteral("Kwota"), QStringLiteral("Kwota"), 100, dormo::db::ColumnKind::Number);
+    DBGrid3->SetColumnFormat(QStringLiteral("Kwota"), QStringLiteral("#,##0.00"));
     stock->addWidget(DBGrid3, 1);
     stock->addLayout(udzialyButtons(PageRemanenty, BRInsert, BRUpdate, BRDel, "BR"));
     stock->addWidget(new QLabel(QStringLiteral("Udziałowcy na dzień remanentu"), PageRemanenty));
@@ -152,10 +153,7 @@ TUdzialyFirmy::TUdzialyFirmy(QWidget* parent)
     DBGrid3U = udzialyGrid(PageRemanenty, "DBGrid3U", dsUdzialyRemanentu);
     DBGrid3U->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Udzialowiec"), 200);
     DBGrid3U->AddCol(QStringLiteral("PROCENT"), QStringLiteral("Udzial"), 80);
-    DBGrid3U->OnDrawCell = [](TWFDBGrid&, int column, QString& text, const QRect&, QPainter&) {
-        if (column == 1 && !text.isEmpty())
-            text = QString::number(text.toDouble(), 'f', 2) + QStringLiteral(" %");
-    };
+    DBGrid3U->SetColumnFormat(QStringLiteral("PROCENT"), QStringLiteral("#0.00 %"));
     stock->addWidget(DBGrid3U, 1);
 
     connect(CBiezace, &QCheckBox::clicked, this, [this] { udzialyGuard(PageUdzialy, [this] { CBiezaceClick(); }); });

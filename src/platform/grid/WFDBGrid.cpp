@@ -28,6 +28,7 @@
 #include "platform/db/Field.h"
 #include "platform/grid/CellText.h"
 #include "platform/grid/ListScrollBar.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
@@ -322,10 +323,18 @@ QVariant TWFGridModel::data(const QModelIndex& index, int role) const
             if (const std::optional<bool> set = flagValue(v))
                 return *set ? QStringLiteral("\u2713") : QString();
         }
+        if (!column.Format.isEmpty() && role == Qt::DisplayRole && !v.isNull()) {
+            bool number = false;
+            const double value = v.toDouble(&number);
+            if (number)
+                return FormatNumber(value, column.Format);
+        }
         return v.isNull() ? QVariant(QString()) : QVariant(dormo::db::VariantToString(v));
     }
     if (flag && role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
+    if (!column.Format.isEmpty() && role == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
@@ -596,6 +605,15 @@ void TWFDBGrid::AddCol(const QString& fieldName, const QString& title, int width
     m_declared = m_columns;
     // The columns before it keep their widths.
     applyWidth(int(m_columns.size()) - 1);
+}
+
+void TWFDBGrid::SetColumnFormat(const QString& fieldName, const QString& format)
+{
+    for (QList<TWFColumn>* columns : {&m_columns, &m_declared})
+        for (TWFColumn& column : *columns)
+            if (column.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+                column.Format = format;
+    m_model->ColumnsChanged();
 }
 
 void TWFDBGrid::ColumnsChanged() { applyWidths(); }

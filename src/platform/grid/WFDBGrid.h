@@ -33,6 +33,8 @@ struct TWFColumn
     // The type of the column's values where the list declares one (exports write the cells with
     // it); Unknown: the type the engine declares for the statement's column.
     dormo::db::ColumnKind Kind = dormo::db::ColumnKind::Unknown;
+    // A number's display format ("#,##0.00", see NumberFormat.h); empty: the value as read.
+    QString Format;
 };
 
 // The rows read so far; more come in pages as the view asks for them.
@@ -175,6 +177,8 @@ public:
     // Declares a column of the statement, shown under the title.
     void AddCol(const QString& fieldName, const QString& title, int width = 100,
                 dormo::db::ColumnKind kind = dormo::db::ColumnKind::Unknown);
+    // Writes the numbers of a declared column by a display format, right-aligned.
+    void SetColumnFormat(const QString& fieldName, const QString& format);
     QList<TWFColumn>& Columns() { return m_columns; }
     // Applies changed widths of Columns() to the view.
     void ColumnsChanged();

@@ -46,8 +46,8 @@ protected:
     void SharesOfJanuaryAndApril()
     {
         Db().Exec(QStringLiteral("delete from KP_REMANENT where ID_FIRMY = :f"), {{QStringLiteral("f"), Company}});
-        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA) values "
-                                 "(901, :f, '1/2025', '2025-01-01'), (902, :f, '2/2025', '2025-04-01')"),
+        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA, Kwota) values "
+                                 "(901, :f, '1/2025', '2025-01-01', 0), (902, :f, '2/2025', '2025-04-01', 12345.5)"),
                   {{QStringLiteral("f"), Company}});
         const int partner = Db().Scalar(QStringLiteral("select min(ID) from KP_UDZIALOWIEC")).toInt();
         Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values "
@@ -104,6 +104,13 @@ TEST_F(CompanyFormListsTest, TheSharesPageShowsTheSharesInForceInTheFormsMonth)
         EXPECT_EQ(Keys(form.Udzialy->DBGrid2), (QStringList{QStringLiteral("911"), QStringLiteral("921")}));
         ASSERT_TRUE(form.Udzialy->DBGrid3->LocateKey(902));
         EXPECT_EQ(Keys(form.Udzialy->DBGrid3U), QStringList{QStringLiteral("921")});
+        // Amounts and shares are written as Polish readers expect them.
+        const auto shown = [](TWFDBGrid* grid, int row, int declared) {
+            return grid->Model()->index(row, grid->Model()->ModelColumn(declared)).data().toString();
+        };
+        EXPECT_EQ(shown(form.Udzialy->DBGrid3, form.Udzialy->DBGrid3->currentIndex().row(), 2),
+                  QStringLiteral("12\u00a0345,50"));
+        EXPECT_EQ(shown(form.Udzialy->DBGrid3U, 0, 1), QStringLiteral("50,00 %"));
         form.ResetTouched();
         form.BAnuluj->click();
     });
@@ -118,11 +125,8 @@ TEST_F(CompanyFormListsTest, AWholeShareReadsWholeWithItsFourDecimals)
         ASSERT_EQ(Keys(shares), QStringList{QStringLiteral("911")});
         const int column = shares->Model()->ModelColumn(3);
         ASSERT_EQ(shares->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("%"));
-        QString text = shares->Model()->data(shares->Model()->index(0, column), Qt::DisplayRole).toString();
-        QImage canvas(1, 1, QImage::Format_RGB32);
-        QPainter painter(&canvas);
-        shares->OnDrawCell(*shares, 3, text, QRect(), painter);
-        EXPECT_EQ(text, QStringLiteral("100.0000"));
+        const QString text = shares->Model()->data(shares->Model()->index(0, column), Qt::DisplayRole).toString();
+        EXPECT_EQ(text, QStringLiteral("100,0000"));
         // The view draws a cell's text inside a margin on either side.
         const int margin = shares->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, shares) + 1;
         EXPECT_GE(shares->columnWidth(column), shares->fontMetrics().horizontalAdvance(text) + 2 * margin);
