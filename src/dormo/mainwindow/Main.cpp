@@ -68,6 +68,15 @@ public:
     }
 
 protected:
+    // The wallpaper and the logo stay where they are while the windows scroll: the scroll moved
+    // their pixels with the windows, so the whole area is drawn again.
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QMdiArea::scrollContentsBy(dx, dy);
+        if (ProgramOptions::PokazTapete)
+            viewport()->update();
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (!ProgramOptions::PokazTapete) {
