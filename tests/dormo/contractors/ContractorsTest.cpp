@@ -314,6 +314,32 @@ TEST_F(ContractorsTest, TheHistoryPageSpellsItsLegendInFull)
     list->BInsert->click();
 }
 
+TEST_F(ContractorsTest, TabLeavesTheMemosOfTheContractorAndItsContactWithoutTypingIntoThem)
+{
+    const auto pressTab = [](QPlainTextEdit* memo) {
+        memo->setPlainText(QStringLiteral("Alfa"));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(memo, &tab);
+        return memo->toPlainText();
+    };
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    QStringList after;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        after << pressTab(form.ENazwaPelna) << pressTab(form.EUwagi);
+        Ui->QueueForm<TFKontakt>([&](TFKontakt& contact) {
+            after << pressTab(contact.EUwagi);
+            Ui->QueueAnswer(IDNO); // not to save the typed remarks
+            contact.reject();
+        });
+        form.Kontakty->BInsert->click();
+        Ui->QueueAnswer(IDNO);
+        form.reject();
+    });
+    list->BInsert->click();
+    EXPECT_EQ(after, QStringList(3, QStringLiteral("Alfa")));
+}
+
 TEST_F(ContractorsTest, SpaceMarksAContractorForTheCommandsOnMarkedOnes)
 {
     RegisterTaxIdentity();
