@@ -42,6 +42,8 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("kod_US"), QStringLiteral("Kod urzędu"), 60);
     DBGrid->AddCol(QStringLiteral("TYP_URZEDU"), QStringLiteral("Typ urzędu"), 50);
     BDrukuj->setText(QStringLiteral("&Drukuj listę dokumentów"));
+    BDrukuj->show();
+    LDrukujShortcut->show();
     // The documents sent to an office are listed by the declaration-types dialog of e-filing.
     BDrukuj->disconnect(this);
     connect(BDrukuj, &QPushButton::clicked, this, [this] {

@@ -81,6 +81,8 @@ TFKontakt::TFKontakt(QWidget* owner) : TFFormatkaEdit(owner)
     form->addRow(QString(), BEmail);
     EUwagi = new QPlainTextEdit(data);
     EUwagi->setObjectName(QStringLiteral("EUwagi"));
+    // Tab goes on to the next field instead of typing a tab character into the remarks.
+    EUwagi->setTabChangesFocus(true);
     form->addRow(QStringLiteral("Uwagi"), EUwagi);
 
     auto* rodoForm = new QFormLayout(rodo);

@@ -242,6 +242,9 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     ENazwaKrotka = kontrahentEdit(TabDane, "ENazwaKrotka", 50);
     ENazwaPelna = kontrahentControl<QPlainTextEdit>(TabDane, "ENazwaPelna");
     ENazwaPelna->setMaximumHeight(48);
+    // Tab goes on to the next field, as in every edit of the form, instead of typing a tab
+    // character into the name.
+    ENazwaPelna->setTabChangesFocus(true);
     ENip = kontrahentEdit(TabDane, "ENip", 30);
     EPESEL = kontrahentEdit(TabDane, "EPESEL", 30);
     ERegon = kontrahentEdit(TabDane, "ERegon", 14);
@@ -388,6 +391,7 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
 
     // ---- 3) remarks, default event, VAT group, KSeF participation, transaction codes
     EUwagi = kontrahentControl<QPlainTextEdit>(TabInne, "EUwagi");
+    EUwagi->setTabChangesFocus(true);
     GroupZdarzenie = kontrahentControl<QGroupBox>(TabInne, "GroupZdarzenie");
     GroupZdarzenie->setTitle(QStringLiteral(" Domyślne Zdarzenie Gospodarcze "));
     EZdarzenie = kontrahentEdit(GroupZdarzenie, "EZdarzenie", 200);

@@ -157,6 +157,9 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
     if (!settlement.isEmpty())
         BrowseDataSet->SqlMainFilter += QStringLiteral(" and ID_KONTRAHENTA in ") + kontrahentBIdList(settlement);
 
+    // The commands of the list (import, status check, group changes, documents) work on the
+    // contractors the user marks, with Space or in the check column.
+    DBGrid->SetCheckColumn(true);
     DBGrid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Nazwa skrócona"), 120);
     DBGrid->AddCol(QStringLiteral("nazwa_pelna"), QStringLiteral("Nazwa"), 220);
     DBGrid->AddCol(QStringLiteral("miejscowosc"), QStringLiteral("Miasto"), 100);

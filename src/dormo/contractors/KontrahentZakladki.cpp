@@ -111,6 +111,7 @@ TKontrahentZakladki::TKontrahentZakladki(TFKontrahent& form) : QObject(&form), m
     // ---- 7) the change history
     frHistoriaKontrahenta = new TFrHistoriaDokumentu(form.TabHistoria);
     frHistoriaKontrahenta->setObjectName(QStringLiteral("frHistoriaKontrahenta"));
+    frHistoriaKontrahenta->DeletedLegend->setText(QStringLiteral("Usunięcie dokumentu"));
     frHistoriaKontrahenta->stKomunikatOBraku->setText(
         QStringLiteral("Uwaga: brak pozycji w historii dokumentów może wynikać z usunięcia z niej wpisów starszych "
                        "niż ustawiony przez użytkownika okres ich zapamiętywania  (Konfiguracja/Interfejs/Program/"

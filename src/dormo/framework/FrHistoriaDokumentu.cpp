@@ -30,8 +30,8 @@ constexpr int FrHistoriaGlyphDeleted = 27;
 constexpr int FrHistoriaGlyphBuffer = 23;
 constexpr int FrHistoriaIconAutoCalculation = 34;
 
-// A picture of the operations' glyphs with its text.
-void frHistoriaLegend(QHBoxLayout* legend, QWidget* parent, int glyph, const QString& text)
+// A picture of the operations' glyphs with its text; the text's label is returned.
+QLabel* frHistoriaLegend(QHBoxLayout* legend, QWidget* parent, int glyph, const QString& text)
 {
     if (DataM && glyph < DataM->GridGlyphs.size()) {
         auto* picture = new QLabel(parent);
@@ -41,6 +41,7 @@ void frHistoriaLegend(QHBoxLayout* legend, QWidget* parent, int glyph, const QSt
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: #404040"));
     legend->addWidget(label);
+    return label;
 }
 
 } // namespace
@@ -86,7 +87,7 @@ TFrHistoriaDokumentu::TFrHistoriaDokumentu(QWidget* owner)
     auto* legend = new QHBoxLayout;
     frHistoriaLegend(legend, this, FrHistoriaGlyphAdded, QStringLiteral("Wprowadzenie dokumentu"));
     frHistoriaLegend(legend, this, FrHistoriaGlyphChanged, QStringLiteral("Modyfikacja dokumentu"));
-    frHistoriaLegend(legend, this, FrHistoriaGlyphDeleted, QStringLiteral("Usuniecie dokumentu"));
+    DeletedLegend = frHistoriaLegend(legend, this, FrHistoriaGlyphDeleted, QStringLiteral("Usuniecie dokumentu"));
     legend->addStretch();
     layout->addLayout(legend);
 

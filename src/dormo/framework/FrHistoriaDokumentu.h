@@ -24,6 +24,8 @@ public:
     TWFADODataSet* DataSet;
     QFrame* pnMonitorowanieNieaktywne;
     QLabel* stKomunikatOBraku;
+    // The legend's text of a deletion; record editors that spell it in full set their own.
+    QLabel* DeletedLegend;
 
     // Set once the history is loaded; the owner clears it to load again (another record).
     bool Loaded = false;

@@ -59,9 +59,24 @@ constexpr int kMessageNotice = 0x8001;
 class TWorkArea : public QMdiArea
 {
 public:
-    TWorkArea(TFMain* owner) : QMdiArea(owner), m_owner(owner) {}
+    TWorkArea(TFMain* owner) : QMdiArea(owner), m_owner(owner)
+    {
+        // A window that cannot be made as small as the area (a list whose buttons need more
+        // width than a small main window gives) is scrolled to, so none of it is out of reach.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 
 protected:
+    // The wallpaper and the logo stay where they are while the windows scroll: the scroll moved
+    // their pixels with the windows, so the whole area is drawn again.
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QMdiArea::scrollContentsBy(dx, dy);
+        if (ProgramOptions::PokazTapete)
+            viewport()->update();
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (!ProgramOptions::PokazTapete) {
@@ -698,11 +713,13 @@ namespace {
 // A window opens whole inside the work area where it can, and with its left and top edges in
 // sight where it cannot (its buttons and its first columns are there). A place saved on a larger
 // screen may lie outside the area, and the area itself places a window wider than it flush right.
+// A window is never made smaller than its controls need: its frame would cut off the right end
+// of its button row; the work area scrolls to what lies beyond it instead.
 void keepInWorkArea(QMdiSubWindow* frame, const QSize& area)
 {
     if (area.isEmpty() || frame->isMaximized() || frame->isMinimized())
         return;
-    frame->resize(frame->size().boundedTo(area));
+    frame->resize(frame->size().boundedTo(area).expandedTo(frame->minimumSizeHint()));
     const QRect placed = frame->geometry();
     frame->move(std::max(0, std::min(placed.x(), area.width() - placed.width())),
                 std::max(0, std::min(placed.y(), area.height() - placed.height())));

@@ -53,7 +53,10 @@ TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
     EXPECT_EQ(offices->DBGrid->Model()->TotalRows() < 0 ? offices->DBGrid->Model()->rowCount()
                                                         : offices->DBGrid->Model()->TotalRows(),
               30);
-    // The documents sent to an office are printed by the e-filing dialog, not yet in this version.
+    // The documents sent to an office are printed by the e-filing dialog, not yet in this version;
+    // its button is there with its key.
+    EXPECT_TRUE(offices->BDrukuj->isVisibleTo(offices));
+    EXPECT_TRUE(offices->LDrukujShortcut->isVisibleTo(offices));
     Ui->ExpectMessage(QStringLiteral("Drukuj listę dokumentów"));
     offices->BDrukuj->click();
 

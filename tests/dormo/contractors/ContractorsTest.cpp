@@ -3,17 +3,22 @@
 // payment terms, contacts with their default, the filter tree, the printout and the imports
 // from other companies.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDate>
+#include <QFont>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -263,6 +268,99 @@ TEST_F(ContractorsTest, TheFormWithItsButtonsFitsALaptopScreenAndLookingThroughI
         form.reject();
     });
     list->BInsert->click();
+}
+
+TEST_F(ContractorsTest, TheListInTheSmallestMainWindowCanBeScrolledToItsSearchAndCloseButton)
+{
+    // A larger system font, so the list's buttons need more width than this area has whatever
+    // font the test's platform has.
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    const std::unique_ptr<void, std::function<void(void*)>> restore(this, [font](void*) { QApplication::setFont(font); });
+    Window->resize(Window->minimumSize());
+    QCoreApplication::processEvents();
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    QCoreApplication::processEvents();
+    QMdiArea* area = Window->WorkArea();
+    ASSERT_GT(list->parentWidget()->width(), area->viewport()->width());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::initializer_list<QWidget*>{list->BClose, list->ELocate}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QRect placed(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(placed))
+            << placed.x() << "," << placed.y() << " in " << area->viewport()->width() << "x"
+            << area->viewport()->height();
+    }
+}
+
+TEST_F(ContractorsTest, TheHistoryPageSpellsItsLegendInFull)
+{
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        form.PageControl->setCurrentWidget(form.TabHistoria);
+        QStringList texts;
+        for (QLabel* label : form.TabHistoria->findChildren<QLabel*>())
+            if (label->isVisibleTo(form.TabHistoria)) texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Usunięcie dokumentu"))) << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("Usuniecie dokumentu")));
+        form.reject();
+    });
+    list->BInsert->click();
+}
+
+TEST_F(ContractorsTest, TabLeavesTheMemosOfTheContractorAndItsContactWithoutTypingIntoThem)
+{
+    const auto pressTab = [](QPlainTextEdit* memo) {
+        memo->setPlainText(QStringLiteral("Alfa"));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(memo, &tab);
+        return memo->toPlainText();
+    };
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    QStringList after;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        after << pressTab(form.ENazwaPelna) << pressTab(form.EUwagi);
+        Ui->QueueForm<TFKontakt>([&](TFKontakt& contact) {
+            after << pressTab(contact.EUwagi);
+            Ui->QueueAnswer(IDNO); // not to save the typed remarks
+            contact.reject();
+        });
+        form.Kontakty->BInsert->click();
+        Ui->QueueAnswer(IDNO);
+        form.reject();
+    });
+    list->BInsert->click();
+    EXPECT_EQ(after, QStringList(3, QStringLiteral("Alfa")));
+}
+
+TEST_F(ContractorsTest, SpaceMarksAContractorForTheCommandsOnMarkedOnes)
+{
+    RegisterTaxIdentity();
+    const int alfa = Insert(1, QStringLiteral("Alfa"), kNip);
+    Insert(1, QStringLiteral("Beta"));
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(alfa));
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(list->DBGrid, &space);
+    EXPECT_EQ(list->DBGrid->MarkedKeys(), QStringList{QString::number(alfa)});
+    // The status check now works on it: it asks before it starts instead of saying none is marked
+    // (first whether to tick "Podlega ewidencji NIP", which it lacks).
+    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(IDNO);
+    list->btStatusVAT->click();
+    EXPECT_TRUE(Ui->Messages().last().startsWith(QStringLiteral("Operacja weryfikacji statusu VAT kontrahentów")))
+        << Ui->Messages().last().toStdString();
+    // Space again takes the mark off.
+    QCoreApplication::sendEvent(list->DBGrid, &space);
+    EXPECT_TRUE(list->DBGrid->MarkedKeys().isEmpty());
 }
 
 TEST_F(ContractorsTest, TheAccountsTabKeepsTheAccountsAndTheDefaultOneWithTheContractor)

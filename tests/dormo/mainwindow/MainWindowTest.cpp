@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -390,6 +391,8 @@ TEST_F(MainWindow, AListWindowOpensInsideTheWorkAreaWhereverItsPlaceWasSaved)
     QMdiSubWindow* first = open();
     ASSERT_NE(first, nullptr);
     const QString section = qobject_cast<TFUwagiB*>(first->widget())->PositionSection();
+    // A saved size the list can take: never below what its controls need.
+    const QSize saved = QSize(400, 300).expandedTo(first->size());
     close(first);
 
     const struct
@@ -398,10 +401,11 @@ TEST_F(MainWindow, AListWindowOpensInsideTheWorkAreaWhereverItsPlaceWasSaved)
         QRect saved;
         QRect expected; // an empty rectangle: only inside the area
     } cases[] = {
-        {"left of and above the area", QRect(-200, -50, 400, 300), QRect(0, 0, 400, 300)},
-        {"beyond the right and bottom", QRect(5000, 4000, 400, 300),
-         QRect(size.width() - 400, size.height() - 300, 400, 300)},
-        {"partly out on the right", QRect(size.width() - 100, 10, 400, 300), QRect(size.width() - 400, 10, 400, 300)},
+        {"left of and above the area", QRect(QPoint(-200, -50), saved), QRect(QPoint(0, 0), saved)},
+        {"beyond the right and bottom", QRect(QPoint(5000, 4000), saved),
+         QRect(QPoint(size.width() - saved.width(), size.height() - saved.height()), saved)},
+        {"partly out on the right", QRect(QPoint(size.width() - 100, 10), saved),
+         QRect(QPoint(size.width() - saved.width(), 10), saved)},
         {"larger than the area", QRect(-30, 20, 3000, 2000), QRect()},
     };
     for (const auto& c : cases) {
@@ -420,13 +424,21 @@ TEST_F(MainWindow, AListWindowOpensInsideTheWorkAreaWhereverItsPlaceWasSaved)
         close(frame);
     }
 
-    // A window that cannot be narrower than the area keeps its left edge in sight.
+    // A window that cannot be narrower than the area keeps its left edge in sight, is not cut
+    // by its frame, and the area scrolls to its right end.
     auto* wide = new QWidget;
     wide->setMinimumSize(size.width() + 300, 100);
     Window->ShowInWorkArea(wide);
     QCoreApplication::processEvents();
     EXPECT_EQ(wide->parentWidget()->x(), 0);
     EXPECT_GE(wide->parentWidget()->y(), 0);
+    EXPECT_GE(wide->width(), wide->minimumWidth());
+    // (The bars' ranges settle once the one bar has taken its room from the other's side.)
+    for (int settle = 0; settle < 2; ++settle) {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_LE(wide->mapTo(area->viewport(), QPoint(wide->width(), 0)).x(), area->viewport()->width());
 }
 
 TEST_F(MainWindow, TilingPutsWindowsInPairsSideBySideAndLeavesAnOddOneWhereItIs)
