@@ -3,6 +3,7 @@
 // another product keeps, the chooser's "Wybierz", deleting, and the name and NIP look-ups.
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QDate>
@@ -32,6 +33,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -187,6 +189,52 @@ TEST_F(CompaniesTest, TheChooserListsTheUsersCompaniesAndTheWizardAddsOnesHeIsGi
                   QStringLiteral("2"));
     }
     EXPECT_EQ(Registers, (QStringList{QString::number(created[0]), QString::number(created[1])}));
+}
+
+// The keyboard's road through the chooser and the wizard: Tab goes round the list's controls and
+// round each page of the wizard, fields and buttons, never stopping; Esc cancels the wizard and
+// closes the chooser without a company.
+TEST_F(CompaniesTest, TabGoesRoundTheChooserAndTheWizardsPagesAndEscLeavesBoth)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (74, 'Nasza', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 74, 3)"));
+    const auto shown = [](const QList<QWidget*>& walk) {
+        for (const QWidget* w : walk)
+            EXPECT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    };
+    Ui->QueueForm<TFFirmaB>([this, &shown](TFFirmaB& list) {
+        ActivateForKeys(&list);
+        list.DBGrid->setFocus();
+        const QList<QWidget*> fromList = TabWalk(&list);
+        EXPECT_EQ(QApplication::focusWidget(), list.DBGrid) << Names(fromList).join(u' ').toStdString();
+        EXPECT_TRUE(fromList.contains(list.ELocate)) << Names(fromList).join(u' ').toStdString();
+        shown(fromList);
+        Ui->QueueForm<TFKreatorFirmy>([&shown](TFKreatorFirmy& k) {
+            ActivateForKeys(&k);
+            k.TrybManualny->click();
+            k.TrybManualny->setFocus();
+            const QList<QWidget*> modePage = TabWalk(&k);
+            EXPECT_EQ(QApplication::focusWidget(), k.TrybManualny) << Names(modePage).join(u' ').toStdString();
+            EXPECT_TRUE(modePage.contains(k.TrybRok) && modePage.contains(k.BDalej))
+                << Names(modePage).join(u' ').toStdString();
+            shown(modePage);
+            PressKey(&k, Qt::Key_F9);
+            ASSERT_EQ(k.StronaBiezaca(), k.StronaDaneUdzialowca);
+            EXPECT_EQ(QApplication::focusWidget(), k.UdzialowiecImie);
+            const QList<QWidget*> partnerPage = TabWalk(&k);
+            EXPECT_EQ(QApplication::focusWidget(), k.UdzialowiecImie) << Names(partnerPage).join(u' ').toStdString();
+            EXPECT_TRUE(partnerPage.contains(k.UdzialowiecNumerLokalu) && partnerPage.contains(k.BWroc) &&
+                        partnerPage.contains(k.BDalej))
+                << Names(partnerPage).join(u' ').toStdString();
+            shown(partnerPage);
+            PressKey(&k, Qt::Key_Escape);
+        });
+        PressKey(&list, Qt::Key_Insert);
+        PressKey(&list, Qt::Key_Escape);
+    });
+    Run(QStringLiteral("mWyborFirmy"));
+    EXPECT_EQ(Ctx->GetState(), TContext::Empty);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from FIRMA where ID_FIRMY <> 0")).toInt(), 1);
 }
 
 TEST_F(CompaniesTest, AnotherProductsCompanyIsTakenOverWithItsRegistersAndThenChosen)

@@ -2,6 +2,7 @@
 // wizard hands over without its pages, the checks of OK in their order, the navigation tree, and
 // the forms of the yearly record kind and numbering opened from the form's lists.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
@@ -12,7 +13,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/SysTools.h"
 #include "support/FreshDatabase.h"
+#include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -452,6 +456,41 @@ TEST_F(FirmaTest, NodesOpenTheirPagesAndSectionsFollowTheVatBoxes)
             QCoreApplication::sendEvent(f.EKSeFNr, &press);
         }
         EXPECT_EQ(f.EKSeFNr->text(), QStringLiteral("1-."));
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+}
+
+// Where the focus goes on Tab matters to a user who types the company's data in: from the tree
+// Tab must reach each control of the page shown, in the order they stand, and come back.
+TEST_F(FirmaTest, TabFromTheTreeGoesThroughThePageShownInReadingOrderAndBack)
+{
+    const int id = MakeCompany(2025);
+    Edit(id, [](TFFirma& f) {
+        ActivateForKeys(&f);
+        for (QTreeWidgetItemIterator node(f.ftDrzewoOpcji); *node; ++node) {
+            if ((*node)->isHidden())
+                continue;
+            f.ftDrzewoOpcji->setCurrentItem(*node);
+            f.ftDrzewoOpcji->setFocus();
+            QWidget* page = f.PageControl2->currentWidget();
+            SCOPED_TRACE(page->objectName().toStdString());
+            const QList<QWidget*> walk = TabWalk(&f);
+            EXPECT_EQ(QApplication::focusWidget(), f.ftDrzewoOpcji) << Names(walk).join(u' ').toStdString();
+            QSet<QWidget*> expected;
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                    expected.insert(w);
+            EXPECT_EQ(QSet<QWidget*>(walk.begin(), walk.end()), expected) << Names(walk).join(u' ').toStdString();
+            // Each control stands below the one before it, or further right on its row.
+            for (int i = 1; i < walk.size(); ++i) {
+                const QRect before(walk[i - 1]->mapTo(page, QPoint()), walk[i - 1]->size());
+                const QRect now(walk[i]->mapTo(page, QPoint()), walk[i]->size());
+                const bool sameRow = now.top() <= before.center().y() && before.center().y() <= now.bottom();
+                EXPECT_TRUE(now.top() > before.center().y() || (sameRow && now.left() > before.left()))
+                    << walk[i - 1]->objectName().toStdString() << " then " << walk[i]->objectName().toStdString();
+            }
+        }
         f.ResetTouched();
         f.BAnuluj->click();
     });
