@@ -12,14 +12,17 @@ bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::Keyboa
 void ActivateForKeys(QWidget* window)
 {
     window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
+    // A list window inside the main window has the main window's keys.
+    QWidget* top = window->window();
+    top->show();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
     QCoreApplication::processEvents();
 }
 
 void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    if (qt_sendShortcutOverrideEvent(window->windowHandle(), 0, key, modifiers, text, false, 1))
+    if (qt_sendShortcutOverrideEvent(window->window()->windowHandle(), 0, key, modifiers, text, false, 1))
         return;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

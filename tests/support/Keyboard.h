@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// Shows the window and makes it the active one, so that its shortcuts and focus work.
+// Shows the window and makes it (or the main window holding it) the active one, so that its
+// shortcuts and focus work.
 void ActivateForKeys(QWidget* window);
 
 void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
