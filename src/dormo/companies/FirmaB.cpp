@@ -78,6 +78,11 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
         FilterComponents.append(
             new TFCBool(this, QStringLiteral("Fsc"), QStringLiteral("Synchronizacja z Fiscalo"), 792, 1));
     }
+    // Space marks the companies that "Podpisujący" acts on; the keys that mark all, none or the
+    // others stay, their items are left out of this list's menu.
+    DBGrid->SetCheckColumn(true);
+    for (QAction* item : {mSep3, Zaznaczwszystkie1, Odznaczwszystkie1, Odwrzaznaczenie1})
+        item->setVisible(false);
     // The M-c aktualny column shows the month as yyyy/mm.
     DBGrid->OnDrawCell = [](TWFDBGrid& grid, int column, QString& text, const QRect&, QPainter&) {
         if (column < grid.Columns().size() && grid.Columns()[column].FieldName == u"kp_miesiac_aktualny" &&

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QDate>
 #include <QPushButton>
 #include <QRadioButton>
@@ -370,6 +371,40 @@ TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassigne
     list->EObslugaFirm->setCurrentIndex(0);
     list->EObslugaFirm->setCurrentIndex(3);
     EXPECT_EQ(Keys(list->DBGrid), (QStringList{QStringLiteral("92"), QStringLiteral("91")}));
+}
+
+// "Podpisujący" acts on the companies the user marked with Space (Ctrl+U on the list); Ctrl+Shift+A
+// takes the marks away. The list's menu leaves out the items that mark all, none or the others.
+TEST_F(CompaniesTest, SpaceMarksTheCompaniesTheSignerIsChosenFor)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (91, 'Pierwsza', 1), (92, 'Druga', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (7, 'jkowal', '', 1)"));
+    for (int id : {91, 92})
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, :id, 3)"),
+                  {{QStringLiteral("id"), id}});
+    RegisterUsers();
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    ActivateForKeys(list);
+    list->DBGrid->setFocus();
+    ASSERT_TRUE(list->DBGrid->LocateKey(92));
+    PressKey(list, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(list->DBGrid->MarkedKeys(), QStringList{QStringLiteral("92")});
+    Ui->QueueForm<TFUzytkownikB>([](TFUzytkownikB& users) {
+        ASSERT_TRUE(users.DBGrid->LocateKey(7));
+        users.BSelect->click();
+    });
+    PressKey(list, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select IDFirmy || ':' || IDPracownika from KP_ODPOWIEDZIALNOSC where "
+                                          "Zakres = 5 order by IDFirmy")),
+              QStringLiteral("92:7"));
+    list->DBGrid->setFocus();
+    PressKey(list, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(list->DBGrid->MarkedCount(), 0);
+    for (const QAction* item : list->BrowserMenu()->actions())
+        EXPECT_FALSE(item->isVisible() && (item->text() == u"Zaznacz wszystkie" || item->text() == u"Usuń zaznaczenia" ||
+                                           item->text() == u"Odwróć zaznaczenie"))
+            << item->text().toStdString();
 }
 
 TEST_F(CompaniesTest, JpkReadinessNeedsACompanyContext)
