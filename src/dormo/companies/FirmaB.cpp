@@ -209,8 +209,11 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
         });
     });
     connect(btGotowoscJPK, &QPushButton::clicked, this, [this] { RunHandler([this] { btGotowoscJPKClick(); }); });
-    connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] { btGotowoscJPK->setEnabled(true); });
-    connect(DBGrid, &TWFDBGrid::DontHaveRows, this, [this] { btGotowoscJPK->setEnabled(false); });
+    // The history and the JPK records are of the company under the cursor: with none they wait.
+    for (QPushButton* button : {btGotowoscJPK, BHistoria}) {
+        connect(DBGrid, &TWFDBGrid::HaveRows, button, [button] { button->setEnabled(true); });
+        connect(DBGrid, &TWFDBGrid::DontHaveRows, button, [button] { button->setEnabled(false); });
+    }
     connect(DBGrid, &TWFDBGrid::HaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid, &TWFDBGrid::DontHaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFFirmaB::DBGridChangeSelection);

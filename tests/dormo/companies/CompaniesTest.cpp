@@ -24,6 +24,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Browser.h"
+#include "dormo/framework/HistoriaDokumentu.h"
 #include "platform/grid/WFADODataSet.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/Context.h"
@@ -405,6 +406,29 @@ TEST_F(CompaniesTest, SpaceMarksTheCompaniesTheSignerIsChosenFor)
         EXPECT_FALSE(item->isVisible() && (item->text() == u"Zaznacz wszystkie" || item->text() == u"Usuń zaznaczenia" ||
                                            item->text() == u"Odwróć zaznaczenie"))
             << item->text().toStdString();
+}
+
+// "Historia" (Ctrl+H) shows the history of the company under the cursor; on an empty list it is
+// greyed out rather than doing nothing.
+TEST_F(CompaniesTest, HistoryWaitsForACompanyUnderTheCursor)
+{
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    ActivateForKeys(list);
+    list->DBGrid->setFocus();
+    EXPECT_FALSE(list->BHistoria->isEnabled());
+    PressKey(list, Qt::Key_H, Qt::ControlModifier);
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (91, 'Pierwsza', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 91, 3)"));
+    list->DBGrid->RefreshIt();
+    EXPECT_TRUE(list->BHistoria->isEnabled());
+    bool shown = false;
+    Ui->QueueForm<TFHistoriaDokumentu>([&shown](TFHistoriaDokumentu& window) {
+        shown = true;
+        window.BAnuluj->click();
+    });
+    PressKey(list, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(CompaniesTest, JpkReadinessNeedsACompanyContext)
