@@ -496,6 +496,37 @@ TEST_F(FirmaTest, TabFromTheTreeGoesThroughThePageShownInReadingOrderAndBack)
     });
 }
 
+// The keys shown over a list's buttons on the form's pages work while the list has the focus:
+// Ins adds, F2 opens the row, Del asks before it deletes.
+TEST_F(FirmaTest, InsF2AndDelWorkInTheListsOfTheForm)
+{
+    const int id = MakeCompany(2025);
+    Edit(id, [this](TFFirma& f) {
+        ActivateForKeys(&f);
+        TFrBrowser* list = f.frHistoriaNumeracji;
+        f.PageControl2->setCurrentWidget(list->parentWidget());
+        list->DBGrid->setFocus();
+        ASSERT_TRUE(list->DBGrid->HasRows());
+        QStringList opened;
+        for (const int key : {int(Qt::Key_Insert), int(Qt::Key_F2)}) {
+            Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([&opened](TFHistoriaNumeracjiKsiegi& p) {
+                opened << p.windowTitle();
+                p.BAnuluj->click();
+            });
+            PressKey(&f, key);
+            list->DBGrid->setFocus();
+        }
+        EXPECT_EQ(opened.size(), 2);
+        Ui->QueueAnswer(IDNO);
+        Ui->ExpectMessage(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"));
+        PressKey(&f, Qt::Key_Delete);
+        EXPECT_TRUE(list->DBGrid->HasRows());
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id"), id), 1);
+}
+
 TEST_F(FirmaTest, AHistoryToVerifyOpensTheRecordKindsAndOkClearsTheRequest)
 {
     const int id = MakeCompany(2025);
