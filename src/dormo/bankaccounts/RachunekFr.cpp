@@ -36,18 +36,13 @@ TRachunekFr::TRachunekFr(QWidget* owner)
     connect(BUpdate, &QPushButton::clicked, this, [this] { UpdateButtonClick(); });
     connect(BDel, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
     connect(DomyslneButton, &QPushButton::clicked, this, [this] { DomyslneButtonClick(); });
-    const auto key = [this](const QKeySequence& sequence, QPushButton* button) {
-        auto* shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isEnabled())
-                button->click();
-        });
-    };
-    key(QKeySequence(Qt::Key_Insert), BInsert);
-    key(QKeySequence(Qt::Key_F2), BUpdate);
-    key(QKeySequence(Qt::Key_Delete), BDel);
-    key(QKeySequence(Qt::CTRL | Qt::Key_D), DomyslneButton);
+    // Ins, F2 and Del come with the list frame; Ctrl+D is this list's own.
+    auto* defaultKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    defaultKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(defaultKey, &QShortcut::activated, DomyslneButton, [this] {
+        if (DomyslneButton->isEnabled())
+            DomyslneButton->click();
+    });
     DBGrid->OnDrawCell = [this](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
         RysujKomorkeRachunku(grid, column, text, rect, canvas, KolumnaStatusu, IDRachunkuDomyslnego);
     };

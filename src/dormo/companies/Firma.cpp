@@ -151,7 +151,7 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     ftDrzewoOpcji->setFixedWidth(230);
     PrepareNavigationTree(ftDrzewoOpcji);
     PageControl2 = firmaNamed(new QTabWidget(Client), "PageControl2");
-    PageControl2->tabBar()->hide();
+    HidePageTabs(PageControl2);
     layout->addWidget(ftDrzewoOpcji);
     // The tallest sections are taller than a laptop's screen: the pages scroll, so the form and
     // its buttons always fit.
@@ -159,6 +159,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     pagesView->setObjectName(QStringLiteral("PageControl2View"));
     pagesView->setFrameShape(QFrame::NoFrame);
     pagesView->setWidgetResizable(true);
+    // Only a frame around the pages: Tab goes from the tree straight to the page's first field.
+    pagesView->setFocusPolicy(Qt::NoFocus);
     pagesView->setWidget(PageControl2);
     layout->addWidget(pagesView, 1);
     // Only the page shown counts for the pages' height, so a short section has no scroll bar.
@@ -702,11 +704,12 @@ void TFFirma::buildPages()
     CAdresNaVAT = firmaCheckBox(page, "CAdresNaVAT", QStringLiteral("W PIT4 (ZPIT4) i  VAT zawsze adres siedziby firmy"));
     cbDaneDoNIP2 = firmaCheckBox(page, "cbDaneDoNIP2", QStringLiteral("Dane identyfikacyjne firmy do NIP-2"));
     CUstawieniaNIPD = firmaCheckBox(page, "CUstawieniaNIPD", QStringLiteral("Załącznik NIP-D dla wszystkich udziałowców"));
-    cbKredytPodatkowy = firmaCheckBox(page, "cbKredytPodatkowy",
-                                      QStringLiteral("Firma objęta zwolnieniem z art.44 ust 7a ustawy"));
+    // Made in the order they stand, which is the order Tab takes.
     CStawkiZerowe = firmaCheckBox(page, "CStawkiZerowe",
                                   QStringLiteral("W deklaracji VAT-7 (VAT-7K) nie uwzględniaj w sekcji podatku "
                                                  "naliczonego zakupów ze stawką 0%"));
+    cbKredytPodatkowy = firmaCheckBox(page, "cbKredytPodatkowy",
+                                      QStringLiteral("Firma objęta zwolnieniem z art.44 ust 7a ustawy"));
     for (QWidget* w : std::initializer_list<QWidget*>{CAdresNaVAT, cbDaneDoNIP2, CUstawieniaNIPD, CStawkiZerowe,
                                                       cbKredytPodatkowy})
         v->addWidget(w);

@@ -78,6 +78,11 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
         FilterComponents.append(
             new TFCBool(this, QStringLiteral("Fsc"), QStringLiteral("Synchronizacja z Fiscalo"), 792, 1));
     }
+    // Space marks the companies that "Podpisujący" acts on; the keys that mark all, none or the
+    // others stay, their items are left out of this list's menu.
+    DBGrid->SetCheckColumn(true);
+    for (QAction* item : {mSep3, Zaznaczwszystkie1, Odznaczwszystkie1, Odwrzaznaczenie1})
+        item->setVisible(false);
     // The M-c aktualny column shows the month as yyyy/mm.
     DBGrid->OnDrawCell = [](TWFDBGrid& grid, int column, QString& text, const QRect&, QPainter&) {
         if (column < grid.Columns().size() && grid.Columns()[column].FieldName == u"kp_miesiac_aktualny" &&
@@ -204,8 +209,11 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
         });
     });
     connect(btGotowoscJPK, &QPushButton::clicked, this, [this] { RunHandler([this] { btGotowoscJPKClick(); }); });
-    connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] { btGotowoscJPK->setEnabled(true); });
-    connect(DBGrid, &TWFDBGrid::DontHaveRows, this, [this] { btGotowoscJPK->setEnabled(false); });
+    // The history and the JPK records are of the company under the cursor: with none they wait.
+    for (QPushButton* button : {btGotowoscJPK, BHistoria}) {
+        connect(DBGrid, &TWFDBGrid::HaveRows, button, [button] { button->setEnabled(true); });
+        connect(DBGrid, &TWFDBGrid::DontHaveRows, button, [button] { button->setEnabled(false); });
+    }
     connect(DBGrid, &TWFDBGrid::HaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid, &TWFDBGrid::DontHaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFFirmaB::DBGridChangeSelection);

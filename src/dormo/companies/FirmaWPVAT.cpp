@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/companies/Firma.h"
@@ -40,6 +41,9 @@ TFirmaWPVAT::TFirmaWPVAT(TFFirma& form, QFormLayout* nipRow)
         line->addStretch();
         nipRow->setLayout(row, QFormLayout::FieldRole, line);
     }
+    // Tab goes from the NIP on to the controls beside it, as they stand.
+    QWidget::setTabOrder(form.ENip, CzynnyPodatnikIkona->CheckButton);
+    QWidget::setTabOrder(CzynnyPodatnikIkona->CheckButton, PobierzZWPVATButton);
     connect(PobierzZWPVATButton, &QPushButton::clicked, this, [this] {
         try {
             PobierzZWPVATButtonClick();

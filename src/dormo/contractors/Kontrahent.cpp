@@ -363,6 +363,9 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     ksef->addWidget(EKSeFNr);
     dane->addWidget(new QLabel(QStringLiteral("Identyfikator KSeF"), TabDane), r, 0);
     dane->addLayout(ksef, r++, 1);
+    // Tab takes the identifier where it stands, after the marker, not after the addresses.
+    QWidget::setTabOrder(EWyroznik, EKSeFNIP);
+    QWidget::setTabOrder(EKSeFNIP, EKSeFNr);
     dane->addWidget(CKontrahent_UE, r, 0);
     dane->addWidget(GroupUE, r++, 1, 1, 2);
     dane->addWidget(PageAdresy, r++, 0, 1, 3);

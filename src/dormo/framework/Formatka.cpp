@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -121,6 +123,12 @@ void SetTag(QObject* control, int tag)
 {
     if (control)
         control->setProperty(TagProperty, tag);
+}
+
+void HidePageTabs(QTabWidget* pages)
+{
+    pages->tabBar()->hide();
+    pages->tabBar()->setFocusPolicy(Qt::NoFocus);
 }
 
 TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner ? owner : (Ctx ? Ctx->GetParentForm() : nullptr))

@@ -21,6 +21,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTimer;
 class QToolButton;
 
@@ -49,6 +50,11 @@ enum TCloseAction
 // The tag of a control (a number descendants and the title-bar rule read), kept as a property.
 int TagOf(const QObject* control);
 void SetTag(QObject* control, int tag);
+
+// Hides the tab row of a page control whose pages are chosen another way (a wizard's steps, a
+// navigation tree). The page control passes the focus on to its tab row; hidden, the row takes
+// none, so Tab moves past the page control instead of stopping on it.
+void HidePageTabs(QTabWidget* pages);
 
 class TFFormatka : public QDialog
 {

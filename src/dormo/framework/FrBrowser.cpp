@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "dormo/core/Data.h"
@@ -77,6 +78,18 @@ TFrBrowser::TFrBrowser(QWidget* owner, bool connectButtons)
         connect(BInsert, &QPushButton::clicked, this, &TFrBrowser::BInsertClick);
         connect(BUpdate, &QPushButton::clicked, this, &TFrBrowser::BUpdateClick);
         connect(BDel, &QPushButton::clicked, this, &TFrBrowser::BDelClick);
+    }
+    // The keys the labels show press their buttons while the list has the focus; a form may hold
+    // several lists, each answers its own.
+    for (const auto& [key, button] : {std::pair{Qt::Key_Insert, BInsert}, std::pair{Qt::Key_F2, BUpdate},
+                                      std::pair{Qt::Key_Delete, BDel}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QPushButton* target = button;
+        connect(shortcut, &QShortcut::activated, target, [target] {
+            if (target->isVisible() && target->isEnabled())
+                target->click();
+        });
     }
     connect(DBGrid, &TWFDBGrid::HaveRows, this, &TFrBrowser::DBGridHaveRows);
     connect(DBGrid, &TWFDBGrid::DontHaveRows, this, &TFrBrowser::DBGridDontHaveRows);

@@ -42,7 +42,7 @@ TFKreator::TFKreator(QWidget* owner) : TFFormatka(owner)
     client->addWidget(PanelObrazek);
     StronyKreatora = new QTabWidget(Client);
     StronyKreatora->setObjectName(QStringLiteral("StronyKreatora"));
-    StronyKreatora->tabBar()->hide();
+    HidePageTabs(StronyKreatora);
     client->addWidget(StronyKreatora, 1);
 
     auto action = [this](const char* name, const QString& text) {

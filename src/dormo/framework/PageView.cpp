@@ -16,6 +16,9 @@ TPageView::TPageView(QWidget* host, const QString& name) : QScrollArea(host)
     setObjectName(name + QStringLiteral("View"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // Only a frame around the page: Tab goes from control to control of the page, never onto the
+    // frame, where the focus would show nowhere.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto* content = new QWidget(this);

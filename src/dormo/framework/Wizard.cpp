@@ -192,7 +192,7 @@ bool TFWizard::Execute()
         tabs->setTabVisible(i, false);
         WizPageControl->widget(i)->setEnabled(false);
     }
-    tabs->hide();
+    HidePageTabs(WizPageControl);
     WizPageControl->setCurrentIndex(0);
     Running = true;
     bool finished = false;

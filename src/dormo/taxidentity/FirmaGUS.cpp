@@ -28,6 +28,8 @@ TFirmaGUS::TFirmaGUS(TFFirma* form) : QObject(form), m_form(form)
         layout->getWidgetPosition(form->ERegon, &row, &role);
         layout->insertRow(row + 1, QString(), wfPobierzDaneZGUS);
     }
+    // Tab reaches the button where it stands, after the REGON.
+    QWidget::setTabOrder(form->ERegon, wfPobierzDaneZGUS);
     connect(wfPobierzDaneZGUS, &QPushButton::clicked, this,
             [this] { UruchomObsluge(m_form, [this] { wfPobierzDaneZGUSClick(); }); });
 }

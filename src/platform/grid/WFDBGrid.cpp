@@ -548,6 +548,9 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move within the list; Tab goes on to the next control of the window (going from
+    // cell to cell instead would keep Tab in the list: at the last cell it starts again).
+    setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     ApplyAppearance();
     verticalHeader()->hide();

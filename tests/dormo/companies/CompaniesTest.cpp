@@ -3,8 +3,10 @@
 // another product keeps, the chooser's "Wybierz", deleting, and the name and NIP look-ups.
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QDate>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Browser.h"
+#include "dormo/framework/HistoriaDokumentu.h"
 #include "platform/grid/WFADODataSet.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/Context.h"
@@ -32,6 +35,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -225,6 +229,52 @@ TEST_F(CompaniesTest, TheWizardsCompanyIsTheUsersAsSoonAsItIsCreated)
     EXPECT_EQ(Keys(list->DBGrid), QStringList{QString::number(id)});
 }
 
+// The keyboard's road through the chooser and the wizard: Tab goes round the list's controls and
+// round each page of the wizard, fields and buttons, never stopping; Esc cancels the wizard and
+// closes the chooser without a company.
+TEST_F(CompaniesTest, TabGoesRoundTheChooserAndTheWizardsPagesAndEscLeavesBoth)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (74, 'Nasza', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 74, 3)"));
+    const auto shown = [](const QList<QWidget*>& walk) {
+        for (const QWidget* w : walk)
+            EXPECT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    };
+    Ui->QueueForm<TFFirmaB>([this, &shown](TFFirmaB& list) {
+        ActivateForKeys(&list);
+        list.DBGrid->setFocus();
+        const QList<QWidget*> fromList = TabWalk(&list);
+        EXPECT_EQ(QApplication::focusWidget(), list.DBGrid) << Names(fromList).join(u' ').toStdString();
+        EXPECT_TRUE(fromList.contains(list.ELocate)) << Names(fromList).join(u' ').toStdString();
+        shown(fromList);
+        Ui->QueueForm<TFKreatorFirmy>([&shown](TFKreatorFirmy& k) {
+            ActivateForKeys(&k);
+            k.TrybManualny->click();
+            k.TrybManualny->setFocus();
+            const QList<QWidget*> modePage = TabWalk(&k);
+            EXPECT_EQ(QApplication::focusWidget(), k.TrybManualny) << Names(modePage).join(u' ').toStdString();
+            EXPECT_TRUE(modePage.contains(k.TrybRok) && modePage.contains(k.BDalej))
+                << Names(modePage).join(u' ').toStdString();
+            shown(modePage);
+            PressKey(&k, Qt::Key_F9);
+            ASSERT_EQ(k.StronaBiezaca(), k.StronaDaneUdzialowca);
+            EXPECT_EQ(QApplication::focusWidget(), k.UdzialowiecImie);
+            const QList<QWidget*> partnerPage = TabWalk(&k);
+            EXPECT_EQ(QApplication::focusWidget(), k.UdzialowiecImie) << Names(partnerPage).join(u' ').toStdString();
+            EXPECT_TRUE(partnerPage.contains(k.UdzialowiecNumerLokalu) && partnerPage.contains(k.BWroc) &&
+                        partnerPage.contains(k.BDalej))
+                << Names(partnerPage).join(u' ').toStdString();
+            shown(partnerPage);
+            PressKey(&k, Qt::Key_Escape);
+        });
+        PressKey(&list, Qt::Key_Insert);
+        PressKey(&list, Qt::Key_Escape);
+    });
+    Run(QStringLiteral("mWyborFirmy"));
+    EXPECT_EQ(Ctx->GetState(), TContext::Empty);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from FIRMA where ID_FIRMY <> 0")).toInt(), 1);
+}
+
 TEST_F(CompaniesTest, AnotherProductsCompanyIsTakenOverWithItsRegistersAndThenChosen)
 {
     // Written as a sibling product writes it: no flag of this program at all.
@@ -358,6 +408,63 @@ TEST_F(CompaniesTest, SignerOfMarkedCompaniesNeedsTheEditRightOfEachAndUnassigne
     list->EObslugaFirm->setCurrentIndex(0);
     list->EObslugaFirm->setCurrentIndex(3);
     EXPECT_EQ(Keys(list->DBGrid), (QStringList{QStringLiteral("92"), QStringLiteral("91")}));
+}
+
+// "Podpisujący" acts on the companies the user marked with Space (Ctrl+U on the list); Ctrl+Shift+A
+// takes the marks away. The list's menu leaves out the items that mark all, none or the others.
+TEST_F(CompaniesTest, SpaceMarksTheCompaniesTheSignerIsChosenFor)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (91, 'Pierwsza', 1), (92, 'Druga', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (7, 'jkowal', '', 1)"));
+    for (int id : {91, 92})
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, :id, 3)"),
+                  {{QStringLiteral("id"), id}});
+    RegisterUsers();
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    ActivateForKeys(list);
+    list->DBGrid->setFocus();
+    ASSERT_TRUE(list->DBGrid->LocateKey(92));
+    PressKey(list, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(list->DBGrid->MarkedKeys(), QStringList{QStringLiteral("92")});
+    Ui->QueueForm<TFUzytkownikB>([](TFUzytkownikB& users) {
+        ASSERT_TRUE(users.DBGrid->LocateKey(7));
+        users.BSelect->click();
+    });
+    PressKey(list, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select IDFirmy || ':' || IDPracownika from KP_ODPOWIEDZIALNOSC where "
+                                          "Zakres = 5 order by IDFirmy")),
+              QStringLiteral("92:7"));
+    list->DBGrid->setFocus();
+    PressKey(list, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(list->DBGrid->MarkedCount(), 0);
+    for (const QAction* item : list->BrowserMenu()->actions())
+        EXPECT_FALSE(item->isVisible() && (item->text() == u"Zaznacz wszystkie" || item->text() == u"Usuń zaznaczenia" ||
+                                           item->text() == u"Odwróć zaznaczenie"))
+            << item->text().toStdString();
+}
+
+// "Historia" (Ctrl+H) shows the history of the company under the cursor; on an empty list it is
+// greyed out rather than doing nothing.
+TEST_F(CompaniesTest, HistoryWaitsForACompanyUnderTheCursor)
+{
+    auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
+    ActivateForKeys(list);
+    list->DBGrid->setFocus();
+    EXPECT_FALSE(list->BHistoria->isEnabled());
+    PressKey(list, Qt::Key_H, Qt::ControlModifier);
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (91, 'Pierwsza', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 91, 3)"));
+    list->DBGrid->RefreshIt();
+    EXPECT_TRUE(list->BHistoria->isEnabled());
+    bool shown = false;
+    Ui->QueueForm<TFHistoriaDokumentu>([&shown](TFHistoriaDokumentu& window) {
+        shown = true;
+        window.BAnuluj->click();
+    });
+    PressKey(list, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(CompaniesTest, JpkReadinessNeedsACompanyContext)

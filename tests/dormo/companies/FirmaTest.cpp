@@ -2,6 +2,7 @@
 // wizard hands over without its pages, the checks of OK in their order, the navigation tree, and
 // the forms of the yearly record kind and numbering opened from the form's lists.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
@@ -12,7 +13,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/SysTools.h"
 #include "support/FreshDatabase.h"
+#include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -455,6 +459,72 @@ TEST_F(FirmaTest, NodesOpenTheirPagesAndSectionsFollowTheVatBoxes)
         f.ResetTouched();
         f.BAnuluj->click();
     });
+}
+
+// Where the focus goes on Tab matters to a user who types the company's data in: from the tree
+// Tab must reach each control of the page shown, in the order they stand, and come back.
+TEST_F(FirmaTest, TabFromTheTreeGoesThroughThePageShownInReadingOrderAndBack)
+{
+    const int id = MakeCompany(2025);
+    Edit(id, [](TFFirma& f) {
+        ActivateForKeys(&f);
+        for (QTreeWidgetItemIterator node(f.ftDrzewoOpcji); *node; ++node) {
+            if ((*node)->isHidden())
+                continue;
+            f.ftDrzewoOpcji->setCurrentItem(*node);
+            f.ftDrzewoOpcji->setFocus();
+            QWidget* page = f.PageControl2->currentWidget();
+            SCOPED_TRACE(page->objectName().toStdString());
+            const QList<QWidget*> walk = TabWalk(&f);
+            EXPECT_EQ(QApplication::focusWidget(), f.ftDrzewoOpcji) << Names(walk).join(u' ').toStdString();
+            QSet<QWidget*> expected;
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                    expected.insert(w);
+            EXPECT_EQ(QSet<QWidget*>(walk.begin(), walk.end()), expected) << Names(walk).join(u' ').toStdString();
+            // Each control stands below the one before it, or further right on its row.
+            for (int i = 1; i < walk.size(); ++i) {
+                const QRect before(walk[i - 1]->mapTo(page, QPoint()), walk[i - 1]->size());
+                const QRect now(walk[i]->mapTo(page, QPoint()), walk[i]->size());
+                const bool sameRow = now.top() <= before.center().y() && before.center().y() <= now.bottom();
+                EXPECT_TRUE(now.top() > before.center().y() || (sameRow && now.left() > before.left()))
+                    << walk[i - 1]->objectName().toStdString() << " then " << walk[i]->objectName().toStdString();
+            }
+        }
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+}
+
+// The keys shown over a list's buttons on the form's pages work while the list has the focus:
+// Ins adds, F2 opens the row, Del asks before it deletes.
+TEST_F(FirmaTest, InsF2AndDelWorkInTheListsOfTheForm)
+{
+    const int id = MakeCompany(2025);
+    Edit(id, [this](TFFirma& f) {
+        ActivateForKeys(&f);
+        TFrBrowser* list = f.frHistoriaNumeracji;
+        f.PageControl2->setCurrentWidget(list->parentWidget());
+        list->DBGrid->setFocus();
+        ASSERT_TRUE(list->DBGrid->HasRows());
+        QStringList opened;
+        for (const int key : {int(Qt::Key_Insert), int(Qt::Key_F2)}) {
+            Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([&opened](TFHistoriaNumeracjiKsiegi& p) {
+                opened << p.windowTitle();
+                p.BAnuluj->click();
+            });
+            PressKey(&f, key);
+            list->DBGrid->setFocus();
+        }
+        EXPECT_EQ(opened.size(), 2);
+        Ui->QueueAnswer(IDNO);
+        Ui->ExpectMessage(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"));
+        PressKey(&f, Qt::Key_Delete);
+        EXPECT_TRUE(list->DBGrid->HasRows());
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id"), id), 1);
 }
 
 TEST_F(FirmaTest, AHistoryToVerifyOpensTheRecordKindsAndOkClearsTheRequest)

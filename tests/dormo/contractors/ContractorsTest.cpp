@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -58,6 +59,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -361,6 +363,30 @@ TEST_F(ContractorsTest, SpaceMarksAContractorForTheCommandsOnMarkedOnes)
     // Space again takes the mark off.
     QCoreApplication::sendEvent(list->DBGrid, &space);
     EXPECT_TRUE(list->DBGrid->MarkedKeys().isEmpty());
+}
+
+// From the name Tab goes through the first page's controls as they stand and comes back; the
+// frame the page scrolls in takes no stop of its own.
+TEST_F(ContractorsTest, TabTakesTheFirstPageInTheOrderItsControlsStand)
+{
+    RegisterTaxIdentity();
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        ActivateForKeys(&form);
+        form.ENazwaKrotka->setFocus();
+        const QList<QWidget*> walk = TabWalk(&form);
+        const std::string names = Names(walk).join(u' ').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), form.ENazwaKrotka) << names;
+        const qsizetype marker = walk.indexOf(form.EWyroznik);
+        ASSERT_GE(marker, 0) << names;
+        EXPECT_EQ(walk.mid(marker, 4), (QList<QWidget*>{form.EWyroznik, form.EKSeFNIP, form.EKSeFNr, form.CKontrahent_UE}))
+            << names;
+        for (const QWidget* w : walk)
+            EXPECT_EQ(qobject_cast<const QScrollArea*>(w), nullptr) << names;
+        form.reject();
+    });
+    list->BInsert->click();
 }
 
 TEST_F(ContractorsTest, TheAccountsTabKeepsTheAccountsAndTheDefaultOneWithTheContractor)

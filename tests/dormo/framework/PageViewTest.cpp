@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -27,6 +28,9 @@ TEST(PageView, TheWheelOverABoxTheUserIsNotInScrollsThePageAndLeavesTheValue)
     QWidget host;
     auto* view = new TPageView(&host, QStringLiteral("Strona"));
     auto* rows = new QVBoxLayout(view->Content());
+    // The field the user is in when the page opens.
+    auto* name = new QLineEdit(view->Content());
+    rows->addWidget(name);
     auto* province = new QComboBox(view->Content());
     province->addItems({QStringLiteral("dolnośląskie"), QStringLiteral("kujawsko-pomorskie"),
                         QStringLiteral("lubelskie")});
@@ -38,6 +42,7 @@ TEST(PageView, TheWheelOverABoxTheUserIsNotInScrollsThePageAndLeavesTheValue)
     host.resize(300, 200);
     host.show();
     QApplication::processEvents();
+    ASSERT_TRUE(name->hasFocus());
     // The page asks for its whole height.
     EXPECT_GE(view->sizeHint().height(), 2000);
 

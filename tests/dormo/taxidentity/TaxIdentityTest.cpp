@@ -49,6 +49,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/FreshDatabase.h"
+#include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
 #include "support/RegonTestServer.h"
 #include "support/ViesTestServer.h"
@@ -216,6 +217,22 @@ TEST_F(TaxIdentityTest, CompanyFetchFillsTheIdentityAndWritesOneSeatAddressOfTod
     EXPECT_EQ(seat->Value(5).toString(), QStringLiteral("mazowieckie"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ADRESY_FIRMY where ID_FIRMY = :id and TYP_ADRESU = 'S'"), id),
               seatsBefore + 1);
+}
+
+// The buttons that fetch the company's identity stand beside the NIP and under the REGON: Tab
+// reaches them there, not after the page's last field.
+TEST_F(TaxIdentityTest, TabReachesTheFetchButtonsWhereTheyStand)
+{
+    const int id = MakeCompany();
+    EditCompany(id, [](TFFirma& form) {
+        ActivateForKeys(&form);
+        form.ENip->setFocus();
+        EXPECT_EQ(Names(TabWalk(&form)).mid(0, 5),
+                  (QStringList{QStringLiteral("CheckButton"), QStringLiteral("PobierzZWPVATButton"),
+                               QStringLiteral("ERegon"), QStringLiteral("wfPobierzDaneZGUS"), QStringLiteral("EEORI")}));
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
 }
 
 TEST_F(TaxIdentityTest, CompanyFetchOfAStruckOffUnitAsksAndWithoutAStreetWritesNoAddress)
