@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -163,6 +164,7 @@ void TRibbonControl::apply()
             m_button->setVisible(m_visible);
             if (m_separator)
                 m_separator->setVisible(m_visible);
+            updateKey();
         }
     }
     if (m_entry) {
@@ -189,6 +191,31 @@ void TRibbonControl::applyLook()
     m_button->setText(m_small ? m_caption : RibbonButtonText(m_caption));
     m_button->setIcon(m_bar->Icon(m_image, size));
     m_button->setToolTip(m_toolTip);
+    updateKey();
+}
+
+void TRibbonControl::updateKey()
+{
+    const QKeySequence key = m_group && m_group->m_collapsed ? QKeySequence::mnemonic(m_caption) : QKeySequence();
+    if (key.isEmpty()) {
+        delete m_key;
+        return;
+    }
+    if (!m_key) {
+        m_key = new QShortcut(m_group->m_dropDown);
+        QObject::connect(m_key, &QShortcut::activated, m_bar, [this] { Execute(); });
+        // Another control or tab with the same letter: the group's drop-down opens on this
+        // control's entry, as a button with a shared letter takes the focus instead of running.
+        QObject::connect(m_key, &QShortcut::activatedAmbiguously, m_bar, [this] {
+            QMenu* menu = m_group->m_menu;
+            menu->popup(m_group->m_dropDown->mapToGlobal(QPoint(0, m_group->m_dropDown->height())));
+            for (QAction* entry : menu->actions())
+                if (entry->data().value<quintptr>() == quintptr(this))
+                    menu->setActiveAction(entry);
+        });
+    }
+    m_key->setKey(key);
+    m_key->setEnabled(m_visible && m_enabled);
 }
 
 void TRibbonControl::setSmall(bool small)
@@ -280,7 +307,11 @@ bool TRibbonControl::OpenPopup()
 {
     if (!m_popup)
         popup();
-    QWidget* anchor = m_button ? static_cast<QWidget*>(m_button) : static_cast<QWidget*>(m_bar);
+    QWidget* anchor = m_bar;
+    if (m_group && m_group->m_collapsed)
+        anchor = m_group->m_dropDown;
+    else if (m_button)
+        anchor = m_button;
     m_popup->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
     return true;
 }
@@ -312,11 +343,13 @@ void TRibbonGroup::build()
     auto* column = new QVBoxLayout(m_frame);
     column->setContentsMargins(3, 2, 3, 1);
     column->setSpacing(1);
-    m_buttons = new QHBoxLayout();
+    m_content = new QWidget(m_frame);
+    m_buttons = new QHBoxLayout(m_content);
     m_buttons->setSpacing(1);
     m_buttons->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_buttons, 1);
+    column->addWidget(m_content, 1);
     auto* title = new QLabel(m_caption, m_frame);
+    m_title = title;
     title->setAlignment(Qt::AlignCenter);
     title->setTextFormat(Qt::PlainText);
     QPalette grey = title->palette();
@@ -369,10 +402,10 @@ void TRibbonGroup::addButton(TRibbonControl* control)
 {
     TRibbonBar* bar = m_tab->m_bar;
     if (control->m_beginGroup && control != m_controls.front().get()) {
-        control->m_separator = ribbonSeparator(m_frame);
+        control->m_separator = ribbonSeparator(m_content);
         m_buttons->addWidget(control->m_separator);
     }
-    auto* button = new QToolButton(m_frame);
+    auto* button = new QToolButton(m_content);
     button->setObjectName(QStringLiteral("RibbonControl%1").arg(control->m_id));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
@@ -392,6 +425,8 @@ void TRibbonGroup::addButton(TRibbonControl* control)
     m_buttons->addWidget(button);
     if (control->m_popup)
         control->attachPopup();
+    if (m_collapsed)
+        control->updateKey();
 }
 
 int TRibbonGroup::shownCount() const
@@ -448,9 +483,83 @@ void TRibbonGroup::arrange(int small)
     }
     if (column)
         column->addStretch(1);
-    // The page asks the group's new width at once.
+    relayout();
+}
+
+void TRibbonGroup::relayout()
+{
+    m_buttons->invalidate();
+    m_content->updateGeometry();
     m_frame->layout()->invalidate();
     m_frame->updateGeometry();
+}
+
+void TRibbonGroup::setCollapsed(bool collapsed)
+{
+    if (collapsed == m_collapsed)
+        return;
+    m_collapsed = collapsed;
+    if (collapsed && !m_dropDown) {
+        m_menu = new QMenu(m_frame);
+        m_menu->setToolTipsVisible(true);
+        QObject::connect(m_menu, &QMenu::aboutToShow, m_menu, [this] { fillDropDown(); });
+        m_dropDown = new QToolButton(m_frame);
+        m_dropDown->setObjectName(QStringLiteral("RibbonGroupButton%1").arg(m_index));
+        m_dropDown->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        m_dropDown->setAutoRaise(true);
+        m_dropDown->setIconSize(QSize(kRibbonLargePicture, kRibbonLargePicture));
+        m_dropDown->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        m_dropDown->setText(RibbonButtonText(m_title->text()));
+        m_dropDown->setToolTip(m_title->text());
+        m_dropDown->setMenu(m_menu);
+        m_dropDown->setPopupMode(QToolButton::InstantPopup);
+        m_dropDown->hide();
+        static_cast<QVBoxLayout*>(m_frame->layout())->insertWidget(1, m_dropDown, 1);
+    }
+    if (collapsed) {
+        // The picture of the group's first control in sight.
+        const auto first = std::find_if(m_controls.begin(), m_controls.end(),
+                                        [](const auto& control) { return control->m_visible; });
+        m_dropDown->setIcon(first == m_controls.end() ? QIcon()
+                                                      : m_tab->m_bar->Icon((*first)->m_image, kRibbonLargePicture));
+    }
+    m_content->setVisible(!collapsed);
+    m_title->setVisible(!collapsed);
+    if (m_dropDown)
+        m_dropDown->setVisible(collapsed);
+    for (const auto& control : m_controls)
+        control->updateKey();
+    relayout();
+}
+
+// The drop-down's entries, from the controls as they stand when it opens: a button's entry runs
+// its command, a drop-down button's entry opens its drop-down.
+void TRibbonGroup::fillDropDown()
+{
+    m_menu->clear();
+    TRibbonBar* bar = m_tab->m_bar;
+    for (const auto& control : m_controls) {
+        TRibbonControl* c = control.get();
+        if (!c->m_visible)
+            continue;
+        if (c->m_beginGroup && !m_menu->isEmpty())
+            m_menu->addSeparator();
+        QAction* entry = m_menu->addAction(bar->Icon(c->m_image, kRibbonSmallPicture), c->m_caption);
+        entry->setToolTip(c->m_toolTip);
+        entry->setEnabled(c->m_enabled);
+        entry->setData(QVariant::fromValue(quintptr(c)));
+        if (c->m_kind == TRibbonControl::DropDown) {
+            entry->setMenu(c->popup());
+            continue;
+        }
+        QObject::connect(entry, &QAction::triggered, bar, [c] { c->Execute(); });
+        // A split button's drop-down follows its command's entry.
+        if (c->m_kind == TRibbonControl::SplitButton && !c->m_controls.empty()) {
+            QAction* more = m_menu->addAction(c->m_caption);
+            more->setEnabled(c->m_enabled);
+            more->setMenu(c->popup());
+        }
+    }
 }
 
 // ---- tab -----------------------------------------------------------------------------------------
@@ -812,8 +921,10 @@ void TRibbonBar::applyPending(TRibbonTab* tab)
         return;
     // The page and its groups are laid out once, after every change.
     const auto holdLayouts = [tab](bool hold) {
-        for (const auto& group : tab->m_groups)
+        for (const auto& group : tab->m_groups) {
+            group->m_buttons->setEnabled(!hold);
             group->m_frame->layout()->setEnabled(!hold);
+        }
         tab->m_page->layout()->setEnabled(!hold);
     };
     holdLayouts(true);
@@ -835,8 +946,10 @@ void TRibbonBar::applyPending(TRibbonTab* tab)
     }
     holdLayouts(false);
     for (const auto& group : tab->m_groups)
-        if (!group->m_frame->isHidden())
+        if (!group->m_frame->isHidden()) {
+            group->m_buttons->activate();
             group->m_frame->layout()->activate();
+        }
     tab->m_page->layout()->activate();
     if (!resized)
         return;
@@ -857,37 +970,45 @@ void TRibbonBar::fitPage(TRibbonTab* tab)
     if (!tab || !tab->m_page || available <= 0 || tab->m_fittedWidth == available)
         return;
     tab->m_fittedWidth = available;
-    // A group laid out again tells the page at once (TRibbonGroup::arrange).
+    // A group laid out again tells the page at once (TRibbonGroup::relayout).
     QLayout* page = tab->m_page->layout();
-    const auto wanted = [page] { return page->sizeHint().width(); };
-    for (const auto& group : tab->m_groups)
+    const auto fits = [page, available] { return page->sizeHint().width() <= available; };
+    for (const auto& group : tab->m_groups) {
+        group->setCollapsed(false);
         if (group->m_small != 0)
             group->arrange(0);
-    // Each step shows small the number of a group's last buttons that narrows the page most; a
-    // step that narrows nothing is not taken.
-    while (wanted() > available) {
-        TRibbonGroup* best = nullptr;
-        int bestSmall = 0;
-        int bestSaving = 0;
-        for (const auto& group : tab->m_groups) {
-            if (group->m_frame->isHidden() || group->largeCount() == 0)
-                continue;
-            const int before = group->m_frame->sizeHint().width();
-            const int kept = group->m_small;
-            for (int small = kept + 1; small <= group->shownCount(); ++small) {
-                group->arrange(small);
-                const int saving = before - group->m_frame->sizeHint().width();
-                if (saving > bestSaving) {
-                    best = group.get();
-                    bestSmall = small;
-                    bestSaving = saving;
-                }
+    }
+    if (fits())
+        return;
+    // The groups that give way, the rightmost first.
+    std::vector<TRibbonGroup*> yielding;
+    for (auto it = tab->m_groups.rbegin(); it != tab->m_groups.rend(); ++it)
+        if (!(*it)->m_frame->isHidden() && (*it)->shownCount() > 0)
+            yielding.push_back(it->get());
+    // Small buttons: as few of the group's last buttons as make the page fit, otherwise the
+    // number that narrows the group most (none when small buttons narrow nothing).
+    for (TRibbonGroup* group : yielding) {
+        int best = 0;
+        int narrowest = group->m_frame->sizeHint().width();
+        for (int small = 1; small <= group->shownCount(); ++small) {
+            group->arrange(small);
+            if (fits())
+                return;
+            if (const int width = group->m_frame->sizeHint().width(); width < narrowest) {
+                best = small;
+                narrowest = width;
             }
-            group->arrange(kept);
         }
-        if (!best)
-            break;
-        best->arrange(bestSmall);
+        group->arrange(best);
+    }
+    // Drop-down buttons, where one is narrower than the group.
+    for (TRibbonGroup* group : yielding) {
+        const int before = group->m_frame->sizeHint().width();
+        group->setCollapsed(true);
+        if (group->m_frame->sizeHint().width() >= before)
+            group->setCollapsed(false);
+        else if (fits())
+            return;
     }
 }
 

@@ -21,6 +21,7 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QShortcut;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
@@ -65,7 +66,8 @@ public:
     const std::vector<std::unique_ptr<TRibbonControl>>& Controls() const { return m_controls; }
     TRibbonControl* AddControl(const QString& caption, int image, bool beginGroup, int id, int kind);
     void DeleteAllControls();
-    // Opens the drop-down under the control (does not wait for it); false without one.
+    // Opens the drop-down under the control (under its group's drop-down button while the group
+    // is one) without waiting for it; false without one.
     bool OpenPopup();
     bool PopupOpen() const;
 
@@ -92,6 +94,9 @@ private:
     void apply();
     void applyLook();
     void setSmall(bool small);
+    // The control's key (Alt and the letter after the ampersand) while its group is one drop-down
+    // button: the button itself is out of sight then and takes no key.
+    void updateKey();
     QMenu* popup();
     void attachPopup();
 
@@ -116,6 +121,7 @@ private:
     QAction* m_entry = nullptr;
     QFrame* m_separator = nullptr;
     QMenu* m_popup = nullptr;
+    QPointer<QShortcut> m_key;
 };
 
 class TRibbonGroup
@@ -131,6 +137,12 @@ public:
     TRibbonControl* Add(const QString& caption, int image, bool beginGroup, int id, int kind);
     // The group's frame on its tab's page (the page is built when first asked for or shown).
     QFrame* Frame() const;
+    // A group that does not fit the bar's width even with small buttons shows one drop-down
+    // button with its caption and a picture, whose menu holds the group's controls.
+    bool Collapsed() const { return m_collapsed; }
+    // The drop-down button (null until the group is first shown as one) and its menu.
+    QToolButton* DropDownButton() const { return m_dropDown; }
+    QMenu* DropDownMenu() const { return m_menu; }
 
 private:
     friend class TRibbonBar;
@@ -141,6 +153,10 @@ private:
     int shownCount() const;
     int largeCount() const { return shownCount() - m_small; }
     void arrange(int small);
+    void setCollapsed(bool collapsed);
+    void fillDropDown();
+    // The group's frame asks its page for its new width at once.
+    void relayout();
     void build();
     void addButton(TRibbonControl* control);
 
@@ -150,7 +166,13 @@ private:
     bool m_visible = true;
     bool m_dirty = false;
     int m_small = 0;
+    bool m_collapsed = false;
     QFrame* m_frame = nullptr;
+    // The buttons' row and the caption under it; the drop-down button takes their place.
+    QWidget* m_content = nullptr;
+    QLabel* m_title = nullptr;
+    QToolButton* m_dropDown = nullptr;
+    QMenu* m_menu = nullptr;
     QHBoxLayout* m_buttons = nullptr;
     std::vector<std::unique_ptr<TRibbonControl>> m_controls;
 };
@@ -258,8 +280,9 @@ private:
     void markDirty();
     void tabClicked(int position);
     void applyPending(TRibbonTab* tab);
-    // Fits the page's buttons to the bar's width: while the page is wider, a group shows small
-    // the number of its last buttons that narrows the page most.
+    // Fits the page to the bar's width. Where the groups fit, every button is large. Otherwise
+    // the groups give way from the rightmost one leftwards: first a group shows its last buttons
+    // small (as few as make the page fit), then a group becomes one drop-down button.
     void fitPage(TRibbonTab* tab);
     void setPagesVisible(bool visible);
     void showPage(TRibbonTab* tab);

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -22,10 +24,12 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/access/RightsModel.h"
+#include "dormo/companies/FirmaB.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonBar.h"
 #include "dormo/mainwindow/RibbonMenu.h"
@@ -35,6 +39,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
+#include "WizardCompany.h"
 
 // The shortcut map's entry for a key press (what a key press of the window system goes through).
 bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
@@ -402,6 +407,173 @@ TEST_F(Ribbon, EveryCaptionReadsWholeAndTheButtonsBeyondTheWidthAreSmallThreeToA
     }
 }
 
+// The entries of a collapsed group's drop-down as the user opens it: each entry with the control
+// it stands for.
+QList<QAction*> openDropDown(TRibbonGroup* group)
+{
+    QList<QAction*> entries;
+    QMenu* menu = group->DropDownMenu();
+    QTimer::singleShot(0, menu, [menu, &entries] {
+        entries = menu->actions();
+        menu->close();
+    });
+    group->DropDownButton()->showMenu();
+    return entries;
+}
+
+TRibbonControl* controlOf(const QAction* entry)
+{
+    return reinterpret_cast<TRibbonControl*>(entry->data().value<quintptr>());
+}
+
+// The key of a caption (Alt and the letter after its ampersand); empty without one.
+QKeyCombination mnemonicOf(const QString& caption)
+{
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    return key.isEmpty() ? QKeyCombination() : key[0];
+}
+
+TEST_F(Ribbon, AtTheUsersScreenWidthsEveryLabelReadsWholeAndEveryCommandStaysReachableByMouseAndKey)
+{
+    RegisterCompanies();
+    RegisterContextCommands();
+    const int ledger = MakeWizardCompany(QStringLiteral("Księgowa")).first;
+    const auto [flatRate, partner] = MakeWizardCompany(QStringLiteral("Ryczałtowa"), 3);
+    Window->showNormal();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    auto* tabBar = bar->findChild<QTabBar*>(QStringLiteral("RibbonTabs"));
+    struct Context
+    {
+        const char* name;
+        int kind;
+        int id;
+    };
+    const Context contexts[] = {
+        {"no context", 0, 0}, {"ledger company", 2, ledger}, {"flat-rate company", 2, flatRate}, {"partner", 1, partner}};
+    const int widths[] = {1366, 1280, 1024, 900};
+    bool anyCollapsed = false;
+    for (const Context& context : contexts) {
+        SCOPED_TRACE(context.name);
+        if (context.kind != 0)
+            Window->SwitchContext(context.kind, context.id, true);
+        ASSERT_EQ(Ctx->GetState(), TContext::TState(context.kind));
+        for (const int width : widths) {
+            SCOPED_TRACE(width);
+            Window->resize(width, 768);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(bar->width(), width);
+            for (int position = 0; position < bar->TabCount(); ++position) {
+                TRibbonTab* tab = bar->TabAt(position);
+                if (!tab->Visible())
+                    continue;
+                SCOPED_TRACE(tab->Caption().toStdString());
+                bar->SetSelectedTab(tab);
+                QCoreApplication::processEvents();
+                RecordCommands();
+                QWidget* page = tab->Page();
+                ASSERT_TRUE(page->isVisible());
+                EXPECT_LE(page->sizeHint().width(), width);
+                // Every button and caption in sight is as wide as its text and inside the bar.
+                for (QWidget* shown : page->findChildren<QWidget*>()) {
+                    if (!shown->isVisible() || !(qobject_cast<QToolButton*>(shown) || qobject_cast<QLabel*>(shown)))
+                        continue;
+                    const QString text = qobject_cast<QToolButton*>(shown) ? qobject_cast<QToolButton*>(shown)->text()
+                                                                           : qobject_cast<QLabel*>(shown)->text();
+                    EXPECT_GE(shown->width(), shown->sizeHint().width()) << text.toStdString();
+                    EXPECT_LE(shown->mapTo(bar, QPoint(shown->width(), 0)).x(), width) << text.toStdString();
+                }
+                // The letters taken by more than one control or tab run none of them.
+                QHash<QKeyCombination, int> letters;
+                for (int t = 0; t < tabBar->count(); ++t)
+                    if (tabBar->isTabVisible(t))
+                        ++letters[mnemonicOf(tabBar->tabText(t))];
+                ++letters[mnemonicOf(bar->SystemButton()->Caption())];
+                for (const auto& group : tab->Groups())
+                    for (int i = 0; i < group->Count(); ++i)
+                        if (group->Visible() && group->Item(i)->Visible())
+                            ++letters[mnemonicOf(group->Item(i)->Caption())];
+                for (const auto& group : tab->Groups()) {
+                    if (!group->Visible())
+                        continue;
+                    SCOPED_TRACE(group->Caption().toStdString());
+                    EXPECT_FALSE(group->Frame()->isHidden());
+                    if (!group->Collapsed()) {
+                        for (int i = 0; i < group->Count(); ++i)
+                            EXPECT_EQ(group->Item(i)->ToolButton()->isVisible(), group->Item(i)->Visible())
+                                << group->Item(i)->Caption().toStdString();
+                        continue;
+                    }
+                    // A group shown as one drop-down button offers each of its controls as it
+                    // stands; an entry runs its command, a drop-down's entry opens its drop-down.
+                    anyCollapsed = true;
+                    ASSERT_TRUE(group->DropDownButton()->isVisible());
+                    EXPECT_EQ(group->DropDownButton()->text().replace(u'\n', u' '), group->Caption().remove(u'&'));
+                    const QList<QAction*> entries = openDropDown(group.get());
+                    QList<TRibbonControl*> offered;
+                    for (QAction* entry : entries) {
+                        TRibbonControl* control = controlOf(entry);
+                        if (entry->isSeparator() || !control || offered.contains(control))
+                            continue;
+                        offered.append(control);
+                        SCOPED_TRACE(control->Caption().toStdString());
+                        EXPECT_EQ(entry->text(), control->Caption());
+                        EXPECT_EQ(entry->isEnabled(), control->Enabled());
+                        if (control->Kind() == TRibbonControl::DropDown) {
+                            EXPECT_EQ(entry->menu(), control->Popup());
+                        } else if (control->Enabled()) {
+                            Recorded.clear();
+                            entry->trigger();
+                            EXPECT_EQ(Recorded, QList<int>{control->Id()});
+                        }
+                    }
+                    QList<TRibbonControl*> visible;
+                    for (int i = 0; i < group->Count(); ++i)
+                        if (group->Item(i)->Visible())
+                            visible.append(group->Item(i));
+                    EXPECT_EQ(offered, visible);
+                    // The controls' own letters run them while their buttons are out of sight.
+                    for (TRibbonControl* control : visible) {
+                        const QKeyCombination key = mnemonicOf(control->Caption());
+                        if (!control->Enabled() || key == QKeyCombination() || letters.value(key) != 1)
+                            continue;
+                        Recorded.clear();
+                        EXPECT_TRUE(PressKey(Window.get(), key.key(), key.keyboardModifiers()))
+                            << control->Caption().toStdString();
+                        EXPECT_EQ(Recorded, QList<int>{control->Id()}) << control->Caption().toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(anyCollapsed);
+    EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'\n').toStdString();
+}
+
+TEST_F(Ribbon, ALetterSharedByControlsOfACollapsedGroupOpensItsDropDownOnOneOfThemAndRunsNothing)
+{
+    RegisterCompanies();
+    RegisterContextCommands();
+    Window->showNormal();
+    Window->SwitchContext(2, MakeWizardCompany(QStringLiteral("Księgowa")).first, true);
+    Window->resize(900, 768);
+    QCoreApplication::processEvents();
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    bar->SetSelectedTab(rbTabs[1]);
+    QCoreApplication::processEvents();
+    // "Dowody &wewnętrzne" and "&Wyposażenie" share their letter.
+    ASSERT_TRUE(rbGroups[7]->Collapsed());
+    ASSERT_TRUE(rbGroups[15]->Collapsed());
+    RecordCommands();
+    PressKey(Window.get(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(Recorded.isEmpty());
+    QMenu* open = rbGroups[7]->DropDownMenu()->isVisible() ? rbGroups[7]->DropDownMenu() : rbGroups[15]->DropDownMenu();
+    ASSERT_TRUE(open->isVisible());
+    ASSERT_NE(open->activeAction(), nullptr);
+    const TRibbonControl* chosen = controlOf(open->activeAction());
+    EXPECT_TRUE(chosen == rbControls[22] || chosen == rbControls[198]);
+    open->close();
+}
+
 // ---- following the menus -------------------------------------------------------------------------
 
 TEST_F(Ribbon, TabsControlsAndGroupsFollowTheMenusOfEachContext)
@@ -728,6 +900,45 @@ TEST(RibbonTabs, EveryTabTakesTheSizeOfItsCaptionAfterEachChange)
         for (int i = 0; i < plain.count(); ++i)
             EXPECT_EQ(tabs->tabRect(i).size(), plain.tabRect(i).size()) << change << ", tab " << i;
     }
+}
+
+TEST(RibbonGroups, ASplitButtonOfACollapsedGroupOffersItsCommandAndThenItsDropDown)
+{
+    // The bar in a window narrower than its page, as in the main window.
+    QWidget window;
+    TRibbonBar& bar = *new TRibbonBar(&window);
+    QList<int> run;
+    bar.SetExecuteHandler([&run](int id, int, const QString&) { run.append(id); });
+    TRibbonTab* tab = bar.InsertTab(0, QStringLiteral("&Start"));
+    TRibbonGroup* group = tab->AddGroup(QStringLiteral("Nawigacja"), 28);
+    TRibbonControl* back = group->Add(QStringLiteral("Do\u00a0&tyłu"), 101, false, 193, TRibbonControl::SplitButton);
+    back->AddControl(QStringLiteral("Firma 1"), 100, false, 78, TRibbonControl::Button);
+    group->Add(QStringLiteral("Wybór\u00a0&firmy"), 104, true, 194, TRibbonControl::Button);
+    // Wider than the bar's narrowest width even on one line.
+    const QString wide = QStringLiteral("Konfiguracja\u00a0wielu\u00a0działalności\u00a0na\u00a0jednej\u00a0deklaracji\u00a0VAT");
+    group->Add(wide, 408, false, 51, TRibbonControl::Button);
+    window.resize(240, 150);
+    bar.setGeometry(0, 0, 240, 150);
+    window.show();
+    bar.SetSelectedTab(tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(group->Collapsed());
+    const QList<QAction*> entries = openDropDown(group);
+    QStringList captions;
+    for (QAction* entry : entries)
+        captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Do\u00a0&tyłu"), QStringLiteral("Do\u00a0&tyłu"), QStringLiteral("-"),
+                                     QStringLiteral("Wybór\u00a0&firmy"), wide}));
+    ASSERT_EQ(entries.size(), 5);
+    entries[0]->trigger();
+    EXPECT_EQ(run, QList<int>{193});
+    EXPECT_EQ(entries[1]->menu(), back->Popup());
+    // Wide enough again, the group shows its buttons.
+    window.resize(1200, 150);
+    bar.setGeometry(0, 0, 1200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(group->Collapsed());
+    EXPECT_TRUE(back->ToolButton()->isVisible());
 }
 
 } // namespace
