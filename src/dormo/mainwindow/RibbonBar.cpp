@@ -1002,13 +1002,24 @@ void TRibbonBar::fitPage(TRibbonTab* tab)
         group->arrange(best);
     }
     // Drop-down buttons, where one is narrower than the group.
-    for (TRibbonGroup* group : yielding) {
+    for (size_t i = 0; i < yielding.size(); ++i) {
+        TRibbonGroup* group = yielding[i];
         const int before = group->m_frame->sizeHint().width();
         group->setCollapsed(true);
-        if (group->m_frame->sizeHint().width() >= before)
+        if (group->m_frame->sizeHint().width() >= before) {
             group->setCollapsed(false);
-        else if (fits())
+        } else if (fits()) {
+            // A wide group that had to give way can leave room for narrower ones to its right:
+            // they open again, the nearest first, as far as the room allows.
+            for (size_t right = i; right-- > 0;) {
+                if (!yielding[right]->m_collapsed)
+                    continue;
+                yielding[right]->setCollapsed(false);
+                if (!fits())
+                    yielding[right]->setCollapsed(true);
+            }
             return;
+        }
     }
 }
 

@@ -560,13 +560,19 @@ TEST_F(Ribbon, ALetterSharedByControlsOfACollapsedGroupOpensItsDropDownOnOneOfTh
     TRibbonBar* bar = Window->Ribbon()->Bar();
     bar->SetSelectedTab(rbTabs[1]);
     QCoreApplication::processEvents();
-    // "Dowody &wewnętrzne" and "&Wyposażenie" share their letter.
+    // "Dowody &wewnętrzne" and "&Wyposażenie" share their letter; the first one's group has given
+    // way, the second one's may have stayed open.
     ASSERT_TRUE(rbGroups[7]->Collapsed());
-    ASSERT_TRUE(rbGroups[15]->Collapsed());
     RecordCommands();
+    // A shared letter takes its controls in turn: within two presses the collapsed one's
+    // drop-down opens.
     PressKey(Window.get(), Qt::Key_W, Qt::AltModifier);
+    if (!rbGroups[7]->DropDownMenu()->isVisible() && !rbGroups[15]->Collapsed())
+        PressKey(Window.get(), Qt::Key_W, Qt::AltModifier);
     EXPECT_TRUE(Recorded.isEmpty());
-    QMenu* open = rbGroups[7]->DropDownMenu()->isVisible() ? rbGroups[7]->DropDownMenu() : rbGroups[15]->DropDownMenu();
+    QMenu* open = rbGroups[7]->DropDownMenu()->isVisible() || !rbGroups[15]->Collapsed()
+                      ? rbGroups[7]->DropDownMenu()
+                      : rbGroups[15]->DropDownMenu();
     ASSERT_TRUE(open->isVisible());
     ASSERT_NE(open->activeAction(), nullptr);
     const TRibbonControl* chosen = controlOf(open->activeAction());
@@ -939,6 +945,41 @@ TEST(RibbonGroups, ASplitButtonOfACollapsedGroupOffersItsCommandAndThenItsDropDo
     QCoreApplication::processEvents();
     EXPECT_FALSE(group->Collapsed());
     EXPECT_TRUE(back->ToolButton()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A wide group that must give way on the left leaves the narrow groups on its right open when
+// the room it frees is enough for them.
+TEST(RibbonGroups, NarrowGroupsRightOfAWideGroupThatGaveWayStayOpen)
+{
+    QWidget window;
+    TRibbonBar& bar = *new TRibbonBar(&window);
+    bar.SetExecuteHandler([](int, int, const QString&) {});
+    TRibbonTab* tab = bar.InsertTab(0, QStringLiteral("&Kartoteki"));
+    // Wider than the bar even with small buttons, three to a column.
+    TRibbonGroup* wide = tab->AddGroup(QStringLiteral("Szerokie"), 28);
+    const QString longCaption =
+        QStringLiteral("Polecenie\u00a0o\u00a0bardzo\u00a0długiej\u00a0nazwie\u00a0której\u00a0nie\u00a0da\u00a0się\u00a0skrócić\u00a0%1");
+    for (int i = 0; i < 6; ++i)
+        wide->Add(longCaption.arg(i), 500 + i, false, 51, TRibbonControl::Button);
+    QList<TRibbonGroup*> narrow;
+    for (int g = 0; g < 3; ++g) {
+        narrow.append(tab->AddGroup(QStringLiteral("Wąska %1").arg(g), 28));
+        narrow.last()->Add(QStringLiteral("Pierwsze\u00a0polecenie"), 600 + g, false, 51, TRibbonControl::Button);
+        narrow.last()->Add(QStringLiteral("Drugie\u00a0polecenie"), 700 + g, false, 51, TRibbonControl::Button);
+    }
+    window.resize(700, 150);
+    bar.setGeometry(0, 0, 700, 150);
+    window.show();
+    bar.SetSelectedTab(tab);
+    QCoreApplication::processEvents();
+    ASSERT_GT(wide->Frame()->minimumSizeHint().width(), 0);
+    ASSERT_TRUE(wide->Collapsed());
+    for (TRibbonGroup* group : narrow)
+        EXPECT_FALSE(group->Collapsed()) << group->Caption().toStdString();
 }
 
 } // namespace
