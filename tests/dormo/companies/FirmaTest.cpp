@@ -101,14 +101,25 @@ protected:
         });
     }
     int Count(const QString& sql, int id) { return Db().Scalar(sql, {{QStringLiteral("id"), id}}).toInt(); }
-    // Another program on the database tries to edit the company; what it printed.
-    QByteArray OtherClerkEdits(int id)
+    // Enters the company as the user does: "Wybór firmy", the company's row, "Wybierz".
+    void EnterCompany(int id)
+    {
+        Ui->QueueForm<TFFirmaB>([id](TFFirmaB& list) {
+            list.DBGrid->LocateKey(id);
+            list.BSelect->click();
+        });
+        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    }
+    // Another program on the database tries to edit the company (or, with write, to save
+    // something else); what it printed.
+    QByteArray OtherClerkEdits(int id, bool write = false)
     {
         QProcess other;
         QByteArray output;
         if (!StartHelperTest(other, "FirmaOtherClerk.DISABLED_EditsTheCompany",
                              {{QStringLiteral("DORMO_COMPANY_DB"), DatabasePath()},
-                              {QStringLiteral("DORMO_COMPANY_ID"), QString::number(id)}}))
+                              {QStringLiteral("DORMO_COMPANY_ID"), QString::number(id)},
+                              {QStringLiteral("DORMO_COMPANY_WRITE"), write ? QStringLiteral("1") : QString()}}))
             return "(not started)";
         ReadHelperOutputUntil(other, output, "DORMO-RESULT");
         other.waitForFinished(-1);
@@ -215,14 +226,25 @@ TEST_F(FirmaTest, PoprawInTheChooserHoldsTheCompanyAgainstAnotherProgram)
               QStringLiteral("Zmiana pierwszego"));
 }
 
-// The other program of the test above: edits the company as "Dane firmy" does and says what
-// happened.
+// The other program of the tests above: edits the company as "Dane firmy" does, or saves a
+// row of its own, and says what happened.
 TEST(FirmaOtherClerk, DISABLED_EditsTheCompany)
 {
     const QString database = qEnvironmentVariable("DORMO_COMPANY_DB");
-    if (database.isEmpty()) GTEST_SKIP() << "run by PoprawInTheChooserHoldsTheCompanyAgainstAnotherProgram";
+    if (database.isEmpty()) GTEST_SKIP() << "run by the company tests of two programs";
     ScriptedUi ui;
     ASSERT_TRUE(OpenTestProgram(database));
+    if (!qEnvironmentVariable("DORMO_COMPANY_WRITE").isEmpty()) {
+        try {
+            DataM->EditConnection->Exec(
+                QStringLiteral("insert into KP_DSA_STATUS (IDUzytkownika, IDOpcji) values (1000001, 99)"));
+            std::cout << "DORMO-RESULT written" << std::endl;
+        } catch (const EADOError& e) {
+            std::cout << "DORMO-RESULT " << e.Message.toStdString() << std::endl;
+        }
+        StopTestProgram();
+        return;
+    }
     RegisterEditForm(QStringLiteral("TFFirma"), [](TEditFormCall&) {
         std::cout << "DORMO-RESULT edited" << std::endl;
         return QString();
@@ -239,11 +261,7 @@ TEST(FirmaOtherClerk, DISABLED_EditsTheCompany)
 TEST_F(FirmaTest, CompanyDataOfTheMainWindowOpensTheCurrentCompany)
 {
     const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Bieżąca"));
-    Ui->QueueForm<TFFirmaB>([id](TFFirmaB& list) {
-        list.DBGrid->LocateKey(id);
-        list.BSelect->click();
-    });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    EnterCompany(id);
     ASSERT_EQ(TAktualnaFirma::ID, id);
     Ui->QueueForm<TFFirma>([](TFFirma& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Edycja danych firmy Bieżąca"));
@@ -253,6 +271,25 @@ TEST_F(FirmaTest, CompanyDataOfTheMainWindowOpensTheCurrentCompany)
         f.BAnuluj->click();
     });
     Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+}
+
+// A clerk who only looks at the company's data holds no lock on the database: another program
+// saves meanwhile, on either engine.
+TEST_F(FirmaTest, LookingAtTheCompanyDataLetsAnotherProgramSave)
+{
+    const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Oglądana"));
+    EnterCompany(id);
+    ASSERT_EQ(TAktualnaFirma::ID, id);
+    QByteArray otherClerk;
+    Ui->QueueForm<TFFirma>([&](TFFirma& f) {
+        f.OtworzSekcje(u'H');
+        otherClerk = OtherClerkEdits(id, true);
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+    EXPECT_TRUE(otherClerk.contains("DORMO-RESULT written")) << otherClerk.toStdString();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DSA_STATUS where IDOpcji = 99")).toInt(), 1);
 }
 
 TEST_F(FirmaTest, WizardWithoutItsPagesAddsARowAtOnceAndCancelLeavesNothing)
