@@ -185,10 +185,13 @@ int TDataM::UpdateRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool i
                                  {info->Tabela, key, TAktualnyUzytkownik::ID});
         TEditLockScope locks;
         PassTransaction transaction(passCommand, inTransaction);
-        // With the transaction the record stays locked until it ends; kinds edited without a
-        // row lock may be open in two editors at once.
-        const bool held = inTransaction && !IsKindWithoutRowLock(kind) &&
-                          !TEditLockScope::Lock(passCommand, info->TableName(), key);
+        // With the transaction the record stays locked until it ends. A master record guarded
+        // by the semaphore is held while its form is open also when it is edited without one
+        // (from a chooser): otherwise a second workstation's editor would get in and the later
+        // save would silently overwrite the earlier. Kinds edited without a row lock may be open
+        // in two editors at once.
+        const bool lockRow = (inTransaction || IsSemaphoreGuardedKind(kind)) && !IsKindWithoutRowLock(kind);
+        const bool held = lockRow && !TEditLockScope::Lock(passCommand, info->TableName(), key);
         QString text;
         if (!held) readRecord(passCommand, *info, key);
         if (held || ActiveRecord->IsEmpty()) {

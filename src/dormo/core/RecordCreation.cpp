@@ -14,6 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/core/SqlErrors.h"
 #include "dormo/core/Tex.h"
 #include "dormo/core/UserPreferences.h"
 #include "platform/base/HandleException.h"
@@ -148,6 +149,7 @@ int InsertPlaceholderRecord(TADOCommand* command, int kind)
     TADOConnection& connection = OpenCommandConnection(command);
     RemoveAbandonedPlaceholders(command);
     const QString table = QString::fromLatin1(placeholder->table);
+    QString lastFailure;
     for (int attempt = 0; attempt < 5; ++attempt) {
         int id = 0;
         bool locked = false;
@@ -179,14 +181,21 @@ int InsertPlaceholderRecord(TADOCommand* command, int kind)
             // Where the lock is the row's own, it could only be taken once the row exists: the
             // first one kept the id from other editors, this one keeps the record.
             if (!TEditLockScope::Lock(command, table, id)) continue;
-        } catch (const Exception&) {
-            // Typically the id was taken meanwhile; the next attempt reads it anew.
+        } catch (const Exception& e) {
             if (locked) ReleaseRecordLock(command, table, id);
+            // A database another workstation is writing is no clash of ids: another attempt
+            // would only wait as long again. The user is told why at once.
+            if (IsTimeoutMessage(e.Message)) throw;
+            // Typically the id was taken meanwhile; the next attempt reads it anew.
+            lastFailure = e.Message;
             continue;
         }
         connection.BeginTrans();
         return id;
     }
+    if (!lastFailure.isEmpty())
+        THandleException::SaveToEventLog(EADOError(lastFailure),
+                                         QStringLiteral("InsertPlaceholderRecord: ") + table);
     QChar gender = u' ';
     MsgBoxAlert(QStringLiteral("Nie można dodać ") + GetObjectNoun(kind, u'D', false, gender));
     throw EAbort(QString());

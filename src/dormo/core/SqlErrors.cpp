@@ -50,6 +50,12 @@ constexpr std::array<ConstraintText, 30> kConstraintTexts = {{
 
 } // namespace
 
+bool IsTimeoutMessage(const QString& message)
+{
+    return message.contains(QLatin1String("Timeout expired")) || message.contains(QLatin1String("Zajete")) ||
+           message.contains(QStringLiteral("Upłynął limit"));
+}
+
 bool TranslateSqlMessage(QString& message)
 {
     message.remove(QStringLiteral("[Microsoft][ODBC SQL Server Driver][SQL Server]"));
@@ -57,8 +63,7 @@ bool TranslateSqlMessage(QString& message)
         message.remove(QStringLiteral("[INFORMACJA]"));
         return true;
     }
-    if (message.contains(QLatin1String("Timeout expired")) || message.contains(QLatin1String("Zajete")) ||
-        message.contains(QStringLiteral("Upłynął limit"))) {
+    if (IsTimeoutMessage(message)) {
         message = QStringLiteral("Czas przeznaczony na wykonanie zapytania został przekroczony.\n"
                                  "Prawdopodobnie ten komputer i/lub serwer SQL są zbytnio obciążone aby je wykonać!\n"
                                  "Oryginalny komunikat [") +

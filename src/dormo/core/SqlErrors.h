@@ -9,3 +9,6 @@
 bool TranslateSqlError(Exception& e);
 // The same on a bare message text.
 bool TranslateSqlMessage(QString& message);
+// True when the message tells of a statement that gave up waiting: a lock time-out, a busy
+// database (another workstation writes), an engine's time limit.
+bool IsTimeoutMessage(const QString& message);

@@ -14,14 +14,20 @@ namespace {
 const QString kTelemetryProcedure = QStringLiteral("KP_PR_TELEMETRIA_LOG");
 const QStringList kTelemetryParameters = {QStringLiteral("@IdUzytkownika"), QStringLiteral("@Kod")};
 
-// The event is kept only for a user who consented to the usage log.
+// The event is kept only for a user who consented to the usage log. Inside a transaction that
+// has not written yet (an editor the user only looks at) the event waits for the transaction's
+// own first write or its commit, so that recording it takes no lock another workstation would
+// wait for; a rollback takes it back.
 void telemetryLog(dormo::db::ProcedureCall& call)
 {
-    call.Connection.Exec(
+    const QString code = call.Arg(kTelemetryParameters[1]).toString().left(100);
+    call.Connection.ExecWhenTransactionWrites(
         QStringLiteral("insert into KP_TELEMETRIA_LOG (ID_UZYTKOWNIKA, KOD, DATA) "
                        "select ID, :kod, current_timestamp from KP_UZYTKOWNIK where ID = :id and TELEMETRIA_ZGODA = 1"),
-        {{QStringLiteral("id"), call.IntArg(kTelemetryParameters[0])},
-         {QStringLiteral("kod"), call.Arg(kTelemetryParameters[1]).toString().left(100)}});
+        {{QStringLiteral("id"), call.IntArg(kTelemetryParameters[0])}, {QStringLiteral("kod"), code}},
+        [code](const QString& message) {
+            THandleException::SaveToEventLog(EADOError(message), QStringLiteral("Dziennik użycia: ") + code);
+        });
 }
 
 } // namespace

@@ -132,7 +132,15 @@ QString TFFormatkaEdit::Execute(int mode, TADODataSet* row, TADOCommand* command
         FormKey = recall;
         lbIDFormatki->setText(QString::number(FormKey));
     }
-    PrepareForm(prepare);
+    try {
+        PrepareForm(prepare);
+    } catch (...) {
+        // A form that could not be prepared never shows; it goes as a closed one does, so
+        // no half-made form stays behind as the type's current editor.
+        if (ReleaseAfterRun)
+            deleteLater();
+        throw;
+    }
     Prepared = true;
     if (navigation != 0)
         RestorePages();

@@ -171,6 +171,13 @@ int TADOConnection::Exec(const QString& sql, const QVariantMap& params)
     return affected;
 }
 
+void TADOConnection::ExecWhenTransactionWrites(const QString& sql, const QVariantMap& params,
+                                               std::function<void(const QString& message)> onFailure)
+{
+    Open();
+    activeSession()->RunWhenTransactionWrites(ParseSql(sql), valuesByName(sql, params), std::move(onFailure));
+}
+
 QVariant TADOConnection::Scalar(const QString& sql, const QVariantMap& params)
 {
     Recordset rows = Query(sql, params);

@@ -2,6 +2,7 @@
 // A connection of the program to its database. Several connection objects of one process may
 // share one physical connection (see Session); each keeps its own transactions.
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -76,6 +77,10 @@ public:
     // A statement with named parameters bound from the map (":name" in the text).
     dormo::db::Recordset Query(const QString& sql, const QVariantMap& params = {});
     int Exec(const QString& sql, const QVariantMap& params = {});
+    // A write that joins the open transaction without starting it (a usage event): see
+    // Session::RunWhenTransactionWrites.
+    void ExecWhenTransactionWrites(const QString& sql, const QVariantMap& params,
+                                   std::function<void(const QString& message)> onFailure);
     // The first column of the first row, or a null value when there is no row.
     QVariant Scalar(const QString& sql, const QVariantMap& params = {});
     // A registered procedure with its arguments in declaration order; its first row set.

@@ -1,5 +1,6 @@
 #include "platform/db/Session.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <QHash>
@@ -279,6 +280,33 @@ void Session::startPending()
             continue;
         execControl(i == 0 ? m_dialect->BeginTransactionSql() : m_dialect->SavepointSql(savepointName(i)));
         m_levels[i].started = true;
+        runKept(i);
+    }
+}
+
+void Session::RunWhenTransactionWrites(const ParsedSql& sql, const QVariantList& values, FailureHandler onFailure)
+{
+    if (m_levels.empty() || WriteTransactionOpen()) {
+        Run(sql, values);
+        return;
+    }
+    m_kept.push_back({m_levels.size() - 1, sql, values, std::move(onFailure)});
+}
+
+// Runs the statements kept for a level that has just started, in the order they came.
+void Session::runKept(size_t level)
+{
+    std::vector<Kept> due;
+    std::vector<Kept> later;
+    for (Kept& kept : m_kept)
+        (kept.level == level ? due : later).push_back(std::move(kept));
+    m_kept = std::move(later);
+    for (const Kept& kept : due) {
+        try {
+            exec(kept.sql, kept.values);
+        } catch (const EADOError& e) {
+            kept.onFailure(e.Message);
+        }
     }
 }
 
@@ -303,7 +331,30 @@ void Session::Commit(const void* owner)
         throw EADOError(QStringLiteral("No transaction is active."));
     // Levels opened above this one are part of it and end with it.
     const size_t target = size_t(level);
-    const bool started = m_levels[target].started;
+    bool started = m_levels[target].started;
+    if (!started && !m_kept.empty()) {
+        if (target == 0) {
+            // The writes kept for this transaction are made now, in it. When the database does
+            // not let them in (another workstation writes), they are given up and said so: the
+            // transaction wrote nothing of its own, so its commit has nothing else to lose.
+            try {
+                startPending();
+                started = true;
+            } catch (const EADOError& e) {
+                for (const Kept& kept : m_kept)
+                    kept.onFailure(e.Message);
+                m_kept.clear();
+                const bool begun = m_levels.front().started;
+                m_levels.resize(target);
+                if (begun)
+                    execControl(QStringLiteral("ROLLBACK"));
+                return;
+            }
+        } else {
+            for (Kept& kept : m_kept)
+                kept.level = std::min(kept.level, target - 1);
+        }
+    }
     if (started) {
         if (target == 0)
             execControl(QStringLiteral("COMMIT"));
@@ -321,6 +372,7 @@ void Session::Rollback(const void* owner)
     const size_t target = size_t(level);
     const bool started = m_levels[target].started;
     m_levels.resize(target);
+    std::erase_if(m_kept, [target](const Kept& kept) { return kept.level >= target; });
     if (started) {
         if (target == 0) {
             execControl(QStringLiteral("ROLLBACK"));

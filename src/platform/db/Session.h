@@ -49,6 +49,16 @@ public:
     // transaction, on a companion connection, so no lock of it waits for this transaction to
     // end; otherwise as RunOutsideTransactions.
     Statement RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values);
+    // A write that belongs to the open transaction but is no reason to start it (the usage
+    // event of a rights check in a window that has only read so far): while the transaction is
+    // pending the statement is kept and runs when the transaction starts for a write of its own,
+    // or when it commits; a rollback of its level drops it. So a window that merely opened a
+    // transaction still holds no lock (on SQLite, no write lock on the whole file). Without a
+    // transaction, or with the engine's transaction open, it runs at once and raises as Run
+    // does. A kept statement that fails when it runs later is handed to onFailure, never to
+    // the write or commit that ran it.
+    using FailureHandler = std::function<void(const QString& message)>;
+    void RunWhenTransactionWrites(const ParsedSql& sql, const QVariantList& values, FailureHandler onFailure);
     // A second connection to the same database, opened on first use and closed with this one.
     // On engines that share the physical connection it is this session itself.
     Session& Companion();
@@ -80,11 +90,21 @@ private:
         const void* owner;
         bool started;
     };
+    // A statement of RunWhenTransactionWrites waiting for its level's transaction to start.
+    struct Kept
+    {
+        size_t level;
+        ParsedSql sql;
+        QVariantList values;
+        FailureHandler onFailure;
+    };
+    void runKept(size_t level);
 
     ConnectionSettings m_settings;
     const Dialect* m_dialect;
     QString m_name;
     std::vector<Level> m_levels;
+    std::vector<Kept> m_kept;
     std::shared_ptr<Session> m_companion;
     // Statements prepared on this connection and not in use, by their text.
     std::shared_ptr<StatementPool> m_statements;

@@ -978,7 +978,10 @@ void TWFDBGrid::countWholeListLater()
     // After the page is shown: opening a list reads its first page only.
     QTimer::singleShot(0, this, [this] {
         m_countPending = false;
-        if (!m_dataSet || (m_model->TotalRows() >= 0 && m_model->RowsBefore() >= 0))
+        // A list whose window never finished preparing it (its add was refused) has no
+        // statement yet: there is nothing to count.
+        if (!m_dataSet || m_dataSet->SqlSource.trimmed().isEmpty() ||
+            (m_model->TotalRows() >= 0 && m_model->RowsBefore() >= 0))
             return;
         try {
             m_model->CountWholeList();

@@ -1,6 +1,8 @@
 // The company form as a user meets it: "Popraw" on a company of the chooser, the company the
 // wizard hands over without its pages, the checks of OK in their order, the navigation tree, and
 // the forms of the yearly record kind and numbering opened from the form's lists.
+#include <iostream>
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -40,7 +43,9 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/SysTools.h"
+#include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/HelperProcess.h"
 #include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
@@ -100,6 +105,30 @@ protected:
         });
     }
     int Count(const QString& sql, int id) { return Db().Scalar(sql, {{QStringLiteral("id"), id}}).toInt(); }
+    // Enters the company as the user does: "Wybór firmy", the company's row, "Wybierz".
+    void EnterCompany(int id)
+    {
+        Ui->QueueForm<TFFirmaB>([id](TFFirmaB& list) {
+            list.DBGrid->LocateKey(id);
+            list.BSelect->click();
+        });
+        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    }
+    // Another program on the database tries to edit the company (or, with write, to save
+    // something else); what it printed.
+    QByteArray OtherClerkEdits(int id, bool write = false)
+    {
+        QProcess other;
+        QByteArray output;
+        if (!StartHelperTest(other, "FirmaOtherClerk.DISABLED_EditsTheCompany",
+                             {{QStringLiteral("DORMO_COMPANY_DB"), DatabasePath()},
+                              {QStringLiteral("DORMO_COMPANY_ID"), QString::number(id)},
+                              {QStringLiteral("DORMO_COMPANY_WRITE"), write ? QStringLiteral("1") : QString()}}))
+            return "(not started)";
+        ReadHelperOutputUntil(other, output, "DORMO-RESULT");
+        other.waitForFinished(-1);
+        return output + other.readAllStandardOutput();
+    }
 
     std::unique_ptr<TFMain> Window;
 };
@@ -160,14 +189,83 @@ TEST_F(FirmaTest, PoprawOnAWizardCompanyShowsTheYearsKindAndOkSavesWithAHistoryR
     });
 }
 
+// The chooser edits a company without a transaction of its own; its form still holds the
+// company, so the second clerk's editor in another program is refused instead of saving over
+// the first one's changes, and the company is free again once the form is closed.
+TEST_F(FirmaTest, PoprawInTheChooserHoldsTheCompanyAgainstAnotherProgram)
+{
+    const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Wspólna"));
+    QByteArray otherClerk;
+    Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
+        list.DBGrid->LocateKey(id);
+        Ui->QueueForm<TFFirma>([&](TFFirma& f) {
+            otherClerk = OtherClerkEdits(id);
+            f.ENazwaPelna->setText(QStringLiteral("Zmiana pierwszego"));
+            f.BOK->click();
+        });
+        list.BUpdate->click();
+        list.BClose->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    EXPECT_TRUE(otherClerk.contains("DORMO-RESULT Rekord jest aktualnie zablokowany!")) << otherClerk.toStdString();
+    EXPECT_EQ(Value(QStringLiteral("select NAZWA_PELNA from FIRMA where ID_FIRMY = :id"), id),
+              QStringLiteral("Zmiana pierwszego"));
+    otherClerk = OtherClerkEdits(id);
+    EXPECT_TRUE(otherClerk.contains("DORMO-RESULT edited")) << otherClerk.toStdString();
+
+    // The other way round: the chooser's "Popraw" says the company is held and opens no form.
+    Db().Exec(QStringLiteral("insert into KP_BLOKADA_REKORDU (TABELA, ID_REKORDU, WLASCICIEL, HOST, PROCES, ZYWY) "
+                             "values ('FIRMA', :id, 'obcy', 'inny-komputer', 4242, :zywy)"),
+              {{QStringLiteral("id"), QString::number(id)},
+               {QStringLiteral("zywy"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+    Ui->ExpectMessage(QStringLiteral("Rekord jest aktualnie zablokowany!"));
+    Ui->QueueForm<TFFirmaB>([id](TFFirmaB& list) {
+        list.DBGrid->LocateKey(id);
+        list.BUpdate->click();
+        list.BClose->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    EXPECT_TRUE(Ui->Messages().contains(QStringLiteral("Rekord jest aktualnie zablokowany!")));
+    EXPECT_EQ(Value(QStringLiteral("select NAZWA_PELNA from FIRMA where ID_FIRMY = :id"), id),
+              QStringLiteral("Zmiana pierwszego"));
+}
+
+// The other program of the tests above: edits the company as "Dane firmy" does, or saves a
+// row of its own, and says what happened.
+TEST(FirmaOtherClerk, DISABLED_EditsTheCompany)
+{
+    const QString database = qEnvironmentVariable("DORMO_COMPANY_DB");
+    if (database.isEmpty()) GTEST_SKIP() << "run by the company tests of two programs";
+    ScriptedUi ui;
+    ASSERT_TRUE(OpenTestProgram(database));
+    if (!qEnvironmentVariable("DORMO_COMPANY_WRITE").isEmpty()) {
+        try {
+            DataM->EditConnection->Exec(
+                QStringLiteral("insert into KP_DSA_STATUS (IDUzytkownika, IDOpcji) values (1000001, 99)"));
+            std::cout << "DORMO-RESULT written" << std::endl;
+        } catch (const EADOError& e) {
+            std::cout << "DORMO-RESULT " << e.Message.toStdString() << std::endl;
+        }
+        StopTestProgram();
+        return;
+    }
+    RegisterEditForm(QStringLiteral("TFFirma"), [](TEditFormCall&) {
+        std::cout << "DORMO-RESULT edited" << std::endl;
+        return QString();
+    });
+    try {
+        DataM->UpdateRecordById(3, qEnvironmentVariable("DORMO_COMPANY_ID"));
+    } catch (const EADOError& e) {
+        std::cout << "DORMO-RESULT " << e.Message.toStdString() << std::endl;
+    }
+    RegisterEditForm(QStringLiteral("TFFirma"), {});
+    StopTestProgram();
+}
+
 TEST_F(FirmaTest, CompanyDataOfTheMainWindowOpensTheCurrentCompany)
 {
     const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Bieżąca"));
-    Ui->QueueForm<TFFirmaB>([id](TFFirmaB& list) {
-        list.DBGrid->LocateKey(id);
-        list.BSelect->click();
-    });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    EnterCompany(id);
     ASSERT_EQ(TAktualnaFirma::ID, id);
     Ui->QueueForm<TFFirma>([](TFFirma& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Edycja danych firmy Bieżąca"));
@@ -177,6 +275,25 @@ TEST_F(FirmaTest, CompanyDataOfTheMainWindowOpensTheCurrentCompany)
         f.BAnuluj->click();
     });
     Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+}
+
+// A clerk who only looks at the company's data holds no lock on the database: another program
+// saves meanwhile, on either engine.
+TEST_F(FirmaTest, LookingAtTheCompanyDataLetsAnotherProgramSave)
+{
+    const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Oglądana"));
+    EnterCompany(id);
+    ASSERT_EQ(TAktualnaFirma::ID, id);
+    QByteArray otherClerk;
+    Ui->QueueForm<TFFirma>([&](TFFirma& f) {
+        f.OtworzSekcje(u'H');
+        otherClerk = OtherClerkEdits(id, true);
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+    EXPECT_TRUE(otherClerk.contains("DORMO-RESULT written")) << otherClerk.toStdString();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DSA_STATUS where IDOpcji = 99")).toInt(), 1);
 }
 
 TEST_F(FirmaTest, WizardWithoutItsPagesAddsARowAtOnceAndCancelLeavesNothing)

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDate>
 #include <QFont>
@@ -976,6 +978,27 @@ TEST_F(ContractorsTest, DeletingAContractorTakesItsContacts)
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 0);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTAKT")).toInt(), 0);
     EXPECT_EQ(list->DBGrid->Model()->rowCount(), 0);
+}
+
+// A contractor whose row cannot be made: the user is told so, and nothing else: the lists of
+// the form that never opened do not count rows of a statement they were never given.
+TEST_F(ContractorsTest, AContractorThatCannotBeMadeIsReportedAndNothingElse)
+{
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    RefuseWrites(Db(), QStringLiteral("KONTRAHENT"), QStringLiteral("insert"));
+    Ui->ExpectMessage(QStringLiteral("Nie można dodać kontrahenta"));
+    list->BInsert->click();
+    // What the program does next while the user reads the message, and once he has.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Nie można dodać kontrahenta"));
+    // The form that never opened is gone, not kept as the contractors' editor.
+    int forms = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        forms += qobject_cast<TFKontrahent*>(w) ? 1 : 0;
+    EXPECT_EQ(forms, 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 0);
 }
 
 } // namespace

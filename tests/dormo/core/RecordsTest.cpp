@@ -445,6 +445,36 @@ TEST_F(RecordsTest, FiveFailedPlaceholderInsertsTellTheUserAndAbort)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
 }
 
+// Another program writing the database file is no clash of ids: the new record stops at the
+// first time-out and the user is told why, instead of waiting for it five times over and then
+// hearing only that the record cannot be added; a failure that is retried is logged.
+TEST_F(RecordsTest, APlaceholderInABusyDatabaseStopsAtOnceAndSaysWhy)
+{
+    if (TestsRunOnServer()) GTEST_SKIP() << "a server keeps its locks per row, not per database";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int timeout = Value(QStringLiteral("pragma busy_timeout")).toInt();
+    Db().Exec(QStringLiteral("pragma busy_timeout = 20"));
+    try {
+        InsertPlaceholderRecord(DataM->EditCommand, 2);
+        ADD_FAILURE() << "a placeholder was written into a database another program holds";
+    } catch (const EADOError& e) {
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Timeout expired"))) << e.Message.toStdString();
+    }
+    Db().Exec(QStringLiteral("pragma busy_timeout = %1").arg(timeout));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'|').toStdString();
+    EXPECT_FALSE(Db().InTransaction());
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
+
+    RefuseWrites(Db(), QStringLiteral("banki"), QStringLiteral("insert"));
+    Ui->ExpectMessage(QStringLiteral("Nie można dodać banku"));
+    EXPECT_THROW(InsertPlaceholderRecord(DataM->EditCommand, 2), EAbort);
+    EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("odmowa"))) << NewLogLines().join(u'\n').toStdString();
+}
+
 TEST_F(RecordsTest, TheDeleteQuestionNamesTheRecordsInTheRightForm)
 {
     struct Case

@@ -7,6 +7,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/dashboard/Telemetry.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Session.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
@@ -81,6 +82,44 @@ TEST_F(UsageLogTest, AFailingLogLeavesTheCheckAndTheCallersTransactionAlone)
     Db().CommitTrans();
     EXPECT_EQ(TOpcjeSystemowe::OdczytajOpcje(QStringLiteral("PracaWywolujacego"), 0, 1, 0, 0, 0).toInt(), 7);
     EXPECT_EQ(Logged(), QString());
+}
+
+// A rights check inside a transaction that has not written yet (an editor the user only looks
+// at) writes nothing yet, so the transaction takes no lock another workstation would wait for;
+// its event is written in the transaction once it writes or commits, and a rollback takes it
+// back.
+TEST_F(UsageLogTest, AnEventWaitsForItsTransactionsOwnWriteOrCommit)
+{
+    struct Case
+    {
+        const char* what;
+        bool writes;
+        bool commits;
+        QString logged;
+    };
+    const Case cases[] = {
+        {"looked at, cancelled", false, false, QString()},
+        {"looked at, closed with OK", false, true, Granted},
+        {"changed, saved", true, true, Granted},
+        {"changed, cancelled", true, false, QString()},
+    };
+    for (const Case& c : cases) {
+        Db().Exec(QStringLiteral("delete from KP_TELEMETRIA_LOG"));
+        Db().BeginTrans();
+        EXPECT_TRUE(CheckAccess(Granted, false, 0)) << c.what;
+        EXPECT_FALSE(Db().session()->WriteTransactionOpen()) << c.what;
+        EXPECT_EQ(Logged(), QString()) << c.what;
+        if (c.writes) {
+            TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("PracaWywolujacego"), 7, 1, 0, 0, 0);
+            EXPECT_EQ(Logged(), Granted) << c.what;
+        }
+        if (c.commits)
+            Db().CommitTrans();
+        else
+            Db().RollbackTrans();
+        EXPECT_EQ(Logged(), c.logged) << c.what;
+        EXPECT_FALSE(Db().InTransaction()) << c.what;
+    }
 }
 
 } // namespace

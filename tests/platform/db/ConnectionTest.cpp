@@ -74,6 +74,61 @@ TEST_F(ConnectionTest, TransactionTakesTheFileLockOnlyAtItsFirstWrite)
     EXPECT_EQ(count(), 1);
 }
 
+// A write kept for the transaction (a usage event) takes no lock while the transaction has only
+// read; it is made in the transaction at its first own write or at its commit, belongs to the
+// level that kept it, and a failure of it is reported aside and spoils nothing of the caller's.
+TEST_F(ConnectionTest, AWriteKeptForTheTransactionTakesNoLockUntilTheTransactionWrites)
+{
+    QStringList failures;
+    const auto keep = [&](int id) {
+        a.ExecWhenTransactionWrites(QStringLiteral("insert into T values (:id, 'kept')"), {{QStringLiteral("id"), id}},
+                                    [&](const QString& message) { failures.append(message); });
+    };
+    const auto rows = [this] {
+        QStringList ids;
+        for (auto r = b.Query(QStringLiteral("select ID from T order by ID")); !r->AtEnd(); r->Next())
+            ids.append(r->Value(0).toString());
+        return ids.join(u',');
+    };
+
+    // Kept, then committed without another write: made at the commit.
+    a.BeginTrans();
+    keep(1);
+    EXPECT_TRUE(fileIsWritableByAnotherProcess());
+    EXPECT_EQ(rows(), QString());
+    a.CommitTrans();
+    EXPECT_EQ(rows(), QStringLiteral("1"));
+
+    // Kept in an inner level: its rollback drops it, its commit hands it to the outer level,
+    // whose first own write makes it.
+    a.BeginTrans();
+    b.BeginTrans();
+    keep(2);
+    b.RollbackTrans();
+    b.BeginTrans();
+    keep(3);
+    b.CommitTrans();
+    EXPECT_TRUE(fileIsWritableByAnotherProcess());
+    a.Exec(QStringLiteral("insert into T values (10, 'own')"));
+    EXPECT_EQ(rows(), QStringLiteral("1,3,10"));
+    a.RollbackTrans();
+    EXPECT_EQ(rows(), QStringLiteral("1"));
+
+    // Outside a transaction it is made at once; a kept one that fails later is reported aside.
+    keep(4);
+    EXPECT_EQ(rows(), QStringLiteral("1,4"));
+    a.BeginTrans();
+    keep(1);
+    a.Exec(QStringLiteral("insert into T values (11, 'own')"));
+    a.CommitTrans();
+    EXPECT_EQ(rows(), QStringLiteral("1,4,11"));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("PRIMARY KEY"), Qt::CaseInsensitive) ||
+                failures[0].contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive))
+        << failures[0].toStdString();
+    EXPECT_TRUE(fileIsWritableByAnotherProcess());
+}
+
 TEST_F(ConnectionTest, InnerTransactionsAreSavepointsOfTheOuterOne)
 {
     a.BeginTrans();
