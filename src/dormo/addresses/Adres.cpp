@@ -20,6 +20,7 @@
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/PageView.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
@@ -406,6 +407,8 @@ TFAdres::TFAdres(QWidget* owner)
     connect(bDodajPKD, &QPushButton::clicked, this, [this] { RunHandler([this] { bDodajPKDClick(); }); });
     connect(bPoprawPKD, &QPushButton::clicked, this, [this] { RunHandler([this] { bPoprawPKDClick(); }); });
     connect(bUsunPKD, &QPushButton::clicked, this, [this] { RunHandler([this] { bUsunPKDClick(); }); });
+    BindListKeys(tbsPKD, {{Qt::Key_Insert, bDodajPKD}, {Qt::Key_F2, bPoprawPKD}, {Qt::Key_Delete, bUsunPKD}});
+    EnableWithRows(dbgPKD, {bPoprawPKD, bUsunPKD});
 
     InsertReturnsID = true;
 }

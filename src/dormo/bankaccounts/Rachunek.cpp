@@ -266,6 +266,9 @@ void TFRachunek::UstawNumer(const QString& text)
     ELK->setText(digits.left(2));
     ERach1->setText(digits.mid(2, 8));
     ERach2->setText(digits.mid(10, 16));
+    // The edits may already hold these digits, so their change does not fire: the header is set
+    // here too, or a new account would head its form with the base form's placeholder.
+    LName->setText(TWalidator::NRB::ToFormatted(PobierzNumer()));
     OdswiezWidok();
 }
 

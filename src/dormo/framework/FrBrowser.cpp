@@ -81,20 +81,36 @@ TFrBrowser::TFrBrowser(QWidget* owner, bool connectButtons)
     }
     // The keys the labels show press their buttons while the list has the focus; a form may hold
     // several lists, each answers its own.
-    for (const auto& [key, button] : {std::pair{Qt::Key_Insert, BInsert}, std::pair{Qt::Key_F2, BUpdate},
-                                      std::pair{Qt::Key_Delete, BDel}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QPushButton* target = button;
-        connect(shortcut, &QShortcut::activated, target, [target] {
-            if (target->isVisible() && target->isEnabled())
-                target->click();
-        });
-    }
+    BindListKeys(this, {{Qt::Key_Insert, BInsert}, {Qt::Key_F2, BUpdate}, {Qt::Key_Delete, BDel}});
     connect(DBGrid, &TWFDBGrid::HaveRows, this, &TFrBrowser::DBGridHaveRows);
     connect(DBGrid, &TWFDBGrid::DontHaveRows, this, &TFrBrowser::DBGridDontHaveRows);
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, &TFrBrowser::DBGridDblClick);
     DBGridDontHaveRows();
+}
+
+void BindListKeys(QWidget* scope, std::initializer_list<std::pair<Qt::Key, QPushButton*>> keys)
+{
+    for (const auto& [key, button] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), scope);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QPushButton* target = button;
+        QObject::connect(shortcut, &QShortcut::activated, target, [target] {
+            if (target->isVisible() && target->isEnabled())
+                target->click();
+        });
+    }
+}
+
+void EnableWithRows(TWFDBGrid* grid, std::initializer_list<QPushButton*> buttons)
+{
+    const QList<QPushButton*> targets(buttons);
+    const auto enable = [targets](bool on) {
+        for (QPushButton* button : targets)
+            button->setEnabled(on);
+    };
+    QObject::connect(grid, &TWFDBGrid::HaveRows, grid, [enable] { enable(true); });
+    QObject::connect(grid, &TWFDBGrid::DontHaveRows, grid, [enable] { enable(false); });
+    enable(grid->HasRows());
 }
 
 void TFrBrowser::Refresh()

@@ -6,6 +6,9 @@
 // transactions as a list window. Owners set the kind and the dataset's statement after
 // creation and may connect handlers of their own to the buttons in place of the frame's.
 
+#include <initializer_list>
+#include <utility>
+
 #include <QWidget>
 
 class QLabel;
@@ -13,6 +16,15 @@ class QPushButton;
 class TADOCommand;
 class TWFADODataSet;
 class TWFDBGrid;
+
+// Ins, F2 and Del (or whatever keys the labels beside the buttons show) press the buttons of a
+// list inside a form while the focus is within the scope; a button that is hidden or greyed out
+// stays unpressed.
+void BindListKeys(QWidget* scope, std::initializer_list<std::pair<Qt::Key, QPushButton*>> keys);
+
+// Greys out the edit and delete buttons of a list inside a form while its grid has no rows, so
+// neither runs on a row that is not there.
+void EnableWithRows(TWFDBGrid* grid, std::initializer_list<QPushButton*> buttons);
 
 class TFrBrowser : public QWidget
 {

@@ -23,6 +23,7 @@
 #include "platform/db/Parameters.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
+#include "support/Keyboard.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -488,6 +489,60 @@ TEST_F(AdresTest, ACodeStartsOnTheAddressStartOrTodayAndItsEndFollowsTheBox)
                              "%1 order by PKD")
                              .arg(RowOf(Firma, "D"))),
             QStringLiteral("43.21.Z:brak,43.22.Z:brak"));
+        Cancel(company);
+    });
+}
+
+TEST_F(AdresTest, TheCodesListEditsAndDeletesOnlyARowItHasByButtonOrKey)
+{
+    InForm(Firma, [&](TFFirma& company) {
+        Db().Exec(QStringLiteral("insert into ADRESY_FIRMY (ID_FIRMY, TYP_ADRESU, KP_DATA_OD, DATA_OD, MIEJSCOWOSC) "
+                                 "values (:f, 'D', '2024-01-01', 81453, 'Demomiasto')"),
+                  {{QStringLiteral("f"), Firma}});
+        company.frAdresy->Refresh();
+        const int business = RowOf(Firma, "D");
+        Edit(company, business, [&](TFAdres& form) {
+            ActivateForKeys(&form);
+            form.pcAdres->setCurrentIndex(1);
+            form.dbgPKD->setFocus();
+            // No code yet: neither "Popraw" nor "Usuń" has a row to act on, by button or by key.
+            EXPECT_TRUE(form.bDodajPKD->isEnabled());
+            EXPECT_FALSE(form.bPoprawPKD->isEnabled());
+            EXPECT_FALSE(form.bUsunPKD->isEnabled());
+            const qsizetype shown = Ui->Requests().size();
+            PressKey(&form, Qt::Key_F2);
+            PressKey(&form, Qt::Key_Delete);
+            EXPECT_EQ(Ui->Requests().size(), shown);
+
+            Ui->QueueForm<TFPKD>([](TFPKD& pkd) {
+                EXPECT_EQ(pkd.windowTitle(), QStringLiteral("Dodawanie PKD"));
+                pkd.ENrPKD->setText(QStringLiteral("62.01.Z"));
+                pkd.BOK->click();
+            });
+            PressKey(&form, Qt::Key_Insert);
+            ASSERT_EQ(form.dbgPKD->Model()->rowCount(), 1);
+            EXPECT_TRUE(form.bPoprawPKD->isEnabled());
+            EXPECT_TRUE(form.bUsunPKD->isEnabled());
+
+            Ui->QueueForm<TFPKD>([](TFPKD& pkd) {
+                EXPECT_EQ(pkd.windowTitle(), QStringLiteral("Edycja PKD"));
+                EXPECT_EQ(pkd.ENrPKD->text(), QStringLiteral("62.01.Z"));
+                pkd.ENrPKD->setText(QStringLiteral("62.02.Z"));
+                pkd.BOK->click();
+            });
+            form.dbgPKD->setFocus();
+            PressKey(&form, Qt::Key_F2);
+            EXPECT_EQ(form.dbgPKD->Model()->Value(0, QStringLiteral("PKD")).toString(), QStringLiteral("62.02.Z"));
+
+            Ui->QueueAnswer(IDYES);
+            form.dbgPKD->setFocus();
+            PressKey(&form, Qt::Key_Delete);
+            EXPECT_EQ(form.dbgPKD->Model()->rowCount(), 0);
+            EXPECT_FALSE(form.bPoprawPKD->isEnabled());
+            EXPECT_FALSE(form.bUsunPKD->isEnabled());
+            form.BAnuluj->click();
+        });
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_PKD")).toInt(), 0);
         Cancel(company);
     });
 }

@@ -129,6 +129,8 @@ TEST_F(BankAccountsTest, AnAccountTypedInThreePartsIsListedWithTheBankOfItsSortN
         EXPECT_EQ(form.EWaluta->text(), QStringLiteral("PLN"));
         EXPECT_TRUE(form.cbRodzajRachunku->isVisibleTo(&form));
         EXPECT_EQ(form.cbRodzajRachunku->currentText(), QStringLiteral("Rachunek rozliczeniowy"));
+        // A new account has no number yet, and its header shows none.
+        EXPECT_EQ(form.LName->text(), QString());
         form.ELK->setText(number.left(2));
         form.ERach1->setText(number.mid(2, 8));
         Q_EMIT form.ERach1->editingFinished();
