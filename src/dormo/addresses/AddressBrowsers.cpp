@@ -54,9 +54,11 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
     });
     BInsert->disconnect(this);
     connect(BInsert, &QPushButton::clicked, this, [this] { RunHandler([this] { BInsertClickUrzedy(); }); });
+    // "Wybierz" follows the rows only where there is something to choose for: in the list
+    // opened to browse it would close the window.
     connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] {
         BDrukuj->setEnabled(true);
-        BSelect->setEnabled(true);
+        BSelect->setEnabled(ListMode == 3);
     });
     connect(DBGrid, &TWFDBGrid::DontHaveRows, this, [this] {
         BDrukuj->setEnabled(false);

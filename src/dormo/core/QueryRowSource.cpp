@@ -82,11 +82,13 @@ std::unique_ptr<QueryRowSource> GridRows(TWFDBGrid& grid)
     QStringList order;
     for (const TWFADODataSet::SortKey& key : dataSet->SortKeys())
         order.append(QStringLiteral("q.") + key.column + (key.descending ? QStringLiteral(" desc") : QString()));
-    QString sql = QStringLiteral("select * from (") + dataSet->SelectSql() + QStringLiteral(") q");
+    // The rows as the list shows them: its search restricts them too.
+    QVariantMap params = dataSet->Params();
+    QString sql = dataSet->ViewSql(params);
     if (!order.isEmpty()) sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", "));
     QList<QueryColumn> columns;
     for (const TWFColumn& column : grid.Columns())
         if (column.Width >= 0) columns.append({column.FieldName, column.Title, column.Kind});
     TADOConnection* connection = dataSet->Connection() ? dataSet->Connection() : DataM ? DataM->BrowseConnection : nullptr;
-    return std::make_unique<QueryRowSource>(connection, sql, dataSet->Params(), columns);
+    return std::make_unique<QueryRowSource>(connection, sql, params, columns);
 }

@@ -675,8 +675,16 @@ void TFBrowserTree::FilterDelProClick()
     const TFilterNodeData* data = NodeData(node);
     if (!data || !data->HeadsFilter())
         return;
+    // The deleted filter leaves the tree without a selection; its parent takes it, so the grid
+    // shows the parent's rows instead of those of a filter that is gone.
+    QTreeWidgetItem* parent = node->parent();
     if (TFFilter::DeleteCustomFilter(node)) {
         updateNodeImages();
+        ProTree->clearSelection();
+        ProTree->setCurrentItem(parent);
+        parent->setSelected(true);
+        LastSelectedNode = parent;
+        LastSelectedCount = 1;
         ProTreeChange();
     }
 }

@@ -149,6 +149,8 @@ TFFilterTreeLoadSave::TFFilterTreeLoadSave(QWidget* owner) : TFFormatka(owner)
     DBGrid->setColumnWidth(1, 100);
     DBGrid->setColumnWidth(2, 30);
     DBGrid->setColumnWidth(3, 30);
+    // A name of the full thirty characters stays readable.
+    DBGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     DBGrid->horizontalHeaderItem(2)->setToolTip(QStringLiteral("Widoczny dla wszystkich użytkowników"));
     DBGrid->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Widoczny we wszystkich firmach"));
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -258,8 +260,17 @@ void TFFilterTreeLoadSave::LoadGrid(int currentTreeId)
     dormo::db::Recordset rows = browse().Query(sql, params);
     for (int row = 0; rows && !rows->AtEnd(); rows->Next(), ++row) {
         DBGrid->insertRow(row);
-        for (int column = 0; column < 4; ++column)
+        for (int column = 0; column < 2; ++column)
             DBGrid->setItem(row, column, new QTableWidgetItem(rows->Value(column).toString()));
+        // The narrow "U" and "F" columns answer whether the tree is shared (owner id 0) with a
+        // mark; the owner's id stays in the cell's data.
+        for (int column = 2; column < 4; ++column) {
+            const int owner = rows->Value(column).toInt();
+            auto* cell = new QTableWidgetItem(owner <= 0 ? QStringLiteral("\u2713") : QString());
+            cell->setData(Qt::UserRole, owner);
+            cell->setTextAlignment(Qt::AlignCenter);
+            DBGrid->setItem(row, column, cell);
+        }
         if (rows->Value(0).toInt() == currentTreeId)
             current = row;
     }
@@ -282,8 +293,8 @@ void TFFilterTreeLoadSave::RowChanged()
     if (row < 0)
         return;
     EName->setText(DBGrid->item(row, 1)->text().trimmed());
-    CAllUsers->setChecked(DBGrid->item(row, 2)->text().toInt() <= 0);
-    CAllCompanies->setChecked(DBGrid->item(row, 3)->text().toInt() <= 0);
+    CAllUsers->setChecked(DBGrid->item(row, 2)->data(Qt::UserRole).toInt() <= 0);
+    CAllCompanies->setChecked(DBGrid->item(row, 3)->data(Qt::UserRole).toInt() <= 0);
 }
 
 void TFFilterTreeLoadSave::UpdateButtons()

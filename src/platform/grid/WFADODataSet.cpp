@@ -211,6 +211,24 @@ static QString SearchCondition(const QStringList& columns)
     return u'(' + parts.join(QStringLiteral(" or ")) + u')';
 }
 
+void TWFADODataSet::addSearch(QStringList& conditions, QVariantMap& params) const
+{
+    if (m_searchText.isEmpty() || m_searchColumns.isEmpty())
+        return;
+    conditions.append(SearchCondition(m_searchColumns));
+    params.insert(SearchParam, dormo::db::FoldedLikePattern(m_searchText, dormo::db::TextMatch::Contains));
+}
+
+QString TWFADODataSet::ViewSql(QVariantMap& params) const
+{
+    QStringList conditions;
+    addSearch(conditions, params);
+    QString sql = wrapped();
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    return sql;
+}
+
 QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int limit, bool backward,
                                QVariantMap& params) const
 {
@@ -221,10 +239,7 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
         for (SortKey& k : keys)
             k.descending = !k.descending;
     QStringList conditions;
-    if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
-        conditions.append(SearchCondition(m_searchColumns));
-        params.insert(SearchParam, dormo::db::FoldedLikePattern(m_searchText, dormo::db::TextMatch::Contains));
-    }
+    addSearch(conditions, params);
     if (start)
         conditions.append(keysetCondition(keys, *start, inclusive, params));
     QString sql = wrapped();
@@ -309,10 +324,7 @@ int TWFADODataSet::countWhere(QStringList conditions, QVariantMap& params)
 {
     if (!m_connection)
         return 0;
-    if (!m_searchText.isEmpty() && !m_searchColumns.isEmpty()) {
-        conditions.append(SearchCondition(m_searchColumns));
-        params.insert(SearchParam, dormo::db::FoldedLikePattern(m_searchText, dormo::db::TextMatch::Contains));
-    }
+    addSearch(conditions, params);
     QString sql = QStringLiteral("select count(*) from (") + SelectSql() + QStringLiteral(") q");
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));

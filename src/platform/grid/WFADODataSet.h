@@ -68,6 +68,9 @@ public:
 
     // The whole statement without paging: the parts joined.
     QString SelectSql() const;
+    // The rows the list shows, unordered and unpaged: SelectSql() as q, restricted by the
+    // search text when there is one; its bound value is added to params.
+    QString ViewSql(QVariantMap& params) const;
 
     // Reads up to limit rows in sort order. With a start row (the values of SortKeys() of a
     // row), only rows after it, or from it on when inclusive. Backward reads the rows before the
@@ -99,6 +102,8 @@ private:
                             QVariantMap& params) const;
     QString orderBy(const QList<SortKey>& keys) const;
     QString wrapped() const;
+    // Adds the search condition and its value while a search text is set.
+    void addSearch(QStringList& conditions, QVariantMap& params) const;
     int countWhere(QStringList conditions, QVariantMap& params);
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
 

@@ -1,6 +1,9 @@
 // The lists behind the address form: offices and countries from the main window, the country
 // cache the context switch brings up to date, and the official code-list picker.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPlainTextEdit>
@@ -59,6 +62,15 @@ TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
     EXPECT_TRUE(offices->LDrukujShortcut->isVisibleTo(offices));
     Ui->ExpectMessage(QStringLiteral("Drukuj listę dokumentów"));
     offices->BDrukuj->click();
+    // Opened to browse, the list has nothing to choose for: "Wybierz" stays greyed, as in the
+    // other lists, and Enter on a row leaves the window open.
+    EXPECT_FALSE(offices->BSelect->isEnabled());
+    const QPointer<TFUrzad_SkarbowyB> open = offices;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(offices->DBGrid, &enter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(open.isNull());
+    EXPECT_TRUE(open->isVisible());
 
     Window->RunMenuItem(Window->Item(QStringLiteral("mKraj")));
     auto* countries = OpenList<TFKrajB>(TFKrajB::CountriesKind);
@@ -85,6 +97,7 @@ TEST_F(ListsTest, TheOfficeChooserListsOneKindUnderItsCaption)
         Ui->QueueForm<TFUrzad_SkarbowyB>([&](TFUrzad_SkarbowyB& list) {
             rows = list.DBGrid->Model()->rowCount();
             caption = list.windowTitle();
+            EXPECT_TRUE(list.BSelect->isEnabled());
             list.reject();
         });
         ListaParametrow.AddParametr(QStringLiteral("CoWybrac"), QString::fromLatin1(c.type));

@@ -210,4 +210,31 @@ TEST_F(BrowserTreeTest, FiltersMoveOntoOtherNodesButNotOntoTheMarkedRows)
     list.close();
 }
 
+TEST_F(BrowserTreeTest, DeletingTheSelectedFilterShowsTheRowsOfTheNodeLeftSelected)
+{
+    TestList list(true);
+    list.show();
+    Ui->QueueForm<TFFilter>([](TFFilter& form) {
+        form.ColumnBox(0)->setCurrentText(QStringLiteral("Nazwa"));
+        form.ColumnBox(0)->activated(form.ColumnBox(0)->currentIndex());
+        form.OperatorBox(0)->setCurrentText(QStringLiteral("zawiera"));
+        qobject_cast<QLineEdit*>(form.ValueControl(0))->setText(QStringLiteral("ow"));
+        form.BOK->click();
+    });
+    list.BTreeIns->click();
+    QTreeWidgetItem* custom = list.AllNode()->child(0);
+    ASSERT_NE(custom, nullptr);
+    list.Select(custom);
+    EXPECT_EQ(list.Rows(), (QList<int>{2, 4}));
+
+    // The filter goes from the tree and from the grid: its parent is selected and shows its rows.
+    list.BTreeDel->click();
+    EXPECT_EQ(list.AllNode()->childCount(), 0);
+    ASSERT_NE(list.ProTree->currentItem(), nullptr);
+    EXPECT_EQ(list.ProTree->selectedItems(), QList<QTreeWidgetItem*>{list.ProTree->currentItem()});
+    EXPECT_EQ(list.ProTree->currentItem(), list.AllNode());
+    EXPECT_EQ(list.Rows(), (QList<int>{1, 2, 3, 4}));
+    list.close();
+}
+
 } // namespace

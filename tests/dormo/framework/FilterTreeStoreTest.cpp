@@ -1,6 +1,7 @@
 // Saved filter trees: the stored format, the automatic tree, named trees through the dialog,
 // rename and delete, and that a failed or partial tree never replaces a stored one.
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -208,6 +209,56 @@ TEST_F(FilterTreeStoreTest, SharedNamedTreeIsListedForEveryUserInEveryCompany)
     EXPECT_NE(again, id);
     EXPECT_EQ(Count("KP_drzewo_filtrow"), 1);
     EXPECT_EQ(Count("KP_filtr"), 4);
+}
+
+TEST_F(FilterTreeStoreTest, ChooserTellsSharedTreesFromOwnOnesInCellsThatCanBeRead)
+{
+    // The administrator, whose id is as long as ids of a real database are.
+    TAktualnyUzytkownik::ID = Db().Scalar(QStringLiteral("select max(ID) from KP_UZYTKOWNIK")).toInt();
+    ASSERT_GT(TAktualnyUzytkownik::ID, 99999);
+    TAktualnaFirma::ID = 1000010;
+    const QString longName = QStringLiteral("Kontrahenci z województwa łódz");
+    struct Saved { QString Name; bool AllUsers; bool AllCompanies; };
+    const QList<Saved> trees = {{QStringLiteral("Moje"), false, false},
+                                {QStringLiteral("Wspólne"), true, true},
+                                {longName, false, true}};
+    for (const Saved& tree : trees) {
+        Host host;
+        Build(host);
+        Ui->QueueForm<TFFilterTreeLoadSave>([tree](TFFilterTreeLoadSave& form) {
+            form.EName->setText(tree.Name);
+            form.CAllUsers->setChecked(tree.AllUsers);
+            form.CAllCompanies->setChecked(tree.AllCompanies);
+            form.BOK->click();
+        });
+        ASSERT_GT(SaveFilterTreeRows(host.Holder, ListNumber, ftSaveNamed, 0), 0);
+    }
+
+    Host host;
+    Build(host);
+    Ui->QueueForm<TFFilterTreeLoadSave>([&](TFFilterTreeLoadSave& form) {
+        form.show();
+        ASSERT_EQ(form.DBGrid->rowCount(), 3);
+        const QFontMetrics metrics(form.DBGrid->font());
+        // Ordered by name: the long one, "Moje", "Wspólne".
+        const QStringList expected = {QStringLiteral("|\u2713"), QStringLiteral("|"), QStringLiteral("\u2713|\u2713")};
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(form.DBGrid->item(row, 2)->text() + u'|' + form.DBGrid->item(row, 3)->text(), expected[row]) << row;
+            for (int column = 1; column < 4; ++column)
+                EXPECT_LT(metrics.horizontalAdvance(form.DBGrid->item(row, column)->text()), form.DBGrid->columnWidth(column))
+                    << row << "," << column;
+        }
+        // The checkboxes follow the chosen row.
+        form.DBGrid->setCurrentCell(0, 1);
+        EXPECT_EQ(form.EName->text(), longName);
+        EXPECT_FALSE(form.CAllUsers->isChecked());
+        EXPECT_TRUE(form.CAllCompanies->isChecked());
+        form.DBGrid->setCurrentCell(2, 1);
+        EXPECT_TRUE(form.CAllUsers->isChecked());
+        form.BOK->click();
+    });
+    int position = 0;
+    EXPECT_GT(Load(host, ftLoadNamed, position), 0);
 }
 
 TEST_F(FilterTreeStoreTest, LoadingWithNoNamedTreeOffersNoOkAndCancelChangesNothing)

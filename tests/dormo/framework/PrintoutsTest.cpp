@@ -94,6 +94,20 @@ protected:
         return TIniFile(Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika() + QStringLiteral("/Konfiguracje.ini"));
     }
 
+    // The list's Excel item on a computer with no program for workbooks: the file is written and
+    // the user is told why it does not open (NoWorkbookProgram).
+    void ExportWorkbook(TFBrowser& browser, const QString& path)
+    {
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", TempPath().toUtf8());
+        Ui->QueueFile(path);
+        Ui->QueueAnswer(IDOK);
+        browser.EksportujWidokXLSX1->trigger();
+        qputenv("XDG_DATA_DIRS", dataDirs);
+    }
+    const QString NoWorkbookProgram = QStringLiteral("Nie można odnaleźć aplikacji do otwarcia pliku typu .xlsx, lub "
+                                                     "powiązanie aplikacji z tym typem pliku jest niepoprawne");
+
     QList<QStringList> mails;
 
 private:
@@ -517,19 +531,52 @@ TEST_F(PrintoutsTest, TheExcelItemOfAListWritesTheWorkbookOfItsRows)
     EXPECT_TRUE(browser->EksportujWidokXLSX1->isVisible());
     // No program for workbooks on this computer: the file is written and the user told why it
     // does not open.
-    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", TempPath().toUtf8());
-    Ui->QueueFile(TempPath() + QStringLiteral("/uwagi"));
-    Ui->QueueAnswer(IDOK);
-    browser->EksportujWidokXLSX1->trigger();
-    qputenv("XDG_DATA_DIRS", dataDirs);
+    ExportWorkbook(*browser, TempPath() + QStringLiteral("/uwagi"));
     EXPECT_EQ(Ui->Requests().first().filter, QStringLiteral("Pliki Excel (*.xlsx)"));
-    EXPECT_EQ(Ui->Messages(), QStringList({QStringLiteral("Nie można odnaleźć aplikacji do otwarcia pliku typu .xlsx, lub "
-                                                          "powiązanie aplikacji z tym typem pliku jest niepoprawne")}));
+    EXPECT_EQ(Ui->Messages(), QStringList({NoWorkbookProgram}));
     const QString sheet = ZipEntry(TempPath() + QStringLiteral("/uwagi.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Uwagi")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Gotówka")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Przelew")));
+    delete browser;
+}
+
+TEST_F(PrintoutsTest, AListPrintsAndExportsOnlyTheRowsItsSearchFound)
+{
+    RegisterStandardRemarks();
+    Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values ('GOT', 'Gotówka'), ('PRZ', 'Przelew')"));
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    ASSERT_NE(browser, nullptr);
+    browser->ELocate->setText(QStringLiteral("gotó"));
+    browser->BInstynkt->click();
+    ASSERT_EQ(browser->DBGrid->Model()->rowCount(), 1);
+
+    Ui->ExpectMessage(QStringLiteral("Dokonano zapisu do pliku : "));
+    const QString text = TempPath() + QStringLiteral("/widok.txt");
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        d.CTXT->setChecked(true);
+        d.BDoPliku->click();
+    });
+    Ui->QueueFile(text);
+    browser->mDrukuj->trigger();
+
+    Ui->ExpectMessage(QStringLiteral("Dokonano pomyślnego eskportu do pliku : "));
+    UserPreferences::CSVOtworz = false;
+    const QString csv = TempPath() + QStringLiteral("/widok.csv");
+    Ui->QueueFile(csv);
+    browser->EksportujWidokCSV1->trigger();
+
+    ExportWorkbook(*browser, TempPath() + QStringLiteral("/widok.xlsx"));
+    EXPECT_EQ(Ui->Messages(), QStringList({QStringLiteral("Dokonano zapisu do pliku : \n") + text,
+                                           QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + csv,
+                                           NoWorkbookProgram}));
+
+    const QString written[] = {QString::fromUtf8(ReadBytes(text)), QString::fromLatin1(ReadBytes(csv)),
+                               ZipEntry(TempPath() + QStringLiteral("/widok.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"))};
+    for (const QString& file : written) {
+        EXPECT_TRUE(file.contains(QStringLiteral("GOT"))) << file.toStdString();
+        EXPECT_FALSE(file.contains(QStringLiteral("PRZ"))) << file.toStdString();
+    }
     delete browser;
 }
 
