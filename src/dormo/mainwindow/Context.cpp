@@ -19,6 +19,8 @@
 #include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/PasekStanu.h"
+#include "dormo/mainwindow/RibbonBar.h"
+#include "dormo/mainwindow/RibbonMenu.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
@@ -336,8 +338,11 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
     }
     // A window that refuses to close stops the switch before anything of the new context is set.
     CloseChildWindows(false);
-    // The month-end notices belong to the context being left.
+    // The month-end notices belong to the context being left, and so does a notice of the
+    // ribbon's message bar: its button works on the company it was shown for.
     XPC()->hide();
+    if (m_ribbon)
+        m_ribbon->Bar()->HideMessage();
 
     TParametrStatusu* subject = m_statusPanels->PanelWybor->Parameter(QStringLiteral("Podmiot"));
     TParametrStatusu* records = m_statusPanels->PanelWybor->Parameter(QStringLiteral("Ewidencja"));

@@ -28,6 +28,8 @@
 #include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/PasekStanu.h"
+#include "dormo/mainwindow/RibbonBar.h"
+#include "dormo/mainwindow/RibbonMenu.h"
 #include "dormo/mainwindow/Toolbars.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
@@ -375,6 +377,20 @@ TEST_F(ContextTest, AMissingOpeningStockTakingIsAskedForUntilAnulujSilencesItFor
     Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień 1 stycznia 2025."));
     Ui->QueueAnswer(IDNO);
     Window->SwitchContext(2, firm.Company, true);
+}
+
+// The art. 24d notice of a company goes when the company is left: its button edits the company
+// it was shown for, which in a partner's context would be a company no longer chosen.
+TEST_F(ContextTest, TheArt24dNoticeLeavesWithItsCompany)
+{
+    ASSERT_TRUE(Window->HasRibbon());
+    const NewCompany ledger = Company(QStringLiteral("Ksiegowa"));
+    Window->SwitchContext(2, ledger.Company, true);
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    ASSERT_FALSE(bar->MessageBar()->isHidden());
+    ASSERT_TRUE(Window->Ribbon()->NoticeMarkup().contains(QStringLiteral("art.24d PDOF")));
+    Window->SwitchContext(1, ledger.Partner, true);
+    EXPECT_TRUE(bar->MessageBar()->isHidden());
 }
 
 TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
