@@ -47,7 +47,15 @@ const QList<QStringList>& iconSets()
         // 4: button glyphs
         {"document-open-symbolic", "document-print-symbolic", "dialog-information-symbolic", "edit-find-symbolic",
          "view-refresh-symbolic", "edit-clear-symbolic", "x-office-calendar-symbolic", "list-add-symbolic",
-         "list-remove-symbolic", "edit-undo-symbolic"},
+         "list-remove-symbolic", "edit-undo-symbolic",
+         // 10 to 22 and 24 hold no glyph of their own yet: the generic picture keeps their places, so that
+         // the change-history glyphs keep their numbers (23 an entry kept in the buffer, 25 an entry
+         // made, 26 an entry changed, 27 an entry deleted).
+         "text-x-generic-symbolic", "text-x-generic-symbolic", "text-x-generic-symbolic", "text-x-generic-symbolic",
+         "text-x-generic-symbolic", "text-x-generic-symbolic", "text-x-generic-symbolic", "text-x-generic-symbolic",
+         "text-x-generic-symbolic", "text-x-generic-symbolic", "text-x-generic-symbolic", "text-x-generic-symbolic",
+         "text-x-generic-symbolic", "document-save-symbolic", "text-x-generic-symbolic", "document-new-symbolic",
+         "document-edit-symbolic", "edit-delete-symbolic"},
         // 5: tree nodes
         {"folder-symbolic", "folder-open-symbolic", "text-x-generic-symbolic", "starred-symbolic",
          "non-starred-symbolic", "emblem-system-symbolic"},

@@ -145,3 +145,53 @@ TEST_F(HistoryFrameTest, ACompanyIdNarrowsOnlyACompanysHistoryAndTheFrameLoadsOn
 }
 
 } // namespace
+
+namespace {
+
+// Whether drawing the cell of a column put any picture on an empty canvas; the cell's text is
+// what drawing left of it.
+bool DrawsPicture(TFrHistoriaDokumentu& frame, int column, QString& text)
+{
+    QImage image(60, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        frame.DBGrid->OnDrawCell(*frame.DBGrid, column, text, QRect(0, 0, 60, 20), painter);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(HistoryFrameTest, EveryOperationAndABufferEntryShowsItsPictureAndTheLegendShowsThemToo)
+{
+    TFrHistoriaDokumentu frame;
+    frame.ShowHistory(1, 8);
+    const struct
+    {
+        int column;
+        const char* stored;
+    } cases[] = {
+        {TFrHistoriaDokumentu::ColOperacja, "1"},
+        {TFrHistoriaDokumentu::ColOperacja, "0"},
+        {TFrHistoriaDokumentu::ColOperacja, "-1"},
+        {TFrHistoriaDokumentu::ColBufor, "-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QString text = QString::fromLatin1(c.stored);
+        EXPECT_TRUE(DrawsPicture(frame, c.column, text));
+        EXPECT_EQ(text, QString());
+    }
+
+    // Each text of the legend has the picture of its operation beside it.
+    QStringList pictured;
+    const QList<QLabel*> labels = frame.findChildren<QLabel*>();
+    for (int i = 0; i + 1 < labels.size(); ++i)
+        if (!labels[i]->pixmap().isNull()) pictured << labels[i + 1]->text();
+    EXPECT_EQ(pictured, (QStringList{QStringLiteral("Wprowadzenie dokumentu"), QStringLiteral("Modyfikacja dokumentu"),
+                                     QStringLiteral("Usuniecie dokumentu")}));
+}
