@@ -1,6 +1,8 @@
 // The information dashboard as the main window opens it at sign-in and from its commands (with a
 // recording web view and a scripted connection probe), the signals it sends the page, its keys
 // and placement; and one page loaded by the real web view from a local HTTP server.
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -328,6 +330,16 @@ public:
     }
 };
 
+// Runs the events until done answers true or a generous limit for a loaded machine has passed;
+// the tests wait for the page, they do not time it.
+void WaitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 TEST_F(DashboardTest, TheRealWebViewLoadsThePageAndPassesTheSignalsOn)
 {
     // The engine's sandbox refuses to run for the administrator (as on a CI machine).
@@ -349,12 +361,47 @@ TEST_F(DashboardTest, TheRealWebViewLoadsThePageAndPassesTheSignalsOn)
     auto* view = qobject_cast<QWebEngineView*>(window.WebBrowser()->Widget());
     ASSERT_NE(view, nullptr);
     const QString expected = QStringLiteral("strona|online|/aktualnosci/index.html&uprMKonto=false&uprVAV=false");
-    QElapsedTimer waited;
-    waited.start();
-    // A generous limit for a loaded machine; the test waits for the page, it does not time it.
-    while (!view->title().startsWith(expected) && waited.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    WaitFor([&] { return view->title().startsWith(expected); });
     EXPECT_TRUE(view->title().startsWith(expected)) << view->title().toStdString();
+    EXPECT_EQ(view->url().path(), QStringLiteral("/aktualnosci"));
+}
+
+// Without an answer from the site the page says in the program's language what is wrong and how to
+// try again; F5 then asks for the same page, which shows once the site answers.
+TEST_F(DashboardTest, AnUnreachableSiteGetsAnExplanationAndF5TriesAgain)
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    LocalPageServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const quint16 port = server.serverPort();
+    server.close(); // nobody answers on the port for now
+    qputenv("DORMO_NEWS_SITE", QStringLiteral("http://127.0.0.1:%1/aktualnosci").arg(port).toUtf8());
+    SetWebViewFactory(nullptr);
+
+    TFPulpitInformacyjnyWV2 window;
+    window.resize(800, 600);
+    window.ShowPage(1);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.WebBrowser(), nullptr);
+    auto* view = qobject_cast<QWebEngineView*>(window.WebBrowser()->Widget());
+    ASSERT_NE(view, nullptr);
+    const QString unreachable = QStringLiteral("Pulpit informacyjny: strona niedostępna");
+    WaitFor([&] { return view->title() == unreachable; });
+    ASSERT_EQ(view->title(), unreachable);
+    QString text;
+    view->page()->toPlainText([&text](const QString& plain) { text = plain.isEmpty() ? QStringLiteral("-") : plain; });
+    WaitFor([&] { return !text.isEmpty(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Nie można wyświetlić strony pulpitu informacyjnego"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Strona http://127.0.0.1:%1/aktualnosci?opr=akt").arg(port)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Sprawdź połączenie z Internetem"))) << text.toStdString();
+
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, port));
+    PressKey(view, Qt::Key_F5);
+    WaitFor([&] { return view->title().startsWith(QStringLiteral("strona")); });
+    EXPECT_EQ(view->title(), QStringLiteral("strona"));
     EXPECT_EQ(view->url().path(), QStringLiteral("/aktualnosci"));
 }
 
