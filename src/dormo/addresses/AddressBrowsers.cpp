@@ -37,6 +37,9 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
         TreePanel->hide();
     }
     FilterComponents.append(new TFCTypUrzedu(this));
+    // The tree's menu marks rows, and "Usuń" deletes the marked ones: the marks show in the check
+    // column, where Space sets and clears them.
+    DBGrid->SetCheckColumn(true);
     DBGrid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 100);
     DBGrid->AddCol(QStringLiteral("kod_pocztowy"), QStringLiteral("Kod pocztowy"), 70);
     DBGrid->AddCol(QStringLiteral("miejscowosc"), QStringLiteral("Miasto"), 100);

@@ -201,6 +201,42 @@ TEST_F(ListsTest, TheOfficesTreeFiltersByTypeAndTheChooserOfOneTypeGoesWithoutIt
     EXPECT_EQ(chosen, QStringList{QStringLiteral("US")});
 }
 
+TEST_F(ListsTest, TheOfficesMarkedFromTheTreesMenuShowInTheListAndAreWhatItDeletes)
+{
+    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
+    ASSERT_NE(offices, nullptr);
+    const auto shownMarked = [offices] {
+        QStringList keys;
+        QAbstractItemModel* model = offices->DBGrid->Model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                keys << offices->DBGrid->Model()->Value(row, QStringLiteral("id_urzedu")).toString();
+        return keys;
+    };
+
+    // "Zaznacz wszystkie" marks every row of the view, and each shows its mark.
+    offices->Zaznaczwszystkie1->trigger();
+    EXPECT_EQ(offices->DBGrid->MarkedKeys().size(), 30);
+    EXPECT_EQ(shownMarked().size(), 30);
+    offices->Odznaczwszystkie1->trigger();
+    EXPECT_TRUE(shownMarked().isEmpty());
+
+    // Space marks the row under the cursor; "Usuń" then names the marked office.
+    ASSERT_TRUE(offices->DBGrid->LocateKey(offices->DBGrid->Model()->Value(3, QStringLiteral("id_urzedu"))));
+    const QString key = offices->DBGrid->CurrentValue(QStringLiteral("id_urzedu")).toString();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(offices->DBGrid, &space);
+    EXPECT_EQ(shownMarked(), QStringList{key});
+    EXPECT_EQ(offices->DBGrid->MarkedKeys(), QStringList{key});
+    ASSERT_TRUE(offices->DBGrid->LocateKey(offices->DBGrid->Model()->Value(0, QStringLiteral("id_urzedu"))));
+    Ui->QueueAnswer(IDNO);
+    offices->BDel->click();
+    EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("ZAZNACZONEGO")))
+        << Ui->Messages().last().toStdString();
+    EXPECT_EQ(offices->DBGrid->Model()->rowCount(), 30);
+}
+
 TEST_F(ListsTest, TheCountryCacheReloadsAtACompanySwitchOnlyAfterTheCountriesChanged)
 {
     Kraje.Wyczysc();
