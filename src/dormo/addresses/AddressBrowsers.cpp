@@ -8,6 +8,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/ContractorFilters.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -16,7 +17,7 @@
 using dormo::db::ColumnKind;
 
 TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
-    : TFBrowser(owner)
+    : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FUrzad_SkarbowyB"));
     setWindowTitle(QStringLiteral("Urzędy skarbowe, placówki ZUS i GUS"));
@@ -32,7 +33,13 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
     } else {
         BrowseDataSet->SqlMainFilter = QStringLiteral("Typ_Urzedu = :coWybrac");
         BrowseDataSet->SetParam(QStringLiteral("coWybrac"), CoWybrac);
+        // The chooser lists one type only: there is nothing for the tree to filter.
+        TreePanel->hide();
     }
+    FilterComponents.append(new TFCTypUrzedu(this));
+    // The tree's menu marks rows, and "Usuń" deletes the marked ones: the marks show in the check
+    // column, where Space sets and clears them.
+    DBGrid->SetCheckColumn(true);
     DBGrid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 100);
     DBGrid->AddCol(QStringLiteral("kod_pocztowy"), QStringLiteral("Kod pocztowy"), 70);
     DBGrid->AddCol(QStringLiteral("miejscowosc"), QStringLiteral("Miasto"), 100);
@@ -80,7 +87,7 @@ QString TFUrzad_SkarbowyB::CaptionOf(const QString& type)
 void TFUrzad_SkarbowyB::SetCaption(const QString& caption)
 {
     const QString own = CaptionOf(CoWybrac);
-    TFBrowser::SetCaption(own.isEmpty() ? caption : own);
+    TFBrowserTree::SetCaption(own.isEmpty() ? caption : own);
 }
 
 void TFUrzad_SkarbowyB::BInsertClickUrzedy()

@@ -1,13 +1,15 @@
 #pragma once
-// The lists of the address forms: offices (kind 5, also the chooser of one type of office),
+// The lists of the address forms: offices (kind 5, with the filter tree; also the chooser of one
+// type of office, without it),
 // countries (kind 39) and the addresses a documentation place may copy (kind 86: the accounting
 // office's addresses or a company's seat rows).
 
 #include <QString>
 
 #include "dormo/framework/Browser.h"
+#include "dormo/framework/BrowserTree.h"
 
-class TFUrzad_SkarbowyB : public TFBrowser
+class TFUrzad_SkarbowyB : public TFBrowserTree
 {
     Q_OBJECT
 public:

@@ -224,3 +224,17 @@ std::vector<std::pair<QString, int>> TFCKodKrajuKontrahenta::Values()
     values.emplace_back(QStringLiteral("--: Brak"), 0);
     return values;
 }
+
+// ---- offices ---------------------------------------------------------------------------------
+
+TFCTypUrzedu::TFCTypUrzedu(TFilterHost* browser)
+    : TFCKontrahentWartosci(browser, QStringLiteral("Typ urzędu"), 703,
+                            {{QStringLiteral("Urząd Skarbowy"), 1}, {QStringLiteral("ZUS"), 2}, {QStringLiteral("GUS"), 3}},
+                            [](int value, SQLInfo&) -> QString {
+                                if (value == 1) return QStringLiteral("Typ_URZEDU ='US'");
+                                if (value == 2) return QStringLiteral("Typ_URZEDU ='ZUS'");
+                                if (value == 3) return QStringLiteral("Typ_URZEDU ='GUS'");
+                                return {};
+                            })
+{
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The filter components of the contractors list: the contractor's flags, kind, town,
 // voivodeship, VAT-payer status, country and GDPR date, and the free-text component any list
-// uses on a column of its own.
+// uses on a column of its own; and the kind of an office in the offices list.
 
 #include <functional>
 #include <utility>
@@ -112,4 +112,11 @@ class TFCKontrahentMiasto : public TFCText
 {
 public:
     explicit TFCKontrahentMiasto(TFilterHost* browser);
+};
+
+// "Typ urzędu" (703): the kind of an office, "Urząd Skarbowy" (1), "ZUS" (2) or "GUS" (3).
+class TFCTypUrzedu : public TFCKontrahentWartosci
+{
+public:
+    explicit TFCTypUrzedu(TFilterHost* browser);
 };

@@ -107,6 +107,136 @@ TEST_F(ListsTest, TheOfficeChooserListsOneKindUnderItsCaption)
     }
 }
 
+TEST_F(ListsTest, TheOfficesTreeFiltersByTypeAndTheChooserOfOneTypeGoesWithoutIt)
+{
+    const auto types = [](TFUrzad_SkarbowyB* list) {
+        QStringList found;
+        for (int row = 0; row < list->DBGrid->Model()->rowCount(); ++row) {
+            const QString type = list->DBGrid->Model()->Value(row, QStringLiteral("TYP_URZEDU")).toString().trimmed();
+            if (!found.contains(type))
+                found << type;
+        }
+        found.sort();
+        return found;
+    };
+    const auto select = [](TFUrzad_SkarbowyB* list, QTreeWidgetItem* node) {
+        list->ProTree->clearSelection();
+        list->ProTree->setCurrentItem(node);
+        list->ProTreeChange();
+    };
+
+    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
+    ASSERT_NE(offices, nullptr);
+    EXPECT_TRUE(offices->TreePanel->isVisibleTo(offices));
+    QStringList titles;
+    for (const TWFColumn& column : offices->DBGrid->Columns())
+        titles << column.Title;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Nazwa"), QStringLiteral("Kod pocztowy"), QStringLiteral("Miasto"),
+                                   QStringLiteral("Ulica"), QStringLiteral("Telefon"), QStringLiteral("E-Mail"),
+                                   QStringLiteral("Kod urzędu"), QStringLiteral("Typ urzędu")}));
+    EXPECT_EQ(offices->DBGrid->Model()->rowCount(), 30);
+
+    // "Typ urzędu" is the tree's one automatic filter.
+    QStringList items;
+    for (QAction* action : offices->AutoFilterMenu->actions())
+        items << action->text();
+    ASSERT_EQ(items, QStringList{QStringLiteral("Typ urzędu")});
+    select(offices, offices->AllNode());
+    offices->AutoFilterItemClick(offices->AutoFilterMenu->actions().first());
+    ASSERT_EQ(offices->AllNode()->childCount(), 1);
+    QTreeWidgetItem* head = offices->AllNode()->child(0);
+    EXPECT_EQ(head->text(0), QStringLiteral("Typ urzędu"));
+    ASSERT_EQ(head->childCount(), 3);
+
+    const struct
+    {
+        const char* node;
+        const char* type;
+        int rows;
+    } cases[] = {{"Urząd Skarbowy", "US", 6}, {"ZUS", "ZUS", 8}, {"GUS", "GUS", 16}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].type);
+        EXPECT_EQ(head->child(i)->text(0), QString::fromUtf8(cases[i].node));
+        select(offices, head->child(i));
+        EXPECT_EQ(offices->DBGrid->Model()->rowCount(), cases[i].rows);
+        EXPECT_EQ(types(offices), QStringList{QString::fromLatin1(cases[i].type)});
+    }
+    // The component's own node and "Wszystko" restrict nothing.
+    for (QTreeWidgetItem* node : {head, offices->AllNode()}) {
+        select(offices, node);
+        EXPECT_EQ(offices->DBGrid->Model()->rowCount(), 30);
+        EXPECT_EQ(types(offices), (QStringList{QStringLiteral("GUS"), QStringLiteral("US"), QStringLiteral("ZUS")}));
+    }
+
+    // The tree comes back with the remembered node when the list is opened again.
+    offices->BTreeSavePos->setChecked(true);
+    select(offices, head->child(1));
+    const QPointer<TFUrzad_SkarbowyB> closing = offices;
+    offices->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closing.isNull());
+    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
+    ASSERT_NE(offices, nullptr);
+    ASSERT_NE(offices->ProTree->currentItem(), nullptr);
+    EXPECT_EQ(offices->ProTree->currentItem()->text(0), QStringLiteral("ZUS"));
+    EXPECT_EQ(types(offices), QStringList{QStringLiteral("ZUS")});
+    offices->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The chooser of tax offices shows no tree, and the node remembered in the list does not
+    // empty it.
+    bool treeHidden = false;
+    QStringList chosen;
+    Ui->QueueForm<TFUrzad_SkarbowyB>([&](TFUrzad_SkarbowyB& list) {
+        treeHidden = list.TreePanel->isHidden();
+        chosen = types(&list);
+        EXPECT_EQ(list.DBGrid->Model()->rowCount(), 6);
+        list.reject();
+    });
+    ListaParametrow.AddParametr(QStringLiteral("CoWybrac"), QStringLiteral("US"));
+    DataM->SelectFromBrowser(TFUrzad_SkarbowyB::OfficesKind, QStringLiteral("0"));
+    EXPECT_TRUE(treeHidden);
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("US")});
+}
+
+TEST_F(ListsTest, TheOfficesMarkedFromTheTreesMenuShowInTheListAndAreWhatItDeletes)
+{
+    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
+    ASSERT_NE(offices, nullptr);
+    const auto shownMarked = [offices] {
+        QStringList keys;
+        QAbstractItemModel* model = offices->DBGrid->Model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                keys << offices->DBGrid->Model()->Value(row, QStringLiteral("id_urzedu")).toString();
+        return keys;
+    };
+
+    // "Zaznacz wszystkie" marks every row of the view, and each shows its mark.
+    offices->Zaznaczwszystkie1->trigger();
+    EXPECT_EQ(offices->DBGrid->MarkedKeys().size(), 30);
+    EXPECT_EQ(shownMarked().size(), 30);
+    offices->Odznaczwszystkie1->trigger();
+    EXPECT_TRUE(shownMarked().isEmpty());
+
+    // Space marks the row under the cursor; "Usuń" then names the marked office.
+    ASSERT_TRUE(offices->DBGrid->LocateKey(offices->DBGrid->Model()->Value(3, QStringLiteral("id_urzedu"))));
+    const QString key = offices->DBGrid->CurrentValue(QStringLiteral("id_urzedu")).toString();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(offices->DBGrid, &space);
+    EXPECT_EQ(shownMarked(), QStringList{key});
+    EXPECT_EQ(offices->DBGrid->MarkedKeys(), QStringList{key});
+    ASSERT_TRUE(offices->DBGrid->LocateKey(offices->DBGrid->Model()->Value(0, QStringLiteral("id_urzedu"))));
+    Ui->QueueAnswer(IDNO);
+    offices->BDel->click();
+    EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("ZAZNACZONEGO")))
+        << Ui->Messages().last().toStdString();
+    EXPECT_EQ(offices->DBGrid->Model()->rowCount(), 30);
+}
+
 TEST_F(ListsTest, TheCountryCacheReloadsAtACompanySwitchOnlyAfterTheCountriesChanged)
 {
     Kraje.Wyczysc();
