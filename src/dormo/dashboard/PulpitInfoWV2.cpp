@@ -284,8 +284,14 @@ void TFPulpitInformacyjnyWV2::FitToMainWindow()
     const int width = MainFormHooks->ClientWidth();
     const int height = MainFormHooks->WorkAreaHeight();
     QWidget* outer = frame() ? static_cast<QWidget*>(frame()) : this;
-    if (width > 0 && height > 0)
-        outer->setGeometry(0, 0, width, height);
+    if (width <= 0 || height <= 0)
+        return;
+    QSize size(width, height);
+    // The work area scrolls to windows larger than it; the dashboard is its background and never
+    // reaches past the room the area has without scroll bars.
+    if (QMdiArea* area = frame() ? frame()->mdiArea() : nullptr)
+        size = size.boundedTo(area->maximumViewportSize());
+    outer->setGeometry(0, 0, size.width(), size.height());
 }
 
 void TFPulpitInformacyjnyWV2::NawigacjaClick(QObject* sender)

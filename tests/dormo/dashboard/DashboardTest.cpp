@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -289,10 +290,23 @@ TEST_F(DashboardTest, TheDashboardFillsTheWorkAreaFromItsTopLeft)
     ASSERT_NE(Frame(), nullptr);
     Window->resize(1300, 900);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Frame()->geometry(), QRect(0, 0, Window->ClientWidth(), Window->WorkAreaHeight()));
+    QMdiArea* area = Window->WorkArea();
+    const QSize room = area->maximumViewportSize();
+    EXPECT_EQ(Frame()->geometry(), QRect(0, 0, std::min(Window->ClientWidth(), room.width()),
+                                         std::min(Window->WorkAreaHeight(), room.height())));
     Frame()->move(40, 30);
     QCoreApplication::processEvents();
     EXPECT_EQ(Frame()->pos(), QPoint(0, 0));
+    // A style that draws a frame round the work area takes room the main window's own sums do
+    // not see: the dashboard still keeps within the area, which shows no scroll bars for it.
+    area->setFrameShape(QFrame::Box);
+    area->setLineWidth(3);
+    Window->resize(1200, 800);
+    QCoreApplication::processEvents();
+    EXPECT_LE(Frame()->width(), area->maximumViewportSize().width());
+    EXPECT_LE(Frame()->height(), area->maximumViewportSize().height());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
 // The parameters the page gets are encoded; the server is described by its engine's version only.
