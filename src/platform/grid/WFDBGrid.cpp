@@ -490,8 +490,14 @@ private:
         if (!m_grid->Model()->IsMarked(index.row()))
             return;
         const QPixmap& picture = TWFDBGrid::Images[TWFDBGrid::Appearance.CheckBoxID];
-        painter->drawPixmap(option.rect.left() + (option.rect.width() - picture.width()) / 2,
-                            option.rect.top() + (option.rect.height() - picture.height()) / 2, picture);
+        const QRect place(option.rect.left() + (option.rect.width() - picture.width()) / 2,
+                          option.rect.top() + (option.rect.height() - picture.height()) / 2, picture.width(),
+                          picture.height());
+        // On the selected row the picture stands on the list's own background: a dark marker
+        // would vanish in a dark selection colour.
+        if (option.state & QStyle::State_Selected)
+            painter->fillRect(place.adjusted(-1, -1, 1, 1), option.palette.color(QPalette::Base));
+        painter->drawPixmap(place.topLeft(), picture);
     }
 
     TWFDBGrid* m_grid;

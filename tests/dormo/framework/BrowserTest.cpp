@@ -616,6 +616,13 @@ TEST_F(BrowserTest, TheUsersRowMarkerAndSortArrowsAreTheListsPictures)
     QImage shot = grid->viewport()->grab().toImage();
     EXPECT_TRUE(BrowserTestShowsColour(shot, first, marker));
     EXPECT_FALSE(BrowserTestShowsColour(shot, second, marker));
+    // On the selected row the marker keeps the list's background around it, so a dark marker
+    // stays visible in a dark selection colour.
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    ASSERT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+    shot = grid->viewport()->grab().toImage();
+    EXPECT_TRUE(BrowserTestShowsColour(shot, first, marker));
+    EXPECT_TRUE(BrowserTestShowsColour(shot, first, grid->palette().color(QPalette::Base)));
     BrowserTestClick(grid->viewport(), first.center());
     EXPECT_EQ(grid->MarkedCount(), 0);
     EXPECT_FALSE(BrowserTestShowsColour(grid->viewport()->grab().toImage(), first, marker));
