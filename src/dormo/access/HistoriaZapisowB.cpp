@@ -61,6 +61,9 @@ TFHistoriaZapisowB::TFHistoriaZapisowB(QWidget* owner)
     BDrukuj->show();
     LDrukujShortcut->show();
 
+    // Rows are marked from the tree's menu, with its keys or with Space, and "Usuń" deletes the
+    // marked ones: the marks show in the check column.
+    DBGrid->SetCheckColumn(true);
     DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Użytkownik"), 150);
     DBGrid->AddCol(QStringLiteral("Dotyczy"), QStringLiteral("Typ dokum."), 50);
     DBGrid->AddCol(QStringLiteral("NrDokumentu"), QStringLiteral("Nr dokum."), 50);

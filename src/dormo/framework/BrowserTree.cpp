@@ -322,6 +322,14 @@ void TFBrowserTree::FormCreate()
         m_hasPopup = false;
         mAutoFilterPro->setVisible(false);
     }
+    // Marks show only in the grid's check column, which the list adds: a list without it offers no
+    // marking, so no command acts on rows the user cannot see marked.
+    if (!DBGrid->HasCheckColumn()) {
+        for (QAction* item : {mSep3, Zaznaczwszystkie1, Odznaczwszystkie1, Odwrzaznaczenie1}) {
+            item->setVisible(false);
+            item->setEnabled(false);
+        }
+    }
     const int fontSize = ProgramOptions::BrowserCzcionka;
     if (fontSize > 0) {
         QFont font = ProTree->font();
@@ -796,7 +804,7 @@ bool TFBrowserTree::eventFilter(QObject* watched, QEvent* event)
             tag = 2;
         else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && keyEvent->key() == Qt::Key_Q)
             tag = 3;
-        if (tag != 0) {
+        if (tag != 0 && DBGrid->HasCheckColumn()) {
             RunHandler([this, tag] { mZClick(tag); });
             return true;
         }

@@ -1,8 +1,13 @@
 // The operation history as an administrator or another user reaches it: the menu command with
 // its right, the owners the user may see, the filters, the buffer column, the printout and the
 // guarded removal of history rows.
+#include <algorithm>
+#include <functional>
+
+#include <QApplication>
 #include <QDateTime>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -258,6 +263,55 @@ TEST_F(HistoryBrowserTest, AnotherUserSeesPrintsAndDeletesOnlyTheHistoryOfOwners
     Ui->QueueAnswer(IDYES);
     list->BDel->click();
     EXPECT_EQ(Joined(Db(), QStringLiteral("select ID from KP_HISTORIA order by ID")), QStringLiteral("1,3,4,5,6"));
+}
+
+TEST_F(HistoryBrowserTest, RowsMarkedFromTheMenuOrWithSpaceShowAndAreWhatUsunDeletes)
+{
+    TFHistoriaZapisowB* list = Open();
+    ASSERT_NE(list, nullptr);
+    const auto shownMarked = [list] {
+        QList<int> ids;
+        QAbstractItemModel* model = list->DBGrid->Model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                ids << list->DBGrid->Model()->Key(row).toInt();
+        return ids;
+    };
+    const auto marked = [list] {
+        QList<int> ids;
+        for (const QString& key : list->DBGrid->MarkedKeys())
+            ids << key.toInt();
+        std::sort(ids.begin(), ids.end(), std::greater<>());
+        return ids;
+    };
+
+    // The grid's menu marks every row and each shows its mark; the marks go again.
+    ASSERT_TRUE(list->Zaznaczwszystkie1->isVisible());
+    list->Zaznaczwszystkie1->trigger();
+    EXPECT_EQ(shownMarked(), (QList<int>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(marked(), shownMarked());
+    list->Odznaczwszystkie1->trigger();
+    EXPECT_TRUE(shownMarked().isEmpty());
+    EXPECT_TRUE(marked().isEmpty());
+
+    // Space marks the row under the cursor; "Usuń" names and deletes exactly the rows marked.
+    for (const int key : {5, 2}) {
+        ASSERT_TRUE(list->DBGrid->LocateKey(key));
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(list->DBGrid, &space);
+    }
+    EXPECT_EQ(shownMarked(), (QList<int>{5, 2}));
+    EXPECT_EQ(marked(), shownMarked());
+    ASSERT_TRUE(list->DBGrid->LocateKey(6));
+    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(IDYES);
+    list->BDel->click();
+    ASSERT_EQ(Ui->Messages().size(), 2);
+    EXPECT_EQ(Ui->Requests().first().caption, QStringLiteral("Ostrzeżenie"));
+    EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("(2) ZAZNACZONYCH"))) << Ui->Messages().last().toStdString();
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select ID from KP_HISTORIA order by ID")), QStringLiteral("1,3,4,6"));
+    EXPECT_EQ(Rows(*list), (QList<int>{6, 4, 3, 1}));
+    EXPECT_TRUE(shownMarked().isEmpty());
 }
 
 TEST_F(HistoryBrowserTest, PrintingAndDeletingNeedTheirOwnRights)

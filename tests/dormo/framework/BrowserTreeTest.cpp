@@ -1,6 +1,8 @@
 // The list window with its filter tree: filters restrict the grid, the tree is kept when the
 // window closes and comes back when it opens, marking from the menu, moving filters.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -27,7 +29,7 @@ using namespace filtertest;
 class TestList : public TFBrowserTree
 {
 public:
-    explicit TestList(bool withComponents)
+    explicit TestList(bool withComponents, bool checkColumn = false)
     {
         setObjectName(QStringLiteral("FTestList"));
         SetKind(25);
@@ -35,6 +37,7 @@ public:
         BrowseDataSet->SqlSource = QStringLiteral("select ID, NAZWA, STATUS from FT_ROW");
         BrowseDataSet->SqlMainID = QStringLiteral("ID");
         BrowseDataSet->SqlOrder = QStringLiteral("ID");
+        DBGrid->SetCheckColumn(checkColumn);
         DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
         if (withComponents) {
             FilterComponents.append(new Status(this));
@@ -168,7 +171,7 @@ TEST_F(BrowserTreeTest, FiltersRestrictTheGridAndTheTreeComesBackWhenTheListOpen
 
 TEST_F(BrowserTreeTest, MarkingFromTheMenuAndTheMarkedNode)
 {
-    TestList list(true);
+    TestList list(true, true);
     list.show();
     list.Zaznaczwszystkie1->trigger();
     EXPECT_EQ(list.DBGrid->MarkedCount(), 4);
@@ -184,6 +187,40 @@ TEST_F(BrowserTreeTest, MarkingFromTheMenuAndTheMarkedNode)
     list.ProTreeChange();
     EXPECT_TRUE(list.Rows().isEmpty());
     list.close();
+}
+
+TEST_F(BrowserTreeTest, OnlyAListThatShowsMarksOffersMarking)
+{
+    for (const bool checkColumn : {true, false}) {
+        SCOPED_TRACE(checkColumn ? "with the check column" : "without the check column");
+        TestList list(true, checkColumn);
+        list.show();
+        const auto shownMarked = [&list] {
+            QStringList keys;
+            QAbstractItemModel* model = list.DBGrid->Model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                    keys << list.DBGrid->Model()->Key(row).toString();
+            return keys;
+        };
+        for (QAction* item : {list.Zaznaczwszystkie1, list.Odznaczwszystkie1, list.Odwrzaznaczenie1}) {
+            EXPECT_EQ(item->isVisible(), checkColumn) << item->text().toStdString();
+            EXPECT_EQ(item->isEnabled(), checkColumn) << item->text().toStdString();
+        }
+        EXPECT_EQ(list.mSep3->isVisible(), checkColumn);
+
+        // The menu's item and its key in the grid mark what the grid shows marked, or nothing.
+        list.Zaznaczwszystkie1->trigger();
+        EXPECT_EQ(list.DBGrid->MarkedKeys(), shownMarked());
+        EXPECT_EQ(list.DBGrid->MarkedCount(), checkColumn ? 4 : 0);
+        list.Odznaczwszystkie1->trigger();
+        list.DBGrid->setFocus();
+        QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+        QApplication::sendEvent(list.DBGrid, &ctrlA);
+        EXPECT_EQ(list.DBGrid->MarkedKeys(), shownMarked());
+        EXPECT_EQ(list.DBGrid->MarkedCount(), checkColumn ? 4 : 0);
+        list.close();
+    }
 }
 
 TEST_F(BrowserTreeTest, FiltersMoveOntoOtherNodesButNotOntoTheMarkedRows)
