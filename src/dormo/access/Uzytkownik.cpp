@@ -615,10 +615,17 @@ void TFUzytkownik::AfterSave()
     TADOConnection& connection = *Connection();
     QList<TLoggedValue> changes;
     const QList<QPair<QString, QString>> after = formValues();
+    // The log shows the identifier kind as the form names it, not as the column's code.
+    const auto shown = [](const QString& column, const QString& value) {
+        if (column != u"TYP_EWIDENCJI" || value.isEmpty())
+            return value;
+        return value == u"1" ? QStringLiteral("PESEL") : QStringLiteral("NIP");
+    };
     for (int i = 0; i < after.size(); ++i) {
         const QString before = Mode == 1 ? QString() : m_before.value(i).second;
         if (before != after[i].second && !(Mode == 1 && after[i].second.isEmpty()))
-            changes.append({GetObjectID(), QLatin1String(kUserColumns[i].label), before, after[i].second});
+            changes.append({GetObjectID(), QString::fromUtf8(kUserColumns[i].label), shown(after[i].first, before),
+                            shown(after[i].first, after[i].second)});
     }
     if (m_passwordSet)
         changes.append({GetObjectID(), QStringLiteral("Hasło"), QString(), QStringLiteral("zmienione")});

@@ -197,6 +197,34 @@ TEST_F(UsersTest, AddingAUserNumbersItChecksItAndTheUserSignsInWithThePassword)
     EXPECT_TRUE(TVelmoAdmin::Login(Db(), QString()));
 }
 
+TEST_F(UsersTest, TheChangeLogNamesTheUsersFieldsAndTheIdentifierKindAsTheFormDoes)
+{
+    InWindow([this](TFUzytkownicy& window) {
+        Select(window.UserBrowser->DBGrid, 7);
+        Ui->QueueForm<TFUzytkownik>([](TFUzytkownik& form) {
+            form.EImie->setText(QStringLiteral("Joanna"));
+            form.cbKorvid->setChecked(true);
+            form.rbPESEL->setChecked(true);
+            form.BOK->click();
+        });
+        window.UserBrowser->BUpdate->click();
+        window.PageControl->setCurrentWidget(window.tbHistoriaZmian);
+        ASSERT_TRUE(window.HistoryHeadersGrid->LocateKey(
+            Value(QStringLiteral("select max(id) from KP_V_HISTORIA_UPRAWNIEN_1")).toInt()));
+        EXPECT_EQ(window.HistoryHeadersGrid->CurrentValue(QStringLiteral("dotyczy")).toString(),
+                  QStringLiteral("Użytkownik ANNA"));
+        // What the details grid shows: the field's name, the value before and after.
+        QStringList shown;
+        const QAbstractItemModel* details = window.HistoryDetailsGrid->Model();
+        for (int row = 0; row < details->rowCount(); ++row)
+            shown << details->index(row, 0).data().toString() + u' ' + details->index(row, 1).data().toString() + u'>' +
+                         details->index(row, 2).data().toString();
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Dostęp do Korvid 0>1"), QStringLiteral("Imię Anna>Joanna"),
+                                      QStringLiteral("Numer identyfikacyjny NIP>PESEL")}));
+    });
+}
+
 TEST_F(UsersTest, AnIdentifierOfAHundredCharactersIsSavedWhole)
 {
     Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS) values (13, 'Jan', 1, '')"));
