@@ -36,7 +36,9 @@ TFDniWolne::TFDniWolne(QWidget* owner)
 
 QDate TFDniWolne::DateInYear(bool recurring, const QDate& date)
 {
-    const int year = recurring ? RecurringYear : MiesiacAktualny.Rok;
+    // Outside a company there is no accounting month; the calendar's year stands in for it.
+    const int accountingYear = MiesiacAktualny.Rok != 0 ? int(MiesiacAktualny.Rok) : QDate::currentDate().year();
+    const int year = recurring ? RecurringYear : accountingYear;
     const int day = std::min(date.day(), QDate(year, date.month(), 1).daysInMonth());
     return QDate(year, date.month(), day);
 }

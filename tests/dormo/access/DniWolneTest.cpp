@@ -128,6 +128,21 @@ TEST_F(DniWolneTest, DatesAsTypedAndTheRecurring29February)
     EXPECT_EQ(Stored(), QStringList{QStringLiteral("1980-02-29")});
 }
 
+TEST_F(DniWolneTest, OutsideACompanyARecurringDayIsEditedInTheCurrentYearAndKeepsItsDay)
+{
+    Db().Exec(QStringLiteral("insert into KP_DNI_WOLNE (DataWolna) values ('1980-12-24')"));
+    List->RefreshGrid();
+    // No company entered: there is no accounting month.
+    MiesiacAktualny = {};
+    Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
+        EXPECT_EQ(form.EDataWolna->date(), QDate(QDate::currentDate().year(), 12, 24));
+        EXPECT_TRUE(form.cbCoRoku->isChecked());
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(Stored(), QStringList{QStringLiteral("1980-12-24")});
+}
+
 TEST_F(DniWolneTest, ADateEnteredTwiceIsRefusedAndTheFormStaysOpen)
 {
     Db().Exec(QStringLiteral("insert into KP_DNI_WOLNE (DataWolna) values ('2024-11-11'), ('1980-12-25')"));
