@@ -61,6 +61,9 @@ void TFDSA_OpcjeUzytkownikow::LoadData(TADOConnection* connection, int userFilte
         item->setText(0, rows->Value(2).toString());
         item->setText(1, rows->Value(1).toString());
         item->setText(2, rows->Value(3).toString());
+        // A notice runs to several sentences and a row shows one line of it: the whole text is
+        // offered where the pointer rests on the row.
+        item->setToolTip(2, item->text(2));
         item->setCheckState(0, Qt::Checked);
     }
 }

@@ -102,6 +102,25 @@ TEST_F(NoticesTest, TheSettingsWindowUnsilencesNoticesOfAllUsersOrOnlyOnesOwn)
     EXPECT_EQ(Silenced(), QStringLiteral("2001:13,1000001:6"));
 }
 
+TEST_F(NoticesTest, TheSettingsWindowLetsTheWholeTextOfALongNoticeBeRead)
+{
+    Db().Exec(QStringLiteral("insert into KP_DSA_STATUS (IDUzytkownika, IDOpcji) values (1000001, 1)"));
+    const QString text = Joined(Db(), QStringLiteral("select TekstOpcji from KP_DSA_OPCJE where ID = 1"));
+    ASSERT_FALSE(text.isEmpty());
+    Ui->QueueForm<TFDSA_OpcjeUzytkownikow>([&text](TFDSA_OpcjeUzytkownikow& window) {
+        window.show();
+        ASSERT_EQ(window.Lista->topLevelItemCount(), 1);
+        const QTreeWidgetItem* item = window.Lista->topLevelItem(0);
+        // The row is too narrow for the notice, so the text is cut short on screen...
+        const int room = window.Lista->visualItemRect(item).width() - window.Lista->columnViewportPosition(2);
+        EXPECT_GT(window.Lista->fontMetrics().horizontalAdvance(text), room);
+        // ...and the row's hint gives all of it.
+        EXPECT_EQ(item->toolTip(2), text);
+        window.BAnuluj->click();
+    });
+    Run(QStringLiteral("mKomunikatyFakultatywne"));
+}
+
 void press(QWidget* button, int key, bool autoRepeat = false)
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
