@@ -688,11 +688,13 @@ void TFBrowserTree::FilterDelProClick()
     QTreeWidgetItem* parent = node->parent();
     if (TFFilter::DeleteCustomFilter(node)) {
         updateNodeImages();
-        ProTree->clearSelection();
-        ProTree->setCurrentItem(parent);
-        parent->setSelected(true);
-        LastSelectedNode = parent;
-        LastSelectedCount = 1;
+        if (parent) {
+            ProTree->clearSelection();
+            ProTree->setCurrentItem(parent);
+            parent->setSelected(true);
+            LastSelectedNode = parent;
+            LastSelectedCount = 1;
+        }
         ProTreeChange();
     }
 }

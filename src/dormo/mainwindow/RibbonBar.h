@@ -151,7 +151,6 @@ private:
     TRibbonGroup(TRibbonTab* tab, int index, const QString& caption);
     // The buttons shown (not hidden), and how many of the last of them are shown small.
     int shownCount() const;
-    int largeCount() const { return shownCount() - m_small; }
     void arrange(int small);
     void setCollapsed(bool collapsed);
     void fillDropDown();
