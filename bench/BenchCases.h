@@ -16,3 +16,4 @@ int RunNumberingBenchmarks(int argc, char** argv);
 int RunContractorsBenchmarks(int argc, char** argv);
 int RunPickerBenchmarks(int argc, char** argv);
 int RunPropagationBenchmarks(int argc, char** argv);
+int RunLedgerBenchmarks(int argc, char** argv);

@@ -6,6 +6,8 @@
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
+#include "database/procedures/LedgerNumbering.h"
+#include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
 #include "database/procedures/Printouts.h"
 #include "database/procedures/Records.h"
@@ -34,6 +36,8 @@ void RegisterDatabaseCode()
     RegisterContributionProcedures();
     RegisterIncomeTaxProcedures();
     RegisterPartnerActivityProcedures();
+    RegisterLedgerNumberingProcedures();
+    RegisterLedgerTemplateFunctions();
 }
 
 } // namespace dormo::database

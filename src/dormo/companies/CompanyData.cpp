@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "database/procedures/Identifiers.h"
+#include "database/procedures/LedgerNumbering.h"
 #include "database/procedures/Records.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -103,11 +104,7 @@ std::optional<int> KP_ID_RODZAJU(TADOConnection& connection, int companyId, int 
 
 int KP_TRYB_NUMERACJI(TADOConnection& connection, int companyId, int year)
 {
-    const QVariant mode = connection.Scalar(
-        QStringLiteral("select TRYB_NUMERACJI from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id "
-                       "and IDRejestruVAT = 0 and ROK <= :rok order by ROK desc limit 1"),
-        {{QStringLiteral("id"), companyId}, {QStringLiteral("rok"), year}});
-    return mode.isNull() ? 1 : mode.toInt();
+    return dormo::database::LedgerNumberingModeOfYear(connection, companyId, year);
 }
 
 TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& d, const std::function<void()>& between)

@@ -1,5 +1,6 @@
 #include "dormo/companies/CompanyFormRules.h"
 
+#include "database/procedures/LedgerNumbering.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/quenta/EQuenta.h"
@@ -132,11 +133,7 @@ bool JestHistoriaNumeracjiKsiegi(TADOConnection& connection, int companyId, int 
 
 int NumerStartowy(TADOConnection& connection, int companyId, int year)
 {
-    const QVariant number = connection.Scalar(
-        QStringLiteral("select NUMER_STARTOWY from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id and ROK = :rok "
-                       "and coalesce(IDRejestruVAT, 0) = 0 and TRYB_NUMERACJI <> 1 limit 1"),
-        {{QStringLiteral("id"), companyId}, {QStringLiteral("rok"), year}});
-    return number.isNull() || number.toInt() < 1 ? 1 : number.toInt();
+    return dormo::database::LedgerStartNumberOfYear(connection, companyId, year);
 }
 
 } // namespace Dormos

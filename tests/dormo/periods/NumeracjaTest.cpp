@@ -36,11 +36,6 @@ void createDocumentTables(TADOConnection& db)
              "create table if not exists kp_dowod_wewnetrzny (ID integer primary key, id_firmy integer, numer varchar(30), data varchar(10))",
              "create table if not exists kp_lista_plac (ID integer primary key, id_firmy integer, numer varchar(30), data_listy varchar(10))",
              "create table if not exists kp_umowa (ID integer primary key, id_firmy integer, numer varchar(30), data_umowy varchar(10))",
-             "create table if not exists kp_zapis (ID integer primary key, ID_FIRMY integer, NR_DOKUMENTU varchar(30), "
-             "DATA_ZAPISU varchar(10), KIERUNEK integer, IDDokumentuNadrzednego integer)",
-             "create table if not exists KP_FAKTURY (ID integer primary key, ID_ZAPISU integer, NR_DOKUMENTU varchar(30))",
-             "create table if not exists KP_NOTY_KORYGUJACE (ID integer primary key, ID_ZAPISU integer, NUMER varchar(30), "
-             "DATA_WYSTAWIENIA varchar(10))",
              "create table if not exists KP_VAT_WERYFIKACJE (ID integer primary key, ID_Firmy integer, Numer varchar(30), "
              "DataSprawdzenia varchar(10))",
              "create table if not exists kp_zrodlo_dw (ID integer primary key, Auto integer, Szablon varchar(50))"})
@@ -133,7 +128,8 @@ TEST_F(NumeracjaTest, ANumberIsTakenOnlyByAnotherDocumentOfTheKindCompanyAndYear
 {
     Db().Exec(QStringLiteral("insert into kp_lista_plac values (1, 5, 'A/1', '2024-12-31')"));
     Db().Exec(QStringLiteral("insert into kp_umowa values (1, 5, 'A/1', '2024-01-01')"));
-    Db().Exec(QStringLiteral("insert into kp_zapis values (1, 5, 'A/1', '2024-06-30', 1, null), (2, 6, 'B/1', '2024-06-30', 1, null)"));
+    Db().Exec(QStringLiteral("insert into kp_zapis (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU, KIERUNEK) values "
+                             "(1, 5, 'A/1', '2024-06-30', 1), (2, 6, 'B/1', '2024-06-30', 1)"));
     Db().Exec(QStringLiteral("insert into KP_FAKTURY values (1, 1, 'F/1')"));
     Db().Exec(QStringLiteral("insert into KP_NOTY_KORYGUJACE values (1, 1, 'A/1', '2024-06-30')"));
     Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE values (1, 5, 'A/1', '2024-02-01')"));
@@ -209,8 +205,9 @@ TEST_F(NumeracjaTest, ATemplateThatRepeatsItsNumberHandsTheChoiceBackInsteadOfLo
 
 TEST_F(NumeracjaTest, RepeatedSalesNumbersOfTheLedgerAndTheVatRegister)
 {
-    Db().Exec(QStringLiteral("insert into kp_zapis values "
-                             "(1, 5, 'S/1', '2024-03-01', 1, null), "
+    Db().Exec(QStringLiteral("insert into kp_zapis (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU, KIERUNEK, "
+                             "IDDokumentuNadrzednego) values "
+                             "(1, 5, 'S/1', '2024-03-01', 1, 0), "
                              "(2, 5, 'S/1', '2024-03-05', 1, 1), "  // a sub-entry of 1
                              "(3, 5, 'S/1', '2024-04-01', 1, 0), "
                              "(4, 5, 'Z/1', '2024-04-01', 2, 0), "

@@ -1,0 +1,367 @@
+#include "database/procedures/LedgerNumbering.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::database {
+
+namespace {
+
+struct NumberingRange
+{
+    QDate from;
+    QDate to;
+};
+
+QString numberingIso(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+NumberingRange numberingMonth(const QDate& d)
+{
+    const QDate first(d.year(), d.month(), 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+NumberingRange numberingQuarter(const QDate& d)
+{
+    const QDate first(d.year(), (d.month() - 1) / 3 * 3 + 1, 1);
+    return {first, first.addMonths(3).addDays(-1)};
+}
+
+NumberingRange numberingYear(const QDate& d)
+{
+    return {QDate(d.year(), 1, 1), QDate(d.year(), 12, 31)};
+}
+
+// A date argument; an empty one, or the zero date of the class library, is no date.
+QDate numberingDateArg(const db::ProcedureCall& call, const QString& name)
+{
+    if (call.Arg(name).isNull() || call.Arg(name).toString().isEmpty())
+        return {};
+    const QDate date = call.DateArg(name).Date();
+    return date.isValid() && date.year() > 1900 ? date : QDate();
+}
+
+struct LedgerNumberingMode
+{
+    bool monthly = true;
+    int start = 1;
+};
+
+// The ledger's numbering of a year: monthly unless the company's latest row up to the year says
+// yearly; a yearly numbering starts from the year's own start number.
+LedgerNumberingMode ledgerNumberingMode(TADOConnection& connection, int companyId, int year)
+{
+    LedgerNumberingMode mode;
+    mode.monthly = LedgerNumberingModeOfYear(connection, companyId, year) == 1;
+    if (!mode.monthly)
+        mode.start = LedgerStartNumberOfYear(connection, companyId, year);
+    return mode;
+}
+
+// Two workstations numbering entries of one company and year take turns: the row of each year
+// is written (and so locked) before the highest number is read, and stays locked until the
+// saving transaction ends. Years in ascending order, so two savers never wait on each other.
+void lockNumbering(TADOConnection& connection, int companyId, const std::set<int>& years)
+{
+    for (const int year : years)
+        connection.Exec(QStringLiteral("insert into KP_NUMERACJA_ZAPISOW_BLOKADA (ID_FIRMY, ROK, LICZNIK) "
+                                       "values (:firma, :rok, 1) on conflict (ID_FIRMY, ROK) do update set "
+                                       "LICZNIK = KP_NUMERACJA_ZAPISOW_BLOKADA.LICZNIK + 1"),
+                        {{QStringLiteral("firma"), companyId}, {QStringLiteral("rok"), year}});
+}
+
+int highestNumber(TADOConnection& connection, const QString& sql, const QVariantMap& values)
+{
+    const QVariant top = connection.Scalar(sql, values);
+    return top.isNull() ? 0 : top.toInt();
+}
+
+bool registerQuarterly(TADOConnection& connection, int companyId, const QDate& date)
+{
+    const QVariant quarterly = connection.Scalar(
+        QStringLiteral("select kwartalny_vat from HistoriaMP where id_firmy = :firma and substr(kp_data_od, 1, 10) "
+                       "<= :data order by kp_data_od desc limit 1"),
+        {{QStringLiteral("firma"), companyId}, {QStringLiteral("data"), numberingIso(date)}});
+    return !quarterly.isNull() && quarterly.toInt() == 1;
+}
+
+// The period a register numbers in: the year for a yearly register, otherwise the company's VAT
+// period at the date (a quarter for a quarterly VAT payer, else the month).
+NumberingRange registerPeriod(TADOConnection& connection, int companyId, int mode, const QDate& date)
+{
+    if (mode == 2)
+        return numberingYear(date);
+    return registerQuarterly(connection, companyId, date) ? numberingQuarter(date) : numberingMonth(date);
+}
+
+int nextRegisterNumber(TADOConnection& connection, const QString& numberColumn, const QString& dateColumn,
+                       int registerId, int carId, const NumberingRange& range, int start)
+{
+    const int top = highestNumber(
+        connection,
+        QStringLiteral("select max(%1) from KP_ZAPIS where ID_REJESTRU_VAT = :rejestr and ID_Samochodu = :samochod "
+                       "and %2 >= :od and %2 <= :do and ID_FIRMY > 0")
+            .arg(numberColumn, dateColumn),
+        {{QStringLiteral("rejestr"), registerId},
+         {QStringLiteral("samochod"), carId},
+         {QStringLiteral("od"), numberingIso(range.from)},
+         {QStringLiteral("do"), numberingIso(range.to)}});
+    return std::max(top + 1, start);
+}
+
+void kpNrKsiegowaniaPobierz(db::ProcedureCall& call)
+{
+    const EntryNumbers numbers = NextEntryNumbers(
+        call.Connection, int(call.IntArg(QStringLiteral("@IDFirmy"))), int(call.IntArg(QStringLiteral("@IDRejestru"))),
+        int(call.IntArg(QStringLiteral("@IDSamochodu"))), numberingDateArg(call, QStringLiteral("@DataZapisu")),
+        numberingDateArg(call, QStringLiteral("@DataVAT")), numberingDateArg(call, QStringLiteral("@DataPrzychodu")),
+        numberingDateArg(call, QStringLiteral("@MiesiacOdliczenia")));
+    db::RowSet rows;
+    rows.columns = {QStringLiteral("NrKsiegi"), QStringLiteral("NrRejestru"), QStringLiteral("NrRejestruTP")};
+    rows.AddRow({numbers.ledger, numbers.registerNumber, numbers.registerSecond});
+    call.Results.push_back(std::move(rows));
+}
+
+// --- Print preparation ---------------------------------------------------------------------------
+
+// The rows of an owner that carry ledger numbers: main entries in the records (not the buffer, not
+// child positions, not the summary of the period before the program) of the ledger and rental
+// register (X) or the flat-rate register (RC).
+QString numberedRowsCondition(bool flatRate)
+{
+    return QStringLiteral("ID_FIRMY = :firma and IDDokumentuNadrzednego = 0 and RENUMERUJ = 1 and "
+                          "coalesce(KOLUMNA, 0) <> 0 and ") +
+           (flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
+                     : QStringLiteral("coalesce(RodzajDzial, 100) < 300"));
+}
+
+// Renumbers the owner's entries dated from..to period by period of the numbering mode: each period
+// goes on from the highest number of its entries dated before the range (a yearly numbering from
+// the year's start number at least).
+void renumberEntries(TADOConnection& connection, int owner, const QDate& from, const QDate& to, bool flatRate)
+{
+    if (owner <= 0 || !from.isValid() || !to.isValid() || from > to)
+        return; // entries in the buffer are not numbered
+    const QString column = NumberingDateColumn(flatRate ? 3 : 1);
+    const QString condition = numberedRowsCondition(flatRate);
+    QDate cursor = from;
+    while (cursor <= to) {
+        const LedgerNumberingMode mode = ledgerNumberingMode(connection, owner, cursor.year());
+        const NumberingRange period = mode.monthly ? numberingMonth(cursor) : numberingYear(cursor);
+        const QDate last = std::min(period.to, to);
+        const QVariantMap owned{{QStringLiteral("firma"), owner}};
+        QVariantMap before = owned;
+        before.insert(QStringLiteral("od"), numberingIso(period.from));
+        before.insert(QStringLiteral("do"), numberingIso(cursor));
+        int next = highestNumber(connection,
+                                 QStringLiteral("select max(NR_ZAPISU_KSIEGI) from KP_ZAPIS where ") + condition +
+                                     QStringLiteral(" and %1 >= :od and %1 < :do").arg(column),
+                                 before) +
+                   1;
+        if (!mode.monthly)
+            next = std::max(next, mode.start);
+        QVariantMap range = owned;
+        range.insert(QStringLiteral("od"), numberingIso(cursor));
+        range.insert(QStringLiteral("do"), numberingIso(last));
+        std::vector<std::pair<int, int>> changes;
+        auto rows = connection.Query(QStringLiteral("select ID, NR_ZAPISU_KSIEGI from KP_ZAPIS where ") + condition +
+                                         QStringLiteral(" and %1 >= :od and %1 <= :do order by %1, ID").arg(column),
+                                     range);
+        for (; rows && !rows->AtEnd(); rows->Next(), ++next)
+            if (rows->Value(1).toInt() != next)
+                changes.emplace_back(rows->Value(0).toInt(), next);
+        rows.reset();
+        for (const auto& [id, number] : changes)
+            connection.Exec(QStringLiteral("update KP_ZAPIS set NR_ZAPISU_KSIEGI = :nr where ID = :id"),
+                            {{QStringLiteral("nr"), number}, {QStringLiteral("id"), id}});
+        cursor = last.addDays(1);
+    }
+}
+
+// The print data of a range: per month (yyyy-mm) and column the sum of the amounts booked, every
+// column pair of a multi-column entry counted. The printout carries these sums from page to page.
+db::RowSet monthlyColumnTotals(TADOConnection& connection, int owner, const QDate& from, const QDate& to,
+                               bool flatRate)
+{
+    db::RowSet rows;
+    rows.columns = {QStringLiteral("MIESIAC"), QStringLiteral("KOLUMNA"), QStringLiteral("KWOTA")};
+    if (!from.isValid() || !to.isValid() || from > to)
+        return rows;
+    const QString column = NumberingDateColumn(flatRate ? 3 : 1);
+    QString pairs;
+    for (int i = 1; i <= 9; ++i) {
+        if (i > 1)
+            pairs += QStringLiteral(" union all ");
+        pairs += QStringLiteral("select substr(%1, 1, 7) M, %2 K, wartosc_kolumny%3 W from KP_ZAPIS where "
+                                "ID_FIRMY = :firma and IDDokumentuNadrzednego = 0 and %1 >= :od and %1 <= :do and ")
+                     .arg(column, i == 1 ? QStringLiteral("KOLUMNA") : QStringLiteral("kolumna%1").arg(i))
+                     .arg(i) +
+                 (flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
+                           : QStringLiteral("coalesce(RodzajDzial, 100) < 300"));
+    }
+    auto totals = connection.Query(
+        QStringLiteral("select M, K, sum(W) from (") + pairs +
+            QStringLiteral(") p where K is not null and K <> 0 and W is not null group by M, K order by M, K"),
+        {{QStringLiteral("firma"), owner},
+         {QStringLiteral("od"), numberingIso(from)},
+         {QStringLiteral("do"), numberingIso(to)}});
+    for (; totals && !totals->AtEnd(); totals->Next())
+        rows.AddRow({totals->Value(0), totals->Value(1).toInt(), totals->Value(2).toDouble()});
+    return rows;
+}
+
+void printPreparation(db::ProcedureCall& call, bool flatRate, bool renumber)
+{
+    const int owner = int(call.IntArg(QStringLiteral("@IDWlasciciela")));
+    const QDate from = numberingDateArg(call, QStringLiteral("@DataOd"));
+    const QDate to = numberingDateArg(call, QStringLiteral("@DataDo"));
+    if (renumber)
+        renumberEntries(call.Connection, owner, from, to, flatRate);
+    else
+        call.Results.push_back(monthlyColumnTotals(call.Connection, owner, from, to, flatRate));
+}
+
+// The amount of an entry left to settle: its amount for settlement (nothing for an entry that
+// takes no part in settlements). The settlements of the payment frames take their share off when
+// they come (they register this procedure anew).
+void kpAktualizujPozostalo(db::ProcedureCall& call)
+{
+    call.Connection.Exec(QStringLiteral("update KP_ZAPIS set Pozostalo = case when nie_rozliczaj = 1 then 0 else "
+                                        "coalesce(Wartosc, 0) end, Pozostalo_WAL = case when nie_rozliczaj = 1 then 0 "
+                                        "else coalesce(WARTOSC_WAL, 0) end where ID = :id"),
+                         {{QStringLiteral("id"), call.IntArg(QStringLiteral("@ID"))}});
+}
+
+} // namespace
+
+int LedgerNumberingModeOfYear(TADOConnection& connection, int companyId, int year)
+{
+    const QVariant mode = connection.Scalar(
+        QStringLiteral("select TRYB_NUMERACJI from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :firma and "
+                       "IDRejestruVAT = 0 and ROK <= :rok order by ROK desc limit 1"),
+        {{QStringLiteral("firma"), companyId}, {QStringLiteral("rok"), year}});
+    return mode.isNull() ? 1 : mode.toInt();
+}
+
+int LedgerStartNumberOfYear(TADOConnection& connection, int companyId, int year)
+{
+    const QVariant start = connection.Scalar(
+        QStringLiteral("select NUMER_STARTOWY from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :firma and "
+                       "IDRejestruVAT = 0 and ROK = :rok and TRYB_NUMERACJI <> 1"),
+        {{QStringLiteral("firma"), companyId}, {QStringLiteral("rok"), year}});
+    return start.isNull() || start.toInt() < 1 ? 1 : start.toInt();
+}
+
+int RecordKindOfYear(TADOConnection& connection, int companyId, int year)
+{
+    const QVariant kind = connection.Scalar(
+        QStringLiteral("select KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :firma and Rok <= :rok "
+                       "order by Rok desc limit 1"),
+        {{QStringLiteral("firma"), companyId}, {QStringLiteral("rok"), year}});
+    return kind.isNull() ? 1 : kind.toInt();
+}
+
+QString NumberingDateColumn(int recordKind)
+{
+    return recordKind == 3 ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
+}
+
+EntryNumbers NextEntryNumbers(TADOConnection& connection, int companyId, int registerId, int carId,
+                              const QDate& bookingDate, const QDate& vatDate, const QDate& revenueDate,
+                              const QDate& deductionMonth)
+{
+    EntryNumbers numbers;
+    const int company = std::abs(companyId);
+    if (!bookingDate.isValid())
+        throw EADOError(QStringLiteral("KP_NrKsiegowaniaPobierz: brak daty zapisu"));
+    const int kind = RecordKindOfYear(connection, company, bookingDate.year());
+    const QDate ledgerDate = kind == 3 && revenueDate.isValid() ? revenueDate : bookingDate;
+
+    struct RegisterRow
+    {
+        int variant = 0;
+        int mode = 1;
+        int start = 1;
+    };
+    std::optional<RegisterRow> vatRegister;
+    if (registerId > 0) {
+        auto row = connection.Query(QStringLiteral("select WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY from KP_REJESTR_VAT "
+                                                   "where ID = :id"),
+                                    {{QStringLiteral("id"), registerId}});
+        if (row && !row->AtEnd())
+            vatRegister = RegisterRow{row->Value(0).toInt(), row->Value(1).toInt(), std::max(1, row->Value(2).toInt())};
+    }
+    // Variants 1, 4 and 5 (sales and the registers that carry output VAT) follow the VAT date,
+    // the others the deduction month; either falls back on the booking date.
+    const bool byVatDate = vatRegister && (vatRegister->variant == 1 || vatRegister->variant == 4 ||
+                                           vatRegister->variant == 5);
+    const QDate registerDate = (byVatDate ? vatDate : deductionMonth).isValid() ? (byVatDate ? vatDate : deductionMonth)
+                                                                                : bookingDate;
+    const QDate secondDate = deductionMonth.isValid() ? deductionMonth : bookingDate;
+    const bool second = vatRegister && (vatRegister->variant == 4 || vatRegister->variant == 5);
+
+    std::set<int> years{ledgerDate.year()};
+    if (vatRegister)
+        years.insert(registerDate.year());
+    if (second)
+        years.insert(secondDate.year());
+    lockNumbering(connection, company, years);
+
+    const LedgerNumberingMode mode = ledgerNumberingMode(connection, company, ledgerDate.year());
+    const NumberingRange period = mode.monthly ? numberingMonth(ledgerDate) : numberingYear(ledgerDate);
+    const QString column = NumberingDateColumn(kind);
+    const int top = highestNumber(connection,
+                                  QStringLiteral("select max(NR_ZAPISU_KSIEGI) from KP_ZAPIS where ID_FIRMY = :firma "
+                                                 "and IDDokumentuNadrzednego = 0 and %1 >= :od and %1 <= :do")
+                                      .arg(column),
+                                  {{QStringLiteral("firma"), company},
+                                   {QStringLiteral("od"), numberingIso(period.from)},
+                                   {QStringLiteral("do"), numberingIso(period.to)}});
+    numbers.ledger = mode.monthly ? top + 1 : std::max(top + 1, mode.start);
+
+    if (vatRegister) {
+        const int registerStart = vatRegister->mode == 2 ? vatRegister->start : 1;
+        numbers.registerNumber = nextRegisterNumber(
+            connection, QStringLiteral("NR_ZAPISU_REJESTRU"),
+            byVatDate ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("MIESIAC_ODLICZENIA_VAT"), registerId,
+            carId, registerPeriod(connection, company, vatRegister->mode, registerDate), registerStart);
+        if (second)
+            numbers.registerSecond = nextRegisterNumber(
+                connection, QStringLiteral("NR_ZAPISU_REJESTRU_TP"), QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
+                registerId, carId, registerPeriod(connection, company, vatRegister->mode, secondDate), registerStart);
+    }
+    return numbers;
+}
+
+void RegisterLedgerNumberingProcedures()
+{
+    db::RegisterProcedure({QStringLiteral("KP_NrKsiegowaniaPobierz"),
+                           {QStringLiteral("@IDFirmy"), QStringLiteral("@IDRejestru"), QStringLiteral("@IDSamochodu"),
+                            QStringLiteral("@DataZapisu"), QStringLiteral("@DataVAT"), QStringLiteral("@DataPrzychodu"),
+                            QStringLiteral("@MiesiacOdliczenia")},
+                           kpNrKsiegowaniaPobierz});
+    const QStringList range{QStringLiteral("@IDWlasciciela"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo")};
+    QStringList withMode = range;
+    withMode << QStringLiteral("@Tryb");
+    db::RegisterProcedure({QStringLiteral("KP_X_Update"), withMode,
+                           [](db::ProcedureCall& call) { printPreparation(call, false, false); }});
+    db::RegisterProcedure({QStringLiteral("KP_RC_Update"), withMode,
+                           [](db::ProcedureCall& call) { printPreparation(call, true, false); }});
+    db::RegisterProcedure({QStringLiteral("KP_X_Renumeracja"), range,
+                           [](db::ProcedureCall& call) { printPreparation(call, false, true); }});
+    db::RegisterProcedure({QStringLiteral("KP_RC_Renumeracja"), range,
+                           [](db::ProcedureCall& call) { printPreparation(call, true, true); }});
+    db::RegisterProcedure({QStringLiteral("KP_AktualizujPozostalo"), {QStringLiteral("@ID")}, kpAktualizujPozostalo});
+}
+
+} // namespace dormo::database

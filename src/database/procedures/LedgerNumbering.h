@@ -1,0 +1,50 @@
+#pragma once
+// The numbering of ledger entries: the next ledger and VAT-register numbers of an entry being
+// saved (KP_NrKsiegowaniaPobierz), the renumbering and the print data of a date range before the
+// ledger or the flat-rate register is printed (KP_X_*, KP_RC_*), and the amount left to settle
+// (KP_AktualizujPozostalo).
+//
+// One ordering rule serves numbering and renumbering: entries follow their numbering date (the
+// booking date; the revenue date in the flat-rate register) and then their ID, so an entry saved
+// with the next number stands where a later renumbering puts it.
+
+#include <QDate>
+#include <QString>
+
+class TADOConnection;
+
+namespace dormo::database {
+
+// The date column that orders and numbers the entries of a record kind (1 ledger, 2 rental, 3
+// flat-rate register).
+QString NumberingDateColumn(int recordKind);
+
+// The record kind of a company's year (its latest activity row up to the year); 1 when it has
+// none.
+int RecordKindOfYear(TADOConnection& connection, int companyId, int year);
+
+// The ledger's numbering mode of a company's year as its latest row up to the year gives it (1
+// monthly, otherwise yearly; 1 when there is none), and the start number of a yearly numbering
+// of exactly that year (1 when none).
+int LedgerNumberingModeOfYear(TADOConnection& connection, int companyId, int year);
+int LedgerStartNumberOfYear(TADOConnection& connection, int companyId, int year);
+
+// The three numbers of an entry: the next ledger number, the next number in the VAT register and,
+// for registers of VAT variants 4 and 5, the next second (input-tax) number.
+struct EntryNumbers
+{
+    int ledger = 0;
+    int registerNumber = 0;
+    int registerSecond = 0;
+};
+
+// The dates: booking, VAT, revenue and the first day of the deduction month (an invalid date for
+// none). Takes the company's numbering row lock for the years concerned first, so it must run in
+// the transaction that saves the entry; the lock holds until that transaction ends.
+EntryNumbers NextEntryNumbers(TADOConnection& connection, int companyId, int registerId, int carId,
+                              const QDate& bookingDate, const QDate& vatDate, const QDate& revenueDate,
+                              const QDate& deductionMonth);
+
+void RegisterLedgerNumberingProcedures();
+
+} // namespace dormo::database

@@ -1,0 +1,31 @@
+#pragma once
+// Moving entries between a company's records and its buffer, and small look-ups the entry
+// windows share: a company's default business event of a posting kind, a declaration's stored
+// XML shown in the viewer, a text cut at a separator.
+
+#include <QList>
+#include <QString>
+
+class TADOConnection;
+
+namespace Dormos {
+
+// Moves the entries (of the current company only) to its records (toBook) or to its buffer, and
+// records the move in the change history of ledger entries (ledgerKind) or of VAT register entries
+// when that history is switched on. One transaction: a failing update leaves every entry where it
+// was and writes no history; the failure raises.
+void PrzeniesZapisyDoBufora(const QList<int>& ids, bool toBook, bool ledgerKind);
+
+// The company's default business event of a posting kind (2, 3, 4, 5, 10, 11, 12, 13, 14); 0 for
+// a company without booking parameters or a kind without an event. Company 0 is the current one.
+int PobierzIdZdarzeniaDomyslnego(int kind, int companyId = 0);
+
+// Shows a declaration's XML in the viewer ("Plik XML") after the right to see it is checked for
+// the declaration's owner; "Dokument XML nie został utworzony" when it has none. The XML goes to
+// a private temporary file that is removed when the viewer closes.
+void PokazXMLEDeklaracji(int declarationId);
+
+// The text before the first separator, or the whole text without one.
+QString TextBeforeSeparator(const QString& text, const QString& separator);
+
+} // namespace Dormos

@@ -1,0 +1,161 @@
+// The entry row: the three statements from one column catalogue against the table, what a main
+// entry, a buffered one and a child VAT position store, the derived columns and the identifiers.
+#include <QDateTime>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include "LedgerFixture.h"
+#include "database/procedures/Identifiers.h"
+#include "dormo/ledger/EntryColumns.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/Exception.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+using namespace Dormos;
+
+class EntryRowTest : public LedgerFixture
+{
+protected:
+    void SetUp() override
+    {
+        LedgerFixture::SetUp();
+        AddCompany(7);
+    }
+};
+
+TEST_F(EntryRowTest, EveryCatalogueColumnIsATableColumnAndEveryTableColumnIsWrittenOrKnown)
+{
+    auto rows = Db().Query(QStringLiteral("select * from KP_ZAPIS where 1 = 0"));
+    ASSERT_TRUE(rows);
+    QSet<QString> table;
+    for (const QString& name : rows->ColumnNames())
+        table.insert(name.toLower());
+    QSet<QString> written;
+    for (const TKolumnaZapisu& column : KolumnyZapisu()) {
+        EXPECT_TRUE(table.contains(column.Nazwa.toLower())) << column.Nazwa.toStdString();
+        EXPECT_FALSE(written.contains(column.Nazwa.toLower())) << "twice: " << column.Nazwa.toStdString();
+        written.insert(column.Nazwa.toLower());
+        EXPECT_NE(column.Polecenia, 0u) << column.Nazwa.toStdString();
+    }
+    // Columns the entry form never writes: kept by settlements, KSeF status, sales summaries and
+    // the VAT-to-receipt link of their own windows.
+    const QSet<QString> notWritten{QStringLiteral("pozostalo_wal"),       QStringLiteral("id_fv_do_par"),
+                                   QStringLiteral("zest_sprzed"),         QStringLiteral("ksef_status"),
+                                   QStringLiteral("ksef_status_czynnosc"), QStringLiteral("ksef_status_blad"),
+                                   QStringLiteral("ksef_tryb")};
+    for (const QString& name : table)
+        EXPECT_TRUE(written.contains(name) || notWritten.contains(name)) << name.toStdString();
+    // Every rate with an amount column has its net column and twin.
+    for (const char* name : {"n23", "v23", "N23_WAL", "V23_WAL", "n5", "n5n", "V5N_WAL", "n0e", "N0E_WAL", "nzw", "nnp",
+                             "ndk", "NDK_WAL"})
+        EXPECT_NE(KolumnaZapisuPoParametrze(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(KolumnaZapisuPoParametrze(QStringLiteral("v0e")), nullptr);
+    EXPECT_EQ(KolumnaZapisuPoParametrze(QStringLiteral("WARTOSC1"))->Nazwa, QStringLiteral("wartosc_kolumny1"));
+}
+
+TEST_F(EntryRowTest, AnInsertedEntryKeepsWhatTheFormWroteAndLeavesTheRestEmpty)
+{
+    const QString remark = QString(150, u'u');
+    EntryBuilder::Main(15, 7, QDate(2024, 3, 5))
+        .Set(QStringLiteral("UWAGI"), remark)
+        .Set(QStringLiteral("UWAGIVAT"), QString(120, u'v'))
+        .Set(QStringLiteral("typ_vat"), 1)
+        .Set(QStringLiteral("Bez_VAT"), false)
+        .Set(QStringLiteral("KOD_STAWKI"), QStringLiteral("23"))
+        .Set(QStringLiteral("DATA_NALICZENIA_VAT"), QDate(2024, 3, 5))
+        .Write(Db());
+    // The VAT lines of the entry: 23 % with an amount, 8 % with none.
+    TWierszZapisu lines;
+    lines.Ustaw(QStringLiteral("ID"), 16).Ustaw(QStringLiteral("ID_FIRMY"), 7).Ustaw(QStringLiteral("DATA_ZAPISU"),
+                                                                                     QDate(2024, 3, 6));
+    lines.UstawKwotyStawki(QStringLiteral("23"), 1000.005, 230.001, 1000.005, 230.001);
+    lines.UstawKwotyStawki(QStringLiteral("8"), 0, 0, 0, 0);
+    lines.UstawKwotyStawki(QStringLiteral("ZW"), 50, 7, 50, 7);
+    lines.Wstaw(Db());
+
+    EXPECT_EQ(Column(15, QStringLiteral("UWAGI")).toString(), remark.left(100));
+    EXPECT_EQ(Column(15, QStringLiteral("UWAGIVAT")).toString().size(), 100);
+    EXPECT_EQ(Column(16, QStringLiteral("n23")).toDouble(), 1000.01);
+    EXPECT_EQ(Column(16, QStringLiteral("v23")).toDouble(), 230.0);
+    EXPECT_EQ(Column(16, QStringLiteral("nzw")).toDouble(), 50.0);
+    for (const char* empty : {"n8", "v8", "N8_WAL", "V8_WAL", "n22", "ODLICZENIE_VAT", "bez_odliczenia_typ", "Pozostalo"})
+        EXPECT_TRUE(Column(16, QString::fromLatin1(empty)).isNull()) << empty;
+    EXPECT_TRUE(Column(15, QStringLiteral("Pozostalo")).isNull());
+    EXPECT_TRUE(Column(15, QStringLiteral("MIESIAC_ODLICZENIA_VAT")).isNull());
+    EXPECT_EQ(Column(15, QStringLiteral("DATA_NALICZENIA_VAT")).toString(), QStringLiteral("2024-03-05"));
+
+    Db().ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {15});
+    EXPECT_EQ(Column(15, QStringLiteral("Pozostalo")).toDouble(), 100.0);
+}
+
+TEST_F(EntryRowTest, DerivedColumnsAreFilledOnEveryWrite)
+{
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (7, 2025, 3)"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    EntryBuilder::Buffered(20, 7, QDate(2024, 12, 31)).Write(Db());
+    EXPECT_EQ(Column(20, QStringLiteral("ID_FIRMY")).toInt(), -7);
+    EXPECT_EQ(Column(20, QStringLiteral("id_firmy_abs")).toInt(), 7);
+    EXPECT_EQ(Column(20, QStringLiteral("RodzajDzial")).toInt(), 100);
+    EXPECT_EQ(Column(20, QStringLiteral("RENUMERUJ")).toInt(), 1);
+    const QString added = Column(20, QStringLiteral("DataDodaniaZapisu")).toString();
+    EXPECT_GE(QDateTime::fromString(added, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), before) << added.toStdString();
+
+    // Moved into the flat-rate year and posted: the kind follows the new date; the time it was
+    // added stays.
+    EntryBuilder edited = EntryBuilder::Main(20, 7, QDate(2025, 1, 2));
+    edited.Row.Popraw(Db());
+    EXPECT_EQ(Column(20, QStringLiteral("id_firmy_abs")).toInt(), 7);
+    EXPECT_EQ(Column(20, QStringLiteral("RodzajDzial")).toInt(), 300);
+    EXPECT_EQ(Column(20, QStringLiteral("DataDodaniaZapisu")).toString(), added);
+
+    // The summary of the period before the program is never renumbered.
+    EntryBuilder::Main(21, 7, QDate(2024, 1, 1)).Set(QStringLiteral("STATUS"), StatusBit(EntryStatus::CarriedForward)).Write(Db());
+    EXPECT_EQ(Column(21, QStringLiteral("RENUMERUJ")).toInt(), 0);
+}
+
+TEST_F(EntryRowTest, AChildPositionKeepsItsOwnAmountsAndNoLedgerAmount)
+{
+    EntryBuilder::Main(30, 7, QDate(2024, 5, 1)).Write(Db());
+    EntryBuilder::Child(31, 30, 7, QDate(2024, 5, 1))
+        .Set(QStringLiteral("KwotaDoNadrzednego"), 150000.01)
+        .Set(QStringLiteral("KwotaDoNadrzednego_Wal"), 33333.33)
+        .Set(QStringLiteral("NETTOBRUTTO"), 3)
+        .Set(QStringLiteral("KWOTA_ZAPISU"), 5.0)
+        .Write(Db());
+    EXPECT_EQ(Column(31, QStringLiteral("IDDokumentuNadrzednego")).toInt(), 30);
+    EXPECT_EQ(Column(31, QStringLiteral("KwotaDoNadrzednego")).toDouble(), 150000.01);
+    EXPECT_EQ(Column(31, QStringLiteral("KwotaDoNadrzednego_Wal")).toDouble(), 33333.33);
+    for (const char* zero : {"KOLUMNA", "KWOTA_ZAPISU", "NETTOBRUTTO"})
+        EXPECT_EQ(Column(31, QString::fromLatin1(zero)).toInt(), 0) << zero;
+    EXPECT_TRUE(Column(31, QStringLiteral("Pozostalo")).isNull());
+    EXPECT_EQ(Column(30, QStringLiteral("IDDokumentuNadrzednego")).toInt(), 0);
+}
+
+TEST_F(EntryRowTest, AWriterFaultIsRefusedBeforeAnythingIsWritten)
+{
+    TWierszZapisu row;
+    EXPECT_THROW(row.Ustaw(QStringLiteral("NIE_MA_TAKIEJ"), 1), Exception);
+    EXPECT_THROW(row.Ustaw(QStringLiteral("id_firmy_abs"), 1), Exception);
+    EXPECT_THROW(row.Wstaw(Db()), Exception); // no id
+    row.Ustaw(QStringLiteral("ID"), 99).Ustaw(QStringLiteral("ID_FIRMY"), 7).Ustaw(QStringLiteral("DATA_ZAPISU"),
+                                                                                  QDate(2024, 1, 1));
+    EXPECT_THROW(row.Popraw(Db()), Exception); // no such entry to update
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 0);
+}
+
+TEST_F(EntryRowTest, NewEntryIdsComeFromCounterEightAboveEveryStoredEntry)
+{
+    EntryBuilder::Main(500, 7, QDate(2024, 1, 1)).Write(Db());
+    const qint64 first = dormo::database::TakeIdentifier(Db(), 8) + 1;
+    EXPECT_EQ(first, 501);
+    EntryBuilder::Main(int(first), 7, QDate(2024, 1, 1)).Write(Db());
+    EXPECT_EQ(dormo::database::TakeIdentifier(Db(), 8) + 1, 502);
+    auto rows = Db().ExecProc(QStringLiteral("kp_max"), {8});
+    ASSERT_TRUE(rows && !rows->AtEnd());
+    EXPECT_EQ(rows->Value(0).toInt(), 502);
+}
+
+} // namespace
