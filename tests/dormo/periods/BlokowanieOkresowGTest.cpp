@@ -10,6 +10,7 @@
 
 #include "PeriodsFixture.h"
 #include "dormo/framework/TaskDialog.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -158,6 +159,34 @@ TEST_F(BlokowanieOkresowGTest, ASaveThatFailsHalfWayKeepsEveryLockAsItWas)
     Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) { grid.BAnuluj->click(); });
     Run(QStringLiteral("mBlokowanieOkresow"));
     EXPECT_EQ(AllLocks(), before);
+}
+
+TEST_F(BlokowanieOkresowGTest, MonthsAnotherProgramChangedWhileTheGridWasOpenAreKeptReportedAndReadAgain)
+{
+    EnterCompany(1);
+    const QString database = DatabasePath();
+    Ui->ExpectMessage(QStringLiteral("Inny użytkownik zmienił w tym czasie blokady tych okresów:\nAlfa: VIII\nBeta: VII\n"));
+    Ui->QueueForm<TFBlokowanieOkresowG>([database](TFBlokowanieOkresowG& grid) {
+        Tick(grid, 1, 2, false); // Alfa's January
+        Tick(grid, 2, 6, true);  // Beta's May
+        RunStatementsInAnotherProgram(
+            database, {QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (2, 1, '2024-07-01')"),
+                       QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW where IDFirmy = 1 and CzyFirma = 1 and "
+                                      "Data = '2024-08-01'")});
+        grid.BOK->click();
+    });
+    Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) {
+        // Still open, showing what the database now holds.
+        EXPECT_TRUE(grid.isVisible());
+        EXPECT_EQ(Row(grid, 1), QStringLiteral("GFTTTTTTFTTTT"));
+        EXPECT_EQ(Row(grid, 2), QStringLiteral("GFFTFTFTFFFFF"));
+        grid.BAnuluj->click();
+    });
+    Run(QStringLiteral("mBlokowanieOkresow"));
+    EXPECT_EQ(Locks(1, 1), QStringLiteral("2023-06-01,2024-02-01,2024-03-01,2024-04-01,2024-05-01,2024-06-01,"
+                                          "2024-07-01,2024-09-01,2024-10-01,2024-11-01,2024-12-01"));
+    EXPECT_EQ(Locks(2, 1), QStringLiteral("2024-03-01,2024-05-01,2024-07-01"));
+    EXPECT_EQ(Locks(3, 1), QStringLiteral("2024-05-01"));
 }
 
 } // namespace
