@@ -146,6 +146,31 @@ TEST_F(BlokowanieOkresowGTest, AFutureJpkStartAsksNoticeSixWhoseCancelSavesNothi
     EXPECT_EQ(Locks(2, 1), QStringLiteral("2024-01-01,2024-03-01"));
 }
 
+// The notice that asks before the save cannot be read: the failure is shown and nothing is
+// saved, as if the user had not confirmed.
+TEST_F(BlokowanieOkresowGTest, ANoticeThatCannotBeReadIsShownAndStopsTheSave)
+{
+    Db().Exec(QStringLiteral("update FIRMA set KP_Data_JPK = :d where ID_FIRMY = 2"),
+              {{QStringLiteral("d"), QDate::currentDate().toString(Qt::ISODate)}});
+    EnterCompany(2);
+    const QString before = AllLocks();
+    Db().Exec(QStringLiteral("alter table KP_DSA_OPCJE rename to KP_DSA_OPCJE_NIECZYTELNE"));
+    Ui->ExpectMessage(QString());
+    Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) {
+        Tick(grid, 0, 2, true);
+        grid.BOK->click();
+    });
+    Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) {
+        EXPECT_TRUE(grid.isVisible());
+        grid.BAnuluj->click();
+    });
+    Run(QStringLiteral("mBlokowanieOkresow"));
+    EXPECT_EQ(AllLocks(), before);
+    ASSERT_FALSE(Ui->Messages().isEmpty());
+    EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("KP_DSA_OPCJE"), Qt::CaseInsensitive))
+        << Ui->Messages().last().toStdString();
+}
+
 TEST_F(BlokowanieOkresowGTest, ASaveThatFailsHalfWayKeepsEveryLockAsItWas)
 {
     EnterCompany(1);
