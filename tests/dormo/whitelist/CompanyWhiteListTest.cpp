@@ -256,6 +256,35 @@ TEST_F(CompanyWhiteListTest, TheFetchFillsTheFormWritesOneSeatOfTodayAndAddsTheN
               longName);
 }
 
+// The fetch ticks "Płatnik VAT" for an active payer only: an exempt subject leaves the company
+// no VAT payer, whatever the box showed before.
+TEST_F(CompanyWhiteListTest, TheFetchTicksTheVatPayerBoxForAnActivePayerOnly)
+{
+    const struct
+    {
+        const char* status;
+        bool before;
+        bool after;
+    } cases[] = {
+        {"Czynny", false, true},
+        {"Zwolniony", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Server.AnswerJson("GET", kSearch, 200,
+                          whitelisttest::Subject(QString::fromLatin1(c.status), QStringLiteral("Wykazowa"), QString(), {}));
+        CompanyData([&](TFFirma& f, TFirmaWPVAT& wpvat) {
+            f.CPlatnikVAT->setChecked(c.before);
+            f.CPlatnikVATClick();
+            Ui->ExpectMessage(QStringLiteral("Nie dodano żadnego nowego numeru rachunku bankowego."));
+            wpvat.PobierzZWPVATButton->click();
+            EXPECT_EQ(f.CPlatnikVAT->isChecked(), c.after);
+            EXPECT_EQ(f.CVAT_UE->isEnabled(), c.after);
+            Cancel(f);
+        });
+    }
+}
+
 TEST_F(CompanyWhiteListTest, ARefusalOrAFailingServiceLeavesTheFormAsItWas)
 {
     const struct
