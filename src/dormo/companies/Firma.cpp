@@ -1519,7 +1519,7 @@ void TFFirma::AfterSave()
     m_loadedAuto24D = cbAktualizujNaBiezaco24D->isChecked() ? 1 : 0;
     Ustawienia->PoZapisie(GetObjectID());
     if (Mode == 1 && NewCompanySteps && NewCompanySteps->InSave)
-        NewCompanySteps->InSave(GetObjectID());
+        NewCompanySteps->InSave(*Connection(), GetObjectID());
 }
 
 void TFFirma::FormClose(TCloseAction& action)

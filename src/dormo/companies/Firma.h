@@ -42,12 +42,13 @@ public:
 
     // What the companies list adds to a company it creates through this form: BeforeSave is
     // asked once the OK passed the form's checks (told whether the company pays VAT), before
-    // anything is written; InSave runs with the new id inside the save's transaction, so that
+    // anything is written; InSave runs with the new id on the form's connection inside the
+    // save's transaction, so that
     // the company and what goes with it are kept together or not at all.
     struct TNewCompanySteps
     {
         std::function<void(bool vatPayer)> BeforeSave;
-        std::function<void(int id)> InSave;
+        std::function<void(TADOConnection& connection, int id)> InSave;
     };
     // Set by the list while it adds a company; no form is then saved without these steps.
     static TNewCompanySteps* NewCompanySteps;

@@ -305,10 +305,10 @@ void TFFirmaB::BInsertClickFirmy()
             corrections = vatPayer &&
                           MsgBoxYesNo(QStringLiteral("Czy utworzyć oddzielne rejestry VAT dla dokumentów pierwotnych i korekt ?"));
         };
-        steps.InSave = [&corrections](int id) {
-            PrzydzielFirmeDoProgramu(id, !corrections);
-            GrantObjectAccess(3, id, TAktualnyUzytkownik::ID, true);
-            GrantAccessToCompanyPartners(id);
+        steps.InSave = [&corrections](TADOConnection& connection, int id) {
+            PrzydzielFirmeDoProgramu(connection, id, !corrections);
+            GrantObjectAccess(connection, 3, id, TAktualnyUzytkownik::ID, true);
+            GrantAccessToCompanyPartners(connection, id);
         };
         {
             // The form writes the company's rows in a transaction its save commits, also when
