@@ -7,6 +7,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -18,3 +19,7 @@ bool StartHelperTest(QProcess& process, const char* helperTest,
 // Reads the helper's standard output into output until it contains marker; false when the
 // helper ended first.
 bool ReadHelperOutputUntil(QProcess& process, QByteArray& output, const QByteArray& marker);
+
+// Another program on the database of the test: opens it, runs the statements (each on its own,
+// committed at once) and ends. Fails the test when the program could not run them all.
+void RunStatementsInAnotherProgram(const QString& databasePath, const QStringList& statements);

@@ -192,41 +192,43 @@ void SetSubtreeAccess(TRightNode* node, int groupId, int idFirmy, int accessKind
 
 void GrantObjectAccess(int objectType, int objectId, int userId, bool alsoAdministrator)
 {
-    const QString object = QString::number(objectId);
-    const QString type = QString::number(objectType);
     if (!DataM) return;
-    const bool administratorToo = alsoAdministrator && userId != AdministratorUserId;
-    DataM->ExecuteIndependent(QStringLiteral(" delete from KP_TB_DOSTEPU where IDUzytkownika = ") +
-                              QString::number(userId) + QStringLiteral(" and IDObiektu = ") + object +
-                              QStringLiteral(" and TypObiektu = ") + type);
-    if (administratorToo)
-        DataM->ExecuteIndependent(
-            QStringLiteral(" delete from KP_TB_DOSTEPU where IDUzytkownika = 1000001 and IDObiektu = ") +
-            object + QStringLiteral(" and TypObiektu = ") + type);
-    DataM->ExecuteIndependent(
-        QStringLiteral(" insert into KP_TB_DOSTEPU (IDUzytkownika,IDObiektu, TypObiektu) values (") +
-        QString::number(userId) + QStringLiteral(", ") + object + QStringLiteral(", ") + type +
-        QStringLiteral(" ) "));
-    if (administratorToo)
-        DataM->ExecuteIndependent(
-            QStringLiteral(
-                " insert into KP_TB_DOSTEPU (IDUzytkownika,IDObiektu, TypObiektu) values ( 1000001, ") +
-            object + QStringLiteral(", ") + type + QStringLiteral(" ) "));
+    GrantObjectAccess(*DataM->BrowseConnection, objectType, objectId, userId, alsoAdministrator);
+}
+
+void GrantObjectAccess(TADOConnection& connection, int objectType, int objectId, int userId, bool alsoAdministrator)
+{
+    QList<int> users{userId};
+    if (alsoAdministrator && userId != AdministratorUserId) users << AdministratorUserId;
+    for (const int user : users) {
+        const QVariantMap row{{QStringLiteral("u"), user}, {QStringLiteral("o"), objectId}, {QStringLiteral("t"), objectType}};
+        connection.Exec(QStringLiteral("delete from KP_TB_DOSTEPU where IDUzytkownika = :u and IDObiektu = :o and "
+                                       "TypObiektu = :t"),
+                        row);
+        connection.Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values "
+                                       "(:u, :o, :t)"),
+                        row);
+    }
 }
 
 void GrantAccessToCompanyPartners(int companyId)
 {
+    if (!DataM) return;
+    GrantAccessToCompanyPartners(*DataM->EditConnection, companyId);
+}
+
+void GrantAccessToCompanyPartners(TADOConnection& connection, int companyId)
+{
     std::vector<int> partners;
     {
-        Tex q(QStringLiteral("select distinct U.ID_UDZIALOWCA  from KP_REMANENT R with(nolock) , KP_UDZIALY "
-                             "U with(nolock) "
-                             "where R.ID = U.ID_REMANENTU  and ID_FIRMY = ") +
-              QString::number(companyId));
-        for (; !q.Eof(); q.Next())
-            partners.push_back(q[0]->AsInteger());
+        auto rows = connection.Query(QStringLiteral("select distinct U.ID_UDZIALOWCA from KP_REMANENT R join KP_UDZIALY U "
+                                                    "on R.ID = U.ID_REMANENTU where R.ID_FIRMY = :id"),
+                                     {{QStringLiteral("id"), companyId}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            partners.push_back(rows->Value(0).toInt());
     }
     for (int partner : partners)
-        GrantObjectAccess(1, partner, TAktualnyUzytkownik::ID, true);
+        GrantObjectAccess(connection, 1, partner, TAktualnyUzytkownik::ID, true);
 }
 
 QString CheckObjectAccess(int objectType, int objectId)

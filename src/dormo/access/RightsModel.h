@@ -8,6 +8,7 @@
 #include <QTreeWidgetItem>
 
 class QTreeWidget;
+class TADOConnection;
 
 // The payload of one node of the rights tree: the code's catalogue row and the group's base row.
 struct DaneWezla
@@ -63,6 +64,10 @@ void GrantObjectAccess(int objectType, int objectId, int userId, bool alsoAdmini
 // Makes every partner holding shares in the company's stock-takings visible to the signed-in
 // user and the administrator.
 void GrantAccessToCompanyPartners(int companyId);
+// The same two on the given connection, in whatever transaction it holds (a company saved by
+// its form is given to its maker in the save's transaction).
+void GrantObjectAccess(TADOConnection& connection, int objectType, int objectId, int userId, bool alsoAdministrator);
+void GrantAccessToCompanyPartners(TADOConnection& connection, int companyId);
 // Empty when the signed-in user may see the object, otherwise the refusal text.
 QString CheckObjectAccess(int objectType, int objectId);
 

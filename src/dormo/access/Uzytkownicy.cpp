@@ -90,18 +90,10 @@ QString uzytkownicyName(TADOConnection& connection, const char* table, int id)
 // that the signed-in user is an administrator. The change returns whether it was made.
 void uzytkownicyInTransaction(const std::function<bool(TADOConnection&)>& change)
 {
-    TADOConnection& connection = *DataM->EditConnection;
-    connection.BeginTrans();
-    try {
+    DataM->EditConnection->RunInTransaction([&change](TADOConnection& connection) {
         RequireAdministrator(connection);
-        if (change(connection))
-            connection.CommitTrans();
-        else
-            connection.RollbackTrans();
-    } catch (...) {
-        connection.RollbackTrans();
-        throw;
-    }
+        return change(connection);
+    });
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -409,6 +410,7 @@ void TFRachunek::PrepareForm(bool /*prepare*/)
             ERach2->setText(rest.mid(8));
         }
         NumerWczytany = PobierzNumer();
+        StanWczytany = zapisanyStan();
         if (DopuszczaMikrorachunki(ContextType)) {
             const int kind = cbRodzajRachunku->findData(RowData->FieldByName(QStringLiteral("RODZAJ_RACHUNKU"))->AsInteger());
             cbRodzajRachunku->setCurrentIndex(kind);
@@ -466,6 +468,47 @@ void TFRachunek::BOKClick()
         throw EQuenta(cbRodzajRachunku, nullptr, QStringLiteral("Wybierz rodzaj rachunku"));
     if (EOpis->text().isEmpty())
         EOpis->setText(ERach2->text());
+    if (Mode != 2)
+        return;
+    // Another editor may have saved the account since this one read it: its change is not
+    // overwritten unseen; the form shows the row as it is now.
+    TADODataSet stored;
+    const QString now = zapisanyStan(&stored);
+    if (now == StanWczytany)
+        return;
+    if (now.isEmpty())
+        throw EQuenta(ELK, nullptr,
+                      QStringLiteral("Rachunek został w międzyczasie usunięty przez innego użytkownika. "
+                                     "Nie można go zapisać."));
+    TADODataSet* read = RowData;
+    RowData = &stored;
+    const auto restore = qScopeGuard([this, read] { RowData = read; });
+    PrepareForm(false);
+    throw EQuenta(ELK, nullptr,
+                  QStringLiteral("Rachunek został w międzyczasie zmieniony przez innego użytkownika.\n"
+                                 "Odczytano go ponownie: sprawdź dane, wprowadź swoje zmiany i zapisz jeszcze raz."));
+}
+
+QString TFRachunek::zapisanyStan(TADODataSet* row) const
+{
+    const auto [update, insert] = rachunekStatements(ContextType);
+    Q_UNUSED(insert);
+    // The table is the one the form's update writes.
+    const QString table = QString::fromUtf8(update).section(u' ', 1, 1);
+    TADODataSet local;
+    TADODataSet& data = row ? *row : local;
+    data.SetConnection(&connection());
+    data.SetCommandText(QStringLiteral("select * from ") + table + QStringLiteral(" where ID_RACHUNKU = :id"));
+    data.Parameters()->ParamByName(QStringLiteral("id"))->Value = GetObjectID();
+    data.Open();
+    if (data.IsEmpty())
+        return {};
+    QStringList values;
+    for (int i = 0; i < data.FieldCount(); ++i) {
+        TField* field = data.Fields(i);
+        values << (field->IsNull() ? QStringLiteral("\u2400") : field->AsString());
+    }
+    return values.join(u'\x1f');
 }
 
 void TFRachunek::ApplyChanges(TParameters* parameters)

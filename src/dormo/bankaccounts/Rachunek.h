@@ -69,6 +69,9 @@ public:
     int IDRodzajuMikrorachunku = -1;
     QString WygenerowanyMikrorachunek;
     QString NumerWczytany;
+    // The edited row as it was read: an account may be open in two editors, and a save over a
+    // row another one changed meanwhile is refused.
+    QString StanWczytany;
 
     void UstawNumer(const QString& text);
     QString PobierzNumer() const;
@@ -94,6 +97,9 @@ protected:
 
 private:
     TADOConnection& connection() const;
+    // The stored row of the edited account as one text, empty when it is gone; with row, the
+    // row itself is left there, open.
+    QString zapisanyStan(TADODataSet* row = nullptr) const;
     void wczytajRodzajeRachunkow();
     void pokazBank();
     void ustawKoloryNumeru();

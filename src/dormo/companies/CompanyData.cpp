@@ -265,7 +265,11 @@ TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& d,
 
 void PrzydzielFirmeDoProgramu(int companyId, bool withoutCorrections)
 {
-    TADOConnection& connection = *DataM->EditConnection;
+    PrzydzielFirmeDoProgramu(*DataM->EditConnection, companyId, withoutCorrections);
+}
+
+void PrzydzielFirmeDoProgramu(TADOConnection& connection, int companyId, bool withoutCorrections)
+{
     const QVariantMap id{{QStringLiteral("id"), companyId}};
     connection.Exec(QStringLiteral("update firma set dormo = 1 where id_firmy = :id"), id);
     if (withoutCorrections)

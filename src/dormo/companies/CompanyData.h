@@ -63,6 +63,8 @@ TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& da
 // registers of corrections unless withoutCorrections) and rates, on the data module's editing
 // connection. Statements already run stay when a later one fails.
 void PrzydzielFirmeDoProgramu(int companyId, bool withoutCorrections);
+// The same on the given connection, in whatever transaction it holds.
+void PrzydzielFirmeDoProgramu(TADOConnection& connection, int companyId, bool withoutCorrections);
 
 // The NIP the wizard hands to the company form it opens next, and whether it did.
 extern QString NIPZKreatora;

@@ -135,6 +135,7 @@ const QString kFirmaAddressSource = QStringLiteral(
 
 } // namespace
 
+TFFirma::TNewCompanySteps* TFFirma::NewCompanySteps = nullptr;
 const QString TFFirma::UpdateSql = firmaStatement(false);
 const QString TFFirma::InsertSql = firmaStatement(true);
 
@@ -1463,6 +1464,8 @@ void TFFirma::BOKClick()
                                         "\t\t \r\nwobec czego nie powinna być używana w swojej podstawowej wartości.\n"
                                         "Czy mimo to zapisać?")))
             SetModalResult(mrNone);
+        if (Mode == 1 && ModalResult() == mrOk && NewCompanySteps && NewCompanySteps->BeforeSave)
+            NewCompanySteps->BeforeSave(CPlatnikVAT->isChecked());
     } catch (const EQuenta& e) {
         e.Show();
         SetModalResult(mrNone);
@@ -1515,6 +1518,8 @@ void TFFirma::AfterSave()
     // The recomputation of the amounts to be written off under art. 24d comes with the ledger.
     m_loadedAuto24D = cbAktualizujNaBiezaco24D->isChecked() ? 1 : 0;
     Ustawienia->PoZapisie(GetObjectID());
+    if (Mode == 1 && NewCompanySteps && NewCompanySteps->InSave)
+        NewCompanySteps->InSave(*Connection(), GetObjectID());
 }
 
 void TFFirma::FormClose(TCloseAction& action)

@@ -5,6 +5,8 @@
 // Pages whose content belongs to later parts of the program show their lists, and their buttons
 // say the records cannot be changed yet.
 
+#include <functional>
+
 #include <QMap>
 
 #include "dormo/framework/FormatkaEdit.h"
@@ -37,6 +39,19 @@ public:
     explicit TFFirma(QWidget* owner = nullptr);
 
     static constexpr int Kind = 3;
+
+    // What the companies list adds to a company it creates through this form: BeforeSave is
+    // asked once the OK passed the form's checks (told whether the company pays VAT), before
+    // anything is written; InSave runs with the new id on the form's connection inside the
+    // save's transaction, so that
+    // the company and what goes with it are kept together or not at all.
+    struct TNewCompanySteps
+    {
+        std::function<void(bool vatPayer)> BeforeSave;
+        std::function<void(TADOConnection& connection, int id)> InSave;
+    };
+    // Set by the list while it adds a company; no form is then saved without these steps.
+    static TNewCompanySteps* NewCompanySteps;
 
     QTreeWidget* ftDrzewoOpcji;
     QTabWidget* PageControl2;

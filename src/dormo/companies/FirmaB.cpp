@@ -296,26 +296,39 @@ void TFFirmaB::BInsertClickFirmy()
     if (!finished)
         return;
     if (mode == 3) {
+        // The question about the registers is asked before the save; the company, its
+        // registers and rates and the user's access are then written in the save's one
+        // transaction: a failure or a stop on the way leaves no company nobody can see.
+        bool corrections = false;
+        TFFirma::TNewCompanySteps steps;
+        steps.BeforeSave = [&corrections](bool vatPayer) {
+            corrections = vatPayer &&
+                          MsgBoxYesNo(QStringLiteral("Czy utworzyć oddzielne rejestry VAT dla dokumentów pierwotnych i korekt ?"));
+        };
+        steps.InSave = [&corrections](TADOConnection& connection, int id) {
+            PrzydzielFirmeDoProgramu(connection, id, !corrections);
+            GrantObjectAccess(connection, 3, id, TAktualnyUzytkownik::ID, true);
+            GrantAccessToCompanyPartners(connection, id);
+        };
         {
             // The form writes the company's rows in a transaction its save commits, also when
             // this list was opened as a chooser without one of its own.
             const bool held = InTransaction;
             InTransaction = true;
-            const auto restore = qScopeGuard([this, held] { InTransaction = held; });
+            TFFirma::NewCompanySteps = &steps;
+            const auto restore = qScopeGuard([this, held] {
+                InTransaction = held;
+                TFFirma::NewCompanySteps = nullptr;
+            });
             BInsertClick();
         }
         newId = LastEditResult.toInt();
         if (newId > 0) {
-            bool corrections = false;
-            Tex q(QStringLiteral(" select PLATNIK_VAT from KP_V_FIRMA with (nolock) where ID_FIRMY = ") +
-                  QString::number(newId));
-            if (!q.Eof() && q[0]->AsInteger() == 1)
-                corrections =
-                    MsgBoxYesNo(QStringLiteral("Czy utworzyć oddzielne rejestry VAT dla dokumentów pierwotnych i korekt ?"));
-            PrzydzielFirmeDoProgramu(newId, !corrections);
+            DBGrid->RefreshIt();
+            DBGrid->LocateKey(newId);
+            DataM->RefreshBrowsers(false, {CompaniesKind});
         }
-    }
-    if (newId > 0) {
+    } else if (newId > 0) {
         GrantObjectAccess(3, newId, TAktualnyUzytkownik::ID, true);
         GrantAccessToCompanyPartners(newId);
         DBGrid->RefreshIt();

@@ -244,6 +244,18 @@ int WprowadzZmianyDanych(TADOConnection& connection, const TPolecenieZmian& chan
                                               QStringLiteral("klucze"), params) +
                           QStringLiteral(" and ID_KONTRAHENTA <> :self and ") +
                           propagacjaFirmyUzytkownika(QStringLiteral("KONTRAHENT.ID_FIRMY"));
+    const QString heldElsewhere =
+        QStringLiteral("Nie można wprowadzić zmian danych kontrahenta w innych firmach: dane tego "
+                       "kontrahenta w jednej z firm są właśnie edytowane na innym stanowisku.\n"
+                       "Nic nie zostało zapisane. Spróbuj ponownie po zakończeniu tamtej edycji.");
+    // A row another workstation has open in its form is not written under it: on every engine
+    // its record lock is asked first (a server would refuse the write only after its wait).
+    for (const int key : change.Kontrahenci) {
+        if (key == contractorId) continue;
+        const dormo::db::RowLockTarget row{QStringLiteral("KONTRAHENT"), QStringLiteral("ID_KONTRAHENTA"), key};
+        if (connection.dialect().RowLockStateOf(*connection.session(), row) == dormo::db::RowLockState::HeldElsewhere)
+            throw Exception(heldElsewhere);
+    }
     int changed = 0;
     try {
         changed = connection.Exec(QStringLiteral("update KONTRAHENT set ") + assignments.join(QStringLiteral(", ")) +
@@ -251,10 +263,7 @@ int WprowadzZmianyDanych(TADOConnection& connection, const TPolecenieZmian& chan
                                   params);
     } catch (const Exception& e) {
         THandleException::SaveToEventLog(e, QStringLiteral("Kontrahent: zmiana danych w innych firmach"));
-        if (e.Message.contains(QLatin1String("locked"), Qt::CaseInsensitive))
-            throw Exception(QStringLiteral("Nie można wprowadzić zmian danych kontrahenta w innych firmach: dane tego "
-                                           "kontrahenta w jednej z firm są właśnie edytowane na innym stanowisku.\n"
-                                           "Nic nie zostało zapisane. Spróbuj ponownie po zakończeniu tamtej edycji."));
+        if (e.Message.contains(QLatin1String("locked"), Qt::CaseInsensitive)) throw Exception(heldElsewhere);
         throw Exception(QStringLiteral("Nie można wprowadzić zmian danych kontrahenta w innych firmach. Nic nie "
                                        "zostało zapisane.\n") +
                         e.Message);

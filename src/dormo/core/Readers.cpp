@@ -116,12 +116,9 @@ void ReadRowByPattern(const ResultPlaces& places, const QString& pattern, TADODa
 std::unique_ptr<TADODataSet> GetSQLResults(TADOCommand* command, const QString& sql, const QString& pattern,
                                            const ResultPlaces& places)
 {
-    std::unique_ptr<TADODataSet> ds;
-    try {
-        ds = openResults(command, DataM->EC, sql);
-    } catch (const Exception&) {
-        return nullptr;
-    }
+    // A statement that fails is no empty answer: the caller would take its defaults for what was
+    // never read.
+    auto ds = openResults(command, DataM->EC, sql);
     if (ds->Eof())
         return nullptr;
     ReadRowByPattern(places, pattern, *ds);

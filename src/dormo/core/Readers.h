@@ -26,11 +26,11 @@ using ResultPlaces = std::vector<ResultPlace>;
 void ReadRowByPattern(const ResultPlaces& places, const QString& pattern, TADODataSet& dataSet);
 
 // Opens the statement (on the command's connection, or that of the data module's EC) and
-// stores its first row; null when it returns no row or cannot be opened (nothing is logged).
+// stores its first row; null when it returns no row. A statement that fails raises its error.
 std::unique_ptr<TADODataSet> GetSQLResults(TADOCommand* command, const QString& sql, const QString& pattern,
                                            const ResultPlaces& places);
 // The next row; at the end frees the dataset, nulls the variable and returns false.
 bool GetNextSQLResults(std::unique_ptr<TADODataSet>& dataSet, const QString& pattern, const ResultPlaces& places);
-// As GetSQLResults on the editing connection, but every failure reaches the caller.
+// As GetSQLResults on the editing connection, under the hourglass.
 std::unique_ptr<TADODataSet> GetEditSQLResults(TADOCommand* command, const QString& sql, const QString& pattern,
                                                const ResultPlaces& places);

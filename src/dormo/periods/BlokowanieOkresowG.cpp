@@ -1,6 +1,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 
 #include <map>
+#include <memory>
 
 #include <QDate>
 #include <QFrame>
@@ -38,6 +39,20 @@ const QString blokadyGrayed = QStringLiteral("Grayed");
 
 const char* const blokadyMonthCaptions[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
+// Every owner's locked months (1 to 12) of the year, in month order.
+std::map<qint64, std::vector<int>> blokadyLockedMonths(TADOConnection& connection, bool companies, int year)
+{
+    std::map<qint64, std::vector<int>> locked;
+    auto rows = connection.Query(QStringLiteral("select IDFirmy, Data from KP_BLOKOWANIE_OKRESOW where CzyFirma = :rodzaj and "
+                                                "Data >= :od and Data < :do order by IDFirmy, Data"),
+                                 {{QStringLiteral("rodzaj"), companies ? 1 : 0},
+                                  {QStringLiteral("od"), QDate(year, 1, 1).toString(Qt::ISODate)},
+                                  {QStringLiteral("do"), QDate(year + 1, 1, 1).toString(Qt::ISODate)}});
+    for (; rows && !rows->AtEnd(); rows->Next())
+        locked[rows->Value(0).toLongLong()].push_back(rows->Value(1).toString().mid(5, 2).toInt());
+    return locked;
+}
+
 // The owners of the kind the user may see, each with its locked months of the year: the summary
 // row first (id 0, no month), then per owner a row with minus its number of locked months and a
 // row per locked month.
@@ -46,17 +61,7 @@ void blokadyProcedure(dormo::db::ProcedureCall& call)
     const bool companies = call.IntArg(QStringLiteral("@CzyFirma")) == 1;
     const qint64 year = call.IntArg(QStringLiteral("@Rok"));
     const qint64 user = call.IntArg(QStringLiteral("@IDUzytkownika"));
-    std::map<qint64, std::vector<int>> locked;
-    {
-        auto rows = call.Connection.Query(
-            QStringLiteral("select IDFirmy, Data from KP_BLOKOWANIE_OKRESOW where CzyFirma = :rodzaj and "
-                           "Data >= :od and Data < :do order by IDFirmy, Data"),
-            {{QStringLiteral("rodzaj"), companies ? 1 : 0},
-             {QStringLiteral("od"), QDate(int(year), 1, 1).toString(Qt::ISODate)},
-             {QStringLiteral("do"), QDate(int(year) + 1, 1, 1).toString(Qt::ISODate)}});
-        for (; rows && !rows->AtEnd(); rows->Next())
-            locked[rows->Value(0).toLongLong()].push_back(rows->Value(1).toString().mid(5, 2).toInt());
-    }
+    const std::map<qint64, std::vector<int>> locked = blokadyLockedMonths(call.Connection, companies, int(year));
     const QString owners =
         companies ? QStringLiteral("select ID_FIRMY, NAZWA from FIRMA where ID_FIRMY <> 0 and DORMO = 1 and ID_FIRMY in "
                                    "(select IDObiektu from KP_TB_DOSTEPU where TypObiektu = 3 and IDUzytkownika = :u) "
@@ -71,7 +76,8 @@ void blokadyProcedure(dormo::db::ProcedureCall& call)
     for (; rows && !rows->AtEnd(); rows->Next()) {
         const qint64 id = rows->Value(0).toLongLong();
         const QString name = rows->Value(1).toString();
-        const std::vector<int>& months = locked[id];
+        const auto found = locked.find(id);
+        const std::vector<int> months = found == locked.end() ? std::vector<int>{} : found->second;
         result.AddRow({id, name, -int(months.size())});
         for (int month : months)
             result.AddRow({id, name, month});
@@ -199,6 +205,8 @@ void TFBlokowanieOkresowG::LoadGrid()
     const int currentOwner = m_companies ? TAktualnaFirma::ID : TAktualnyUdzialowiec::ID;
     if (!m_companies) ft->headerItem()->setText(0, QStringLiteral("Udziałowiec"));
     m_updating = true;
+    ft->clear();
+    m_payloads.clear();
     auto rows = DataM->EditConnection->ExecProc(QStringLiteral("KP_BlokowanieOkresow"),
                                                 {m_companies ? 1 : 0, m_year, TAktualnyUzytkownik::ID});
     QTreeWidgetItem* current = nullptr;
@@ -237,6 +245,7 @@ void TFBlokowanieOkresowG::LoadGrid()
     for (int month = 0; month < 12 && !m_payloads.empty(); ++month)
         setCell(0, month + 2, blokadyCountText(m_payloads[0].Miesiace[std::size_t(month)], OwnerRows()));
     colourColumns();
+    m_read = m_payloads;
     m_updating = false;
     if (current) ft->setCurrentItem(current, MiesiacAktualny.Miesiac + 1);
 }
@@ -338,36 +347,56 @@ bool TFBlokowanieOkresowG::BOKClick()
     }
     TWaitCursor wait;
     TADOConnection& connection = *DataM->EditConnection;
-    const QVariantMap year{{QStringLiteral("rodzaj"), m_companies ? 1 : 0},
-                           {QStringLiteral("od"), QDate(m_year, 1, 1).toString(Qt::ISODate)},
-                           {QStringLiteral("do"), QDate(m_year + 1, 1, 1).toString(Qt::ISODate)}};
-    TProgressWindow progress(false, QStringLiteral("Trwa zapisywanie okresów blokowanych..."), OwnerRows());
-    // All owners or none: an interruption must not leave the later owners unlocked. Only the
-    // listed owners (those the user may see) are rewritten.
-    connection.BeginTrans();
-    try {
+    auto progress = std::make_unique<TProgressWindow>(false, QStringLiteral("Trwa zapisywanie okresów blokowanych..."),
+                                                      OwnerRows());
+    // Only the months the user changed are written, all or none: a month another program locked
+    // or unlocked since the grid was read keeps its new state and is reported. Only the listed
+    // owners (those the user may see) are touched.
+    QStringList changedElsewhere;
+    connection.RunInTransaction([&](TADOConnection&) {
+        const std::map<qint64, std::vector<int>> now = blokadyLockedMonths(connection, m_companies, m_year);
         for (int row = 1; row < int(m_payloads.size()); ++row) {
             const DaneWezlaFirmy& payload = m_payloads[std::size_t(row)];
-            QVariantMap owner = year;
-            owner.insert(QStringLiteral("wlasciciel"), payload.Id);
-            connection.Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW where IDFirmy = :wlasciciel and "
-                                           "CzyFirma = :rodzaj and Data >= :od and Data < :do"),
-                            owner);
+            const DaneWezlaFirmy& read = m_read[std::size_t(row)];
+            std::array<int, 12> stored{};
+            if (const auto found = now.find(payload.Id); found != now.end())
+                for (int month : found->second)
+                    if (month >= 1 && month <= 12) stored[std::size_t(month - 1)] = 1;
+            QStringList months;
             for (int month = 1; month <= 12; ++month) {
-                if (payload.Miesiace[std::size_t(month - 1)] != 1) continue;
-                owner.insert(QStringLiteral("data"), QDate(m_year, month, 1).toString(Qt::ISODate));
-                connection.Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (CzyFirma, IDFirmy, Data) values "
-                                               "(:rodzaj, :wlasciciel, :data)"),
-                                owner);
+                const std::size_t m = std::size_t(month - 1);
+                const QVariantMap cell{{QStringLiteral("rodzaj"), m_companies ? 1 : 0},
+                                       {QStringLiteral("wlasciciel"), payload.Id},
+                                       {QStringLiteral("od"), QDate(m_year, month, 1).toString(Qt::ISODate)},
+                                       {QStringLiteral("do"), QDate(m_year, month, 1).addMonths(1).toString(Qt::ISODate)}};
+                if (payload.Miesiace[m] == read.Miesiace[m]) {
+                    if (stored[m] != read.Miesiace[m]) months << QString::fromLatin1(blokadyMonthCaptions[m]);
+                } else if (stored[m] != payload.Miesiace[m]) {
+                    if (payload.Miesiace[m] == 1)
+                        connection.Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (CzyFirma, IDFirmy, Data) "
+                                                       "values (:rodzaj, :wlasciciel, :od)"),
+                                        cell);
+                    else
+                        connection.Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW where IDFirmy = :wlasciciel and "
+                                                       "CzyFirma = :rodzaj and Data >= :od and Data < :do"),
+                                        cell);
+                }
             }
-            progress.Step();
+            if (!months.isEmpty())
+                changedElsewhere << ft->topLevelItem(row)->text(0) + QStringLiteral(": ") +
+                                        months.join(QStringLiteral(", "));
+            progress->Step();
         }
-        connection.CommitTrans();
-    } catch (...) {
-        connection.RollbackTrans();
-        throw;
-    }
-    return true;
+        return true;
+    });
+    if (changedElsewhere.isEmpty()) return true;
+    progress.reset();
+    MsgBox(QStringLiteral("Inny użytkownik zmienił w tym czasie blokady tych okresów:\n%1\n\n"
+                          "Zapisano zmiany wprowadzone w tym oknie, a okresy odczytano ponownie.")
+               .arg(changedElsewhere.join(u'\n')),
+           QStringLiteral("Uwaga!"), MB_ICONWARNING);
+    LoadGrid();
+    return false;
 }
 
 void TFBlokowanieOkresowG::keyPressEvent(QKeyEvent* event)

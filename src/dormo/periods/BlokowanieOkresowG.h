@@ -1,8 +1,9 @@
 #pragma once
 // "Blokowanie okresów": the locked months of the current accounting year, one row per company
 // (in a company context) or per partner (in a partner context) the user may see, twelve month
-// cells and a year cell, and a summary row that sets a month for everybody. "Zapisz" replaces the
-// year's locks of the listed owners in one transaction.
+// cells and a year cell, and a summary row that sets a month for everybody. "Zapisz" writes the
+// cells the user changed in one transaction; months another program changed meanwhile are kept,
+// reported, and the grid is read again.
 
 #include <array>
 #include <vector>
@@ -45,7 +46,9 @@ public:
     int Year() const { return m_year; }
     bool CompanyContext() const { return m_companies; }
 
-    // Saves and closes with OK; false when the user declined the notice (nothing saved).
+    // Saves and closes with OK; false when the user declined the notice (nothing saved) or when
+    // another program changed months meanwhile (the user's changes saved, the others' reported and
+    // the grid read again).
     bool BOKClick();
 
 protected:
@@ -65,6 +68,7 @@ private:
     int m_year = 0;
     bool m_updating = false;
     std::vector<DaneWezlaFirmy> m_payloads; // by row
+    std::vector<DaneWezlaFirmy> m_read;     // the rows as read from the database
 };
 
 // Registers the window, the notices' settings window and the procedure the grid reads.

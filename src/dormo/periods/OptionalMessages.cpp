@@ -12,12 +12,14 @@ int ShowOptionalMessageEx(int option, bool question)
 {
     const int confirmed = question ? OptionalAnswerYes : OptionalAnswerOk;
     {
-        // A failing read counts as not silenced (the query object yields no row).
+        // A failing read counts as not silenced (the query object logs it and yields no row); the
+        // notice's own read below then fails the caller.
         Tex silenced(QStringLiteral(" select IDOpcji from KP_DSA_STATUS with(nolock) where IDOpcji = ") +
                      QString::number(option) + QStringLiteral(" and IDUzytkownika = ") +
                      TAktualnyUzytkownik::IdText());
         if (!silenced.Eof()) return confirmed;
     }
+    // A notice that cannot be read raises its error: it is never taken as the user's consent.
     QString text;
     int notRecommended = 0;
     GetSQLResults(nullptr,

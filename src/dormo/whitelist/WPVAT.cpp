@@ -347,16 +347,22 @@ void wpvatSynchronizuj(TADOConnection& connection)
         pending.push_back({rows->Value(0).toInt(), rows->Value(1).toString(),
                            QDate::fromString(rows->Value(2).toString(), Qt::ISODate), rows->Value(3).toInt()});
     for (const Row& row : pending) {
-        if (!row.nip.isEmpty() && row.day.isValid()) {
-            connection.Exec(
-                QStringLiteral("insert into KONTRAHENT_WERYFIKACJA (ID_KONTRAHENTA, RODZAJ, CZYNNY_STATUS, CZYNNY_DATA) "
-                               "select ID_KONTRAHENTA, 2, :status, :dzien from KONTRAHENT where NIPL = :nip"),
-                {{QStringLiteral("status"), wpvat::KodZapisany(row.status)},
-                 {QStringLiteral("dzien"), DayNumber(TDateTime(row.day), DayCount::Clarion)},
-                 {QStringLiteral("nip"), row.nip}});
-        }
-        connection.Exec(QStringLiteral("update WPVAT_WERYFIKACJA set ZSYNCHRONIZOWANA = 1 where ID = :id"),
-                        {{QStringLiteral("id"), row.id}});
+        // The status and the mark that it was carried go together: a stop between them must
+        // not count the check again on the next run. A check another workstation carried
+        // meanwhile is left to it.
+        connection.RunInTransaction([&row](TADOConnection& c) {
+            if (!row.nip.isEmpty() && row.day.isValid()) {
+                c.Exec(QStringLiteral("insert into KONTRAHENT_WERYFIKACJA (ID_KONTRAHENTA, RODZAJ, CZYNNY_STATUS, "
+                                      "CZYNNY_DATA) select ID_KONTRAHENTA, 2, :status, :dzien from KONTRAHENT where "
+                                      "NIPL = :nip"),
+                       {{QStringLiteral("status"), wpvat::KodZapisany(row.status)},
+                        {QStringLiteral("dzien"), DayNumber(TDateTime(row.day), DayCount::Clarion)},
+                        {QStringLiteral("nip"), row.nip}});
+            }
+            return c.Exec(QStringLiteral("update WPVAT_WERYFIKACJA set ZSYNCHRONIZOWANA = 1 where ID = :id and "
+                                         "ZSYNCHRONIZOWANA = 0"),
+                          {{QStringLiteral("id"), row.id}}) == 1;
+        });
     }
 }
 

@@ -90,6 +90,20 @@ void TADOConnection::RollbackTrans()
     transactionSession().Rollback(this);
 }
 
+void TADOConnection::RunInTransaction(const std::function<bool(TADOConnection&)>& work)
+{
+    BeginTrans();
+    try {
+        if (work(*this))
+            CommitTrans();
+        else
+            RollbackTrans();
+    } catch (...) {
+        RollbackTrans();
+        throw;
+    }
+}
+
 bool TADOConnection::InTransaction() const
 {
     return m_session && transactionSession().InTransaction(this);

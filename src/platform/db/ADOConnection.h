@@ -68,6 +68,9 @@ public:
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const;
+    // Runs the work in a transaction of its own (a savepoint inside one already open): kept when
+    // the work returns true, undone when it returns false or raises (the error goes on).
+    void RunInTransaction(const std::function<bool(TADOConnection&)>& work);
 
     // A statement text as it stands (no parameters); the rows when it is a query, null
     // otherwise. Raises EADOError on failure.

@@ -94,6 +94,31 @@ QList<ForeignKey> namedForeignKeys(QSqlDatabase& db)
     return keys;
 }
 
+// The name a unique or primary-key constraint of the table's own definition carries for exactly
+// these columns (lower case, sorted): the engine names its index after the table, not after it.
+QString namedTableConstraint(QSqlDatabase& db, const QString& table, const QStringList& columns)
+{
+    static const QRegularExpression named(
+        QStringLiteral("constraint\\s+(\\w+)\\s+(?:unique|primary\\s+key)\\s*\\(([^)]*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select sql from sqlite_master where type = 'table' and name = ? collate nocase"));
+    q.addBindValue(table);
+    if (!q.exec() || !q.next())
+        return {};
+    const QString ddl = q.value(0).toString();
+    for (auto it = named.globalMatch(ddl); it.hasNext();) {
+        const auto m = it.next();
+        QStringList declared;
+        for (const QString& column : m.captured(2).split(u','))
+            declared.append(column.trimmed().toLower());
+        std::sort(declared.begin(), declared.end());
+        if (declared == columns)
+            return m.captured(1);
+    }
+    return {};
+}
+
 QString uniqueIndexName(QSqlDatabase& db, const QString& table, QStringList columns)
 {
     for (QString& c : columns)
@@ -115,8 +140,12 @@ QString uniqueIndexName(QSqlDatabase& db, const QString& table, QStringList colu
         while (info.next())
             cols.append(info.value(0).toString().toLower());
         std::sort(cols.begin(), cols.end());
-        if (cols == columns && !index.startsWith(QLatin1String("sqlite_autoindex")))
+        if (cols != columns)
+            continue;
+        if (!index.startsWith(QLatin1String("sqlite_autoindex")))
             return index;
+        if (QString name = namedTableConstraint(db, table, columns); !name.isEmpty())
+            return name;
     }
     return {};
 }

@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,22 +87,31 @@ void loadKey(Key& key, bool create)
     int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0 && errno == ENOENT && !create) throw dormo::ESecretKeyMissing(missingKeyText(path));
     if (fd < 0 && errno == ENOENT) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            keyFailure(path, QStringLiteral("nie można utworzyć folderu ") + QFileInfo(path).absolutePath());
         fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
         if (fd >= 0) {
             randombytes_buf(key.data(), crypto_secretbox_KEYBYTES);
+            // Owner-only whatever the creation mask made of the mode, and checked, as an
+            // exported key is: a key others may read is no key.
+            struct stat info {};
+            const bool ownerOnly = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && ::fstat(fd, &info) == 0 &&
+                                   (info.st_mode & 0777) == (S_IRUSR | S_IWUSR);
             size_t written = 0;
-            while (written < crypto_secretbox_KEYBYTES) {
+            while (ownerOnly && written < crypto_secretbox_KEYBYTES) {
                 const ssize_t n = ::write(fd, key.data() + written, crypto_secretbox_KEYBYTES - written);
                 if (n < 0 && errno == EINTR) continue;
                 if (n <= 0) break;
                 written += static_cast<size_t>(n);
             }
-            const bool ok = written == crypto_secretbox_KEYBYTES && ::fsync(fd) == 0;
+            const int saved = errno;
+            const bool ok = ownerOnly && written == crypto_secretbox_KEYBYTES && ::fsync(fd) == 0;
             ::close(fd);
             if (!ok) {
                 ::unlink(native.constData());
-                keyFailure(path, QStringLiteral("nie można zapisać pliku"));
+                keyFailure(path, ownerOnly ? QStringLiteral("nie można zapisać pliku (") +
+                                                 QString::fromLocal8Bit(::strerror(saved ? saved : EIO)) + u')'
+                                           : QStringLiteral("nie można nadać plikowi uprawnień tylko dla właściciela"));
             }
             return;
         }
@@ -129,12 +139,20 @@ void loadKey(Key& key, bool create)
         memcpy(key.data(), bytes.constData(), crypto_secretbox_KEYBYTES);
         return;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        keyFailure(path, QStringLiteral("nie można utworzyć folderu ") + QFileInfo(path).absolutePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        keyFailure(path, QStringLiteral("nie można zapisać pliku"));
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        keyFailure(path, QStringLiteral("nie można zapisać pliku (") + file.errorString() + u')');
     randombytes_buf(key.data(), crypto_secretbox_KEYBYTES);
-    file.write(reinterpret_cast<const char*>(key.data()), crypto_secretbox_KEYBYTES);
+    // Checked as an exported key is: owner-only, every byte written.
+    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(reinterpret_cast<const char*>(key.data()), crypto_secretbox_KEYBYTES) != crypto_secretbox_KEYBYTES ||
+        !file.flush()) {
+        const QString why = file.errorString();
+        file.close();
+        QFile::remove(path);
+        keyFailure(path, QStringLiteral("nie można zapisać pliku (") + why + u')');
+    }
 }
 #endif
 

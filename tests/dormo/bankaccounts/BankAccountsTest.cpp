@@ -27,6 +27,7 @@
 #include "platform/vcl/Exception.h"
 #include "platform/tools/DayNumbers.h"
 #include "support/FreshDatabase.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -257,6 +258,62 @@ TEST_F(BankAccountsTest, TheDefaultAccountIsWrittenOnlyWhenTheOwnerSaves)
     EXPECT_EQ(Stored("select coalesce(ID_Rachunku, 0) from FIRMA where ID_FIRMY = 5"), 0);
     EXPECT_EQ(Stored("select id_konta_firmy_dla_pit5 from KP_UDZIALOWIEC where ID = 70"), 0);
     EXPECT_EQ(Stored("select count(*) from RACHUNEK_FIRMY"), 1);
+}
+
+// An account may be open in two editors: the later save does not overwrite the earlier unseen.
+TEST_F(BankAccountsTest, ASaveOverAnAccountAnotherProgramChangedIsRefusedAndTheFormReadsItAgain)
+{
+    OpenOwner();
+    Ui->QueueForm<TFRachunek>(Type(AccountOf(QStringLiteral("10902590"), QStringLiteral("3333333333333333")),
+                                   QStringLiteral("Pierwszy")));
+    Frame->BInsert->click();
+    SaveOwner();
+    const int id = Stored("select max(ID_RACHUNKU) from RACHUNEK_FIRMY");
+    const QString database = DatabasePath();
+    const QString update = QStringLiteral("update RACHUNEK_FIRMY set NAZWA = 'Cudzy', AKTYWNY = 0 where ID_RACHUNKU = %1").arg(id);
+
+    OpenOwner();
+    ASSERT_TRUE(Frame->DBGrid->LocateKey(id));
+    Ui->ExpectMessage(QStringLiteral("Rachunek został w międzyczasie zmieniony przez innego użytkownika.\n"
+                                     "Odczytano go ponownie: sprawdź dane, wprowadź swoje zmiany i zapisz jeszcze raz."));
+    Ui->QueueForm<TFRachunek>([&](TFRachunek& f) {
+        EXPECT_EQ(f.EOpis->text(), QStringLiteral("Pierwszy"));
+        f.EOpis->setText(QStringLiteral("Mój"));
+        RunStatementsInAnotherProgram(database, {update});
+        f.BOK->click();
+    });
+    Ui->QueueForm<TFRachunek>([&](TFRachunek& f) {
+        // The other program's change is shown; saved now, the user's change goes over it knowingly.
+        EXPECT_EQ(f.EOpis->text(), QStringLiteral("Cudzy"));
+        EXPECT_FALSE(f.cbAktywny->isChecked());
+        f.EOpis->setText(QStringLiteral("Mój"));
+        f.BOK->click();
+    });
+    Frame->BUpdate->click();
+    SaveOwner();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NAZWA || '/' || AKTYWNY from RACHUNEK_FIRMY where ID_RACHUNKU = :id"),
+                          {{QStringLiteral("id"), id}})
+                  .toString(),
+              QStringLiteral("Mój/0"));
+
+    // Deleted meanwhile: nothing to save over; the form is left with Anuluj.
+    OpenOwner();
+    ASSERT_TRUE(Frame->DBGrid->LocateKey(id));
+    Ui->ExpectMessage(QStringLiteral("Rachunek został w międzyczasie usunięty przez innego użytkownika. "
+                                     "Nie można go zapisać."));
+    Ui->QueueForm<TFRachunek>([&](TFRachunek& f) {
+        f.EOpis->setText(QStringLiteral("Znowu mój"));
+        RunStatementsInAnotherProgram(database, {QStringLiteral("delete from RACHUNEK_FIRMY where ID_RACHUNKU = %1").arg(id)});
+        f.BOK->click();
+    });
+    Ui->QueueForm<TFRachunek>([&](TFRachunek& f) {
+        Ui->QueueAnswer(IDNO);
+        f.BAnuluj->click();
+        EXPECT_TRUE(Ui->Messages().contains(QStringLiteral("Czy chcesz zapisać zmiany ?")));
+    });
+    Frame->BUpdate->click();
+    CancelOwner();
+    EXPECT_EQ(Stored("select count(*) from RACHUNEK_FIRMY"), 0);
 }
 
 TEST_F(BankAccountsTest, PastingANumberKeepsItsDigitsAndReportsTheRest)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -37,7 +38,10 @@
 #include "dormo/framework/FrInfoBox.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatrates/StawkiVATPL.h"
+#include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/Exception.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
@@ -116,6 +120,26 @@ protected:
         auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
         ASSERT_NE(list, nullptr);
         list->BInsert->click();
+    }
+
+    // What a company needs to be saved: names, a seat, the year's record kind and numbering.
+    void FillNew(TFFirma& f, const QString& name = QStringLiteral("Nowa"))
+    {
+        f.ENazwaKrotka->setText(name);
+        f.ENazwaPelna->setText(name + QStringLiteral(" sp. z o.o."));
+        RegisterEditForm(EditFormClassOf(15), [id = f.GetObjectID()](TEditFormCall& call) {
+            call.command->Connection()->Exec(
+                QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, "
+                               "MIEJSCOWOSC) values (:adres, :id, 'S', '2020-01-01', 'Gdańsk')"),
+                {{QStringLiteral("adres"), 7000 + id}, {QStringLiteral("id"), id}});
+            return QString::number(7000 + id);
+        });
+        f.frAdresy->BInsert->click();
+        RegisterEditForm(EditFormClassOf(15), nullptr);
+        Ui->QueueForm<TFParametryDzialalnosci>([](TFParametryDzialalnosci& p) { p.BOK->click(); });
+        f.frRodzajDzialalnosci->BInsert->click();
+        Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([](TFHistoriaNumeracjiKsiegi& p) { p.BOK->click(); });
+        f.frHistoriaNumeracji->BInsert->click();
     }
 
     // The company becomes the program's context through "Wybór firmy".
@@ -211,23 +235,7 @@ TEST_F(CompanySettingsTest, ANewCompanyStartsFromTheDefaultsAndSavesItsSettingsW
             Choose(s, 6, 8);
             s.ENIPIOSS->setText(QStringLiteral("IM1234567'8"));
             s.clKonfiguracjaEDeklaracji->item(1)->setCheckState(Qt::Unchecked);
-            // What a company needs to be saved: names, a seat, the year's record kind and numbering.
-            f.ENazwaKrotka->setText(QStringLiteral("Nowa"));
-            f.ENazwaPelna->setText(QStringLiteral("Nowa sp. z o.o."));
-            RegisterEditForm(EditFormClassOf(15), [&added](TEditFormCall& call) {
-                call.command->Connection()->Exec(
-                    QStringLiteral(
-                        "insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, "
-                        "MIEJSCOWOSC) values (7001, :id, 'S', '2020-01-01', 'Gdańsk')"),
-                    {{QStringLiteral("id"), added}});
-                return QStringLiteral("7001");
-            });
-            f.frAdresy->BInsert->click();
-            RegisterEditForm(EditFormClassOf(15), nullptr);
-            Ui->QueueForm<TFParametryDzialalnosci>([](TFParametryDzialalnosci& p) { p.BOK->click(); });
-            f.frRodzajDzialalnosci->BInsert->click();
-            Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([](TFHistoriaNumeracjiKsiegi& p) { p.BOK->click(); });
-            f.frHistoriaNumeracji->BInsert->click();
+            FillNew(f);
             f.BOK->click();
         },
         true);
@@ -260,6 +268,71 @@ TEST_F(CompanySettingsTest, ANewCompanyStartsFromTheDefaultsAndSavesItsSettingsW
         } else {
             EXPECT_EQ(stored, QString::fromLatin1(value));
         }
+    }
+}
+
+// A VAT payer added through the form is asked about separate registers of corrections while
+// the form is still open; the company, its registers and rates and the user's access are then
+// kept together, or, when a step fails, none of them is.
+TEST_F(CompanySettingsTest, ANewVatPayerIsAskedAboutItsRegistersBeforeTheSaveThatKeepsItAllOrNothing)
+{
+    const QString question =
+        QStringLiteral("Czy utworzyć oddzielne rejestry VAT dla dokumentów pierwotnych i korekt ?");
+    const auto restore = qScopeGuard([] { RegisterCompanyProcedures(); });
+    const struct
+    {
+        int answer;
+        bool registersFail;
+        const char* registers; // as the procedure was asked
+        const char* name;      // as typed
+        int access;            // the user's rows of the company in KP_TB_DOSTEPU; 0: not saved
+    } cases[] = {
+        {IDYES, false, "%1", "Nowa", 1},
+        {IDNO, false, "%1,0", "Druga", 1},
+        {IDYES, true, "%1", "Trzecia", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == IDYES ? (c.registersFail ? "Tak, failing" : "Tak") : "Nie");
+        QStringList asked;
+        bool inTransaction = false;
+        dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRejestry"),
+                                      {QStringLiteral("@IDFirmy"), QStringLiteral("@OddzielneKorekty")},
+                                      [&, fail = c.registersFail](dormo::db::ProcedureCall& call) {
+                                          const QVariant second = call.Arg(QStringLiteral("@OddzielneKorekty"));
+                                          asked << QString::number(call.IntArg(QStringLiteral("@IDFirmy"))) +
+                                                       (second.isNull() ? QString() : u',' + second.toString());
+                                          inTransaction = call.Connection.InTransaction();
+                                          if (fail) throw Exception(QStringLiteral("Brak miejsca na rejestry"));
+                                      }});
+        int added = 0;
+        bool askedWhileOpen = false;
+        Ui->QueueAnswer(c.answer);
+        if (c.registersFail) Ui->ExpectMessage(QStringLiteral("Brak miejsca na rejestry"));
+        Add([&](TFFirma& f) {
+            added = f.GetObjectID();
+            FillNew(f, QString::fromUtf8(c.name));
+            f.CPlatnikVAT->click();
+            ASSERT_TRUE(f.CPlatnikVAT->isChecked());
+            f.BOK->click();
+            askedWhileOpen = Ui->Messages().contains(question);
+        });
+        ASSERT_GT(added, 0);
+        EXPECT_TRUE(askedWhileOpen);
+        EXPECT_EQ(asked, QStringList{QString::fromLatin1(c.registers).arg(added)});
+        EXPECT_TRUE(inTransaction);
+        const QString name = Text(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"), added);
+        if (c.access)
+            EXPECT_EQ(name, QString::fromUtf8(c.name));
+        else
+            EXPECT_TRUE(name.isEmpty() || name.startsWith(QStringLiteral("Nowa firma"))) << name.toStdString();
+        EXPECT_EQ(Text(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 3 and IDObiektu = :id "
+                                      "and IDUzytkownika = 1000001"),
+                       added),
+                  QString::number(c.access));
+        EXPECT_EQ(RateRows(added).isEmpty(), c.access == 0);
+        EXPECT_FALSE(Db().InTransaction());
+        for (QWidget* w : OpenChildWindows())
+            delete w;
     }
 }
 

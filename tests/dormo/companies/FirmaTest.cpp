@@ -708,15 +708,18 @@ struct FirmaKindCase
     bool rental, doubled, rcxs, pit;
     const char* stored; // Rok/kind/rental/RC_XS/doubled/PIT
     const char* listed;
+    bool otherCompany = false; // a second company, whose years are still free
 };
 
 TEST_F(FirmaTest, YearlyRecordKindKeepsItsFlagsConsistentAndAYearOnce)
 {
     const int id = MakeCompany(2021);
+    const int other = MakeCompany(2021, QStringLiteral("Druga"));
     const int next = NajwyzszyRokHistorii();
     const FirmaKindCase cases[] = {
         {"2022 flat rate, to the ledger from July", 2022, 2, false, false, true, false, "2022/3/0/1/0/0",
          "Ryczałt => KPiR"},
+        {"2022 flat rate with rental: no switch", 2022, 2, true, false, true, false, "2022/3/1/0/0/0", "Ryczałt", true},
         {"flat rate with rental outside 2022: no switch", 2023, 2, true, true, true, false, "2023/3/1/0/1/0", "Ryczałt"},
         {"doubled limit without rental", 2024, 2, false, true, false, false, "2024/3/0/0/0/0", "Ryczałt"},
         {"cash PIT of the ledger", 2025, 0, false, false, false, true, "2025/1/0/0/0/1",
@@ -725,7 +728,8 @@ TEST_F(FirmaTest, YearlyRecordKindKeepsItsFlagsConsistentAndAYearOnce)
     };
     for (const FirmaKindCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Edit(id, [&](TFFirma& f) {
+        const int company = c.otherCompany ? other : id;
+        Edit(company, [&](TFFirma& f) {
             f.ERokAktualny->setValue(c.year);
             Ui->QueueForm<TFParametryDzialalnosci>([&](TFParametryDzialalnosci& p) {
                 EXPECT_EQ(p.ERok->maximum(), next);
@@ -761,13 +765,13 @@ TEST_F(FirmaTest, YearlyRecordKindKeepsItsFlagsConsistentAndAYearOnce)
                                            "RC_XS || '/' || PodwojnyLimit85 || '/' || PITKasowy from "
                                            "KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id and Rok = ") +
                                 QString::number(c.year),
-                            id),
+                            company),
                       QString::fromLatin1(c.stored));
         else
             EXPECT_EQ(Value(QStringLiteral("select KP_RYCZALT_JAKO_NAJEM || '/' || PodwojnyLimit85 || '/' || PITKasowy "
                                            "from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id and Rok = ") +
                                 QString::number(c.year),
-                            id),
+                            company),
                       QStringLiteral("0/0/0"));
     }
     // A second row of a year is refused, also when an edit moves a row onto it.

@@ -534,6 +534,28 @@ TEST_F(ContractorsTest, TheChecksRefuseInTheirOrderWithTheirTexts)
     EXPECT_EQ(Column(id, QStringLiteral("IDENTYFIKATOR_KSEF")).toString(), QStringLiteral("1234563218-AB12C"));
 }
 
+// The company's second contractor of one name is refused by the database: the user reads why
+// in Polish on either engine, and the form stays open for a new name.
+TEST_F(ContractorsTest, ASecondContractorOfTheSameNameIsRefusedInPolish)
+{
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(Add(*list, QStringLiteral("Kowal")), 0);
+    Ui->ExpectMessage(QStringLiteral("Istnieje już kontrahent z taką nazwą!"));
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        Fill(form, QStringLiteral("Kowal"));
+        form.BOK->click();
+    });
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Istnieje już kontrahent z taką nazwą!"));
+        form.ENazwaKrotka->setText(QStringLiteral("Kowal i syn"));
+        form.BOK->click();
+    });
+    list->BInsert->click();
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select NAZWA from KONTRAHENT order by NAZWA")),
+              QStringLiteral("Kowal,Kowal i syn"));
+}
+
 TEST_F(ContractorsTest, AForeignCountryPassesAWrongNip)
 {
     const int foreign = Insert(1, QStringLiteral("Berlin GmbH"), QStringLiteral("DE811"), QStringLiteral("DE"));

@@ -501,16 +501,14 @@ private:
     bool m_ready = false;
 };
 
-TEST_F(PropagationTest, ARowHeldOpenOnAnotherWorkstationFailsTheSaveAfterTheLockTimeOut)
+TEST_F(PropagationTest, ARowHeldOpenOnAnotherWorkstationFailsTheSave)
 {
-    if (!TestsRunOnServer())
-        GTEST_SKIP() << "SQLite serves one workstation: another process's editor holds no row of the file";
     LockingWorkstation other(DatabasePath());
     ASSERT_TRUE(other.Ready());
     // The other workstation has Gamma's row open in its contractor form.
     ASSERT_EQ(other.Ask(QStringLiteral("lock %1").arg(InGamma)), QStringLiteral("taken"));
-    // The same wait as the program's, shortened for the test.
-    DataM->EditConnection->Exec(QStringLiteral("set lock_timeout = 1500"));
+    // Should the lock not be asked first, the server's wait would end the write: shortened for the test.
+    if (TestsRunOnServer()) DataM->EditConnection->Exec(QStringLiteral("set lock_timeout = 1500"));
     const QString before = Snapshot(QStringLiteral("NAZWA || '|' || ADRES_WWW"));
     Ui->ExpectMessage(QStringLiteral("są właśnie edytowane na innym stanowisku"));
     Edit(Own, [&](TFKontrahent& form) {
@@ -535,10 +533,11 @@ TEST(PropagationWorkstation, DISABLED_HoldsAContractorOpen)
 {
     const QString database = qEnvironmentVariable("DORMO_WORKSTATION_DB");
     if (database.isEmpty())
-        GTEST_SKIP() << "run by ARowHeldOpenOnAnotherWorkstationFailsTheSaveAfterTheLockTimeOut";
+        GTEST_SKIP() << "run by ARowHeldOpenOnAnotherWorkstationFailsTheSave";
     ScriptedUi ui;
     ASSERT_TRUE(OpenTestProgram(database));
     TADOConnection& edit = *DataM->EditConnection;
+    std::vector<dormo::db::RowLockTarget> held;
     std::cout << "DORMO-READY" << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -550,9 +549,14 @@ TEST(PropagationWorkstation, DISABLED_HoldsAContractorOpen)
                 if (!edit.InTransaction()) edit.BeginTrans();
                 const dormo::db::RowLockTarget row{QStringLiteral("KONTRAHENT"), QStringLiteral("ID_KONTRAHENTA"),
                                                    words.value(1).toInt()};
-                answer = edit.dialect().LockRowForEdit(*edit.session(), row) ? QStringLiteral("taken")
-                                                                             : QStringLiteral("refused");
+                const bool taken = edit.dialect().LockRowForEdit(*edit.session(), row);
+                if (taken) held.push_back(row);
+                answer = taken ? QStringLiteral("taken") : QStringLiteral("refused");
             } else if (words[0] == u"release") {
+                // The form's end: its locks given back and its transaction ended.
+                for (const dormo::db::RowLockTarget& row : held)
+                    edit.dialect().UnlockRowForEdit(*edit.session(), row);
+                held.clear();
                 while (edit.InTransaction())
                     edit.RollbackTrans();
                 answer = QStringLiteral("released");

@@ -54,6 +54,68 @@ TEST_F(EngineParityTest, ConstraintViolationsReachTheUserAsTheirPolishMessages)
     }
 }
 
+// Every constraint of the schema that has a message of its own: the same Polish message on
+// either engine, whether the engine names the constraint or only its table and columns.
+TEST_F(EngineParityTest, EachConstraintOfTheSchemaWithAMessageShowsItOnEitherEngine)
+{
+    TADOConnection& c = Db();
+    for (const char* setup :
+         {"insert into FIRMA (ID_FIRMY, NAZWA) values (9001, 'Firma Testowa')",
+          "insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (9001, 9001, 'Kowal')",
+          "insert into URZEDY (ID_URZEDU, NAZWA) values (9001, 'Urząd Testowy')",
+          "insert into KRAJE (SYM_KRAJU, NAZWA) values ('QQ', 'Kraj Testowy')",
+          "insert into BANKI (ID_BANKU, NAZWA, NUMER_BANKU) values (9001, 'Bank Testowy', '99990001')",
+          "insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, LK, NUMER_RACHUNKU) values (9001, 9001, '12', '9999')",
+          "insert into RACHUNEK_KONTRAHENTA (ID_RACHUNKU, ID_KONTRAHENTA, LK, NUMER_RACHUNKU) values "
+          "(9001, 9001, '12', '9999')",
+          "insert into RACHUNEK_URZEDU (ID_RACHUNKU, ID_URZEDU, LK, NUMER_RACHUNKU) values (9001, 9001, '12', '9999')",
+          "insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (9001, 'Nowak', 'Jan')",
+          "insert into KP_REMANENT (ID, ID_FIRMY) values (9001, 9001)",
+          "insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (9001, 9001, 9001, 100)",
+          "insert into KP_DNI_WOLNE (ID, DataWolna) values (9001, '2024-05-02')"})
+        c.Exec(QString::fromUtf8(setup));
+    const struct
+    {
+        const char* constraint;
+        const char* statement;
+        const char* shown;
+    } cases[] = {
+        {"AK_FIRMA_NAZWA", "insert into FIRMA (ID_FIRMY, NAZWA) values (9002, 'Firma Testowa')",
+         "Istnieje już firma z taką nazwą!"},
+        {"KONTRAHENT_IDFIR_NAZWA", "insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (9002, 9001, 'Kowal')",
+         "Istnieje już kontrahent z taką nazwą!"},
+        {"KONTRAHENT_IDFIR_NAZWA (update)",
+         "update KONTRAHENT set NAZWA = 'Kowal' where ID_KONTRAHENTA = 9003",
+         "Istnieje już kontrahent z taką nazwą!"},
+        {"AK_URZAD_NAZWA_URZEDY", "insert into URZEDY (ID_URZEDU, NAZWA) values (9002, 'Urząd Testowy')",
+         "Istnieje już urząd skarbowy z taką nazwą!"},
+        {"AK_KRAJE_NAZWA_KRAJE", "insert into KRAJE (SYM_KRAJU, NAZWA) values ('QR', 'Kraj Testowy')",
+         "Istnieje już kraj z taką nazwą!"},
+        {"AK_BANKI_NUMER_BANKI", "insert into BANKI (ID_BANKU, NAZWA, NUMER_BANKU) values (9002, 'Inny bank', '99990001')",
+         "Istnieje już bank z takim numerem!"},
+        {"AK_RACHUNEKFIRMY_IDFI_RACHUNEK",
+         "insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, LK, NUMER_RACHUNKU) values (9002, 9001, '12', '9999')",
+         "Istnieje już rachunek z takim numerem!"},
+        {"AK_RACHKONTR_IDKONTR__RACHUNEK",
+         "insert into RACHUNEK_KONTRAHENTA (ID_RACHUNKU, ID_KONTRAHENTA, LK, NUMER_RACHUNKU) values "
+         "(9002, 9001, '12', '9999')",
+         "Istnieje już rachunek z takim numerem!"},
+        {"AK_RACHURZ_IDURZ_NUME_RACHUNEK",
+         "insert into RACHUNEK_URZEDU (ID_RACHUNKU, ID_URZEDU, LK, NUMER_RACHUNKU) values (9002, 9001, '12', '9999')",
+         "Istnieje już rachunek z takim numerem!"},
+        {"FK_KP_UDZIA_REF_114_KP_UDZIA", "delete from KP_UDZIALOWIEC where ID = 9001",
+         "Nie można usunąć tego Udziałowca, gdyż posiada lub posiadał w przeszłości udziały w przynajmniej "
+         "jednej firmie."},
+        {"IX_KP_DNI_WOLNE", "insert into KP_DNI_WOLNE (ID, DataWolna) values (9002, '2024-05-02')",
+         "Ta data została już wprowadzona"},
+    };
+    c.Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (9003, 9001, 'Inny')"));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.constraint);
+        EXPECT_EQ(shownMessage(c, QString::fromUtf8(k.statement)), QString::fromUtf8(k.shown));
+    }
+}
+
 TEST_F(EngineParityTest, AFailedStatementLeavesTheTransactionAroundItUsable)
 {
     TADOConnection& c = Db();

@@ -107,9 +107,9 @@ TEST_F(ReadersTest, NoRowOrAFailingStatement)
     int a = 7;
     EXPECT_EQ(GetSQLResults(nullptr, QStringLiteral("select ID from R where ID = 99"), QStringLiteral("i"), {&a}), nullptr);
     EXPECT_EQ(a, 7);
-    const qsizetype logged = NewLogLines().size();
-    EXPECT_EQ(GetSQLResults(nullptr, QStringLiteral("selec ID frm R"), QStringLiteral("i"), {&a}), nullptr);
-    EXPECT_EQ(NewLogLines().size(), logged); // silent
+    // A failing statement is no empty answer: its error reaches the caller.
+    EXPECT_THROW(GetSQLResults(nullptr, QStringLiteral("selec ID frm R"), QStringLiteral("i"), {&a}), EADOError);
+    EXPECT_EQ(a, 7);
     EXPECT_THROW(GetEditSQLResults(nullptr, QStringLiteral("selec ID frm R"), QStringLiteral("i"), {&a}), EADOError);
     EXPECT_EQ(GetEditSQLResults(nullptr, QStringLiteral("select ID from R where ID = 99"), QStringLiteral("i"), {&a}),
               nullptr);

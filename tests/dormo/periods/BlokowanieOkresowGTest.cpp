@@ -10,6 +10,7 @@
 
 #include "PeriodsFixture.h"
 #include "dormo/framework/TaskDialog.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -145,6 +146,31 @@ TEST_F(BlokowanieOkresowGTest, AFutureJpkStartAsksNoticeSixWhoseCancelSavesNothi
     EXPECT_EQ(Locks(2, 1), QStringLiteral("2024-01-01,2024-03-01"));
 }
 
+// The notice that asks before the save cannot be read: the failure is shown and nothing is
+// saved, as if the user had not confirmed.
+TEST_F(BlokowanieOkresowGTest, ANoticeThatCannotBeReadIsShownAndStopsTheSave)
+{
+    Db().Exec(QStringLiteral("update FIRMA set KP_Data_JPK = :d where ID_FIRMY = 2"),
+              {{QStringLiteral("d"), QDate::currentDate().toString(Qt::ISODate)}});
+    EnterCompany(2);
+    const QString before = AllLocks();
+    Db().Exec(QStringLiteral("alter table KP_DSA_OPCJE rename to KP_DSA_OPCJE_NIECZYTELNE"));
+    Ui->ExpectMessage(QString());
+    Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) {
+        Tick(grid, 0, 2, true);
+        grid.BOK->click();
+    });
+    Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) {
+        EXPECT_TRUE(grid.isVisible());
+        grid.BAnuluj->click();
+    });
+    Run(QStringLiteral("mBlokowanieOkresow"));
+    EXPECT_EQ(AllLocks(), before);
+    ASSERT_FALSE(Ui->Messages().isEmpty());
+    EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("KP_DSA_OPCJE"), Qt::CaseInsensitive))
+        << Ui->Messages().last().toStdString();
+}
+
 TEST_F(BlokowanieOkresowGTest, ASaveThatFailsHalfWayKeepsEveryLockAsItWas)
 {
     EnterCompany(1);
@@ -158,6 +184,34 @@ TEST_F(BlokowanieOkresowGTest, ASaveThatFailsHalfWayKeepsEveryLockAsItWas)
     Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) { grid.BAnuluj->click(); });
     Run(QStringLiteral("mBlokowanieOkresow"));
     EXPECT_EQ(AllLocks(), before);
+}
+
+TEST_F(BlokowanieOkresowGTest, MonthsAnotherProgramChangedWhileTheGridWasOpenAreKeptReportedAndReadAgain)
+{
+    EnterCompany(1);
+    const QString database = DatabasePath();
+    Ui->ExpectMessage(QStringLiteral("Inny użytkownik zmienił w tym czasie blokady tych okresów:\nAlfa: VIII\nBeta: VII\n"));
+    Ui->QueueForm<TFBlokowanieOkresowG>([database](TFBlokowanieOkresowG& grid) {
+        Tick(grid, 1, 2, false); // Alfa's January
+        Tick(grid, 2, 6, true);  // Beta's May
+        RunStatementsInAnotherProgram(
+            database, {QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (2, 1, '2024-07-01')"),
+                       QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW where IDFirmy = 1 and CzyFirma = 1 and "
+                                      "Data = '2024-08-01'")});
+        grid.BOK->click();
+    });
+    Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) {
+        // Still open, showing what the database now holds.
+        EXPECT_TRUE(grid.isVisible());
+        EXPECT_EQ(Row(grid, 1), QStringLiteral("GFTTTTTTFTTTT"));
+        EXPECT_EQ(Row(grid, 2), QStringLiteral("GFFTFTFTFFFFF"));
+        grid.BAnuluj->click();
+    });
+    Run(QStringLiteral("mBlokowanieOkresow"));
+    EXPECT_EQ(Locks(1, 1), QStringLiteral("2023-06-01,2024-02-01,2024-03-01,2024-04-01,2024-05-01,2024-06-01,"
+                                          "2024-07-01,2024-09-01,2024-10-01,2024-11-01,2024-12-01"));
+    EXPECT_EQ(Locks(2, 1), QStringLiteral("2024-03-01,2024-05-01,2024-07-01"));
+    EXPECT_EQ(Locks(3, 1), QStringLiteral("2024-05-01"));
 }
 
 } // namespace

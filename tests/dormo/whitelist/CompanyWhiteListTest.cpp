@@ -256,6 +256,35 @@ TEST_F(CompanyWhiteListTest, TheFetchFillsTheFormWritesOneSeatOfTodayAndAddsTheN
               longName);
 }
 
+// The fetch ticks "Płatnik VAT" for an active payer only: an exempt subject leaves the company
+// no VAT payer, whatever the box showed before.
+TEST_F(CompanyWhiteListTest, TheFetchTicksTheVatPayerBoxForAnActivePayerOnly)
+{
+    const struct
+    {
+        const char* status;
+        bool before;
+        bool after;
+    } cases[] = {
+        {"Czynny", false, true},
+        {"Zwolniony", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Server.AnswerJson("GET", kSearch, 200,
+                          whitelisttest::Subject(QString::fromLatin1(c.status), QStringLiteral("Wykazowa"), QString(), {}));
+        CompanyData([&](TFFirma& f, TFirmaWPVAT& wpvat) {
+            f.CPlatnikVAT->setChecked(c.before);
+            f.CPlatnikVATClick();
+            Ui->ExpectMessage(QStringLiteral("Nie dodano żadnego nowego numeru rachunku bankowego."));
+            wpvat.PobierzZWPVATButton->click();
+            EXPECT_EQ(f.CPlatnikVAT->isChecked(), c.after);
+            EXPECT_EQ(f.CVAT_UE->isEnabled(), c.after);
+            Cancel(f);
+        });
+    }
+}
+
 TEST_F(CompanyWhiteListTest, ARefusalOrAFailingServiceLeavesTheFormAsItWas)
 {
     const struct
@@ -486,6 +515,34 @@ TEST_F(CompanyWhiteListTest, ABatchOfNipsIsOneQuestionWithEachAnswerStored)
         many << kCompanyNip;
     EXPECT_THROW(bridge.ActiveVatPayerStatuses(many, false, today), Exception);
     EXPECT_EQ(Server.Requests().size(), 1);
+}
+
+// A check is carried into the contractors' statuses once: a run stopped half-way leaves it
+// pending as a whole, and the next run counts it once.
+TEST_F(CompanyWhiteListTest, ACheckIsCarriedIntoTheContractorsStatusesOnceEvenAfterARunStoppedHalfWay)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NIP, NIPL) values (77, :id, "
+                             "'Kontrahent', '526-025-02-74', '5260250274')"),
+              {{QStringLiteral("id"), Id}});
+    Db().Exec(QStringLiteral("insert into WPVAT_WERYFIKACJA (RODZAJ, NIP, NUMER, NA_DZIEN, STATUS, CZAS_ZAPYTANIA, "
+                             "ZSYNCHRONIZOWANA) values (0, '5260250274', '', '2026-01-02', 1, '2026-01-02 10:00:00', 0)"));
+    const auto statuses = [this] {
+        return Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT_WERYFIKACJA where ID_KONTRAHENTA = 77 and "
+                                          "RODZAJ = 2"))
+            .toInt();
+    };
+    TVelmoWPVAT bridge(&Db(), false);
+    // The mark that the check was carried cannot be written: the run stops after the status.
+    RefuseWrites(Db(), QStringLiteral("WPVAT_WERYFIKACJA"), QStringLiteral("update"));
+    EXPECT_THROW(bridge.Synchronize(false), Exception);
+    EXPECT_EQ(statuses(), 0);
+    EXPECT_FALSE(Db().InTransaction());
+    Db().Exec(TestsRunOnServer() ? QStringLiteral("drop trigger odmowa_update_WPVAT_WERYFIKACJA on WPVAT_WERYFIKACJA")
+                                 : QStringLiteral("drop trigger odmowa_update_WPVAT_WERYFIKACJA"));
+    bridge.Synchronize(false);
+    bridge.Synchronize(false);
+    EXPECT_EQ(statuses(), 1);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from WPVAT_WERYFIKACJA where ZSYNCHRONIZOWANA = 0")).toInt(), 0);
 }
 
 TEST_F(CompanyWhiteListTest, TheHistoryTakesTheNumbersAsValuesAndKnowsTwoKinds)

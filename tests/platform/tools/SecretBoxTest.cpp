@@ -1,5 +1,13 @@
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +71,69 @@ TEST(SecretBoxTest, KeyFileIsMadeOnFirstUseForItsOwnerOnly)
     QFile::setPermissions(SecretBox::KeyFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     SecretBox::Open(sealed);
     EXPECT_FALSE(QFileInfo(SecretBox::KeyFilePath()).permissions() & QFile::ReadOther);
+}
+
+// A new key that cannot be made whole and owner-only fails the sealing with the reason, and
+// leaves no key file behind; one made under a creation mask that would leave it unwritable is
+// still exactly owner-only.
+TEST(SecretBoxTest, ANewKeyThatCannotBeWrittenFailsTheSealingWithItsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    mode_t mask = 0;
+    const struct
+    {
+        const char* name;
+        QString keyPath;
+        std::function<void()> before; // the workstation's trouble, undone by after
+        std::function<void()> after;
+        const char* reason; // empty: the key is made
+    } cases[] = {
+        {"folder that cannot be made", QStringLiteral("/proc/dormo-bez-folderu/secrets.key"), [] {}, [] {},
+         "nie można utworzyć folderu"},
+        {"disk refuses the bytes", dir.filePath(QStringLiteral("pelny/secrets.key")),
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit none{0, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &none);
+         },
+         [] {
+             rlimit all{RLIM_INFINITY, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &all);
+         },
+         "nie można zapisać pliku"},
+        {"creation mask without write", dir.filePath(QStringLiteral("maska/secrets.key")),
+         [&dir, &mask] {
+             QDir().mkpath(dir.filePath(QStringLiteral("maska")));
+             mask = ::umask(0277);
+         },
+         [&mask] { ::umask(mask); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecretBox::SetKeyFilePath(c.keyPath);
+        c.before();
+        QString failure;
+        try {
+            SecretBox::Seal(QStringLiteral("tajne"));
+        } catch (const Exception& e) {
+            failure = e.Message;
+        }
+        c.after();
+        if (*c.reason) {
+            EXPECT_TRUE(failure.startsWith(QStringLiteral("Klucz szyfrujący ") + c.keyPath + QStringLiteral(": ") +
+                                           QString::fromUtf8(c.reason)))
+                << failure.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(c.keyPath));
+        } else {
+            EXPECT_EQ(failure, QString());
+            const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther;
+            EXPECT_EQ(QFileInfo(c.keyPath).permissions() & everyone, QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+    SecretBox::SetKeyFilePath(QString());
 }
 
 TEST(SecretBoxTest, ChangedFormsAndOtherKeysAreRefusedWithoutShowingTheSecret)
