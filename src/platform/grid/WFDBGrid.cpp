@@ -547,6 +547,9 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     m_scrollBar = new TWFListScrollBar(this);
     m_scrollBar->SetPlaceSource([this] { return TWFListScrollBar::Place{m_model->RowsBefore(), m_model->TotalRows()}; });
     setVerticalScrollBar(m_scrollBar);
+    // The view reads the next page when its bar reaches the end; that link belongs to the bar it
+    // made, so the new bar gets it again (the wheel moves the bar too).
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &TWFDBGrid::verticalScrollbarValueChanged);
     connect(m_scrollBar, &TWFListScrollBar::WholePositionChosen, this, &TWFDBGrid::moveToWholePosition);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TWFDBGrid::countWholeListLater);
     connect(m_model, &TWFGridModel::MarksChanged, this, &TWFDBGrid::ChangeCheckState);
