@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QToolButton>
 
 #include "dormo/access/GlobalSpecific.h"
@@ -72,6 +74,15 @@ TFHistoriaZapisowB::TFHistoriaZapisowB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("TypOpis"), QStringLiteral("Rodzaj akcji"), 150);
     DBGrid->AddCol(QStringLiteral("NazwaWlasciciela"), QStringLiteral("Udziałowiec/Firma"), 150);
     DBGrid->AddCol(QStringLiteral("ZapisDoBufora"), QStringLiteral("Bufor"), 50);
+    DBGrid->WidenToTitles();
+    // It opens wide enough for the filter tree and every column (the work area keeps it inside).
+    int columns = 2 * DBGrid->frameWidth() + DBGrid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < DBGrid->model()->columnCount(); ++c)
+        if (!DBGrid->isColumnHidden(c))
+            columns += DBGrid->columnWidth(c);
+    const QList<int> parts = Splitter1->sizes();
+    Splitter1->setSizes({parts.value(0), columns});
+    resize(std::max(width(), parts.value(0) + Splitter1->handleWidth() + columns + 16), height());
     DBGrid->OnDrawCell = [this](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
         DBGridDrawCell(grid, column, text, rect, canvas);
     };

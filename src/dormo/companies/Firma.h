@@ -101,6 +101,7 @@ public:
     QCheckBox* CKsiega2016;
     QToolButton* sbNumeracjaZapisow;
     QGroupBox* gb24D;
+    QLabel* lbArt24d;
     QCheckBox* cbNieMonitoruj;
     QSpinBox* neMiesiac24dPDOF;
     QComboBox* cbMiesiac24dPDOF;
@@ -122,6 +123,8 @@ public:
     QCheckBox* cbImportujVATXML;
     QLineEdit* eFolderXML;
     QToolButton* bWybierz;
+    QToolButton* BInfoZdarzenie;
+    QToolButton* SpeedButton91;
     QCheckBox* cbAllowVAT9802;
     QCheckBox* cbDokumentyWalutowe; // hidden
     QCheckBox* CheckBoxPominNiepotwierdzoneZPlikuXML;
@@ -186,6 +189,8 @@ public Q_SLOTS:
     // After the seat address changed: the documentation places copied from it follow.
     void KopiujSiedzibeDoDokumentacji(int addressId);
     void sbKSEFInfoClick();
+    void BInfoZdarzenieClick();
+    void SpeedButton91Click();
     void sbNumeracjaZapisowClick();
     void RodzajDzialalnosciZmieniony();
     void UsunRodzajDzialalnosci();

@@ -350,12 +350,17 @@ bool TWFGridModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QVariant TWFGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (m_checkColumn && section == 0)
         return QString();
     const int declared = DeclaredColumn(section);
-    return declared >= 0 && declared < m_columns->size() ? (*m_columns)[declared].Title : QString();
+    if (declared < 0 || declared >= m_columns->size())
+        return QString();
+    const TWFColumn& column = (*m_columns)[declared];
+    if (role == Qt::ToolTipRole)
+        return column.Hint.isEmpty() ? QVariant() : QVariant(column.Hint);
+    return column.Title;
 }
 
 Qt::ItemFlags TWFGridModel::flags(const QModelIndex& index) const
@@ -626,6 +631,26 @@ void TWFDBGrid::SetColumnFormat(const QString& fieldName, const QString& format)
             if (column.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
                 column.Format = format;
     m_model->ColumnsChanged();
+}
+
+void TWFDBGrid::SetColumnHint(const QString& fieldName, const QString& hint)
+{
+    for (QList<TWFColumn>* columns : {&m_columns, &m_declared})
+        for (TWFColumn& column : *columns)
+            if (column.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+                column.Hint = hint;
+}
+
+void TWFDBGrid::WidenToTitles()
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const int c = m_model->ModelColumn(i);
+        if (m_columns[i].Width > 0 && horizontalHeader()->sectionSizeHint(c) > m_columns[i].Width) {
+            m_columns[i].Width = m_columns[i].StoredWidth = horizontalHeader()->sectionSizeHint(c);
+            applyWidth(i);
+        }
+    }
+    m_declared = m_columns;
 }
 
 void TWFDBGrid::ColumnsChanged() { applyWidths(); }
