@@ -172,6 +172,8 @@ public:
         : QScrollArea(parent)
     {
         setObjectName(QStringLiteral("ClientScroller"));
+        // Tab goes from control to control, never to the area that holds them.
+        setFocusPolicy(Qt::NoFocus);
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(client);
