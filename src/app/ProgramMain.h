@@ -4,3 +4,7 @@
 // the same function in its child.
 
 int RunProgramMain(int argc, char** argv);
+
+// Registers every window, editor and list of the program with the factories (what the program
+// does first; tests that walk all windows do the same).
+void RegisterProgramWindows();

@@ -89,9 +89,29 @@ void ScriptedUi::CheckExpected(const UiRequest& request, bool answered)
                       << "\": \"" << text.toStdString() << "\"";
 }
 
+void ScriptedUi::QueueAnswer(const QString& part, int answer, bool ticked)
+{
+    if (part.isEmpty())
+        ADD_FAILURE() << "A queued answer names no text of the box it answers";
+    m_answers.append({part, answer, ticked});
+}
+
 void ScriptedUi::QueueAnswer(int answer, bool ticked)
 {
-    m_answers.append({answer, ticked});
+    m_answers.append({QString(), answer, ticked});
+}
+
+bool ScriptedUi::TakeAnswer(const UiRequest& request, Answer& answer)
+{
+    answer = m_answers.takeFirst();
+    const QString text = boxText(request.kind, request.text, request.mainInstruction);
+    if (answer.part.isEmpty())
+        return true;
+    if (text.contains(answer.part))
+        return true;
+    ADD_FAILURE() << "The answer queued for \"" << answer.part.toStdString() << "\" met another box: "
+                  << Described(request) << " / \"" << request.mainInstruction.toStdString() << "\"";
+    return false;
 }
 
 void ScriptedUi::QueueForm(std::function<void(QDialog&)> step)
@@ -130,8 +150,10 @@ UiAnswer ScriptedUi::Handle(const UiRequest& request)
             ADD_FAILURE() << "Message box with no queued answer: " << Described(request);
             return {.result = BoxEscapeAnswer(request.flags)};
         }
-        const auto [answer, ticked] = m_answers.takeFirst();
-        if (ticked) ADD_FAILURE() << "A message box has no check box to tick: " << Described(request);
+        Answer queued;
+        if (!TakeAnswer(request, queued)) return {.result = BoxEscapeAnswer(request.flags)};
+        const int answer = queued.answer;
+        if (queued.ticked) ADD_FAILURE() << "A message box has no check box to tick: " << Described(request);
         if (!BoxAnswers(request.flags).contains(answer)) {
             ADD_FAILURE() << "Queued answer " << answer << " is not a button of the box "
                           << Described(request);
@@ -177,7 +199,10 @@ UiAnswer ScriptedUi::AnswerTaskDialog(const UiRequest& request)
         ADD_FAILURE() << "Task dialog with no queued answer: " << described;
         return {};
     }
-    const auto [answer, ticked] = m_answers.takeFirst();
+    Answer queued;
+    if (!TakeAnswer(request, queued)) return {};
+    const int answer = queued.answer;
+    const bool ticked = queued.ticked;
     if (!offered.contains(answer)) {
         ADD_FAILURE() << "Queued answer " << answer << " is not a button of the task dialog " << described;
         return {};

@@ -47,7 +47,11 @@ public:
     ScriptedUi();
     ~ScriptedUi() override;
 
-    // A task dialog's answer is the answer of one of its buttons; ticked ticks its check box.
+    // The answer to the next message box or task dialog, which must show the text part (in its
+    // text, or a task dialog's main instruction or content): a box with another text fails the
+    // test. A task dialog's answer is the answer of one of its buttons; ticked ticks its check box.
+    void QueueAnswer(const QString& part, int answer, bool ticked = false);
+    // The same without the text (older tests; the box is not checked).
     void QueueAnswer(int answer, bool ticked = false);
     // A step may leave the form open (an OK the form refused): the next step then gets it again.
     void QueueForm(std::function<void(QDialog&)> step);
@@ -102,9 +106,13 @@ private:
     bool m_judgeAfterwards = false;
     struct Answer
     {
+        QString part;
         int answer;
         bool ticked;
     };
+    // Takes the next answer for the box: false (and the test fails) when its text is not the one
+    // the answer was queued for.
+    bool TakeAnswer(const UiRequest& request, Answer& answer);
     UiAnswer AnswerTaskDialog(const UiRequest& request);
     // Marks the box just shown as read when an expectation names it; an error or warning box
     // that is neither expected nor answered from the queue fails the test.

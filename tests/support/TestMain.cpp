@@ -1,6 +1,9 @@
 // The main of every test program: widgets render offscreen, standard paths point into a
 // throw-away test area, and one QApplication lives for the whole run.
+#include <cstdio>
+
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -8,10 +11,21 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Each test program gets its own home, so user folders never touch the real ones and
     // parallel test programs never share files.
     QTemporaryDir home;
+    // One screen of 1366 x 768, the smallest the program is made for: a window that does not
+    // fit it shows in the tests too.
+    const QString screens = home.filePath(QStringLiteral("screens.json"));
+    QFile config(screens);
+    if (!config.open(QIODevice::WriteOnly) ||
+        config.write(R"({"screens": [{"name": "Ekran", "x": 0, "y": 0, "width": 1366, "height": 768,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0) {
+        fprintf(stderr, "Cannot write %s\n", qPrintable(screens));
+        return 1;
+    }
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());

@@ -28,7 +28,14 @@ TFGrupa::TFGrupa(QWidget* owner)
     : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FGrupa"));
+    // The heading: "Grupa użytkowników" and, after it, the name as it is typed.
     LabelName->setText(QStringLiteral("Grupa użytkowników"));
+    LabelName->setFont(LName->font());
+    LabelName->move(10, 3);
+    LabelName->adjustSize();
+    LabelName->show();
+    LName->move(LabelName->x() + LabelName->width() + 6, 3);
+    LName->clear();
     ENazwa = new QLineEdit(Client);
     ENazwa->setObjectName(QStringLiteral("ENazwa"));
     ENazwa->setMaxLength(60);
@@ -71,6 +78,7 @@ void TFGrupa::PrepareForm(bool /*prepare*/)
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Nowa grupa użytkowników"));
         ENazwa->clear();
+        LName->clear();
         EOpis->clear();
         FillTemplateGroups();
     } else if (Mode == 2 && RowData) {

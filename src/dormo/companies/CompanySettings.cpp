@@ -23,6 +23,7 @@
 #include "dormo/companies/Firma.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
@@ -237,6 +238,26 @@ TUstawieniaFirmy::TUstawieniaFirmy(TFFirma* form) : QObject(form), m_form(form)
     rgKorektaDoFVDoParag = ustawieniaRadioGroup(this, receipts, "rgKorektaDoFVDoParag",
                                                 {QStringLiteral("Jednym zbiorczym zapisem korygującym"),
                                                  QStringLiteral("Do każdej faktury osobna korekta")});
+    // Both options count only in periods without a JPK file.
+    const auto jpkNote = [this](QGroupBox* box, const char* name) {
+        auto* button = new QToolButton(box);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QStringLiteral("?"));
+        box->layout()->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [] {
+            TaskMessageBox(64,
+                           QStringLiteral("Ze względu na konieczność zachowania spójności między deklaracją VAT-7 "
+                                          "(lub VAT-7K) z plikiem JPK, \r\nopcja ta brana jest pod uwagę tylko dla "
+                                          "okresów, w którym nie jest sporządzany plik JPK.\r\nW pozostalych okresach "
+                                          "wartości netto są mnożone przez współczynnik oraz prewspółczynnik "
+                                          "odliczenia VAT."),
+                           QStringLiteral("Opcja brana pod uwagę tylko dla okresów, w którym nie jest sporządzany "
+                                          "plik JPK"));
+        });
+        return button;
+    };
+    sbNettoNieodliczone = jpkNote(proportional, "sbNettoNieodliczone");
+    sbKorektaDoFVDoParag = jpkNote(receipts, "sbKorektaDoFVDoParag");
     cbUEKdoUEK = ustawieniaCheckBox(
         vat, "cbUEKdoUEK", QStringLiteral("Deklarację VAT-UEK twórz w odniesieniu do poprzedniej VAT-UEK"));
     cbUEKdoUEK->hide();

@@ -43,6 +43,9 @@ public:
     QButtonGroup* rgKsiegowanieReczne;
     QButtonGroup* rgVAT7NettoZakupProp;
     QButtonGroup* rgKorektaDoFVDoParag;
+    // Beside the two groups above: both tell when the option counts.
+    QToolButton* sbNettoNieodliczone;
+    QToolButton* sbKorektaDoFVDoParag;
     QCheckBox* cbUEKdoUEK; // hidden
     QCheckBox* cbDrukujFGPFGS;
     QButtonGroup* cbUCPNipCzyPesel;

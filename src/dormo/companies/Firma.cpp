@@ -44,6 +44,7 @@
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/framework/Xaml.h"
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -300,6 +301,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BBKDUPath, &QToolButton::clicked, this, [this] { RunHandler([this] { BBKDUPathClick(); }); });
     connect(bWybierz, &QToolButton::clicked, this, [this] { RunHandler([this] { bWybierzClick(); }); });
     connect(sbKSEFInfo, &QToolButton::clicked, this, [this] { RunHandler([this] { sbKSEFInfoClick(); }); });
+    connect(BInfoZdarzenie, &QToolButton::clicked, this, [this] { RunHandler([this] { BInfoZdarzenieClick(); }); });
+    connect(SpeedButton91, &QToolButton::clicked, this, [this] { RunHandler([this] { SpeedButton91Click(); }); });
     connect(sbNumeracjaZapisow, &QToolButton::clicked, this,
             [this] { RunHandler([this] { sbNumeracjaZapisowClick(); }); });
     connect(BOrganRejestrowyDel, &QToolButton::clicked, this, [this] {
@@ -605,6 +608,11 @@ void TFFirma::buildPages()
         grid->AddCol(QStringLiteral("PodwojnyLimit85"), QStringLiteral("Podwójny limit stawki 8,5%"), 80,
                      dormo::db::ColumnKind::Boolean);
         grid->AddCol(QStringLiteral("PITKasowy"), QStringLiteral("PIT Kasowy"), 80, dormo::db::ColumnKind::Boolean);
+        grid->SetColumnHint(QStringLiteral("PodwojnyLimit85"),
+                            QStringLiteral("Podwójny limit kwoty uprawniającej do księgowania przychodów z najmu w "
+                                           "stawce 8.5% np. dla małżonków"));
+        grid->SetColumnHint(QStringLiteral("PITKasowy"), QStringLiteral("PIT Kasowy - od 2025 roku"));
+        grid->WidenToTitles();
     }
     // Adding and editing hand the company and the year over; afterwards the kind of the year is
     // read again.
@@ -697,7 +705,11 @@ void TFFirma::buildPages()
     art->addWidget(cbNieMonitoruj);
     art->addLayout(from);
     art->addWidget(cbAktualizujNaBiezaco24D);
-    v->addWidget(gb24D);
+    lbArt24d = firmaNamed(new QLabel(QStringLiteral("Informacje i objaśnienia - patrz ramka obok =>"), page), "lbArt24d");
+    auto* art24d = new QHBoxLayout;
+    art24d->addWidget(gb24D, 1);
+    art24d->addWidget(lbArt24d, 0, Qt::AlignTop);
+    v->addLayout(art24d);
 
     // Deklaracje, Elektroniczne.
     page = addPage(QStringLiteral("&Deklaracje"));
@@ -753,9 +765,11 @@ void TFFirma::buildPages()
     cbImportujVATXML = firmaCheckBox(import, "cbImportujVATXML", QStringLiteral("Deklaracja VAT z rejestrów i plików JPK_VAT"));
     eFolderXML = firmaNamed(new QLineEdit(import), "eFolderXML");
     bWybierz = firmaToolButton(import, "bWybierz", QStringLiteral("..."));
+    BInfoZdarzenie = firmaToolButton(import, "BInfoZdarzenie", QStringLiteral("!"));
     importLayout->addWidget(cbImportujVATXML);
     importLayout->addWidget(eFolderXML, 1);
     importLayout->addWidget(bWybierz);
+    importLayout->addWidget(BInfoZdarzenie);
     cbAllowVAT9802 = firmaCheckBox(page, "cbAllowVAT9802",
                                    QStringLiteral("Proporcja poniżej 2% jako 0%, powyżej 98% jako 100%"));
     cbDokumentyWalutowe = firmaCheckBox(page, "cbDokumentyWalutowe", QStringLiteral("Używaj dokumentów walutowych"));
@@ -813,8 +827,16 @@ void TFFirma::buildPages()
     dtJPK = firmaNamed(new QComboBox(page), "dtJPK");
     dtJPK->addItems({QStringLiteral("2016-07-01"), QStringLiteral("2017-01-01"), QStringLiteral("2018-01-01")});
     dtJPK->setCurrentIndex(-1);
+    SpeedButton91 = firmaToolButton(page, "SpeedButton91", QStringLiteral("?"));
     cbJPK->hide();
     dtJPK->hide();
+    SpeedButton91->hide();
+    auto* jpk = new QHBoxLayout;
+    jpk->addWidget(cbJPK);
+    jpk->addWidget(dtJPK);
+    jpk->addWidget(SpeedButton91);
+    jpk->addStretch();
+    v->addLayout(jpk);
 
     page = addPage(QStringLiteral("VAT-U&E"));
     column(page);
@@ -1202,6 +1224,7 @@ void TFFirma::EDataRozpoczeciaChange()
     const QDate limit(2016, 1, 1);
     const bool art24d = start < limit && EDataWDormo->date() < limit;
     gb24D->setVisible(art24d);
+    lbArt24d->setVisible(art24d);
     if (start >= limit)
         cbNieMonitoruj->setChecked(true);
 }
@@ -1245,6 +1268,7 @@ void TFFirma::cbZaprzestanieVATClick()
 void TFFirma::cbJPKClick()
 {
     dtJPK->setVisible(cbJPK->isChecked());
+    SpeedButton91->setVisible(cbJPK->isChecked());
     if (cbJPK->isChecked()) {
         if (dtJPK->currentIndex() < 0)
             dtJPK->setCurrentIndex(2);
@@ -1341,6 +1365,34 @@ void TFFirma::sbKSEFInfoClick()
                                   "podać tylko w przypadku, gdy oddział lub jednostka samorządu terytorialnego nie "
                                   "posiada własnego numeru NIP"),
                    QString());
+}
+
+void TFFirma::BInfoZdarzenieClick()
+{
+    TaskMessageBox(48,
+                   QStringLiteral("Wskazany folder musi być unikalny dla każdej firmy, w przeciwnym razie import danych "
+                                  "zawartych w plikach nie zostanie poprawnie wykonany."),
+                   QStringLiteral("Wskazany folder musi być unikalny dla każdej firmy!"));
+}
+
+void TFFirma::SpeedButton91Click()
+{
+    const QString details = QStringLiteral(
+        "Rozliczanie VAT od zakupów z ograniczonym prawem do odliczenia|"
+        "Od tej daty podatek naliczony do odliczenia od zakupów, od których przysługuje ograniczone prawo do "
+        "odliczenia, jest liczony osobno dla każdej pozycji rejestru VAT, tak jak wymaga tego schemat pliku "
+        "JPK_VAT.|"
+        "Przed tą datą kwota do odliczenia była liczona od zsumowanego podatku pomnożonego przez współczynnik "
+        "oraz prewspółczynnik odliczenia VAT.|"
+        "Błędnie wskazana data może spowodować różnice zaokrągleń między deklaracją VAT a plikiem JPK_VAT za ten "
+        "sam okres.");
+    TaskMessageBox(64,
+                   QStringLiteral("\tData ta, to dzień wejścia w życie obowiązku wynikającego z art. 82 § 1b Ordynacji "
+                                  "Podatkowej tj. obowiązku wysyłania za pomocą środków komunikacji elektronicznej "
+                                  "informacji o prowadzonej ewidencji VAT (JPK_VAT) za okresy miesięczne, w terminie "
+                                  "do 25 dnia miesiąca następującego po każdym kolejnym miesiącu. \r\n\tDla mikro- i "
+                                  "małych przedsiębiorstw jest to 1 stycznia 2018 roku. "),
+                   QStringLiteral("Informacja"), QStringLiteral("Powiedz mi więcej"), BuildXamlMessage(details, 0));
 }
 
 void TFFirma::sbNumeracjaZapisowClick()

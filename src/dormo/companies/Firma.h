@@ -116,6 +116,7 @@ public:
     QCheckBox* CKsiega2016;
     QToolButton* sbNumeracjaZapisow;
     QGroupBox* gb24D;
+    QLabel* lbArt24d;
     QCheckBox* cbNieMonitoruj;
     QSpinBox* neMiesiac24dPDOF;
     QComboBox* cbMiesiac24dPDOF;
@@ -137,6 +138,8 @@ public:
     QCheckBox* cbImportujVATXML;
     QLineEdit* eFolderXML;
     QToolButton* bWybierz;
+    QToolButton* BInfoZdarzenie;
+    QToolButton* SpeedButton91;
     QCheckBox* cbAllowVAT9802;
     QCheckBox* cbDokumentyWalutowe; // hidden
     QCheckBox* CheckBoxPominNiepotwierdzoneZPlikuXML;
@@ -201,6 +204,8 @@ public Q_SLOTS:
     // After the seat address changed: the documentation places copied from it follow.
     void KopiujSiedzibeDoDokumentacji(int addressId);
     void sbKSEFInfoClick();
+    void BInfoZdarzenieClick();
+    void SpeedButton91Click();
     void sbNumeracjaZapisowClick();
     void RodzajDzialalnosciZmieniony();
     void UsunRodzajDzialalnosci();

@@ -168,13 +168,14 @@ void kontrahentSetRodoDay(QDateEdit* date, int day)
 
 // A payment-term box: unticked, the term is -1 (not settled) and its edit hidden; ticked with no
 // term, the term becomes 0.
-void kontrahentTermBox(const QCheckBox* box, QSpinBox* term)
+void kontrahentTermBox(const QCheckBox* box, QSpinBox* term, QLabel* untracked)
 {
     if (!box->isChecked())
         term->setValue(-1);
     else if (term->value() == -1)
         term->setValue(0);
     term->setVisible(box->isChecked());
+    untracked->setVisible(!box->isChecked());
 }
 
 QString kontrahentOneLine(QString text)
@@ -275,7 +276,7 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     auto* ueLayout = new QHBoxLayout(GroupUE);
     ueLayout->addWidget(LSymKraju);
     ueLayout->addWidget(ESymKraju);
-    ueLayout->addWidget(new QLabel(QStringLiteral("Ostatnia weryfikacja VIES:"), GroupUE));
+    ueLayout->addWidget(new QLabel(QStringLiteral("Data sprawdzenia statusu kontrahetna:"), GroupUE));
     ueLayout->addWidget(lbDataWeryfikacjiUE, 1);
 
     PageAdresy = kontrahentControl<QTabWidget>(TabDane, "PageAdresy");
@@ -336,11 +337,19 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     ETerminZobowiazan = kontrahentControl<QSpinBox>(GroupTerminy, "ETerminZobowiazan");
     for (QSpinBox* term : {ETerminNaleznosci, ETerminZobowiazan})
         term->setRange(-1, 9999);
+    stNieRozliczaneNaleznosci = kontrahentControl<QLabel>(GroupTerminy, "stNieRozliczaneNaleznosci");
+    stNieRozliczaneZobowiazan = kontrahentControl<QLabel>(GroupTerminy, "stNieRozliczaneZobowiazan");
+    for (QLabel* untracked : {stNieRozliczaneNaleznosci, stNieRozliczaneZobowiazan}) {
+        untracked->setText(QStringLiteral("nie podlegają rozliczaniu"));
+        untracked->hide();
+    }
     auto* terms = new QHBoxLayout(GroupTerminy);
     terms->addWidget(cbTerminNaleznosci);
     terms->addWidget(ETerminNaleznosci);
+    terms->addWidget(stNieRozliczaneNaleznosci);
     terms->addWidget(cbTerminZobowiazan);
     terms->addWidget(ETerminZobowiazan);
+    terms->addWidget(stNieRozliczaneZobowiazan);
 
     EKSeFNIP = kontrahentEdit(TabDane, "EKSeFNIP", 10);
     EKSeFNr = kontrahentEdit(TabDane, "EKSeFNr", 5);
@@ -1022,12 +1031,12 @@ void TFKontrahent::EWyroznikDropDown()
 
 void TFKontrahent::cbTerminNaleznosciClick()
 {
-    kontrahentTermBox(cbTerminNaleznosci, ETerminNaleznosci);
+    kontrahentTermBox(cbTerminNaleznosci, ETerminNaleznosci, stNieRozliczaneNaleznosci);
 }
 
 void TFKontrahent::cbTerminZobowiazanClick()
 {
-    kontrahentTermBox(cbTerminZobowiazan, ETerminZobowiazan);
+    kontrahentTermBox(cbTerminZobowiazan, ETerminZobowiazan, stNieRozliczaneZobowiazan);
 }
 
 // ---- contacts ---------------------------------------------------------------------------------

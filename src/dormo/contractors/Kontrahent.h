@@ -98,6 +98,9 @@ public:
     QSpinBox* ETerminNaleznosci;
     QCheckBox* cbTerminZobowiazan;
     QSpinBox* ETerminZobowiazan;
+    // In place of a hidden term: "nie podlegają rozliczaniu".
+    QLabel* stNieRozliczaneNaleznosci;
+    QLabel* stNieRozliczaneZobowiazan;
     QLineEdit* EKSeFNIP;
     QLineEdit* EKSeFNr;
     // Carrying the changes to the contractor's rows in other companies.

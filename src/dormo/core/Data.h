@@ -105,8 +105,8 @@ public:
     void UpdateHistory(int type, int mode, int documentId, const QString& documentNumber, int ownerId,
                        int bufferFlag, const QString& ownerName, QWidget* form);
     // prefix + the non-empty values of the field from the first row + suffix; the separator
-    // precedes every value, for date fields (formatted with dateFormat in the class library's
-    // letters, "mmmm yyyy": see FormatDateTime.h) only between values.
+    // precedes every value, for date fields (formatted with dateFormat in the letters of
+    // FormatDateTime.h, "mmmm yyyy") only between values.
     QString JoinFieldValues(TADODataSet* dataSet, const QString& field, const QString& prefix,
                             const QString& separator, const QString& suffix, const QString& dateFormat);
     // Appends the field of the current and every following row; an empty one as "[brak numeru]".
@@ -147,8 +147,6 @@ public:
     // Adds a typed, named parameter to the command; nothing without a command.
     static void AddParameter(TADOCommand* command, TFieldType dataType, TParameterDirection direction,
                              const QVariant& value, const QString& name);
-    // Called with every right code the rights checks test; traces nothing.
-    static void TraceAction(const QString& text);
     // The provider kind that takes dates as SQL day numbers.
     static constexpr int DayNumberProvider = 3;
 

@@ -25,7 +25,7 @@ bool isDateValue(const QVariant& value)
     }
 }
 
-// The format is in the class library's letters ("mmmm yyyy").
+// The format is in the letters of FormatDateTime.h ("mmmm yyyy").
 QString formatDate(const TDateTime& value, const QString& format)
 {
     return FormatDateTime(format, value.ToQDateTime());

@@ -61,8 +61,3 @@ void TDataM::AddParameter(TADOCommand* command, TFieldType dataType, TParameterD
     if (!command) return;
     command->Parameters()->CreateParameter(name, dataType, direction, 0, value);
 }
-
-void TDataM::TraceAction(const QString& text)
-{
-    Q_UNUSED(text);
-}

@@ -108,6 +108,15 @@ bool IsEditFormRegistered(const QString& className)
     return runners().contains(className);
 }
 
+QStringList RegisteredEditForms()
+{
+    QStringList names;
+    for (const auto& entry : runners())
+        names.append(entry.first);
+    names.sort();
+    return names;
+}
+
 QString EditFormClassOf(int type)
 {
     for (const EditorRow& row : kEditors) {

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class TADOCommand;
@@ -34,6 +35,8 @@ using TEditFormRunner = std::function<QString(TEditFormCall& call)>;
 // "FZapisKPVat". A later registration replaces an earlier one; an empty runner removes it.
 void RegisterEditForm(const QString& className, TEditFormRunner runner);
 bool IsEditFormRegistered(const QString& className);
+// The editor classes registered so far, sorted.
+QStringList RegisteredEditForms();
 
 // The editor class of a type as the factory's table gives it (for types 8, 102, 103 and 143 the
 // one chosen when no special case applies); empty for a type without an editor.

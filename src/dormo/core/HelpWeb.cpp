@@ -23,7 +23,7 @@ const char* const kHelpContextProperty = "HelpContext";
 // Addresses may carry the program version, written without dots ("9.20.0" is 9200).
 const QString kVersionPlaceholder = QStringLiteral("{wersja_velmo}");
 
-// Blanks and control characters, as the class library's trimming removes them.
+// Cuts blanks and control characters (every character up to U+0020) from both ends.
 QString trimBlanks(const QString& text)
 {
     qsizetype first = 0;

@@ -1,6 +1,5 @@
 #pragma once
-// A delimited text kept together with its items, split and joined by the class library's
-// delimited-text rules: outside double quotes a blank or control character separates items as
+// A delimited text kept together with its items, split and joined by these rules: outside double quotes a blank or control character separates items as
 // the delimiter does; double-quoted items keep their blanks and delimiters ("" is one quote).
 
 #include <QChar>
@@ -28,7 +27,8 @@ public:
     QString MultiLineText() const;
     void SetDelimiter(QChar delimiter);
 
-    // The class library's DelimitedText of a string list, both ways.
+    // Splits and joins by the rules above; JoinDelimited quotes an item with a blank, a quote or
+    // the delimiter.
     static QStringList SplitDelimited(const QString& text, QChar delimiter);
     static QString JoinDelimited(const QStringList& items, QChar delimiter);
 };

@@ -21,7 +21,7 @@ const QString kKolory = QStringLiteral("Kolory");
 const QString kPreferencesInne = QStringLiteral("Inne");
 
 // One key of section "Kolory": integers (colours too) and booleans with their defaults, and the
-// separators, whose default is the class library's separator of the moment.
+// separators, whose default is the separator FormatSettings.h holds at that moment.
 struct Preference
 {
     QString Key;
@@ -70,7 +70,7 @@ const std::vector<Preference>& preferences()
     return table;
 }
 
-// An empty text or one that begins with a blank gives the class library's separator; otherwise
+// An empty text or one that begins with a blank gives the current separator; otherwise
 // the first character (the rest is ignored).
 QChar readSeparator(const TIniFile& ini, const QString& key, QChar current)
 {

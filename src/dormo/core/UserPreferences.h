@@ -5,8 +5,8 @@
 // the configuration window is confirmed. Lists, trees, dialogs and the main window read them
 // directly. The one-window flag is TDataM::SingleWindowPerKind.
 //
-// Colours are colour values of the class library: red in the low byte, then green, then blue
-// (ToColor turns one into a QColor).
+// Colours are integers 0x00BBGGRR: red in the low byte, then green, then blue (ToColor turns
+// one into a QColor).
 
 #include <QChar>
 #include <QColor>

@@ -183,7 +183,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Runs a handler; an exception of the class library is shown by the data module's handler.
+    // Runs a handler; an Exception it raises is shown by the data module's handler.
     void RunHandler(const std::function<void()>& handler);
 
 private:

@@ -1,5 +1,7 @@
 #include "dormo/framework/Formatka.h"
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
@@ -157,6 +160,39 @@ TFFormatka::~TFFormatka()
     BlinkingButtons.clear();
 }
 
+namespace {
+
+// Holds a form's controls: as large as they ask while the screen has room, so most forms never
+// show it; on a screen lower (or narrower) than the form, the form is fitted to the screen and
+// its controls scroll between the title strip and the buttons, which stay in view.
+class ClientScroller : public QScrollArea
+{
+public:
+    ClientScroller(QWidget* client, QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("ClientScroller"));
+        // Tab goes from control to control, never to the area that holds them.
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(client);
+        viewport()->setAutoFillBackground(false);
+        client->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()); }
+    QSize minimumSizeHint() const override
+    {
+        // Room to scroll down to a control that is out of view: a few rows of it.
+        const QSize wanted = widget()->minimumSizeHint();
+        const int few = 4 * fontMetrics().height();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return {std::min(wanted.width(), 12 * few) + bar, std::min(wanted.height(), few) + bar};
+    }
+};
+
+} // namespace
+
 void TFFormatka::buildForm()
 {
     setObjectName(QStringLiteral("FFormatka"));
@@ -214,9 +250,9 @@ void TFFormatka::buildForm()
     sbPhoto->hide();
     layout->addWidget(Belka);
 
-    Client = new QWidget(this);
+    Client = new QWidget;
     Client->setObjectName(QStringLiteral("Client"));
-    layout->addWidget(Client, 1);
+    layout->addWidget(new ClientScroller(Client, this), 1);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -620,6 +656,21 @@ void TFFormatka::fitHeight()
         SavedHeight = frameHeight();
         setTopAndHeight(area.top(), area.height());
         HeightFitted = true;
+    }
+    // A form wider than the screen is narrowed to it the same way (its controls then scroll).
+    if (area.isValid() && area.width() < frameGeometry().width()) {
+        const int frameExtra = frameGeometry().width() - geometry().width();
+        resize(area.width() - frameExtra, height());
+        move(area.left(), y());
+    }
+    // Placed where it fits, so its buttons are on the screen: a form centred on a window lower
+    // down would reach below the screen's edge.
+    if (area.isValid()) {
+        const QRect frame = frameGeometry();
+        const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+        const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+        if (left != frame.left() || top != frame.top())
+            move(left, top);
     }
 }
 

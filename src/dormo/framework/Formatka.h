@@ -168,8 +168,8 @@ protected:
     virtual void DoShow();
     virtual void DoHide();
 
-    // Runs a handler of the form; an exception of the class library is shown by the data
-    // module's handler. False when it raised.
+    // Runs a handler of the form; an Exception it raises is shown by the data module's
+    // handler. False when it raised.
     bool RunHandler(const std::function<void()>& handler);
     // Presses a button whose modal result is given: the result is set, the handler runs and,
     // unless it reset the result, the form closes.

@@ -663,7 +663,7 @@ QVariant TFMain::StatusBarSetting(TParametrStatusu*, const QString& name, const 
 
 void TFMain::IdleTimerTimer()
 {
-    TDataM::TraceAction(QStringLiteral(" IDLE "));
+    // Once per stretch of inactivity: the next key or click starts it again.
     IdleTimer->stop();
 }
 

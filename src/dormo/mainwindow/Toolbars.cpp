@@ -409,7 +409,9 @@ void TFMain::SaveToolbars(TIniFile& ini)
 
 void TFMain::ArrangeToolbars(Toolbars::TEdge edge)
 {
-    if (!m_panelTool || ProgramOptions::NoweIkony == 2)
+    // The face up decides, not the option: a face chosen in the configuration comes with the
+    // next sign-in, so the bars stay away from a ribbon still up.
+    if (!m_panelTool || !m_classicFace)
         return;
     bool anyWanted = false;
     for (TToolBar* bar : {m_toolNav, m_toolCompany, m_toolPerson, m_toolAlways}) {
@@ -517,7 +519,7 @@ void TFMain::makeToolbars()
         if (m_historyAfterToolbarLayout)
             updateHistoryButtons();
     }
-    if (m_classicFace && ProgramOptions::NoweIkony != 2)
+    if (m_classicFace)
         m_panelTool->show();
     ToolbarsFollowContext();
 }

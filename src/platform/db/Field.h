@@ -1,5 +1,6 @@
 #pragma once
-// A column of a dataset's current row, read with the class library's conversions.
+// A column of a dataset's current row, read as text, number, date or flag; a text that is not
+// a number raises EConvertError.
 
 #include <optional>
 

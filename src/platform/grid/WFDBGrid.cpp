@@ -350,12 +350,17 @@ bool TWFGridModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QVariant TWFGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (m_checkColumn && section == 0)
         return QString();
     const int declared = DeclaredColumn(section);
-    return declared >= 0 && declared < m_columns->size() ? (*m_columns)[declared].Title : QString();
+    if (declared < 0 || declared >= m_columns->size())
+        return QString();
+    const TWFColumn& column = (*m_columns)[declared];
+    if (role == Qt::ToolTipRole)
+        return column.Hint.isEmpty() ? QVariant() : QVariant(column.Hint);
+    return column.Title;
 }
 
 Qt::ItemFlags TWFGridModel::flags(const QModelIndex& index) const
@@ -547,6 +552,9 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     m_scrollBar = new TWFListScrollBar(this);
     m_scrollBar->SetPlaceSource([this] { return TWFListScrollBar::Place{m_model->RowsBefore(), m_model->TotalRows()}; });
     setVerticalScrollBar(m_scrollBar);
+    // The view reads the next page when its bar reaches the end; that link belongs to the bar it
+    // made, so the new bar gets it again (the wheel moves the bar too).
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &TWFDBGrid::verticalScrollbarValueChanged);
     connect(m_scrollBar, &TWFListScrollBar::WholePositionChosen, this, &TWFDBGrid::moveToWholePosition);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TWFDBGrid::countWholeListLater);
     connect(m_model, &TWFGridModel::MarksChanged, this, &TWFDBGrid::ChangeCheckState);
@@ -623,6 +631,26 @@ void TWFDBGrid::SetColumnFormat(const QString& fieldName, const QString& format)
             if (column.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
                 column.Format = format;
     m_model->ColumnsChanged();
+}
+
+void TWFDBGrid::SetColumnHint(const QString& fieldName, const QString& hint)
+{
+    for (QList<TWFColumn>* columns : {&m_columns, &m_declared})
+        for (TWFColumn& column : *columns)
+            if (column.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+                column.Hint = hint;
+}
+
+void TWFDBGrid::WidenToTitles()
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const int c = m_model->ModelColumn(i);
+        if (m_columns[i].Width > 0 && horizontalHeader()->sectionSizeHint(c) > m_columns[i].Width) {
+            m_columns[i].Width = m_columns[i].StoredWidth = horizontalHeader()->sectionSizeHint(c);
+            applyWidth(i);
+        }
+    }
+    m_declared = m_columns;
 }
 
 void TWFDBGrid::ColumnsChanged() { applyWidths(); }

@@ -35,6 +35,8 @@ struct TWFColumn
     dormo::db::ColumnKind Kind = dormo::db::ColumnKind::Unknown;
     // A number's display format ("#,##0.00", see NumberFormat.h); empty: the value as read.
     QString Format;
+    // The header's hint (tool tip) over the column; empty: none.
+    QString Hint;
 };
 
 // The rows read so far; more come in pages as the view asks for them.
@@ -179,6 +181,9 @@ public:
                 dormo::db::ColumnKind kind = dormo::db::ColumnKind::Unknown);
     // Writes the numbers of a declared column by a display format, right-aligned.
     void SetColumnFormat(const QString& fieldName, const QString& format);
+    void SetColumnHint(const QString& fieldName, const QString& hint);
+    // Widens every shown column whose title the header would cut to the title's width.
+    void WidenToTitles();
     QList<TWFColumn>& Columns() { return m_columns; }
     // Applies changed widths of Columns() to the view.
     void ColumnsChanged();

@@ -4,7 +4,7 @@
 
 namespace {
 
-// How far each numbering's day 0 lies after the class library's day 0.
+// How far each numbering's day 0 lies after 1899-12-30.
 int Offset(DayCount count)
 {
     switch (count) {

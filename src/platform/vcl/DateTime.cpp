@@ -6,7 +6,8 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
 
-// Before the epoch the class library keeps the time as a positive fraction of a negative day.
+// Before 1899-12-30 the time of day is a positive fraction of a negative day (-1.5 is
+// 1899-12-29 12:00).
 double Compose(const QDate& date, double timeOfDay)
 {
     const double days = double(kEpoch.daysTo(date));

@@ -1,6 +1,6 @@
 #pragma once
-// The class library's date and time value: a day number with a fraction for the time of day,
-// day 0 being 1899-12-30. An empty date is 0.
+// A date and time value: a day number with a fraction for the time of day, day 0 being
+// 1899-12-30. An empty date is 0.
 
 #include <QDate>
 #include <QDateTime>
@@ -13,7 +13,7 @@ class TDateTime
 public:
     constexpr TDateTime() = default;
     constexpr explicit TDateTime(double value) : Val(value) {}
-    TDateTime(const QDate& date);         // NOLINT: a date converts implicitly, as in the class library
+    TDateTime(const QDate& date);         // NOLINT: a date converts implicitly to its day number
     TDateTime(const QDateTime& dateTime); // NOLINT
 
     static TDateTime FromDate(int year, int month, int day);

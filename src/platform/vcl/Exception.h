@@ -1,5 +1,5 @@
 #pragma once
-// The exception hierarchy of the class library the program was designed on: every failure the
+// The program's exception hierarchy: every failure the
 // program raises or translates derives from Exception, whose Message may be rewritten in place
 // (the SQL error translation does that).
 

@@ -1,5 +1,5 @@
 #pragma once
-// Date and time formats written in the class library's letters ("dd mmmm, yyyy", "yyyymmdd",
+// Date and time formats written in letter codes ("dd mmmm, yyyy", "yyyymmdd",
 // "hh:nn", "mmmm yyyy") turned into Qt's, and dates formatted with them in Polish.
 //
 // Letters: d dd (day), ddd dddd (day name), ddddd (short date), dddddd (long date); m mm (month,
@@ -7,7 +7,7 @@
 // yyy and longer (four-digit year); h hh (hour, 0-23 unless am/pm follows), n nn (minutes),
 // s ss (seconds), z zzz (milliseconds); t tt (short and long time), c (short date and long
 // time); am/pm and a/p; "/" the date separator and ":" the time separator of FormatSettings.h;
-// text between ' or " stays as it is. Letters the class library does not know stay as they are.
+// text between ' or " stays as it is. Other letters stay as they are.
 
 #include <QString>
 

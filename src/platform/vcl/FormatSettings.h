@@ -1,5 +1,5 @@
 #pragma once
-// The class library's global formatting settings. Exports replace the separators with the
+// The program-wide separators and date and time formats that shown values use. Exports replace the separators with the
 // user's preferences while they format rows and restore them afterwards.
 
 #include <QChar>

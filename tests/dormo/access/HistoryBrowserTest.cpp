@@ -5,7 +5,9 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -127,9 +129,24 @@ protected:
 
 TEST_F(HistoryBrowserTest, TheCommandNeedsItsRightAndListsSignInsAndChangesNewestFirst)
 {
+    // On the smallest screen the program is made for, it opens wide enough for the tree and
+    // every column, each with its caption whole.
+    Window->resize(1366, 768);
+    Window->show();
+    QCoreApplication::processEvents();
     TFHistoriaZapisowB* list = Open();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Rows(*list), (QList<int>{6, 5, 4, 3, 2, 1}));
+    QCoreApplication::processEvents();
+    QHeaderView* header = list->DBGrid->horizontalHeader();
+    int columns = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (list->DBGrid->isColumnHidden(c))
+            continue;
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+        columns += header->sectionSize(c);
+    }
+    EXPECT_GE(list->DBGrid->viewport()->width(), columns);
     EXPECT_EQ(list->LBig->text(), QStringLiteral("Historia zapisów"));
     EXPECT_EQ(list->BUpdate->text(), QStringLiteral("&Historia"));
     EXPECT_TRUE(list->BInsert->isHidden());

@@ -17,6 +17,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 
 class HistoryFixture : public FreshDatabase
 {
@@ -45,12 +46,7 @@ protected:
     }
 
     // Runs the main window's command.
-    void Run(const QString& item)
-    {
-        QAction* action = Window->Item(item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        Window->RunMenuItem(action);
-    }
+    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
     // The open list window of the kind, or null.
     template <class List> List* OpenList(int kind)
     {

@@ -2,6 +2,7 @@
 // groups window, the user and group forms, the password dialog and what ends up in the tables.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -378,11 +379,17 @@ TEST_F(UsersTest, AGroupStartsWithItsTemplatesRightsAndLeavesWithThemAndItsMembe
     const auto addGroup = [this](TFUzytkownicy& window, const QString& name, const QString& templateName) {
         Ui->QueueForm<TFGrupa>([this](TFGrupa& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Nowa grupa użytkowników"));
+            // Headed by what it holds, and then by the name as it is typed.
+            EXPECT_FALSE(form.LabelName->isHidden());
+            EXPECT_EQ(form.LabelName->text(), QStringLiteral("Grupa użytkowników"));
+            EXPECT_EQ(form.LName->text(), QString());
+            EXPECT_LT(form.LabelName->geometry().right(), form.LName->geometry().left());
             Ui->ExpectMessage(QStringLiteral("Podaj nazwę grupy użytkowników."));
             form.BOK->click();
         });
         Ui->QueueForm<TFGrupa>([name, templateName](TFGrupa& form) {
             form.ENazwa->setText(name);
+            EXPECT_EQ(form.LName->text(), name);
             form.cbWzorzecGrupy->setCurrentText(templateName);
             form.BOK->click();
         });

@@ -25,17 +25,18 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/HistoriaDokumentu.h"
-#include "platform/grid/WFADODataSet.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
 #include "support/Keyboard.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -77,12 +78,7 @@ protected:
         FreshDatabase::TearDown();
     }
 
-    void Run(const QString& item)
-    {
-        QAction* action = Window->Item(item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        Window->RunMenuItem(action);
-    }
+    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
 
     template <class W> W* OpenWindow()
     {

@@ -3,13 +3,17 @@
 // the forms of the yearly record kind and numbering opened from the form's lists.
 #include <iostream>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -608,6 +612,87 @@ TEST_F(FirmaTest, TabFromTheTreeGoesThroughThePageShownInReadingOrderAndBack)
                     << walk[i - 1]->objectName().toStdString() << " then " << walk[i]->objectName().toStdString();
             }
         }
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+}
+
+// The information buttons of the form's pages tell when their options count, each in its box.
+TEST_F(FirmaTest, InformationButtonsShowTheirNotes)
+{
+    const int id = MakeCompany(2025);
+    struct Case
+    {
+        const char* button;
+        int answer;
+        const char* mainInstruction;
+        const char* content;
+        UiIcon icon;
+        bool details;
+    };
+    const Case cases[] = {
+        {"BInfoZdarzenie", IDOK, "Wskazany folder musi być unikalny dla każdej firmy!",
+         "w przeciwnym razie import danych zawartych w plikach nie zostanie poprawnie wykonany.", UiIcon::Warning, false},
+        {"sbNettoNieodliczone", IDOK, "Opcja brana pod uwagę tylko dla okresów, w którym nie jest sporządzany plik JPK",
+         "\r\nW pozostalych okresach wartości netto są mnożone przez współczynnik oraz prewspółczynnik odliczenia VAT.",
+         UiIcon::Information, false},
+        {"sbKorektaDoFVDoParag", IDOK,
+         "Opcja brana pod uwagę tylko dla okresów, w którym nie jest sporządzany plik JPK",
+         "Ze względu na konieczność zachowania spójności między deklaracją VAT-7 (lub VAT-7K) z plikiem JPK, \r\n",
+         UiIcon::Information, false},
+        {"SpeedButton91", IDOK, "Informacja", "\tDla mikro- i małych przedsiębiorstw jest to 1 stycznia 2018 roku. ",
+         UiIcon::Information, true},
+    };
+    Edit(id, [&](TFFirma& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.button);
+            auto* button = f.findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            Ui->QueueAnswer(QString::fromUtf8(c.mainInstruction), c.answer);
+            button->click();
+            const ScriptedUi::Shown shown = Ui->Requests().last();
+            EXPECT_EQ(shown.kind, UiKind::TaskDialog);
+            EXPECT_EQ(shown.mainInstruction, QString::fromUtf8(c.mainInstruction));
+            EXPECT_TRUE(shown.text.contains(QString::fromUtf8(c.content))) << shown.text.toStdString();
+            EXPECT_EQ(shown.icon, c.icon);
+            EXPECT_EQ(shown.expanderCaption.isEmpty(), !c.details);
+        }
+        // The art. 24d note follows its group: shown for an activity begun before 2016.
+        f.EDataWDormo->setDate(QDate(2015, 6, 1));
+        f.EDataRozpoczecia->setDate(QDate(2015, 3, 1));
+        EXPECT_FALSE(f.lbArt24d->isHidden());
+        EXPECT_EQ(f.lbArt24d->text(), QStringLiteral("Informacje i objaśnienia - patrz ramka obok =>"));
+        f.EDataRozpoczecia->setDate(QDate(2016, 3, 1));
+        EXPECT_TRUE(f.lbArt24d->isHidden());
+        EXPECT_TRUE(f.gb24D->isHidden());
+        f.ResetTouched();
+        f.BAnuluj->click();
+    });
+}
+
+// The yearly record kinds: every caption whole and the two flags that need it explained.
+TEST_F(FirmaTest, TheRecordKindListShowsItsCaptionsWholeWithTheirHints)
+{
+    const int id = MakeCompany(2025);
+    Edit(id, [](TFFirma& f) {
+        TWFDBGrid* grid = f.frRodzajDzialalnosci->DBGrid;
+        QHeaderView* header = grid->horizontalHeader();
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << title.toStdString();
+        }
+        const auto hint = [grid](const char* field) {
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->Columns().value(grid->Model()->DeclaredColumn(c)).FieldName == QLatin1String(field))
+                    return grid->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+            return QStringLiteral("<no column>");
+        };
+        EXPECT_EQ(hint("PodwojnyLimit85"), QStringLiteral("Podwójny limit kwoty uprawniającej do księgowania "
+                                                         "przychodów z najmu w stawce 8.5% np. dla małżonków"));
+        EXPECT_EQ(hint("PITKasowy"), QStringLiteral("PIT Kasowy - od 2025 roku"));
+        EXPECT_EQ(hint("Rok"), QString());
         f.ResetTouched();
         f.BAnuluj->click();
     });

@@ -16,6 +16,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 
 class CompanyPeriodsFixture : public FreshDatabase
 {
@@ -58,12 +59,7 @@ protected:
         return rows;
     }
 
-    void Run(const QString& item)
-    {
-        QAction* action = Window->Item(item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        Window->RunMenuItem(action);
-    }
+    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
 
     std::unique_ptr<TFMain> Window;
 };

@@ -615,13 +615,26 @@ TEST_F(ContractorsTest, UntickingAPaymentTermStoresMinusOneAndTickingShowsZero)
     Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
         EXPECT_TRUE(form.GroupTerminy->isEnabled());
         EXPECT_FALSE(form.cbTerminNaleznosci->isChecked());
+        // An untracked side says so where its term would stand.
+        EXPECT_TRUE(form.ETerminNaleznosci->isHidden());
+        EXPECT_FALSE(form.stNieRozliczaneNaleznosci->isHidden());
+        EXPECT_EQ(form.stNieRozliczaneNaleznosci->text(), QStringLiteral("nie podlegają rozliczaniu"));
         form.cbTerminNaleznosci->click();
         EXPECT_EQ(form.ETerminNaleznosci->value(), 0);
+        EXPECT_TRUE(form.stNieRozliczaneNaleznosci->isHidden());
         form.ETerminNaleznosci->setValue(14);
         form.cbTerminZobowiazan->click();
         EXPECT_EQ(form.ETerminZobowiazan->value(), 0);
+        EXPECT_TRUE(form.stNieRozliczaneZobowiazan->isHidden());
         form.cbTerminZobowiazan->click();
         EXPECT_EQ(form.ETerminZobowiazan->value(), -1);
+        EXPECT_FALSE(form.stNieRozliczaneZobowiazan->isHidden());
+        EXPECT_TRUE(form.ETerminZobowiazan->isHidden());
+        // The EU group names the date of the last check as it always has.
+        QStringList labels;
+        for (const QLabel* label : form.GroupUE->findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QStringLiteral("Data sprawdzenia statusu kontrahetna:"))) << labels.join(u'|').toStdString();
         form.BOK->click();
     });
     list->BUpdate->click();

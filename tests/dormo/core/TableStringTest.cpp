@@ -1,4 +1,4 @@
-// The delimited list: split and joined by the class library's delimited-text rules.
+// The delimited list: split and joined with blanks as separators and double quotes kept together.
 #include <gtest/gtest.h>
 
 #include "dormo/core/TableString.h"

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,28 @@ protected:
                std::to_string(Model->rowCount());
     }
 
+    // Lets the shown window finish laying out its rows, as it has long before a user scrolls:
+    // from then on only the scrolling itself may read the next pages.
+    void WaitForLayout()
+    {
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+    }
+    bool LastRowInView() const
+    {
+        const int bottom = Grid->rowAt(Grid->viewport()->height() - 1);
+        const int last = bottom < 0 ? Model->rowCount() - 1 : bottom;
+        return !Model->canFetchMore({}) && last == Model->rowCount() - 1 &&
+               Model->Key(last).toLongLong() == All.last();
+    }
+    void Wheel(int delta)
+    {
+        const QPointF at(Grid->viewport()->width() / 2.0, Grid->viewport()->height() / 2.0);
+        QWheelEvent event(at, Grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Grid->viewport(), &event);
+    }
+
     void Mouse(QEvent::Type type, QPoint at)
     {
         QMouseEvent event(type, QPointF(at), Bar->mapToGlobal(QPointF(at)), Qt::LeftButton,
@@ -91,6 +114,7 @@ protected:
 
 TEST_F(ListScrolling, TheScrollBarShowsThePlaceInTheWholeList)
 {
+    WaitForLayout();
     ASSERT_EQ(All.size(), kScrollRows);
     EXPECT_EQ(Model->rowCount(), Model->PageSize);
     ASSERT_TRUE(Bar->ShowsWholeList());
@@ -117,6 +141,31 @@ TEST_F(ListScrolling, TheScrollBarShowsThePlaceInTheWholeList)
     ASSERT_TRUE(Bar->ShowsWholeList());
     EXPECT_EQ(Bar->WholeValue(), TopPlace());
     EXPECT_EQ(Model->Key(Grid->CurrentRow()).toLongLong(), All.last());
+}
+
+TEST_F(ListScrolling, TheBarAndTheWheelReadThePagesDownToTheLastRow)
+{
+    WaitForLayout();
+    ASSERT_EQ(Model->rowCount(), Model->PageSize);
+    // Page after page with the bar, as a click below its thumb does.
+    for (int step = 0; step < 2 * kScrollRows && (!LastRowInView() || Bar->value() < Bar->maximum()); ++step) {
+        Bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(LastRowInView()) << Where();
+    EXPECT_EQ(Bar->WholeValue(), Bar->WholeMaximum());
+    EXPECT_LE(Model->rowCount(), Model->KeptRows + 3 * Model->PageSize);
+    // Back to the top, and down again with the wheel.
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::sendEvent(Grid, &home);
+    WaitForLayout();
+    ASSERT_EQ(TopPlace(), 0);
+    for (int step = 0; step < 2 * kScrollRows && (!LastRowInView() || Bar->value() < Bar->maximum()); ++step) {
+        Wheel(-QWheelEvent::DefaultDeltasPerStep);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(LastRowInView()) << Where();
+    EXPECT_EQ(Bar->WholeValue(), Bar->WholeMaximum());
 }
 
 TEST_F(ListScrolling, ScrollingBackUpPastDroppedRowsMovesOneRowPerStep)

@@ -38,6 +38,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -123,12 +124,7 @@ protected:
         Window->UpdateMenusForContext();
     }
 
-    void Run(const QString& item)
-    {
-        QAction* action = Window->Item(item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        Window->RunMenuItem(action);
-    }
+    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
 
     QStringList NewMessages()
     {

@@ -331,4 +331,27 @@ TEST_F(ClassicToolbars, NoBarWantedHidesThePanelAndTheRibbonFaceHidesItToo)
     EXPECT_TRUE(Window->PanelTool()->isHidden());
 }
 
+TEST_F(ClassicToolbars, TheClassicFaceChosenUnderTheRibbonComesWithTheNextSignIn)
+{
+    const auto [company, partner] = Company(QStringLiteral("Wstążkowa"));
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("NoweIkony"), 2, TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, TAktualnyUzytkownik::ID);
+    Relogin();
+    ASSERT_TRUE(Window->Ribbon());
+    // The configuration saved the classic face: the option changes at once, the face does not.
+    ProgramOptions::NoweIkony = 0;
+    Window->SwitchContext(2, company, true);
+    Window->SwitchContext(1, partner, true);
+    EXPECT_TRUE(Window->PanelTool()->isHidden());
+    Window->ArrangeToolbars(Toolbars::Top);
+    EXPECT_TRUE(Window->PanelTool()->isHidden());
+    EXPECT_TRUE(Window->Ribbon());
+    // The next sign-in brings the classic face, bars and all.
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("NoweIkony"), 0, TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, TAktualnyUzytkownik::ID);
+    Relogin();
+    EXPECT_FALSE(Window->Ribbon());
+    EXPECT_FALSE(Window->PanelTool()->isHidden());
+}
+
 } // namespace

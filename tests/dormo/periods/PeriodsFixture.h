@@ -19,6 +19,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 
 class PeriodsFixture : public FreshDatabase
 {
@@ -116,12 +117,7 @@ protected:
         Window->UpdateMenusForContext();
     }
 
-    void Run(const QString& item)
-    {
-        QAction* action = Window->Item(item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        Window->RunMenuItem(action);
-    }
+    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
 
     std::unique_ptr<TFMain> Window;
 };

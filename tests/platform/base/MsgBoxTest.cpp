@@ -30,7 +30,7 @@ TEST_P(MsgBoxFamily, ShowsItsKindOfBoxThroughTheUiService)
 {
     ScriptedUi ui;
     if (BoxAnswers(GetParam().flags).size() > 1)
-        ui.QueueAnswer(IDYES);
+        ui.QueueAnswer(QStringLiteral("Treść"), IDYES);
     else
         ui.ExpectMessage(QStringLiteral("Treść"));
     GetParam().show(QStringLiteral("Treść\nw dwóch liniach"));
@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MsgBoxAnswers, ReachTheCaller)
 {
     ScriptedUi ui;
-    ui.QueueAnswer(IDYES);
-    ui.QueueAnswer(IDNO);
-    ui.QueueAnswer(IDCANCEL);
+    ui.QueueAnswer(QStringLiteral("Czy kontynuować?"), IDYES);
+    ui.QueueAnswer(QStringLiteral("Czy kontynuować?"), IDNO);
+    ui.QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDCANCEL);
     EXPECT_TRUE(MsgBoxYesNo(QStringLiteral("Czy kontynuować?")));
     EXPECT_FALSE(MsgBoxYesNo(QStringLiteral("Czy kontynuować?")));
     EXPECT_EQ(MsgBox(QStringLiteral("Czy chcesz zapisać zmiany ?"), QStringLiteral("Pytanie"), 291),

@@ -49,7 +49,7 @@ public:
 TEST(ScriptedUi, RecordsEveryRequestInOrder)
 {
     ScriptedUi ui;
-    ui.QueueAnswer(IDNO);
+    ui.QueueAnswer(QStringLiteral("Czy zapisać?"), IDNO);
     ui.QueueFile(QStringLiteral("/tmp/a.xml"));
     ui.QueueForm([](QDialog& form) { form.reject(); });
 
@@ -119,7 +119,7 @@ TEST(ScriptedUi, AnErrorOrWarningNobodyExpectedFailsTheTest)
         }
     }
     ScriptedUi ui;
-    ui.QueueAnswer(IDYES);
+    ui.QueueAnswer(QStringLiteral("Nadpisać plik?"), IDYES);
     EXPECT_TRUE(MsgBox(QStringLiteral("Nadpisać plik?"), QStringLiteral("Uwaga!"), MB_YESNO | MB_ICONWARNING) == IDYES);
     EXPECT_TRUE(ui.UnreadMessages().isEmpty()) << "an answered question counts as read";
 }
@@ -145,10 +145,34 @@ TEST(ScriptedUi, ABoxNobodyReadAndAnExpectationNeverMetFailAtTheEnd)
     EXPECT_TRUE(ui.UnreadMessages().isEmpty());
 }
 
+// A queued answer names the box it is for: a box with another text takes no answer of the user's
+// and fails the test, a box that shows the text takes it.
+TEST(ScriptedUi, AnAnswerGoesOnlyToTheBoxItWasQueuedFor)
+{
+    {
+        ScriptedUi ui;
+        ui.QueueAnswer(QStringLiteral("Usunąć zapis?"), IDYES);
+        int answer = 0;
+        EXPECT_NONFATAL_FAILURE(answer = MsgBox(QStringLiteral("Zamknąć okres?"), QStringLiteral("Pytanie"), MB_YESNO),
+                                "The answer queued for \"Usunąć zapis?\" met another box");
+        EXPECT_EQ(answer, IDNO);
+    }
+    ScriptedUi ui;
+    ui.QueueAnswer(QStringLiteral("Usunąć zapis?"), IDYES);
+    ui.QueueAnswer(QStringLiteral("dysk pełny"), IDRETRY);
+    EXPECT_EQ(MsgBox(QStringLiteral("Usunąć zapis?\nNie można tego cofnąć."), QStringLiteral("Pytanie"), MB_YESNO), IDYES);
+    UiRequest request;
+    request.mainInstruction = QStringLiteral("Błąd zapisu: dysk pełny");
+    request.icon = UiIcon::Error;
+    request.buttons = {{QStringLiteral("&Ponów"), IDRETRY}, {QStringLiteral("&Anuluj"), IDCANCEL, true}};
+    EXPECT_EQ(UiService::Current().TaskDialog(request).result, IDRETRY);
+    EXPECT_TRUE(ui.UnreadMessages().isEmpty());
+}
+
 TEST(ScriptedUi, RefusesAnAnswerTheBoxDoesNotOffer)
 {
     ScriptedUi ui;
-    ui.QueueAnswer(IDYES);
+    ui.QueueAnswer(QStringLiteral("Gotowe"), IDYES);
     int answer = 0;
     EXPECT_NONFATAL_FAILURE(answer =
                                 MsgBox(QStringLiteral("Gotowe"), QStringLiteral("Informacja"), MB_OKCANCEL),
@@ -161,7 +185,7 @@ TEST(ScriptedUi, ReportsQueuedAnswersNobodyAskedFor)
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedUi ui;
-            ui.QueueAnswer(IDYES);
+            ui.QueueAnswer(QStringLiteral("Czy zapisać?"), IDYES);
             ui.QueueFile(QString());
         },
         "never asked: 1 box answer(s), 0 form step(s), 1 chooser answer(s)");

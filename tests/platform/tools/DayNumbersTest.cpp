@@ -43,7 +43,7 @@ TEST(DayNumbersTest, EveryNumberingGivesTheSameDay)
 
 TEST(DayNumbersTest, TheTimeOfDayIsCutOffTowardZero)
 {
-    // 2024-01-01 18:00 and 1899-12-29 12:00 (stored as -1.5 by the class library).
+    // 2024-01-01 18:00 and 1899-12-29 12:00 (a negative day with a positive fraction: -1.5).
     EXPECT_EQ(DayNumber(TDateTime(45292.75), DayCount::Sql), 45290);
     EXPECT_EQ(DayNumber(TDateTime(-1.5), DayCount::ClassLibrary), -1);
     EXPECT_EQ(DayNumber(TDateTime(-1.5), DayCount::Clarion), 36160);

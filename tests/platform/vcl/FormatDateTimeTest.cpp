@@ -1,4 +1,4 @@
-// Formats in the class library's letters: the ones the program's windows and messages use,
+// Formats in the letters of FormatDateTime.h: the ones the program's windows and messages use,
 // turned into Qt's and applied in Polish.
 #include <QDate>
 #include <QDateTime>
@@ -37,7 +37,7 @@ TEST(FormatDateTimeTest, TheProgramsFormatsGiveWhatItsTextsShow)
         {"yyyy-mm-dd hh:nn:ss", moment, "2026-12-13 09:05:07"},
         {"dd.mm.yyyy hh:nn:ss", march, "01.03.2024 14:30:00"},
         {"hh:nn", moment, "09:05"},
-        // Right after an hour "mm" means minutes, as in the class library.
+        // Right after an hour "mm" means minutes.
         {"hh:mm", moment, "09:05"},
         {"n:ss", moment, "5:07"},
         {"yy/mm/dd", moment, "26.12.13"},

@@ -1,0 +1,107 @@
+// Every editor and dialog of the program on the smallest screen it is made for (1366 x 768):
+// opened as the program opens it, it lies on the screen whole and its buttons can be pressed.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+#include "app/ProgramMain.h"
+#include "dormo/bankaccounts/RachunekFr.h"
+#include "dormo/companies/Firma.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/Main.h"
+#include "platform/vcl/Exception.h"
+#include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
+
+namespace {
+
+class FormsFitTheScreen : public SignedInCompany
+{
+protected:
+    void SetUp() override
+    {
+        RegisterProgramWindows();
+        SignedInCompany::SetUp();
+    }
+
+    // Checks the form as it is shown: inside the screen, and every button outside its scrolled
+    // controls (the bottom row, the title strip) inside the screen too.
+    static void CheckOnScreen(QDialog& form, const QString& name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        ASSERT_EQ(screen.size(), QSize(1366, 768));
+        EXPECT_TRUE(screen.contains(form.frameGeometry()))
+            << "the window lies at " << form.frameGeometry().x() << "," << form.frameGeometry().y() << " size "
+            << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+        int buttons = 0;
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&form))
+                continue;
+            bool scrolled = false;
+            for (QWidget* w = button->parentWidget(); w && w != &form; w = w->parentWidget())
+                scrolled = scrolled || qobject_cast<QScrollArea*>(w) != nullptr;
+            if (scrolled)
+                continue;
+            ++buttons;
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(screen.contains(at)) << "the button \"" << button->text().toStdString() << "\" ("
+                                             << button->objectName().toStdString() << ") lies at " << at.x()
+                                             << "," << at.y();
+        }
+        EXPECT_GT(buttons, 0) << "no button outside the scrolled controls";
+    }
+};
+
+TEST_F(FormsFitTheScreen, EveryEditorOpensOnTheScreenWithItsButtons)
+{
+    const QStringList editors = RegisteredEditForms();
+    ASSERT_FALSE(editors.isEmpty());
+    for (const QString& editor : editors) {
+        int type = 0;
+        for (int candidate = 1; candidate <= 194 && type == 0; ++candidate)
+            if (EditFormClassOf(candidate) == editor)
+                type = candidate;
+        if (type == 0) {
+            ADD_FAILURE() << editor.toStdString() << " is registered but no record type opens it";
+            continue;
+        }
+        SCOPED_TRACE(editor.toStdString());
+        bool shown = false;
+        const auto check = [&](QDialog& form) {
+            shown = true;
+            CheckOnScreen(form, editor);
+            form.reject();
+        };
+        try {
+            if (editor == u"TFFirma") {
+                // A new company starts in the wizard: the company form opens on the company entered.
+                Ui->QueueForm(check);
+                RunCommand(QStringLiteral("mDaneFirmy"));
+            } else if (editor == u"TFRachunek") {
+                // A bank account is added in its owner's form: the company's, here.
+                Ui->QueueForm<TFFirma>([](TFFirma& f) {
+                    f.frRachunki->BInsert->click();
+                    f.ResetTouched();
+                    f.BAnuluj->click();
+                });
+                Ui->QueueForm(check);
+                RunCommand(QStringLiteral("mDaneFirmy"));
+            } else {
+                Ui->QueueForm(check);
+                DataM->InsertRecord(type, nullptr, nullptr, true, true);
+            }
+        } catch (const Exception& e) {
+            ADD_FAILURE() << editor.toStdString() << ": " << e.Message.toStdString();
+        }
+        EXPECT_TRUE(shown) << editor.toStdString() << " did not open";
+    }
+}
+
+} // namespace
