@@ -12,6 +12,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-translations-l10n
     xvfb xauth unzip
+    locales-all
     adwaita-icon-theme
 )
 

@@ -9,8 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/NumericLocale.h"
+
 int main(int argc, char** argv)
 {
+    // The users' locale, so that what depends on it is tested as they meet it (another one may
+    // be given in DORMO_TEST_LOCALE).
+    const QByteArray locale = qEnvironmentVariableIsEmpty("DORMO_TEST_LOCALE") ? QByteArray("pl_PL.UTF-8")
+                                                                               : qgetenv("DORMO_TEST_LOCALE");
+    qputenv("LANG", locale);
+    qputenv("LC_ALL", locale);
     // Each test program gets its own home, so user folders never touch the real ones and
     // parallel test programs never share files.
     QTemporaryDir home;
@@ -35,6 +43,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
+    // As the program does: the user's locale for texts, "C" for the numbers written to files.
+    KeepNumbersInCLocale();
     QApplication::setApplicationName(QStringLiteral("dormo"));
     QApplication::setOrganizationName(QStringLiteral("velmo"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -5,6 +5,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/DateTime.h"
+#include "platform/vcl/DisplayFormat.h"
 
 TFDniWolneB::TFDniWolneB(QWidget* owner)
     : TFBrowser(owner)
@@ -21,13 +22,13 @@ TFDniWolneB::TFDniWolneB(QWidget* owner)
     };
 }
 
-QString TFDniWolneB::DayText(const QString& stored)
+QString TFDniWolneB::DayText(const QString& shown)
 {
-    const std::optional<TDateTime> date = TDateTime::FromIsoText(stored.trimmed());
-    if (!date) return stored;
-    const QDate day = date->Date();
-    if (day.year() != TFDniWolne::RecurringYear) return stored;
-    return QStringLiteral("[wszystkie lata] ") + day.toString(QStringLiteral("MM-dd"));
+    // The cell holds the date as the list shows it ("25.12.1980"); a stored text is read too.
+    QDate day = QDate::fromString(shown.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!day.isValid()) day = ReadStoredMoment(shown.trimmed()).date();
+    if (!day.isValid() || day.year() != TFDniWolne::RecurringYear) return shown;
+    return QStringLiteral("[wszystkie lata] ") + DisplayDayMonth(day);
 }
 
 void TFDniWolneB::DBGridDrawCell(TWFDBGrid& /*grid*/, int column, QString& text, const QRect& /*rect*/,

@@ -18,9 +18,9 @@ public:
     static constexpr int DaysOffKind = 79;
     static constexpr const char* ListSource = "select ID,DataWolna from KP_DNI_WOLNE";
 
-    // What the "Data" cell shows for the stored text: a recurring day (year 1980) as
-    // "[wszystkie lata] mm-dd", anything else unchanged.
-    static QString DayText(const QString& stored);
+    // What the "Data" cell shows for its date: a recurring day (year 1980) as
+    // "[wszystkie lata] dd.mm", anything else unchanged.
+    static QString DayText(const QString& shown);
 
 private:
     void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);

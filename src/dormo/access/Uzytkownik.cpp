@@ -100,43 +100,47 @@ bool ChangePassword(int mode, int userId, const QString& login, QString& hash)
 {
     const bool own = mode != 3 && userId == TAktualnyUzytkownik::ID;
     TFZmianaHasla form(own, login);
-    if (UiService::Current().RunModal(form) != QDialog::Accepted)
-        return false;
-    QString old = form.EStareHaslo->text();
-    QString password = form.EHaslo->text();
-    QString repeated = form.EHasloPowtorz->text();
-    form.EStareHaslo->clear();
-    form.EHaslo->clear();
-    form.EHasloPowtorz->clear();
-    const auto forget = [&] {
-        old.fill(QChar(0));
-        password.fill(QChar(0));
-        repeated.fill(QChar(0));
-    };
-    if (own) {
-        const db::Recordset row =
-            DataM->EditConnection->Query(QStringLiteral("select HASLOS from KP_UZYTKOWNIK where ID = :id"),
-                                         {{QStringLiteral("id"), userId}});
-        const QString stored = row && !row->AtEnd() ? row->Value(0).toString() : QString();
-        if (!signin::VerifyPassword(stored.isEmpty() ? signin::DecoyHash() : stored, old) || stored.isEmpty()) {
-            forget();
-            MsgBoxAlert(QStringLiteral("Podane dotychczasowe hasło jest nieprawidłowe"));
+    // A new password left empty or typed differently twice is a slip of the keyboard: the
+    // dialog comes back for another try until it is cancelled.
+    for (;;) {
+        if (UiService::Current().RunModal(form) != QDialog::Accepted)
             return false;
+        QString old = form.EStareHaslo->text();
+        QString password = form.EHaslo->text();
+        QString repeated = form.EHasloPowtorz->text();
+        form.EStareHaslo->clear();
+        form.EHaslo->clear();
+        form.EHasloPowtorz->clear();
+        const auto forget = [&] {
+            old.fill(QChar(0));
+            password.fill(QChar(0));
+            repeated.fill(QChar(0));
+        };
+        if (own) {
+            const db::Recordset row =
+                DataM->EditConnection->Query(QStringLiteral("select HASLOS from KP_UZYTKOWNIK where ID = :id"),
+                                             {{QStringLiteral("id"), userId}});
+            const QString stored = row && !row->AtEnd() ? row->Value(0).toString() : QString();
+            if (!signin::VerifyPassword(stored.isEmpty() ? signin::DecoyHash() : stored, old) || stored.isEmpty()) {
+                forget();
+                MsgBoxAlert(QStringLiteral("Podane dotychczasowe hasło jest nieprawidłowe"));
+                return false;
+            }
         }
-    }
-    if (password.isEmpty()) {
+        if (password.isEmpty()) {
+            forget();
+            MsgBoxAlert(QStringLiteral("Hasło nie może być puste"));
+            continue;
+        }
+        if (password != repeated) {
+            forget();
+            MsgBoxAlert(QStringLiteral("Podane hasła nie są zgodne"));
+            continue;
+        }
+        hash = signin::HashPassword(password);
         forget();
-        MsgBoxAlert(QStringLiteral("Hasło nie może być puste"));
-        return false;
+        return true;
     }
-    if (password != repeated) {
-        forget();
-        MsgBoxAlert(QStringLiteral("Podane hasła nie są zgodne"));
-        return false;
-    }
-    hash = signin::HashPassword(password);
-    forget();
-    return true;
 }
 
 } // namespace dormo::users

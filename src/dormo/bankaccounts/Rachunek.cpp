@@ -133,6 +133,8 @@ TFRachunek::TFRachunek(QWidget* owner)
     ERach1 = rachunekEdit(Client, "ERach1", 8);
     ERach1->setMaximumWidth(90);
     ERach2 = rachunekEdit(Client, "ERach2", 88);
+    // The last part of a Polish number (sixteen digits, grouped by four) shows whole.
+    ERach2->setMinimumWidth(ERach2->fontMetrics().horizontalAdvance(QStringLiteral("0000 0000 0000 0000")) + 16);
     BWklejZeSchowka = rachunekToolButton(Client, "BWklejZeSchowka", QStringLiteral("Wklej"),
                                          QStringLiteral("Wklej numer rachunku ze schowka"));
     BWklejDoSchowka = rachunekToolButton(Client, "BWklejDoSchowka", QStringLiteral("Kopiuj"),

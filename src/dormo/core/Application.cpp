@@ -1,6 +1,7 @@
 #include "dormo/core/Application.h"
 
 #include "platform/base/HandleException.h"
+#include "platform/base/NumericLocale.h"
 #include "platform/vcl/Exception.h"
 
 ApplicationExceptionEvent OnApplicationException;
@@ -14,7 +15,10 @@ void HandleApplicationException(QObject* sender, std::exception_ptr error)
         THandleException::SaveToEventLog(e, QString());
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    KeepNumbersInCLocale();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -288,8 +288,7 @@ const ConfigurationOption& find(const QString& name)
 // the program: without its table there is nothing to do.
 void approveExecutedTasks(TADOConnection& c)
 {
-    const QStringList tables = c.session() ? c.session()->database().tables() : QStringList();
-    if (!tables.contains(QStringLiteral("KP_HARMONOGRAM"), Qt::CaseInsensitive)) return;
+    if (!c.HasTable(QStringLiteral("KP_HARMONOGRAM"))) return;
     c.BeginTrans();
     try {
         c.Exec(QStringLiteral("update KP_HARMONOGRAM set DataSprawdzenia = DataWykonania, IDSprawdzenia = IDWykonania "

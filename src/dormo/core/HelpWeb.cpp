@@ -74,6 +74,16 @@ void THelpWebViewer::DisplayHelpByContext(int contextId, const QString& /*helpFi
     showPage(url);
 }
 
+bool THelpWebViewer::HasPage(int contextId) const
+{
+    const THelpUrlResolver resolver = m_system->Resolver();
+    if (!resolver)
+        return false;
+    QString url;
+    resolver(m_system, contextId, url);
+    return !url.isEmpty();
+}
+
 bool THelpWebViewer::WinHelp(int command, int data, const QString& helpFile)
 {
     switch (command) {

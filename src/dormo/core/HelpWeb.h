@@ -23,6 +23,8 @@ public:
     // Opens the page of the context; the help file name is not used. Nothing happens while no
     // resolver is installed; a context without a page raises.
     void DisplayHelpByContext(int contextId, const QString& helpFile = QString());
+    // Whether the context has a page to open (a resolver is installed and gives an address).
+    bool HasPage(int contextId) const;
 
     // The WinHelp commands: 5, 8 (context pop-up) and 9 (force file) show the context in data;
     // the others have nothing to do here. Always true.

@@ -37,15 +37,15 @@ TADOConnection& postLoginConnection()
 }
 
 // Whether the database holds the tables yet (the declarations come with their own part of the
-// program); a table that is missing is named in the event log.
+// program). The catalogue is asked, so a table still to come is no error: the task only waits
+// for a later sign-in.
 bool postLoginTablesExist(const QStringList& tables, const QString& task)
 {
+    TADOConnection& connection = postLoginConnection();
     for (const QString& table : tables) {
-        try {
-            postLoginConnection().Query(QStringLiteral("select 1 from %1 where 1 = 0").arg(table));
-        } catch (const Exception& e) {
-            THandleException::SaveToEventLog(e, task + QStringLiteral(": brak tabeli ") + table +
-                                                    QStringLiteral(", zadanie odłożone do następnego logowania"));
+        if (!connection.HasTable(table)) {
+            postLoginLog(task + QStringLiteral(": brak tabeli ") + table +
+                         QStringLiteral(", zadanie odłożone do następnego logowania"));
             return false;
         }
     }
@@ -231,6 +231,13 @@ void ShowNewsPage()
     const QString setting = QStringLiteral("PrzeczytaneCoNowego");
     if (Dormos::SystemSettingExists(setting, 0))
         return;
+    // A help without the news page's address has nothing to show yet: the news wait for a
+    // sign-in that can show them, and a clean start logs no error for it.
+    if (WebHelpSystem && WebHelpSystem->Resolver() && !WebHelpSystem->Viewer().HasPage(1003)) {
+        postLoginLog(QStringLiteral("'Co nowego': pomoc nie zawiera jeszcze tej strony, pokaz odłożony do następnego "
+                                    "logowania"));
+        return;
+    }
     postLoginLog(QStringLiteral("Uruchamianie 'Co nowego'..."));
     try {
         if (WebHelpSystem)

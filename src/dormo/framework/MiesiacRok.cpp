@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,6 +58,28 @@ TFMiesiacRokFr::TFMiesiacRokFr(QWidget* owner) : QFrame(owner)
     grid->addWidget(lbBiezacy, 1, 1);
     grid->addWidget(lbNastepnyMiesiac, 1, 2);
     grid->addWidget(lbPoprzedniRok, 2, 1);
+    for (QLabel* neighbour : {lbNastepnyRok, lbPoprzedniMiesiac, lbNastepnyMiesiac, lbPoprzedniRok}) {
+        neighbour->setCursor(Qt::PointingHandCursor);
+        neighbour->installEventFilter(this);
+    }
+}
+
+bool TFMiesiacRokFr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return QFrame::eventFilter(watched, event);
+    if (watched == lbPoprzedniMiesiac)
+        MoveMonths(-1);
+    else if (watched == lbNastepnyMiesiac)
+        MoveMonths(1);
+    else if (watched == lbNastepnyRok)
+        MoveYears(1);
+    else if (watched == lbPoprzedniRok)
+        MoveYears(-1);
+    else
+        return QFrame::eventFilter(watched, event);
+    return true;
 }
 
 void TFMiesiacRokFr::SetMonthYear(int year, int month)

@@ -47,6 +47,10 @@ public:
     void ShowSeasonPicture(const QDate& date);
     QString ShownSeasonPicture() const { return m_picture; }
 
+protected:
+    // A click on a neighbouring month moves there, as its key does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void redraw();
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDialog>
+#include <QEventLoop>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -31,6 +34,7 @@
 #include "dormo/dashboard/PostLogin.h"
 #include "dormo/dashboard/PulpitInformacyjny.h"
 #include "dormo/dashboard/Telemetry.h"
+#include "dormo/framework/Browser.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/MenuSearch.h"
@@ -494,15 +498,58 @@ void TFMain::grabIfAsked()
         return;
     // DORMO_GRAB_RIBBON=file: the ribbon's picture as well.
     const QString ribbonFile = qEnvironmentVariable("DORMO_GRAB_RIBBON");
-    QTimer::singleShot(1500, this, [this, file, ribbonFile] {
+    // DORMO_GRAB_TOUR=folder: then a list (lista.png), its record form (formularz.png) and a
+    // dialog (okno-dialogowe.png), each reached by its command as a user reaches it.
+    const QString tour = qEnvironmentVariable("DORMO_GRAB_TOUR");
+    // Without a window manager nothing maximises the window: it takes the whole screen itself.
+    if (QScreen* display = screen())
+        setGeometry(display->availableGeometry());
+    QTimer::singleShot(1500, this, [this, file, ribbonFile, tour] {
         if (!grab().save(file, "PNG"))
             THandleException::SaveToEventLog(QStringLiteral("Nie można zapisać pliku ") + file, EVENTLOG_ERROR_TYPE);
         if (!ribbonFile.isEmpty() && m_ribbon && !m_ribbon->Bar()->grab().save(ribbonFile, "PNG"))
             THandleException::SaveToEventLog(QStringLiteral("Nie można zapisać pliku ") + ribbonFile,
                                              EVENTLOG_ERROR_TYPE);
+        if (!tour.isEmpty())
+            grabTour(tour);
         CloseWithoutAsking = true;
         close();
     });
+}
+
+void TFMain::grabTour(const QString& folder)
+{
+    const auto save = [folder](QWidget* widget, const QString& name) {
+        const QString path = folder + u'/' + name;
+        if (!widget || !widget->grab().save(path, "PNG"))
+            THandleException::SaveToEventLog(QStringLiteral("Nie można zapisać pliku ") + path, EVENTLOG_ERROR_TYPE);
+    };
+    // A modal window is pictured once it has shown and laid itself out, then closed.
+    const auto pictureModal = [this, save](const QString& name) {
+        QTimer::singleShot(1200, this, [save, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            save(modal, name);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else if (modal)
+                modal->close();
+        });
+    };
+    const auto settle = [] {
+        QEventLoop wait;
+        QTimer::singleShot(1200, &wait, &QEventLoop::quit);
+        wait.exec();
+    };
+    RunMenuItem(Item(QStringLiteral("mWpisyDoPolaUwag")));
+    settle();
+    save(this, QStringLiteral("lista.png"));
+    const QList<TFBrowser*> lists = findChildren<TFBrowser*>();
+    if (!lists.isEmpty()) {
+        pictureModal(QStringLiteral("formularz.png"));
+        lists.constLast()->BInsert->click();
+    }
+    pictureModal(QStringLiteral("okno-dialogowe.png"));
+    RunMenuItem(Item(QStringLiteral("mOProgramie")));
 }
 
 void TFMain::enterEmptyContext()

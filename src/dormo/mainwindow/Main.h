@@ -308,6 +308,7 @@ private:
     void ShowCurrentMonthInStatusBar();
     void buildMenu();
     void grabIfAsked();
+    void grabTour(const QString& folder);
     void closeFrameAfter(QObject* watched);
 
     // Menu building (MainMenu.cpp).

@@ -223,7 +223,8 @@ void TFMain::buildCommandMenus()
     QMenu* partners = addMenu(firma, QStringLiteral("mUdzialowcyFirmy"), QStringLiteral("&Udziałowcy firmy"), {170});
     addSeparatorItem(partners, QStringLiteral("fSep"));
     addItem(partners, QStringLiteral("fWybierz2"), QStringLiteral("Wybierz..."), {}, later(QStringLiteral("mWyborUdzialowca")));
-    addItem(firma, QStringLiteral("mWyjscie1"), QStringLiteral("Wyjście"), {196}, later(QStringLiteral("mWyjscie1")));
+    addItem(firma, QStringLiteral("mWyjscie1"), QStringLiteral("Wyjście"), {196},
+            [this](QAction*) { SwitchContext(0, -1, true); });
     firma->addSeparator();
     addItem(firma, QStringLiteral("mZapisy"), QStringLiteral("Księga"), {64}, [this](QAction* s) { mZapisyClick(s); });
     addItem(firma, QStringLiteral("mPITKasowyKryteria"), QStringLiteral("Kryteria PIT kasowego"), {116}, list(175));
@@ -355,7 +356,7 @@ void TFMain::buildCommandMenus()
     addItem(files, QStringLiteral("mKontrahenci"), QStringLiteral("&Kontrahenci"), {56}, list(4));
     addItem(files, QStringLiteral("mZdarzeniaGospodarcze"), QStringLiteral("Zdarzenia &gospodarcze"), {206}, list(12));
     addItem(files, QStringLiteral("mKlasyfikacje"), QStringLiteral("Klasyfikacje"), {45}, list(11));
-    addItem(files, QStringLiteral("mZrodlaDowodowWewnetrznych"), QStringLiteral("Źródła dowodów wewnetrznych"), {216},
+    addItem(files, QStringLiteral("mZrodlaDowodowWewnetrznych"), QStringLiteral("Źródła dowodów wewnętrznych"), {216},
             list(55));
     addItem(files, QStringLiteral("mSamochody"), QStringLiteral("&Samochody"), {143}, list(19));
     addItem(files, QStringLiteral("miPrzejazdyTypowe"), QStringLiteral("Przejazdy typowe"), {}, list(22));
@@ -426,7 +427,8 @@ void TFMain::buildCommandMenus()
     addSeparatorItem(activities, QStringLiteral("fSer"));
     addItem(activities, QStringLiteral("mfCompanyB"), QStringLiteral("Wybierz..."), {}, later(QStringLiteral("mWyborFirmy")));
     addItem(osoba, QStringLiteral("mDzieciUdzialowcow"), QStringLiteral("Dzieci udziałowców"), {23}, list(162, 0, 6));
-    addItem(osoba, QStringLiteral("mWyjscie2"), QStringLiteral("Wyjscie"), {197}, later(QStringLiteral("mWyjscie2")));
+    addItem(osoba, QStringLiteral("mWyjscie2"), QStringLiteral("Wyjscie"), {197},
+            [this](QAction*) { SwitchContext(0, -1, true); });
     osoba->addSeparator();
     addItem(osoba, QStringLiteral("mSkladnikiFormularzaPIT"), QStringLiteral("Składniki deklaracji PIT-5/5L"), {144},
             [this](QAction* s) {
@@ -464,13 +466,13 @@ void TFMain::buildCommandMenus()
             later(QStringLiteral("mRozliczenieZUSUdzialowca")));
     addItem(osoba, QStringLiteral("mMalyZUSPlusUdzialowca"), QStringLiteral("Mały ZUS Plus udziałowca"), {72},
             later(QStringLiteral("mMalyZUSPlusUdzialowca")));
-    addItem(osoba, QStringLiteral("mSwiadczeniaUdzialowca"), QStringLiteral("Swiadczenia"), {156},
+    addItem(osoba, QStringLiteral("mSwiadczeniaUdzialowca"), QStringLiteral("Świadczenia"), {156},
             partnerList(QString(), 67));
     addItem(osoba, QStringLiteral("mEwidencjeDeklaracjiU"), QStringLiteral("Ewidencje deklaracji udziałowca"), {31},
             later(QStringLiteral("mEwidencjeDeklaracjiU")));
     addItem(osoba, QStringLiteral("mPodstawyZUSstandardowe"), QStringLiteral("Podstawy ZUS (standardowe)"), {120},
             checkedList(QStringLiteral("KP.Ud.Op.ZUSStd"), 66));
-    addItem(osoba, QStringLiteral("mPodstawyZUSUdzialowca"), QStringLiteral("Podstawy ZUS (tylko tego udzialowca)"),
+    addItem(osoba, QStringLiteral("mPodstawyZUSUdzialowca"), QStringLiteral("Podstawy ZUS (tylko tego udziałowca)"),
             {121}, partnerList(QStringLiteral("KP.Ud.Op.PodstZUSUd"), 66));
     addItem(osoba, QStringLiteral("mWakacjeZUS"), QStringLiteral("Wakacje ZUS"), {181}, list(174));
     osoba->addSeparator();

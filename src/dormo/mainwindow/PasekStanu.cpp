@@ -21,6 +21,7 @@
 #include "dormo/mainwindow/ChildFrames.h"
 #include "platform/tools/LazyIcon.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/DisplayFormat.h"
 #include "platform/vcl/FormatDateTime.h"
 #include "platform/vcl/FormatSettings.h"
 
@@ -58,7 +59,7 @@ protected:
 
 QString monthAndYear(const QDate& date)
 {
-    return FormatDateTime(QStringLiteral("mmmm, yyyy"), date.startOfDay());
+    return DisplayMonthYear(date);
 }
 
 QDate firstOfMonth(int year, int month)
@@ -147,7 +148,7 @@ void RepaintMenuItem(QAction* item)
 
 QString FormatDayMonthYear(const QDate& date)
 {
-    return FormatDateTime(QStringLiteral("dd mmmm, yyyy"), date.startOfDay());
+    return DisplayLongDate(date);
 }
 
 QString FormatMinutesSeconds(double days)

@@ -91,10 +91,20 @@ void TFMain::SyncRibbonTab(int index)
         return;
     tab->SetVisible(menu->menuAction()->isVisible());
     tab->SetEnabled(IsItemEnabled(menu->menuAction()));
+    // A long company or partner name is cut short on its tab (the number in brackets stays), so
+    // the tabs never outgrow the bar and none is pushed out of sight.
+    const auto shortTitle = [](const QString& title) {
+        constexpr qsizetype kMost = 40;
+        if (title.size() <= kMost)
+            return title;
+        const qsizetype bracket = title.lastIndexOf(QStringLiteral(" ["));
+        const QString number = bracket > 0 ? title.mid(bracket) : QString();
+        return title.left(kMost - number.size() - 1).trimmed() + u'\u2026' + number;
+    };
     if (index == 7)
-        tab->SetCaption(QStringLiteral("UDZ&IAŁOWIEC : ") + menu->title());
+        tab->SetCaption(QStringLiteral("UDZ&IAŁOWIEC : ") + shortTitle(menu->title()));
     else if (index == 1)
-        tab->SetCaption(QStringLiteral("F&IRMA : ") + menu->title());
+        tab->SetCaption(QStringLiteral("F&IRMA : ") + shortTitle(menu->title()));
 }
 
 void TFMain::DetachRibbonExecute()

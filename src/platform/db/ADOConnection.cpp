@@ -226,6 +226,12 @@ std::shared_ptr<Session> TADOConnection::session() const
     return activeSession();
 }
 
+bool TADOConnection::HasTable(const QString& name) const
+{
+    const std::shared_ptr<Session> current = activeSession();
+    return current && current->database().tables().contains(name, Qt::CaseInsensitive);
+}
+
 SessionInfo TADOConnection::DescribeSession() const
 {
     QSqlDatabase db = requireSession().database();

@@ -86,6 +86,9 @@ public:
                                    std::function<void(const QString& message)> onFailure);
     // The first column of the first row, or a null value when there is no row.
     QVariant Scalar(const QString& sql, const QVariantMap& params = {});
+    // Whether the database holds the table (any case of its name); asked of the catalogue, so a
+    // missing table raises no error.
+    bool HasTable(const QString& name) const;
     // A registered procedure with its arguments in declaration order; its first row set.
     dormo::db::Recordset ExecProc(const QString& name, const QVariantList& args = {});
 

@@ -30,6 +30,7 @@
 #include "platform/grid/ListScrollBar.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/grid/WFADODataSet.h"
+#include "platform/vcl/DisplayFormat.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
@@ -300,6 +301,21 @@ std::optional<bool> flagValue(const QVariant& v)
     return dormo::db::BooleanOfVariant(v);
 }
 
+// Dates and fractions as the forms show them ("31.01.2026", "6,5"); nothing for values shown
+// as they are read. A text column keeps even a text that looks like a date.
+std::optional<QString> displayText(const QVariant& v, dormo::db::ColumnKind kind)
+{
+    using dormo::db::ColumnKind;
+    if (kind == ColumnKind::Text || kind == ColumnKind::Integer)
+        return std::nullopt;
+    if (v.typeId() == QMetaType::Double)
+        return DisplayNumber(v.toDouble());
+    const QDateTime moment = ReadStoredMoment(v);
+    if (!moment.isValid())
+        return std::nullopt;
+    return kind == ColumnKind::Date ? DisplayDate(moment.date()) : DisplayDateTime(moment);
+}
+
 } // namespace
 
 QVariant TWFGridModel::data(const QModelIndex& index, int role) const
@@ -329,6 +345,9 @@ QVariant TWFGridModel::data(const QModelIndex& index, int role) const
             if (number)
                 return FormatNumber(value, column.Format);
         }
+        if (role == Qt::DisplayRole && !v.isNull())
+            if (const std::optional<QString> shown = displayText(v, column.Kind))
+                return *shown;
         return v.isNull() ? QVariant(QString()) : QVariant(dormo::db::VariantToString(v));
     }
     if (flag && role == Qt::TextAlignmentRole)

@@ -39,7 +39,9 @@ protected:
     // What the list's "Data" cell shows on the current row.
     QString ShownDay()
     {
-        QString text = List->DBGrid->CurrentValue(QStringLiteral("DataWolna")).toString();
+        // The cell's text as the list shows it, then as the list's drawing turns it.
+        TWFGridModel* model = List->DBGrid->Model();
+        QString text = model->index(List->DBGrid->CurrentRow(), 0).data().toString();
         QImage image(100, 20, QImage::Format_ARGB32);
         QPainter painter(&image);
         List->DBGrid->OnDrawCell(*List->DBGrid, 0, text, QRect(0, 0, 100, 20), painter);
@@ -68,7 +70,7 @@ TEST_F(DniWolneTest, ARecurringDayIsStoredIn1980ListedForAllYearsAndEditedInTheA
     });
     List->BInsert->click();
     EXPECT_EQ(Stored(), QStringList{QStringLiteral("1980-12-25")});
-    EXPECT_EQ(ShownDay(), QStringLiteral("[wszystkie lata] 12-25"));
+    EXPECT_EQ(ShownDay(), QStringLiteral("[wszystkie lata] 25.12"));
 
     // Edited in an accounting month of 2024 and saved unchanged.
     Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
@@ -88,7 +90,7 @@ TEST_F(DniWolneTest, ARecurringDayIsStoredIn1980ListedForAllYearsAndEditedInTheA
     });
     List->BUpdate->click();
     EXPECT_EQ(Stored(), QStringList{QStringLiteral("2024-12-25")});
-    EXPECT_EQ(ShownDay(), QStringLiteral("2024-12-25"));
+    EXPECT_EQ(ShownDay(), QStringLiteral("25.12.2024"));
 }
 
 TEST_F(DniWolneTest, DatesAsTypedAndTheRecurring29February)
@@ -102,9 +104,9 @@ TEST_F(DniWolneTest, DatesAsTypedAndTheRecurring29February)
         const char* shown;
     };
     const Case cases[] = {
-        {"one-time day", QDate(2024, 11, 11), false, "2024-11-11", "2024-11-11"},
-        {"typed in 1980", QDate(1980, 5, 1), false, "1980-05-01", "[wszystkie lata] 05-01"},
-        {"29 February every year", QDate(2024, 2, 29), true, "1980-02-29", "[wszystkie lata] 02-29"},
+        {"one-time day", QDate(2024, 11, 11), false, "2024-11-11", "11.11.2024"},
+        {"typed in 1980", QDate(1980, 5, 1), false, "1980-05-01", "[wszystkie lata] 01.05"},
+        {"29 February every year", QDate(2024, 2, 29), true, "1980-02-29", "[wszystkie lata] 29.02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

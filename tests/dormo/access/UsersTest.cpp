@@ -280,10 +280,20 @@ TEST_F(UsersTest, ChangingOnesOwnPasswordAsksTheOldOneFirst)
     Run(QStringLiteral("mZmianaHasla"));
     EXPECT_EQ(Value(QStringLiteral("select HASLOS from KP_UZYTKOWNIK where ID = 1000001")), before);
 
+    // Two different passwords: told, and the dialog comes back empty for another try.
     Ui->QueueForm<TFZmianaHasla>(
         Password(QStringLiteral("Nowe-haslo-2"), QStringLiteral("Haslo-testowe-1"), QStringLiteral("Inne")));
     Ui->ExpectMessage(QStringLiteral("Podane hasła nie są zgodne"));
+    bool again = false;
+    Ui->QueueForm<TFZmianaHasla>([&again](TFZmianaHasla& dialog) {
+        again = true;
+        EXPECT_EQ(dialog.EHaslo->text(), QString());
+        EXPECT_EQ(dialog.EHasloPowtorz->text(), QString());
+        dialog.reject();
+    });
     Run(QStringLiteral("mZmianaHasla"));
+    EXPECT_TRUE(again);
+    EXPECT_EQ(Value(QStringLiteral("select HASLOS from KP_UZYTKOWNIK where ID = 1000001")), before);
 
     Ui->QueueForm<TFZmianaHasla>([](TFZmianaHasla& dialog) {
         EXPECT_FALSE(dialog.EStareHaslo->isHidden());

@@ -150,6 +150,9 @@ TEST_F(BankAccountsTest, AnAccountTypedInThreePartsIsListedWithTheBankOfItsSortN
         EXPECT_EQ(form.PobierzNumer(), number);
         EXPECT_EQ(form.EBank->text(), QStringLiteral("Bank Przykładowy"));
         EXPECT_TRUE(form.rbStandardowy->isChecked());
+        // The last part shows all its digits: its box is wider than its text and the frame.
+        EXPECT_GT(form.ERach2->width() - 12, form.ERach2->fontMetrics().horizontalAdvance(form.ERach2->text()))
+            << form.ERach2->text().toStdString();
         form.EOpis->setText(QStringLiteral("Główny"));
         form.BOK->click();
     });

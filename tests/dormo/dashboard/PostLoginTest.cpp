@@ -13,6 +13,7 @@
 #include "dormo/dashboard/WebView.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/mainwindow/Main.h"
+#include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
@@ -85,9 +86,11 @@ private:
 
 // Without the declarations' tables nothing shows and neither repair counts as done, so both run
 // at a later sign-in. A help without the news page's address does not stop the sign-in; the
-// news wait for a sign-in that can show them.
+// news wait for a sign-in that can show them. None of it is an error: the sign-in to a fresh
+// database leaves no error and no warning in the event log.
 TEST_F(PostLoginTest, WithoutTheDeclarationsNothingShowsAndTheRepairsWait)
 {
+    const qsizetype logged = THandleException::ReadEventLog().size();
     WebHelpSystem->SetResolver(&ResolveHelpUrl);
     const bool signedIn = Window->BConnectClick();
     WebHelpSystem->SetResolver(nullptr);
@@ -97,7 +100,11 @@ TEST_F(PostLoginTest, WithoutTheDeclarationsNothingShowsAndTheRepairsWait)
     EXPECT_FALSE(Dormos::SystemSettingExists(QStringLiteral("PrzeczytaneCoNowego"), kAdministrator));
     const QString log = NewLogLines().join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("Uruchamianie Velmo Update...")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Nie znaleziono treści pomocy dla identyfikatora 1003")));
+    EXPECT_TRUE(log.contains(QStringLiteral("'Co nowego': pomoc nie zawiera jeszcze tej strony")));
+    EXPECT_TRUE(log.contains(QStringLiteral("OdpalTriggeraDeklaracji: brak tabeli KP_DEKLARACJA")));
+    const QList<TEventLogEntry> entries = THandleException::ReadEventLog();
+    for (qsizetype i = logged; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].type, EVENTLOG_INFORMATION_TYPE) << entries[i].text.toStdString();
 }
 
 // Only employees with a 2008 PIT-40 on the old template: the window holds only their block.

@@ -1,5 +1,7 @@
 // The print-parameters dialog with the list printout, the results window, the printout chooser,
 // the XLSX export and the XML viewer, driven through the scripted user.
+#include <clocale>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -539,6 +541,32 @@ TEST_F(PrintoutsTest, TheExcelItemOfAListWritesTheWorkbookOfItsRows)
     EXPECT_TRUE(sheet.contains(QStringLiteral("Gotówka")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Przelew")));
     delete browser;
+}
+
+TEST_F(PrintoutsTest, WorkbooksWrittenUnderThePolishLocaleKeepDecimalPointsInEveryNumber)
+{
+    // The test programs run under the Polish locale, as users do; in the C locale this case
+    // could not see a decimal comma.
+    ASSERT_TRUE(QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr)).startsWith(QStringLiteral("pl_PL")))
+        << "the tests must run under pl_PL.UTF-8";
+    RegisterStandardRemarks();
+    Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values ('GOT', 'Gotówka')"));
+    auto* browser = qobject_cast<TFBrowser*>(DataM->OpenBrowser(115));
+    ASSERT_NE(browser, nullptr);
+    ExportWorkbook(*browser, TempPath() + QStringLiteral("/uwagi"));
+    EXPECT_EQ(Ui->Messages(), QStringList({NoWorkbookProgram}));
+    delete browser;
+    EXPECT_EQ(WorkbookFaults(TempPath() + QStringLiteral("/uwagi.xlsx")), QStringList());
+
+    Db().Exec(QStringLiteral("create table T_K (ID integer, KWOTA numeric(15,2), ILOSC integer)"));
+    Db().Exec(QStringLiteral("insert into T_K values (1, 1234.56, 3), (2, -0.5, 12)"));
+    QueryRowSource rows(&Db(), QStringLiteral("select * from T_K order by ID"), {},
+                        {{QStringLiteral("KWOTA"), QStringLiteral("Kwota")}, {QStringLiteral("ILOSC"), QStringLiteral("Ilość")}});
+    const QString file = WriteXlsxExport(rows, TempPath() + QStringLiteral("/kwoty.xlsx"), QStringLiteral("Kwoty"));
+    EXPECT_EQ(WorkbookFaults(file), QStringList());
+    const QString sheet = ZipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>1234.56</v>"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>-0.5</v>"))) << sheet.toStdString();
 }
 
 TEST_F(PrintoutsTest, AListPrintsAndExportsOnlyTheRowsItsSearchFound)

@@ -14,6 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/mainwindow/PasekStanu.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "dormo/mainwindow/WizardCompany.h"
 #include "dormo/mainwindow/Toolbars.h"
@@ -374,3 +375,48 @@ TEST_F(ContextMenus, TheRibbonsLedgerCommandIsNamedAfterTheRecordKind)
 }
 
 } // namespace
+
+TEST_F(ContextMenus, ClosingTheCompanyOrThePartnerLeavesForTheEmptyContextFromTheRibbonAndTheMenu)
+{
+    const auto [company, partner] = MakeWizardCompany(QStringLiteral("Zamykana"));
+    struct Case
+    {
+        int kind, id;
+        int ribbonControl;
+        const char* item;
+    };
+    const Case cases[] = {{2, company, 196, "mWyjscie1"}, {1, partner, 197, "mWyjscie2"}};
+    for (const Case& c : cases) {
+        for (const bool ribbon : {true, false}) {
+            SCOPED_TRACE(std::string(c.item) + (ribbon ? " from the ribbon" : " from the menu"));
+            Window->SwitchContext(c.kind, c.id, true);
+            ASSERT_EQ(Ctx->GetState(), c.kind == 2 ? TContext::Company : TContext::Partner);
+            ASSERT_EQ(Window->HistoryTexts().size(), 2);
+            if (ribbon)
+                rbControls[size_t(c.ribbonControl)]->Execute();
+            else
+                Window->RunMenuItem(Window->Item(QString::fromLatin1(c.item)));
+            EXPECT_EQ(Ctx->GetState(), TContext::Empty);
+            // Left as the program starts: nothing named on the status bar, no way back to it.
+            EXPECT_EQ(Window->PaneleStatusow()->PanelWybor->Parameter(QStringLiteral("Podmiot"))->Text(), QString());
+            EXPECT_EQ(Window->HistoryTexts(), QStringList({QStringLiteral("Wyjście")}));
+            EXPECT_FALSE(Window->Menu(QStringLiteral("mFirma"))->menuAction()->isVisible());
+            EXPECT_FALSE(Window->Menu(QStringLiteral("mOsoba"))->menuAction()->isVisible());
+            EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'|').toStdString();
+        }
+    }
+}
+
+TEST_F(ContextMenus, TheMenusCaptionsAreWrittenWithTheirPolishLetters)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"mZrodlaDowodowWewnetrznych", QStringLiteral("Źródła dowodów wewnętrznych")},
+        {"mSwiadczeniaUdzialowca", QStringLiteral("Świadczenia")},
+        {"mPodstawyZUSUdzialowca", QStringLiteral("Podstawy ZUS (tylko tego udziałowca)")},
+    };
+    for (const auto& [item, caption] : cases) {
+        QAction* action = Window->Item(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        EXPECT_EQ(action->text(), caption) << item;
+    }
+}

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,39 @@ TEST(MonthPickers, TheQuickPickerMovesByItsKeysAndClosesWithEnterOrEsc)
     TFSzybkiMiesiac cancelled;
     cancelled.HandleKey(Qt::Key_Escape);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+}
+
+// A left click on the label as the mouse gives it: pressed and released over its middle.
+void ClickLabel(QLabel* label)
+{
+    const QPointF at(label->width() / 2.0, label->height() / 2.0);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, label->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &event);
+    }
+}
+
+TEST(MonthPickers, AClickOnANeighbouringMonthMovesThereAsItsKeyDoes)
+{
+    struct Case
+    {
+        QLabel* TFMiesiacRokFr::*label;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {&TFMiesiacRokFr::lbPoprzedniMiesiac, QDate(2023, 12, 1)}, {&TFMiesiacRokFr::lbNastepnyMiesiac, QDate(2024, 2, 1)},
+        {&TFMiesiacRokFr::lbNastepnyRok, QDate(2025, 1, 1)},       {&TFMiesiacRokFr::lbPoprzedniRok, QDate(2023, 1, 1)},
+        {&TFMiesiacRokFr::lbBiezacy, QDate(2024, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        TFSzybkiMiesiac picker;
+        picker.FrMiesiacRok->SetMonthYear(2024, 1);
+        QLabel* label = picker.FrMiesiacRok->*c.label;
+        ClickLabel(label);
+        EXPECT_EQ(picker.FrMiesiacRok->GetDate(), c.expected) << label->objectName().toStdString();
+        EXPECT_NE(picker.result(), QDialog::Accepted) << "a click only moves; Enter takes the month";
+    }
 }
 
 TEST(MonthPickers, TheSeasonPictureFollowsTheDayOfTheYear)
@@ -229,6 +263,22 @@ TEST_F(MonthTest, MarchToAprilIsStoredShownAndToldToTheOpenListsWithoutAReload)
     delete first;
     delete other;
     delete second;
+}
+
+TEST_F(MonthTest, MonthsClickedInThePickerBecomeTheCurrentMonth)
+{
+    EnterCompany();
+    Ui->QueueForm<TFSzybkiMiesiac>([](TFSzybkiMiesiac& picker) {
+        ClickLabel(picker.FrMiesiacRok->lbNastepnyMiesiac);
+        ClickLabel(picker.FrMiesiacRok->lbNastepnyMiesiac);
+        ClickLabel(picker.FrMiesiacRok->lbNastepnyRok);
+        EXPECT_EQ(picker.FrMiesiacRok->lbBiezacy->text(), QStringLiteral("05.2025\r\n2.kw"));
+        picker.HandleKey(Qt::Key_Return);
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mPrzesunMiesiac")));
+    EXPECT_EQ(StoredCompanyMonth(), QDate(2025, 5, 1));
+    EXPECT_EQ(Window->PaneleStatusow()->PanelData->Date().Date(), QDate(2025, 5, 1));
+    EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'|').toStdString();
 }
 
 TEST_F(MonthTest, AnotherYearReloadsTheContextOnceAndEscChangesNothing)

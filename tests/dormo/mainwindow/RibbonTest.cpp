@@ -433,6 +433,36 @@ QKeyCombination mnemonicOf(const QString& caption)
     return key.isEmpty() ? QKeyCombination() : key[0];
 }
 
+TEST_F(Ribbon, AfterALongNamedCompanyAndItsPartnerWereVisitedAndLeftEveryTabStaysInSight)
+{
+    RegisterCompanies();
+    RegisterContextCommands();
+    const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wielobranżowe Eksport");
+    const auto [company, partner] = MakeWizardCompany(name);
+    Window->showNormal();
+    Window->resize(1366, 768);
+    TRibbonBar* bar = Window->Ribbon()->Bar();
+    auto* tabBar = bar->findChild<QTabBar*>(QStringLiteral("RibbonTabs"));
+    ASSERT_NE(tabBar, nullptr);
+    const auto everyTabInSight = [&](const char* when) {
+        QCoreApplication::processEvents();
+        for (int i = 0; i < tabBar->count(); ++i) {
+            if (!tabBar->isTabVisible(i))
+                continue;
+            EXPECT_TRUE(tabBar->rect().contains(tabBar->tabRect(i)))
+                << when << ": " << tabBar->tabText(i).toStdString();
+        }
+    };
+    Window->SwitchContext(2, company, true);
+    EXPECT_TRUE(rbTabs[1]->Caption().endsWith(QStringLiteral(" [%1]").arg(company)))
+        << rbTabs[1]->Caption().toStdString();
+    everyTabInSight("in the company");
+    Window->SwitchContext(1, partner, true);
+    everyTabInSight("with its partner");
+    Window->SwitchContext(0, -1, true);
+    everyTabInSight("left");
+}
+
 TEST_F(Ribbon, AtTheUsersScreenWidthsEveryLabelReadsWholeAndEveryCommandStaysReachableByMouseAndKey)
 {
     RegisterCompanies();

@@ -173,11 +173,11 @@ TEST(StatusBarToday, TheDayIsFollowedByTheMonthInTheGenitive)
         QDate date;
         const char* text;
     } cases[] = {
-        {QDate(2026, 1, 5), "05 stycznia, 2026"},
-        {QDate(2026, 2, 28), "28 lutego, 2026"},
-        {QDate(2025, 5, 1), "01 maja, 2025"},
-        {QDate(2026, 9, 30), "30 września, 2026"},
-        {QDate(2026, 12, 13), "13 grudnia, 2026"},
+        {QDate(2026, 1, 5), "5 stycznia 2026"},
+        {QDate(2026, 2, 28), "28 lutego 2026"},
+        {QDate(2025, 5, 1), "1 maja 2025"},
+        {QDate(2026, 9, 30), "30 września 2026"},
+        {QDate(2026, 12, 15), "15 grudnia 2026"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDayMonthYear(c.date), QString::fromUtf8(c.text));
@@ -197,7 +197,7 @@ TEST_F(StatusBar, EmptyDateGreysTheMonthPanelAndShowsToday)
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     panel->SetDate(TDateTime(QDate(today.year(), 3, 1)));
     EXPECT_TRUE(panel->IsEnabled());
-    EXPECT_EQ(panel->Text(), QStringLiteral("marzec, ") + QString::number(today.year()));
+    EXPECT_EQ(panel->Text(), QStringLiteral("marzec ") + QString::number(today.year()));
 }
 
 TEST_F(StatusBar, AnEarlyDateWidensTheYearsAndColumnsHoldAtMostOneMonthListEach)
@@ -210,13 +210,13 @@ TEST_F(StatusBar, AnEarlyDateWidensTheYearsAndColumnsHoldAtMostOneMonthListEach)
     EXPECT_EQ(panel->LastYear(), last);
     const QStringList items = captions(panel->Menu());
     // No December of the year before (not in the list); January of the year after is there.
-    EXPECT_FALSE(items.contains(QStringLiteral("grudzień, ") + QString::number(year - 1)));
-    EXPECT_TRUE(items.contains(QStringLiteral("styczeń, ") + QString::number(year + 1)));
+    EXPECT_FALSE(items.contains(QStringLiteral("grudzień ") + QString::number(year - 1)));
+    EXPECT_TRUE(items.contains(QStringLiteral("styczeń ") + QString::number(year + 1)));
     // 13 month items, so the 26 years fill two columns of 13, each closed by an empty header.
     QStringList expected{QStringLiteral("Aktualny miesiąc /"), QStringLiteral("-")};
     for (int m = 1; m <= 12; ++m)
         expected.append(QLocale(QLocale::Polish).standaloneMonthName(m));
-    expected.append(QStringLiteral("styczeń, ") + QString::number(year + 1));
+    expected.append(QStringLiteral("styczeń ") + QString::number(year + 1));
     expected << QStringLiteral("rok") << QStringLiteral("-");
     for (int y = year; y <= last; ++y) {
         expected.append(QString::number(y));

@@ -352,6 +352,59 @@ TEST_F(GridTest, ColumnChoiceHidesUntickedAndRestoresTickedWithTheirWidth)
 
 // A yes/no column shows a tick for a set flag and nothing otherwise, centred; the row's value
 // stays as stored, and a value that is no flag at all is shown as it is.
+// Lists show dates and fractions as the forms do, whatever the engine hands over (a text in
+// SQLite, a date value elsewhere); a text column keeps its text even where it looks like a date.
+TEST(GridDisplayTest, DatesAndFractionsShowInPolishFormWhileTextsStayAsTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TADOConnection db;
+    db.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + dir.path() + QStringLiteral("/d.db"));
+    db.Exec(QStringLiteral("create table D (ID integer primary key, DZIEN date, ZAPIS datetime, STAWKA numeric(15,6), "
+                           "OPIS varchar(20), ILOSC integer)"));
+    const struct
+    {
+        QVariant day, moment, rate;
+        const char* text;
+        const char* shownDay;
+        const char* shownMoment;
+        const char* shownRate;
+    } cases[] = {
+        {QStringLiteral("2026-01-01"), QStringLiteral("2026-01-31 14:05:09"), 6.5, "2026-01-01", "01.01.2026",
+         "31.01.2026 14:05:09", "6,5"},
+        {QDate(2026, 12, 15), QStringLiteral("2026-12-15 00:00:00"), 8, "zwykły", "15.12.2026", "15.12.2026", "8"},
+        {QVariant(), QVariant(), -0.25, "", "", "", "-0,25"},
+    };
+    int id = 0;
+    for (const auto& c : cases)
+        db.Exec(QStringLiteral("insert into D values (:id, :dzien, :zapis, :stawka, :opis, 1234)"),
+                {{QStringLiteral("id"), ++id}, {QStringLiteral("dzien"), c.day}, {QStringLiteral("zapis"), c.moment},
+                 {QStringLiteral("stawka"), c.rate}, {QStringLiteral("opis"), QString::fromUtf8(c.text)}});
+    TWFADODataSet dataSet;
+    dataSet.SetConnection(&db);
+    dataSet.SqlSource = QStringLiteral("select ID, DZIEN, ZAPIS, STAWKA, OPIS, ILOSC from D");
+    dataSet.SqlOrder = QStringLiteral("ID");
+    dataSet.SqlMainID = QStringLiteral("ID");
+    TWFDBGrid grid;
+    grid.AddCol(QStringLiteral("DZIEN"), QStringLiteral("Dzień"), 80, dormo::db::ColumnKind::Date);
+    grid.AddCol(QStringLiteral("ZAPIS"), QStringLiteral("Zapis"), 80);
+    grid.AddCol(QStringLiteral("STAWKA"), QStringLiteral("Stawka"), 80);
+    grid.AddCol(QStringLiteral("OPIS"), QStringLiteral("Opis"), 80, dormo::db::ColumnKind::Text);
+    grid.AddCol(QStringLiteral("ILOSC"), QStringLiteral("Ilość"), 80);
+    grid.SetDataSet(&dataSet);
+    grid.Init();
+    TWFGridModel* model = grid.Model();
+    ASSERT_EQ(model->rowCount(), int(std::size(cases)));
+    for (int r = 0; r < model->rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(model->index(r, 0).data().toString(), QString::fromUtf8(cases[r].shownDay));
+        EXPECT_EQ(model->index(r, 1).data().toString(), QString::fromUtf8(cases[r].shownMoment));
+        EXPECT_EQ(model->index(r, 2).data().toString(), QString::fromUtf8(cases[r].shownRate));
+        EXPECT_EQ(model->index(r, 3).data().toString(), QString::fromUtf8(cases[r].text));
+        EXPECT_EQ(model->index(r, 4).data().toString(), QStringLiteral("1234"));
+    }
+}
+
 TEST(GridFlagColumnTest, FlagsShowAsTicksAndOtherValuesAsTheyAre)
 {
     QTemporaryDir dir;
