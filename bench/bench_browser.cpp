@@ -67,8 +67,8 @@ BenchProgram& database()
     return p;
 }
 
-// The database with its 1,000,000 remarks.
-BenchProgram& program()
+// The database with its 1,000,000 remarks. (Never inlined: count-instructions takes its count off.)
+[[gnu::noinline]] BenchProgram& program()
 {
     BenchProgram& p = database();
     static const bool filled = [] {
@@ -259,8 +259,17 @@ QString asciiFolded(QString text)
     return text;
 }
 
-// A table of 1,000,000 names in three forms, without an index: each sort reads the whole table
-// and sorts it.
+// The names sorted: 1,000,000, or DORMO_BENCH_NAMES (a smaller table counts in instructions in a
+// fraction of the time under callgrind).
+int nameRows()
+{
+    static const int rows = qEnvironmentVariableIntValue("DORMO_BENCH_NAMES") > 0
+                                ? qEnvironmentVariableIntValue("DORMO_BENCH_NAMES")
+                                : kRows;
+    return rows;
+}
+
+// A table of names in three forms, without an index: each sort reads the whole table and sorts it.
 void fillNames(TADOConnection& c)
 {
     c.Exec(QStringLiteral("create table BENCH_WORDS (KIND integer, N integer, WORD varchar(40), ASCII varchar(40), "
@@ -292,13 +301,13 @@ void fillNames(TADOConnection& c)
                "else s.WORD || ' „' || f.WORD || '”' end "
                "from n join BENCH_WORDS s on s.KIND = 1 and s.N = (x * 7919) % :surnames "
                "join BENCH_WORDS f on f.KIND = 2 and f.N = (x * 104729) % :firstNames"),
-           {{QStringLiteral("rows"), kRows}, {QStringLiteral("surnames"), surnames},
+           {{QStringLiteral("rows"), nameRows()}, {QStringLiteral("surnames"), surnames},
             {QStringLiteral("firstNames"), firstNames}});
 }
 
 // The database with its 1,000,000 names (count-instructions takes this set-up off:
 //   bench/count-instructions build/bench/bench_browser SortPolishNames '(anonymous namespace)::namesProgram()').
-BenchProgram& namesProgram()
+[[gnu::noinline]] BenchProgram& namesProgram()
 {
     BenchProgram& p = database();
     static const bool filled = [] {
@@ -318,7 +327,7 @@ void sortNames(benchmark::State& state, const char* column, const char* collatio
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("select %1 from BENCH_NAMES order by %1 collate %2 limit 1 offset %3")
                        .arg(QLatin1String(column), QLatin1String(collation))
-                       .arg(kRows - 1)))
+                       .arg(nameRows() - 1)))
         state.SkipWithError("sort not prepared");
     for (auto _ : state) {
         if (!q.exec() || !q.next())
