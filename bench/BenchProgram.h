@@ -17,6 +17,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
@@ -82,9 +87,67 @@ inline QSqlDatabase PlainDatabase(const BenchProgram& program)
     return db;
 }
 
-// Pairs of benchmarks named Something_Plain and Something_Program: after the runs, the ratio of
-// each pair (the program's time over the plain one's) is printed under the table. With
-// repetitions the medians are compared; on a shared machine run with
+// Leaves a part of an iteration out of both its time and its count of instructions (callgrind's
+// collection is switched off and on again; outside valgrind that does nothing).
+inline void PauseMeasuring(benchmark::State& state)
+{
+    state.PauseTiming();
+    CALLGRIND_TOGGLE_COLLECT;
+}
+inline void ResumeMeasuring(benchmark::State& state)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    state.ResumeTiming();
+}
+
+// The goal of each pair: the most its program side may take, as a multiple of its plain side.
+inline std::map<std::string, double>& PairGoals()
+{
+    static std::map<std::string, double> goals;
+    return goals;
+}
+
+// Registers one benchmark, run for minTime seconds, or (minTime 0) always counted times. Google
+// Benchmark runs a function more than once while it finds how many iterations fill the time, and
+// a count of instructions would take in those runs too: when counting (DORMO_BENCH_ITERATIONS,
+// set by count-instructions) each runs once, that many times, or counted times when it is 0.
+inline benchmark::internal::Benchmark* RegisterBench(const std::string& name, void (*function)(benchmark::State&),
+                                                     benchmark::TimeUnit unit, double minTime, int counted = 10)
+{
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name.c_str(), function)->Unit(unit);
+    const int iterations = qEnvironmentVariableIntValue("DORMO_BENCH_ITERATIONS");
+    if (iterations > 0)
+        b->Iterations(iterations);
+    else if (minTime <= 0 || qEnvironmentVariableIsSet("DORMO_BENCH_ITERATIONS"))
+        b->Iterations(counted);
+    else
+        b->MinTime(minTime);
+    return b;
+}
+
+// Registers the pair Name_Plain and Name_Program with its goal; both sides alike.
+inline void RegisterPair(const std::string& name, void (*plain)(benchmark::State&),
+                         void (*program)(benchmark::State&), double goal, benchmark::TimeUnit unit, double minTime,
+                         int counted = 10)
+{
+    PairGoals()[name] = goal;
+    benchmark::AddCustomContext("goal " + name, std::to_string(goal));
+    RegisterBench(name + "_Plain", plain, unit, minTime, counted);
+    RegisterBench(name + "_Program", program, unit, minTime, counted);
+}
+
+// The memory goals of pairs that report their peak memory (counter MB_peak): the most megabytes
+// the program side may take over the plain side.
+inline std::map<std::string, double>& PairMemoryGoals()
+{
+    static std::map<std::string, double> goals;
+    return goals;
+}
+
+// Pairs of benchmarks named Something_Plain and Something_Program (with the same arguments, if
+// any): after the runs, the ratio of each pair (the program's time over the plain one's) is
+// printed under the table with its goal, and for pairs counting MB_peak the program's memory over
+// the plain one's. With repetitions the medians are compared; on a shared machine run with
 //   --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 // (and see count-instructions for a ratio that does not depend on the machine's load).
 class RatioReporter : public benchmark::ConsoleReporter
@@ -96,12 +159,17 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                name += "/" + run.run_name.args;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !m_medians.count(name))) {
                 m_times[name] = run.GetAdjustedRealTime();
-                m_medians.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !m_medians.count(name)) {
-                m_times[name] = run.GetAdjustedRealTime();
+                const auto peak = run.counters.find("MB_peak");
+                if (peak != run.counters.end())
+                    m_peaks[name] = peak->second.value;
+                if (median)
+                    m_medians.insert(name);
             }
         }
     }
@@ -115,15 +183,37 @@ public:
                 continue;
             std::string program = name;
             program.replace(at, plain.size(), "_Program");
+            std::string pair = name;
+            pair.erase(at, plain.size());
+            const std::string function = name.substr(0, at);
+            const auto peak = m_peaks.find(name);
+            const auto otherPeak = m_peaks.find(program);
+            if (peak != m_peaks.end() && otherPeak != m_peaks.end()) {
+                const double over = otherPeak->second - peak->second;
+                const auto goal = PairMemoryGoals().find(function);
+                std::printf("memory %-39s %+7.1f MB over plain (%.1f MB against %.1f MB)", pair.c_str(), over,
+                            otherPeak->second, peak->second);
+                if (goal != PairMemoryGoals().end())
+                    std::printf("  goal <= %+.1f MB  %s", goal->second, over <= goal->second ? "met" : "NOT MET");
+                std::printf("\n");
+                continue;
+            }
             const auto other = m_times.find(program);
-            if (other != m_times.end() && time > 0)
-                std::printf("ratio %-50s %6.2fx\n", name.substr(0, at).c_str(), other->second / time);
+            if (other == m_times.end() || time <= 0)
+                continue;
+            const double ratio = other->second / time;
+            const auto goal = PairGoals().find(function);
+            std::printf("ratio %-40s %6.2fx", pair.c_str(), ratio);
+            if (goal != PairGoals().end())
+                std::printf("  goal <= %.2fx  %s", goal->second, ratio <= goal->second ? "met" : "NOT MET");
+            std::printf("\n");
         }
         std::fflush(stdout);
     }
 
 private:
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_peaks;
     std::set<std::string> m_medians; // names whose time is a median of repetitions
 };
 

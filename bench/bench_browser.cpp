@@ -1,17 +1,26 @@
 // The remarks list over 1,000,000 rows as a user meets it, against plain Qt: a QSqlQuery on a
 // connection of its own to the same file (with the Polish collation the file's columns use) and a
-// bare QTableView showing the same 200 rows, painted offscreen. Each pair prints its ratio:
-//   FirstPage  opening the list (the rights check for the signed-in user, the window built, the
-//              first page painted);
-//   LastPage   Ctrl+End (the last 200 rows read and painted);
-//   SortByText the first page sorted by "Treść";
-//   SortTexts  a sort of 1,000,000 texts by the Polish collation against the binary one;
-// and ScrollAllRows reports how far memory grows while the list is scrolled to its end.
+// bare QTableView showing the same 200 rows, painted offscreen. Each pair prints its ratio and goal:
+//   FirstPage   opening the list (the rights check for the signed-in user, the window built, the
+//               first page painted) against a new plain view of the same page; goal 1.3x;
+//   LastPage    Ctrl+End in the open list (the last 200 rows read and painted) against the last
+//               page read into a plain view kept from run to run; goal 1.3x;
+//   SortByText  the open list sorted by "Treść", first page read and painted, against the same
+//               page into a kept plain view; goal 1.3x;
+//   SortAsciiNames, SortPolishNames, SortQuotedNames  1,000,000 names sorted by the Polish
+//               collation against the binary order, in one table without an index: names of
+//               plain ASCII letters, Polish names (ą…ż, capitals, digits, blanks), and firm names
+//               in „ ” quotes; goal 1.3x each;
+// and ScrollAllRows/Bar, /Wheel, /PageDown scroll the shown list from its first row, by clicks
+// in the scroll bar's trough, by the mouse wheel and by PageDown, reporting how far they got
+// (reached_row; stalled 1 when a step stopped moving before the end) and how far memory grew.
 #include <fstream>
+#include <memory>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -43,9 +52,10 @@ int& rightsAsked()
     return asked;
 }
 
-BenchProgram& program()
+// The program on its database, signed in.
+BenchProgram& database()
 {
-    static BenchProgram p([](TADOConnection& c) {
+    static BenchProgram p([](TADOConnection&) {
         RegisterStandardRemarks();
         // As after the sign-in: the real rights check installed and a user signed in, so that
         // opening a list asks the database for the user's right.
@@ -53,12 +63,23 @@ BenchProgram& program()
         if (!DataM->LoadCurrentUser(QStringLiteral("Administrator"), QString()))
             qFatal("user not signed in");
         SetRightUseReport([](const QString&) { ++rightsAsked(); });
-        c.Exec(QStringLiteral(
-                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
-                   "insert into KP_UWAGI (Akronim, Tekst) select printf('U%07d', (x * 7919) % :rows), "
-                   "'Uwaga numer ' || ((x * 104729) % :rows) from n"),
-               {{QStringLiteral("rows"), kRows}});
     });
+    return p;
+}
+
+// The database with its 1,000,000 remarks. (Never inlined: count-instructions takes its count off.)
+[[gnu::noinline]] BenchProgram& program()
+{
+    BenchProgram& p = database();
+    static const bool filled = [] {
+        DataM->EditConnection->Exec(
+            QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
+                           "insert into KP_UWAGI (Akronim, Tekst) select printf('U%07d', (x * 7919) % :rows), "
+                           "'Uwaga numer ' || ((x * 104729) % :rows) from n"),
+            {{QStringLiteral("rows"), kRows}});
+        return true;
+    }();
+    (void)filled;
     return p;
 }
 
@@ -68,24 +89,42 @@ QSqlDatabase plainDatabase()
     return PlainDatabase(program());
 }
 
-// The plain side: the statement's rows into a bare table view, painted.
-void plainPage(benchmark::State& state, const QString& sql)
+// The plain side: the statement's rows into a bare table view, painted; a new view each time,
+// or (keep) one view and model kept from run to run, as an open list keeps its window.
+void plainPage(benchmark::State& state, const QString& sql, bool keep)
 {
     QSqlDatabase db = plainDatabase();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        state.SkipWithError("plain query not prepared");
+    std::unique_ptr<QStandardItemModel> keptModel;
+    std::unique_ptr<QTableView> keptView;
     for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(sql))
+        if (!q.exec())
             state.SkipWithError("plain query failed");
-        QStandardItemModel model(0, 2);
+        if (!keep || !keptModel) {
+            keptView.reset();
+            keptModel = std::make_unique<QStandardItemModel>(0, 2);
+        } else {
+            keptModel->removeRows(0, keptModel->rowCount());
+        }
+        QStandardItemModel& model = *keptModel;
         while (q.next())
             model.appendRow({new QStandardItem(q.value(1).toString()), new QStandardItem(q.value(2).toString())});
+        q.finish();
         if (model.rowCount() != kPage)
             state.SkipWithError("not a whole page");
-        QTableView view;
-        view.setModel(&model);
-        view.resize(800, 600);
-        benchmark::DoNotOptimize(view.grab());
+        if (!keptView) {
+            keptView = std::make_unique<QTableView>();
+            keptView->setModel(&model);
+            keptView->resize(800, 600);
+        }
+        benchmark::DoNotOptimize(keptView->grab());
+        if (!keep) {
+            keptView.reset();
+            keptModel.reset();
+        }
     }
 }
 
@@ -112,7 +151,7 @@ void pressOn(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
 void FirstPage_Plain(benchmark::State& state)
 {
     program();
-    plainPage(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim, ID limit 200"));
+    plainPage(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim, ID limit 200"), false);
 }
 
 // What the menu command does: the rights check, the window built, its first page read, painted.
@@ -136,7 +175,7 @@ void LastPage_Plain(benchmark::State& state)
 {
     program();
     plainPage(state,
-              QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim desc, ID desc limit 200"));
+              QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Akronim desc, ID desc limit 200"), true);
 }
 
 // Ctrl+End in an open list, and its painting; Ctrl+Home between the presses is not counted.
@@ -150,9 +189,9 @@ void LastPage_Program(benchmark::State& state)
     }
     TWFDBGrid* grid = browser->DBGrid;
     for (auto _ : state) {
-        state.PauseTiming();
+        PauseMeasuring(state);
         pressOn(grid, Qt::Key_Home, Qt::ControlModifier);
-        state.ResumeTiming();
+        ResumeMeasuring(state);
         pressOn(grid, Qt::Key_End, Qt::ControlModifier);
         benchmark::DoNotOptimize(browser->grab());
     }
@@ -164,7 +203,7 @@ void LastPage_Program(benchmark::State& state)
 void SortByText_Plain(benchmark::State& state)
 {
     program();
-    plainPage(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Tekst, ID limit 200"));
+    plainPage(state, QStringLiteral("select ID, Akronim, Tekst from KP_UWAGI order by Tekst, ID limit 200"), true);
 }
 
 // The list sorted by its text column, first page read and painted.
@@ -185,26 +224,125 @@ void SortByText_Program(benchmark::State& state)
     delete browser;
 }
 
-// Sorting every text of the table, with no index to help: the engine compares about 20 million
-// pairs. The plain side sorts by the binary collation.
-void sortTexts(benchmark::State& state, const char* collation)
+// Names for sorting: Polish surnames and first names, some in capitals, and the same folded to
+// plain ASCII letters.
+const char16_t* const kSurnames[] = {
+    u"Nowak", u"Kowalski", u"Wiśniewski", u"Wójcik", u"Kowalczyk", u"Kamiński", u"Lewandowski", u"Zieliński",
+    u"Szymański", u"Woźniak", u"Dąbrowski", u"Kozłowski", u"Jankowski", u"Mazur", u"Kwiatkowski", u"Krawczyk",
+    u"Piotrowski", u"Grabowski", u"Nowakowski", u"Pawłowski", u"Michalski", u"Nowicki", u"Adamczyk", u"Dudek",
+    u"Zając", u"Wieczorek", u"Jabłoński", u"Król", u"Majewski", u"Olszewski", u"Jaworski", u"Wróbel",
+    u"Malinowski", u"Pawlak", u"Witkowski", u"Walczak", u"Stępień", u"Górski", u"Rutkowski", u"Michalak",
+    u"Sikora", u"Ostrowski", u"Baran", u"Duda", u"Szewczyk", u"Tomaszewski", u"Pietrzak", u"Marciniak",
+    u"Wróblewski", u"Zalewski", u"Jakubowski", u"Jasiński", u"Zawadzki", u"Sadowski", u"Bąk", u"Chmielewski",
+    u"Włodarczyk", u"Borkowski", u"Czarnecki", u"Sawicki", u"Sokołowski", u"Urbański", u"Kubiak", u"Maciejewski",
+    u"Szczepański", u"Kucharski", u"Wilk", u"Kalinowski", u"Lis", u"Mazurek", u"Wysocki", u"Adamski",
+    u"Kaźmierczak", u"Wasilewski", u"Sobczak", u"Czerwiński", u"Andrzejewski", u"Cieślak", u"Głowacki",
+    u"Zakrzewski", u"Kołodziej", u"Sikorski", u"Krajewski", u"Gajewski", u"Szymczak", u"Szulc", u"Baranowski",
+    u"Laskowski", u"Brzeziński", u"Makowski", u"Ziółkowski", u"Przybylski", u"Łuczak", u"Żak", u"Śliwa",
+    u"Ćwik", u"Łukasik", u"Żmuda", u"Ścibor", u"Źrałek"};
+const char16_t* const kFirstNames[] = {
+    u"Anna", u"Łukasz", u"Małgorzata", u"Józef", u"Agnieszka", u"Paweł", u"Krystyna", u"Michał", u"Barbara",
+    u"Grzegorz", u"Ewa", u"Tomasz", u"Elżbieta", u"Jarosław", u"Zofia", u"Stanisław", u"Teresa", u"Mirosław",
+    u"Joanna", u"Zbigniew", u"Magdalena", u"Jędrzej", u"Monika", u"Wojciech", u"Jadwiga", u"Bożena", u"Maciej",
+    u"Danuta", u"Mikołaj", u"Halina", u"Przemysław", u"Irena", u"Sławomir", u"Beata", u"Dariusz", u"Grażyna",
+    u"Łucja", u"Żaneta", u"Ścisław", u"Ćwierdzisław"};
+
+QString asciiFolded(QString text)
 {
-    program();
-    QSqlDatabase db = plainDatabase();
-    const QString sql = QStringLiteral("select Tekst from KP_UWAGI order by Tekst || '' collate %1 limit 1 offset %2")
-                            .arg(QLatin1String(collation))
-                            .arg(kRows - 1);
+    static const QString polish = QStringLiteral(u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    static const QString plain = QStringLiteral("acelnoszzACELNOSZZ");
+    for (QChar& c : text) {
+        const qsizetype at = polish.indexOf(c);
+        if (at >= 0)
+            c = plain.at(at);
+    }
+    return text;
+}
+
+// The names sorted: 1,000,000, or DORMO_BENCH_NAMES (a smaller table counts in instructions in a
+// fraction of the time under callgrind).
+int nameRows()
+{
+    static const int rows = qEnvironmentVariableIntValue("DORMO_BENCH_NAMES") > 0
+                                ? qEnvironmentVariableIntValue("DORMO_BENCH_NAMES")
+                                : kRows;
+    return rows;
+}
+
+// A table of names in three forms, without an index: each sort reads the whole table and sorts it.
+void fillNames(TADOConnection& c)
+{
+    c.Exec(QStringLiteral("create table BENCH_WORDS (KIND integer, N integer, WORD varchar(40), ASCII varchar(40), "
+                          "primary key (KIND, N))"));
+    const auto add = [&](int kind, int n, const QString& word) {
+        c.Exec(QStringLiteral("insert into BENCH_WORDS values (:k, :n, :w, :a)"),
+               {{QStringLiteral("k"), kind}, {QStringLiteral("n"), n}, {QStringLiteral("w"), word},
+                {QStringLiteral("a"), asciiFolded(word)}});
+    };
+    int surnames = 0;
+    for (const char16_t* word : kSurnames) {
+        const QString surname = QString::fromUtf16(word);
+        add(1, surnames++, surname);
+        add(1, surnames++, surname.toUpper()); // a name typed in capitals
+    }
+    int firstNames = 0;
+    for (const char16_t* word : kFirstNames)
+        add(2, firstNames++, QString::fromUtf16(word));
+    c.Exec(QStringLiteral("create table BENCH_NAMES (ID integer primary key, ASCII_NAME varchar(80), "
+                          "POLISH_NAME varchar(80), QUOTED_NAME varchar(120))"));
+    c.Exec(QStringLiteral(
+               "with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
+               "insert into BENCH_NAMES select x, "
+               "s.ASCII || ' ' || f.ASCII || case when x % 5 = 0 then ' ' || (x % 997) else '' end, "
+               "s.WORD || ' ' || f.WORD || case when x % 5 = 0 then ' ' || (x % 997) else '' end, "
+               "case x % 4 when 0 then 'Przedsiębiorstwo „' || s.WORD || '” Sp. z o.o.' "
+               "when 1 then '„' || s.WORD || '” ' || f.WORD || ' ' || (x % 97) "
+               "when 2 then 'Zakład „' || f.WORD || ' i ' || s.WORD || '” s.c.' "
+               "else s.WORD || ' „' || f.WORD || '”' end "
+               "from n join BENCH_WORDS s on s.KIND = 1 and s.N = (x * 7919) % :surnames "
+               "join BENCH_WORDS f on f.KIND = 2 and f.N = (x * 104729) % :firstNames"),
+           {{QStringLiteral("rows"), nameRows()}, {QStringLiteral("surnames"), surnames},
+            {QStringLiteral("firstNames"), firstNames}});
+}
+
+// The database with its 1,000,000 names (count-instructions takes this set-up off:
+//   bench/count-instructions build/bench/bench_browser SortPolishNames '(anonymous namespace)::namesProgram()').
+[[gnu::noinline]] BenchProgram& namesProgram()
+{
+    BenchProgram& p = database();
+    static const bool filled = [] {
+        fillNames(*DataM->EditConnection);
+        return true;
+    }();
+    (void)filled;
+    return p;
+}
+
+// Every name of a column sorted, the last one read: the same statement on both sides but for the
+// collation.
+void sortNames(benchmark::State& state, const char* column, const char* collation)
+{
+    QSqlDatabase db = PlainDatabase(namesProgram());
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select %1 from BENCH_NAMES order by %1 collate %2 limit 1 offset %3")
+                       .arg(QLatin1String(column), QLatin1String(collation))
+                       .arg(nameRows() - 1)))
+        state.SkipWithError("sort not prepared");
     for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(sql) || !q.next())
+        if (!q.exec() || !q.next())
             state.SkipWithError("sort failed");
         benchmark::DoNotOptimize(q.value(0));
+        q.finish();
     }
 }
 
-void SortTexts_Plain(benchmark::State& state) { sortTexts(state, "BINARY"); }
-void SortTexts_Program(benchmark::State& state) { sortTexts(state, "POLISH"); }
+void SortAsciiNames_Plain(benchmark::State& state) { sortNames(state, "ASCII_NAME", "BINARY"); }
+void SortAsciiNames_Program(benchmark::State& state) { sortNames(state, "ASCII_NAME", "POLISH"); }
+void SortPolishNames_Plain(benchmark::State& state) { sortNames(state, "POLISH_NAME", "BINARY"); }
+void SortPolishNames_Program(benchmark::State& state) { sortNames(state, "POLISH_NAME", "POLISH"); }
+void SortQuotedNames_Plain(benchmark::State& state) { sortNames(state, "QUOTED_NAME", "BINARY"); }
+void SortQuotedNames_Program(benchmark::State& state) { sortNames(state, "QUOTED_NAME", "POLISH"); }
 
 double residentMegabytes()
 {
@@ -215,26 +353,58 @@ double residentMegabytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Scrolling the open list from its first row to its last with the scroll bar.
+// How the user scrolls.
+enum class Scrolling { Bar, Wheel, PageDown };
+
+// The position in the whole list of the last row in view.
+int lastRowInView(TWFDBGrid* grid)
+{
+    const int row = grid->rowAt(grid->viewport()->height() - 1);
+    const int held = row >= 0 ? row : grid->Model()->rowCount() - 1;
+    return std::max(0, grid->Model()->RowsBefore()) + held;
+}
+
+// Scrolling the shown list from its first row to its last (or as far as kScrolledRows), a step at a
+// time the way the user does it; a step that no longer moves the view ends it early.
+constexpr int kScrolledRows = 20000;
 void ScrollAllRows(benchmark::State& state)
 {
     program();
+    const auto scrolling = Scrolling(state.range(0));
     for (auto _ : state) {
         TFBrowser* browser = openRemarks();
         if (!browser) {
             state.SkipWithError("list not opened through the rights check");
             return;
         }
+        browser->show();
         TWFDBGrid* grid = browser->DBGrid;
+        grid->setFocus();
         QCoreApplication::processEvents();
         const double first = residentMegabytes();
         double most = first;
-        QScrollBar* bar = grid->verticalScrollBar();
-        while (grid->Model()->canFetchMore({})) {
-            bar->setValue(bar->maximum());
-            QCoreApplication::processEvents(); // the view lays the new rows out
+        int reached = lastRowInView(grid);
+        int still = 0;
+        while (reached < kScrolledRows && reached < kRows - 1 && still < 3) {
+            switch (scrolling) {
+            case Scrolling::Bar: grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+            case Scrolling::Wheel: {
+                const QPoint at = grid->viewport()->rect().center();
+                QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -3 * 120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(grid->viewport(), &wheel);
+                break;
+            }
+            case Scrolling::PageDown: pressOn(grid, Qt::Key_PageDown, Qt::NoModifier); break;
+            }
+            QCoreApplication::processEvents(); // the view lays the new rows out and paints them
+            const int now = lastRowInView(grid);
+            still = now > reached ? 0 : still + 1;
+            reached = std::max(reached, now);
             most = std::max(most, residentMegabytes());
         }
+        state.counters["reached_row"] = reached;
+        state.counters["stalled"] = still >= 3 ? 1 : 0;
         state.counters["MB_after_first_page"] = first;
         state.counters["MB_growth"] = most - first;
         state.counters["rows_held"] = grid->Model()->rowCount();
@@ -247,32 +417,17 @@ void ScrollAllRows(benchmark::State& state)
 
 int RunBrowserBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("FirstPage_Plain", bench_browser::FirstPage_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("FirstPage_Program", bench_browser::FirstPage_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("LastPage_Plain", bench_browser::LastPage_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("LastPage_Program", bench_browser::LastPage_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("SortByText_Plain", bench_browser::SortByText_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("SortByText_Program", bench_browser::SortByText_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("SortTexts_Plain", bench_browser::SortTexts_Plain)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("SortTexts_Program", bench_browser::SortTexts_Program)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("ScrollAllRows", bench_browser::ScrollAllRows)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
+    using namespace bench_browser;
+    RegisterPair("FirstPage", FirstPage_Plain, FirstPage_Program, 1.3, benchmark::kMicrosecond, 1.0);
+    RegisterPair("LastPage", LastPage_Plain, LastPage_Program, 1.3, benchmark::kMicrosecond, 1.0);
+    RegisterPair("SortByText", SortByText_Plain, SortByText_Program, 1.3, benchmark::kMicrosecond, 1.0);
+    RegisterPair("SortAsciiNames", SortAsciiNames_Plain, SortAsciiNames_Program, 1.3, benchmark::kMillisecond, 0, 2);
+    RegisterPair("SortPolishNames", SortPolishNames_Plain, SortPolishNames_Program, 1.3, benchmark::kMillisecond, 0, 2);
+    RegisterPair("SortQuotedNames", SortQuotedNames_Plain, SortQuotedNames_Program, 1.3, benchmark::kMillisecond, 0, 2);
+    RegisterBench("ScrollAllRows", ScrollAllRows, benchmark::kMillisecond, 0, 1)
+        ->ArgName("by")
+        ->Arg(int(Scrolling::Bar))
+        ->Arg(int(Scrolling::Wheel))
+        ->Arg(int(Scrolling::PageDown));
     return RunBenchmarks(argc, argv);
 }

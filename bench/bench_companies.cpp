@@ -1,10 +1,11 @@
 // The companies list over 3,000 companies (each with a signer of its e-declarations, a partner
 // holding all shares and twenty years of record kinds) as a user meets it: the list opened and
 // filtered by "Typ ewidencji" = "Ryczałt [RC]" in its filter tree, against a hand-written join of
-// plain Qt giving the same first 200 rows into a bare table view. The pair prints its ratio:
-//   RyczaltFirst200  the list opened, the filter added and chosen, the first page painted;
+// plain Qt giving the same first 200 rows into a bare table view. The pairs print their ratio
+// and goal:
+//   RyczaltFirst200  the list opened, the filter added and chosen, the first page painted; goal 1.3x;
 //   RyczaltQuery     the statements alone: the list's reading of its first filtered page against
-//                    the hand-written join.
+//                    the hand-written join; goal 1.3x.
 // The plain side is plain Qt SQL on SQLite's defaults (its page cache of 2,000 KiB among them);
 // the program reads through its own connections, whose larger page cache is a setting of the
 // program, not of this benchmark.
@@ -240,27 +241,14 @@ void RyczaltQuery_Program(benchmark::State& state)
     }
 }
 
-// Google Benchmark runs a function more than once while it finds how many iterations fill the
-// time, and a count of instructions would take in those runs too: with DORMO_BENCH_ITERATIONS
-// each runs once, that many times.
-void Register(const char* name, void (*function)(benchmark::State&), double minTime)
-{
-    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
-    const int iterations = qEnvironmentVariableIntValue("DORMO_BENCH_ITERATIONS");
-    if (iterations > 0)
-        b->Iterations(iterations);
-    else
-        b->MinTime(minTime);
-}
-
 } // namespace
 } // namespace bench_companies
 
 int RunCompaniesBenchmarks(int argc, char** argv)
 {
-    bench_companies::Register("RyczaltQuery_Plain", bench_companies::RyczaltQuery_Plain, 1.0);
-    bench_companies::Register("RyczaltQuery_Program", bench_companies::RyczaltQuery_Program, 1.0);
-    bench_companies::Register("RyczaltFirst200_Plain", bench_companies::RyczaltFirst200_Plain, 2.0);
-    bench_companies::Register("RyczaltFirst200_Program", bench_companies::RyczaltFirst200_Program, 2.0);
+    using namespace bench_companies;
+    RegisterPair("RyczaltQuery", RyczaltQuery_Plain, RyczaltQuery_Program, 1.3, benchmark::kMillisecond, 1.0, 5);
+    RegisterPair("RyczaltFirst200", RyczaltFirst200_Plain, RyczaltFirst200_Program, 1.3, benchmark::kMillisecond, 2.0,
+                 5);
     return RunBenchmarks(argc, argv);
 }

@@ -1,10 +1,10 @@
 // The contractors list of a company with 50,000 contractors (500,000 in ten companies), each
 // with a history of VAT-payer checks, as a user meets it: the list by name, filtered in its tree
 // by "Status podatnika VAT" = "Czynny", against plain SQL of the same first 200 rows into a bare
-// table view. The pairs print their ratio:
-//   CzynniFirst200  the list opened, the filter added and chosen, the first page painted;
+// table view. The pairs print their ratio and goal:
+//   CzynniFirst200  the list opened, the filter added and chosen, the first page painted; goal 1.3x;
 //   CzynniQuery     the statements alone: the list's reading of its first filtered page against
-//                   the hand-written statement.
+//                   the hand-written statement; goal 1.3x.
 #include <QApplication>
 #include <QMenu>
 #include <QSqlDatabase>
@@ -140,17 +140,8 @@ void CzynniQuery_Program(benchmark::State& state)
 
 int RunContractorsBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("CzynniQuery_Plain", bench_contractors::CzynniQuery_Plain)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("CzynniQuery_Program", bench_contractors::CzynniQuery_Program)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("CzynniFirst200_Plain", bench_contractors::CzynniFirst200_Plain)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(2.0);
-    benchmark::RegisterBenchmark("CzynniFirst200_Program", bench_contractors::CzynniFirst200_Program)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(2.0);
+    using namespace bench_contractors;
+    RegisterPair("CzynniQuery", CzynniQuery_Plain, CzynniQuery_Program, 1.3, benchmark::kMillisecond, 1.0, 5);
+    RegisterPair("CzynniFirst200", CzynniFirst200_Plain, CzynniFirst200_Program, 1.3, benchmark::kMillisecond, 2.0, 5);
     return RunBenchmarks(argc, argv);
 }

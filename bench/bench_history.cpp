@@ -1,7 +1,10 @@
 // The operation history over 1,000,000 history rows as the administrator opens it from the menu,
 // against plain Qt: a QSqlQuery on a connection of its own reading the same 200 rows in the same
-// order from the same view, shown in a bare QTableView painted offscreen. Prints the ratio:
-//   FirstPage  the list window built, its filters read, its first page read and painted.
+// order from the same view, shown in a bare QTableView painted offscreen (each side's window freed
+// outside the measure). Prints the ratio and its goal:
+//   FirstPage  the list window built, its filters read, its first page read and painted; goal 1.3x.
+#include <memory>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -54,24 +57,28 @@ void FirstPage_Plain(benchmark::State& state)
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.exec(sql)) state.SkipWithError("plain query failed");
-        QStandardItemModel model(0, kHistoryColumns);
+        auto model = std::make_unique<QStandardItemModel>(0, kHistoryColumns);
         while (q.next()) {
             QList<QStandardItem*> items;
             for (int column = 1; column <= kHistoryColumns; ++column)
                 items << new QStandardItem(q.value(column).toString());
-            model.appendRow(items);
+            model->appendRow(items);
         }
-        if (model.rowCount() != kHistoryPage) state.SkipWithError("not a whole page");
-        QTableView view;
-        view.setModel(&model);
-        view.resize(800, 600);
-        benchmark::DoNotOptimize(view.grab());
+        if (model->rowCount() != kHistoryPage) state.SkipWithError("not a whole page");
+        auto view = std::make_unique<QTableView>();
+        view->setModel(model.get());
+        view->resize(800, 600);
+        benchmark::DoNotOptimize(view->grab());
+        // Freeing the view is left out, as the program's closing is.
+        PauseMeasuring(state);
+        view.reset();
+        model.reset();
+        ResumeMeasuring(state);
     }
 }
 
 // What the menu command does once its right is granted: the window built with its filter
-// components, its first page read, painted. The plain side's view is freed inside its loop too,
-// but it has nothing to keep.
+// components, its first page read, painted.
 void FirstPage_Program(benchmark::State& state)
 {
     historyProgram();
@@ -84,9 +91,9 @@ void FirstPage_Program(benchmark::State& state)
         browser->resize(800, 600);
         benchmark::DoNotOptimize(browser->grab());
         // Closing (the window keeps its position and filter tree) is not part of opening.
-        state.PauseTiming();
+        PauseMeasuring(state);
         delete browser;
-        state.ResumeTiming();
+        ResumeMeasuring(state);
     }
 }
 
@@ -95,11 +102,7 @@ void FirstPage_Program(benchmark::State& state)
 
 int RunHistoryBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("FirstPage_Plain", bench_history::FirstPage_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("FirstPage_Program", bench_history::FirstPage_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
+    RegisterPair("FirstPage", bench_history::FirstPage_Plain, bench_history::FirstPage_Program, 1.3,
+                 benchmark::kMicrosecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

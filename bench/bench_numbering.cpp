@@ -1,7 +1,7 @@
 // Whether a typed number is free, over 1,000,000 internal documents of 20 companies and five
 // years: the program's CzyNumerWolny (the year as a date range on the indexed number and date)
-// against a plain Qt look-up of the same number through the same index. The pair prints its
-// ratio.
+// against a plain Qt look-up of the same number through the same index, its statement prepared
+// once. The pair prints its ratio and goal, 1.2x.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -52,14 +52,17 @@ TDateTime dateOf(int i)
 void CzyNumerWolny_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    // Prepared once, as a careful hand-written program keeps its statement.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select ID from kp_dowod_wewnetrzny where id_firmy = ? and numer = ?")))
+        state.SkipWithError("plain statement not prepared");
     int i = 0;
     for (auto _ : state) {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("select ID from kp_dowod_wewnetrzny where id_firmy = ? and numer = ?"));
-        q.addBindValue(kCompany);
-        q.addBindValue(takenNumber(i++));
-        q.exec();
-        benchmark::DoNotOptimize(q.next());
+        q.bindValue(0, kCompany);
+        q.bindValue(1, takenNumber(i++));
+        if (!q.exec() || !q.next()) state.SkipWithError("a taken number not found");
+        q.finish();
     }
 }
 
@@ -78,11 +81,7 @@ void CzyNumerWolny_Program(benchmark::State& state)
 
 int RunNumberingBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("CzyNumerWolny_Plain", bench_numbering::CzyNumerWolny_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("CzyNumerWolny_Program", bench_numbering::CzyNumerWolny_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
+    RegisterPair("CzyNumerWolny", bench_numbering::CzyNumerWolny_Plain, bench_numbering::CzyNumerWolny_Program, 1.2,
+                 benchmark::kMicrosecond, 1.0, 2000);
     return RunBenchmarks(argc, argv);
 }

@@ -1,9 +1,10 @@
 // One keystroke in the counterparty picker of an entry form, with 50,000 contractors in the
 // company and 500,000 in the database: the drop-down list open under the NIP or the name edit, one
 // more character typed, the list positioned on it. Against the plain statement of the same page
-// (the key and the columns the list shows), read by hand. The pairs print their ratio:
-//   NipKeystroke   a NIP prefix, the list in NIPL order;
-//   NameKeystroke  a name prefix, the list in full-name order.
+// (the key and the columns the list shows), prepared once and read by hand. The pairs print their
+// ratio and goal:
+//   NipKeystroke   a NIP prefix, the list in NIPL order; goal 1.3x;
+//   NameKeystroke  a name prefix, the list in full-name order; goal 1.3x.
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -54,13 +55,14 @@ void plainKeystroke(benchmark::State& state, const char* column, const Typing& t
                                        "limit %2")
                             .arg(QLatin1String(column))
                             .arg(kPage);
+    // Prepared once, as a careful hand-written program keeps its statement.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) state.SkipWithError("plain statement not prepared");
     int key = 0;
     for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        q.addBindValue(1);
-        q.addBindValue(QString(typing.prefix + typing.keys.at(key++ % typing.keys.size())));
+        q.bindValue(0, 1);
+        q.bindValue(1, QString(typing.prefix + typing.keys.at(key++ % typing.keys.size())));
         std::vector<QVariantList> rows;
         if (q.exec())
             while (q.next()) {
@@ -69,6 +71,7 @@ void plainKeystroke(benchmark::State& state, const char* column, const Typing& t
                     row << q.value(i);
                 rows.push_back(std::move(row));
             }
+        q.finish();
         if (int(rows.size()) != kPage) state.SkipWithError("not a whole page");
         benchmark::DoNotOptimize(rows);
     }
@@ -123,17 +126,8 @@ void NameKeystroke_Program(benchmark::State& state)
 
 int RunPickerBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("NipKeystroke_Plain", bench_picker::NipKeystroke_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("NipKeystroke_Program", bench_picker::NipKeystroke_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("NameKeystroke_Plain", bench_picker::NameKeystroke_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("NameKeystroke_Program", bench_picker::NameKeystroke_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
+    using namespace bench_picker;
+    RegisterPair("NipKeystroke", NipKeystroke_Plain, NipKeystroke_Program, 1.3, benchmark::kMicrosecond, 1.0, 50);
+    RegisterPair("NameKeystroke", NameKeystroke_Plain, NameKeystroke_Program, 1.3, benchmark::kMicrosecond, 1.0, 50);
     return RunBenchmarks(argc, argv);
 }

@@ -2,8 +2,8 @@
 // contractor in 1,000 companies: the window's company tree filled for the NIP (the companies the
 // user keeps and may change, grouped by their data) and three columns carried to every row in
 // one transaction, against plain SQL doing the same select (its rows put into a bare tree) and
-// update. The pair prints its ratio:
-//   Carry  the tree read and shown, all rows ticked, the change built and run (rolled back).
+// update. The pair prints its ratio and goal:
+//   Carry  the tree read and shown, all rows ticked, the change built and run (rolled back); goal 1.3x.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -159,11 +159,7 @@ void Carry_Program(benchmark::State& state)
 
 int RunPropagationBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("Carry_Plain", bench_propagation::Carry_Plain)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("Carry_Program", bench_propagation::Carry_Program)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
+    RegisterPair("Carry", bench_propagation::Carry_Plain, bench_propagation::Carry_Program, 1.3, benchmark::kMillisecond,
+                 1.0, 3);
     return RunBenchmarks(argc, argv);
 }

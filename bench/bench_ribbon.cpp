@@ -1,7 +1,8 @@
 // The ribbon following the menus: a full synchronisation (tabs 0-15, command ids 0-217 and the
 // groups' visibility, with the ribbon on screen) against setting the same visible and enabled
 // flags on as many plain actions. Every run alternates two states of the menus, so each pass
-// changes about half of the flags. The ratio is printed under the table.
+// changes about half of the flags (setting the menus' state is left out of the measure). The ratio
+// is printed under the table with its goal, 1.3x.
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -66,9 +67,9 @@ void Synchronisation_Program(benchmark::State& state)
     TFMain& window = mainWindow();
     int pass = 0;
     for (auto _ : state) {
-        state.PauseTiming();
+        PauseMeasuring(state);
         setMenus(window, ++pass % 2);
-        state.ResumeTiming();
+        ResumeMeasuring(state);
         window.DetachRibbonExecute();
         window.SyncRibbon();
     }
@@ -88,9 +89,7 @@ void Synchronisation_Plain(benchmark::State& state)
         actions.append(new QAction(QStringLiteral("Polecenie %1").arg(n), &owner));
     int pass = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         const int now = ++pass % 2;
-        state.ResumeTiming();
         for (int n = 0; n < actions.size(); ++n) {
             actions[n]->setVisible(visibleIn(now, n));
             actions[n]->setEnabled(enabledIn(now, n));
@@ -103,9 +102,7 @@ void Synchronisation_Plain(benchmark::State& state)
 
 int RunRibbonBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("Synchronisation_Program", bench_ribbon::Synchronisation_Program)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Synchronisation_Plain", bench_ribbon::Synchronisation_Plain)
-        ->Unit(benchmark::kMicrosecond);
+    RegisterPair("Synchronisation", bench_ribbon::Synchronisation_Plain, bench_ribbon::Synchronisation_Program, 1.3,
+                 benchmark::kMicrosecond, 0.5, 100);
     return RunBenchmarks(argc, argv);
 }

@@ -1,7 +1,7 @@
 // The access matrix of companies for 50 users and 5,000 companies with 100,000 granted pairs, as
 // the users window builds it on its tab, against plain Qt reading the same pairs with the same
-// statement into a vector. Prints the ratio:
-//   Matrix  Inicjuj, the users, the companies, Zbuduj, the pairs and Przelicz.
+// statement into a vector. Prints the ratio and its goal:
+//   Matrix  Inicjuj, the users, the companies, Zbuduj, the pairs and Przelicz; goal 1.3x.
 #include <utility>
 #include <vector>
 
@@ -92,11 +92,7 @@ void Matrix_Program(benchmark::State& state)
 
 int RunRightsBenchmarks(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("Matrix_Plain", bench_rights::Matrix_Plain)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("Matrix_Program", bench_rights::Matrix_Program)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
+    RegisterPair("Matrix", bench_rights::Matrix_Plain, bench_rights::Matrix_Program, 1.3, benchmark::kMillisecond, 1.0,
+                 3);
     return RunBenchmarks(argc, argv);
 }

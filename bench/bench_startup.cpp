@@ -10,7 +10,8 @@
 // The password check (Argon2id) is left out: the child times it once more on its own, with the same
 // hash, after the window is painted, and the parent takes that time off twice (once for the
 // sign-in's check, once for the timing run itself, which also falls inside the child's life).
-// bench/count-startup counts the two children's instructions instead of timing them.
+// The pair prints its ratio and goal, 1.3x. bench/count-startup counts the two children's
+// instructions instead of timing them, and prints the same goal.
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -229,13 +230,8 @@ int RunStartupBenchmarks(int argc, char** argv)
         std::printf("%s\n", qgetenv(bench_startup::kHashVariable).constData());
         return 0;
     }
-    benchmark::RegisterBenchmark("Startup_Plain", bench_startup::Startup_Plain)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->MinTime(2.0);
-    benchmark::RegisterBenchmark("Startup_Program", bench_startup::Startup_Program)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->MinTime(2.0);
+    PairGoals()["Startup"] = 1.3;
+    RegisterBench("Startup_Plain", bench_startup::Startup_Plain, benchmark::kMillisecond, 2.0, 3)->UseManualTime();
+    RegisterBench("Startup_Program", bench_startup::Startup_Program, benchmark::kMillisecond, 2.0, 3)->UseManualTime();
     return RunBenchmarks(argc, argv);
 }

@@ -47,6 +47,8 @@ public:
         m_numbers = m_numbers && number;
         m_dates = m_dates && !number && IsStoredDate(value.toString());
     }
+    // Nothing later can make the column one of numbers or dates.
+    bool Settled() const { return m_any && !m_numbers && !m_dates; }
     QChar Letter() const
     {
         if (!m_any) return QLatin1Char('.');
@@ -75,12 +77,107 @@ private:
 };
 
 // The separators must not end up inside a field.
-void AppendField(QString& text, const QString& field)
+QString CleanField(QString field)
 {
-    const qsizetype start = text.size();
-    text += field;
-    for (QChar* c = text.data() + start, *end = text.data() + text.size(); c != end; ++c)
+    for (QChar* c = field.data(), *end = c + field.size(); c != end; ++c)
         if (*c == XlsxRowSeparator || *c == XlsxFieldSeparator) *c = QLatin1Char(' ');
+    return field;
+}
+
+// Rows held at most while the types of text columns are still undecided; past them the rows are
+// read to the end to decide, then read again to be written.
+constexpr size_t kHeldRows = 1000;
+
+// Hands the header's titles, then the fields of every row, to line; columnTypes is final by the
+// time the first row is handed over. step runs once before the rows, once per row handed over
+// and once after them. No more than kHeldRows rows are held at any time.
+void ForEachXlsxLine(ReportRowSource& rows, const ExportSeparators& separators, QString& columnTypes,
+                     const std::function<void(const QStringList&)>& line, const std::function<void()>& step)
+{
+    const QList<ReportColumn> columns = rows.Columns();
+    columnTypes.clear();
+    for (const ReportColumn& column : columns) columnTypes += TypeLetter(column.Type);
+    const QString formatting = columnTypes; // the letters the cells are formatted by
+    std::vector<XlsxTextColumnScan> scans(size_t(columns.size()));
+    std::vector<int> undecided;
+    for (int c = 0; c < columns.size(); ++c)
+        if (columnTypes.at(c) == QLatin1Char('.') && columns.at(c).Type == ReportColumnType::Text) undecided.push_back(c);
+    const CellSeparators cells{separators.Decimal, separators.Date};
+    const CellSeparators isoDates{separators.Decimal, QLatin1Char('-')};
+
+    QStringList header;
+    for (const ReportColumn& column : columns) header.append(CleanField(column.Title));
+    if (header.isEmpty()) header.append(QString()); // a line without columns is one empty field
+    line(header);
+    if (step) step();
+
+    const auto format = [&](const QVariantList& values) {
+        QStringList fields;
+        fields.reserve(columns.size());
+        for (int c = 0; c < columns.size(); ++c) {
+            const bool date = formatting.at(c) == QLatin1Char('D');
+            fields.append(CleanField(CellText(values.value(c), date ? ReportColumnType::DateTime : columns.at(c).Type,
+                                              date ? isoDates : cells)));
+        }
+        if (fields.isEmpty()) fields.append(QString());
+        return fields;
+    };
+    const auto hand = [&](const QStringList& fields) {
+        line(fields);
+        if (step) step();
+    };
+    const auto see = [&](const QVariantList& values) {
+        bool settled = true;
+        for (const int c : undecided) {
+            scans[size_t(c)].See(values.value(c));
+            settled = settled && scans[size_t(c)].Settled();
+        }
+        return settled;
+    };
+    const auto decide = [&] {
+        for (const int c : undecided) columnTypes[c] = scans[size_t(c)].Letter();
+    };
+
+    rows.Rewind();
+    QVariantList values;
+    std::vector<QStringList> held;
+    bool holding = !undecided.empty();
+    bool readAgain = false;
+    while (rows.Fetch(values)) {
+        if (!holding) {
+            hand(format(values));
+            continue;
+        }
+        const bool settled = see(values);
+        held.push_back(format(values));
+        if (settled) {
+            decide();
+            holding = false;
+            for (const QStringList& fields : held) hand(fields);
+            held.clear();
+        } else if (held.size() >= kHeldRows) {
+            held.clear();
+            readAgain = true;
+            while (rows.Fetch(values)) see(values);
+            break;
+        }
+    }
+    if (holding) decide();
+    for (const QStringList& fields : held) hand(fields);
+    if (readAgain) {
+        rows.Rewind();
+        while (rows.Fetch(values)) hand(format(values));
+    }
+    if (step) step();
+}
+
+// The message of a failed write, raised.
+[[noreturn]] void RaiseXlsxError(int result, const char* error)
+{
+    throw Exception(QStringLiteral("Blad eksportu do pliku Excel: ") +
+                    (error[0] != '\0' ? QString::fromUtf8(error)
+                                      : QStringLiteral("nieznany blad (kod ") + QString::number(result) +
+                                            QLatin1Char(')')));
 }
 
 } // namespace
@@ -91,46 +188,22 @@ void TXlsxExport::ExportRows(const QString& fileName, const QString& rows, const
     char error[512] = {};
     const int result = ExportRowsToXlsx(fileName, rows, columnTypes, decimalSeparator, oddColour, evenColour, title,
                                         error, int(sizeof error));
-    if (result == 0) return;
-    throw Exception(QStringLiteral("Blad eksportu do pliku Excel: ") +
-                    (error[0] != '\0' ? QString::fromUtf8(error)
-                                      : QStringLiteral("nieznany blad (kod ") + QString::number(result) +
-                                            QLatin1Char(')')));
+    if (result != 0) RaiseXlsxError(result, error);
 }
 
 QString XlsxRowText(ReportRowSource& rows, const ExportSeparators& separators, QString& columnTypes,
                     const std::function<void()>& step)
 {
-    const QList<ReportColumn> columns = rows.Columns();
-    columnTypes.clear();
-    for (const ReportColumn& column : columns) columnTypes += TypeLetter(column.Type);
-    std::vector<XlsxTextColumnScan> scans(size_t(columns.size()));
-    const CellSeparators cells{separators.Decimal, separators.Date};
-    const CellSeparators isoDates{separators.Decimal, QLatin1Char('-')};
     QString text;
-    for (int c = 0; c < columns.size(); ++c) {
-        if (c > 0) text += XlsxFieldSeparator;
-        AppendField(text, columns.at(c).Title);
-    }
-    if (step) step();
-    rows.Rewind();
-    QVariantList values;
-    while (rows.Fetch(values)) {
-        text += XlsxRowSeparator;
-        for (int c = 0; c < columns.size(); ++c) {
-            if (c > 0) text += XlsxFieldSeparator;
-            const QChar type = columnTypes.at(c);
-            const bool date = type == QLatin1Char('D');
-            if (type == QLatin1Char('.')) scans[size_t(c)].See(values.value(c));
-            AppendField(text, CellText(values.value(c), date ? ReportColumnType::DateTime : columns.at(c).Type,
-                                       date ? isoDates : cells));
-        }
-        if (step) step();
-    }
-    if (step) step();
-    for (int c = 0; c < columns.size(); ++c)
-        if (columnTypes.at(c) == QLatin1Char('.') && columns.at(c).Type == ReportColumnType::Text)
-            columnTypes[c] = scans[size_t(c)].Letter();
+    bool first = true;
+    ForEachXlsxLine(
+        rows, separators, columnTypes,
+        [&](const QStringList& fields) {
+            if (!first) text += XlsxRowSeparator;
+            first = false;
+            text += fields.join(XlsxFieldSeparator);
+        },
+        step);
     return text;
 }
 
@@ -139,19 +212,29 @@ QString WriteXlsxExport(ReportRowSource& rows, const QString& fileName, const QS
     QString file = fileName;
     if (QFileInfo(file).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0) file += QStringLiteral(".xlsx");
     const ExportSeparators separators = UserExportSeparators();
-    QString types;
-    QString text;
+    // The rows go to the workbook one at a time, so a year of entries takes no more memory than a page.
+    XlsxSheetWriter writer(file, separators.Decimal,
+                           UserPreferences::ToColor(UserPreferences::BrowserLiniaParzysta).rgb(),
+                           UserPreferences::ToColor(UserPreferences::BrowserLiniaNieparzysta).rgb(), title);
     {
         std::unique_ptr<TProgressEntry> progress =
             MainFormHooks ? MainFormHooks->AddProgress(QStringLiteral("Eksport"), int(rows.RowCount()) + 2) : nullptr;
-        text = XlsxRowText(rows, separators, types, [&progress] {
-            if (progress) progress->StepBy();
-        });
+        QString types;
+        QList<QStringView> views;
+        ForEachXlsxLine(
+            rows, separators, types,
+            [&](const QStringList& fields) {
+                views.clear();
+                for (const QString& field : fields) views.append(field);
+                writer.WriteLine(views, types);
+            },
+            [&progress] {
+                if (progress) progress->StepBy();
+            });
     }
-    TXlsxExport binding;
-    binding.ExportRows(file, text, types, separators.Decimal,
-                       UserPreferences::ToColor(UserPreferences::BrowserLiniaParzysta).rgb(),
-                       UserPreferences::ToColor(UserPreferences::BrowserLiniaNieparzysta).rgb(), title);
+    char error[512] = {};
+    const int result = writer.Close(error, int(sizeof error));
+    if (result != 0) RaiseXlsxError(result, error);
     return file;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A list saved as an Excel workbook: its rows read again from the list's statement and handed
-// to the workbook writer as one text (header, then a record separator before every row, a unit
-// separator between fields), with a type letter per column (D date, M amount, I whole number,
-// '.' other).
+// to the workbook writer one at a time as they are read, with a type letter per column (D date,
+// M amount, I whole number, '.' other). The same rows can be had as one text (header, then a
+// record separator before every row, a unit separator between fields).
 
 #include <functional>
 

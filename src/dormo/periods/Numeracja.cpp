@@ -1,6 +1,8 @@
 #include "dormo/periods/Numeracja.h"
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include <QDate>
 #include <QHash>
@@ -64,6 +66,15 @@ const char* const numeracjaInternalDocuments =
     "select ID from kp_dowod_wewnetrzny where id_firmy = :firma and numer = :numer "
     "and data >= :od and data < :do";
 
+// "yyyy-01-01", a year's first day as the database keeps dates, without a date's formatting.
+QString firstDayOfYear(int year)
+{
+    const char16_t text[] = {char16_t(u'0' + year / 1000 % 10), char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10), char16_t(u'0' + year % 10), u'-', u'0', u'1', u'-', u'0',
+                             u'1'};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
+}
+
 } // namespace
 
 namespace Dormos {
@@ -107,31 +118,46 @@ QString PobierzKolejnyNumer(int kind, const QString& templateText, TDateTime dat
 
 bool CzyNumerWolny(int recordId, int kind, const QString& number, TDateTime date)
 {
-    // The statements are parsed once: the test runs at every save of a typed number.
-    static const QHash<int, dormo::db::ParsedSql> parsed = [] {
-        QHash<int, dormo::db::ParsedSql> statements;
+    // The statements are parsed, and the place of each value among their parameters found, once:
+    // the test runs at every save of a typed number.
+    enum class Value { Company, Number, From, To };
+    struct Uniqueness
+    {
+        dormo::db::ParsedSql sql;
+        std::vector<Value> values;
+    };
+    static const QHash<int, Uniqueness> statements = [] {
+        const auto prepare = [](const char* text) {
+            Uniqueness u{dormo::db::ParseSql(QString::fromLatin1(text)), {}};
+            for (const QString& name : u.sql.parameters)
+                u.values.push_back(name == u"firma"   ? Value::Company
+                                   : name == u"numer" ? Value::Number
+                                   : name == u"od"    ? Value::From
+                                                      : Value::To);
+            return u;
+        };
+        QHash<int, Uniqueness> all;
         for (const NumeracjaUniqueness& entry : numeracjaUniqueness)
-            statements.insert(entry.kind, dormo::db::ParseSql(QString::fromLatin1(entry.sql)));
-        statements.insert(0, dormo::db::ParseSql(QString::fromLatin1(numeracjaInternalDocuments)));
-        return statements;
+            all.insert(entry.kind, prepare(entry.sql));
+        all.insert(0, prepare(numeracjaInternalDocuments));
+        return all;
     }();
-    const dormo::db::ParsedSql& sql = parsed.contains(kind) ? parsed[kind] : parsed[0];
+    const auto found = statements.constFind(kind);
+    const Uniqueness& statement = found != statements.constEnd() ? *found : statements[0];
     const int year = date.Date().year();
     QVariantList values;
-    values.reserve(sql.parameters.size());
-    for (const QString& name : sql.parameters) {
-        if (name == u"firma")
-            values.append(TAktualnaFirma::ID);
-        else if (name == u"numer")
-            values.append(number.isNull() ? QStringLiteral("") : number); // an empty number is never NULL
-        else if (name == u"od")
-            values.append(QDate(year, 1, 1).toString(Qt::ISODate));
-        else
-            values.append(QDate(year + 1, 1, 1).toString(Qt::ISODate));
+    values.reserve(qsizetype(statement.values.size()));
+    for (const Value value : statement.values) {
+        switch (value) {
+        case Value::Company: values.append(TAktualnaFirma::ID); break;
+        case Value::Number: values.append(number.isNull() ? QStringLiteral("") : number); break; // never NULL
+        case Value::From: values.append(firstDayOfYear(year)); break;
+        case Value::To: values.append(firstDayOfYear(year + 1)); break;
+        }
     }
     TADOConnection& connection = numeracjaConnection();
     connection.Open();
-    const dormo::db::Statement rows = connection.session()->Run(sql, values);
+    const dormo::db::Statement rows = connection.session()->Run(statement.sql, values);
     while (rows->next())
         if (rows->value(0).toLongLong() != recordId) return false;
     return true;

@@ -25,44 +25,86 @@ const QCollator& polishCollator()
     return collator;
 }
 
-// The characters compared without the collator: printable ASCII and the Polish letters, all
-// below U+0180. Each has one weight of its own in the collator's order, shared only with the
-// characters the collator takes for equal to it (the other case of a letter). Zero: not known
-// here, the collator decides.
-constexpr char32_t kWeightedLimit = 0x180;
-using PolishWeights = std::array<std::uint16_t, kWeightedLimit>;
+// The characters compared without the collator: printable ASCII, the Polish letters and common
+// punctuation of Latin-1 and of the general punctuation block (typographic quotes, dashes). Each
+// has one weight of its own in the collator's order, shared only with the characters the
+// collator takes for equal to it (the other case of a letter), and differs from every other one
+// at the first level, so that texts of them compare as their weights do, one character after
+// another. Zero: not known here, the collator decides.
+constexpr char32_t kLatinLimit = 0x180;
+constexpr char32_t kPunctuationFirst = 0x2000;
+constexpr char32_t kPunctuationLimit = 0x2070;
+constexpr size_t kWeightedCount = kLatinLimit + (kPunctuationLimit - kPunctuationFirst);
+using PolishWeights = std::array<std::uint16_t, kWeightedCount>;
+
+// The place of a character in the table, or kWeightedCount for one outside it.
+constexpr size_t weightIndex(char32_t c)
+{
+    if (c < kLatinLimit)
+        return c;
+    if (c >= kPunctuationFirst && c < kPunctuationLimit)
+        return kLatinLimit + (c - kPunctuationFirst);
+    return kWeightedCount;
+}
 
 // The weights are taken from the collator itself, so the two ways of comparing give one order.
 PolishWeights makePolishWeights()
 {
     const QCollator& collator = polishCollator();
-    // Each character's sort key is made once; comparing keys orders them as the collator does,
-    // without asking it again for every pair the sort looks at.
     struct KeyedChar
     {
         char16_t c;
         QCollatorSortKey key;
+        bool probed; // outside the letters always weighted: kept only when it passes the probe
     };
     std::vector<KeyedChar> chars;
     const QCollatorSortKey nothing = collator.sortKey(QString());
-    const auto add = [&](char16_t c) {
+    const auto add = [&](char16_t c, bool probed) {
         QCollatorSortKey key = collator.sortKey(QString(QChar(c)));
         // A character the collator ignores would not have a weight of its own.
         if (key.compare(nothing) != 0)
-            chars.push_back({c, std::move(key)});
+            chars.push_back({c, std::move(key), probed});
     };
     for (char16_t c = 0x20; c < 0x7f; ++c)
-        add(c);
+        add(c, false);
     for (char16_t c : std::u16string_view(u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
-        add(c);
+        add(c, false);
+    // Punctuation met in names and titles: « » § ° × ÷, dashes, typographic quotes, bullets. (Not
+    // the middle dot: after an l the collator reads the two as one letter.)
+    for (char16_t c : std::u16string_view(u"\u00a1\u00a7\u00ab\u00b0\u00b6\u00bb\u00bf\u00d7\u00f7"))
+        add(c, true);
+    for (char16_t c = 0x2010; c < 0x2025; ++c)
+        add(c, true);
+    for (char16_t c : std::u16string_view(u"\u2030\u2032\u2033\u2039\u203a"))
+        add(c, true);
+    // Each character's sort key is made once; comparing keys orders them as the collator does,
+    // without asking it again for every pair the sort looks at.
     std::stable_sort(chars.begin(), chars.end(),
                      [](const KeyedChar& a, const KeyedChar& b) { return a.key.compare(b.key) < 0; });
+    // A character that differs from its neighbour only by an accent, or that the collator reads
+    // as two letters, would not compare as one weight: "x" + "z" then comes after "y" + " " although
+    // x comes before y. Such a probed character is left to the collator.
+    std::vector<bool> left(chars.size(), false);
+    const auto firstLevelApart = [&](const KeyedChar& x, const KeyedChar& y) {
+        return collator.compare(QString(QChar(x.c)) + QLatin1Char('z'), QString(QChar(y.c)) + QLatin1Char(' ')) < 0;
+    };
+    for (size_t i = 0; i + 1 < chars.size(); ++i) {
+        if (chars[i].key.compare(chars[i + 1].key) == 0 ? chars[i].probed != chars[i + 1].probed
+                                                          : !firstLevelApart(chars[i], chars[i + 1])) {
+            left[i] = left[i] || chars[i].probed;
+            left[i + 1] = left[i + 1] || chars[i + 1].probed;
+        }
+    }
     PolishWeights weights{};
     std::uint16_t weight = 0;
+    const KeyedChar* previous = nullptr;
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (i == 0 || chars[i - 1].key.compare(chars[i].key) != 0)
+        if (left[i])
+            continue;
+        if (!previous || previous->key.compare(chars[i].key) != 0)
             ++weight;
-        weights[chars[i].c] = weight;
+        weights[weightIndex(chars[i].c)] = weight;
+        previous = &chars[i];
     }
     return weights;
 }
@@ -73,7 +115,34 @@ const PolishWeights& polishWeights()
     return weights;
 }
 
-// Decodes the character at pos (well-formed UTF-8 of up to two bytes only, which covers every
+// Whether every printable ASCII character has a weight (so a run of them needs no look-up to be
+// known).
+bool printableAsciiWeighted()
+{
+    static const bool weighted = [] {
+        const PolishWeights& weights = polishWeights();
+        for (char32_t c = 0x20; c < 0x7f; ++c)
+            if (weights[c] == 0)
+                return false;
+        return true;
+    }();
+    return weighted;
+}
+
+// Whether the eight bytes at text are all printable ASCII (0x20 to 0x7e).
+inline bool printableAscii8(const char* text)
+{
+    std::uint64_t w;
+    std::memcpy(&w, text, sizeof w);
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const std::uint64_t below = (w - 0x20 * ones) & ~w & highs; // a byte under 0x20
+    const std::uint64_t del = w ^ (0x7f * ones);
+    const std::uint64_t deletes = (del - ones) & ~del & highs; // a byte 0x7f
+    return ((w & highs) | below | deletes) == 0;
+}
+
+// Decodes the character at pos (well-formed UTF-8 of up to three bytes only, which covers every
 // weighted character); returns its weight and moves pos past it, or 0 for anything else.
 inline std::uint16_t nextPolishWeight(const PolishWeights& weights, std::string_view s, size_t& pos)
 {
@@ -82,16 +151,30 @@ inline std::uint16_t nextPolishWeight(const PolishWeights& weights, std::string_
         ++pos;
         return weights[b0];
     }
-    if ((b0 & 0xe0) != 0xc0 || pos + 1 >= s.size())
+    if ((b0 & 0xe0) == 0xc0) {
+        if (pos + 1 >= s.size())
+            return 0;
+        const auto b1 = static_cast<unsigned char>(s[pos + 1]);
+        if ((b1 & 0xc0) != 0x80)
+            return 0;
+        const char32_t c = (char32_t(b0 & 0x1f) << 6) | (b1 & 0x3f);
+        if (c < 0x80 || c >= kLatinLimit)
+            return 0;
+        pos += 2;
+        return weights[c];
+    }
+    if (b0 != 0xe2 || pos + 2 >= s.size()) // U+2000 to U+2FFF
         return 0;
     const auto b1 = static_cast<unsigned char>(s[pos + 1]);
-    if ((b1 & 0xc0) != 0x80)
+    const auto b2 = static_cast<unsigned char>(s[pos + 2]);
+    if ((b1 & 0xc0) != 0x80 || (b2 & 0xc0) != 0x80)
         return 0;
-    const char32_t c = (char32_t(b0 & 0x1f) << 6) | (b1 & 0x3f);
-    if (c < 0x80 || c >= kWeightedLimit)
+    const char32_t c = 0x2000 | (char32_t(b1 & 0x3f) << 6) | (b2 & 0x3f);
+    const size_t index = weightIndex(c);
+    if (index == kWeightedCount)
         return 0;
-    pos += 2;
-    return weights[c];
+    pos += 3;
+    return weights[index];
 }
 
 // Whether the character at pos is one of the weighted ones (so it cannot combine with the
@@ -99,6 +182,25 @@ inline std::uint16_t nextPolishWeight(const PolishWeights& weights, std::string_
 inline bool endsCleanly(const PolishWeights& weights, std::string_view s, size_t pos)
 {
     return pos >= s.size() || nextPolishWeight(weights, s, pos) != 0;
+}
+
+// The length of the bytes both texts begin with, a machine word at a time.
+inline size_t commonPrefix(std::string_view a, std::string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    size_t k = 0;
+    while (k + sizeof(std::uint64_t) <= n) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data() + k, sizeof x);
+        std::memcpy(&y, b.data() + k, sizeof y);
+        if (x != y)
+            break;
+        k += sizeof x;
+    }
+    while (k < n && a[k] == b[k])
+        ++k;
+    return k;
 }
 
 int sign(int value) { return (value > 0) - (value < 0); }
@@ -122,8 +224,26 @@ int ComparePolishText(const QString& a, const QString& b)
 int ComparePolishUtf8(std::string_view a, std::string_view b)
 {
     const PolishWeights& weights = polishWeights();
+    // The characters both texts begin with weigh alike; they are only checked to be all known
+    // (an unknown one may change how what follows compares). The comparison starts at the
+    // character the texts first differ in.
+    size_t shared = commonPrefix(a, b);
+    if (shared == a.size() && shared == b.size())
+        return 0;
+    const std::string_view longer = shared < a.size() ? a : b;
+    while (shared > 0 && (static_cast<unsigned char>(longer[shared]) & 0xc0) == 0x80)
+        --shared;
     size_t i = 0;
-    size_t j = 0;
+    if (printableAsciiWeighted())
+        while (i + sizeof(std::uint64_t) <= shared && printableAscii8(a.data() + i))
+            i += sizeof(std::uint64_t);
+    while (i < shared) {
+        if (nextPolishWeight(weights, a, i) == 0)
+            return comparePolishDecoded(a, b);
+    }
+    if (i != shared)
+        return comparePolishDecoded(a, b); // a character running over where the texts part
+    size_t j = i;
     while (i < a.size() && j < b.size()) {
         const std::uint16_t wa = nextPolishWeight(weights, a, i);
         const std::uint16_t wb = nextPolishWeight(weights, b, j);
@@ -137,8 +257,7 @@ int ComparePolishUtf8(std::string_view a, std::string_view b)
         }
     }
     if (i >= a.size() && j >= b.size()) {
-        // Equal but for case: by the characters' codes, which is the order of the UTF-8 bytes
-        // (case pairs are encoded in as many bytes).
+        // Equal but for case: by the characters' codes, which is the order of the UTF-8 bytes.
         const int r = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
         return r != 0 ? sign(r) : sign(int(a.size() > b.size()) - int(a.size() < b.size()));
     }

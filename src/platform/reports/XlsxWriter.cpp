@@ -104,101 +104,139 @@ bool ReadNumber(QStringView field, QChar decimalSeparator, double& value)
 
 } // namespace
 
-int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString& columnTypes, QChar decimalSeparator,
-                     QRgb oddLineColour, QRgb evenLineColour, const QString& title, char* errorBuffer,
-                     int bufferSize)
+struct XlsxSheetWriter::Workbook
 {
-    if (errorBuffer && bufferSize > 0) errorBuffer[0] = '\0';
+    QString fileName;
+    QChar decimalSeparator;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* headerFormat = nullptr;
+    lxw_format* formats[2][FormatKinds] = {};
+    lxw_row_t row = HeaderRow;
+    QByteArray utf8; // kept from field to field
+};
+
+XlsxSheetWriter::XlsxSheetWriter(const QString& fileName, QChar decimalSeparator, QRgb oddLineColour,
+                                 QRgb evenLineColour, const QString& title)
+    : m(std::make_unique<Workbook>())
+{
+    m->fileName = fileName;
+    m->decimalSeparator = decimalSeparator;
     const QByteArray path = fileName.toUtf8();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE; // rows go out as they are written
-    lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
-    if (!workbook) {
-        SetError(errorBuffer, bufferSize, QStringLiteral("nie można utworzyć skoroszytu ") + fileName);
-        return int(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    m->workbook = workbook_new_opt(path.constData(), &options);
+    if (!m->workbook) return;
+    m->sheet = workbook_add_worksheet(m->workbook, nullptr);
 
-    lxw_format* titleFormat = workbook_add_format(workbook);
+    lxw_format* titleFormat = workbook_add_format(m->workbook);
     format_set_bold(titleFormat);
     format_set_font_size(titleFormat, 12);
-    lxw_format* headerFormat = workbook_add_format(workbook);
-    format_set_bold(headerFormat);
-    format_set_bottom(headerFormat, LXW_BORDER_THIN);
-    lxw_format* formats[2][FormatKinds];
+    m->headerFormat = workbook_add_format(m->workbook);
+    format_set_bold(m->headerFormat);
+    format_set_bottom(m->headerFormat, LXW_BORDER_THIN);
     for (int parity = 0; parity < 2; ++parity) {
         const QRgb colour = parity == 0 ? oddLineColour : evenLineColour;
         for (int kind = 0; kind < FormatKinds; ++kind) {
-            lxw_format* format = workbook_add_format(workbook);
+            lxw_format* format = workbook_add_format(m->workbook);
             format_set_pattern(format, LXW_PATTERN_SOLID);
             format_set_bg_color(format, lxw_color_t(colour & 0xFFFFFF));
             if (kind == NumberFormat) format_set_num_format(format, "#,##0.00");
             if (kind == IntegerFormat) format_set_num_format(format, "0");
             if (kind == DateFormat) format_set_num_format(format, "yyyy-mm-dd");
             if (kind == DateTimeFormat) format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
-            formats[parity][kind] = format;
+            m->formats[parity][kind] = format;
         }
     }
 
     const QByteArray titleText = title.toUtf8();
-    worksheet_write_string(sheet, TitleRow, 0, titleText.constData(), titleFormat);
+    worksheet_write_string(m->sheet, TitleRow, 0, titleText.constData(), titleFormat);
+}
 
-    QByteArray utf8;
-    lxw_row_t row = HeaderRow;
+XlsxSheetWriter::~XlsxSheetWriter()
+{
+    // A workbook never closed (its writing failed on the way) still frees what it holds; the
+    // unfinished file is left as it is.
+    if (m->workbook) workbook_close(m->workbook);
+}
+
+void XlsxSheetWriter::WriteLine(const QList<QStringView>& fields, const QString& columnTypes)
+{
+    if (!m->workbook) return;
+    lxw_worksheet* sheet = m->sheet;
+    const lxw_row_t row = m->row;
+    const bool header = row == HeaderRow;
+    lxw_format* const* rowFormats = m->formats[(row - HeaderRow) % 2 == 1 ? 0 : 1];
+    for (lxw_col_t column = 0; column < lxw_col_t(fields.size()); ++column) {
+        const QStringView field = fields.at(column);
+        const QChar type = column < columnTypes.size() ? columnTypes.at(column) : QLatin1Char('.');
+        bool written = false;
+        if (header) {
+            worksheet_write_string(sheet, row, column, Utf8(field, m->utf8), m->headerFormat);
+            worksheet_set_column(sheet, column, column, qMax<double>(12, double(field.size()) + 2), nullptr);
+            written = true;
+        } else if (field.isEmpty()) {
+            worksheet_write_blank(sheet, row, column, rowFormats[TextFormat]);
+            written = true;
+        } else if (type == QLatin1Char('M') || type == QLatin1Char('I')) {
+            double value = 0;
+            if (ReadNumber(field, m->decimalSeparator, value)) {
+                worksheet_write_number(sheet, row, column, value,
+                                       rowFormats[type == QLatin1Char('I') ? IntegerFormat : NumberFormat]);
+                written = true;
+            }
+        } else if (type == QLatin1Char('D')) {
+            lxw_datetime date{};
+            bool hasTime = false;
+            if (ParseDate(field, date, hasTime)) {
+                worksheet_write_datetime(sheet, row, column, &date, rowFormats[hasTime ? DateTimeFormat : DateFormat]);
+                written = true;
+            }
+        }
+        if (!written) worksheet_write_string(sheet, row, column, Utf8(field, m->utf8), rowFormats[TextFormat]);
+    }
+    ++m->row;
+}
+
+int XlsxSheetWriter::Close(char* errorBuffer, int bufferSize)
+{
+    if (errorBuffer && bufferSize > 0) errorBuffer[0] = '\0';
+    if (!m->workbook) {
+        SetError(errorBuffer, bufferSize, QStringLiteral("nie można utworzyć skoroszytu ") + m->fileName);
+        return int(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    }
+    worksheet_freeze_panes(m->sheet, HeaderRow + 1, 0);
+    const lxw_error error = workbook_close(m->workbook);
+    m->workbook = nullptr;
+    if (error != LXW_NO_ERROR) {
+        SetError(errorBuffer, bufferSize, QString::fromUtf8(lxw_strerror(error)) + QStringLiteral(": ") + m->fileName);
+        return int(error);
+    }
+    return 0;
+}
+
+int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString& columnTypes, QChar decimalSeparator,
+                     QRgb oddLineColour, QRgb evenLineColour, const QString& title, char* errorBuffer,
+                     int bufferSize)
+{
+    XlsxSheetWriter writer(fileName, decimalSeparator, oddLineColour, evenLineColour, title);
+    QList<QStringView> fields;
     qsizetype lineStart = 0;
     const qsizetype length = rows.size();
     while (lineStart <= length) {
         qsizetype lineEnd = rows.indexOf(XlsxRowSeparator, lineStart);
         if (lineEnd < 0) lineEnd = length;
         const QStringView line = QStringView(rows).mid(lineStart, lineEnd - lineStart);
-        const bool header = row == HeaderRow;
-        lxw_format* const* rowFormats = formats[(row - HeaderRow) % 2 == 1 ? 0 : 1];
-        lxw_col_t column = 0;
+        fields.clear();
         qsizetype fieldStart = 0;
         while (fieldStart <= line.size()) {
             qsizetype fieldEnd = line.indexOf(XlsxFieldSeparator, fieldStart);
             if (fieldEnd < 0) fieldEnd = line.size();
-            const QStringView field = line.mid(fieldStart, fieldEnd - fieldStart);
-            const QChar type = column < columnTypes.size() ? columnTypes.at(column) : QLatin1Char('.');
-            bool written = false;
-            if (header) {
-                worksheet_write_string(sheet, row, column, Utf8(field, utf8), headerFormat);
-                worksheet_set_column(sheet, column, column, qMax<double>(12, double(field.size()) + 2), nullptr);
-                written = true;
-            } else if (field.isEmpty()) {
-                worksheet_write_blank(sheet, row, column, rowFormats[TextFormat]);
-                written = true;
-            } else if (type == QLatin1Char('M') || type == QLatin1Char('I')) {
-                double value = 0;
-                if (ReadNumber(field, decimalSeparator, value)) {
-                    worksheet_write_number(sheet, row, column, value,
-                                           rowFormats[type == QLatin1Char('I') ? IntegerFormat : NumberFormat]);
-                    written = true;
-                }
-            } else if (type == QLatin1Char('D')) {
-                lxw_datetime date{};
-                bool hasTime = false;
-                if (ParseDate(field, date, hasTime)) {
-                    worksheet_write_datetime(sheet, row, column, &date,
-                                             rowFormats[hasTime ? DateTimeFormat : DateFormat]);
-                    written = true;
-                }
-            }
-            if (!written) {
-                worksheet_write_string(sheet, row, column, Utf8(field, utf8), rowFormats[TextFormat]);
-            }
-            ++column;
+            fields.append(line.mid(fieldStart, fieldEnd - fieldStart));
             fieldStart = fieldEnd + 1;
         }
-        ++row;
+        writer.WriteLine(fields, columnTypes);
         lineStart = lineEnd + 1;
     }
-    worksheet_freeze_panes(sheet, HeaderRow + 1, 0);
-
-    const lxw_error error = workbook_close(workbook);
-    if (error != LXW_NO_ERROR) {
-        SetError(errorBuffer, bufferSize, QString::fromUtf8(lxw_strerror(error)) + QStringLiteral(": ") + fileName);
-        return int(error);
-    }
-    return 0;
+    return writer.Close(errorBuffer, bufferSize);
 }

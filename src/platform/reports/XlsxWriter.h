@@ -1,9 +1,14 @@
 #pragma once
-// The workbook writer: rows prepared as one text become a one-sheet XLSX workbook.
+// The workbook writer: rows, handed over one at a time or prepared as one text, become a
+// one-sheet XLSX workbook.
+
+#include <memory>
 
 #include <QChar>
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringView>
 
 // The separators of the row text: a record separator before every row after the header, a
 // unit separator between the fields of a row.
@@ -19,3 +24,25 @@ inline constexpr QChar XlsxFieldSeparator = QChar(31);
 int ExportRowsToXlsx(const QString& fileName, const QString& rows, const QString& columnTypes, QChar decimalSeparator,
                      QRgb oddLineColour, QRgb evenLineColour, const QString& title, char* errorBuffer,
                      int bufferSize);
+
+// The same workbook written a line at a time, so that no more than one row is held: the first
+// line is the header, every later one a row, each a list of fields (separators are not looked
+// for in them). The workbook goes out to its file as the rows come.
+class XlsxSheetWriter
+{
+public:
+    XlsxSheetWriter(const QString& fileName, QChar decimalSeparator, QRgb oddLineColour, QRgb evenLineColour,
+                    const QString& title);
+    ~XlsxSheetWriter();
+    XlsxSheetWriter(const XlsxSheetWriter&) = delete;
+    XlsxSheetWriter& operator=(const XlsxSheetWriter&) = delete;
+
+    // columnTypes as ExportRowsToXlsx takes them; the header ignores them.
+    void WriteLine(const QList<QStringView>& fields, const QString& columnTypes);
+    // Ends the workbook; 0 or an error code with its message, as ExportRowsToXlsx returns them.
+    int Close(char* errorBuffer, int bufferSize);
+
+private:
+    struct Workbook;
+    std::unique_ptr<Workbook> m;
+};

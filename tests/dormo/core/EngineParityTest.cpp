@@ -219,6 +219,33 @@ TEST_F(EngineParityTest, TextsCompareAndSortAsTheProgramExpects)
     EXPECT_EQ(c.Scalar(QStringLiteral("select NEWID()")).toString().size(), 38);
 }
 
+// Names sort in the Polish alphabet on either engine: each letter with a mark after its plain
+// letter, case aside, blanks and punctuation („ ” quotes) before digits, digits before letters,
+// character by character (10 before 9).
+TEST_F(EngineParityTest, NamesSortInPolishAlphabeticalOrder)
+{
+    const QStringList sorted = {
+        QStringLiteral(u"„Alfa” Sp. z o.o."), QStringLiteral(u"„Żuraw” s.c."), QStringLiteral(u"10 Bar"),
+        QStringLiteral(u"9 Bar"),            QStringLiteral(u"Adam"),         QStringLiteral(u"azot"),
+        QStringLiteral(u"Ąb"),               QStringLiteral(u"Cyna"),         QStringLiteral(u"ćma"),
+        QStringLiteral(u"Dąb"),              QStringLiteral(u"Kowal Jan"),    QStringLiteral(u"Kowal-Nowak"),
+        QStringLiteral(u"Kowalczyk"),        QStringLiteral(u"lis"),          QStringLiteral(u"Lucyna"),
+        QStringLiteral(u"Łukasz"),           QStringLiteral(u"łza"),          QStringLiteral(u"Oz"),
+        QStringLiteral(u"Ósemka"),           QStringLiteral(u"Sad"),          QStringLiteral(u"Śliwa"),
+        QStringLiteral(u"ZENON"),            QStringLiteral(u"Źrebię"),       QStringLiteral(u"Żak")};
+    TADOConnection& c = Db();
+    // Put in an order of their own, so the engine has to sort them.
+    for (int i = 0; i < sorted.size(); ++i)
+        c.Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values (:a, :t)"),
+               {{QStringLiteral("a"), QStringLiteral("SORT%1").arg(i, 2, 10, QLatin1Char('0'))},
+                {QStringLiteral("t"), sorted.at((i * 7) % sorted.size())}});
+    QStringList read;
+    for (auto rows = c.Query(QStringLiteral("select Tekst from KP_UWAGI where Akronim like 'SORT%' order by Tekst"));
+         !rows->AtEnd(); rows->Next())
+        read.append(rows->Value(0).toString());
+    EXPECT_EQ(read, sorted);
+}
+
 TEST_F(EngineParityTest, ARowAddedWithoutAnIdentifierNeverTakesOneInUse)
 {
     TADOConnection& c = Db();

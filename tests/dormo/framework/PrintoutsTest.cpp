@@ -1,6 +1,7 @@
 // The print-parameters dialog with the list printout, the results window, the printout chooser,
 // the XLSX export and the XML viewer, driven through the scripted user.
 #include <clocale>
+#include <map>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QDate>
+#include <QRegularExpression>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -493,6 +497,74 @@ TEST_F(PrintoutsTest, XlsxExportOfAListReadsBackFromTheWorkbook)
         FAIL() << "reported a workbook that was not written";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Blad eksportu do pliku Excel: "))) << e.Message.toStdString();
+    }
+}
+
+// Every member of a workbook, by name; the moments the workbook was made are left out.
+std::map<QString, QString> WorkbookMembers(const QString& file)
+{
+    QProcess list;
+    list.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), file});
+    std::map<QString, QString> members;
+    if (!list.waitForFinished(30000) || list.exitCode() != 0) return members;
+    static const QRegularExpression moments(QStringLiteral("(<dcterms:(created|modified)[^>]*>)[^<]*"));
+    for (const QString& name : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        members[name] = ZipEntry(file, name).replace(moments, QStringLiteral("\\1"));
+    return members;
+}
+
+// The export writes its rows as they are read, holding none; the workbook is the one written
+// from all the rows prepared at once, to the byte: whether its text columns are decided by the
+// first row (a name), only by every row (dates or numbers kept as text, over more rows than are
+// ever held), or need no deciding.
+TEST_F(PrintoutsTest, TheStreamedWorkbookIsTheOneWrittenFromAllRowsAtOnce)
+{
+    Db().Exec(QStringLiteral("create table T_STRUMIEN (ID integer, NAZWA varchar(40), KWOTA numeric(15,2), "
+                             "DATA date, DATA_TEKST varchar(10))"));
+    Db().BeginTrans();
+    for (int i = 1; i <= 1500; ++i)
+        Db().Exec(QStringLiteral("insert into T_STRUMIEN values (:i, :n, :k, :d, :t)"),
+                  {{QStringLiteral("i"), i},
+                   {QStringLiteral("n"), i % 7 == 0 ? QVariant() : QVariant(QStringLiteral(u"Łódź „%1” \x1e;%1").arg(i))},
+                   {QStringLiteral("k"), i % 5 == 0 ? QVariant() : QVariant(i * 12.5 - 3000)},
+                   {QStringLiteral("d"), QDate(2024, 1, 1).addDays(i % 400).toString(Qt::ISODate)},
+                   {QStringLiteral("t"), QDate(2023, 6, 1).addDays(i).toString(Qt::ISODate)}});
+    Db().CommitTrans();
+    const struct
+    {
+        const char* sql;
+        QStringList columns;
+        const char* types; // as the rows decide them
+    } cases[] = {
+        {"select ID, NAZWA, KWOTA, DATA, DATA_TEKST from T_STRUMIEN order by ID",
+         {"ID", "NAZWA", "KWOTA", "DATA", "DATA_TEKST"}, "I.MDD"},
+        // The server knows the expression's type; on a file its values decide it.
+        {"select ID, NAZWA, KWOTA, DATA_TEKST, ID * 2 as PODWOJNY from T_STRUMIEN order by ID",
+         {"ID", "NAZWA", "KWOTA", "DATA_TEKST", "PODWOJNY"}, TestsRunOnServer() ? "I.MDI" : "I.MDM"},
+        // The first row's name is empty: the second decides.
+        {"select ID, NAZWA, KWOTA from T_STRUMIEN where ID >= 7 order by ID", {"ID", "NAZWA", "KWOTA"}, "I.M"},
+        {"select ID, KWOTA, DATA from T_STRUMIEN where ID > 1490 order by ID", {"ID", "KWOTA", "DATA"}, "IMD"},
+        {"select ID, NAZWA from T_STRUMIEN where ID < 0", {"ID", "NAZWA"}, "I."},
+    };
+    const ExportSeparators separators = UserExportSeparators();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString sql = QString::fromLatin1(c.sql);
+        QList<QueryColumn> columns;
+        for (const QString& name : c.columns) columns.append({name, name.toLower()});
+        QueryRowSource rows(&Db(), sql, {}, columns);
+        const QString streamed = WriteXlsxExport(rows, TempPath() + QStringLiteral("/strumien.xlsx"), QStringLiteral("Lista"));
+        QString types;
+        const QString text = XlsxRowText(rows, separators, types);
+        EXPECT_EQ(types, QString::fromLatin1(c.types));
+        const QString whole = TempPath() + QStringLiteral("/calosc.xlsx");
+        TXlsxExport().ExportRows(whole, text, types, separators.Decimal,
+                                 UserPreferences::ToColor(UserPreferences::BrowserLiniaParzysta).rgb(),
+                                 UserPreferences::ToColor(UserPreferences::BrowserLiniaNieparzysta).rgb(),
+                                 QStringLiteral("Lista"));
+        const std::map<QString, QString> expected = WorkbookMembers(whole);
+        ASSERT_TRUE(expected.count(QStringLiteral("xl/worksheets/sheet1.xml")));
+        EXPECT_EQ(WorkbookMembers(streamed), expected);
     }
 }
 

@@ -41,6 +41,17 @@ TEST(PolishCollation, OrdersTextsAsTheCollatorDoes)
         // Outside the letters known to the fast path: decided by the collator.
         {u"é", u"f", -1},         {u"e", u"é", -1},           {u"Müller", u"Mueller", 1},
         {u"a\u0328", u"b", -1},   {u"a\u0328", u"ab", 1},
+        // Typographic quotes and dashes, and texts that part only after a long shared beginning
+        // (an unknown character in it still hands the pair to the collator).
+        {u"„Alfa” Sp. z o.o.", u"Alfa Sp. z o.o.", -1},    {u"„Żuraw”", u"„Zorza”", 1},
+        {u"Kowalski – handel", u"Kowalski - handel", 1},   {u"Nowak „Ą”", u"Nowak „A”", 1},
+        {u"Przedsiębiorstwo Łukasz", u"Przedsiębiorstwo Lucyna", 1},
+        {u"Przedsiębiorstwo ąb", u"Przedsiębiorstwo Ąa", 1},
+        {u"Przedsiębiorstwo ĄB", u"Przedsiębiorstwo ąb", -1},
+        {u"Müller Łukasz", u"Müller Lucyna", 1},          {u"Café 2", u"Café 10", 1},
+        {u"Zakład nr 1", u"Zakład nr 1a", -1},             {u"Zakład\u0328", u"Zakład", 1},
+        {u"Firma\tHandlowa y", u"Firma\tHandlowa x", 1},   {u"Firma Handlowa Zenon", u"Firma Handlowa Żaneta", -1},
+        {u"Firma Handlowa a\u0328", u"Firma Handlowa ab", 1}, {u"Firma Handlowa ~x", u"Firma Handlowa 1x", -1},
     };
     for (const Case& c : cases) {
         const QString a = QString::fromUtf16(c.a);
@@ -56,7 +67,7 @@ TEST(PolishCollation, AgreesWithTheCollatorOnMixedTexts)
 {
     // Texts of letters of both cases, Polish letters, digits, spaces, punctuation and a few
     // characters the fast path hands over to the collator.
-    const QString alphabet = QStringLiteral(u"aAąĄbcćCĆeęĘlłŁnńoóÓsśzźżŻ019 -.,'é\u0328");
+    const QString alphabet = QStringLiteral(u"aAąĄbcćCĆeęĘlłŁnńoóÓsśzźżŻ019 -.,'é\u0328„”“–—…«»\u00a0·");
     std::mt19937 random(20261213);
     const auto text = [&] {
         QString s;
@@ -65,9 +76,10 @@ TEST(PolishCollation, AgreesWithTheCollatorOnMixedTexts)
             s.append(alphabet[int(random() % alphabet.size())]);
         return s;
     };
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 40000; ++round) {
+        // Half the pairs share a beginning, as neighbours in a sorted list do.
         const QString a = text();
-        const QString b = text();
+        const QString b = round % 2 == 0 ? text() : a.left(int(random() % (a.size() + 1))) + text();
         ASSERT_EQ(utf8Order(a, b), ComparePolishText(a, b)) << a.toStdString() << " | " << b.toStdString();
     }
 }
