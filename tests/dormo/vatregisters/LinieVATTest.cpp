@@ -486,6 +486,58 @@ TEST_F(LinieVATTest, SumTotalsItsLinesOncePerChange)
     EXPECT_EQ(suma->sumRate, host.F("23")->GetVatRate());
 }
 
+TEST_F(LinieVATTest, SumCopiesShowsAndEnablesLinesByTheirRate)
+{
+    VatLinesHost host;
+    auto* second23 = new TLiniaVATPelna(host.Panel);
+    second23->StawkaLabel->setText(QStringLiteral("23 %"));
+    host.Suma->AttachFullLine(second23);
+    SingleLineHost main;
+    ActivateForKeys(&main);
+    Type(&main, main.Line->NettoWWalucieBazowejEdit, QStringLiteral("100"));
+
+    // Every line of the main line's rate takes its amounts, and the sum totals once.
+    host.SumChanges = 0;
+    host.Suma->CopyToRateLine(main.Line);
+    const std::vector<double> copied{100, 23, 123, 100, 23, 123};
+    EXPECT_EQ(Amounts(host.F("23")), copied);
+    EXPECT_EQ(Amounts(second23), copied);
+    EXPECT_TRUE(second23->GetCalcVat());
+    EXPECT_FALSE(host.F("22")->HasAnyAmount());
+    EXPECT_EQ(host.SumChanges, 1);
+    EXPECT_EQ(host.Suma->GetBruttoWWalucieBazowej(), 246);
+
+    host.Suma->ShowOnlyFilledLines();
+    for (const auto& [name, line] : host.Full)
+        EXPECT_EQ(line->isHidden(), name != QStringLiteral("23")) << name.toStdString();
+    for (const auto& [name, line] : host.Net)
+        EXPECT_TRUE(line->isHidden()) << name.toStdString();
+    EXPECT_EQ(host.F("23")->y(), 0);
+    EXPECT_EQ(second23->y(), host.F("23")->height());
+
+    // A hidden line whose amount is set by code is shown.
+    host.F("8")->SetAmounts(10, 0.8, 10, 0.8);
+    EXPECT_FALSE(host.F("8")->isHidden());
+
+    // Only the standard rates are enabled again after a change of the VAT type.
+    host.Suma->FilterLines(1, false, true);
+    for (const auto& [name, line] : host.Full)
+        line->setEnabled(false);
+    host.Suma->EnableStandardRateLines();
+    for (const auto& [name, line] : host.Full)
+        EXPECT_EQ(line->isEnabled(), name == QStringLiteral("23") || name == QStringLiteral("22")) << name.toStdString();
+
+    // A rate of 0 percent fixes the VAT at zero.
+    TLiniaVATPelna* line = host.F("23");
+    line->SetNoVat(true);
+    EXPECT_EQ(line->GetVATWWalucieBazowej(), 0);
+    EXPECT_EQ(line->GetVATWWalucieObcej(), 0);
+    EXPECT_TRUE(line->NettoWWalucieBazowejEdit->isEnabled());
+    EXPECT_FALSE(line->VATWWalucieBazowejEdit->isEnabled());
+    EXPECT_FALSE(line->BruttoWWalucieBazowejEdit->isEnabled());
+    EXPECT_TRUE(line->PrzeliczajCheckbox->isHidden());
+}
+
 TEST_F(LinieVATTest, LineTakingOverASumTakesTheLinesOwnBaseVat)
 {
     VatLinesHost host;
