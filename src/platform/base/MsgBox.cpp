@@ -8,6 +8,11 @@ int MsgBox(const QString& text, const QString& caption, int flags, int helpConte
     return UiService::Current().MessageBox(caption, text, flags);
 }
 
+int MsgBox(const QString& text, const QString& caption, int flags, const QStringList& buttonCaptions)
+{
+    return UiService::Current().MessageBox(caption, text, flags, buttonCaptions);
+}
+
 void MsgBoxAlert(const QString& text)
 {
     MsgBox(text, QStringLiteral("Uwaga!"), MB_OK | MB_ICONWARNING);

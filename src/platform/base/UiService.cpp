@@ -160,6 +160,16 @@ int UiService::MessageBox(const QString& caption, const QString& text, int flags
     return Handle({.kind = UiKind::MessageBox, .caption = caption, .text = text, .flags = flags}).result;
 }
 
+int UiService::MessageBox(const QString& caption, const QString& text, int flags, const QStringList& buttonCaptions)
+{
+    QList<UiButton> buttons;
+    const QList<int> answers = BoxAnswers(flags);
+    for (int i = 0; i < answers.size() && i < buttonCaptions.size(); ++i)
+        buttons.append({buttonCaptions.at(i), answers.at(i), answers.at(i) == BoxEscapeAnswer(flags)});
+    return Handle({.kind = UiKind::MessageBox, .caption = caption, .text = text, .flags = flags, .buttons = buttons})
+        .result;
+}
+
 int UiService::RunModal(QDialog& form)
 {
     return Handle({.kind = UiKind::ModalForm, .caption = form.windowTitle(), .form = &form}).result;
@@ -224,7 +234,10 @@ void QtUiService::PrepareBox(QMessageBox& box, const UiRequest& request)
     const int escapeAnswer = BoxEscapeAnswer(request.flags);
     for (int answer : BoxAnswers(request.flags)) {
         const AnswerButton& kind = ButtonOf(answer);
-        QPushButton* button = box.addButton(QString::fromUtf8(kind.caption), kind.role);
+        QString caption = QString::fromUtf8(kind.caption);
+        for (const UiButton& own : request.buttons)
+            if (own.answer == answer) caption = own.caption;
+        QPushButton* button = box.addButton(caption, kind.role);
         button->setProperty(answerProperty, answer);
         if (answer == defaultAnswer) box.setDefaultButton(button);
         if (answer == escapeAnswer) box.setEscapeButton(button);

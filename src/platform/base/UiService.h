@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtCore/qnamespace.h>
 
 class QDialog;
@@ -86,7 +87,7 @@ struct UiRequest
     // Task dialogs. The texts may carry the program's message markup (see Markup.h).
     QString mainInstruction;
     UiIcon icon = UiIcon::None;
-    QList<UiButton> buttons; // in the order shown
+    QList<UiButton> buttons; // in the order shown; a message box: its own captions, when given
     QString expanderCaption; // the details are offered under it when both are given
     QString expandedText;
     QString checkBoxText; // "Nie pokazuj więcej tego komunikatu"; empty: no check box
@@ -111,6 +112,9 @@ public:
 
     // Returns the answer id (IDOK…IDNO).
     int MessageBox(const QString& caption, const QString& text, int flags);
+    // The same with the buttons captioned by the caller, in the order the flags give them (the
+    // request carries them as its buttons, each with the answer it stands for).
+    int MessageBox(const QString& caption, const QString& text, int flags, const QStringList& buttonCaptions);
     // Runs the form modally and returns its result.
     int RunModal(QDialog& form);
     // Each returns the chosen path, or an empty text when the user cancelled.

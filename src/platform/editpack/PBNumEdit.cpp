@@ -1,6 +1,7 @@
 #include "platform/editpack/PBNumEdit.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 TPBNumEdit::TPBNumEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -38,10 +39,13 @@ void TPBNumEdit::takeTypedText()
     typed.replace(u',', u'.');
     bool ok = false;
     const double value = typed.toDouble(&ok);
-    if (ok)
-        SetValue(value);
-    else
+    if (!ok) {
         showValue();
+        return;
+    }
+    const auto restore = qScopeGuard([this, outer = m_takingTypedText] { m_takingTypedText = outer; });
+    m_takingTypedText = true;
+    SetValue(value);
 }
 
 #include "moc_PBNumEdit.cpp"

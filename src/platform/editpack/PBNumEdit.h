@@ -13,6 +13,10 @@ public:
     double Value() const { return m_value; }
     void SetValue(double value);
 
+    // True while the value the user typed is being taken (Enter, or leaving the edit): the change
+    // it fires comes from the user even when the focus has already moved on.
+    bool TakingTypedText() const { return m_takingTypedText; }
+
     int Decimals() const { return m_decimals; }
     void SetDecimals(int decimals);
 
@@ -25,4 +29,5 @@ private:
 
     double m_value = 0.0;
     int m_decimals = 2;
+    bool m_takingTypedText = false;
 };

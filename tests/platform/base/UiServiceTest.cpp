@@ -105,6 +105,27 @@ TEST(QtMessageBox, ClosedWithoutAButtonGivesTheEscapeAnswer)
     EXPECT_EQ(QtUiService::AnswerOf(cancellable, MB_YESNOCANCEL), IDCANCEL);
 }
 
+TEST(QtMessageBox, OwnCaptionsNameTheButtonsInTheOrderOfTheFlags)
+{
+    const int flags = MB_ABORTRETRYIGNORE | MB_ICONQUESTION | MB_DEFBUTTON3;
+    ScriptedUi ui;
+    ui.QueueAnswer(IDRETRY);
+    EXPECT_EQ(MsgBox(QStringLiteral("Którą?"), QStringLiteral("Decyzja"), flags,
+                     {QStringLiteral("&Pierwsza"), QStringLiteral("&Druga"), QStringLiteral("&Trzecia")}),
+              IDRETRY);
+    ASSERT_EQ(ui.Requests().size(), 1);
+    const QList<UiButton> buttons = ui.Requests().first().buttons;
+
+    QMessageBox box;
+    QtUiService::PrepareBox(box, {.caption = QStringLiteral("Decyzja"), .flags = flags, .buttons = buttons});
+    ASSERT_NE(box.defaultButton(), nullptr);
+    EXPECT_EQ(box.defaultButton()->text(), QStringLiteral("&Trzecia"));
+    ASSERT_NE(box.escapeButton(), nullptr);
+    EXPECT_EQ(box.escapeButton()->text(), QStringLiteral("&Pierwsza"));
+    box.defaultButton()->click();
+    EXPECT_EQ(QtUiService::AnswerOf(box, flags), IDIGNORE);
+}
+
 TEST(UiServiceScopes, NestedServicesAnswerInTurnAndThePreviousComesBack)
 {
     ScriptedUi outer;
