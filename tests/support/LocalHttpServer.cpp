@@ -129,10 +129,25 @@ void TLocalHttpServer::Reply(QTcpSocket* socket, const TRequest& request)
     const TAnswer answer = handler ? handler(request) : TAnswer{404, {}, "no scripted answer", 0};
 
     QByteArray text = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + localHttpReason(answer.Status) + "\r\n";
-    for (const auto& header : answer.Headers)
+    bool chunked = false;
+    for (const auto& header : answer.Headers) {
         text += header.first + ": " + header.second + "\r\n";
-    text += "Content-Length: " + QByteArray::number(answer.Body.size()) + "\r\nConnection: close\r\n\r\n";
-    text += answer.Body;
+        chunked = chunked || (header.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0 &&
+                              header.second.compare("chunked", Qt::CaseInsensitive) == 0);
+    }
+    if (chunked) {
+        // No length is declared: the body comes in pieces, each with its own size.
+        text += "Connection: close\r\n\r\n";
+        constexpr qsizetype piece = 64 * 1024;
+        for (qsizetype at = 0; at < answer.Body.size(); at += piece) {
+            const QByteArray part = answer.Body.mid(at, piece);
+            text += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+        }
+        text += "0\r\n\r\n";
+    } else {
+        text += "Content-Length: " + QByteArray::number(answer.Body.size()) + "\r\nConnection: close\r\n\r\n";
+        text += answer.Body;
+    }
 
     QPointer<QTcpSocket> guarded(socket);
     auto send = [guarded, text] {

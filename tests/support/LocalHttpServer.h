@@ -3,7 +3,8 @@
 //
 // Answers are scripted by method and path: a path with a query ("/a?b=1") must match the request's
 // whole target, a path without one matches the request's path whatever its query. An answer can
-// wait before it is sent (a slow service). A request with no scripted answer gets 404. Every
+// wait before it is sent (a slow service). An answer with the header "Transfer-Encoding: chunked"
+// is sent in chunks without a declared length. A request with no scripted answer gets 404. Every
 // request that came is recorded (method, target, headers, body), in order.
 //
 // It runs in the thread that made it: the synchronous client's local event loop serves it.

@@ -42,6 +42,9 @@ ScriptedUi::~ScriptedUi()
     if (!m_answers.isEmpty() || !m_forms.isEmpty() || !m_files.isEmpty())
         ADD_FAILURE() << "Queued for the user but never asked: " << m_answers.size() << " box answer(s), "
                       << m_forms.size() << " form step(s), " << m_files.size() << " chooser answer(s)";
+    if (m_cancels > 0)
+        ADD_FAILURE() << "Queued for the user but never asked: " << m_cancels << " press(es) of \"Anuluj\" "
+                      << "in a progress window";
     for (const QString& part : m_expected)
         ADD_FAILURE() << "Expected a message with \"" << part.toStdString() << "\" but none was shown";
     for (const QString& text : UnreadMessages())
@@ -112,6 +115,17 @@ bool ScriptedUi::TakeAnswer(const UiRequest& request, Answer& answer)
     ADD_FAILURE() << "The answer queued for \"" << answer.part.toStdString() << "\" met another box: "
                   << Described(request) << " / \"" << request.mainInstruction.toStdString() << "\"";
     return false;
+}
+
+std::unique_ptr<UiProgress> ScriptedUi::OpenProgress(const QString& caption, const QString& text,
+                                                     std::function<void()> cancel)
+{
+    m_progresses.append(caption + QStringLiteral(": ") + text);
+    if (m_cancels > 0) {
+        --m_cancels;
+        if (cancel) cancel();
+    }
+    return std::make_unique<UiProgress>();
 }
 
 void ScriptedUi::QueueForm(std::function<void(QDialog&)> step)

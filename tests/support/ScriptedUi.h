@@ -72,6 +72,11 @@ public:
     // (one of those it offers); empty: the first one, as the chooser opens.
     void QueueFile(const QString& path, const QString& filter = {});
 
+    // The user presses "Anuluj" of the next progress window as soon as it shows.
+    void QueueCancel() { ++m_cancels; }
+    // The progress windows shown, "caption: text" each.
+    const QStringList& Progresses() const { return m_progresses; }
+
     // The modifier keys the scripted user holds down (none until a test sets them).
     Qt::KeyboardModifiers Held = {};
     Qt::KeyboardModifiers HeldModifiers() const override { return Held; }
@@ -94,6 +99,8 @@ public:
 
 protected:
     UiAnswer Handle(const UiRequest& request) override;
+    std::unique_ptr<UiProgress> OpenProgress(const QString& caption, const QString& text,
+                                             std::function<void()> cancel) override;
 
 private:
     int RunForm(QDialog& form);
@@ -122,4 +129,6 @@ private:
     QList<std::function<void(QDialog&)>> m_forms;
     QStringList m_files;
     QStringList m_fileFilters;
+    int m_cancels = 0;
+    QStringList m_progresses;
 };

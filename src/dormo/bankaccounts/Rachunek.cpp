@@ -350,6 +350,8 @@ void TFRachunek::pokazBank()
                                               {{QStringLiteral("id"), IDBanku}});
     if (!name.isNull())
         EBank->setText(name.toString());
+    else if (IDBanku == 0)
+        EBank->setText(::BankWgNumeru(connection(), ERach1->text()).Nazwa);
 }
 
 void TFRachunek::PrepareForm(bool /*prepare*/)

@@ -287,6 +287,13 @@ TBankWgNumeru BankWgNumeru(TADOConnection& connection, const QString& numerBanku
         if (row && !row->AtEnd()) {
             bank.Id = row->Value(0).toInt();
             bank.Nazwa = row->Value(1).toString();
+        } else if (numerBanku.size() == 8) {
+            // No bank of the whole sort number: the bank of its identifier is named, with no
+            // bank row to point to.
+            bank.Nazwa = connection
+                             .Scalar(QStringLiteral("select NAZWA from KP_BANKI where ID = :id"),
+                                     {{QStringLiteral("id"), numerBanku.left(4)}})
+                             .toString();
         }
     } catch (const Exception& e) {
         THandleException::SaveToEventLog(e, QStringLiteral("Bank wg numeru"));

@@ -48,7 +48,8 @@ void RysujKomorkeRachunku(TWFDBGrid& grid, int column, QString& text, const QRec
 // The icon a status cell holds: 3 for 254, 1 for 0, 2 for 1, 0 otherwise.
 int IkonaStatusuRachunku(const QString& cell);
 
-// The bank of a bank number: its id and name; id 0 and an empty name when none.
+// The bank of a bank number: its id and name. A number no bank row has gives id 0 with the name of
+// the bank of its identifier (its first four digits) when that is known, else an empty name.
 struct TBankWgNumeru
 {
     int Id = 0;

@@ -8,6 +8,14 @@ ApplicationExceptionEvent OnApplicationException;
 
 void HandleApplicationException(QObject* sender, std::exception_ptr error)
 {
+    // An abort (the user cancelled what was being done) passes silently.
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return;
+    } catch (...) {
+    }
     const Exception e = ToException(error);
     if (OnApplicationException)
         OnApplicationException(sender, e);

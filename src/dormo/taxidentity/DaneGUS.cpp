@@ -12,6 +12,7 @@
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/net/HttpClient.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/SecretBox.h"
 
@@ -91,6 +92,9 @@ QString TWyszukiwarkaGUS::Szukaj(const QString& nip)
         TWaitCursor wait;
         units = client.SzukajPoNip(number);
         client.Wyloguj();
+    } catch (const EHttpCancelled&) {
+        // The user cancelled the question: the search ends without a word.
+        return Komunikat(kGusExit);
     } catch (const ERegonUsluga& e) {
         return Komunikat(e.Message);
     } catch (const dormo::ESecretUnreadable& e) {

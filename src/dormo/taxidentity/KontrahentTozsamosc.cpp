@@ -235,6 +235,9 @@ void TKontrahentTozsamosc::btSprawdzCzyUEClick()
     try {
         TWaitCursor wait;
         answer = TViesClient(TUslugiRejestrow::AdresVIES()).Sprawdz(symbol, nip);
+    } catch (const EAbort&) {
+        // The user cancelled the question: nothing changes and nothing more is said.
+        return;
     } catch (const Exception& e) {
         // The answer did not come: the user reads why, the flags stay as they were.
         tozsamoscInfo(QStringLiteral("Błąd sprawdzania kontrahenta w bazie kontrahentów unijnych\n") + e.Message);

@@ -111,9 +111,11 @@ QString TRegonClient::WynikOperacji(const QByteArray& answer, const QString& res
             break;
         }
     }
-    if (xml.hasError() && !found && !inFault)
-        throw ERegonUsluga(QStringLiteral("Odpowiedź ") + kRegonService +
-                           QStringLiteral(" jest nieczytelna: ") + xml.errorString());
+    if (xml.hasError() && !found && !inFault) {
+        THandleException::SaveToEventLog(QStringLiteral("REGON: odpowiedź nieczytelna: ") + xml.errorString(),
+                                         EVENTLOG_WARNING_TYPE);
+        throw ERegonUsluga(QStringLiteral("Odpowiedź ") + kRegonService + QStringLiteral(" jest nieczytelna."));
+    }
     if (inFault)
         throw ERegonUsluga(QStringLiteral("Usługa REGON (GUS) zgłosiła błąd: ") +
                            (faultText.isEmpty() ? QStringLiteral("(bez opisu)") : faultText));
@@ -163,9 +165,11 @@ QList<TJednostkaGUS> TRegonClient::CzytajJednostki(const QString& resultXml)
             if (errorCode.isEmpty()) units.append(unit);
         }
     }
-    if (xml.hasError())
-        throw ERegonUsluga(QStringLiteral("Wynik wyszukiwania ") + kRegonService +
-                           QStringLiteral(" jest nieczytelny: ") + xml.errorString());
+    if (xml.hasError()) {
+        THandleException::SaveToEventLog(QStringLiteral("REGON: wynik nieczytelny: ") + xml.errorString(),
+                                         EVENTLOG_WARNING_TYPE);
+        throw ERegonUsluga(QStringLiteral("Wynik wyszukiwania ") + kRegonService + QStringLiteral(" jest nieczytelny."));
+    }
     if (errorCode == u"4") return {};
     if (!errorCode.isEmpty())
         throw ERegonUsluga(QStringLiteral("Usługa REGON (GUS) zgłosiła błąd ") + errorCode +
@@ -181,8 +185,14 @@ QString TRegonClient::wywolaj(const QString& operation, const QString& body, con
     THttpHeaders headers{{"Content-Type", "application/soap+xml; charset=utf-8; action=\"" +
                                               Akcja(operation).toUtf8() + '"'}};
     if (!m_sid.isEmpty()) headers.append({"sid", m_sid.toUtf8()});
-    const THttpClient client(m_timeoutMs);
+    THttpClient client(m_timeoutMs);
+    client.SetProgress(QStringLiteral("REGON (GUS)"), QStringLiteral("Trwa zapytanie do rejestru REGON (GUS)…"));
     const THttpResponse response = client.Post(m_address, Koperta(m_address, operation, body), headers);
+    if (response.Cancelled()) {
+        // The session is left to expire on the server: a log-out now would keep the user waiting again.
+        m_sid.clear();
+        throw EHttpCancelled(response.Error);
+    }
     if (response.TimedOut)
         throw ERegonUsluga(QStringLiteral("Usługa REGON (GUS) nie odpowiedziała w wyznaczonym czasie."));
     if (!response.Answered())

@@ -149,6 +149,11 @@ void TStatusVATKontrahentow::Sprawdz(TFKontrahentB& list, const TZapytanie& ask)
         try {
             TWaitCursor wait;
             ask(asked);
+        } catch (const EAbort&) {
+            // "Anuluj" of the question's progress window ends the run as the run's own "Anuluj" does.
+            cancelled = true;
+            left = int(marked.size()) - batch.front().Position;
+            return false;
         } catch (const Exception& e) {
             serviceMessage = e.Message;
             problems = 1;

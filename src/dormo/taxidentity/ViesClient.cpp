@@ -1,27 +1,53 @@
 #include "dormo/taxidentity/ViesClient.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/base/HandleException.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
 
-// The service's own message of an error answer ("errorWrappers" or "userError"), empty when none.
+// The user's words for the service's error codes; the service's own (English) message goes to
+// the event log.
+QString viesErrorText(const QString& code)
+{
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("INVALID_INPUT"), QStringLiteral("nieprawidłowy kod kraju lub numer VAT")},
+        {QStringLiteral("SERVICE_UNAVAILABLE"), QStringLiteral("usługa VIES jest chwilowo niedostępna")},
+        {QStringLiteral("MS_UNAVAILABLE"), QStringLiteral("usługa państwa członkowskiego jest chwilowo niedostępna")},
+        {QStringLiteral("TIMEOUT"), QStringLiteral("państwo członkowskie nie odpowiedziało w wyznaczonym czasie")},
+        {QStringLiteral("GLOBAL_MAX_CONCURRENT_REQ"), QStringLiteral("usługa VIES jest przeciążona, spróbuj później")},
+        {QStringLiteral("MS_MAX_CONCURRENT_REQ"),
+         QStringLiteral("usługa państwa członkowskiego jest przeciążona, spróbuj później")},
+        {QStringLiteral("VAT_BLOCKED"), QStringLiteral("numer VAT jest zablokowany do sprawdzania")},
+        {QStringLiteral("IP_BLOCKED"), QStringLiteral("adres tego komputera jest zablokowany w usłudze VIES")},
+        {QStringLiteral("INVALID_REQUESTER_INFO"), QStringLiteral("nieprawidłowe dane pytającego")},
+    };
+    const auto it = texts.constFind(code.trimmed().toUpper());
+    return it == texts.constEnd() ? QStringLiteral("kod błędu ") + code : *it + QStringLiteral(" (") + code + u')';
+}
+
+// The service's error of an answer ("errorWrappers" or "userError") in the user's words, empty
+// when none.
 QString viesErrorOf(const QJsonObject& answer)
 {
+    QString code;
+    QString message;
     const QJsonArray wrappers = answer.value(QStringLiteral("errorWrappers")).toArray();
     if (!wrappers.isEmpty()) {
         const QJsonObject first = wrappers.first().toObject();
-        const QString code = first.value(QStringLiteral("error")).toString();
-        const QString message = first.value(QStringLiteral("message")).toString();
-        if (message.isEmpty()) return code;
-        return code.isEmpty() ? message : code + QStringLiteral(": ") + message;
+        code = first.value(QStringLiteral("error")).toString();
+        message = first.value(QStringLiteral("message")).toString();
+    } else {
+        const QString user = answer.value(QStringLiteral("userError")).toString();
+        if (!user.isEmpty() && user != u"VALID" && user != u"INVALID") code = user;
     }
-    const QString user = answer.value(QStringLiteral("userError")).toString();
-    if (!user.isEmpty() && user != u"VALID" && user != u"INVALID") return user;
-    return {};
+    if (code.isEmpty() && message.isEmpty()) return {};
+    THandleException::SaveToEventLog(QStringLiteral("VIES: błąd usługi %1: %2").arg(code, message), EVENTLOG_WARNING_TYPE);
+    return code.isEmpty() ? QStringLiteral("błąd bez kodu") : viesErrorText(code);
 }
 
 } // namespace
@@ -58,8 +84,13 @@ TOdpowiedzVIES TViesClient::CzytajOdpowiedz(const QByteArray& json)
 {
     QJsonParseError parse{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isObject())
+    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+        THandleException::SaveToEventLog(QStringLiteral("VIES: odpowiedź nieczytelna: ") +
+                                             (parse.error != QJsonParseError::NoError ? parse.errorString()
+                                                                                      : QStringLiteral("not a JSON object")),
+                                         EVENTLOG_WARNING_TYPE);
         throw EViesUsluga(QStringLiteral("Odpowiedź usługi VIES jest nieczytelna."));
+    }
     const QJsonObject answer = document.object();
     if (const QString error = viesErrorOf(answer); !error.isEmpty())
         throw EViesUsluga(QStringLiteral("Usługa VIES zgłosiła błąd: ") + error);
@@ -81,9 +112,11 @@ TOdpowiedzVIES TViesClient::Sprawdz(const QString& countryCode, const QString& n
     if (const QString problem = THttpClient::AddressProblem(m_address); !problem.isEmpty())
         throw EViesUsluga(QStringLiteral("Adres usługi VIES \"") + m_address.toString() +
                           QStringLiteral("\" jest nieprawidłowy: ") + problem);
-    const THttpClient client(m_timeoutMs);
+    THttpClient client(m_timeoutMs);
+    client.SetProgress(QStringLiteral("VIES"), QStringLiteral("Trwa sprawdzanie numeru VAT w systemie VIES…"));
     const THttpResponse response = client.Post(m_address, Zapytanie(countryCode, number),
                                                {{"Content-Type", "application/json"}, {"Accept", "application/json"}});
+    if (response.Cancelled()) throw EHttpCancelled(response.Error);
     if (response.TimedOut) throw EViesUsluga(QStringLiteral("Usługa VIES nie odpowiedziała w wyznaczonym czasie."));
     if (!response.Answered())
         throw EViesUsluga(QStringLiteral("Nie można połączyć się z usługą VIES: ") + response.Error);

@@ -112,21 +112,83 @@ QString wpvatDateText(const QDate& date)
 
 } // namespace
 
-std::unique_ptr<TVelmoWPVAT::TKomunikat> TVelmoWPVAT::KomunikatZJson(const QByteArray& json, QString* error)
+namespace {
+
+const QString kWpvatUnreadable = QStringLiteral("Odpowiedź wykazu podatników VAT jest nieczytelna.");
+
+// The "result" object of an answer, with its request id; empty with why (for the event log) when
+// the answer has no such shape.
+QJsonObject wpvatResult(const QByteArray& json, QString& why)
 {
     QJsonParseError parse{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+    if (parse.error != QJsonParseError::NoError) {
+        why = QStringLiteral("not JSON: ") + parse.errorString();
+        return {};
+    }
+    if (!document.isObject()) {
+        why = QStringLiteral("not a JSON object");
+        return {};
+    }
+    const QJsonValue result = document.object().value(QLatin1String("result"));
+    if (!result.isObject()) {
+        why = QStringLiteral("no \"result\" object");
+        return {};
+    }
+    if (wpvatText(result.toObject(), "requestId").trimmed().isEmpty()) {
+        why = QStringLiteral("no \"requestId\" in \"result\"");
+        return {};
+    }
+    return result.toObject();
+}
+
+// The answer cannot be used: the user reads that, the event log reads why (the answer itself,
+// which names people, is not logged).
+[[noreturn]] void wpvatUnreadable(const QString& why)
+{
+    THandleException::SaveToEventLog(QStringLiteral("VELMOWPVAT:Odpowiedź nieczytelna: ") + why, EVENTLOG_WARNING_TYPE);
+    throw Exception(kWpvatUnreadable);
+}
+
+} // namespace
+
+std::unique_ptr<TVelmoWPVAT::TKomunikat> TVelmoWPVAT::KomunikatZJson(const QByteArray& json, QString* error,
+                                                                     const QString& askedNip)
+{
+    try {
+        return KomunikatZOdpowiedzi(json, askedNip);
+    } catch (const Exception& e) {
         if (error)
-            *error = QStringLiteral("Odpowiedź wykazu podatników VAT jest nieczytelna: %1.").arg(parse.errorString());
+            *error = e.Message;
         return nullptr;
     }
-    const QJsonObject result = document.object().value(QLatin1String("result")).toObject();
+}
+
+std::unique_ptr<TVelmoWPVAT::TKomunikat> TVelmoWPVAT::KomunikatZOdpowiedzi(const QByteArray& json,
+                                                                          const QString& askedNip)
+{
+    QString why;
+    const QJsonObject result = wpvatResult(json, why);
+    if (result.isEmpty())
+        wpvatUnreadable(why);
+    if (!result.contains(QLatin1String("subject")))
+        wpvatUnreadable(QStringLiteral("no \"subject\" in \"result\""));
+    const QJsonValue subjectValue = result.value(QLatin1String("subject"));
+    if (!subjectValue.isNull() && !subjectValue.isObject())
+        wpvatUnreadable(QStringLiteral("\"subject\" is neither an object nor null"));
+    if (subjectValue.isObject()) {
+        const QJsonObject s = subjectValue.toObject();
+        if (!s.value(QLatin1String("statusVat")).isString())
+            wpvatUnreadable(QStringLiteral("no \"statusVat\" in \"subject\""));
+        // An answer about another number must never be kept as the answer for the one asked.
+        if (!askedNip.isEmpty() && TWalidator::DigitOnly(wpvatText(s, "nip")) != TWalidator::DigitOnly(askedNip))
+            wpvatUnreadable(QStringLiteral("\"subject.nip\" %1 is not the NIP asked %2")
+                                .arg(wpvatText(s, "nip"), TWalidator::DigitOnly(askedNip)));
+    }
     auto komunikat = std::make_unique<TKomunikat>();
     komunikat->RequestID = wpvatText(result, "requestId");
     komunikat->Podmiot = std::make_unique<TPodmiot>();
     TPodmiot& p = *komunikat->Podmiot;
-    const QJsonValue subjectValue = result.value(QLatin1String("subject"));
     if (!subjectValue.isObject()) {
         // The register does not know the number.
         p.StatusVAT = wpvat::BrakWRejestrze;
@@ -187,12 +249,34 @@ QByteArray TVelmoWPVAT::zapytaj(const QString& path, const QDate& date)
     url.setQuery(QStringLiteral("date=") + date.toString(Qt::ISODate));
     m_requestTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     THandleException::SaveToEventLog(QStringLiteral("VELMOWPVAT:Zapytanie %1").arg(url.toString(QUrl::RemoveQuery)));
-    const THttpResponse response = THttpClient(std::max(1, seconds) * 1000).Get(url, {{"Accept", "application/json"}});
+    THttpClient client(std::max(1, seconds) * 1000);
+    client.SetProgress(QStringLiteral("Wykaz podatników VAT"), QStringLiteral("Trwa zapytanie do wykazu podatników VAT…"));
+    const THttpResponse response = client.Get(url, {{"Accept", "application/json"}});
     if (response.Ok())
         return response.Body;
+    if (response.Cancelled()) {
+        m_lastError = response.Error;
+        throw EHttpCancelled(response.Error);
+    }
     const QString serviceText = response.Answered() ? wpvatErrorText(response.Body) : QString();
     m_lastError = serviceText.isEmpty() ? response.Error : serviceText;
     throw Exception(m_lastError);
+}
+
+std::unique_ptr<TVelmoWPVAT::TKomunikat> TVelmoWPVAT::odczytaj(const QByteArray& body, const QString& askedNip)
+{
+    try {
+        return KomunikatZOdpowiedzi(body, askedNip);
+    } catch (const Exception& e) {
+        m_lastError = e.Message;
+        throw;
+    }
+}
+
+void TVelmoWPVAT::unreadable(const QString& why)
+{
+    m_lastError = kWpvatUnreadable;
+    wpvatUnreadable(why);
 }
 
 void TVelmoWPVAT::zapisz(int rodzaj, const QString& nip, const QString& account, const QDate& date, int status,
@@ -220,12 +304,7 @@ int TVelmoWPVAT::ActiveVatPayerStatus(const QString& nip, bool store, const QDat
     const QString digits = TWalidator::DigitOnly(nip);
     const QByteArray body = zapytaj(QStringLiteral("/api/search/nip/") + QString::fromLatin1(QUrl::toPercentEncoding(digits)),
                                     date);
-    QString error;
-    const auto komunikat = KomunikatZJson(body, &error);
-    if (!komunikat) {
-        m_lastError = error;
-        throw Exception(error);
-    }
+    const auto komunikat = odczytaj(body, digits);
     const int status = komunikat->Podmiot->StatusVAT;
     if (store) {
         zapisz(0, digits, QString(), date, status, komunikat->RequestID, false);
@@ -242,14 +321,14 @@ int TVelmoWPVAT::BankAccountStatus(const QString& nip, const QString& account, c
                                         QStringLiteral("/bank-account/") +
                                         QString::fromLatin1(QUrl::toPercentEncoding(number)),
                                     date);
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
-        m_lastError = QStringLiteral("Odpowiedź wykazu podatników VAT jest nieczytelna: %1.").arg(parse.errorString());
-        throw Exception(m_lastError);
-    }
-    const QJsonObject result = document.object().value(QLatin1String("result")).toObject();
-    const int status = StatusRachunkuZTekstu(wpvatText(result, "accountAssigned"));
+    QString why;
+    const QJsonObject result = wpvatResult(body, why);
+    const QString assigned = wpvatText(result, "accountAssigned");
+    if (why.isEmpty() && assigned != QLatin1String("TAK") && assigned != QLatin1String("NIE"))
+        why = QStringLiteral("\"accountAssigned\" is neither TAK nor NIE");
+    if (!why.isEmpty())
+        unreadable(why);
+    const int status = StatusRachunkuZTekstu(assigned);
     if (store) {
         zapisz(1, digits, number, date, status, wpvatText(result, "requestId"), false);
         m_pendingSync = true;
@@ -262,12 +341,7 @@ std::unique_ptr<TVelmoWPVAT::TKomunikat> TVelmoWPVAT::EntityData(const QString& 
     const QString digits = TWalidator::DigitOnly(nip);
     const QByteArray body = zapytaj(QStringLiteral("/api/search/nip/") + QString::fromLatin1(QUrl::toPercentEncoding(digits)),
                                     date);
-    QString error;
-    auto komunikat = KomunikatZJson(body, &error);
-    if (!komunikat) {
-        m_lastError = error;
-        throw Exception(error);
-    }
+    auto komunikat = odczytaj(body, digits);
     if (store) {
         const TPodmiot& p = *komunikat->Podmiot;
         zapisz(0, digits, QString(), date, p.StatusVAT, komunikat->RequestID, false);
@@ -292,18 +366,26 @@ QList<int> TVelmoWPVAT::ActiveVatPayerStatuses(const QStringList& nips, bool sto
     const QByteArray body = zapytaj(QStringLiteral("/api/search/nips/") +
                                         QString::fromLatin1(QUrl::toPercentEncoding(digits.join(QLatin1Char(',')), ",")),
                                     date);
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
-        m_lastError = QStringLiteral("Odpowiedź wykazu podatników VAT jest nieczytelna: %1.").arg(parse.errorString());
-        throw Exception(m_lastError);
-    }
-    const QJsonObject result = document.object().value(QLatin1String("result")).toObject();
+    QString why;
+    const QJsonObject result = wpvatResult(body, why);
+    if (why.isEmpty() && !result.value(QLatin1String("subjects")).isArray())
+        why = QStringLiteral("no \"subjects\" array in \"result\"");
     QHash<QString, int> found;
     for (const QJsonValue& value : result.value(QLatin1String("subjects")).toArray()) {
+        if (!why.isEmpty())
+            break;
         const QJsonObject subject = value.toObject();
-        found.insert(wpvatText(subject, "nip"), StatusZTekstu(wpvatText(subject, "statusVat")));
+        const QString nip = wpvatText(subject, "nip");
+        // Each subject answers one of the numbers asked, with a status.
+        if (!digits.contains(nip))
+            why = QStringLiteral("a subject of NIP \"%1\" that was not asked").arg(nip);
+        else if (!subject.value(QLatin1String("statusVat")).isString())
+            why = QStringLiteral("no \"statusVat\" for NIP %1").arg(nip);
+        else
+            found.insert(nip, StatusZTekstu(wpvatText(subject, "statusVat")));
     }
+    if (!why.isEmpty())
+        unreadable(why);
     const QString requestId = wpvatText(result, "requestId");
     QList<int> statuses;
     for (const QString& nip : digits) {

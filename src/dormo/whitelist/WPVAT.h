@@ -128,10 +128,18 @@ public:
     // The answers of the service, turned into records (also used by tests of the wording).
     static int StatusZTekstu(const QString& text);
     static int StatusRachunkuZTekstu(const QString& text);
-    static std::unique_ptr<TKomunikat> KomunikatZJson(const QByteArray& json, QString* error = nullptr);
+    // An answer that is not the register's answer about the NIP asked (askedNip; any when empty)
+    // gives null and the user's words of why in error.
+    static std::unique_ptr<TKomunikat> KomunikatZJson(const QByteArray& json, QString* error = nullptr,
+                                                      const QString& askedNip = {});
+    // The same, raising Exception for an unreadable answer.
+    static std::unique_ptr<TKomunikat> KomunikatZOdpowiedzi(const QByteArray& json, const QString& askedNip);
 
 private:
+    // Raises EHttpCancelled when the user cancels the question.
     QByteArray zapytaj(const QString& path, const QDate& date);
+    std::unique_ptr<TKomunikat> odczytaj(const QByteArray& body, const QString& askedNip);
+    [[noreturn]] void unreadable(const QString& why);
     void zapisz(int rodzaj, const QString& nip, const QString& account, const QDate& date, int status,
                 const QString& requestId, bool wirtualny);
 

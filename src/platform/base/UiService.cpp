@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
@@ -148,6 +150,19 @@ int BoxDefaultAnswer(int flags)
     const QList<int> answers = BoxAnswers(flags);
     const qsizetype index = (flags & 0xF00) / MB_DEFBUTTON2;
     return index < answers.size() ? answers[index] : answers.first();
+}
+
+UiProgress::~UiProgress() = default;
+
+std::unique_ptr<UiProgress> UiService::Progress(const QString& caption, const QString& text,
+                                                std::function<void()> cancel)
+{
+    return OpenProgress(caption, text, std::move(cancel));
+}
+
+std::unique_ptr<UiProgress> UiService::OpenProgress(const QString&, const QString&, std::function<void()>)
+{
+    return std::make_unique<UiProgress>();
 }
 
 UiService::~UiService()
@@ -362,6 +377,45 @@ UiAnswer QtUiService::Handle(const UiRequest& request)
         return {.path = QFileDialog::getExistingDirectory(DialogParent(), request.caption, request.folder)};
     }
     return {};
+}
+
+namespace {
+
+class QtProgress : public UiProgress
+{
+public:
+    QtProgress(const QString& caption, const QString& text, std::function<void()> cancel)
+        : m_dialog(new QProgressDialog(text, QStringLiteral("Anuluj"), 0, 0, DialogParent()))
+    {
+        m_dialog->setObjectName(QStringLiteral("UiProgress"));
+        m_dialog->setWindowTitle(caption);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        m_dialog->setMinimumDuration(0);
+        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, [cancel = std::move(cancel)] {
+            if (cancel) cancel();
+        });
+        m_dialog->show();
+    }
+    ~QtProgress() override
+    {
+        if (m_dialog) {
+            m_dialog->hide();
+            m_dialog->deleteLater();
+        }
+    }
+
+private:
+    QPointer<QProgressDialog> m_dialog;
+};
+
+} // namespace
+
+std::unique_ptr<UiProgress> QtUiService::OpenProgress(const QString& caption, const QString& text,
+                                                      std::function<void()> cancel)
+{
+    return std::make_unique<QtProgress>(caption, text, std::move(cancel));
 }
 
 Qt::KeyboardModifiers UiService::HeldModifiers() const

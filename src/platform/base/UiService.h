@@ -4,6 +4,7 @@
 // with the Qt dialogs; tests install a scripted service that records each request and answers it
 // without an event loop.
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -102,6 +103,16 @@ struct UiAnswer
     bool checked = false; // task dialog: the check box was ticked
 };
 
+// An open progress window: it stays on the screen while the handle lives.
+class UiProgress
+{
+public:
+    UiProgress() = default;
+    virtual ~UiProgress();
+    UiProgress(const UiProgress&) = delete;
+    UiProgress& operator=(const UiProgress&) = delete;
+};
+
 class UiService
 {
 public:
@@ -126,6 +137,10 @@ public:
     QString FolderName(const QString& caption, const QString& folder);
     // Shows a task dialog (the request's kind is set here).
     UiAnswer TaskDialog(UiRequest request);
+    // Shows a window that tells the user what is being waited for, with "Anuluj", and returns
+    // at once: the caller goes on waiting in its own loop. Pressing "Anuluj" calls cancel (the
+    // window stays until the handle goes).
+    std::unique_ptr<UiProgress> Progress(const QString& caption, const QString& text, std::function<void()> cancel);
     // The modifier keys (Ctrl, Shift, Alt) held down at this moment: commands that act otherwise
     // with a key held ask here, so tests can hold keys without a keyboard.
     virtual Qt::KeyboardModifiers HeldModifiers() const;
@@ -137,6 +152,10 @@ public:
 
 protected:
     virtual UiAnswer Handle(const UiRequest& request) = 0;
+    // A service that shows no progress windows (a double that has no use for them) keeps this:
+    // nothing shows and nothing is cancelled.
+    virtual std::unique_ptr<UiProgress> OpenProgress(const QString& caption, const QString& text,
+                                                     std::function<void()> cancel);
 };
 
 // Installs a service for the life of the scope and then puts back the one before.
@@ -171,4 +190,7 @@ public:
 
 protected:
     UiAnswer Handle(const UiRequest& request) override;
+    // An application-modal progress window: while it shows, the other windows take no input.
+    std::unique_ptr<UiProgress> OpenProgress(const QString& caption, const QString& text,
+                                             std::function<void()> cancel) override;
 };

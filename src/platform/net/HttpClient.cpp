@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include <memory>
+
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -8,6 +10,9 @@
 #include <QSslError>
 #include <QStringList>
 #include <QTimer>
+
+#include "platform/base/HandleException.h"
+#include "platform/base/UiService.h"
 
 QByteArray THttpResponse::Header(const QByteArray& name) const
 {
@@ -55,12 +60,64 @@ THttpResponse THttpClient::Post(const QUrl& url, const QByteArray& body, const T
     return Send(THttpRequest{"POST", url, headers, body});
 }
 
+namespace {
+
+// The user's words for a failure of the kind; host names the service's server.
+QString httpFailureText(THttpFailure failure, const QString& host, int timeoutMs, int status)
+{
+    switch (failure) {
+    case THttpFailure::None:
+    case THttpFailure::Address:
+        break;
+    case THttpFailure::HostNotFound:
+        return QStringLiteral("Nie znaleziono serwera %1: sprawdź adres usługi i połączenie z Internetem.").arg(host);
+    case THttpFailure::Refused:
+        return QStringLiteral("Serwer %1 odmówił połączenia: usługa nie działa albo adres usługi jest błędny.").arg(host);
+    case THttpFailure::TimedOut:
+        return QStringLiteral("Usługa pod adresem %1 nie odpowiedziała w ciągu %2 s.").arg(host).arg((timeoutMs + 999) / 1000);
+    case THttpFailure::Certificate:
+        return QStringLiteral("Nie można bezpiecznie połączyć się z serwerem %1: jego certyfikat nie został przyjęty.")
+            .arg(host);
+    case THttpFailure::Network:
+        return QStringLiteral("Nie udało się połączyć z usługą pod adresem %1: połączenie zostało przerwane.").arg(host);
+    case THttpFailure::HttpStatus:
+        return QStringLiteral("Usługa odpowiedziała błędem HTTP %1.").arg(status);
+    case THttpFailure::TooLarge:
+        return QStringLiteral("Odpowiedź usługi pod adresem %1 jest za duża (ponad %2 MB) i nie została przyjęta.")
+            .arg(host)
+            .arg(THttpClient::MaxAnswerBytes / (1024 * 1024));
+    case THttpFailure::Cancelled:
+        return QStringLiteral("Przerwano zapytanie do usługi pod adresem %1.").arg(host);
+    }
+    return {};
+}
+
+THttpFailure httpFailureOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return THttpFailure::HostNotFound;
+    case QNetworkReply::ConnectionRefusedError:
+        return THttpFailure::Refused;
+    case QNetworkReply::TimeoutError:
+        return THttpFailure::TimedOut;
+    case QNetworkReply::SslHandshakeFailedError:
+        return THttpFailure::Certificate;
+    default:
+        return THttpFailure::Network;
+    }
+}
+
+} // namespace
+
 THttpResponse THttpClient::Send(const THttpRequest& request) const
 {
     THttpResponse response;
     response.Error = AddressProblem(request.Url);
-    if (!response.Error.isEmpty())
+    if (!response.Error.isEmpty()) {
+        response.Failure = THttpFailure::Address;
         return response;
+    }
 
     QNetworkAccessManager network;
     network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
@@ -76,42 +133,92 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
     });
 
     QEventLoop loop;
+    THttpFailure stop = THttpFailure::None;
+    const auto abortFor = [&](THttpFailure why) {
+        if (stop == THttpFailure::None)
+            stop = why;
+        if (!reply->isFinished())
+            reply->abort();
+        loop.quit();
+    };
+    // The answer is taken as it comes, so one bigger than the limit is refused before it is read
+    // whole; a declared length over the limit is refused at once.
+    QByteArray body;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxAnswerBytes)
+            abortFor(THttpFailure::TooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (stop != THttpFailure::None)
+            return;
+        body += reply->read(MaxAnswerBytes + 1 - body.size());
+        if (body.size() > MaxAnswerBytes)
+            abortFor(THttpFailure::TooLarge);
+    });
     QTimer limit;
     limit.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        reply->abort();
-    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] { abortFor(THttpFailure::TimedOut); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(FTimeoutMs);
-    if (!reply->isFinished())
+    // A quick answer comes without a window and without the user's input; a slow one shows the
+    // progress window, which takes input (its "Anuluj") while the others are blocked by it.
+    if (!reply->isFinished() && stop == THttpFailure::None) {
+        QTimer delay;
+        delay.setSingleShot(true);
+        QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
+        if (!FProgressText.isEmpty())
+            delay.start(ProgressDelayMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    std::unique_ptr<UiProgress> progress;
+    if (!reply->isFinished() && stop == THttpFailure::None && !FProgressText.isEmpty()) {
+        progress = UiService::Current().Progress(FProgressCaption, FProgressText,
+                                                 [&] { abortFor(THttpFailure::Cancelled); });
+        if (!reply->isFinished() && stop == THttpFailure::None)
+            loop.exec();
+    }
+    progress.reset();
     limit.stop();
 
+    const QString host = request.Url.host();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    response.TimedOut = timedOut;
-    if (timedOut) {
-        response.Error = QStringLiteral("Usługa pod adresem %1 nie odpowiedziała w ciągu %2 s.")
-                             .arg(request.Url.host())
-                             .arg((FTimeoutMs + 999) / 1000);
+    response.TimedOut = stop == THttpFailure::TimedOut;
+    if (stop != THttpFailure::None) {
+        response.Failure = stop;
+        response.Detail = reply->errorString();
     } else if (status.isValid() && status.toInt() > 0) {
         response.Status = status.toInt();
-        response.Body = reply->readAll();
-        for (const auto& pair : reply->rawHeaderPairs())
-            response.Headers << pair;
-        if (response.Status >= 400) {
-            const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            response.Error = QStringLiteral("Usługa odpowiedziała błędem HTTP %1%2.")
-                                 .arg(response.Status)
-                                 .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
+        body += reply->read(MaxAnswerBytes + 1 - body.size());
+        if (body.size() > MaxAnswerBytes) {
+            response.Status = 0;
+            response.Failure = THttpFailure::TooLarge;
+        } else {
+            response.Body = body;
+            for (const auto& pair : reply->rawHeaderPairs())
+                response.Headers << pair;
+            if (response.Status >= 400) {
+                response.Failure = THttpFailure::HttpStatus;
+                response.Detail = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            }
         }
     } else {
-        QString cause = reply->errorString();
+        response.Failure = sslProblems.isEmpty() ? httpFailureOf(reply->error()) : THttpFailure::Certificate;
+        response.Detail = reply->errorString();
         if (!sslProblems.isEmpty())
-            cause = QStringLiteral("błąd certyfikatu: %1").arg(sslProblems.join(QStringLiteral("; ")));
-        response.Error = QStringLiteral("Nie udało się połączyć z usługą pod adresem %1: %2")
-                             .arg(request.Url.host(), cause);
+            response.Detail += QStringLiteral(" (") + sslProblems.join(QStringLiteral("; ")) + QLatin1Char(')');
+    }
+    if (response.Failure != THttpFailure::None) {
+        response.Error = httpFailureText(response.Failure, host, FTimeoutMs, response.Status);
+        THandleException::SaveToEventLog(QStringLiteral("HTTP %1 %2: %3%4")
+                                             .arg(QString::fromLatin1(request.Method),
+                                                  request.Url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo),
+                                                  response.Error,
+                                                  response.Detail.isEmpty() ? QString()
+                                                                            : QStringLiteral(" [") + response.Detail +
+                                                                                  QLatin1Char(']')),
+                                         response.Failure == THttpFailure::Cancelled ? EVENTLOG_INFORMATION_TYPE
+                                                                                      : EVENTLOG_WARNING_TYPE);
     }
     delete reply;
     return response;

@@ -7,6 +7,11 @@
 // (127.0.0.1, ::1, localhost), where the tests' local server listens. Redirects are followed only
 // within the same origin, so an answer cannot send the call to another host.
 //
+// A failed call says what kind of failure it was, in Polish words fit for the user; what the
+// network library said (in English) goes to the event log only. An answer is read at most up to
+// MaxAnswerBytes; a bigger one is refused. With a progress text set, a window with "Anuluj"
+// shows while the call waits; pressing it aborts the call.
+//
 // The client carries no credentials of its own: whatever a service needs travels in the headers
 // or the body its caller gives.
 
@@ -16,6 +21,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "platform/vcl/Exception.h"
+
 using THttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 struct THttpRequest
@@ -24,6 +31,30 @@ struct THttpRequest
     QUrl Url;
     THttpHeaders Headers;
     QByteArray Body;
+};
+
+enum class THttpFailure
+{
+    None,
+    Address,      // not an address the client may call
+    HostNotFound, // the name of the server is not known
+    Refused,      // nothing listens there
+    TimedOut,
+    Certificate,  // the server's certificate was not accepted
+    Network,      // another failure of the connection
+    HttpStatus,   // the service answered with an error status
+    TooLarge,     // the answer is bigger than MaxAnswerBytes
+    Cancelled,    // the user pressed "Anuluj"
+};
+
+// The user cancelled a call to a service: nothing more is to be said or done.
+class EHttpCancelled : public EAbort
+{
+public:
+    explicit EHttpCancelled(QString message = QStringLiteral("Przerwano zapytanie do usługi."))
+        : EAbort(std::move(message))
+    {
+    }
 };
 
 struct THttpResponse
@@ -39,9 +70,13 @@ struct THttpResponse
     QString Error;
     // The call ran out of its time limit.
     bool TimedOut = false;
+    THttpFailure Failure = THttpFailure::None;
+    // What the network library said of the failure (English), as written to the event log.
+    QString Detail;
 
     bool Answered() const { return Status != 0; }
     bool Ok() const { return Error.isEmpty(); }
+    bool Cancelled() const { return Failure == THttpFailure::Cancelled; }
     // The value of the answer's header (case-insensitive name), empty when it has none.
     QByteArray Header(const QByteArray& name) const;
 };
@@ -50,11 +85,19 @@ class THttpClient
 {
 public:
     static constexpr int DefaultTimeoutMs = 30000;
+    static constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
 
     explicit THttpClient(int timeoutMs = DefaultTimeoutMs);
 
     int TimeoutMs() const { return FTimeoutMs; }
     void SetTimeoutMs(int timeoutMs) { FTimeoutMs = timeoutMs; }
+    // The caption and text of the progress window shown while a call waits; no window when the
+    // text is empty.
+    void SetProgress(const QString& caption, const QString& text)
+    {
+        FProgressCaption = caption;
+        FProgressText = text;
+    }
 
     THttpResponse Send(const THttpRequest& request) const;
     THttpResponse Get(const QUrl& url, const THttpHeaders& headers = {}) const;
@@ -64,6 +107,11 @@ public:
     // another machine, no host).
     static QString AddressProblem(const QUrl& url);
 
+    // The waiting time after which the progress window shows: a quick answer shows none.
+    static constexpr int ProgressDelayMs = 400;
+
 private:
     int FTimeoutMs;
+    QString FProgressCaption;
+    QString FProgressText;
 };

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kOffice0271 = 1; // the first seeded tax office, code 0271
+constexpr int kOffice0271 = 1; // the first seeded tax office, Wrocław-Fabryczna (code 0224)
 
 // The micro-account service of the database as the bank-accounts module installs it: here it
 // records its calls and fails on demand.
@@ -321,7 +321,7 @@ TEST_F(AdresTest, OfficeNamesCarryTheirCodeOnlyWithEDeclarations)
         const char* shown;
     } cases[] = {
         {900, 1, "Urząd Skarbowy w Demomieście (brak kodu)"},
-        {kOffice0271, 1, "Urząd Skarbowy Wrocław-Fabryczna (0271)"},
+        {kOffice0271, 1, "Urząd Skarbowy Wrocław-Fabryczna (0224)"},
         {900, 0, "Urząd Skarbowy w Demomieście"},
     };
     InForm(Firma, [&](TFFirma& company) {

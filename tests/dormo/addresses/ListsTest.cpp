@@ -53,10 +53,10 @@ TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
     auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
     ASSERT_NE(offices, nullptr);
     EXPECT_EQ(offices->windowTitle(), QStringLiteral("Urzędy skarbowe, placówki ZUS i GUS"));
-    // All three kinds of office: 6 tax offices, 8 branches and 16 statistical offices.
-    EXPECT_EQ(offices->DBGrid->Model()->TotalRows() < 0 ? offices->DBGrid->Model()->rowCount()
-                                                        : offices->DBGrid->Model()->TotalRows(),
-              30);
+    // All three kinds of office: the 400 tax offices of the official list, 8 branches and 16
+    // statistical offices.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from URZEDY")).toInt(), 424);
+    EXPECT_GT(offices->DBGrid->Model()->rowCount(), 0);
     // The documents sent to an office are printed by the e-filing dialog, not yet in this version;
     // its button is there with its key.
     EXPECT_TRUE(offices->BDrukuj->isVisibleTo(offices));
@@ -76,13 +76,32 @@ TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
     Window->RunMenuItem(Window->Item(QStringLiteral("mKraj")));
     auto* countries = OpenList<TFKrajB>(TFKrajB::CountriesKind);
     ASSERT_NE(countries, nullptr);
-    EXPECT_EQ(countries->DBGrid->Model()->rowCount(), 27);
-    ASSERT_TRUE(countries->DBGrid->LocateKey(QStringLiteral("EL")));
-    EXPECT_EQ(countries->DBGrid->CurrentValue(QStringLiteral("nazwa")).toString(), QStringLiteral("Grecja"));
+    // Every country of ISO 3166-1 under its Polish name, Greece as EL; Northern Ireland (XI) is
+    // in the official list only.
+    const struct
+    {
+        const char* code;
+        const char* name; // empty: not in the list
+    } known[] = {
+        {"PL", "Polska"},          {"EL", "Grecja"},         {"GR", ""},
+        {"XI", ""},                {"DE", "Niemcy"},         {"US", "Stany Zjednoczone Ameryki"},
+        {"UA", "Ukraina"},         {"JP", "Japonia"},        {"ZA", "Południowa Afryka"},
+        {"KR", "Korea Południowa"}, {"SH", "Wyspa Świętej Heleny"}, {"ZW", "Zimbabwe"},
+    };
+    for (const auto& k : known) {
+        SCOPED_TRACE(k.code);
+        const bool listed = countries->DBGrid->LocateKey(QString::fromLatin1(k.code));
+        EXPECT_EQ(listed, *k.name != 0);
+        if (listed && *k.name != 0) {
+            EXPECT_EQ(countries->DBGrid->CurrentValue(QStringLiteral("nazwa")).toString(), QString::fromUtf8(k.name));
+        }
+    }
 }
 
 TEST_F(ListsTest, TheOfficeChooserListsOneKindUnderItsCaption)
 {
+    // Lists of one page: the offices first seeded, without the rest of the official list.
+    Db().Exec(QStringLiteral("delete from URZEDY where ID_URZEDU > 10000"));
     const struct
     {
         const char* type;
@@ -110,6 +129,8 @@ TEST_F(ListsTest, TheOfficeChooserListsOneKindUnderItsCaption)
 
 TEST_F(ListsTest, TheOfficesTreeFiltersByTypeAndTheChooserOfOneTypeGoesWithoutIt)
 {
+    // Lists of one page: the offices first seeded, without the rest of the official list.
+    Db().Exec(QStringLiteral("delete from URZEDY where ID_URZEDU > 10000"));
     const auto types = [](TFUrzad_SkarbowyB* list) {
         QStringList found;
         for (int row = 0; row < list->DBGrid->Model()->rowCount(); ++row) {
@@ -204,6 +225,9 @@ TEST_F(ListsTest, TheOfficesTreeFiltersByTypeAndTheChooserOfOneTypeGoesWithoutIt
 
 TEST_F(ListsTest, TheOfficesMarkedFromTheTreesMenuShowInTheListAndAreWhatItDeletes)
 {
+    // A list of one page: the offices first seeded (6 tax offices, 8 branches, 16 statistical
+    // offices), without the rest of the tax offices of the official list.
+    Db().Exec(QStringLiteral("delete from URZEDY where ID_URZEDU > 10000"));
     Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
     auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
     ASSERT_NE(offices, nullptr);
@@ -240,6 +264,8 @@ TEST_F(ListsTest, TheOfficesMarkedFromTheTreesMenuShowInTheListAndAreWhatItDelet
 
 TEST_F(ListsTest, TheCountryCacheReloadsAtACompanySwitchOnlyAfterTheCountriesChanged)
 {
+    // Norway is written below as a change of another workstation.
+    Db().Exec(QStringLiteral("delete from KRAJE where SYM_KRAJU = 'NO'"));
     Kraje.Wyczysc();
     const int reads = Kraje.Odczyty;
     EnterCompany();
@@ -292,8 +318,10 @@ TEST_F(ListsTest, TheCodePickerGroupsItsListsAndOnlyACodeCanBeChosen)
         {TFWyborKodu::Registers, "Lista rejestrow wg rozporz. MF",
          {QStringLiteral("Centralna..."), QStringLiteral("Krajowy..."), QStringLiteral("Rejestr...")}, "1",
          "Centralna Ewidencja i Informacja o Działalności Gospodarczej"},
-        {TFWyborKodu::TaxOffices, "Lista urzędów skarbowych", {QStringLiteral("Warszawa"), QStringLiteral("Wrocław")},
-         "0274", "Urząd Skarbowy Wrocław-Stare Miasto"},
+        {TFWyborKodu::TaxOffices, "Lista urzędów skarbowych",
+         {QString(), QStringLiteral("Kraków"), QStringLiteral("Łódź"), QStringLiteral("Poznań"), QStringLiteral("Warszawa"),
+          QStringLiteral("Wrocław")},
+         "0227", "Urząd Skarbowy Wrocław-Stare Miasto"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -314,6 +342,51 @@ TEST_F(ListsTest, TheCodePickerGroupsItsListsAndOnlyACodeCanBeChosen)
         EXPECT_EQ(picker.SelectedCode, QString::fromLatin1(c.code));
         EXPECT_EQ(picker.SelectedText, QString::fromUtf8(c.text));
     }
+}
+
+TEST_F(ListsTest, TheTaxOfficeChooserOffersEveryOfficeOfTheOfficialListUnderItsCode)
+{
+    const struct
+    {
+        const char* code;
+        const char* name; // empty: no such code
+    } known[] = {
+        {"0202", "Urząd Skarbowy w Bolesławcu"},
+        {"0224", "Urząd Skarbowy Wrocław-Fabryczna"},
+        {"0271", "Dolnośląski Urząd Skarbowy we Wrocławiu"},
+        {"0272", ""},
+        {"0412", "Urząd Skarbowy w Nakle nad Notecią"},
+        {"1207", "Pierwszy Urząd Skarbowy Kraków"},
+        {"1471", "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"},
+        {"1604", "Urząd Skarbowy w Kędzierzynie-Koźlu"},
+        {"2013", "Urząd Skarbowy w Wysokiem Mazowieckiem"},
+        {"3024", ""},
+        {"3271", "Zachodniopomorski Urząd Skarbowy w Szczecinie"},
+    };
+    TFWyborKodu picker;
+    picker.ListKind = TFWyborKodu::TaxOffices;
+    Ui->QueueForm<TFWyborKodu>([&](TFWyborKodu& form) {
+        int coded = 0;
+        for (QTreeWidgetItemIterator it(form.ftvUrzedy); *it; ++it)
+            coded += (*it)->text(1).isEmpty() ? 0 : 1;
+        EXPECT_EQ(coded, 400);
+        for (const auto& k : known) {
+            SCOPED_TRACE(k.code);
+            QTreeWidgetItem* office = FindCode(form.ftvUrzedy, QString::fromLatin1(k.code));
+            EXPECT_EQ(office != nullptr, *k.name != 0);
+            if (office && *k.name != 0) {
+                EXPECT_EQ(office->text(0), QString::fromUtf8(k.name));
+            }
+        }
+        form.ftvUrzedy->setCurrentItem(FindCode(form.ftvUrzedy, QStringLiteral("2013")));
+        form.BOK->click();
+    });
+    ASSERT_EQ(picker.ShowModal(), mrOk);
+    EXPECT_EQ(picker.SelectedText, QStringLiteral("Urząd Skarbowy w Wysokiem Mazowieckiem"));
+    // Each office of the list is one of the program's offices, under its code.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NAZWA from URZEDY where KOD_US = '2013' and TYP_URZEDU = 'US'")).toString(),
+              QStringLiteral("Urząd Skarbowy w Wysokiem Mazowieckiem"));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from URZEDY where TYP_URZEDU = 'US'")).toInt(), 400);
 }
 
 TEST_F(ListsTest, ThePkdSearchListsCodesMatchingAnyLineAndTheCountryListOnlyMissingCountries)
@@ -354,10 +427,12 @@ TEST_F(ListsTest, ThePkdSearchListsCodesMatchingAnyLineAndTheCountryListOnlyMiss
     EXPECT_EQ(picker.ShowModal(), mrCancel);
 
     // Countries of the official list not yet in KRAJE, with their EU mark.
+    Db().Exec(QStringLiteral("delete from KRAJE where SYM_KRAJU = 'NO'"));
     TFWyborKodu countries;
     countries.ListKind = TFWyborKodu::Countries;
     Ui->QueueForm<TFWyborKodu>([](TFWyborKodu& form) {
         EXPECT_EQ(FindCode(form.ftvUrzedy, QStringLiteral("PL")), nullptr);
+        ASSERT_NE(FindCode(form.ftvUrzedy, QStringLiteral("XI")), nullptr);
         QTreeWidgetItem* norway = FindCode(form.ftvUrzedy, QStringLiteral("NO"));
         ASSERT_NE(norway, nullptr);
         EXPECT_EQ(norway->parent()->text(0), QStringLiteral("N"));

@@ -161,6 +161,41 @@ TEST_F(BankAccountsTest, AnAccountTypedInThreePartsIsListedWithTheBankOfItsSortN
     EXPECT_EQ(Stored("select count(*) from RACHUNEK_FIRMY where NAZWA = 'Główny' and ID_BANKU = 10"), 1);
 }
 
+TEST_F(BankAccountsTest, ASortNumberOfNoListedBankIsNamedByItsBankIdentifierWithoutTheChooser)
+{
+    const struct
+    {
+        const char* sort;
+        const char* bank; // empty: unknown
+    } known[] = {
+        {"10201055", "PKO Bank Polski"},      {"11402004", "mBank"},       {"10500099", "ING Bank Śląski"},
+        {"12401037", "Bank Pekao"},           {"24900005", "Alior Bank"},  {"10100071", "Narodowy Bank Polski Oddział "
+                                                                                          "Okręgowy w Warszawie"},
+        {"99990000", ""},
+    };
+    for (const auto& k : known)
+        EXPECT_EQ(BankWgNumeru(Db(), QString::fromLatin1(k.sort)).Nazwa, QString::fromUtf8(k.bank)) << k.sort;
+
+    // The form names the bank as the number is typed, opens no bank chooser, and names it again
+    // when the account is opened later.
+    OpenOwner();
+    const QString number = AccountOf(QStringLiteral("10201055"), QStringLiteral("0000000123456789"));
+    Ui->QueueForm<TFRachunek>([&](TFRachunek& form) {
+        form.UstawNumer(number);
+        Q_EMIT form.ERach1->editingFinished();
+        EXPECT_EQ(form.EBank->text(), QStringLiteral("PKO Bank Polski"));
+        form.BOK->click();
+    });
+    Frame->BInsert->click();
+    Ui->QueueForm<TFRachunek>([&](TFRachunek& form) {
+        EXPECT_EQ(form.PobierzNumer(), number);
+        EXPECT_EQ(form.EBank->text(), QStringLiteral("PKO Bank Polski"));
+        form.BAnuluj->click();
+    });
+    Frame->BUpdate->click();
+    SaveOwner();
+}
+
 TEST_F(BankAccountsTest, RefusalsComeInTheirOrderAndTheFreeFormatSavesAnything)
 {
     OpenOwner();

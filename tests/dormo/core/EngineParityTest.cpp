@@ -37,11 +37,11 @@ TEST_F(EngineParityTest, ConstraintViolationsReachTheUserAsTheirPolishMessages)
     c.Exec(QStringLiteral("create table T_ADRES (ID integer primary key, ID_URZEDU integer, "
                           "constraint FK_KP_ADRES_REF_7034_URZEDY foreign key (ID_URZEDU) references URZEDY "
                           "(ID_URZEDU))"));
-    c.Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (1001, 'Urząd Skarbowy Kraków-Podgórze')"));
+    c.Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (1001, 'Urząd Skarbowy w Demomieście')"));
     c.Exec(QStringLiteral("insert into T_ADRES (ID, ID_URZEDU) values (1, 1001)"));
 
-    EXPECT_EQ(shownMessage(c, QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (1002, 'Urząd Skarbowy "
-                                             "Kraków-Podgórze')")),
+    EXPECT_EQ(shownMessage(c, QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (1002, 'Urząd Skarbowy w "
+                                             "Demomieście')")),
               QStringLiteral("Istnieje już urząd skarbowy z taką nazwą!"));
     EXPECT_EQ(shownMessage(c, QStringLiteral("delete from URZEDY where ID_URZEDU = 1001")),
               QStringLiteral("Nie można usunąć tego Urzędu Skarbowego, gdyż jest on związany z co najmniej jednym "

@@ -7,8 +7,14 @@
 #include "dormo/taxidentity/RegonClient.h"
 #include "dormo/taxidentity/ViesClient.h"
 #include "dormo/whitelist/NIPDataProvider.h"
+#include "platform/base/HandleException.h"
+#include "platform/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
 #include "support/RegonTestServer.h"
+#include "support/ScriptedUi.h"
 #include "support/ViesTestServer.h"
+
+#include <QTcpServer>
 
 namespace {
 
@@ -162,6 +168,91 @@ TEST(ViesClientTest, TheBareNumberIsAskedAndTheAnswerRead)
         client.Sprawdz(QStringLiteral("DE"), QStringLiteral("123456789"));
         ADD_FAILURE() << "an error answer was read as an answer";
     } catch (const EViesUsluga& e) {
-        EXPECT_EQ(e.Message, QStringLiteral("Usługa VIES zgłosiła błąd: MS_UNAVAILABLE"));
+        EXPECT_EQ(e.Message, QStringLiteral("Usługa VIES zgłosiła błąd: usługa państwa członkowskiego jest chwilowo "
+                                            "niedostępna (MS_UNAVAILABLE)"));
     }
+}
+
+namespace {
+
+// A port on this machine where nothing listens.
+quint16 registersClosedPort()
+{
+    QTcpServer closed;
+    if (!closed.listen(QHostAddress::LocalHost, 0)) return 0;
+    const quint16 port = closed.serverPort();
+    closed.close();
+    return port;
+}
+
+} // namespace
+
+TEST(ViesClientTest, AnAnswerWithoutItsShapeOrNoAnswerIsToldInPolishAlone)
+{
+    TLocalHttpServer server;
+    ASSERT_TRUE(server.Start());
+    QUrl url = server.BaseUrl();
+    url.setPath(QString::fromLatin1(TViesTestServer::Path));
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        QString message;
+        QString logged; // what only the event log reads
+    } cases[] = {
+        {"empty object", "{}", QStringLiteral("Odpowiedź usługi VIES nie mówi, czy numer jest aktywny."), {}},
+        {"array", "[]", QStringLiteral("Odpowiedź usługi VIES jest nieczytelna."), QStringLiteral("not a JSON object")},
+        {"not JSON", "<html>", QStringLiteral("Odpowiedź usługi VIES jest nieczytelna."), QStringLiteral("VIES: odpowiedź")},
+        {"unknown code", R"({"errorWrappers":[{"error":"NEW_CODE","message":"Something new"}]})",
+         QStringLiteral("Usługa VIES zgłosiła błąd: kod błędu NEW_CODE"), QStringLiteral("Something new")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.AnswerJson("POST", TViesTestServer::Path, 200, c.body);
+        try {
+            TViesClient(url, 5000).Sprawdz(QStringLiteral("DE"), QStringLiteral("123456789"));
+            ADD_FAILURE() << "an answer without its shape was read";
+        } catch (const EViesUsluga& e) {
+            EXPECT_EQ(e.Message, c.message);
+            if (!c.logged.isEmpty()) {
+                EXPECT_FALSE(e.Message.contains(c.logged));
+                EXPECT_TRUE(THandleException::ReadEventLog().last().text.contains(c.logged));
+            }
+        }
+    }
+    const QUrl nobody(QStringLiteral("http://127.0.0.1:%1%2").arg(registersClosedPort()).arg(QString::fromLatin1(TViesTestServer::Path)));
+    try {
+        TViesClient(nobody, 5000).Sprawdz(QStringLiteral("DE"), QStringLiteral("123456789"));
+        ADD_FAILURE() << "a refused connection was read as an answer";
+    } catch (const EViesUsluga& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("Nie można połączyć się z usługą VIES: Serwer 127.0.0.1 odmówił połączenia: "
+                                            "usługa nie działa albo adres usługi jest błędny."));
+    }
+}
+
+TEST(RegistersProgressTest, CancellingTheProgressWindowAbortsTheQuestionWithoutAWord)
+{
+    ScriptedUi ui;
+    // VIES: the cancelled question raises the silent abort.
+    TLocalHttpServer vies;
+    ASSERT_TRUE(vies.Start());
+    QUrl url = vies.BaseUrl();
+    url.setPath(QString::fromLatin1(TViesTestServer::Path));
+    vies.AnswerJson("POST", TViesTestServer::Path, 200, R"({"valid":true})", 5000);
+    ui.QueueCancel();
+    EXPECT_THROW(TViesClient(url, 10000).Sprawdz(QStringLiteral("DE"), QStringLiteral("123456789")), EHttpCancelled);
+
+    // REGON: the search through the register's finder ends quietly, the session is given up.
+    TRegonTestServer regon;
+    ASSERT_TRUE(regon.Start());
+    regon.OpoznienieMs = 5000;
+    {
+        TRegonClient client(regon.Url(), regon.Klucz, 10000);
+        ui.QueueCancel();
+        EXPECT_THROW(client.Zaloguj(), EHttpCancelled);
+        EXPECT_FALSE(client.Zalogowany());
+    }
+    EXPECT_EQ(ui.Progresses(), QStringList({QStringLiteral("VIES: Trwa sprawdzanie numeru VAT w systemie VIES…"),
+                                            QStringLiteral("REGON (GUS): Trwa zapytanie do rejestru REGON (GUS)…")}));
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }

@@ -506,7 +506,8 @@ TEST_F(TaxIdentityTest, ViesCheckNeedsAnEuCountryAndItsAnswerIsStoredWithTheSave
         form.CKontrahent_UEClick();
         Vies.Blad = QStringLiteral("MS_UNAVAILABLE");
         Ui->ExpectMessage(QStringLiteral("Błąd sprawdzania kontrahenta w bazie kontrahentów unijnych\nUsługa VIES "
-                                         "zgłosiła błąd: MS_UNAVAILABLE"));
+                                         "zgłosiła błąd: usługa państwa członkowskiego jest chwilowo niedostępna "
+                                         "(MS_UNAVAILABLE)"));
         checks.btSprawdzCzyUE->click();
         EXPECT_FALSE(checks.SprawdzonoVIES);
         EXPECT_EQ(form.lbDataWeryfikacjiUE->text(), QStringLiteral("(brak danych)"));

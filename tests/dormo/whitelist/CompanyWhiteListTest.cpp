@@ -28,6 +28,7 @@
 #include "dormo/whitelist/HistoriaWeryfikacji.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "dormo/whitelist/WPVAT.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
@@ -181,6 +182,86 @@ TEST_F(CompanyWhiteListTest, TheNipButtonChecksOnlineStoresTheCheckAndTheHistory
     EXPECT_EQ(Server.Requests()[1].Target, kSearch + "?date=" + today.toString(Qt::ISODate).toLatin1());
     // The checks are stored with the user who asked; cancelling the form took them back.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from WPVAT_WERYFIKACJA")).toInt(), 0);
+}
+
+TEST_F(CompanyWhiteListTest, AnAnswerOfAnotherShapeOrAboutAnotherNipIsUnreadableAndNothingIsStored)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        QString logged; // why, for the event log only
+    } cases[] = {
+        {"empty object", "{}", QStringLiteral("no \"result\" object")},
+        {"empty result", R"({"result":{}})", QStringLiteral("no \"requestId\"")},
+        {"array", "[]", QStringLiteral("not a JSON object")},
+        {"not JSON", "<html>busy</html>", QStringLiteral("not JSON")},
+        {"no subject", R"({"result":{"requestId":"R-1"}})", QStringLiteral("no \"subject\"")},
+        {"subject without status", R"({"result":{"requestId":"R-2","subject":{"nip":"5260250274"}}})",
+         QStringLiteral("no \"statusVat\"")},
+        {"another NIP",
+         whitelisttest::Subject(QStringLiteral("Czynny"), QStringLiteral("Obca"), QString(), {}, QStringLiteral("R-3"),
+                                QStringLiteral("7740001454")),
+         QStringLiteral("\"subject.nip\" 7740001454 is not the NIP asked 5260250274")},
+    };
+    CompanyData([&](TFFirma& f, TFirmaWPVAT& wpvat) {
+        TCzynnyPodatnikIkona& icon = *wpvat.CzynnyPodatnikIkona;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Server.Clear();
+            Server.AnswerJson("GET", kSearch, 200, c.body);
+            const qsizetype logged = THandleException::ReadEventLog().size();
+            Ui->ExpectMessage(QStringLiteral("Odpowiedź wykazu podatników VAT jest nieczytelna."));
+            icon.CheckButton->click();
+            EXPECT_FALSE(Ui->Messages().last().contains(c.logged)) << Ui->Messages().last().toStdString();
+            EXPECT_EQ(icon.Picture(), 0);
+            bool inLog = false;
+            const QList<TEventLogEntry> log = THandleException::ReadEventLog();
+            for (qsizetype i = logged; i < log.size(); ++i)
+                inLog = inLog || log[i].text.contains(c.logged);
+            EXPECT_TRUE(inLog);
+        }
+        // Nothing was stored: the history lists no check.
+        bool shown = false;
+        Ui->QueueForm<TFHistoriaWeryfikacjiPodatnika>([&](TFHistoriaWeryfikacjiPodatnika& h) {
+            shown = true;
+            h.DBGrid->Init();
+            EXPECT_EQ(h.DBGrid->Model()->rowCount(), 0);
+            h.CloseButton->click();
+        });
+        icon.HistoriaMenuItem->trigger();
+        EXPECT_TRUE(shown);
+        f.BOK->click();
+    });
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from WPVAT_WERYFIKACJA")).toInt(), 0);
+}
+
+TEST_F(CompanyWhiteListTest, ASlowAnswerShowsAProgressWindowWhoseCancelStoresAndChangesNothing)
+{
+    Server.AnswerJson("GET", kSearch, 200,
+                      whitelisttest::Subject(QStringLiteral("Czynny"), QStringLiteral("Spóźniona"),
+                                             QStringLiteral("ul. Krótka 1, 00-001 Radom"), {whiteListAccount("109010140000071219812874")}),
+                      5000);
+    CompanyData([&](TFFirma& f, TFirmaWPVAT& wpvat) {
+        TCzynnyPodatnikIkona& icon = *wpvat.CzynnyPodatnikIkona;
+        const QString name = f.ENazwaKrotka->text();
+        const qsizetype shown = Ui->Messages().size();
+        Ui->QueueCancel();
+        icon.CheckButton->click();
+        EXPECT_EQ(icon.Picture(), 0);
+        Ui->QueueCancel();
+        wpvat.PobierzZWPVATButton->click();
+        EXPECT_EQ(f.ENazwaKrotka->text(), name);
+        EXPECT_EQ(f.frRachunki->DBGrid->Model()->rowCount(), 0);
+        // Cancelling is the user's own wish: no message follows it.
+        EXPECT_EQ(Ui->Messages().size(), shown);
+        EXPECT_EQ(Ui->Progresses(),
+                  QStringList(2, QStringLiteral("Wykaz podatników VAT: Trwa zapytanie do wykazu podatników VAT…")));
+        f.BOK->click();
+    });
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from WPVAT_WERYFIKACJA")).toInt(), 0);
+    EXPECT_EQ(SeatRows(), 1);
+    EXPECT_EQ(Accounts(), 0);
 }
 
 TEST_F(CompanyWhiteListTest, AStoredCheckStaysWithTheSavedFormAndCarriesIntoContractorsOfTheNip)

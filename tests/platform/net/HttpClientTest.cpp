@@ -1,5 +1,7 @@
+#include "platform/base/HandleException.h"
 #include "platform/net/HttpClient.h"
 #include "support/LocalHttpServer.h"
+#include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +80,61 @@ TEST_F(HttpClientTest, ASlowServiceEndsAtTheTimeLimitAndAClosedPortFails)
     const THttpResponse refused = THttpClient(2000).Get(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)));
     EXPECT_FALSE(refused.Answered());
     EXPECT_FALSE(refused.TimedOut);
-    EXPECT_TRUE(refused.Error.contains("Nie udało się połączyć")) << refused.Error.toStdString();
+    EXPECT_EQ(refused.Failure, THttpFailure::Refused);
+    // The user reads Polish words of the kind of failure; the network library's own words go to
+    // the event log only.
+    EXPECT_EQ(refused.Error, QStringLiteral("Serwer 127.0.0.1 odmówił połączenia: usługa nie działa albo adres usługi "
+                                            "jest błędny."));
+    EXPECT_FALSE(refused.Detail.isEmpty());
+    EXPECT_FALSE(refused.Error.contains(refused.Detail));
+    const QList<TEventLogEntry> log = THandleException::ReadEventLog();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().text.contains(refused.Detail)) << log.last().text.toStdString();
+}
+
+TEST_F(HttpClientTest, AnAnswerOverTheLimitIsRefusedWhetherItsLengthIsDeclaredOrNot)
+{
+    const QByteArray big(THttpClient::MaxAnswerBytes + 1, 'x');
+    Server.Answer("GET", "/big", {200, {}, big, 0});
+    Server.Answer("GET", "/just", {200, {}, QByteArray(THttpClient::MaxAnswerBytes, 'y'), 0});
+    // A chunked answer declares no length: the limit holds as it is read.
+    Server.Handle("GET", "/chunked", [&big](const TLocalHttpServer::TRequest&) {
+        return TLocalHttpServer::TAnswer{200, {{"Transfer-Encoding", "chunked"}}, big, 0};
+    });
+    THttpClient client;
+    for (const char* path : {"/big", "/chunked"}) {
+        SCOPED_TRACE(path);
+        const THttpResponse answer = client.Get(At(QString::fromLatin1(path)));
+        EXPECT_EQ(answer.Failure, THttpFailure::TooLarge);
+        EXPECT_FALSE(answer.Ok());
+        EXPECT_TRUE(answer.Body.isEmpty());
+        EXPECT_EQ(answer.Error, QStringLiteral("Odpowiedź usługi pod adresem 127.0.0.1 jest za duża (ponad 16 MB) i nie "
+                                               "została przyjęta."));
+    }
+    const THttpResponse just = client.Get(At("/just"));
+    EXPECT_TRUE(just.Ok()) << just.Error.toStdString();
+    EXPECT_EQ(just.Body.size(), THttpClient::MaxAnswerBytes);
+}
+
+TEST_F(HttpClientTest, ASlowCallShowsAProgressWindowWhoseCancelAbortsIt)
+{
+    ScriptedUi ui;
+    Server.Answer("GET", "/quick", {200, {}, "now", 0});
+    Server.Answer("GET", "/slow", {200, {}, "late", 5000});
+    THttpClient client(10000);
+    client.SetProgress(QStringLiteral("Usługa"), QStringLiteral("Trwa zapytanie…"));
+
+    // A quick answer comes without a window.
+    EXPECT_EQ(client.Get(At("/quick")).Body, "now");
+    EXPECT_TRUE(ui.Progresses().isEmpty());
+
+    ui.QueueCancel();
+    const THttpResponse cancelled = client.Get(At("/slow"));
+    EXPECT_EQ(ui.Progresses(), QStringList{QStringLiteral("Usługa: Trwa zapytanie…")});
+    EXPECT_TRUE(cancelled.Cancelled());
+    EXPECT_FALSE(cancelled.TimedOut);
+    EXPECT_TRUE(cancelled.Body.isEmpty());
+    EXPECT_EQ(cancelled.Error, QStringLiteral("Przerwano zapytanie do usługi pod adresem 127.0.0.1."));
 }
 
 TEST(HttpClientAddressTest, OnlyHttpsLeavesThisMachine)
