@@ -17,7 +17,7 @@
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 
-int RunProgramMain(int argc, char** argv)
+void RegisterProgramParts()
 {
     RegisterMainWindow();
     RegisterStandardRemarks();
@@ -34,5 +34,10 @@ int RunProgramMain(int argc, char** argv)
     RegisterContractors();
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
+}
+
+int RunProgramMain(int argc, char** argv)
+{
+    RegisterProgramParts();
     return WinMain(argc, argv);
 }

@@ -4,3 +4,5 @@
 // the same function in its child.
 
 int RunProgramMain(int argc, char** argv);
+// Registers every window, list and form of the program, as its start does.
+void RegisterProgramParts();

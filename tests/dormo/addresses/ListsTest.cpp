@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
