@@ -34,13 +34,12 @@ const QStringList kRightsParameters = {QStringLiteral("@Kod"), QStringLiteral("@
 const QString kDecision = QStringLiteral("select case when ") + AccessGrantedCondition(QStringLiteral(":obiekt")) +
                           QStringLiteral(" then 1 else 0 end as WYNIK");
 
-// A kind without a right code of its own (a dictionary such as the standard remarks) is asked for
-// under the operation suffix alone: the empty code to open its list, ".Dod", ".Edy", ".Usu",
-// ".Konf", ".DrWid". No group can be given or refused such a code, so it is granted to every
-// user who belongs to a group, which is what signing in requires.
+// A code that names no right (empty, or an operation suffix alone such as ".Usu") cannot be given
+// to or taken from a group in the rights editor, so no group could ever be refused it: it is
+// granted to the members of the administrators' group only.
 const QString kUnguardedDecision =
     QStringLiteral("select case when exists (select 1 from KP_GRUPA_UZYTKOWNIK GU"
-                   " where GU.ID_UZYTKOWNIKA = :uzytkownik) then 1 else 0 end as WYNIK");
+                   " where GU.ID_UZYTKOWNIKA = :uzytkownik and GU.ID_GRUPY = :administratorzy) then 1 else 0 end as WYNIK");
 
 bool isUnguardedCode(const QString& code)
 {
@@ -54,7 +53,8 @@ void decide(db::ProcedureCall& call)
     const qint64 user = call.IntArg(kRightsParameters[2]);
     const QVariant result =
         isUnguardedCode(code)
-            ? call.Connection.Scalar(kUnguardedDecision, {{QStringLiteral("uzytkownik"), user}})
+            ? call.Connection.Scalar(kUnguardedDecision, {{QStringLiteral("uzytkownik"), user},
+                                                          {QStringLiteral("administratorzy"), AdministratorsGroup}})
             : call.Connection.Scalar(kDecision, {{QStringLiteral("kod"), code},
                                                  {QStringLiteral("obiekt"), target},
                                                  {QStringLiteral("uzytkownik"), user}});
@@ -65,6 +65,25 @@ void decide(db::ProcedureCall& call)
 }
 
 } // namespace
+
+int ActiveAdministratorsWithout(TADOConnection& connection, const QList<int>& users)
+{
+    QVariantMap values{{QStringLiteral("grupa"), AdministratorsGroup}};
+    QStringList names;
+    for (int user : users) {
+        const QString name = QStringLiteral("u%1").arg(names.size());
+        names << QLatin1Char(':') + name;
+        values.insert(name, user);
+    }
+    const QString without =
+        names.isEmpty() ? QString() : QStringLiteral(" and U.ID not in (") + names.join(QLatin1Char(',')) + u')';
+    const QVariant count = connection.Scalar(QStringLiteral("select count(*) from KP_GRUPA_UZYTKOWNIK GU"
+                                                            " join KP_UZYTKOWNIK U on U.ID = GU.ID_UZYTKOWNIKA"
+                                                            " where GU.ID_GRUPY = :grupa and U.AKTYWNY = 1") +
+                                                 without,
+                                             values);
+    return count.toInt();
+}
 
 void RegisterRightsProcedures()
 {

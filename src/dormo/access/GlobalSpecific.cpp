@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "dormo/access/Administrators.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
@@ -143,6 +144,21 @@ QString baseCode(int objectType)
     return *known.codes.insert(objectType, code->toString());
 }
 
+// Users and groups are added, changed and deleted by an administrator only, whatever the groups'
+// rights say; a user's own row is changed in the user form, which guards it.
+bool changesUsersOrGroups(int objectType, const QString& suffix)
+{
+    if (suffix == u".Dod" || suffix == u".Usu") return true;
+    return suffix == u".Edy" && objectType == dormo::users::GroupKind;
+}
+
+// The code the usage log keeps: a type without a code of its own under its number, never as a
+// bare suffix.
+QString loggedCode(int objectType, const QString& base, const QString& suffix)
+{
+    return base.isEmpty() ? QStringLiteral("TypObiektu %1%2").arg(objectType).arg(suffix) : base + suffix;
+}
+
 int readId(const QString& sql)
 {
     const std::optional<QVariant> id = readScalar(sql, {{QStringLiteral("id"), TAktualnyUdzialowiec::ID}});
@@ -194,22 +210,44 @@ void CheckObjectOperation(int objectType, const QString& suffix, int mode)
                         suffix,
                     true, 0);
         break;
+    case dormo::users::UserKind:
+    case dormo::users::GroupKind:
+        if (changesUsersOrGroups(objectType, suffix)) {
+            if (TADOConnection* db = connection()) dormo::users::RequireAdministrator(*db);
+            else throw EQuenta(dormo::users::AdministratorOnlyText());
+        } else if (objectType == dormo::users::UserKind && suffix == u".Edy") {
+            // Any user edits their own row ("Dane użytkownika"); the form lets only an
+            // administrator open another one.
+            reportUse(baseCode(objectType) + suffix);
+            return;
+        }
+        break;
     default:
         break;
     }
 
-    const QString code = baseCode(objectType) + suffix;
+    const QString base = baseCode(objectType);
+    const QString code = base + suffix;
     if (!decide(code, contextTarget(), TAktualnyUzytkownik::ID)) refuse(code);
-    reportUse(code);
+    reportUse(loggedCode(objectType, base, suffix));
 }
 
 bool CanEditObjectType(int objectType)
 {
     const QString code = baseCode(objectType);
+    // Users and groups follow the administrator's rule, not a group's right: any user saves their
+    // own row (the user form refuses another one), only an administrator a group.
+    if (objectType == dormo::users::UserKind || objectType == dormo::users::GroupKind) {
+        TADOConnection* db = connection();
+        const bool granted = objectType == dormo::users::UserKind ||
+                             (db && dormo::users::IsAdministrator(*db, TAktualnyUzytkownik::ID));
+        if (granted) reportUse(code);
+        return granted;
+    }
     if (code == kPartnerFinancialDocuments && contextState() == TContext::Partner)
         return CheckPartnerFinancialDocumentAccess(QStringLiteral(".Edy"));
     const bool granted = decide(code + QStringLiteral(".Edy"), contextTarget(), TAktualnyUzytkownik::ID);
-    if (granted) reportUse(code);
+    if (granted) reportUse(loggedCode(objectType, code, QString()));
     return granted;
 }
 

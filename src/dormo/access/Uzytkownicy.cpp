@@ -1,5 +1,7 @@
 #include "dormo/access/Uzytkownicy.h"
 
+#include "platform/quenta/EQuenta.h"
+
 #include <functional>
 
 #include <QAction>
@@ -411,11 +413,14 @@ void TFUzytkownicy::UserBrowserBDelClick()
     }
     const QString name = UserBrowser->DBGrid->CurrentValue(QStringLiteral("nazwa")).toString();
     uzytkownicyInTransaction([&](TADOConnection& connection) {
-        // The user's membership and visibility rows go with the user.
-        const QVariantMap key{{QStringLiteral("id"), user}};
-        connection.Exec(QStringLiteral("delete from KP_GRUPA_UZYTKOWNIK where ID_UZYTKOWNIKA = :id"), key);
-        connection.Exec(QStringLiteral("delete from KP_TB_DOSTEPU where IDUzytkownika = :id"), key);
+        // The user's membership and visibility rows go with the user, once the delete (which
+        // asks the user's own rights first) has been made.
         UserBrowser->Modified = DataM->DeleteRecord(UserKind, UserBrowser->DBGrid, DataM->EditCommand, true) != 0;
+        if (UserBrowser->Modified) {
+            const QVariantMap key{{QStringLiteral("id"), user}};
+            connection.Exec(QStringLiteral("delete from KP_GRUPA_UZYTKOWNIK where ID_UZYTKOWNIKA = :id"), key);
+            connection.Exec(QStringLiteral("delete from KP_TB_DOSTEPU where IDUzytkownika = :id"), key);
+        }
         if (UserBrowser->Modified)
             LogRightsChange(connection, -1, QStringLiteral("Użytkownik ") + name,
                             {{user, QStringLiteral("Identyfikator"), name, QString()}});
@@ -494,6 +499,10 @@ void TFUzytkownicy::removeMembership(int group, int user)
         return;
     }
     uzytkownicyInTransaction([&](TADOConnection& connection) {
+        if (group == AdministratorsGroup && dormo::database::ActiveAdministratorsWithout(connection, {user}) == 0)
+            throw EQuenta(QStringLiteral("Nie można wyłączyć ostatniego administratora programu z grupy "
+                                         "Administratorzy: bez niego nikt nie mógłby zmieniać użytkowników, grup i "
+                                         "uprawnień."));
         connection.Exec(QStringLiteral("delete from KP_GRUPA_UZYTKOWNIK where ID_GRUPY = :grupa and ID_UZYTKOWNIKA = :id"),
                         {{QStringLiteral("grupa"), group}, {QStringLiteral("id"), user}});
         const QString userName = uzytkownicyName(connection, "KP_UZYTKOWNIK", user);

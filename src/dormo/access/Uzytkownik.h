@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include "dormo/access/Administrators.h"
 #include "dormo/framework/FormatkaEdit.h"
 
 class QCheckBox;
@@ -21,18 +22,6 @@ class TADOConnection;
 class TFrHistoriaDokumentu;
 
 namespace dormo::users {
-
-constexpr int UserKind = 18;
-constexpr int GroupKind = 38;
-constexpr int AdministratorsGroup = 1;
-constexpr int ProgramAdministrator = 1000001;
-
-// Whether the user belongs to the administrators' group, read on the connection.
-bool IsAdministrator(TADOConnection& connection, int userId);
-// Raises EQuenta unless the signed-in user belongs to the administrators' group: every change
-// of users, groups, membership and rights checks it on the connection that writes.
-void RequireAdministrator(TADOConnection& connection);
-QString AdministratorOnlyText();
 
 // One value of a logged change: the record, what the value is, before and after.
 struct TLoggedValue

@@ -1,5 +1,6 @@
 // The kind-specific steps around the generic delete: refusals before it, the removal of a
 // company, the documents linked to the deleted records and the lists to refresh after it.
+#include "database/procedures/Rights.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
@@ -61,6 +62,24 @@ int CheckBeforeDelete(int kind, TADOCommand* command, TWFDBGrid* /*grid*/, TADOD
             return -1;
         return 1;
     }
+    case 18: {
+        // Without an administrator nobody could change users, groups or rights again.
+        QList<int> users;
+        for (const QString& key : keys)
+            users << key.toInt();
+        if (dormo::database::ActiveAdministratorsWithout(*command->Connection(), users) == 0) {
+            MsgBoxAlert(QStringLiteral("Nie można usunąć ostatniego administratora programu: bez niego nikt nie "
+                                       "mógłby zmieniać użytkowników, grup i uprawnień."));
+            return -1;
+        }
+        return 1;
+    }
+    case 38:
+        if (contains(keys, dormo::database::AdministratorsGroup)) {
+            MsgBoxAlert(QStringLiteral("Nie możesz usunąć grupy Administrator."));
+            return -1;
+        }
+        return 1;
     case 1:
         if (Ctx && Ctx->GetState() == TContext::Partner && contains(keys, TAktualnyUdzialowiec::ID)) {
             MsgBoxAlert(QStringLiteral("Nie można usunąć udziałowca będąc w jego kontekście!"));

@@ -320,6 +320,13 @@ QMenu* TFBrowser::BrowserMenu()
     m_browserMenu = new QMenu(this);
     m_browserMenu->setObjectName(QStringLiteral("BrowserMenu"));
     m_browserMenu->addActions({mDodaj, mPopraw, mUsun});
+    // The menu offers an add, edit or delete only where the window shows its button: a chooser
+    // that hides them offers none of them here either.
+    connect(m_browserMenu, &QMenu::aboutToShow, this, [this] {
+        const std::pair<QAction*, QPushButton*> pairs[] = {{mDodaj, BInsert}, {mPopraw, BUpdate}, {mUsun, BDel}};
+        for (const auto& [item, button] : pairs)
+            item->setVisible(!button->isHidden());
+    });
     m_browserMenu->addSeparator();
     QMenu* exportView = m_browserMenu->addMenu(QStringLiteral("Eksportuj Widok"));
     exportView->setObjectName(QStringLiteral("EksportujWidok1"));
@@ -734,7 +741,7 @@ TRecordRequest TFBrowser::recordRequest() const
 
 void TFBrowser::BInsertClick()
 {
-    if (!BInsert->isEnabled())
+    if (!offers(BInsert))
         return;
     TRecordRequest request = recordRequest();
     request.CopyFlag = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 0 : 1;
@@ -744,7 +751,7 @@ void TFBrowser::BInsertClick()
 
 void TFBrowser::BUpdateClick()
 {
-    if (!BUpdate->isEnabled())
+    if (!offers(BUpdate))
         return;
     LastEditResult = UpdateBrowserRecord(recordRequest()) ? QStringLiteral("1") : QStringLiteral("0");
     DBGrid->setFocus();
@@ -752,7 +759,7 @@ void TFBrowser::BUpdateClick()
 
 void TFBrowser::BDelClick()
 {
-    if (!BDel->isEnabled())
+    if (!offers(BDel))
         return;
     LastDeleteResult = false;
     TRecordRequest request = recordRequest();
@@ -781,7 +788,7 @@ void TFBrowser::DBGridDblClick()
 {
     if (BSelect->isEnabled() && ListMode == 3)
         BSelectClick();
-    else if (BUpdate->isEnabled())
+    else if (offers(BUpdate))
         BUpdateClick();
 }
 
@@ -933,9 +940,14 @@ bool TFBrowser::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool TFBrowser::offers(const QPushButton* button)
+{
+    return button->isEnabled() && !button->isHidden();
+}
+
 void TFBrowser::pressIfEnabled(QPushButton* button)
 {
-    if (button->isEnabled() && !button->isHidden())
+    if (offers(button))
         button->click();
 }
 

@@ -191,6 +191,8 @@ private:
     void ensureCreated();
     void initGrid();
     void pressIfEnabled(QPushButton* button);
+    // Whether the window offers the button's operation: shown and enabled.
+    static bool offers(const QPushButton* button);
     TRecordRequest recordRequest() const;
     void toggleMarkedView();
     QString markedCondition();

@@ -78,6 +78,8 @@ public:
     // Whether the item is enabled, also while it is hidden (Qt reports a hidden action as
     // disabled; the menus keep the state they gave it).
     static bool IsItemEnabled(const QAction* item);
+    // Why the menus grey the item: the reason given where it was greyed, or a general one.
+    static QString DisabledReason(const QAction* item);
     // Runs the command of a ribbon control (kind 1 button, 3 drop-down, 4 split button, 8 label)
     // with its parameter text; failures are shown by the application's exception handler.
     void RibbonExecute(int id, int controlKind = 1, const QString& parameter = QString());
@@ -319,7 +321,7 @@ private:
     void buildCommandMenus();
     QAction* addSeparatorItem(QMenu* menu, const QString& name);
     void setItemVisible(const QString& name, bool visible);
-    void setItemEnabled(const QString& name, bool enabled);
+    void setItemEnabled(const QString& name, bool enabled, const QString& reason = QString());
 
     // The commands (MainCommands.cpp).
     void openList(QAction* sender, int kind, int owner = 0, int image = -2,

@@ -51,6 +51,9 @@ bool serviceOffers(const QString& test)
 
 // The enabled state the menus gave an item.
 const char* const kEnabledProperty = "ItemEnabled";
+// Why the item is greyed, set with it.
+const char* const kDisabledReasonProperty = "ItemDisabledReason";
+const QString kNeedsCompany = QStringLiteral("Polecenie jest dostępne po wyborze firmy.");
 
 int contextState()
 {
@@ -140,6 +143,18 @@ void TFMain::buildCommandMenus()
     m_menuItems.fill(nullptr);
     m_tabMenuItems.fill(nullptr);
     const auto later = [this](const QString& name) { return [this, name](QAction* s) { runLater(s, name); }; };
+    // A command with rights of its own asks them first, also while its window is not there yet,
+    // so that a refused user reads the refusal.
+    const auto guardedLater = [this](std::initializer_list<const char*> rights, const QString& name) {
+        QStringList codes;
+        for (const char* right : rights)
+            codes << QString::fromLatin1(right);
+        return [this, codes, name](QAction* s) {
+            for (const QString& code : codes)
+                CheckAccess(code, true, 0);
+            runLater(s, name);
+        };
+    };
     const auto list = [this](int kind, int owner = 0, int image = -2) {
         return [this, kind, owner, image](QAction* s) { openList(s, kind, owner, image); };
     };
@@ -207,7 +222,8 @@ void TFMain::buildCommandMenus()
             later(QStringLiteral("mNagrywanieSQL")));
     addItem(mWFDormo, QStringLiteral("mArchiwizacjaDanych"),
             QStringLiteral("Archiwizacja danych, zarządzanie archiwami i przesyłanie baz"), {3}, nothing);
-    setItemEnabled(QStringLiteral("mArchiwizacjaDanych"), false);
+    setItemEnabled(QStringLiteral("mArchiwizacjaDanych"), false,
+                   QStringLiteral("Polecenie nie jest dostępne w tej wersji programu."));
     mWFDormo->addSeparator();
     mPonowneWejscie = addItem(mWFDormo, QStringLiteral("mPonowneWejscie"), QStringLiteral("&Ponowne wejście"), {122},
                               [this](QAction*) { mPonowneWejscieClick(); });
@@ -236,7 +252,7 @@ void TFMain::buildCommandMenus()
     addItem(firma, QStringLiteral("mSkladnikiZestawienSprzedazy"), QStringLiteral("Składniki zestawień sprzedaży"),
             {145}, list(95));
     addItem(firma, QStringLiteral("mKsiegowanieDetalu"), QStringLiteral("Księgowanie detalu"), {65},
-            later(QStringLiteral("mKsiegowanieDetalu")));
+            guardedLater({"KP.Fm.Op.KsDet"}, QStringLiteral("mKsiegowanieDetalu")));
     addItem(firma, QStringLiteral("mRemanenty"), QStringLiteral("Remanenty"), {}, list(9));
     firma->addSeparator();
     addItem(firma, QStringLiteral("mSrodkiTrwale"), QStringLiteral("Ewidencja środków trwałych"), {149}, list(31));
@@ -292,11 +308,11 @@ void TFMain::buildCommandMenus()
     addItem(place, QStringLiteral("mUmowy"), QStringLiteral("Umowy zlecenia i o dzieło"), {173}, list(49));
     place->addSeparator();
     addItem(place, QStringLiteral("mRozliczenieZUSFirmy"), QStringLiteral("Rozliczenie ZUS"), {141},
-            later(QStringLiteral("mRozliczenieZUSFirmy")));
+            guardedLater({"KP.Fm.Op.Plac.RozlZUS", "KP.Fm.Op.DowWewn.Dod"}, QStringLiteral("mRozliczenieZUSFirmy")));
     addItem(place, QStringLiteral("mKsiegowaniePPKPracodawcy"), QStringLiteral("Księgowanie PPK pracodawcy"), {66},
             later(QStringLiteral("mKsiegowaniePPKPracodawcy")));
     addItem(place, QStringLiteral("mMalyZUSPlusUdzialowcow"), QStringLiteral("Mały ZUS Plus udziałowców"), {73},
-            later(QStringLiteral("mMalyZUSPlusUdzialowcow")));
+            guardedLater({"KP.Fm.Op.Plac.RozlZUS"}, QStringLiteral("mMalyZUSPlusUdzialowcow")));
     place->addSeparator()->setObjectName(QStringLiteral("N24"));
     m_items.insert(QStringLiteral("N24"), place->actions().constLast());
     addItem(place, QStringLiteral("mDeklaracjePracownikow"), QStringLiteral("Przegląd deklaracji pracowników"), {13},
@@ -315,7 +331,7 @@ void TFMain::buildCommandMenus()
             {132}, list(121));
     addItem(place, QStringLiteral("mPozycjeLP"), QStringLiteral("Przegląd pozycji list płac"), {126}, list(123));
     addItem(place, QStringLiteral("mUbezpieczeni"), QStringLiteral("Ubezpieczeni"), {168},
-            later(QStringLiteral("mUbezpieczeni")));
+            guardedLater({"KP.Fm.Op.Plac.Ubezp"}, QStringLiteral("mUbezpieczeni")));
 
     // Tab 4: VAT. The context switch puts the company's registers at its top.
     QMenu* vat = addMenu(nullptr, QStringLiteral("mZdefiniowaneRejestryVAT"), QStringLiteral("VAT"), {134, 207});
@@ -331,7 +347,7 @@ void TFMain::buildCommandMenus()
             [this](QAction* s) { openCollectiveRegister(s, 13); });
     vat->addSeparator();
     addItem(vat, QStringLiteral("mAktualizacjaRejestrow"), QStringLiteral("Aktualizacja krajowych rejestrów VAT"), {2},
-            later(QStringLiteral("mAktualizacjaRejestrow")));
+            guardedLater({"KP.Fm.Op.RejVAT.AktRejVAT"}, QStringLiteral("mAktualizacjaRejestrow")));
     addItem(vat, QStringLiteral("mVAT7"), QStringLiteral("VAT-7 za aktualny miesiąc"), {177}, [this](QAction* s) {
         CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.VAT7"), true, 0);
         openDeclaration(s, 3);
@@ -405,7 +421,8 @@ void TFMain::buildCommandMenus()
     QAction* rates = addItem(configuration, QStringLiteral("mUzywaneStawkiVAT"), QStringLiteral("S&tawki VAT"), {176},
                              later(QStringLiteral("mUzywaneStawkiVAT")));
     rates->setVisible(false);
-    setItemEnabled(QStringLiteral("mUzywaneStawkiVAT"), false);
+    setItemEnabled(QStringLiteral("mUzywaneStawkiVAT"), false,
+                   QStringLiteral("Polecenie nie jest dostępne w tej wersji programu."));
     addItem(configuration, QStringLiteral("mSzablonyNumeracjiDokumentow"), QStringLiteral("Szablony numeracji dokumentów"),
             {159}, [this](QAction* s) {
                 CheckAccess(QStringLiteral("KP.Konf.SzablNumDok"), true, 0);
@@ -440,7 +457,7 @@ void TFMain::buildCommandMenus()
     addItem(osoba, QStringLiteral("mPrzychodyWLatachPoprzednich"), QStringLiteral("Przychody w latach"), {129},
             list(145));
     addItem(osoba, QStringLiteral("mZestawieniePIT28B"), QStringLiteral("Przychody dla PIT-28"), {210},
-            later(QStringLiteral("mZestawieniePIT28B")));
+            guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mZestawieniePIT28B")));
     addItem(osoba, QStringLiteral("mZUSZRoczny"), QStringLiteral("Przychody dla rozliczenia rocznego składki zdrowotnej"),
             {217}, later(QStringLiteral("mZUSZRoczny")));
     addItem(osoba, QStringLiteral("mZestawWydatkow"), QStringLiteral("Zestawienie zobowiązań udziałowca"), {211},
@@ -448,9 +465,9 @@ void TFMain::buildCommandMenus()
     QMenu* income = addMenu(osoba, QStringLiteral("mZestawienieDochodowWMiesiacach"),
                             QStringLiteral("Zestawienia dochodów"), {208});
     addItem(income, QStringLiteral("mWMiesiacach"), QStringLiteral("W miesiącach i dla składki ZUS"), {190},
-            later(QStringLiteral("mWMiesiacach")));
+            guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mWMiesiacach")));
     addItem(income, QStringLiteral("mDlaDeklaracjiPITB"), QStringLiteral("Dla deklaracji PIT/B"), {17},
-            later(QStringLiteral("mDlaDeklaracjiPITB")));
+            guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mDlaDeklaracjiPITB")));
     addSeparatorItem(osoba, QStringLiteral("N20"));
     addItem(osoba, QStringLiteral("mObliczenieRyczaltu"), QStringLiteral("Obliczenie podatku zryczaltowanego"), {99},
             [this](QAction* s) { mObliczenieRyczaltuClick(s); });
@@ -463,13 +480,13 @@ void TFMain::buildCommandMenus()
             QStringLiteral("Zaliczki na podatek dochodowy wg ryczaltu"), {202}, list(74));
     osoba->addSeparator();
     addItem(osoba, QStringLiteral("mRozliczenieZUSUdzialowca"), QStringLiteral("Rozliczenie ZUS udziałowca"), {142},
-            later(QStringLiteral("mRozliczenieZUSUdzialowca")));
+            guardedLater({"KP.Ud.Op.RozlZUS"}, QStringLiteral("mRozliczenieZUSUdzialowca")));
     addItem(osoba, QStringLiteral("mMalyZUSPlusUdzialowca"), QStringLiteral("Mały ZUS Plus udziałowca"), {72},
-            later(QStringLiteral("mMalyZUSPlusUdzialowca")));
+            guardedLater({"KP.Ud.Op.RozlZUS"}, QStringLiteral("mMalyZUSPlusUdzialowca")));
     addItem(osoba, QStringLiteral("mSwiadczeniaUdzialowca"), QStringLiteral("Świadczenia"), {156},
             partnerList(QString(), 67));
     addItem(osoba, QStringLiteral("mEwidencjeDeklaracjiU"), QStringLiteral("Ewidencje deklaracji udziałowca"), {31},
-            later(QStringLiteral("mEwidencjeDeklaracjiU")));
+            list(147));
     addItem(osoba, QStringLiteral("mPodstawyZUSstandardowe"), QStringLiteral("Podstawy ZUS (standardowe)"), {120},
             checkedList(QStringLiteral("KP.Ud.Op.ZUSStd"), 66));
     addItem(osoba, QStringLiteral("mPodstawyZUSUdzialowca"), QStringLiteral("Podstawy ZUS (tylko tego udziałowca)"),
@@ -509,9 +526,9 @@ void TFMain::buildCommandMenus()
     addItem(tools, QStringLiteral("mKojarzenieZapisow"), QStringLiteral("Kojarzenie zapisów..."), {46},
             [this](QAction* s) { mKojarzenieZapisowClick(s); });
     addItem(tools, QStringLiteral("mKompresjaBazy"), QStringLiteral("Defragmentacja i kompresja bazy"), {47},
-            later(QStringLiteral("mKompresjaBazy")));
+            guardedLater({"KP.Narz.DefrKomp"}, QStringLiteral("mKompresjaBazy")));
     addItem(tools, QStringLiteral("mNaprawaIKontrolaDanych"), QStringLiteral("Kontrola i naprawa danych"), {75},
-            later(QStringLiteral("mNaprawaIKontrolaDanych")));
+            guardedLater({"KP.Narz.KontrNapr"}, QStringLiteral("mNaprawaIKontrolaDanych")));
     addItem(tools, QStringLiteral("AnalizaOLAP1"), QStringLiteral("Wielowymiarowa Analiza Danych (OLAP) - tworzenie pliku"),
             {}, [](QAction*) { CheckAccess(QStringLiteral("KP.Narz.OLAP"), true, 0); })
         ->setVisible(false);
@@ -660,12 +677,19 @@ void TFMain::setItemVisible(const QString& name, bool visible)
         item->setVisible(visible);
 }
 
-void TFMain::setItemEnabled(const QString& name, bool enabled)
+void TFMain::setItemEnabled(const QString& name, bool enabled, const QString& reason)
 {
     if (QAction* item = Item(name)) {
         item->setEnabled(enabled);
         item->setProperty(kEnabledProperty, enabled);
+        item->setProperty(kDisabledReasonProperty, enabled ? QString() : reason);
     }
+}
+
+QString TFMain::DisabledReason(const QAction* item)
+{
+    const QString reason = item ? item->property(kDisabledReasonProperty).toString() : QString();
+    return reason.isEmpty() ? QStringLiteral("Polecenie nie jest w tej chwili dostępne.") : reason;
 }
 
 bool TFMain::IsItemEnabled(const QAction* item)
@@ -779,7 +803,8 @@ void TFMain::UpdateMenusForContext()
          {"mKonfiguracja", "mKartoteki", "mJPK", "mUdzialowcyFirmy", "mFirma", "mFirmyJednoosobowe"})
         setItemVisible(QString::fromLatin1(name), company);
     setItemVisible(QStringLiteral("mZdefiniowaneRejestryVAT"), company && TAktualnaFirma::PlatnikVAT);
-    setItemEnabled(QStringLiteral("mNarzedziaZmianGrupowych"), entity);
+    setItemEnabled(QStringLiteral("mNarzedziaZmianGrupowych"), entity,
+                   QStringLiteral("Polecenie jest dostępne po wyborze firmy lub udziałowca."));
     for (const char* name : {"mListyPlac", "mPozycjeLP", "mUmowy", "N24", "mZaliczkaNaPodatekOdDokonanychWyplat",
                              "mPit8A", "mKsiegowaniePPKPracodawcy", "mDeklaracjePracownikow", "mPracownicy",
                              "mUbezpieczeni", "mRachunkiUmowyZlecenia", "mPITKasowyKryteria"})
@@ -791,10 +816,11 @@ void TFMain::UpdateMenusForContext()
     setItemVisible(QStringLiteral("mInneDzialalnosci"), partner);
     setItemVisible(QStringLiteral("mOsoba"), partner);
     setItemVisible(QStringLiteral("mWFDormo"), empty);
-    setItemEnabled(QStringLiteral("mWaluta"), TAktualnaFirma::Wczytana != 0);
-    setItemEnabled(QStringLiteral("mKursyWalut"), TAktualnaFirma::Wczytana != 0);
+    setItemEnabled(QStringLiteral("mWaluta"), TAktualnaFirma::Wczytana != 0, kNeedsCompany);
+    setItemEnabled(QStringLiteral("mKursyWalut"), TAktualnaFirma::Wczytana != 0, kNeedsCompany);
     setItemVisible(QStringLiteral("mInformacjaJPK"), JpkReadiness());
-    setItemEnabled(QStringLiteral("mEdeklaracje"), ProgramOptions::UzywajEDeklaracji != 0);
+    setItemEnabled(QStringLiteral("mEdeklaracje"), ProgramOptions::UzywajEDeklaracji != 0,
+                   QStringLiteral("Obsługa e-deklaracji jest wyłączona w konfiguracji programu."));
     for (const char* name : {"mTypySkladnikowDodatkowych", "mVelmoCzynnosciAutomatyczne", "mWakacjeZUS",
                              "mVelmoExchangeInBox"})
         setItemVisible(QString::fromLatin1(name), true);
@@ -836,9 +862,11 @@ void TFMain::UpdateMenusForContext()
     setItemVisible(QStringLiteral("mFiscalo"), entity && (cases || anyTaxOrder));
 
     setItemEnabled(QStringLiteral("mKojarzenieZapisow"),
-               company && QFileInfo::exists(TFolders().GetAplikacji() + QStringLiteral("/brindle.exe")));
-    setItemEnabled(QStringLiteral("mImportDokumentow"), company);
-    setItemEnabled(QStringLiteral("mUzytkownicy"), TAktualnyUzytkownik::Grupa1);
+                   company && QFileInfo::exists(TFolders().GetAplikacji() + QStringLiteral("/brindle.exe")),
+                   company ? QStringLiteral("Program kojarzenia zapisów nie jest zainstalowany.") : kNeedsCompany);
+    setItemEnabled(QStringLiteral("mImportDokumentow"), company, kNeedsCompany);
+    setItemEnabled(QStringLiteral("mUzytkownicy"), TAktualnyUzytkownik::Grupa1,
+                   QStringLiteral("Polecenie jest dostępne wyłącznie dla administratora programu."));
     setItemVisible(QStringLiteral("mKontrolaINaprawa"), false);
     ToolbarsFollowContext();
 }

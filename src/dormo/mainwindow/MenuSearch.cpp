@@ -95,11 +95,17 @@ void TMarkupItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->fillRect(opt.rect, background);
     const int picture = opt.rect.height() - 2;
     const QRect iconRect(opt.rect.left() + 2, opt.rect.top() + 1, picture, picture);
-    opt.icon.paint(painter, iconRect);
+    // A command greyed in the menus is greyed here too.
+    const bool enabled = index.data(TFDynamicSearch::EnabledRole).toBool();
+    opt.icon.paint(painter, iconRect, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(opt.font);
-    document.setHtml(ToRichText(index.data(TFDynamicSearch::DisplayRole).toString()));
+    QString rich = ToRichText(index.data(TFDynamicSearch::DisplayRole).toString());
+    if (!enabled)
+        rich = QStringLiteral("<span style=\"color:") + opt.palette.color(QPalette::Disabled, QPalette::Text).name() +
+               QStringLiteral("\">") + rich + QStringLiteral("</span>");
+    document.setHtml(rich);
     const int left = iconRect.right() + 6;
     const int top = opt.rect.top() + (opt.rect.height() - int(document.size().height())) / 2;
     painter->translate(left, top);
@@ -185,6 +191,7 @@ void TFDynamicSearch::LoadPositions(const QList<std::pair<QString, TPozycjaMenu*
         node->setData(0, CaptionRole, caption);
         node->setData(0, KeywordsRole, position->Keywords);
         node->setData(0, PositionRole, QVariant::fromValue(static_cast<void*>(position)));
+        node->setData(0, EnabledRole, position->Enabled);
         node->setIcon(0, QIcon(RibbonPicture(position->Image, 32)));
     }
 }
@@ -280,7 +287,9 @@ void TFSzukanieMenu::BuildPositions()
     m_list.clear();
     m_positions.clear();
     const auto add = [this](const QString& caption, int image, int id) {
-        m_positions.push_back(std::make_unique<TPozycjaMenu>(image, id, rbKeywords[size_t(id)]));
+        const QAction* item = m_main ? m_main->MenuItemOf(id) : nullptr;
+        m_positions.push_back(
+            std::make_unique<TPozycjaMenu>(image, id, rbKeywords[size_t(id)], !item || TFMain::IsItemEnabled(item)));
         m_list.append({caption, m_positions.back().get()});
     };
     for (int id = 0; id < RibbonControlSlots; ++id) {
@@ -330,6 +339,15 @@ void TFSzukanieMenu::RunPosition(QTreeWidgetItem* node, Qt::KeyboardModifiers sh
         }
     }
     QAction* item = m_main->MenuItemOf(id);
+    if (item && item->isVisible() && !TFMain::IsItemEnabled(item)) {
+        // The menus show it greyed: say why instead of doing nothing.
+        m_ran = true;
+        done(QDialog::Accepted);
+        MsgBox(QStringLiteral("Polecenie \u201e") + caption + QStringLiteral("\u201d jest niedostępne.\n") +
+                   TFMain::DisabledReason(item),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
     if (item && item->isVisible()) {
         done(QDialog::Accepted);
         const TRibbonControl* control = rbControls[size_t(id)];

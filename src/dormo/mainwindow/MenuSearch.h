@@ -27,10 +27,15 @@ class TFMain;
 class TPozycjaMenu
 {
 public:
-    TPozycjaMenu(int image, int id, const QString& keywords) : Image(image), Id(id), Keywords(keywords) {}
+    TPozycjaMenu(int image, int id, const QString& keywords, bool enabled = true)
+        : Image(image), Id(id), Keywords(keywords), Enabled(enabled)
+    {
+    }
     int Image;
     int Id;
     QString Keywords;
+    // Greyed in the menus: shown greyed here too, and choosing it says why it does not run.
+    bool Enabled;
 };
 
 // Draws a row's markup (the display text) after the row's picture.
@@ -55,6 +60,7 @@ public:
     static constexpr int CaptionRole = Qt::UserRole + 2;
     static constexpr int KeywordsRole = Qt::UserRole + 3;
     static constexpr int PositionRole = Qt::UserRole + 4;
+    static constexpr int EnabledRole = Qt::UserRole + 5;
     // Hints 1 to 9, then A to H.
     static constexpr int HintCount = 17;
     static QChar HintChar(int number);

@@ -237,29 +237,28 @@ TEST_F(RightsCheckTest, AnObjectOperationTestsTheTypesCodeWithTheSuffixForTheCon
     EXPECT_EQ(m_reported, QStringList{QStringLiteral("KP.Fm.KartotFirm.Kontr.Dod")});
 }
 
-TEST_F(RightsCheckTest, AKindWithoutACodeOfItsOwnIsOpenToEveryUserOfAGroupOnly)
+TEST_F(RightsCheckTest, AKindWithoutACodeOfItsOwnIsOpenToTheAdministratorsOnly)
 {
-    // 115 has a row without a code, 9999 no row at all: both are asked for under the bare suffix.
+    // 9999 has no row: it is asked for under the bare suffix, which no group can be given or
+    // refused, and logged under its number.
     constexpr int kNobody = 4711;
     Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (4711, 'bez grupy', '', 1)"));
     const struct
     {
         int user;
         bool granted;
-    } users[] = {{kAdministrator, true}, {User, true}, {kNobody, false}};
+    } users[] = {{kAdministrator, true}, {User, false}, {kNobody, false}};
     for (const auto& user : users) {
         TAktualnyUzytkownik::ID = user.user;
-        for (int kind : {115, 9999}) {
-            for (const QString& suffix : {QString(), QStringLiteral(".Dod"), QStringLiteral(".Edy"),
-                                          QStringLiteral(".Usu"), QStringLiteral(".Konf"), QStringLiteral(".DrWid")}) {
-                m_reported.clear();
-                const QString refused = refusal([&] { CheckObjectOperation(kind, suffix, -1); });
-                EXPECT_EQ(refused, user.granted ? QString() : kNoRightText)
-                    << "user " << user.user << ", kind " << kind << ", suffix \"" << suffix.toStdString() << "\"";
-                EXPECT_EQ(m_reported, user.granted ? QStringList{suffix} : QStringList());
-            }
+        for (const QString& suffix : {QString(), QStringLiteral(".Dod"), QStringLiteral(".Edy"), QStringLiteral(".Usu"),
+                                      QStringLiteral(".Konf"), QStringLiteral(".DrWid")}) {
+            m_reported.clear();
+            const QString refused = refusal([&] { CheckObjectOperation(9999, suffix, -1); });
+            EXPECT_EQ(refused, user.granted ? QString() : kNoRightText)
+                << "user " << user.user << ", suffix \"" << suffix.toStdString() << "\"";
+            EXPECT_EQ(m_reported, user.granted ? QStringList{QStringLiteral("TypObiektu 9999") + suffix} : QStringList());
         }
-        EXPECT_EQ(CanEditObjectType(115), user.granted) << user.user;
+        EXPECT_EQ(CanEditObjectType(9999), user.granted) << user.user;
     }
 }
 

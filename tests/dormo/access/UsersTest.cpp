@@ -466,10 +466,9 @@ TEST_F(UsersTest, AGroupStartsWithItsTemplatesRightsAndLeavesWithThemAndItsMembe
 TEST_F(UsersTest, OnlyAnAdministratorChangesUsersAndGroups)
 {
     // ANNA, outside group 1, signed in: her own row keeps its access flags, other writes are refused.
-    // Her group may edit user records (the right the main window's command checks).
+    // Her group holds no right: her own data need none.
     Db().Exec(QStringLiteral("insert into KP_GRUPA (ID, NAZWA) values (5, 'Księgowe'), (6, 'Kadry')"));
     Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (6, 7)"));
-    Db().Exec(QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, RODZAJ_DOSTEPU) values ('.Edy', 6, 1)"));
     TAktualnyUzytkownik::ID = 7;
     TAktualnyUzytkownik::Nazwa = QStringLiteral("ANNA");
     Ui->QueueForm<TFUzytkownik>([](TFUzytkownik& form) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>

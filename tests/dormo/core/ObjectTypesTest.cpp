@@ -284,12 +284,15 @@ TEST_F(ObjectTypeDatabaseTest, EveryTypeHasItsRowOfRightCodes)
     QSet<int> types;
     for (const bInfo& info : BrowserInfos())
         types.insert(info.ID);
+    // The company assignment list lists companies, no type of its own, yet has a right code.
+    types.insert(104);
     EXPECT_EQ(rows, types);
 
     const QList<std::pair<int, QString>> codes = {
         {36, QStringLiteral("KP.Fm.Op.DokFin")},         {8, QStringLiteral("KP.Fm.Op.KPiR")},
         {5, QStringLiteral("KP.KartotOg.US")},           {93, QStringLiteral("KP.Admin.HistZapis")},
-        {142, QStringLiteral("KP.KartotOg.KursyWalut")}, {2, QString()},
+        {142, QStringLiteral("KP.KartotOg.KursyWalut")}, {2, QStringLiteral("KP.KartotOg.Banki")},
+        {104, QStringLiteral("KP.Fm.Przydz")},
     };
     for (const auto& [type, code] : codes)
         EXPECT_EQ(Db().Scalar(QStringLiteral("select KOD from KP_FORMS_BROWS where ID = :id"), {{"id", type}})
