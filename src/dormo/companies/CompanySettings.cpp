@@ -243,6 +243,9 @@ TUstawieniaFirmy::TUstawieniaFirmy(TFFirma* form) : QObject(form), m_form(form)
         auto* button = new QToolButton(box);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(QStringLiteral("?"));
+        // A note to be clicked, like the form's other information buttons: Tab passes it by, so
+        // the keyboard stays on the options in the order they stand.
+        button->setFocusPolicy(Qt::NoFocus);
         box->layout()->addWidget(button);
         connect(button, &QToolButton::clicked, this, [] {
             TaskMessageBox(64,

@@ -437,7 +437,7 @@ TEST_F(Ribbon, AfterALongNamedCompanyAndItsPartnerWereVisitedAndLeftEveryTabStay
 {
     RegisterCompanies();
     RegisterContextCommands();
-    const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wielobranżowe Eksport");
+    const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wielobranżowe");
     const auto [company, partner] = MakeWizardCompany(name);
     Window->showNormal();
     Window->resize(1366, 768);

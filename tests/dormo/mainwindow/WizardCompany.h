@@ -18,7 +18,8 @@ inline std::pair<int, int> MakeWizardCompany(const QString& name, int recordKind
     TDaneNowejFirmy d;
     d.Rok = 2024;
     d.UdzialowiecImie = QStringLiteral("Jan");
-    d.UdzialowiecNazwisko = name + QStringLiteral("owski");
+    // A surname holds 30 characters: a long company name gives its owner the first 30.
+    d.UdzialowiecNazwisko = (name + QStringLiteral("owski")).left(30);
     d.FirmaNazwa = name;
     d.FirmaNazwaPelna = name;
     d.FirmaNIP = QStringLiteral("5260001246");
