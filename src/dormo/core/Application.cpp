@@ -15,6 +15,7 @@ void HandleApplicationException(QObject* sender, std::exception_ptr error)
     } catch (const EAbort&) {
         return;
     } catch (...) {
+        // Any other error is only being told apart from an abort here: it is shown just below.
     }
     const Exception e = ToException(error);
     if (OnApplicationException)
