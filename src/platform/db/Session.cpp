@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <QDebug>
 #include <QHash>
 #include <QSqlError>
 #include <QWeakPointer>
@@ -48,31 +49,46 @@ class StatementPool
 {
 public:
     // A prepared statement of this text not in use, taken out of the pool; null when none is.
+    // The text's slot stays (empty) for the statement's return, so a statement run over and over
+    // costs no allocation of the pool's own.
     QSqlQuery* Take(const QString& text)
     {
-        auto it = m_idle.find(text);
-        if (it == m_idle.end())
+        auto it = m_slots.find(text);
+        if (it == m_slots.end())
             return nullptr;
-        QSqlQuery* query = it->second.release();
-        m_idle.erase(it);
-        return query;
+        return it->second.release();
     }
 
     // Keeps the statement for the next run of its text; one kept already is enough.
     void Put(const QString& text, std::unique_ptr<QSqlQuery> query)
     {
-        if (m_idle.size() >= kMostKept && m_idle.find(text) == m_idle.end())
-            m_idle.clear();
-        m_idle.try_emplace(text, std::move(query));
+        auto it = m_slots.find(text);
+        if (it != m_slots.end()) {
+            if (!it->second)
+                it->second = std::move(query);
+            return;
+        }
+        if (m_slots.size() >= kMostKept)
+            m_slots.clear();
+        m_slots.emplace(text, std::move(query));
     }
 
-    void Clear() { m_idle.clear(); }
+    void Clear() { m_slots.clear(); }
 
 private:
     // A program runs a few hundred distinct statements; past this many the pool starts over.
     static constexpr size_t kMostKept = 256;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_idle;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_slots;
 };
+
+// Whether a value bound to a kept statement can stay for its next run: the same type, null-ness
+// and value (an integer 1 and a real 1.0 are told apart, as the engines store them apart).
+static bool SameBinding(const QVariant& bound, const QVariant& value)
+{
+    if (bound.metaType() != value.metaType() || bound.isNull() != value.isNull())
+        return false;
+    return bound.isNull() || bound == value;
+}
 
 void ReturnStatement::operator()(QSqlQuery* query) const
 {
@@ -227,8 +243,13 @@ Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
             return query->exec(text);
         if (!reused && !query->prepare(text))
             return false;
-        for (int i = 0; i < values.size(); ++i)
-            query->bindValue(i, ToEngineValue(values[i]));
+        // A kept statement still holds the values of its last run; only those that changed are
+        // bound again (binding names each placeholder, which costs more than the comparison).
+        for (int i = 0; i < values.size(); ++i) {
+            QVariant value = ToEngineValue(values[i]);
+            if (!reused || !SameBinding(query->boundValue(i), value))
+                query->bindValue(i, std::move(value));
+        }
         return query->exec();
     };
     bool ok = run();
@@ -246,8 +267,9 @@ Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
             try {
                 execControl(m_dialect->RollbackToSql(QStringLiteral("dormo_stmt")));
                 execControl(m_dialect->ReleaseSql(QStringLiteral("dormo_stmt")));
-            } catch (const Exception&) {
-                // The engine's own error is the one worth reporting.
+            } catch (const Exception& e) {
+                // The statement's own error is the one raised; the failed clean-up is logged.
+                qWarning().noquote() << "Undoing a failed statement failed too:" << e.Message;
             }
         }
         throw EADOError(message);

@@ -192,6 +192,38 @@ TEST_F(EngineParityTest, AStatementRunAgainReadsItsOwnRowsAndTheTableAsItIsNow)
     EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from T_OTHER")).toInt(), 1);
 }
 
+// A kept statement binds again only the values that changed since its last run: a value that
+// turns null, an integer that becomes a real of the same size, and a text of one more letter must
+// each reach the engine, while the values left alone stay as they were.
+TEST_F(EngineParityTest, AKeptStatementRunWithOtherValuesReadsByTheNewOnes)
+{
+    TADOConnection& c = Db();
+    c.Exec(QStringLiteral("create table T_BOUND (ID integer primary key, N numeric(10,2), A varchar(10))"));
+    c.Exec(
+        QStringLiteral("insert into T_BOUND (ID, N, A) values (1, 1, 'a'), (2, 1.5, 'ab'), (3, null, 'a')"));
+    const QString sql = QStringLiteral(
+        "select count(*) from T_BOUND where coalesce(N, -1) = coalesce(cast(:n as numeric(10,2)), -1) and A = :a and ID >= :od");
+    struct Run
+    {
+        QVariant n;
+        QString a;
+        int od;
+        int expected;
+    };
+    const QList<Run> runs{
+        {1, QStringLiteral("a"), 1, 1},          {1, QStringLiteral("a"), 2, 0},
+        {1.5, QStringLiteral("ab"), 1, 1},       {1.5, QStringLiteral("a"), 1, 0},
+        {QVariant(), QStringLiteral("a"), 1, 1}, {1, QStringLiteral("a"), 1, 1},
+        {1.0, QStringLiteral("a"), 1, 1},        {QVariant(), QStringLiteral("ab"), 1, 0},
+    };
+    for (const Run& r : runs) {
+        const QVariantMap values{
+            {QStringLiteral("n"), r.n}, {QStringLiteral("a"), r.a}, {QStringLiteral("od"), r.od}};
+        EXPECT_EQ(c.Scalar(sql, values).toInt(), r.expected)
+            << r.n.toString().toStdString() << " " << r.a.toStdString() << " " << r.od;
+    }
+}
+
 TEST_F(EngineParityTest, TextsCompareAndSortAsTheProgramExpects)
 {
     TADOConnection& c = Db();
