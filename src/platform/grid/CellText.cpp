@@ -1,9 +1,33 @@
 #include "platform/grid/CellText.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+
+QRect CellTextRect(const QStyleOptionViewItem& option)
+{
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The style keeps the text this far from the cell's sides.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return option.rect.adjusted(margin, 0, -margin, 0);
+}
+
+bool CellTextIsCut(const QStyleOptionViewItem& option)
+{
+    if (option.text.isEmpty())
+        return false;
+    const QFontMetrics metrics(option.font);
+    const int room = CellTextRect(option).width();
+    QString lines = option.text;
+    lines.replace(QChar::LineSeparator, u'\n');
+    for (const QString& line : lines.split(u'\n'))
+        if (metrics.horizontalAdvance(line) > room)
+            return true;
+    return false;
+}
 
 bool PaintOneLineCell(QPainter* painter, const QStyleOptionViewItem& option)
 {
@@ -18,9 +42,7 @@ bool PaintOneLineCell(QPainter* painter, const QStyleOptionViewItem& option)
     }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    // The style keeps the text this far from the cell's sides.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    const QRect textRect = CellTextRect(option);
 
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);

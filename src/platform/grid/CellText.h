@@ -16,3 +16,9 @@ class QPainter;
 // wrapping, pictures, check boxes, right-to-left text, the focus frame drawn over the text, a
 // selection drawn around the text only).
 bool PaintOneLineCell(QPainter* painter, const QStyleOptionViewItem& option);
+
+// Where a cell's text stands: the cell less the style's margins at its sides.
+QRect CellTextRect(const QStyleOptionViewItem& option);
+
+// Whether a line of the cell's text is wider than the room the cell gives it.
+bool CellTextIsCut(const QStyleOptionViewItem& option);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -494,6 +496,21 @@ public:
         return true;
     }
 
+    // A text cut by its column shows whole in the cell's hint; a text that fits shows none.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event && view && event->type() == QEvent::ToolTip && index.isValid() && !markerColumn(index)) {
+            QStyleOptionViewItem o = option;
+            initStyleOption(&o, index);
+            if (CellTextIsCut(o)) {
+                QToolTip::showText(event->globalPos(), o.text, view, option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
 private:
     // The check column drawn with the user's marker picture (when the grid has its pictures).
     bool markerColumn(const QModelIndex& index) const
@@ -594,9 +611,13 @@ TWFDBGrid::TWFDBGrid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TWFDBGrid::headerClicked);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TWFDBGrid::keepRowsAroundView);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (m_fitting)
+            return;
         const int declared = m_model->DeclaredColumn(section);
-        if (declared >= 0 && declared < m_columns.size() && size > 0)
+        if (declared >= 0 && declared < m_columns.size() && size > 0) {
             m_columns[declared].Width = m_columns[declared].StoredWidth = size;
+            fitToWidth();
+        }
     });
 }
 
@@ -685,9 +706,55 @@ void TWFDBGrid::applyWidths()
 void TWFDBGrid::applyWidth(int i)
 {
     const int c = m_model->ModelColumn(i);
-    setColumnHidden(c, m_columns[i].Width <= 0);
-    if (m_columns[i].Width > 0)
-        setColumnWidth(c, m_columns[i].Width);
+    {
+        // The column takes its own width: a column shown again comes back at the width it was
+        // drawn with, which may have held the free width of the list, and that is not its own.
+        const bool fitting = std::exchange(m_fitting, true);
+        setColumnHidden(c, m_columns[i].Width <= 0);
+        if (m_columns[i].Width > 0)
+            setColumnWidth(c, m_columns[i].Width);
+        m_fitting = fitting;
+    }
+    fitToWidth();
+}
+
+void TWFDBGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // Called when the view or its scroll bars change size: the free width changed with them.
+    fitToWidth();
+}
+
+void TWFDBGrid::fitToWidth()
+{
+    if (m_fitting || !m_model)
+        return;
+    int used = m_model->HasCheckColumn() ? columnWidth(0) : 0;
+    int stretch = -1;
+    int lastShown = -1;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const TWFColumn& column = m_columns[i];
+        if (column.Width <= 0)
+            continue;
+        used += column.Width;
+        lastShown = i;
+        const bool text = column.Kind != dormo::db::ColumnKind::Boolean && column.Format.isEmpty();
+        if (text && (stretch < 0 || column.Width > m_columns[stretch].Width))
+            stretch = i;
+    }
+    if (stretch < 0)
+        stretch = lastShown;
+    const int free = std::max(0, viewport()->width() - used);
+    m_fitting = true;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].Width <= 0)
+            continue;
+        const int wanted = m_columns[i].Width + (i == stretch ? free : 0);
+        const int c = m_model->ModelColumn(i);
+        if (columnWidth(c) != wanted)
+            setColumnWidth(c, wanted);
+    }
+    m_fitting = false;
 }
 
 void TWFDBGrid::SetCheckColumn(bool on)

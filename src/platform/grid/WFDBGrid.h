@@ -244,6 +244,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void updateGeometries() override;
 
 private:
     // Reads the rows before the first one when the view comes near it, and drops rows far from
@@ -259,6 +260,9 @@ private:
     void headerClicked(int section);
     void applyWidths();
     void applyWidth(int declared);
+    // The columns fill the width of the list: the widest text column (or else the last one
+    // shown) takes what the others leave, without that becoming its own width.
+    void fitToWidth();
     QString section() const;
     bool moveToSortValues(const QVariantList& values, const QVariant& key);
 
@@ -267,6 +271,7 @@ private:
     QList<TWFColumn> m_columns;
     QList<TWFColumn> m_declared;
     bool m_initialized = false;
+    bool m_fitting = false; // the columns are being fitted to the width, not sized by the user
     bool m_intuitive = false;
     int m_rowsState = -1; // 0 none, 1 some: the last state reported
     int m_wheelDelta = 0; // wheel turn not yet a whole step

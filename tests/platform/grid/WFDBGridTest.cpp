@@ -2,6 +2,9 @@
 // page's edge, bound filters and marked-row lists, jumps, layouts and the column chooser.
 #include <QCheckBox>
 #include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -346,6 +349,48 @@ TEST_F(GridTest, ColumnChoiceHidesUntickedAndRestoresTickedWithTheirWidth)
     // Ticked again, the hidden column comes back as wide as it was.
     ApplyColumnChoice(grid, {true, true});
     EXPECT_EQ(grid.Columns()[0].Width, firstWidth);
+}
+
+// The columns fill the list's width: the widest text column takes what the others leave, while
+// each keeps its own width for the layout file and the user's resizing of another column. A text
+// its column cuts shows whole in the cell's hint; a text that fits shows none.
+TEST_F(GridTest, TheWidestTextColumnFillsTheListAndACutTextShowsWholeInItsHint)
+{
+    const QString longName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Zakład Ślusarski” Spółka Jawna");
+    db.Exec(QStringLiteral("insert into T (ID, NAZWA, KWOTA) values (1, 'A', 1), (2, :n, 2)"),
+            {{QStringLiteral("n"), longName}});
+    grid.SetColumnFormat(QStringLiteral("KWOTA"), QStringLiteral("0.00"));
+    grid.resize(600, 300);
+    grid.show();
+    grid.Init();
+    QApplication::processEvents();
+    const int name = grid.Model()->ModelColumn(0);
+    const int amount = grid.Model()->ModelColumn(1);
+    const int room = grid.viewport()->width();
+    EXPECT_EQ(grid.columnWidth(amount), 80);
+    EXPECT_EQ(grid.columnWidth(name), room - 80);
+    EXPECT_EQ(grid.Columns()[0].Width, 120);
+
+    grid.horizontalHeader()->resizeSection(amount, 100);
+    EXPECT_EQ(grid.Columns()[1].Width, 100);
+    EXPECT_EQ(grid.columnWidth(name), room - 100);
+    grid.Save();
+    EXPECT_EQ(TIniFile(TWFDBGrid::IniFile).ReadString(QStringLiteral("Test"), QStringLiteral("Kolumny"), {}),
+              QStringLiteral("NAZWA:120,KWOTA:100"));
+
+    // Narrowed, the list leaves the name column its own width and the long name is cut.
+    grid.resize(260, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(name), std::max(120, grid.viewport()->width() - 100));
+    const auto hintAt = [&](int row) {
+        const QRect cell = grid.visualRect(grid.Model()->index(row, name));
+        QHelpEvent event(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid.viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hintAt(0), QString()) << "a name that fits";
+    EXPECT_EQ(hintAt(1), longName);
+    QToolTip::hideText();
 }
 
 } // namespace
