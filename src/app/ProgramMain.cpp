@@ -9,6 +9,8 @@
 #include "dormo/configuration/Konfiguracja.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
+#include "dormo/finance/DokumentyPowiazane.h"
+#include "dormo/finance/Szablony.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -34,6 +36,8 @@ void RegisterProgramWindows()
     RegisterContractors();
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
+    RegisterNumberingTemplates();
+    RegisterLinkedDocuments();
 }
 
 int RunProgramMain(int argc, char** argv)

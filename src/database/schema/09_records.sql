@@ -23,8 +23,8 @@ create table KP_NOWY_REKORD (
     primary key (ID_TYPU, ID_REKORDU)
 );
 
--- Documents linked to records: IDTabeli the object type of the record, IDZapisu its id (minus
--- the user's id while the record is being added).
+-- Documents linked to records: IDTabeli the object type of the record, IDZapisu its id (0 while
+-- the record is being added: the editor keeps the document until the record's save gives it the id).
 create table if not exists KP_DOKUMENT_POWIAZANY (
     ID integer primary key,
     IDTabeli integer not null default 0,

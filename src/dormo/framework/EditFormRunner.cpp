@@ -10,7 +10,13 @@
 
 QString RunCreatedEditor(TFFormatkaEdit* editor, TEditFormCall& call)
 {
-    if (editor->BDokumentyPowiazane) editor->BDokumentyPowiazane->setVisible(CanLinkDocuments(call.type));
+    if (editor->BDokumentyPowiazane) {
+        // The title bar shows its buttons by their tags when the form is first shown: the
+        // documents button is offered in both modes of a kind that keeps linked documents.
+        const bool linked = CanLinkDocuments(call.type);
+        SetTag(editor->BDokumentyPowiazane, linked ? 6 : 0);
+        editor->BDokumentyPowiazane->setVisible(linked);
+    }
     if (call.mode == 2 && editor->BOK) {
         // A user without the edit right sees the record with no way to save it.
         editor->BOK->setEnabled(CanEditObjectTypeNow(call.type));

@@ -290,10 +290,13 @@ void TFFormatkaEdit::BDokumentyPowiazaneClick()
                MB_ICONINFORMATION);
         return;
     }
-    if (QApplication::keyboardModifiers() & Qt::ControlModifier)
-        LinkedDocumentsHooks->ShowLinkedDocumentsList(DocumentKind, GetObjectID());
+    // A record being added has no id of its own yet, even when a row was made for it beforehand:
+    // its documents stay pending with this form until its save.
+    const int recordId = Mode == 1 && !m_saved ? -1 : GetObjectID();
+    if (UiService::Current().HeldModifiers() & Qt::ControlModifier)
+        LinkedDocumentsHooks->ShowLinkedDocumentsList(DocumentKind, recordId, m_pending);
     else
-        LinkedDocumentsHooks->ShowObjectDocuments(DocumentKind, GetObjectID(), m_pending);
+        LinkedDocumentsHooks->ShowObjectDocuments(DocumentKind, recordId, m_pending);
 }
 
 void TFFormatkaEdit::UpdateLinkedDocuments()
@@ -325,9 +328,8 @@ void TFFormatkaEdit::UpdateLinkedDocuments()
     if (record && !record->AtEnd()) {
         feature = dormo::db::VariantToString(record->Value(0));
         if (withDate)
-            date = TDataCzas::SQL(dormo::db::VariantToDateTime(record->Value(1)), true);
+            date = TDataCzas::SQL(dormo::db::VariantToDateTime(record->Value(1)), false);
     }
-    feature.replace(u'\'', u'`');
     LinkedDocumentsHooks->AssignDocuments(*connection, DocumentKind, id, m_pending.Ids(), feature, date);
     m_pending.Clear();
 }

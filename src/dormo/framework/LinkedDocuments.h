@@ -31,11 +31,12 @@ public:
     // "KP.Fm.KartotFirm.DokPow" was checked here); documents the user attaches while the record
     // has no id (recordId < 1) go into pending.
     virtual void ShowObjectDocuments(int kind, int recordId, TPendingDocuments& pending) = 0;
-    // The earlier list of linked documents (the button clicked with Ctrl held; the same right).
-    virtual void ShowLinkedDocumentsList(int kind, int recordId) = 0;
+    // The earlier list of linked documents (the button clicked with Ctrl held; the same right);
+    // documents attached while the record has no id go into pending as above.
+    virtual void ShowLinkedDocumentsList(int kind, int recordId, TPendingDocuments& pending) = 0;
     // After a save, inside the editor's transaction: the pending documents and those already
-    // filed under the record get its id, the document number (feature) and, when the kind has
-    // a date column, the date (SQL date text, empty when it has none).
+    // filed under the record get its id, the document number (feature, as the record keeps it)
+    // and, when the kind has a date column, the date (ISO date, empty when it has none).
     virtual void AssignDocuments(TADOConnection& connection, int kind, int recordId, const QList<int>& pending,
                                  const QString& feature, const QString& date) = 0;
     // The editor goes without its pending documents having been assigned to a saved record.

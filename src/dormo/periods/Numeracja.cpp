@@ -81,15 +81,28 @@ namespace Dormos {
 
 bool PobierzUstawieniaNumeracji(int kind, QString& templateText, int sourceId)
 {
-    const QString prefix = TAlgoTools::GetPred(kind);
-    // The column names come from the prefix table of our own, never from outside.
-    const QString sql = prefix.isEmpty()
-                            ? QStringLiteral("select Auto, Szablon from kp_zrodlo_dw where ID = :id")
-                            : QStringLiteral("select ") + prefix + QStringLiteral("_Auto, ") + prefix +
-                                  QStringLiteral("_Szablon from kp_dane_firmy where id = :id");
     try {
-        auto rows = numeracjaConnection().Query(
-            sql, {{QStringLiteral("id"), prefix.isEmpty() ? sourceId : TAktualnaFirma::ID}});
+        TADOConnection& connection = numeracjaConnection();
+        QString prefix = TAlgoTools::GetPred(kind);
+        if (kind >= 0) {
+            // An internal document: a shared source follows its type's pair of the company's
+            // settings, a company's own source keeps its settings in its own row.
+            prefix.clear();
+            auto source = connection.Query(
+                QStringLiteral("select ID_FIRMY, TYP, AUTO, SZABLON from KP_ZRODLO_DW where ID = :id"),
+                {{QStringLiteral("id"), sourceId}});
+            if (!source || source->AtEnd()) return false;
+            if (source->Value(0).toInt() == 0) prefix = TAlgoTools::GetPred(source->Value(1).toInt());
+            if (prefix.isEmpty()) {
+                templateText = source->Value(3).toString();
+                return source->Value(2).toInt() != 0;
+            }
+        }
+        if (prefix.isEmpty()) return false;
+        // The column names come from the prefix table of our own, never from outside.
+        auto rows = connection.Query(QStringLiteral("select ") + prefix + QStringLiteral("_Auto, ") + prefix +
+                                         QStringLiteral("_Szablon from kp_dane_firmy where id = :id"),
+                                     {{QStringLiteral("id"), TAktualnaFirma::ID}});
         if (!rows || rows->AtEnd()) return false;
         templateText = rows->Value(1).toString();
         return rows->Value(0).toInt() != 0;
@@ -98,6 +111,21 @@ bool PobierzUstawieniaNumeracji(int kind, QString& templateText, int sourceId)
                    QStringLiteral("\nNumer dokumentu trzeba wpisać ręcznie."));
         return false;
     }
+}
+
+int PobierzIdZrodlaDW(int type)
+{
+    auto rows = numeracjaConnection().Query(QStringLiteral("select ID from KP_ZRODLO_DW where TYP = :typ order by ID"),
+                                            {{QStringLiteral("typ"), type}});
+    return rows && !rows->AtEnd() ? rows->Value(0).toInt() : 1;
+}
+
+int PobierzTypZrodlaDW(int sourceId)
+{
+    auto rows = numeracjaConnection().Query(QStringLiteral("select TYP from KP_ZRODLO_DW where ID = :id"),
+                                            {{QStringLiteral("id"), sourceId}});
+    // A company's own source has no type: it reads as 0.
+    return rows && !rows->AtEnd() ? rows->Value(0).toInt() : 1;
 }
 
 QString PobierzKolejnyNumer(int kind, const QString& templateText, TDateTime date)

@@ -18,9 +18,15 @@ class TADOConnection;
 namespace Dormos {
 
 // Whether the kind is numbered automatically; its template goes to templateText (unchanged when
-// the kind has no settings row). sourceId is read only for kinds without a column prefix
-// (internal documents). A settings read that fails is shown and counts as manual numbering.
+// the kind has no settings row). For an internal document (kind 0 or above) sourceId names its
+// source: a shared source reads its type's pair of the company's settings, a company's own
+// source its own row. A settings read that fails is shown and counts as manual numbering.
 bool PobierzUstawieniaNumeracji(int kind, QString& templateText, int sourceId);
+
+// The first source of an internal-document type; 1 (the general source) when there is none.
+int PobierzIdZrodlaDW(int type);
+// The type of a source: 0 for a company's own source, 1 when there is no such source.
+int PobierzTypZrodlaDW(int sourceId);
 
 // The next number of the kind for the date: a counter per company, kind and year, or per month
 // when the template holds "@". Each call consumes one counter value, committed at once whatever

@@ -150,6 +150,18 @@ QString TAlgoTools::GetPred(int kind)
     case -8: return QStringLiteral("PF");
     case -9: return QStringLiteral("NK");
     case -10: return QStringLiteral("SV");
+    // The types of the shared internal-document sources.
+    case 1: return QStringLiteral("RE");
+    case 2: return QStringLiteral("ZE");
+    case 3: return QStringLiteral("AM");
+    case 4: return QStringLiteral("SK");
+    case 5: return QStringLiteral("SP");
+    case 6: return QStringLiteral("WK");
+    case 10: return QStringLiteral("KK");
+    case 11: return QStringLiteral("KR");
+    case 12: return QStringLiteral("RD");
+    case 13: return QStringLiteral("RU");
+    case 14: return QStringLiteral("PP");
     default: return {};
     }
 }

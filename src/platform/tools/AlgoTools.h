@@ -44,7 +44,9 @@ public:
 
     // The column prefix of a numbered document kind's settings: -1 "LP" payroll lists, -2 "UZ"
     // civil-law contracts, -7 "ZF" sales statements, -8 "PF" their invoices, -9 "NK" corrective
-    // notes, -10 "SV" VAT-status verifications; any other kind has none (the empty text).
+    // notes, -10 "SV" VAT-status verifications; and of an internal-document source's type: 1 "RE",
+    // 2 "ZE", 3 "AM", 4 "SK", 5 "SP", 6 "WK", 10 "KK", 11 "KR", 12 "RD", 13 "RU", 14 "PP". Any
+    // other value (0, a company's own source) has none (the empty text).
     static QString GetPred(int kind);
 
     // The values as parameters :<prefix>0, :<prefix>1 ... for an IN list; no values give "NULL",

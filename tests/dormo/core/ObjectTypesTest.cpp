@@ -308,7 +308,7 @@ TEST_F(ObjectTypeDatabaseTest, LinkedDocumentsNeedAKindWithATableAndAnOpenContex
     for (auto state : {TContext::Company, TContext::Partner}) {
         Ctx->SetState(state);
         EXPECT_TRUE(CanLinkDocuments(8));
-        EXPECT_FALSE(CanLinkDocuments(4));  // no table
+        EXPECT_FALSE(CanLinkDocuments(5));  // no table
         EXPECT_FALSE(CanLinkDocuments(37)); // no row
     }
 }

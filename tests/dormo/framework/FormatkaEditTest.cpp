@@ -543,7 +543,7 @@ public:
         if (recordId < 1)
             pending.Add(nextDocument++);
     }
-    void ShowLinkedDocumentsList(int, int) override {}
+    void ShowLinkedDocumentsList(int, int, TPendingDocuments&) override {}
     void AssignDocuments(TADOConnection&, int kind, int recordId, const QList<int>& pending, const QString& feature,
                          const QString& date) override
     {
@@ -598,7 +598,7 @@ TEST_F(FormatkaEditTest, EachAddFormKeepsItsOwnPendingDocumentsUntilASaveSucceed
     EXPECT_EQ(documents.assigned, QStringList{QStringLiteral("%1:%2:102::").arg(TestKind).arg(id)});
 }
 
-TEST_F(FormatkaEditTest, TheRecordsDocumentNumberReachesItsDocumentsWithBackquotes)
+TEST_F(FormatkaEditTest, TheRecordsDocumentNumberReachesItsDocumentsAsTheRecordKeepsIt)
 {
     LinkedDocumentsDouble documents;
     TADODataSet row;
@@ -611,7 +611,7 @@ TEST_F(FormatkaEditTest, TheRecordsDocumentNumberReachesItsDocumentsWithBackquot
     int recall = 0;
     int navigation = 0;
     EXPECT_EQ(Run(form, 2, recall, navigation, &row), QStringLiteral("7"));
-    EXPECT_EQ(documents.assigned, QStringList{QStringLiteral("%1:7::FV 1`2:").arg(TestKind)});
+    EXPECT_EQ(documents.assigned, QStringList{QStringLiteral("%1:7::FV 1'2:").arg(TestKind)});
 }
 
 TEST_F(FormatkaEditTest, WithoutTheLinkedDocumentsSubsystemTheButtonSaysSo)

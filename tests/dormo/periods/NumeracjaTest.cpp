@@ -37,8 +37,7 @@ void createDocumentTables(TADOConnection& db)
              "create table if not exists kp_lista_plac (ID integer primary key, id_firmy integer, numer varchar(30), data_listy varchar(10))",
              "create table if not exists kp_umowa (ID integer primary key, id_firmy integer, numer varchar(30), data_umowy varchar(10))",
              "create table if not exists KP_VAT_WERYFIKACJE (ID integer primary key, ID_Firmy integer, Numer varchar(30), "
-             "DataSprawdzenia varchar(10))",
-             "create table if not exists kp_zrodlo_dw (ID integer primary key, Auto integer, Szablon varchar(50))"})
+             "DataSprawdzenia varchar(10))"})
         db.Exec(QString::fromLatin1(sql));
 }
 
@@ -80,29 +79,47 @@ protected:
 
 TEST_F(NumeracjaTest, SettingsComeFromTheCompanyOrTheInternalDocumentsSource)
 {
-    Db().Exec(QStringLiteral("insert into KP_DANE_FIRMY (ID, LP_AUTO, LP_SZABLON, UZ_AUTO, UZ_SZABLON) "
-                             "values (5, 1, 'LP #/$$$$', 0, 'UZ #')"));
-    Db().Exec(QStringLiteral("insert into kp_zrodlo_dw (ID, Auto, Szablon) values (3, 1, 'DW #/@/$$$$')"));
+    Db().Exec(QStringLiteral("insert into KP_DANE_FIRMY (ID, LP_AUTO, LP_SZABLON, UZ_AUTO, UZ_SZABLON, RE_AUTO, RE_SZABLON, "
+                             "SK_AUTO, SK_SZABLON) values (5, 1, 'LP #/$$$$', 0, 'UZ #', 1, 'DW #/@/$$$$', 0, 'ZUS #')"));
+    // A company's own source keeps its settings in its row; a shared source of a type without a
+    // pair (none such is seeded, so one is added) has nothing to read.
+    Db().Exec(QStringLiteral("insert into KP_ZRODLO_DW (ID, ID_FIRMY, NAZWA, TYP, SZABLON, AUTO) values "
+                             "(50, 5, 'Własne', null, 'W''1 #', 1), (51, 0, 'Bez typu', 0, 'X #', 1)"));
     const struct
     {
         int kind;
         int source;
         bool automatic;
         const char* templateText;
-    } cases[] = {{-1, 0, true, "LP #/$$$$"}, {-2, 0, false, "UZ #"}, {-7, 0, false, ""},
-                 {3, 3, true, "DW #/@/$$$$"}, {4, 4, false, "(bez zmian)"}};
+    } cases[] = {{-1, 0, true, "LP #/$$$$"},
+                 {-2, 0, false, "UZ #"},
+                 {-7, 0, false, ""},
+                 // The shared sources of types 1 and 4 read the RE and SK pairs.
+                 {1, 1, true, "DW #/@/$$$$"},
+                 {4, 4, false, "ZUS #"},
+                 {50, 50, true, "W'1 #"},
+                 {51, 51, true, "X #"},
+                 {99, 99, false, "(bez zmian)"}};
     for (const auto& c : cases) {
         QString templateText = QStringLiteral("(bez zmian)");
         EXPECT_EQ(PobierzUstawieniaNumeracji(c.kind, templateText, c.source), c.automatic) << c.kind;
         EXPECT_EQ(templateText, QString::fromUtf8(c.templateText)) << c.kind;
     }
+    // Sources and their types, 1 where none is found.
+    EXPECT_EQ(PobierzIdZrodlaDW(4), 4);
+    EXPECT_EQ(PobierzIdZrodlaDW(14), 11);
+    EXPECT_EQ(PobierzIdZrodlaDW(77), 1);
+    EXPECT_EQ(PobierzTypZrodlaDW(7), 10);
+    EXPECT_EQ(PobierzTypZrodlaDW(50), 0);
+    EXPECT_EQ(PobierzTypZrodlaDW(99), 1);
     // Another company without a settings row numbers by hand, its template untouched.
     EnterCompany(6);
     QString templateText = QStringLiteral("X");
     EXPECT_FALSE(PobierzUstawieniaNumeracji(-1, templateText, 0));
+    EXPECT_FALSE(PobierzUstawieniaNumeracji(1, templateText, 1));
     EXPECT_EQ(templateText, QStringLiteral("X"));
     // A settings read that fails is told, and the number is typed by hand.
-    Db().Exec(QStringLiteral("drop table kp_zrodlo_dw"));
+    Db().Exec(QStringLiteral("drop table KP_ZRODLO_DW"));
     Ui->ExpectMessage(QStringLiteral("Nie udało się odczytać ustawień numeracji dokumentów"));
     EXPECT_FALSE(PobierzUstawieniaNumeracji(3, templateText, 3));
 }
