@@ -192,6 +192,47 @@ TEST_F(OfficesTest, AChosenCodeRenamesTheOfficeOnlyWhenTheUserAgreesAndOnlyATaxO
     list->BUpdate->click();
 }
 
+TEST_F(OfficesTest, TheAccountsPageShowsInACompanyOnlyTheCompanysMicroAccountBesideTheStandardOnes)
+{
+    const int office = 10202; // Urząd Skarbowy w Bolesławcu
+    const int other = Company(QStringLiteral("Inna"));
+    const auto account = [&](int id, const char* number, int kind, const QVariant& company) {
+        Db().Exec(QStringLiteral("insert into RACHUNEK_URZEDU (ID_RACHUNKU, ID_URZEDU, NUMER_RACHUNKU, LK, NRB, "
+                                 "RODZAJ_RACHUNKU, MIKRORACHUNEK_ID_FIRMY) values (:id, :urzad, :numer, '12', 1, :rodzaj, "
+                                 ":firma)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("urzad"), office},
+                   {QStringLiteral("numer"), QString::fromLatin1(number)},
+                   {QStringLiteral("rodzaj"), kind},
+                   {QStringLiteral("firma"), company}});
+    };
+    account(1, "101000712223000000000001", 1, QVariant());
+    account(2, "101000712223000000000002", 2, Firma);
+    account(3, "101000712223000000000003", 2, other);
+    const auto listed = [&] {
+        QStringList ids;
+        Ui->QueueForm<TFUrzad_Skarbowy>([&](TFUrzad_Skarbowy& form) {
+            EXPECT_EQ(form.Pages->tabText(1), QStringLiteral("&2) Konta"));
+            TWFDBGrid* grid = form.RachunekFr1->DBGrid;
+            for (int row = 0; row < grid->Model()->rowCount(); ++row)
+                ids << grid->Model()->Key(row).toString();
+            form.BAnuluj->click();
+        });
+        DataM->UpdateRecordById(TFUrzad_SkarbowyB::OfficesKind, QString::number(office));
+        ids.sort();
+        return ids;
+    };
+    // Without a company every account of the office; in a company its own micro-account only.
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    Ui->QueueForm<TFFirmaB>([this](TFFirmaB& list) {
+        ASSERT_TRUE(list.DBGrid->LocateKey(Firma));
+        list.BSelect->click();
+    });
+    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    ASSERT_EQ(TAktualnaFirma::ID, Firma);
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
 TEST_F(OfficesTest, AnEditedStatisticalOfficeCannotTakeACode)
 {
     const int gus =
