@@ -18,3 +18,4 @@ int RunPickerBenchmarks(int argc, char** argv);
 int RunPropagationBenchmarks(int argc, char** argv);
 int RunLedgerBenchmarks(int argc, char** argv);
 int RunLinkedBenchmarks(int argc, char** argv);
+int RunBanksBenchmarks(int argc, char** argv);

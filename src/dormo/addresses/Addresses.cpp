@@ -6,17 +6,20 @@
 #include "dormo/addresses/AddressBrowsers.h"
 #include "dormo/addresses/Adres.h"
 #include "dormo/addresses/Pkd.h"
+#include "dormo/addresses/UrzadSkarbowy.h"
 #include "dormo/framework/EditFormRunner.h"
 
 namespace {
 QPointer<TFAdres> AdresEditor;
 QPointer<TFPKD> PkdEditor;
+QPointer<TFUrzad_Skarbowy> UrzadEditor;
 } // namespace
 
 void RegisterAddressForms()
 {
     RegisterEditorClass<TFAdres>(QStringLiteral("TFAdres"), AdresEditor);
     RegisterEditorClass<TFPKD>(QStringLiteral("TFPKD"), PkdEditor);
+    RegisterEditorClass<TFUrzad_Skarbowy>(QStringLiteral("TFUrzad_Skarbowy"), UrzadEditor);
 }
 
 void RegisterAddresses()

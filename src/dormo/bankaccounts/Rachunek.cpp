@@ -572,7 +572,11 @@ void TFRachunek::ERach2Exit()
 
 void TFRachunek::BBankClick()
 {
-    const int id = DataM->SelectFromBrowser(bankaccounts::KindBanks, QString::number(IDBanku)).toInt();
+    // The chooser works in the account's transaction: a bank added there is saved where the
+    // account form reads it, and goes with the account when the owner is not saved.
+    const int id =
+        DataM->SelectFromBrowser(bankaccounts::KindBanks, QString::number(IDBanku), TargetCommand, TargetCommand != nullptr)
+            .toInt();
     if (id > 0) {
         IDBanku = id;
         const auto row = connection().Query(QStringLiteral("select NAZWA, NUMER_BANKU from BANKI where ID_BANKU = :id"),

@@ -31,6 +31,9 @@ public:
     explicit TFRachunek(QWidget* owner = nullptr);
     ~TFRachunek() override;
 
+    // The account form while one exists (it is made once and reused), else null.
+    static TFRachunek* Otwarty();
+
     QLineEdit* ELK;
     QLineEdit* ERach1;
     QLineEdit* ERach2;

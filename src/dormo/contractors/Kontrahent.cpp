@@ -876,20 +876,7 @@ void TFKontrahent::FormClose(TCloseAction& action)
 {
     TFFormatkaEdit::FormClose(action);
     if (action == caNone || ModalResult() == mrOk || Mode != 1 || m_placeholder == 0) return;
-    // The add is cancelled: whatever the form wrote in its transaction goes, and so does the row
-    // made for it. The transaction levels open when the add started are opened again, so that
-    // the caller finds the one it ends.
-    TADOConnection& connection = *Connection();
-    int levels = 0;
-    while (connection.InTransaction()) {
-        connection.RollbackTrans();
-        ++levels;
-    }
-    connection.Exec(QStringLiteral("delete from KONTRAHENT where ID_KONTRAHENTA = :id"),
-                    {{QStringLiteral("id"), m_placeholder}});
-    ForgetPlaceholder(TargetCommand, ContractorKind, QString::number(m_placeholder));
-    for (int i = 0; i < levels; ++i)
-        connection.BeginTrans();
+    DiscardPlaceholderRecord(TargetCommand, ContractorKind, m_placeholder);
     m_placeholder = 0;
 }
 

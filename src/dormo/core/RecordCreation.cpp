@@ -141,6 +141,24 @@ void ForgetPlaceholder(TADOCommand* command, int kind, const QString& id)
                                  {{QStringLiteral("typ"), kind}, {QStringLiteral("id"), id.toInt()}});
 }
 
+void DiscardPlaceholderRecord(TADOCommand* command, int kind, int id)
+{
+    const Placeholder* placeholder = placeholderOf(kind);
+    if (!placeholder || id <= 0) return;
+    TADOConnection& connection = OpenCommandConnection(command);
+    int levels = 0;
+    while (connection.InTransaction()) {
+        connection.RollbackTrans();
+        ++levels;
+    }
+    connection.Exec(QStringLiteral("delete from ") + QString::fromLatin1(placeholder->table) + QStringLiteral(" where ") +
+                        QString::fromLatin1(placeholder->key) + QStringLiteral(" = :id"),
+                    {{QStringLiteral("id"), id}});
+    ForgetPlaceholder(command, kind, QString::number(id));
+    for (int i = 0; i < levels; ++i)
+        connection.BeginTrans();
+}
+
 int InsertPlaceholderRecord(TADOCommand* command, int kind)
 {
     const bInfo* info = FindBrowserInfo(kind, true);

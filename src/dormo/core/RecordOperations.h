@@ -74,6 +74,10 @@ int NextIdAboveHistory(int kind);
 void ForgetPlaceholder(TADOCommand* command, int kind, const QString& id);
 // Removes the placeholders no live editor holds.
 void RemoveAbandonedPlaceholders(TADOCommand* command);
+// The add of a form whose row is a placeholder was cancelled: whatever the form wrote in its
+// transaction goes, and so does the row made for it. The transaction levels open on the
+// command's connection are opened again, so that the caller finds the one it ends.
+void DiscardPlaceholderRecord(TADOCommand* command, int kind, int id);
 
 bool CreateRecordByProcedure(int kind, int companyId, TADOCommand* command, TWFDBGrid* grid);
 bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, TADOCommand* command,

@@ -320,8 +320,7 @@ TEST_F(ListsTest, TheCodePickerGroupsItsListsAndOnlyACodeCanBeChosen)
          {QStringLiteral("Centralna..."), QStringLiteral("Krajowy..."), QStringLiteral("Rejestr...")}, "1",
          "Centralna Ewidencja i Informacja o Działalności Gospodarczej"},
         {TFWyborKodu::TaxOffices, "Lista urzędów skarbowych",
-         {QString(), QStringLiteral("Kraków"), QStringLiteral("Łódź"), QStringLiteral("Poznań"), QStringLiteral("Warszawa"),
-          QStringLiteral("Wrocław")},
+         {QStringLiteral("Aleksandrów Kujawski"), QStringLiteral("Augustów"), QStringLiteral("Bartoszyce")},
          "0227", "Urząd Skarbowy Wrocław-Stare Miasto"},
     };
     for (const Case& c : cases) {
@@ -330,7 +329,14 @@ TEST_F(ListsTest, TheCodePickerGroupsItsListsAndOnlyACodeCanBeChosen)
         picker.ListKind = c.kind;
         Ui->QueueForm<TFWyborKodu>([&](TFWyborKodu& form) {
             EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
-            EXPECT_EQ(Groups(form.ftvUrzedy), c.groups);
+            // Every office stands under its town: the list opens with the towns of "A" and "B".
+            const QStringList groups = Groups(form.ftvUrzedy);
+            if (c.kind == TFWyborKodu::TaxOffices) {
+                EXPECT_EQ(groups.mid(0, c.groups.size()), c.groups);
+                EXPECT_FALSE(groups.contains(QString()));
+            } else {
+                EXPECT_EQ(groups, c.groups);
+            }
             EXPECT_TRUE(form.pnWyszukiwanie->isHidden());
             // A group has no code: the button stays disabled.
             form.ftvUrzedy->setCurrentItem(form.ftvUrzedy->topLevelItem(0));
@@ -351,18 +357,23 @@ TEST_F(ListsTest, TheTaxOfficeChooserOffersEveryOfficeOfTheOfficialListUnderItsC
     {
         const char* code;
         const char* name; // empty: no such code
+        const char* town; // the group the office stands under, and its town among the offices
     } known[] = {
-        {"0202", "Urząd Skarbowy w Bolesławcu"},
-        {"0224", "Urząd Skarbowy Wrocław-Fabryczna"},
-        {"0271", "Dolnośląski Urząd Skarbowy we Wrocławiu"},
-        {"0272", ""},
-        {"0412", "Urząd Skarbowy w Nakle nad Notecią"},
-        {"1207", "Pierwszy Urząd Skarbowy Kraków"},
-        {"1471", "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"},
-        {"1604", "Urząd Skarbowy w Kędzierzynie-Koźlu"},
-        {"2013", "Urząd Skarbowy w Wysokiem Mazowieckiem"},
-        {"3024", ""},
-        {"3271", "Zachodniopomorski Urząd Skarbowy w Szczecinie"},
+        {"0202", "Urząd Skarbowy w Bolesławcu", "Bolesławiec"},
+        {"0208", "Urząd Skarbowy w Kamiennej Górze", "Kamienna Góra"},
+        {"0224", "Urząd Skarbowy Wrocław-Fabryczna", "Wrocław"},
+        {"0271", "Dolnośląski Urząd Skarbowy we Wrocławiu", "Wrocław"},
+        {"0272", "", ""},
+        {"0412", "Urząd Skarbowy w Nakle nad Notecią", "Nakło nad Notecią"},
+        {"1207", "Pierwszy Urząd Skarbowy Kraków", "Kraków"},
+        {"1471", "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie", "Warszawa"},
+        {"1604", "Urząd Skarbowy w Kędzierzynie-Koźlu", "Kędzierzyn-Koźle"},
+        {"1811", "Urząd Skarbowy w Łańcucie", "Łańcut"},
+        {"2013", "Urząd Skarbowy w Wysokiem Mazowieckiem", "Wysokie Mazowieckie"},
+        {"2608", "Urząd Skarbowy w Ostrowcu Świętokrzyskim", "Ostrowiec Świętokrzyski"},
+        {"2472", "Drugi Śląski Urząd Skarbowy w Bielsku-Białej", "Bielsko-Biała"},
+        {"3024", "", ""},
+        {"3271", "Zachodniopomorski Urząd Skarbowy w Szczecinie", "Szczecin"},
     };
     TFWyborKodu picker;
     picker.ListKind = TFWyborKodu::TaxOffices;
@@ -377,6 +388,13 @@ TEST_F(ListsTest, TheTaxOfficeChooserOffersEveryOfficeOfTheOfficialListUnderItsC
             EXPECT_EQ(office != nullptr, *k.name != 0);
             if (office && *k.name != 0) {
                 EXPECT_EQ(office->text(0), QString::fromUtf8(k.name));
+                ASSERT_NE(office->parent(), nullptr);
+                EXPECT_EQ(office->parent()->text(0), QString::fromUtf8(k.town));
+                EXPECT_EQ(Db().Scalar(QStringLiteral("select MIEJSCOWOSC from URZEDY where KOD_US = :kod and "
+                                                     "TYP_URZEDU = 'US'"),
+                                      {{QStringLiteral("kod"), QString::fromLatin1(k.code)}})
+                              .toString(),
+                          QString::fromUtf8(k.town));
             }
         }
         form.ftvUrzedy->setCurrentItem(FindCode(form.ftvUrzedy, QStringLiteral("2013")));
