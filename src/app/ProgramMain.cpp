@@ -16,6 +16,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/taxidentity/TaxIdentity.h"
+#include "dormo/vatrates/StawkiVATUEB.h"
 
 void RegisterProgramWindows()
 {
@@ -34,6 +35,7 @@ void RegisterProgramWindows()
     RegisterContractors();
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
+    RegisterEuVatRates();
 }
 
 int RunProgramMain(int argc, char** argv)
