@@ -18,6 +18,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/taxidentity/TaxIdentity.h"
+#include "dormo/vatrates/StawkiVATUEB.h"
 
 void RegisterProgramWindows()
 {
@@ -38,6 +39,7 @@ void RegisterProgramWindows()
     RegisterTaxIdentity();
     RegisterNumberingTemplates();
     RegisterLinkedDocuments();
+    RegisterEuVatRates();
 }
 
 int RunProgramMain(int argc, char** argv)

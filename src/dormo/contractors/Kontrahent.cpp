@@ -34,6 +34,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UrlOpener.h"
@@ -421,8 +422,8 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     dtKSeFWysylka = kontrahentDate(TabInne, "dtKSeFWysylka");
     cbKSeFOdbior = kontrahentBox(TabInne, "cbKSeFOdbior", QStringLiteral("Kontrahent odbiera dokumenty z KSeF"));
     dtKSeFOdbior = kontrahentDate(TabInne, "dtKSeFOdbior");
-    EKodyTransakcji = kontrahentEdit(TabInne, "EKodyTransakcji", 200);
-    EKodyTransakcji->setReadOnly(true);
+    UstalRodzTransHandl = new TFUstalRodzTransHandl(TabInne);
+    UstalRodzTransHandl->UstawTrybKontrahenta(true);
     auto* inne = new QGridLayout(TabInne);
     inne->addWidget(new QLabel(QStringLiteral("Uwagi"), TabInne), 0, 0);
     inne->addWidget(EUwagi, 0, 1, 1, 2);
@@ -432,8 +433,7 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     inne->addWidget(cbKSeFOdbior, 3, 0, 1, 2);
     inne->addWidget(dtKSeFOdbior, 3, 2);
     inne->addWidget(CheckBoxGrupaVAT, 4, 0, 1, 3);
-    inne->addWidget(new QLabel(QStringLiteral("Kody transakcji JPK"), TabInne), 5, 0);
-    inne->addWidget(EKodyTransakcji, 5, 1, 1, 2);
+    inne->addWidget(UstalRodzTransHandl, 5, 0, 1, 3);
     connect(cbKSeFWysylka, &QCheckBox::toggled, dtKSeFWysylka, &QWidget::setEnabled);
     connect(cbKSeFOdbior, &QCheckBox::toggled, dtKSeFOdbior, &QWidget::setEnabled);
 
@@ -650,7 +650,12 @@ void TFKontrahent::prepareEdit()
     cbTerminNaleznosci->setChecked(ETerminNaleznosci->value() >= 0);
     kontrahentSetRodoDay(dtRODOData, number("RODO_DATA"));
     cbRODOZanonimizowany->setChecked(number("RODO_ZANONIMIZOWANY") != 0);
-    EKodyTransakcji->setText(text("RODZAJ_TRANSAKCJI_HANDLOWEJ"));
+    UstalRodzTransHandl->SetKody(text("RODZAJ_TRANSAKCJI_HANDLOWEJ"));
+    // The codes a contractor may carry are those in force at the end of the accounting month.
+    UstalRodzTransHandl->UstawTrybKontrahenta(true);
+    const QDate month = MiesiacAktualny.Rok ? QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1)
+                                            : QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    UstalRodzTransHandl->Data = TDateTime(month.addMonths(1).addDays(-1));
     TADOConnection& connection = *Connection();
     if (SymKraju.isEmpty())
         EKraj->setText(QString());
@@ -848,7 +853,7 @@ void TFKontrahent::ApplyChanges(TParameters* parameters)
     set("TERMIN_ZOBOWIAZAN", ETerminZobowiazan->value());
     set("RODO_DATA", kontrahentRodoDay(dtRODOData));
     set("RODO_ZANONIMIZOWANY", flag(cbRODOZanonimizowany));
-    set("RODZAJ_TRANSAKCJI_HANDLOWEJ", EKodyTransakcji->text());
+    set("RODZAJ_TRANSAKCJI_HANDLOWEJ", UstalRodzTransHandl->GetKody());
     set("GRUPA_VAT", flag(CheckBoxGrupaVAT));
     set("IDENTYFIKATOR_KSEF", EKSeFNIP->text().isEmpty() && EKSeFNr->text().isEmpty()
                                   ? QString()

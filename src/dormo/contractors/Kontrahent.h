@@ -24,6 +24,7 @@ class TFrBrowser;
 
 class TRachunekFr;
 class TFrKontrahent;
+class TFUstalRodzTransHandl;
 class TKontrahentZakladki;
 class TKontrahentPropagacja;
 class TFKontrahent : public TFFormatkaEdit
@@ -123,7 +124,8 @@ public:
     QDateEdit* dtKSeFWysylka;
     QCheckBox* cbKSeFOdbior;
     QDateEdit* dtKSeFOdbior;
-    QLineEdit* EKodyTransakcji;
+    // The contractor's JPK transaction codes (contractor mode: only the codes a contractor may carry).
+    TFUstalRodzTransHandl* UstalRodzTransHandl;
 
     // "&4) Kontakty"
     TFrBrowser* Kontakty;

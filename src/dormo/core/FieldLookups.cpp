@@ -53,6 +53,11 @@ QString selectPola(const QString& expression, const bInfo& info, const QString& 
 
 } // namespace
 
+std::unique_ptr<Tex> OpenBoundQuery(const QString& sql, const QVariantMap& values)
+{
+    return openBound(sql, values);
+}
+
 QVariant GetObjectFieldValue(const QString& expression, int type, int id, bool single,
                              const QVariant& defaultValue)
 {

@@ -2,6 +2,8 @@
 // One value of an object's row, read by object type through the type's registry row, and the
 // change stamp of a cached table.
 
+#include <memory>
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -18,6 +20,12 @@ QVariant GetObjectFieldValue(const QString& expression, int type, int id, bool s
 // ":name" parameters take their values from values, so outside input is always bound.
 QString GetObjectFieldText(const QString& expression, int type, const QString& condition, bool single,
                            const QVariantMap& values = {});
+
+class Tex;
+
+// Our own statement with its ":name" parameters bound from values, read through the query
+// object on EC's connection: a failing statement is logged there and reads as empty.
+std::unique_ptr<Tex> OpenBoundQuery(const QString& sql, const QVariantMap& values);
 
 // When the table was last written (its change stamp); zero when unknown.
 TDateTime GetTableLastUpdate(const QString& table);

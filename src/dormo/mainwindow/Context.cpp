@@ -22,6 +22,7 @@
 #include "dormo/mainwindow/RibbonBar.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatrates/StawkiVATUE.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
@@ -231,6 +232,14 @@ void TFMain::commitCompany(const PendingCompany& c)
         WczytajStawkiRyczaltu(contextConnection(), c.Miesiac.year());
     // The country cache, read again only when the countries changed since its last load.
     Kraje.Wczytaj(false);
+    // The EU rates refer to the cached countries, so they follow the cache. A failed read leaves
+    // the copy unloaded (the next switch reads again); the company is entered all the same, and
+    // the user is told why the EU rates are missing.
+    try {
+        StawkiVATUE.Wczytaj(false);
+    } catch (const Exception& e) {
+        MsgBoxStop(QStringLiteral("Nie udało się wczytać stawek VAT krajów UE.\n") + e.Message);
+    }
     // The VAT rates the company has switched off.
     StawkiVATPL.WczytajAktywnosc(c.Id, &contextConnection());
     if (QAction* single = Item(QStringLiteral("mFirmyJednoosobowe")))

@@ -78,6 +78,8 @@ public:
 
 protected:
     void Dodaj(std::unique_ptr<Rate> rate) { m_rates.push_back(std::move(rate)); }
+    // Drops the positions themselves, for a table that is read again from the start.
+    void UsunPozycje() { m_rates.clear(); }
 
 private:
     std::vector<std::unique_ptr<Rate>> m_rates;

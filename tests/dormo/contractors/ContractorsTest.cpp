@@ -49,6 +49,9 @@
 #include "dormo/framework/Wyniki.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/taxidentity/TaxIdentity.h"
+#include "dormo/vatcodes/EdycjaRodzTransHandl.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatcodes/WyborRodzTransHandl.h"
 #include "platform/base/Context.h"
 #include "platform/base/UiService.h"
 #include "platform/base/UrlOpener.h"
@@ -1034,6 +1037,54 @@ TEST_F(ContractorsTest, AContractorThatCannotBeMadeIsReportedAndNothingElse)
         forms += qobject_cast<TFKontrahent*>(w) ? 1 : 0;
     EXPECT_EQ(forms, 0);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 0);
+}
+
+TEST_F(ContractorsTest, AContractorKeepsTheTransactionCodesChosenAmongContractorCodes)
+{
+    const int id = Insert(1, QStringLiteral("Powiązany"), kNip);
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    QStringList offered;
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        // The codes valid at the end of the accounting month, April 2024.
+        EXPECT_EQ(form.UstalRodzTransHandl->Data.Date(), QDate(2024, 4, 30));
+        EXPECT_TRUE(form.UstalRodzTransHandl->CzyTrybKontrahenta());
+        form.UstalRodzTransHandl->ButtonWybor->click();
+        form.BOK->click();
+    });
+    Ui->QueueForm<TFEdycjaRodzTransHandl>([&](TFEdycjaRodzTransHandl& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rodzaje transakcji handlowych"));
+        TWyborRodzTransHandl* chooser = dialog.WyborRodzTransHandl;
+        EXPECT_FALSE(chooser->cbPokazWszystkieKody->isVisibleTo(&dialog));
+        EXPECT_FALSE(chooser->OpcjaZweryfikowano->isVisibleTo(&dialog));
+        int tp = -1;
+        for (int row = 0; row < chooser->LiczbaWierszy(); ++row) {
+            if (chooser->Wiersz(row)->Kod.isEmpty()) continue;
+            offered << chooser->Wiersz(row)->Kod;
+            if (chooser->Wiersz(row)->Kod == u"TP") tp = row;
+        }
+        ASSERT_GE(tp, 0);
+        chooser->Zaznacz(tp, true);
+        dialog.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("TP")});
+    EXPECT_EQ(Column(id, QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ")).toString(), QStringLiteral("TP"));
+
+    // Reopened, the contractor shows its code; the chooser opens with it ticked.
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
+        EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("TP"));
+        EXPECT_EQ(form.UstalRodzTransHandl->LabelKody->text(), QStringLiteral("TP"));
+        form.UstalRodzTransHandl->ButtonWybor->click();
+        form.reject();
+    });
+    Ui->QueueForm<TFEdycjaRodzTransHandl>([&](TFEdycjaRodzTransHandl& dialog) {
+        EXPECT_EQ(dialog.WyborRodzTransHandl->GetKody(), QStringLiteral("TP"));
+        dialog.reject();
+    });
+    list->BUpdate->click();
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "dormo/vatcodes/KodyTransakcji.h"
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.unicode() >= 1 && c.unicode() <= 32;
+}
+
+} // namespace
+
+QStringList ReadCodeText(const QString& text, QChar delimiter)
+{
+    QStringList codes;
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    const auto skipBlanks = [&] {
+        while (p < n && isBlank(text[p]))
+            ++p;
+    };
+    skipBlanks();
+    while (p < n) {
+        QString code;
+        if (text[p] == u'"') {
+            ++p;
+            while (p < n) {
+                if (text[p] == u'"') {
+                    if (p + 1 < n && text[p + 1] == u'"') {
+                        code += u'"';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                code += text[p++];
+            }
+        } else {
+            const qsizetype start = p;
+            while (p < n && text[p].unicode() > 32 && text[p] != delimiter)
+                ++p;
+            code = text.mid(start, p - start);
+        }
+        codes << code;
+        skipBlanks();
+        if (p < n && text[p] == delimiter) {
+            // A delimiter that ends the text stands for one more, empty code.
+            if (p + 1 == n)
+                codes << QString();
+            ++p;
+            skipBlanks();
+        }
+    }
+    return codes;
+}
+
+QString WriteCodeText(const QStringList& codes, QChar delimiter)
+{
+    if (codes.size() == 1 && codes.first().isEmpty())
+        return QStringLiteral("\"\"");
+    QStringList written;
+    written.reserve(codes.size());
+    for (const QString& code : codes) {
+        bool quote = false;
+        for (const QChar c : code)
+            if (c.unicode() <= 32 || c == u'"' || c == delimiter) {
+                quote = true;
+                break;
+            }
+        if (quote)
+            written << u'"' + QString(code).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        else
+            written << code;
+    }
+    return written.join(delimiter);
+}
+
+int IndexOfCode(const QStringList& codes, const QString& code)
+{
+    for (int i = 0; i < codes.size(); ++i)
+        if (codes[i].compare(code, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
