@@ -12,6 +12,8 @@
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
+#include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
@@ -34,6 +36,8 @@ void RegisterProgramWindows()
     RegisterContractors();
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
+    RegisterLedgerBrowser();
+    RegisterEntryPairs();
 }
 
 int RunProgramMain(int argc, char** argv)
