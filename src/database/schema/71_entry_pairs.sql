@@ -13,4 +13,5 @@ create index IX_KP_ZAPIS_KLUCZ_WARTOSC_ZAPIS on KP_ZAPIS_KLUCZ_WARTOSC (ID_KP_ZA
 -- register, or of the ledger, dated in a period: these reach them without reading the company's
 -- posted rows.
 create index IX_KP_ZAPIS_BUFOR_REJESTR on KP_ZAPIS (ID_FIRMY, ID_REJESTRU_VAT, DATA_ZAPISU);
+create index IX_KP_ZAPIS_BUFOR_DATA on KP_ZAPIS (ID_FIRMY, DATA_ZAPISU);
 create index IX_KP_ZAPIS_BUFOR_PRZYCHOD on KP_ZAPIS (ID_FIRMY, Data_Uzyskania_Przychodu);
