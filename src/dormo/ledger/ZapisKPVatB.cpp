@@ -526,7 +526,12 @@ std::optional<qint64> TFZapisKPVatB::SumaKwot()
                                        "bigint) from (") +
                         BrowseDataSet->ViewSql(params) + QStringLiteral(") s");
     try {
-        return BrowseDataSet->Connection()->Scalar(sql, params).toLongLong();
+        if (!BrowseDataSet->Connection())
+            throw Exception(QStringLiteral("Lista zapisów nie ma połączenia z bazą danych."));
+        const QVariant sum = BrowseDataSet->Connection()->Scalar(sql, params);
+        if (sum.isNull())
+            throw Exception(QStringLiteral("Suma zapisów nie została odczytana."));
+        return sum.toLongLong();
     } catch (const Exception& e) {
         THandleException::SaveToEventLog(e, QStringLiteral("TFZapisKPVatB::DBGridReload\nSQL:") + sql);
         return std::nullopt;

@@ -179,6 +179,22 @@ TEST_F(LedgerBrowserTest, TheSumCoversExactlyTheListedRowsAndOnlyWhileItsPanelSh
     EXPECT_EQ(list->LSum->text(), QStringLiteral("3\u00a0500,01"));
 }
 
+TEST_F(LedgerBrowserTest, ASumThatCannotBeReadGivesNoAmountAndLogsWhy)
+{
+    Month(2026, 3);
+    Sale(1, QDate(2026, 3, 2), 10.0).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    TADOConnection* working = list->BrowseDataSet->Connection();
+    TADOConnection closed;
+    list->BrowseDataSet->SetConnection(&closed);
+    EXPECT_EQ(list->SumaKwot(), std::nullopt);
+    list->BrowseDataSet->SetConnection(working);
+    EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("TFZapisKPVatB::DBGridReload")))
+        << NewLogLines().join(u'\n').toStdString();
+    EXPECT_EQ(list->SumaKwot(), std::optional<qint64>(1000));
+}
+
 TEST_F(LedgerBrowserTest, AmountsShowOnlyForTheMatchingCurrencyAndTheBufferColumnShowsThePicture)
 {
     Month(2026, 3);
