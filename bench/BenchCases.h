@@ -19,3 +19,4 @@ int RunPropagationBenchmarks(int argc, char** argv);
 int RunLedgerBenchmarks(int argc, char** argv);
 int RunLinkedBenchmarks(int argc, char** argv);
 int RunBanksBenchmarks(int argc, char** argv);
+int RunLedgerListBenchmarks(int argc, char** argv);

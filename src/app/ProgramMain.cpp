@@ -14,6 +14,8 @@
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
+#include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
@@ -40,6 +42,8 @@ void RegisterProgramWindows()
     RegisterNumberingTemplates();
     RegisterLinkedDocuments();
     RegisterEuVatRates();
+    RegisterLedgerBrowser();
+    RegisterEntryPairs();
 }
 
 int RunProgramMain(int argc, char** argv)

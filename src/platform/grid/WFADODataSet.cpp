@@ -94,13 +94,30 @@ QString TWFADODataSet::SelectSql() const
     for (const QString& join : {SqlMainJoin, SqlJoin})
         if (!join.trimmed().isEmpty())
             sql += u' ' + join.trimmed();
+    return sql + WhereSql();
+}
+
+QString TWFADODataSet::WhereSql() const
+{
     QStringList conditions;
     for (const QString& filter : {SqlMainFilter, SqlFilter})
         if (!filter.trimmed().isEmpty())
             conditions.append(u'(' + filter.trimmed() + u')');
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    return sql;
+    for (const QString& condition : m_conditions)
+        conditions.append(u'(' + condition + u')');
+    if (conditions.isEmpty())
+        return {};
+    return QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+}
+
+void TWFADODataSet::SetCondition(const QString& name, const QString& condition)
+{
+    m_conditions.insert(name, condition.trimmed());
+}
+
+void TWFADODataSet::RemoveCondition(const QString& name)
+{
+    m_conditions.remove(name);
 }
 
 dormo::db::Recordset TWFADODataSet::query(const QString& sql, const QVariantMap& params)

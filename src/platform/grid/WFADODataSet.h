@@ -6,6 +6,7 @@
 // travels as a bound parameter.
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,6 +40,16 @@ public:
     void SetSqlFilter(const QString& filter) { SqlFilter = filter; }
     void SetSqlMainFilter(const QString& filter) { SqlMainFilter = filter; }
     void SetSqlOrder(const QString& order) { SqlOrder = order; }
+
+    // Conditions a part of a window puts on the list under its own name and takes off again
+    // (the buffer-only view), kept apart from the filters so taking one off never touches a
+    // condition the window or the user wrote. Setting a name again replaces its condition.
+    void SetCondition(const QString& name, const QString& condition);
+    void RemoveCondition(const QString& name);
+    bool HasCondition(const QString& name) const { return m_conditions.contains(name); }
+    // The where clause SelectSql ends with (" where …"), empty without conditions: a sum over
+    // the list's rows runs it with Params().
+    QString WhereSql() const;
 
     // Values of the named parameters (":name") the parts use.
     void SetParam(const QString& name, const QVariant& value) { m_params.insert(name, value); }
@@ -108,6 +119,7 @@ private:
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
 
     QPointer<TADOConnection> m_connection;
+    QMap<QString, QString> m_conditions;
     QVariantMap m_params;
     SortKey m_userSort;
     QString m_searchText;

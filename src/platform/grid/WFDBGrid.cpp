@@ -335,6 +335,9 @@ QVariant TWFGridModel::data(const QModelIndex& index, int role) const
     const TWFColumn& column = (*m_columns)[declared];
     // A yes/no column shows a tick where the flag is set and nothing where it is not.
     const bool flag = column.Kind == dormo::db::ColumnKind::Boolean;
+    if (role == Qt::DisplayRole && DisplayHook)
+        if (const std::optional<QString> derived = DisplayHook(index.row(), column.FieldName))
+            return *derived;
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         const QVariant v = Value(index.row(), column.FieldName);
         if (flag && role == Qt::DisplayRole) {
@@ -788,6 +791,7 @@ void TWFDBGrid::Init(const QString& key)
     else if (HasRows())
         setCurrentIndex(m_model->index(0, m_model->ModelColumn(0)));
     reportRows();
+    Q_EMIT Reloaded();
 }
 
 void TWFDBGrid::RefreshIt()
@@ -810,6 +814,7 @@ void TWFDBGrid::RefreshIt()
     if (row >= 0)
         setCurrentIndex(m_model->index(row, m_model->ModelColumn(0)));
     reportRows();
+    Q_EMIT Reloaded();
 }
 
 void TWFDBGrid::reportRows()

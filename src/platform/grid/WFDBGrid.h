@@ -5,6 +5,7 @@
 // with their IN list, and the locator.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -48,6 +49,11 @@ public:
 
     // Reads from another dataset: the rows and marks of the old one are dropped.
     void SetDataSet(TWFADODataSet* dataSet);
+
+    // The text a list shows in a cell in place of the stored value (a value derived from other
+    // columns of the row, or one blanked for the row): computed only for the rows read, so the
+    // statement stays on stored columns and sorts on them. nullopt: the stored value as usual.
+    std::function<std::optional<QString>(int row, const QString& field)> DisplayHook;
 
     static constexpr int DefaultPageSize = 200;
     int PageSize = DefaultPageSize;
@@ -237,6 +243,9 @@ public:
     std::function<void(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas)> OnDrawCell;
 
 Q_SIGNALS:
+    // The rows were read again from the top (Init, RefreshIt): lists recompute what they show
+    // beside the rows (a sum, a count).
+    void Reloaded();
     void HaveRows();
     void DontHaveRows();
     void ChangeCheckState();

@@ -1,0 +1,89 @@
+#pragma once
+// The list of the current company's entries (kind 8): its revenue and expense ledger "Księga
+// PiR", its rental register "Ewidencja PiR" or its flat-rate register "Ewidencja przychodów",
+// by the company's kind of records in the working year. Posted and buffer entries are listed
+// together; the buffer counter above the grid counts the month's buffer entries and limits the
+// list to them; the sum panel sums the amounts of exactly the rows listed.
+//
+// Values derived from other columns (a ledger column in the numbering of the entry's year, the
+// amounts shown only for the matching currency) are computed for the rows read, never in the
+// statement, so sorting and paging stay on stored, indexed columns.
+
+#include <optional>
+
+#include <QString>
+#include <QVariantMap>
+
+#include "dormo/framework/BrowserTree.h"
+
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QToolButton;
+class TFIleWBuforzeFr;
+
+// The condition a window that chooses entries puts on the list (named parameter
+// "ParametrWyboruZapisu"): our own SQL over KP_ZAPIS columns with the values bound by name.
+struct TWarunekWyboruZapisu
+{
+    QString Warunek;
+    QVariantMap Wartosci;
+
+    QVariant ToVariant() const;
+    static std::optional<TWarunekWyboruZapisu> FromVariant(const QVariant& value);
+};
+
+class TFZapisKPVatB : public TFBrowserTree
+{
+    Q_OBJECT
+public:
+    explicit TFZapisKPVatB(QWidget* owner = nullptr);
+
+    static constexpr int Kind = 8;
+
+    QPushButton* BSumowanie;
+    QPushButton* BRozlicz;
+    QPushButton* BZestawienieFaktur;
+    QPushButton* BKlasyfikacje;
+    QPushButton* BGrafika;
+    QPushButton* btOperacje;
+    QPushButton* BHistoria;
+    QPushButton* BKasowy;
+    QToolButton* BShowSum;
+    TFIleWBuforzeFr* IleWBuforze;
+    QFrame* PSum;
+    QLineEdit* LSum;
+
+    int KolumnaZrodla = -1;
+    int KolumnaStatusuKSeF = -1;
+    int KolumnaTrybuKSeF = -1;
+    // The company's kind of records the window was built for: 1 ledger, 2 rental, 3 flat rate.
+    int RodzajEwidencji = 1;
+    bool TrybWyboru = false;
+
+    void UstawKolumnyKsiegi();
+    void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
+    // After every reading of the rows: the buffer counter, then the sum while its panel shows.
+    void DBGridReload();
+    void BShowSumClick();
+    void IleWBuforzesbBuforClick();
+    void CurrentMonthChanged() override;
+    void OdswiezLicznikBufora();
+
+    // The sum of kwota_zapisu over the rows the list shows, in grosze (exact); nullopt when the
+    // statement failed (the cause is logged).
+    std::optional<qint64> SumaKwot();
+
+    // A ledger column stored in the base numbering as the template of the year numbers it
+    // (null stays null), and every ledger column of a row as one text.
+    static QVariant KolumnaWRoku(const QVariant& column, int year);
+    // Whether an entry in this currency is in the base currency (none, empty or PLN).
+    static bool WalutaBazowa(const QVariant& symbol);
+
+private:
+    void dodajKolumny();
+    std::optional<QString> tekstKomorki(int row, const QString& field) const;
+};
+
+// Registers the list of kind 8 with the browser factory.
+void RegisterLedgerBrowser();

@@ -1,0 +1,103 @@
+#pragma once
+// The program signed in through its main window, working in a company, with the ledger's list
+// and the entry pairs registered as the program registers them: "Księga" opens the list as a
+// user's click does.
+
+#include <QDate>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/ledger/ZapisKluczWartosc.h"
+#include "dormo/mainwindow/Main.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "support/EntryBuilder.h"
+#include "support/SignedInCompany.h"
+
+class LedgerBrowserFixture : public SignedInCompany
+{
+protected:
+    void SetUp() override
+    {
+        RegisterLedgerBrowser();
+        RegisterEntryPairs();
+        SignedInCompany::SetUp();
+    }
+
+    // Moves the working month as the status bar's month panel does.
+    // The company's opening stock-taking of the year is there, so the move asks nothing.
+    void Month(int year, int month)
+    {
+        const QString january = QStringLiteral("%1-01-01").arg(year);
+        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) select :firma, 'BO', :dzien where not "
+                                 "exists (select 1 from KP_REMANENT where ID_FIRMY = :firmaJest and DATA = :dzienJest)"),
+                  {{QStringLiteral("firma"), TAktualnaFirma::ID},
+                   {QStringLiteral("dzien"), january},
+                   {QStringLiteral("firmaJest"), TAktualnaFirma::ID},
+                   {QStringLiteral("dzienJest"), january}});
+        // The company keeps its kind of records through the years the tests book in, as the
+        // company form records it for each year.
+        for (int y = 2025; y <= year; ++y)
+            Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select :firma, "
+                                     ":rok, (select KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :firmaOd "
+                                     "order by Rok desc limit 1) where not exists (select 1 from KP_HISTORIA_DZIALALNOSCI "
+                                     "where IDFirmy = :firmaJest and Rok = :rokJest)"),
+                      {{QStringLiteral("firma"), TAktualnaFirma::ID},
+                       {QStringLiteral("rok"), y},
+                       {QStringLiteral("firmaOd"), TAktualnaFirma::ID},
+                       {QStringLiteral("firmaJest"), TAktualnaFirma::ID},
+                       {QStringLiteral("rokJest"), y}});
+        Window->SetCurrentMonth(year, month);
+    }
+
+    // "Księga" of the main window; the list it opened.
+    TFZapisKPVatB* OpenLedger()
+    {
+        RunCommand(QStringLiteral("mZapisy"));
+        for (QWidget* window : OpenChildWindows())
+            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFZapisKPVatB::Kind)
+                return qobject_cast<TFZapisKPVatB*>(window);
+        ADD_FAILURE() << "\"Księga\" opened no list of entries";
+        return nullptr;
+    }
+
+    // The titles of the list's columns in their order.
+    static QStringList Titles(TFZapisKPVatB& list)
+    {
+        QStringList titles;
+        for (const TWFColumn& c : list.DBGrid->Columns())
+            titles << c.Title;
+        return titles;
+    }
+    // The rows' keys in the list's order (every row, however many pages).
+    static QList<int> Keys(TFZapisKPVatB& list)
+    {
+        TWFGridModel* model = list.DBGrid->Model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        QList<int> keys;
+        for (int r = 0; r < model->rowCount(); ++r)
+            keys << model->Key(r).toInt();
+        return keys;
+    }
+    // What the list shows in the cell of the entry's row under the column.
+    static QString Shown(TFZapisKPVatB& list, int id, const QString& field)
+    {
+        TWFGridModel* model = list.DBGrid->Model();
+        const int row = model->RowOfKey(id);
+        EXPECT_GE(row, 0) << "entry " << id << " is not listed";
+        int column = -1;
+        for (int i = 0; i < list.DBGrid->Columns().size(); ++i)
+            if (list.DBGrid->Columns()[i].FieldName.compare(field, Qt::CaseInsensitive) == 0)
+                column = i;
+        EXPECT_GE(column, 0) << "no column " << field.toStdString();
+        return model->index(row, model->ModelColumn(column)).data().toString();
+    }
+};
