@@ -15,6 +15,7 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
+#include "dormo/stocktaking/StockTaking.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 
 void RegisterProgramWindows()
@@ -34,6 +35,7 @@ void RegisterProgramWindows()
     RegisterContractors();
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
+    RegisterStockTaking();
 }
 
 int RunProgramMain(int argc, char** argv)
