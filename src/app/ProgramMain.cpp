@@ -19,6 +19,7 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
+#include "dormo/stocktaking/StockTaking.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/vatrates/StawkiVATUEB.h"
 
@@ -44,6 +45,7 @@ void RegisterProgramWindows()
     RegisterEuVatRates();
     RegisterLedgerBrowser();
     RegisterEntryPairs();
+    RegisterStockTaking();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -107,6 +107,37 @@ void reserve(db::ProcedureCall& call, const QString& table)
     answer(call, QStringLiteral("Wynik"), changed == 1 ? 1 : 0);
 }
 
+// A stock-taking is reserved for its editor unless a live editor of another session holds it;
+// the reservation of an editor that ended without giving it back is taken over.
+void reserveStockTaking(db::ProcedureCall& call)
+{
+    const qint64 id = call.IntArg(QStringLiteral("@ID"));
+    TADOConnection& connection = call.Connection;
+    connection.Open();
+    const db::RowLockTarget row{QStringLiteral("KP_remanent"), {}, id};
+    if (connection.dialect().RowLockStateOf(*connection.session(), row) == db::RowLockState::HeldElsewhere) {
+        answer(call, QStringLiteral("Wynik"), 0);
+        return;
+    }
+    const int changed = connection.Exec(
+        QStringLiteral("update KP_Remanent set Flaga = 1, ID_Uzytkownika = :uzytkownik where ID = :id"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@IDUzytkownika"))}});
+    answer(call, QStringLiteral("Wynik"), changed == 1 ? 1 : 0);
+}
+
+// Numbers the items of a stock-taking 1, 2, 3 ... in the order of their numbers so far (and of
+// their keys where numbers repeat), on the caller's connection so that the items of an open form
+// are numbered too.
+void renumberStockTakingItems(db::ProcedureCall& call)
+{
+    call.Connection.Exec(
+        QStringLiteral("update KP_POZYCJA_REMANENTU set NR_POZYCJI = (select count(*) from KP_POZYCJA_REMANENTU P "
+                       "where P.ID_REMANENTU = KP_POZYCJA_REMANENTU.ID_REMANENTU and (P.NR_POZYCJI < "
+                       "KP_POZYCJA_REMANENTU.NR_POZYCJI or (P.NR_POZYCJI = KP_POZYCJA_REMANENTU.NR_POZYCJI and "
+                       "P.ID <= KP_POZYCJA_REMANENTU.ID))) where ID_REMANENTU = :id"),
+        {{QStringLiteral("id"), call.IntArg(QStringLiteral("@ID"))}});
+}
+
 void deleteCompany(db::ProcedureCall& call)
 {
     const QVariantMap id{{QStringLiteral("id"), call.IntArg(QStringLiteral("@IDFirmy"))}};
@@ -132,8 +163,8 @@ void RegisterRecordProcedures()
     db::RegisterProcedure({QStringLiteral("KP_SamochodDodaj"), {company}, addCar});
     db::RegisterProcedure({QStringLiteral("KP_DowodWewnetrznyDodaj"), {company, user}, addInternalDocument});
     db::RegisterProcedure({QStringLiteral("KP_DokumentFinansowyDodaj"), {company}, addFinancialDocument});
-    db::RegisterProcedure({QStringLiteral("KP_RemanentRezerwuj"), {id, user},
-                           [](db::ProcedureCall& call) { reserve(call, QStringLiteral("KP_Remanent")); }});
+    db::RegisterProcedure({QStringLiteral("KP_RemanentRezerwuj"), {id, user}, reserveStockTaking});
+    db::RegisterProcedure({QStringLiteral("KP_RemanentRenumeruj"), {id}, renumberStockTakingItems});
     db::RegisterProcedure({QStringLiteral("KP_DowodWewnetrznyRezerwuj"), {id, user},
                            [](db::ProcedureCall& call) { reserve(call, QStringLiteral("KP_Dowod_Wewnetrzny")); }});
     db::RegisterProcedure({QStringLiteral("KP_UsunFirme"), {company}, deleteCompany});

@@ -242,7 +242,9 @@ void TUdzialyFirmy::addStockTaking(TWFDBGrid* grid)
         ShowNotYetAvailable(QStringLiteral("Remanent"));
         return;
     }
-    DataM->InsertRecordInTransaction(StockTakingKind, grid, nullptr, false, m_firma, true);
+    // On the company form's command: inside its transaction the stock-taking goes with the
+    // company's save or cancel.
+    DataM->InsertRecordInTransaction(StockTakingKind, grid, m_command, false, m_firma, true);
     Refresh();
 }
 
@@ -252,7 +254,7 @@ void TUdzialyFirmy::editStockTaking(TWFDBGrid* grid, int id)
         ShowNotYetAvailable(QStringLiteral("Remanent"));
         return;
     }
-    DataM->UpdateRecordInTransaction(StockTakingKind, grid, nullptr, QString::number(id), true);
+    DataM->UpdateRecordInTransaction(StockTakingKind, grid, m_command, QString::number(id), true);
     Refresh();
 }
 

@@ -123,8 +123,11 @@ public:
                                  const QString& attachmentPath, const QString& attachmentName);
 
     // Printouts (DataReports.cpp). A report by name from the report registry, through the print
-    // dialog: 1 when it ran, 0 when the dialog was cancelled. Raises for an unknown report.
-    int RunReport(const QString& name, int kind, ReportRecord parameters, bool showDialog);
+    // dialog: 1 when it ran, 0 when the dialog was cancelled. Raises for an unknown report. The
+    // report reads on the browse connection unless the caller gives its own (an open editor
+    // prints the rows it has not committed yet).
+    int RunReport(const QString& name, int kind, ReportRecord parameters, bool showDialog,
+                  TADOConnection* connection = nullptr);
     // The report as a PDF file, without the dialog.
     void RunReportToFile(const QString& name, int kind, ReportRecord& parameters, const QString& fileName);
     int ShowChart(const QString& name, QVariantList& parameters);

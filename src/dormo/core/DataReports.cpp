@@ -73,8 +73,10 @@ void SetReportDialogMaker(std::function<TReportDialogHooks*()> maker)
     reportDialogMaker() = std::move(maker);
 }
 
-int TDataM::RunReport(const QString& name, int kind, ReportRecord parameters, bool showDialog)
+int TDataM::RunReport(const QString& name, int kind, ReportRecord parameters, bool showDialog,
+                      TADOConnection* connection)
 {
+    TADOConnection* reading = connection ? connection : BrowseConnection;
     THandleException::SaveToEventLog(QStringLiteral("Uruchomienie raportu ") + name);
     const ReportPlugin& plugin = LoadReport(name);
     if (!plugin.PrintReport && !plugin.PrintReport2 && !plugin.PrintReportWithDialog)
@@ -92,7 +94,7 @@ int TDataM::RunReport(const QString& name, int kind, ReportRecord parameters, bo
     if (plugin.PrintReport2 && dialog.IsFlexibleLayout()) {
         const PrintParameters layout = dialog.GetPrintParameters();
         QString result;
-        plugin.PrintReport2(NextCall(), BrowseConnection, kind, 0, dialog.PrintToPrinter(), parameters, layout, result,
+        plugin.PrintReport2(NextCall(), reading, kind, 0, dialog.PrintToPrinter(), parameters, layout, result,
                             Printer());
         dialog.ShowReportResult(result);
         return 1;
@@ -102,7 +104,7 @@ int TDataM::RunReport(const QString& name, int kind, ReportRecord parameters, bo
         QString fileName = dialog.FileName();
         const bool mail = dialog.OutputKind() == OutputPdf && dialog.SendByMail();
         if (mail) fileName = NewPrivateTempFile(QStringLiteral("eksport"), QStringLiteral(".pdf"));
-        plugin.PrintReport(NextCall(), BrowseConnection, kind, 0, dialog.OutputKind(), parameters, Printer(), fileName);
+        plugin.PrintReport(NextCall(), reading, kind, 0, dialog.OutputKind(), parameters, Printer(), fileName);
         if (mail) {
             if (QFileInfo(fileName).size() > 0)
                 MailReport(name, fileName);
@@ -112,7 +114,7 @@ int TDataM::RunReport(const QString& name, int kind, ReportRecord parameters, bo
     } else if (plugin.PrintReportWithDialog) {
         QString fileName = NewPrivateTempFile(QStringLiteral("eksport"), QStringLiteral(".pdf"));
         int outputKind = 0;
-        plugin.PrintReportWithDialog(NextCall(), BrowseConnection, kind, 0, outputKind, parameters, Printer(),
+        plugin.PrintReportWithDialog(NextCall(), reading, kind, 0, outputKind, parameters, Printer(),
                                      fileName);
         dialog.SetOutputKind(outputKind);
         if (outputKind == OutputPdfByMail && QFileInfo(fileName).size() > 0)

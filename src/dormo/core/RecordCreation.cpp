@@ -292,6 +292,9 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
     case 9:
         reservedTable = QStringLiteral("KP_Remanent");
         reserved = firstInteger(connection.ExecProc(QStringLiteral("KP_RemanentRezerwuj"), {id, user}));
+        // The reservation is kept as the editor's record lock, which names its holder: a
+        // reservation whose holder died is taken over, never left forever.
+        rowLock = true;
         break;
     case 23:
         reservedTable = QStringLiteral("KP_Dowod_Wewnetrzny");

@@ -367,12 +367,28 @@ TEST_F(RecordsTest, ReservedRecordsAreEditedUnderTheEditRightAndGivenBackWhenCan
     EXPECT_EQ(Runs[0].name, QStringLiteral("R1"));
     EXPECT_EQ(Value(QStringLiteral("select Flaga + ID_Uzytkownika from KP_Remanent where ID = 15")).toInt(), 0);
 
-    // Held by another user: refused before the form.
+    // Held by a live editor of another workstation: refused before the form.
     Db().Exec(QStringLiteral("update KP_Remanent set Flaga = 1, ID_Uzytkownika = 8 where ID = 15"));
+    ForeignLock(QStringLiteral("KP_REMANENT"), QStringLiteral("15"), QStringLiteral("inny-komputer"), 4242, 0);
     Ui->ExpectMessage(QStringLiteral("Rekord jest w trakcie edycji!"));
     EXPECT_FALSE(DataM->UpdateRecordInTransaction(9, nullptr, DataM->EditCommand, QStringLiteral("15"), true));
     EXPECT_EQ(Runs.size(), 1);
     EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Rekord jest w trakcie edycji!"));
+
+    // The holder's program died (its process is gone): the reservation it left is taken over,
+    // and while the form is open the record is this editor's.
+    Db().Exec(QStringLiteral("delete from KP_BLOKADA_REKORDU"));
+    ForeignLock(QStringLiteral("KP_REMANENT"), QStringLiteral("15"), dormo::db::editlocks::HostName(), 999999999, 0);
+    Editor(QStringLiteral("TFRemanent"), [this](TEditFormCall&) {
+        EXPECT_EQ(LockOf(QStringLiteral("KP_remanent"), 15), dormo::db::RowLockState::HeldHere);
+        EXPECT_EQ(Value(QStringLiteral("select Flaga || '/' || ID_Uzytkownika from KP_Remanent where ID = 15")),
+                  QVariant(QStringLiteral("1/%1").arg(TAktualnyUzytkownik::ID)));
+        return QString();
+    });
+    EXPECT_FALSE(DataM->UpdateRecordInTransaction(9, nullptr, DataM->EditCommand, QStringLiteral("15"), true));
+    EXPECT_EQ(Runs.size(), 2);
+    EXPECT_EQ(Value(QStringLiteral("select Flaga + ID_Uzytkownika from KP_Remanent where ID = 15")).toInt(), 0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
 }
 
 TEST_F(RecordsTest, ANewStockTakingIsCreatedReservedForTheUser)
