@@ -1,6 +1,7 @@
 // The kind-specific steps around the generic delete: refusals before it, the removal of a
 // company, the documents linked to the deleted records and the lists to refresh after it.
 #include "database/procedures/Rights.h"
+#include "database/procedures/Settlements.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
@@ -152,6 +153,15 @@ void AfterRecordsDeleted(int kind, TADOCommand* command, TKindSet& refresh, TWFD
         DeleteDocumentLinks(kind, keys, command);
     }
     if (kind == 8 || kind == 36) {
+        // Settlement rows left behind would keep entries (or documents) reduced for ever.
+        QList<int> ids;
+        for (const QString& key : keys)
+            ids << key.trimmed().toInt();
+        TADOConnection& connection = OpenCommandConnection(command);
+        if (kind == 36)
+            dormo::database::RemoveSettlementsOfDocuments(connection, ids);
+        else
+            dormo::database::RemoveSettlementsOfEntries(connection, ids);
         for (int other : {kind == 8 ? 36 : 8, 102, 112, 113, 83})
             refresh.Include(other);
     }
