@@ -83,9 +83,17 @@ void execOver(TADOConnection& connection, const QString& sql, const QList<int>& 
     });
 }
 
+// An amount in whole grosze.
 QString cents(const QString& expression)
 {
-    return QStringLiteral("cast(round(coalesce(%1, 0) * 100) as bigint)").arg(expression);
+    return QStringLiteral("round(coalesce(%1, 0) * 100)").arg(expression);
+}
+
+// The sum of amounts in whole grosze: each amount times 100 is a whole number give or take far
+// less than a grosz, so the total rounds to the exact sum.
+QString centsSum(const QString& expression)
+{
+    return QStringLiteral("round(coalesce(sum(%1 * 100), 0))").arg(expression);
 }
 
 // The remaining amounts of the entries the filter selects (alias z), one statement.
@@ -97,13 +105,30 @@ QString entryRecomputeSql(const QString& filter)
                "else KP_RoundedShare(KP_ZAPIS.Wartosc, t.reszta, KP_ZAPIS.WARTOSC_WAL) end "
                "from (select z.ID, case when %1 then 1 else 0 end as baza, "
                "case when coalesce(z.nie_rozliczaj, 0) = 1 then 0 else "
-               "(%2 - coalesce(sum(%3), 0)) / 100.0 end as reszta "
+               "(%2 - %3) / 100.0 end as reszta "
                "from KP_ZAPIS z left join KP_ROZRACHUNEK r on r.ID_ZAPISU = z.ID and coalesce(r.MP90, 0) = 0 "
                "%4 group by z.ID, z.SYM_WALUTY, z.nie_rozliczaj, z.Wartosc, z.WARTOSC_WAL) t "
                "where t.ID = KP_ZAPIS.ID")
         .arg(base, cents(QStringLiteral("case when %1 then z.Wartosc else z.WARTOSC_WAL end").arg(base)),
-             cents(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
+             centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
              filter);
+}
+
+// The same for a few entries by id (":lista"): a correlated sum over the index of the rows, which
+// beats grouping when only a few entries change; the base amount follows in a second statement
+// (one statement repeating the sum for it runs slower).
+QStringList entriesByIdRecomputeSql()
+{
+    const QString base = BaseCurrencySql(QStringLiteral("SYM_WALUTY"));
+    const QString rows = QStringLiteral("from KP_ROZRACHUNEK r where r.ID_ZAPISU = KP_ZAPIS.ID and coalesce(r.MP90, 0) = 0");
+    return {QStringLiteral("update KP_ZAPIS set Pozostalo_WAL = case when coalesce(nie_rozliczaj, 0) = 1 then 0 "
+                           "when %1 then (%2 - (select %3 %5)) / 100.0 "
+                           "else (%4 - (select %6 %5)) / 100.0 end where ID in :lista")
+                .arg(base, cents(QStringLiteral("Wartosc")), centsSum(QStringLiteral("r.KWOTA")),
+                     cents(QStringLiteral("WARTOSC_WAL")), rows, centsSum(QStringLiteral("coalesce(r.KWOTA_WAL, r.KWOTA)"))),
+            QStringLiteral("update KP_ZAPIS set Pozostalo = case when %1 then Pozostalo_WAL else "
+                           "KP_RoundedShare(Wartosc, Pozostalo_WAL, WARTOSC_WAL) end where ID in :lista")
+                .arg(base)};
 }
 
 QString documentRecomputeSql(const QString& filter)
@@ -116,13 +141,13 @@ QString documentRecomputeSql(const QString& filter)
                "PozostaloPr = KP_RoundedShare(100, t.reszta, case when t.baza = 1 then KP_DOKUMENT_FINANSOWY.Kwota "
                "else KP_DOKUMENT_FINANSOWY.Kwota_Wal end) "
                "from (select f.ID_Dokumentu_Finansowego as ID, case when %1 then 1 else 0 end as baza, "
-               "(%2 - coalesce(sum(%3), 0)) / 100.0 as reszta "
+               "(%2 - %3) / 100.0 as reszta "
                "from KP_DOKUMENT_FINANSOWY f left join KP_ROZRACHUNEK r on r.ID_DOKUMENTU_FINANSOWEGO = "
                "f.ID_Dokumentu_Finansowego and coalesce(r.MP90, 0) = 0 and coalesce(r.NieDoPozostaloDokFin, 0) = 0 "
                "%4 group by f.ID_Dokumentu_Finansowego, f.SYM_WALUTY, f.Kwota, f.Kwota_Wal) t "
                "where t.ID = KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego")
         .arg(base, cents(QStringLiteral("case when %1 then f.Kwota else f.Kwota_Wal end").arg(base)),
-             cents(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
+             centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
              filter);
 }
 
@@ -528,9 +553,9 @@ void UpdateEntrySettlement(TADOConnection& connection, int entryId, int document
 
 void RecomputeEntries(TADOConnection& connection, const QList<int>& entryIds)
 {
-    forIdChunks(entryIds, [&](const QString& list, const QVariantMap& values) {
-        connection.Exec(entryRecomputeSql(QStringLiteral("where z.ID in ") + list), values);
-    });
+    static const QStringList statements = entriesByIdRecomputeSql();
+    for (const QString& sql : statements)
+        execOver(connection, sql, entryIds);
 }
 
 void RecomputeDocuments(TADOConnection& connection, const QList<int>& documentIds)

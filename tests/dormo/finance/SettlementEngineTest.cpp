@@ -7,6 +7,7 @@
 
 #include "../ledger/LedgerFixture.h"
 #include "database/procedures/Settlements.h"
+#include "dormo/finance/Rozliczenia.h"
 #include "dormo/ledger/Links.h"
 #include "support/QtPrinters.h"
 
@@ -373,6 +374,33 @@ TEST_F(SettlementEngineTest, RefreshingARowRecomputesWithoutChangingIt)
     EXPECT_EQ(DocumentColumn(50, QStringLiteral("Pozostalo")).toDouble(), 600.0);
     DeleteSettlement(Db(), row);
     EXPECT_EQ(Column(1, QStringLiteral("Pozostalo")).toDouble(), 1000.0);
+}
+
+TEST_F(SettlementEngineTest, TheDocumentsSettlingChosenEntriesAreEachShownOnce)
+{
+    AddEntry(1, {QStringLiteral("PLN"), 1000, 1000});
+    EntryBuilder::Child(2, 1, 7, QDate(2024, 3, 1)).Write(Db());
+    AddEntry(3, {QStringLiteral("PLN"), 1000, 1000});
+    AddDocument(50, QStringLiteral("PLN"), 300);
+    AddDocument(51, QStringLiteral("PLN"), 300);
+    AddDocument(52, QStringLiteral("PLN"), 300);
+    AddSettlement(Db(), {1, 51, 300.0, {}});
+    AddSettlement(Db(), {1, 50, 300.0, {}});
+    AddSettlement(Db(), {3, 50, 300.0, {}});
+    // Entry 3 is also named by a row with MP90 set, which settles nothing.
+    Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, MP90) values (3, 52, 1, 1)"));
+    EXPECT_EQ(SettlingDocumentsOf(Db(), Dormos::ZamienNaZapisyNadrzedne({2, 3})), (QList<int>{50, 51}));
+
+    Ui->ExpectMessage(QStringLiteral("Nie wybrano zapisów"));
+    Dormos::PokazDokumentyRozliczajace({});
+    // Only a row with MP90 set: not settled.
+    Db().Exec(QStringLiteral("delete from KP_ROZRACHUNEK where ID_ZAPISU = 3 and MP90 = 0"));
+    Ui->ExpectMessage(QStringLiteral("Ten dokument nie jest rozliczony"));
+    Dormos::PokazDokumentyRozliczajace({3});
+    // The documents list comes with the financial documents; until then the program says so.
+    Ui->ExpectMessage(QStringLiteral("Lista rodzaju 36 nie jest jeszcze dostępna"));
+    Dormos::PokazDokumentyRozliczajace(Dormos::ZamienNaZapisyNadrzedne({2}));
+    EXPECT_EQ(Ui->Messages().size(), 3);
 }
 
 } // namespace
