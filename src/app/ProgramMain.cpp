@@ -9,6 +9,7 @@
 #include "dormo/configuration/Konfiguracja.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
+#include "dormo/currencies/Waluta.h"
 #include "dormo/finance/Finance.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
@@ -35,6 +36,7 @@ void RegisterProgramWindows()
     RegisterContractors();
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
+    RegisterCurrencies();
     RegisterFinance();
 }
 

@@ -1,5 +1,7 @@
 // The kind-specific steps around the generic delete: refusals before it, the removal of a
 // company, the documents linked to the deleted records and the lists to refresh after it.
+#include <map>
+
 #include "database/procedures/Rights.h"
 #include "database/procedures/Settlements.h"
 #include "dormo/core/Data.h"
@@ -25,7 +27,18 @@ bool contains(const QStringList& keys, int id)
     return false;
 }
 
+std::map<int, TDeleteCheck>& deleteChecks()
+{
+    static std::map<int, TDeleteCheck> checks;
+    return checks;
+}
+
 } // namespace
+
+void RegisterDeleteCheck(int kind, TDeleteCheck check)
+{
+    deleteChecks()[kind] = std::move(check);
+}
 
 QString BoundKeyList(const QStringList& keys, QVariantMap& params)
 {
@@ -41,6 +54,8 @@ QString BoundKeyList(const QStringList& keys, QVariantMap& params)
 int CheckBeforeDelete(int kind, TADOCommand* command, TWFDBGrid* /*grid*/, TADODataSet* scratch,
                       const QStringList& keys)
 {
+    if (const auto check = deleteChecks().find(kind); check != deleteChecks().end() && check->second(command, keys) < 0)
+        return -1;
     switch (kind) {
     case 3:
         // Refused whatever else is marked when the open company is among them.
