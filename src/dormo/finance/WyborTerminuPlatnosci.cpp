@@ -20,8 +20,7 @@ TWyborTerminuPlatnosci::TWyborTerminuPlatnosci(QWidget* owner)
     outer->setContentsMargins(0, 0, 0, 0);
     GrupaPlatnosci = new QGroupBox(QStringLiteral(" Płatności "), this);
     GrupaPlatnosci->setObjectName(QStringLiteral("GrupaPlatnosci"));
-    outer->addWidget(GrupaPlatnosci);
-    outer->addStretch();
+    outer->addWidget(GrupaPlatnosci, 0, Qt::AlignTop);
     m_row = new QHBoxLayout(GrupaPlatnosci);
     m_row->setContentsMargins(6, 2, 6, 2);
 
