@@ -2,7 +2,7 @@
 // 150,000 rows of 50,000 documents: recomputing every remaining amount of entries and documents
 // in one pass against plain grouped updates of the same rows, and KP_AktualizujPozostalo of one
 // entry with 50 rows, as a save runs it in its transaction, against a plain update by an indexed
-// sum. Each pair prints its ratio.
+// sum. Each pair prints its ratio; the goal is 1.5x each.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
