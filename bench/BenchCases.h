@@ -20,3 +20,4 @@ int RunLedgerBenchmarks(int argc, char** argv);
 int RunLinkedBenchmarks(int argc, char** argv);
 int RunBanksBenchmarks(int argc, char** argv);
 int RunLedgerListBenchmarks(int argc, char** argv);
+int RunSettlementsBenchmarks(int argc, char** argv);

@@ -11,6 +11,8 @@
 #include "dormo/core/Startup.h"
 #include "dormo/finance/DokumentyPowiazane.h"
 #include "dormo/finance/Szablony.h"
+#include "dormo/currencies/Waluta.h"
+#include "dormo/finance/Finance.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -46,6 +48,8 @@ void RegisterProgramWindows()
     RegisterLedgerBrowser();
     RegisterEntryPairs();
     RegisterStockTaking();
+    RegisterCurrencies();
+    RegisterFinance();
 }
 
 int RunProgramMain(int argc, char** argv)

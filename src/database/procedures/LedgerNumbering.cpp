@@ -231,17 +231,6 @@ void printPreparation(db::ProcedureCall& call, bool flatRate, bool renumber)
         call.Results.push_back(monthlyColumnTotals(call.Connection, owner, from, to, flatRate));
 }
 
-// The amount of an entry left to settle: its amount for settlement (nothing for an entry that
-// takes no part in settlements). The settlements of the payment frames take their share off when
-// they come (they register this procedure anew).
-void kpAktualizujPozostalo(db::ProcedureCall& call)
-{
-    call.Connection.Exec(QStringLiteral("update KP_ZAPIS set Pozostalo = case when nie_rozliczaj = 1 then 0 else "
-                                        "coalesce(Wartosc, 0) end, Pozostalo_WAL = case when nie_rozliczaj = 1 then 0 "
-                                        "else coalesce(WARTOSC_WAL, 0) end where ID = :id"),
-                         {{QStringLiteral("id"), call.IntArg(QStringLiteral("@ID"))}});
-}
-
 } // namespace
 
 int LedgerNumberingModeOfYear(TADOConnection& connection, int companyId, int year)
@@ -361,7 +350,6 @@ void RegisterLedgerNumberingProcedures()
                            [](db::ProcedureCall& call) { printPreparation(call, false, true); }});
     db::RegisterProcedure({QStringLiteral("KP_RC_Renumeracja"), range,
                            [](db::ProcedureCall& call) { printPreparation(call, true, true); }});
-    db::RegisterProcedure({QStringLiteral("KP_AktualizujPozostalo"), {QStringLiteral("@ID")}, kpAktualizujPozostalo});
 }
 
 } // namespace dormo::database

@@ -1,8 +1,8 @@
 #pragma once
 // The numbering of ledger entries: the next ledger and VAT-register numbers of an entry being
 // saved (KP_NrKsiegowaniaPobierz), the renumbering and the print data of a date range before the
-// ledger or the flat-rate register is printed (KP_X_*, KP_RC_*), and the amount left to settle
-// (KP_AktualizujPozostalo).
+// ledger or the flat-rate register is printed (KP_X_*, KP_RC_*). The amount left to settle
+// (KP_AktualizujPozostalo) is the settlement engine's (Settlements.h).
 //
 // One ordering rule serves numbering and renumbering: entries follow their numbering date (the
 // booking date; the revenue date in the flat-rate register) and then their ID, so an entry saved

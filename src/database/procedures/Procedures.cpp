@@ -12,6 +12,7 @@
 #include "database/procedures/Printouts.h"
 #include "database/procedures/Records.h"
 #include "database/procedures/Rights.h"
+#include "database/procedures/Settlements.h"
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
 
@@ -38,6 +39,7 @@ void RegisterDatabaseCode()
     RegisterPartnerActivityProcedures();
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
+    RegisterSettlementProcedures();
 }
 
 } // namespace dormo::database

@@ -1,6 +1,9 @@
 // The kind-specific steps around the generic delete: refusals before it, the removal of a
 // company, the documents linked to the deleted records and the lists to refresh after it.
+#include <map>
+
 #include "database/procedures/Rights.h"
+#include "database/procedures/Settlements.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
@@ -24,7 +27,18 @@ bool contains(const QStringList& keys, int id)
     return false;
 }
 
+std::map<int, TDeleteCheck>& deleteChecks()
+{
+    static std::map<int, TDeleteCheck> checks;
+    return checks;
+}
+
 } // namespace
+
+void RegisterDeleteCheck(int kind, TDeleteCheck check)
+{
+    deleteChecks()[kind] = std::move(check);
+}
 
 QString BoundKeyList(const QStringList& keys, QVariantMap& params)
 {
@@ -40,6 +54,8 @@ QString BoundKeyList(const QStringList& keys, QVariantMap& params)
 int CheckBeforeDelete(int kind, TADOCommand* command, TWFDBGrid* /*grid*/, TADODataSet* scratch,
                       const QStringList& keys)
 {
+    if (const auto check = deleteChecks().find(kind); check != deleteChecks().end() && check->second(command, keys) < 0)
+        return -1;
     switch (kind) {
     case 3:
         // Refused whatever else is marked when the open company is among them.
@@ -152,6 +168,15 @@ void AfterRecordsDeleted(int kind, TADOCommand* command, TKindSet& refresh, TWFD
         DeleteDocumentLinks(kind, keys, command);
     }
     if (kind == 8 || kind == 36) {
+        // Settlement rows left behind would keep entries (or documents) reduced for ever.
+        QList<int> ids;
+        for (const QString& key : keys)
+            ids << key.trimmed().toInt();
+        TADOConnection& connection = OpenCommandConnection(command);
+        if (kind == 36)
+            dormo::database::RemoveSettlementsOfDocuments(connection, ids);
+        else
+            dormo::database::RemoveSettlementsOfEntries(connection, ids);
         for (int other : {kind == 8 ? 36 : 8, 102, 112, 113, 83})
             refresh.Include(other);
     }

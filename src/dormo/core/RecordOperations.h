@@ -4,6 +4,7 @@
 // checks before a delete, the removal of a company and of the documents linked to deleted
 // records; and the editors' record locks.
 
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,10 @@ void AfterRecordInserted(int kind, TADOCommand* command, const QString& id);
 // -1 refuse, 1 the generic delete, 2 a company: AfterRecordsDeleted removes it.
 int CheckBeforeDelete(int kind, TADOCommand* command, TWFDBGrid* grid, TADODataSet* scratch,
                       const QStringList& keys);
+// A refusal of a kind's delete that a later part of the program adds: returns -1 to refuse
+// (having told the user why) or 1 to go on. Asked before the kind's own steps above.
+using TDeleteCheck = std::function<int(TADOCommand* command, const QStringList& keys)>;
+void RegisterDeleteCheck(int kind, TDeleteCheck check);
 void AfterRecordsDeleted(int kind, TADOCommand* command, TKindSet& refresh, TWFDBGrid* grid,
                          const QStringList& keys);
 void DeleteDocumentLinks(int kind, const QStringList& keys, TADOCommand* command);

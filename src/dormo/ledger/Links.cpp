@@ -146,6 +146,15 @@ std::map<int, LinkStatements> builtinLinkKinds()
         "A.DATA_ZAPISU %1 B.DATA_ZAPISU and A.ID <> B.ID and coalesce(B.KOREKTA, 0) = 1 and "
         "coalesce(A.KOREKTA, 0) = 1 and A.ID = :id order by A.DATA_ZAPISU, B.DATA_ZAPISU desc limit 1";
     reg(1, "select ID from KP_ZAPIS where IDFryKoncowej <> 0 and IDFryKoncowej = :id limit 1", "");
+    // Kinds 2 and 21 read the settlement rows (rows of no entry and rows with MP90 set settle nothing).
+    reg(2, "select ID from KP_ROZRACHUNEK where ID_ZAPISU <> 0 and coalesce(MP90, 0) = 0 and ID_ZAPISU = :id limit 1",
+        "select ID from KP_ROZRACHUNEK where ID_ZAPISU <> 0 and coalesce(MP90, 0) = 0 and ID_ZAPISU in :lista limit 1");
+    reg(21, "select f.ID_Dokumentu_Finansowego as ID from KP_ROZRACHUNEK r join KP_DOKUMENT_FINANSOWY f on "
+            "r.ID_DOKUMENTU_FINANSOWEGO = f.ID_Dokumentu_Finansowego where r.ID_ZAPISU in (select ID from KP_ZAPIS "
+            "where (ID = :id and coalesce(IDDokumentuNadrzednego, 0) = 0) or ID in (select IDDokumentuNadrzednego "
+            "from KP_ZAPIS where ID = :id)) and coalesce(r.MP90, 0) = 0 order by f.Data, f.ID_Dokumentu_Finansowego "
+            "limit 1",
+        "");
     reg(3, "select A.ID from KP_ZAPIS A, KP_ZAPIS B where A.ID_PIERWOTNEGO = B.ID and A.ID <> 0 and A.ID = :id limit 1",
         "");
     reg(4, "select A.ID from KP_ZAPIS A, KP_ZAPIS B where A.ID_PIERWOTNEGO = B.ID and coalesce(A.KOREKTA, 0) = 1 "

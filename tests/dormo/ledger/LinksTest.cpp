@@ -109,9 +109,9 @@ TEST_F(LinksTest, UnknownKindsAndFailingChecksRaise)
               QStringLiteral("Nieobsługiwany typ powiązania 1 dla CzyDokumentMa"));
     // A kind registered later by its subsystem; while its table is missing the question fails
     // instead of answering "no link", so a settled entry is never deleted by mistake.
-    RejestrujPowiazanie(2, QStringLiteral("select ID from KP_ROZRACHUNEK_BRAK where ID_ZAPISU = :id"), {});
-    EXPECT_THROW(CzyDokumentMa(2, 1), Exception);
-    RejestrujPowiazanie(2, {}, {});
+    RejestrujPowiazanie(9, QStringLiteral("select ID from KP_TABELA_BRAK where ID_ZAPISU = :id"), {});
+    EXPECT_THROW(CzyDokumentMa(9, 1), Exception);
+    RejestrujPowiazanie(9, {}, {});
 }
 
 TEST_F(LinksTest, FinalInvoiceLinksMoveTogether)

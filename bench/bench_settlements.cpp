@@ -1,0 +1,132 @@
+// The settlement engine over a company-year of 100,000 entries (a third in EUR) settled by
+// 150,000 rows of 50,000 documents: recomputing every remaining amount of entries and documents
+// in one pass against plain grouped updates of the same rows, and KP_AktualizujPozostalo of one
+// entry with 50 rows, as a save runs it in its transaction, against a plain update by an indexed
+// sum. Each pair prints its ratio; the goal is 1.5x each.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "BenchCases.h"
+#include "BenchProgram.h"
+#include "database/procedures/Settlements.h"
+#include "platform/db/ADOConnection.h"
+
+namespace bench_settlements {
+namespace {
+
+constexpr int kEntries = 100000;
+constexpr int kDocuments = 50000;
+constexpr int kBusyEntry = kEntries + 1; // the entry with 50 rows
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (7, 'Firma', 'Firma', 1)"));
+        c.Exec(QStringLiteral(
+                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                   "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, KIERUNEK, SYM_WALUTY, "
+                   "Wartosc, WARTOSC_WAL, KURS_PD, PRZELICZNIK_KURSU_PD, NR_DOKUMENTU, STATUS) select x, 7, 7, 100, "
+                   "'2024-' || substr('0' || (1 + x % 12), -2) || '-' || substr('0' || (1 + x % 28), -2), 1 + x % 2, "
+                   "case when x % 3 = 0 then 'EUR' else 'PLN' end, 1000 + x % 997, "
+                   "case when x % 3 = 0 then (1000 + x % 997) / 4.0 else 1000 + x % 997 end, 4.0, 1, 'FV/' || x, 0 from n"),
+               {{QStringLiteral("n"), kEntries + 1}});
+        c.Exec(QStringLiteral(
+                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                   "insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Data, Kwota, Kwota_Wal, "
+                   "SYM_WALUTY, KURS, PRZELICZNIK_KURSU, Numer, ID_TYPU, Ukryty) select x, 7, '2024-06-30', 5000, "
+                   "case when x % 3 = 0 then 1250 end, case when x % 3 = 0 then 'EUR' else 'PLN' end, "
+                   "case when x % 3 = 0 then 4.1 end, case when x % 3 = 0 then 1 end, 'DF/' || x, 101, 0 from n"),
+               {{QStringLiteral("n"), kDocuments}});
+        // Every entry one row, every other entry a second one; an entry in EUR by a document in EUR.
+        c.Exec(QStringLiteral(
+                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                   "insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, KWOTA_WAL, AUTO, MP90, USED) "
+                   "select e, d, a, case when e % 3 = 0 then a / 4.1 end, 0, 0, 0 from (select 1 + (x - 1) % :e as e, "
+                   "1 + (x - 1) % :e % (:d / 3) * 3 + case when ((x - 1) % :e) % 3 = 2 then 2 else 0 end as d, "
+                   "100 + x % 50 as a from n) t"),
+               {{QStringLiteral("n"), kEntries + kEntries / 2}, {QStringLiteral("e"), kEntries}, {QStringLiteral("d"), kDocuments}});
+        for (int i = 0; i < 50; ++i)
+            c.Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, MP90) values "
+                                  "(:z, :d, 10, 0)"),
+                   {{QStringLiteral("z"), kBusyEntry}, {QStringLiteral("d"), 1 + i}});
+        c.Exec(QStringLiteral("analyze"));
+        dormo::database::RecomputeAllRemaining(c);
+    });
+    return p;
+}
+
+void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+void RecomputeAll_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state) {
+        exec(db, QStringLiteral("update KP_ZAPIS set Pozostalo = coalesce(Wartosc, 0) - coalesce(t.s, 0) from "
+                                "(select ID_ZAPISU, sum(KWOTA) as s from KP_ROZRACHUNEK where MP90 = 0 group by ID_ZAPISU) t "
+                                "where t.ID_ZAPISU = KP_ZAPIS.ID"));
+        exec(db, QStringLiteral("update KP_DOKUMENT_FINANSOWY set Pozostalo = coalesce(Kwota, 0) - coalesce(t.s, 0) from "
+                                "(select ID_DOKUMENTU_FINANSOWEGO, sum(KWOTA) as s from KP_ROZRACHUNEK where MP90 = 0 "
+                                "group by ID_DOKUMENTU_FINANSOWEGO) t where t.ID_DOKUMENTU_FINANSOWEGO = "
+                                "KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego"));
+    }
+}
+
+void RecomputeAll_Program(benchmark::State& state)
+{
+    program();
+    TADOConnection& db = *DataM->EditConnection;
+    for (auto _ : state)
+        dormo::database::RecomputeAllRemaining(db);
+}
+
+void AktualizujPozostalo_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    db.transaction();
+    for (auto _ : state)
+        exec(db, QStringLiteral("update KP_ZAPIS set Pozostalo = coalesce(Wartosc, 0) - coalesce((select sum(KWOTA) from "
+                                "KP_ROZRACHUNEK where ID_ZAPISU = ? and MP90 = 0), 0) where ID = ?"),
+             {kBusyEntry, kBusyEntry});
+    db.rollback();
+}
+
+void AktualizujPozostalo_Program(benchmark::State& state)
+{
+    program();
+    TADOConnection& db = *DataM->EditConnection;
+    db.BeginTrans();
+    for (auto _ : state)
+        db.ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {kBusyEntry});
+    db.RollbackTrans();
+}
+
+} // namespace
+} // namespace bench_settlements
+
+int RunSettlementsBenchmarks(int argc, char** argv)
+{
+    // One run each of the whole pass: it rewrites every row.
+    benchmark::RegisterBenchmark("RecomputeAll_Plain", bench_settlements::RecomputeAll_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("RecomputeAll_Program", bench_settlements::RecomputeAll_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("AktualizujPozostalo_Plain", bench_settlements::AktualizujPozostalo_Plain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("AktualizujPozostalo_Program", bench_settlements::AktualizujPozostalo_Program)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1.0);
+    return RunBenchmarks(argc, argv);
+}

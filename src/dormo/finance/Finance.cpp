@@ -1,0 +1,14 @@
+#include "dormo/finance/Finance.h"
+
+#include "dormo/finance/ZapisTerminPlatnosci.h"
+#include "dormo/framework/EditFormRunner.h"
+
+QPointer<TFZapisTerminPlatnosci> FZapisTerminPlatnosci;
+QPointer<TFZapisTerminPlatnosciOpis> FZapisTerminPlatnosciOpis;
+
+void RegisterFinance()
+{
+    RegisterEditorClass<TFZapisTerminPlatnosci>(QStringLiteral("TFZapisTerminPlatnosci"), FZapisTerminPlatnosci);
+    RegisterEditorClass<TFZapisTerminPlatnosciOpis>(QStringLiteral("TFZapisTerminPlatnosciOpis"),
+                                                    FZapisTerminPlatnosciOpis);
+}
