@@ -16,6 +16,9 @@ const QString kPassword = QStringLiteral("Haslo-firmy-1");
 
 } // namespace
 
+SignedInCompany::SignedInCompany() = default;
+SignedInCompany::~SignedInCompany() = default;
+
 void SignedInCompany::SetUp()
 {
     FreshDatabase::SetUp();

@@ -21,6 +21,11 @@ struct TestCompany
 
 class SignedInCompany : public FreshDatabase
 {
+public:
+    // Made and ended where the main window is a complete type.
+    SignedInCompany();
+    ~SignedInCompany() override;
+
 protected:
     void SetUp() override;
     void TearDown() override;
