@@ -17,3 +17,4 @@ int RunContractorsBenchmarks(int argc, char** argv);
 int RunPickerBenchmarks(int argc, char** argv);
 int RunPropagationBenchmarks(int argc, char** argv);
 int RunLedgerBenchmarks(int argc, char** argv);
+int RunRatesBenchmarks(int argc, char** argv);
