@@ -21,3 +21,4 @@ int RunLinkedBenchmarks(int argc, char** argv);
 int RunBanksBenchmarks(int argc, char** argv);
 int RunLedgerListBenchmarks(int argc, char** argv);
 int RunSettlementsBenchmarks(int argc, char** argv);
+int RunRatesBenchmarks(int argc, char** argv);

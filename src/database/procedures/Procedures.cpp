@@ -2,6 +2,7 @@
 
 #include "database/procedures/BuiltinFunctions.h"
 #include "database/procedures/Contributions.h"
+#include "database/procedures/ExchangeRates.h"
 #include "database/procedures/History.h"
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
@@ -40,6 +41,7 @@ void RegisterDatabaseCode()
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
     RegisterSettlementProcedures();
+    RegisterExchangeRateProcedures();
 }
 
 } // namespace dormo::database

@@ -303,14 +303,14 @@ TBankWgNumeru BankWgNumeru(TADOConnection& connection, const QString& numerBanku
 
 QString PobierzSymbolBanku(int id)
 {
-    const QVariant v = rachunkiEditConnection().Scalar(QStringLiteral("select SYMBOL from V_BANK where ID_BANKU = :id"),
+    const QVariant v = rachunkiEditConnection().Scalar(QStringLiteral("select SYMBOL from BANKI where ID_BANKU = :id"),
                                                         {{QStringLiteral("id"), id}});
     return v.isNull() ? QString() : v.toString();
 }
 
 QString PobierzNazweBanku(int id)
 {
-    const QVariant v = rachunkiEditConnection().Scalar(QStringLiteral("select NAZWA from V_BANK where ID_BANKU = :id"),
+    const QVariant v = rachunkiEditConnection().Scalar(QStringLiteral("select NAZWA from BANKI where ID_BANKU = :id"),
                                                         {{QStringLiteral("id"), id}});
     return v.isNull() ? QString() : v.toString();
 }

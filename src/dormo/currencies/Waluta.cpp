@@ -7,6 +7,7 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/currencies/CurrencyUse.h"
+#include "dormo/currencies/RateLookup.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kCountriesKind = 39;
-constexpr int kRateDaysKind = 142;
 
 } // namespace
 
@@ -172,7 +172,7 @@ void TFWaluta::ApplyChanges(TParameters* parameters)
 
 void TFWaluta::AfterSave()
 {
-    if (DataM) DataM->RefreshBrowsers(true, {kRateDaysKind});
+    if (DataM) DataM->RefreshBrowsers(true, {dormo::currencies::RateDaysKind});
 }
 
 #include "moc_Waluta.cpp"

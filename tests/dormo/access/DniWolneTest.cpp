@@ -23,6 +23,8 @@ protected:
     {
         HistoryFixture::SetUp();
         MiesiacAktualny = {6, 2024};
+        // The calendar starts from the seeded public holidays; these cases lay out their own days.
+        Db().Exec(QStringLiteral("delete from KP_DNI_WOLNE"));
         Run(QStringLiteral("mListaDniWolnych"));
         List = OpenList<TFDniWolneB>(TFDniWolneB::DaysOffKind);
         ASSERT_NE(List, nullptr);

@@ -62,6 +62,8 @@ TEST_F(HistoryRecordWindowTest, HistoriaOnACompanyRowKeepsToThatCompanyAndOnOthe
 TEST_F(HistoryRecordWindowTest, AListWithoutTheHistoryKeyShowsTheHistoryOfItsFirstColumn)
 {
     MiesiacAktualny = {6, 2024};
+    // The seeded public holidays go: the case lays out its own day under a known id.
+    Db().Exec(QStringLiteral("delete from KP_DNI_WOLNE"));
     Db().Exec(QStringLiteral("insert into KP_DNI_WOLNE (ID, DataWolna) values (9, '2024-11-11')"));
     AddHistory({5, 79, 1, 9, QStringLiteral("11.11"), 0, 1, {}, 0, 1000001, QStringLiteral("2024-05-05 09:00:00")});
     Run(QStringLiteral("mListaDniWolnych"));

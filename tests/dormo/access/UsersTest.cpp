@@ -494,6 +494,8 @@ TEST_F(UsersTest, OnlyAnAdministratorChangesUsersAndGroups)
 
 TEST_F(UsersTest, AnEmptyFrameOffersOnlyAddAndTheUsersListListsEveryUser)
 {
+    // An empty list: the seeded public holidays go.
+    Db().Exec(QStringLiteral("delete from KP_DNI_WOLNE"));
     TFrBrowser frame;
     frame.Kind = 79;
     frame.BrowseDataSet->SqlSource = QStringLiteral("select ID, DataWolna from KP_DNI_WOLNE");

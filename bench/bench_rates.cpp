@@ -1,0 +1,111 @@
+// The dated rate frame's look-ups over twenty years of NBP and ECB rate tables (about half a
+// million rates), against plain Qt: a QSqlQuery on a connection of its own, prepared once, reading
+// the same rows with the same indexed statement. Each iteration does 10 000 look-ups, each the
+// rate of a day and the test whether a rate stands in the tables, as a state change of an active
+// frame runs them. Prints the ratio and its goal:
+//   Lookups  10 000 × (rate of a day + rate-in-table test); goal 1.5x.
+#include <QSqlQuery>
+
+#include "BenchCases.h"
+#include "BenchProgram.h"
+#include "dormo/currencies/RateLookup.h"
+#include "platform/db/ADOConnection.h"
+
+namespace bench_rates {
+namespace {
+
+constexpr int kLookups = 10000;
+const char* const kSymbols[] = {"EUR", "USD", "CHF", "GBP", "JPY", "HUF", "CZK", "NOK"};
+
+BenchProgram& ratesProgram()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        // Working days of 2006-2025; one NBP table (12:15) and one ECB table (16:00) each.
+        for (const auto& [bank, time] : {std::pair{0, "12:15:00"}, std::pair{-1, "16:00:00"}})
+            c.Exec(QStringLiteral("with recursive n(d) as (select date('2006-01-01') union all "
+                                  "select date(d, '+1 day') from n where d < '2025-12-31') "
+                                  "insert into V_DATA_KURSU (DATA_KURSU, ID_BANKU, NOWA_TABELA) "
+                                  "select d || ' ' || :time, :bank, 0 from n where strftime('%w', d) not in ('0', '6')"),
+                   {{QStringLiteral("time"), QString::fromLatin1(time)}, {QStringLiteral("bank"), bank}});
+        // Every currency of the file against PLN in both banks' tables, and against EUR in the ECB's.
+        c.Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, "
+                              "KURS_SREDNI, PRZELICZNIK) select D.ID, 'PLN', W.SYM_WALUTY, "
+                              "1 + (D.ID % 997) / 1000.0, coalesce(W.MNOZNIK_WALUTY, 1) from V_DATA_KURSU D "
+                              "cross join WALUTY W where W.SYM_WALUTY <> 'PLN'"));
+        c.Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, "
+                              "KURS_SREDNI, PRZELICZNIK) select D.ID, W.SYM_WALUTY, 'EUR', "
+                              "1 + (D.ID % 991) / 1000.0, 1 from V_DATA_KURSU D "
+                              "cross join WALUTY W where D.ID_BANKU = -1 and W.SYM_WALUTY not in ('PLN', 'EUR')"));
+        c.Exec(QStringLiteral("analyze"));
+    });
+    return p;
+}
+
+// The i-th look-up: a day of the twenty years (weekends and holidays among them) and a currency.
+QDate lookupDay(int i)
+{
+    return QDate(2006, 1, 1).addDays((i * 7919) % 7300);
+}
+QString lookupSymbol(int i)
+{
+    return QString::fromLatin1(kSymbols[i % std::size(kSymbols)]);
+}
+
+const QString kPlainRatesOfDay = QStringLiteral(
+    "select D.DATA_KURSU, K.KURS_SREDNI, K.PRZELICZNIK from V_DATA_KURSU D "
+    "inner join V_KURS_WALUTY K on K.ID_DATY_KURSU = D.ID "
+    "where D.ID_BANKU = ? and D.DATA_KURSU >= ? and D.DATA_KURSU < ? "
+    "and K.SYMBOL_ZRODLOWEJ = 'PLN' and K.SYMBOL_DOCELOWEJ = ? order by D.DATA_KURSU desc");
+
+void Lookups_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(ratesProgram());
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(kPlainRatesOfDay)) state.SkipWithError("plain statement not prepared");
+    const auto read = [&q, &state](const QDate& day, const QString& symbol) {
+        q.bindValue(0, 0);
+        q.bindValue(1, day.toString(Qt::ISODate));
+        q.bindValue(2, day.addDays(1).toString(Qt::ISODate));
+        q.bindValue(3, symbol);
+        if (!q.exec()) state.SkipWithError("plain query failed");
+        double rate = 0;
+        while (q.next())
+            rate += q.value(1).toDouble() + q.value(2).toInt() + q.value(0).toString().size();
+        return rate;
+    };
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < kLookups; ++i) {
+            sum += read(lookupDay(i), lookupSymbol(i));
+            sum += read(lookupDay(i), lookupSymbol(i));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void Lookups_Program(benchmark::State& state)
+{
+    ratesProgram();
+    TADOConnection& connection = *DataM->EditConnection;
+    for (auto _ : state) {
+        int found = 0;
+        for (int i = 0; i < kLookups; ++i) {
+            const auto rate = dormo::currencies::LookupRateOfDay(connection, 0, lookupSymbol(i), lookupDay(i));
+            found += rate.Found;
+            found += dormo::currencies::IsRateInTables(connection, 0, lookupSymbol(i), lookupDay(i), rate.Rate,
+                                                       rate.Multiplier);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+} // namespace
+} // namespace bench_rates
+
+int RunRatesBenchmarks(int argc, char** argv)
+{
+    RegisterPair("Lookups", bench_rates::Lookups_Plain, bench_rates::Lookups_Program, 1.5, benchmark::kMillisecond,
+                 0, 3);
+    return RunBenchmarks(argc, argv);
+}

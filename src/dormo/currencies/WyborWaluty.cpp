@@ -1,0 +1,252 @@
+#include "dormo/currencies/WyborWaluty.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "dormo/core/Data.h"
+#include "dormo/currencies/KursWalutyEdycja.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/vatregisters/VatLineRules.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/quenta/EQuenta.h"
+
+void WypelnijListeWalut(QComboBox* list, const QString& symbol)
+{
+    list->clear();
+    const auto rows = DataM->EditConnection->Query(
+        QStringLiteral("select trim(SYM_WALUTY) as SYM_WALUTY from WALUTY order by SYM_WALUTY"));
+    for (; rows && !rows->AtEnd(); rows->Next())
+        list->addItem(rows->Value(0).toString());
+    list->setCurrentIndex(symbol.isEmpty() ? -1 : list->findText(symbol, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+// --- TWyborWaluty -------------------------------------------------------------------------------
+
+TWyborWaluty::TWyborWaluty(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("WyborWaluty"));
+    resize(80, 23);
+    SymbolWalutyComboBox = new QComboBox(this);
+    SymbolWalutyComboBox->setObjectName(QStringLiteral("SymbolWalutyComboBox"));
+    SymbolWalutyComboBox->setEditable(false);
+    SymbolWalutyComboBox->setMaxVisibleItems(10);
+    SymbolWalutyComboBox->setGeometry(0, 1, 70, 21);
+}
+
+void TWyborWaluty::hookList()
+{
+    connect(SymbolWalutyComboBox, &QComboBox::activated, this, [this] { NotifyChange(SymbolWalutyComboBox); });
+    SymbolWalutyComboBox->view()->installEventFilter(this);
+}
+
+bool TWyborWaluty::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list dropping down tells the form too.
+    if (watched == SymbolWalutyComboBox->view() && event->type() == QEvent::Show) NotifyChange(SymbolWalutyComboBox);
+    return QFrame::eventFilter(watched, event);
+}
+
+QWidget* TWyborWaluty::FocusableControl()
+{
+    return SymbolWalutyComboBox->isVisible() && SymbolWalutyComboBox->isEnabled() ? SymbolWalutyComboBox : nullptr;
+}
+
+void TWyborWaluty::NotifyChange(QObject* sender)
+{
+    if (OnChange) OnChange(sender);
+}
+
+void TWyborWaluty::SetDefault()
+{
+    WypelnijListeWalut(SymbolWalutyComboBox, QString());
+    SetCurrency(kBaseCurrency);
+}
+
+bool TWyborWaluty::Focused() const
+{
+    return hasFocus() || SymbolWalutyComboBox->hasFocus();
+}
+
+void TWyborWaluty::SetCurrency(const QString& given)
+{
+    if (given == GetCurrency()) return;
+    const QString symbol = given.isEmpty() ? kBaseCurrency : given;
+    int index = SymbolWalutyComboBox->findText(symbol, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool added = index < 0;
+    if (added) {
+        SymbolWalutyComboBox->addItem(symbol);
+        index = SymbolWalutyComboBox->count() - 1;
+    }
+    if (SymbolWalutyComboBox->currentIndex() != index) {
+        SymbolWalutyComboBox->setCurrentIndex(index);
+        NotifyChange(this);
+    }
+    // A stored document in a currency since removed from the file still shows its currency.
+    if (added && symbol != kBaseCurrency)
+        throw EQuenta(SymbolWalutyComboBox, nullptr,
+                      QStringLiteral("Brak waluty ") + symbol + QStringLiteral(" w kartotece walut!"));
+}
+
+QString TWyborWaluty::GetCurrency() const
+{
+    return SymbolWalutyComboBox->currentIndex() < 0 ? QString() : SymbolWalutyComboBox->currentText();
+}
+
+void TWyborWaluty::SetCurrencyEnabled(bool enabled)
+{
+    if (SymbolWalutyComboBox->isEnabledTo(this) == enabled) return;
+    SymbolWalutyComboBox->setEnabled(enabled);
+    updateListLook();
+}
+
+bool TWyborWaluty::GetCurrencyEnabled() const
+{
+    return SymbolWalutyComboBox->isEnabledTo(this);
+}
+
+void TWyborWaluty::updateListLook()
+{
+    // A disabled list greys as Qt greys any disabled control; nothing more to switch.
+    SymbolWalutyComboBox->update();
+}
+
+void TWyborWaluty::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) updateListLook();
+}
+
+// --- One rate ---------------------------------------------------------------------------------------
+
+TWyborJednegoKursu::TWyborJednegoKursu(QWidget* parent, TKursWalutyEdycja* rate) : TWyborWaluty(parent), m_rate(rate)
+{
+    m_rate->setParent(this);
+    m_rate->setObjectName(QStringLiteral("Kurs"));
+    m_rate->SetKindCaption(QString());
+    m_rate->move(76, 0);
+    m_rate->show();
+    resize(m_rate->x() + m_rate->width(), 23);
+    hookList();
+}
+
+QWidget* TWyborJednegoKursu::FocusableControl()
+{
+    if (QWidget* list = TWyborWaluty::FocusableControl()) return list;
+    return m_rate->FocusableControl();
+}
+
+void TWyborJednegoKursu::NotifyChange(QObject* sender)
+{
+    m_rate->SetCurrency(GetCurrency());
+    TWyborWaluty::NotifyChange(sender);
+}
+
+void TWyborJednegoKursu::SetDefault()
+{
+    TWyborWaluty::SetDefault();
+    m_rate->Init();
+}
+
+bool TWyborJednegoKursu::Focused() const
+{
+    return TWyborWaluty::Focused() || m_rate->hasFocus() || m_rate->isAncestorOf(QApplication::focusWidget());
+}
+
+TWyborKursuWaluty::TWyborKursuWaluty(QWidget* parent)
+    : TWyborJednegoKursu(parent, new TKursWalutyEdycja), Kurs(findChild<TKursWalutyEdycja*>(QStringLiteral("Kurs")))
+{
+    setObjectName(QStringLiteral("WyborKursuWaluty"));
+}
+
+TWyborKursuWalutyZData::TWyborKursuWalutyZData(QWidget* parent)
+    : TWyborJednegoKursu(parent, new TKursWalutyZDataEdycja),
+      Kurs(findChild<TKursWalutyZDataEdycja*>(QStringLiteral("Kurs")))
+{
+    setObjectName(QStringLiteral("WyborKursuWalutyZData"));
+}
+
+// --- TWyborKursowWalutDlaPodatkow --------------------------------------------------------------------
+
+TWyborKursowWalutDlaPodatkow::TWyborKursowWalutDlaPodatkow(QWidget* parent) : TWyborWaluty(parent)
+{
+    setObjectName(QStringLiteral("WyborKursowWalutDlaPodatkow"));
+    resize(520, 80);
+    GroupBox = new QGroupBox(QStringLiteral("  Waluta i jej kursy dla podatków  "), this);
+    GroupBox->setObjectName(QStringLiteral("GroupBox"));
+    GroupBox->setGeometry(0, 0, 520, 80);
+    SymbolWalutyComboBox->setParent(GroupBox);
+    SymbolWalutyComboBox->setGeometry(8, 20, 70, 21);
+    SymbolWalutyComboBox->show();
+    KursyDlaPodatkuLabel = new QLabel(QStringLiteral("Kursy dla podatku:"), GroupBox);
+    KursyDlaPodatkuLabel->setObjectName(QStringLiteral("KursyDlaPodatkuLabel"));
+    KursyDlaPodatkuLabel->setGeometry(84, 22, 100, 17);
+    KursPIT = new TKursWalutyZDataEdycja(GroupBox);
+    KursPIT->setObjectName(QStringLiteral("KursPIT"));
+    KursPIT->SetKindCaption(QStringLiteral("PIT"));
+    KursPIT->move(90, 22);
+    KursVAT = new TKursWalutyZDataEdycja(GroupBox);
+    KursVAT->setObjectName(QStringLiteral("KursVAT"));
+    KursVAT->SetKindCaption(QStringLiteral("VAT"));
+    KursVAT->move(90, 50);
+    KursyDlaPodatkuLabel->move(8, 50);
+    hookList();
+}
+
+QWidget* TWyborKursowWalutDlaPodatkow::FocusableControl()
+{
+    if (QWidget* list = TWyborWaluty::FocusableControl()) return list;
+    if (QWidget* pit = KursPIT->FocusableControl()) return pit;
+    return KursVAT->FocusableControl();
+}
+
+void TWyborKursowWalutDlaPodatkow::NotifyChange(QObject* sender)
+{
+    KursPIT->SetCurrency(GetCurrency());
+    KursVAT->SetCurrency(GetCurrency());
+    TWyborWaluty::NotifyChange(sender);
+}
+
+void TWyborKursowWalutDlaPodatkow::SetDefault()
+{
+    TWyborWaluty::SetDefault();
+    KursPIT->Init();
+    KursVAT->Init();
+}
+
+bool TWyborKursowWalutDlaPodatkow::Focused() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return TWyborWaluty::Focused() || KursPIT->isAncestorOf(focus) || KursVAT->isAncestorOf(focus) ||
+           KursPIT->hasFocus() || KursVAT->hasFocus();
+}
+
+void TWyborKursowWalutDlaPodatkow::OfferToStoreRates()
+{
+    KursPIT->OfferToStoreRate();
+    // The same rate of the same day is one row of the tables: offered once.
+    const bool sameDay = KursPIT->GetRateDate().date() == KursVAT->GetRateDate().date();
+    if (sameDay && dormo::vat::SameExchangeRate(KursPIT->GetRate(), KursVAT->GetRate())) return;
+    KursVAT->OfferToStoreRate();
+}
+
+bool TWyborKursowWalutDlaPodatkow::SetPreviousWorkingDay(const QDate& documentDate)
+{
+    if (!KursPIT->SetPreviousWorkingDay(documentDate)) return false;
+    KursVAT->SetRateDate(KursPIT->GetRateDate());
+    return true;
+}
+
+void TWyborKursowWalutDlaPodatkow::changeEvent(QEvent* event)
+{
+    TWyborWaluty::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange) return;
+    KursyDlaPodatkuLabel->setEnabled(isEnabled());
+    KursPIT->setEnabled(isEnabled());
+    KursVAT->setEnabled(isEnabled());
+}
+
+#include "moc_WyborWaluty.cpp"
