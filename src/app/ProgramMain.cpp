@@ -9,6 +9,7 @@
 #include "dormo/configuration/Konfiguracja.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
+#include "dormo/events/GrupaKlasyfikacjiB.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -34,6 +35,7 @@ void RegisterProgramWindows()
     RegisterContractors();
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
+    RegisterClassifications();
 }
 
 int RunProgramMain(int argc, char** argv)

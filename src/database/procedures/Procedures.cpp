@@ -1,6 +1,7 @@
 #include "database/procedures/Procedures.h"
 
 #include "database/procedures/BuiltinFunctions.h"
+#include "database/procedures/Classifications.h"
 #include "database/procedures/Contributions.h"
 #include "database/procedures/History.h"
 #include "database/procedures/HistoryCleanup.h"
@@ -38,6 +39,7 @@ void RegisterDatabaseCode()
     RegisterPartnerActivityProcedures();
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
+    RegisterClassificationProcedures();
 }
 
 } // namespace dormo::database
