@@ -17,6 +17,9 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/taxidentity/TaxIdentity.h"
+#include "dormo/vat/FirmaGrupaVAT.h"
+#include "dormo/vat/GrupaVATB.h"
+#include "dormo/vat/SkladanieVATUE.h"
 
 void RegisterProgramWindows()
 {
@@ -36,6 +39,9 @@ void RegisterProgramWindows()
     RegisterCompanyPeriods();
     RegisterTaxIdentity();
     RegisterClassifications();
+    RegisterVatUeRhythm();
+    RegisterVatGroups();
+    RegisterVatGroupFormSteps();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include "database/procedures/BoundLists.h"
 #include "database/procedures/Identifiers.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -15,18 +16,6 @@ namespace {
 
 const QString kEntryLinks = QStringLiteral("KP_klasyfikacja_zapisu");
 const QString kEventLinks = QStringLiteral("KP_klasyfikacja_zdarzenia");
-
-// " in (:p0, :p1, …)" with the values bound in params.
-QString boundIn(const QString& prefix, const QList<int>& values, QVariantMap& params)
-{
-    QStringList names;
-    for (int value : values) {
-        const QString name = prefix + QString::number(names.size());
-        names << u':' + name;
-        params.insert(name, value);
-    }
-    return QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + u')';
-}
 
 QList<int> ints(const dormo::db::Recordset& rows)
 {
@@ -67,7 +56,7 @@ QList<int> ClassificationSubtree(TADOConnection& connection, int id)
     QSet<int> seen{id};
     while (!level.isEmpty()) {
         QVariantMap params;
-        const QString in = boundIn(QStringLiteral("p"), level, params);
+        const QString in = BoundIntList(QStringLiteral("p"), level, params);
         level.clear();
         for (int child : ints(connection.Query(
                  QStringLiteral("select ID from KP_klasyfikacja where ID_KORZENIA") + in + QStringLiteral(" order by ID"),
@@ -87,7 +76,7 @@ ClassificationUse UseOfClassifications(TADOConnection& connection, const QList<i
     ClassificationUse use;
     if (values.isEmpty()) return use;
     QVariantMap params;
-    const QString in = boundIn(QStringLiteral("v"), values, params);
+    const QString in = BoundIntList(QStringLiteral("v"), values, params);
     const auto linked = [&](const QString& table) {
         return !connection.Scalar(QStringLiteral("select ID from ") + table + QStringLiteral(" where ID_KLASYFIKACJI") + in +
                                       QStringLiteral(" limit 1"),
@@ -108,7 +97,7 @@ void DeleteClassifications(TADOConnection& connection, const QList<int>& ids)
             for (int member : ClassificationSubtree(c, id))
                 if (!every.contains(member)) every << member;
         QVariantMap params;
-        const QString in = boundIn(QStringLiteral("k"), every, params);
+        const QString in = BoundIntList(QStringLiteral("k"), every, params);
         const QList<int> categories = ints(c.Query(
             QStringLiteral("select distinct ID_GRUPY_KLASYFIKACJI from KP_klasyfikacja where ID") + in, params));
         for (const QString& table : {kEntryLinks, kEventLinks})
@@ -124,11 +113,11 @@ void DeleteCategoryContents(TADOConnection& connection, const QList<int>& catego
     if (categories.isEmpty()) return;
     connection.RunInTransaction([&](TADOConnection& c) {
         QVariantMap params;
-        const QString in = boundIn(QStringLiteral("g"), categories, params);
+        const QString in = BoundIntList(QStringLiteral("g"), categories, params);
         QList<int> markers;
         for (int category : categories)
             markers << -category;
-        const QString markerIn = boundIn(QStringLiteral("m"), markers, params);
+        const QString markerIn = BoundIntList(QStringLiteral("m"), markers, params);
         for (const QString& table : {kEntryLinks, kEventLinks})
             c.Exec(QStringLiteral("delete from ") + table + QStringLiteral(" where ID_KLASYFIKACJI") + markerIn +
                        QStringLiteral(" or ID_KLASYFIKACJI in (select ID from KP_klasyfikacja where "
@@ -202,9 +191,13 @@ void SetRecordClassifications(TADOConnection& connection, const QString& linkTab
 {
     const QString table = ClassificationLinkTable(linkTable);
     connection.RunInTransaction([&](TADOConnection& c) {
-        const QVariantMap keys{{QStringLiteral("record"), record}, {QStringLiteral("category"), category}};
+        // The marker is bound as its own value: a sign before a parameter leaves its type unknown to
+        // a server.
+        const QVariantMap keys{{QStringLiteral("record"), record},
+                               {QStringLiteral("category"), category},
+                               {QStringLiteral("marker"), -category}};
         c.Exec(QStringLiteral("delete from ") + table + QStringLiteral(" where ID = :record and (ID_KLASYFIKACJI = "
-               "-:category or ID_KLASYFIKACJI in (select ID from KP_klasyfikacja where ID_GRUPY_KLASYFIKACJI = "
+               ":marker or ID_KLASYFIKACJI in (select ID from KP_klasyfikacja where ID_GRUPY_KLASYFIKACJI = "
                ":category))"),
                keys);
         QList<int> written;
@@ -216,8 +209,8 @@ void SetRecordClassifications(TADOConnection& connection, const QString& linkTab
         }
         if (!written.isEmpty())
             c.Exec(QStringLiteral("insert into ") + table +
-                       QStringLiteral(" (ID, ID_KLASYFIKACJI) values (:record, -:category)"),
-                   keys);
+                       QStringLiteral(" (ID, ID_KLASYFIKACJI) values (:record, :marker)"),
+                   {{QStringLiteral("record"), record}, {QStringLiteral("marker"), -category}});
         return true;
     });
 }
@@ -227,7 +220,7 @@ QStringList ClashingCategoryNames(TADOConnection& connection, int company, const
     QStringList names;
     if (categories.isEmpty()) return names;
     QVariantMap params{{QStringLiteral("firma"), company}};
-    const QString in = boundIn(QStringLiteral("g"), categories, params);
+    const QString in = BoundIntList(QStringLiteral("g"), categories, params);
     const auto rows = connection.Query(
         QStringLiteral("select distinct trim(NAZWA) from KP_GRUPA_KLASYFIKACJI where ID_FIRMY = :firma and trim(NAZWA) "
                        "in (select trim(NAZWA) from KP_GRUPA_KLASYFIKACJI where ID") + in +
@@ -244,7 +237,7 @@ void SetCategoriesActive(TADOConnection& connection, const QList<int>& categorie
     connection.RunInTransaction([&](TADOConnection& c) {
         QVariantMap params{{QStringLiteral("aktywna"), active ? 1 : 0}};
         c.Exec(QStringLiteral("update KP_GRUPA_KLASYFIKACJI set AKTYWNA = :aktywna where ID") +
-                   boundIn(QStringLiteral("g"), categories, params),
+                   BoundIntList(QStringLiteral("g"), categories, params),
                params);
         return true;
     });

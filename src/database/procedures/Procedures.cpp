@@ -15,6 +15,7 @@
 #include "database/procedures/Rights.h"
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
+#include "database/procedures/VatGroups.h"
 
 namespace dormo::database {
 
@@ -40,6 +41,7 @@ void RegisterDatabaseCode()
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
     RegisterClassificationProcedures();
+    RegisterVatGroupProcedures();
 }
 
 } // namespace dormo::database
