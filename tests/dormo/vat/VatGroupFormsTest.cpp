@@ -11,7 +11,10 @@
 
 #include "database/procedures/VatGroups.h"
 #include "dormo/companies/Firma.h"
+#include "dormo/contractors/Kontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
+#include "dormo/taxidentity/KontrahentTozsamosc.h"
+#include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/core/Data.h"
 #include "dormo/vat/FirmaGrupaVAT.h"
 #include "dormo/vat/GrupaVAT.h"
@@ -32,6 +35,7 @@ protected:
     {
         SignedInCompany::SetUp();
         RegisterContractors();
+        RegisterTaxIdentity();
         RegisterVatGroups();
         RegisterVatGroupFormSteps();
         for (const auto& [id, name, group] : {std::tuple{701, "Grupa Alfa", 1}, std::tuple{702, "Xenon", 0}})
@@ -125,6 +129,47 @@ TEST_F(VatGroupFormsTest, TheCompanyJoinsAGroupFromItsFormAndLeavesItWhenTheBoxI
     });
     RunCommand(QStringLiteral("mDaneFirmy"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT_GRUPAVAT")).toInt(), 0);
+}
+
+TEST_F(VatGroupFormsTest, AGroupWithMembersKeepsItsMarkAndItsMembersAreOnlyListed)
+{
+    dormo::database::VatGroupMembership m;
+    m.type = u'k';
+    m.member = 702;
+    m.group = 701;
+    m.start = QDate(2023, 1, 1);
+    m.end = dormo::database::OpenGroupEnd();
+    dormo::database::KP_DodajLubZmienWGrupieVAT(Db(), m);
+    RunCommand(QStringLiteral("mKontrahenci"));
+    TFKontrahentB* list = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* l = qobject_cast<TFKontrahentB*>(w)) list = l;
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(701));
+    Ui->QueueForm<TFKontrahent>([this](TFKontrahent& form) {
+        TKontrahentTozsamosc* checks = TKontrahentTozsamosc::Of(&form);
+        ASSERT_NE(checks, nullptr);
+        ASSERT_TRUE(form.CheckBoxGrupaVAT->isChecked());
+        Ui->ExpectMessage(QStringLiteral("Nie można usunąć oznaczenia \"Kontrahent będący podatnikiem podatku VAT jako "
+                                         "grupa VAT\".\nKontrahent jest związany z innym kontrahentem jako grupa VAT."));
+        form.CheckBoxGrupaVAT->click();
+        EXPECT_TRUE(form.CheckBoxGrupaVAT->isChecked());
+        Ui->QueueForm<TFGrupaVATB>([](TFGrupaVATB& members) {
+            EXPECT_EQ(members.Mode, 2);
+            EXPECT_FALSE(members.BInsert->isVisibleTo(&members));
+            EXPECT_FALSE(members.BUpdate->isVisibleTo(&members));
+            EXPECT_FALSE(members.BDel->isVisibleTo(&members));
+            EXPECT_EQ(members.DBGrid->Model()->rowCount(), 1);
+            EXPECT_EQ(members.DBGrid->CurrentValue(QStringLiteral("NAZWA")).toString(), QStringLiteral("Xenon"));
+            members.reject();
+        });
+        checks->ButtonUczestnicyGrupyVAT->click();
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BUpdate->click();
+    for (QWidget* w : OpenChildWindows())
+        delete w;
 }
 
 } // namespace
