@@ -38,7 +38,8 @@ protected:
         RegisterTaxIdentity();
         RegisterVatGroups();
         RegisterVatGroupFormSteps();
-        for (const auto& [id, name, group] : {std::tuple{701, "Grupa Alfa", 1}, std::tuple{702, "Xenon", 0}})
+        for (const auto& [id, name, group] : {std::tuple{701, "Grupa Alfa", 1}, std::tuple{702, "Xenon", 0},
+                                             std::tuple{704, "Grupa Beta", 1}})
             Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, GRUPA_VAT, "
                                      "ODBIORCA) values (:id, :firma, :nazwa, :nazwa, :grupa, 1)"),
                       {{QStringLiteral("id"), id},
@@ -129,6 +130,64 @@ TEST_F(VatGroupFormsTest, TheCompanyJoinsAGroupFromItsFormAndLeavesItWhenTheBoxI
     });
     RunCommand(QStringLiteral("mDaneFirmy"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT_GRUPAVAT")).toInt(), 0);
+}
+
+TEST_F(VatGroupFormsTest, AnotherRepresentativeIsAskedAboutAndAnOverlappingGroupIsRefused)
+{
+    const auto member = [](QChar type, int id, int group, const QDate& start, const QDate& end, int role) {
+        dormo::database::VatGroupMembership m;
+        m.type = type;
+        m.member = id;
+        m.group = group;
+        m.start = start;
+        m.end = end;
+        m.role = role;
+        return m;
+    };
+    dormo::database::KP_DodajLubZmienWGrupieVAT(
+        Db(), member(u'k', 702, 701, QDate(2024, 1, 1), dormo::database::OpenGroupEnd(), 1));
+    dormo::database::KP_DodajLubZmienWGrupieVAT(
+        Db(), member(u'f', Current.Company, 704, QDate(2023, 1, 1), QDate(2023, 12, 31), 0));
+    Ui->QueueForm<TFFirma>([this](TFFirma& form) {
+        TFirmaGrupaVAT* step = TFirmaGrupaVAT::Of(&form);
+        ASSERT_NE(step, nullptr);
+        EXPECT_TRUE(form.CheckBoxUczestnikGrupyVAT->isChecked());
+        EXPECT_EQ(step->WyborGrupyVAT->EditGrupa->text(), QStringLiteral("Grupa Beta"));
+        Ui->QueueForm<TFGrupaVATB>([this](TFGrupaVATB& list) {
+            EXPECT_EQ(list.DBGrid->Model()->rowCount(), 1);
+            const auto overlapping = [this](TFGrupaVAT& membership) {
+                // Moved into 2023 the group would overlap the company's other group.
+                membership.EditOdDnia->setDate(QDate(2023, 6, 1));
+                Ui->ExpectMessage(QStringLiteral("Grupa Beta.\nPodaj prawidłowe dane!"));
+                Ui->QueueForm<TFGrupaVAT>([this](TFGrupaVAT& again) {
+                    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+                    again.reject();
+                });
+                membership.BOK->click();
+            };
+            Ui->QueueForm<TFGrupaVAT>([this, overlapping](TFGrupaVAT& membership) {
+                ChooseContractor(701);
+                membership.WyborGrupyVAT->ButtonWybor->click();
+                // The group's period is taken over from its members.
+                EXPECT_EQ(membership.EditOdDnia->date(), QDate(2024, 1, 1));
+                EXPECT_TRUE(membership.RadioGrupaNadalIstnieje->isChecked());
+                membership.CheckBoxPrzedstawiciel->setChecked(true);
+                Ui->QueueAnswer(QStringLiteral("Obecnym przedstawicielem grupy jest Xenon.\nCzy napewno chcesz to zmienić?"),
+                                IDNO);
+                Ui->QueueForm<TFGrupaVAT>(overlapping);
+                membership.BOK->click();
+            });
+            list.BInsert->click();
+            EXPECT_EQ(list.DBGrid->Model()->rowCount(), 1);
+            list.reject();
+        });
+        step->WyborGrupyVAT->ButtonWybor->click();
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mDaneFirmy"));
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select ID_KONTRAHENTA || ':' || DATA_OD from KONTRAHENT_GRUPAVAT order by ID")),
+              QStringLiteral("701:2024-01-01,704:2023-01-01"));
 }
 
 TEST_F(VatGroupFormsTest, AGroupWithMembersKeepsItsMarkAndItsMembersAreOnlyListed)
