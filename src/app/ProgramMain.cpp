@@ -13,6 +13,7 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/finance/Finance.h"
+#include "dormo/events/GrupaKlasyfikacjiB.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -24,6 +25,9 @@
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/vatrates/StawkiVATUEB.h"
+#include "dormo/vat/FirmaGrupaVAT.h"
+#include "dormo/vat/GrupaVATB.h"
+#include "dormo/vat/SkladanieVATUE.h"
 
 void RegisterProgramWindows()
 {
@@ -50,6 +54,10 @@ void RegisterProgramWindows()
     RegisterStockTaking();
     RegisterCurrencies();
     RegisterFinance();
+    RegisterClassifications();
+    RegisterVatUeRhythm();
+    RegisterVatGroups();
+    RegisterVatGroupFormSteps();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -1,6 +1,7 @@
 #include "database/procedures/Procedures.h"
 
 #include "database/procedures/BuiltinFunctions.h"
+#include "database/procedures/Classifications.h"
 #include "database/procedures/Contributions.h"
 #include "database/procedures/ExchangeRates.h"
 #include "database/procedures/History.h"
@@ -16,6 +17,7 @@
 #include "database/procedures/Settlements.h"
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
+#include "database/procedures/VatGroups.h"
 
 namespace dormo::database {
 
@@ -42,6 +44,8 @@ void RegisterDatabaseCode()
     RegisterLedgerTemplateFunctions();
     RegisterSettlementProcedures();
     RegisterExchangeRateProcedures();
+    RegisterClassificationProcedures();
+    RegisterVatGroupProcedures();
 }
 
 } // namespace dormo::database

@@ -860,7 +860,9 @@ void TFFirma::buildPages()
     CheckBoxUczestnikGrupyVAT =
         firmaCheckBox(page, "CheckBoxUczestnikGrupyVAT", QStringLiteral("Firma należąca do grupy VAT"));
     v->addWidget(CheckBoxUczestnikGrupyVAT);
-    notYet(page, QStringLiteral("Grupa VAT"));
+    // The group line and its memberships come with the VAT groups.
+    if (!RunRegisteredWindow(QStringLiteral("TFFirma::GrupaVAT"), this))
+        notYet(page, QStringLiteral("Grupa VAT"));
     v->addStretch();
 
     // ZUS.
@@ -1104,6 +1106,7 @@ void TFFirma::PrepareForm(bool /*prepare*/)
     CPlatnikVATClick();
     EDataRozpoczeciaChange();
     rgRCSprzedaz->button(0)->parentWidget()->hide();
+    RunRegisteredWindow(QStringLiteral("TFFirma::GrupaVATWczytaj"), this);
 }
 
 void TFFirma::DoShow()
@@ -1570,6 +1573,8 @@ void TFFirma::AfterSave()
     // The recomputation of the amounts to be written off under art. 24d comes with the ledger.
     m_loadedAuto24D = cbAktualizujNaBiezaco24D->isChecked() ? 1 : 0;
     Ustawienia->PoZapisie(GetObjectID());
+    // A company saved outside any VAT group leaves the groups it was in.
+    RunRegisteredWindow(QStringLiteral("TFFirma::GrupaVATZapisz"), this);
     if (Mode == 1 && NewCompanySteps && NewCompanySteps->InSave)
         NewCompanySteps->InSave(*Connection(), GetObjectID());
 }

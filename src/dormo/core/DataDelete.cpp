@@ -2,6 +2,8 @@
 // table, after the user confirmed it; the kind-specific steps are in DeleteChecks.cpp.
 #include <memory>
 
+#include <QHash>
+
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
@@ -12,6 +14,21 @@
 #include "platform/base/MsgBox.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/Exception.h"
+
+namespace {
+
+QHash<int, DeleteCascade>& deleteCascades()
+{
+    static QHash<int, DeleteCascade> cascades;
+    return cascades;
+}
+
+} // namespace
+
+void RegisterDeleteCascade(int kind, DeleteCascade cascade)
+{
+    deleteCascades().insert(kind, std::move(cascade));
+}
 
 QString DeleteQuestion(int kind, int marked)
 {
@@ -62,7 +79,16 @@ int TDataM::DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool i
                                 BoundKeyList(keys, params));
         for (auto it = params.cbegin(); it != params.cend(); ++it)
             command->Parameters()->ParamByName(it.key())->Value = it.value();
-        command->Execute();
+        const auto cascade = deleteCascades().constFind(kind);
+        if (cascade == deleteCascades().cend()) {
+            command->Execute();
+        } else {
+            connection.RunInTransaction([&](TADOConnection& c) {
+                (*cascade)(c, keys);
+                command->Execute();
+                return true;
+            });
+        }
     }
     if (grid) grid->SetMarkedKeys({});
     TKindSet refresh;

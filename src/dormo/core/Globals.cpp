@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "database/procedures/VatGroups.h"
+#include "dormo/core/Data.h"
 #include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/Exception.h"
 #include "platform/vcl/FormatSettings.h"
 
 TStawkiZUS StawkiZUS;
@@ -197,4 +200,10 @@ void ResetProgramState()
     ResetFormatSettings();
     for (auto reset : extraResets())
         reset();
+}
+
+bool TAktualnaFirma::GetCzyWGrupieVAT(int contractorId, const QDate& date)
+{
+    if (!DataM) throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+    return dormo::database::CzyWspolnaGrupaVAT(*DataM->EditConnection, u'f', ID, u'k', contractorId, date);
 }

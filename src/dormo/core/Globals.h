@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -52,6 +53,10 @@ struct TAktualnaFirma
     // The margin procedure code for the stored default ("MR_UZ", "MR_T", "----").
     static QString MarginProcedureCode(int idMarzyDomyslnej);
     static void Reset();
+
+    // Whether the company and the contractor are members of one VAT group on the day; a failed
+    // read raises (a "no" from a busy database would let an entry between members pass).
+    static bool GetCzyWGrupieVAT(int contractorId, const QDate& date);
 };
 
 struct TAktualnyUdzialowiec

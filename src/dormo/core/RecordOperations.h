@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -86,6 +88,12 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
 void AfterRecordInserted(int kind, TADOCommand* command, const QString& id);
 
 // --- Deleting -------------------------------------------------------------------------------
+
+// Rows of other tables that a kind's records own and no foreign key removes (a tree, links that
+// name the record by a signed id): the generic delete runs the kind's cascade and deletes the
+// records in one transaction, so either all of it goes or nothing does.
+using DeleteCascade = std::function<void(TADOConnection& connection, const QStringList& keys)>;
+void RegisterDeleteCascade(int kind, DeleteCascade cascade);
 
 // -1 refuse, 1 the generic delete, 2 a company: AfterRecordsDeleted removes it.
 int CheckBeforeDelete(int kind, TADOCommand* command, TWFDBGrid* grid, TADODataSet* scratch,

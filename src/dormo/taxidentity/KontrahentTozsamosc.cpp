@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "database/procedures/VatGroups.h"
 #include "dormo/addresses/AddressTools.h"
 #include "dormo/companies/CompanyFormRules.h"
 #include "dormo/bankaccounts/RachunekFr.h"
@@ -116,10 +117,18 @@ TKontrahentTozsamosc::TKontrahentTozsamosc(TFKontrahent* form) : QObject(form), 
     connect(form->CheckBoxGrupaVAT, &QCheckBox::clicked, this, run(&TKontrahentTozsamosc::CheckBoxGrupaVATClick));
     connect(CheckBoxUczestnikGrupyVAT, &QCheckBox::clicked, this,
             run(&TKontrahentTozsamosc::CheckBoxUczestnikGrupyVATClick));
-    // The VAT groups and their memberships belong to the VAT settings, not built yet.
-    connect(ButtonUczestnicyGrupyVAT, &QPushButton::clicked, this,
-            [] { ShowNotYetAvailable(QStringLiteral("Uczestnicy grupy VAT")); });
-    connect(WyborGrupyVAT, &QToolButton::clicked, this, [] { ShowNotYetAvailable(QStringLiteral("Grupy VAT")); });
+    // The members of a group and the contractor's memberships are lists of the VAT groups.
+    connect(ButtonUczestnicyGrupyVAT, &QPushButton::clicked, this, [this] {
+        UruchomObsluge(m_form, [this] {
+            RunWindowOrTell(QStringLiteral("TFKontrahent::UczestnicyGrupyVAT"), m_form,
+                            QStringLiteral("Uczestnicy grupy VAT"));
+        });
+    });
+    connect(WyborGrupyVAT, &QToolButton::clicked, this, [this] {
+        UruchomObsluge(m_form, [this] {
+            RunWindowOrTell(QStringLiteral("TFKontrahent::GrupyVAT"), m_form, QStringLiteral("Grupy VAT"));
+        });
+    });
     for (QCheckBox* box : {form->cbKSeFWysylka, form->cbKSeFOdbior})
         connect(box, &QCheckBox::clicked, this, [this] { OdswiezDostepnosc(); });
     form->EKSeFNr->installEventFilter(this);
@@ -355,8 +364,13 @@ void TKontrahentTozsamosc::PobierzDaneZWPVAT(const QString& nip, const QDateTime
 
 void TKontrahentTozsamosc::CheckBoxGrupaVATClick()
 {
-    // Memberships of VAT groups come with the VAT settings: until then no contractor has members,
-    // so the mark may always be taken off.
+    // A group with members keeps its mark.
+    if (!m_form->CheckBoxGrupaVAT->isChecked() && m_form->GetObjectID() > 0 && m_form->Connection() &&
+        dormo::database::CzyGrupaVATMaCzlonkow(*m_form->Connection(), m_form->GetObjectID())) {
+        MsgBoxAlert(QStringLiteral("Nie można usunąć oznaczenia \"Kontrahent będący podatnikiem podatku VAT jako grupa "
+                                   "VAT\".\nKontrahent jest związany z innym kontrahentem jako grupa VAT."));
+        m_form->CheckBoxGrupaVAT->setChecked(true);
+    }
     if (m_form->CheckBoxGrupaVAT->isChecked() && CheckBoxUczestnikGrupyVAT->isChecked())
         CheckBoxUczestnikGrupyVAT->setChecked(false);
     OdswiezDostepnosc();
@@ -370,6 +384,13 @@ void TKontrahentTozsamosc::CheckBoxUczestnikGrupyVATClick()
 
 void TKontrahentTozsamosc::OdswiezDostepnosc()
 {
+    // The box shows whether the loaded contractor belongs to a VAT group.
+    const int member = m_form->GetObjectID();
+    if (member > 0 && member != m_memberShown && m_form->Connection()) {
+        m_memberShown = member;
+        CheckBoxUczestnikGrupyVAT->setChecked(
+            dormo::database::CzyNalezyDoGrupyVAT(*m_form->Connection(), u'k', member));
+    }
     ButtonUczestnicyGrupyVAT->setEnabled(m_form->CheckBoxGrupaVAT->isChecked());
     WyborGrupyVAT->setEnabled(CheckBoxUczestnikGrupyVAT->isChecked());
     m_form->dtKSeFWysylka->setEnabled(m_form->cbKSeFWysylka->isChecked());
@@ -391,6 +412,9 @@ void TKontrahentTozsamosc::ZapiszStatusy()
 {
     if (PobranoZGUS) zapiszStatus(1, 1);
     if (SprawdzonoVIES) zapiszStatus(4, StatusVIES);
+    // A contractor saved outside any VAT group leaves the groups it was in.
+    if (!CheckBoxUczestnikGrupyVAT->isChecked() && m_form->GetObjectID() > 0)
+        dormo::database::UsunCzlonkostwaGrupyVAT(*m_form->Connection(), u'k', m_form->GetObjectID());
 }
 
 #include "moc_KontrahentTozsamosc.cpp"

@@ -60,4 +60,6 @@ private:
     void zapiszStatus(int kind, int status);
 
     TFKontrahent* m_form;
+    // The contractor whose VAT-group membership the box shows (read once per record).
+    int m_memberShown = 0;
 };
