@@ -68,6 +68,7 @@ protected:
                  "alter table FIRMA add column flaga_stanu integer",
                  "insert into FIRMA (id_firmy, NAZWA, dormo) values (4, 'Czwarta', 1)",
                  "create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))",
+                 "delete from STAWKA_VAT_UE",
                  "delete from Kraje",
                  "alter table KP_Remanent add column NAZWA varchar(20)",
                  "insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (1, 1, 'Alfa', 0), "
