@@ -522,10 +522,11 @@ void TFFirma::buildPages()
     show->addStretch();
     v->addLayout(show);
     frAdresy = addList(page, "DBGrid", 15, kFirmaAddressSource, QStringLiteral("kp_Data_OD"));
+    // The kind first: it tells the addresses apart and must show without scrolling.
     const std::tuple<const char*, const char*, int> addressColumns[] = {
-        {"kp_Data_OD", "Od dnia", 80}, {"KP_Data_DO", "Do dnia", 80}, {"Miejscowosc", "Miasto", 200},
-        {"Kod_Pocztowy", "Kod Pocztowy", 80}, {"Ulica", "Ulica", 150}, {"Nr_Domu", "Nr domu", 60},
-        {"Nr_Lokalu", "Nr mieszkania", 60}, {"TYP_ADRESU", "Typ adresu", 60}};
+        {"TYP_ADRESU", "Typ adresu", 60}, {"kp_Data_OD", "Od dnia", 80}, {"KP_Data_DO", "Do dnia", 80},
+        {"Miejscowosc", "Miasto", 200}, {"Kod_Pocztowy", "Kod Pocztowy", 80}, {"Ulica", "Ulica", 150},
+        {"Nr_Domu", "Nr domu", 60}, {"Nr_Lokalu", "Nr mieszkania", 60}};
     for (const auto& [field, title, width] : addressColumns)
         frAdresy->DBGrid->AddCol(QString::fromLatin1(field), QString::fromUtf8(title), width);
 

@@ -214,6 +214,8 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
         connect(DBGrid, &TWFDBGrid::HaveRows, button, [button] { button->setEnabled(true); });
         connect(DBGrid, &TWFDBGrid::DontHaveRows, button, [button] { button->setEnabled(false); });
     }
+    connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] { showAccessNote(false); });
+    connect(DBGrid, &TWFDBGrid::DontHaveRows, this, [this] { RunHandler([this] { showAccessNote(true); }); });
     connect(DBGrid, &TWFDBGrid::HaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid, &TWFDBGrid::DontHaveRows, this, &TFFirmaB::DBGridChangeSelection);
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFFirmaB::DBGridChangeSelection);
@@ -262,6 +264,26 @@ void TFFirmaB::EObslugaFirmChange(bool refresh)
     BrowseDataSet->SqlMainFilter = filter;
     if (refresh)
         DBGrid->RefreshIt();
+}
+
+void TFFirmaB::showAccessNote(bool empty)
+{
+    // Only the companies' own conditions count: a list the user filtered is empty by his choice.
+    const QString access = QStringLiteral(" and ") + m_accessList;
+    bool barred = false;
+    if (empty && DataM && BrowseDataSet->SqlMainFilter.contains(access) && BrowseDataSet->SqlFilter.isEmpty() &&
+        BrowseDataSet->SearchText().isEmpty()) {
+        QString companies = BrowseDataSet->SqlMainFilter;
+        companies.remove(access);
+        barred = DataM->BrowseConnection
+                     ->Scalar(QStringLiteral("select count(*) from KP_V_FIRMA where ") + companies)
+                     .toInt() > 0;
+    }
+    lbInfo->setText(barred ? QStringLiteral("Lista jest pusta, bo nie masz dostępu do żadnej z tych firm. Dostęp "
+                                            "do firm nadaje administrator programu w oknie \"Definiowanie grup i "
+                                            "użytkowników\".")
+                           : QString());
+    lbInfo->setVisible(barred);
 }
 
 void TFFirmaB::DBGridChangeSelection()

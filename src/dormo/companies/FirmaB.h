@@ -50,6 +50,8 @@ protected:
 private:
     // Shows or hides a button of the lower panel with its key label.
     void showLowerButton(QPushButton* button, bool visible);
+    // An empty list says why when companies exist that the user was not given.
+    void showAccessNote(bool empty);
 
     QString m_mode;
     QString m_extraFilter;

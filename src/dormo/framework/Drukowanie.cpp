@@ -31,7 +31,6 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/framework/Xaml.h"
-#include "platform/base/ControlColours.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/Markup.h"
@@ -42,6 +41,18 @@
 #include "platform/vcl/IniFile.h"
 
 QPointer<TFDrukowanie> FDrukowanie;
+
+QString SystemPrinterTypeName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS (systemowa)");
+#else
+    // Qt prints through CUPS on Linux and the other Unix systems.
+    return QStringLiteral("CUPS (systemowa)");
+#endif
+}
 
 namespace {
 
@@ -170,12 +181,10 @@ TFDrukowanie::TFDrukowanie(QWidget* owner) : TFFormatka(owner)
             button->setObjectName(QString::fromLatin1(name));
             button->setFocusPolicy(Qt::NoFocus);
             button->setAutoDefault(false);
-            auto* label = new QLabel(key, Panel1);
-            label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-            TWFShortcutLabel::Apply(label);
             auto* box = new QVBoxLayout;
+            box->setSpacing(3);
             box->addWidget(button);
-            box->addWidget(label);
+            box->addWidget(FormKeyLabel(Panel1, (QByteArray("WFL") + (name + 1)).constData(), key, button));
             bottom->insertLayout(index, box);
             return button;
         };
@@ -224,7 +233,7 @@ void TFDrukowanie::buildPages()
 
     auto* print = new QFormLayout(TabWydruk);
     CTypDrukarki = Combo(TabWydruk, "CTypDrukarki", {QStringLiteral("Epson (tekstowa)"), QStringLiteral("IBM (tekstowa)"),
-                                                    QStringLiteral("Windows")});
+                                                    SystemPrinterTypeName()});
     CPaperSize = Combo(TabWydruk, "CPaperSize", {QStringLiteral("A4 (orientacja pionowa)"),
                                                 QStringLiteral("A4 (orientacja pozioma)"), QStringLiteral("A3 (orientacja pozioma)")});
     print->addRow(QStringLiteral("Typ sterownika drukarki"), CTypDrukarki);

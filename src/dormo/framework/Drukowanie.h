@@ -26,6 +26,9 @@ class QTableWidget;
 class QToolButton;
 class TIniFile;
 
+// The printer type that prints through this machine's own printing system, named after it.
+QString SystemPrinterTypeName();
+
 class TFDrukowanie : public TFFormatka, public TReportDialogHooks
 {
     Q_OBJECT

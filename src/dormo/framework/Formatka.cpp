@@ -62,18 +62,6 @@ QToolButton* titleButton(QWidget* bar, const char* name, int tag, const QString&
     return button;
 }
 
-QLabel* keyLabel(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    label->setFont(font);
-    TWFShortcutLabel::Apply(label);
-    return label;
-}
 
 // The value of an input control as one text, for telling whether the user changed it.
 QString controlValue(QWidget* widget)
@@ -301,13 +289,13 @@ void TFFormatka::buildForm()
     BOK->setFocusPolicy(Qt::NoFocus);
     BOK->setAutoDefault(false);
     SetTag(BOK, 111);
-    WFLZapisz = keyLabel(Panel1, "WFLZapisz", QStringLiteral("F10"));
+    WFLZapisz = FormKeyLabel(Panel1, "WFLZapisz", QStringLiteral("F10"), BOK);
     column(BOK, WFLZapisz);
     BAnuluj = new QPushButton(QStringLiteral("Anuluj"), Panel1);
     BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
     BAnuluj->setFocusPolicy(Qt::NoFocus);
     BAnuluj->setAutoDefault(false);
-    WFLAnuluj = keyLabel(Panel1, "WFLAnuluj", QStringLiteral("Esc"));
+    WFLAnuluj = FormKeyLabel(Panel1, "WFLAnuluj", QStringLiteral("Esc"), BAnuluj);
     column(BAnuluj, WFLAnuluj);
 
     tmInfo = new QTimer(this);
@@ -328,6 +316,50 @@ void TFFormatka::buildForm()
             FormKeyDown(&event);
         });
     }
+}
+
+namespace {
+
+// Shows and hides a key label with its button.
+class KeyLabelFollower : public QObject
+{
+public:
+    KeyLabelFollower(QLabel* label, QWidget* button) : QObject(label), m_label(label)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            m_label->show();
+        else if (event->type() == QEvent::HideToParent)
+            m_label->hide();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_label;
+};
+
+} // namespace
+
+QLabel* FormKeyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* button)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    label->setFont(font);
+    TWFShortcutLabel::Apply(label);
+    if (button) {
+        new KeyLabelFollower(label, button);
+        label->setVisible(!button->isHidden());
+    }
+    return label;
 }
 
 void TFFormatka::SetSizeable(bool sizeable)

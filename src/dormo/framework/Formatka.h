@@ -51,6 +51,10 @@ enum TCloseAction
 int TagOf(const QObject* control);
 void SetTag(QObject* control, int tag);
 
+// The key label that stands centred under a button of a form's bottom row ("F10", "Esc").
+// Given the button, the label shows and hides with it, so no key is offered without its button.
+QLabel* FormKeyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* button = nullptr);
+
 // Hides the tab row of a page control whose pages are chosen another way (a wizard's steps, a
 // navigation tree). The page control passes the focus on to its tab row; hidden, the row takes
 // none, so Tab moves past the page control instead of stopping on it.

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
+#include "dormo/framework/Formatka.h"
 #include "platform/base/UiService.h"
 
 namespace {
@@ -257,12 +260,17 @@ TFMonthQuestion::TFMonthQuestion(QWidget* owner) : QDialog(owner)
     BOK->setDefault(true);
     BAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
     BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
+    // Each key under its own button, as in the program's forms.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(new QLabel(QStringLiteral("Enter"), this));
-    buttons->addWidget(BOK);
-    buttons->addWidget(new QLabel(QStringLiteral("Esc"), this));
-    buttons->addWidget(BAnuluj);
+    for (const auto& [button, name, key] : {std::tuple{BOK, "WFLOK", QStringLiteral("Enter")},
+                                            std::tuple{BAnuluj, "WFLAnuluj", QStringLiteral("Esc")}}) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(3);
+        column->addWidget(button);
+        column->addWidget(FormKeyLabel(this, name, key, button));
+        buttons->addLayout(column);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GBMiesiaceOdpisow);
     layout->addLayout(buttons);

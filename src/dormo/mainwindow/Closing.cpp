@@ -20,6 +20,7 @@
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/tools/ListaParametrow.h"
+#include "platform/tools/Zasoby.h"
 #include "platform/vcl/Exception.h"
 
 QPixmap ProgramBanner(int width, int height)
@@ -65,13 +66,14 @@ TFClosing::TFClosing(QWidget* parent) : QDialog(parent)
                                   this);
     MessageTextLabel->setObjectName(QStringLiteral("MessageTextLabel"));
     MessageTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    YesButton = new QPushButton(QStringLiteral("&Tak"), this);
+    // Real buttons with the program's glyphs: flat ones on the white page read as bare words.
+    YesButton = new QPushButton(QIcon(TZasoby::Picture(QStringLiteral("object-select-symbolic"))),
+                                QStringLiteral("&Tak"), this);
     YesButton->setObjectName(QStringLiteral("YesButton"));
-    YesButton->setFlat(true);
     YesButton->setDefault(true);
-    NoButton = new QPushButton(QStringLiteral("&Nie"), this);
+    NoButton = new QPushButton(QIcon(TZasoby::Picture(QStringLiteral("window-close-symbolic"))),
+                               QStringLiteral("&Nie"), this);
     NoButton->setObjectName(QStringLiteral("NoButton"));
-    NoButton->setFlat(true);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: silver"));

@@ -249,7 +249,7 @@ void TKontrahentTozsamosc::btSprawdzCzyUEClick()
         return;
     } catch (const Exception& e) {
         // The answer did not come: the user reads why, the flags stay as they were.
-        tozsamoscInfo(QStringLiteral("Błąd sprawdzania kontrahenta w bazie kontrahentów unijnych\n") + e.Message);
+        MsgBoxStop(QStringLiteral("Błąd sprawdzania kontrahenta w bazie kontrahentów unijnych\n") + e.Message);
         return;
     }
     if (answer.CzyAktywny != 0) {

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -152,6 +156,27 @@ int BoxDefaultAnswer(int flags)
     return index < answers.size() ? answers[index] : answers.first();
 }
 
+QString ShownTitle(const QWidget& window)
+{
+    const QString title = window.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (program.isEmpty() || title.endsWith(program)) return title.isEmpty() ? program : title;
+    return title.isEmpty() ? program : title + QStringLiteral(" \u2014 ") + program;
+}
+
+int WholeTitleWidth(const QWidget& window)
+{
+    // Window managers draw titles in their own, often bold and larger, font: measure generously.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    // The bar's icon on the left, the close (and maybe other) buttons on the right.
+    const int bar = 140;
+    const int width = QFontMetrics(font).horizontalAdvance(ShownTitle(window)) + bar;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? qMin(width, screen->availableGeometry().width() - 40) : width;
+}
+
 UiProgress::~UiProgress() = default;
 
 std::unique_ptr<UiProgress> UiService::Progress(const QString& caption, const QString& text,
@@ -257,6 +282,12 @@ void QtUiService::PrepareBox(QMessageBox& box, const UiRequest& request)
         if (answer == defaultAnswer) box.setDefaultButton(button);
         if (answer == escapeAnswer) box.setEscapeButton(button);
     }
+    // The box fits itself to its text when shown and counts only the title it was given, not
+    // the program's name the system adds to it, so a short text cut the title. A spacer across
+    // the box's grid keeps it as wide as the whole title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(WholeTitleWidth(box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
 }
 
 int QtUiService::AnswerOf(const QMessageBox& box, int flags)
@@ -337,6 +368,7 @@ std::unique_ptr<QDialog> QtUiService::BuildTaskDialog(const UiRequest& request)
     // The first button is the default one, as in the system's task dialogs.
     if (auto* first = dialog->findChild<QPushButton*>()) first->setDefault(true);
     dialog->setProperty(escapeProperty, escapeAnswer);
+    dialog->setMinimumWidth(WholeTitleWidth(*dialog));
     return dialog;
 }
 

@@ -171,11 +171,18 @@ private:
     UiService* m_previous;
 };
 
+// The title a window shows on its title bar: the system adds the program's name after it.
+QString ShownTitle(const QWidget& window);
+// The width a window needs so that the window manager shows its whole title: the shown title in
+// a bold title-bar font and room for the bar's icon and buttons (at most the screen's width).
+int WholeTitleWidth(const QWidget& window);
+
 // The program's service: real Qt dialogs over the active window.
 class QtUiService : public UiService
 {
 public:
-    // Gives the box the buttons, icon, default and escape button of the request's flags.
+    // Gives the box the buttons, icon, default and escape button of the request's flags, and
+    // the width its whole title needs.
     static void PrepareBox(QMessageBox& box, const UiRequest& request);
     // The answer id of the button that closed a prepared box; a box closed otherwise gives the
     // escape answer of its flags.

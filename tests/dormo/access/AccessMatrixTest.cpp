@@ -186,14 +186,29 @@ TEST_F(AccessMatrixTest, SavingAsksToSignInAgainAndTheUserThenChoosesFromHisComp
               0);
 
     QStringList listed;
-    Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
-        for (int row = 0; row < list.DBGrid->Model()->rowCount(); ++row)
-            listed << list.DBGrid->Model()->Key(row).toString();
-        list.reject();
-    });
-    Run(QStringLiteral("mWyborFirmy"));
-    listed.sort();
+    QString note;
+    const auto choose = [&] {
+        listed.clear();
+        note = QStringLiteral("(not visible)");
+        Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
+            for (int row = 0; row < list.DBGrid->Model()->rowCount(); ++row)
+                listed << list.DBGrid->Model()->Key(row).toString();
+            if (!list.lbInfo->isHidden()) note = list.lbInfo->text();
+            list.reject();
+        });
+        Run(QStringLiteral("mWyborFirmy"));
+        listed.sort();
+    };
+    choose();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("12"), QStringLiteral("9")}));
+    EXPECT_EQ(note, QStringLiteral("(not visible)"));
+    // Given none of the companies, she is told why the chooser is empty.
+    Db().Exec(QStringLiteral("delete from KP_TB_DOSTEPU where IDUzytkownika = :id and TypObiektu = 3"),
+              {{QStringLiteral("id"), Anna}});
+    choose();
+    EXPECT_TRUE(listed.isEmpty());
+    EXPECT_EQ(note, QStringLiteral("Lista jest pusta, bo nie masz dostępu do żadnej z tych firm. Dostęp do firm "
+                                   "nadaje administrator programu w oknie \"Definiowanie grup i użytkowników\"."));
 }
 
 TEST_F(AccessMatrixTest, TheSaveChecksTheAdministratorsGroupAndKeepsTheWindowOpenOnARefusal)

@@ -167,6 +167,23 @@ TEST_F(FirmaTest, PoprawOnAWizardCompanyShowsTheYearsKindAndOkSavesWithAHistoryR
             EXPECT_EQ(f.CRodzajDzialalnosci->currentText(), QStringLiteral("Ryczałt"));
             EXPECT_EQ(f.ERokAktualny->value(), year);
             EXPECT_TRUE(f.frAdresy->BUpdate->isEnabled());
+            {
+                // The address kind tells the addresses apart: it shows without scrolling.
+                for (QTabWidget* tabs : f.findChildren<QTabWidget*>())
+                    for (int i = 0; i < tabs->count(); ++i)
+                        if (tabs->widget(i)->isAncestorOf(f.frAdresy)) tabs->setCurrentIndex(i);
+                TWFDBGrid* addresses = f.frAdresy->DBGrid;
+                ASSERT_TRUE(addresses->isVisible());
+                const QHeaderView* header = addresses->horizontalHeader();
+                int kind = -1;
+                for (int c = 0; c < addresses->model()->columnCount(); ++c)
+                    if (addresses->model()->headerData(c, Qt::Horizontal).toString() == u"Typ adresu") kind = c;
+                ASSERT_GE(kind, 0);
+                EXPECT_FALSE(header->isSectionHidden(kind));
+                EXPECT_GE(header->sectionViewportPosition(kind), 0);
+                EXPECT_LE(header->sectionViewportPosition(kind) + header->sectionSize(kind),
+                          addresses->viewport()->width());
+            }
             f.ENazwaPelna->setText(QStringLiteral("Pełna nazwa po zmianie"));
             f.EKSeFNIP->setText(QStringLiteral("5260250274"));
             f.EKSeFNr->setText(QStringLiteral("12345"));

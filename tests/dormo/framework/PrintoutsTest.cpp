@@ -132,6 +132,26 @@ TEST_F(PrintoutsTest, AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
         EXPECT_TRUE(d.LName->isVisible());
         EXPECT_TRUE(d.CElastyczny->isChecked());
         EXPECT_FALSE(d.CStandardowy->isEnabled());
+        // The graphic printer type is named after this machine's printing system.
+        EXPECT_EQ(d.CTypDrukarki->itemText(2), QStringLiteral("CUPS (systemowa)"));
+        // Every key stands under its own button, and goes when its button goes.
+        for (const auto& [button, label] :
+             {std::pair{d.BPodglad, "WFLPodglad"}, std::pair{d.BDoPliku, "WFLDoPliku"},
+              std::pair{d.BEmail, "WFLEmail"}, std::pair{d.BDrukuj, "WFLZapisz"}, std::pair{d.BAnuluj, "WFLAnuluj"}}) {
+            SCOPED_TRACE(label);
+            const auto* key = d.findChild<QLabel*>(QString::fromLatin1(label));
+            ASSERT_NE(key, nullptr);
+            ASSERT_TRUE(key->isVisible());
+            const QRect under = button->geometry();
+            EXPECT_GE(key->geometry().top(), under.bottom());
+            EXPECT_GE(key->geometry().center().x(), under.left());
+            EXPECT_LE(key->geometry().center().x(), under.right());
+            EXPECT_TRUE(key->alignment() & Qt::AlignHCenter);
+            button->hide();
+            EXPECT_TRUE(key->isHidden());
+            button->show();
+            EXPECT_TRUE(key->isVisible());
+        }
         d.CTXT->setChecked(true);
         d.CPaperSize->setCurrentIndex(0);
         d.ELewy->setValue(2);

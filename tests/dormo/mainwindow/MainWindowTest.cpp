@@ -200,6 +200,11 @@ TEST_F(MainWindow, ClosingAsksAndOnlyYesStoresTheLastCompanyAndClearsTheConnecti
         Ui->QueueForm<TFClosing>([answer](TFClosing& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Zamykanie aplikacji Velmo Dormo"));
             EXPECT_EQ(form.MessageTextLabel->text(), QStringLiteral("Czy zakończyć pracę z programem Velmo Dormo?"));
+            // Buttons that look like buttons, each with its glyph.
+            for (const QPushButton* button : {form.YesButton, form.NoButton}) {
+                EXPECT_FALSE(button->isFlat()) << button->text().toStdString();
+                EXPECT_FALSE(button->icon().isNull()) << button->text().toStdString();
+            }
             if (answer == u"Tak")
                 form.YesButton->click();
             else if (answer == u"Nie")

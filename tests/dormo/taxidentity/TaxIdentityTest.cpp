@@ -509,6 +509,10 @@ TEST_F(TaxIdentityTest, ViesCheckNeedsAnEuCountryAndItsAnswerIsStoredWithTheSave
                                          "zgłosiła błąd: usługa państwa członkowskiego jest chwilowo niedostępna "
                                          "(MS_UNAVAILABLE)"));
         checks.btSprawdzCzyUE->click();
+        // A failure reads as an error, not as information.
+        ASSERT_FALSE(Ui->Requests().isEmpty());
+        EXPECT_EQ(Ui->Requests().last().caption, QStringLiteral("Błąd"));
+        EXPECT_EQ(IconOf(Ui->Requests().last().flags), UiIcon::Error);
         EXPECT_FALSE(checks.SprawdzonoVIES);
         EXPECT_EQ(form.lbDataWeryfikacjiUE->text(), QStringLiteral("(brak danych)"));
         // An active number: the date of the answer, the box, the flags.

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -124,6 +127,37 @@ TEST(QtMessageBox, OwnCaptionsNameTheButtonsInTheOrderOfTheFlags)
     EXPECT_EQ(box.escapeButton()->text(), QStringLiteral("&Pierwsza"));
     box.defaultButton()->click();
     EXPECT_EQ(QtUiService::AnswerOf(box, flags), IDIGNORE);
+}
+
+// The system shows a window's title with the program's name after it, in its own title-bar font;
+// a box that measured only the title it was given cut it ("Informacja ...elmo Dormo").
+TEST(QtDialogTitles, MessageBoxesAndTaskDialogsAreWideEnoughForTheWholeTitle)
+{
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmo Dormo"));
+    const QFontMetrics titleBar(QApplication::font("QMdiSubWindowTitleBar"));
+    const QString shown = QStringLiteral("Informacja \u2014 Velmo Dormo");
+    for (int flags : {MB_OK | MB_ICONINFORMATION, MB_YESNO | MB_ICONQUESTION, MB_OK}) {
+        SCOPED_TRACE(flags);
+        QMessageBox box;
+        QtUiService::PrepareBox(
+            box, {.caption = QStringLiteral("Informacja"), .text = QStringLiteral("Gotowe."), .flags = flags});
+        box.show();
+        EXPECT_EQ(ShownTitle(box), shown);
+        EXPECT_GE(box.width(), titleBar.horizontalAdvance(shown) + 100);
+        EXPECT_GE(box.width(), WholeTitleWidth(box));
+        box.hide();
+    }
+    const auto dialog = QtUiService::BuildTaskDialog(
+        {.caption = QStringLiteral("Informacja"), .text = QStringLiteral("Gotowe."), .icon = UiIcon::Information});
+    dialog->show();
+    EXPECT_GE(dialog->width(), titleBar.horizontalAdvance(shown) + 100);
+    dialog->hide();
+    // A title that already ends with the program's name is shown as it stands.
+    QDialog named;
+    named.setWindowTitle(QStringLiteral("Zamykanie aplikacji Velmo Dormo"));
+    EXPECT_EQ(ShownTitle(named), QStringLiteral("Zamykanie aplikacji Velmo Dormo"));
+    QGuiApplication::setApplicationDisplayName(before);
 }
 
 TEST(UiServiceScopes, NestedServicesAnswerInTurnAndThePreviousComesBack)
