@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -559,6 +560,12 @@ public:
     }
 
 protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        option->text = m_grid->ShownTitle(logicalIndex);
+    }
+
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         painter->save();
@@ -775,6 +782,18 @@ int TWFDBGrid::SortArrowImage(int section) const
         m_columns[declared].FieldName.compare(m_dataSet->UserSortColumn(), Qt::CaseInsensitive) != 0)
         return -1;
     return m_dataSet->UserSortDescending() ? Appearance.DnArrowID : Appearance.UpArrowID;
+}
+
+QString TWFDBGrid::ShownTitle(int section) const
+{
+    const QString title = m_model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QHeaderView* header = horizontalHeader();
+    const int room = header->sectionSize(section) -
+                     2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics(header->font());
+    if (metrics.horizontalAdvance(title) <= room)
+        return title;
+    return metrics.elidedText(title, Qt::ElideRight, std::max(0, room));
 }
 
 QString TWFDBGrid::section() const { return IniSection.isEmpty() ? objectName() : IniSection; }

@@ -200,6 +200,9 @@ public:
     // The picture number the header shows on a model column: the down arrow when the list is
     // sorted on it descending, the up arrow ascending; -1 for the other columns.
     int SortArrowImage(int section) const;
+    // The title the header shows for a model column: whole when it fits the column, otherwise cut
+    // at its end with "…" (a centred title cut by the column's edges would lose both ends).
+    QString ShownTitle(int section) const;
 
     // The section of the settings file keeping this grid's layout.
     QString IniSection;

@@ -391,6 +391,13 @@ TEST_F(GridTest, TheWidestTextColumnFillsTheListAndACutTextShowsWholeInItsHint)
     EXPECT_EQ(hintAt(0), QString()) << "a name that fits";
     EXPECT_EQ(hintAt(1), longName);
     QToolTip::hideText();
+
+    // A title wider than its column keeps its beginning and ends in "…".
+    EXPECT_EQ(grid.ShownTitle(amount), QStringLiteral("Kwota"));
+    grid.horizontalHeader()->resizeSection(amount, 20);
+    const QString cut = grid.ShownTitle(amount);
+    EXPECT_TRUE(cut.isEmpty() || cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(QStringLiteral("Kwota").startsWith(cut.chopped(cut.isEmpty() ? 0 : 1))) << cut.toStdString();
 }
 
 } // namespace
