@@ -27,6 +27,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/Printer.h"
+#include "support/AutoFilter.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -72,37 +73,10 @@ protected:
             ids.append(list.DBGrid->Model()->Key(row).toInt());
         return ids;
     }
-    static QAction* MenuItem(TFHistoriaZapisowB& list, const QString& caption)
-    {
-        for (QAction* item : list.AutoFilterMenu->actions())
-            if (item->text() == caption) return item;
-        return nullptr;
-    }
     // Adds the filter component to the tree and selects its value node of that caption.
     static void Filter(TFHistoriaZapisowB& list, const QString& component, const QString& value)
     {
-        QAction* item = MenuItem(list, component);
-        ASSERT_NE(item, nullptr) << component.toStdString();
-        list.ProTree->clearSelection();
-        list.ProTree->setCurrentItem(list.AllNode());
-        list.AutoFilterItemClick(item);
-        QTreeWidgetItem* head = list.AllNode()->child(list.AllNode()->childCount() - 1);
-        ASSERT_NE(head, nullptr);
-        // Value nodes may have value nodes below them (the months of "Dowolny miesiąc").
-        QList<QTreeWidgetItem*> nodes{head};
-        while (!nodes.isEmpty()) {
-            QTreeWidgetItem* node = nodes.takeFirst();
-            for (int i = 0; i < node->childCount(); ++i) {
-                if (node->child(i)->text(0) == value) {
-                    list.ProTree->clearSelection();
-                    list.ProTree->setCurrentItem(node->child(i));
-                    list.ProTreeChange();
-                    return;
-                }
-                nodes << node->child(i);
-            }
-        }
-        ADD_FAILURE() << "no value " << value.toStdString();
+        ChooseAutoFilterValue(list, component, value);
     }
     static QStringList Values(TFHistoriaZapisowB& list, const QString& caption)
     {

@@ -63,6 +63,7 @@
 #include "platform/tools/DataCzas.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "support/AutoFilter.h"
 #include "support/FreshDatabase.h"
 #include "support/Keyboard.h"
 #include "support/PostedSignIn.h"
@@ -797,22 +798,7 @@ TEST_F(ContractorsTest, TheStatusFilterListsTheContractorsWhoseNewestCheckSaysAc
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->DBGrid->Model()->rowCount(), 3);
-    QAction* item = nullptr;
-    for (QAction* a : list->AutoFilterMenu->actions())
-        if (a->text() == u"Status podatnika VAT") item = a;
-    ASSERT_NE(item, nullptr);
-    list->ProTree->clearSelection();
-    list->ProTree->setCurrentItem(list->AllNode());
-    list->AutoFilterItemClick(item);
-    QTreeWidgetItem* head = list->AllNode()->child(list->AllNode()->childCount() - 1);
-    ASSERT_NE(head, nullptr);
-    QTreeWidgetItem* czynny = nullptr;
-    for (int i = 0; i < head->childCount(); ++i)
-        if (head->child(i)->text(0) == u"Czynny") czynny = head->child(i);
-    ASSERT_NE(czynny, nullptr);
-    list->ProTree->clearSelection();
-    list->ProTree->setCurrentItem(czynny);
-    list->ProTreeChange();
+    ChooseAutoFilterValue(*list, QStringLiteral("Status podatnika VAT"), QStringLiteral("Czynny"));
     EXPECT_EQ(Keys(list->DBGrid), QStringList{QString::number(active)});
     EXPECT_EQ(TFKontrahentB::StatusText(list->DBGrid->Model()->Value(0, QStringLiteral("WartoscStatusuVAT"))),
               QStringLiteral("czynny"));

@@ -31,6 +31,7 @@
 #include "platform/base/UrlOpener.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/AutoFilter.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 
@@ -263,22 +264,7 @@ TEST_F(DokumentyPowiazaneTest, TheCompanyWideListShowsTheOwnersDocumentsByKindAn
     EXPECT_EQ(Column(grid, QStringLiteral("Tabela")).mid(0, 2), (QStringList{QStringLiteral("Firma"), QStringLiteral("Kontrahent")}));
 
     // "Rodzaj dokumentu" keeps the contractors' documents.
-    QAction* item = nullptr;
-    for (QAction* a : list->AutoFilterMenu->actions())
-        if (a->text() == u"Rodzaj dokumentu") item = a;
-    ASSERT_NE(item, nullptr);
-    list->ProTree->clearSelection();
-    list->ProTree->setCurrentItem(list->AllNode());
-    list->AutoFilterItemClick(item);
-    QTreeWidgetItem* head = list->AllNode()->child(list->AllNode()->childCount() - 1);
-    ASSERT_NE(head, nullptr);
-    QTreeWidgetItem* contractorsNode = nullptr;
-    for (int i = 0; i < head->childCount(); ++i)
-        if (head->child(i)->text(0) == u"Kontrahent") contractorsNode = head->child(i);
-    ASSERT_NE(contractorsNode, nullptr);
-    list->ProTree->clearSelection();
-    list->ProTree->setCurrentItem(contractorsNode);
-    list->ProTreeChange();
+    ChooseAutoFilterValue(*list, QStringLiteral("Rodzaj dokumentu"), QStringLiteral("Kontrahent"));
     EXPECT_EQ(Column(grid, QStringLiteral("Opis")), QStringList{QStringLiteral("kontrahenta")});
 
     // "pozycję w programie" opens the contractors list on the contractor.
