@@ -21,6 +21,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/Formatka.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
@@ -139,14 +140,6 @@ QLineEdit* uzytkownikPasswordEdit(QWidget* parent, const char* name)
     return edit;
 }
 
-QLineEdit* uzytkownikEdit(QWidget* parent, const char* name, int length)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(length);
-    return edit;
-}
-
 // The columns the form writes, with the names the log gives them.
 struct TUserColumn
 {
@@ -235,7 +228,7 @@ TFUzytkownik::TFUzytkownik(QWidget* owner)
     // 1) main data
     tsDaneGlowne = new QWidget(PageControl);
     tsDaneGlowne->setObjectName(QStringLiteral("tsDaneGlowne"));
-    ENazwa = uzytkownikEdit(tsDaneGlowne, "ENazwa", 100);
+    ENazwa = FormLineEdit(tsDaneGlowne, "ENazwa", 100);
     BUstawZmienHaslo = new QPushButton(QStringLiteral("Ustaw hasło"), tsDaneGlowne);
     BUstawZmienHaslo->setObjectName(QStringLiteral("BUstawZmienHaslo"));
     cbWymusZmianeHasla =
@@ -257,14 +250,14 @@ TFUzytkownik::TFUzytkownik(QWidget* owner)
     rights->addWidget(cbKelvar, 1, 0);
     rights->addWidget(cbKorvid, 2, 0);
     auto* personal = new QGroupBox(QStringLiteral(" Dane personalne "), tsDaneGlowne);
-    ENazwisko = uzytkownikEdit(personal, "ENazwisko", 30);
-    EImie = uzytkownikEdit(personal, "EImie", 30);
+    ENazwisko = FormLineEdit(personal, "ENazwisko", 30);
+    EImie = FormLineEdit(personal, "EImie", 30);
     auto* personalLayout = new QFormLayout(personal);
     personalLayout->addRow(QStringLiteral("Nazwisko"), ENazwisko);
     personalLayout->addRow(QStringLiteral("Imię"), EImie);
     auto* extra = new QGroupBox(QStringLiteral(" Dane dodatkowe "), tsDaneGlowne);
-    EStanowisko = uzytkownikEdit(extra, "EStanowisko", 60);
-    ETelefon = uzytkownikEdit(extra, "ETelefon", 60);
+    EStanowisko = FormLineEdit(extra, "EStanowisko", 60);
+    ETelefon = FormLineEdit(extra, "ETelefon", 60);
     auto* extraLayout = new QFormLayout(extra);
     extraLayout->addRow(QStringLiteral("Stanowisko"), EStanowisko);
     extraLayout->addRow(QStringLiteral("Telefon"), ETelefon);
@@ -291,14 +284,14 @@ TFUzytkownik::TFUzytkownik(QWidget* owner)
     auto* idLayout = new QHBoxLayout(idGroup);
     idLayout->addWidget(rbNIP);
     idLayout->addWidget(rbPESEL);
-    ENIP = uzytkownikEdit(tsDaneUPL, "ENIP", 30);
-    EPESEL = uzytkownikEdit(tsDaneUPL, "EPESEL", 11);
+    ENIP = FormLineEdit(tsDaneUPL, "ENIP", 30);
+    EPESEL = FormLineEdit(tsDaneUPL, "EPESEL", 11);
     auto* address = new QGroupBox(QStringLiteral(" Dane adresowe "), tsDaneUPL);
     EKraj = new QLabel(QStringLiteral("Polska"), address);
     EKraj->setObjectName(QStringLiteral("EKraj"));
-    EKodPocztowy = uzytkownikEdit(address, "EKodPocztowy", 20);
-    EPoczta = uzytkownikEdit(address, "EPoczta", 20);
-    EUlica = uzytkownikEdit(address, "EUlica", 30);
+    EKodPocztowy = FormLineEdit(address, "EKodPocztowy", 20);
+    EPoczta = FormLineEdit(address, "EPoczta", 20);
+    EUlica = FormLineEdit(address, "EUlica", 30);
     EWojewodztwo = new QComboBox(address);
     EWojewodztwo->setObjectName(QStringLiteral("EWojewodztwo"));
     EWojewodztwo->setEditable(true);
@@ -312,13 +305,13 @@ TFUzytkownik::TFUzytkownik(QWidget* owner)
                             QStringLiteral("zachodniopomorskie")});
     // The list only offers names: a user without an address has no voivodeship.
     EWojewodztwo->setCurrentIndex(-1);
-    ENrDomu = uzytkownikEdit(address, "ENrDomu", 10);
-    EPowiat = uzytkownikEdit(address, "EPowiat", 20);
-    ENrLokalu = uzytkownikEdit(address, "ENrLokalu", 10);
-    EGmina = uzytkownikEdit(address, "EGmina", 30);
-    EFax = uzytkownikEdit(address, "EFax", 30);
-    EMiasto = uzytkownikEdit(address, "EMiasto", 30);
-    EMail = uzytkownikEdit(address, "EMail", 60);
+    ENrDomu = FormLineEdit(address, "ENrDomu", 10);
+    EPowiat = FormLineEdit(address, "EPowiat", 20);
+    ENrLokalu = FormLineEdit(address, "ENrLokalu", 10);
+    EGmina = FormLineEdit(address, "EGmina", 30);
+    EFax = FormLineEdit(address, "EFax", 30);
+    EMiasto = FormLineEdit(address, "EMiasto", 30);
+    EMail = FormLineEdit(address, "EMail", 60);
     auto* addressLayout = new QGridLayout(address);
     const QList<QPair<QString, QWidget*>> cells = {
         {QStringLiteral("Kraj"), EKraj},          {QStringLiteral("Kod pocztowy"), EKodPocztowy},

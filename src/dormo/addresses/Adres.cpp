@@ -20,6 +20,7 @@
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/framework/Formatka.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/PageView.h"
 #include "platform/db/ADOCommand.h"
@@ -51,14 +52,6 @@ const QStringList& adresVoivodeships()
         QStringLiteral("świętokrzyskie"), QStringLiteral("warmińsko-mazurskie"), QStringLiteral("wielkopolskie"),
         QStringLiteral("zachodniopomorskie")};
     return list;
-}
-
-QLineEdit* adresEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
 }
 
 QToolButton* adresChooser(QWidget* parent, const char* name, int tag)
@@ -287,9 +280,9 @@ TFAdres::TFAdres(QWidget* owner)
     cbAdresGlowny = new QCheckBox(QStringLiteral("Główny adres prowadzenia działalności"), gbDodDzialalnosci);
     cbAdresGlowny->setObjectName(QStringLiteral("cbAdresGlowny"));
     cbAdresGlowny->setChecked(true);
-    eOpisAdresu = adresEdit(gbDodDzialalnosci, "eOpisAdresu", 195);
-    eSubREGON = adresEdit(gbDodDzialalnosci, "eSubREGON", 20);
-    eNazwaLokalna = adresEdit(gbDodDzialalnosci, "eNazwaLokalna", 100);
+    eOpisAdresu = FormLineEdit(gbDodDzialalnosci, "eOpisAdresu", 195);
+    eSubREGON = FormLineEdit(gbDodDzialalnosci, "eSubREGON", 20);
+    eNazwaLokalna = FormLineEdit(gbDodDzialalnosci, "eNazwaLokalna", 100);
     edg->addWidget(cbAdresGlowny, 0, 0, 1, 2);
     edg->addWidget(new QLabel(QStringLiteral("Określenie opisowe miejsca działalności"), gbDodDzialalnosci), 1, 0);
     edg->addWidget(eOpisAdresu, 1, 1);
@@ -330,31 +323,31 @@ TFAdres::TFAdres(QWidget* owner)
     EWojewodztwo->setEditable(true);
     EWojewodztwo->addItems(adresVoivodeships());
     EWojewodztwo->lineEdit()->setMaxLength(20);
-    EPowiat = adresEdit(tsDaneGlowne, "EPowiat", 40);
-    EGmina = adresEdit(tsDaneGlowne, "EGmina", 30);
-    EMiejscowosc = adresEdit(tsDaneGlowne, "EMiejscowosc", 30);
+    EPowiat = FormLineEdit(tsDaneGlowne, "EPowiat", 40);
+    EGmina = FormLineEdit(tsDaneGlowne, "EGmina", 30);
+    EMiejscowosc = FormLineEdit(tsDaneGlowne, "EMiejscowosc", 30);
     pnKraj = new QLabel(QStringLiteral("Polska"), tsDaneGlowne);
     pnKraj->setObjectName(QStringLiteral("pnKraj"));
     pnKraj->setFrameShape(QFrame::StyledPanel);
     BKraj = adresChooser(tsDaneGlowne, "BKraj", 0);
-    EKodPocztowy = adresEdit(tsDaneGlowne, "EKodPocztowy", 20);
-    EPoczta = adresEdit(tsDaneGlowne, "EPoczta", 20);
-    ENrDomu = adresEdit(tsDaneGlowne, "ENrDomu", 10);
-    ENrLokalu = adresEdit(tsDaneGlowne, "ENrLokalu", 10);
-    EUlica = adresEdit(tsDaneGlowne, "EUlica", 30);
+    EKodPocztowy = FormLineEdit(tsDaneGlowne, "EKodPocztowy", 20);
+    EPoczta = FormLineEdit(tsDaneGlowne, "EPoczta", 20);
+    ENrDomu = FormLineEdit(tsDaneGlowne, "ENrDomu", 10);
+    ENrLokalu = FormLineEdit(tsDaneGlowne, "ENrLokalu", 10);
+    EUlica = FormLineEdit(tsDaneGlowne, "EUlica", 30);
     EUlica->installEventFilter(this);
-    ETelefon = adresEdit(tsDaneGlowne, "ETelefon", 30);
-    EFax = adresEdit(tsDaneGlowne, "EFax", 30);
-    EEmail = adresEdit(tsDaneGlowne, "EEmail", 60);
+    ETelefon = FormLineEdit(tsDaneGlowne, "ETelefon", 30);
+    EFax = FormLineEdit(tsDaneGlowne, "EFax", 30);
+    EEmail = FormLineEdit(tsDaneGlowne, "EEmail", 60);
     BMail = new QToolButton(tsDaneGlowne);
     BMail->setObjectName(QStringLiteral("BMail"));
     BMail->setText(QStringLiteral("@"));
     BMail->setToolTip(QStringLiteral("Napisz list"));
-    ESkrytka = adresEdit(tsDaneGlowne, "ESkrytka", 10);
+    ESkrytka = FormLineEdit(tsDaneGlowne, "ESkrytka", 10);
     lbEPuap = new QLabel(QStringLiteral("Adres elektroniczny do doręczeń na portalu podatkowym lub w ePUAP"),
                          tsDaneGlowne);
     lbEPuap->setObjectName(QStringLiteral("lbEPuap"));
-    EPuap = adresEdit(tsDaneGlowne, "EPuap", 60);
+    EPuap = FormLineEdit(tsDaneGlowne, "EPuap", 60);
     int row = 0;
     const auto put = [&](const QString& caption, QWidget* field, QWidget* button = nullptr) {
         address->addWidget(new QLabel(caption, tsDaneGlowne), row, 0);

@@ -19,6 +19,7 @@
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/framework/Formatka.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOCommand.h"
@@ -54,14 +55,6 @@ const OfficeType& typeOf(const QString& type)
     return kTypes[0];
 }
 
-QLineEdit* officeEdit(QWidget* parent, const char* name, int limit)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(limit);
-    return edit;
-}
-
 } // namespace
 
 TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner)
@@ -84,16 +77,16 @@ TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner)
     ENazwa->setFixedHeight(ENazwa->fontMetrics().lineSpacing() * 2 + 12);
     ENazwa->setTabChangesFocus(true);
     form->addRow(QStringLiteral("Nazwa"), ENazwa);
-    EKod = officeEdit(data, "EKod", 10);
+    EKod = FormLineEdit(data, "EKod", 10);
     form->addRow(QStringLiteral("Kod pocztowy"), EKod);
-    EMiasto = officeEdit(data, "EMiasto", 50);
+    EMiasto = FormLineEdit(data, "EMiasto", 50);
     form->addRow(QStringLiteral("Miasto"), EMiasto);
-    EAdres = officeEdit(data, "EAdres", 50);
+    EAdres = FormLineEdit(data, "EAdres", 50);
     form->addRow(QStringLiteral("Ulica, Nr domu"), EAdres);
-    ETelefon = officeEdit(data, "ETelefon", 50);
+    ETelefon = FormLineEdit(data, "ETelefon", 50);
     form->addRow(QStringLiteral("Telefon"), ETelefon);
     auto* mail = new QHBoxLayout;
-    EMail = officeEdit(data, "EMail", 50);
+    EMail = FormLineEdit(data, "EMail", 50);
     BMail = new QToolButton(data);
     BMail->setObjectName(QStringLiteral("BMail"));
     BMail->setText(QStringLiteral("@"));
@@ -102,7 +95,7 @@ TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner)
     mail->addWidget(BMail);
     form->addRow(QStringLiteral("E-mail"), mail);
     auto* code = new QHBoxLayout;
-    EKodUS = officeEdit(data, "EKodUS", 50);
+    EKodUS = FormLineEdit(data, "EKodUS", 50);
     BRachunek = new QToolButton(data);
     BRachunek->setObjectName(QStringLiteral("BRachunek"));
     BRachunek->setText(QStringLiteral("..."));

@@ -10,6 +10,7 @@
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/framework/Formatka.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
@@ -18,18 +19,6 @@
 #include "platform/db/Parameters.h"
 #include "platform/quenta/EQuenta.h"
 
-namespace {
-
-QLineEdit* bankEdit(QWidget* parent, const char* name, int limit)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(limit);
-    return edit;
-}
-
-} // namespace
-
 TFBank::TFBank(QWidget* owner)
     : TFFormatkaEdit(owner)
 {
@@ -37,17 +26,17 @@ TFBank::TFBank(QWidget* owner)
     setWindowTitle(QStringLiteral("Bank"));
     LabelName->setText(QStringLiteral("Nazwa banku"));
     auto* layout = new QFormLayout(Client);
-    ESymbol = bankEdit(Client, "ESymbol", 100);
-    ENazwa = bankEdit(Client, "ENazwa", 100);
+    ESymbol = FormLineEdit(Client, "ESymbol", 100);
+    ENazwa = FormLineEdit(Client, "ENazwa", 100);
     // Typed or pasted with its separators ("10-20 30-40"): the digits are kept on entry and save.
-    ENumer = bankEdit(Client, "ENumer", 40);
-    EMiejscowosc = bankEdit(Client, "EMiejscowosc", 50);
-    EAdres = bankEdit(Client, "EAdres", 50);
-    EKod = bankEdit(Client, "EKod", 10);
-    ESwift = bankEdit(Client, "ESwift", 11);
-    ETelefon = bankEdit(Client, "ETelefon", 50);
-    EEmail = bankEdit(Client, "EEmail", 50);
-    EWWW = bankEdit(Client, "EWWW", 50);
+    ENumer = FormLineEdit(Client, "ENumer", 40);
+    EMiejscowosc = FormLineEdit(Client, "EMiejscowosc", 50);
+    EAdres = FormLineEdit(Client, "EAdres", 50);
+    EKod = FormLineEdit(Client, "EKod", 10);
+    ESwift = FormLineEdit(Client, "ESwift", 11);
+    ETelefon = FormLineEdit(Client, "ETelefon", 50);
+    EEmail = FormLineEdit(Client, "EEmail", 50);
+    EWWW = FormLineEdit(Client, "EWWW", 50);
     layout->addRow(QStringLiteral("Symbol"), ESymbol);
     layout->addRow(QStringLiteral("Nazwa"), ENazwa);
     layout->addRow(QStringLiteral("Numer banku"), ENumer);

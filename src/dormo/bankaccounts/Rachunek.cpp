@@ -21,6 +21,7 @@
 #include "dormo/bankaccounts/RachunekWPVAT.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Data.h"
+#include "dormo/framework/Formatka.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
@@ -36,14 +37,6 @@
 namespace {
 
 const QString kRachunekPLN = QStringLiteral("PLN");
-
-QLineEdit* rachunekEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
 
 QToolButton* rachunekToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint = {})
 {
@@ -128,11 +121,11 @@ TFRachunek::TFRachunek(QWidget* owner)
     auto* grid = new QGridLayout(Client);
     int row = 0;
     auto* numberRow = new QHBoxLayout;
-    ELK = rachunekEdit(Client, "ELK", 2);
+    ELK = FormLineEdit(Client, "ELK", 2);
     ELK->setMaximumWidth(36);
-    ERach1 = rachunekEdit(Client, "ERach1", 8);
+    ERach1 = FormLineEdit(Client, "ERach1", 8);
     ERach1->setMaximumWidth(90);
-    ERach2 = rachunekEdit(Client, "ERach2", 88);
+    ERach2 = FormLineEdit(Client, "ERach2", 88);
     // The last part of a Polish number (sixteen digits, grouped by four) shows whole.
     ERach2->setMinimumWidth(ERach2->fontMetrics().horizontalAdvance(QStringLiteral("0000 0000 0000 0000")) + 16);
     BWklejZeSchowka = rachunekToolButton(Client, "BWklejZeSchowka", QStringLiteral("Wklej"),
@@ -159,13 +152,13 @@ TFRachunek::TFRachunek(QWidget* owner)
     formatLayout->addWidget(rbDowolny);
     grid->addWidget(format, row++, 0, 1, 4);
 
-    EBank = rachunekEdit(Client, "EBank", 100);
+    EBank = FormLineEdit(Client, "EBank", 100);
     EBank->setReadOnly(true);
     BBank = rachunekToolButton(Client, "BBank", QStringLiteral("…"), QStringLiteral("Wybierz bank"));
     grid->addWidget(new QLabel(QStringLiteral("Bank"), Client), row, 0);
     grid->addWidget(EBank, row, 1, 1, 2);
     grid->addWidget(BBank, row++, 3);
-    EWaluta = rachunekEdit(Client, "EWaluta", 3);
+    EWaluta = FormLineEdit(Client, "EWaluta", 3);
     EWaluta->setReadOnly(true);
     BWaluta = rachunekToolButton(Client, "BWaluta", QStringLiteral("…"), QStringLiteral("Wybierz walutę"));
     grid->addWidget(new QLabel(QStringLiteral("Waluta"), Client), row, 0);
@@ -177,7 +170,7 @@ TFRachunek::TFRachunek(QWidget* owner)
     cbRodzajRachunku->addItem(QStringLiteral("(brak)"));
     grid->addWidget(lRodzajRachunku, row, 0);
     grid->addWidget(cbRodzajRachunku, row++, 1, 1, 3);
-    EOpis = rachunekEdit(Client, "EOpis", 50);
+    EOpis = FormLineEdit(Client, "EOpis", 50);
     grid->addWidget(new QLabel(QStringLiteral("Opis"), Client), row, 0);
     grid->addWidget(EOpis, row++, 1, 1, 3);
     lDataOd = new QLabel(QStringLiteral("Od dnia"), Client);
@@ -190,7 +183,7 @@ TFRachunek::TFRachunek(QWidget* owner)
     grid->addWidget(cbDataDo, row, 2);
     grid->addWidget(dtDataDo, row++, 3);
     lWspolWlasciciel = new QLabel(QStringLiteral("Współwłaściciel"), Client);
-    EWspolWlasciciel = rachunekEdit(Client, "EWspolWlasciciel", 199);
+    EWspolWlasciciel = FormLineEdit(Client, "EWspolWlasciciel", 199);
     grid->addWidget(lWspolWlasciciel, row, 0);
     grid->addWidget(EWspolWlasciciel, row++, 1, 1, 3);
     cbAktywny = new QCheckBox(QStringLiteral("Rachunek aktywny"), Client);

@@ -345,6 +345,14 @@ private:
 
 } // namespace
 
+QLineEdit* FormLineEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
 QLabel* FormKeyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* button)
 {
     auto* label = new QLabel(caption, parent);

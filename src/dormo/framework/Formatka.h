@@ -20,6 +20,7 @@
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -54,6 +55,9 @@ void SetTag(QObject* control, int tag);
 // The key label that stands centred under a button of a form's bottom row ("F10", "Esc").
 // Given the button, the label shows and hides with it, so no key is offered without its button.
 QLabel* FormKeyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* button = nullptr);
+
+// A form's named one-line edit that takes at most maxLength characters (its column's length).
+QLineEdit* FormLineEdit(QWidget* parent, const char* name, int maxLength);
 
 // Hides the tab row of a page control whose pages are chosen another way (a wizard's steps, a
 // navigation tree). The page control passes the focus on to its tab row; hidden, the row takes
