@@ -182,12 +182,6 @@ void refreshRows(TADOConnection& connection, const QList<int>& settlementIds)
     execOver(connection, settlementRefreshSql(), settlementIds);
 }
 
-bool isBase(const QVariant& symbol)
-{
-    const QString text = symbol.toString().trimmed();
-    return text.isEmpty() || text.compare(QStringLiteral("PLN"), Qt::CaseInsensitive) == 0;
-}
-
 // What the engine reads of an entry to settle it.
 struct Entry
 {
@@ -221,7 +215,7 @@ Entry readEntry(TADOConnection& connection, int entryId)
     entry.id = row->Value(0).toInt();
     entry.company = row->Value(1).toInt();
     entry.direction = row->Value(2).toInt();
-    entry.base = isBase(row->Value(3));
+    entry.base = IsBaseCurrency(row->Value(3));
     entry.currency = entry.base ? QStringLiteral("PLN") : row->Value(3).toString().trimmed();
     entry.notSettled = row->Value(4).toInt() == 1;
     entry.valueCents = centsOf(entry.base ? row->Value(5) : row->Value(6));
@@ -382,9 +376,15 @@ QVariant roundedShare(const QVariantList& args)
 
 } // namespace
 
+bool IsBaseCurrency(const QVariant& symbol)
+{
+    const QString text = symbol.toString().trimmed();
+    return text.isEmpty() || text.compare(QStringLiteral("PLN"), Qt::CaseInsensitive) == 0;
+}
+
 QString BaseCurrencySql(const QString& symbol)
 {
-    return QStringLiteral("coalesce(nullif(%1, ''), 'PLN') = 'PLN'").arg(symbol);
+    return QStringLiteral("coalesce(nullif(upper(trim(%1)), ''), 'PLN') = 'PLN'").arg(symbol);
 }
 
 QString EntryRemainingSql(const QString& alias)

@@ -20,13 +20,16 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class TADOConnection;
 
 namespace dormo::database {
 
-// SQL: whether the currency symbol in the expression names the base currency (null, "" and "PLN"
-// do). Every list that chooses between an entry's base and foreign amounts uses it.
+// Whether a stored currency symbol names the base currency: none, blanks and "PLN" in any case do.
+// The C++ form serves rows already read, the SQL form statements; both apply the same rule, so a list
+// and the settlement engine never disagree on which amounts of an entry are its own.
+bool IsBaseCurrency(const QVariant& symbol);
 QString BaseCurrencySql(const QString& symbol);
 // SQL: an entry's remaining amount in its own currency; alias is the entry table's alias.
 QString EntryRemainingSql(const QString& alias);

@@ -31,11 +31,6 @@ QString listSource()
         .arg(dormo::database::BaseCurrencySql(QStringLiteral("f.SYM_WALUTY")));
 }
 
-bool isBase(const QString& symbol)
-{
-    return symbol.trimmed().isEmpty() || symbol.trimmed().compare(QStringLiteral("PLN"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 TListaDokumentowRozliczajacych::TListaDokumentowRozliczajacych(QWidget* owner)
@@ -203,7 +198,7 @@ int TListaDokumentowRozliczajacych::GetSettlementId() const
 void TListaDokumentowRozliczajacych::SetCurrency(const QString& symbol)
 {
     m_currency = symbol;
-    const bool foreign = !isBase(symbol);
+    const bool foreign = !dormo::database::IsBaseCurrency(symbol);
     for (TWFColumn& column : DokumentyGrid->Columns()) {
         if (column.FieldName == u"Kurs" || column.FieldName == u"Przelicznik" || column.FieldName == u"KwotaWalutaBazowa") {
             if (foreign && column.Width < 0)
@@ -218,7 +213,7 @@ void TListaDokumentowRozliczajacych::SetCurrency(const QString& symbol)
     }
     DokumentyGrid->ColumnsChanged();
     // The remaining amount is in the entry's own currency, so the label names it.
-    SymbolWalutyLabel->setText(isBase(symbol) ? QStringLiteral("PLN") : symbol.trimmed());
+    SymbolWalutyLabel->setText(dormo::database::IsBaseCurrency(symbol) ? QStringLiteral("PLN") : symbol.trimmed());
 }
 
 void TListaDokumentowRozliczajacych::SetReversalDate(const TDateTime& date)

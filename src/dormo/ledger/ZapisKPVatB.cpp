@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "database/procedures/LedgerTemplates.h"
+#include "database/procedures/Settlements.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
@@ -434,12 +435,6 @@ QVariant TFZapisKPVatB::KolumnaWRoku(const QVariant& column, int year)
     return dormo::database::InYearColumn(column.toInt(), *it);
 }
 
-bool TFZapisKPVatB::WalutaBazowa(const QVariant& symbol)
-{
-    const QString s = symbol.toString().trimmed();
-    return s.isEmpty() || s.compare(QStringLiteral("PLN"), Qt::CaseInsensitive) == 0;
-}
-
 std::optional<QString> TFZapisKPVatB::tekstKomorki(int row, const QString& field) const
 {
     const TWFGridModel* model = DBGrid->Model();
@@ -458,9 +453,9 @@ std::optional<QString> TFZapisKPVatB::tekstKomorki(int row, const QString& field
     }
     if (RodzajEwidencji != 1)
         return std::nullopt;
-    if (f == QStringLiteral("pozostalo") && !WalutaBazowa(value("SYM_WALUTY")))
+    if (f == QStringLiteral("pozostalo") && !dormo::database::IsBaseCurrency(value("SYM_WALUTY")))
         return QString();
-    if ((f == QStringLiteral("wartosc_wal") || f == QStringLiteral("pozostalo_wal")) && WalutaBazowa(value("SYM_WALUTY")))
+    if ((f == QStringLiteral("wartosc_wal") || f == QStringLiteral("pozostalo_wal")) && dormo::database::IsBaseCurrency(value("SYM_WALUTY")))
         return QString();
     const int year = yearOf(value("data_zapisu"));
     if (f.startsWith(QStringLiteral("kolumna0"))) {

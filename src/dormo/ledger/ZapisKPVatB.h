@@ -77,8 +77,6 @@ public:
     // A ledger column stored in the base numbering as the template of the year numbers it
     // (null stays null), and every ledger column of a row as one text.
     static QVariant KolumnaWRoku(const QVariant& column, int year);
-    // Whether an entry in this currency is in the base currency (none, empty or PLN).
-    static bool WalutaBazowa(const QVariant& symbol);
 
 private:
     void dodajKolumny();

@@ -181,6 +181,28 @@ TEST_F(SettlementEngineTest, RemainingAmountsFollowTheRowsThatSettleByDocuments)
     EXPECT_EQ(Column(115, QStringLiteral("Pozostalo")).toDouble(), 0.0);
 }
 
+// Lists read an entry's currency in C++ while the engine's statements test it in SQL: a symbol one
+// side takes for the base currency and the other for a foreign one would show one amount and settle
+// another.
+TEST_F(SettlementEngineTest, TheListsAndTheStatementsAgreeOnWhichSymbolsAreTheBaseCurrency)
+{
+    const std::vector<std::pair<QVariant, bool>> symbols = {
+        {QVariant(), true},
+        {QStringLiteral(""), true},
+        {QStringLiteral("PLN"), true},
+        {QStringLiteral("pln"), true},
+        {QStringLiteral("PLN "), true},
+        {QStringLiteral("EUR"), false},
+        {QStringLiteral("PLZ"), false}};
+    for (const auto& [symbol, base] : symbols) {
+        EXPECT_EQ(IsBaseCurrency(symbol), base) << symbol.toString().toStdString();
+        const QVariant sql = Db().Scalar(
+            QStringLiteral("select case when %1 then 1 else 0 end").arg(BaseCurrencySql(QStringLiteral(":symbol"))),
+            {{QStringLiteral("symbol"), symbol.isNull() ? QVariant(QMetaType::fromType<QString>()) : symbol}});
+        EXPECT_EQ(sql.toInt() == 1, base) << symbol.toString().toStdString();
+    }
+}
+
 TEST_F(SettlementEngineTest, AnEntryPaidOnReceiptIsSettledByItsOwnDocumentThatFollowsItsChanges)
 {
     AddEntry(1, {QStringLiteral("PLN"), 1230, 1230, 2});
