@@ -99,17 +99,10 @@ void ScriptedUi::QueueAnswer(const QString& part, int answer, bool ticked)
     m_answers.append({part, answer, ticked});
 }
 
-void ScriptedUi::QueueAnswer(int answer, bool ticked)
-{
-    m_answers.append({QString(), answer, ticked});
-}
-
 bool ScriptedUi::TakeAnswer(const UiRequest& request, Answer& answer)
 {
     answer = m_answers.takeFirst();
     const QString text = boxText(request.kind, request.text, request.mainInstruction);
-    if (answer.part.isEmpty())
-        return true;
     if (text.contains(answer.part))
         return true;
     ADD_FAILURE() << "The answer queued for \"" << answer.part.toStdString() << "\" met another box: "

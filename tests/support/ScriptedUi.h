@@ -51,8 +51,6 @@ public:
     // text, or a task dialog's main instruction or content): a box with another text fails the
     // test. A task dialog's answer is the answer of one of its buttons; ticked ticks its check box.
     void QueueAnswer(const QString& part, int answer, bool ticked = false);
-    // The same without the text (older tests; the box is not checked).
-    void QueueAnswer(int answer, bool ticked = false);
     // A step may leave the form open (an OK the form refused): the next step then gets it again.
     void QueueForm(std::function<void(QDialog&)> step);
     template <class Form> void QueueForm(std::function<void(Form&)> step)

@@ -85,7 +85,7 @@ TEST_F(AccessMatrixTest, TheMatrixShowsUsersCompaniesAndTheirTotals)
         EXPECT_EQ(m.CellText(1, 1), QStringLiteral("True"));
 
         // Cancel to the closing question keeps the window with its marks.
-        Ui->QueueAnswer(IDCANCEL);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDCANCEL);
         window.BAnuluj->click();
         ASSERT_TRUE(window.isVisible());
         EXPECT_EQ(m.CellText(1, 1), QStringLiteral("True"));
@@ -178,9 +178,8 @@ TEST_F(AccessMatrixTest, SavingAsksToSignInAgainAndTheUserThenChoosesFromHisComp
             window.PageControl->setCurrentWidget(window.tbDostepDoUdzialowcow);
             window.FSzachownicaUdzialowcow->ZmianaKomorki(1, 1, QStringLiteral("False"));
             Ui->ExpectMessage(TFUzytkownicy::ReloginQuestion());
-            QueueReloginAsAnna();
         },
-        IDYES);
+        IDYES, [this] { QueueReloginAsAnna(); });
     EXPECT_EQ(TAktualnyUzytkownik::ID, Anna);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 1")).toInt(),
               0);
@@ -219,7 +218,7 @@ TEST_F(AccessMatrixTest, TheSaveChecksTheAdministratorsGroupAndKeepsTheWindowOpe
         m.ZmianaKomorki(Column(m, QStringLiteral("BEATA")), 1, QStringLiteral("True"));
         // Another administrator took the signed-in one out of the group meanwhile.
         Db().Exec(QStringLiteral("delete from KP_GRUPA_UZYTKOWNIK where ID_GRUPY = 1"));
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDYES);
         Ui->ExpectMessage(AdministratorOnlyText());
         window.BAnuluj->click();
         EXPECT_TRUE(window.isVisible());

@@ -246,12 +246,12 @@ TEST_F(HistoryBrowserTest, AnotherUserSeesPrintsAndDeletesOnlyTheHistoryOfOwners
 
     // Deleting: the warning first; "Nie" deletes nothing, "Tak" and the confirmation delete.
     ASSERT_TRUE(list->DBGrid->LocateKey(2));
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Usunięcie wpisów historii operacji może uniemożliwić"), IDNO);
     list->BDel->click();
     EXPECT_EQ(Ui->Requests().last().caption, QStringLiteral("Ostrzeżenie"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA")).toInt(), 6);
-    Ui->QueueAnswer(IDYES);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Usunięcie wpisów historii operacji może uniemożliwić"), IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDYES);
     list->BDel->click();
     EXPECT_EQ(Joined(Db(), QStringLiteral("select ID from KP_HISTORIA order by ID")), QStringLiteral("1,3,4,5,6"));
 }
@@ -294,8 +294,8 @@ TEST_F(HistoryBrowserTest, RowsMarkedFromTheMenuOrWithSpaceShowAndAreWhatUsunDel
     EXPECT_EQ(shownMarked(), (QList<int>{5, 2}));
     EXPECT_EQ(marked(), shownMarked());
     ASSERT_TRUE(list->DBGrid->LocateKey(6));
-    Ui->QueueAnswer(IDYES);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Usunięcie wpisów historii operacji może uniemożliwić"), IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH rekordów?"), IDYES);
     list->BDel->click();
     ASSERT_EQ(Ui->Messages().size(), 2);
     EXPECT_EQ(Ui->Requests().first().caption, QStringLiteral("Ostrzeżenie"));

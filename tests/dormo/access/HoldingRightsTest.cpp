@@ -394,7 +394,7 @@ TEST_F(HoldingRights, TheLastAdministratorIsNeitherDeletedNorTakenOutOfTheAdmini
     Ui->QueueForm<TFUzytkownicy>([&](TFUzytkownicy& window) {
         // Ewa deletes herself: refused.
         ASSERT_TRUE(window.UserBrowser->DBGrid->LocateKey(2002));
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego użytkownika?"), IDYES);
         Ui->ExpectMessage(lastDeleted);
         window.UserBrowser->BDel->click();
         // Ewa takes herself out of the administrators: refused.
@@ -403,7 +403,7 @@ TEST_F(HoldingRights, TheLastAdministratorIsNeitherDeletedNorTakenOutOfTheAdmini
         ASSERT_TRUE(window.UsersGrid->LocateKey(2002));
         Ui->ExpectMessage(lastTakenOut);
         window.BDelUser->click();
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDNO);
         window.BAnuluj->click();
     });
     Window->RunMenuItem(Window->Item(QStringLiteral("mUzytkownicy")));

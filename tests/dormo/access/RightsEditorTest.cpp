@@ -186,11 +186,11 @@ TEST_F(RightsEditorTest, AWholeBranchIsGivenOrTakenWithoutItsConditionsAndTheClo
                 EXPECT_TRUE(d.ObjectIds.isEmpty()) << code;
             }
             EXPECT_EQ(editor.NodeOf(QStringLiteral("KP.Ud"))->Dane.RODZAJ_DOSTEPU, 0);
-            Ui->QueueAnswer(IDCANCEL);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDCANCEL);
             editor.BAnuluj->click();
             ASSERT_TRUE(editor.isVisible());
             EXPECT_EQ(editor.NodeOf(QStringLiteral("KP.Fm.Edy"))->Dane.RODZAJ_DOSTEPU, 1);
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
             editor.BAnuluj->click();
         });
         EXPECT_EQ(Rows(Group, QStringLiteral("KP.Fm.Edy")), QStringLiteral("0:2,7:2"));
@@ -204,7 +204,7 @@ TEST_F(RightsEditorTest, AWholeBranchIsGivenOrTakenWithoutItsConditionsAndTheClo
             EXPECT_TRUE(editor.rbBrakDostepu->isChecked());
             EXPECT_TRUE(editor.clbFirmy->isHidden());
             EXPECT_EQ(editor.NodeOf(QStringLiteral("KP.Fm.Edy.RachBank"))->ImageIndex, 5);
-            Ui->QueueAnswer(IDYES);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDYES);
             editor.BAnuluj->click();
         });
     });
@@ -246,13 +246,13 @@ TEST_F(RightsEditorTest, TheEditorNeedsTheOtherWindowsClosedAndOnlyAnAdministrat
                 Ui->ExpectMessage(AdministratorOnlyText());
                 editor.BOK->click();
                 ASSERT_TRUE(editor.isVisible());
-                Ui->QueueAnswer(IDNO);
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
                 editor.BAnuluj->click();
             });
             // Saving the window without its matrices writes nothing and still offers to sign in again.
-            Ui->QueueAnswer(IDYES);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDYES);
             Ui->ExpectMessage(TFUzytkownicy::ReloginQuestion());
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Aby nowe ustawienia były aktualne należy ponownie zalogować"), IDNO);
             window.BAnuluj->click();
             EXPECT_FALSE(window.isVisible());
         },
@@ -274,10 +274,9 @@ TEST_F(RightsEditorTest, AUserLosesARightAfterSigningInAgainAndHasItOnceItIsGive
                     (editor.*option)->click();
                     editor.BOK->click();
                 });
-                // Saving the window asks to sign in again: Anna does.
-                QueueReloginAsAnna();
             },
-            IDYES);
+            // Saving the window asks to sign in again: Anna does.
+            IDYES, [this] { QueueReloginAsAnna(); });
         EXPECT_EQ(TAktualnyUzytkownik::ID, Anna);
     };
     setUs(&TFKonfiguracjaUprawnien::rbBrakDostepu);

@@ -43,13 +43,15 @@ protected:
 
     // Opens the window through the main window's command, runs the step and closes the window
     // with "Zamknij", answering the closing question with the answer given (0: the step closes
-    // the window itself).
-    void InWindow(std::function<void(TFUzytkownicy&)> step, int closingAnswer = IDNO)
+    // the window itself); afterSave queues what the user does once the window saved.
+    void InWindow(std::function<void(TFUzytkownicy&)> step, int closingAnswer = IDNO,
+                  std::function<void()> afterSave = {})
     {
-        Ui->QueueForm<TFUzytkownicy>([this, step = std::move(step), closingAnswer](TFUzytkownicy& window) {
+        Ui->QueueForm<TFUzytkownicy>([this, step = std::move(step), closingAnswer, afterSave](TFUzytkownicy& window) {
             step(window);
             if (closingAnswer == 0) return;
-            Ui->QueueAnswer(closingAnswer);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), closingAnswer);
+            if (afterSave) afterSave();
             window.BAnuluj->click();
         });
         Run(QStringLiteral("mUzytkownicy"));
@@ -73,10 +75,10 @@ protected:
             form.accept();
         });
     }
-    // "Tak" to the users window's question after its save, and Anna signs in.
+    // "Tak" to the users window's question to sign in again after its save, and Anna signs in.
     void QueueReloginAsAnna()
     {
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Aby nowe ustawienia były aktualne należy ponownie zalogować"), IDYES);
         QueueSignIn(QStringLiteral("ANNA"), AnnaPassword);
     }
     // Signs in again through "Ponowne wejście" as the user.

@@ -42,7 +42,7 @@ protected:
         Ui->QueueForm<TFUzytkownicy>([this, step = std::move(step)](TFUzytkownicy& window) {
             step(window);
             // Closing asks whether to save; nothing here is saved that way.
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDNO);
             window.BAnuluj->click();
         });
         Run(QStringLiteral("mUzytkownicy"));
@@ -319,12 +319,12 @@ TEST_F(UsersTest, MembershipFromBothSidesWithTheRefusals)
         Ui->ExpectMessage(QStringLiteral("Ten użytkownik jest przypisany do tej grupy na stałe."));
         window.BDelUser->click();
         Select(window.AllUsersGrid, 7);
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Przypisywanie użytkowników do grupy administratorów nie"), IDNO);
         window.BAddUser->click();
         EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_GRUPA_UZYTKOWNIK where ID_UZYTKOWNIKA = 7")),
                   QStringLiteral("0"));
         Select(window.AllUsersGrid, 7);
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Przypisywanie użytkowników do grupy administratorów nie"), IDYES);
         window.BAddUser->click();
         EXPECT_EQ(Ui->Requests().last().text, TFUzytkownicy::AdministratorGroupWarning());
         Select(window.UsersGrid, 7);
@@ -423,7 +423,7 @@ TEST_F(UsersTest, AGroupStartsWithItsTemplatesRightsAndLeavesWithThemAndItsMembe
         InWindow([&](TFUzytkownicy& window) {
             window.PageControl->setCurrentWidget(window.TSGrupy);
             Select(window.FrGrupyUzytkownikow->DBGrid, copy.toInt());
-            Ui->QueueAnswer(answer);
+            Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej grupy?"), answer);
             window.FrGrupyUzytkownikow->BDel->click();
         });
         const bool kept = answer == IDNO;
@@ -451,7 +451,7 @@ TEST_F(UsersTest, AGroupStartsWithItsTemplatesRightsAndLeavesWithThemAndItsMembe
         addUser(2000001);
         for (const int user : {7, 2000001}) {
             Select(window.UserBrowser->DBGrid, user);
-            Ui->QueueAnswer(IDYES);
+            Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego użytkownika?"), IDYES);
             window.UserBrowser->BDel->click();
         }
         addUser(2000002);
@@ -555,7 +555,7 @@ TEST_F(UsersTest, TheTaxNumberIsCheckedOnlyWhenAnIdentifierOrTownIsGiven)
                     Ui->ExpectMessage(QString::fromUtf8(c.refusal));
                     Ui->QueueForm<TFUzytkownik>([this](TFUzytkownik& again) {
                         EXPECT_EQ(again.PageControl->currentWidget(), again.tsDaneUPL);
-                        Ui->QueueAnswer(IDNO);
+                        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
                         again.BAnuluj->click();
                     });
                 }
@@ -603,7 +603,7 @@ TEST_F(UsersTest, TheAdministratorsOwnDataOfferTheTelemetryWithdrawalAndGroupsKe
         // The rights editor of the group, closed unsaved.
         Ui->QueueForm<TFKonfiguracjaUprawnien>([this](TFKonfiguracjaUprawnien& editor) {
             EXPECT_EQ(editor.NumerGrupy, 5);
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
             editor.BAnuluj->click();
         });
         window.FrGrupyUzytkownikow->BKonfigGrup->click();

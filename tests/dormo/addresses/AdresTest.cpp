@@ -207,7 +207,7 @@ TEST_F(AdresTest, TheChecksOfOkRefuseInTheirOrderAndKeepTheFormOpen)
                 Ui->ExpectMessage(QString::fromUtf8(c.message));
                 form.BOK->click();
                 stillOpen = form.ModalResult() == mrNone;
-                Ui->QueueAnswer(IDNO);
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
                 form.BAnuluj->click();
             });
             company.frAdresy->BInsert->click();
@@ -427,7 +427,7 @@ TEST_F(AdresTest, CodesOfACancelledAddDoNotOutliveItNorReachAnotherCompany)
             });
             form.bDodajPKD->click();
             EXPECT_EQ(form.dbgPKD->Model()->rowCount(), 1);
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
             form.BAnuluj->click();
         });
         company.frAdresy->BInsert->click();
@@ -479,7 +479,7 @@ TEST_F(AdresTest, ACodeStartsOnTheAddressStartOrTodayAndItsEndFollowsTheBox)
                 pkd.BOK->click();
             });
             form.bDodajPKD->click();
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
             form.BAnuluj->click();
         });
         // The codes of an existing address are its own at once; the first has no end.
@@ -534,7 +534,7 @@ TEST_F(AdresTest, TheCodesListEditsAndDeletesOnlyARowItHasByButtonOrKey)
             PressKey(&form, Qt::Key_F2);
             EXPECT_EQ(form.dbgPKD->Model()->Value(0, QStringLiteral("PKD")).toString(), QStringLiteral("62.02.Z"));
 
-            Ui->QueueAnswer(IDYES);
+            Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDYES);
             form.dbgPKD->setFocus();
             PressKey(&form, Qt::Key_Delete);
             EXPECT_EQ(form.dbgPKD->Model()->rowCount(), 0);

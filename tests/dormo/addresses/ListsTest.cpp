@@ -256,7 +256,7 @@ TEST_F(ListsTest, TheOfficesMarkedFromTheTreesMenuShowInTheListAndAreWhatItDelet
     EXPECT_EQ(shownMarked(), QStringList{key});
     EXPECT_EQ(offices->DBGrid->MarkedKeys(), QStringList{key});
     ASSERT_TRUE(offices->DBGrid->LocateKey(offices->DBGrid->Model()->Value(0, QStringLiteral("id_urzedu"))));
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie ZAZNACZONEGO urzędu skarbowego?"), IDNO);
     offices->BDel->click();
     EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("ZAZNACZONEGO")))
         << Ui->Messages().last().toStdString();

@@ -228,7 +228,7 @@ TEST_F(BankAccountsTest, RefusalsComeInTheirOrderAndTheFreeFormatSavesAnything)
         });
         Ui->QueueForm<TFRachunek>([&](TFRachunek& f) {
             stayedOpen = true;
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
             f.BAnuluj->click();
         });
         Frame->BInsert->click();
@@ -289,7 +289,7 @@ TEST_F(BankAccountsTest, TheDefaultAccountIsWrittenOnlyWhenTheOwnerSaves)
     OpenOwner();
     EXPECT_EQ(Frame->IDRachunkuDomyslnego, second);
     ASSERT_TRUE(Frame->DBGrid->LocateKey(second));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rachunku bankowego?"), IDYES);
     Frame->BDel->click();
     EXPECT_EQ(Frame->IDRachunkuDomyslnego, 0);
     SaveOwner();
@@ -345,7 +345,7 @@ TEST_F(BankAccountsTest, ASaveOverAnAccountAnotherProgramChangedIsRefusedAndTheF
         f.BOK->click();
     });
     Ui->QueueForm<TFRachunek>([&](TFRachunek& f) {
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
         f.BAnuluj->click();
         EXPECT_TRUE(Ui->Messages().contains(QStringLiteral("Czy chcesz zapisać zmiany ?")));
     });
@@ -389,7 +389,7 @@ TEST_F(BankAccountsTest, PastingANumberKeepsItsDigitsAndReportsTheRest)
             EXPECT_EQ(f.ELK->text().size() + f.ERach1->text().size(), std::min<int>(c.digits.size(), 10));
             EXPECT_EQ(f.EBank->text(), c.bank);
             if (!c.digits.isEmpty())
-                Ui->QueueAnswer(IDNO); // "Czy chcesz zapisać zmiany ?"
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO); // "Czy chcesz zapisać zmiany ?"
             f.BAnuluj->click();
         });
         Frame->BInsert->click();

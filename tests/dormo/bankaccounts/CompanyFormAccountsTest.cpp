@@ -147,7 +147,7 @@ TEST_F(CompanyFormAccountsTest, TheDefaultAccountSavedWithTheCompanyIsShownOnThe
     // The default deleted in the form: the company keeps none.
     CompanyData([&](TFFirma& f, TRachunekFr& frame) {
         EXPECT_EQ(frame.IDRachunkuDomyslnego, account);
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rachunku bankowego?"), IDYES);
         frame.BDel->click();
         EXPECT_EQ(frame.IDRachunkuDomyslnego, 0);
         f.BOK->click();

@@ -69,7 +69,7 @@ TEST_F(ContributionRatesTest, ADateWithoutRatesIsReportedAndKeepsTheRecord)
 {
     TStawkiZUS rates;
     ASSERT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2025-05-01")), 1);
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Proszę zdefiniować stawki ZUS obowiązujące w tym okresie!"), IDOK);
     EXPECT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2011-12-31")), 0);
     EXPECT_EQ(Ui->Messages(), QStringList{kContributionRatesNoRates});
     EXPECT_DOUBLE_EQ(rates.Wynagrodzenie_Minimalne, 4666.00);
@@ -81,7 +81,7 @@ TEST_F(ContributionRatesTest, AFailingReadIsShownAndKeepsTheRecord)
     TStawkiZUS rates;
     ASSERT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2025-05-01")), 1);
     Db().Exec(QStringLiteral("drop table kp_stawka_wypadkowa"));
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Wystąpił błąd podczas wykonywania procedury"), IDOK);
     EXPECT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2024-05-01")), 0);
     ASSERT_EQ(Ui->Requests().size(), 1);
     EXPECT_TRUE(Ui->Requests()[0].text.startsWith(
@@ -194,7 +194,7 @@ TEST_F(CodePickerTest, EachPartOfTheInsuranceTitleHasItsList)
 
 TEST_F(CodePickerTest, AListWithoutCodesSaysSoAndKeepsTheCode)
 {
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Lista kodów nr 99 jest pusta."), IDOK);
     EXPECT_EQ(Dormos::WybierzKodZUS(99, QStringLiteral("X1")), QStringLiteral("X1"));
     EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Lista kodów nr 99 jest pusta.")});
 }

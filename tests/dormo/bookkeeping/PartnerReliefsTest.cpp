@@ -170,7 +170,7 @@ TEST_F(PartnerReliefs, YesKeepsTheItemsNoWritesThemAnew)
         Add(5, kRegister, 7, "2023-02-28", 10);
         Add(5, kMiddleClass, 3, "2023-02-28", 200);
         Add(6, kRegister, 5, "2023-01-31", 500);
-        Ui->QueueAnswer(keep ? IDYES : IDNO);
+        Ui->QueueAnswer(QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już"), keep ? IDYES : IDNO);
         Dormos::SprawdzUlgiPrzychoduZwolnionego(5, QDate(2023, 3, 31));
         ASSERT_EQ(Ui->Messages().size(), keep ? 1 : 2);
         EXPECT_EQ(Ui->Messages().last(),
@@ -196,7 +196,7 @@ TEST_F(PartnerReliefs, ItemsOfAPartnerNotEntitledAreOfferedForDeletion)
         Db().Exec(QStringLiteral("delete from KP_POZYCJA_EWIDENCJI"));
         Add(6, kRegister, 5, "2023-01-31", 0);
         Add(6, kRegister, 4, "2023-06-30", 1234.5);
-        Ui->QueueAnswer(remove ? IDYES : IDNO);
+        Ui->QueueAnswer(QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już"), remove ? IDYES : IDNO);
         Dormos::SprawdzUlgiPrzychoduZwolnionego(6, QDate(2023, 3, 31));
         EXPECT_EQ(Ui->Messages().last(),
                   QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już kwota ulg (przychód "
@@ -212,7 +212,7 @@ TEST_F(PartnerReliefs, AFailedReadOrWriteStopsAndKeepsTheRegister)
     Add(5, kRegister, 4, "2023-01-31", 40000);
     // 'NIE' deletes and writes again; the write fails: the old item stays.
     RefuseWrites(Db(), QStringLiteral("KP_POZYCJA_EWIDENCJI"), QStringLiteral("insert"));
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już"), IDNO);
     EXPECT_THROW(Dormos::SprawdzUlgiPrzychoduZwolnionego(5, QDate(2023, 3, 31)), Exception);
     EXPECT_EQ(Summary(5), QStringList{QStringLiteral("Z:4:40000.00:2023-01-31")});
     Ui->Messages();
@@ -258,7 +258,7 @@ TEST_F(PartnerReliefs, TheMiddleClassReliefsQuestions)
         Add(5, kMiddleClass, 3, "2022-04-30", 70);
         Add(5, kMiddleClass, 3, "2022-05-01", 100);
         Add(5, kMiddleClass, 3, "2022-05-20", 50);
-        Ui->QueueAnswer(keep ? IDYES : IDNO);
+        Ui->QueueAnswer(QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już"), keep ? IDYES : IDNO);
         Dormos::SprawdzUlgeKlasySredniej(5, QDate(2022, 5, 31));
         EXPECT_EQ(Ui->Messages().last(),
                   QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już kwota ulgi dla klasy "
@@ -277,7 +277,7 @@ TEST_F(PartnerReliefs, TheMiddleClassReliefsQuestions)
     // summing to nothing are left without a question.
     Db().Exec(QStringLiteral("delete from KP_POZYCJA_EWIDENCJI"));
     Add(5, kMiddleClass, 3, "2022-06-30", 80);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już"), IDYES);
     Dormos::SprawdzUlgeKlasySredniej(5, QDate(2022, 6, 1));
     EXPECT_TRUE(Ui->Messages().last().endsWith(QStringLiteral("w wysokości 80,00 zł.\r\nKwota ta nie powinna "
                                                               "znajdować się w ewidencji składników formularza "

@@ -125,10 +125,10 @@ TEST_F(PayrollOperationsTest, FlatRateHealthStopsWithoutItsFigures)
         "zdrowotnego pobranego na bieżący rok.");
     // A year whose average pay of the fourth quarter is not entered.
     Db().Exec(QStringLiteral("update kp_stawka_zus set Wynagrodzenie_Za_IV_Kw = 0 where DATA_OD = '2026-01-01'"));
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Nie można kontynuować obliczeń, ponieważ nie wpisano do"), IDOK);
     EXPECT_DOUBLE_EQ(Dormos::ObliczPodstaweZdrowotnej(true, payrollDate("2026-02-01"), 100000, 0), 0.0);
     Db().Exec(QStringLiteral("update kp_stawka_zus set ZDROWOTNE_P = 0 where DATA_OD = '2025-01-01'"));
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Nie można kontynuować obliczeń, ponieważ nie wpisano do"), IDOK);
     EXPECT_DOUBLE_EQ(Dormos::ObliczPodstaweZdrowotnej(true, payrollDate("2025-02-01"), 100000, 0), 0.0);
     EXPECT_EQ(Ui->Messages(), (QStringList{noAveragePay, noRate}));
 }
@@ -188,7 +188,7 @@ TEST_F(PayrollOperationsTest, AWrongPeselIsReportedAndGivesNoDate)
         "440514013590", // too long
     };
     for (const char* pesel : wrong) {
-        Ui->QueueAnswer(IDOK);
+        Ui->QueueAnswer(QStringLiteral("Uwaga! Prawdopodobnie numer PESEL"), IDOK);
         EXPECT_TRUE(Dormos::DataUrodzeniaZPESEL(QString::fromLatin1(pesel)).IsEmpty()) << pesel;
     }
     const QList<ScriptedUi::Shown>& shown = Ui->Requests();
@@ -273,7 +273,7 @@ TEST_F(PayrollProceduresTest, TheComponentCountComesFromTheUsageTree)
 TEST_F(PayrollProceduresTest, AFailedComponentCountIsShownAndCountsNothing)
 {
     componentTree() = [](dormo::db::ProcedureCall&) { throw EADOError(QStringLiteral("tree failed")); };
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Błąd podczas zliczania ilości składników dodatkowych list"), IDOK);
     EXPECT_EQ(Dormos::PoliczUzycieSkladnikowDodatkowych(5, 120, 0, payrollDate("2024-03-01")), 0);
     ASSERT_EQ(Ui->Requests().size(), 1);
     EXPECT_EQ(Ui->Requests()[0].caption, QStringLiteral("Informacja"));

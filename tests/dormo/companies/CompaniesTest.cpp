@@ -283,7 +283,7 @@ TEST_F(CompaniesTest, AnotherProductsCompanyIsTakenOverWithItsRegistersAndThenCh
     EXPECT_EQ(Keys(admin->DBGrid), (QStringList{QStringLiteral("60"), QStringLiteral("61")}));
     ASSERT_TRUE(admin->DBGrid->LocateKey(60));
     ASSERT_TRUE(admin->BPrzydziel->isEnabled());
-    Ui->QueueAnswer(IDNO); // no separate registers of corrections
+    Ui->QueueAnswer(QStringLiteral("Czy utworzyć oddzielne rejestry VAT dla dokumentów"), IDNO); // no separate registers of corrections
     admin->BPrzydziel->click();
     EXPECT_EQ(Registers, QStringList{QStringLiteral("60,0")});
     EXPECT_EQ(Keys(admin->DBGrid), QStringList{QStringLiteral("61")});
@@ -298,7 +298,7 @@ TEST_F(CompaniesTest, AnotherProductsCompanyIsTakenOverWithItsRegistersAndThenCh
     list->EObslugaFirm->setCurrentIndex(1);
     EXPECT_EQ(Keys(list->DBGrid), QStringList{QStringLiteral("61")});
     EXPECT_TRUE(list->BPrzydziel->isEnabled());
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy utworzyć oddzielne rejestry VAT dla dokumentów"), IDYES);
     list->BPrzydziel->click();
     EXPECT_EQ(Registers.last(), QStringLiteral("61"));
     EXPECT_EQ(Keys(list->DBGrid), QStringList());
@@ -344,7 +344,7 @@ TEST_F(CompaniesTest, TheChooserChoosesOnlyThisProgramsCompaniesAndDeletesOneAtA
         // The company under the cursor goes with its rows.
         list.DBGrid->SetMarkedKeys({});
         ASSERT_TRUE(list.DBGrid->LocateKey(74));
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej firmy?"), IDYES);
         Ui->ExpectMessage(QStringLiteral("Operacja usuwania firmy jest długotrwała"));
         Ui->ExpectMessage(QStringLiteral("Operacja usuwania firmy przeprowadzona poprawnie."));
         list.BDel->click();

@@ -306,7 +306,7 @@ TEST_F(CompanySettingsTest, ANewVatPayerIsAskedAboutItsRegistersBeforeTheSaveTha
                                       }});
         int added = 0;
         bool askedWhileOpen = false;
-        Ui->QueueAnswer(c.answer);
+        Ui->QueueAnswer(QStringLiteral("Czy utworzyć oddzielne rejestry VAT dla dokumentów"), c.answer);
         if (c.registersFail) Ui->ExpectMessage(QStringLiteral("Brak miejsca na rejestry"));
         Add([&](TFFirma& f) {
             added = f.GetObjectID();
@@ -492,7 +492,7 @@ TEST_F(CompanySettingsTest, AVatPayerNeedsARateForPrimaryAndOneForCorrectiveDocu
     EXPECT_FALSE(StawkiVATPL.ZnajdzPoIndeksie(5)->Pierwotne);
     // The 6.5 % rate asks first: "Nie" keeps the form open, "Tak" saves.
     const QString raised = QStringLiteral("Stawka 6.5% zgodnie z ustawą VAT jest tymczasowo podniesiona");
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Stawka 6.5% zgodnie z ustawą VAT jest tymczasowo"), IDNO);
     Edit(
         id,
         [&](TFFirma& f) {
@@ -505,7 +505,7 @@ TEST_F(CompanySettingsTest, AVatPayerNeedsARateForPrimaryAndOneForCorrectiveDocu
                        "select Pierwotne from KP_STAWKI_VAT_AKTYWNOSC where IDFirmy = :id and IDStawki = 16"),
                    id),
               QStringLiteral("0"));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Stawka 6.5% zgodnie z ustawą VAT jest tymczasowo"), IDYES);
     Edit(id, [&](TFFirma& f) {
         only({{"6.5%", 1}, {"6.5%", 2}})(f);
         f.BOK->click();

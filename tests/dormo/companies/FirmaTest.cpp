@@ -411,7 +411,7 @@ struct OkCase
     std::function<void(int id)> database;      // before the form opens
     std::function<void(TFFirma&)> form;         // before OK
     QString message;                            // the refusal, empty when OK saves
-    QList<int> answers;                         // answers to the questions OK asks
+    QList<std::pair<QString, int>> answers;     // the questions OK asks and their answers
     std::function<void(TFFirma&)> afterRefusal; // what the refused form shows
     QString stored;                             // the row after a save
 };
@@ -469,9 +469,9 @@ TEST_F(FirmaTest, OkChecksRefuseInTheirOrderAndSaveWhatTheyDecide)
          QStringLiteral("Podatnik nie może być Małym Podatnikiem przed 1 października 2002 roku!"), {},
          [](TFFirma& f) { EXPECT_EQ(f.PageControl2->currentWidget(), f.Pages.value(u'T')); }, {}},
         {"a change within the year, Nie", periods({{"2020-01-01", 0, 0}, {"2020-06-01", 0, 1}}),
-         start(QDate(2007, 3, 16)), QString(), {IDNO}, nothing, {}},
+         start(QDate(2007, 3, 16)), QString(), {{QStringLiteral("Następuje zmiana sposobu rozliczania podatku VAT w obrębie roku!"), IDNO}}, nothing, {}},
         {"a change within the year, Tak", periods({{"2020-01-01", 0, 0}, {"2020-06-01", 0, 1}}),
-         start(QDate(2007, 3, 16)), {}, {IDYES}, {}, QStringLiteral("")},
+         start(QDate(2007, 3, 16)), {}, {{QStringLiteral("Następuje zmiana sposobu rozliczania podatku VAT w obrębie roku!"), IDYES}}, {}, QStringLiteral("")},
         {"two rows with equal flags", periods({{"2020-01-01", 0, 1}, {"2022-01-01", 0, 1}}), start(QDate(2007, 3, 16)),
          QStringLiteral("Typ rozliczenia VAT musi pokazywać zmiany rozliczenia VAT w czasie!"), {}, nothing, {}},
         {"invalid NIP of a VAT payer, Nie", none,
@@ -480,14 +480,14 @@ TEST_F(FirmaTest, OkChecksRefuseInTheirOrderAndSaveWhatTheyDecide)
              f.CPlatnikVAT->setChecked(true);
              f.ENip->setText(QStringLiteral("1234567890"));
          },
-         QString(), {IDNO}, [](TFFirma& f) { EXPECT_EQ(f.PageControl2->currentWidget(), f.Pages.value(u'o')); }, {}},
+         QString(), {{QStringLiteral("Numer NIP jest niepoprawny."), IDNO}}, [](TFFirma& f) { EXPECT_EQ(f.PageControl2->currentWidget(), f.Pages.value(u'o')); }, {}},
         {"invalid NIP of a VAT payer, Tak", none,
          [&](TFFirma& f) {
              start(QDate(2007, 3, 16))(f);
              f.CPlatnikVAT->setChecked(true);
              f.ENip->setText(QStringLiteral("1234567890"));
          },
-         {}, {IDYES}, {}, QStringLiteral("")},
+         {}, {{QStringLiteral("Numer NIP jest niepoprawny."), IDYES}}, {}, QStringLiteral("")},
     };
     int n = 0;
     for (const OkCase& c : cases) {
@@ -500,8 +500,8 @@ TEST_F(FirmaTest, OkChecksRefuseInTheirOrderAndSaveWhatTheyDecide)
         const bool saves = !c.stored.isNull();
         if (!c.message.isEmpty())
             Ui->ExpectMessage(c.message);
-        for (int answer : c.answers)
-            Ui->QueueAnswer(answer);
+        for (const auto& [question, answer] : c.answers)
+            Ui->QueueAnswer(question, answer);
         Edit(
             id,
             [&](TFFirma& f) {
@@ -736,7 +736,7 @@ TEST_F(FirmaTest, InsF2AndDelWorkInTheListsOfTheForm)
             list->DBGrid->setFocus();
         }
         EXPECT_EQ(opened.size(), 2);
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDNO);
         Ui->ExpectMessage(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"));
         PressKey(&f, Qt::Key_Delete);
         EXPECT_TRUE(list->DBGrid->HasRows());
@@ -896,7 +896,7 @@ TEST_F(FirmaTest, YearlyRecordKindKeepsItsFlagsConsistentAndAYearOnce)
         EXPECT_EQ(f.CRodzajDzialalnosci->currentIndex(), 0);
         f.frRodzajDzialalnosci->DBGrid->LocateKey(
             Db().Scalar(QStringLiteral("select ID from KP_HISTORIA_DZIALALNOSCI where Rok = 2025")).toInt());
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDYES);
         f.frRodzajDzialalnosci->BDel->click();
         EXPECT_EQ(f.CRodzajDzialalnosci->currentIndex(), 2);
         f.BOK->click();

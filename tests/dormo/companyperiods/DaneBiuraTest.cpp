@@ -132,7 +132,7 @@ TEST_F(DaneBiuraTest, AnOfficeAddressCopiedIntoMarkedCompaniesFollowsTheOfficeAd
     // Deleting the office address in the form removes its copies and keeps the other rows.
     InOfficeForm([this](TFDaneBiura& form) {
         ASSERT_TRUE(form.DBGrid->LocateKey(5));
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDYES);
         form.BUDel->click();
         EXPECT_EQ(form.DBGrid->Model()->rowCount(), 1);
         form.BOK->click();
@@ -179,7 +179,7 @@ TEST_F(DaneBiuraTest, DeletingMarkedOfficeAddressesRemovesTheCopiesOfEach)
         CopyInto(form, 5, {QStringLiteral("31"), QStringLiteral("32")});
         CopyInto(form, 6, {QStringLiteral("33")});
         form.DBGrid->SetMarkedKeys({QStringLiteral("5"), QStringLiteral("6")});
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH rekordów?"), IDYES);
         form.BUDel->click();
         EXPECT_FALSE(form.BUDel->isEnabled());
         form.BOK->click();

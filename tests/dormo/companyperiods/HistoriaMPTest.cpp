@@ -52,7 +52,7 @@ protected:
         if (!refusal.isEmpty()) {
             Ui->ExpectMessage(refusal);
             Ui->QueueForm<TFHistoriaMP>([this](TFHistoriaMP& form) {
-                Ui->QueueAnswer(IDNO); // "Czy chcesz zapisać zmiany ?"
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO); // "Czy chcesz zapisać zmiany ?"
                 form.BAnuluj->click();
             });
         }

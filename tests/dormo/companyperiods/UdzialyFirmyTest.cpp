@@ -77,7 +77,7 @@ TEST_F(UdzialyFirmyTest, DeletingFromTheSharesPageSaysWhatGoesAndRespectsLockedM
     // January is locked for a user who may not lift the locks: the stock-taking under the share
     // stays.
     TAktualnyUzytkownik::ID = 2001;
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Udziały są zapisane w remanencie z dnia 01.01.2025."), IDYES);
     Ui->ExpectMessage(QStringLiteral("okresie zablokowanym"));
     Lists->BUDel->click();
     TAktualnyUzytkownik::ID = kAdministrator;
@@ -86,8 +86,8 @@ TEST_F(UdzialyFirmyTest, DeletingFromTheSharesPageSaysWhatGoesAndRespectsLockedM
     // April is open: answered, the whole stock-taking goes with its shares.
     Lists->SetFirma(Company, 2025, 5);
     EXPECT_EQ(Keys(Lists->DBGrid2), (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
-    Ui->QueueAnswer(IDYES);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Udziały są zapisane w remanencie z dnia 01.04.2025."), IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego remanentu?"), IDYES);
     Lists->BUDel->click();
     EXPECT_TRUE(Ui->Messages().first().contains(QStringLiteral("Usunięty zostanie cały ten remanent")));
     EXPECT_EQ(Rows(QStringLiteral("select ID from KP_REMANENT")), QStringList{QStringLiteral("1")});

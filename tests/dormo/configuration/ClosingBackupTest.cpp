@@ -95,13 +95,13 @@ TEST_F(ClosingBackupTest, ABackupNotConfiguredLeadsToTheArchivePageAndTheProgram
                 return;
             }
             // "Nie" keeps the dialog, the box unticked.
-            Ui->QueueAnswer(IDNO);
+            Ui->QueueAnswer(QStringLiteral("Aby możliwe było wykonanie kopii zapasowej, konieczna jest"), IDNO);
             closing.BackupCheckBox->click();
             EXPECT_EQ(Ui->Messages().constLast(), kClosingBackupQuestion);
             EXPECT_FALSE(closing.BackupCheckBox->isChecked());
             EXPECT_FALSE(closing.ConfigurationAsked());
             // "Tak" closes it for the configuration.
-            Ui->QueueAnswer(IDYES);
+            Ui->QueueAnswer(QStringLiteral("Aby możliwe było wykonanie kopii zapasowej, konieczna jest"), IDYES);
             closing.BackupCheckBox->click();
             EXPECT_EQ(Ui->Messages().constLast(), kClosingBackupQuestion);
         });

@@ -450,11 +450,11 @@ TEST_F(KonfiguracjaTest, CancelLeavesTheEDeclarationsItemAndTheOptionsAlone)
     Open([&](TFKonfiguracja& form) {
         form.cbUzywajEDeklaracji->click();
         form.cbWylaczSprawdzanieZatwierdzanie->click();
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Wyłączenie opcji sprawdzania i zatwierdzania wykonanych"), IDNO);
         Save(form);
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(ProgramOptions::UzywajEDeklaracji, 0);
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Wyłączenie opcji sprawdzania i zatwierdzania wykonanych"), IDYES);
         Save(form);
     });
     EXPECT_TRUE(item->isEnabled());

@@ -337,11 +337,11 @@ TEST_F(ContractorsTest, TabLeavesTheMemosOfTheContractorAndItsContactWithoutTypi
         after << pressTab(form.ENazwaPelna) << pressTab(form.EUwagi);
         Ui->QueueForm<TFKontakt>([&](TFKontakt& contact) {
             after << pressTab(contact.EUwagi);
-            Ui->QueueAnswer(IDNO); // not to save the typed remarks
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO); // not to save the typed remarks
             contact.reject();
         });
         form.Kontakty->BInsert->click();
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
         form.reject();
     });
     list->BInsert->click();
@@ -361,8 +361,8 @@ TEST_F(ContractorsTest, SpaceMarksAContractorForTheCommandsOnMarkedOnes)
     EXPECT_EQ(list->DBGrid->MarkedKeys(), QStringList{QString::number(alfa)});
     // The status check now works on it: it asks before it starts instead of saying none is marked
     // (first whether to tick "Podlega ewidencji NIP", which it lacks).
-    Ui->QueueAnswer(IDNO);
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Wśród zaznaczonych kontrahentów znajdują się tacy, którzy"), IDNO);
+    Ui->QueueAnswer(QStringLiteral("Operacja weryfikacji statusu VAT kontrahentów może być"), IDNO);
     list->btStatusVAT->click();
     EXPECT_TRUE(Ui->Messages().last().startsWith(QStringLiteral("Operacja weryfikacji statusu VAT kontrahentów")))
         << Ui->Messages().last().toStdString();
@@ -594,10 +594,10 @@ TEST_F(ContractorsTest, TheNipIsStoredAsTypedAndADuplicateOfTheCompanyIsAskedAbo
     int asked = 0;
     Ui->QueueForm<TFKontrahent>([&](TFKontrahent& form) {
         Fill(form, QStringLiteral("Beta"), QStringLiteral("1234563218"));
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Kontrahent o takim numerze NIP już istnieje!     "), IDNO);
         form.BOK->click();
         asked += Ui->Messages().last().startsWith(QStringLiteral("Kontrahent o takim numerze NIP już istnieje!"));
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Kontrahent o takim numerze NIP już istnieje!     "), IDYES);
         form.BOK->click();
         asked += Ui->Messages().last().startsWith(QStringLiteral("Kontrahent o takim numerze NIP już istnieje!"));
     });
@@ -901,7 +901,7 @@ TEST_F(ContractorsTest, ImportFromAnotherCompanyBringsTheMissingOnesMarked)
         other.DBGrid->SetMarkedKeys(offered);
         other.BSelect->click();
     });
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Zaznaczono (3) kontrahentów"), IDYES);
     list->BImportuj->click();
     ASSERT_EQ(offered.size(), 3);
     EXPECT_TRUE(Ui->Messages().filter(QStringLiteral("Zaznaczono (3)")).size() == 1);
@@ -997,7 +997,7 @@ TEST_F(ContractorsTest, DeletingAContractorTakesItsContacts)
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->DBGrid->LocateKey(id));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego kontrahenta?"), IDYES);
     list->BDel->click();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 0);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTAKT")).toInt(), 0);

@@ -163,7 +163,7 @@ TEST_F(PickerTest, TypingANipLocatesItWithoutDashesOneReadPerKeyAndDeletingNever
     EXPECT_EQ(Frame().PreviousNipText, QStringLiteral("123"));
     // One more character searches again; "1239" begins no NIP of the company: the question.
     const qsizetype asked = Ui->Requests().size();
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDNO);
     Host->Wpisz(Frame().ENip, QStringLiteral("9"));
     ASSERT_EQ(Ui->Requests().size(), asked + 1);
     EXPECT_EQ(Ui->Requests().back().caption, QStringLiteral("Uwaga!"));
@@ -276,7 +276,7 @@ TEST_F(PickerTest, NothingFoundAsksAndCancelKeepsQuietUntilTheEditIsEmptiedWhile
 {
     // The contractors' history is kept: the add records it in its own transaction.
     TOpcjeSystemowe::ZapiszOpcje(TSysTools::Monit(4), 1, TOpcjeSystemowe::KindNumber, 0, 0, 0);
-    Ui->QueueAnswer(IDCANCEL);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDCANCEL);
     Host->Wpisz(Frame().ENip, QStringLiteral("9"));
     EXPECT_TRUE(Frame().SearchDeclined);
     EXPECT_FALSE(List().isVisible());
@@ -287,7 +287,7 @@ TEST_F(PickerTest, NothingFoundAsksAndCancelKeepsQuietUntilTheEditIsEmptiedWhile
     EXPECT_FALSE(Frame().SearchDeclined);
 
     // Yes opens the contractor form with the typed NIP; the saved contractor is the frame's.
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDYES);
     Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
         EXPECT_EQ(form.ENip->text(), QStringLiteral("9"));
         EXPECT_EQ(form.ENazwaKrotka->text(), QString());
@@ -313,7 +313,7 @@ TEST_F(PickerTest, NothingFoundAsksAndCancelKeepsQuietUntilTheEditIsEmptiedWhile
 
     // From the name edit the form gets the name; the address comes back as postcode, city, street.
     Frame().ClearParty(false);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDYES);
     Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Z"));
         EXPECT_EQ(form.ENazwaPelna->toPlainText(), QStringLiteral("Z"));
@@ -332,7 +332,7 @@ TEST_F(PickerTest, NothingFoundAsksAndCancelKeepsQuietUntilTheEditIsEmptiedWhile
 
     // A cancelled add leaves the frame without a party.
     Frame().ClearParty(false);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDYES);
     Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) { form.reject(); });
     Host->Wpisz(Frame().ENazwa, QStringLiteral("Q"));
     EXPECT_EQ(Frame().PartyId, 0);
@@ -356,7 +356,7 @@ TEST_F(PickerTest, LeavingTheNipPutsItsPrefixFrom2012AndAUnionSymbolPutsTheCount
         SCOPED_TRACE(c.typed);
         MiesiacAktualny = {1, std::uint16_t(c.year)};
         Frame().ENip->clear();
-        Ui->QueueAnswer(IDCANCEL);
+        Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDCANCEL);
         Host->Wpisz(Frame().ENip, QString::fromUtf8(c.typed));
         Host->Opusc();
         EXPECT_EQ(Frame().ENip->text(), QString::fromUtf8(c.shown));
@@ -365,7 +365,7 @@ TEST_F(PickerTest, LeavingTheNipPutsItsPrefixFrom2012AndAUnionSymbolPutsTheCount
     Frame().ENip->clear();
     Frame().sbKodKraju->setChecked(false);
     EXPECT_FALSE(Frame().sbKodKraju->isEnabled());
-    Ui->QueueAnswer(IDCANCEL);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDCANCEL);
     Host->Wpisz(Frame().ENip, QStringLiteral("D"));
     EXPECT_TRUE(Frame().sbKodKraju->isEnabled());
     EXPECT_FALSE(Frame().sbKodKraju->isChecked());
@@ -493,13 +493,13 @@ TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAd
     EXPECT_EQ(Frame().ENazwa->text(), QStringLiteral("zmieniona ręcznie"));
 
     // A number only another company has counts as not found.
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("W kartotece kontrahentów bieżącej firmy nie istnieje"), IDNO);
     Frame().FindByVatNumber(QStringLiteral("1234563218"));
     EXPECT_TRUE(Ui->Messages().back().contains(QStringLiteral("o numerze NIP 1234563218, który jest przypisany")));
     EXPECT_EQ(Frame().PartyId, 0);
 
     // A number from a document is bound, never pasted into the statement.
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("W kartotece kontrahentów bieżącej firmy nie istnieje"), IDNO);
     Frame().FindByVatNumber(QStringLiteral("PL52'6025"));
     EXPECT_TRUE(Ui->Messages().back().contains(QStringLiteral("o numerze NIP 52'6025,")));
 
@@ -513,7 +513,7 @@ TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAd
 
     // Adding the missing one: the form gets the number to fetch the register data for.
     Frame().ClearParty(false);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("W kartotece kontrahentów bieżącej firmy nie istnieje"), IDYES);
     Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
         EXPECT_EQ(form.ENip->text(), QStringLiteral("1234563218"));
         form.ENazwaKrotka->setText(QStringLiteral("Dodany"));

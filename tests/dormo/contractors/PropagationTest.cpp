@@ -342,7 +342,7 @@ TEST_F(PropagationTest, CarryingTheShortNameWhereTwoTickedRowsShareTheNipIsRefus
     Edit(Own, [&](TFKontrahent& form) {
         form.ENazwaKrotka->setText(QStringLiteral("Kowal Nowy"));
         Configure(form, {QStringLiteral("cbNazwa")}, {InBeta, InGamma, InGamma2});
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Operacja nie może być wykonana ze względu na możliwość"), IDYES);
         QString listed;
         Ui->QueueForm<TFWyniki>([&](TFWyniki& results) {
             EXPECT_EQ(results.windowTitle(), QStringLiteral("Ostrzeżenie"));

@@ -279,7 +279,7 @@ TEST_F(ConfigurationTest, ASecretSealedWithAnotherKeyLoadsEmptyWithAWarningAndTh
     keyFile.close();
 
     Restart();
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Klucz szyfrujący tego stanowiska (plik"), IDOK);
     DataM->LoadConfiguration();
     EXPECT_EQ(ProgramOptions::SMSHaslo, QString());
     EXPECT_EQ(ProgramOptions::Kompresja, 3);
@@ -310,7 +310,7 @@ TEST_F(ConfigurationTest, AWorkstationWithoutTheKeyKeepsTheSealedSecretsAndSaysH
     ASSERT_TRUE(QFile::remove(dormo::SecretBox::KeyFilePath()));
 
     Restart();
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Na tym stanowisku brak klucza szyfrującego tej bazy danych"), IDOK);
     DataM->LoadConfiguration();
     ASSERT_FALSE(Ui->Requests().isEmpty());
     const QString told = Ui->Requests().last().text;
@@ -324,7 +324,7 @@ TEST_F(ConfigurationTest, AWorkstationWithoutTheKeyKeepsTheSealedSecretsAndSaysH
     // sealed values stay as they were and no key is made on the way; the rest is saved.
     ProgramOptions::Kompresja = 4;
     ProgramOptions::HasloArchiwum = QStringLiteral("wpisane-bez-klucza");
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Na tym stanowisku brak klucza szyfrującego tej bazy danych"), IDOK);
     DataM->SaveConfiguration();
     EXPECT_TRUE(Ui->Requests().last().text.contains(QStringLiteral("--eksportuj-klucz")));
     for (int i = 0; i < secrets.size(); ++i)

@@ -55,7 +55,7 @@ TEST_F(RecordLockProcessTest, AnotherProgramsEditorHoldsTheRecordUntilItIsKilled
     } catch (const EADOError& e) {
         EXPECT_EQ(e.Message, QStringLiteral("Rekord jest aktualnie zablokowany!"));
     }
-    Ui->QueueAnswer(1);
+    Ui->QueueAnswer(QStringLiteral("Rekord jest aktualnie zablokowany!"), 1);
     EXPECT_EQ(DataM->UpdateRecord(12, nullptr, DataM->EditCommand, true, QStringLiteral("5"), false, 0), 0);
     EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Rekord jest aktualnie zablokowany!"));
     EXPECT_EQ(forms, 0);

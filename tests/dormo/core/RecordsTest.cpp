@@ -273,7 +273,7 @@ TEST_F(RecordsTest, CountriesAreEditedWithoutALockAndTheirKeysAreBound)
 TEST_F(RecordsTest, ARecordDeletedMeanwhileIsReportedAndOpensNoForm)
 {
     Editor(QStringLiteral("TFKontrahent"));
-    Ui->QueueAnswer(1);
+    Ui->QueueAnswer(QStringLiteral("Ten rekord został skasowany!"), 1);
     EXPECT_EQ(DataM->UpdateRecord(4, nullptr, DataM->EditCommand, true, QStringLiteral("77"), false, 0), 0);
     EXPECT_TRUE(Runs.isEmpty());
     ASSERT_EQ(Ui->Requests().size(), 1);
@@ -297,7 +297,7 @@ TEST_F(RecordsTest, ARecordHeldByAnotherLiveEditorIsRefused)
         EXPECT_EQ(e.Message, QStringLiteral("Rekord jest aktualnie zablokowany!"));
     }
     // Any other record: the lock refuses and says so.
-    Ui->QueueAnswer(1);
+    Ui->QueueAnswer(QStringLiteral("Rekord jest aktualnie zablokowany!"), 1);
     EXPECT_EQ(DataM->UpdateRecord(12, nullptr, DataM->EditCommand, true, QStringLiteral("5"), false, 0), 0);
     EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Rekord jest aktualnie zablokowany!"));
     EXPECT_TRUE(Runs.isEmpty());
@@ -327,7 +327,7 @@ TEST_F(RecordsTest, ALockWhoseHolderIsGoneIsTakenOver)
         Runs.clear();
         Db().Exec(QStringLiteral("delete from KP_BLOKADA_REKORDU"));
         ForeignLock(QStringLiteral("KP_ZDARZENIE_GOSPODARCZE"), QStringLiteral("5"), c.host, c.pid, c.minutesAgo);
-        if (!c.takenOver) Ui->QueueAnswer(1);
+        if (!c.takenOver) Ui->QueueAnswer(QStringLiteral("Rekord jest aktualnie zablokowany!"), 1);
         EXPECT_EQ(DataM->UpdateRecord(12, nullptr, DataM->EditCommand, true, QStringLiteral("5"), false, 0),
                   c.takenOver ? 1 : 0)
             << c.what;
@@ -345,7 +345,7 @@ TEST_F(RecordsTest, SelectForUpdateHoldsTheRecordUntilTheRowIsFreed)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
     // A missing row: silent without the report flag, a warning with it.
     EXPECT_EQ(DataM->SelectForUpdate(4, QStringLiteral("99"), false, DataM->EditCommand), nullptr);
-    Ui->QueueAnswer(1);
+    Ui->QueueAnswer(QStringLiteral("Ten rekord został skasowany!"), 1);
     EXPECT_EQ(DataM->SelectForUpdate(4, QStringLiteral("99"), true, DataM->EditCommand), nullptr);
     EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Ten rekord został skasowany!"));
 }
@@ -519,13 +519,13 @@ TEST_F(RecordsTest, DeletingMarkedRecordsSparesOneOpenInAnotherEditorAndRemovesO
     TestList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"));
     contractors.Grid.SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
     ForeignLock(QStringLiteral("KONTRAHENT"), QStringLiteral("3"), QStringLiteral("inny-komputer"), 4242, 0);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH kontrahentów?"), IDYES);
     EXPECT_THROW(DataM->DeleteRecord(4, &contractors.Grid, DataM->EditCommand, false), EADOError);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 3);
     EXPECT_EQ(contractors.Grid.MarkedKeys().size(), 2);
 
     Db().Exec(QStringLiteral("delete from KP_BLOKADA_REKORDU"));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH kontrahentów?"), IDYES);
     EXPECT_EQ(DataM->DeleteRecord(4, &contractors.Grid, DataM->EditCommand, false), 1);
     EXPECT_EQ(Joined(Db(), QStringLiteral("select id_kontrahenta from KONTRAHENT")), QStringLiteral("2"));
     EXPECT_EQ(Joined(Db(), QStringLiteral("select IDTabeli || ':' || IDZapisu from KP_DOKUMENT_POWIAZANY "
@@ -534,7 +534,7 @@ TEST_F(RecordsTest, DeletingMarkedRecordsSparesOneOpenInAnotherEditorAndRemovesO
     EXPECT_TRUE(contractors.Grid.MarkedKeys().isEmpty());
 
     // "Nie" leaves everything.
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego kontrahenta?"), IDNO);
     EXPECT_EQ(DataM->DeleteRecord(4, &contractors.Grid, DataM->EditCommand, false), 0);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 1);
 }
@@ -543,7 +543,7 @@ TEST_F(RecordsTest, TextKeysOfADeleteAreBoundNotPastedIntoTheStatement)
 {
     TestList countries(QStringLiteral("Kraje"), QStringLiteral("sym_kraju"));
     countries.Grid.SetMarkedKeys({QStringLiteral("A'B"), QStringLiteral("x') or ('1'='1")});
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH krajów?"), IDYES);
     EXPECT_EQ(DataM->DeleteRecord(39, &countries.Grid, DataM->EditCommand, false), 1);
     EXPECT_EQ(Joined(Db(), QStringLiteral("select sym_kraju from Kraje order by 1")), QStringLiteral("DE,PL"));
 }
@@ -574,7 +574,7 @@ TEST_F(CompanyDeletionTest, EachMarkedCompanyIsRemovedInTurnAndOthersKeepTheirLi
 {
     TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"));
     companies.Grid.SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH firm?"), IDYES);
     EXPECT_EQ(DataM->DeleteRecord(3, &companies.Grid, DataM->EditCommand, false), 1);
     // Company 3 is kept by a sibling product: only marked as removed here.
     EXPECT_EQ(Companies(), QStringLiteral("2:1,3:2"));
@@ -586,7 +586,7 @@ TEST_F(CompanyDeletionTest, AFailedRemovalLeavesTheCompanyAsItWas)
 {
     RefuseWrites(Db(), QStringLiteral("KP_DOKUMENT_POWIAZANY"), QStringLiteral("delete"));
     TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"), QStringLiteral("2"));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej firmy?"), IDYES);
     try {
         DataM->DeleteRecord(3, &companies.Grid, DataM->EditCommand, false);
         ADD_FAILURE() << "the removal did not fail";
@@ -610,7 +610,7 @@ TEST_F(CompanyDeletionTest, TheOpenCompanyIsNotRemovedWhateverElseIsMarked)
     TAktualnaFirma::ID = 3;
     TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"));
     companies.Grid.SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH firm?"), IDYES);
     Ui->ExpectMessage(QStringLiteral("Nie można usunąć firmy będąc w jej kontekście!"));
     EXPECT_EQ(DataM->DeleteRecord(3, &companies.Grid, DataM->EditCommand, false), 0);
     EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Nie można usunąć firmy będąc w jej kontekście!"));
@@ -661,7 +661,7 @@ TEST_F(RecordsTest, TheFactoryChoosesTheEditorByTypeAndItsSpecialCases)
     int recall = -1;
     // An entry with the opening sums is not edited; adding never asks.
     DataM->ActiveRecord->SetRecordset(Db().Query(QStringLiteral("select 0 RENUMERUJ, 0 ZEST_SPRZED")));
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Dokument zawiera sumaryczne kwoty obejmujące okres przed"), IDOK);
     EXPECT_EQ(ShowEditForm(nullptr, 8, 2, DataM->EditCommand, false, navigation, recall), QString());
     EXPECT_TRUE(Runs.isEmpty());
     EXPECT_EQ(Ui->Requests().last().caption, QStringLiteral("Informacja"));

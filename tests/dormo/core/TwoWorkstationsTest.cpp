@@ -255,7 +255,7 @@ TEST(WorkstationHelper, DISABLED_AnswersForTheOtherWorkstation)
                 const bool missing = !TOpcjeSystemowe::SecretKeyProblem().isEmpty();
                 const qsizetype before = ui.Requests().size();
                 if (missing)
-                    ui.QueueAnswer(IDOK);
+                    ui.QueueAnswer(QStringLiteral("Na tym stanowisku brak klucza szyfrującego tej bazy danych"), IDOK);
                 if (words[0] == u"load") {
                     DataM->LoadConfiguration();
                     answer = ProgramOptions::SMSLogin + u'|' + ProgramOptions::SMSHaslo + u'|' +
@@ -263,7 +263,7 @@ TEST(WorkstationHelper, DISABLED_AnswersForTheOtherWorkstation)
                 } else {
                     DataM->LoadConfiguration();
                     if (missing)
-                        ui.QueueAnswer(IDOK);
+                        ui.QueueAnswer(QStringLiteral("Na tym stanowisku brak klucza szyfrującego tej bazy danych"), IDOK);
                     if (words[0] == u"save")
                         ProgramOptions::Kompresja = words.value(1).toInt();
                     else

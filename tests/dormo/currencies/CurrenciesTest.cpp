@@ -180,7 +180,7 @@ TEST_F(CurrenciesTest, ACurrencyInUseIsNeitherRenamedNorDeletedAndAFreeOneIs)
     List->BUpdate->click();
     EXPECT_EQ(Row(QStringLiteral("SEK")), QStringLiteral("korona szwedzka/SE/1"));
 
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej waluty?"), IDYES);
     Ui->ExpectMessage(QStringLiteral("Nie można usunąć waluty SEK, ponieważ jest używana: rachunki bankowe firm."));
     List->BDel->click();
     EXPECT_EQ(Row(QStringLiteral("SEK")), QStringLiteral("korona szwedzka/SE/1"));
@@ -194,7 +194,7 @@ TEST_F(CurrenciesTest, ACurrencyInUseIsNeitherRenamedNorDeletedAndAFreeOneIs)
     List->BUpdate->click();
     EXPECT_EQ(Row(QStringLiteral("DKX")), QStringLiteral("korona duńska/DK/1"));
     ASSERT_TRUE(List->DBGrid->LocateKey(QStringLiteral("DKX")));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej waluty?"), IDYES);
     List->BDel->click();
     EXPECT_EQ(Row(QStringLiteral("DKX")), QStringLiteral("(brak)"));
 }

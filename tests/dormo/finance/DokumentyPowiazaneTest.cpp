@@ -227,7 +227,7 @@ TEST_F(DokumentyPowiazaneTest, AContractorBeingAddedKeepsItsOwnDocumentsUntilItI
 
     // Deleting the contractor deletes its documents, never the files.
     contractors->DBGrid->LocateKey(added);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego kontrahenta?"), IDYES);
     contractors->BDel->click();
     EXPECT_EQ(Count(QStringLiteral("IDTabeli = 4 and IDZapisu = ") + QString::number(added)),
               QStringLiteral("0"));

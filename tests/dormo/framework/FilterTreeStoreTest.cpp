@@ -303,10 +303,10 @@ TEST_F(FilterTreeStoreTest, DeletingANamedTreeTakesItsFiltersAndLinesWithIt)
 
     Ui->QueueForm<TFFilterTreeLoadSave>([this](TFFilterTreeLoadSave& form) {
         ASSERT_EQ(form.DBGrid->rowCount(), 1);
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego drzewa filtrów?"), IDNO);
         form.BUsun->click();
         EXPECT_EQ(form.DBGrid->rowCount(), 1);
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego drzewa filtrów?"), IDYES);
         form.BUsun->click();
         EXPECT_EQ(form.DBGrid->rowCount(), 0);
         EXPECT_FALSE(form.BOK->isEnabled());

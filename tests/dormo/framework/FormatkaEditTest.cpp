@@ -292,7 +292,7 @@ TEST_F(FormatkaEditTest, TheCloseQuestionOfAChangedForm)
             });
         }
         for (const int answer : c.answers)
-            Ui->QueueAnswer(answer);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), answer);
         const int requestsBefore = int(Ui->Requests().size());
         const QString key = Add(form);
         int questions = 0;
@@ -317,7 +317,7 @@ TEST_F(FormatkaEditTest, YesOnAFormWhoseOkHandlerRefusesKeepsItOpen)
         Type(shown, QStringLiteral("Zmieniona"));
         PressCancel(shown);
     });
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDYES);
     Ui->QueueForm([form](QDialog& shown) {
         EXPECT_TRUE(shown.isVisible());
         form->refusal.clear();
@@ -421,7 +421,7 @@ TEST_F(FormatkaEditTest, AChangedFormAskedOnMovingSavesOnYes)
         Type(shown, QStringLiteral("Po zmianie"));
         shown.findChild<QToolButton*>(QStringLiteral("BNastepnyRekord"))->click();
     });
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDYES);
     int recall = 0;
     int navigation = 0;
     EXPECT_EQ(Run(form, 2, recall, navigation, &row), QStringLiteral("7"));

@@ -107,7 +107,7 @@ protected:
         const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
         qputenv("XDG_DATA_DIRS", TempPath().toUtf8());
         Ui->QueueFile(path);
-        Ui->QueueAnswer(IDOK);
+        Ui->QueueAnswer(QStringLiteral("Nie można odnaleźć aplikacji do otwarcia pliku typu .xlsx,"), IDOK);
         browser.EksportujWidokXLSX1->trigger();
         qputenv("XDG_DATA_DIRS", dataDirs);
     }
@@ -359,7 +359,7 @@ TEST_F(PrintoutsTest, TheLedgerPagesNameTheirFieldsAndExplainTheRowInTheirBox)
                                                               : QStringLiteral("BInformacjaKsiega_26"));
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(info->toolTip(), QStringLiteral("Informacja o używaniu dopasowania wiersza wydruku księgi"));
-            Ui->QueueAnswer(TDCBF_OK_BUTTON);
+            Ui->QueueAnswer(QStringLiteral("Używanie opcji regulacji wysokości wiersza wydruku księgi"), TDCBF_OK_BUTTON);
             info->click();
             form.BAnuluj->click();
         });

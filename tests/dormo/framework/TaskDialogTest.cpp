@@ -43,7 +43,7 @@ TEST_P(TaskDialogKinds, GiveTheDefaultTitleIconAndMessageBoxButtons)
     EXPECT_EQ(TaskDialogIcon(c.kind), c.icon);
 
     if (c.pressed)
-        Ui->QueueAnswer(c.pressed);
+        Ui->QueueAnswer(QStringLiteral("Instrukcja"), c.pressed);
     else
         Ui->ExpectMessage(QStringLiteral("Instrukcja"));
     TaskMessageBox(c.kind, QStringLiteral("Treść"), QStringLiteral("Instrukcja"));
@@ -72,8 +72,8 @@ protected:
 
 TEST_F(TaskDialogs, AnEmptyTitleTakesTheKindsAndAGivenOneStays)
 {
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("m"), TDCBF_YES_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("m"), TDCBF_YES_BUTTON);
     ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("c"), QString(),
                    QStringLiteral("m"));
     EXPECT_EQ(Last().caption, QStringLiteral("Pytanie"));
@@ -84,14 +84,14 @@ TEST_F(TaskDialogs, AnEmptyTitleTakesTheKindsAndAGivenOneStays)
 
 TEST_F(TaskDialogs, TheButtonSetAddsItsButtonsInTableOrder)
 {
-    Ui->QueueAnswer(TDCBF_CANCEL_BUTTON);
-    ShowTaskDialog(MB_ICONWARNING, TDCBF_CANCEL_BUTTON | TDCBF_OK_BUTTON, QString(), QString(), QString());
+    Ui->QueueAnswer(QStringLiteral("Treść"), TDCBF_CANCEL_BUTTON);
+    ShowTaskDialog(MB_ICONWARNING, TDCBF_CANCEL_BUTTON | TDCBF_OK_BUTTON, QStringLiteral("Treść"), QString(), QString());
     EXPECT_EQ(Captions(Last()), QStringList({"&OK", "&Anuluj"}));
-    Ui->ExpectMessage(QString());
-    ShowTaskDialog(MB_ICONWARNING, 0, QString(), QString(), QString());
+    Ui->ExpectMessage(QStringLiteral("Treść"));
+    ShowTaskDialog(MB_ICONWARNING, 0, QStringLiteral("Treść"), QString(), QString());
     EXPECT_TRUE(Last().buttons.isEmpty());
-    Ui->QueueAnswer(TDCBF_CLOSE_BUTTON);
-    ShowTaskDialog(MB_ICONWARNING, 63, QString(), QString(), QString());
+    Ui->QueueAnswer(QStringLiteral("Treść"), TDCBF_CLOSE_BUTTON);
+    ShowTaskDialog(MB_ICONWARNING, 63, QStringLiteral("Treść"), QString(), QString());
     EXPECT_EQ(Captions(Last()), QStringList({"&OK", "&Tak", "&Nie", "&Anuluj", "&Powtórz", "&Zamknij"}));
 }
 
@@ -102,16 +102,16 @@ TEST_F(TaskDialogs, EscapeNeverStandsForConsent)
             if (button.cancels) return button.caption;
         return QString();
     };
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
-    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON | TDCBF_CANCEL_BUTTON, {}, {}, {});
+    Ui->QueueAnswer(QStringLiteral("Treść"), TDCBF_YES_BUTTON);
+    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON | TDCBF_CANCEL_BUTTON, QStringLiteral("Treść"), {}, {});
     EXPECT_EQ(cancelling(), QStringLiteral("&Anuluj"));
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
-    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, {}, {}, {});
+    Ui->QueueAnswer(QStringLiteral("Treść"), TDCBF_YES_BUTTON);
+    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("Treść"), {}, {});
     EXPECT_EQ(cancelling(), QStringLiteral("&Nie"));
-    ShowTaskDialog(MB_ICONINFORMATION, TDCBF_OK_BUTTON, {}, {}, {});
+    ShowTaskDialog(MB_ICONINFORMATION, TDCBF_OK_BUTTON, QStringLiteral("Treść"), {}, {});
     EXPECT_EQ(cancelling(), QStringLiteral("&OK"));
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
-    ShowTaskDialog(MB_ICONQUESTION, TDCBF_OK_BUTTON | TDCBF_YES_BUTTON, {}, {}, {});
+    Ui->QueueAnswer(QStringLiteral("Treść"), TDCBF_YES_BUTTON);
+    ShowTaskDialog(MB_ICONQUESTION, TDCBF_OK_BUTTON | TDCBF_YES_BUTTON, QStringLiteral("Treść"), {}, {});
     EXPECT_EQ(cancelling(), QString());
 }
 
@@ -127,8 +127,8 @@ class PressedButtons : public FreshDatabase, public ::testing::WithParamInterfac
 
 TEST_P(PressedButtons, TranslateToTheDialogCommandIds)
 {
-    Ui->QueueAnswer(GetParam().pressed);
-    EXPECT_EQ(ShowTaskDialog(MB_ICONQUESTION, 63, QString(), QString(), QString()), GetParam().result);
+    Ui->QueueAnswer(QStringLiteral("Treść"), GetParam().pressed);
+    EXPECT_EQ(ShowTaskDialog(MB_ICONQUESTION, 63, QStringLiteral("Treść"), QString(), QString()), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TaskDialogs, YesIsSixFromTaskDialogsButTheButtonsBitFromTheOptionalOne)
 {
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
-    Ui->QueueAnswer(TDCBF_YES_BUTTON);
-    EXPECT_EQ(ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, {}, {}, {}), IDYES);
+    Ui->QueueAnswer(QStringLiteral("Treść"), TDCBF_YES_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Czy?"), TDCBF_YES_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON);
+    EXPECT_EQ(ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("Treść"), {}, {}), IDYES);
     EXPECT_EQ(TaskMessageBox(MB_ICONQUESTION, QStringLiteral("Czy?"), QString()), IDYES);
     EXPECT_EQ(ShowOptionalTaskDialog(QStringLiteral("Treść"), QStringLiteral("Uwaga!"),
                                      QStringLiteral("Nie pokazuj więcej tego komunikatu"), 7, true),
@@ -191,8 +191,8 @@ protected:
 
 TEST_F(OptionalDialog, IsAWarningWithTheCheckBoxAndTheButtonsOfItsKind)
 {
-    Ui->QueueAnswer(TDCBF_NO_BUTTON);
-    Ui->QueueAnswer(TDCBF_CANCEL_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_NO_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_CANCEL_BUTTON);
     Ask(true);
     Ask(false);
     const auto& question = Ui->Requests()[0];
@@ -206,18 +206,18 @@ TEST_F(OptionalDialog, IsAWarningWithTheCheckBoxAndTheButtonsOfItsKind)
 
 TEST_F(OptionalDialog, ATickedBoxIsRememberedOnlyWithTheAffirmativeAnswer)
 {
-    Ui->QueueAnswer(TDCBF_NO_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_NO_BUTTON, true);
     EXPECT_EQ(Ask(true), TDCBF_NO_BUTTON);
-    Ui->QueueAnswer(TDCBF_CANCEL_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_CANCEL_BUTTON, true);
     EXPECT_EQ(Ask(false), TDCBF_CANCEL_BUTTON);
-    Ui->QueueAnswer(TDCBF_YES_BUTTON, false);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, false);
     EXPECT_EQ(Ask(true), TDCBF_YES_BUTTON);
     EXPECT_TRUE(Rows().isEmpty());
 
-    Ui->QueueAnswer(TDCBF_YES_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, true);
     EXPECT_EQ(Ask(true), TDCBF_YES_BUTTON);
     EXPECT_EQ(Rows(), (QList<std::pair<int, int>>{{1000001, 12}}));
-    Ui->QueueAnswer(TDCBF_OK_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON, true);
     EXPECT_EQ(Ask(false), TDCBF_OK_BUTTON);
     EXPECT_EQ(Rows(), (QList<std::pair<int, int>>{{1000001, 12}, {1000001, 12}}));
 }
@@ -225,14 +225,14 @@ TEST_F(OptionalDialog, ATickedBoxIsRememberedOnlyWithTheAffirmativeAnswer)
 TEST_F(OptionalDialog, AFailedInsertIsLoggedAndTheAnswerStillReturned)
 {
     Db().Exec(QStringLiteral("drop table KP_DSA_STATUS"));
-    Ui->QueueAnswer(TDCBF_YES_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, true);
     EXPECT_EQ(Ask(true), TDCBF_YES_BUTTON);
     EXPECT_FALSE(NewLogLines().filter(QStringLiteral("KP_DSA_STATUS")).isEmpty());
 }
 
 TEST_F(OptionalDialog, TheUsersRowsGoWithTheUser)
 {
-    Ui->QueueAnswer(TDCBF_YES_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, true);
     Ask(true);
     Db().Exec(QStringLiteral("delete from KP_UZYTKOWNIK where ID = 1000001"));
     EXPECT_TRUE(Rows().isEmpty());

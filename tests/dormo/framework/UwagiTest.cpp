@@ -102,7 +102,7 @@ TEST_F(UwagiTest, RefusalsKeepTheEditorOpenWithWhatWasTyped)
         if (c.message) {
             Ui->QueueForm<TFUwagi>([this, &stayedOpen, &c](TFUwagi& form) {
                 stayedOpen = form.EAkronim->text() == QString::fromUtf8(c.acronym);
-                Ui->QueueAnswer(IDNO); // "Czy chcesz zapisać zmiany ?"
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO); // "Czy chcesz zapisać zmiany ?"
                 form.BAnuluj->click();
             });
         }
@@ -139,7 +139,7 @@ TEST_F(UwagiTest, EditingWithoutChangingTheAcronymSkipsTheDuplicateTest)
     Ui->ExpectMessage(QStringLiteral("Uwaga o takim akronimie została już wpisana"));
     Ui->QueueForm<TFUwagi>(Fill(QStringLiteral("PRZ"), QStringLiteral("x")));
     Ui->QueueForm<TFUwagi>([this](TFUwagi& form) {
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
         form.BAnuluj->click();
     });
     browser->BUpdate->click();
@@ -157,7 +157,7 @@ TEST_F(UwagiTest, AFailingDuplicateCheckFailsTheSaveAndTheDatabaseHoldsOneRowPer
     Ui->QueueForm<TFUwagi>(Fill(QStringLiteral("NOWA"), QStringLiteral("x")));
     Ui->QueueForm<TFUwagi>([this, &stayedOpen](TFUwagi& form) {
         stayedOpen = form.EAkronim->text() == QStringLiteral("NOWA");
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
         form.BAnuluj->click();
     });
     browser->BInsert->click();
@@ -177,12 +177,12 @@ TEST_F(UwagiTest, AFailingDuplicateCheckFailsTheSaveAndTheDatabaseHoldsOneRowPer
 TEST_F(UwagiTest, DeletingAsksAndRemovesTheCurrentRemark)
 {
     ASSERT_TRUE(browser->DBGrid->LocateKey(2));
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDNO);
     browser->BDel->click();
     EXPECT_FALSE(browser->LastDeleteResult);
     EXPECT_EQ(Count(), 2);
 
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDYES);
     browser->BDel->click();
     EXPECT_TRUE(browser->LastDeleteResult);
     EXPECT_EQ(Count(), 1);
@@ -208,7 +208,7 @@ TEST_F(UwagiTest, TheGridsMenuOffersTheListsOperationsAndDeletesFromIt)
                                   QStringLiteral("-"), QStringLiteral("Eksportuj Widok"), QStringLiteral("Drukuj widok"),
                                   QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("Konfiguracja kolumn"),
                                   QStringLiteral("Wykonaj fotografię przegladarki")}));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDYES);
     menu->actions().at(2)->trigger();
     menu->close();
     EXPECT_TRUE(browser->LastDeleteResult);

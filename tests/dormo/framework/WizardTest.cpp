@@ -123,7 +123,7 @@ TEST_F(WizardTest, AnErrorInsideTheWizardIsShownAndRollsItAllBack)
         w.BNext->click();
         w.BNext->click(); // "Zakończ": Finish raises
     });
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Nie udało się zapisać środka trwałego"), IDOK);
     EXPECT_TRUE(wizard.Execute());
     EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Nie udało się zapisać środka trwałego")});
     EXPECT_EQ(Written(), 0);
@@ -144,8 +144,8 @@ TEST_F(WizardTest, WithoutAPageOrderBothButtonsSayTheOrderIsWrong)
         w.BPrevClick();
         w.BCancel->click();
     });
-    Ui->QueueAnswer(IDOK);
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Niewłaściwa kolejność zakładek"), IDOK);
+    Ui->QueueAnswer(QStringLiteral("Niewlaściwa kolejność zakładek"), IDOK);
     EXPECT_TRUE(wizard.Execute());
     ASSERT_EQ(Ui->Requests().size(), 3); // the form and two boxes
     EXPECT_EQ(Ui->Requests()[1].caption, QStringLiteral("Uwaga"));
@@ -168,7 +168,7 @@ TEST_F(WizardTest, FinishingNeedsEveryStepButTheLastDone)
         w.MarkStepDone(1);
         w.BNext->click(); // step 2 need not be
     });
-    Ui->QueueAnswer(IDOK);
+    Ui->QueueAnswer(QStringLiteral("Nie wykonałeś wszystkich niezbędnych operacji"), IDOK);
     EXPECT_FALSE(wizard.Execute());
     EXPECT_EQ(wizard.finished, 1);
     ASSERT_EQ(Ui->Messages().size(), 1);

@@ -96,7 +96,7 @@ TEST_F(EntryPairsTest, OkRefusesAMissingKeyThenAMissingValueAndSavesThePairOfThe
     List->UpdateButton->click();
     EXPECT_EQ(Pairs(15), QStringLiteral("Projekt=Budowa hali"));
 
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranego rekordu?"), IDYES);
     List->DeleteButton->click();
     EXPECT_EQ(Pairs(15), QString());
     EXPECT_FALSE(List->UpdateButton->isEnabled());

@@ -355,12 +355,12 @@ TEST_F(ContextTest, AMissingOpeningStockTakingIsAskedForUntilAnulujSilencesItFor
               {{QStringLiteral("id"), firm.Company}});
     // Nie: asked again at the next entry.
     Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia działalności 2024."));
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia"), IDNO);
     Window->SwitchContext(2, firm.Company, true);
     EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
     EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Uwaga!"));
     Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia działalności 2024."));
-    Ui->QueueAnswer(IDCANCEL);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia"), IDCANCEL);
     Window->SwitchContext(2, firm.Company, true);
     // Anuluj: silenced for that company and year, whichever user enters it.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = "
@@ -375,7 +375,7 @@ TEST_F(ContextTest, AMissingOpeningStockTakingIsAskedForUntilAnulujSilencesItFor
     Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2025-02-01' where ID_FIRMY = :id"),
               {{QStringLiteral("id"), firm.Company}});
     Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień 1 stycznia 2025."));
-    Ui->QueueAnswer(IDNO);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono remanentu początkowego na dzień 1 stycznia"), IDNO);
     Window->SwitchContext(2, firm.Company, true);
 }
 
@@ -459,7 +459,7 @@ TEST_F(ContextTest, AHistoryFilledByTheProgramIsOfferedForVerification)
     };
     for (const Case c : {Case{IDOK, true}, Case{IDCANCEL, false}}) {
         SCOPED_TRACE(c.answer);
-        Ui->QueueAnswer(c.answer);
+        Ui->QueueAnswer(QStringLiteral("Program Velmo Dormo uzupełnił automatycznie tabelę"), c.answer);
         Window->SwitchContext(2, firm.Company, true);
         EXPECT_TRUE(Ui->Messages().constLast().contains(notice));
         EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Komunikat"));

@@ -171,7 +171,7 @@ TEST_F(StockTakingTest, AStockTakingIsAddedFromTheListWithItsSharesAndNumberedIt
         form.BPDodaj->click();
         EXPECT_EQ(Column(form.dbgPozycjeRemanentu, 0), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
         ASSERT_TRUE(form.dbgPozycjeRemanentu->LocateKey(form.dbgPozycjeRemanentu->Model()->ValueAt(1, 0)));
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej pozycji remanentu?"), IDYES);
         form.BPUsun->click();
         QueueItem(QStringLiteral("Pieprz"), 1, 1);
         form.BPDodaj->click();
@@ -484,7 +484,7 @@ TEST_F(StockTakingTest, AnsweringTakToTheMissingOpeningStockTakingAddsOneOnTheAc
                              "'2024-06-01' where ID_FIRMY = :id"),
               {{QStringLiteral("id"), firm.Company}});
     Ui->ExpectMessage(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia działalności 2024."));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Nie znaleziono remanentu początkowego na dzień rozpoczęcia"), IDYES);
     Ui->QueueForm<TFRemanent>([&](TFRemanent& form) {
         EXPECT_EQ(form.EData->date(), QDate(2024, 5, 15));
         Ui->QueueForm<TFUdzial>([&](TFUdzial& f) {

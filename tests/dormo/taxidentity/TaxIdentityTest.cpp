@@ -189,7 +189,7 @@ TEST_F(TaxIdentityTest, CompanyFetchFillsTheIdentityAndWritesOneSeatAddressOfTod
         SCOPED_TRACE(pass);
         EditCompany(id, [&](TFFirma& form) {
             form.ENip->setText(QStringLiteral("123-456-32-18"));
-            Ui->QueueAnswer(IDNO); // no white-list fetch
+            Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDNO); // no white-list fetch
             GusButton(form)->click();
             EXPECT_EQ(form.ENip->text(), kTaxNip);
             EXPECT_EQ(form.ERegon->text(), QStringLiteral("123456785"));
@@ -249,7 +249,7 @@ TEST_F(TaxIdentityTest, CompanyFetchOfAStruckOffUnitAsksAndWithoutAStreetWritesN
     EditCompany(id, [&](TFFirma& form) {
         form.ENip->setText(kTaxNip);
         // "Nie": nothing changes.
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("W bazie GUS podmiot o podanym NIP widnieje jako wykreślony"), IDNO);
         GusButton(form)->click();
         EXPECT_TRUE(Ui->Messages().last().contains(
             QStringLiteral("W bazie GUS podmiot o podanym NIP widnieje jako wykreślony z datą 2022-12-31.\nCzy pobrać "
@@ -257,8 +257,8 @@ TEST_F(TaxIdentityTest, CompanyFetchOfAStruckOffUnitAsksAndWithoutAStreetWritesN
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Stara"));
         EXPECT_TRUE(form.ERegon->text().isEmpty());
         // "Tak": the names come, no address is written without a street.
-        Ui->QueueAnswer(IDYES);
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("W bazie GUS podmiot o podanym NIP widnieje jako wykreślony"), IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDNO);
         GusButton(form)->click();
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Zamknięta"));
         EXPECT_EQ(form.ERegon->text(), QStringLiteral("123456785"));
@@ -321,19 +321,19 @@ TEST_F(TaxIdentityTest, WithoutAKeyTheFetchAsksForOneAndKeepsItSealed)
     EditCompany(id, [&](TFFirma& form) {
         form.ENip->setText(kTaxNip);
         // Declined: nothing asked further, nothing changed.
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Nie ustawiono klucza użytkownika usługi REGON (GUS), bez"), IDNO);
         GusButton(form)->click();
         EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Nie ustawiono klucza użytkownika usługi REGON")));
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Stara"));
         EXPECT_TRUE(Regon.Wywolania.isEmpty());
         // Entered: stored and used.
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Nie ustawiono klucza użytkownika usługi REGON (GUS), bez"), IDYES);
         Ui->QueueForm<TFPoleGUS>([this](TFPoleGUS& key) {
             EXPECT_EQ(key.EWartosc->echoMode(), QLineEdit::Password);
             key.EWartosc->setText(Regon.Klucz);
             key.BOK->click();
         });
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDNO);
         GusButton(form)->click();
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Kowalski i O'Brien sp. j."));
         form.BOK->click();
@@ -363,7 +363,7 @@ TEST_F(TaxIdentityTest, SeveralUnitsAreChosenFromAndAWrongNipIsCorrectedInTheSea
             choice.tbJednostki->selectRow(1);
             choice.BWybierz->click();
         });
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDNO);
         GusButton(form)->click();
         EXPECT_EQ(form.ERegon->text(), QStringLiteral("12345678500010"));
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Oddział w Łodzi"));
@@ -389,7 +389,7 @@ TEST_F(TaxIdentityTest, ANipHandedOverByTheWizardIsFetchedWhenTheNewCompanyOpens
                 k.Dalej->trigger();
             k.Zakoncz->trigger();
         });
-        Ui->QueueAnswer(IDNO); // the white-list question after the fetch
+        Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDNO); // the white-list question after the fetch
         Ui->QueueForm<TFFirma>([&](TFFirma& f) {
             added = f.GetObjectID();
             EXPECT_EQ(f.ENazwaKrotka->text(), QStringLiteral("Kowalski i O'Brien sp. j."));
@@ -415,7 +415,7 @@ TEST_F(TaxIdentityTest, ContractorFetchOnAnEmptyFormAsksNothingAndTheSaveStoresT
         // Only "ul. " and no voivodeship: nothing to overwrite, so no question before the fetch.
         EXPECT_EQ(form.EUlicaLokal->text(), QStringLiteral("ul. "));
         form.ENip->setText(kTaxNip);
-        Ui->QueueAnswer(IDNO); // the white-list question
+        Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDNO); // the white-list question
         checks.wfPobierzDaneZGUS->click();
         EXPECT_EQ(Ui->Messages().size(), 1);
         EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Czy pobrać status czynnego podatnika")));
@@ -429,7 +429,7 @@ TEST_F(TaxIdentityTest, ContractorFetchOnAnEmptyFormAsksNothingAndTheSaveStoresT
         EXPECT_TRUE(checks.PobranoZGUS);
         // Now the form holds data: the fetch asks first, and "Nie" leaves everything.
         form.ENazwaKrotka->setText(QStringLiteral("Własna nazwa"));
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Na formularzu istnieją już dane o kontrahencie!"), IDNO);
         checks.wfPobierzDaneZGUS->click();
         EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Na formularzu istnieją już dane o kontrahencie!")));
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Własna nazwa"));
@@ -456,7 +456,7 @@ TEST_F(TaxIdentityTest, AContractorAddedForARegisterFetchFetchesWhenItsFormOpens
         search.EWartosc->setText(kTaxNip);
         search.BOK->click();
     });
-    Ui->QueueAnswer(IDNO); // the white-list question
+    Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDNO); // the white-list question
     const int id = AddContractor(*list, [&](TFKontrahent& form, TKontrahentTozsamosc& checks) {
         EXPECT_EQ(form.ENazwaKrotka->text(), QStringLiteral("Kowalski i O'Brien sp. j."));
         EXPECT_TRUE(checks.PobranoZGUS);
@@ -637,7 +637,7 @@ TEST_F(TaxIdentityTest, AfterTheCompanyFetchTheWhiteListGivesTheStatusAndTheAcco
     EditCompany(id, [&](TFFirma& form) {
         form.ENip->setText(kTaxNip);
         form.CPlatnikVAT->setChecked(false);
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy pobrać status czynnego podatnika i listę kont bankowych"), IDYES);
         Ui->ExpectMessage(QStringLiteral("Dodano 2 nowe numery rachunków bankowych."));
         GusButton(form)->click();
         // The register's name stays: only the status and the accounts were asked of the white list.
@@ -676,8 +676,8 @@ TEST_F(TaxIdentityTest, ContractorWhiteListFetchTakesStatusDataAndAccountsOnce)
         // unticks "Czynny podatnik VAT" only, and the known account is not added again.
         answer("Zwolniony");
         form.ENazwaKrotka->setText(QStringLiteral("Moja nazwa"));
-        Ui->QueueAnswer(IDNO); // not to overwrite the form
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Na formularzu istnieją już dane o kontrahencie!"), IDNO); // not to overwrite the form
+        Ui->QueueAnswer(QStringLiteral("Czy pobrać tylko status czynnego podatnika i listę kont"), IDYES);
         checks.PobierzZWPVATButton->click();
         EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Czy pobrać tylko status czynnego podatnika")));
         EXPECT_EQ(form.PageControl->currentWidget(), form.TabKonta);
@@ -717,8 +717,8 @@ TEST_F(TaxIdentityTest, TheMarkedContractorsAreCheckedInBatchesAndAFailureStopsT
     list->RefreshBrowser();
     list->DBGrid->SetMarkedKeys(ids);
     // "Nie" to marking the fourth, "Tak" to the long run: three checked in one question.
-    Ui->QueueAnswer(IDNO);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Wśród zaznaczonych kontrahentów znajdują się tacy, którzy"), IDNO);
+    Ui->QueueAnswer(QStringLiteral("Operacja weryfikacji statusu VAT kontrahentów może być"), IDYES);
     Ui->ExpectMessage(QStringLiteral("Weryfikacja kontrahentów zakończona pomyślnie."));
     list->btStatusVAT->click();
     ASSERT_EQ(WhiteList.Requests().size(), 1);
@@ -743,8 +743,8 @@ TEST_F(TaxIdentityTest, TheMarkedContractorsAreCheckedInBatchesAndAFailureStopsT
     WhiteList.ClearRequests();
     WhiteList.AnswerJson("GET", "/api/search/nips/5260250274,7740001454,1234563218", 400,
                          whitelisttest::Error("WL-191", "Przekroczono limit zapytań."));
-    Ui->QueueAnswer(IDYES);
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Wśród zaznaczonych kontrahentów znajdują się tacy, którzy"), IDYES);
+    Ui->QueueAnswer(QStringLiteral("Operacja weryfikacji statusu VAT kontrahentów może być"), IDYES);
     Ui->ExpectMessage(QStringLiteral("Weryfikacja kontrahentów nie zakończona pomyślnie!\nIlość NIP-ów poprawnych 0, "
                                      "błędnych 1, problemów z weryfikacją 1.\n\nWeryfikacja jest niekompletna - "
                                      "przerwano po pierwszym niepowodzeniu, nie sprawdzono 4 kontrahentów.\n"));
@@ -779,7 +779,7 @@ TEST_F(TaxIdentityTest, CancelStopsTheRunAfterTheBatchAskedAndKeepsItsAnswers)
     list->RefreshBrowser();
     list->DBGrid->SetMarkedKeys(ids);
     TStatusVATKontrahentow::PoPartii = [](TFWeryfikacjaKontrahentow& window) { window.BAnuluj->click(); };
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Operacja weryfikacji statusu VAT kontrahentów może być"), IDYES);
     Ui->ExpectMessage(QStringLiteral("Weryfikację przerwano na żądanie, nie sprawdzono 1 kontrahentów."));
     list->btStatusVAT->click();
     TStatusVATKontrahentow::PoPartii = nullptr;

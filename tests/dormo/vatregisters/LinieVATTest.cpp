@@ -210,7 +210,7 @@ TEST_F(LinieVATTest, TickingCalcVatAgainAsksWhichAmountToCountFrom)
         Type(&host, line->NettoWWalucieBazowejEdit, QStringLiteral("200"));
         Type(&host, line->VATWWalucieBazowejEdit, QStringLiteral("25"));
         ASSERT_FALSE(line->GetCalcVat());
-        ui.QueueAnswer(a.answer);
+        ui.QueueAnswer(QStringLiteral("Ustawiono automatyczne liczenie VAT"), a.answer);
         line->PrzeliczajCheckbox->setFocus();
         PressKey(&host, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         ASSERT_EQ(ui.Requests().size(), 1);

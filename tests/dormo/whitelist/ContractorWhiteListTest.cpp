@@ -108,7 +108,7 @@ TEST_F(ContractorWhiteListTest, OnlyAContractorSubjectToNipRegistrationIsChecked
         EXPECT_TRUE(icon.Stale());
         form.CPlatnikVAT->setChecked(false);
         // "Nie": no question reaches the register, nothing else is said.
-        Ui->QueueAnswer(IDNO);
+        Ui->QueueAnswer(QStringLiteral("Weryfikacja może być przeprowadzona tylko dla kontrahentów,"), IDNO);
         icon.CheckButton->click();
         EXPECT_TRUE(Server.Requests().isEmpty());
         EXPECT_TRUE(icon.Stale());
@@ -116,7 +116,7 @@ TEST_F(ContractorWhiteListTest, OnlyAContractorSubjectToNipRegistrationIsChecked
             QStringLiteral("Weryfikacja może być przeprowadzona tylko dla kontrahentów, którzy mają zaznaczone pole "
                            "\"Podlega ewidencji NIP\".")));
         // "Tak" ticks the box and the check goes on.
-        Ui->QueueAnswer(IDYES);
+        Ui->QueueAnswer(QStringLiteral("Weryfikacja może być przeprowadzona tylko dla kontrahentów,"), IDYES);
         icon.CheckButton->click();
         EXPECT_TRUE(form.CPlatnikVAT->isChecked());
         EXPECT_EQ(icon.Status(), 1);

@@ -112,7 +112,7 @@ TEST(QtMessageBox, OwnCaptionsNameTheButtonsInTheOrderOfTheFlags)
 {
     const int flags = MB_ABORTRETRYIGNORE | MB_ICONQUESTION | MB_DEFBUTTON3;
     ScriptedUi ui;
-    ui.QueueAnswer(IDRETRY);
+    ui.QueueAnswer(QStringLiteral("Którą?"), IDRETRY);
     EXPECT_EQ(MsgBox(QStringLiteral("Którą?"), QStringLiteral("Decyzja"), flags,
                      {QStringLiteral("&Pierwsza"), QStringLiteral("&Druga"), QStringLiteral("&Trzecia")}),
               IDRETRY);
