@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -21,29 +20,30 @@ TWyborMPP::TWyborMPP(QWidget* parent) : QFrame(parent), KwotaVATWpisywana(TAktua
     resize(653, 153);
     RodzajRadioGroup = new QGroupBox(QStringLiteral(" Rodzaj MPP "), this);
     RodzajRadioGroup->setObjectName(QStringLiteral("RodzajRadioGroup"));
-    RodzajRadioGroup->setGeometry(4, 2, 340, 44);
+    RodzajRadioGroup->setGeometry(4, 2, 300, 48);
     RodzajButtons = new QButtonGroup(this);
-    auto* row = new QHBoxLayout(RodzajRadioGroup);
     const QString captions[] = {QStringLiteral("Brak"), QStringLiteral("Obowiązkowy"), QStringLiteral("Dobrowolny")};
     for (int kind = 0; kind < 3; ++kind) {
         auto* button = new QRadioButton(captions[kind], RodzajRadioGroup);
         button->setObjectName(QStringLiteral("RodzajRadioGroup%1").arg(kind));
+        const int left[] = {8, 76, 194};
+        const int width[] = {66, 116, 100};
+        button->setGeometry(left[kind], 22, width[kind], 20);
         RodzajButtons->addButton(button, kind);
-        row->addWidget(button);
     }
     KwotaVATLabel = new QLabel(QStringLiteral("Kwota VAT (całkowita)"), this);
     KwotaVATLabel->setObjectName(QStringLiteral("KwotaVATLabel"));
-    KwotaVATLabel->setGeometry(352, 4, 140, 16);
+    KwotaVATLabel->setGeometry(312, 6, 150, 16);
     KwotaVATEdit = new TPBNumEdit(this);
     KwotaVATEdit->setObjectName(QStringLiteral("KwotaVATEdit"));
-    KwotaVATEdit->setGeometry(352, 22, 130, 22);
+    KwotaVATEdit->setGeometry(312, 24, 130, 22);
     KwotaVATLabel->setBuddy(KwotaVATEdit);
     KwotaDobrowolnaLabel = new QLabel(QStringLiteral("Kwota VAT(obowiązkowa MPP)"), this);
     KwotaDobrowolnaLabel->setObjectName(QStringLiteral("KwotaDobrowolnaLabel"));
-    KwotaDobrowolnaLabel->setGeometry(496, 4, 155, 16);
+    KwotaDobrowolnaLabel->setGeometry(466, 6, 185, 16);
     KwotaDobrowolnaEdit = new TPBNumEdit(this);
     KwotaDobrowolnaEdit->setObjectName(QStringLiteral("KwotaDobrowolnaEdit"));
-    KwotaDobrowolnaEdit->setGeometry(496, 22, 130, 22);
+    KwotaDobrowolnaEdit->setGeometry(466, 24, 130, 22);
     KwotaDobrowolnaLabel->setBuddy(KwotaDobrowolnaEdit);
     Label1 = new QLabel(QStringLiteral("Obowiązkowe - oznacza transakcję zgodną z art. 106e ust.1 pkt. 18a ustawy o VAT. "),
                         this);

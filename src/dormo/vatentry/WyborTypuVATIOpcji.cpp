@@ -242,6 +242,13 @@ TWyborTypuVATIOpcji::TWyborTypuVATIOpcji(QWidget* parent) : QFrame(parent)
     RefreshOptions();
 }
 
+void TWyborTypuVATIOpcji::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    // The group box is aligned to the top: it takes the frame's width.
+    GrupaTypVAT->setGeometry(0, 0, width(), GrupaTypVAT->height());
+}
+
 void TWyborTypuVATIOpcji::Init(int formKind, int registerWstoVariant)
 {
     FormKind = std::uint8_t(formKind);

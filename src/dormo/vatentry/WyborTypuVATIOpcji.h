@@ -136,6 +136,9 @@ public Q_SLOTS:
     void InfoODostepnosciClick();
     void InfoSkrotyOSSClick();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void notify(QObject* sender);
     void recomputeVariant();

@@ -144,6 +144,12 @@ TEST_F(EntryAmountFramesTest, TheRateListTheAsteriskRateAndTheOptionsAroundTheAm
     EXPECT_EQ(k->VAT->GetVatRate(), StawkiVATPL.ZnajdzPoIndeksie(Rate23));
     EXPECT_FALSE(rateChanges.empty());
     EXPECT_EQ(k->FocusableControl(), k->StawkaVATComboBox);
+    // The caption of the column being typed in stands out.
+    k->VAT->VATWWalucieBazowejEdit->setFocus();
+    EXPECT_TRUE(k->VATVATStaticText->font().bold());
+    EXPECT_FALSE(k->VATNettoStaticText->font().bold());
+    k->StawkaVATComboBox->setFocus();
+    EXPECT_FALSE(k->VATVATStaticText->font().bold());
 
     // The asterisk rate stands for all rates: "Wszystkie" in place of the list.
     k->SetVatRate(StawkiVATPL.ZnajdzPoIndeksie(AllRates));

@@ -194,12 +194,16 @@ TEST_F(VatSubEntryTest, TheTotalsAddEveryRateAndKeepEveryGrosz)
     // The text of the stored amount is the amount, to the grosz.
     TStrukturaZapisuVAT record = Position();
     record.Kwoty(QStringLiteral("23")).Netto = 123456.78;
+    record.Kwoty(QStringLiteral("8")).Netto = 1234567.89;
     record.MarzaSprzedaz = 150000.01;
     Insert(record);
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select cast(n23 as varchar(20)) from KP_ZAPIS where ID = :id"),
-                          {{QStringLiteral("id"), record.ID}})
-                  .toString(),
-              QStringLiteral("123456.78"));
+    for (auto [column, text] : {std::pair{"n23", "123456.78"}, {"n8", "1234567.89"}, {"WARTOSC_NETTO", "1358024.67"}})
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select cast(%1 as varchar(20)) from KP_ZAPIS where ID = :id")
+                                  .arg(QString::fromLatin1(column)),
+                              {{QStringLiteral("id"), record.ID}})
+                      .toString(),
+                  QString::fromLatin1(text))
+            << column;
     EXPECT_EQ(Column(record.ID, QStringLiteral("MarzaSprzedaz")).toDouble(), 150000.01);
     // A rate without VAT has no VAT amount, and an unknown rate is refused.
     EXPECT_THROW(record.UstawKwoty(QStringLiteral("zw"), 10, 1), Exception);
