@@ -1,5 +1,6 @@
 #include "dormo/vatentry/LinieVAT.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -97,6 +98,11 @@ TLinieVAT::TLinieVAT(QWidget* parent) : QFrame(parent)
     for (TLiniaVATNetto* line : m_net)
         Suma->AttachNetLine(line);
     Stawki->setWidget(m_lines);
+    // A line shown, hidden or moved by its sum (filters, restacking) changes how far they reach.
+    for (TLiniaVATPelna* line : m_full)
+        line->installEventFilter(this);
+    for (TLiniaVATNetto* line : m_net)
+        line->installEventFilter(this);
     layOut();
 }
 
@@ -151,9 +157,30 @@ void TLinieVAT::layOut()
     Stawki->setGeometry(0, HeaderHeight, width(), height() - HeaderHeight - SumHeight);
     // The shown lines stand one under the other from the top, in the sum's order.
     Suma->RestackLines();
+    fitLines();
+}
+
+void TLinieVAT::fitLines()
+{
     int bottom = 0;
     for (QWidget* line : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!line->isHidden())
             bottom = std::max(bottom, line->y() + line->height());
-    m_lines->resize(LineWidth, bottom);
+    if (m_lines->height() != bottom)
+        m_lines->resize(LineWidth, bottom);
+}
+
+bool TLinieVAT::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        fitLines();
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
 }

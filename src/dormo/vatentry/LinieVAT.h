@@ -55,9 +55,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
+    // The scrolled area is as tall as the shown lines reach.
+    void fitLines();
 
     QWidget* m_lines = nullptr;
     std::vector<TLiniaVATPelna*> m_full;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -268,6 +269,14 @@ TEST_F(EntryAmountFramesTest, TheMarginIsTheSaleLessThePurchaseUnlessThePurchase
         EXPECT_EQ(m->Wynik->GetKwotaWWalucieBazowej(), c.margin) << c.sale << " - " << c.purchase;
     }
 
+    EXPECT_EQ(m->FocusableControl(), m->Sprzedaz->FocusableControl());
+    m->Sprzedaz->KwotaWWalucieBazowejEdit->setFocus();
+    EXPECT_TRUE(m->SprzedazLabel->font().bold());
+    EXPECT_FALSE(m->ZakupLabel->font().bold());
+    m->Zakup->KwotaWWalucieBazowejEdit->setFocus();
+    EXPECT_FALSE(m->SprzedazLabel->font().bold());
+    EXPECT_TRUE(m->ZakupLabel->font().bold());
+
     // In a foreign currency the margin is kept in both, at the entry's rate.
     Form->Kurs->SetCurrency(QStringLiteral("EUR"));
     Form->Kurs->SetRate(4.30);
@@ -378,6 +387,12 @@ TEST_F(EntryAmountFramesTest, TheVatLinesTabTotalsItsLinesAndActsOnAllAtOnce)
     EXPECT_EQ(tab->Suma->GetNettoWWalucieBazowej(), 150.00);
     EXPECT_EQ(tab->Suma->GetVATWWalucieBazowej(), 23.00);
     EXPECT_EQ(tab->Suma->GetBruttoWWalucieBazowej(), 173.00);
+    // Only the filled lines: they stand at the top and the scrolled area ends under them.
+    tab->Suma->ShowOnlyFilledLines();
+    EXPECT_TRUE(tab->Stawka22->isHidden());
+    EXPECT_EQ(tab->Stawka23->y(), 0);
+    EXPECT_EQ(tab->Stawka0->y(), tab->Stawka23->height());
+    EXPECT_EQ(tab->Stawki->widget()->height(), tab->Stawka23->height() + tab->Stawka0->height());
 
     tab->SetInfo(QStringLiteral("Pozycje z faktury"));
     EXPECT_FALSE(tab->InfoLabel->isHidden());
