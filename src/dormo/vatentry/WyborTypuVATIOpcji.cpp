@@ -332,6 +332,7 @@ void TWyborTypuVATIOpcji::SetVatVariant(int variant)
     if (variant == VatVariant)
         return;
     const std::uint8_t before = Direction;
+    const bool derived = AutoVariant;
     AutoVariant = false;
     VatVariant = std::int8_t(variant);
     FixedAssetPurchase = variant == 3 || variant == 4;
@@ -339,9 +340,10 @@ void TWyborTypuVATIOpcji::SetVatVariant(int variant)
         Direction = 1;
     else if (variant >= 2)
         Direction = 2;
-    // A register's list follows its variant (as well as the direction the variant implies), so
-    // a form reused for another register never keeps the list of the previous one.
-    if (Direction != before || FormKind == FormVatRegister)
+    // A register's list follows the register's variant (as well as the direction the variant
+    // implies), so a form reused for another register never keeps the list of the previous one.
+    // A variant derived from the type does not narrow the list the type was chosen from.
+    if (Direction != before || (FormKind == FormVatRegister && !derived))
         RebuildTypeList();
 }
 

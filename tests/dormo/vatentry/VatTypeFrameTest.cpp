@@ -198,6 +198,16 @@ TEST_F(VatTypeFrameTest, EachFormOffersTheTypesOfItsDirectionOrRegister)
     EXPECT_EQ(Items(Frame->TypVATComboBox), Names({0, 1, 2, 3, 8, 10}));
     EXPECT_EQ(Frame->GetVatType(), 1);
 
+    // A register form deriving its variant from the type keeps the list the type was chosen from.
+    Form->NowyZapis(TWyborTypuVATIOpcji::FormVatRegister);
+    Frame->SetVatVariant(1);
+    Frame->SetAutoVariant(true);
+    Frame->TypVATComboBox->setCurrentIndex(Frame->TypVATComboBox->findData(0));
+    Q_EMIT Frame->TypVATComboBox->activated(Frame->TypVATComboBox->currentIndex());
+    EXPECT_EQ(Frame->VatVariant, 0);
+    EXPECT_EQ(Items(Frame->TypVATComboBox), Names({0, 1, 2, 3, 8}));
+    EXPECT_EQ(Frame->GetVatType(), 0);
+
     // The next position under one parent starts with the type of the previous one.
     ListaParametrow.AddParametr(QStringLiteral("PoprzedniTypVATPodrzednego"), 6);
     Form->NowyZapis(TWyborTypuVATIOpcji::FormVatRegister);
