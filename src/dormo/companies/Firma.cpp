@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "dormo/companies/CompanySettings.h"
 #include "dormo/companies/FirmaWPVAT.h"
 #include "dormo/companies/HistoriaNumeracjiKsiegi.h"
+#include "dormo/companies/MiesiaceKsiega.h"
 #include "dormo/companies/ParametryDzialalnosci.h"
 #include "dormo/companyperiods/UdzialyFirmy.h"
 #include "dormo/core/Browsers.h"
@@ -539,9 +541,34 @@ void TFFirma::buildPages()
             [this](const QString& name) { frRachunki->NazwaPodmiotu = name; });
 
     page = addPage(QStringLiteral("Dane z przen&iesienia"));
-    column(page);
-    notYet(page, QStringLiteral("Dane z przeniesienia"));
-    qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
+    tsDaneZPrzeniesienia = page;
+    {
+        auto* carried = column(page);
+        Label24 = new QLabel(page);
+        Label24->setObjectName(QStringLiteral("Label24"));
+        Label24->setWordWrap(true);
+        carried->addWidget(Label24);
+        auto* heading = new QHBoxLayout;
+        heading->setSpacing(2);
+        heading->addSpacing(TfrMiesiaceKsiega::SzerokoscMiesiaca);
+        for (std::size_t i = 0; i < lbKolumna.size(); ++i) {
+            lbKolumna[i] = new QLabel(page);
+            lbKolumna[i]->setObjectName(QStringLiteral("lbKolumna%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            lbKolumna[i]->setFixedWidth(TfrMiesiaceKsiega::SzerokoscPola);
+            lbKolumna[i]->setAlignment(Qt::AlignCenter);
+            heading->addWidget(lbKolumna[i]);
+        }
+        heading->addStretch();
+        carried->addLayout(heading);
+        auto* bevel = new QFrame(page);
+        bevel->setFrameShape(QFrame::HLine);
+        carried->addWidget(bevel);
+        for (std::size_t i = 0; i < frMiesiaceKsiega.size(); ++i) {
+            frMiesiaceKsiega[i] = new TfrMiesiaceKsiega(int(i) + 1, page);
+            carried->addWidget(frMiesiaceKsiega[i]);
+        }
+        carried->addStretch();
+    }
 
     page = addPage(QStringLiteral("Prze&chowywanie dokumentacji"));
     column(page);
@@ -1106,6 +1133,7 @@ void TFFirma::PrepareForm(bool /*prepare*/)
     CVAT_UE->setEnabled(CPlatnikVAT->isChecked());
     CPlatnikVATClick();
     EDataRozpoczeciaChange();
+    wczytajPrzeniesienie();
     rgRCSprzedaz->button(0)->parentWidget()->hide();
     RunRegisteredWindow(QStringLiteral("TFFirma::GrupaVATWczytaj"), this);
 }
@@ -1206,13 +1234,66 @@ void TFFirma::CRodzajDzialalnosciChange()
 
 void TFFirma::refreshPeriodSection()
 {
-    // The carried-forward amounts come later; the page is offered only where months before
-    // the entry into the program can carry amounts.
+    // The page is offered only where months before the entry into the program can carry
+    // amounts: those of the year of entry before its month, from the start of the activity.
     const QDate start = EDataRozpoczecia->date();
     const QDate entry = EDataWDormo->date();
-    const int first = start.year() < entry.year() ? 0 : start.month() - 1;
+    const int year = entry.year();
+    const int first = start.year() < year ? 0 : start.month() - 1;
     const int last = entry.month() - 1;
+    for (std::size_t m = 0; m < frMiesiaceKsiega.size(); ++m)
+        frMiesiaceKsiega[m]->UstawEdycje(int(m) >= first && int(m) < last);
     SetNavigationSectionVisible(u'i', ftDrzewoOpcji, PageControl2, entry > start && last != first);
+    if (!Connection() || GetObjectID() <= 0)
+        return;
+    const int kind = Dormos::IdRodzajuWRoku(*Connection(), GetObjectID(), year);
+    for (TfrMiesiaceKsiega* month : frMiesiaceKsiega)
+        month->PokazRodzaj(kind);
+    QStringList titles;
+    if (kind == 1) {
+        for (int column = 7; column <= 14; ++column)
+            titles << QStringLiteral("kol.%1").arg(column);
+    } else if (kind == 2) {
+        titles = {QStringLiteral("Przychód"), QStringLiteral("Koszty")};
+    } else if (kind == 3) {
+        const auto rates = Connection()->Query(
+            QStringLiteral("select Stawka1, Stawka2, Stawka3, Stawka4, Stawka5, Stawka6, Stawka7, Stawka8, Stawka9 from "
+                           "KP_Stawka_Ryczaltu where Rok <= :rok order by Rok desc limit 1"),
+            {{QStringLiteral("rok"), year}});
+        for (int i = 0; i < 9; ++i) {
+            const QVariant rate = rates && !rates->AtEnd() ? rates->Value(i) : QVariant();
+            titles << (rate.isNull() ? QString() : QLocale(QLocale::Polish).toString(rate.toDouble()) + u'%');
+        }
+    }
+    if (kind > 0)
+        for (std::size_t i = 0; i < lbKolumna.size(); ++i) {
+            lbKolumna[i]->setVisible(int(i) < titles.size());
+            lbKolumna[i]->setText(titles.value(int(i)));
+        }
+    Label24->setText(kind < 0 ? QStringLiteral("Pola danych z przeniesienia będą dostępne po wyborze sposobu "
+                                               "opodatkowania w roku %1 na zakładce  \"Rodzaj działalności\".")
+                                    .arg(year)
+                              : QStringLiteral("Kwoty w poszczególnych miesiącach roku %1").arg(year));
+}
+
+void TFFirma::wczytajPrzeniesienie()
+{
+    const int year = EDataWDormo->date().year();
+    const int kind = Dormos::IdRodzajuWRoku(*Connection(), GetObjectID(), year);
+    TfrMiesiaceKsiega::WczytajRok(*Connection(), year, kind, GetObjectID(),
+                                  QList<TfrMiesiaceKsiega*>(frMiesiaceKsiega.begin(), frMiesiaceKsiega.end()));
+}
+
+void TFFirma::zapiszPrzeniesienie()
+{
+    // Only what the user has in front of her is stored: the page on show at the save.
+    const int index = PageControl2->indexOf(tsDaneZPrzeniesienia);
+    if (PageControl2->currentIndex() != index || !PageControl2->isTabVisible(index))
+        return;
+    const int year = EDataWDormo->date().year();
+    const int kind = Dormos::IdRodzajuWRoku(*Connection(), GetObjectID(), year);
+    for (TfrMiesiaceKsiega* month : frMiesiaceKsiega)
+        month->Zapisz(*Connection(), year, kind, GetObjectID());
 }
 
 void TFFirma::EDataRozpoczeciaChange()
@@ -1545,6 +1626,7 @@ void TFFirma::ApplyChanges(TParameters* parameters)
     if (rgDomyslnyKodMarzy->checkedId() < 0)
         rgDomyslnyKodMarzy->button(0)->setChecked(true);
     Ustawienia->ZapiszOdpowiedzialnychIParametry(GetObjectID());
+    zapiszPrzeniesienie();
     StoreBindings(parameters);
     param("ID_Firmy")->Value = GetObjectID();
     param("KP_ID_RODZAJU")->Value = std::max(CRodzajDzialalnosci->currentIndex(), 0) + 1;

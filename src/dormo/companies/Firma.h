@@ -5,6 +5,7 @@
 // Pages whose content belongs to later parts of the program show their lists, and their buttons
 // say the records cannot be changed yet.
 
+#include <array>
 #include <functional>
 
 #include <QMap>
@@ -31,6 +32,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TFrBrowser;
 class TFrHistoriaDokumentu;
+class TfrMiesiaceKsiega;
 
 class TFFirma : public TFFormatkaEdit
 {
@@ -94,6 +96,11 @@ public:
     QCheckBox* cbKorespondencji;
     TFrBrowser* frAdresy;
     TRachunekFr* frRachunki;
+    // "Dane z przen&iesienia": the heading, the column labels and the twelve months.
+    QWidget* tsDaneZPrzeniesienia;
+    QLabel* Label24;
+    std::array<QLabel*, 9> lbKolumna{};
+    std::array<TfrMiesiaceKsiega*, 12> frMiesiaceKsiega{};
     TFrBrowser* frDokumentacja;
     // Lists of other pages.
     // "Udziały" and "Remanenty".
@@ -225,6 +232,9 @@ private:
     TFrBrowser* addList(QWidget* page, const char* name, int kind, const QString& source, const QString& order);
     void setUpLists();
     void refreshPeriodSection();
+    // The carried-forward amounts of the year of entry, on the form's connection.
+    void wczytajPrzeniesienie();
+    void zapiszPrzeniesienie();
     void refuse(QChar section, QWidget* focus, const QString& text);
 
     int m_representative = 0;

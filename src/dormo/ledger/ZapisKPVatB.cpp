@@ -566,6 +566,7 @@ void TFZapisKPVatB::CurrentMonthChanged()
 void RegisterLedgerBrowser()
 {
     RegisterBrowser({TFZapisKPVatB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFZapisKPVatB(owner); });
+    Dormos::RegisterCarriedForward();
 }
 
 #include "moc_ZapisKPVatB.cpp"
