@@ -20,6 +20,7 @@
 
 #include "database/procedures/Settlements.h"
 #include "dormo/addresses/Addresses.h"
+#include "dormo/bankaccounts/RachunekB.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Browsers.h"
@@ -346,14 +347,31 @@ TEST_F(FinancialDocumentsTest, AnOutgoingTransferSavesFromTheDefaultAccountAndKe
         form.Odbiorca()->SetNRB(QStringLiteral("61 1090-1014 0000 0712 1981 2874"));
         EXPECT_EQ(form.Odbiorca()->IDRachunku, kContractorAccount);
         form.Odbiorca()->SetIDRachunku(0);
-        form.Odbiorca()->SetIDRachunku(kContractorAccount);
+        EXPECT_EQ(form.ERachunekPlatnika->text(), QStringLiteral("[Wybierz]"));
+        // The recipient's account from the chooser of the contractor's accounts; the company's from
+        // the company's, which a transfer offers.
+        form.BRachunekPlatnika->click();
+        EXPECT_EQ(form.Odbiorca()->IDRachunku, kContractorAccount);
         Choose(form, 1);
+        ASSERT_TRUE(form.BRachunek->isEnabled());
+        form.BRachunek->click();
+        EXPECT_EQ(form.Zlecajacy()->IDRachunku, kCompanyAccount);
         form.KwotaEdit->SetKwotaWWalucieBazowej(1230);
         form.ETytulem->setText(QStringLiteral("FV 12/2025"));
         form.BOK->click();
     });
     Ui->QueueForm<TFKontrahentB>([](TFKontrahentB& chooser) {
         ASSERT_TRUE(chooser.DBGrid->LocateKey(kContractor));
+        chooser.BSelect->click();
+    });
+    Ui->QueueForm<TFRachunekB>([](TFRachunekB& chooser) {
+        EXPECT_EQ(chooser.GetBrowserKind(), bankaccounts::KindContractor);
+        ASSERT_TRUE(chooser.DBGrid->LocateKey(kContractorAccount));
+        chooser.BSelect->click();
+    });
+    Ui->QueueForm<TFRachunekB>([](TFRachunekB& chooser) {
+        EXPECT_EQ(chooser.GetBrowserKind(), bankaccounts::KindCompany);
+        ASSERT_TRUE(chooser.DBGrid->LocateKey(kCompanyAccount));
         chooser.BSelect->click();
     });
     List->BInsert->click();
