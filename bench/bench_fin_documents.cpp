@@ -74,7 +74,8 @@ TFDokumentFinansowyB& list()
     program();
     static TFDokumentFinansowyB* window = [] {
         auto* w = new TFDokumentFinansowyB();
-        w->ApplyFilter(false);
+        // Made as the list window is made before it shows: its filter menu is filled then.
+        w->PrepareBrowse(nullptr);
         w->DBGrid->Init();
         w->ProTree->setCurrentItem(w->AllNode());
         w->AutoFilterItemClick(filterItem(*w, QStringLiteral("Stan rozliczenia")));

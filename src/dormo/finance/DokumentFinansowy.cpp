@@ -601,7 +601,10 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     KursWaluty->setObjectName(QStringLiteral("KursWaluty"));
     KwotaEdit = new TKwotaWWalucie(TabGlowne);
     KwotaEdit->setObjectName(QStringLiteral("KwotaEdit"));
-    grid->addWidget(KursWaluty, row++, 0, 1, 4);
+    // The frame places its list and rate itself: the layout keeps the room they take.
+    KursWaluty->setMinimumSize(KursWaluty->size());
+    grid->addWidget(new QLabel(QStringLiteral("Waluta"), TabGlowne), row, 0);
+    grid->addWidget(KursWaluty, row++, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Kwota"), TabGlowne), row, 0);
     grid->addWidget(KwotaEdit, row++, 1, 1, 3);
 
