@@ -23,3 +23,4 @@ int RunLedgerListBenchmarks(int argc, char** argv);
 int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
+int RunFinDocumentsBenchmarks(int argc, char** argv);

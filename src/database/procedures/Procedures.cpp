@@ -17,6 +17,7 @@
 #include "database/procedures/Settlements.h"
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
+#include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
 
 namespace dormo::database {
@@ -46,6 +47,7 @@ void RegisterDatabaseCode()
     RegisterExchangeRateProcedures();
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
+    RegisterTextFunctions();
 }
 
 } // namespace dormo::database

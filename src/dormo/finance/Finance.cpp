@@ -1,5 +1,6 @@
 #include "dormo/finance/Finance.h"
 
+#include "dormo/finance/DokumentFinansowy.h"
 #include "dormo/finance/ZapisTerminPlatnosci.h"
 #include "dormo/framework/EditFormRunner.h"
 
@@ -11,4 +12,5 @@ void RegisterFinance()
     RegisterEditorClass<TFZapisTerminPlatnosci>(QStringLiteral("TFZapisTerminPlatnosci"), FZapisTerminPlatnosci);
     RegisterEditorClass<TFZapisTerminPlatnosciOpis>(QStringLiteral("TFZapisTerminPlatnosciOpis"),
                                                     FZapisTerminPlatnosciOpis);
+    RegisterFinancialDocuments();
 }

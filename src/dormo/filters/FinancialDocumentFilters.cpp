@@ -1,0 +1,206 @@
+#include "dormo/filters/FinancialDocumentFilters.h"
+
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/filters/GenericFilters.h"
+#include "dormo/framework/Filter.h"
+#include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+TADOConnection* filterConnection()
+{
+    return DataM ? DataM->BrowseConnection : nullptr;
+}
+
+} // namespace
+
+TFCDFData::TFCDFData(TFilterHost* browser) : TFilterComponent(browser)
+{
+    Caption = QStringLiteral("Data");
+    Id = 301;
+    ValueKind = 4;
+    ShowInMenu = false;
+}
+
+void TFCDFData::BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info)
+{
+    static const QStringList comparisons{QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                         QStringLiteral(">"),  QStringLiteral("<="), QStringLiteral(">=")};
+    // The operator comes from the dialog's own list; anything else matches nothing.
+    if (!comparisons.contains(operatorSql)) {
+        info.Condition = QStringLiteral("1=0");
+        return;
+    }
+    info.Condition = QStringLiteral("data") + operatorSql +
+                     info.Bind(TextToDateTime(valueText).toString(Qt::ISODate));
+}
+
+TFCDFTypOdbiorcy::TFCDFTypOdbiorcy(TFilterHost* browser)
+    : TFCKontrahentWartosci(browser, QStringLiteral("Typ odbiorcy"), 302,
+                            {{QStringLiteral("Kontrahent"), 1},
+                             {QStringLiteral("Pracownik"), 2},
+                             {QStringLiteral("Urząd"), 3},
+                             {QStringLiteral("Właściciel"), 4}},
+                            [](int value, SQLInfo&) -> QString {
+                                static const char letters[] = "KPUW";
+                                if (value < 1 || value > 4) return {};
+                                // The letter is stored as typed by older versions too: compared
+                                // without regard to case.
+                                return QStringLiteral("upper(typ_platnika)='") + QLatin1Char(letters[value - 1]) +
+                                       QLatin1Char('\'');
+                            })
+{
+}
+
+TFCDFTypDokumentu::TFCDFTypDokumentu(TFilterHost* browser)
+    : TFCKontrahentWartosci(browser, QStringLiteral("Typ dokumentu"), 303,
+                            {{QStringLiteral("Przelew"), 1},
+                             {QStringLiteral("Zapłata"), 2},
+                             {QStringLiteral("Kasa"), 3},
+                             {QStringLiteral("Płatność"), 4}},
+                            [](int value, SQLInfo&) -> QString {
+                                if (value < 1 || value > 9) return {};
+                                return QStringLiteral("id_typu in(%1,10%1)").arg(value);
+                            })
+{
+}
+
+TFCDFKierunek::TFCDFKierunek(TFilterHost* browser)
+    : TFCKontrahentWartosci(browser, QStringLiteral("Kierunek płatności"), 304,
+                            {{QStringLiteral("Płatność wychodząca >"), 1}, {QStringLiteral("Płatność przychodząca <"), 2}},
+                            [](int value, SQLInfo&) -> QString {
+                                return value == 1 ? QStringLiteral("id_typu <100") : QStringLiteral("id_typu >100");
+                            })
+{
+}
+
+TFCRozliczanie::TFCRozliczanie(TFilterHost* browser)
+    : TFCKontrahentWartosci(browser, QStringLiteral("Stan rozliczenia"), 305,
+                            {{QStringLiteral("Nie rozlicza"), 1},
+                             {QStringLiteral("Rozlicza częścią"), 2},
+                             {QStringLiteral("Rozlicza całością"), 3}},
+                            [](int value, SQLInfo&) -> QString {
+                                switch (value) {
+                                case 1:
+                                    return QStringLiteral("pozostalopr = 100");
+                                case 2:
+                                    return QStringLiteral("pozostalopr <> 100 and pozostalo <> 0");
+                                case 3:
+                                    return QStringLiteral("pozostalo = 0");
+                                default:
+                                    return {};
+                                }
+                            })
+{
+}
+
+// ---- contractor of the document or entry ------------------------------------------------------
+
+TFCZapisKontrahent::TFCZapisKontrahent(TFilterHost* browser, int browserKind)
+    : TFilterComponent(browser), m_browserKind(browserKind)
+{
+    Caption = QStringLiteral("Kontrahent");
+    Id = 103;
+    ValueKind = 2;
+    LookupKind = 4;
+    ShowInMenu = false;
+}
+
+QTreeWidgetItem* TFCZapisKontrahent::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
+{
+    if (value != -1) {
+        const QString party = m_browserKind == 36 ? QStringLiteral("upper(typ_platnika) = 'K' and id_platnika=")
+                                                  : QStringLiteral("upper(typ_kontrahenta) = 'K' and id_kontrahenta=");
+        info.Condition = party + info.Bind(value);
+    }
+    return NodeTwoUp(node);
+}
+
+void TFCZapisKontrahent::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
+{
+    AddValueNode(headerNode, QStringLiteral("Wszyscy"), -1);
+    TADOConnection* connection = filterConnection();
+    if (!connection) return;
+    try {
+        auto rows = connection->Query(QStringLiteral("select id_kontrahenta, nazwa_pelna from kontrahent where "
+                                                     "id_firmy = :firma order by nazwa_pelna"),
+                                      {{QStringLiteral("firma"), TAktualnaFirma::ID}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            AddValueNode(headerNode, rows->Value(1).toString(), rows->Value(0).toInt());
+    } catch (const Exception& e) {
+        // A list that cannot be read offers no contractors; the cause is in the event log.
+        THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::FillTree"));
+    }
+}
+
+int TFCZapisKontrahent::SelectValue(int currentId, QString& text)
+{
+    if (!DataM) return currentId;
+    const int chosen = DataM->SelectFromBrowser(LookupKind, QString::number(currentId), nullptr, true).toInt();
+    const int key = chosen != 0 ? chosen : currentId;
+    TADOConnection* connection = filterConnection();
+    if (!connection) return key;
+    try {
+        const QVariant name = connection->Scalar(
+            QStringLiteral("select nazwa_pelna from kontrahent where ID_kontrahenta = :id"), {{QStringLiteral("id"), key}});
+        if (name.isValid() && !name.isNull()) text = name.toString();
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::SelectValue"));
+    }
+    return key;
+}
+
+// ---- currency ---------------------------------------------------------------------------------
+
+TFCWaluta::TFCWaluta(TFilterHost* browser, const QString& column) : TFilterComponent(browser), m_column(column)
+{
+    Caption = QStringLiteral("Waluta");
+    Id = 720;
+    ValueKind = 3;
+    TADOConnection* connection = filterConnection();
+    if (!connection) return;
+    try {
+        auto rows = connection->Query(QStringLiteral("select trim(SYM_WALUTY) from WALUTY order by SYM_WALUTY"));
+        for (; rows && !rows->AtEnd(); rows->Next())
+            m_symbols.append(rows->Value(0).toString());
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("TFCWaluta"));
+    }
+}
+
+int TFCWaluta::CurrencyCode(const QString& symbol)
+{
+    int code = 0;
+    for (const QChar c : symbol.trimmed().left(3))
+        code = code * 256 + (c.unicode() & 0xFF);
+    return code;
+}
+
+QString TFCWaluta::CurrencySymbol(int code)
+{
+    QString symbol;
+    for (; code > 0; code /= 256)
+        symbol.prepend(QChar(char16_t(code % 256)));
+    return symbol;
+}
+
+QTreeWidgetItem* TFCWaluta::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
+{
+    if (value > 0) info.Condition = m_column + QStringLiteral(" = ") + info.Bind(CurrencySymbol(value));
+    return NodeTwoUp(node);
+}
+
+void TFCWaluta::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
+{
+    for (const QString& symbol : m_symbols)
+        AddValueNode(headerNode, symbol, CurrencyCode(symbol));
+}
+
+void TFCWaluta::FillCustomFilterValues(TFFilter& dialog, int lineIndex)
+{
+    for (const QString& symbol : m_symbols)
+        dialog.AddValueChoice(lineIndex, symbol, CurrencyCode(symbol));
+}

@@ -1,0 +1,370 @@
+#include "dormo/filters/WlasciwosciObiektu.h"
+
+#include <map>
+
+#include <QAction>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dormo/core/Data.h"
+#include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/vcl/Exception.h"
+#include "platform/vcl/FormatDateTime.h"
+
+namespace {
+
+constexpr int kCategoryRole = Qt::UserRole + 1;
+
+std::map<int, TFrWlasciwosciObiektu::Filling>& fillings()
+{
+    static std::map<int, TFrWlasciwosciObiektu::Filling> registry;
+    return registry;
+}
+
+// The category captions at the top of the tree are in capitals; only a to z are raised, so
+// captions are written with their Polish capitals in place.
+QString upperLatin(const QString& caption)
+{
+    QString text = caption;
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    return text;
+}
+
+QString money(double value)
+{
+    return FormatNumber(value, QStringLiteral("#,##0.00")) + u' ';
+}
+
+QDateTime momentOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate) return value.toDate().startOfDay();
+    const QString text = value.toString();
+    QDateTime moment = QDateTime::fromString(text.left(19), Qt::ISODate);
+    if (!moment.isValid()) moment = QDate::fromString(text.left(10), Qt::ISODate).startOfDay();
+    return moment;
+}
+
+} // namespace
+
+TFrWlasciwosciObiektu::TFrWlasciwosciObiektu(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("FrWlasciwosciObiektu"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::ClickFocus);
+    Edit1->setFixedSize(1, 1);
+    pgTabela = new QTreeWidget(this);
+    pgTabela->setObjectName(QStringLiteral("pgTabela"));
+    pgTabela->setColumnCount(2);
+    pgTabela->setHeaderHidden(true);
+    pgTabela->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    pgTabela->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(pgTabela);
+    ppMenu = new QMenu(this);
+    ppMenu->setObjectName(QStringLiteral("ppMenu"));
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(350);
+    Timer->setSingleShot(false);
+    connect(Timer, &QTimer::timeout, this, &TFrWlasciwosciObiektu::TimerTimer);
+    connect(pgTabela, &QTreeWidget::currentItemChanged, this, [this] { SelectionMoved = true; });
+    connect(pgTabela, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ppMenu->popup(pgTabela->viewport()->mapToGlobal(at)); });
+    connect(ppMenu, &QMenu::triggered, this, &TFrWlasciwosciObiektu::ToggleCategory);
+    // A new panel loads once, a moment after it is made, if it is shown by then.
+    Timer->start();
+}
+
+void TFrWlasciwosciObiektu::RegisterFilling(int objectType, Filling filling)
+{
+    fillings()[objectType] = std::move(filling);
+}
+
+void TFrWlasciwosciObiektu::ShowObject(int objectType, int objectId, bool force)
+{
+    if (objectId == ObjectId && objectType == ObjectType && ObjectId != 0 && objectType != 0 && !force) return;
+    ObjectType = objectType;
+    ObjectId = objectId;
+    // A reload already waiting takes the newest object.
+    if (Timer->isActive()) return;
+    ppMenu->clear();
+    Timer->start();
+    if (SelectionMoved) {
+        Edit1->setFocus();
+        SelectionMoved = false;
+    }
+}
+
+void TFrWlasciwosciObiektu::TimerTimer()
+{
+    Timer->stop();
+    if (isVisible()) LoadProperties();
+}
+
+void TFrWlasciwosciObiektu::LoadProperties()
+{
+    pgTabela->clear();
+    Rows.clear();
+    ppMenu->clear();
+    if (ObjectType == 36)
+        ShowFinancialDocument(ObjectId, nullptr);
+    else if (auto it = fillings().find(ObjectType); it != fillings().end() && it->second)
+        it->second(*this, ObjectId);
+    // An entry's own category and its KSeF category are open after every load.
+    CategoryExpanded.at(9) = true;
+    CategoryExpanded.at(26) = true;
+    for (int i = 0; i < pgTabela->topLevelItemCount(); ++i)
+        collectRows(pgTabela->topLevelItem(i));
+    ApplyCategoryState();
+}
+
+void TFrWlasciwosciObiektu::collectRows(QTreeWidgetItem* row)
+{
+    Rows.append(row);
+    for (int i = 0; i < row->childCount(); ++i)
+        collectRows(row->child(i));
+}
+
+QString TFrWlasciwosciObiektu::GetCategoryState() const
+{
+    QString state;
+    for (const bool expanded : CategoryExpanded)
+        state += expanded ? u'1' : u'0';
+    return state;
+}
+
+void TFrWlasciwosciObiektu::SetCategoryState(const QString& state)
+{
+    for (int i = 0; i < std::min<int>(int(state.size()), CategoryCount); ++i)
+        CategoryExpanded.at(size_t(i)) = state.at(i) == u'1';
+}
+
+int TFrWlasciwosciObiektu::CategoryOf(const QTreeWidgetItem* row)
+{
+    return row ? row->data(0, kCategoryRole).toInt() : 0;
+}
+
+void TFrWlasciwosciObiektu::ApplyCategoryState()
+{
+    for (QTreeWidgetItem* row : std::as_const(Rows)) {
+        PaintCategory(row);
+        const int category = CategoryOf(row);
+        if (category <= 0 || category >= CategoryCount) continue;
+        row->setExpanded(CategoryExpanded.at(size_t(category)));
+        if (row->isExpanded())
+            for (QTreeWidgetItem* above = row->parent(); above; above = above->parent())
+                above->setExpanded(true);
+    }
+}
+
+QTreeWidgetItem* TFrWlasciwosciObiektu::AddTopCategory(const QString& caption)
+{
+    auto* row = new QTreeWidgetItem(pgTabela, {caption});
+    row->setExpanded(true);
+    return row;
+}
+
+QTreeWidgetItem* TFrWlasciwosciObiektu::AddCategoryRow(QTreeWidgetItem* parent, const QString& caption, int categoryNo)
+{
+    QTreeWidgetItem* row =
+        parent ? new QTreeWidgetItem(parent, {caption}) : new QTreeWidgetItem(pgTabela, {upperLatin(caption)});
+    BindCategory(row, categoryNo, caption);
+    return row;
+}
+
+QTreeWidgetItem* TFrWlasciwosciObiektu::AddGroupRow(QTreeWidgetItem* parent, const QString& caption,
+                                                    const QString& valueText, int categoryNo)
+{
+    auto* row = new QTreeWidgetItem(parent, {caption, valueText});
+    row->setExpanded(false);
+    row->setData(0, kCategoryRole, categoryNo);
+    BindCategory(row, categoryNo, caption);
+    return row;
+}
+
+QTreeWidgetItem* TFrWlasciwosciObiektu::AddFieldRow(QTreeWidgetItem* parent, const dormo::db::Cursor& data,
+                                                    const QString& column, int formatKind, const QString& caption,
+                                                    const QString& defaultText, int count, int from,
+                                                    const QColor& colour, int categoryNo)
+{
+    const int index = data.ColumnIndex(column);
+    const QString value =
+        index < 0 || data.Value(index).isNull() ? defaultText : FormatField(data, column, formatKind, count, from);
+    const QString shownCaption = caption.isEmpty() ? column : caption;
+    auto* row = formatKind == 0 ? new QTreeWidgetItem(parent, {shownCaption})
+                                : new QTreeWidgetItem(parent, {shownCaption, value});
+    if (colour.isValid()) {
+        row->setForeground(0, colour);
+        row->setForeground(1, colour);
+    } else if (value == QLatin1String("NIE")) {
+        row->setForeground(1, palette().color(QPalette::Disabled, QPalette::WindowText));
+    }
+    BindCategory(row, categoryNo, column);
+    return row;
+}
+
+QString TFrWlasciwosciObiektu::FormatField(const dormo::db::Cursor& data, const QString& column, int formatKind,
+                                           int count, int from)
+{
+    const int index = data.ColumnIndex(column);
+    if (index < 0) return {};
+    const QVariant value = data.Value(index);
+    switch (formatKind) {
+    case 1:
+        return value.toString();
+    case 2:
+        return value.toString().mid(std::max(from, 1) - 1, count);
+    case 3:
+        return momentOf(value).toString(QStringLiteral("yyyy-MM-dd"));
+    case 4:
+        return momentOf(value).toString(QStringLiteral("HH:mm:ss"));
+    case 5:
+        return momentOf(value).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case 6:
+        return FormatNumber(value.toDouble(), count == 0 ? QStringLiteral("0")
+                                                         : QStringLiteral("0.") + QString(count, u'0'));
+    case 7:
+        return FormatDateTime(QStringLiteral("mmmm yyyy"), momentOf(value));
+    case 8: {
+        QString text = money(value.toDouble());
+        const int currency = data.ColumnIndex(QStringLiteral("SYM_WALUTY"));
+        if (currency >= 0 && data.Value(currency).toString() != QLatin1String("PLN"))
+            text += u' ' + data.Value(currency).toString();
+        return text;
+    }
+    case 9:
+        return money(value.toDouble()) + QStringLiteral(" %");
+    case 10:
+        return value.toInt() != 0 ? QStringLiteral("TAK") : QStringLiteral("NIE");
+    case 11:
+        return value.toInt() != 0 ? QStringLiteral("NIE") : QStringLiteral("TAK");
+    case 12:
+        return value.isNull() || !value.toBool() ? QStringLiteral("NIE") : QStringLiteral("TAK");
+    case 13:
+        return value.isNull() || !value.toBool() ? QStringLiteral("TAK") : QStringLiteral("NIE");
+    case 14:
+        return FormatNumber(value.toDouble(), QStringLiteral("#,##0.0000")) + u' ';
+    case 15:
+        return money(value.toDouble());
+    default:
+        return {};
+    }
+}
+
+void TFrWlasciwosciObiektu::BindCategory(QTreeWidgetItem* row, int categoryNo, const QString& menuCaption)
+{
+    if (categoryNo <= 0 || categoryNo >= CategoryCount) return;
+    row->setExpanded(CategoryExpanded.at(size_t(categoryNo)));
+    row->setData(0, kCategoryRole, categoryNo);
+    for (QAction* item : ppMenu->actions())
+        if (item->data().toInt() == categoryNo) return;
+    QAction* item = ppMenu->addAction(menuCaption);
+    item->setCheckable(true);
+    item->setChecked(row->isExpanded());
+    item->setData(categoryNo);
+}
+
+void TFrWlasciwosciObiektu::colourRow(QTreeWidgetItem* row, const QColor& text, const QColor& background)
+{
+    for (int column : {0, 1}) {
+        row->setForeground(column, text);
+        if (background.isValid()) row->setBackground(column, background);
+    }
+}
+
+void TFrWlasciwosciObiektu::PaintCategory(QTreeWidgetItem* row)
+{
+    const int category = CategoryOf(row);
+    if (category > 0 && category < CategoryCount) {
+        if (CategoryExpanded.at(size_t(category)))
+            colourRow(row, QColor(0x80, 0, 0), QColor(0xFF, 0xFF, 0xDD));
+        else
+            colourRow(row, QColor(0, 0, 0x80), QColor(0xE8, 0xFF, 0xFF));
+    } else if (row->childCount() > 0) {
+        colourRow(row, QColor(0, 0, 0x80), QColor(0xE8, 0xFF, 0xFF));
+    }
+}
+
+void TFrWlasciwosciObiektu::HighlightRow(QTreeWidgetItem* row, int style, bool expandPath)
+{
+    if (style == 1)
+        colourRow(row, Qt::red, {});
+    else if (style == 2)
+        colourRow(row, Qt::red, Qt::yellow);
+    else if (style == 3)
+        colourRow(row, Qt::black, Qt::gray);
+    if (expandPath)
+        for (QTreeWidgetItem* r = row; r; r = r->parent())
+            r->setExpanded(true);
+}
+
+void TFrWlasciwosciObiektu::ToggleCategory(QAction* item)
+{
+    const int category = item->data().toInt();
+    if (category <= 0 || category >= CategoryCount) return;
+    CategoryExpanded.at(size_t(category)) = item->isChecked();
+    for (QTreeWidgetItem* row : std::as_const(Rows)) {
+        PaintCategory(row);
+        if (CategoryOf(row) != category) continue;
+        row->setExpanded(item->isChecked());
+        if (row->isExpanded())
+            for (QTreeWidgetItem* above = row->parent(); above; above = above->parent())
+                above->setExpanded(true);
+    }
+}
+
+void TFrWlasciwosciObiektu::ShowFinancialDocument(int id, QTreeWidgetItem* parent)
+{
+    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
+    if (!connection) return;
+    dormo::db::Recordset data;
+    try {
+        data = connection->Query(
+            QStringLiteral(
+                "select FIRMA.NAZWA, case upper(D.TYP_PLATNIKA) when 'K' then 'Kontrahent' when 'U' then 'Urząd' "
+                "when 'P' then 'Pracownik' else 'Właściciel' end as Typ_Platnika, D.DATA, coalesce(D.KWOTA_WAL, "
+                "D.KWOTA) as KWOTA, case D.ID_TYPU when 1 then 'przelew wychodzący' when 2 then 'zapłata wychodząca' "
+                "when 3 then 'KW' when 4 then 'płatność wychodząca' when 101 then 'przelew przychodzący' when 102 "
+                "then 'zapłata przychodząca' when 103 then 'KP' when 104 then 'płatność przychodząca' end as "
+                "Typ_Platnosci, coalesce(R.LK, '') || R.NUMER_RACHUNKU as NUMER_RACHUNKU, D.NR_RACHUNKU_PLATNIKA, "
+                "D.TYTULEM, D.OPIS, D.ADRES_PLATNIKA, D.NAZWA_PLATNIKA, D.NUMER, D.SYM_WALUTY, D.VAT_PP from "
+                "KP_DOKUMENT_FINANSOWY D left join FIRMA on FIRMA.ID_FIRMY = D.ID_FIRMY left join RACHUNEK_FIRMY R "
+                "on R.ID_RACHUNKU = D.ID_RACHUNKU where D.ID_DOKUMENTU_FINANSOWEGO = :id"),
+            {{QStringLiteral("id"), id}});
+    } catch (const Exception& e) {
+        // A document that cannot be read shows nothing; the cause is in the event log.
+        THandleException::SaveToEventLog(e, QStringLiteral("TFrWlasciwosciObiektu::ShowFinancialDocument"));
+        return;
+    }
+    if (!data || data->AtEnd()) return;
+    const dormo::db::Cursor& row = *data;
+    QTreeWidgetItem* document = AddCategoryRow(parent, QStringLiteral("Dokument finansowy"), 0);
+    AddFieldRow(document, row, QStringLiteral("Nazwa"), 1, QStringLiteral("Nazwa firmy"));
+    AddFieldRow(document, row, QStringLiteral("Typ_Platnika"), 1, QStringLiteral("Typ płatnika"));
+    AddFieldRow(document, row, QStringLiteral("NUMER"), 1, QStringLiteral("Nr dokumentu"));
+    AddFieldRow(document, row, QStringLiteral("Data"), 3, QStringLiteral("Data dokumentu"));
+    QTreeWidgetItem* amount = AddFieldRow(document, row, QStringLiteral("Kwota"), 8, QStringLiteral("Kwota"));
+    AddFieldRow(amount, row, QStringLiteral("VAT_PP"), 8, QStringLiteral("w tym VAT PP"));
+    AddFieldRow(document, row, QStringLiteral("Typ_Platnosci"), 1, QStringLiteral("Typ płatności"));
+    AddFieldRow(document, row, QStringLiteral("NUMER_RACHUNKU"), 1, QStringLiteral("Nr rachunku firmy"));
+    QTreeWidgetItem* party = AddCategoryRow(document, QStringLiteral("Kontrahent"), 6);
+    AddFieldRow(party, row, QStringLiteral("NR_RACHUNKU_PLATNIKA"), 1, QStringLiteral("Nr rachunku płatnika"));
+    AddFieldRow(party, row, QStringLiteral("Tytulem"), 1, QStringLiteral("Tytułem"));
+    AddFieldRow(party, row, QStringLiteral("Opis"), 1, QStringLiteral("Opis"));
+    AddFieldRow(party, row, QStringLiteral("NAZWA_PLATNIKA"), 1, QStringLiteral("Nazwa płatnika"));
+    AddFieldRow(party, row, QStringLiteral("ADRES_PLATNIKA"), 1, QStringLiteral("Adres płatnika"));
+}
+
+#include "moc_WlasciwosciObiektu.cpp"

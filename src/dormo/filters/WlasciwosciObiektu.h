@@ -1,0 +1,82 @@
+#pragma once
+// The object-properties panel beside a list: the properties and links of the selected object as
+// a tree of categories and rows (caption and value). The list tells it which object to show; the
+// panel loads a moment later (a burst of changes of the selected row loads once, the last
+// object). Numbered categories keep whether they are expanded across objects and, through the
+// list's settings, across sessions; the context menu opens and closes them. Each object kind has
+// its own filling; kinds without one leave the panel empty.
+
+#include <array>
+#include <functional>
+
+#include <QColor>
+#include <QFrame>
+#include <QList>
+#include <QString>
+
+#include "platform/db/Cursor.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TFrWlasciwosciObiektu : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TFrWlasciwosciObiektu(QWidget* parent = nullptr);
+
+    QTreeWidget* pgTabela;
+    QLineEdit* Edit1;
+    QTimer* Timer;
+    QMenu* ppMenu;
+
+    static constexpr int CategoryCount = 27;
+    int ObjectType = 0;
+    int ObjectId = 0;
+    std::array<bool, CategoryCount> CategoryExpanded{};
+    bool SelectionMoved = false;
+    // Every row of the tree, a category before its rows, a row before its own rows.
+    QList<QTreeWidgetItem*> Rows;
+
+    void ShowObject(int objectType, int objectId, bool force);
+    QString GetCategoryState() const;
+    void SetCategoryState(const QString& state);
+    void ApplyCategoryState();
+
+    // The rows the fillings add.
+    QTreeWidgetItem* AddTopCategory(const QString& caption);
+    QTreeWidgetItem* AddCategoryRow(QTreeWidgetItem* parent, const QString& caption, int categoryNo);
+    QTreeWidgetItem* AddGroupRow(QTreeWidgetItem* parent, const QString& caption, const QString& valueText,
+                                 int categoryNo);
+    QTreeWidgetItem* AddFieldRow(QTreeWidgetItem* parent, const dormo::db::Cursor& row, const QString& column,
+                                 int formatKind, const QString& caption, const QString& defaultText = {}, int count = 0,
+                                 int from = 0, const QColor& colour = {}, int categoryNo = 0);
+    // The value of a column of the current row by the format kinds 0 to 15.
+    static QString FormatField(const dormo::db::Cursor& row, const QString& column, int formatKind, int count = 0,
+                               int from = 0);
+    void BindCategory(QTreeWidgetItem* row, int categoryNo, const QString& menuCaption);
+    void PaintCategory(QTreeWidgetItem* row);
+    void HighlightRow(QTreeWidgetItem* row, int style, bool expandPath);
+    // The number of the row's category (0 none).
+    static int CategoryOf(const QTreeWidgetItem* row);
+
+    // The financial document, at the top or under the given row.
+    void ShowFinancialDocument(int id, QTreeWidgetItem* parent);
+
+    // The filling of an object kind that another area adds (kind 36 is this panel's own).
+    using Filling = std::function<void(TFrWlasciwosciObiektu& panel, int id)>;
+    static void RegisterFilling(int objectType, Filling filling);
+
+public Q_SLOTS:
+    void TimerTimer();
+    void LoadProperties();
+    void ToggleCategory(QAction* item);
+
+private:
+    void collectRows(QTreeWidgetItem* row);
+    void colourRow(QTreeWidgetItem* row, const QColor& text, const QColor& background);
+};
