@@ -2,14 +2,21 @@
 // million rates), against plain Qt: a QSqlQuery on a connection of its own, prepared once, reading
 // the same rows with the same indexed statement. Each iteration does 10 000 look-ups, each the
 // rate of a day and the test whether a rate stands in the tables, as a state change of an active
-// frame runs them. Prints the ratio and its goal:
-//   Lookups  10 000 × (rate of a day + rate-in-table test); goal 1.5x.
+// frame runs them. And the rate-days list over the same tables with its three rate kinds on (65
+// relations, 195 rate columns): the relations read and the first and the last page (Ctrl+End),
+// against plain SQL reading the relations and pivoting the same pages with one grouped query
+// each. Prints the ratios and their goals:
+//   Lookups       10 000 × (rate of a day + rate-in-table test); goal 1.5x.
+//   RateDaysList  relations + first page + last page of the list; goal 1.5x.
 #include <QSqlQuery>
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "dormo/currencies/DatyKursowB.h"
 #include "dormo/currencies/RateLookup.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
 
 namespace bench_rates {
 namespace {
@@ -100,6 +107,72 @@ void Lookups_Program(benchmark::State& state)
     }
 }
 
+// The pivot a plain program would write: the page's tables by their index, their rates joined and
+// grouped into one column per relation and kind.
+QString plainPivot(const QList<TFDatyKursowB::Relation>& relations, bool last)
+{
+    QString sql = QStringLiteral("select D.ID, D.DATA_KURSU, substr(D.DATA_KURSU, 12, 8), B.NAZWA, D.DATA_KURSU_CL, "
+                                 "D.GODZ_KURSU_CL, D.ID_BANKU, D.NOWA_TABELA");
+    for (int i = 0; i < relations.size(); ++i) {
+        const QString when = QStringLiteral("K.SYMBOL_ZRODLOWEJ = '%1' and K.SYMBOL_DOCELOWEJ = '%2' and K.PRZELICZNIK = %3")
+                                 .arg(relations[i].source, relations[i].target)
+                                 .arg(relations[i].multiplier);
+        for (const char* column : {"KURS_ZAKUPU", "KURS_SREDNI", "KURS_SPRZEDAZY"})
+            sql += QStringLiteral(", max(case when ") + when + QStringLiteral(" then K.") + QLatin1String(column) +
+                   QStringLiteral(" end)");
+    }
+    const QString direction = last ? QStringLiteral(" desc") : QString();
+    return sql + QStringLiteral(" from (select * from V_DATA_KURSU order by DATA_KURSU") + direction +
+           QStringLiteral(", ID") + direction + QStringLiteral(" limit ") + QString::number(TWFGridModel::DefaultPageSize) +
+           QStringLiteral(") D left join V_BANK B on B.ID_BANKU = D.ID_BANKU left join V_KURS_WALUTY K on "
+                          "K.ID_DATY_KURSU = D.ID group by D.ID, D.DATA_KURSU, B.NAZWA, D.DATA_KURSU_CL, "
+                          "D.GODZ_KURSU_CL, D.ID_BANKU, D.NOWA_TABELA order by D.DATA_KURSU") +
+           direction + QStringLiteral(", D.ID") + direction;
+}
+
+void RateDaysList_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(ratesProgram());
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    for (auto _ : state) {
+        QList<TFDatyKursowB::Relation> relations;
+        if (!q.exec(QStringLiteral("select distinct SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, PRZELICZNIK from V_KURS_WALUTY")))
+            state.SkipWithError("relations not read");
+        while (q.next()) relations.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+        double sum = 0;
+        for (const bool last : {false, true}) {
+            if (!q.exec(plainPivot(relations, last))) state.SkipWithError("plain pivot failed");
+            while (q.next())
+                for (int c = 0; c < 8 + 3 * relations.size(); ++c) sum += q.value(c).toDouble();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void RateDaysList_Program(benchmark::State& state)
+{
+    ratesProgram();
+    TADOConnection& connection = *DataM->BrowseConnection;
+    for (auto _ : state) {
+        const QList<TFDatyKursowB::Relation> relations = TFDatyKursowB::ReadRelations(connection);
+        QVariantMap params;
+        TWFADODataSet list;
+        list.SetConnection(&connection);
+        list.SqlSource = TFDatyKursowB::ListSql(relations, true, true, true, params);
+        for (auto it = params.cbegin(); it != params.cend(); ++it) list.SetParam(it.key(), it.value());
+        list.SqlMainID = QStringLiteral("ID");
+        list.SqlOrder = QStringLiteral("DATA_KURSU");
+        double sum = 0;
+        for (const bool last : {false, true}) {
+            const dormo::db::RowSet page = list.FetchPage(nullptr, false, TWFGridModel::DefaultPageSize, last);
+            for (const auto& row : page.rows)
+                for (const QVariant& value : row) sum += value.toDouble();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 } // namespace
 } // namespace bench_rates
 
@@ -107,5 +180,7 @@ int RunRatesBenchmarks(int argc, char** argv)
 {
     RegisterPair("Lookups", bench_rates::Lookups_Plain, bench_rates::Lookups_Program, 1.5, benchmark::kMillisecond,
                  0, 3);
+    RegisterPair("RateDaysList", bench_rates::RateDaysList_Plain, bench_rates::RateDaysList_Program, 1.5,
+                 benchmark::kMillisecond, 0, 5);
     return RunBenchmarks(argc, argv);
 }
