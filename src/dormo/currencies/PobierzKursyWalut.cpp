@@ -6,11 +6,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QXmlStreamReader>
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/currencies/DatyKursowB.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/PobierzKursyWalutOkres.h"
 #include "dormo/currencies/RateLookup.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
@@ -114,6 +117,82 @@ QUrl NbpAddress()
     return QUrl(address);
 }
 
+QUrl EcbAddress()
+{
+    const QString value = TOpcjeSystemowe::OdczytajOpcje(EcbAddressOption, EcbDefaultAddress, TOpcjeSystemowe::KindText,
+                                                         TOpcjeSystemowe::ScopeProgram, 0, 0)
+                              .toString()
+                              .trimmed();
+    QString address = value.isEmpty() ? EcbDefaultAddress : value;
+    if (!address.endsWith(u'/')) address += u'/';
+    return QUrl(address);
+}
+
+TEcbFetch FetchEcbRates(const QDate& from, const QDate& to, const THttpClient& client)
+{
+    TEcbFetch fetch;
+    const QDate today = QDate::currentDate();
+    // The smallest file that reaches back to the first day wanted.
+    const QString file = from >= today.addDays(-3)    ? QStringLiteral("eurofxref-daily.xml")
+                         : from >= today.addDays(-88) ? QStringLiteral("eurofxref-hist-90d.xml")
+                                                      : QStringLiteral("eurofxref-hist.xml");
+    const THttpResponse answer = client.Get(EcbAddress().resolved(QUrl(file)), {{"Accept", "application/xml"}});
+    if (answer.Cancelled()) throw EHttpCancelled();
+    if (connectionFailure(answer.Failure)) throw Exception(kNoConnection);
+    if (answer.Status == 404) return fetch;
+    if (!answer.Ok()) {
+        fetch.againstPln.result = TRateFetch::Failed;
+        fetch.againstPln.error = answer.Error;
+        return fetch;
+    }
+    QMap<QDate, QHash<QString, double>> days;
+    QXmlStreamReader xml(answer.Body);
+    QDate current;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Cube")) continue;
+        const auto attributes = xml.attributes();
+        if (attributes.hasAttribute(QStringLiteral("time"))) {
+            current = QDate::fromString(attributes.value(QStringLiteral("time")).toString(), Qt::ISODate);
+        } else if (attributes.hasAttribute(QStringLiteral("currency")) && current >= from && current <= to) {
+            const QString code = attributes.value(QStringLiteral("currency")).toString().trimmed().toUpper();
+            bool ok = false;
+            const double rate = attributes.value(QStringLiteral("rate")).toString().toDouble(&ok);
+            if (!ok || !(rate > 0) || code.size() != 3) {
+                fetch.againstPln.result = TRateFetch::Failed;
+                fetch.againstPln.error = QStringLiteral("Tabela kursów ECB z dnia %1 ma niepoprawny kurs waluty %2.")
+                                             .arg(dayText(current), code);
+                return fetch;
+            }
+            days[current].insert(code, rate);
+        }
+    }
+    if (xml.hasError()) {
+        fetch.againstPln.result = TRateFetch::Failed;
+        fetch.againstPln.error = QStringLiteral("Odpowiedź serwisu kursów walut ECB nie jest poprawnym dokumentem XML.");
+        return fetch;
+    }
+    const QHash<QString, int> currencies = foreignCurrencies();
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        const auto pln = it->find(QStringLiteral("PLN"));
+        dormo::database::ImportedDay againstPln{it.key(), {}};
+        dormo::database::ImportedDay others{it.key(), {}};
+        for (auto currency = currencies.cbegin(); currency != currencies.cend(); ++currency) {
+            const QString& code = currency.key();
+            const double perEuro = code == QLatin1String("EUR") ? 1.0 : it->value(code, 0.0);
+            if (perEuro <= 0) continue;
+            if (pln != it->end())
+                againstPln.rates.append({QStringLiteral("PLN"), code, {}, {}, scaled(*pln / perEuro, *currency), *currency});
+            if (code != QLatin1String("EUR"))
+                others.rates.append({code, QStringLiteral("EUR"), {}, {}, scaled(perEuro, 1), 1});
+        }
+        if (!againstPln.rates.isEmpty()) fetch.againstPln.days.append(againstPln);
+        if (!others.rates.isEmpty()) fetch.others.append(others);
+    }
+    fetch.againstPln.result = fetch.againstPln.days.isEmpty() && fetch.others.isEmpty() ? TRateFetch::NoData
+                                                                                         : TRateFetch::Fetched;
+    return fetch;
+}
+
 TRateFetch FetchNbpRates(const QDate& from, const QDate& to, const THttpClient& client)
 {
     TRateFetch fetch;
@@ -168,15 +247,20 @@ TRateFetch FetchNbpRates(const QDate& from, const QDate& to, const THttpClient& 
 int ImportujKursyWalut(int bank, const QDate& from, const QDate& to, QString& message)
 {
     const QString symbol = PobierzSymbolBanku(*DataM->BrowseConnection, bank);
-    if (bank != 0) {
+    if (bank != 0 && bank != -1) {
         message = QStringLiteral("Pobieranie kursów walut banku ") + symbol +
-                  QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu.");
+                  QStringLiteral(" nie jest dostępne w tej wersji programu.");
         return 3;
     }
     THttpClient client(kTimeoutMs);
     client.SetProgress(QStringLiteral("Pobieranie kursów walut"), QStringLiteral("Trwa pobieranie kursów walut.\n\nProszę czekać ..."));
     // Fetched with no transaction open; only the store below writes.
-    const TRateFetch fetch = FetchNbpRates(from, to, client);
+    TEcbFetch ecb;
+    if (bank == -1)
+        ecb = FetchEcbRates(from, to, client);
+    else
+        ecb.againstPln = FetchNbpRates(from, to, client);
+    const TRateFetch& fetch = ecb.againstPln;
     if (fetch.result == TRateFetch::Failed) {
         message = fetch.error;
         return 3;
@@ -185,7 +269,17 @@ int ImportujKursyWalut(int bank, const QDate& from, const QDate& to, QString& me
         message = QStringLiteral("Tabela kursów banku ") + symbol + QStringLiteral(" nie zawiera kursów z dnia ") + dayText(to);
         return 2;
     }
-    const int typed = dormo::database::StoreImportedRates(*DataM->BrowseConnection, bank, false, fetch.days);
+    TADOConnection& connection = *DataM->BrowseConnection;
+    int typed = 0;
+    connection.BeginTrans();
+    try {
+        typed = dormo::database::StoreImportedRates(connection, bank, false, fetch.days);
+        if (!ecb.others.isEmpty()) typed += dormo::database::StoreImportedRates(connection, bank, true, ecb.others);
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
+    connection.CommitTrans();
     if (typed > 0)
         THandleException::SaveToEventLog(
             Exception(QStringLiteral("Pobrane kursy walut banku %1 zastąpiły %2 wpisanych tabel kursów z okresu %3 - %4")
@@ -256,6 +350,19 @@ void today(TFDatyKursowB& list, int bank)
         previousWorkingDay(list, bank);
 }
 
+void period(TFDatyKursowB&, int bank)
+{
+    CheckAccess(kDownloadRight, true, 0);
+    {
+        // Over the main window: the list, like every child window, is disabled while a dialog is
+        // open, and would disable the calendar with it.
+        TFPobierzKursyWalut calendar(MainFormHooks ? MainFormHooks->MainWindow() : nullptr, bank);
+        calendar.ShowModal();
+    }
+    // Whatever the calendar did, the list shows what is stored now.
+    DataM->RefreshBrowsers(true, {RateDaysKind});
+}
+
 } // namespace
 
 void RegisterRateDownloads()
@@ -263,6 +370,7 @@ void RegisterRateDownloads()
     TFDatyKursowB::Downloads& operations = TFDatyKursowB::DownloadOperations();
     operations.today = today;
     operations.previousWorkingDay = previousWorkingDay;
+    operations.period = period;
     // A missing rate of an entry's day is downloaded once; a failure leaves the rate missing,
     // which the frame shows, and its cause goes to the event log.
     TKursWalutyZDataEdycja::PobierzKursyNaDzien = [](int bank, const QDate& day) {

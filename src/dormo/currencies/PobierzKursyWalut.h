@@ -24,6 +24,10 @@ inline const QDate NbpFirstDay{2002, 1, 2};
 
 QUrl NbpAddress();
 
+inline const QString EcbAddressOption = QStringLiteral("KursyWalutECBAdres");
+inline const QString EcbDefaultAddress = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/");
+QUrl EcbAddress();
+
 // What a fetch brought: the days with tables, or why nothing can be stored.
 struct TRateFetch
 {
@@ -37,6 +41,19 @@ struct TRateFetch
 // currencies of the currency file (rates per one unit times the currency's multiplier). A failed
 // connection raises; so does the user's cancel (EHttpCancelled).
 TRateFetch FetchNbpRates(const QDate& from, const QDate& to, const THttpClient& client);
+
+// The ECB's euro reference rates of the days from..to (the daily, 90-day or whole-history file,
+// whichever reaches back far enough), as the two ECB tables of each day: against PLN (złoty per
+// unit of each currency of the file, through the euro) and the other relations (each currency
+// per euro). No row is marked as computed from the inverse relation: every rate comes from the
+// published rates of its day, and a complete day holds one rate more than the calendar expects
+// (the euro against złoty).
+struct TEcbFetch
+{
+    TRateFetch againstPln;
+    QList<dormo::database::ImportedDay> others;
+};
+TEcbFetch FetchEcbRates(const QDate& from, const QDate& to, const THttpClient& client);
 
 // One download of a bank's tables of the days from..to: 0 stored, 1 already complete, 2 no
 // rates for those days, 3 another error; message gets the text of codes 1 to 3.

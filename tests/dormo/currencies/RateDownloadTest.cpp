@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "dormo/currencies/DatyKursowB.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/PobierzKursyWalut.h"
+#include "dormo/currencies/PobierzKursyWalutOkres.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/currencies/WyborWaluty.h"
 #include "platform/db/ADOConnection.h"
@@ -224,6 +227,95 @@ TEST_F(RateDownloadTest, AnEntrysMissingRateIsDownloadedOnceWhenTheOptionIsOn)
     rate.SetRateDate(QDateTime(d.addDays(-1), QTime(0, 0)));
     EXPECT_TRUE(rate.IsRateMissing());
     EXPECT_EQ(Nbp.Requests().size(), 2);
+}
+
+TEST_F(RateDownloadTest, EcbRatesMakeTheTableAgainstZlotyThroughTheEuroAndTheTableOfOtherRelations)
+{
+    TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::EcbAddressOption, Nbp.BaseUrl().toString() + QStringLiteral("/ecb/"),
+                                 TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
+    Nbp.Answer("GET", "/ecb/eurofxref-hist.xml",
+               {200, {{"Content-Type", "text/xml"}},
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/"
+                "2002-08-01\" xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><gesmes:subject>Reference "
+                "rates</gesmes:subject><Cube><Cube time=\"2024-03-04\"><Cube currency=\"USD\" rate=\"1.09\"/><Cube "
+                "currency=\"PLN\" rate=\"4.33\"/></Cube><Cube time=\"2024-03-01\"><Cube currency=\"USD\" "
+                "rate=\"1.08\"/><Cube currency=\"HUF\" rate=\"400\"/><Cube currency=\"PLN\" rate=\"4.32\"/></Cube>"
+                "</Cube></gesmes:Envelope>"});
+    EXPECT_TRUE(dormo::currencies::PobierzKursyNaDzien(-1, QDate(2024, 3, 1)));
+    QStringList rates;
+    const auto rows = Db().Query(QStringLiteral(
+        "select D.ID, D.DATA_KURSU, K.SYMBOL_ZRODLOWEJ, K.SYMBOL_DOCELOWEJ, K.KURS_SREDNI, K.PRZELICZNIK from V_DATA_KURSU D "
+        "join V_KURS_WALUTY K on K.ID_DATY_KURSU = D.ID where D.ID_BANKU = -1 order by D.NOWA_TABELA, K.SYMBOL_ZRODLOWEJ, "
+        "K.SYMBOL_DOCELOWEJ"));
+    for (; !rows->AtEnd(); rows->Next())
+        rates << (rows->Value(0).toInt() < 0 ? QStringLiteral("PLN-table ") : QStringLiteral("other-table ")) +
+                     rows->Value(1).toString() + u' ' + rows->Value(2).toString() + QStringLiteral("->") +
+                     rows->Value(3).toString() + u' ' + QString::number(rows->Value(4).toDouble(), 'f', 6) + u'x' +
+                     rows->Value(5).toString();
+    // Złoty per euro as published, per dollar and per 100 forints through the euro; the other
+    // relations are each currency per euro. The day not asked for is not stored.
+    EXPECT_EQ(rates, (QStringList{QStringLiteral("PLN-table 2024-03-01 00:00:00 PLN->EUR 4.320000x1"),
+                                  QStringLiteral("PLN-table 2024-03-01 00:00:00 PLN->HUF 1.080000x100"),
+                                  QStringLiteral("PLN-table 2024-03-01 00:00:00 PLN->USD 4.000000x1"),
+                                  QStringLiteral("other-table 2024-03-01 00:00:00 HUF->EUR 400.000000x1"),
+                                  QStringLiteral("other-table 2024-03-01 00:00:00 USD->EUR 1.080000x1")}));
+}
+
+TEST_F(RateDownloadTest, MissingDaysAreWorkingDaysUpToTodayAndRangesWithoutRatesStayOnTheList)
+{
+    // 6 May 2024 complete, 7 May with three rates.
+    const int complete = dormo::database::AddRateTable(Db(), false, 0, QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
+    Db().Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, KURS_SREDNI, "
+                             "PRZELICZNIK) select :t, 'PLN', SYM_WALUTY, 1, 1 from WALUTY where SYM_WALUTY <> 'PLN'"),
+              {{QStringLiteral("t"), complete}});
+    const int partial = dormo::database::AddRateTable(Db(), false, 0, QDateTime(QDate(2024, 5, 7), QTime(0, 0)));
+    Db().Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, KURS_SREDNI) "
+                             "select :t, 'PLN', SYM_WALUTY, 1 from WALUTY where SYM_WALUTY in ('EUR', 'USD', 'CHF')"),
+              {{QStringLiteral("t"), partial}});
+    TFDatyKursowB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFPobierzKursyWalut>([this](TFPobierzKursyWalut& calendar) {
+        EXPECT_EQ(calendar.windowTitle(), QStringLiteral("Pobieranie kursów walut [NBP] NBP"));
+        // The month shown at first is today's: nothing after today is offered.
+        calendar.ZaznaczBrakujaceButton->click();
+        for (const QDate& day : calendar.Kalendarz->Selected) {
+            EXPECT_LE(day, QDate::currentDate());
+            EXPECT_LT(day.dayOfWeek(), 6) << day.toString(Qt::ISODate).toStdString();
+        }
+        calendar.Kalendarz->Selected.clear();
+        calendar.Kalendarz->setCurrentPage(2024, 5);
+        calendar.ZaznaczBrakujaceButton->click();
+        QSet<QDate> expected;
+        // Not the weekends, 1 and 3 May (every year), Corpus Christi (30 May) or the complete 6 May.
+        for (QDate day(2024, 5, 1); day.month() == 5; day = day.addDays(1))
+            if (day.dayOfWeek() < 6 && day.day() != 1 && day.day() != 3 && day.day() != 30 && day.day() != 6)
+                expected.insert(day);
+        EXPECT_EQ(calendar.Kalendarz->Selected, expected);
+        EXPECT_EQ(calendar.DayHint(QDate(2024, 5, 7)),
+                  QStringLiteral("Dane o kursach na dzień 07.05.2024\nWaluty: PLN->CHF, PLN->EUR, PLN->USD\nIlość kursów "
+                                 "walut 3 z 33\nDzień wolny: Nie, weekend: Nie."));
+
+        // Two ranges: NBP has the first and not the second.
+        calendar.Kalendarz->Selected.clear();
+        Serve(QDate(2024, 5, 9), R"({"currency":"euro","code":"EUR","mid":4.31})");
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 9));
+        calendar.PrzeniesZKalendarzaButton->click();
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 13));
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 14));
+        calendar.PrzeniesZKalendarzaButton->click();
+        EXPECT_EQ(calendar.Lista->rowCount(), 2);
+        Ui->QueueAnswer(QStringLiteral("Istniejące kursy walut w podanym okresie zostaną usunięte."), IDYES);
+        Ui->ExpectMessage(QStringLiteral("Pobrano część danych o kursach walut banku NBP a okresy w których ich brakuje "
+                                         "pozostały na liście!"));
+        calendar.PobierzButton->click();
+        ASSERT_EQ(calendar.Ranges().size(), 1);
+        EXPECT_EQ(calendar.Ranges().first().start, QDate(2024, 5, 13));
+        EXPECT_EQ(calendar.Ranges().first().stop, QDate(2024, 5, 14));
+        EXPECT_EQ(calendar.Status(QDate(2024, 5, 9)).rates, 1);
+        calendar.BOK->click();
+    });
+    list->mPobierzNBPOkres->trigger();
+    EXPECT_EQ(Rates().filter(QStringLiteral("2024-05-09")), QStringList{QStringLiteral("2024-05-09 00:00:00 EUR -/-/4.3100x1")});
 }
 
 } // namespace
