@@ -104,28 +104,28 @@ QString readTables(const QByteArray& body, bool buyingSelling, QMap<QDate, Table
     return {};
 }
 
-} // namespace
-
-QUrl NbpAddress()
+// A service's address from its setting, ending in a slash so the paths are resolved under it.
+QUrl serviceAddress(const QString& option, const QString& defaultAddress)
 {
-    const QString value = TOpcjeSystemowe::OdczytajOpcje(NbpAddressOption, NbpDefaultAddress, TOpcjeSystemowe::KindText,
+    const QString value = TOpcjeSystemowe::OdczytajOpcje(option, defaultAddress, TOpcjeSystemowe::KindText,
                                                          TOpcjeSystemowe::ScopeProgram, 0, 0)
                               .toString()
                               .trimmed();
-    QString address = value.isEmpty() ? NbpDefaultAddress : value;
+    QString address = value.isEmpty() ? defaultAddress : value;
     if (!address.endsWith(u'/')) address += u'/';
     return QUrl(address);
 }
 
+} // namespace
+
+QUrl NbpAddress()
+{
+    return serviceAddress(NbpAddressOption, NbpDefaultAddress);
+}
+
 QUrl EcbAddress()
 {
-    const QString value = TOpcjeSystemowe::OdczytajOpcje(EcbAddressOption, EcbDefaultAddress, TOpcjeSystemowe::KindText,
-                                                         TOpcjeSystemowe::ScopeProgram, 0, 0)
-                              .toString()
-                              .trimmed();
-    QString address = value.isEmpty() ? EcbDefaultAddress : value;
-    if (!address.endsWith(u'/')) address += u'/';
-    return QUrl(address);
+    return serviceAddress(EcbAddressOption, EcbDefaultAddress);
 }
 
 TEcbFetch FetchEcbRates(const QDate& from, const QDate& to, const THttpClient& client)
