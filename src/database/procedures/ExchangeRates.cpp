@@ -1,5 +1,6 @@
 #include "database/procedures/ExchangeRates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDateTime>
@@ -65,16 +66,7 @@ void addRate(db::ProcedureCall& call)
                                                       "order by DATA_KURSU desc limit 1"),
                                        dayParams);
     if (table.isNull()) {
-        const TDateTime midnight(day);
-        table = connection.Scalar(
-            QStringLiteral("insert into V_DATA_KURSU (DATA_KURSU, DATA_KURSU_CL, GODZ_KURSU_CL, ID_BANKU, NOWA_TABELA) "
-                           "values (:chwila, :dzien, :godzina, :bank, :nowa) returning ID"),
-            {{QStringLiteral("chwila"), dayText(day) + QStringLiteral(" 00:00:00")},
-             {QStringLiteral("dzien"), TDataCzas::SQLToClarionDate(midnight)},
-             {QStringLiteral("godzina"), TDataCzas::SQLToClarionTime(midnight)},
-             {QStringLiteral("bank"), bank},
-             {QStringLiteral("nowa"), newTable}});
-        if (table.isNull()) throw EADOError(QStringLiteral("KP_DodajKursWaluty: nie utworzono tabeli kursów"));
+        table = AddRateTable(connection, newTable != 0, bank, QDateTime(day, QTime(0, 0)));
     }
     const QVariantMap pair{{QStringLiteral("tabela"), table},
                            {QStringLiteral("zrodlo"), QStringLiteral("PLN")},
@@ -104,23 +96,60 @@ void addRate(db::ProcedureCall& call)
                     values);
 }
 
-} // namespace
+// DodajDateKursu(@NowaTabela, @IdBanku, @Data): one row with the new table's ID.
+void addRateTable(db::ProcedureCall& call)
+{
+    const bool newTable = call.IntArg(QStringLiteral("@NowaTabela")) != 0;
+    const int bank = int(call.IntArg(QStringLiteral("@IdBanku")));
+    const QDateTime moment = call.DateArg(QStringLiteral("@Data")).ToQDateTime();
+    db::RowSet rows;
+    rows.columns = {QStringLiteral("ID")};
+    rows.AddRow({AddRateTable(call.Connection, newTable, bank, moment)});
+    call.ReturnValue = rows.rows.front().front();
+    call.Results.push_back(std::move(rows));
+}
 
-QSet<QDate> DaysOff(TADOConnection& connection, const QDate& from, const QDate& to)
+// UsunDateKursu(@ID): the table and, by the foreign key, its rates.
+void deleteRateTable(db::ProcedureCall& call)
+{
+    call.Connection.Exec(QStringLiteral("delete from V_DATA_KURSU where ID = :id"),
+                         {{QStringLiteral("id"), call.IntArg(QStringLiteral("@ID"))}});
+}
+
+// KP_NastepnyPracujacy_EBC(@Data, @Dni): the ECB working day after the day, in the column
+// "Dzien"; no row when there is none within the limit.
+void nextTargetWorkingDay(db::ProcedureCall& call)
+{
+    const QDate day = call.DateArg(QStringLiteral("@Data")).Date();
+    const QVariant limit = call.Arg(QStringLiteral("@Dni"));
+    // Easter and Christmas close at most four days in a row, with a weekend seven.
+    const int daysAhead = limit.isNull() ? 10 : int(call.IntArg(QStringLiteral("@Dni")));
+    db::RowSet rows;
+    rows.columns = {QStringLiteral("Dzien")};
+    const QDate found = NextTargetWorkingDay(call.Connection, day, daysAhead);
+    if (found.isValid()) rows.AddRow({dayText(found)});
+    call.Results.push_back(std::move(rows));
+}
+
+// The dated rows of a calendar table between two days and its rows of kEveryYear in every year
+// of the range.
+QSet<QDate> calendarDays(TADOConnection& connection, const QString& table, const QString& column, const QDate& from,
+                         const QDate& to)
 {
     QSet<QDate> days;
-    const auto rows = connection.Query(
-        QStringLiteral("select DataWolna from KP_DNI_WOLNE where (DataWolna >= :od and DataWolna <= :do) or "
-                       "(DataWolna >= :rokOd and DataWolna <= :rokDo)"),
-        {{QStringLiteral("od"), dayText(from)},
-         {QStringLiteral("do"), dayText(to)},
-         {QStringLiteral("rokOd"), dayText(QDate(kEveryYear, 1, 1))},
-         {QStringLiteral("rokDo"), dayText(QDate(kEveryYear, 12, 31))}});
+    const auto rows = connection.Query(QStringLiteral("select ") + column + QStringLiteral(" from ") + table +
+                                           QStringLiteral(" where (") + column + QStringLiteral(" >= :od and ") +
+                                           column + QStringLiteral(" <= :do) or (") + column +
+                                           QStringLiteral(" >= :rokOd and ") + column + QStringLiteral(" <= :rokDo)"),
+                                       {{QStringLiteral("od"), dayText(from)},
+                                        {QStringLiteral("do"), dayText(to)},
+                                        {QStringLiteral("rokOd"), dayText(QDate(kEveryYear, 1, 1))},
+                                        {QStringLiteral("rokDo"), dayText(QDate(kEveryYear, 12, 31))}});
     for (; rows && !rows->AtEnd(); rows->Next()) {
         const QDate stored = QDate::fromString(rows->Value(0).toString().left(10), Qt::ISODate);
         if (!stored.isValid()) continue;
         if (stored.year() != kEveryYear) {
-            days.insert(stored);
+            if (stored >= from && stored <= to) days.insert(stored);
             continue;
         }
         for (int year = from.year(); year <= to.year(); ++year) {
@@ -130,6 +159,111 @@ QSet<QDate> DaysOff(TADOConnection& connection, const QDate& from, const QDate& 
         }
     }
     return days;
+}
+
+} // namespace
+
+RateTableMoment RateMoment(const QDateTime& moment)
+{
+    const QDateTime whole(moment.date(), QTime(moment.time().hour(), moment.time().minute(), moment.time().second()));
+    const TDateTime value(whole);
+    return {whole.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), TDataCzas::SQLToClarionDate(value),
+            TDataCzas::SQLToClarionTime(value)};
+}
+
+int AddRateTable(TADOConnection& connection, bool newTable, int bank, const QDateTime& moment)
+{
+    if (bank < -1 || !moment.isValid())
+        throw EADOError(QStringLiteral("DodajDateKursu: niepoprawny bank (%1) lub data").arg(bank));
+    const RateTableMoment stored = RateMoment(moment);
+    QVariantMap values{{QStringLiteral("chwila"), stored.text},
+                       {QStringLiteral("dzien"), stored.clarionDate},
+                       {QStringLiteral("godzina"), stored.clarionTime},
+                       {QStringLiteral("bank"), bank},
+                       {QStringLiteral("nowa"), newTable ? 1 : 0}};
+    QVariant id;
+    if (bank == -1 && !newTable) {
+        // Below every id there is: positive ids come from the table's own counter.
+        const int lowest = connection.Scalar(QStringLiteral("select coalesce(min(ID), 0) from V_DATA_KURSU")).toInt();
+        values.insert(QStringLiteral("id"), std::min(lowest, 0) - 1);
+        id = connection.Scalar(
+            QStringLiteral("insert into V_DATA_KURSU (ID, DATA_KURSU, DATA_KURSU_CL, GODZ_KURSU_CL, ID_BANKU, "
+                           "NOWA_TABELA) values (:id, :chwila, :dzien, :godzina, :bank, :nowa) returning ID"),
+            values);
+    } else {
+        id = connection.Scalar(
+            QStringLiteral("insert into V_DATA_KURSU (DATA_KURSU, DATA_KURSU_CL, GODZ_KURSU_CL, ID_BANKU, NOWA_TABELA) "
+                           "values (:chwila, :dzien, :godzina, :bank, :nowa) returning ID"),
+            values);
+    }
+    if (id.isNull()) throw EADOError(QStringLiteral("DodajDateKursu: nie utworzono tabeli kursów"));
+    return id.toInt();
+}
+
+int StoreImportedRates(TADOConnection& connection, int bank, bool newTable, const QList<ImportedDay>& days)
+{
+    int typedReplaced = 0;
+    connection.BeginTrans();
+    try {
+        for (const ImportedDay& day : days) {
+            const QVariantMap range{{QStringLiteral("bank"), bank},
+                                    {QStringLiteral("nowa"), newTable ? 1 : 0},
+                                    {QStringLiteral("od"), dayText(day.day)},
+                                    {QStringLiteral("do"), dayText(day.day.addDays(1))},
+                                    {QStringLiteral("polnoc"), dayText(day.day) + QStringLiteral(" 00:00:00")}};
+            typedReplaced += connection
+                                 .Scalar(QStringLiteral("select count(*) from V_DATA_KURSU where ID_BANKU = :bank and "
+                                                        "NOWA_TABELA = :nowa and DATA_KURSU >= :od and DATA_KURSU < :do "
+                                                        "and DATA_KURSU <> :polnoc"),
+                                         range)
+                                 .toInt();
+            QVariantMap bounds = range;
+            bounds.remove(QStringLiteral("polnoc"));
+            connection.Exec(QStringLiteral("delete from V_DATA_KURSU where ID_BANKU = :bank and NOWA_TABELA = :nowa and "
+                                           "DATA_KURSU >= :od and DATA_KURSU < :do"),
+                            bounds);
+            if (day.rates.isEmpty()) continue;
+            const int table = AddRateTable(connection, newTable, bank, QDateTime(day.day, QTime(0, 0)));
+            for (const ImportedRate& rate : day.rates)
+                connection.Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, "
+                                               "SYMBOL_DOCELOWEJ, KURS_ZAKUPU, KURS_SPRZEDAZY, KURS_SREDNI, PRZELICZNIK, "
+                                               "PRZEZ_ODWROTNOSC) values (:tabela, :zrodlo, :cel, :zakup, :sprzedaz, "
+                                               ":sredni, :przelicznik, 0)"),
+                                {{QStringLiteral("tabela"), table},
+                                 {QStringLiteral("zrodlo"), rate.source},
+                                 {QStringLiteral("cel"), rate.target},
+                                 {QStringLiteral("zakup"), rate.buying},
+                                 {QStringLiteral("sprzedaz"), rate.selling},
+                                 {QStringLiteral("sredni"), rate.mid},
+                                 {QStringLiteral("przelicznik"), rate.multiplier}});
+        }
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
+    connection.CommitTrans();
+    return typedReplaced;
+}
+
+QSet<QDate> TargetClosingDays(TADOConnection& connection, const QDate& from, const QDate& to)
+{
+    return calendarDays(connection, QStringLiteral("KP_DNI_ZAMKNIECIA_TARGET"), QStringLiteral("DataZamkniecia"), from,
+                        to);
+}
+
+QDate NextTargetWorkingDay(TADOConnection& connection, const QDate& day, int maxDaysAhead)
+{
+    if (!day.isValid() || maxDaysAhead < 1) return {};
+    const QDate latest = day.addDays(maxDaysAhead);
+    const QSet<QDate> closed = TargetClosingDays(connection, day.addDays(1), latest);
+    for (QDate candidate = day.addDays(1); candidate <= latest; candidate = candidate.addDays(1))
+        if (candidate.dayOfWeek() <= 5 && !closed.contains(candidate)) return candidate;
+    return {};
+}
+
+QSet<QDate> DaysOff(TADOConnection& connection, const QDate& from, const QDate& to)
+{
+    return calendarDays(connection, QStringLiteral("KP_DNI_WOLNE"), QStringLiteral("DataWolna"), from, to);
 }
 
 QDate PreviousWorkingDay(TADOConnection& connection, const QDate& day, int maxDaysBack)
@@ -151,6 +285,12 @@ void RegisterExchangeRateProcedures()
                             QStringLiteral("@KursZakupu"), QStringLiteral("@KursSprzedazy"),
                             QStringLiteral("@KursSredni"), QStringLiteral("@Przelicznik")},
                            addRate});
+    db::RegisterProcedure({QStringLiteral("DodajDateKursu"),
+                           {QStringLiteral("@NowaTabela"), QStringLiteral("@IdBanku"), QStringLiteral("@Data")},
+                           addRateTable});
+    db::RegisterProcedure({QStringLiteral("UsunDateKursu"), {QStringLiteral("@ID")}, deleteRateTable});
+    db::RegisterProcedure({QStringLiteral("KP_NastepnyPracujacy_EBC"), {QStringLiteral("@Data"), QStringLiteral("@Dni")},
+                           nextTargetWorkingDay});
 }
 
 } // namespace dormo::database

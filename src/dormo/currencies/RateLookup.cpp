@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "database/procedures/ExchangeRates.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/DisplayFormat.h"
 
@@ -27,9 +28,25 @@ const QString kRatesOfDays = QStringLiteral(
 
 } // namespace
 
+QString PobierzSymbolBanku(TADOConnection& connection, int bank)
+{
+    return connection.Scalar(QStringLiteral("select SYMBOL from V_BANK where ID_BANKU = :bank"),
+                             {{QStringLiteral("bank"), bank}})
+        .toString()
+        .trimmed();
+}
+
+QString PobierzNazweBanku(TADOConnection& connection, int bank)
+{
+    return connection.Scalar(QStringLiteral("select NAZWA from V_BANK where ID_BANKU = :bank"),
+                             {{QStringLiteral("bank"), bank}})
+        .toString()
+        .trimmed();
+}
+
 QString StoredMoment(const QDateTime& moment)
 {
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dormo::database::RateMoment(moment).text;
 }
 
 RateOfDay LookupRateOfDay(TADOConnection& connection, int bank, const QString& symbol, const QDate& day)

@@ -36,6 +36,11 @@ bool IsRateInTables(TADOConnection& connection, int bank, const QString& symbol,
 std::vector<quint32> ReadRateDayMasks(TADOConnection& connection, int bank, const QString& symbol,
                                       const QDate& first, const QDate& last);
 
+// The symbol and the name of a bank rates come from (V_BANK: 0 NBP, -1 ECB, the banks of BANKI);
+// empty when there is no such bank.
+QString PobierzSymbolBanku(TADOConnection& connection, int bank);
+QString PobierzNazweBanku(TADOConnection& connection, int bank);
+
 // The stored moment of a rate table ("yyyy-MM-dd HH:mm:ss").
 QString StoredMoment(const QDateTime& moment);
 

@@ -5,6 +5,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/currencies/CurrencyUse.h"
+#include "dormo/currencies/DatyKursow.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "platform/base/MsgBox.h"
@@ -56,6 +57,7 @@ void RegisterCurrencies()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFWalutaB(owner); });
     RegisterEditorClass<TFWaluta>(QStringLiteral("TFWaluta"), WalutaEditor);
     RegisterDeleteCheck(TFWalutaB::CurrenciesKind, checkCurrencyDeletion);
+    RegisterRateTables();
 }
 
 #include "moc_WalutaB.cpp"

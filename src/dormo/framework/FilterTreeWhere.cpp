@@ -136,6 +136,9 @@ TYearFilter BuildYearFilter(const TYearFilterInput& input, const ActivityYearsFu
         case 146:
             result.Condition = yearRange(QStringLiteral("DATA_OD"), input.ListYear);
             break;
+        case 142:
+            result.Condition = yearRange(column, input.ListYear);
+            break;
         default:
             result.Condition = yearRange(column, input.CurrentMonthYear);
             break;

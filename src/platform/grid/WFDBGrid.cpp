@@ -674,6 +674,13 @@ void TWFDBGrid::AddCol(const QString& fieldName, const QString& title, int width
     applyWidth(int(m_columns.size()) - 1);
 }
 
+void TWFDBGrid::ClearCols()
+{
+    m_columns.clear();
+    m_declared.clear();
+    m_model->ColumnsChanged();
+}
+
 void TWFDBGrid::SetColumnFormat(const QString& fieldName, const QString& format)
 {
     for (QList<TWFColumn>* columns : {&m_columns, &m_declared})

@@ -185,6 +185,8 @@ public:
     // Declares a column of the statement, shown under the title.
     void AddCol(const QString& fieldName, const QString& title, int width = 100,
                 dormo::db::ColumnKind kind = dormo::db::ColumnKind::Unknown);
+    // Removes every declared column (a list whose columns follow its data declares them anew).
+    void ClearCols();
     // Writes the numbers of a declared column by a display format, right-aligned.
     void SetColumnFormat(const QString& fieldName, const QString& format);
     void SetColumnHint(const QString& fieldName, const QString& hint);

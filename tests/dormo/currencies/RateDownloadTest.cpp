@@ -1,0 +1,321 @@
+// NBP's rates downloaded as a user takes them: today's table from "Kursy walut", the previous
+// working day when today has none, a period cut into NBP's requests, answers that are not tables,
+// no connection, and an entry's missing rate downloaded once. A local server on 127.0.0.1 answers
+// as NBP's web service does.
+#include <memory>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "database/procedures/ExchangeRates.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
+#include "dormo/core/Data.h"
+#include "dormo/currencies/DatyKursowB.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/PobierzKursyWalut.h"
+#include "dormo/currencies/PobierzKursyWalutOkres.h"
+#include "dormo/currencies/Waluta.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "platform/vcl/Exception.h"
+#include "support/LocalHttpServer.h"
+#include "RateDaysList.h"
+#include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
+
+namespace {
+
+QByteArray day(const QDate& d)
+{
+    return d.toString(Qt::ISODate).toLatin1();
+}
+
+// Table A of one day as NBP writes it.
+QByteArray tableA(const QDate& d, const QByteArray& rates)
+{
+    return "[{\"table\":\"A\",\"no\":\"001/A/NBP/2026\",\"effectiveDate\":\"" + day(d) + "\",\"rates\":[" + rates + "]}]";
+}
+
+QByteArray tableC(const QDate& d, const QByteArray& rates)
+{
+    return "[{\"table\":\"C\",\"no\":\"001/C/NBP/2026\",\"tradingDate\":\"" + day(d.addDays(-1)) +
+           "\",\"effectiveDate\":\"" + day(d) + "\",\"rates\":[" + rates + "]}]";
+}
+
+class RateDownloadTest : public SignedInCompany
+{
+protected:
+    void SetUp() override
+    {
+        SignedInCompany::SetUp();
+        RegisterCurrencies();
+        RegisterBankAccounts();
+        ASSERT_TRUE(Nbp.Start());
+        TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::NbpAddressOption, Nbp.BaseUrl().toString() + QStringLiteral("/api/"),
+                                     TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
+    }
+
+    // NBP's answers for one day: table A and, when given, table C.
+    void Serve(const QDate& d, const QByteArray& a, const QByteArray& c = {})
+    {
+        const QByteArray range = day(d) + '/' + day(d) + '/';
+        Nbp.AnswerJson("GET", "/api/exchangerates/tables/A/" + range, 200, tableA(d, a));
+        if (c.isEmpty())
+            Nbp.AnswerJson("GET", "/api/exchangerates/tables/C/" + range, 404, "404 NotFound - Not Found - Brak danych");
+        else
+            Nbp.AnswerJson("GET", "/api/exchangerates/tables/C/" + range, 200, tableC(d, c));
+    }
+    TFDatyKursowB* OpenList()
+    {
+        RunCommand(QStringLiteral("mKursyWalut"));
+        return FindRateDaysList();
+    }
+    // The stored NBP rates as "day time symbol buying/selling/mid×multiplier".
+    QStringList Rates()
+    {
+        QStringList rates;
+        const auto rows = Db().Query(QStringLiteral(
+            "select D.DATA_KURSU, K.SYMBOL_DOCELOWEJ, K.KURS_ZAKUPU, K.KURS_SPRZEDAZY, K.KURS_SREDNI, K.PRZELICZNIK from "
+            "V_DATA_KURSU D join V_KURS_WALUTY K on K.ID_DATY_KURSU = D.ID where D.ID_BANKU = 0 and "
+            "K.SYMBOL_ZRODLOWEJ = 'PLN' order by D.DATA_KURSU, K.SYMBOL_DOCELOWEJ"));
+        const auto number = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble(), 'f', 4); };
+        for (; !rows->AtEnd(); rows->Next())
+            rates << rows->Value(0).toString() + u' ' + rows->Value(1).toString() + u' ' + number(rows->Value(2)) + u'/' +
+                         number(rows->Value(3)) + u'/' + number(rows->Value(4)) + u'x' + rows->Value(5).toString();
+        return rates;
+    }
+
+    TLocalHttpServer Nbp;
+};
+
+TEST_F(RateDownloadTest, TodaysTableIsStoredPerItsMultiplierAndADayWithoutOneOffersThePreviousWorkingDay)
+{
+    const QDate today = QDate::currentDate();
+    Serve(today, R"({"currency":"euro","code":"EUR","mid":4.3},{"currency":"forint","code":"HUF","mid":0.012345},)"
+                 R"({"currency":"nieznana","code":"XYZ","mid":1.5})",
+          R"({"currency":"euro","code":"EUR","bid":4.25,"ask":4.35})");
+    TFDatyKursowB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->ExpectMessage(QStringLiteral("Pobrano kursy walut banku NBP na dzień ") + today.toString(Qt::ISODate) + u'.');
+    list->mPobierzNBPDzisiaj->trigger();
+    const QString midnight = today.toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+    // A forint rate per unit is stored for the 100 forints the file quotes; a currency not in the
+    // file is left out.
+    EXPECT_EQ(Rates(), (QStringList{midnight + QStringLiteral(" EUR 4.2500/4.3500/4.3000x1"),
+                                    midnight + QStringLiteral(" HUF -/-/1.2345x100")}));
+    EXPECT_TRUE(list->DBGrid->HasRows());
+    EXPECT_TRUE(list->ShownRateColumns().size() == 2);
+
+    // Today again, now without a table: the previous working day is offered and downloaded.
+    Db().Exec(QStringLiteral("delete from V_DATA_KURSU"));
+    Nbp.AnswerJson("GET", "/api/exchangerates/tables/A/" + day(today) + '/' + day(today) + '/', 404,
+                   "404 NotFound - Not Found - Brak danych");
+    const QDate previous = dormo::database::PreviousWorkingDay(Db(), today.addDays(-1), 7);
+    ASSERT_TRUE(previous.isValid());
+    Serve(previous, R"({"currency":"euro","code":"EUR","mid":4.31})");
+    Ui->QueueAnswer(QStringLiteral("Brak kursów walut NBP na dzień ") + today.toString(Qt::ISODate) +
+                        QStringLiteral("!\nCzy pobrać kursy walut za poprzedni dzień roboczy?"),
+                    IDYES);
+    Ui->ExpectMessage(QStringLiteral("Pobrano kursy walut banku NBP na dzień ") + previous.toString(Qt::ISODate) + u'.');
+    list->mPobierzNBPDzisiaj->trigger();
+    EXPECT_EQ(Rates(), QStringList{previous.toString(Qt::ISODate) + QStringLiteral(" 00:00:00 EUR -/-/4.3100x1")});
+}
+
+TEST_F(RateDownloadTest, APeriodIsAskedForInNbpsRangesAndReplacesOnlyTheBanksTablesOfItsDays)
+{
+    // Half a year: two requests of each table, the first of 93 days.
+    Nbp.ClearRequests();
+    EXPECT_FALSE(dormo::currencies::PobierzKursyZaOkres(0, QDate(2024, 1, 1), QDate(2024, 6, 30)));
+    QStringList asked;
+    for (const auto& request : Nbp.Requests()) asked << QString::fromLatin1(request.Path());
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("/api/exchangerates/tables/A/2024-01-01/2024-04-02/"),
+                                  QStringLiteral("/api/exchangerates/tables/C/2024-01-01/2024-04-02/"),
+                                  QStringLiteral("/api/exchangerates/tables/A/2024-04-03/2024-06-30/"),
+                                  QStringLiteral("/api/exchangerates/tables/C/2024-04-03/2024-06-30/")}));
+
+    // A day already typed for NBP and for another bank: the download replaces NBP's only.
+    const QDate d(2024, 3, 1);
+    const int typed = dormo::database::AddRateTable(Db(), false, 0, QDateTime(d, QTime(12, 0)));
+    const int ecb = dormo::database::AddRateTable(Db(), false, -1, QDateTime(d, QTime(12, 0)));
+    for (const int table : {typed, ecb})
+        Db().Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, "
+                                 "KURS_SREDNI) values (:t, 'PLN', 'USD', 3.9)"),
+                  {{QStringLiteral("t"), table}});
+    Serve(d, R"({"currency":"dolar","code":"USD","mid":3.98})");
+    EXPECT_TRUE(dormo::currencies::PobierzKursyNaDzien(0, d));
+    EXPECT_EQ(Rates(), QStringList{QStringLiteral("2024-03-01 00:00:00 USD -/-/3.9800x1")});
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from V_DATA_KURSU where ID_BANKU = -1")).toInt(), 1);
+}
+
+TEST_F(RateDownloadTest, AnswersThatAreNotTablesAndNoConnectionStoreNothingAndSayWhy)
+{
+    const QDate d(2024, 3, 4);
+    const struct
+    {
+        int status;
+        QByteArray body;
+        const char* message;
+    } answers[] = {
+        {200, "<html>Serwis niedostępny</html>", "Odpowiedź serwisu kursów walut NBP nie jest poprawnym dokumentem JSON."},
+        {400, "400 BadRequest - Błędny zakres dat", "400 BadRequest - Błędny zakres dat"},
+        {200, tableA(d, R"({"currency":"euro","code":"EUR","mid":-4.3})"),
+         "Tabela kursów NBP z dnia 2024-03-04 ma niepoprawny kurs waluty EUR."},
+        {200, tableA(d, R"({"currency":"euro","code":"EUR","mid":"4,3"})"),
+         "Tabela kursów NBP z dnia 2024-03-04 ma niepoprawny kurs waluty EUR."},
+    };
+    for (const auto& answer : answers) {
+        Nbp.Answer("GET", "/api/exchangerates/tables/A/2024-03-04/2024-03-04/", {answer.status, {}, answer.body});
+        QString message;
+        EXPECT_EQ(dormo::currencies::ImportujKursyWalut(0, d, d, message), 3) << answer.message;
+        EXPECT_EQ(message, QString::fromUtf8(answer.message));
+        try {
+            dormo::currencies::PobierzKursyNaDzien(0, d);
+            ADD_FAILURE() << "a failed download reported success";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, QStringLiteral("Procedura pobierająca kursy walut zwróciła błąd!\n") +
+                                     QString::fromUtf8(answer.message));
+        }
+    }
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from V_DATA_KURSU")).toInt(), 0);
+
+    // Nobody listens at the address.
+    quint16 port = 0;
+    {
+        TLocalHttpServer gone;
+        ASSERT_TRUE(gone.Start());
+        port = gone.Port();
+    }
+    TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::NbpAddressOption,
+                                 QStringLiteral("http://127.0.0.1:%1/api/").arg(port), TOpcjeSystemowe::KindText,
+                                 TOpcjeSystemowe::ScopeProgram, 0, 0);
+    try {
+        dormo::currencies::PobierzKursyNaDzien(0, d);
+        ADD_FAILURE() << "a download without a connection reported success";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("Brak połączenia z internetem lub jest ono niestabilne, kursy walut nie mogą "
+                                            "być pobrane automatycznie!"));
+    }
+}
+
+TEST_F(RateDownloadTest, AnEntrysMissingRateIsDownloadedOnceWhenTheOptionIsOn)
+{
+    const QDate d(2024, 5, 6);
+    Serve(d, R"({"currency":"euro","code":"EUR","mid":4.32})");
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("PobierajKursyWalutZNBPAutomatycznie"), 1, TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, 0);
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* dated = new TWyborKursuWalutyZData(&host);
+    layout->addWidget(dated);
+    host.show();
+    TKursWalutyZDataEdycja& rate = *dated->Kurs;
+    dated->SetDefault();
+    rate.SetRateDate(QDateTime(d, QTime(0, 0)));
+    Nbp.ClearRequests();
+    dated->SymbolWalutyComboBox->setCurrentText(QStringLiteral("EUR"));
+    dated->NotifyChange(dated->SymbolWalutyComboBox);
+    EXPECT_DOUBLE_EQ(rate.GetRate(), 4.32);
+    EXPECT_FALSE(rate.IsRateMissing());
+    // Once: a day NBP has no table for is asked for once and stays missing.
+    Nbp.ClearRequests();
+    rate.SetRateDate(QDateTime(d.addDays(-1), QTime(0, 0)));
+    EXPECT_TRUE(rate.IsRateMissing());
+    EXPECT_EQ(Nbp.Requests().size(), 2);
+}
+
+TEST_F(RateDownloadTest, EcbRatesMakeTheTableAgainstZlotyThroughTheEuroAndTheTableOfOtherRelations)
+{
+    TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::EcbAddressOption, Nbp.BaseUrl().toString() + QStringLiteral("/ecb/"),
+                                 TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
+    Nbp.Answer("GET", "/ecb/eurofxref-hist.xml",
+               {200, {{"Content-Type", "text/xml"}},
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/"
+                "2002-08-01\" xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><gesmes:subject>Reference "
+                "rates</gesmes:subject><Cube><Cube time=\"2024-03-04\"><Cube currency=\"USD\" rate=\"1.09\"/><Cube "
+                "currency=\"PLN\" rate=\"4.33\"/></Cube><Cube time=\"2024-03-01\"><Cube currency=\"USD\" "
+                "rate=\"1.08\"/><Cube currency=\"HUF\" rate=\"400\"/><Cube currency=\"PLN\" rate=\"4.32\"/></Cube>"
+                "</Cube></gesmes:Envelope>"});
+    EXPECT_TRUE(dormo::currencies::PobierzKursyNaDzien(-1, QDate(2024, 3, 1)));
+    QStringList rates;
+    const auto rows = Db().Query(QStringLiteral(
+        "select D.ID, D.DATA_KURSU, K.SYMBOL_ZRODLOWEJ, K.SYMBOL_DOCELOWEJ, K.KURS_SREDNI, K.PRZELICZNIK from V_DATA_KURSU D "
+        "join V_KURS_WALUTY K on K.ID_DATY_KURSU = D.ID where D.ID_BANKU = -1 order by D.NOWA_TABELA, K.SYMBOL_ZRODLOWEJ, "
+        "K.SYMBOL_DOCELOWEJ"));
+    for (; !rows->AtEnd(); rows->Next())
+        rates << (rows->Value(0).toInt() < 0 ? QStringLiteral("PLN-table ") : QStringLiteral("other-table ")) +
+                     rows->Value(1).toString() + u' ' + rows->Value(2).toString() + QStringLiteral("->") +
+                     rows->Value(3).toString() + u' ' + QString::number(rows->Value(4).toDouble(), 'f', 6) + u'x' +
+                     rows->Value(5).toString();
+    // Złoty per euro as published, per dollar and per 100 forints through the euro; the other
+    // relations are each currency per euro. The day not asked for is not stored.
+    EXPECT_EQ(rates, (QStringList{QStringLiteral("PLN-table 2024-03-01 00:00:00 PLN->EUR 4.320000x1"),
+                                  QStringLiteral("PLN-table 2024-03-01 00:00:00 PLN->HUF 1.080000x100"),
+                                  QStringLiteral("PLN-table 2024-03-01 00:00:00 PLN->USD 4.000000x1"),
+                                  QStringLiteral("other-table 2024-03-01 00:00:00 HUF->EUR 400.000000x1"),
+                                  QStringLiteral("other-table 2024-03-01 00:00:00 USD->EUR 1.080000x1")}));
+}
+
+TEST_F(RateDownloadTest, MissingDaysAreWorkingDaysUpToTodayAndRangesWithoutRatesStayOnTheList)
+{
+    // 6 May 2024 complete, 7 May with three rates.
+    const int complete = dormo::database::AddRateTable(Db(), false, 0, QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
+    Db().Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, KURS_SREDNI, "
+                             "PRZELICZNIK) select :t, 'PLN', SYM_WALUTY, 1, 1 from WALUTY where SYM_WALUTY <> 'PLN'"),
+              {{QStringLiteral("t"), complete}});
+    const int partial = dormo::database::AddRateTable(Db(), false, 0, QDateTime(QDate(2024, 5, 7), QTime(0, 0)));
+    Db().Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, KURS_SREDNI) "
+                             "select :t, 'PLN', SYM_WALUTY, 1 from WALUTY where SYM_WALUTY in ('EUR', 'USD', 'CHF')"),
+              {{QStringLiteral("t"), partial}});
+    TFDatyKursowB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFPobierzKursyWalut>([this](TFPobierzKursyWalut& calendar) {
+        EXPECT_EQ(calendar.windowTitle(), QStringLiteral("Pobieranie kursów walut [NBP] NBP"));
+        // The month shown at first is today's: nothing after today is offered.
+        calendar.ZaznaczBrakujaceButton->click();
+        for (const QDate& day : calendar.Kalendarz->Selected) {
+            EXPECT_LE(day, QDate::currentDate());
+            EXPECT_LT(day.dayOfWeek(), 6) << day.toString(Qt::ISODate).toStdString();
+        }
+        calendar.Kalendarz->Selected.clear();
+        calendar.Kalendarz->setCurrentPage(2024, 5);
+        calendar.ZaznaczBrakujaceButton->click();
+        QSet<QDate> expected;
+        // Not the weekends, 1 and 3 May (every year), Corpus Christi (30 May) or the complete 6 May.
+        for (QDate day(2024, 5, 1); day.month() == 5; day = day.addDays(1))
+            if (day.dayOfWeek() < 6 && day.day() != 1 && day.day() != 3 && day.day() != 30 && day.day() != 6)
+                expected.insert(day);
+        EXPECT_EQ(calendar.Kalendarz->Selected, expected);
+        EXPECT_EQ(calendar.DayHint(QDate(2024, 5, 7)),
+                  QStringLiteral("Dane o kursach na dzień 07.05.2024\nWaluty: PLN->CHF, PLN->EUR, PLN->USD\nIlość kursów "
+                                 "walut 3 z 33\nDzień wolny: Nie, weekend: Nie."));
+
+        // Two ranges: NBP has the first and not the second.
+        calendar.Kalendarz->Selected.clear();
+        Serve(QDate(2024, 5, 9), R"({"currency":"euro","code":"EUR","mid":4.31})");
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 9));
+        calendar.PrzeniesZKalendarzaButton->click();
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 13));
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 14));
+        calendar.PrzeniesZKalendarzaButton->click();
+        EXPECT_EQ(calendar.Lista->rowCount(), 2);
+        Ui->QueueAnswer(QStringLiteral("Istniejące kursy walut w podanym okresie zostaną usunięte."), IDYES);
+        Ui->ExpectMessage(QStringLiteral("Pobrano część danych o kursach walut banku NBP a okresy w których ich brakuje "
+                                         "pozostały na liście!"));
+        calendar.PobierzButton->click();
+        ASSERT_EQ(calendar.Ranges().size(), 1);
+        EXPECT_EQ(calendar.Ranges().first().start, QDate(2024, 5, 13));
+        EXPECT_EQ(calendar.Ranges().first().stop, QDate(2024, 5, 14));
+        EXPECT_EQ(calendar.Status(QDate(2024, 5, 9)).rates, 1);
+        calendar.BOK->click();
+    });
+    list->mPobierzNBPOkres->trigger();
+    EXPECT_EQ(Rates().filter(QStringLiteral("2024-05-09")), QStringList{QStringLiteral("2024-05-09 00:00:00 EUR -/-/4.3100x1")});
+}
+
+} // namespace
