@@ -110,10 +110,17 @@ TFKrajB::TFKrajB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("krajue"), QStringLiteral("Kraj UE"), 50, ColumnKind::Boolean);
     BDrukuj->setEnabled(false);
     BInstynkt->hide();
-    if (GetParameter(QStringLiteral("Kontekst")).toString() == u"Obywatelstwo") {
+    Obywatelstwo = GetParameter(QStringLiteral("Kontekst")).toString() == u"Obywatelstwo";
+    if (Obywatelstwo) {
         DBGrid->SetCheckColumn(true);
         setWindowTitle(QStringLiteral("Wybierz kraje używając spacji"));
     }
+}
+
+void TFKrajB::SetCaption(const QString& caption)
+{
+    // The chooser of citizenships keeps its own caption over the one of a selection.
+    TFBrowser::SetCaption(Obywatelstwo ? QStringLiteral("Wybierz kraje używając spacji") : caption);
 }
 
 TFAdresyBiuraB::TFAdresyBiuraB(QWidget* owner)
