@@ -1,13 +1,15 @@
 // One keystroke of the typical-address hint over 150,000 typical addresses: a postcode prefix
 // and a city prefix through the look-up's own statement and connection, each against the plain
 // indexed "select ... where ... like ? order by ... limit 50" on a plain connection. Each pair
-// prints its ratio and goal, 1.5x.
+// prints its ratio and goal, 1.5x. Beside them, alone, the merge of copies that opening the list
+// runs over the same rows.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "database/procedures/TypicalAddresses.h"
 #include "dormo/addresses/AdresTypowyPopup.h"
 #include "platform/db/ADOConnection.h"
 
@@ -17,9 +19,11 @@ namespace {
 constexpr int kAddresses = 150000;
 constexpr int kTowns = 500;
 
+// Postcodes repeat after 100,000 rows; the towns of those rows are others, so no two rows are
+// copies.
 QString townOf(int i)
 {
-    return QStringLiteral("Miejscowość %1").arg(i % kTowns, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("Miejscowość %1").arg(i % kTowns + i / 100000 * kTowns, 3, 10, QLatin1Char('0'));
 }
 
 BenchProgram& program()
@@ -102,6 +106,14 @@ void PrefiksMiejscowosci_Program(benchmark::State& state)
     lookup(state, typed);
 }
 
+void ScalanieAdresow(benchmark::State& state)
+{
+    program();
+    for (auto _ : state)
+        if (dormo::database::KP_MergeAdresTypowy(*DataM->BrowseConnection) != 0)
+            state.SkipWithError("the rows have no copies to merge");
+}
+
 } // namespace
 } // namespace bench_typical
 
@@ -111,5 +123,6 @@ int RunTypicalBenchmarks(int argc, char** argv)
                  benchmark::kMicrosecond, 1.0, 100);
     RegisterPair("PrefiksMiejscowosci", bench_typical::PrefiksMiejscowosci_Plain,
                  bench_typical::PrefiksMiejscowosci_Program, 1.5, benchmark::kMicrosecond, 1.0, 100);
+    RegisterBench("ScalanieAdresow", bench_typical::ScalanieAdresow, benchmark::kMillisecond, 1.0, 3);
     return RunBenchmarks(argc, argv);
 }

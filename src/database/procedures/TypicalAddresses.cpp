@@ -33,23 +33,9 @@ int KP_MergeAdresTypowy(TADOConnection& connection)
 {
     int removed = 0;
     connection.RunInTransaction([&removed](TADOConnection& c) {
-        QString trim = QStringLiteral("update KP_ADRES_TYPOWY set ");
-        QString untrimmed;
-        for (int i = 0; i < kTypicalParts; ++i) {
-            const QString column = QLatin1String(kTypicalColumns[i]);
-            trim += (i ? QStringLiteral(", ") : QString()) + column + QStringLiteral(" = trim(") + column + u')';
-            untrimmed += (i ? QStringLiteral(" or ") : QString()) + column + QStringLiteral(" <> trim(") + column + u')';
-        }
-        c.Exec(trim + QStringLiteral(" where ") + untrimmed);
-
-        // Rows equal without regard to case come next to each other, the oldest first.
-        QString select = QStringLiteral("select ID, DoFiltra, IDUrzeduSkarbowego");
-        QString order = QStringLiteral(" order by ");
-        for (int i = 0; i < kTypicalParts; ++i) {
-            select += QStringLiteral(", FOLDCASE(") + QLatin1String(kTypicalColumns[i]) + u')';
-            order += QString::number(4 + i) + QStringLiteral(", ");
-        }
-        order += QStringLiteral("ID");
+        // One pass over the rows, the oldest first: the first row of each address (its parts
+        // trimmed and folded) stays, every later one is a copy. Folding in C++ costs a fraction of
+        // calling the folding function of the database for every part of every row.
         struct Kept
         {
             int id = 0;
@@ -57,35 +43,40 @@ int KP_MergeAdresTypowy(TADOConnection& connection)
             int office = 0;
             bool changed = false;
         };
-        QList<Kept> kept;
+        QHash<QString, Kept> kept;
         QList<int> duplicates;
-        QString lastKey;
-        for (auto rows = c.Query(select + QStringLiteral(" from KP_ADRES_TYPOWY") + order); rows && !rows->AtEnd();
-             rows->Next()) {
-            QStringList parts;
-            for (int i = 0; i < kTypicalParts; ++i)
-                parts << rows->Value(3 + i).toString();
-            const QString key = parts.join(QChar(0x1f));
+        QList<std::pair<int, TypicalParts>> untrimmed;
+        for (auto rows = c.Query(QStringLiteral("select ID, DoFiltra, IDUrzeduSkarbowego, SYM_KRAJU, WOJEWODZTWO, "
+                                                "POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, POCZTA from "
+                                                "KP_ADRES_TYPOWY order by ID"));
+             rows && !rows->AtEnd(); rows->Next()) {
+            TypicalParts parts;
+            bool trimmed = true;
+            for (int i = 0; i < kTypicalParts; ++i) {
+                parts[i] = rows->Value(3 + i).toString();
+                if (parts[i].size() != parts[i].trimmed().size()) trimmed = false;
+            }
             const int id = rows->Value(0).toInt();
             const int active = rows->Value(1).toInt() != 0 ? 1 : 0;
             const int office = rows->Value(2).toInt();
-            if (kept.isEmpty() || key != lastKey) {
-                kept.append({id, active, office, false});
-                lastKey = key;
+            const QString key = typicalKeyOf(parts);
+            const auto found = kept.find(key);
+            if (found == kept.end()) {
+                kept.insert(key, {id, active, office, false});
+                if (!trimmed) untrimmed.append({id, parts});
                 continue;
             }
-            Kept& first = kept.last();
             duplicates.append(id);
-            if (active > first.active) {
-                first.active = active;
-                first.changed = true;
+            if (active > found->active) {
+                found->active = active;
+                found->changed = true;
             }
-            if (first.office == 0 && office != 0) {
-                first.office = office;
-                first.changed = true;
+            if (found->office == 0 && office != 0) {
+                found->office = office;
+                found->changed = true;
             }
         }
-        for (const Kept& k : kept) {
+        for (const Kept& k : std::as_const(kept)) {
             if (!k.changed) continue;
             c.Exec(QStringLiteral("update KP_ADRES_TYPOWY set DoFiltra = :active, IDUrzeduSkarbowego = :office "
                                   "where ID = :id"),
@@ -94,6 +85,17 @@ int KP_MergeAdresTypowy(TADOConnection& connection)
         }
         for (int id : duplicates)
             c.Exec(QStringLiteral("delete from KP_ADRES_TYPOWY where ID = :id"), {{QStringLiteral("id"), id}});
+        for (const auto& [id, parts] : untrimmed) {
+            QVariantMap values{{QStringLiteral("id"), id}};
+            QString sql = QStringLiteral("update KP_ADRES_TYPOWY set ");
+            for (int i = 0; i < kTypicalParts; ++i) {
+                const QString name = QStringLiteral("p") + QString::number(i);
+                sql += (i ? QStringLiteral(", ") : QString()) + QLatin1String(kTypicalColumns[i]) +
+                       QStringLiteral(" = :") + name;
+                values.insert(name, parts[i].isNull() ? QVariant() : QVariant(parts[i].trimmed()));
+            }
+            c.Exec(sql + QStringLiteral(" where ID = :id"), values);
+        }
         removed = int(duplicates.size());
         return true;
     });

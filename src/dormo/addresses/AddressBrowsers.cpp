@@ -1,5 +1,6 @@
 #include "dormo/addresses/AddressBrowsers.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -110,6 +111,7 @@ TFKrajB::TFKrajB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("krajue"), QStringLiteral("Kraj UE"), 50, ColumnKind::Boolean);
     BDrukuj->setEnabled(false);
     BInstynkt->hide();
+    Edokumenty->setVisible(false);
     Obywatelstwo = GetParameter(QStringLiteral("Kontekst")).toString() == u"Obywatelstwo";
     if (Obywatelstwo) {
         DBGrid->SetCheckColumn(true);

@@ -1,14 +1,17 @@
 #include "dormo/addresses/AdresTypowyB.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 
+#include "database/procedures/TableStamps.h"
 #include "database/procedures/TypicalAddresses.h"
 #include "dormo/addresses/AdresTypowy.h"
 #include "dormo/addresses/Kraj.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/FieldLookups.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/framework/EditFormRunner.h"
@@ -46,6 +49,8 @@ TFAdresTypowyB::TFAdresTypowyB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("DoFiltra"), QStringLiteral("Aktywny"), 50, ColumnKind::Boolean);
     DBGrid->AddCol(QStringLiteral("Nazwa"), QStringLiteral("Urząd Skarbowy"), 200);
     BInstynkt->hide();
+    // A double click marks nothing and opens nothing: the rows are edited by the button.
+    disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, nullptr);
 
     BUzupelnij = addLowerButton("BUzupelnij", QStringLiteral("&Uzupełnij"), QStringLiteral("Ctrl+U"));
     BAktywuj = addLowerButton("BAktywuj", QStringLiteral("Uak&tywnij"), QStringLiteral("Ctrl+T"));
@@ -56,6 +61,12 @@ TFAdresTypowyB::TFAdresTypowyB(QWidget* owner)
     connect(BUzupelnij, &QPushButton::clicked, this, [this] { RunHandler([this] { BUzupelnijClick(); }); });
     connect(BAktywuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BAktywujClick(); }); });
     connect(BDezaktywuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDezaktywujClick(); }); });
+}
+
+bool TFAdresTypowyB::FormKeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) return true;
+    return TFBrowserTree::FormKeyDown(event);
 }
 
 void TFAdresTypowyB::BUzupelnijClick()
@@ -106,20 +117,41 @@ void TFAdresTypowyB::setActive(bool active)
 }
 
 namespace {
+
 QPointer<TFAdresTypowy> AdresTypowyEditor;
+
+// The database and the table's change stamp after the last merge this program made: while
+// nobody wrote the table since, there is nothing new to merge.
+struct
+{
+    QString database;
+    TDateTime stamp;
+} LastMerge;
+
+// Rows that differ only in case or blanks are merged before the list shows them; a failure
+// keeps the list closed.
+void mergeTypicalAddresses()
+{
+    const QString table = QStringLiteral("KP_ADRES_TYPOWY");
+    const QString database = DataM->BrowseConnection->ConnectionString();
+    const TDateTime stamp = GetTableLastUpdate(table);
+    if (!stamp.IsEmpty() && LastMerge.database == database && LastMerge.stamp == stamp) return;
+    try {
+        dormo::database::KP_MergeAdresTypowy(*DataM->BrowseConnection);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Podczas wykonywania polecenia  exec KP_MergeAdresTypowy  wystąpił błąd : ") +
+                        e.Message);
+    }
+    LastMerge = {database, GetTableLastUpdate(table)};
 }
+
+} // namespace
 
 void RegisterTypicalAddresses()
 {
+    dormo::database::RegisterStampedTable(QStringLiteral("KP_ADRES_TYPOWY"));
     RegisterBrowser({TFAdresTypowyB::TypicalAddressesKind}, [](QWidget* owner, int) -> TBrowserProtocol* {
-        // Rows that differ only in case or blanks are merged before the list shows them; a
-        // failure keeps the list closed.
-        try {
-            dormo::database::KP_MergeAdresTypowy(*DataM->BrowseConnection);
-        } catch (const Exception& e) {
-            throw Exception(QStringLiteral("Podczas wykonywania polecenia  exec KP_MergeAdresTypowy  wystąpił błąd : ") +
-                            e.Message);
-        }
+        mergeTypicalAddresses();
         return new TFAdresTypowyB(owner);
     });
     RegisterEditorClass<TFAdresTypowy>(QStringLiteral("TFAdresTypowy"), AdresTypowyEditor);

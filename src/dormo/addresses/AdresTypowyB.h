@@ -22,6 +22,10 @@ public Q_SLOTS:
     void BAktywujClick();
     void BDezaktywujClick();
 
+protected:
+    // Insert adds nothing here: rows are added by the button.
+    bool FormKeyDown(QKeyEvent* event) override;
+
 private:
     void setActive(bool active);
 };

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -91,7 +92,15 @@ void TFAdresTypowyPopup::PlaceUnder(QWidget* form)
         if (shown) show();
     }
     const QRect frame = form->frameGeometry();
-    setGeometry(frame.left(), frame.top() + frame.height() + 20, frame.width(), 200);
+    int top = frame.top() + frame.height() + 20;
+    // A form reaching the bottom of the screen would hide the window under it: then it goes above
+    // the form, or where there is no room there either, along the screen's bottom edge.
+    const QRect area = form->screen() ? form->screen()->availableGeometry() : QRect();
+    if (area.isValid() && top + 200 > area.top() + area.height()) {
+        const int above = frame.top() - 20 - 200;
+        top = above >= area.top() ? above : area.top() + area.height() - 200;
+    }
+    setGeometry(frame.left(), top, frame.width(), 200);
 }
 
 void TFAdresTypowyPopup::Release(QWidget* form)
@@ -107,27 +116,32 @@ void TFAdresTypowyPopup::Release(QWidget* form)
 
 QString TFAdresTypowyPopup::LookupSql(const TTypedAddress& typed, QVariantMap& values)
 {
+    // The order of the index that serves the look-up, so the first rows come straight from it.
+    const bool byCode = !typed.KodPocztowy.isEmpty() || typed.Miejscowosc.isEmpty();
+    const std::pair<const char*, const QString*> first = byCode ? std::pair{"KOD_POCZTOWY", &typed.KodPocztowy}
+                                                                : std::pair{"MIEJSCOWOSC", &typed.Miejscowosc};
     const std::pair<const char*, const QString*> parts[] = {
-        {"SYM_KRAJU", &typed.Kraj},       {"WOJEWODZTWO", &typed.Wojewodztwo},
-        {"POWIAT", &typed.Powiat},        {"GMINA", &typed.Gmina},
-        {"MIEJSCOWOSC", &typed.Miejscowosc}, {"KOD_POCZTOWY", &typed.KodPocztowy},
+        first,
+        {"SYM_KRAJU", &typed.Kraj},
+        {"WOJEWODZTWO", &typed.Wojewodztwo},
+        {"POWIAT", &typed.Powiat},
+        {"GMINA", &typed.Gmina},
+        {"MIEJSCOWOSC", byCode ? &typed.Miejscowosc : nullptr},
+        {"KOD_POCZTOWY", byCode ? nullptr : &typed.KodPocztowy},
         {"POCZTA", &typed.Poczta}};
     QString sql = QStringLiteral("select ID, SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, POCZTA "
-                                 "from KP_ADRES_TYPOWY where DoFiltra = 1");
+                                 "from KP_ADRES_TYPOWY where ");
     // An empty text matches every row, so it adds no condition. The typed texts are bound, their
-    // "%" and "_" matching themselves.
+    // "%" and "_" matching themselves. The index's own column is tested first: most rows the
+    // index passes over fail there.
     int n = 0;
     for (const auto& [column, text] : parts) {
-        if (text->isEmpty()) continue;
+        if (!text || text->isEmpty()) continue;
         const QString name = QStringLiteral("p") + QString::number(++n);
-        sql += QStringLiteral(" and ") + QLatin1String(column) + QStringLiteral(" like :") + name +
-               QStringLiteral(" escape '!'");
+        sql += QLatin1String(column) + QStringLiteral(" like :") + name + QStringLiteral(" escape '!' and ");
         values.insert(name, dormo::db::LikeLiteral(*text) + u'%');
     }
-    // The order of the index that serves the look-up, so the first rows come straight from it.
-    const QString order = !typed.KodPocztowy.isEmpty() || typed.Miejscowosc.isEmpty() ? QStringLiteral("KOD_POCZTOWY")
-                                                                                      : QStringLiteral("MIEJSCOWOSC");
-    sql += QStringLiteral(" order by ") + order + QStringLiteral(" collate nocase limit ") +
+    sql += QStringLiteral("DoFiltra = 1 order by ") + QLatin1String(first.first) + QStringLiteral(" collate nocase limit ") +
            QString::number(MaxRows);
     return sql;
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -20,6 +21,7 @@
 #include "dormo/core/Browsers.h"
 #include "platform/base/UiService.h"
 #include "support/HelperProcess.h"
+#include "support/Keyboard.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -263,6 +265,10 @@ TEST_F(TypicalAddressesTest, TheListMergesCaseCopiesAddsAndSwitchesRowsAndTheFor
                                           "IDUrzeduSkarbowego from KP_ADRES_TYPOWY")),
               QStringLiteral("00-001/WARSZAWA/1/1"));
 
+    // Rows are added by the button only: Insert and a double click open no form.
+    PressKey(list, Qt::Key_Insert);
+    Q_EMIT list->DBGrid->doubleClicked(list->DBGrid->currentIndex());
+
     // A contractor in Warszawa: "Uzupełnij" adds its address once.
     Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, SYM_KRAJU, KOD_POCZTOWY, "
                              "MIEJSCOWOSC, Wojewodztwo) values (900, :f, 'Odbiorca', 'PL', '00-950', 'Warszawa', "
@@ -323,6 +329,15 @@ TEST_F(TypicalAddressesTest, TheListMergesCaseCopiesAddsAndSwitchesRowsAndTheFor
               QStringLiteral("DE//Berlin/1/990"));
     ASSERT_TRUE(list->DBGrid->LocateKey(Db().Scalar(QStringLiteral("select ID from KP_ADRES_TYPOWY where KOD_POCZTOWY = '10115'"))));
     EXPECT_EQ(list->DBGrid->CurrentValue(QStringLiteral("Nazwa")).toString(), QStringLiteral("Urząd bez kodu"));
+
+    // A copy written after the list opened is merged when it opens again.
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Typical(QStringLiteral("10115"), QStringLiteral("BERLIN"));
+    Db().Exec(QStringLiteral("update KP_ADRES_TYPOWY set SYM_KRAJU = 'DE', WOJEWODZTWO = '', POWIAT = '', GMINA = '', "
+                             "POCZTA = '' where MIEJSCOWOSC = 'BERLIN'"));
+    ASSERT_NE(Open<TFAdresTypowyB>("mAdresytypowe", TFAdresTypowyB::TypicalAddressesKind), nullptr);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ADRES_TYPOWY where KOD_POCZTOWY = '10115'")).toInt(), 1);
 }
 
 TEST_F(TypicalAddressesTest, TheAddressFormTakesTheWholeTypicalAddressWhileItIsTyped)
@@ -360,7 +375,13 @@ TEST_F(TypicalAddressesTest, TheAddressFormTakesTheWholeTypicalAddressWhileItIsT
             Ui->QueueAnswer(QStringLiteral("Czy wstawić znaleziony adres:"), IDNO);
             form.EKodPocztowy->setText(QStringLiteral("00-95"));
             EXPECT_EQ(form.EMiejscowosc->text(), QString());
-            EXPECT_TRUE(FAdresTypowyPopup()->isVisible());
+            TFAdresTypowyPopup* popup = FAdresTypowyPopup();
+            EXPECT_TRUE(popup->isVisible());
+            // Under the form, or where the form reaches the screen's bottom, still on the screen.
+            const QRect area = form.screen()->availableGeometry();
+            EXPECT_GE(popup->geometry().top(), area.top());
+            EXPECT_LE(popup->geometry().bottom(), area.bottom());
+            EXPECT_EQ(popup->width(), form.frameGeometry().width());
             Close(form, form.BAnuluj);
         });
         company.frAdresy->BInsert->click();
