@@ -1,5 +1,7 @@
 #include "dormo/addresses/AdresTypowyPopup.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
@@ -164,6 +166,10 @@ void TFAdresTypowyPopup::Wyszukaj(const TTypedAddress& typed, TFunkcjaWyboru fun
             DBGrid->setItem(row, c, item);
         }
     }
+    // The columns' own widths are the least: a postcode or a voivodeship is read whole.
+    DBGrid->resizeColumnsToContents();
+    for (int c = 0; c < int(std::size(kPopupColumns)); ++c)
+        DBGrid->setColumnWidth(c, std::max(DBGrid->columnWidth(c), kPopupColumns[c].width));
     BSelect->setEnabled(DBGrid->rowCount() > 0);
     if (DBGrid->rowCount() == 0) {
         hide();
