@@ -24,3 +24,4 @@ int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
 int RunFinDocumentsBenchmarks(int argc, char** argv);
+int RunTypicalBenchmarks(int argc, char** argv);

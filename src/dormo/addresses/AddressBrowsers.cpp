@@ -1,5 +1,6 @@
 #include "dormo/addresses/AddressBrowsers.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -110,10 +111,18 @@ TFKrajB::TFKrajB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("krajue"), QStringLiteral("Kraj UE"), 50, ColumnKind::Boolean);
     BDrukuj->setEnabled(false);
     BInstynkt->hide();
-    if (GetParameter(QStringLiteral("Kontekst")).toString() == u"Obywatelstwo") {
+    Edokumenty->setVisible(false);
+    Obywatelstwo = GetParameter(QStringLiteral("Kontekst")).toString() == u"Obywatelstwo";
+    if (Obywatelstwo) {
         DBGrid->SetCheckColumn(true);
         setWindowTitle(QStringLiteral("Wybierz kraje używając spacji"));
     }
+}
+
+void TFKrajB::SetCaption(const QString& caption)
+{
+    // The chooser of citizenships keeps its own caption over the one of a selection.
+    TFBrowser::SetCaption(Obywatelstwo ? QStringLiteral("Wybierz kraje używając spacji") : caption);
 }
 
 TFAdresyBiuraB::TFAdresyBiuraB(QWidget* owner)

@@ -33,6 +33,11 @@ class TFKrajB : public TFBrowser
 public:
     explicit TFKrajB(QWidget* owner = nullptr);
     static constexpr int CountriesKind = 39;
+    // Opened with "Kontekst" = "Obywatelstwo": a chooser of several countries, marked with the
+    // space bar, whose caption says so.
+    bool Obywatelstwo = false;
+
+    void SetCaption(const QString& caption) override;
 };
 
 class TFAdresyBiuraB : public TFBrowser

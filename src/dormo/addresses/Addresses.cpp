@@ -4,6 +4,7 @@
 
 #include "database/procedures/TableStamps.h"
 #include "dormo/addresses/AddressBrowsers.h"
+#include "dormo/addresses/AdresTypowyB.h"
 #include "dormo/addresses/Adres.h"
 #include "dormo/addresses/Pkd.h"
 #include "dormo/addresses/UrzadSkarbowy.h"
@@ -27,4 +28,5 @@ void RegisterAddresses()
     dormo::database::RegisterStampedTable(QStringLiteral("KRAJE"));
     RegisterAddressBrowsers();
     RegisterAddressForms();
+    RegisterTypicalAddresses();
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/addresses/AddressOwner.h"
+#include "dormo/addresses/AdresTypowyPopup.h"
 #include "dormo/addresses/AddressTools.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -404,6 +405,11 @@ TFAdres::TFAdres(QWidget* owner)
     EnableWithRows(dbgPKD, {bPoprawPKD, bUsunPKD});
 
     InsertReturnsID = true;
+
+    const auto hint = [this] { RunHandler([this] { EKodPocztowyChange(); }); };
+    connect(EWojewodztwo, &QComboBox::editTextChanged, this, hint);
+    for (QLineEdit* part : {EPowiat, EGmina, EMiejscowosc, EKodPocztowy, EPoczta})
+        connect(part, &QLineEdit::textChanged, this, hint);
 }
 
 int TFAdres::ParkedAddressId()
@@ -712,6 +718,66 @@ void TFAdres::BKrajClick()
     if (chosen == u"0")
         return;
     setCountry(chosen);
+    EKodPocztowyChange();
+}
+
+void TFAdres::EKodPocztowyChange()
+{
+    if (ProgramOptions::PodpowiedzAdresu == 0) return;
+    PodpowiedzAdres(SymKraju, EWojewodztwo->currentText(), EPowiat->text(), EGmina->text(), EMiejscowosc->text(),
+                    EKodPocztowy->text(), EPoczta->text());
+}
+
+void TFAdres::PodpowiedzAdres(const QString& kraj, const QString& wojewodztwo, const QString& powiat,
+                              const QString& gmina, const QString& miejscowosc, const QString& kod,
+                              const QString& poczta)
+{
+    if (m_insertingTypical || m_loading) return;
+    TFAdresTypowyPopup* popup = FAdresTypowyPopup();
+    popup->PlaceUnder(this);
+    if (!isVisible() || popup->BezSzukania) return;
+    popup->Wyszukaj({kraj, wojewodztwo, powiat, gmina, miejscowosc, kod, poczta}, &TFAdres::WstawAdresTypowy, this);
+}
+
+void TFAdres::WstawAdresTypowy(int id, QObject* form)
+{
+    auto* self = qobject_cast<TFAdres*>(form);
+    if (!self || !self->Connection()) return;
+    TADOConnection& connection = *self->Connection();
+    const auto rows = connection.Query(QStringLiteral("select * from KP_ADRES_TYPOWY where ID = :id"),
+                                       {{QStringLiteral("id"), id}});
+    if (!rows || rows->AtEnd()) return;
+    const auto text = [&rows](const char* name) {
+        return rows->Value(rows->ColumnIndex(QString::fromLatin1(name))).toString().trimmed();
+    };
+    self->m_insertingTypical = true;
+    self->EGmina->setText(text("GMINA"));
+    self->EPowiat->setText(text("POWIAT"));
+    self->EMiejscowosc->setText(text("MIEJSCOWOSC"));
+    self->EKodPocztowy->setText(text("KOD_POCZTOWY"));
+    self->setCountry(text("SYM_KRAJU"));
+    self->EWojewodztwo->setEditText(text("WOJEWODZTWO"));
+    self->EPoczta->setText(text("POCZTA"));
+    // A typical address without its office keeps the office chosen; the documentation place
+    // keeps its link there.
+    const int office = text("IDUrzeduSkarbowego").toInt();
+    if (office != 0 && self->Owner != AddressOwner::Documentation) {
+        self->IDUrzedu = office;
+        const QString name = Adresy::OfficeName(connection, office, false);
+        if (!name.isEmpty()) self->pnUrzad->setText(name);
+    }
+    QWidget* next = self->EUlica;
+    for (QWidget* field : std::initializer_list<QWidget*>{self->EKodPocztowy, self->EPoczta, self->EWojewodztwo,
+                                                          self->EPowiat, self->EGmina, self->EMiejscowosc}) {
+        const QString value = field == self->EWojewodztwo ? self->EWojewodztwo->currentText()
+                                                           : static_cast<QLineEdit*>(field)->text();
+        if (value.isEmpty()) {
+            next = field;
+            break;
+        }
+    }
+    next->setFocus();
+    self->m_insertingTypical = false;
 }
 
 void TFAdres::rgAdresyDokumentacjiClick()
@@ -991,6 +1057,7 @@ void TFAdres::AfterSave()
 
 void TFAdres::FormClose(TCloseAction& action)
 {
+    FAdresTypowyPopup()->Release(this);
     TFFormatkaEdit::FormClose(action);
     if (action == caNone || ModalResult() == mrOk || Mode != 1 || Owner != AddressOwner::Company || !Connection())
         return;

@@ -121,6 +121,14 @@ public:
     void bDodajPKDClick();
     void bPoprawPKDClick();
     void bUsunPKDClick();
+    // The typical-address hint: every change of an address part (and a chosen country) offers
+    // the matching typical addresses when the option "PodpowiedzAdresu" is on.
+    void EKodPocztowyChange();
+    void PodpowiedzAdres(const QString& kraj, const QString& wojewodztwo, const QString& powiat,
+                         const QString& gmina, const QString& miejscowosc, const QString& kod,
+                         const QString& poczta);
+    // Fills the address from the chosen typical address; only for an address form.
+    static void WstawAdresTypowy(int id, QObject* form);
 
     // The selected item of the kind selector (0 seat or residence, 1 place of business or
     // registered residence, 2 correspondence; -1 none).
@@ -151,6 +159,7 @@ private:
     bool m_firstStreetEntry = false;
     bool m_choosingDocumentation = false;
     bool m_loading = false;
+    bool m_insertingTypical = false;
     QString m_lastKinds; // the rows a company add stores, set by OK
 };
 

@@ -1,5 +1,7 @@
 #include "dormo/contractors/Kontrahent.h"
 
+#include <array>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/addresses/AdresTypowyPopup.h"
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/ContractorPropagation.h"
@@ -531,6 +534,14 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     });
     for (QLineEdit* street : {EUlicaLokal, EUlicaLokal_Kor})
         street->installEventFilter(this);
+    const auto hint = [this] { RunHandler([this] { EKodPocztowyChange(); }); };
+    for (QLineEdit* part : {EMiasto, EKodPocztowy})
+        connect(part, &QLineEdit::textChanged, this, hint);
+    connect(EWojewodztwo, &QComboBox::currentTextChanged, this, hint);
+    const auto hintKor = [this] { RunHandler([this] { EKodPocztowy_KorChange(); }); };
+    for (QLineEdit* part : {EMiasto_Kor, EKodPocztowy_Kor})
+        connect(part, &QLineEdit::textChanged, this, hintKor);
+    connect(EWojewodztwo_Kor, &QComboBox::activated, this, hintKor);
     auto* defaultShortcut = new QAction(this);
     defaultShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(defaultShortcut);
@@ -879,6 +890,7 @@ void TFKontrahent::ApplyChanges(TParameters* parameters)
 
 void TFKontrahent::FormClose(TCloseAction& action)
 {
+    FAdresTypowyPopup()->Release(this);
     TFFormatkaEdit::FormClose(action);
     if (action == caNone || ModalResult() == mrOk || Mode != 1 || m_placeholder == 0) return;
     DiscardPlaceholderRecord(TargetCommand, ContractorKind, m_placeholder);
@@ -923,6 +935,74 @@ void TFKontrahent::BKrajClick(bool correspondence)
     symbol = chosen.trimmed();
     setKrajPanel(panel, symbol, panel->text());
     CKontrahent_UEClick();
+    if (correspondence)
+        EKodPocztowy_KorChange();
+    else
+        EKodPocztowyChange();
+}
+
+void TFKontrahent::EKodPocztowyChange()
+{
+    if (ProgramOptions::PodpowiedzAdresu == 0) return;
+    PodpowiedzAdres(SymKraju, EWojewodztwo->currentText(), EKodPocztowy->text(), EMiasto->text());
+}
+
+void TFKontrahent::EKodPocztowy_KorChange()
+{
+    if (ProgramOptions::PodpowiedzAdresu == 0) return;
+    PodpowiedzAdres(SymKrajuKor, EWojewodztwo_Kor->currentText(), EKodPocztowy_Kor->text(), EMiasto_Kor->text());
+}
+
+void TFKontrahent::PodpowiedzAdres(const QString& kraj, const QString& wojewodztwo, const QString& kod,
+                                   const QString& miasto)
+{
+    if (BezPodpowiedziAdresu) return;
+    TFAdresTypowyPopup* popup = FAdresTypowyPopup();
+    popup->PlaceUnder(this);
+    if (!isVisible() || popup->BezSzukania) return;
+    TTypedAddress typed;
+    typed.Kraj = kraj;
+    typed.Wojewodztwo = wojewodztwo;
+    typed.KodPocztowy = kod;
+    typed.Miejscowosc = miasto;
+    popup->Wyszukaj(typed, &TFKontrahent::WstawAdresTypowy, this);
+}
+
+void TFKontrahent::WstawAdresTypowy(int id, QObject* form)
+{
+    auto* self = qobject_cast<TFKontrahent*>(form);
+    if (!self || !self->Connection()) return;
+    const auto rows = self->Connection()->Query(QStringLiteral("select * from KP_ADRES_TYPOWY where ID = :id"),
+                                                {{QStringLiteral("id"), id}});
+    const auto text = [&rows](const char* name) {
+        if (!rows || rows->AtEnd()) return QString();
+        return rows->Value(rows->ColumnIndex(QString::fromLatin1(name))).toString().trimmed();
+    };
+    const bool before = self->BezPodpowiedziAdresu;
+    self->BezPodpowiedziAdresu = true;
+    const bool main = self->PageAdresy->currentIndex() == 0;
+    QLineEdit* city = main ? self->EMiasto : self->EMiasto_Kor;
+    QLineEdit* postcode = main ? self->EKodPocztowy : self->EKodPocztowy_Kor;
+    QComboBox* voivodeship = main ? self->EWojewodztwo : self->EWojewodztwo_Kor;
+    QString& symbol = main ? self->SymKraju : self->SymKrajuKor;
+    city->setText(text("MIEJSCOWOSC"));
+    postcode->setText(text("KOD_POCZTOWY"));
+    symbol = text("SYM_KRAJU");
+    voivodeship->setCurrentText(text("WOJEWODZTWO"));
+    self->setKrajPanel(main ? self->EKraj : self->EKraj_Kor, symbol, QString());
+    // The first part still empty, else the street.
+    const std::array<QWidget*, 3> order = main ? std::array<QWidget*, 3>{postcode, voivodeship, city}
+                                               : std::array<QWidget*, 3>{voivodeship, postcode, city};
+    QWidget* next = main ? self->EUlicaLokal : self->EUlicaLokal_Kor;
+    for (QWidget* field : order) {
+        const QString value = field == voivodeship ? voivodeship->currentText() : static_cast<QLineEdit*>(field)->text();
+        if (value.isEmpty()) {
+            next = field;
+            break;
+        }
+    }
+    next->setFocus();
+    self->BezPodpowiedziAdresu = before;
 }
 
 void TFKontrahent::EUlicaLokalEnter()

@@ -177,6 +177,15 @@ public Q_SLOTS:
     void BUpdateClick();
     void BDelClick();
     void BDomyslnyClick();
+    // The typical-address hint of the main and the correspondence address: with the option
+    // "PodpowiedzAdresu" on, typing offers the matching typical addresses.
+    void EKodPocztowyChange();
+    void EKodPocztowy_KorChange();
+    void PodpowiedzAdres(const QString& kraj, const QString& wojewodztwo, const QString& kod,
+                         const QString& miasto);
+    // Fills the address of the page shown from the chosen typical address; only for a
+    // contractor form.
+    static void WstawAdresTypowy(int id, QObject* form);
 
 protected:
     void PrepareForm(bool prepare) override;

@@ -94,6 +94,9 @@ const std::vector<Rule>& statementRules()
         rule("\\binstr\\s*\\(", "strpos("),
         // SQLite compares LIKE patterns without regard to case.
         rule("\\blike\\b", "ilike"),
+        // An index or order in SQLite's NOCASE order serves its LIKE; the server's prefix
+        // matches use the byte order.
+        rule("\\bcollate\\s+nocase\\b", "collate \"C\""),
     };
     return rules;
 }

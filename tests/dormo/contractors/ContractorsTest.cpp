@@ -1,7 +1,7 @@
 // The contractors as a user meets them: the list from the main window, adding (the row made at
 // once and removed on cancel), the form's checks in their order, the NIP and its duplicates,
 // payment terms, contacts with their default, the filter tree, the printout and the imports
-// from other companies.
+// from other companies, and the typical address offered while a postcode is typed.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "dormo/access/RightsModel.h"
+#include "dormo/addresses/AdresTypowyPopup.h"
 #include "dormo/bankaccounts/Rachunek.h"
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
@@ -107,6 +108,7 @@ protected:
             delete w;
         Window.reset();
         ProgramOptions::TerminZKontrahenta = 0;
+        ProgramOptions::PodpowiedzAdresu = 0;
         qunsetenv("DORMO_ADMIN_PASSWORD");
         FreshDatabase::TearDown();
     }
@@ -1071,6 +1073,81 @@ TEST_F(ContractorsTest, AContractorKeepsTheTransactionCodesChosenAmongContractor
         dialog.reject();
     });
     list->BUpdate->click();
+}
+
+TEST_F(ContractorsTest, APostcodeTypedFillsTheAddressOfThePageShownUntilTheUserSaysNoMore)
+{
+    // Two typical addresses of Warszawa, the second not offered, and the hint on.
+    for (const auto& [code, city, active] : {std::tuple{"00-950", "Warszawa", 1}, std::tuple{"00-951", "Wawer", 0}})
+        Db().Exec(QStringLiteral("insert into KP_ADRES_TYPOWY (SYM_KRAJU, WOJEWODZTWO, MIEJSCOWOSC, KOD_POCZTOWY, "
+                                 "DoFiltra) values ('PL', 'mazowieckie', :m, :k, :a)"),
+                  {{QStringLiteral("m"), QString::fromUtf8(city)},
+                   {QStringLiteral("k"), QString::fromLatin1(code)},
+                   {QStringLiteral("a"), active}});
+    ProgramOptions::PodpowiedzAdresu = 1;
+    TFKontrahentB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFKontrahent>([this](TFKontrahent& form) {
+        // The main address: "Tak" fills it and the street comes next.
+        form.EMiasto->clear();
+        Ui->QueueAnswer(QStringLiteral("Czy wstawić znaleziony adres:\n00-950 Warszawa mazowieckie?\n- naciśnij TAK"),
+                        IDYES);
+        form.EKodPocztowy->setText(QStringLiteral("00-95"));
+        EXPECT_EQ(form.EKodPocztowy->text(), QStringLiteral("00-950"));
+        EXPECT_EQ(form.EMiasto->text(), QStringLiteral("Warszawa"));
+        EXPECT_EQ(form.EWojewodztwo->currentText(), QStringLiteral("mazowieckie"));
+        EXPECT_EQ(form.SymKraju, QStringLiteral("PL"));
+        EXPECT_EQ(form.EKraj->text(), QStringLiteral("Polska"));
+        EXPECT_EQ(form.focusWidget(), form.EUlicaLokal);
+        EXPECT_FALSE(FAdresTypowyPopup()->isVisible());
+
+        // The correspondence page fills the correspondence address; the voivodeship is the
+        // first part of it the user is sent to when empty.
+        form.PageAdresy->setCurrentIndex(1);
+        Ui->QueueAnswer(QStringLiteral("Czy wstawić znaleziony adres:\n00-950 Warszawa mazowieckie?"), IDYES);
+        form.EKodPocztowy_Kor->setText(QStringLiteral("00-9"));
+        EXPECT_EQ(form.EMiasto_Kor->text(), QStringLiteral("Warszawa"));
+        EXPECT_EQ(form.EKodPocztowy_Kor->text(), QStringLiteral("00-950"));
+        EXPECT_EQ(form.EWojewodztwo_Kor->currentText(), QStringLiteral("mazowieckie"));
+        EXPECT_EQ(form.SymKrajuKor, QStringLiteral("PL"));
+        EXPECT_EQ(form.EKraj_Kor->text(), QStringLiteral("Polska"));
+        EXPECT_EQ(form.focusWidget(), form.EUlicaLokal_Kor);
+        EXPECT_EQ(form.EMiasto->text(), QStringLiteral("Warszawa"));
+
+        // "Anuluj" stops the hint until the form closes.
+        Ui->QueueAnswer(QStringLiteral("Czy wstawić znaleziony adres:"), IDCANCEL);
+        form.EMiasto_Kor->setText(QStringLiteral("Warsz"));
+        form.EKodPocztowy_Kor->setText(QStringLiteral("00-95"));
+        form.EMiasto_Kor->setText(QStringLiteral("W"));
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+
+    // A new form offers again; the deactivated address never.
+    Ui->QueueForm<TFKontrahent>([this](TFKontrahent& form) {
+        form.EMiasto->clear();
+        form.EKodPocztowy->setText(QStringLiteral("00-951"));
+        EXPECT_FALSE(FAdresTypowyPopup()->isVisible());
+        Ui->QueueAnswer(QStringLiteral("Czy wstawić znaleziony adres:"), IDNO);
+        form.EKodPocztowy->setText(QStringLiteral("00"));
+        EXPECT_TRUE(FAdresTypowyPopup()->isVisible());
+        EXPECT_EQ(form.EMiasto->text(), QString());
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+    EXPECT_FALSE(FAdresTypowyPopup()->isVisible());
+
+    // Without the option there is no hint.
+    ProgramOptions::PodpowiedzAdresu = 0;
+    Ui->QueueForm<TFKontrahent>([](TFKontrahent& form) {
+        form.EKodPocztowy->setText(QStringLiteral("00-95"));
+        EXPECT_FALSE(FAdresTypowyPopup()->isVisible());
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
 }
 
 } // namespace
