@@ -555,7 +555,7 @@ TEST_F(FinancialDocumentsTest, DeletingRefusesALockedMonthAndOtherwiseReopensWha
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ROZRACHUNEK")).toInt(), 1);
 
     Db().Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW"));
-    Ui->QueueAnswer(IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
     Ui->QueueAnswer(QStringLiteral("powiązane z rozrachunkami"), IDYES);
     List->BDel->click();
     EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Usunięcie spowoduje rozłączenie rozrachunków")));
