@@ -18,6 +18,7 @@
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
 #include "database/procedures/VatGroups.h"
+#include "database/procedures/VatRegisters.h"
 
 namespace dormo::database {
 
@@ -46,6 +47,7 @@ void RegisterDatabaseCode()
     RegisterExchangeRateProcedures();
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
+    RegisterVatRegisterProcedures();
 }
 
 } // namespace dormo::database
