@@ -14,6 +14,8 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/filters/ContractorFilters.h"
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -132,6 +134,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
         return;
     }
     dodajKolumny();
+    dodajFiltry();
     DBGrid->OnDrawCell = [this](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
         DBGridDrawCell(grid, column, text, rect, canvas);
     };
@@ -299,6 +302,35 @@ void TFZapisRejestrB::dodajKolumny()
     col("KSeF_Tryb", "Tryb KSeF", 60);
     col("DataDodaniaZapisu", "Data dodania", 120, K::DateTime);
     if (!bothSides) col("RodzajOdliczenia", "Rodzaj odliczenia", 120);
+}
+
+void TFZapisRejestrB::dodajFiltry()
+{
+    // The components of the register's filter tree that the generic ones serve, in the order of
+    // the tree; expressions in portable SQL.
+    const auto flag = [this](const char* column, const char* caption, int id) {
+        FilterComponents.append(new TFCBool(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
+    };
+    const auto text = [this](const char* column, const char* caption, int id) {
+        FilterComponents.append(new TFCText(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
+    };
+    flag("(case when ID_FIRMY < 0 then 1 else 0 end)", "W buforze", 704);
+    flag("(case when coalesce(ID_SAMOCHODU, 0) <> 0 then 1 else 0 end)", "Dot. samochodu", 717);
+    text("nr_dokumentu", "Numer dokumentu", 107);
+    text("NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
+    if (WariantVAT7 == 1 || WariantVAT7 == 5) {
+        flag("Fiskalny", "Paragon", 118);
+        flag("coalesce(Art17bVAT, 0)", "Art 17b", 793);
+    }
+    flag("Trojstronna", "Trans. trójstronna", 114);
+    flag("MP", "Dokument kasowy VAT", 719);
+    flag("Uslugi", "Usługi świadczone PT", 124);
+    text("Uwagi", "Uwagi do dokumentów", 116);
+    flag("Korekta", "Korekta", 117);
+    flag("CzyNota", "Z notą korygującą", 123);
+    flag("ZWERYF_RODZ_TRANS_HAND", "Zweryf.rodz.trans.handl.", 732);
+    flag("(case when coalesce(IDVAT150, 0) <> 0 then 1 else 0 end)", "Korekta z art 89a i b", 735);
+    flag("(case when coalesce(KSEF_ID, '') = '' then 0 else 1 end)", "KsEF: numer", 794);
 }
 
 void TFZapisRejestrB::DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas)

@@ -77,6 +77,7 @@ protected:
 private:
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();
+    void dodajFiltry();
     void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
     bool m_layoutRead = false;
 };

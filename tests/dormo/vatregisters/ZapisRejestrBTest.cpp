@@ -23,6 +23,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
+#include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
@@ -188,6 +189,7 @@ TEST_F(ZapisRejestrBTest, TheCurrentYearViewReadsTheRegistersDateAndTheSumsFollo
         Entry(c.id, c.registerId, c.document, c.taxPoint, c.deduction)
             .Set(QStringLiteral("WARTOSC_NETTO"), 10.0 * c.id)
             .Set(QStringLiteral("WARTOSC_VAT"), 1.0 * c.id)
+            .Set(QStringLiteral("KOREKTA"), c.id == 3 || c.id == 6 || c.id == 1 ? 1 : 0)
             .Write(Db());
     MiesiacAktualny = {6, 2025};
     for (const auto& [name, registerId] : {std::pair{"Sprzedaż", sales}, std::pair{"Bez powiązania", unlinked}}) {
@@ -211,6 +213,11 @@ TEST_F(ZapisRejestrBTest, TheCurrentYearViewReadsTheRegistersDateAndTheSumsFollo
         const auto sums = list->Sumy();
         ASSERT_TRUE(sums.has_value());
         EXPECT_EQ(sums->first, net);
+        // The tree's filter narrows the sums as it narrows the list.
+        ChooseAutoFilterValue(*list, QStringLiteral("Korekta"), QStringLiteral("Tak"));
+        const int correction = registerId == sales ? 3 : 6;
+        EXPECT_EQ(Keys(*list), (QList<int>{correction}));
+        EXPECT_EQ(list->Sumy()->first, 1000 * correction);
         list->close();
         delete list;
     }
