@@ -23,6 +23,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/stocktaking/StockTaking.h"
+#include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/vatrates/StawkiVATUEB.h"
 #include "dormo/vat/FirmaGrupaVAT.h"
@@ -52,6 +53,7 @@ void RegisterProgramWindows()
     RegisterLedgerBrowser();
     RegisterEntryPairs();
     RegisterStockTaking();
+    RegisterVatRegisterWindows();
     RegisterCurrencies();
     RegisterFinance();
     RegisterClassifications();

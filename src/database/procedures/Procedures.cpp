@@ -19,6 +19,7 @@
 #include "database/procedures/TableStamps.h"
 #include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
+#include "database/procedures/VatRegisters.h"
 
 namespace dormo::database {
 
@@ -48,6 +49,7 @@ void RegisterDatabaseCode()
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
+    RegisterVatRegisterProcedures();
 }
 
 } // namespace dormo::database

@@ -5,6 +5,7 @@
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/LedgerNumbering.h"
 #include "database/procedures/Records.h"
+#include "database/procedures/VatRegisters.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Tex.h"
@@ -335,6 +336,9 @@ void companyDataCreateProcedure(dormo::db::ProcedureCall& call)
 
 void RegisterCompanyProcedures()
 {
+    // The company's registers are the database's procedure; registering it again here gives it
+    // back to a caller that stood another procedure in for it.
+    dormo::database::RegisterVatRegisterProcedures();
     static bool done = false;
     if (done)
         return;
@@ -357,10 +361,7 @@ void RegisterCompanyProcedures()
         QStringLiteral("@FirmaNumerDomu"),        QStringLiteral("@FirmaNumerLokalu"),
         QStringLiteral("@RezultatOpis")};
     dormo::db::RegisterProcedure({QStringLiteral("KP_KreatorFirmy"), wizard, companyDataCreateProcedure});
-    // The VAT registers come with the VAT area; until its tables exist this writes nothing.
-    dormo::db::RegisterProcedure(
-        {QStringLiteral("KP_DodajRejestry"), {QStringLiteral("@IDFirmy"), QStringLiteral("@OddzielneKorekty")},
-         [](dormo::db::ProcedureCall& call) { call.IntArg(QStringLiteral("@IDFirmy")); }});
+    // KP_DodajRejestry, the company's VAT registers, is one of the database's own procedures.
     dormo::db::RegisterProcedure({QStringLiteral("KP_UzupelnijStawkiVAT"), {QStringLiteral("@IDFirmy")},
                                   [](dormo::db::ProcedureCall& call) {
                                       KP_UzupelnijStawkiVAT(call.Connection, int(call.IntArg(QStringLiteral("@IDFirmy"))));

@@ -51,6 +51,9 @@ public:
     virtual void SwitchContext(int /*kind*/, int /*id*/, bool /*remember*/) {}
     // Opens the current company's booking parameters (modal).
     virtual void OpenBookingParameters() {}
+    // Rebuilds the menus that list the current company's records (its partners and VAT registers,
+    // in the classic menu and the ribbon) after they changed.
+    virtual void RebuildCompanyMenus() {}
     // The child windows of the main window's MDI area, in their order.
     virtual QList<QWidget*> ChildWindows() { return {}; }
     // Whether a child window stays enabled while a dialog is shown (the permanent windows).

@@ -104,6 +104,8 @@ public:
     bool LastDeleteResult = false;
     QString MarkedFilter;
     QString YearColumn;
+    // The date that stands in for an empty YearColumn in the current-year view; empty: none.
+    QString YearFallbackColumn;
     int ParameterKey = 0;
     int OtherCompany = 0;
     QString ContextSuffix;

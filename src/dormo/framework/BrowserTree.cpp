@@ -525,6 +525,7 @@ void TFBrowserTree::ProTreeChange()
     TYearFilterInput input;
     input.Kind = BrowserKind;
     input.YearColumn = YearColumn;
+    input.YearFallbackColumn = YearFallbackColumn;
     input.YearButtonVisible = !BRokFiltruj->isHidden();
     input.YearButtonDown = BRokFiltruj->isChecked();
     input.Today = QDate::currentDate().year();

@@ -141,6 +141,11 @@ TYearFilter BuildYearFilter(const TYearFilterInput& input, const ActivityYearsFu
             break;
         default:
             result.Condition = yearRange(column, input.CurrentMonthYear);
+            // As ranges on both columns, so their indexes serve it.
+            if (!input.YearFallbackColumn.isEmpty())
+                result.Condition = QStringLiteral("(") + result.Condition + QStringLiteral(" or (") + column +
+                                   QStringLiteral(" is null and ") +
+                                   yearRange(input.YearFallbackColumn, input.CurrentMonthYear) + QStringLiteral("))");
             break;
         }
     }

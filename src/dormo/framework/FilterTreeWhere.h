@@ -26,6 +26,9 @@ struct TYearFilterInput
 {
     int Kind = 0;
     QString YearColumn;
+    // The date that stands in for an empty YearColumn (a sales register's document date for an
+    // entry without a tax point); empty when none does.
+    QString YearFallbackColumn;
     bool YearButtonVisible = false;
     bool YearButtonDown = false;
     int Today = 0;             // the calendar year of today

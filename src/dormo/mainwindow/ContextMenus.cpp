@@ -13,6 +13,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonMenu.h"
+#include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"
 
@@ -239,6 +240,16 @@ void TFMain::FillCompanyPartnersMenu()
 }
 
 // ---- the company's VAT registers -------------------------------------------------------------------
+
+void TFMain::RebuildCompanyMenus()
+{
+    if (!Ctx || Ctx->GetState() != TContext::Company)
+        return;
+    // No ribbon command runs against half-built drop-downs.
+    DetachRibbonExecute();
+    FillCompanyPartnersMenu();
+    SyncRibbon();
+}
 
 void TFMain::RebuildVatRegisterMenu()
 {

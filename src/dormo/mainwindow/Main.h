@@ -281,6 +281,7 @@ public:
     std::unique_ptr<TProgressEntry> AddProgress(const QString& caption, int maximum) override;
     // "Parametry księgowania", as the menu runs it.
     void OpenBookingParameters() override;
+    void RebuildCompanyMenus() override;
 
     // Program-wide flags of the window: a failed sign-in closes without asking; the first
     // activation starts the sign-in.

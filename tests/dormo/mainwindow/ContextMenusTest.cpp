@@ -279,6 +279,8 @@ TEST_F(ContextMenus, TwelveVatRegistersTakeKeysOneToCUnderTheirHeadingsAndOpenTh
         {"R05 Odwrotne", 5, 0}, {"R06 Brak", 0, 0},     {"R07 Sprzedaż", 1, 0}, {"R08 Zakupy", 2, 0},
         {"R09 Zakupy", 2, 0},   {"R10 Zakupy", 2, 0},   {"Z IOSS", 0, 1},       {"A OSS", 0, 2},
     };
+    // These twelve in place of the registers the company was made with.
+    Db().Exec(QStringLiteral("delete from KP_REJESTR_VAT where ID_FIRMY = :firma"), {{QStringLiteral("firma"), company}});
     for (const Register& r : registers)
         Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, WARIANT_WSTO) "
                                  "values (:firma, :nazwa, :vat7, :wsto)"),
@@ -343,6 +345,7 @@ TEST_F(ContextMenus, TwelveVatRegistersTakeKeysOneToCUnderTheirHeadingsAndOpenTh
 
     // Another company without registers: the fixed items and the collective group only.
     const int bare = MakeWizardCompany(QStringLiteral("Pusta"), 3).first;
+    Db().Exec(QStringLiteral("delete from KP_REJESTR_VAT where ID_FIRMY = :firma"), {{QStringLiteral("firma"), bare}});
     Window->SwitchContext(2, bare, true);
     EXPECT_EQ(Captions(vat).first(), QStringLiteral("-"));
     EXPECT_TRUE(Window->RejestryMenu->actions().isEmpty());

@@ -1,0 +1,86 @@
+#pragma once
+// The entries of one VAT register (kind 102): the register's rows of KP_ZAPIS of the current
+// company, posted or in the buffer. The register's VAT-7 link decides the columns, the date the
+// current-year view (F9) reads and the commands offered. As a chooser (the named parameter
+// "NrRejestruVAT") it lists the primary documents a correction may point to: earlier entries of
+// the same contractor in every register of the same link. The sum panel sums exactly what the
+// list shows; the buffer counter counts the register's buffer entries of the month (quarter).
+
+#include <optional>
+
+#include <QString>
+
+#include "dormo/framework/BrowserTree.h"
+
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QToolButton;
+class TFIleWBuforzeFr;
+
+class TFZapisRejestrB : public TFBrowserTree
+{
+    Q_OBJECT
+public:
+    explicit TFZapisRejestrB(QWidget* owner = nullptr);
+
+    static constexpr int Kind = 102;
+
+    // The register: id, name and codes (KP_REJESTR_VAT).
+    int IDRejestru = 0;
+    QString NazwaRejestru;
+    int WariantVAT7 = 0;
+    int WariantWSTO = 0;
+    int RodzajDokumentu = 0;
+    int PrzeniesienieZapisu = 0;
+    int TrybOdliczenia = 0;
+    bool Marza = false;
+    bool Autorenumeracja = false;
+    // False when the register was not found (the window shows nothing and closes).
+    bool Zbudowany = false;
+    bool TrybWyboru = false;
+
+    QPushButton* BSumowanie;
+    QPushButton* BDoKsiegi;
+    QPushButton* BRozlicz;
+    QPushButton* BKlasyfikacje;
+    QPushButton* BDrukujBufor;
+    QPushButton* btOperacje;
+    QPushButton* BKasowy;
+    QPushButton* BHistoria;
+    QToolButton* BShowSum;
+    TFIleWBuforzeFr* IleWBuforze;
+    QFrame* PSum;
+    QLineEdit* LSumNetto;
+    QLineEdit* LSumVAT;
+    QLineEdit* LSumBrutto;
+
+    // The sums of net and VAT in grosze over what the list shows; nullopt when the statement failed.
+    std::optional<std::pair<qint64, qint64>> Sumy();
+    void DBGridReload();
+    void BShowSumClick();
+    void OdswiezLicznikBufora();
+    void CurrentMonthChanged() override;
+    // "BROW_POS KP_RV " + register id.
+    QString SekcjaUkladu() const;
+
+    // A window that found no register shows nothing and goes.
+    void PrepareBrowse(const QStringList* ids) override;
+    void ShowBrowser() override;
+    QString SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
+                         bool inTransaction) override;
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool czytajRejestr(int id, bool chooser);
+    void dodajKolumny();
+    void dodajFiltry();
+    void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
+    bool m_layoutRead = false;
+};
+
+// Registers the list of kind 102 with the browser factory.
+void RegisterVatRegisterEntries();

@@ -1,0 +1,325 @@
+// The entries of a VAT register as a user reaches them from the main window's VAT menu: the
+// columns of each kind of register, the current-year view, the sums, the buffer counter, the
+// chooser of a correction's primary document and the panes kept per register.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "database/procedures/VatRegisters.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/ledger/IleWBuforzeFr.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatregisters/ZapisRejestrB.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/tools/ListaParametrow.h"
+#include "support/AutoFilter.h"
+#include "support/EntryBuilder.h"
+#include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
+
+namespace {
+
+class ZapisRejestrBTest : public SignedInCompany
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVatRegisterWindows();
+        dormo::database::RegisterVatRegisterProcedures();
+        SignedInCompany::SetUp();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        SignedInCompany::TearDown();
+    }
+    int Company() const { return Current.Company; }
+    int RegisterId(const QString& name)
+    {
+        return Db().Scalar(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f and NAZWA = :n"),
+                           {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("n"), name}})
+            .toInt();
+    }
+    // The register's item of the main window's VAT menu, clicked; the list it opened.
+    TFZapisRejestrB* Open(const QString& name)
+    {
+        for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
+            if (item->text() == name) {
+                Window->RunMenuItem(item);
+                for (QWidget* window : OpenChildWindows())
+                    if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == name)
+                        return list;
+            }
+        ADD_FAILURE() << "The VAT menu opened no register " << name.toStdString();
+        return nullptr;
+    }
+    static QStringList Titles(TFZapisRejestrB& list)
+    {
+        QStringList titles;
+        for (const TWFColumn& c : list.DBGrid->Columns())
+            titles << c.Title;
+        return titles;
+    }
+    static QList<int> Keys(TFZapisRejestrB& list)
+    {
+        TWFGridModel* model = list.DBGrid->Model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        QList<int> keys;
+        for (int r = 0; r < model->rowCount(); ++r)
+            keys << model->Key(r).toInt();
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    // An entry of the register: its tax point and month of deduction (either may be empty).
+    EntryBuilder Entry(int id, int registerId, const QDate& document, const QDate& taxPoint, const QDate& deduction = {},
+                       bool buffered = false)
+    {
+        EntryBuilder e = buffered ? EntryBuilder::Buffered(id, TAktualnaFirma::ID, document)
+                                  : EntryBuilder::Main(id, TAktualnaFirma::ID, document);
+        e.InRegister(registerId, id, taxPoint, deduction);
+        if (!taxPoint.isValid()) e.Set(QStringLiteral("DATA_NALICZENIA_VAT"), QVariant());
+        return e;
+    }
+};
+
+TEST_F(ZapisRejestrBTest, EachKindOfRegisterOpensWithItsCaptionColumnsAndCommands)
+{
+    Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                             "PRZENIESIENIE_ZAPISU, MARZA) values (:f, 'Marża', 1, 3, 1, 1)"),
+              {{QStringLiteral("f"), Company()}});
+    Window->RebuildCompanyMenus();
+    MiesiacAktualny = {3, 2013};
+    struct Case
+    {
+        const char* name;
+        const char* first;
+        bool deductionKind;
+        bool margin;
+        bool toLedger;
+    };
+    const Case cases[] = {
+        {"Sprzedaż", "nr_zapisu_rejestru", true, false, true},
+        {"Marża", "nr_zapisu_rejestru", true, true, true},
+        {"Zakupy", "nr_zapisu_rejestru", true, false, false},
+        {"WNT środków trwałych", "NRY_ZAPISU_REJESTRU", false, false, false},
+        {"Odwrotne obciążenie", "NRY_ZAPISU_REJESTRU", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFZapisRejestrB* list = Open(QString::fromUtf8(c.name));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Rejestr ") + QString::fromUtf8(c.name));
+        EXPECT_EQ(list->DBGrid->Columns().front().FieldName, QString::fromLatin1(c.first));
+        const QStringList titles = Titles(*list);
+        EXPECT_EQ(titles.last() == QStringLiteral("Rodzaj odliczenia"), c.deductionKind);
+        EXPECT_FALSE(!c.deductionKind && titles.contains(QStringLiteral("Rodzaj odliczenia")));
+        const int remarks = int(titles.indexOf(QStringLiteral("Uwagi")));
+        EXPECT_EQ(titles.mid(remarks + 1, 2) == (QStringList{"Zakup brutto", "Sprzedaz brutto"}), c.margin);
+        EXPECT_EQ(list->BDoKsiegi->isHidden(), !c.toLedger);
+        EXPECT_FALSE(list->BKasowy->isHidden());
+        // Every column is one of the statement's.
+        for (const TWFColumn& column : list->DBGrid->Columns())
+            EXPECT_TRUE(list->BrowseDataSet->SqlSource.contains(column.FieldName, Qt::CaseInsensitive))
+                << column.FieldName.toStdString();
+        list->close();
+        delete list;
+    }
+    // A purchase register in 2012 has no register for the current period.
+    MiesiacAktualny = {3, 2012};
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    EXPECT_TRUE(purchases->BKasowy->isHidden());
+    delete purchases;
+
+    // A flat-rate company's sales register posts to its register of revenue.
+    const TestCompany flat = MakeCompany(QStringLiteral("Ryczałtowa"), 3);
+    EnterCompany(flat.Company);
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->BDoKsiegi->text(), QStringLiteral("Do Ewidencji"));
+    EXPECT_EQ(sales->findChild<QLabel*>(QStringLiteral("BDoKsiegiShortcut"))->text(), QStringLiteral("Ctrl+E"));
+    // Its commands not built yet say so.
+    Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+    sales->BRozlicz->click();
+}
+
+TEST_F(ZapisRejestrBTest, TheCurrentYearViewReadsTheRegistersDateAndTheSumsFollowIt)
+{
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const int unlinked = [this] {
+        Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                                 "values (:f, 'Bez powiązania', 0, 3)"),
+                  {{QStringLiteral("f"), Company()}});
+        return RegisterId(QStringLiteral("Bez powiązania"));
+    }();
+    Window->RebuildCompanyMenus();
+    struct Case
+    {
+        int id;
+        int registerId;
+        QDate document;
+        QDate taxPoint;
+        QDate deduction;
+        bool inYear;
+    };
+    const Case cases[] = {
+        {1, sales, QDate(2024, 12, 20), QDate(2024, 12, 31), {}, false},
+        {2, sales, QDate(2024, 12, 28), QDate(2025, 1, 2), {}, true},
+        {3, sales, QDate(2025, 1, 5), {}, {}, true},
+        {4, sales, QDate(2024, 12, 30), {}, {}, false},
+        {5, sales, QDate(2025, 12, 31), QDate(2026, 1, 1), {}, false},
+        {6, unlinked, QDate(2024, 12, 20), {}, QDate(2025, 1, 1), true},
+        {7, unlinked, QDate(2025, 2, 1), {}, {}, false},
+        {8, unlinked, QDate(2025, 2, 1), {}, QDate(2024, 12, 1), false},
+    };
+    for (const Case& c : cases)
+        Entry(c.id, c.registerId, c.document, c.taxPoint, c.deduction)
+            .Set(QStringLiteral("WARTOSC_NETTO"), 10.0 * c.id)
+            .Set(QStringLiteral("WARTOSC_VAT"), 1.0 * c.id)
+            .Set(QStringLiteral("KOREKTA"), c.id == 3 || c.id == 6 || c.id == 1 ? 1 : 0)
+            .Write(Db());
+    MiesiacAktualny = {6, 2025};
+    for (const auto& [name, registerId] : {std::pair{"Sprzedaż", sales}, std::pair{"Bez powiązania", unlinked}}) {
+        SCOPED_TRACE(name);
+        TFZapisRejestrB* list = Open(QString::fromUtf8(name));
+        ASSERT_NE(list, nullptr);
+        QList<int> all, year;
+        qint64 net = 0;
+        for (const Case& c : cases)
+            if (c.registerId == registerId) {
+                all << c.id;
+                if (c.inYear) {
+                    year << c.id;
+                    net += 1000 * c.id;
+                }
+            }
+        EXPECT_EQ(Keys(*list), all);
+        list->BShowSum->click();
+        list->BRokFiltruj->click();
+        EXPECT_EQ(Keys(*list), year);
+        const auto sums = list->Sumy();
+        ASSERT_TRUE(sums.has_value());
+        EXPECT_EQ(sums->first, net);
+        // The tree's filter narrows the sums as it narrows the list.
+        ChooseAutoFilterValue(*list, QStringLiteral("Korekta"), QStringLiteral("Tak"));
+        const int correction = registerId == sales ? 3 : 6;
+        EXPECT_EQ(Keys(*list), (QList<int>{correction}));
+        EXPECT_EQ(list->Sumy()->first, 1000 * correction);
+        list->close();
+        delete list;
+    }
+}
+
+TEST_F(ZapisRejestrBTest, TheSumsShowNetVatAndGrossAndTheCounterTheMonthsBufferEntries)
+{
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const QDate march(2025, 3, 10);
+    Entry(1, sales, march, march).Set(QStringLiteral("WARTOSC_NETTO"), 100.0).Set(QStringLiteral("WARTOSC_VAT"), 23.0).Write(Db());
+    Entry(2, sales, march, march).Set(QStringLiteral("WARTOSC_NETTO"), 200.0).Set(QStringLiteral("WARTOSC_VAT"), 16.0).Write(Db());
+    Entry(3, sales, march, march).Set(QStringLiteral("WARTOSC_NETTO"), -50.0).Set(QStringLiteral("WARTOSC_VAT"), -11.5).Write(Db());
+    // In the buffer: one in March, one in May (another month, the same quarter: April to June).
+    Entry(4, sales, march, march, {}, true).Write(Db());
+    Entry(5, sales, QDate(2025, 5, 5), QDate(2025, 5, 5), {}, true).Write(Db());
+    MiesiacAktualny = {3, 2025};
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    list->BShowSum->click();
+    EXPECT_EQ(list->LSumNetto->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(list->LSumVAT->text(), QStringLiteral("27,50"));
+    EXPECT_EQ(list->LSumBrutto->text(), QStringLiteral("277,50"));
+    EXPECT_EQ(list->IleWBuforze->Ile(), 1);
+    // Its toggle lists the register's buffer entries alone.
+    list->IleWBuforze->sbBufor->click();
+    EXPECT_EQ(Keys(*list), (QList<int>{4, 5}));
+    list->IleWBuforze->sbBufor->click();
+    // A quarterly VAT payer counts the quarter.
+    TAktualnaFirma::KwartalnyVAT = 1;
+    MiesiacAktualny = {4, 2025};
+    list->CurrentMonthChanged();
+    EXPECT_EQ(list->IleWBuforze->Ile(), 1);
+    MiesiacAktualny = {1, 2025};
+    list->CurrentMonthChanged();
+    EXPECT_EQ(list->IleWBuforze->Ile(), 1);
+    TAktualnaFirma::KwartalnyVAT = 0;
+}
+
+TEST_F(ZapisRejestrBTest, AsAChooserItListsTheContractorsEarlierEntriesOfTheSameLinkOnly)
+{
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const int corrections = RegisterId(QStringLiteral("Sprzedaż - korekty"));
+    const int purchases = RegisterId(QStringLiteral("Zakupy"));
+    const QString nip = QStringLiteral("5260250274");
+    struct Case
+    {
+        int id;
+        int registerId;
+        QDate booked;
+        const char* nip;
+    };
+    const Case cases[] = {
+        {1, sales, QDate(2024, 3, 31), "5260250274"},       // listed
+        {2, corrections, QDate(2024, 1, 5), "5260250274"},  // listed: a register of the same link
+        {3, sales, QDate(2024, 4, 1), "5260250274"},        // after the correction
+        {4, sales, QDate(2024, 3, 1), "1111111111"},        // another contractor
+        {5, purchases, QDate(2024, 3, 1), "5260250274"},    // another link
+        {6, sales, QDate(2024, 3, 2), "5260250274"},        // the correction itself
+    };
+    for (const Case& c : cases)
+        Entry(c.id, c.registerId, c.booked, c.booked).Set(QStringLiteral("KONTRAHENT_NIP"), QString::fromLatin1(c.nip)).Write(Db());
+    ListaParametrow.AddParametr(QStringLiteral("NrRejestruVAT"), corrections);
+    ListaParametrow.AddParametr(QStringLiteral("DataDokumentuKorygujacego"), QDate(2024, 3, 31));
+    ListaParametrow.AddParametr(QStringLiteral("NIPKontrahenta"), nip);
+    ListaParametrow.AddParametr(QStringLiteral("IDBiezacegoZapisu"), 6);
+    Ui->QueueForm<TFZapisRejestrB>([](TFZapisRejestrB& chooser) {
+        EXPECT_TRUE(chooser.TrybWyboru);
+        EXPECT_EQ(Keys(chooser), (QList<int>{1, 2}));
+        for (QPushButton* b : {chooser.BInsert, chooser.BUpdate, chooser.BDel, chooser.BSumowanie, chooser.BDoKsiegi})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        chooser.reject();
+    });
+    DataM->SelectFromBrowser(TFZapisRejestrB::Kind, QString());
+
+    // With no register known there is nothing to choose from.
+    Ui->QueueAnswer(QStringLiteral("Nie można w tej chwili jednoznacznie określić rejestru"), IDOK);
+    EXPECT_TRUE(DataM->SelectFromBrowser(TFZapisRejestrB::Kind, QString(), nullptr, false, 0).isEmpty());
+}
+
+TEST_F(ZapisRejestrBTest, ARegisterKeepsItsPanesAndYearViewAndADeletedOneSaysSo)
+{
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    sales->show();
+    sales->BShowSum->click();
+    sales->BRokFiltruj->click();
+    sales->close();
+    delete sales;
+    sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    sales->show();
+    EXPECT_TRUE(sales->BShowSum->isChecked());
+    EXPECT_FALSE(sales->PSum->isHidden());
+    EXPECT_TRUE(sales->BRokFiltruj->isChecked());
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    purchases->show();
+    EXPECT_FALSE(purchases->BShowSum->isChecked());
+    EXPECT_FALSE(purchases->BRokFiltruj->isChecked());
+
+    Ui->ExpectMessage(QStringLiteral("Ten rejestr został usunięty!"));
+    DataM->OpenBrowser(TFZapisRejestrB::Kind, 999999, 6);
+}
+
+} // namespace
