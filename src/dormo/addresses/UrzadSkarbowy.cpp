@@ -27,6 +27,7 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/ListaParametrow.h"
 
@@ -203,6 +204,12 @@ void TFUrzad_Skarbowy::PrepareForm(bool /*prepare*/)
         BRachunek->setEnabled(RodzajListyKodow > 0);
     }
     RachunekFr1->Init(bankaccounts::KindOffice, GetObjectID(), defaultAccount, TargetCommand, QString(), QString());
+    // Micro-accounts of other taxpayers stay out of the list: only those without an owner, of the
+    // current company or partner, or of its partners or companies.
+    if (TADOConnection* connection = RachunekFr1->Polaczenie()) {
+        RachunekFr1->BrowseDataSet->SqlMainFilter += WarunekWlascicielaMikrorachunku(*connection, QStringLiteral("And"));
+        RachunekFr1->Refresh();
+    }
     // Accounts opened from this page are standard ones: micro-accounts come with the companies.
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.FiltrMikrorachunkow"), 2);
     Pages->setCurrentIndex(0);

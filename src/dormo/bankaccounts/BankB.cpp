@@ -8,6 +8,7 @@
 
 #include "dormo/bankaccounts/Bank.h"
 #include "dormo/bankaccounts/Rachunek.h"
+#include "dormo/bankaccounts/RachunekB.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/bankaccounts/WykazBankow.h"
 #include "dormo/core/Browsers.h"
@@ -108,6 +109,7 @@ void RegisterBankAccounts()
     RegisterBrowser({bankaccounts::KindBanks}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFBankB(owner); });
     RegisterEditorClass<TFRachunek>(QStringLiteral("TFRachunek"), FRachunek);
     RegisterEditorClass<TFBank>(QStringLiteral("TFBank"), FBank);
+    RegisterRachunekB();
     RegisterWhiteList();
     using dormo::db::ProcedureCall;
     dormo::db::RegisterProcedure({QStringLiteral("VelmoERP_Proc_MikrorachunkiFirmydoUrzedu"),

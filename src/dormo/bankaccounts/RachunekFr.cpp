@@ -11,7 +11,6 @@
 #include "dormo/bankaccounts/RachunekWPVAT.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Data.h"
-#include "platform/base/Walidator.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -79,10 +78,7 @@ TADOConnection* TRachunekFr::Polaczenie() const
 
 QString TRachunekFr::WybranyNRB() const
 {
-    if (!DBGrid->HasRows())
-        return {};
-    const QString digits = TWalidator::DigitOnly(DBGrid->CurrentValue(QStringLiteral("CzytelnyNRB")).toString());
-    return TWalidator::NRB::IsValid(digits) ? digits : QString();
+    return NRBBiezacegoWiersza(*DBGrid);
 }
 
 void TRachunekFr::UstawPrzyciski()

@@ -87,10 +87,7 @@ void DolaczWykazDoRamki(TRachunekFr& frame)
 
     auto* menu = new QMenu(&frame);
     menu->setObjectName(QStringLiteral("PopupMenu"));
-    QAction* verify = menu->addAction(WPVATStatusPictures().value(2), QStringLiteral("Weryfikuj online"));
-    verify->setObjectName(QStringLiteral("WeryfikujMenuItem"));
-    QAction* history = menu->addAction(WPVATStatusPictures().value(0), QStringLiteral("Historia weryfikacji"));
-    history->setObjectName(QStringLiteral("HistoriaMenuItem"));
+    const auto [verify, history] = DodajMenuWeryfikacjiRachunku(menu);
     QObject::connect(verify, &QAction::triggered, &frame, [&frame] { rachunekFrGuarded(frame, WeryfikujRachunekClick); });
     QObject::connect(history, &QAction::triggered, &frame, [&frame] { rachunekFrGuarded(frame, HistoriaRachunkuClick); });
     // The items are available for a selected valid account of an owner with a valid NIP.
@@ -139,12 +136,7 @@ void WeryfikujRachunekClick(TRachunekFr& frame)
     const QString account = frame.WybranyNRB();
     if (account.isEmpty() || !frame.IDPodmiotu.IsValidNip())
         return;
-    {
-        TVelmoWPVAT bridge(frame.Polaczenie(), true);
-        TWaitCursor wait;
-        bridge.BankAccountStatus(frame.IDPodmiotu.GetID(), account, QDate::currentDate(), true);
-        bridge.Synchronize(true);
-    }
+    WeryfikujRachunekOnline(frame.Polaczenie(), frame.IDPodmiotu.GetID(), account);
     frame.Refresh();
     frame.DBGrid->LocateKey(key);
     frame.UstawPrzyciski();
@@ -155,4 +147,22 @@ void HistoriaRachunkuClick(TRachunekFr& frame)
     PokazHistorieWeryfikacjiPodatnika(frame.window(), 1, TWalidator::DigitOnly(frame.IDPodmiotu.GetID()),
                                       frame.WybranyNRB());
     frame.UstawPrzyciski();
+}
+
+TMenuWeryfikacjiRachunku DodajMenuWeryfikacjiRachunku(QMenu* menu)
+{
+    TMenuWeryfikacjiRachunku items;
+    items.Weryfikuj = menu->addAction(WPVATStatusPictures().value(2), QStringLiteral("Weryfikuj online"));
+    items.Weryfikuj->setObjectName(QStringLiteral("WeryfikujMenuItem"));
+    items.Historia = menu->addAction(WPVATStatusPictures().value(0), QStringLiteral("Historia weryfikacji"));
+    items.Historia->setObjectName(QStringLiteral("HistoriaMenuItem"));
+    return items;
+}
+
+void WeryfikujRachunekOnline(TADOConnection* connection, const QString& nip, const QString& account)
+{
+    TVelmoWPVAT bridge(connection, true);
+    TWaitCursor wait;
+    bridge.BankAccountStatus(nip, account, QDate::currentDate(), true);
+    bridge.Synchronize(true);
 }

@@ -3,8 +3,12 @@
 // and on the accounts frame of an owner form "Weryfikuj online" and "Historia weryfikacji" for the
 // selected account and "Pobierz z wykazu podatników VAT " for the owner's listed accounts.
 
+#include <QString>
+
+class QAction;
 class QHBoxLayout;
 class QMenu;
+class TADOConnection;
 class QPushButton;
 class TFRachunek;
 class TRachunekBankowyIkona;
@@ -27,3 +31,14 @@ void UstawPrzyciskiWykazu(TRachunekFr& frame);
 void PobierzRachunkiButtonClick(TRachunekFr& frame);
 void WeryfikujRachunekClick(TRachunekFr& frame);
 void HistoriaRachunkuClick(TRachunekFr& frame);
+
+// "Weryfikuj online" and "Historia weryfikacji" of a list of accounts, added to its menu.
+struct TMenuWeryfikacjiRachunku
+{
+    QAction* Weryfikuj = nullptr;
+    QAction* Historia = nullptr;
+};
+TMenuWeryfikacjiRachunku DodajMenuWeryfikacjiRachunku(QMenu* menu);
+// Checks the owner's account against the white list today and stores the check on the
+// connection (null: the data module's browse connection).
+void WeryfikujRachunekOnline(TADOConnection* connection, const QString& nip, const QString& account);

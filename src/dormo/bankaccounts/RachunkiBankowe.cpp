@@ -42,7 +42,106 @@ int rachunkiInt(TADOConnection& connection, const QString& sql, const QVariantMa
     }
 }
 
+const char* const kRachunkiOwnerParam = "RachunekPodmiot";
+
+// " = id" for one owner; " In (:RachunekPodmiot0, …)" with the ids bound for several, so no
+// opener's text ever reaches the statement.
+QString rachunkiOwnerCondition(const QVariant& owners, QVariantMap* params)
+{
+    const auto invalid = [] { return Exception(QStringLiteral("Nieprawidłowy kontekst browsera rachunków!")); };
+    if (owners.typeId() == QMetaType::QVariantList) {
+        const QVariantList ids = owners.toList();
+        if (!params)
+            throw invalid();
+        if (ids.isEmpty())
+            return QStringLiteral(" In (Null)");
+        QStringList names;
+        for (const QVariant& id : ids) {
+            bool ok = false;
+            const qint64 value = id.toLongLong(&ok);
+            if (!ok)
+                throw invalid();
+            const QString name = QString::fromLatin1(kRachunkiOwnerParam) + QString::number(names.size());
+            params->insert(name, value);
+            names << QLatin1Char(':') + name;
+        }
+        return QStringLiteral(" In (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    bool ok = false;
+    const qint64 id = owners.typeId() == QMetaType::QString ? owners.toString().trimmed().toLongLong(&ok)
+                                                            : owners.toLongLong(&ok);
+    if (!ok)
+        throw invalid();
+    return QStringLiteral(" = ") + QString::number(id);
+}
+
+QList<int> rachunkiIds(TADOConnection& connection, const QString& sql, const QVariantMap& params)
+{
+    QList<int> ids;
+    for (auto rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next())
+        ids << rows->Value(0).toInt();
+    return ids;
+}
+
+QString rachunkiIdList(const QList<int>& ids)
+{
+    if (ids.isEmpty())
+        return QStringLiteral("Is Null");
+    QStringList texts;
+    for (const int id : ids)
+        texts << QString::number(id);
+    return QStringLiteral("In (") + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 } // namespace
+
+QList<int> KP_FirmyUdzialowca(TADOConnection& connection, int partnerId, const QDate& date)
+{
+    return rachunkiIds(connection,
+                       QStringLiteral("select distinct R.ID_FIRMY from KP_REMANENT R join KP_UDZIALY U on "
+                                      "U.ID_REMANENTU = R.ID where U.ID_UDZIALOWCA = :udzialowiec and R.ID = (select "
+                                      "R2.ID from KP_REMANENT R2 where R2.ID_FIRMY = R.ID_FIRMY and substr(R2.DATA, 1, "
+                                      "10) <= :dzien order by R2.DATA desc, R2.ID desc limit 1) order by 1"),
+                       {{QStringLiteral("udzialowiec"), partnerId}, {QStringLiteral("dzien"), date.toString(Qt::ISODate)}});
+}
+
+QList<int> KP_UdzialowcyFirmy(TADOConnection& connection, int companyId, const QDate& date)
+{
+    return rachunkiIds(connection,
+                       QStringLiteral("select distinct U.ID_UDZIALOWCA from KP_UDZIALY U where U.ID_REMANENTU = "
+                                      "(select R.ID from KP_REMANENT R where R.ID_FIRMY = :firma and substr(R.DATA, 1, "
+                                      "10) <= :dzien order by R.DATA desc, R.ID desc limit 1) order by 1"),
+                       {{QStringLiteral("firma"), companyId}, {QStringLiteral("dzien"), date.toString(Qt::ISODate)}});
+}
+
+QString WarunekWlascicielaMikrorachunku(const QString& prefix)
+{
+    return WarunekWlascicielaMikrorachunku(rachunkiEditConnection(), prefix);
+}
+
+QString WarunekWlascicielaMikrorachunku(TADOConnection& connection, const QString& prefix)
+{
+    const TContext::TState state = Ctx ? Ctx->GetState() : TContext::Empty;
+    if (state != TContext::Partner && state != TContext::Company)
+        return {};
+    QDate month(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+    if (!month.isValid())
+        month = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    QString condition = QStringLiteral(" ");
+    if (!prefix.isEmpty())
+        condition += prefix + QLatin1Char(' ');
+    condition += QStringLiteral("((MikrorachunekIDUdzialowca Is Null And MikrorachunekIDFirmy Is Null)");
+    if (state == TContext::Partner) {
+        condition += QStringLiteral(" Or MikrorachunekIDUdzialowca = ") + QString::number(TAktualnyUdzialowiec::ID) +
+                     QStringLiteral(" Or MikrorachunekIDFirmy ") +
+                     rachunkiIdList(KP_FirmyUdzialowca(connection, TAktualnyUdzialowiec::ID, month));
+    } else {
+        condition += QStringLiteral(" Or MikrorachunekIDFirmy = ") + QString::number(TAktualnaFirma::ID) +
+                     QStringLiteral(" Or MikrorachunekIDUdzialowca ") +
+                     rachunkiIdList(KP_UdzialowcyFirmy(connection, TAktualnaFirma::ID, month));
+    }
+    return condition + QLatin1Char(')');
+}
 
 bool DopuszczaMikrorachunki(int kind)
 {
@@ -100,12 +199,10 @@ QString CzytelnyNumerRachunku(TADOConnection& connection, int id, const QString&
 }
 
 void SQLRachunkowPodmiotu(int kind, int filter, QString& select, QString& where, const TDateTime& date,
-                          const QVariant& owners)
+                          const QVariant& owners, QVariantMap* params)
 {
     using namespace bankaccounts;
-    QString owner = owners.typeId() == QMetaType::Int || owners.typeId() == QMetaType::LongLong
-                        ? QStringLiteral(" = ") + QString::number(owners.toLongLong())
-                        : QStringLiteral(" In ") + owners.toString();
+    QString owner = rachunkiOwnerCondition(owners, params);
     const QString status = QStringLiteral("WPVATStatus, WPVATStatusOpis, WPVATCzasZapytania, "
                                           "substr(WPVATCzasZapytania, 12, 8) as WPVATGodzZapytania, WPVATRequestID");
     bool dates = false;
@@ -165,7 +262,8 @@ void PrzygotujListeRachunkow(int kind, TWFDBGrid* grid, TWFADODataSet* dataSet, 
     using namespace bankaccounts;
     using dormo::db::ColumnKind;
     QString select, where;
-    SQLRachunkowPodmiotu(kind, filter, select, where, date, owners);
+    QVariantMap params;
+    SQLRachunkowPodmiotu(kind, filter, select, where, date, owners, &params);
     static const QHash<int, QString> owner{{KindCompany, QStringLiteral("Firmy")},
                                            {KindContractor, QStringLiteral("Kontrahenta")},
                                            {KindPartner, QStringLiteral("Udziałowca")},
@@ -175,6 +273,9 @@ void PrzygotujListeRachunkow(int kind, TWFDBGrid* grid, TWFADODataSet* dataSet, 
     statusColumn = -1;
     dataSet->SqlSource = select;
     dataSet->SqlMainFilter = where;
+    dataSet->RemoveParams(QString::fromLatin1(kRachunkiOwnerParam));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        dataSet->SetParam(it.key(), it.value());
     dataSet->SqlMainID = QStringLiteral("IDRachunku");
     dataSet->SqlOrder = kind == KindCompany && dlaPITu ? QStringLiteral("NazwaFirmy") : QStringLiteral("CzytelnyNRB");
     grid->Columns().clear();
@@ -226,6 +327,14 @@ void PrzygotujListeRachunkow(int kind, TWFDBGrid* grid, TWFADODataSet* dataSet, 
         break;
     }
     grid->ColumnsChanged();
+}
+
+QString NRBBiezacegoWiersza(const TWFDBGrid& grid)
+{
+    if (!grid.HasRows())
+        return {};
+    const QString digits = TWalidator::DigitOnly(grid.CurrentValue(QStringLiteral("CzytelnyNRB")).toString());
+    return TWalidator::NRB::IsValid(digits) ? digits : QString();
 }
 
 int IkonaStatusuRachunku(const QString& cell)

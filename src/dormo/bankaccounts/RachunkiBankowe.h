@@ -4,8 +4,11 @@
 // readable number, the bank look-ups, the account of a party at a date, and the database
 // procedures that add an account and keep a company's micro-account among its tax office's.
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include "platform/vcl/DateTime.h"
 
@@ -33,18 +36,34 @@ QString WarunekMikrorachunku(const QString& prefix, int mode);
 QString CzytelnyNumerRachunku(int id, const QString& letter, int mode);
 QString CzytelnyNumerRachunku(TADOConnection& connection, int id, const QString& letter, int mode);
 
-// The list statement of a kind: its select and its where text for the owners (an integer id
-// or a text list "(1, 2)"), a date (zero: any) and the micro-account mode.
+// The list statement of a kind: its select and its where text for the owners, a date (zero:
+// any) and the micro-account mode. The owners are one id (an integer) or several (a QVariantList
+// of ids, bound as ":RachunekPodmiot0", ":RachunekPodmiot1" … whose values go to params, which
+// must then be given). Any other kind or owners raise "Nieprawidłowy kontekst browsera
+// rachunków!".
 void SQLRachunkowPodmiotu(int kind, int filter, QString& select, QString& where, const TDateTime& date,
-                          const QVariant& owners);
-// Sets the dataset's statement, the order and the grid's columns of the kind; answers the
-// caption and the index of the white-list status column (-1 when none).
+                          const QVariant& owners, QVariantMap* params = nullptr);
+// Sets the dataset's statement, its bound owners, the order and the grid's columns of the kind;
+// answers the caption and the index of the white-list status column (-1 when none).
 void PrzygotujListeRachunkow(int kind, TWFDBGrid* grid, TWFADODataSet* dataSet, QString& caption, int& statusColumn,
                              int filter, bool dlaPITu, const TDateTime& date, const QVariant& owners);
+
+// The companies in whose share division in force on the date the partner holds a share, and the
+// partners of the company's share division in force on the date.
+QList<int> KP_FirmyUdzialowca(TADOConnection& connection, int partnerId, const QDate& date);
+QList<int> KP_UdzialowcyFirmy(TADOConnection& connection, int companyId, const QDate& date);
+// The condition on a tax office's micro-account in the current context: no owner, the current
+// company or partner, or a partner of the company (a company of the partner) on the first day of
+// the current month; " <prefix> (…)", empty in the empty context.
+QString WarunekWlascicielaMikrorachunku(const QString& prefix);
+QString WarunekWlascicielaMikrorachunku(TADOConnection& connection, const QString& prefix);
 // Draws a cell of an accounts list: the default account's bank cell is marked; the status
 // column shows the white-list status as an icon (its text emptied).
 void RysujKomorkeRachunku(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas,
                           int statusColumn, int defaultId);
+// The digits of the number in the current row of a list of accounts when they are a valid NRB,
+// else empty (also without rows).
+QString NRBBiezacegoWiersza(const TWFDBGrid& grid);
 // The icon a status cell holds: 3 for 254, 1 for 0, 2 for 1, 0 otherwise.
 int IkonaStatusuRachunku(const QString& cell);
 

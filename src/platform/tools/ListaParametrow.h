@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/vcl/DateTime.h"
+
 class TListaParametrow
 {
 public:
@@ -54,3 +56,12 @@ private:
 
 // The one list of the program; Reset() returns it to the start state.
 extern TListaParametrow ListaParametrow;
+
+// The named parameter of the window with the key (0: the latest of the name) as the type, or the
+// default when it is absent, null, empty or cannot be read as that type.
+int GetParametrInt(const TListaParametrow& list, const QString& name, int defaultValue, int key = 0);
+QString GetParametrText(const TListaParametrow& list, const QString& name, const QString& defaultValue, int key = 0);
+// A date, a date and time, a day number or an ISO or "dd.MM.yyyy" text.
+TDateTime GetParametrDate(const TListaParametrow& list, const QString& name, const TDateTime& defaultValue,
+                          int key = 0);
+bool GetParametrBool(const TListaParametrow& list, const QString& name, bool defaultValue, int key = 0);
