@@ -1121,15 +1121,14 @@ void TFUdzialowiec::BRachunekClick()
         MsgBoxAlert(QStringLiteral("Ten udziałowiec nie posiada udziałów w żadnej firmie!"));
         return;
     }
-    // 3.
-    QStringList ids;
+    // 3. The companies travel as a list of ids, which the chooser binds.
+    QVariantList ids;
     for (const auto& company : companies)
-        ids << QString::number(company.id);
-    const QString joined = u'(' + ids.join(u',') + u')';
+        ids << company.id;
     // 4.
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.ContextType"), 41);
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.ContextID"), 0);
-    ListaParametrow.AddParametr(QStringLiteral("Rachunek.ContextIDs"), joined);
+    ListaParametrow.AddParametr(QStringLiteral("Rachunek.ContextIDs"), ids);
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.IDPodmiotu"),
                                 rbNip->isChecked() ? ENip->text() : rbPesel->isChecked() ? EPesel->text() : QString());
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.NazwaPodmiotu"), ENazwisko->text() + u' ' + EImie1->text());

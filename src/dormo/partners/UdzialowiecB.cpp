@@ -11,6 +11,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/core/WindowRegistry.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -51,6 +52,8 @@ TFUdzialowiecB::TFUdzialowiecB(QWidget* owner) : TFBrowserTree(owner)
     BrowseDataSet->SqlMainFilter = kPrincipals + QStringLiteral(" and ") + kAccess;
     BrowseDataSet->SetParam(QStringLiteral("uzytkownik"), TAktualnyUzytkownik::ID);
     SetKind(Kind);
+    FilterComponents.append(
+        new TFCBool(this, QStringLiteral("HISTORIA"), QStringLiteral("Zweryfikowano historię"), 702, 1));
     using dormo::db::ColumnKind;
     DBGrid->AddCol(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 200);
     DBGrid->AddCol(QStringLiteral("IMIE_1"), QStringLiteral("Imie 1"), 100);

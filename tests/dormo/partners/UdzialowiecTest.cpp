@@ -25,6 +25,7 @@
 #include "dormo/access/UzytkownikB.h"
 #include "dormo/addresses/Addresses.h"
 #include "dormo/addresses/AddressBrowsers.h"
+#include "dormo/bankaccounts/RachunekB.h"
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/CompanyData.h"
@@ -45,6 +46,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/tools/SysTools.h"
 #include "platform/vcl/Exception.h"
+#include "support/AutoFilter.h"
 #include "support/FreshDatabase.h"
 #include "support/HelperProcess.h"
 #include "support/MenuCommands.h"
@@ -384,8 +386,32 @@ TEST_F(PartnerCard, CitizenshipOfMarkedCountriesAndAnEmptyStrikeOffDate)
 
 TEST_F(PartnerCard, IncomeTaxIsPaidThroughACompanyOfThePartnersShares)
 {
-    // One company: no account chosen, "Tak" takes that company for cash payments.
+    // An account of the partner's company chosen in the accounts chooser is stored and shown;
+    // another company's account is not offered.
+    const auto account = [this](int company, const QString& number) {
+        Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_FIRMY, NUMER_RACHUNKU, LK, NRB, AKTYWNY, SYM_WALUTY) "
+                                 "values (:f, :n, :lk, 1, 1, 'PLN')"),
+                  {{QStringLiteral("f"), company}, {QStringLiteral("n"), number.mid(2)}, {QStringLiteral("lk"), number.left(2)}});
+        return Db().Scalar(QStringLiteral("select max(ID_RACHUNKU) from RACHUNEK_FIRMY")).toInt();
+    };
+    const int own = account(Company, QStringLiteral("61109010140000071219812874"));
+    const int foreign = account(MakeCompany(QStringLiteral("Cudza")), QStringLiteral("27114020040000300201355387"));
+    Db().Exec(QStringLiteral("delete from KP_UDZIALY where ID_UDZIALOWCA <> :p"), {{QStringLiteral("p"), Partner}});
     OpenCard([&](TFUdzialowiec& card) {
+        Ui->QueueForm<TFRachunekB>([&](TFRachunekB& chooser) {
+            EXPECT_FALSE(chooser.DBGrid->LocateKey(foreign));
+            ASSERT_TRUE(chooser.DBGrid->LocateKey(own));
+            chooser.BSelect->click();
+        });
+        card.BRachunek->click();
+        EXPECT_EQ(card.KontoDlaPodatku(), own);
+        EXPECT_EQ(card.ERachunek->text(), QStringLiteral("61 109010140000071219812874"));
+        card.BOK->click();
+    });
+    EXPECT_EQ(Column(QStringLiteral("ID_Konta_Firmy_Dla_Pit5")).toInt(), own);
+    // One company, the chooser cancelled: "Tak" takes that company for cash payments.
+    OpenCard([&](TFUdzialowiec& card) {
+        Ui->QueueForm<TFRachunekB>([](TFRachunekB& chooser) { chooser.reject(); });
         Ui->QueueAnswer(QStringLiteral("Czy dla wpłat gotówkowych przyjąć firmę"), IDYES);
         card.BRachunek->click();
         EXPECT_EQ(card.KontoDlaPodatku(), -Company);
@@ -413,6 +439,7 @@ TEST_F(PartnerCard, IncomeTaxIsPaidThroughACompanyOfThePartnersShares)
               {{QStringLiteral("p"), Partner}, {QStringLiteral("f"), second}});
     ASSERT_NE(other, 0);
     OpenCard([&](TFUdzialowiec& card) {
+        Ui->QueueForm<TFRachunekB>([](TFRachunekB& chooser) { chooser.reject(); });
         Ui->QueueAnswer(QStringLiteral("Czy dla wpłat gotówkowych chcesz wybrać firmę"), IDYES);
         QStringList listed;
         Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
@@ -517,6 +544,20 @@ TEST_F(PartnerCard, TheListShowsThePrincipalsGivenToTheUserAndAddGrantsTheNewOne
         });
         list.BInsert->click();
         EXPECT_TRUE(list.DBGrid->LocateKey(added));
+        // Whether the taxation history was verified (the wizard's and the new partner's were).
+        const auto listed = [&list] {
+            QStringList shown;
+            for (int row = 0; row < list.DBGrid->Model()->rowCount(); ++row)
+                shown << list.DBGrid->Model()->Key(row).toString();
+            shown.sort();
+            return shown;
+        };
+        ChooseAutoFilterValue(list, QStringLiteral("Zweryfikowano historię"), QStringLiteral("Nie"));
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("903")});
+        ChooseAutoFilterValue(list, QStringLiteral("Zweryfikowano historię"), QStringLiteral("Tak"));
+        QStringList verified{QString::number(Partner), QString::number(added)};
+        verified.sort();
+        EXPECT_EQ(listed(), verified);
         list.reject();
     });
     RunOfferedCommand(*Window, QStringLiteral("mWyborUdzialowca"));
