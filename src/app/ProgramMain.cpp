@@ -20,6 +20,7 @@
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/partners/Udzialowiec.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/stocktaking/StockTaking.h"
@@ -60,6 +61,7 @@ void RegisterProgramWindows()
     RegisterVatUeRhythm();
     RegisterVatGroups();
     RegisterVatGroupFormSteps();
+    RegisterPartners();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -135,6 +135,8 @@ void RegisterBankAccounts()
                                   {QStringLiteral("ID"), QStringLiteral("Numer")}, adder(bankaccounts::KindCompany)});
     dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRachunekBankowyKontrahenta"),
                                   {QStringLiteral("ID"), QStringLiteral("Numer")}, adder(bankaccounts::KindContractor)});
+    dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRachunekBankowyUdzialowca"),
+                                  {QStringLiteral("ID"), QStringLiteral("Numer")}, adder(bankaccounts::KindPartner)});
 }
 
 #include "moc_BankB.cpp"

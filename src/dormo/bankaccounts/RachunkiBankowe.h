@@ -88,7 +88,7 @@ int PobierzRachunekPodmiotu(TADOConnection& connection, int id, const QString& c
 int PobierzRachunekFirmy(TADOConnection& connection, int id, bool useDate, int mode, const TDateTime& date);
 } // namespace Dormos
 
-// Adds an account to a company or a contractor unless one with the same digits is there; the
+// Adds an account to a company, a contractor or a partner unless one with the same digits is there; the
 // bank is found by the number. True when it added one.
 bool DodajRachunekBankowy(TADOConnection& connection, int kind, int ownerId, const QString& number);
 // Puts the company's micro-accounts among the accounts of the tax office (office 0: none) and

@@ -25,12 +25,40 @@ void companyDataResetHandOvers()
     NIPZKreatora.clear();
     PrzekazanoNIPZKreatora = false;
     WeryfikujHistorieDzialalnosci = false;
+    WybraneFirmy.clear();
 }
 
 [[maybe_unused]] const bool g_companyDataResetRegistered = (RegisterStateReset(&companyDataResetHandOvers), true);
 
 } // namespace
 QString DodatkowyFiltrFirm;
+QList<int> WybraneFirmy;
+
+void UstawPodpisujacego(TADOConnection& connection, const QList<int>& keys, int userId)
+{
+    if (keys.isEmpty())
+        return;
+    QVariantMap params{{QStringLiteral("uzytkownik"), userId}};
+    QStringList names;
+    for (int key : keys) {
+        names << QStringLiteral(":k%1").arg(names.size());
+        params.insert(names.last().mid(1), key);
+    }
+    const QString in = u'(' + names.join(u',') + u')';
+    connection.BeginTrans();
+    try {
+        connection.Exec(QStringLiteral("delete from KP_ODPOWIEDZIALNOSC where Zakres = 5 and IDFirmy in ") + in, params);
+        for (const QString& name : names)
+            connection.Exec(QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (IDFirmy, IDPracownika, Zakres) values (") +
+                                name + QStringLiteral(", :uzytkownik, 5)"),
+                            params);
+        connection.CommitTrans();
+    } catch (...) {
+        if (connection.InTransaction())
+            connection.RollbackTrans();
+        throw;
+    }
+}
 
 namespace {
 

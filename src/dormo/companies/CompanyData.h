@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TADOConnection;
@@ -75,6 +76,14 @@ extern bool WeryfikujHistorieDzialalnosci;
 // A condition (" And ID_Firmy In (…)") a window sets just before it opens the companies list;
 // the list takes it and clears it when it closes.
 extern QString DodatkowyFiltrFirm;
+// The only companies the next companies list offers (empty: no such limit); a window sets it
+// just before it opens the list and clears it afterwards. The ids are bound, not pasted.
+extern QList<int> WybraneFirmy;
+
+class TADOConnection;
+// Makes the user the one who signs the e-declarations of the companies (their ids) or partners
+// (their ids negated) of the keys, in place of any earlier signer, in one transaction.
+void UstawPodpisujacego(TADOConnection& connection, const QList<int>& keys, int userId);
 
 // Registers the company procedures and the removal of the company tables' rows with a company.
 void RegisterCompanyProcedures();

@@ -56,6 +56,14 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     LBig->setText(QStringLiteral("Działalności"));
     if (!DodatkowyFiltrFirm.isEmpty())
         m_extraFilter = DodatkowyFiltrFirm;
+    if (!WybraneFirmy.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < WybraneFirmy.size(); ++i) {
+            names << QStringLiteral(":wybrana%1").arg(i);
+            BrowseDataSet->SetParam(names.last().mid(1), WybraneFirmy.at(i));
+        }
+        m_extraFilter += QStringLiteral(" and id_firmy in (") + names.join(u',') + u')';
+    }
     SetKind(CompaniesKind);
     m_mode = GetParameter(QStringLiteral("Kontekst")).toString();
     const bool sibling = m_mode == u"Brol";
@@ -407,33 +415,15 @@ void TFFirmaB::BPodpisujacyClick()
         return;
     }
     // The signer is part of each company's data: the user must be allowed to edit every one.
-    QVariantMap params;
-    QStringList names;
+    QList<int> companies;
     for (const QString& key : marked) {
-        const int id = key.toInt();
-        CheckAccess(QStringLiteral("KP.Fm.Edy"), true, id);
-        names << QStringLiteral(":f%1").arg(names.size());
-        params.insert(QStringLiteral("f%1").arg(params.size()), id);
+        companies << key.toInt();
+        CheckAccess(QStringLiteral("KP.Fm.Edy"), true, companies.last());
     }
     const QString chosen = DataM->SelectFromBrowser(18, QStringLiteral("0"));
     if (chosen == u"0" || chosen.isEmpty())
         return;
-    params.insert(QStringLiteral("uzytkownik"), chosen.toInt());
-    const QString in = u'(' + names.join(u',') + u')';
-    TADOConnection& connection = *DataM->EditConnection;
-    connection.BeginTrans();
-    try {
-        connection.Exec(QStringLiteral("delete from KP_ODPOWIEDZIALNOSC where Zakres = 5 and IDFirmy in ") + in, params);
-        connection.Exec(QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (IDFirmy, IDPracownika, Zakres) select "
-                                       "ID_FIRMY, :uzytkownik, 5 from FIRMA where ID_FIRMY in ") +
-                            in,
-                        params);
-        connection.CommitTrans();
-    } catch (...) {
-        if (connection.InTransaction())
-            connection.RollbackTrans();
-        throw;
-    }
+    UstawPodpisujacego(*DataM->EditConnection, companies, chosen.toInt());
     DBGrid->RefreshIt();
 }
 

@@ -108,6 +108,23 @@ int TWalidator::PESEL::GetSex(const QString& text)
     return (Digits(text)[9].unicode() - u'0') % 2 == 1 ? 1 : 2;
 }
 
+QDate TWalidator::PESEL::GetBirthday(const QString& text)
+{
+    return IsValid(text) ? walidatorPeselDate(Digits(text)) : QDate();
+}
+
+QString TWalidator::PESEL::Make(const QDate& born, const QString& serial)
+{
+    if (!born.isValid() || born.year() < 1800 || born.year() > 2299 || !walidatorAllDigits(serial, 4))
+        return {};
+    // The century is carried in the month: +80 for the 1800s, +20 for the 2000s and so on.
+    static constexpr int kMonthShift[] = {80, 0, 20, 40, 60};
+    const int month = born.month() + kMonthShift[born.year() / 100 - 18];
+    const QString d = QStringLiteral("%1%2%3").arg(born.year() % 100, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'))
+                          .arg(born.day(), 2, 10, QChar(u'0')) + serial;
+    return d + QChar(u'0' + (10 - walidatorWeighted(d, kPeselWeights) % 10) % 10);
+}
+
 QString TWalidator::PESEL::Random(int sex)
 {
     auto* random = QRandomGenerator::global();

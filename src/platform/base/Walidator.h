@@ -2,6 +2,7 @@
 // Checks of Polish identification numbers and of e-mail addresses, and random valid numbers
 // for sample data. Blanks and dashes inside a number are ignored; an empty text is not valid.
 
+#include <QDate>
 #include <QString>
 
 struct TWalidator
@@ -20,6 +21,12 @@ struct TWalidator
         static bool IsValid(const QString& text);
         // 1 man, 2 woman; 0 for a number that is not valid.
         static int GetSex(const QString& text);
+        // The birth date the number encodes; an invalid date for a number that is not valid.
+        static QDate GetBirthday(const QString& text);
+        // The number of a person born on the date with the four serial digits (the last of them
+        // tells the sex) and its check digit; empty for a date outside 1800-2299 or a serial
+        // that is not four digits.
+        static QString Make(const QDate& born, const QString& serial);
         // A valid number of a person born between 1950 and 2004; sex 1 man, 2 woman, any other
         // value either.
         static QString Random(int sex = 0);

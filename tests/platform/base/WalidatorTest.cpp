@@ -44,6 +44,47 @@ TEST(WalidatorTest, PeselChecksItsDigitAndDateAndTellsTheSex)
     }
 }
 
+TEST(WalidatorTest, PeselGivesItsBirthDateAndIsMadeFromADate)
+{
+    struct Case
+    {
+        const char* text;
+        QDate born; // invalid: the number is not valid
+    };
+    const Case cases[] = {
+        {"44051401359", QDate(1944, 5, 14)},
+        {"02070803628", QDate(1902, 7, 8)},
+        {"02270803624", QDate(2002, 7, 8)},
+        {"44051401358", QDate()}, // wrong check digit
+        {"4405140135", QDate()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TWalidator::PESEL::GetBirthday(QString::fromLatin1(c.text)), c.born) << c.text;
+
+    struct MakeCase
+    {
+        QDate born;
+        const char* serial;
+        const char* pesel; // empty: nothing can be made
+    };
+    const MakeCase made[] = {
+        {QDate(1944, 5, 14), "0135", "44051401359"},
+        {QDate(2002, 7, 8), "0362", "02270803624"},
+        {QDate(1890, 1, 2), "0000", "90810200000"}, // 1800s: month + 80
+        {QDate(2150, 12, 31), "0000", "50523100006"}, // 2100s: month + 40
+        {QDate(1799, 12, 31), "0000", ""},
+        {QDate(1980, 1, 1), "00a0", ""},
+        {QDate(1980, 1, 1), "000", ""},
+    };
+    for (const MakeCase& c : made) {
+        const QString pesel = TWalidator::PESEL::Make(c.born, QString::fromLatin1(c.serial));
+        EXPECT_EQ(pesel, QString::fromLatin1(c.pesel)) << c.born.toString(Qt::ISODate).toStdString();
+        if (!pesel.isEmpty()) {
+            EXPECT_EQ(TWalidator::PESEL::GetBirthday(pesel), c.born) << pesel.toStdString();
+        }
+    }
+}
+
 TEST(WalidatorTest, RegonOfNineAndFourteenDigits)
 {
     const NumberCase cases[] = {

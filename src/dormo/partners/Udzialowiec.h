@@ -1,0 +1,213 @@
+#pragma once
+// The partner card (kind 1): one row of KP_UDZIALOWIEC, a partner or one of his co-workers,
+// with its sections reached through the navigation tree on the left. Addresses, bank accounts
+// and taxation rows added from the card are written on the opener's command, inside the
+// transaction in which the card holds its row, so a cancelled card leaves none of them.
+// Sections whose records come later show their lists and say so on their buttons.
+
+#include <QMap>
+
+#include "dormo/framework/FormatkaEdit.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class TCzynnyPodatnikIkona;
+class TFrBrowser;
+class TFrHistoriaDokumentu;
+class TPBNumEdit;
+class TRachunekFr;
+
+class TFUdzialowiec : public TFFormatkaEdit
+{
+    Q_OBJECT
+public:
+    explicit TFUdzialowiec(QWidget* owner = nullptr);
+    ~TFUdzialowiec() override;
+
+    static constexpr int Kind = 1;
+    // The partner whose co-workers section opens a card; 0 otherwise. A card built while it is
+    // not 0 is a co-worker card. Destroying any card sets it back to 0.
+    static int IDSzefa;
+
+    static const QString UpdateSql;
+    static const QString InsertSql;
+
+    bool Wspolpracownik() const { return m_coworker; }
+    // Opens the section of the letter, as a click on its tree node does.
+    void OtworzSekcje(QChar letter);
+    // The page of the letter; null when the card has none.
+    QWidget* Sekcja(QChar letter) const { return Pages.value(letter); }
+    // Whether the section of the letter is offered (its tree node shown).
+    bool SekcjaWidoczna(QChar letter) const;
+    int KontoDlaPodatku() const { return m_taxAccount; }
+
+    QTreeWidget* ftDrzewoOpcji;
+    QTabWidget* PageControl;
+    QMap<QChar, QWidget*> Pages;
+
+    // Dane ogólne.
+    QLineEdit* ENazwisko;
+    QLineEdit* ENazwiskoPanienskie;
+    QLineEdit* EImie1;
+    QLineEdit* EImie2;
+    QLineEdit* EImieOjca;
+    QLineEdit* EImieMatki;
+    QLineEdit* EMiejsceUrodzenia;
+    QDateEdit* EDataUrodzenia;
+    QRadioButton* BMezczyzna;
+    QRadioButton* BKobieta;
+    QRadioButton* rbNip;
+    QRadioButton* rbPesel;
+    QLineEdit* EPesel;
+    QLineEdit* ENip;
+    TCzynnyPodatnikIkona* CzynnyPodatnikIkona;
+    QLineEdit* EObywatelstwo;
+    QLineEdit* EKodObywatelstwa;
+    QToolButton* btnObywatelstwo;
+    QToolButton* WFFolderBtn4;
+    // Dane rejestracyjne.
+    QDateEdit* dtDataRejestracji;
+    QComboBox* eNazwaEwidencji;
+    QLineEdit* eNazwaOrganu;
+    QLineEdit* eNrWEwidencji;
+    QCheckBox* cbDzialZakonczona;
+    QDateEdit* dtDataWykreslenia;
+    QDateEdit* dtDataAktualizacjiNIP;
+    QButtonGroup* GTypDokumentuDoNIP;
+    QLineEdit* EDowod;
+    QLineEdit* EPaszportPolski;
+    QLineEdit* EPaszport;
+    QLineEdit* EKartaStalegoPobytu;
+    // Dane adresowe, Rachunki bankowe, Historia, Uwagi.
+    TFrBrowser* frAdresy;
+    TRachunekFr* frRachunki;
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
+    QPlainTextEdit* EUwagi;
+    // Ustawienia.
+    QComboBox* EMiesiacAktualny;
+    QSpinBox* ERokAktualny;
+    QRadioButton* RPrzychody;
+    QRadioButton* RKoszty;
+    QLabel* lbRachunek;
+    QLabel* ERachunek;
+    QToolButton* BRachunek;
+    QToolButton* WFFolderBtn1;
+    QCheckBox* CRozliczajZUS;
+    QCheckBox* cbAutoryzacjaPrzychodem;
+    // The page never shown: the income-tax switches kept for older readers.
+    QRadioButton* BZasadyOgolne;
+    QRadioButton* BPodatekZryczaltowany;
+    QRadioButton* CStandardPIT5;
+    QRadioButton* CBrakWolnejPIT5;
+    QRadioButton* CLiniowyPIT5;
+    QCheckBox* cbZaliczkiKwartalne;
+    // Sposób opodatkowania, Udziały, Współpracownicy.
+    QWidget* pnAkceptacja;
+    QCheckBox* cbAkceptacjaHistorii;
+    TFrBrowser* frHistoria;
+    TFrBrowser* frUdzialy;
+    TFrBrowser* frWspolpracownicy;
+    // ZUS.
+    QLineEdit* ETytulUbezpieczenia;
+    QComboBox* ERodzaj_Dokumentu;
+    QCheckBox* COEmerytalne;
+    QCheckBox* CORentowe;
+    QCheckBox* COChorobowe;
+    QDateEdit* dtChorobowe_OdDnia;
+    QCheckBox* COWypadkowe;
+    QCheckBox* COZdrowotne;
+    TPBNumEdit* EKrotnosc;
+    QCheckBox* COWiecejPlatnikowUbezpieczenia;
+    QRadioButton* BRozliczajTylkoUdzialowca;
+    QRadioButton* BRozliczajUdzialowcaZFirma;
+    QLabel* EFirmaPowiazana;
+    QLineEdit* ENazwa_Skrocona;
+    QLineEdit* ERegon;
+    QLineEdit* EKDUPath;
+    QCheckBox* CBrakFP;
+    QCheckBox* cbPrzedsUprDoMalyZUSP;
+    // Współmałżonek.
+    QLineEdit* EMNazwisko;
+    QLineEdit* EMImie;
+    QDateEdit* EMDataUrodzenia;
+    QRadioButton* rbMNip;
+    QRadioButton* rbMPesel;
+    QLineEdit* EMNIP;
+    QLineEdit* EMPesel;
+    QLineEdit* EMKraj;
+    QLineEdit* EMKrajKod;
+    QToolButton* BKraj;
+    QComboBox* EMWojewodztwo;
+    QLineEdit* EMPowiat;
+    QLineEdit* EMGmina;
+    QLineEdit* EMUlica;
+    QLineEdit* EMNrDomu;
+    QLineEdit* EMNrLokalu;
+    QLineEdit* EMMiejscowosc;
+    QLineEdit* EMKod;
+    QLineEdit* EMPoczta;
+    QCheckBox* cbAdresUdzialowca;
+    QCheckBox* cbRozliczajZeWspolmalzonkiem;
+
+public Q_SLOTS:
+    void BOKClick() override;
+    void ENazwiskoChange();
+    void EPeselChange();
+    void EDataUrodzeniaChange();
+    void EMPeselChange();
+    void EMDataUrodzeniaChange();
+    void ENipChange();
+    void EDowodChange();
+    void btnObywatelstwoClick();
+    void WFFolderBtn4Click();
+    void BKrajClick();
+    void cbDzialZakonczonaClick();
+    void cbAdresUdzialowcaClick();
+    void CRozliczajZUSClick();
+    void COChorobowaClick();
+    void BRachunekClick();
+    void WFFolderBtn1Click();
+
+protected:
+    void PrepareForm(bool prepare) override;
+    void ApplyChanges(TParameters* parameters) override;
+    void FormClose(TCloseAction& action) override;
+
+private:
+    QWidget* addPage(const QString& caption);
+    void buildTree();
+    void buildPages();
+    TFrBrowser* addList(QWidget* page, const char* name, int kind, const QString& source, const QString& key,
+                        const QString& order);
+    void setUpLists();
+    void showTaxAccount();
+    void refuse(QChar section, QWidget* focus, const QString& text);
+    void applySectionVisibility();
+    // The symbols' country names in the order of the symbols, read with bound values.
+    QStringList countryNames(const QStringList& symbols) const;
+    QDate cardMonth() const;
+
+    bool m_coworker = false;
+    bool m_loading = false;
+    bool m_historyLoaded = false;
+    // Set in add mode until the first entry into the PESEL field.
+    bool m_peselCaret = false;
+    int m_taxAccount = 0;
+    int m_linkedCompany = 0;
+    int m_defaultAccount = 0;
+};
+
+// Registers the partner card for kind 1.
+void RegisterPartners();
