@@ -19,6 +19,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
+#include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
@@ -51,6 +52,7 @@ void RegisterProgramWindows()
     RegisterEuVatRates();
     RegisterLedgerBrowser();
     RegisterEntryPairs();
+    RegisterEntryForm();
     RegisterStockTaking();
     RegisterCurrencies();
     RegisterFinance();
