@@ -25,6 +25,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/events/KlasyfikacjeFr.h"
@@ -38,6 +39,14 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborMPP.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatregisters/LiniaVATNetto.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -171,6 +180,17 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner)
     buildOtherTabs();
     connectHandlers();
 
+    // Amounts follow the rates: VAT amounts the VAT rate, the others the income-tax rate.
+    KursyWalut->KursVAT->AttachVatLineFull(KwotaGlowna->VAT);
+    KursyWalut->KursVAT->AttachAmount(KwotaGlowna->Inna);
+    KursyWalut->KursVAT->AttachVatLineFull(KwotaGlowna->WSTO);
+    KursyWalut->KursVAT->AttachVatLineSum(LinieVAT->Suma);
+    KursyWalut->KursVAT->AttachAmount(KwotaDoKsiegiEdit);
+    for (TKwotaWWalucie* amount : {ZaliczkaEdit, KwotaGlowna->BezVAT, KwotaRozrachunku->Kwota, EKwotaZalezne,
+                                   EKwotaRozrachunkow})
+        KursyWalut->KursPIT->AttachAmount(amount);
+    KursyWalut->KursPIT->AttachVatMargin(VATMarza);
+
     // Construction as the long-lived form starts: the advances tab hidden, the history shown.
     Zakladki->setTabVisible(Zakladki->indexOf(tsZaliczka), false);
     Zakladki->setTabVisible(Zakladki->indexOf(TabHistoria), true);
@@ -245,14 +265,14 @@ void TFZapisKPVat::buildBasicTab()
     FrKontrahent = named(new TFrKontrahent(body), "FrKontrahent");
     grid->addWidget(FrKontrahent, row++, 0, 1, 5);
 
-    TypVATMiejsce = named(new QWidget(body), "TypVATMiejsce");
-    KwotaGlownaMiejsce = named(new QWidget(body), "KwotaGlownaMiejsce");
-    VATMarzaMiejsce = named(new QWidget(body), "VATMarzaMiejsce");
-    for (QWidget* place : {TypVATMiejsce, KwotaGlownaMiejsce, VATMarzaMiejsce}) {
-        new QVBoxLayout(place);
-        place->layout()->setContentsMargins(0, 0, 0, 0);
-        grid->addWidget(place, row++, 0, 1, 5);
-    }
+    TypVAT = named(new TWyborTypuVATIOpcji(body), "TypVAT");
+    KwotaGlowna = named(new TWyborKwotGlownych(body), "KwotaGlowna");
+    KwotaGlowna->setMinimumHeight(150);
+    VATMarza = named(new TWyborVATMarza(body), "VATMarza");
+    VATMarza->setMinimumHeight(100);
+    grid->addWidget(TypVAT, row++, 0, 1, 5);
+    grid->addWidget(KwotaGlowna, row++, 0, 1, 5);
+    grid->addWidget(VATMarza, row++, 0, 1, 5);
 
     Rozliczenie = named(new TWyborRozliczenia(body), "Rozliczenie");
     KursyWalut = named(new TWyborKursowWalutDlaPodatkow(body), "KursyWalut");
@@ -277,12 +297,11 @@ void TFZapisKPVat::buildBasicTab()
     BInfor26i = infoButton(body, "BInfor26i");
     cbArt17bVAT = box("cbArt17bVAT", QStringLiteral("Art. 17b VAT"));
     cbNiePodlegaZUS = box("cbNiePodlegaZUS", QStringLiteral("Nie podlega ZUS"));
-    cbTaxFree = box("cbTaxFree", QStringLiteral("Tax free"));
     CZakupPaliwa = box("CZakupPaliwa", QStringLiteral("Zakup paliwa"));
     auto* flags = new QGridLayout;
     int column = 0;
     for (QWidget* flag : std::initializer_list<QWidget*>{CMP, cbPITKasowy, cbNiePodlega24d, cbNiePodlega26i, BInfor26i,
-                                                         cbArt17bVAT, cbNiePodlegaZUS, cbTaxFree, CZakupPaliwa})
+                                                         cbArt17bVAT, cbNiePodlegaZUS, CZakupPaliwa})
         flags->addWidget(flag, column / 5, column % 5), ++column;
     grid->addLayout(flags, row++, 0, 1, 5);
 
@@ -432,9 +451,8 @@ void TFZapisKPVat::buildOtherTabs()
         buttons->addStretch(1);
         layout->addLayout(buttons);
     }
-    LinieVATMiejsce = named(new QWidget(TabVAT), "LinieVATMiejsce");
-    (new QVBoxLayout(TabVAT))->addWidget(LinieVATMiejsce, 1);
-    new QVBoxLayout(LinieVATMiejsce);
+    LinieVAT = named(new TLinieVAT(TabVAT), "LinieVAT");
+    (new QVBoxLayout(TabVAT))->addWidget(LinieVAT, 1);
 
     // Child VAT positions.
     {
@@ -552,8 +570,8 @@ void TFZapisKPVat::buildOtherTabs()
     // Other data.
     {
         auto* grid = new QGridLayout(TabInne);
-        MPPMiejsce = named(new QWidget(TabInne), "MPPMiejsce");
-        new QVBoxLayout(MPPMiejsce);
+        MPP = named(new TWyborMPP(TabInne), "MPP");
+        MPP->setMinimumHeight(150);
         EUwagi = FormLineEdit(TabInne, "EUwagi", 150);
         EUwagiVAT = FormLineEdit(TabInne, "EUwagiVAT", 150);
         cbNieDrukujUwagi = named(new QCheckBox(QStringLiteral("Nie drukuj"), TabInne), "cbNieDrukujUwagi");
@@ -561,7 +579,7 @@ void TFZapisKPVat::buildOtherTabs()
         EOpisUslugi = FormLineEdit(TabInne, "EOpisUslugi", 255);
         EPrzedmiotOpodatkowania = FormLineEdit(TabInne, "EPrzedmiotOpodatkowania", 255);
         int row = 0;
-        grid->addWidget(MPPMiejsce, row++, 0, 1, 3);
+        grid->addWidget(MPP, row++, 0, 1, 3);
         grid->addWidget(new QLabel(QStringLiteral("Uwagi"), TabInne), row, 0);
         grid->addWidget(EUwagi, row, 1);
         grid->addWidget(cbNieDrukujUwagi, row++, 2);
@@ -687,7 +705,9 @@ void TFZapisKPVat::SetDirection(quint8 direction)
     if (State.Direction == direction)
         return;
     State.Direction = direction;
+    TypVAT->SetDirection(direction);
     UstalRodzTransHandl->Kierunek = direction;
+    VATMarza->SetDirection(direction);
 }
 
 void TFZapisKPVat::SetCorrection(bool correction)
@@ -830,9 +850,38 @@ void TFZapisKPVat::FilterVatLines()
 {
     if (State.Direction == 0)
         return;
-    // The per-rate lines and the main rate chooser join the form with the VAT frames; the
-    // filter remembers the direction it was made for.
+    LinieVAT->Suma->FilterLines(State.Direction, State.Correction, true);
+    if (State.Direction != 1)
+        LinieVAT->StawkaOO->setVisible(false);
+    TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
+    {
+        const QSignalBlocker quiet(KwotaGlowna->StawkaVATComboBox);
+        StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, State.Direction, State.Correction, GetRateDate());
+    }
+    if (rate)
+        KwotaGlowna->SetVatRate(rate);
     State.LinesDirection = State.Direction;
+}
+
+void TFZapisKPVat::SetMainRate(const QString& rate)
+{
+    KwotaGlowna->SetVatRate(rate.isEmpty() ? nullptr : StawkiVATPL.ZnajdzPoNazwie(rate));
+}
+
+QString TFZapisKPVat::GetMainRate() const
+{
+    const TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
+    return rate ? rate->Nazwa : QString();
+}
+
+int TFZapisKPVat::GetVatType() const
+{
+    return TypVAT->GetVatType();
+}
+
+bool TFZapisKPVat::IsVatTypeEnabled() const
+{
+    return TypVAT->IsVatTypeEnabled();
 }
 
 void TFZapisKPVat::RefreshVatLinesForDate(bool force)

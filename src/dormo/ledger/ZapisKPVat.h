@@ -42,6 +42,11 @@ class TWyborKwotyIJejRodzajuNBIN;
 class TWyborRozliczenia;
 class TWyborRozliczeniaZLista;
 class TfrMonthYearCombo;
+class TLinieVAT;
+class TWyborKwotGlownych;
+class TWyborMPP;
+class TWyborTypuVATIOpcji;
+class TWyborVATMarza;
 
 // The entry's values as loaded for editing; the OK handler compares the form with them.
 struct TZapisKPVatBack
@@ -115,11 +120,6 @@ struct TZapisKPVatStan
     int InboxDocumentId = 0;
     // A counterparty's default business event waiting to be applied by BZdarzenieClick.
     int PendingEventId = 0;
-    // VAT type and main rate of the entry, kept here until the VAT frames take them.
-    int VatType = 0;
-    bool VatTypeEnabled = false;
-    QString MainRate;
-    bool TriangularTransaction = false;
     // The entry has child VAT positions.
     bool HasPositions = false;
 };
@@ -176,10 +176,9 @@ public:
     QCheckBox* cbZaliczka;
     QCheckBox* cbKoncowa;
     TFrKontrahent* FrKontrahent;
-    // Places of the VAT frames (type and options, main amounts, margin).
-    QWidget* TypVATMiejsce;
-    QWidget* KwotaGlownaMiejsce;
-    QWidget* VATMarzaMiejsce;
+    TWyborTypuVATIOpcji* TypVAT;
+    TWyborKwotGlownych* KwotaGlowna;
+    TWyborVATMarza* VATMarza;
     TWyborRozliczenia* Rozliczenie;
     TWyborKursowWalutDlaPodatkow* KursyWalut;
     TWyborKwotyIJejRodzajuNBIN* KwotaRozrachunku;
@@ -192,7 +191,6 @@ public:
     QToolButton* BInfor26i;
     QCheckBox* cbArt17bVAT;
     QCheckBox* cbNiePodlegaZUS;
-    QCheckBox* cbTaxFree;
     QCheckBox* CZakupPaliwa;
     QGroupBox* gbKosztySamochodu;
     QLabel* lbOpisSamochodu;
@@ -210,8 +208,8 @@ public:
     QPushButton* BUpdate;
     QPushButton* BDel;
 
-    // "Kwoty w VAT": the per-rate lines' place.
-    QWidget* LinieVATMiejsce;
+    // "Kwoty w VAT": the per-rate lines.
+    TLinieVAT* LinieVAT;
 
     // "Rejestr VAT".
     QComboBox* COdliczenieVAT;
@@ -302,7 +300,7 @@ public:
     std::array<QLabel*, 9> ColumnLabels{};
 
     // "Inne".
-    QWidget* MPPMiejsce;
+    TWyborMPP* MPP;
     QLineEdit* EUwagi;
     QLineEdit* EUwagiVAT;
     QCheckBox* cbNieDrukujUwagi;
@@ -344,10 +342,11 @@ public:
     int GetLedgerColumn() const;
     int GetXRCol() const;
     void ClearColumnAmounts();
-    void SetMainRate(const QString& rate) { State.MainRate = rate; }
-    QString GetMainRate() const { return State.MainRate; }
-    int GetVatType() const { return State.VatType; }
-    bool IsVatTypeEnabled() const { return State.VatTypeEnabled; }
+    // The Polish rate of the main VAT line, by its name (none for an unknown name).
+    void SetMainRate(const QString& rate);
+    QString GetMainRate() const;
+    int GetVatType() const;
+    bool IsVatTypeEnabled() const;
     bool IsForeignCurrency() const;
     void FilterVatLines();
     void RefreshVatLinesForDate(bool force);

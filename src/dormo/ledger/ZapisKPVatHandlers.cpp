@@ -30,6 +30,7 @@
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
 
@@ -95,7 +96,7 @@ void TFZapisKPVat::EDataKsiegowaniaChange(QObject* sender)
     if (sender != EDataUzyskaniaPrzychodu)
         setPicker(EDataUzyskaniaPrzychodu, booking);
     FrKontrahent->AddressDate = booking;
-    Rozliczenie->SetBaseDate(TDateTime(State.VatType != 0 ? GetIssueDate() : booking));
+    Rozliczenie->SetBaseDate(TDateTime(GetVatType() != 0 ? GetIssueDate() : booking));
     const bool boxShown = booking >= QDate(2014, 1, 1) &&
                           (!EDataNaliczeniaVAT->isHidden() || State.SmallTaxpayer || CMP->isChecked());
     cbDataNaliczeniaVAT->setVisible(boxShown);
@@ -169,6 +170,7 @@ void TFZapisKPVat::EDataNaliczeniaVATChange(QObject* sender)
 {
     if (sender == EDataNaliczeniaVAT)
         SetTag(EDataNaliczeniaVAT, 1);
+    TypVAT->SetDate(TDateTime(GetVatDate()));
     FilterVatLines();
 }
 
@@ -300,7 +302,7 @@ void TFZapisKPVat::showEvent(QShowEvent* event)
         FrKlasyfikacje->SetCompanyFilter(TAktualnaFirma::ID);
         State.SelectedEntries.clear();
         LoadLinkedAdvances();
-        if (State.VatType == 10)
+        if (GetVatType() == 10)
             OpenChildPositions();
     }
     TFFormatkaEdit::showEvent(event);

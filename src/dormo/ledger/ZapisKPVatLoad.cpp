@@ -39,6 +39,13 @@
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborMPP.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -124,6 +131,11 @@ void TFZapisKPVat::ResetForm()
     Rozliczenie->Reset();
     RozliczenieZLista->Reset();
     KursyWalut->SetDefault();
+    TypVAT->Init(TWyborTypuVATIOpcji::FormLedger, -1);
+    VATMarza->Init();
+    KwotaGlowna->Init();
+    MPP->Init();
+    LinieVAT->Clear();
     EUwagi->clear();
     EUwagiVAT->clear();
     FilterVatLines();
@@ -219,7 +231,7 @@ void TFZapisKPVat::PrepareForm(bool prepared)
 void TFZapisKPVat::loadNew()
 {
     // 7.1
-    State.MainRate.clear();
+    SetMainRate(QString());
     SetObjectID(DataM->NextMaxID(8) + 1);
     QString caption = QStringLiteral("Dodawanie nowego zapisu");
     if (MiesiacAktualny.Rok == 2007)
@@ -228,8 +240,10 @@ void TFZapisKPVat::loadNew()
     State.TermFromContractor = ProgramOptions::TerminZKontrahenta != 0;
     // 7.2
     SetChildCarId(0);
-    cbTaxFree->setChecked(false);
+    KwotaGlowna->SetTaxFree(false);
     CMP->setChecked(false);
+    VATMarza->SetBookFrom(TAktualnaFirma::IdRodzaju == 3 ? 0 : TAktualnaFirma::SposobKsiegowaniaMarzy);
+    VATMarza->SetActive(false);
     cbPITKasowy->setChecked(TPodatkiFirmy::GetCzyPITKasowy());
     for (QCheckBox* off : {cbZaliczka, cbKoncowa, cbNiePodlega24d, cbNiePodlega26i, cbArt17bVAT})
         off->setChecked(false);
@@ -258,18 +272,20 @@ void TFZapisKPVat::loadNew()
     const int id = GetObjectID();
     State.HasPositions = Dormos::CzyDokumentMa(19, id, &db()) != 0;
     if (TAktualnaFirma::PlatnikVAT) {
-        State.VatType = 1;
-        State.VatTypeEnabled = !State.HasPositions;
+        TypVAT->SetVatType(1);
+        TypVAT->SetVatTypeEnabled(!State.HasPositions);
         CKolumna->setEnabled(!(State.HasPositions && TAktualnaFirma::IdRodzaju != 3));
         BInfoKsiega->setVisible(!CKolumna->isEnabled());
         BZdarzenie->setEnabled(!State.HasPositions);
     } else {
-        State.VatType = 0;
-        State.VatTypeEnabled = false;
+        TypVAT->SetVatType(0);
+        TypVAT->SetVatTypeEnabled(false);
         CKolumna->setEnabled(true);
         BInfoKsiega->hide();
         BZdarzenie->setEnabled(true);
     }
+    KwotaGlowna->ShowVatGroup(GetVatType() != 0);
+    KwotaGlowna->ShowWithoutVatGroup(GetVatType() == 0);
     // 7.5
     SetBookAmount(0, 0);
     EOpis->clear();
@@ -381,9 +397,13 @@ void TFZapisKPVat::loadRow()
     }
     // 8.6 VAT type and its options.
     RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(std::max(0, rowInt("RodzajWspolczynnika")));
-    State.VatTypeEnabled = TAktualnaFirma::PlatnikVAT && !State.HasPositions;
-    State.VatType = rowInt("Typ_VAT");
-    State.TriangularTransaction = rowBool("Trojstronna");
+    TypVAT->SetVatTypeEnabled(TAktualnaFirma::PlatnikVAT && !State.HasPositions);
+    TypVAT->SetVatType(rowNull("Typ_VAT") ? 0 : rowInt("Typ_VAT"));
+    TypVAT->SetTriangular(rowBool("Trojstronna"));
+    TypVAT->SetArt28Art100(rowBool("Art28Art100"));
+    TypVAT->SetServices(rowBool("Uslugi"));
+    TypVAT->SetWstoVariant(rowNull("WARIANT_WSTO") ? -1 : rowInt("WARIANT_WSTO"));
+    TypVAT->SetOssType(rowNull("TYP_OSS") ? -1 : rowInt("TYP_OSS"));
     // 8.7 advances.
     Zakladki->setTabVisible(Zakladki->indexOf(tsZaliczka), false);
     tsZaliczka->setEnabled(false);
@@ -414,16 +434,46 @@ void TFZapisKPVat::loadRow()
             Rozliczenie->Kurs->SetMultiplier(std::max(1, rowInt("PRZELICZNIK_KURSU_ROZLICZENIA")));
         }
     }
-    // 8.10 the main rate (the amounts themselves come with the VAT frames).
+    // 8.10 rates and amounts.
     const QString code = loadedRateCode(rowText("Kod_Stawki"), rowDate("DATA_WYSTAWIENIA_FAKTURY"));
-    if (!code.isEmpty() && code != QStringLiteral("*") && code != QStringLiteral("?") &&
-        code != QStringLiteral("0E") && !rowBool("Bez_VAT")) {
-        if (TStawkaVATPL* rate = StawkiVATPL.ZnajdzPoNazwie(code))
-            State.MainRate = rate->Nazwa;
+    LinieVAT->Suma->ReadFromFields(*RowData);
+    auto showGroup = [this](int group) {
+        KwotaGlowna->ShowVatGroup(group == 0);
+        KwotaGlowna->ShowWithoutVatGroup(group == 1);
+        KwotaGlowna->ShowOtherGroup(group == 2);
+    };
+    if (edit) {
+        if (code == QStringLiteral("0E") || (code == QStringLiteral("NP") && rowBool("Uslugi"))) {
+            // The group is shown first: a group shown takes the amounts of the one hidden.
+            showGroup(2);
+            KwotaGlowna->Inna->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
+        } else if (code.isEmpty() || code == QStringLiteral("?") || rowBool("Bez_VAT")) {
+            showGroup(1);
+            KwotaGlowna->BezVAT->SetAmounts(rowFloat("KWOTA_ZAPISU_WAL"), rowFloat("KWOTA_ZAPISU"));
+        } else if (code != QStringLiteral("*")) {
+            showGroup(0);
+            State.LinesGuard = true;
+            FilterVatLines();
+            SetMainRate(code);
+            KwotaGlowna->VAT->SetAmounts(rowFloat("Wartosc_Netto"), rowFloat("Wartosc_Vat"),
+                                         rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
+            State.LinesGuard = false;
+        }
+    } else {
+        LinieVAT->Clear();
+        if (code.isEmpty() || code == QStringLiteral("*"))
+            KwotaGlowna->SetVatRate(StawkiVATPL.StawkaZKolumn(*RowData));
         else
-            State.MainRate = code;
+            SetMainRate(code);
     }
     // 8.11
+    if (edit) {
+        MPP->SetKind(rowInt("MPP_Rodzaj"));
+        MPP->SetVatAmount(rowFloat("MPP_KwotaVAT"));
+        MPP->SetMandatoryVatAmount(rowFloat("MPP_KwotaDobrowolna"));
+    } else {
+        MPP->Init();
+    }
     if (edit) {
         const QVariant added = rowValue("DataDodaniaZapisu");
         const QDateTime moment = added.typeId() == QMetaType::QDateTime
@@ -489,7 +539,9 @@ void TFZapisKPVat::loadRow()
     RozliczenieRozliczanyChange(this);
     State.SettlementLoaded = true;
     CMP->setChecked(rowBool("MP"));
-    cbTaxFree->setChecked(rowInt("Tax_Free") == 1);
+    KwotaGlowna->SetArt17Services(rowBool("NDK_TowUsl"));
+    KwotaGlowna->SetArt17Goods(!rowBool("NDK_TowUsl"));
+    KwotaGlowna->SetTaxFree(rowInt("Tax_Free") == 1);
     CZakupPaliwa->setChecked(rowInt("Zakup_Paliwa") != 0);
     // 8.16 the document number of a copy follows the copied row's own direction.
     const bool keepNumber = edit || (State.Direction == 1 && UserPreferences::DodanieKopiujeNrDokSprzedazy) ||
@@ -538,6 +590,14 @@ void TFZapisKPVat::loadRow()
     } else {
         SetCorrection(rowInt("Korekta") == 1);
         SetCorrectedDocNumber(rowText("Nr_Dokumentu_Pierwotnego").trimmed());
+    }
+    VATMarza->SetActive(rowBool("Marza"));
+    if (State.Direction == 1) {
+        if (!State.CopyMode) {
+            VATMarza->Sprzedaz->SetAmounts(rowFloat("MarzaSprzedaz_WAL"), rowFloat("MarzaSprzedaz"));
+            VATMarza->Zakup->SetAmounts(rowFloat("MarzaZakup_WAL"), rowFloat("MarzaZakup"));
+        }
+        VATMarza->SetBookFrom(rowInt("SPOSOB_KSIEGOWANIA_MARZY"));
     }
     // 8.20 receipt flags.
     const bool receipts = edit || ProgramOptions::KopiujKodyRTH != 0;
@@ -593,7 +653,7 @@ void TFZapisKPVat::finishLoading()
         s.ValueWal = rowFloat("WARTOSC_WAL");
         LoadChildTotals();
         LoadChildSettlementTotals();
-        s.VatType = qint8(State.VatType);
+        s.VatType = qint8(GetVatType());
         s.SettlementAmount = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
         s.SettlementAmountWal = KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
         s.PartyKind = QString(QChar::fromLatin1(FrKontrahent->PartyKind));
@@ -727,7 +787,7 @@ void TFZapisKPVat::ApplyBusinessEvent(const QVariantList& values)
     if (given(13))
         EOpis->setText(at(13).toString());
     if (given(14))
-        cbTaxFree->setChecked(at(14).toInt() != 0);
+        KwotaGlowna->SetTaxFree(at(14).toInt() != 0);
     if (given(17))
         SetBookingDate(at(17).toDate());
     if (given(18)) {
@@ -772,9 +832,9 @@ void TFZapisKPVat::ApplyBusinessEvent(const QVariantList& values)
                 if (TPBNumEdit* edit = rateEdit(at(p).toInt()))
                     edit->SetValue(at(p + 1).toDouble());
     }
-    if (given(24) && State.VatTypeEnabled)
-        State.VatType = at(24).toInt();
-    State.TriangularTransaction = at(81).toInt() == 1;
+    if (given(24) && TypVAT->IsVatTypeEnabled())
+        TypVAT->SetVatType(at(24).toInt());
+    TypVAT->SetTriangular(at(81).toInt() == 1);
     if (given(87) && at(87).toInt() >= 0 && at(87).toInt() < 31)
         State.Status |= 1 << at(87).toInt();
     if (given(8) && at(8).toInt() != 0) {
@@ -902,7 +962,7 @@ void TFZapisKPVat::OpenChildPositions()
 
 void TFZapisKPVat::LoadChildTotals()
 {
-    if (State.VatType != 10) {
+    if (GetVatType() != 10) {
         EKwotaZalezne->Clear();
         return;
     }
@@ -919,7 +979,7 @@ void TFZapisKPVat::LoadChildTotals()
 
 void TFZapisKPVat::LoadChildSettlementTotals()
 {
-    if (State.VatType != 10) {
+    if (GetVatType() != 10) {
         EKwotaRozrachunkow->Clear();
         return;
     }

@@ -25,6 +25,9 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/QtPrinters.h"
@@ -240,7 +243,8 @@ TEST_F(EntryFormTest, PoprawShowsTheStoredEntryAsItWasSaved)
         .Set(QStringLiteral("wartosc1"), 70.0).Set(QStringLiteral("wartosc2"), 30.0).Write(Db());
     Entry(3, day).Write(Db());
     Update(3, QStringLiteral("Kod_Stawki = '5', Bez_VAT = 0, DATA_WYSTAWIENIA_FAKTURY = '2009-06-01', Data_Naliczenia_VAT = "
-                             "'2009-06-01', NR_DOKUMENTU = 'FZ 1/2009'"));
+                             "'2009-06-01', NR_DOKUMENTU = 'FZ 1/2009', Wartosc_Netto = 100, Wartosc_Vat = 6, n5 = 100, "
+                             "v5 = 6, typ_vat = 4"));
     Entry(4, day).Write(Db());
     Update(4, QStringLiteral("Kod_Stawki = '5', Bez_VAT = 0, DATA_WYSTAWIENIA_FAKTURY = '2011-01-01'"));
     Entry(5, day, 1).Write(Db());
@@ -271,6 +275,11 @@ TEST_F(EntryFormTest, PoprawShowsTheStoredEntryAsItWasSaved)
     // The rate code 5 stood for 6 % from May 2008 to the end of 2010.
     ASSERT_TRUE(Edit(*list, 3, [&](TFZapisKPVat& form) {
         EXPECT_EQ(form.GetMainRate(), QStringLiteral("6  %"));
+        EXPECT_EQ(form.GetVatType(), 4);
+        EXPECT_TRUE(form.KwotaGlowna->IsVatGroup());
+        EXPECT_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 100.0);
+        EXPECT_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 6.0);
+        EXPECT_EQ(form.LinieVAT->Stawka6->GetNettoWWalucieBazowej(), 100.0);
         EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("FZ 1/2009"));
         EXPECT_EQ(form.LName->text(), QStringLiteral("FZ 1/2009"));
         // The VAT date is the issue date: it still follows it.
