@@ -22,3 +22,4 @@ int RunBanksBenchmarks(int argc, char** argv);
 int RunLedgerListBenchmarks(int argc, char** argv);
 int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
+int RunEntryFormBenchmarks(int argc, char** argv);
