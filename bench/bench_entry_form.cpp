@@ -91,44 +91,27 @@ BenchProgram& program()
     return p;
 }
 
-int plainRows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    q.exec();
-    int n = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int i = 0; i < columns; ++i)
-            benchmark::DoNotOptimize(q.value(i));
-        ++n;
-    }
-    return n;
-}
-
 // What any opening reads: the deduction kinds, the company's VAT settlement at the dates, and
 // whether other rows point at the entry (positions, art. 89a sources, corrections, settlements).
 void plainLookups(QSqlDatabase& db, int id)
 {
-    plainRows(db, QStringLiteral("select NazwaOdliczenia, ObjasnienieOdliczenia, Odliczenie_VAT, Bez_Odliczenia_Typ, "
+    PlainRows(db, QStringLiteral("select NazwaOdliczenia, ObjasnienieOdliczenia, Odliczenie_VAT, Bez_Odliczenia_Typ, "
                                  "KodOdlVAT, KwotaDoKsiegi, DataOd, DataDo, MaRodzajWspolczynnika from KP_TYPY_ODLICZEN "
                                  "where KodOdlVAT > 0"));
     for (int i = 0; i < 2; ++i)
-        plainRows(db, QStringLiteral("select mp, kwartalny_vat from HistoriaMP where id_firmy = ? and kp_data_od <= ? "
+        PlainRows(db, QStringLiteral("select mp, kwartalny_vat from HistoriaMP where id_firmy = ? and kp_data_od <= ? "
                                      "order by kp_data_od desc limit 1"),
                   {kCompany, QStringLiteral("2026-03-01")});
     for (const char* column : {"IDDokumentuNadrzednego", "IDVAT150", "ID_Pierwotnego"})
-        plainRows(db, QStringLiteral("select 1 from KP_ZAPIS where %1 = ? limit 1").arg(QLatin1String(column)), {id});
-    plainRows(db, QStringLiteral("select 1 from KP_ROZRACHUNEK where ID_ZAPISU = ? limit 1"), {id});
+        PlainRows(db, QStringLiteral("select 1 from KP_ZAPIS where %1 = ? limit 1").arg(QLatin1String(column)), {id});
+    PlainRows(db, QStringLiteral("select 1 from KP_ROZRACHUNEK where ID_ZAPISU = ? limit 1"), {id});
 }
 
 void Dodaj_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state) {
-        const int id = plainRows(db, QStringLiteral("select max(ID) from KP_ZAPIS")) + kEntries;
+        const int id = PlainRows(db, QStringLiteral("select max(ID) from KP_ZAPIS")) + kEntries;
         plainLookups(db, id);
     }
 }
@@ -151,7 +134,7 @@ void Popraw_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state) {
-        plainRows(db, QStringLiteral("select * from KP_ZAPIS where ID = ?"), {kEntry});
+        PlainRows(db, QStringLiteral("select * from KP_ZAPIS where ID = ?"), {kEntry});
         plainLookups(db, kEntry);
     }
 }
