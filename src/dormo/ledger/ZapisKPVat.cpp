@@ -256,6 +256,9 @@ void TFZapisKPVat::buildBasicTab()
     cbBRParagrafy = named(new QComboBox(body), "cbBRParagrafy");
     grid->addWidget(EOpisBadRozw, row, 1, 1, 2);
     grid->addWidget(cbBRParagrafy, row++, 3, 1, 2);
+    // The research description belongs to column 17 only; the column's handler shows it.
+    EOpisBadRozw->hide();
+    cbBRParagrafy->hide();
 
     cbZaliczka = named(new QCheckBox(QStringLiteral("Zaliczka"), body), "cbZaliczka");
     cbKoncowa = named(new QCheckBox(QStringLiteral("Faktura końcowa do zaliczek"), body), "cbKoncowa");
@@ -266,6 +269,8 @@ void TFZapisKPVat::buildBasicTab()
     grid->addWidget(FrKontrahent, row++, 0, 1, 5);
 
     TypVAT = named(new TWyborTypuVATIOpcji(body), "TypVAT");
+    // The frames place their controls themselves: the grid gives them the room they take.
+    TypVAT->setMinimumHeight(80);
     KwotaGlowna = named(new TWyborKwotGlownych(body), "KwotaGlowna");
     KwotaGlowna->setMinimumHeight(150);
     VATMarza = named(new TWyborVATMarza(body), "VATMarza");
