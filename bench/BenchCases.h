@@ -25,3 +25,4 @@ int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
 int RunFinDocumentsBenchmarks(int argc, char** argv);
 int RunTypicalBenchmarks(int argc, char** argv);
+int RunEntryFormBenchmarks(int argc, char** argv);

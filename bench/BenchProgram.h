@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -85,6 +87,25 @@ inline QSqlDatabase PlainDatabase(const BenchProgram& program)
     const QVariant handle = db.driver()->handle();
     dormo::db::InstallSqliteExtensions(*static_cast<void* const*>(handle.data()));
     return db;
+}
+
+// Runs the statement plainly with its values bound in order and reads every value of every row, as
+// a list reads them; the number of rows.
+inline int PlainRows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    q.exec();
+    int n = 0;
+    const int columns = q.record().count();
+    while (q.next()) {
+        for (int i = 0; i < columns; ++i)
+            benchmark::DoNotOptimize(q.value(i));
+        ++n;
+    }
+    return n;
 }
 
 // Leaves a part of an iteration out of both its time and its count of instructions (callgrind's

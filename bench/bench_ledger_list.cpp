@@ -75,29 +75,11 @@ QString plainSelect()
     return list().BrowseDataSet->SqlSource;
 }
 
-int plainRows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    q.exec();
-    // Every value of every row is read, as a list reads them.
-    int n = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int i = 0; i < columns; ++i)
-            benchmark::DoNotOptimize(q.value(i));
-        ++n;
-    }
-    return n;
-}
-
 void BufferCount_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainRows(db, QStringLiteral("select count(*) from KP_ZAPIS where ID_FIRMY = ? and "
+        benchmark::DoNotOptimize(PlainRows(db, QStringLiteral("select count(*) from KP_ZAPIS where ID_FIRMY = ? and "
                                                               "ID_REJESTRU_VAT = ? and DATA_ZAPISU between ? and ?"),
                                            {-kCompany, kRegister, QStringLiteral("2026-01-01"), QStringLiteral("2026-03-31")}));
 }
@@ -116,7 +98,7 @@ void FirstPage_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainRows(db, plainSelect() + QStringLiteral(" where ") +
+        benchmark::DoNotOptimize(PlainRows(db, plainSelect() + QStringLiteral(" where ") +
                                                    kPlainCondition + QStringLiteral(" order by data_zapisu, id limit ") +
                                                    QString::number(kPage)));
 }
@@ -178,7 +160,7 @@ void YearView_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainRows(db, plainSelect() + QStringLiteral(" where ") +
+        benchmark::DoNotOptimize(PlainRows(db, plainSelect() + QStringLiteral(" where ") +
                                                    kPlainCondition +
                                                    QStringLiteral(" and data_zapisu >= '2026-01-01' and data_zapisu < "
                                                                   "'2027-01-01' order by data_zapisu, id limit ") +
@@ -200,7 +182,7 @@ void BufferMonthSum_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainRows(db, QStringLiteral("select sum(kwota_zapisu) from kp_zapis where ") +
+        benchmark::DoNotOptimize(PlainRows(db, QStringLiteral("select sum(kwota_zapisu) from kp_zapis where ") +
                                                    kPlainCondition +
                                                    QStringLiteral(" and ID_FIRMY < 0 and data_zapisu between "
                                                                   "'2026-03-01' and '2026-03-31'")));

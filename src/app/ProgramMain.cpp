@@ -19,6 +19,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
+#include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/partners/Udzialowiec.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
@@ -53,6 +54,7 @@ void RegisterProgramWindows()
     RegisterEuVatRates();
     RegisterLedgerBrowser();
     RegisterEntryPairs();
+    RegisterEntryForm();
     RegisterStockTaking();
     RegisterVatRegisterWindows();
     RegisterCurrencies();

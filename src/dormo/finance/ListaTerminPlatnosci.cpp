@@ -92,6 +92,10 @@ TListaTerminPlatnosci::TListaTerminPlatnosci(QWidget* owner)
                                              "ZDARZENIE_POCZATKOWE From KP_ZAPIS_TERMIN_PLAT_OPIS");
     descriptions->SqlMainID = QStringLiteral("ID_KP_ZAPIS_TERMIN_PLAT_OPIS");
     descriptions->SqlMainFilter = QStringLiteral("ID_KP_ZAPIS_TERMIN_PLAT = :IDTerminu");
+    // Both conditions are bound from the start: a list refreshed before it shows an entry (a
+    // long-lived form's hidden list, when the working month changes) reads no rows.
+    terms->SetParam(QStringLiteral("IDZapisu"), m_entryId);
+    descriptions->SetParam(QStringLiteral("IDTerminu"), m_termId);
     OpisGrid->AddCol(QStringLiteral("ILOSC"), QStringLiteral("Ilość"), 80);
     OpisGrid->SetColumnFormat(QStringLiteral("ILOSC"), QStringLiteral("#,##0.##"));
     OpisGrid->AddCol(QStringLiteral("JEDNOSTKA"), QStringLiteral("Jednostka"), 150);

@@ -143,21 +143,6 @@ TAdresFirmy AdresFirmy(TADOConnection& connection, int companyId, const QDate& d
     return a;
 }
 
-TOkresVAT OkresVAT(TADOConnection& connection, int companyId, const QDate& date)
-{
-    const auto row = connection.Query(
-        QStringLiteral("select mp, kwartalny_vat from HistoriaMP where id_firmy = :id and kp_data_od <= :d "
-                       "order by kp_data_od desc limit 1"),
-        {{QStringLiteral("id"), companyId}, {QStringLiteral("d"), contextLookupsIso(date)}});
-    TOkresVAT okres;
-    if (row->AtEnd())
-        return okres;
-    okres.Found = true;
-    okres.MalyPodatnik = row->Value(0).toInt() == 1;
-    okres.Kwartalny = row->Value(1).toInt() == 1;
-    return okres;
-}
-
 bool CzyVATUEMiesieczny(TADOConnection& connection, int companyId, const QDate& date)
 {
     const QVariant monthly = connection.Scalar(

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "dormo/bookkeeping/VatSettlement.h"
+
 class TADOConnection;
 
 namespace Dormos {
@@ -32,14 +34,6 @@ struct TAdresFirmy
 // The seat address valid at the date.
 TAdresFirmy AdresFirmy(TADOConnection& connection, int companyId, const QDate& date);
 
-struct TOkresVAT
-{
-    bool Found = false;    // a VAT history row is in force
-    bool Kwartalny = false;
-    bool MalyPodatnik = false;
-};
-// The VAT settlement in force at the date (the latest history row not after it).
-TOkresVAT OkresVAT(TADOConnection& connection, int companyId, const QDate& date);
 // Whether the VAT-UE summary is monthly at the date (monthly when no row says otherwise).
 bool CzyVATUEMiesieczny(TADOConnection& connection, int companyId, const QDate& date);
 // "VAT - Kwartalny", "VAT - Miesięczny", or empty for a company that is not a VAT payer.

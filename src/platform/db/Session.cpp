@@ -1,6 +1,7 @@
 #include "platform/db/Session.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include <QDebug>
@@ -219,8 +220,18 @@ Statement Session::prepared(const QString& text, bool& reused)
     return query;
 }
 
+namespace {
+std::atomic<qint64> executedStatements{0};
+} // namespace
+
+qint64 Session::ExecutedStatements()
+{
+    return executedStatements.load();
+}
+
 Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
 {
+    ++executedStatements;
     QSqlDatabase db = database();
     const QString text = m_dialect->Translate(sql.text);
     // A statement is kept prepared for its next run when its columns are named, except one that

@@ -67,6 +67,9 @@ public:
     // database layer can keep its change stamps in the same transaction.
     using WriteObserver = std::function<void(Session&, const ParsedSql&)>;
     static void SetWriteObserver(WriteObserver observer);
+    // How many statements the program's sessions have run since it started (benchmarks report
+    // the statements an operation costs).
+    static qint64 ExecutedStatements();
 
     // Transactions, owned by the connection object that opened them.
     int Begin(const void* owner);

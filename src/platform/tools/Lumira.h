@@ -24,4 +24,7 @@ struct TLumira
     static constexpr int MaxIloscSkladnikowDodatkowychLP = 30;
     // The first year of the cash-basis income tax.
     static constexpr int MinYearPITKasowy = 2025;
+    // The last year of the art. 24d income-tax cost correction of unpaid invoices (in force
+    // from 2013 to the end of 2015).
+    static constexpr int MaxYear24dPDOF = 2015;
 };

@@ -263,7 +263,7 @@ TEST_F(PartnerCard, OkRefusesInTheOrderOfItsChecksAndAsksAboutAMissingNip)
              [&] {
                  card.ENazwisko->setText(QStringLiteral("Kowalski"));
                  card.OtworzSekcje(u'a');
-                 Ui->QueueAnswer(IDYES);
+                 Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
                  card.frAdresy->BDel->click();
                  EXPECT_FALSE(card.frAdresy->BUpdate->isEnabled());
                  EXPECT_FALSE(card.frAdresy->BDel->isEnabled());

@@ -1,0 +1,165 @@
+// The entry form opened by "Dodaj" and "Popraw" over 1,000,000 entries of five companies (200,000
+// of the measured one): the data module's add and edit of kind 8 run the rights check, the
+// transaction and the record lock, the form loads a new entry or the stored row and its look-ups,
+// and the user cancels. The plain side reads the same row and look-ups with QSqlQuery. Each
+// program side also reports the statements one opening runs.
+#include <QDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include "BenchCases.h"
+#include "BenchProgram.h"
+#include "dormo/core/Globals.h"
+#include "dormo/framework/Formatka.h"
+#include "dormo/ledger/ZapisKPVat.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Session.h"
+
+namespace bench_entry_form {
+namespace {
+
+constexpr int kEntries = 1000000;
+constexpr int kCompanies = 5;
+constexpr int kCompany = 7; // companies 3 to 7
+// A purchase of company 7 (x % 5 == 4) booked in 2026.
+constexpr int kEntry = 999994;
+
+// The user who closes every form at once with "Anuluj"; no other box is expected.
+class CancellingUser final : public UiService
+{
+protected:
+    UiAnswer Handle(const UiRequest& request) override
+    {
+        if (request.kind == UiKind::ModalForm) {
+            ++Forms;
+            return {.result = mrCancel};
+        }
+        ++Boxes;
+        return {.result = IDOK};
+    }
+
+public:
+    int Forms = 0;
+    int Boxes = 0;
+};
+
+CancellingUser& user()
+{
+    static CancellingUser u;
+    return u;
+}
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO, Platnik_VAT) values (7, 'Firma', "
+                              "'Firma', 1, 1)"));
+        for (int year = 2022; year <= 2026; ++year)
+            c.Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (7, :r, 1)"),
+                   {{QStringLiteral("r"), year}});
+        c.Exec(QStringLiteral("insert into HistoriaMP (id_firmy, kp_data_od, mp, kwartalny_vat) values (7, '2022-01-01', "
+                              "0, 0)"));
+        c.Exec(QStringLiteral(
+                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                   "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, DATA_WYSTAWIENIA_FAKTURY, "
+                   "DATA_ODBIORU_FAKTURY, NR_ZAPISU_KSIEGI, KIERUNEK, KOLUMNA, wartosc_kolumny1, SYM_WALUTY, "
+                   "NR_DOKUMENTU, KWOTA_ZAPISU, WARTOSC, WARTOSC_NETTO, WARTOSC_VAT, KOD_STAWKI, n23, v23, typ_vat, "
+                   "Bez_VAT, STATUS, RENUMERUJ, KodOdliczeniaVAT) select x, 3 + x % :f, 3 + x % :f, 100, "
+                   "(2022 + x / 5 % 5) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
+                   "substr('0' || (1 + x / 3 % 28), -2), "
+                   "(2022 + x / 5 % 5) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
+                   "substr('0' || (1 + x / 3 % 28), -2), "
+                   "(2022 + x / 5 % 5) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
+                   "substr('0' || (1 + x / 3 % 28), -2), 1 + x / 25, 2, 10, (x % 1000) + 0.25, 'PLN', 'FV/' || x, "
+                   "(x % 1000) + 0.25, (x % 1000) * 1.23, x % 1000, (x % 1000) * 0.23, '23', x % 1000, "
+                   "(x % 1000) * 0.23, 4, 0, 0, 1, 1 from n"),
+               {{QStringLiteral("n"), kEntries}, {QStringLiteral("f"), kCompanies}});
+        c.Exec(QStringLiteral("analyze"));
+        TAktualnaFirma::ID = kCompany;
+        TAktualnaFirma::IdRodzaju = 1;
+        TAktualnaFirma::PlatnikVAT = true;
+        TAktualnyUzytkownik::OperacjeBezposrednie = true;
+        MiesiacAktualny = {3, 2026};
+        DataMiesiacaAktualnego = TDateTime(QDate(2026, 3, 1));
+        KoniecMiesiacaAktualnego = TDateTime(QDate(2026, 3, 31));
+        RegisterEntryForm();
+        UiService::Install(&user());
+    });
+    return p;
+}
+
+// What any opening reads: the deduction kinds, the company's VAT settlement at the dates, and
+// whether other rows point at the entry (positions, art. 89a sources, corrections, settlements).
+void plainLookups(QSqlDatabase& db, int id)
+{
+    PlainRows(db, QStringLiteral("select NazwaOdliczenia, ObjasnienieOdliczenia, Odliczenie_VAT, Bez_Odliczenia_Typ, "
+                                 "KodOdlVAT, KwotaDoKsiegi, DataOd, DataDo, MaRodzajWspolczynnika from KP_TYPY_ODLICZEN "
+                                 "where KodOdlVAT > 0"));
+    for (int i = 0; i < 2; ++i)
+        PlainRows(db, QStringLiteral("select mp, kwartalny_vat from HistoriaMP where id_firmy = ? and kp_data_od <= ? "
+                                     "order by kp_data_od desc limit 1"),
+                  {kCompany, QStringLiteral("2026-03-01")});
+    for (const char* column : {"IDDokumentuNadrzednego", "IDVAT150", "ID_Pierwotnego"})
+        PlainRows(db, QStringLiteral("select 1 from KP_ZAPIS where %1 = ? limit 1").arg(QLatin1String(column)), {id});
+    PlainRows(db, QStringLiteral("select 1 from KP_ROZRACHUNEK where ID_ZAPISU = ? limit 1"), {id});
+}
+
+void Dodaj_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state) {
+        const int id = PlainRows(db, QStringLiteral("select max(ID) from KP_ZAPIS")) + kEntries;
+        plainLookups(db, id);
+    }
+}
+
+void Dodaj_Program(benchmark::State& state)
+{
+    program();
+    qint64 statements = 0;
+    for (auto _ : state) {
+        const qint64 before = dormo::db::Session::ExecutedStatements();
+        DataM->InsertRecord(8, nullptr, DataM->EditCommand, true, false);
+        statements = dormo::db::Session::ExecutedStatements() - before;
+    }
+    if (user().Forms == 0 || user().Boxes != 0)
+        state.SkipWithError("the form did not open alone");
+    state.counters["statements"] = double(statements);
+}
+
+void Popraw_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state) {
+        PlainRows(db, QStringLiteral("select * from KP_ZAPIS where ID = ?"), {kEntry});
+        plainLookups(db, kEntry);
+    }
+}
+
+void Popraw_Program(benchmark::State& state)
+{
+    program();
+    qint64 statements = 0;
+    for (auto _ : state) {
+        const qint64 before = dormo::db::Session::ExecutedStatements();
+        DataM->UpdateRecord(8, nullptr, DataM->EditCommand, true, QString::number(kEntry), false, 0);
+        statements = dormo::db::Session::ExecutedStatements() - before;
+    }
+    if (user().Forms == 0 || user().Boxes != 0 || !EntryForm() || EntryForm()->GetObjectID() != kEntry)
+        state.SkipWithError("the entry was not opened");
+    state.counters["statements"] = double(statements);
+}
+
+} // namespace
+} // namespace bench_entry_form
+
+int RunEntryFormBenchmarks(int argc, char** argv)
+{
+    using namespace bench_entry_form;
+    RegisterPair("Dodaj", Dodaj_Plain, Dodaj_Program, 1.5, benchmark::kMicrosecond, 1.0);
+    RegisterPair("Popraw", Popraw_Plain, Popraw_Program, 1.5, benchmark::kMicrosecond, 1.0);
+    return RunBenchmarks(argc, argv);
+}

@@ -1,0 +1,443 @@
+#pragma once
+// The entry form: the one editor of a KP_ZAPIS row for the revenue and expense ledger, the
+// rental register and the flat-rate register, each with the entry's VAT part. It is created
+// once and reused: every opening resets all per-entry state by value (TZapisKPVatStan), sets
+// the form up for the company's kind of records and loads a new entry's defaults, the row
+// chosen to copy, or the stored row to edit. The loading steps live in ZapisKPVatLoad.cpp, the
+// date, deduction, settlement and currency handlers in ZapisKPVatHandlers.cpp.
+
+#include <array>
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "dormo/framework/FormatkaEdit.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TFrHistoriaDokumentu;
+class TFrKlasyfikacje;
+class TFrKontrahent;
+class TFUstalRodzTransHandl;
+class TKwotaWWalucie;
+class TListaKluczWartosc;
+class TListaTerminPlatnosci;
+class TPBNumEdit;
+class TWyborKursowWalutDlaPodatkow;
+class TWyborKwotyIJejRodzajuNBIN;
+class TWyborRozliczenia;
+class TWyborRozliczeniaZLista;
+class TfrMonthYearCombo;
+class TLinieVAT;
+class TWyborKwotGlownych;
+class TWyborMPP;
+class TWyborTypuVATIOpcji;
+class TWyborVATMarza;
+
+// The entry's values as loaded for editing; the OK handler compares the form with them.
+struct TZapisKPVatBack
+{
+    int DaysToPay = 0;
+    quint8 Direction = 0;
+    qint8 VatType = -1;
+    double Value = 0;
+    double ValueWal = 0;
+    double SettlementAmount = 0;
+    double SettlementAmountWal = 0;
+    QString PartyKind;
+    int PartyId = 0;
+    qint8 ChildVatType = -1;
+    QDate BookingDate;
+    QDate VatDate;
+    QDate ReceiptDate;
+    QDate DeductionMonth;
+    QDate PaymentDate;
+    double SettlementRate = 0;
+    int SettlementRateMultiplier = 0;
+    bool KSeFModified = false;
+    double NetValue = 0;
+    double VatValue = 0;
+};
+
+// Everything that belongs to one entry: ResetForm assigns a fresh value before every load, so
+// nothing of the last entry survives into the next.
+struct TZapisKPVatStan
+{
+    bool AmountPropagation = true;
+    bool Prepared = false;
+    quint8 Direction = 0;
+    bool EventApplied = false;
+    TZapisKPVatBack AsLoaded;
+    QStringList SelectedEntries;
+    QString SelectedEntriesInList;
+    int PrefillEventId = 0;
+    int VatRegisterId = 0;
+    int CorrectedEntryId = 0;
+    QString CorrectedDocNumber;
+    int RegisterNumber = 0;
+    int RegisterNumberTP = 0;
+    int CarId = 0;
+    int CopiedCarId = 0;
+    int ChildCarId = 0;
+    bool Correction = false;
+    int Vat150SourceId = 0;
+    bool SettlementLoaded = false;
+    bool CopyMode = false;
+    bool ColumnsListReady = false;
+    quint8 LinesDirection = 0;
+    bool AmountsChanged = false;
+    int Status = 0;
+    int SettlingInternalDocId = 0;
+    int FinalInvoiceId = 0;
+    bool LinesGuard = false;
+    bool SmallTaxpayer = false;
+    bool QuarterlyVat = false;
+    int DeletedRegisterEntryId = 0;
+    int PreviousColumnIndex = 0;
+    quint8 AdvanceStatus = 0;
+    int ColumnIndexShift = 0;
+    bool TermFromContractor = false;
+    bool CarCostEntry = false;
+    quint16 LoadYear = 0;
+    int SourceObjectType = 0;
+    int SourceObjectId = 0;
+    // The row a copy was made from (copy mode).
+    int SourceEntryId = 0;
+    int InboxDocumentId = 0;
+    // A counterparty's default business event waiting to be applied by BZdarzenieClick.
+    int PendingEventId = 0;
+    // The entry has child VAT positions.
+    bool HasPositions = false;
+};
+
+class TFZapisKPVat : public TFFormatkaEdit
+{
+    Q_OBJECT
+public:
+    explicit TFZapisKPVat(QWidget* owner = nullptr);
+    ~TFZapisKPVat() override;
+
+    static constexpr int Kind = 8;
+    // The flat-rate chooser's item for an entry split over several rates.
+    static const QString WieleStawek;
+
+    TZapisKPVatStan State;
+
+    // Page control and tabs.
+    QTabWidget* Zakladki;
+    QWidget* TabPodstawowe;
+    QWidget* tsZaliczka;
+    QWidget* TabVAT;
+    QWidget* TabRejestrVAT;
+    QWidget* TabPozycjeVAT;
+    QWidget* TabKolumny;
+    QWidget* TabInne;
+    QWidget* TabKlasyfikacje;
+    QWidget* TabPlatnosci;
+    QWidget* TabHistoria;
+    QWidget* TabUkryte;
+    QWidget* TabListaKluczWartosc;
+    QScrollArea* sbKwoty;
+
+    // Basic tab: dates, numbers, description and event, column.
+    QLabel* LDataKsiegowania;
+    QDateEdit* EDataKsiegowania;
+    QToolButton* BInfoDataKsiegowania;
+    QLabel* Label4;
+    QDateEdit* EDataUzyskaniaPrzychodu;
+    QLabel* LNumer;
+    QLineEdit* ENumer;
+    QLabel* LNumerDowodu;
+    QLineEdit* ENumerDowodu;
+    QGroupBox* GZdarzenie;
+    QLineEdit* EOpis;
+    QPushButton* BZdarzenie;
+    QToolButton* BInfoZdarzenie;
+    QLabel* LKolumna;
+    QComboBox* CKolumna;
+    QToolButton* BInfoKsiega;
+    QToolButton* BInfoRyczalt;
+    QLineEdit* EOpisBadRozw;
+    QComboBox* cbBRParagrafy;
+    QCheckBox* cbZaliczka;
+    QCheckBox* cbKoncowa;
+    TFrKontrahent* FrKontrahent;
+    TWyborTypuVATIOpcji* TypVAT;
+    TWyborKwotGlownych* KwotaGlowna;
+    TWyborVATMarza* VATMarza;
+    TWyborRozliczenia* Rozliczenie;
+    TWyborKursowWalutDlaPodatkow* KursyWalut;
+    TWyborKwotyIJejRodzajuNBIN* KwotaRozrachunku;
+    TFUstalRodzTransHandl* UstalRodzTransHandl;
+    QGroupBox* KSeF;
+    QCheckBox* CMP;
+    QCheckBox* cbPITKasowy;
+    QCheckBox* cbNiePodlega24d;
+    QCheckBox* cbNiePodlega26i;
+    QToolButton* BInfor26i;
+    QCheckBox* cbArt17bVAT;
+    QCheckBox* cbNiePodlegaZUS;
+    QCheckBox* CZakupPaliwa;
+    QGroupBox* gbKosztySamochodu;
+    QLabel* lbOpisSamochodu;
+    QPushButton* btnDoBufora;
+    QLabel* lbDoBufora;
+    QLabel* imBuforowana;
+    QLabel* DataDodaniaZapisuLabel;
+    QPushButton* btSkrzynkaOdbiorcza;
+    QPushButton* btOtworzZalacznik;
+    QPushButton* btPodgladKSeF;
+
+    // "Lista powiązanych zaliczek".
+    QTableWidget* dbListaZaliczek;
+    QPushButton* BInsert;
+    QPushButton* BUpdate;
+    QPushButton* BDel;
+
+    // "Kwoty w VAT": the per-rate lines.
+    TLinieVAT* LinieVAT;
+
+    // "Rejestr VAT".
+    QComboBox* COdliczenieVAT;
+    QLabel* xlInformacja;
+    TfrMonthYearCombo* CMiesiacOdliczeniaFr;
+    QWidget* pnOdliczenieWgRozrach;
+    QComboBox* RGOdliczenieVATRodzajWspolczynnika;
+    QDateEdit* EDataWystawienia;
+    QDateEdit* EDataOtrzymania;
+    QDateEdit* EDataNaliczeniaVAT;
+    QCheckBox* cbDataNaliczeniaVAT;
+    QPushButton* B90;
+    QGroupBox* GKwota;
+    QRadioButton* BNetto;
+    QRadioButton* BBrutto;
+    QCheckBox* CPobieraj;
+    TKwotaWWalucie* KwotaDoKsiegiEdit;
+    TPBNumEdit* ENettoRazem1;
+    TPBNumEdit* EVATRazem1;
+    TPBNumEdit* EBruttoRazem1;
+    QGroupBox* GDokument;
+    QRadioButton* BPierwotny;
+    QRadioButton* BKorygujacy;
+    QLineEdit* ENumerPierwotnego;
+    QToolButton* BDokumentPierwotny;
+    QToolButton* BDokumentPierwotnyCancel;
+    QCheckBox* wfcbParagonRO;
+    QCheckBox* wfcbNiefiskalny;
+    QCheckBox* wfcbFakturaDoParagonu;
+    QGroupBox* gbVAT150;
+    QLineEdit* edNrZrodlowego;
+    QToolButton* btWybierzZrodlowy;
+    QToolButton* btUsunDokZrodlowy;
+    QCheckBox* cbNieDotyczyArt89;
+
+    // "Pozycje VAT".
+    QTableWidget* dbgPozycjeVAT;
+    QPushButton* btDodajVAT;
+    QPushButton* btPoprawVAT;
+    QPushButton* btUsunVAT;
+    QGroupBox* GDokument2;
+    QRadioButton* BPierwotnyDoPodrzednych;
+    QRadioButton* BKorygujacyDoPodrzednych;
+    QLineEdit* ENumerPierwotnegoDoPodrzednych;
+    QToolButton* BDokumentPierwotnyDoPodrzednych;
+    QToolButton* BDokumentPierwotnyCancelDoPodrzednych;
+    QCheckBox* wfcbParagonRODoPodrzednych;
+    QCheckBox* wfcbNiefiskalnyDoPodrzednych;
+    QCheckBox* wfcbFakturaDoParagonuDoPodrzednych;
+    QDateEdit* EDataWystawieniaDoPodrzednych;
+    QDateEdit* EDataOtrzymaniaDoPodrzednych;
+    TKwotaWWalucie* EKwotaZalezne;
+    TKwotaWWalucie* EKwotaRozrachunkow;
+    QPushButton* FrPodsumowanieWStawkach;
+
+    // "Kolumny" / "Stawki": one amount per ledger column or flat-rate position.
+    TPBNumEdit* EK7;
+    TPBNumEdit* EK8;
+    TPBNumEdit* EK10;
+    TPBNumEdit* EK11;
+    TPBNumEdit* EK12;
+    TPBNumEdit* EK13;
+    TPBNumEdit* EK14;
+    TPBNumEdit* EK16;
+    TPBNumEdit* EK17;
+    TPBNumEdit* EK18;
+    TPBNumEdit* EK19;
+    QLabel* LK7;
+    QLabel* LK8;
+    QLabel* LK10;
+    QLabel* LK11;
+    QLabel* LK12;
+    QLabel* LK13;
+    QLabel* LK14;
+    QLabel* LK16;
+    QLabel* LK17;
+    QLabel* LK18;
+    QLabel* LK19;
+    QLabel* LK17Opis;
+    QLabel* LK17Cel;
+    QLineEdit* EOpisBadRozw2;
+    QComboBox* cbBRParagrafy2;
+    TPBNumEdit* EKwotySuma;
+    TPBNumEdit* EPozostalo2;
+    TPBNumEdit* EWartoscZVAT;
+    QToolButton* BInfoRyczalt2;
+    // LK7, LK8, LK10, LK11, LK12, LK14, LK17, LK13, LK16.
+    std::array<QLabel*, 9> ColumnLabels{};
+
+    // "Inne".
+    TWyborMPP* MPP;
+    QLineEdit* EUwagi;
+    QLineEdit* EUwagiVAT;
+    QCheckBox* cbNieDrukujUwagi;
+    QCheckBox* cbNieDrukujUwagiVAT;
+    QLineEdit* EOpisUslugi;
+    QLineEdit* EPrzedmiotOpodatkowania;
+
+    TFrKlasyfikacje* FrKlasyfikacje;
+    TWyborRozliczeniaZLista* RozliczenieZLista;
+    TListaTerminPlatnosci* ListaTerminPlatnosci;
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
+    TKwotaWWalucie* ZaliczkaEdit;
+    QLabel* LZaliczka;
+    TListaKluczWartosc* ListaKluczWartosc;
+
+    // The car of the opening, as the data module's add and edit operations give it.
+    void SetOpeningCar(int car) { m_openingCar = car; }
+
+    // State operations.
+    void SetDirection(quint8 direction);
+    quint8 GetDirection() const { return State.Direction; }
+    void SetBookingDate(const QDate& date);
+    void SetIssueDate(const QDate& date);
+    void SetReceiptDate(const QDate& date);
+    void SetVatDate(const QDate& date);
+    QDate GetBookingDate() const;
+    QDate GetIssueDate() const;
+    QDate GetReceiptDate() const;
+    QDate GetVatDate() const;
+    QDate GetRateDate() const;
+    void SetCorrection(bool correction);
+    void SetCorrectedEntryId(int id);
+    void SetCorrectedDocNumber(const QString& text);
+    QString GetCorrectedDocNumber() const { return State.CorrectedDocNumber; }
+    void SetChildCarId(int id);
+    int GetChildCarId() const { return State.ChildCarId; }
+    void SetVat150Source(int id);
+    void SetColumn(int column);
+    int GetLedgerColumn() const;
+    int GetXRCol() const;
+    void ClearColumnAmounts();
+    // The Polish rate of the main VAT line, by its name (none for an unknown name).
+    void SetMainRate(const QString& rate);
+    QString GetMainRate() const;
+    int GetVatType() const;
+    bool IsVatTypeEnabled() const;
+    bool IsForeignCurrency() const;
+    void FilterVatLines();
+    void RefreshVatLinesForDate(bool force);
+    void SetupForRecordsKind();
+    // Labels the year's columns for the date's year (nothing for the year labelled last).
+    void LabelColumnsForDate(const QDate& date);
+    // The position of the ledger column in the chooser; -1 with the box "Brak kolumny ".
+    int ColumnPosition(int column);
+    // Research cost kinds; choosing a code missing from the list chooses the first.
+    static void FillResearchKinds(QComboBox* combo);
+    static void SelectResearchKind(QComboBox* combo, int code);
+    // Net/gross choice and "Pobieraj" from a stored NETTOBRUTTO.
+    void SetNetGross(int nettoBrutto);
+    // The ledger amount (base and foreign currency).
+    void SetBookAmount(double foreign, double base);
+
+    // Loading.
+    void ResetForm();
+    void ApplyBusinessEvent(const QVariantList& values);
+    void SelectDeductionKind(int code, bool raw);
+    void LoadAdvanceStatus();
+    void OpenChildPositions();
+    void LoadChildTotals();
+    void LoadChildSettlementTotals();
+    void LoadLinkedAdvances();
+    void UpdateCurrencyLock();
+    QString GetFinalInvoiceRemark();
+
+    // Handlers that loading and saving run.
+    void EDataKsiegowaniaChange(QObject* sender);
+    void EDataKsiegowaniaExit();
+    void EDataWystawieniaChange(QObject* sender);
+    void EDataOtrzymaniaChange(QObject* sender);
+    void EDataNaliczeniaVATChange(QObject* sender);
+    void cbDataNaliczeniaVATClick();
+    void B90Click();
+    void COdliczenieVATChange();
+    void ENumerDowoduChange();
+    void RozliczenieRozliczanyChange(QObject* sender);
+    void RozliczenieTerminChange(QObject* sender);
+    void RozliczenieKursWartoscChange(QObject* sender);
+    void SymbolWalutyChange(QObject* sender);
+    void KursVATChange(QObject* sender);
+    void KursPITChange(QObject* sender);
+    void TabHistoriaShow();
+    void ZakladkiChange(int index);
+
+    // Whether a picker's date was set by the user (its tag).
+    static bool UserSet(const QDateEdit* picker);
+    static bool IsEmptyDate(const QDate& date);
+    // The VAT date picker shows "nie określono" in place of its date.
+    void SetVatDateUndetermined(bool undetermined);
+
+public Q_SLOTS:
+    void BOKClick() override;
+    void BInfoDataKsiegowaniaClick();
+    void BInfoRyczaltClick();
+    void NotAvailableClick();
+
+protected:
+    void PrepareForm(bool prepared) override;
+    void ApplyChanges(TParameters* parameters) override;
+    void FormClose(TCloseAction& action) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildBasicTab();
+    void buildRegisterTab();
+    void buildOtherTabs();
+    void connectHandlers();
+    // Step 7 and step 8 of the loading.
+    void loadNew();
+    void loadRow();
+    void finishLoading();
+    void setPicker(QDateEdit* picker, const QDate& date);
+    void readSettlementOfDate(const QDate& date);
+    TADOConnection& db() const;
+    QVariant rowValue(const char* field) const;
+    QString rowText(const char* field) const;
+    int rowInt(const char* field) const;
+    double rowFloat(const char* field) const;
+    bool rowBool(const char* field) const;
+    QDate rowDate(const char* field) const;
+    bool rowNull(const char* field) const;
+    TPBNumEdit* columnEdit(int column) const;
+    TPBNumEdit* rateEdit(int position) const;
+
+    int m_openingCar = 0;
+};
+
+// Registers the form with the edit-form factory for object types 8, 103 and 143.
+void RegisterEntryForm();
+// The one form of the program (null until the first opening).
+TFZapisKPVat* EntryForm();

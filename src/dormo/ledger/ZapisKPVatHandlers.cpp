@@ -1,0 +1,329 @@
+// The entry form's handlers that loading and saving run: the dates with their user-set marks,
+// the deduction kind, the document number, the settlement frames, the currency and its rates,
+// the tabs, and the form's show and close.
+#include "dormo/ledger/ZapisKPVat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/bookkeeping/VatSettlement.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/currencies/KursWalutyEdycja.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/finance/ListaDokumentowRozliczajacych.h"
+#include "dormo/finance/WyborKwotyIJejRodzaju.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/tools/Lumira.h"
+
+void TFZapisKPVat::connectHandlers()
+{
+    connect(EDataKsiegowania, &QDateEdit::dateChanged, this, [this] { EDataKsiegowaniaChange(EDataKsiegowania); });
+    connect(EDataUzyskaniaPrzychodu, &QDateEdit::dateChanged, this,
+            [this] { EDataKsiegowaniaChange(EDataUzyskaniaPrzychodu); });
+    connect(EDataKsiegowania, &QDateEdit::editingFinished, this, [this] { EDataKsiegowaniaExit(); });
+    connect(EDataWystawienia, &QDateEdit::dateChanged, this, [this] { EDataWystawieniaChange(EDataWystawienia); });
+    connect(EDataWystawieniaDoPodrzednych, &QDateEdit::dateChanged, this,
+            [this] { EDataWystawieniaChange(EDataWystawieniaDoPodrzednych); });
+    connect(EDataOtrzymania, &QDateEdit::dateChanged, this, [this] { EDataOtrzymaniaChange(EDataOtrzymania); });
+    connect(EDataNaliczeniaVAT, &QDateEdit::dateChanged, this,
+            [this] { EDataNaliczeniaVATChange(EDataNaliczeniaVAT); });
+    connect(cbDataNaliczeniaVAT, &QCheckBox::clicked, this, [this] { cbDataNaliczeniaVATClick(); });
+    connect(B90, &QPushButton::clicked, this, [this] { B90Click(); });
+    connect(COdliczenieVAT, &QComboBox::currentIndexChanged, this, [this] { COdliczenieVATChange(); });
+    connect(ENumerDowodu, &QLineEdit::textChanged, this, [this] { ENumerDowoduChange(); });
+    connect(Zakladki, &QTabWidget::currentChanged, this, [this](int index) { ZakladkiChange(index); });
+    connect(BInfoDataKsiegowania, &QToolButton::clicked, this, &TFZapisKPVat::BInfoDataKsiegowaniaClick);
+    connect(BInfoRyczalt, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
+    connect(BInfoRyczalt2, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
+    // Buttons of services this program does not have yet say so.
+    for (QPushButton* later : {btSkrzynkaOdbiorcza, btOtworzZalacznik, btPodgladKSeF, btnDoBufora, FrPodsumowanieWStawkach,
+                               btDodajVAT, btPoprawVAT, btUsunVAT, BInsert, BUpdate, BDel, BZdarzenie})
+        connect(later, &QPushButton::clicked, this, &TFZapisKPVat::NotAvailableClick);
+    Rozliczenie->OnRozliczanyChange = [this](QObject* sender) { RozliczenieRozliczanyChange(sender); };
+    Rozliczenie->OnTerminChange = [this](QObject* sender) { RozliczenieTerminChange(sender); };
+    if (Rozliczenie->Kurs)
+        Rozliczenie->Kurs->OnChange = [this](QObject* sender, TKursWalutyEdycja*) {
+            RozliczenieKursWartoscChange(sender);
+        };
+    KursyWalut->OnChange = [this](QObject* sender) { SymbolWalutyChange(sender); };
+    KursyWalut->KursVAT->OnChange = [this](QObject* sender, TKursWalutyEdycja*) { KursVATChange(sender); };
+    KursyWalut->KursPIT->OnChange = [this](QObject* sender, TKursWalutyEdycja*) { KursPITChange(sender); };
+}
+
+void TFZapisKPVat::readSettlementOfDate(const QDate& date)
+{
+    const Dormos::TOkresVAT period = Dormos::OkresVAT(db(), TAktualnaFirma::ID, date);
+    State.SmallTaxpayer = period.MalyPodatnik;
+    State.QuarterlyVat = period.Kwartalny;
+}
+
+void TFZapisKPVat::EDataKsiegowaniaChange(QObject* sender)
+{
+    const QDate booking = GetBookingDate();
+    readSettlementOfDate(GetIssueDate());
+    if (State.Prepared) {
+        if (!UserSet(EDataWystawienia)) {
+            SetIssueDate(booking);
+            setPicker(EDataWystawieniaDoPodrzednych, booking);
+            if (!UserSet(EDataNaliczeniaVAT))
+                SetVatDate(booking);
+        }
+        if (!UserSet(EDataOtrzymania))
+            SetReceiptDate(booking);
+    }
+    setPicker(EDataWystawieniaDoPodrzednych, booking);
+    setPicker(EDataOtrzymaniaDoPodrzednych, booking);
+    // A revenue date the user typed stays; otherwise it follows the booking date.
+    if (sender != EDataUzyskaniaPrzychodu)
+        setPicker(EDataUzyskaniaPrzychodu, booking);
+    FrKontrahent->AddressDate = booking;
+    Rozliczenie->SetBaseDate(TDateTime(GetVatType() != 0 ? GetIssueDate() : booking));
+    const bool boxShown = booking >= QDate(2014, 1, 1) &&
+                          (!EDataNaliczeniaVAT->isHidden() || State.SmallTaxpayer || CMP->isChecked());
+    cbDataNaliczeniaVAT->setVisible(boxShown);
+    if (boxShown)
+        EDataNaliczeniaVAT->raise();
+    if (State.Direction == 1)
+        CMP->setChecked(State.SmallTaxpayer);
+    FilterVatLines();
+    if (sender == EDataKsiegowania && EDataKsiegowania->hasFocus())
+        KursyWalut->SetPreviousWorkingDay(booking);
+    if (TAktualnaFirma::IdRodzaju != 3) {
+        BInfoRyczalt->hide();
+    } else {
+        const int working = MiesiacAktualny.Rok;
+        const int revenue = EDataUzyskaniaPrzychodu->date().year();
+        if ((working <= 2020 && revenue >= 2021) || (working >= 2021 && revenue <= 2020))
+            BInfoRyczalt->show();
+    }
+    BInfoRyczalt2->setVisible(!BInfoRyczalt->isHidden());
+    if (TAktualnaFirma::IdRodzaju == 1)
+        LabelColumnsForDate(booking);
+    cbPITKasowy->setVisible(booking.year() >= TLumira::MinYearPITKasowy);
+    cbNiePodlega24d->setVisible(TAktualnaFirma::IdRodzaju == 1 && booking.year() <= TLumira::MaxYear24dPDOF);
+}
+
+void TFZapisKPVat::EDataKsiegowaniaExit()
+{
+    readSettlementOfDate(GetBookingDate());
+    cbNiePodlega26i->setVisible(TAktualnaFirma::IdRodzaju == 1 &&
+                                Rozliczenie->GetPaymentDate().Date() >= QDate(2020, 1, 1));
+    BInfor26i->setVisible(!cbNiePodlega26i->isHidden());
+}
+
+void TFZapisKPVat::EDataWystawieniaChange(QObject* sender)
+{
+    if (sender == EDataWystawieniaDoPodrzednych) {
+        SetIssueDate(EDataWystawieniaDoPodrzednych->date());
+        return;
+    }
+    const QDate issued = GetIssueDate();
+    Rozliczenie->SetBaseDate(TDateTime(issued));
+    RozliczenieZLista->SetBaseDate(TDateTime(issued));
+    if (sender == EDataWystawienia) {
+        setPicker(EDataWystawieniaDoPodrzednych, issued);
+        SetTag(EDataWystawienia, 1);
+        if (!UserSet(EDataNaliczeniaVAT))
+            SetVatDate(issued);
+        if (issued < QDate(2014, 1, 1)) {
+            SetVatDate(issued);
+            cbDataNaliczeniaVAT->hide();
+            cbDataNaliczeniaVAT->setChecked(true);
+            cbDataNaliczeniaVATClick();
+        } else {
+            cbDataNaliczeniaVAT->setVisible(State.Direction == 1);
+            SetVatDate(issued);
+        }
+    }
+    FilterVatLines();
+}
+
+void TFZapisKPVat::EDataOtrzymaniaChange(QObject* sender)
+{
+    if (sender == EDataOtrzymania)
+        SetTag(EDataOtrzymania, 1);
+    CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(GetReceiptDate()));
+    FilterVatLines();
+    setPicker(EDataOtrzymaniaDoPodrzednych, GetReceiptDate());
+}
+
+void TFZapisKPVat::EDataNaliczeniaVATChange(QObject* sender)
+{
+    if (sender == EDataNaliczeniaVAT)
+        SetTag(EDataNaliczeniaVAT, 1);
+    TypVAT->SetDate(TDateTime(GetVatDate()));
+    FilterVatLines();
+}
+
+void TFZapisKPVat::cbDataNaliczeniaVATClick()
+{
+    if (cbDataNaliczeniaVAT->isChecked()) {
+        SetVatDateUndetermined(false);
+        if (IsEmptyDate(GetVatDate()))
+            SetVatDate(GetIssueDate());
+        EDataNaliczeniaVAT->raise();
+    } else {
+        // The picker shows the text in place of a date until the box is ticked again.
+        SetVatDateUndetermined(true);
+    }
+}
+
+void TFZapisKPVat::B90Click()
+{
+    SetReceiptDate(GetBookingDate().addDays(90));
+}
+
+void TFZapisKPVat::COdliczenieVATChange()
+{
+    // The month and the panel of deduction by settlement have no use for the kinds without
+    // deduction.
+    const int code = PobierzKodOdliczeniaVAT(COdliczenieVAT);
+    if (code >= 400 && code <= 402) {
+        CMiesiacOdliczeniaFr->hide();
+        pnOdliczenieWgRozrach->hide();
+    } else {
+        CMiesiacOdliczeniaFr->show();
+    }
+    switch (PobierzKwotaDoKsiegi(COdliczenieVAT)) {
+    case 0:
+        BNetto->setChecked(true);
+        break;
+    case 1:
+        BBrutto->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    const QString explanation = PobierzObjasnienieOdliczeniaVAT(COdliczenieVAT);
+    if (explanation.isEmpty()) {
+        xlInformacja->hide();
+    } else {
+        // The first line of an explanation is its heading.
+        const QStringList lines = explanation.split(u'|');
+        QString html = QStringLiteral("<b>") + lines.first().toHtmlEscaped() + QStringLiteral("</b>");
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            html += QStringLiteral("<p>") + lines[i].toHtmlEscaped() + QStringLiteral("</p>");
+        xlInformacja->setText(html);
+        xlInformacja->show();
+    }
+}
+
+void TFZapisKPVat::ENumerDowoduChange()
+{
+    LName->setText(ENumerDowodu->text());
+}
+
+void TFZapisKPVat::RozliczenieRozliczanyChange(QObject* sender)
+{
+    if (sender != this && Rozliczenie->NieRozliczanyCheckbox && Rozliczenie->NieRozliczanyCheckbox->hasFocus())
+        State.SettlementLoaded = true;
+    RozliczenieZLista->SetNotSettled(Rozliczenie->GetNotSettled());
+    KwotaRozrachunku->setVisible(Rozliczenie->IsSettled());
+}
+
+void TFZapisKPVat::RozliczenieTerminChange(QObject* /*sender*/)
+{
+    RozliczenieZLista->SetPaymentDate(Rozliczenie->GetPaymentDate());
+    RozliczenieZLista->SetDaysToPay(Rozliczenie->GetDaysToPay());
+}
+
+void TFZapisKPVat::RozliczenieKursWartoscChange(QObject* /*sender*/)
+{
+    if (!Rozliczenie->Kurs || !RozliczenieZLista->Kurs)
+        return;
+    RozliczenieZLista->Kurs->SetRate(Rozliczenie->Kurs->GetRate());
+    RozliczenieZLista->Kurs->SetMultiplier(Rozliczenie->Kurs->GetMultiplier());
+}
+
+void TFZapisKPVat::SymbolWalutyChange(QObject* /*sender*/)
+{
+    const QString currency = KursyWalut->GetCurrency();
+    Rozliczenie->SetCurrency(currency);
+    RozliczenieZLista->SetCurrency(currency);
+    for (TKwotaWWalucie* amount : {ZaliczkaEdit, EKwotaZalezne, EKwotaRozrachunkow, KwotaDoKsiegiEdit})
+        amount->setProperty("currency", currency);
+}
+
+void TFZapisKPVat::KursVATChange(QObject* /*sender*/)
+{
+    // The VAT rate line of the VAT amounts and the totals follow with the VAT frames.
+}
+
+void TFZapisKPVat::KursPITChange(QObject* /*sender*/)
+{
+    // The document totals follow with the amounts of the entry.
+}
+
+void TFZapisKPVat::TabHistoriaShow()
+{
+    FrHistoriaDokumentu1->ShowHistory(GetObjectID(), Kind);
+}
+
+void TFZapisKPVat::ZakladkiChange(int index)
+{
+    QWidget* page = Zakladki->widget(index);
+    if (page == TabHistoria) {
+        TabHistoriaShow();
+    } else if (page == TabKlasyfikacje) {
+        if (FrKlasyfikacje->RecordId() != GetObjectID() || FrKlasyfikacje->Command() != TargetCommand)
+            FrKlasyfikacje->BindToRecord(TargetCommand, QStringLiteral("KP_Klasyfikacja_Zapisu"), 0, GetObjectID());
+    } else if (page == TabPlatnosci) {
+        RozliczenieZLista->Dokumenty->SetEntryId(GetObjectID());
+    } else if (page == TabPozycjeVAT) {
+        OpenChildPositions();
+        SetTag(TabPozycjeVAT, 1);
+    }
+}
+
+void TFZapisKPVat::showEvent(QShowEvent* event)
+{
+    // What showing fills in belongs to the loaded entry: it comes before the form takes its
+    // controls as unchanged.
+    if (!event->spontaneous()) {
+        FrKlasyfikacje->SetCompanyFilter(TAktualnaFirma::ID);
+        State.SelectedEntries.clear();
+        LoadLinkedAdvances();
+        if (GetVatType() == 10)
+            OpenChildPositions();
+    }
+    TFFormatkaEdit::showEvent(event);
+}
+
+void TFZapisKPVat::FormClose(TCloseAction& action)
+{
+    TFFormatkaEdit::FormClose(action);
+    if (action == caNone)
+        return;
+    State.SelectedEntries.clear();
+    if (ModalResult() != mrOk)
+        ListaParametrow.DeleteParametry(FormKey);
+    if (cbKoncowa->isChecked())
+        State.AdvanceStatus = 1;
+    else if (!cbZaliczka->isChecked())
+        State.AdvanceStatus = 0;
+    Zakladki->setTabVisible(Zakladki->indexOf(tsZaliczka), false);
+    tsZaliczka->setEnabled(false);
+    State.PrefillEventId = 0;
+    State.DeletedRegisterEntryId = 0;
+    SetTag(TabPozycjeVAT, 0);
+    UstalRodzTransHandl->UstawOznaczenieKSeF(0);
+}

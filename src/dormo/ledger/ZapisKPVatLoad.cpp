@@ -1,0 +1,1046 @@
+// Loading the entry form: a new entry's defaults, the row chosen to copy, or the stored row to
+// edit. Every look-up is bound and runs on the form's command (so the rows of an open editor
+// show); a look-up that fails raises, and the form does not open with amounts it could not read.
+#include "dormo/ledger/ZapisKPVat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "dormo/bookkeeping/CompanyTax.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/bookkeeping/LedgerTemplate.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/Configuration.h"
+#include "dormo/core/UserPreferences.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/finance/ListaDokumentowRozliczajacych.h"
+#include "dormo/finance/ListaTerminPlatnosci.h"
+#include "dormo/finance/WyborKwotyIJejRodzaju.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/TaskDialog.h"
+#include "dormo/ledger/Links.h"
+#include "dormo/ledger/ListaKluczWartosc.h"
+#include "dormo/periods/OptionalMessages.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborMPP.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Field.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/tools/Lumira.h"
+
+namespace {
+
+QDate isoDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+// The rate code as stored, as the form reads it: code 5 on a document issued while the 6 %
+// rate stood under that code (1 May 2008 to the end of 2010) is the 6 % rate.
+QString loadedRateCode(const QString& stored, const QDate& issued)
+{
+    QString code = stored.trimmed().toUpper();
+    if (code == QStringLiteral("5") && issued >= QDate(2008, 5, 1) && issued <= QDate(2010, 12, 31))
+        code = QStringLiteral("6");
+    return code;
+}
+
+} // namespace
+
+// ---- reading the record --------------------------------------------------------------------
+
+QVariant TFZapisKPVat::rowValue(const char* field) const
+{
+    return RowData->FieldByName(QString::fromLatin1(field))->Value();
+}
+QString TFZapisKPVat::rowText(const char* field) const
+{
+    return RowData->FieldByName(QString::fromLatin1(field))->AsString();
+}
+int TFZapisKPVat::rowInt(const char* field) const
+{
+    TField* f = RowData->FieldByName(QString::fromLatin1(field));
+    return f->IsNull() ? 0 : f->AsInteger();
+}
+double TFZapisKPVat::rowFloat(const char* field) const
+{
+    TField* f = RowData->FieldByName(QString::fromLatin1(field));
+    return f->IsNull() ? 0.0 : f->AsFloat();
+}
+bool TFZapisKPVat::rowBool(const char* field) const
+{
+    TField* f = RowData->FieldByName(QString::fromLatin1(field));
+    return !f->IsNull() && f->AsBoolean();
+}
+QDate TFZapisKPVat::rowDate(const char* field) const
+{
+    return isoDate(rowValue(field));
+}
+bool TFZapisKPVat::rowNull(const char* field) const
+{
+    return RowData->FieldByName(QString::fromLatin1(field))->IsNull();
+}
+
+// ---- the loading -----------------------------------------------------------------------------
+
+void TFZapisKPVat::ResetForm()
+{
+    // Everything of the last entry goes: the state by value, then the controls.
+    State = TZapisKPVatStan{};
+    State.CarId = m_openingCar;
+    TitleBarArranged = false;
+    FormKey = ListaParametrow.TakeNextKey();
+    for (QDateEdit* picker : {EDataKsiegowania, EDataWystawienia, EDataOtrzymania, EDataNaliczeniaVAT}) {
+        setPicker(picker, {});
+        SetTag(picker, 0);
+    }
+    Rozliczenie->Reset();
+    RozliczenieZLista->Reset();
+    KursyWalut->SetDefault();
+    TypVAT->Init(TWyborTypuVATIOpcji::FormLedger, -1);
+    VATMarza->Init();
+    KwotaGlowna->Init();
+    MPP->Init();
+    LinieVAT->Clear();
+    EUwagi->clear();
+    EUwagiVAT->clear();
+    FilterVatLines();
+    FillResearchKinds(cbBRParagrafy);
+    EOpisBadRozw->clear();
+    DocumentKind = Kind;
+    SetDirection(1);
+    FrKontrahent->SearchDeclined = false;
+    CMiesiacOdliczeniaFr->SetDate(TDateTime());
+    State.VatRegisterId = 0;
+    State.RegisterNumber = 0;
+    State.RegisterNumberTP = 0;
+    SetChildCarId(0);
+    lbOpisSamochodu->clear();
+    lbOpisSamochodu->setToolTip({});
+    KwotaRozrachunku->Reset();
+    KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Netto);
+    FrHistoriaDokumentu1->Loaded = false;
+    dbgPozycjeVAT->setRowCount(0);
+    SetTag(TabPozycjeVAT, 0);
+    dbListaZaliczek->setRowCount(0);
+    xlInformacja->hide();
+    UstalRodzTransHandl->UstawOznaczenieKSeF(0);
+}
+
+void TFZapisKPVat::PrepareForm(bool prepared)
+{
+    if (prepared)
+        return;
+    ResetForm();
+    // Common start.
+    const bool direct = TAktualnyUzytkownik::OperacjeBezposrednie;
+    btnDoBufora->setVisible(direct);
+    lbDoBufora->setVisible(direct);
+    imBuforowana->setVisible(!direct);
+    SetCorrectedEntryId(0);
+    SetCorrection(false);
+    SetCorrectedDocNumber(QString());
+    SetVat150Source(0);
+    LNumer->setVisible(UserPreferences::NumerujRecznie);
+    ENumer->setVisible(UserPreferences::NumerujRecznie);
+    Zakladki->setCurrentWidget(TabPodstawowe);
+    Zakladki->setTabVisible(Zakladki->indexOf(TabKolumny), false);
+    KursyWalut->setEnabled(TAktualnaFirma::ID != 0);
+    cbPITKasowy->show();
+    cbPITKasowy->setFocusPolicy(TPodatkiFirmy::GetCzyPITKasowy() ? Qt::StrongFocus : Qt::NoFocus);
+    CKolumna->setCurrentIndex(-1);
+
+    State.CopyMode = Mode == 1 && RowData && RowData->Active() && !RowData->IsEmpty();
+    SetupForRecordsKind();
+    WczytajTypyOdliczenVAT(COdliczenieVAT, &db());
+    COdliczenieVAT->setCurrentIndex(COdliczenieVAT->count() > 0 ? 0 : -1);
+    RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(0);
+    State.CarCostEntry = GetParameter(QStringLiteral("ZapisKosztySamochodu")).toBool();
+    if (State.CarCostEntry && (State.CarId != 0 || State.ChildCarId != 0)) {
+        GKwota->setTitle(QStringLiteral(" Kwota w Ewidencji kosztów samochodów "));
+        LKolumna->show();
+        CKolumna->show();
+        SetColumn(14);
+        CZakupPaliwa->show();
+    } else {
+        LKolumna->show();
+        CKolumna->show();
+        CZakupPaliwa->hide();
+    }
+    State.ColumnsListReady = false;
+    const int tag = UserPreferences::KorelacjaDatWZapisie && Mode == 2 ? 1 : 0;
+    for (QDateEdit* picker : {EDataWystawienia, EDataOtrzymania, EDataNaliczeniaVAT})
+        SetTag(picker, tag);
+    RefreshVatLinesForDate(true);
+    State.AmountsChanged = false;
+    FrKontrahent->ClearParty(false);
+    ClearColumnAmounts();
+    const bool ledger = TAktualnaFirma::IdRodzaju == 1;
+    cbNiePodlega24d->setVisible(ledger && !IsEmptyDate(GetBookingDate()) && GetBookingDate() < QDate(2016, 1, 1));
+    const QDate paymentDate = Rozliczenie->GetPaymentDate().Date();
+    cbNiePodlega26i->setVisible(ledger && paymentDate >= QDate(2020, 1, 1));
+    BInfor26i->setVisible(cbNiePodlega26i->isVisibleTo(this));
+    cbArt17bVAT->setChecked(false);
+    RozliczenieZLista->Dokumenty->SetEntryId(0);
+    ListaTerminPlatnosci->Init();
+    ListaTerminPlatnosci->SetEntryId(0);
+    ListaKluczWartosc->Init(TargetCommand);
+    ListaKluczWartosc->SetEntryId(0);
+
+    if (Mode == 1)
+        loadNew();
+    if (Mode == 2 || State.CopyMode)
+        loadRow();
+    finishLoading();
+}
+
+void TFZapisKPVat::loadNew()
+{
+    // 7.1
+    SetMainRate(QString());
+    SetObjectID(DataM->NextMaxID(8) + 1);
+    QString caption = QStringLiteral("Dodawanie nowego zapisu");
+    if (MiesiacAktualny.Rok == 2007)
+        caption += QStringLiteral(" - ") + OpisWzoruKPiR(1, 2007);
+    setWindowTitle(caption);
+    State.TermFromContractor = ProgramOptions::TerminZKontrahenta != 0;
+    // 7.2
+    SetChildCarId(0);
+    KwotaGlowna->SetTaxFree(false);
+    CMP->setChecked(false);
+    VATMarza->SetBookFrom(TAktualnaFirma::IdRodzaju == 3 ? 0 : TAktualnaFirma::SposobKsiegowaniaMarzy);
+    VATMarza->SetActive(false);
+    cbPITKasowy->setChecked(TPodatkiFirmy::GetCzyPITKasowy());
+    for (QCheckBox* off : {cbZaliczka, cbKoncowa, cbNiePodlega24d, cbNiePodlega26i, cbArt17bVAT})
+        off->setChecked(false);
+    LName->clear();
+    SetCorrection(false);
+    BDokumentPierwotny->setEnabled(false);
+    // 7.3 dates: every date of a new entry is the working date.
+    const QDate working = DataMiesiacaAktualnego.Date();
+    SetBookingDate(working);
+    setPicker(EDataUzyskaniaPrzychodu, working);
+    Rozliczenie->SetNotSettled(false);
+    KursyWalut->SetPreviousWorkingDay(working);
+    SetIssueDate(working);
+    setPicker(EDataWystawieniaDoPodrzednych, working);
+    setPicker(EDataOtrzymaniaDoPodrzednych, working);
+    cbDataNaliczeniaVAT->setChecked(true);
+    cbDataNaliczeniaVATClick();
+    SetVatDate(working);
+    SetReceiptDate(working);
+    Rozliczenie->SetPaymentDate(TDateTime(working));
+    BNetto->setChecked(true);
+    CPobieraj->setChecked(true);
+    Rozliczenie->SetNotSettled(true);
+    wfcbFakturaDoParagonu->setChecked(false);
+    // 7.4 VAT type.
+    const int id = GetObjectID();
+    State.HasPositions = Dormos::CzyDokumentMa(19, id, &db()) != 0;
+    if (TAktualnaFirma::PlatnikVAT) {
+        TypVAT->SetVatType(1);
+        TypVAT->SetVatTypeEnabled(!State.HasPositions);
+        CKolumna->setEnabled(!(State.HasPositions && TAktualnaFirma::IdRodzaju != 3));
+        BInfoKsiega->setVisible(!CKolumna->isEnabled());
+        BZdarzenie->setEnabled(!State.HasPositions);
+    } else {
+        TypVAT->SetVatType(0);
+        TypVAT->SetVatTypeEnabled(false);
+        CKolumna->setEnabled(true);
+        BInfoKsiega->hide();
+        BZdarzenie->setEnabled(true);
+    }
+    KwotaGlowna->ShowVatGroup(GetVatType() != 0);
+    KwotaGlowna->ShowWithoutVatGroup(GetVatType() == 0);
+    // 7.5
+    SetBookAmount(0, 0);
+    EOpis->clear();
+    if (State.CarId == 0 && CKolumna->count() > 0)
+        CKolumna->setCurrentIndex(0);
+    ENumerDowodu->clear();
+    EPrzedmiotOpodatkowania->clear();
+    SetCorrectedDocNumber(QString());
+    for (QCheckBox* off : {wfcbParagonRO, wfcbNiefiskalny, wfcbParagonRODoPodrzednych, wfcbNiefiskalnyDoPodrzednych,
+                           wfcbFakturaDoParagonuDoPodrzednych})
+        off->setChecked(false);
+    // 7.6
+    State.CopiedCarId = 0;
+    EUwagi->clear();
+    EUwagiVAT->clear();
+    cbNieDrukujUwagi->setChecked(false);
+    cbNieDrukujUwagiVAT->setChecked(false);
+    EOpisUslugi->clear();
+    Rozliczenie->SetDaysToPay(0);
+    ENumer->setText(QStringLiteral("0"));
+    // 7.7
+    const QVariant defaults = GetParameter(QStringLiteral("Defaults"));
+    if (defaults.isValid() && !defaults.isNull())
+        ApplyBusinessEvent(defaults.toList());
+    LoadChildTotals();
+    LoadChildSettlementTotals();
+    KwotaRozrachunku->Kwota->Clear();
+    KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Netto);
+    SetVat150Source(0);
+    UstalRodzTransHandl->SetKody(QString());
+    UstalRodzTransHandl->Zweryfikowano = false;
+    cbNiePodlegaZUS->setChecked(false);
+    DataDodaniaZapisuLabel->clear();
+}
+
+void TFZapisKPVat::loadRow()
+{
+    const bool edit = Mode == 2;
+    const int rowId = rowInt("ID");
+    // 8.1 a flat-rate entry whose revenue date lies on the other side of the end of 2020.
+    if (TAktualnaFirma::IdRodzaju == 3) {
+        const QDate revenue = isoDate(db().Scalar(
+            QStringLiteral("select DATA_UZYSKANIA_PRZYCHODU from KP_ZAPIS where DATA_UZYSKANIA_PRZYCHODU is not null "
+                           "and ID = :id"),
+            {{QStringLiteral("id"), rowId}}));
+        if (revenue.isValid() && (revenue.year() <= 2020) != (MiesiacAktualny.Rok <= 2020) &&
+            ShowOptionalMessage(14) == OptionalAnswerCancel)
+            throw EQuenta();
+    }
+    // 8.2
+    State.TermFromContractor = ProgramOptions::TerminZKontrahenta != 0;
+    if (State.CopyMode) {
+        State.SourceEntryId = rowId;
+        EOpisBadRozw->clear();
+    } else {
+        SetObjectID(rowId);
+    }
+    // 8.3 the carried-forward summary of the period before the company came: nothing to copy.
+    if (!rowBool("RENUMERUJ"))
+        return;
+    const bool buffered = rowInt("ID_Firmy") < 0;
+    const bool direct = TAktualnyUzytkownik::OperacjeBezposrednie;
+    imBuforowana->setVisible(buffered || (State.CopyMode && !direct));
+    if (State.CopyMode)
+        BOK->setEnabled(true);
+    else
+        BOK->setEnabled(BOK->isEnabled() && (direct || buffered));
+    // 8.4
+    State.HasPositions = Dormos::CzyDokumentMa(19, GetObjectID(), &db()) != 0;
+    // 8.5 dates
+    SetDirection(quint8(rowInt("KIERUNEK") == 2 ? 2 : 1));
+    if (edit || UserPreferences::DodanieKopiujeDaty) {
+        CMP->setChecked(rowBool("MP"));
+        const QDate issued = rowDate("DATA_WYSTAWIENIA_FAKTURY");
+        SetIssueDate(issued);
+        State.LoadYear = MiesiacAktualny.Rok;
+        SetBookingDate(rowDate("Data_Zapisu"));
+        if (!rowNull("Data_Uzyskania_Przychodu"))
+            setPicker(EDataUzyskaniaPrzychodu, rowDate("Data_Uzyskania_Przychodu"));
+        setPicker(EDataWystawieniaDoPodrzednych, issued);
+        const QDate vatDate = rowNull("Data_Naliczenia_VAT") ? issued : rowDate("Data_Naliczenia_VAT");
+        SetVatDate(vatDate);
+        if (vatDate.isValid() && issued.isValid() && vatDate != issued)
+            SetTag(EDataNaliczeniaVAT, 1);
+        if (issued.isValid() && issued < QDate(2014, 1, 1)) {
+            cbDataNaliczeniaVAT->hide();
+            cbDataNaliczeniaVAT->setChecked(true);
+        } else {
+            cbDataNaliczeniaVAT->show();
+            EDataNaliczeniaVAT->raise();
+            cbDataNaliczeniaVAT->setChecked(!rowNull("Data_Naliczenia_VAT"));
+        }
+        cbDataNaliczeniaVATClick();
+        SetReceiptDate(rowDate("Data_Odbioru_Faktury"));
+        Rozliczenie->SetPaymentDate(TDateTime(rowNull("Data_Platnosci") ? issued : rowDate("Data_Platnosci")));
+        WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
+        if (!rowNull("Miesiac_Odliczenia_VAT")) {
+            CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(rowDate("Data_Odbioru_Faktury")));
+            CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
+        } else {
+            CMiesiacOdliczeniaFr->SetDate(TDateTime());
+        }
+    } else {
+        WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
+        cbDataNaliczeniaVAT->setChecked(true);
+        cbDataNaliczeniaVATClick();
+        CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(GetBookingDate()));
+        CMiesiacOdliczeniaFr->SetDate(TDateTime(GetBookingDate()));
+    }
+    // 8.6 VAT type and its options.
+    RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(std::max(0, rowInt("RodzajWspolczynnika")));
+    TypVAT->SetVatTypeEnabled(TAktualnaFirma::PlatnikVAT && !State.HasPositions);
+    TypVAT->SetVatType(rowNull("Typ_VAT") ? 0 : rowInt("Typ_VAT"));
+    TypVAT->SetTriangular(rowBool("Trojstronna"));
+    TypVAT->SetArt28Art100(rowBool("Art28Art100"));
+    TypVAT->SetServices(rowBool("Uslugi"));
+    TypVAT->SetWstoVariant(rowNull("WARIANT_WSTO") ? -1 : rowInt("WARIANT_WSTO"));
+    TypVAT->SetOssType(rowNull("TYP_OSS") ? -1 : rowInt("TYP_OSS"));
+    // 8.7 advances.
+    Zakladki->setTabVisible(Zakladki->indexOf(tsZaliczka), false);
+    tsZaliczka->setEnabled(false);
+    State.FinalInvoiceId = 0;
+    if (State.CopyMode) {
+        ZaliczkaEdit->Clear();
+        cbZaliczka->setText(QStringLiteral("Zaliczka"));
+        SetVat150Source(0);
+    } else {
+        ZaliczkaEdit->SetAmounts(rowFloat("ZALICZKA_WAL"), rowFloat("ZALICZKA"));
+        LoadAdvanceStatus();
+    }
+    // 8.8 counterparty.
+    const QString partyKind = rowText("Typ_Kontrahenta").trimmed();
+    FrKontrahent->SetParty(rowInt("ID_Kontrahenta"), partyKind.isEmpty() ? 'K' : partyKind.at(0).toLatin1(),
+                           rowText("Kontrahent_Nip").trimmed(), rowText("Kontrahent_Nazwa"),
+                           rowText("Kontrahent_Adres"), rowText("KONTRAHENT_KOD_KRAJU"));
+    if (State.CopyMode)
+        cbPITKasowy->setChecked(TPodatkiFirmy::GetCzyPITKasowy());
+    else
+        cbPITKasowy->setChecked(rowBool("PITKasowy"));
+    // 8.9 currency.
+    const QString currency = rowText("SYM_WALUTY").trimmed();
+    if (!currency.isEmpty()) {
+        KursyWalut->SetCurrency(currency);
+        if (edit && Rozliczenie->Kurs) {
+            Rozliczenie->Kurs->SetRate(rowFloat("KURS_ROZLICZENIA"));
+            Rozliczenie->Kurs->SetMultiplier(std::max(1, rowInt("PRZELICZNIK_KURSU_ROZLICZENIA")));
+        }
+    }
+    // 8.10 rates and amounts.
+    const QString code = loadedRateCode(rowText("Kod_Stawki"), rowDate("DATA_WYSTAWIENIA_FAKTURY"));
+    LinieVAT->Suma->ReadFromFields(*RowData);
+    auto showGroup = [this](int group) {
+        KwotaGlowna->ShowVatGroup(group == 0);
+        KwotaGlowna->ShowWithoutVatGroup(group == 1);
+        KwotaGlowna->ShowOtherGroup(group == 2);
+    };
+    if (edit) {
+        if (code == QStringLiteral("0E") || (code == QStringLiteral("NP") && rowBool("Uslugi"))) {
+            // The group is shown first: a group shown takes the amounts of the one hidden.
+            showGroup(2);
+            KwotaGlowna->Inna->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
+        } else if (code.isEmpty() || code == QStringLiteral("?") || rowBool("Bez_VAT")) {
+            showGroup(1);
+            KwotaGlowna->BezVAT->SetAmounts(rowFloat("KWOTA_ZAPISU_WAL"), rowFloat("KWOTA_ZAPISU"));
+        } else if (code != QStringLiteral("*")) {
+            showGroup(0);
+            State.LinesGuard = true;
+            FilterVatLines();
+            SetMainRate(code);
+            KwotaGlowna->VAT->SetAmounts(rowFloat("Wartosc_Netto"), rowFloat("Wartosc_Vat"),
+                                         rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
+            State.LinesGuard = false;
+        }
+    } else {
+        LinieVAT->Clear();
+        if (code.isEmpty() || code == QStringLiteral("*"))
+            KwotaGlowna->SetVatRate(StawkiVATPL.StawkaZKolumn(*RowData));
+        else
+            SetMainRate(code);
+    }
+    // 8.11
+    if (edit) {
+        MPP->SetKind(rowInt("MPP_Rodzaj"));
+        MPP->SetVatAmount(rowFloat("MPP_KwotaVAT"));
+        MPP->SetMandatoryVatAmount(rowFloat("MPP_KwotaDobrowolna"));
+    } else {
+        MPP->Init();
+    }
+    if (edit) {
+        const QVariant added = rowValue("DataDodaniaZapisu");
+        const QDateTime moment = added.typeId() == QMetaType::QDateTime
+                                     ? added.toDateTime()
+                                     : QDateTime::fromString(added.toString(), Qt::ISODate);
+        DataDodaniaZapisuLabel->setText(added.isNull() || !moment.isValid()
+                                            ? QString()
+                                            : QStringLiteral("Data dodania zapisu: ") +
+                                                  moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    }
+    // 8.12 transaction codes.
+    if (edit || ProgramOptions::KopiujKodyRTH != 0)
+        UstalRodzTransHandl->SetKody(rowText("RODZAJ_TRANSAKCJI_HANDLOWEJ").trimmed());
+    else
+        UstalRodzTransHandl->SetKody(FrKontrahent->TransactionCodes);
+    UstalRodzTransHandl->Zweryfikowano = rowBool("ZWERYF_RODZ_TRANS_HAND");
+    if (State.CopyMode) {
+        db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select :nowy, "
+                                 "ID_KLASYFIKACJI from KP_Klasyfikacja_Zapisu where ID = :zrodlo"),
+                  {{QStringLiteral("nowy"), GetObjectID()}, {QStringLiteral("zrodlo"), rowId}});
+        State.SettlingInternalDocId = 0;
+    }
+    // 8.13
+    if (edit) {
+        QString caption = QStringLiteral("Edycja zapisu");
+        if (MiesiacAktualny.Rok == 2007)
+            caption += QStringLiteral(" - ") + OpisWzoruKPiR(1, 2007);
+        setWindowTitle(caption);
+        SetChildCarId(0);
+        State.AmountsChanged = true;
+        ENumer->setText(QString::number(rowInt("NR_ZAPISU_KSIEGI")));
+        State.RegisterNumber = rowInt("NR_ZAPISU_REJESTRU");
+        State.RegisterNumberTP = rowInt("NR_ZAPISU_REJESTRU_TP");
+        State.VatRegisterId = rowInt("ID_REJESTRU_VAT");
+        cbNiePodlega24d->setChecked(rowBool("NiePodlega24d"));
+        cbArt17bVAT->setChecked(rowBool("Art17bVAT"));
+        State.Status = rowInt("STATUS");
+        cbNieDrukujUwagi->setChecked(rowBool("NieDrukujUwag"));
+        cbNieDrukujUwagiVAT->setChecked(rowBool("NieDrukujUwagVAT"));
+        State.SettlingInternalDocId = rowInt("IDDWRozliczajacego");
+        State.CarId = rowInt("ID_Samochodu");
+        SetVat150Source(rowInt("IDVAT150"));
+        cbNieDotyczyArt89->setChecked(rowInt("NieDotyczyVAT150") != 0);
+        cbNiePodlegaZUS->setChecked(rowBool("NiePodlegaZUS"));
+        if (!rowNull("RodzajBadRozw"))
+            SelectResearchKind(cbBRParagrafy, rowInt("RodzajBadRozw"));
+    } else {
+        ENumer->setText(QStringLiteral("0"));
+        State.Status = 0;
+    }
+    // 8.14
+    CKolumna->setEnabled(!(State.HasPositions && TAktualnaFirma::IdRodzaju != 3));
+    BInfoKsiega->setVisible(!CKolumna->isEnabled());
+    BZdarzenie->setEnabled(!State.HasPositions);
+    GDokument2->setEnabled(!State.HasPositions);
+    // 8.15 settlement.
+    const double again = GetParameter(QStringLiteral("PowtorneKsiegowanieLP")).toDouble();
+    if (again != 0)
+        KwotaRozrachunku->Kwota->SetAmounts(0, again);
+    else
+        KwotaRozrachunku->Kwota->SetAmounts(rowFloat("WARTOSC_WAL"), rowFloat("WARTOSC"));
+    Rozliczenie->SetNotSettled(rowBool("Nie_Rozliczaj"));
+    RozliczenieRozliczanyChange(this);
+    State.SettlementLoaded = true;
+    CMP->setChecked(rowBool("MP"));
+    KwotaGlowna->SetArt17Services(rowBool("NDK_TowUsl"));
+    KwotaGlowna->SetArt17Goods(!rowBool("NDK_TowUsl"));
+    KwotaGlowna->SetTaxFree(rowInt("Tax_Free") == 1);
+    CZakupPaliwa->setChecked(rowInt("Zakup_Paliwa") != 0);
+    // 8.16 the document number of a copy follows the copied row's own direction.
+    const bool keepNumber = edit || (State.Direction == 1 && UserPreferences::DodanieKopiujeNrDokSprzedazy) ||
+                            (State.Direction == 2 && UserPreferences::DodanieKopiujeNrDokZakupu);
+    ENumerDowodu->setText(keepNumber ? rowText("Nr_Dokumentu").trimmed() : QString());
+    // 8.17 column.
+    SetCorrectedEntryId(rowInt("ID_Pierwotnego"));
+    EOpis->setText(rowText("Opis_Zdarzenia").trimmed());
+    EPrzedmiotOpodatkowania->setText(rowText("PrzedmiotOpodatkowania").trimmed());
+    if (!State.CarCostEntry) {
+        const int column = rowInt("Kolumna");
+        if (rowNull("Kolumna2") || State.CopyMode) {
+            SetColumn(column);
+        } else {
+            if (TAktualnaFirma::IdRodzaju == 3)
+                CKolumna->setCurrentIndex(CKolumna->findText(WieleStawek));
+            else
+                CKolumna->setCurrentIndex(State.ColumnIndexShift + (column < 10 ? 8 : 9));
+            Zakladki->setTabVisible(Zakladki->indexOf(TabKolumny), true);
+            for (int i = 1; i <= 9; ++i) {
+                const QByteArray columnField = i == 1 ? QByteArray("Kolumna") : "Kolumna" + QByteArray::number(i);
+                const QByteArray amountField = "wartosc_kolumny" + QByteArray::number(i);
+                const int target = rowInt(columnField.constData());
+                const double amount = rowFloat(amountField.constData());
+                if (target == 0 || amount == 0)
+                    continue;
+                TPBNumEdit* amountEdit = TAktualnaFirma::IdRodzaju == 3 ? rateEdit(target) : columnEdit(target);
+                if (amountEdit)
+                    amountEdit->SetValue(amount);
+            }
+        }
+    }
+    // 8.18 research and development.
+    if (TAktualnaFirma::IdRodzaju == 1 && GetLedgerColumn() == 17) {
+        if (!State.CopyMode)
+            EOpisBadRozw->setText(rowText("OpisBadRozw"));
+    } else if (!EK17->isHidden()) {
+        EOpisBadRozw2->setText(rowText("OpisBadRozw"));
+    }
+    if (edit)
+        State.CopiedCarId = rowInt("ID_Samochodu");
+    // 8.19
+    if (State.CopyMode) {
+        SetCorrection(false);
+        SetCorrectedDocNumber(QString());
+    } else {
+        SetCorrection(rowInt("Korekta") == 1);
+        SetCorrectedDocNumber(rowText("Nr_Dokumentu_Pierwotnego").trimmed());
+    }
+    VATMarza->SetActive(rowBool("Marza"));
+    if (State.Direction == 1) {
+        if (!State.CopyMode) {
+            VATMarza->Sprzedaz->SetAmounts(rowFloat("MarzaSprzedaz_WAL"), rowFloat("MarzaSprzedaz"));
+            VATMarza->Zakup->SetAmounts(rowFloat("MarzaZakup_WAL"), rowFloat("MarzaZakup"));
+        }
+        VATMarza->SetBookFrom(rowInt("SPOSOB_KSIEGOWANIA_MARZY"));
+    }
+    // 8.20 receipt flags.
+    const bool receipts = edit || ProgramOptions::KopiujKodyRTH != 0;
+    wfcbParagonRO->setChecked(receipts && rowBool("Fiskalny"));
+    wfcbNiefiskalny->setChecked(receipts && rowBool("NIEFiskalny"));
+    wfcbFakturaDoParagonu->setChecked(receipts && rowInt("CZY_FV_DO_PAR") != 0);
+    wfcbParagonRODoPodrzednych->setChecked(wfcbParagonRO->isChecked());
+    wfcbNiefiskalnyDoPodrzednych->setChecked(wfcbNiefiskalny->isChecked());
+    wfcbFakturaDoParagonuDoPodrzednych->setChecked(wfcbFakturaDoParagonu->isChecked());
+    // 8.21
+    if (edit) {
+        SetNetGross(rowInt("NettoBrutto"));
+        if (cbZaliczka->isChecked())
+            SetBookAmount(rowFloat("Zaliczka_WAL"), rowFloat("Zaliczka"));
+        else
+            SetBookAmount(rowFloat("Kwota_Zapisu_WAL"), rowFloat("Kwota_Zapisu"));
+        EUwagi->setText(rowText("Uwagi"));
+        EUwagiVAT->setText(rowText("UwagiVAT"));
+        EOpisUslugi->setText(rowText("OpisUslugi"));
+    } else {
+        if (State.Direction == 2 && PobierzOdliczenieVAT(COdliczenieVAT) == 4)
+            SetNetGross(rowInt("NettoBrutto"));
+        KwotaRozrachunku->Kwota->Clear();
+        KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Netto);
+        SetVat150Source(0);
+    }
+}
+
+void TFZapisKPVat::finishLoading()
+{
+    const bool edit = Mode == 2;
+    // 9
+    EDataKsiegowaniaExit();
+    Zakladki->setCurrentWidget(TabPodstawowe);
+    EDataKsiegowania->setFocus();
+    if (State.CarId != 0) {
+        EDataUzyskaniaPrzychodu->hide();
+        Label4->hide();
+    }
+    ENumerDowoduChange();
+    if (!edit)
+        EDataKsiegowaniaChange(this);
+    else
+        FrKontrahent->AddressDate = GetBookingDate();
+    ListaTerminPlatnosci->SetEntryId(GetObjectID());
+    ListaKluczWartosc->SetEntryId(GetObjectID());
+    // 10, 11 the snapshot of an edited entry.
+    if (edit) {
+        TZapisKPVatBack& s = State.AsLoaded;
+        s.DaysToPay = Rozliczenie->GetDaysToPay();
+        s.Direction = State.Direction;
+        s.Value = rowFloat("WARTOSC");
+        s.ValueWal = rowFloat("WARTOSC_WAL");
+        LoadChildTotals();
+        LoadChildSettlementTotals();
+        s.VatType = qint8(GetVatType());
+        s.SettlementAmount = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
+        s.SettlementAmountWal = KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
+        s.PartyKind = QString(QChar::fromLatin1(FrKontrahent->PartyKind));
+        s.PartyId = FrKontrahent->PartyId;
+        s.PaymentDate = Rozliczenie->GetPaymentDate().Date();
+        s.SettlementRate = Rozliczenie->Kurs ? Rozliczenie->Kurs->GetRate() : 0;
+        s.SettlementRateMultiplier = Rozliczenie->Kurs ? Rozliczenie->Kurs->GetMultiplier() : 0;
+        s.KSeFModified = rowBool("KSeF_Modyfikowany");
+        s.NetValue = rowFloat("Wartosc_Netto");
+        s.VatValue = rowFloat("Wartosc_Vat");
+        s.BookingDate = GetBookingDate();
+        s.VatDate = GetVatDate();
+        s.ReceiptDate = GetReceiptDate();
+        const QDate month = rowDate("Miesiac_Odliczenia_VAT");
+        s.DeductionMonth = month.isValid() ? QDate(month.year(), month.month(), 1) : QDate();
+    } else {
+        State.AsLoaded.BookingDate = {};
+        State.AsLoaded.VatDate = {};
+        State.AsLoaded.ReceiptDate = {};
+        State.AsLoaded.DeductionMonth = {};
+    }
+    // 12 the counterparty's EU flag.
+    if ((edit || State.CopyMode) && FrKontrahent->PartyKind == 'K' && FrKontrahent->PartyId != 0) {
+        const QVariant eu = db().Scalar(QStringLiteral("select KontrahentUE from KONTRAHENT where ID_KONTRAHENTA = :id"),
+                                        {{QStringLiteral("id"), FrKontrahent->PartyId}});
+        FrKontrahent->EuContractor = eu.toInt() != 0;
+    }
+    // 13
+    FrHistoriaDokumentu1->Loaded = false;
+    // 14 an entry made by an art. 24d operation.
+    if (edit && (State.Status & (1 << 4)) != 0) {
+        const int answer = ShowTaskDialog(
+            48, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
+            QStringLiteral("Nie powinno się zmieniać danych w tym dokumencie, jeśli nie jest to absolutnie "
+                           "konieczne.\r\nCzy kontynuować?"),
+            QStringLiteral("Uwaga!"),
+            QStringLiteral("Ten zapis powstał jako konsekwencja wprowadzenia zmian w ustawie o PDOF zawartych w art "
+                           "24d. Nieprzemyślane zmiany tego zapisu mogą spowodować poważne rozbieżności w zapisach "
+                           "księgowych, które potem może być trudno odnaleźć i skorygować."),
+            QStringLiteral("Powiedz mi więcej"),
+            QStringLiteral(
+                "Objaśnienia do ostrzeżenia o edycji\n\n"
+                "Zapisy tego rodzaju powstają, gdy koszt nie został zapłacony w terminie i zgodnie z art. 24d "
+                "ustawy o PDOF trzeba go wyłączyć z kosztów (albo przywrócić po zapłacie).\n\n"
+                "Program tworzy je z dowodu wewnętrznego księgowanego na koniec miesiąca, którego kwoty wynikają "
+                "z nierozliczonych dokumentów kosztowych.\n\n"
+                "Edycja takiego zapisu jest możliwa, ale ryzykowna: zmienione kwoty nie będą odpowiadać dowodowi "
+                "wewnętrznemu ani dokumentom, z których powstał.\n\n"
+                "Kwoty należy zmieniać w tym dowodzie wewnętrznym; odnajdzie go menu kontekstowe listy zapisów "
+                "księgi."));
+        if (answer != IDYES)
+            throw EQuenta(QStringLiteral("Zaniechano edycji"));
+    }
+    // 15
+    LoadChildTotals();
+    LoadChildSettlementTotals();
+    UpdateCurrencyLock();
+    // 16
+    State.DeletedRegisterEntryId = GetParameter(QStringLiteral("UsuwanieZapisuRejestru")).toInt();
+    if (edit && State.DeletedRegisterEntryId != 0) {
+        OpenChildPositions();
+        SetTag(TabPozycjeVAT, 1);
+        for (int r = 0; r < dbgPozycjeVAT->rowCount(); ++r)
+            if (dbgPozycjeVAT->item(r, 0) && dbgPozycjeVAT->item(r, 0)->data(Qt::UserRole).toInt() ==
+                                                 State.DeletedRegisterEntryId)
+                dbgPozycjeVAT->selectRow(r);
+        Zakladki->setCurrentWidget(TabPozycjeVAT);
+    }
+    // 17 cars are not kept yet; the art. 89a source chooser is free unless another entry names this one.
+    gbKosztySamochodu->setVisible(false);
+    const bool source = Dormos::CzyDokumentMa(24, GetObjectID(), &db()) == 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{edNrZrodlowego, btWybierzZrodlowy, btUsunDokZrodlowy})
+        w->setEnabled(source);
+    // 18
+    if (edit)
+        KwotaRozrachunku->SetAmountKind(quint8(std::max(0, rowInt("RodzajKwotyRozrach"))));
+    // 19
+    State.Prepared = true;
+    ListaTerminPlatnosci->Terminy->BInsert->setEnabled(edit);
+    ListaKluczWartosc->InsertButton->setEnabled(edit);
+    // 20 KSeF markers: a new entry with a VAT date from February 2026 on is marked "BFK".
+    if (Mode == 1 && !State.CopyMode) {
+        UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
+        UstalRodzTransHandl->UstawOznaczenieKSeF(GetVatDate() >= QDate(2026, 2, 1) ? 1 : 0);
+    } else {
+        const QString codes = UstalRodzTransHandl->GetKody();
+        UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
+        UstalRodzTransHandl->SetKody(codes);
+    }
+}
+
+// ---- loading operations ----------------------------------------------------------------------
+
+void TFZapisKPVat::SelectDeductionKind(int code, bool raw)
+{
+    int position = code;
+    if (!raw) {
+        switch (code) {
+        case 2: position = 1; break;
+        case 4: position = 2; break;
+        case 5: position = 3; break;
+        case 6: position = 4; break;
+        default: position = 0; break;
+        }
+    }
+    COdliczenieVAT->setCurrentIndex(position < COdliczenieVAT->count() ? position : -1);
+}
+
+void TFZapisKPVat::ApplyBusinessEvent(const QVariantList& values)
+{
+    State.EventApplied = true;
+    auto at = [&values](int position) { return position < values.size() ? values[position] : QVariant(); };
+    auto given = [&](int position) { return at(position).isValid() && !at(position).isNull() && at(position) != QVariant(QString()); };
+    if (given(1))
+        State.CarId = at(1).toInt();
+    if (given(2))
+        CMP->setChecked(at(2).toInt() != 0);
+    if (given(16))
+        SetDirection(at(16).toString() == QStringLiteral("s") ? 1 : 2);
+    if (State.Direction == 2 && given(28))
+        SelectDeductionKind(at(28).toInt(), false);
+    if (given(3))
+        CZakupPaliwa->setChecked(at(3).toInt() != 0);
+    if (given(4))
+        EUwagi->setText(at(4).toString());
+    if (given(8) || given(11)) {
+        const QString kind = at(9).toString();
+        FrKontrahent->SetParty(at(8).toInt(), kind.isEmpty() ? 'K' : kind.at(0).toLatin1(), at(10).toString(),
+                               at(11).toString(), at(12).toString(), QString());
+    }
+    if (given(13))
+        EOpis->setText(at(13).toString());
+    if (given(14))
+        KwotaGlowna->SetTaxFree(at(14).toInt() != 0);
+    if (given(17))
+        SetBookingDate(at(17).toDate());
+    if (given(18)) {
+        SetIssueDate(at(18).toDate());
+        SetVatDate(at(18).toDate());
+    }
+    if (given(30))
+        Rozliczenie->SetNotSettled(at(30).toInt() != 0);
+    if (given(21))
+        SetReceiptDate(at(21).toDate());
+    if (given(20))
+        Rozliczenie->SetPaymentDate(TDateTime(at(20).toDate()));
+    if (given(23))
+        ENumerDowodu->setText(at(23).toString());
+    if (given(25))
+        SetNetGross(at(25).toInt());
+    if (given(26))
+        SetBookAmount(0, at(26).toDouble());
+    if (given(27))
+        SetCorrection(at(27).toInt() != 0);
+    // The event's classifications go to the new entry on the form's command, so a cancelled
+    // entry takes them back.
+    if (TAktualnaFirma::IdRodzaju != 3) {
+        if (given(31))
+            db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select :id, "
+                                     "id_klasyfikacji from kp_klasyfikacja_zdarzenia where id = :zdarzenie"),
+                      {{QStringLiteral("id"), GetObjectID()}, {QStringLiteral("zdarzenie"), at(31).toInt()}});
+        if (given(32) && at(32).toInt() != 0)
+            db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (:id, :klasyfikacja)"),
+                      {{QStringLiteral("id"), GetObjectID()}, {QStringLiteral("klasyfikacja"), at(32).toInt()}});
+    }
+    if (TAktualnaFirma::IdRodzaju != 3) {
+        if (given(41))
+            SetColumn(at(41).toInt());
+    } else if (!given(43)) {
+        if (given(41))
+            CKolumna->setCurrentIndex(at(41).toInt() - 1);
+    } else {
+        CKolumna->setCurrentIndex(CKolumna->findText(WieleStawek));
+        for (int p = 41; p <= 51; p += 2)
+            if (given(p) && at(p).toInt() != 0)
+                if (TPBNumEdit* edit = rateEdit(at(p).toInt()))
+                    edit->SetValue(at(p + 1).toDouble());
+    }
+    if (given(24) && TypVAT->IsVatTypeEnabled())
+        TypVAT->SetVatType(at(24).toInt());
+    TypVAT->SetTriangular(at(81).toInt() == 1);
+    if (given(87) && at(87).toInt() >= 0 && at(87).toInt() < 31)
+        State.Status |= 1 << at(87).toInt();
+    if (given(8) && at(8).toInt() != 0) {
+        const QVariant eu = db().Scalar(QStringLiteral("select KontrahentUE from KONTRAHENT where ID_KONTRAHENTA = :id"),
+                                        {{QStringLiteral("id"), at(8).toInt()}});
+        if (eu.isValid())
+            FrKontrahent->EuContractor = eu.toInt() != 0;
+    }
+}
+
+void TFZapisKPVat::LoadAdvanceStatus()
+{
+    State.AdvanceStatus = quint8(rowInt("STATUS_ZALICZKI"));
+    State.FinalInvoiceId = rowInt("IDFryKoncowej");
+    const QSignalBlocker quietFinal(cbKoncowa);
+    const QSignalBlocker quietAdvance(cbZaliczka);
+    const int tab = Zakladki->indexOf(tsZaliczka);
+    switch (State.AdvanceStatus) {
+    case 1:
+        cbKoncowa->setChecked(true);
+        cbZaliczka->setChecked(false);
+        cbZaliczka->setText(QStringLiteral("Zaliczka"));
+        cbKoncowa->show();
+        Zakladki->setTabVisible(tab, true);
+        tsZaliczka->setEnabled(true);
+        ZaliczkaEdit->Clear();
+        ZaliczkaEdit->setEnabled(false);
+        LZaliczka->setEnabled(false);
+        break;
+    case 2:
+        cbKoncowa->setChecked(false);
+        cbZaliczka->setChecked(true);
+        cbZaliczka->setText(QStringLiteral("Zaliczka"));
+        cbKoncowa->show();
+        Zakladki->setTabVisible(tab, false);
+        tsZaliczka->setEnabled(false);
+        ZaliczkaEdit->setEnabled(true);
+        LZaliczka->setEnabled(true);
+        break;
+    case 3: {
+        const QString number = db().Scalar(QStringLiteral("select NR_DOKUMENTU from KP_ZAPIS where ID = :id"),
+                                           {{QStringLiteral("id"), State.FinalInvoiceId}})
+                                   .toString();
+        cbKoncowa->setChecked(false);
+        cbZaliczka->setChecked(true);
+        cbZaliczka->setText(QStringLiteral("Zal. rozliczona-dok. końc. nr ") + number);
+        cbKoncowa->hide();
+        ZaliczkaEdit->setEnabled(true);
+        LZaliczka->setEnabled(true);
+        break;
+    }
+    default:
+        cbKoncowa->setChecked(false);
+        cbZaliczka->setChecked(false);
+        cbZaliczka->setText(QStringLiteral("Zaliczka"));
+        cbKoncowa->show();
+        Zakladki->setTabVisible(tab, false);
+        tsZaliczka->setEnabled(false);
+        ZaliczkaEdit->Clear();
+        ZaliczkaEdit->setEnabled(false);
+        LZaliczka->setEnabled(false);
+        break;
+    }
+}
+
+void TFZapisKPVat::OpenChildPositions()
+{
+    if (TagOf(TabPozycjeVAT) != 0)
+        return;
+    const bool foreign = IsForeignCurrency();
+    const QString currency = KursyWalut->GetCurrency();
+    struct Column
+    {
+        const char* field;
+        QString title;
+        bool amount;
+        bool foreignOnly;
+    };
+    const Column columns[] = {
+        {"NR_ZAPISU_REJESTRU", QStringLiteral("Nr w rej.VAT"), false, false},
+        {"DATA_NALICZENIA_VAT", QStringLiteral("Data VAT"), false, false},
+        {"MIESIAC_ODLICZENIA_VAT", QStringLiteral("Data naliczenia"), false, false},
+        {"TYP_VAT", QStringLiteral("Typ VAT"), false, false},
+        {"WARTOSC_NETTO", QStringLiteral("Netto"), true, false},
+        {"WARTOSC_NETTO_WAL", QStringLiteral("Netto ") + currency, true, true},
+        {"WARTOSC_VAT", QStringLiteral("VAT"), true, false},
+        {"WARTOSC_VAT_WAL", QStringLiteral("VAT ") + currency, true, true},
+        {"ODLICZENIE", QStringLiteral("Odliczenie"), false, false},
+        {"REJESTR", QStringLiteral("Rej VAT"), false, false},
+        {"KWOTA_DO_PD", QStringLiteral("Kwota do PD"), true, false},
+        {"KWOTA_DO_PD_WAL", QStringLiteral("Kwota do PD ") + currency, true, true},
+        {"WARTOSC", QStringLiteral("Do rozrach"), true, false},
+        {"WARTOSC_WAL", QStringLiteral("Do rozrach ") + currency, true, true},
+    };
+    QList<const Column*> shown;
+    for (const Column& c : columns)
+        if (foreign || !c.foreignOnly)
+            shown.append(&c);
+    dbgPozycjeVAT->clear();
+    dbgPozycjeVAT->setColumnCount(int(shown.size()));
+    QStringList titles;
+    for (const Column* c : shown)
+        titles << c->title;
+    dbgPozycjeVAT->setHorizontalHeaderLabels(titles);
+    const auto rows = db().Query(QStringLiteral("select * from KP_V_DOKUMENTY_PODRZEDNE where IDDokumentuNadrzednego = "
+                                                ":id order by ID"),
+                                 {{QStringLiteral("id"), GetObjectID()}});
+    dbgPozycjeVAT->setRowCount(0);
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    for (int r = 0; !rows->AtEnd(); rows->Next(), ++r) {
+        dbgPozycjeVAT->insertRow(r);
+        for (int c = 0; c < shown.size(); ++c) {
+            const QVariant value = rows->Value(rows->ColumnIndex(QString::fromLatin1(shown[c]->field)));
+            auto* item = new QTableWidgetItem(shown[c]->amount && !value.isNull()
+                                                  ? polish.toString(value.toDouble(), 'f', 2)
+                                                  : value.toString());
+            if (shown[c]->amount)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0)
+                item->setData(Qt::UserRole, rows->Value(rows->ColumnIndex(QStringLiteral("ID"))));
+            dbgPozycjeVAT->setItem(r, c, item);
+        }
+    }
+}
+
+void TFZapisKPVat::LoadChildTotals()
+{
+    if (GetVatType() != 10) {
+        EKwotaZalezne->Clear();
+        return;
+    }
+    const auto row = db().Query(QStringLiteral("select sum(coalesce(KwotaDoNadrzednego, 0)) as Kwota, "
+                                               "sum(coalesce(KwotaDoNadrzednego_WAL, 0)) as KwotaWal, "
+                                               "sum(coalesce(MPP_KwotaVAT, 0)) as MPP_KwotaVAT from KP_ZAPIS "
+                                               "where IDDokumentuNadrzednego = :id"),
+                                {{QStringLiteral("id"), GetObjectID()}});
+    if (row->AtEnd() || row->Value(0).isNull())
+        EKwotaZalezne->Clear();
+    else
+        EKwotaZalezne->SetAmounts(row->Value(1).toDouble(), row->Value(0).toDouble());
+}
+
+void TFZapisKPVat::LoadChildSettlementTotals()
+{
+    if (GetVatType() != 10) {
+        EKwotaRozrachunkow->Clear();
+        return;
+    }
+    const auto row = db().Query(QStringLiteral("select sum(coalesce(WARTOSC, 0)) as Kwota, sum(coalesce(WARTOSC_WAL, 0)) "
+                                               "as KwotaWal from KP_V_DOKUMENTY_PODRZEDNE where "
+                                               "IDDokumentuNadrzednego = :id"),
+                                {{QStringLiteral("id"), GetObjectID()}});
+    if (row->AtEnd() || row->Value(0).isNull()) {
+        EKwotaRozrachunkow->Clear();
+    } else {
+        EKwotaRozrachunkow->SetAmounts(row->Value(1).toDouble(), row->Value(0).toDouble());
+        KwotaRozrachunku->Kwota->CopyAmountsFrom(EKwotaRozrachunkow);
+    }
+}
+
+void TFZapisKPVat::LoadLinkedAdvances()
+{
+    dbListaZaliczek->setRowCount(0);
+    if (!cbKoncowa->isChecked())
+        return;
+    dbListaZaliczek->setColumnCount(5);
+    dbListaZaliczek->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Numer dokumentu"),
+                                                QStringLiteral("Kwota"), QStringLiteral("Waluta"),
+                                                QStringLiteral("Kwota w walucie")});
+    const auto rows = db().Query(QStringLiteral("select DATA_ZAPISU, NR_DOKUMENTU, ZALICZKA, SYM_WALUTY, ZALICZKA_WAL "
+                                                "from KP_ZAPIS where STATUS_ZALICZKI = 3 and IDFryKoncowej = :id "
+                                                "order by DATA_ZAPISU, ID"),
+                                 {{QStringLiteral("id"), GetObjectID()}});
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    for (int r = 0; !rows->AtEnd(); rows->Next(), ++r) {
+        dbListaZaliczek->insertRow(r);
+        for (int c = 0; c < 5; ++c) {
+            const QVariant value = rows->Value(c);
+            const bool amount = c == 2 || c == 4;
+            auto* item = new QTableWidgetItem(amount ? polish.toString(value.toDouble(), 'f', 2)
+                                              : c == 0 ? isoDate(value).toString(QStringLiteral("dd.MM.yyyy"))
+                                                       : value.toString());
+            if (amount)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            dbListaZaliczek->setItem(r, c, item);
+        }
+    }
+    EUwagi->setText(GetFinalInvoiceRemark());
+}
+
+QString TFZapisKPVat::GetFinalInvoiceRemark()
+{
+    QStringList numbers;
+    const auto rows = db().Query(QStringLiteral("select NR_DOKUMENTU from KP_ZAPIS where IDFryKoncowej = :id "
+                                                "order by NR_DOKUMENTU"),
+                                 {{QStringLiteral("id"), GetObjectID()}});
+    for (; !rows->AtEnd(); rows->Next())
+        numbers << rows->Value(0).toString();
+    return numbers.isEmpty() ? QString() : QStringLiteral("Faktura końcowa dla ") + numbers.join(QStringLiteral(", "));
+}
+
+void TFZapisKPVat::UpdateCurrencyLock()
+{
+    const int id = GetObjectID();
+    const bool locked = Dormos::CzyDokumentMa(3, id, &db()) != 0 ||
+                        Dormos::CzyDokumentMa(4, id, &db()) != 0 || Dormos::CzyDokumentMa(19, id, &db()) != 0 ||
+                        Dormos::CzyDokumentMa(1, id, &db()) != 0 || Dormos::CzyDokumentMa(2, id, &db()) != 0;
+    KursyWalut->SetCurrencyEnabled(!locked);
+}
