@@ -1,5 +1,6 @@
 // The accounting office's data from the main window's "Dane biura rachunkowego", and its
 // addresses copied into client companies as their documentation place.
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
