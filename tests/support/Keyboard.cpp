@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -51,6 +52,25 @@ QList<QWidget*> TabWalk(QWidget* window, int limit)
         reached.append(now);
     }
     return reached;
+}
+
+void TypeNumber(QWidget* window, QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    for (const QChar c : text) {
+        int key = Qt::Key_unknown;
+        if (c.isDigit())
+            key = Qt::Key_0 + c.digitValue();
+        else if (c == u'.')
+            key = Qt::Key_Period;
+        else if (c == u',')
+            key = Qt::Key_Comma;
+        else if (c == u'-')
+            key = Qt::Key_Minus;
+        PressKey(window, key, Qt::NoModifier, QString(c));
+    }
+    PressKey(window, Qt::Key_Return);
 }
 
 QStringList Names(const QList<QWidget*>& widgets)

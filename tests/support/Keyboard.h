@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 // Shows the window and makes it (or the main window holding it) the active one, so that its
@@ -18,5 +19,9 @@ void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::No
 // presses) and returns the controls reached, in order, without the one the walk began on. A
 // control reached twice before the walk came back ends the list, appearing twice.
 QList<QWidget*> TabWalk(QWidget* window, int limit = 80);
+
+// Types a number into the edit a key at a time, as the user does (the edit's text selected
+// first), and confirms it with Enter.
+void TypeNumber(QWidget* window, QLineEdit* edit, const QString& text);
 
 QStringList Names(const QList<QWidget*>& widgets);

@@ -94,21 +94,7 @@ public:
 void Type(QWidget* window, TPBNumEdit* edit, const QString& text)
 {
     ASSERT_TRUE(edit->isEnabled()) << edit->objectName().toStdString() << " cannot be typed into";
-    edit->setFocus();
-    edit->selectAll();
-    for (const QChar c : text) {
-        int key = Qt::Key_unknown;
-        if (c.isDigit())
-            key = Qt::Key_0 + c.digitValue();
-        else if (c == u'.')
-            key = Qt::Key_Period;
-        else if (c == u',')
-            key = Qt::Key_Comma;
-        else if (c == u'-')
-            key = Qt::Key_Minus;
-        PressKey(window, key, Qt::NoModifier, QString(c));
-    }
-    PressKey(window, Qt::Key_Return);
+    TypeNumber(window, edit, text);
 }
 
 // The six amounts of a line: base net, VAT, gross, then foreign net, VAT, gross.
