@@ -225,6 +225,8 @@ TFZdarzenie::TFZdarzenie(QWidget* owner) : TFFormatkaEdit(owner)
     subject->addWidget(EPrzedmiotOpodatkowania);
     basic->addWidget(rgTrescPrzedmiotuOpodatkowania);
     TypVAT = named(new TWyborTypuVATIOpcji(tsPodstawowe), "TypVAT");
+    // The frame places its controls itself and offers no size of its own to the layout.
+    TypVAT->setMinimumSize(TypVAT->size());
     basic->addWidget(TypVAT);
     auto* remarks = new QFormLayout;
     EUwagi = memo(tsPodstawowe, "EUwagi", 60, 40);
