@@ -14,6 +14,7 @@
 #include "dormo/currencies/Waluta.h"
 #include "dormo/finance/Finance.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
+#include "dormo/events/Zdarzenie.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
@@ -60,6 +61,7 @@ void RegisterProgramWindows()
     RegisterCurrencies();
     RegisterFinance();
     RegisterClassifications();
+    RegisterBusinessEvents();
     RegisterVatUeRhythm();
     RegisterVatGroups();
     RegisterVatGroupFormSteps();

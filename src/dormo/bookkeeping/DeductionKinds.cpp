@@ -27,7 +27,8 @@ void WczytajTypyOdliczenVAT(QComboBox* combo, TADOConnection* connection)
     TADOConnection& db = connection ? *connection : *DataM->EditConnection;
     const auto rows = db.Query(QStringLiteral("select NazwaOdliczenia, ObjasnienieOdliczenia, Odliczenie_VAT, "
                                               "Bez_Odliczenia_Typ, KodOdlVAT, KwotaDoKsiegi, DataOd, DataDo, "
-                                              "MaRodzajWspolczynnika from KP_TYPY_ODLICZEN where KodOdlVAT > 0"));
+                                              "MaRodzajWspolczynnika from KP_TYPY_ODLICZEN where KodOdlVAT > 0 "
+                                              "order by KodOdlVAT"));
     const QSignalBlocker quiet(combo);
     combo->clear();
     for (; !rows->AtEnd(); rows->Next()) {

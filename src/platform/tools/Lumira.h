@@ -27,4 +27,6 @@ struct TLumira
     // The last year of the art. 24d income-tax cost correction of unpaid invoices (in force
     // from 2013 to the end of 2015).
     static constexpr int MaxYear24dPDOF = 2015;
+    // The first year of the ledger layout with the columns renumbered from 9 (2026).
+    static constexpr int MinYearXR2026 = 2026;
 };
