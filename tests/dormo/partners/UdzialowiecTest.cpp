@@ -657,6 +657,16 @@ TEST_F(PartnerCard, TheYearsTaxationStoresOnlyWhatTheYearAndFormAllow)
                 EXPECT_EQ(form.cbPITBWgZestawienia->isChecked(), year >= 2022);
                 EXPECT_EQ(form.gbPIT0->isVisibleTo(&form), year >= 2022);
                 EXPECT_EQ(form.gbPITB->isVisibleTo(&form), year >= 2022);
+                // The PIT/B box names the attachment of the chosen form, and so does its information.
+                if (year >= 2022) {
+                    Ui->ExpectMessage(QStringLiteral("Sposób wypełnienia załącznika PIT/B deklaracji PIT-36 i PIT-36L"));
+                    form.sbPITBWgZestawienia->click();
+                    form.rgRozliczeniePodatku->button(1)->click();
+                    EXPECT_EQ(form.gbPITB->title(), QStringLiteral("PIT28/B"));
+                    EXPECT_TRUE(form.cbPITBWgZestawienia->text().startsWith(QStringLiteral("W PIT28/B wstawiaj")));
+                    Ui->ExpectMessage(QStringLiteral("Sposób wypełnienia załącznika PIT28/B deklaracji PIT-28"));
+                    form.sbPITBWgZestawienia->click();
+                }
                 form.ResetTouched();
                 form.reject();
             });
