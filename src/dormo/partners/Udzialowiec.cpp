@@ -38,6 +38,7 @@
 #include "dormo/framework/Formatka.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/partners/UdzialowiecB.h"
+#include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/Walidator.h"
@@ -574,7 +575,17 @@ void TFUdzialowiec::buildPages()
                          QStringLiteral("ID"), QStringLiteral("Rok desc"));
     frHistoria->DBGrid->AddCol(QStringLiteral("Rok"), QStringLiteral("Rok"), 60);
     frHistoria->DBGrid->AddCol(QStringLiteral("Sposob"), QStringLiteral("Sposób opodatkowania"), 200);
-    notYet(frHistoria, QStringLiteral("Sposób opodatkowania"));
+    // A year's row gets the partner and the card's year as it stands in the edit, saved or not.
+    for (QPushButton* button : {frHistoria->BInsert, frHistoria->BUpdate})
+        connect(button, &QPushButton::pressed, this, [this] {
+            ListaParametrow.AddParametr(QStringLiteral("IDUdzialowca"), GetObjectID());
+            ListaParametrow.AddParametr(QStringLiteral("RokAktualny"), ERokAktualny->value());
+        });
+    disconnect(frHistoria->DBGrid, &QAbstractItemView::doubleClicked, frHistoria, nullptr);
+    connect(frHistoria->DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (frHistoria->BUpdate->isEnabled())
+            frHistoria->BUpdate->click();
+    });
 
     page = addPage(QStringLiteral("Udz&iały"));
     new QVBoxLayout(page);
@@ -1357,6 +1368,7 @@ void RegisterPartners()
 {
     RegisterEditorClass<TFUdzialowiec>(QStringLiteral("TFUdzialowiec"), FUdzialowiec);
     RegisterPartnersBrowser();
+    RegisterTaxationForm();
 }
 
 #include "moc_Udzialowiec.cpp"

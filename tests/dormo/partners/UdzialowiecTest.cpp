@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/partners/Udzialowiec.h"
@@ -143,6 +145,32 @@ protected:
     {
         return Db().Scalar(QStringLiteral("select ") + column + QStringLiteral(" from KP_UDZIALOWIEC where ID = :id"),
                            {{QStringLiteral("id"), Partner}});
+    }
+
+    // "Dodaj" on the card's taxation page: the form starts with the card's year and saves the
+    // general rules on the scale.
+    void AddTaxationYear(TFUdzialowiec& card, int year)
+    {
+        bool shown = false;
+        Ui->QueueForm<TFParametryOpodatkowania>([&](TFParametryOpodatkowania& form) {
+            shown = true;
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Sposób opodatkowania"));
+            EXPECT_EQ(form.ERok->value(), year);
+            EXPECT_EQ(form.Forma(), 0);
+            EXPECT_EQ(form.Wariant(), 0);
+            if (year >= 2022)
+                Ui->QueueAnswer(QStringLiteral("W przypadku niekorzystania z ulg Polskiego Ładu"), IDYES);
+            form.BOK->click();
+            EXPECT_FALSE(form.isVisible());
+        });
+        card.frHistoria->BInsert->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(DataM->EditConnection
+                      ->Scalar(QStringLiteral("select Sposob_rozliczania_podatku from KP_HISTORIA_UDZIALOWCA where "
+                                              "IDUdzialowca = :id and Rok = :rok"),
+                               {{QStringLiteral("id"), card.GetObjectID()}, {QStringLiteral("rok"), year}})
+                      .toInt(),
+                  1);
     }
 
     std::unique_ptr<TFMain> Window;
@@ -509,10 +537,8 @@ TEST_F(PartnerCard, TheListShowsThePrincipalsGivenToTheUserAndAddGrantsTheNewOne
             card.BOK->click();
             ASSERT_TRUE(card.isVisible());
             EXPECT_EQ(card.PageControl->currentWidget(), card.Sekcja(u'S'));
-            // The card's own rows sit in its transaction and on its connection.
-            DataM->EditConnection->Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok) values "
-                                                       "(:id, :rok)"),
-                                        {{QStringLiteral("id"), added}, {QStringLiteral("rok"), year}});
+            // The year's row is added from the card's taxation page, in the card's transaction.
+            AddTaxationYear(card, year);
             card.ResetTouched();
             card.BAnuluj->click();
         });
@@ -532,9 +558,9 @@ TEST_F(PartnerCard, TheListShowsThePrincipalsGivenToTheUserAndAddGrantsTheNewOne
             card.ENazwisko->setText(QStringLiteral("Nowak"));
             card.EImie1->setText(QStringLiteral("Piotr"));
             card.ENip->setText(kNip);
-            DataM->EditConnection->Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok) values "
-                                                       "(:id, :rok)"),
-                                        {{QStringLiteral("id"), added}, {QStringLiteral("rok"), year}});
+            // The year typed into the card (not saved yet) is the year the new row starts with.
+            card.ERokAktualny->setValue(year - 1);
+            AddTaxationYear(card, year - 1);
             DataM->EditConnection->Exec(QStringLiteral("insert into KP_ADRES_UDZIALOWCA (ID_Udzialowca, TYP_ADRESU, "
                                                        "Data_OD, MIASTO) values (:id, 'M', '2025-01-01', 'Demomiasto')"),
                                         {{QStringLiteral("id"), added}});
@@ -571,6 +597,190 @@ TEST_F(PartnerCard, TheListShowsThePrincipalsGivenToTheUserAndAddGrantsTheNewOne
                           {{QStringLiteral("id"), added}, {QStringLiteral("ja"), TAktualnyUzytkownik::ID}})
                   .toInt(),
               TAktualnyUzytkownik::ID == 1000001 ? 1 : 2);
+}
+
+// A year's taxation row as the card's taxation page adds it: what each form, variant and year
+// stores, the rules that refuse it and what a reopened row shows.
+TEST_F(PartnerCard, TheYearsTaxationStoresOnlyWhatTheYearAndFormAllow)
+{
+    Db().Exec(QStringLiteral("delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id"), {{QStringLiteral("id"), Partner}});
+    Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set ROZLICZAJ_ZUS = 1, SPOSOB_ROZLICZANIA_ZUS = 2 where ID = :id"),
+              {{QStringLiteral("id"), Partner}});
+    using Setup = std::function<void(TFParametryOpodatkowania&)>;
+    const auto choose = [](TFParametryOpodatkowania& form, int year, int f, int v) {
+        form.ERok->setValue(year);
+        form.rgRozliczeniePodatku->button(0)->click();
+        form.rgZasadyOgolne->button(v)->click();
+        form.rgRozliczeniePodatku->button(f)->click();
+    };
+    const auto tick = [](QCheckBox* box) {
+        if (!box->isChecked())
+            box->click();
+    };
+    const auto stored = [this](int year, const QString& column) {
+        return DataM->EditConnection
+            ->Scalar(QStringLiteral("select ") + column +
+                         QStringLiteral(" from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id and Rok = :rok"),
+                     {{QStringLiteral("id"), Partner}, {QStringLiteral("rok"), year}})
+            .toDouble();
+    };
+    OpenCard([&](TFUdzialowiec& card) {
+        // Adds a row; a refusal leaves the form open with its message, and the form is closed.
+        const auto add = [&](int year, int f, int v, const Setup& setup, const QString& refusal = {}) {
+            Ui->QueueForm<TFParametryOpodatkowania>([&](TFParametryOpodatkowania& form) {
+                choose(form, year, f, v);
+                if (setup)
+                    setup(form);
+                if (!refusal.isEmpty())
+                    Ui->ExpectMessage(refusal);
+                else if (year >= 2022 && form.cbPITBWgZestawienia->isChecked())
+                    Ui->QueueAnswer(QStringLiteral("W przypadku niekorzystania z ulg Polskiego Ładu"), IDYES);
+                form.BOK->click();
+                EXPECT_EQ(form.isVisible(), !refusal.isEmpty()) << year;
+                if (form.isVisible())
+                    form.ResetTouched();
+                form.reject();
+            });
+            card.frHistoria->BInsert->click();
+        };
+        const auto forget = [&](int year) {
+            DataM->EditConnection->Exec(
+                QStringLiteral("delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id and Rok = :rok"),
+                {{QStringLiteral("id"), Partner}, {QStringLiteral("rok"), year}});
+            card.frHistoria->Refresh();
+        };
+
+        // A new row of 2022 or later starts with the PIT/B box; earlier years hide PIT-0 and PIT/B.
+        for (int year : {2021, 2022}) {
+            Ui->QueueForm<TFParametryOpodatkowania>([&](TFParametryOpodatkowania& form) {
+                form.ERok->setValue(year);
+                EXPECT_EQ(form.cbPITBWgZestawienia->isChecked(), year >= 2022);
+                EXPECT_EQ(form.gbPIT0->isVisibleTo(&form), year >= 2022);
+                EXPECT_EQ(form.gbPITB->isVisibleTo(&form), year >= 2022);
+                // The PIT/B box names the attachment of the chosen form, and so does its information.
+                if (year >= 2022) {
+                    Ui->ExpectMessage(QStringLiteral("Sposób wypełnienia załącznika PIT/B deklaracji PIT-36 i PIT-36L"));
+                    form.sbPITBWgZestawienia->click();
+                    form.rgRozliczeniePodatku->button(1)->click();
+                    EXPECT_EQ(form.gbPITB->title(), QStringLiteral("PIT28/B"));
+                    EXPECT_TRUE(form.cbPITBWgZestawienia->text().startsWith(QStringLiteral("W PIT28/B wstawiaj")));
+                    Ui->ExpectMessage(QStringLiteral("Sposób wypełnienia załącznika PIT28/B deklaracji PIT-28"));
+                    form.sbPITBWgZestawienia->click();
+                }
+                form.ResetTouched();
+                form.reject();
+            });
+            card.ERokAktualny->setValue(year);
+            card.frHistoria->BInsert->click();
+        }
+
+        struct Case {
+            const char* what;
+            int year, f, v;
+            Setup setup;
+            std::vector<std::pair<const char*, double>> columns;
+        };
+        const std::vector<Case> cases = {
+            {"the middle-class relief left ticked under the flat rate", 2022, 0, 0,
+             [&](TFParametryOpodatkowania& form) {
+                 tick(form.cbUKS);
+                 form.rgRozliczeniePodatku->button(1)->click();
+             },
+             {{"UKS", 0}, {"Sposob_rozliczania_podatku", 2}}},
+            {"linear 2022 settled yearly on the scale without the free amount", 2022, 0, 2,
+             [&](TFParametryOpodatkowania& form) {
+                 tick(form.cbXL_XS);
+                 EXPECT_TRUE(form.cbBezKwotyWolnej->isVisibleTo(&form));
+                 tick(form.cbBezKwotyWolnej);
+             },
+             {{"Sposob_rozliczania_podatku", 1}, {"liniowy_PD", 1}, {"Brak_wolnej", 1}, {"XL_XS", 1}}},
+            {"flat rate: no linear tax, no free-amount flag, no joint settlement", 2023, 1, 2,
+             [&](TFParametryOpodatkowania& form) { form.cbRozliczajZeWspolmalzonkiem->setChecked(true); },
+             {{"Sposob_rozliczania_podatku", 2}, {"liniowy_PD", 0}, {"Brak_wolnej", 0}, {"rozliczenieWspolne", 0}}},
+            {"scale without the free amount", 2021, 0, 1, nullptr, {{"liniowy_PD", 0}, {"Brak_wolnej", 1}}},
+            {"a fixed advance before 2014", 2013, 0, 0,
+             [&](TFParametryOpodatkowania& form) {
+                 tick(form.cbZaliczkiStale);
+                 form.EZaliczkiStale->SetValue(1500);
+             },
+             {{"KWOTA_PD_UPR", 0}}},
+            {"a fixed advance from 2014", 2014, 0, 0,
+             [&](TFParametryOpodatkowania& form) {
+                 tick(form.cbZaliczkiStale);
+                 EXPECT_TRUE(form.EZaliczkiStale->isEnabled());
+                 form.EZaliczkiStale->SetValue(1500);
+             },
+             {{"KWOTA_PD_UPR", 1500}}},
+            {"first rate only and single parent before their years", 2023, 0, 0,
+             [&](TFParametryOpodatkowania& form) {
+                 form.cbTylkoPierwszaStawka->setChecked(true);
+                 form.cbSamotnyRodzic->setChecked(true);
+             },
+             {{"TylkoPierwszaStawka", 0}, {"SamotnyRodzic", 0}}},
+            {"first rate only from 2024, single parent from 2026", 2026, 0, 0,
+             [&](TFParametryOpodatkowania& form) {
+                 tick(form.cbTylkoPierwszaStawka);
+                 tick(form.cbSamotnyRodzic);
+             },
+             {{"TylkoPierwszaStawka", 1}, {"SamotnyRodzic", 1}}},
+        };
+        for (const Case& c : cases) {
+            add(c.year, c.f, c.v, c.setup);
+            for (const auto& [column, value] : c.columns)
+                EXPECT_EQ(stored(c.year, QString::fromLatin1(column)), value) << c.what << ": " << column;
+            if (c.year != 2022 || c.f != 0 || c.v != 2)
+                forget(c.year);
+        }
+
+        // The linear 2022 row reopens as linear with the box ticked.
+        const int linear = DataM->EditConnection
+                               ->Scalar(QStringLiteral("select ID from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = "
+                                                       ":id and Rok = 2022"),
+                                        {{QStringLiteral("id"), Partner}})
+                               .toInt();
+        card.frHistoria->Refresh();
+        ASSERT_TRUE(card.frHistoria->DBGrid->LocateKey(linear));
+        Ui->QueueForm<TFParametryOpodatkowania>([&](TFParametryOpodatkowania& form) {
+            EXPECT_EQ(form.ERok->value(), 2022);
+            EXPECT_EQ(form.Wariant(), 2);
+            EXPECT_TRUE(form.cbXL_XS->isVisibleTo(&form) && form.cbXL_XS->isChecked());
+            EXPECT_TRUE(form.cbBezKwotyWolnej->isVisibleTo(&form) && form.cbBezKwotyWolnej->isChecked());
+            form.ResetTouched();
+                form.reject();
+        });
+        card.frHistoria->BUpdate->click();
+
+        // One row a year, also when an edit moves a row onto a taken year.
+        add(2022, 0, 0, nullptr, QStringLiteral("Rodzaj opodatkowania w tym roku został już określony"));
+        add(2020, 0, 0, nullptr);
+        card.frHistoria->Refresh();
+        ASSERT_TRUE(card.frHistoria->DBGrid->LocateKey(
+            DataM->EditConnection
+                ->Scalar(QStringLiteral("select ID from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id and Rok = 2020"),
+                         {{QStringLiteral("id"), Partner}})
+                .toInt()));
+        Ui->QueueForm<TFParametryOpodatkowania>([&](TFParametryOpodatkowania& form) {
+            form.ERok->setValue(2022);
+            Ui->ExpectMessage(QStringLiteral("Rodzaj opodatkowania w tym roku został już określony"));
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+            form.ResetTouched();
+                form.reject();
+        });
+        card.frHistoria->BUpdate->click();
+        EXPECT_EQ(stored(2020, QStringLiteral("count(*)")), 1);
+
+        // Linear tax starts in 2004; the relief needs the partner to settle ZUS on his own.
+        add(2003, 0, 2, nullptr, QStringLiteral("Podatek liniowy obowiązuje od roku 2004."));
+        forget(2022);
+        add(2022, 0, 0,
+            [&](TFParametryOpodatkowania& form) {
+                tick(form.cbUKS);
+                form.cbPITBWgZestawienia->setChecked(false);
+            },
+            QStringLiteral("należy ustawić w danych udziałowca samodzielny sposób rozliczania ZUS"));
+        EXPECT_EQ(stored(2022, QStringLiteral("count(*)")), 0);
+    });
 }
 
 // "Tylko dla aktualnej firmy" lists the shareholders of the company's latest stock-taking up to
