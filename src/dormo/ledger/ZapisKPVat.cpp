@@ -1066,21 +1066,6 @@ void TFZapisKPVat::NotAvailableClick()
     ShowNotYetAvailable(button ? button->text() : windowTitle());
 }
 
-void TFZapisKPVat::BOKClick()
-{
-    // The checks and the save of an entry come with the save of this form; until then OK
-    // keeps the entry unsaved and says so.
-    MsgBoxAlert(QStringLiteral("Rekordów tego rodzaju (%1) nie można jeszcze zmieniać w tej wersji programu.")
-                    .arg(Kind));
-    SetModalResult(mrNone);
-}
-
-void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
-{
-    // Never reached: BOKClick refuses every save until the entry's save is built.
-    throw Exception(QStringLiteral("Zapis nie może być jeszcze zapisany w tej wersji programu."));
-}
-
 // ---- registration ----------------------------------------------------------------------------
 
 TFZapisKPVat* EntryForm()

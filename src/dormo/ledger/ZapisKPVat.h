@@ -122,6 +122,8 @@ struct TZapisKPVatStan
     int PendingEventId = 0;
     // The entry has child VAT positions.
     bool HasPositions = false;
+    // The last OK came from "Zapisz do bufora".
+    bool ToBuffer = false;
 };
 
 class TFZapisKPVat : public TFFormatkaEdit
@@ -402,6 +404,8 @@ public:
 
 public Q_SLOTS:
     void BOKClick() override;
+    // "Zapisz do bufora": the same checks, the entry saved into the buffer.
+    void btnDoBuforaClick();
     void BInfoDataKsiegowaniaClick();
     void BInfoRyczaltClick();
     void NotAvailableClick();
@@ -413,6 +417,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The VAT register the entry belongs to (0 for none, with a notice when none fits).
+    int ChooseVatRegister(TADOConnection& connection, int company, int direction, int column);
     void buildBasicTab();
     void buildRegisterTab();
     void buildOtherTabs();
@@ -435,6 +441,8 @@ private:
     TPBNumEdit* rateEdit(int position) const;
 
     int m_openingCar = 0;
+    // OK is being pressed through "Zapisz do bufora".
+    bool m_bufferPress = false;
 };
 
 // Registers the form with the edit-form factory for object types 8, 103 and 143.

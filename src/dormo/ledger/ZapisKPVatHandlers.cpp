@@ -55,9 +55,10 @@ void TFZapisKPVat::connectHandlers()
     connect(BInfoRyczalt, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     connect(BInfoRyczalt2, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     // Buttons of services this program does not have yet say so.
-    for (QPushButton* later : {btSkrzynkaOdbiorcza, btOtworzZalacznik, btPodgladKSeF, btnDoBufora, FrPodsumowanieWStawkach,
+    for (QPushButton* later : {btSkrzynkaOdbiorcza, btOtworzZalacznik, btPodgladKSeF, FrPodsumowanieWStawkach,
                                btDodajVAT, btPoprawVAT, btUsunVAT, BInsert, BUpdate, BDel, BZdarzenie})
         connect(later, &QPushButton::clicked, this, &TFZapisKPVat::NotAvailableClick);
+    connect(btnDoBufora, &QPushButton::clicked, this, &TFZapisKPVat::btnDoBuforaClick);
     Rozliczenie->OnRozliczanyChange = [this](QObject* sender) { RozliczenieRozliczanyChange(sender); };
     Rozliczenie->OnTerminChange = [this](QObject* sender) { RozliczenieTerminChange(sender); };
     if (Rozliczenie->Kurs)

@@ -531,19 +531,6 @@ TEST_F(EntryFormTest, TheReusedFormKeepsNothingOfTheLastEntry)
     EXPECT_EQ(Entries(), 0);
 }
 
-TEST_F(EntryFormTest, OkSaysTheSaveIsNotAvailableYetAndKeepsTheFormOpen)
-{
-    Month(2025, 3);
-    TFZapisKPVatB* list = OpenLedger();
-    ASSERT_NE(list, nullptr);
-    Ui->ExpectMessage(QStringLiteral("Rekordów tego rodzaju (8) nie można jeszcze zmieniać w tej wersji programu."));
-    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
-        form.BOK->click();
-        EXPECT_TRUE(form.isVisible());
-    }));
-    EXPECT_EQ(Entries(), 0);
-}
-
 TEST_F(EntryFormTest, ChildPositionsAreReadByTheirParentAndAFailedReadKeepsTheFormClosed)
 {
     Month(2025, 3);

@@ -1,0 +1,438 @@
+// The entry form's OK and save: an ordered table of checks over a read-only view of the form,
+// then one pass that writes the entry row (numbering, columns, VAT amounts, register, settlement,
+// remaining amount and history) inside the transaction the ledger list opened for the edit.
+#include "dormo/ledger/ZapisKPVat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/finance/WyborKwotyIJejRodzaju.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/ledger/EntryRow.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "platform/base/MsgBox.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+// What the checks read: the form's values, never its widgets.
+struct EntryView
+{
+    int RecordsKind = 1;
+    int Column = 0;
+    bool ColumnChosen = false;
+    bool VatGroup = false;
+    bool RateChosen = false;
+    QString DocumentNumber;
+};
+
+// A refusal: the text, where the form shows the user, and whether it is a question that lets
+// the save go on after "Tak".
+struct Refusal
+{
+    QString Text;
+    bool Question = false;
+};
+
+struct Check
+{
+    std::optional<Refusal> (*Run)(const EntryView&);
+    // Where the form puts the user after a refusal: the tab and the control.
+    QWidget* (*Tab)(TFZapisKPVat&);
+    QWidget* (*Control)(TFZapisKPVat&);
+};
+
+std::optional<Refusal> columnChosen(const EntryView& v)
+{
+    if (!v.ColumnChosen || (v.RecordsKind == 1 && v.Column == 0))
+        return Refusal{QStringLiteral("Musisz wybrać kolumnę!")};
+    return std::nullopt;
+}
+
+std::optional<Refusal> rateChosen(const EntryView& v)
+{
+    if (v.VatGroup && !v.RateChosen)
+        return Refusal{QStringLiteral("Musisz wybrać stawkę VAT!")};
+    return std::nullopt;
+}
+
+std::optional<Refusal> documentNumber(const EntryView& v)
+{
+    if (v.DocumentNumber.trimmed().isEmpty())
+        return Refusal{QStringLiteral("Brak numeru dokumentu.\nCzy na pewno chcesz zapisać?"), true};
+    return std::nullopt;
+}
+
+QDate dateOf(const TDateTime& value)
+{
+    return value.IsEmpty() ? QDate() : value.Date();
+}
+
+} // namespace
+
+void TFZapisKPVat::btnDoBuforaClick()
+{
+    m_bufferPress = true;
+    const auto reset = qScopeGuard([this] { m_bufferPress = false; });
+    PressModalButton(mrOk, [this] { BOKClick(); });
+}
+
+void TFZapisKPVat::BOKClick()
+{
+    State.ToBuffer = m_bufferPress;
+    EntryView view;
+    view.RecordsKind = TAktualnaFirma::IdRodzaju;
+    view.ColumnChosen = CKolumna->currentIndex() >= 0;
+    view.Column = view.ColumnChosen ? GetLedgerColumn() : 0;
+    view.VatGroup = KwotaGlowna->IsVatGroup();
+    view.RateChosen = KwotaGlowna->GetVatRate() != nullptr;
+    view.DocumentNumber = ENumerDowodu->text();
+
+    // In the order the user meets them on the form.
+    static const Check checks[] = {
+        {columnChosen, [](TFZapisKPVat& f) { return f.TabPodstawowe; },
+         [](TFZapisKPVat& f) -> QWidget* { return f.CKolumna; }},
+        {rateChosen, [](TFZapisKPVat& f) { return f.TabPodstawowe; },
+         [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna; }},
+        {documentNumber, [](TFZapisKPVat& f) { return f.TabPodstawowe; },
+         [](TFZapisKPVat& f) -> QWidget* { return f.ENumerDowodu; }},
+    };
+    for (const Check& check : checks) {
+        const std::optional<Refusal> refusal = check.Run(view);
+        if (!refusal)
+            continue;
+        if (refusal->Question &&
+            MsgBox(refusal->Text, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            continue;
+        if (!refusal->Question)
+            MsgBoxAlert(refusal->Text);
+        Zakladki->setCurrentWidget(check.Tab(*this));
+        check.Control(*this)->setFocus();
+        SetModalResult(mrNone);
+        return;
+    }
+    SetModalResult(mrOk);
+}
+
+int TFZapisKPVat::ChooseVatRegister(TADOConnection& connection, int company, int direction, int column)
+{
+    int variant = 0;
+    int mask = 0;
+    const int frameVariant = TypVAT->VatVariant;
+    if (State.CarId != 0) {
+        variant = 2;
+        mask = TAktualnaFirma::IdRodzaju == 3 ? 0 : 4;
+    } else if (TAktualnaFirma::IdRodzaju == 1) {
+        if (column == 7 || column == 8) {
+            variant = 1;
+            mask = 1;
+        } else if (column == 10) {
+            variant = frameVariant;
+            mask = 2;
+        } else if (column == 11 || column == 12 || column == 14 || column == 17) {
+            variant = frameVariant;
+            mask = 4;
+        }
+    } else if (TAktualnaFirma::IdRodzaju == 3) {
+        variant = frameVariant;
+        mask = 1;
+    } else if (TAktualnaFirma::IdRodzaju == 2) {
+        variant = frameVariant;
+        mask = CKolumna->currentIndex() == 0 ? 1 : 4;
+    }
+    const int wsto = TypVAT->GetWstoVariant();
+    if ((frameVariant <= 0 && wsto < 1) || GetVatType() == 10)
+        return 0;
+    if (wsto >= 1)
+        variant = 0;
+    QString sql = QStringLiteral(
+        "select ID, NAZWA from KP_REJESTR_VAT where ID_FIRMY = :firma and STRUKTURA <> 1 "
+        "and (RODZAJ_DOKUMENTU & :rodzaj) > 0 and coalesce(WARIANT_VAT7, 0) = :wariant "
+        "and coalesce(MARZA, 0) = :marza and coalesce(WARIANT_WSTO, 0) = :wsto");
+    QVariantMap values{{QStringLiteral("firma"), company},
+                       {QStringLiteral("rodzaj"), State.Correction ? 2 : 1},
+                       {QStringLiteral("wariant"), variant},
+                       {QStringLiteral("marza"), direction == 1 && VATMarza->IsActive() ? 1 : 0},
+                       {QStringLiteral("wsto"), wsto >= 0 && wsto <= 2 ? wsto : 0}};
+    if (mask != 0) {
+        sql += QStringLiteral(" and (PRZENIESIENIE_ZAPISU & :maska) > 0");
+        values.insert(QStringLiteral("maska"), mask);
+    }
+    if (variant != 1 && wsto == 0) {
+        sql += QStringLiteral(" and (TRYB_ODLICZENIA & :odliczenie) > 0");
+        const int deduction = direction == 1 ? 0 : PobierzOdliczenieVAT(COdliczenieVAT);
+        values.insert(QStringLiteral("odliczenie"), direction == 1 ? 0 : (deduction > 0 ? deduction : 1));
+    }
+    sql += QStringLiteral(" order by ID");
+    QList<int> found;
+    auto rows = connection.Query(sql, values);
+    while (rows && !rows->AtEnd()) {
+        found << rows->Value(0).toInt();
+        rows->Next();
+    }
+    if (found.isEmpty()) {
+        MsgBoxAlert(QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis."));
+        return 0;
+    }
+    // Several fitting registers: the stored one stays; otherwise the first one.
+    if (found.size() > 1 && found.contains(State.VatRegisterId))
+        return State.VatRegisterId;
+    return found.first();
+}
+
+void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
+{
+    // The whole save runs here, on the list's edit connection inside its transaction.
+    ExecuteOnSave = false;
+    TADOConnection* connection = Connection();
+    if (!connection)
+        throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zapisu."));
+    const int company = TAktualnaFirma::ID;
+    const bool toBuffer = State.ToBuffer || !TAktualnyUzytkownik::OperacjeBezposrednie;
+    Dormos::TWierszZapisu row;
+    const quint8 direction = GetDirection();
+
+    row.Ustaw(QStringLiteral("ID"), GetObjectID());
+    row.Ustaw(QStringLiteral("ID_FIRMY"), toBuffer ? -company : company);
+    row.Ustaw(QStringLiteral("FISKALNY"), direction == 1 && wfcbParagonRO->isChecked());
+    row.Ustaw(QStringLiteral("NIEFISKALNY"), direction == 1 && wfcbNiefiskalny->isChecked());
+    row.Ustaw(QStringLiteral("CZY_FV_DO_PAR"), direction == 1 && wfcbFakturaDoParagonu->isChecked() ? 1 : 0);
+    row.Ustaw(QStringLiteral("ID_Samochodu"), State.CarId != 0 ? State.CarId : State.CopiedCarId);
+    row.Ustaw(QStringLiteral("MP"), CMP->isChecked());
+    row.Ustaw(QStringLiteral("STATUS"), State.Status);
+    row.Ustaw(QStringLiteral("NieDrukujUwag"), cbNieDrukujUwagi->isChecked());
+    row.Ustaw(QStringLiteral("NieDrukujUwagVAT"), cbNieDrukujUwagiVAT->isChecked());
+    row.Ustaw(QStringLiteral("IDDWRozliczajacego"), State.SettlingInternalDocId);
+    row.Ustaw(QStringLiteral("NiePodlega24d"), TAktualnaFirma::IdRodzaju == 1 && cbNiePodlega24d->isChecked());
+    row.Ustaw(QStringLiteral("Zakup_Paliwa"), !CZakupPaliwa->isHidden() && CZakupPaliwa->isChecked() ? 1 : 0);
+    row.Ustaw(QStringLiteral("UWAGI"), EUwagi->text().left(100));
+    row.Ustaw(QStringLiteral("UWAGIVAT"), EUwagiVAT->text().left(100));
+    row.Ustaw(QStringLiteral("Status_zaliczki"), State.AdvanceStatus);
+    row.Ustaw(QStringLiteral("IDFryKoncowej"), State.FinalInvoiceId);
+
+    // The main amount by the group the form shows.
+    double net = 0, vat = 0, netForeign = 0, vatForeign = 0;
+    if (KwotaGlowna->IsVatGroup()) {
+        TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
+        if (!rate)
+            throw EQuenta(QStringLiteral("Błąd wewnętrzny 'TStawkaVATPL'!"));
+        // The 6 % rate is stored as the 5 % one.
+        if (rate->Indeks == 7)
+            if (TStawkaVATPL* five = StawkiVATPL.ZnajdzPoIndeksie(8))
+                rate = five;
+        net = KwotaGlowna->VAT->GetNettoWWalucieBazowej();
+        vat = KwotaGlowna->VAT->GetVATWWalucieBazowej();
+        netForeign = KwotaGlowna->VAT->GetNettoWWalucieObcej();
+        vatForeign = KwotaGlowna->VAT->GetVATWWalucieObcej();
+        QString code = rate->Nazwa;
+        row.Ustaw(QStringLiteral("KOD_STAWKI"), code.remove(u'%').remove(u' '));
+        if (GetVatType() != 10)
+            row.UstawKwotyStawki(rate->Kolumna, net, vat, netForeign, vatForeign);
+        row.Ustaw(QStringLiteral("Przeliczaj"), 1);
+    } else if (KwotaGlowna->IsWithoutVatGroup()) {
+        net = KwotaGlowna->BezVAT->GetKwotaWWalucieBazowej();
+        netForeign = KwotaGlowna->BezVAT->GetKwotaWWalucieObcej();
+        row.Ustaw(QStringLiteral("KOD_STAWKI"), QStringLiteral("?"));
+        row.Ustaw(QStringLiteral("Przeliczaj"), 1);
+    } else if (KwotaGlowna->IsOtherGroup()) {
+        net = KwotaGlowna->Inna->GetKwotaWWalucieBazowej();
+        netForeign = KwotaGlowna->Inna->GetKwotaWWalucieObcej();
+        row.Ustaw(QStringLiteral("KOD_STAWKI"), QStringLiteral("0E"));
+        row.Ustaw(QStringLiteral("Przeliczaj"), 1);
+    }
+    const bool typeTen = GetVatType() == 10;
+    row.Ustaw(QStringLiteral("WARTOSC_NETTO"), typeTen ? 0.0 : net);
+    row.Ustaw(QStringLiteral("WARTOSC_VAT"), typeTen ? 0.0 : vat);
+    row.Ustaw(QStringLiteral("WARTOSC_NETTO_WAL"), typeTen ? 0.0 : netForeign);
+    row.Ustaw(QStringLiteral("WARTOSC_VAT_WAL"), typeTen ? 0.0 : vatForeign);
+
+    // Counterparty and description.
+    if (FrKontrahent->GetPartyId() != 0)
+        row.Ustaw(QStringLiteral("ID_KONTRAHENTA"), FrKontrahent->GetPartyId());
+    row.Ustaw(QStringLiteral("Typ_Kontrahenta"), QString(QChar::fromLatin1(FrKontrahent->PartyKind ? FrKontrahent->PartyKind : 'K')));
+    row.Ustaw(QStringLiteral("KONTRAHENT_NIP"), FrKontrahent->ENip->text());
+    row.Ustaw(QStringLiteral("KONTRAHENT_KOD_KRAJU"), FrKontrahent->EKodKraju->text());
+    row.Ustaw(QStringLiteral("KONTRAHENT_NAZWA"), FrKontrahent->ENazwa->text());
+    row.Ustaw(QStringLiteral("KONTRAHENT_ADRES"), FrKontrahent->EAdres->text());
+    row.Ustaw(QStringLiteral("OPIS_ZDARZENIA"), EOpis->text());
+    row.Ustaw(QStringLiteral("PrzedmiotOpodatkowania"), EPrzedmiotOpodatkowania->text());
+    row.Ustaw(QStringLiteral("Tax_Free"), KwotaGlowna->GetTaxFree() ? 1 : 0);
+
+    // Direction and column.
+    const int column = GetLedgerColumn();
+    int kierunek = 2;
+    if (State.CarId == 0) {
+        const int index = CKolumna->currentIndex();
+        if (TAktualnaFirma::IdRodzaju == 1)
+            kierunek = index == 0 || index == 1 || index == 8 + State.ColumnIndexShift ? 1 : 2;
+        else if (TAktualnaFirma::IdRodzaju == 2)
+            kierunek = index == 0 ? 1 : 2;
+        else if (TAktualnaFirma::IdRodzaju == 3)
+            kierunek = 1;
+    }
+    row.Ustaw(QStringLiteral("KIERUNEK"), kierunek);
+
+    // VAT register and classification.
+    const int registerId = ChooseVatRegister(*connection, company, kierunek, column);
+    row.Ustaw(QStringLiteral("ID_REJESTRU_VAT"), registerId);
+    if (registerId >= 1)
+        row.Ustaw(QStringLiteral("IDDWRozliczajacego"), 0);
+    row.Ustaw(QStringLiteral("typ_vat"), GetVatType());
+    row.Ustaw(QStringLiteral("trojstronna"), TypVAT->GetTriangular());
+    row.Ustaw(QStringLiteral("Art28Art100"), TypVAT->GetArt28Art100());
+    row.Ustaw(QStringLiteral("Uslugi"), TypVAT->GetServices());
+    row.Ustaw(QStringLiteral("WARIANT_WSTO"), std::max(0, TypVAT->GetWstoVariant()));
+    row.Ustaw(QStringLiteral("TYP_OSS"), std::max(0, TypVAT->GetOssType()));
+    row.Ustaw(QStringLiteral("OpisUslugi"), TypVAT->GetServices() ? EOpisUslugi->text().left(100) : QString());
+
+    // Dates.
+    const QDate booking = GetBookingDate();
+    const QDate issued = GetIssueDate();
+    const QDate vatDate = GetVatDate();
+    const bool vatDateSet =
+        !EDataNaliczeniaVAT->isHidden() && (cbDataNaliczeniaVAT->isChecked() || issued < QDate(2014, 1, 1));
+    row.Ustaw(QStringLiteral("DATA_ODBIORU_FAKTURY"), GetReceiptDate());
+    row.Ustaw(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), issued);
+    row.Ustaw(QStringLiteral("DATA_NALICZENIA_VAT"), vatDateSet ? QVariant(vatDate) : QVariant());
+    row.Ustaw(QStringLiteral("DATA_ZAPISU"), booking);
+    row.Ustaw(QStringLiteral("Data_Uzyskania_Przychodu"), EDataUzyskaniaPrzychodu->date());
+    row.Ustaw(QStringLiteral("nie_rozliczaj"), Rozliczenie->GetNotSettled());
+    const QDate deductionMonth = dateOf(CMiesiacOdliczeniaFr->GetDate());
+    row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
+              deductionMonth.isValid() ? QVariant(QDate(deductionMonth.year(), deductionMonth.month(), 1)) : QVariant());
+
+    // Document.
+    if (!State.Correction)
+        SetCorrectedDocNumber(QString());
+    row.Ustaw(QStringLiteral("NR_DOKUMENTU"), ENumerDowodu->text().trimmed());
+    row.Ustaw(QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), State.CorrectedDocNumber);
+    row.Ustaw(QStringLiteral("ID_PIERWOTNEGO"), State.CorrectedEntryId);
+    row.Ustaw(QStringLiteral("KOREKTA"), State.Correction ? 1 : 0);
+    row.Ustaw(QStringLiteral("KodOdliczeniaVAT"), direction == 2 ? PobierzKodOdliczeniaVAT(COdliczenieVAT) : 0);
+
+    // Numbers: the next ones of the company's ledger and of the register.
+    auto numbers = connection->ExecProc(
+        QStringLiteral("KP_NrKsiegowaniaPobierz"),
+        {company, registerId, State.CarId, booking, vatDateSet ? QVariant(vatDate) : QVariant(),
+         EDataUzyskaniaPrzychodu->date(), deductionMonth.isValid() ? QVariant(deductionMonth) : QVariant()});
+    if (!numbers || numbers->AtEnd())
+        throw Exception(QStringLiteral("Nie udało się ustalić numeru zapisu w księdze; zapis nie został zapisany."));
+    const int nextLedger = numbers->Value(0).toInt();
+    const int nextRegister = numbers->Value(1).toInt();
+    const int nextSecond = numbers->Value(2).toInt();
+    if (nextLedger <= 0)
+        throw Exception(QStringLiteral("Nie udało się ustalić numeru zapisu w księdze; zapis nie został zapisany."));
+    const bool inRegister = (cbDataNaliczeniaVAT->isChecked() && kierunek == 1) ||
+                            (deductionMonth.isValid() && kierunek == 2);
+    const int typed = ENumer->text().toInt();
+    int registerNumber = State.RegisterNumber;
+    int registerNumberTP = State.RegisterNumberTP;
+    const int variant = TypVAT->VatVariant;
+    if (Mode == 1 && !toBuffer) {
+        if (!State.CarCostEntry)
+            row.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), typed != 0 ? typed : nextLedger);
+        registerNumber = inRegister ? nextRegister : 0;
+        registerNumberTP = (variant == 4 || variant == 5) && deductionMonth.isValid() ? nextSecond : 0;
+    } else {
+        if (!State.CarCostEntry)
+            row.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), typed);
+        if (Mode == 2) {
+            registerNumber = inRegister ? (registerNumber != 0 ? registerNumber : nextRegister) : 0;
+            registerNumberTP = inRegister ? (registerNumberTP != 0 ? registerNumberTP : nextSecond) : 0;
+        }
+    }
+    row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU"), registerNumber);
+    row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU_TP"), registerNumberTP);
+
+    // Ledger amount: the net or gross of the VAT line when taken from it, else as typed.
+    double ledger = KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej();
+    double ledgerForeign = KwotaDoKsiegiEdit->GetKwotaWWalucieObcej();
+    if (CPobieraj->isChecked() || ledger == 0) {
+        ledger = BNetto->isChecked() ? net : net + vat;
+        ledgerForeign = BNetto->isChecked() ? netForeign : netForeign + vatForeign;
+    }
+    row.Ustaw(QStringLiteral("KWOTA_ZAPISU"), ledger);
+    row.Ustaw(QStringLiteral("KWOTA_ZAPISU_WAL"), ledgerForeign);
+    row.Ustaw(QStringLiteral("Bez_VAT"), GetVatType() == 0);
+    row.Ustaw(QStringLiteral("NETTOBRUTTO"), (BNetto->isChecked() ? 0 : 1) + (CPobieraj->isChecked() ? 2 : 0));
+
+    // Columns: a multi-column entry takes each amount that is set; any other the chosen column.
+    if (State.CarCostEntry) {
+        row.Ustaw(QStringLiteral("KOLUMNA"), 0);
+    } else if (TAktualnaFirma::IdRodzaju == 1 && !cbZaliczka->isChecked() &&
+               (CKolumna->currentIndex() == 8 + State.ColumnIndexShift ||
+                CKolumna->currentIndex() == 9 + State.ColumnIndexShift)) {
+        int pair = 1;
+        for (int ledgerColumn : {7, 8, 10, 11, 12, 13, 14, 16, 17}) {
+            TPBNumEdit* edit = columnEdit(ledgerColumn);
+            if (!edit || !edit->isEnabled() || edit->Value() == 0 || pair > 9)
+                continue;
+            row.Ustaw(pair == 1 ? QStringLiteral("KOLUMNA") : QStringLiteral("kolumna%1").arg(pair), ledgerColumn);
+            row.Ustaw(QStringLiteral("wartosc%1").arg(pair), edit->Value());
+            ++pair;
+        }
+    } else {
+        row.Ustaw(QStringLiteral("KOLUMNA"), TAktualnaFirma::IdRodzaju == 1 ? column : CKolumna->currentIndex() + 1);
+        row.Ustaw(QStringLiteral("wartosc1"), ledger);
+    }
+
+    // Settlement amount: the frame's own, or the gross of the entry when the frame holds none.
+    double settlement = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
+    double settlementForeign = KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
+    int settlementKind = KwotaRozrachunku->GetKind();
+    if (settlement == 0 && settlementForeign == 0) {
+        settlement = net + vat;
+        settlementForeign = netForeign + vatForeign;
+        settlementKind = 1;
+    }
+    row.Ustaw(QStringLiteral("Wartosc"), settlement);
+    row.Ustaw(QStringLiteral("WARTOSC_WAL"), settlementForeign);
+    row.Ustaw(QStringLiteral("RodzajKwotyRozrach"), settlementKind);
+    row.Ustaw(QStringLiteral("SYM_WALUTY"), Rozliczenie->Currency().isEmpty() ? QStringLiteral("PLN") : Rozliczenie->Currency());
+    row.Ustaw(QStringLiteral("Typ_Obiektu_Powiazanego"), State.SourceObjectType);
+    row.Ustaw(QStringLiteral("ID_Obiektu_Powiazanego"), State.SourceObjectId);
+    row.Ustaw(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QString());
+    row.Ustaw(QStringLiteral("NiePodlegaZUS"), cbNiePodlegaZUS->isChecked());
+    row.Ustaw(QStringLiteral("RodzajWspolczynnika"), std::max(0, RGOdliczenieVATRodzajWspolczynnika->currentIndex()));
+    row.Ustaw(QStringLiteral("PITKasowy"), cbPITKasowy->isChecked());
+    row.Ustaw(QStringLiteral("Art17bVAT"), cbArt17bVAT->isChecked());
+
+    if (Mode == 1)
+        row.Wstaw(*connection);
+    else
+        row.Popraw(*connection);
+
+    const int id = GetObjectID();
+    if (Mode == 1 && Rozliczenie->IsSettled())
+        connection->ExecProc(QStringLiteral("KP_RozliczZapisAuto"), {id});
+    connection->ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
+
+    if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
+        TADOCommand* history = DataM->HistoryCommand;
+        TADOConnection* before = history->Connection();
+        history->SetConnection(connection);
+        const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
+        DataM->UpdateHistory(Kind, Mode, id, ENumerDowodu->text(), company, toBuffer ? -1 : 1, QString(), nullptr);
+    }
+    State.SettlingInternalDocId = 0;
+    State.Status = 0;
+}

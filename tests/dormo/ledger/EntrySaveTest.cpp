@@ -1,0 +1,218 @@
+// The entry form's OK as a user reaches it from the ledger list: the checks refuse in their
+// order and leave the form open, a purchase is saved with its number, amounts and register,
+// shown in the list, reopened as saved, and the next entry takes the next number.
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "LedgerBrowserFixture.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "platform/base/MsgBox.h"
+#include "platform/editpack/PBNumEdit.h"
+
+namespace {
+
+class EntrySaveTest : public LedgerBrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterEntryForm();
+        LedgerBrowserFixture::SetUp();
+    }
+
+    int Entries() { return Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(); }
+
+    // Fills the form with a domestic purchase of goods at 23 %.
+    static void Purchase(TFZapisKPVat& form, const QString& number, double net)
+    {
+        form.SetBookingDate(QDate(2025, 3, 10));
+        form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        form.ENumerDowodu->setText(number);
+        form.SetColumn(10);
+        form.TypVAT->SetVatType(4);
+        form.SetMainRate(QStringLiteral("23 %"));
+        // The net amount as the line takes it from the user: with its VAT worked out.
+        form.KwotaGlowna->VAT->SetNettoWWalucieBazowej(net);
+        form.KwotaGlowna->VAT->Recalculate(true);
+    }
+
+    // "Dodaj" of the list; the step fills the form and presses a button. True when the form
+    // closed after it.
+    bool Add(TFZapisKPVatB& list, const std::function<void(TFZapisKPVat&)>& fill, bool expectClosed = true)
+    {
+        bool shown = false;
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            shown = true;
+            fill(form);
+            if (form.isVisible()) {
+                EXPECT_FALSE(expectClosed) << "the form stayed open after OK";
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+                form.BAnuluj->click();
+            }
+        });
+        list.BInsert->click();
+        return shown;
+    }
+
+    QVariantMap Row(int number)
+    {
+        static const QStringList names{
+            QStringLiteral("ID"), QStringLiteral("ID_FIRMY"), QStringLiteral("NR_ZAPISU_KSIEGI"), QStringLiteral("n23"),
+            QStringLiteral("v23"), QStringLiteral("KOD_STAWKI"), QStringLiteral("KWOTA_ZAPISU"),
+            QStringLiteral("NETTOBRUTTO"), QStringLiteral("Wartosc"), QStringLiteral("RodzajKwotyRozrach"),
+            QStringLiteral("KOLUMNA"), QStringLiteral("KIERUNEK"), QStringLiteral("ID_REJESTRU_VAT"),
+            QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("typ_vat"), QStringLiteral("wartosc_kolumny1"),
+            QStringLiteral("Pozostalo")};
+        auto rows = Db().Query(QStringLiteral("select ") + names.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" from KP_ZAPIS where NR_DOKUMENTU = :nr"),
+                               {{QStringLiteral("nr"), QStringLiteral("FV %1/2025").arg(number)}});
+        QVariantMap row;
+        if (rows && !rows->AtEnd())
+            for (int i = 0; i < names.size(); ++i)
+                row.insert(names[i].toLower(), rows->Value(i));
+        return row;
+    }
+};
+
+TEST_F(EntrySaveTest, APurchaseIsSavedNumberedListedAndReopenedAsSaved)
+{
+    Month(2025, 3);
+    const int purchases = Db().Scalar(QStringLiteral("select min(ID) from KP_REJESTR_VAT where ID_FIRMY = :f and "
+                                                     "WARIANT_VAT7 = 2 and (RODZAJ_DOKUMENTU & 1) > 0"),
+                                      {{QStringLiteral("f"), TAktualnaFirma::ID}})
+                              .toInt();
+    ASSERT_GT(purchases, 0) << "the company has no purchase register";
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 12/2025"), 1000.00);
+        form.BOK->click();
+    }));
+    const QVariantMap saved = Row(12);
+    ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
+    EXPECT_EQ(saved[QStringLiteral("id_firmy")].toInt(), TAktualnaFirma::ID);
+    EXPECT_EQ(saved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 1);
+    EXPECT_DOUBLE_EQ(saved[QStringLiteral("n23")].toDouble(), 1000.00);
+    EXPECT_DOUBLE_EQ(saved[QStringLiteral("v23")].toDouble(), 230.00);
+    EXPECT_EQ(saved[QStringLiteral("kod_stawki")].toString().trimmed(), QStringLiteral("23"));
+    EXPECT_DOUBLE_EQ(saved[QStringLiteral("kwota_zapisu")].toDouble(), 1000.00);
+    EXPECT_DOUBLE_EQ(saved[QStringLiteral("wartosc_kolumny1")].toDouble(), 1000.00);
+    EXPECT_EQ(saved[QStringLiteral("nettobrutto")].toInt(), 2);
+    EXPECT_DOUBLE_EQ(saved[QStringLiteral("wartosc")].toDouble(), 1230.00);
+    EXPECT_EQ(saved[QStringLiteral("rodzajkwotyrozrach")].toInt(), 1);
+    EXPECT_EQ(saved[QStringLiteral("kolumna")].toInt(), 10);
+    EXPECT_EQ(saved[QStringLiteral("kierunek")].toInt(), 2);
+    EXPECT_EQ(saved[QStringLiteral("typ_vat")].toInt(), 4);
+    EXPECT_EQ(saved[QStringLiteral("id_rejestru_vat")].toInt(), purchases);
+    EXPECT_EQ(saved[QStringLiteral("kontrahent_nazwa")].toString(), QStringLiteral("Hurtownia Wiślana"));
+    EXPECT_FALSE(saved[QStringLiteral("pozostalo")].isNull()) << "the remaining amount was not worked out";
+
+    // The list shows it; "Popraw" shows it as saved, and OK keeps its number.
+    const int id = saved[QStringLiteral("id")].toInt();
+    ASSERT_TRUE(list->DBGrid->LocateKey(id)) << "the saved entry is not listed";
+    bool shown = false;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        shown = true;
+        EXPECT_EQ(form.GetObjectID(), id);
+        EXPECT_EQ(form.GetBookingDate(), QDate(2025, 3, 10));
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("FV 12/2025"));
+        EXPECT_EQ(form.GetLedgerColumn(), 10);
+        EXPECT_EQ(form.GetVatType(), 4);
+        EXPECT_EQ(form.GetMainRate(), QStringLiteral("23 %"));
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 1000.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 230.00);
+        EXPECT_EQ(form.ENumer->text(), QStringLiteral("1"));
+        EXPECT_EQ(form.FrKontrahent->ENazwa->text(), QStringLiteral("Hurtownia Wiślana"));
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Row(12)[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 1) << "editing renumbered the entry";
+    EXPECT_EQ(Row(12)[QStringLiteral("id_rejestru_vat")].toInt(), purchases);
+
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 13/2025"), 200.00);
+        form.BOK->click();
+    }));
+    EXPECT_EQ(Row(13)[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 2);
+    EXPECT_EQ(Entries(), 2);
+}
+
+TEST_F(EntrySaveTest, ZapiszDoBuforaSavesIntoTheBufferWithoutANumber)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 14/2025"), 100.00);
+        form.btnDoBufora->click();
+    }));
+    const QVariantMap saved = Row(14);
+    ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
+    EXPECT_EQ(saved[QStringLiteral("id_firmy")].toInt(), -TAktualnaFirma::ID);
+    EXPECT_EQ(saved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+}
+
+// Each refusal keeps the form open on the named control with what the user typed; nothing is saved.
+TEST_F(EntrySaveTest, RefusalsKeepTheFormOpenOnTheirControlAndSaveNothing)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        const char* name;
+        std::function<void(TFZapisKPVat&)> spoil;
+        QString message;
+        bool question;
+        std::function<QWidget*(TFZapisKPVat&)> focus;
+    };
+    const Case cases[] = {
+        {"no column", [](TFZapisKPVat& f) { f.CKolumna->setCurrentIndex(-1); },
+         QStringLiteral("Musisz wybrać kolumnę!"), false, [](TFZapisKPVat& f) -> QWidget* { return f.CKolumna; }},
+        {"no rate", [](TFZapisKPVat& f) { f.KwotaGlowna->SetVatRate(nullptr); },
+         QStringLiteral("Musisz wybrać stawkę VAT!"), false,
+         [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna; }},
+        {"no document number", [](TFZapisKPVat& f) { f.ENumerDowodu->clear(); },
+         QStringLiteral("Brak numeru dokumentu."), true, [](TFZapisKPVat& f) -> QWidget* { return f.ENumerDowodu; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.question)
+            Ui->QueueAnswer(c.message, IDNO);
+        else
+            Ui->ExpectMessage(c.message);
+        ASSERT_TRUE(Add(
+            *list,
+            [&](TFZapisKPVat& form) {
+                Purchase(form, QStringLiteral("FV 15/2025"), 100.00);
+                form.Zakladki->setCurrentWidget(form.TabInne);
+                c.spoil(form);
+                form.BOK->click();
+                EXPECT_TRUE(form.isVisible());
+                EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+                QWidget* focused = form.focusWidget();
+                EXPECT_TRUE(focused == c.focus(form) || c.focus(form)->isAncestorOf(focused))
+                    << "the refusal left the user elsewhere";
+                EXPECT_EQ(form.GetBookingDate(), QDate(2025, 3, 10)) << "the refusal lost what the user typed";
+            },
+            false));
+        EXPECT_EQ(Entries(), 0);
+    }
+}
+
+} // namespace
