@@ -83,6 +83,10 @@ void TFZapisKPVat::connectAmountHandlers()
     for (QRadioButton* kind : {BNetto, BBrutto})
         connect(kind, &QRadioButton::clicked, this, [this] { RodzajKwotyDoKsiegiNettoBruttoChange(); });
     connect(CPobieraj, &QCheckBox::clicked, this, [this] { RodzajKwotyDoKsiegiNettoBruttoChange(); });
+    // Enter confirms a typed amount; it must not press a button of the form on the way.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button != BOK)
+            button->setAutoDefault(false);
     for (TPBNumEdit* edit : {EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16, EK17, EK18, EK19})
         connect(edit, &TPBNumEdit::ValueChanged, this, [this] { EKChange(); });
 }
@@ -440,6 +444,10 @@ void TFZapisKPVat::KwotaDoKsiegiEditChange(QObject* sender)
 void TFZapisKPVat::EKChange()
 {
     double sum = 0;
+    // Enter confirms a typed amount; it must not press a button of the form on the way.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button != BOK)
+            button->setAutoDefault(false);
     for (TPBNumEdit* edit : {EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16, EK17, EK18, EK19})
         if (edit->isEnabledTo(TabKolumny))
             sum += edit->Value();
