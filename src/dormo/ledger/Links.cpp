@@ -79,6 +79,12 @@ void RejestrujPowiazanie(int rodzaj, const QString& jednego, const QString& list
     linkRegistry()[rodzaj] = {jednego, listy};
 }
 
+bool PowiazanieZarejestrowane(int rodzaj)
+{
+    const LinkStatements* kind = linkKind(rodzaj);
+    return kind && !kind->one.isEmpty();
+}
+
 int CzyDokumentMa(int rodzaj, int id, TADOConnection* connection)
 {
     const LinkStatements* kind = rodzaj >= 1 && rodzaj <= 35 ? linkKind(rodzaj) : nullptr;

@@ -17,6 +17,8 @@ namespace Dormos {
 // about it) and list (":lista" stands for the bound list of ids); an empty text where the kind has
 // no such form. The first column of the first row answers; no row answers 0.
 void RejestrujPowiazanie(int rodzaj, const QString& jednego, const QString& listy);
+// Whether a kind has its one-record statement registered (the subsystem that owns it is built).
+bool PowiazanieZarejestrowane(int rodzaj);
 
 // The one-record form: kinds 1 to 35 that are registered; any other raises Exception
 // "Nieprawidłowy typ powiązania <kind> dla CzyDokumentMa".

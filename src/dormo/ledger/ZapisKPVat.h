@@ -124,6 +124,8 @@ struct TZapisKPVatStan
     bool HasPositions = false;
     // The last OK came from "Zapisz do bufora".
     bool ToBuffer = false;
+    // Stops the settlement amount's handler from running again from inside itself.
+    bool SettlementGuard = false;
 };
 
 class TFZapisKPVat : public TFFormatkaEdit
@@ -396,6 +398,28 @@ public:
     void TabHistoriaShow();
     void ZakladkiChange(int index);
 
+    // Amounts, VAT type and columns kept in agreement while the user types (ZapisKPVatAmounts.cpp).
+    void TypVATChange(QObject* sender);
+    void CKolumnaChange(QObject* sender);
+    void KwotaGlownaStawkaVATChange(QObject* sender);
+    void KwotaGlownaVATChange(QObject* sender);
+    void KwotaGlownaBezVATChange(QObject* sender);
+    void KwotaGlownaInnaChange(QObject* sender);
+    void LiniaVATSumaChange(QObject* sender);
+    void KwotaRozrachunkuChange(QObject* sender);
+    void RodzajKwotyDoKsiegiNettoBruttoChange();
+    void KwotaDoKsiegiEditChange(QObject* sender);
+    void EKChange();
+    void CopySettlementAmount();
+    void UpdateTotals();
+    void UpdateVatLineAvailability();
+    void CopyLinesToMainLine();
+    void CopyMainLineToLines();
+    bool CarCostsAllowed();
+    int GetChildrenAmountKind();
+    // Net amount of the entry by its VAT type (base or foreign currency).
+    double GetNetAmount(bool foreign);
+
     // Whether a picker's date was set by the user (its tag).
     static bool UserSet(const QDateEdit* picker);
     static bool IsEmptyDate(const QDate& date);
@@ -423,6 +447,9 @@ private:
     void buildRegisterTab();
     void buildOtherTabs();
     void connectHandlers();
+    void connectAmountHandlers();
+    // The chosen item is one of the items that spread the entry over several columns or rates.
+    bool IsMultiColumnItem() const;
     // Step 7 and step 8 of the loading.
     void loadNew();
     void loadRow();

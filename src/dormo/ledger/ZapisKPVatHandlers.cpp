@@ -68,6 +68,7 @@ void TFZapisKPVat::connectHandlers()
     KursyWalut->OnChange = [this](QObject* sender) { SymbolWalutyChange(sender); };
     KursyWalut->KursVAT->OnChange = [this](QObject* sender, TKursWalutyEdycja*) { KursVATChange(sender); };
     KursyWalut->KursPIT->OnChange = [this](QObject* sender, TKursWalutyEdycja*) { KursPITChange(sender); };
+    connectAmountHandlers();
 }
 
 void TFZapisKPVat::readSettlementOfDate(const QDate& date)
@@ -271,7 +272,8 @@ void TFZapisKPVat::KursVATChange(QObject* /*sender*/)
 
 void TFZapisKPVat::KursPITChange(QObject* /*sender*/)
 {
-    // The document totals follow with the amounts of the entry.
+    UpdateTotals();
+    RodzajKwotyDoKsiegiNettoBruttoChange();
 }
 
 void TFZapisKPVat::TabHistoriaShow()
