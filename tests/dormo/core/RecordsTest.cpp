@@ -67,13 +67,13 @@ protected:
                  "alter table BANKI add column flaga_stanu integer",
                  "alter table FIRMA add column flaga_stanu integer",
                  "insert into FIRMA (id_firmy, NAZWA, dormo) values (4, 'Czwarta', 1)",
-                 "create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))",
+                 "alter table KP_zdarzenie_gospodarcze add column NAZWA varchar(100)",
                  "delete from STAWKA_VAT_UE",
                  "delete from Kraje",
                  "alter table KP_Remanent add column NAZWA varchar(20)",
                  "insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (1, 1, 'Alfa', 0), "
                  "(2, 1, 'Beta', 0), (3, 1, 'Gamma', 0)",
-                 "insert into KP_zdarzenie_gospodarcze values (5, 'Sprzedaż'), (6, 'Zakup')",
+                 "insert into KP_zdarzenie_gospodarcze (id, id_firmy, NAZWA) values (5, 4, 'Sprzedaż'), (6, 4, 'Zakup')",
                  "insert into Kraje (sym_kraju, NAZWA) values ('PL', 'Polska'), ('DE', 'Niemcy'), ('A''B', "
                  "'Apostrof')",
              })
@@ -179,7 +179,7 @@ TEST_F(RecordsTest, ARepeatedAddSavesEachPassInItsOwnTransactionAndChecksTheRigh
     Editor(QStringLiteral("TFZdarzenie"), [&](TEditFormCall& call) {
         ++pass;
         const int id = 100 + pass;
-        call.command->Connection()->Exec(QStringLiteral("insert into KP_zdarzenie_gospodarcze values (:id, 'x')"),
+        call.command->Connection()->Exec(QStringLiteral("insert into KP_zdarzenie_gospodarcze (id, id_firmy, NAZWA) values (:id, 4, 'x')"),
                                          {{QStringLiteral("id"), id}});
         call.recall = pass == 1 ? id : 0; // "add another" after the first
         // The third pass would be cancelled: the second stops the operation.
