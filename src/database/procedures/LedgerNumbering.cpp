@@ -42,7 +42,7 @@ NumberingRange numberingYear(const QDate& d)
     return {QDate(d.year(), 1, 1), QDate(d.year(), 12, 31)};
 }
 
-// A date argument; an empty one, or the zero date of the class library, is no date.
+// A date argument; an empty one, day 0 (1899-12-30) or any other day before 1901 is no date.
 QDate numberingDateArg(const db::ProcedureCall& call, const QString& name)
 {
     if (call.Arg(name).isNull() || call.Arg(name).toString().isEmpty())

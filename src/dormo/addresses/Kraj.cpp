@@ -10,6 +10,7 @@
 #include "dormo/addresses/WyborKodu.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "platform/base/MsgBox.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"

@@ -13,6 +13,7 @@
 
 #include "dormo/bankaccounts/IDPodmiotu.h"
 #include "dormo/framework/Browser.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/vcl/DateTime.h"
 
 class TFRachunekB : public TFBrowser

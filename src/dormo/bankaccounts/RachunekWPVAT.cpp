@@ -23,6 +23,7 @@
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/Exception.h"
 
 TRachunekBankowyIkona* DolaczStatusRachunku(TFRachunek& form, QHBoxLayout* numberRow)
 {

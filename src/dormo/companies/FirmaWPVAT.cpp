@@ -19,6 +19,7 @@
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/DayNumbers.h"
+#include "platform/vcl/Exception.h"
 
 TFirmaWPVAT::TFirmaWPVAT(TFFirma& form, QFormLayout* nipRow)
     : QObject(&form)

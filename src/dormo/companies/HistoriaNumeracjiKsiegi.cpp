@@ -10,6 +10,7 @@
 
 #include "dormo/companies/CompanyFormRules.h"
 #include "dormo/core/Globals.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"

@@ -13,8 +13,8 @@ using ApplicationExceptionEvent = std::function<void(QObject* sender, const Exce
 // The handler of exceptions that leave event handlers; the data module installs its own.
 extern ApplicationExceptionEvent OnApplicationException;
 
-// Passes a caught exception to OnApplicationException (non-class-library objects as an
-// exception with an empty message); without a handler it is written to the event log.
+// Passes a caught exception to OnApplicationException (objects not derived from Exception as
+// an Exception with an empty message); without a handler it is written to the event log.
 void HandleApplicationException(QObject* sender, std::exception_ptr error);
 
 class TApplication : public QApplication

@@ -10,6 +10,7 @@
 
 #include "database/procedures/ExchangeRates.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/Scoped.h"
 #include "dormo/currencies/PobierzKursyWalut.h"
 #include "dormo/currencies/RateLookup.h"
 #include "platform/base/MsgBox.h"

@@ -5,6 +5,7 @@
 // chooses.
 
 #include "dormo/framework/Browser.h"
+#include "platform/db/ADOConnection.h"
 
 class QAction;
 class QGroupBox;

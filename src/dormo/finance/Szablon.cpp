@@ -11,6 +11,7 @@
 
 #include "dormo/core/Globals.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
 

@@ -19,6 +19,7 @@
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
+#include "dormo/ledger/Przeniesienie.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"

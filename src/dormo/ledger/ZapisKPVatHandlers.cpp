@@ -22,6 +22,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KursWalutyEdycja.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/events/KlasyfikacjeFr.h"
 #include "dormo/finance/ListaDokumentowRozliczajacych.h"

@@ -62,6 +62,6 @@ public:
     }
 };
 
-// Turns any caught object into an Exception: class-library exceptions keep their message and
-// class, anything else becomes an Exception with an empty message.
+// Turns any caught object into an Exception: an Exception or one derived from it keeps its
+// message and class, anything else becomes an Exception with an empty message.
 Exception ToException(std::exception_ptr error);

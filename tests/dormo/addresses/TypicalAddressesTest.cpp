@@ -1,5 +1,6 @@
 // Countries edited from their list, the typical addresses with their list and form, and the hint
 // that offers a typical address while an address is typed in the address form.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>

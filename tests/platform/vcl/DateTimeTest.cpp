@@ -1,5 +1,5 @@
-// The time of day of class-library dates: kept across date changes, before the epoch too, and
-// shown as the wall-clock time on the days the clocks change.
+// The time of day of TDateTime values (days since 1899-12-30 with a fraction): kept across date
+// changes, before the epoch too, and shown as the wall-clock time on the days the clocks change.
 #include <cstdlib>
 #include <ctime>
 
