@@ -22,6 +22,7 @@
 #include "platform/signin/PasswordHash.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "support/QtPrinters.h"
+#include "platform/grid/WFADODataSet.h"
 
 using namespace dormo::users;
 

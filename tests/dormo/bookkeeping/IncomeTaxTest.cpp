@@ -14,6 +14,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
+#include "platform/vcl/Exception.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+#include <QDateEdit>
 
 #include "dormo/companies/CompanyTestSupport.h"
 #include "dormo/companies/Firma.h"

@@ -23,9 +23,10 @@ const char* const kLockHelperTest = "RecordLockHelper.DISABLED_EditsUntilKilled"
 
 void createContractors(TADOConnection& db)
 {
-    db.Exec(QStringLiteral("create table KP_zdarzenie_gospodarcze (id integer primary key, NAZWA varchar(100))"));
+    db.Exec(QStringLiteral("alter table KP_zdarzenie_gospodarcze add column NAZWA varchar(100)"));
+    db.Exec(QStringLiteral("insert into FIRMA (id_firmy, NAZWA, dormo) values (4, 'Czwarta', 1)"));
     db.Exec(QStringLiteral("insert into KONTRAHENT (id_kontrahenta, id_firmy, NAZWA, flaga_stanu) values (1, 1, 'Alfa', 0)"));
-    db.Exec(QStringLiteral("insert into KP_zdarzenie_gospodarcze values (5, 'Sprzedaż')"));
+    db.Exec(QStringLiteral("insert into KP_zdarzenie_gospodarcze (id, id_firmy, NAZWA) values (5, 4, 'Sprzedaż')"));
 }
 
 using RecordLockProcessTest = FreshDatabase;

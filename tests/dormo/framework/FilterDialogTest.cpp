@@ -17,6 +17,7 @@
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
 #include "FilterTestComponents.h"
+#include "platform/db/ADOConnection.h"
 
 namespace {
 
