@@ -122,4 +122,22 @@ void TFIleWBuforzeFr::ustawWarunek(bool on)
     m_owner->DBGrid->RefreshIt();
 }
 
+TFIleWBuforzeFr* TFIleWBuforzeFr::WstawDoPaska(TFBrowser* owner, const QString& sumHint, QToolButton*& sumSwitch)
+{
+    auto* counter = new TFIleWBuforzeFr(owner);
+    sumSwitch = new QToolButton(owner->PanelUp);
+    sumSwitch->setObjectName(QStringLiteral("BShowSum"));
+    sumSwitch->setText(QStringLiteral("Suma"));
+    sumSwitch->setToolTip(sumHint);
+    sumSwitch->setCheckable(true);
+    sumSwitch->setAutoRaise(true);
+    if (auto* up = qobject_cast<QHBoxLayout*>(owner->PanelUp->layout())) {
+        const int at = up->indexOf(owner->BWyksiegowania);
+        up->insertWidget(at, sumSwitch);
+        up->insertWidget(at, counter);
+    }
+    disconnect(counter->sbBufor, &QToolButton::clicked, counter, nullptr);
+    return counter;
+}
+
 #include "moc_IleWBuforzeFr.cpp"

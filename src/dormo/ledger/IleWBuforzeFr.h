@@ -46,6 +46,11 @@ public:
     // list again.
     void sbBuforClick();
 
+    // Puts a new counter and a "Suma" switch (with the list's own hint) into the owning list's top
+    // panel, before the year button. The counter's own click handler is taken off: each list
+    // runs the toggle through its own handler, so errors are shown the list's way.
+    static TFIleWBuforzeFr* WstawDoPaska(TFBrowser* owner, const QString& sumHint, QToolButton*& sumSwitch);
+
     int Ile() const { return m_count; }
     bool TylkoBufor() const;
 

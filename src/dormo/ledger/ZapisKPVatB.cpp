@@ -270,20 +270,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     label(btOperacje)->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
 
     // The buffer counter and the sum switch sit in the top panel, before the year button.
-    IleWBuforze = new TFIleWBuforzeFr(this);
-    BShowSum = new QToolButton(PanelUp);
-    BShowSum->setObjectName(QStringLiteral("BShowSum"));
-    BShowSum->setText(QStringLiteral("Suma"));
-    BShowSum->setToolTip(QStringLiteral("Sumowanie w biezacym filtrze"));
-    BShowSum->setCheckable(true);
-    BShowSum->setAutoRaise(true);
-    if (auto* up = qobject_cast<QHBoxLayout*>(PanelUp->layout())) {
-        const int at = up->indexOf(BWyksiegowania);
-        up->insertWidget(at, BShowSum);
-        up->insertWidget(at, IleWBuforze);
-    }
+    IleWBuforze = TFIleWBuforzeFr::WstawDoPaska(this, QStringLiteral("Sumowanie w biezacym filtrze"), BShowSum);
     connect(IleWBuforze->sbBufor, &QToolButton::clicked, this, [this] { RunHandler([this] { IleWBuforzesbBuforClick(); }); });
-    disconnect(IleWBuforze->sbBufor, &QToolButton::clicked, IleWBuforze, nullptr);
     connect(BShowSum, &QToolButton::clicked, this, [this] { RunHandler([this] { BShowSumClick(); }); });
 
     PSum = new QFrame(Panel2);

@@ -80,20 +80,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
         });
     });
 
-    IleWBuforze = new TFIleWBuforzeFr(this);
-    BShowSum = new QToolButton(PanelUp);
-    BShowSum->setObjectName(QStringLiteral("BShowSum"));
-    BShowSum->setText(QStringLiteral("Suma"));
-    BShowSum->setToolTip(QStringLiteral("Sumowanie w bieżącym filtrze"));
-    BShowSum->setCheckable(true);
-    BShowSum->setAutoRaise(true);
-    if (auto* up = qobject_cast<QHBoxLayout*>(PanelUp->layout())) {
-        const int at = up->indexOf(BWyksiegowania);
-        up->insertWidget(at, BShowSum);
-        up->insertWidget(at, IleWBuforze);
-    }
+    IleWBuforze = TFIleWBuforzeFr::WstawDoPaska(this, QStringLiteral("Sumowanie w bieżącym filtrze"), BShowSum);
     connect(IleWBuforze->sbBufor, &QToolButton::clicked, this, [this] { RunHandler([this] { IleWBuforze->sbBuforClick(); }); });
-    disconnect(IleWBuforze->sbBufor, &QToolButton::clicked, IleWBuforze, nullptr);
     connect(BShowSum, &QToolButton::clicked, this, [this] { RunHandler([this] { BShowSumClick(); }); });
 
     PSum = new QFrame(Panel2);
