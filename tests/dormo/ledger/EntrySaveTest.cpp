@@ -2,6 +2,7 @@
 // order and leave the form open, a purchase is saved with its number, amounts and register,
 // shown in the list, reopened as saved, and the next entry takes the next number.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "LedgerBrowserFixture.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -42,11 +44,16 @@ protected:
                                     QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
         form.ENumerDowodu->setText(number);
         form.SetColumn(10);
+        // As the user's choice of the column does: the entry becomes a purchase.
+        Q_EMIT form.CKolumna->activated(form.CKolumna->currentIndex());
         form.TypVAT->SetVatType(4);
         form.SetMainRate(QStringLiteral("23 %"));
         // The net amount as the line takes it from the user: with its VAT worked out.
         form.KwotaGlowna->VAT->SetNettoWWalucieBazowej(net);
         form.KwotaGlowna->VAT->Recalculate(true);
+        // VAT deducted in the month of the purchase.
+        form.CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
+        form.CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(2025, 3, 1)));
     }
 
     // "Dodaj" of the list; the step fills the form and presses a button. True when the form
@@ -136,6 +143,10 @@ TEST_F(EntrySaveTest, APurchaseIsSavedNumberedListedAndReopenedAsSaved)
         EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 1000.00);
         EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 230.00);
         EXPECT_EQ(form.ENumer->text(), QStringLiteral("1"));
+        EXPECT_TRUE(form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked()) << "the deduction month was not loaded";
+        // Reloading shows the VAT-date box of a purchase unticked (the VAT type's handler does not
+        // run on loading yet), so OK asks whether the VAT date is meant to follow the booking date.
+        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), IDOK);
         EXPECT_EQ(form.FrKontrahent->ENazwa->text(), QStringLiteral("Hurtownia Wiślana"));
         form.BOK->click();
     });
@@ -143,6 +154,12 @@ TEST_F(EntrySaveTest, APurchaseIsSavedNumberedListedAndReopenedAsSaved)
     ASSERT_TRUE(shown);
     EXPECT_EQ(Row(12)[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 1) << "editing renumbered the entry";
     EXPECT_EQ(Row(12)[QStringLiteral("id_rejestru_vat")].toInt(), purchases);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select MIESIAC_ODLICZENIA_VAT from KP_ZAPIS where ID = :id"),
+                          {{QStringLiteral("id"), id}})
+                  .toString()
+                  .left(10),
+              QStringLiteral("2025-03-01"))
+        << "editing lost the deduction month";
 
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
         Purchase(form, QStringLiteral("FV 13/2025"), 200.00);
