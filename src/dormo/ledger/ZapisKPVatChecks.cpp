@@ -205,11 +205,12 @@ Outcome suspension(const EntryView& v)
         return std::nullopt;
     const bool suspended = lookUp(QStringLiteral("zawieszenia działalności"), [&] {
         return hasRow(*v.Db,
-                      QStringLiteral("select 1 from KP_ZAWIESZ where ID_FIRMY = :firma and DataOd <= :data and "
-                                     "coalesce(DataDo, '9999-12-31') >= :dataDo"),
+                      // From the first day to the last one: the day after bounds a start stored with its time.
+                      QStringLiteral("select 1 from KP_ZAWIESZ where ID_FIRMY = :firma and DataOd < :nastepny and "
+                                     "coalesce(DataDo, '9999-12-31') >= :dzien"),
                       {{QStringLiteral("firma"), v.Company},
-                       {QStringLiteral("data"), v.Booking.toString(Qt::ISODate)},
-                       {QStringLiteral("dataDo"), v.Booking.toString(Qt::ISODate)}});
+                       {QStringLiteral("nastepny"), v.Booking.addDays(1).toString(Qt::ISODate)},
+                       {QStringLiteral("dzien"), v.Booking.toString(Qt::ISODate)}});
     });
     if (!suspended)
         return std::nullopt;
@@ -279,7 +280,7 @@ Outcome reverseCharge(const EntryView& v)
     if (!v.RateChosen || v.RateIndex != 15 || v.Booking < kJuly2015)
         return std::nullopt;
     const bool payer = v.PartyId != 0 && lookUp(QStringLiteral("statusu VAT kontrahenta"), [&] {
-        return hasRow(*v.Db, QStringLiteral("select 1 from KONTRAHENT where ID = :id and KP_PLATNIK_VAT = 1"),
+        return hasRow(*v.Db, QStringLiteral("select 1 from KONTRAHENT where ID_KONTRAHENTA = :id and KP_PLATNIK_VAT = 1"),
                       {{QStringLiteral("id"), v.PartyId}});
     });
     if (payer)
