@@ -443,6 +443,8 @@ protected:
 private:
     // The VAT register the entry belongs to (0 for none, with a notice when none fits).
     int ChooseVatRegister(TADOConnection& connection, int company, int direction, int column);
+    // The amount the entry books in the ledger (base or foreign currency).
+    double ledgerAmount(bool foreign);
     void buildBasicTab();
     void buildRegisterTab();
     void buildOtherTabs();

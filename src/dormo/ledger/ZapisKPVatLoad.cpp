@@ -383,6 +383,9 @@ void TFZapisKPVat::loadRow()
         Rozliczenie->SetPaymentDate(TDateTime(rowNull("Data_Platnosci") ? issued : rowDate("Data_Platnosci")));
         WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
         if (!rowNull("Miesiac_Odliczenia_VAT")) {
+            // The frame gives its month only while its box is ticked: an edit keeps the stored month.
+            CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
+            CMiesiacOdliczeniaFr->cbOkreslonyClick();
             CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(rowDate("Data_Odbioru_Faktury")));
             CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
         } else {

@@ -1,6 +1,6 @@
-// The entry form's OK and save: an ordered table of checks over a read-only view of the form,
-// then one pass that writes the entry row (numbering, columns, VAT amounts, register, settlement,
-// remaining amount and history) inside the transaction the ledger list opened for the edit.
+// The entry form's save (its OK checks are in ZapisKPVatChecks.cpp): one pass that writes the
+// entry row (numbering, columns, VAT amounts, register, settlement, remaining amount and history)
+// inside the transaction the ledger list opened for the edit.
 #include "dormo/ledger/ZapisKPVat.h"
 
 #include <QCheckBox>
@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
@@ -21,6 +22,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -34,54 +36,6 @@
 
 namespace {
 
-// What the checks read: the form's values, never its widgets.
-struct EntryView
-{
-    int RecordsKind = 1;
-    int Column = 0;
-    bool ColumnChosen = false;
-    bool VatGroup = false;
-    bool RateChosen = false;
-    QString DocumentNumber;
-};
-
-// A refusal: the text, where the form shows the user, and whether it is a question that lets
-// the save go on after "Tak".
-struct Refusal
-{
-    QString Text;
-    bool Question = false;
-};
-
-struct Check
-{
-    std::optional<Refusal> (*Run)(const EntryView&);
-    // Where the form puts the user after a refusal: the tab and the control.
-    QWidget* (*Tab)(TFZapisKPVat&);
-    QWidget* (*Control)(TFZapisKPVat&);
-};
-
-std::optional<Refusal> columnChosen(const EntryView& v)
-{
-    if (!v.ColumnChosen || (v.RecordsKind == 1 && v.Column == 0))
-        return Refusal{QStringLiteral("Musisz wybrać kolumnę!")};
-    return std::nullopt;
-}
-
-std::optional<Refusal> rateChosen(const EntryView& v)
-{
-    if (v.VatGroup && !v.RateChosen)
-        return Refusal{QStringLiteral("Musisz wybrać stawkę VAT!")};
-    return std::nullopt;
-}
-
-std::optional<Refusal> documentNumber(const EntryView& v)
-{
-    if (v.DocumentNumber.trimmed().isEmpty())
-        return Refusal{QStringLiteral("Brak numeru dokumentu.\nCzy na pewno chcesz zapisać?"), true};
-    return std::nullopt;
-}
-
 QDate dateOf(const TDateTime& value)
 {
     return value.IsEmpty() ? QDate() : value.Date();
@@ -89,48 +43,24 @@ QDate dateOf(const TDateTime& value)
 
 } // namespace
 
-void TFZapisKPVat::btnDoBuforaClick()
+double TFZapisKPVat::ledgerAmount(bool foreign)
 {
-    m_bufferPress = true;
-    const auto reset = qScopeGuard([this] { m_bufferPress = false; });
-    PressModalButton(mrOk, [this] { BOKClick(); });
-}
-
-void TFZapisKPVat::BOKClick()
-{
-    State.ToBuffer = m_bufferPress;
-    EntryView view;
-    view.RecordsKind = TAktualnaFirma::IdRodzaju;
-    view.ColumnChosen = CKolumna->currentIndex() >= 0;
-    view.Column = view.ColumnChosen ? GetLedgerColumn() : 0;
-    view.VatGroup = KwotaGlowna->IsVatGroup();
-    view.RateChosen = KwotaGlowna->GetVatRate() != nullptr;
-    view.DocumentNumber = ENumerDowodu->text();
-
-    // In the order the user meets them on the form.
-    static const Check checks[] = {
-        {columnChosen, [](TFZapisKPVat& f) { return f.TabPodstawowe; },
-         [](TFZapisKPVat& f) -> QWidget* { return f.CKolumna; }},
-        {rateChosen, [](TFZapisKPVat& f) { return f.TabPodstawowe; },
-         [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna; }},
-        {documentNumber, [](TFZapisKPVat& f) { return f.TabPodstawowe; },
-         [](TFZapisKPVat& f) -> QWidget* { return f.ENumerDowodu; }},
-    };
-    for (const Check& check : checks) {
-        const std::optional<Refusal> refusal = check.Run(view);
-        if (!refusal)
-            continue;
-        if (refusal->Question &&
-            MsgBox(refusal->Text, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
-            continue;
-        if (!refusal->Question)
-            MsgBoxAlert(refusal->Text);
-        Zakladki->setCurrentWidget(check.Tab(*this));
-        check.Control(*this)->setFocus();
-        SetModalResult(mrNone);
-        return;
+    // Ledger amount: the net or gross of the VAT line when taken from it, else as typed.
+    double net = 0, vat = 0;
+    if (KwotaGlowna->IsVatGroup()) {
+        net = foreign ? KwotaGlowna->VAT->GetNettoWWalucieObcej() : KwotaGlowna->VAT->GetNettoWWalucieBazowej();
+        vat = foreign ? KwotaGlowna->VAT->GetVATWWalucieObcej() : KwotaGlowna->VAT->GetVATWWalucieBazowej();
+    } else if (KwotaGlowna->IsWithoutVatGroup()) {
+        net = foreign ? KwotaGlowna->BezVAT->GetKwotaWWalucieObcej() : KwotaGlowna->BezVAT->GetKwotaWWalucieBazowej();
+    } else if (KwotaGlowna->IsOtherGroup()) {
+        net = foreign ? KwotaGlowna->Inna->GetKwotaWWalucieObcej() : KwotaGlowna->Inna->GetKwotaWWalucieBazowej();
     }
-    SetModalResult(mrOk);
+    const double typed =
+        foreign ? KwotaDoKsiegiEdit->GetKwotaWWalucieObcej() : KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej();
+    const double base = KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej();
+    if (CPobieraj->isChecked() || base == 0)
+        return BNetto->isChecked() ? net : net + vat;
+    return typed;
 }
 
 int TFZapisKPVat::ChooseVatRegister(TADOConnection& connection, int company, int direction, int column)
@@ -184,19 +114,37 @@ int TFZapisKPVat::ChooseVatRegister(TADOConnection& connection, int company, int
     }
     sql += QStringLiteral(" order by ID");
     QList<int> found;
+    QStringList names;
     auto rows = connection.Query(sql, values);
     while (rows && !rows->AtEnd()) {
         found << rows->Value(0).toInt();
+        names << rows->Value(1).toString();
         rows->Next();
     }
     if (found.isEmpty()) {
         MsgBoxAlert(QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis."));
         return 0;
     }
-    // Several fitting registers: the stored one stays; otherwise the first one.
-    if (found.size() > 1 && found.contains(State.VatRegisterId))
-        return State.VatRegisterId;
-    return found.first();
+    if (found.size() == 1)
+        return found.first();
+    // Several fit: the user chooses, starting from the register the entry had.
+    TFWybierzWydruk chooser(this);
+    chooser.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+    chooser.RowsCarryIds = true;
+    chooser.Image1->hide();
+    chooser.LabelName->hide();
+    chooser.LName->hide();
+    chooser.FillFromList(names, found);
+    const int stored = found.indexOf(State.VatRegisterId);
+    if (stored >= 0) {
+        QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(stored);
+        chooser.ReportsProTree->setCurrentItem(item);
+        item->setSelected(true);
+        chooser.ReportsProTree->setFocus();
+    }
+    if (chooser.ShowModal() != mrOk)
+        return 0;
+    return TagOf(&chooser);
 }
 
 void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
@@ -363,13 +311,8 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU"), registerNumber);
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU_TP"), registerNumberTP);
 
-    // Ledger amount: the net or gross of the VAT line when taken from it, else as typed.
-    double ledger = KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej();
-    double ledgerForeign = KwotaDoKsiegiEdit->GetKwotaWWalucieObcej();
-    if (CPobieraj->isChecked() || ledger == 0) {
-        ledger = BNetto->isChecked() ? net : net + vat;
-        ledgerForeign = BNetto->isChecked() ? netForeign : netForeign + vatForeign;
-    }
+    const double ledger = ledgerAmount(false);
+    const double ledgerForeign = ledgerAmount(true);
     row.Ustaw(QStringLiteral("KWOTA_ZAPISU"), ledger);
     row.Ustaw(QStringLiteral("KWOTA_ZAPISU_WAL"), ledgerForeign);
     row.Ustaw(QStringLiteral("Bez_VAT"), GetVatType() == 0);

@@ -264,4 +264,44 @@ bool SprawdzPowtorzonyNumerDokumentu(int mode, int entryId, int companyId, TDate
     return rows && !rows->AtEnd();
 }
 
+TPowtorzonyNumer ZnajdzPowtorzonyNumerDokumentu(TADOConnection& connection, int entryId, int companyId, int direction,
+                                                const QDate& date, int contractorId, const QString& number)
+{
+    QVariantMap values{{QStringLiteral("id"), entryId},
+                       {QStringLiteral("firma"), companyId},
+                       {QStringLiteral("numer"), number},
+                       {QStringLiteral("od"), QDate(date.year(), 1, 1).toString(Qt::ISODate)},
+                       {QStringLiteral("do"), QDate(date.year() + 1, 1, 1).toString(Qt::ISODate)}};
+    // Neither the entry's parent nor its own child positions.
+    const QString family = QStringLiteral(
+        " and ID <> :id and ID not in (select ID from kp_zapis where coalesce(IDDokumentuNadrzednego, 0) = :id) and "
+        "ID not in (select coalesce(IDDokumentuNadrzednego, 0) from kp_zapis where ID = :id)");
+    QString sql;
+    if (direction == 2) {
+        sql = QStringLiteral("select ID, DATA_ZAPISU from kp_zapis where abs(ID_FIRMY) = :firma and NR_DOKUMENTU = "
+                             ":numer and ID_KONTRAHENTA = :kontrahent and DATA_ZAPISU >= :od and DATA_ZAPISU < :do") +
+              family + QStringLiteral(" order by ID limit 1");
+        values.insert(QStringLiteral("kontrahent"), contractorId);
+    } else {
+        sql = QStringLiteral("select ID, DATA_ZAPISU from (select ID, DATA_ZAPISU from kp_zapis where abs(ID_FIRMY) = "
+                             ":firma and NR_DOKUMENTU = :numer and KIERUNEK = 1 and DATA_ZAPISU >= :od and "
+                             "DATA_ZAPISU < :do") +
+              family +
+              QStringLiteral(" union all select -KP_ZAPIS.ID, KP_ZAPIS.DATA_ZAPISU from KP_FAKTURY, KP_ZAPIS where "
+                             "KP_FAKTURY.ID_ZAPISU = KP_ZAPIS.ID and KP_ZAPIS.DATA_ZAPISU >= :od and "
+                             "KP_ZAPIS.DATA_ZAPISU < :do and abs(KP_ZAPIS.ID_FIRMY) = :firma and "
+                             "KP_FAKTURY.NR_DOKUMENTU = :numer) found order by case when ID > 0 then 0 else 1 end, "
+                             "abs(ID) limit 1");
+    }
+    TPowtorzonyNumer found;
+    auto rows = connection.Query(sql, values);
+    if (rows && !rows->AtEnd()) {
+        found.Id = rows->Value(0).toInt();
+        const QVariant day = rows->Value(1);
+        found.Data = day.typeId() == QMetaType::QString ? QDate::fromString(day.toString().left(10), Qt::ISODate)
+                                                         : day.toDate();
+    }
+    return found;
+}
+
 } // namespace Dormos

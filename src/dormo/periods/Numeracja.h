@@ -9,6 +9,7 @@
 // positive kind is the id of an internal documents' source (kp_zrodlo_dw) with its own settings
 // and counter.
 
+#include <QDate>
 #include <QString>
 
 #include "platform/vcl/DateTime.h"
@@ -46,5 +47,18 @@ bool NadajNumerDokumentu(int recordId, int kind, const QString& templateText, QS
 // the ledger (also the program's own sales invoices posted that year), mode 1 the VAT register
 // (the entry's own parent and its sub-entries never count); any other mode false.
 bool SprawdzPowtorzonyNumerDokumentu(int mode, int entryId, int companyId, TDateTime date, const QString& number);
+
+// The first other document of the company (posted or in the buffer) that carries the number in
+// the year of the date: a sale among the sales entries and the invoices of sales statements (an
+// invoice answers its statement's entry id negated, with that entry's date), a purchase among the
+// entries of the same contractor. The entry's own parent and its child positions never count.
+// Id 0 when there is none; a failing look-up raises.
+struct TPowtorzonyNumer
+{
+    int Id = 0;
+    QDate Data;
+};
+TPowtorzonyNumer ZnajdzPowtorzonyNumerDokumentu(TADOConnection& connection, int entryId, int companyId, int direction,
+                                                const QDate& date, int contractorId, const QString& number);
 
 } // namespace Dormos

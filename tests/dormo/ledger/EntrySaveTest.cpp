@@ -2,6 +2,7 @@
 // order and leave the form open, a purchase is saved with its number, amounts and register,
 // shown in the list, reopened as saved, and the next entry takes the next number.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "LedgerBrowserFixture.h"
+#include "support/EntryBuilder.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -42,11 +45,18 @@ protected:
                                     QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
         form.ENumerDowodu->setText(number);
         form.SetColumn(10);
+        // As the user's choice of the column does: the entry becomes a purchase.
+        Q_EMIT form.CKolumna->activated(form.CKolumna->currentIndex());
         form.TypVAT->SetVatType(4);
         form.SetMainRate(QStringLiteral("23 %"));
         // The net amount as the line takes it from the user: with its VAT worked out.
         form.KwotaGlowna->VAT->SetNettoWWalucieBazowej(net);
         form.KwotaGlowna->VAT->Recalculate(true);
+        // What the amount's handler does after the user's typing: the gross is to be settled.
+        form.CopySettlementAmount();
+        // VAT deducted in the month of the purchase.
+        form.CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
+        form.CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(2025, 3, 1)));
     }
 
     // "Dodaj" of the list; the step fills the form and presses a button. True when the form
@@ -136,6 +146,10 @@ TEST_F(EntrySaveTest, APurchaseIsSavedNumberedListedAndReopenedAsSaved)
         EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 1000.00);
         EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 230.00);
         EXPECT_EQ(form.ENumer->text(), QStringLiteral("1"));
+        EXPECT_TRUE(form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked()) << "the deduction month was not loaded";
+        // Reloading shows the VAT-date box of a purchase unticked (the VAT type's handler does not
+        // run on loading yet), so OK asks whether the VAT date is meant to follow the booking date.
+        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), IDOK);
         EXPECT_EQ(form.FrKontrahent->ENazwa->text(), QStringLiteral("Hurtownia Wiślana"));
         form.BOK->click();
     });
@@ -143,6 +157,12 @@ TEST_F(EntrySaveTest, APurchaseIsSavedNumberedListedAndReopenedAsSaved)
     ASSERT_TRUE(shown);
     EXPECT_EQ(Row(12)[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 1) << "editing renumbered the entry";
     EXPECT_EQ(Row(12)[QStringLiteral("id_rejestru_vat")].toInt(), purchases);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select MIESIAC_ODLICZENIA_VAT from KP_ZAPIS where ID = :id"),
+                          {{QStringLiteral("id"), id}})
+                  .toString()
+                  .left(10),
+              QStringLiteral("2025-03-01"))
+        << "editing lost the deduction month";
 
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
         Purchase(form, QStringLiteral("FV 13/2025"), 200.00);
@@ -167,34 +187,128 @@ TEST_F(EntrySaveTest, ZapiszDoBuforaSavesIntoTheBufferWithoutANumber)
     EXPECT_EQ(saved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
 }
 
-// Each refusal keeps the form open on the named control with what the user typed; nothing is saved.
-TEST_F(EntrySaveTest, RefusalsKeepTheFormOpenOnTheirControlAndSaveNothing)
+// The checks in their order, each through the form a user fills from the list: a refusal or a
+// question answered "Nie" keeps the form open on its tab and control with what the user typed and
+// saves nothing; the cases that must pass save the entry.
+TEST_F(EntrySaveTest, TheChecksRefuseInTheirOrderAndKeepTheFormOpenWhereTheUserMustLook)
 {
     Month(2025, 3);
+    const int company = TAktualnaFirma::ID;
+    for (int id : {501, 502})
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values "
+                                 "(:id, :firma, :nazwa, :nazwa)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("firma"), company},
+                   {QStringLiteral("nazwa"), QStringLiteral("Dostawca %1").arg(id)}});
+    // The purchase "FV 20/2025" of contractor 501 is already booked, with a child position.
+    EntryBuilder::Main(100, company, QDate(2025, 3, 2))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 20/2025"))
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Set(QStringLiteral("ID_KONTRAHENTA"), 501)
+        .Set(QStringLiteral("KodOdliczeniaVAT"), 1)
+        .Write(Db());
+    EntryBuilder::Child(101, 100, company, QDate(2025, 3, 2))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 20/2025"))
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Set(QStringLiteral("ID_KONTRAHENTA"), 501)
+        .Set(QStringLiteral("KodOdliczeniaVAT"), 1)
+        .Write(Db());
+    // The company kept its ledger in 2016 too.
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:f, 2016, 1)"),
+              {{QStringLiteral("f"), company}});
+    const auto sql = [this](const char* text, const QVariantMap& values = {}) {
+        Db().Exec(QString::fromUtf8(text), values);
+    };
+    const QVariantMap firm{{QStringLiteral("f"), company}};
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
+
+    using Step = std::function<void(TFZapisKPVat&)>;
+    using Place = std::function<QWidget*(TFZapisKPVat&)>;
     struct Case
     {
         const char* name;
-        std::function<void(TFZapisKPVat&)> spoil;
-        QString message;
-        bool question;
-        std::function<QWidget*(TFZapisKPVat&)> focus;
+        std::function<void()> before; // the database as the case needs it
+        Step spoil;                    // what the user typed differently
+        QString message;               // empty: the entry is saved without a word
+        bool question;                 // answered "Nie"
+        Place tab;                     // where the form stays (null: where the user was)
+        Place control;
+        std::function<void()> after;
+    };
+    const auto none = [] {};
+    const auto basic = [](TFZapisKPVat& f) -> QWidget* { return f.TabPodstawowe; };
+    const auto number = [](TFZapisKPVat& f) -> QWidget* { return f.ENumerDowodu; };
+    const auto column = [](TFZapisKPVat& f) -> QWidget* { return f.CKolumna; };
+    const auto research = [](const QDate& day) {
+        return [day](TFZapisKPVat& f) {
+            f.SetBookingDate(day);
+            f.SetColumn(17);
+            Q_EMIT f.CKolumna->activated(f.CKolumna->currentIndex());
+        };
     };
     const Case cases[] = {
-        {"no column", [](TFZapisKPVat& f) { f.CKolumna->setCurrentIndex(-1); },
-         QStringLiteral("Musisz wybrać kolumnę!"), false, [](TFZapisKPVat& f) -> QWidget* { return f.CKolumna; }},
-        {"no rate", [](TFZapisKPVat& f) { f.KwotaGlowna->SetVatRate(nullptr); },
-         QStringLiteral("Musisz wybrać stawkę VAT!"), false,
-         [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna; }},
-        {"no document number", [](TFZapisKPVat& f) { f.ENumerDowodu->clear(); },
-         QStringLiteral("Brak numeru dokumentu."), true, [](TFZapisKPVat& f) -> QWidget* { return f.ENumerDowodu; }},
+        {"suspended from the booking day on (1)",
+         [&] { sql("insert into KP_ZAWIESZ (ID, ID_FIRMY, DataOd) values (1, :f, '2025-03-10')", firm); },
+         [](TFZapisKPVat&) {}, QStringLiteral("Data dokumentu przypada na okres zawieszenia działalności."), true,
+         nullptr, nullptr, [&] { sql("delete from KP_ZAWIESZ"); }},
+        {"research column on 7.04.2016 (14)", none, research(QDate(2016, 4, 7)),
+         QStringLiteral("Data zapisu jest wcześniejsza niż 2016.04.08"), false, basic, column, none},
+        {"research column on 8.04.2016 passes 14, asks its purpose (15)", none, research(QDate(2016, 4, 8)),
+         QStringLiteral("należy wskazać cel wydatków"), false, basic, nullptr, none},
+        {"locked month for a holder of the right to edit locked periods is saved (24)",
+         [&] { sql("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-03-01')", firm); },
+         [](TFZapisKPVat&) {}, QString(), false, nullptr, nullptr, [&] { sql("delete from KP_ZAPIS where ID > 101"); }},
+        {"locked month for a user without the right (24)",
+         [&] { sql("delete from KP_DOSTEP where KOD = 'KP.Narz.EdyOkrZablok'"); },
+         [](TFZapisKPVat&) {}, QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"), false,
+         nullptr, nullptr, [&] { sql("delete from KP_BLOKOWANIE_OKRESOW"); }},
+        {"no column (25)", none, [](TFZapisKPVat& f) { f.CKolumna->setCurrentIndex(-1); },
+         QStringLiteral("Musisz wybrać kolumnę!"), false, basic, column, none},
+        {"no rate (26)", none, [](TFZapisKPVat& f) { f.KwotaGlowna->SetVatRate(nullptr); },
+         QStringLiteral("Musisz wybrać stawkę VAT!"), false, basic,
+         [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna; }, none},
+        {"booked outside the working month (35)", none,
+         [](TFZapisKPVat& f) { f.SetBookingDate(QDate(2025, 4, 10)); },
+         QStringLiteral("Dokument ma datę księgowania spoza aktualnego miesiąca!"), true, basic, nullptr, none},
+        {"an id another workstation took meanwhile (36)", none,
+         [this, company](TFZapisKPVat& f) {
+             EntryBuilder::Main(f.GetObjectID(), company, QDate(2025, 3, 3))
+                 .Set(QStringLiteral("KodOdliczeniaVAT"), 1)
+                 .Write(Db());
+         },
+         QStringLiteral("naruszenia reguł unikalności jego identyfikatora"), false, nullptr, nullptr,
+         [&] { sql("delete from KP_ZAPIS where ID > 101"); }},
+        {"no document number (37)", none, [](TFZapisKPVat& f) { f.ENumerDowodu->clear(); },
+         QStringLiteral("Brak numeru dokumentu."), true, basic, number, none},
+        {"the same purchase number of the same contractor (39)", none,
+         [](TFZapisKPVat& f) {
+             f.FrKontrahent->SetParty(501, 'K', {}, QStringLiteral("Dostawca 501"), {}, QStringLiteral("PL"));
+             f.ENumerDowodu->setText(QStringLiteral("FV 20/2025"));
+         },
+         QStringLiteral("Dokument o takim numerze już istnieje w systemie !"), true, basic, number, none},
+        {"the same purchase number of another contractor is saved (39)", none,
+         [](TFZapisKPVat& f) {
+             f.FrKontrahent->SetParty(502, 'K', {}, QStringLiteral("Dostawca 502"), {}, QStringLiteral("PL"));
+             f.ENumerDowodu->setText(QStringLiteral("FV 20/2025"));
+         },
+         QString(), false, nullptr, nullptr, [&] { sql("delete from KP_ZAPIS where ID > 101"); }},
+        {"a VAT document of 1.02.2026 without KSeF number or marker (62)", none,
+         [](TFZapisKPVat& f) { f.SetIssueDate(QDate(2026, 2, 1)); },
+         QStringLiteral("Dokumenty z obowiązkiem VAT po 1 lutego 2026 muszą posiadać nr KSeF"), true, nullptr, nullptr,
+         none},
+        {"a VAT document of 31.01.2026 is saved (62)", none,
+         [](TFZapisKPVat& f) { f.SetIssueDate(QDate(2026, 1, 31)); }, QString(), false, nullptr, nullptr,
+         [&] { sql("delete from KP_ZAPIS where ID > 101"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        c.before();
+        const int before = Entries();
+        const bool saves = c.message.isEmpty();
         if (c.question)
             Ui->QueueAnswer(c.message, IDNO);
-        else
+        else if (!saves)
             Ui->ExpectMessage(c.message);
         ASSERT_TRUE(Add(
             *list,
@@ -202,17 +316,42 @@ TEST_F(EntrySaveTest, RefusalsKeepTheFormOpenOnTheirControlAndSaveNothing)
                 Purchase(form, QStringLiteral("FV 15/2025"), 100.00);
                 form.Zakladki->setCurrentWidget(form.TabInne);
                 c.spoil(form);
+                const QDate booked = form.GetBookingDate();
                 form.BOK->click();
+                if (saves)
+                    return;
                 EXPECT_TRUE(form.isVisible());
-                EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
-                QWidget* focused = form.focusWidget();
-                EXPECT_TRUE(focused == c.focus(form) || c.focus(form)->isAncestorOf(focused))
-                    << "the refusal left the user elsewhere";
-                EXPECT_EQ(form.GetBookingDate(), QDate(2025, 3, 10)) << "the refusal lost what the user typed";
+                EXPECT_EQ(form.Zakladki->currentWidget(), c.tab ? c.tab(form) : form.TabInne);
+                if (c.control) {
+                    QWidget* focused = form.focusWidget();
+                    EXPECT_TRUE(focused == c.control(form) || c.control(form)->isAncestorOf(focused))
+                        << "the refusal left the user elsewhere";
+                }
+                EXPECT_EQ(form.GetBookingDate(), booked) << "the refusal lost what the user typed";
             },
-            false));
-        EXPECT_EQ(Entries(), 0);
+            saves));
+        EXPECT_EQ(Entries(), before + (saves ? 1 : 0));
+        c.after();
     }
+}
+
+// A look-up of a check that fails stops the save and says why; it never reads as "nothing found".
+TEST_F(EntrySaveTest, ACheckWhoseLookUpFailsStopsTheSaveWithItsCause)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    Db().Exec(QStringLiteral("drop table KP_ZAWIESZ"));
+    Ui->ExpectMessage(QStringLiteral("Nie udało się sprawdzić zawieszenia działalności"));
+    ASSERT_TRUE(Add(
+        *list,
+        [&](TFZapisKPVat& form) {
+            Purchase(form, QStringLiteral("FV 16/2025"), 100.00);
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+        },
+        false));
+    EXPECT_EQ(Entries(), 0);
 }
 
 } // namespace

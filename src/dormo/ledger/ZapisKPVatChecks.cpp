@@ -1,0 +1,856 @@
+// The entry form's OK: the checks of an entry in their fixed order, each a function over a
+// read-only view of the form that answers what to ask or refuse, and one runner that shows the
+// box, applies the correction a check asks for and leaves the form open where the user must look.
+// A look-up that fails is never read as "nothing found": it raises and the save stops.
+#include "dormo/ledger/ZapisKPVat.h"
+
+#include <functional>
+#include <optional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Globals.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/finance/WyborKwotyIJejRodzaju.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/ledger/PrintPreparation.h"
+#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/periods/Numeracja.h"
+#include "dormo/periods/OptionalMessages.h"
+#include "dormo/periods/PeriodLocks.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatrates/WyborStawkiVATUE.h"
+#include "platform/base/MsgBox.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
+#include "platform/tools/AlgoTools.h"
+
+namespace {
+
+// What the checks read: the form's values, never its widgets.
+struct EntryView
+{
+    TADOConnection* Db = nullptr;
+    int Mode = 1;
+    int Id = 0;
+    int Company = 0;
+    int RecordsKind = 1;
+    bool VatPayer = false;
+    int WorkYear = 0;
+    int WorkMonth = 0;
+    const QList<int>* LockedMonths = nullptr;
+    TZapisKPVatBack AsLoaded;
+    bool SmallTaxpayer = false;
+
+    int Direction = 0;
+    QDate Booking;
+    QDate Issue;
+    QDate Receipt;
+    QDate VatDate;
+    bool VatDateShown = false;
+    bool VatDateTicked = false;
+    bool DeductionMonthChosen = false;
+    QDate DeductionMonth;
+    int DeductionCode = -1;
+    bool DeductionBySettlementShown = false;
+    bool CashVat = false;
+
+    bool ColumnShown = true;
+    bool ColumnChosen = false;
+    int ColumnIndex = -1;
+    int ColumnIndexShift = 0;
+    int Column = 0;
+    bool ColumnsTabShown = false;
+    QMap<int, double> Columns; // ledger column (or rate edit) → amount of the "Kolumny" tab
+    double ColumnsTotal = 0;
+    double ColumnsRemaining = 0;
+    bool ResearchPurpose = false;
+    bool ResearchDescription = false;
+    bool ResearchPurpose2 = false;
+    bool ResearchDescription2 = false;
+
+    int VatType = 0;
+    int WstoVariant = 0;
+    int OssType = 0;
+    int VatVariant = 0;
+    bool Services = false;
+    QString ServiceName;
+    bool VatGroup = false;
+    bool RateChosen = false;
+    int RateIndex = 0;
+    bool WstoGroup = false;
+    bool OssRateChosen = false;
+    bool MarginPurchase = false;
+
+    bool TakeFromVat = false;
+    bool InvoiceToReceipts = false;
+    bool Advance = false;
+    bool FinalInvoice = false;
+    double Ledger = 0;
+    double LedgerForeign = 0;
+    bool SettlementZero = false;
+    bool Settled = false;
+    bool NotSettled = false;
+    int Status = 0;
+
+    QString DocumentNumber;
+    int PartyId = 0;
+    QString Codes;
+    int FinalInvoiceId = 0;
+    bool Correction = false;
+    QString CorrectedNumber;
+    int CorrectedEntryId = 0;
+    bool CorrectingChosen = false;
+    // The named parameter "NieSprawdzajDubli": the caller takes care of duplicates itself.
+    bool NoDuplicateCheck = false;
+    // Check 28 ticked "Nie podlega rozliczaniu" in this run.
+    bool NotSettledByCheck28 = false;
+};
+
+using Place = QWidget* (*)(TFZapisKPVat&);
+using Fix = std::function<void(TFZapisKPVat&)>;
+
+// How a check speaks to the user.
+enum class Box
+{
+    Refusal,  // a message, then the form stays open
+    Question, // "Tak" goes on, "Nie" stops
+    Notice,   // an optional notice: OK goes on, "Anuluj" stops
+    Stop,     // a stop box, then the form stays open
+    Warning,  // a box captioned "Uwaga!", then the form stays open
+    Inform,   // a notice that never stops the save
+    Act,      // no box: the correction is made and the save goes on
+};
+
+struct Verdict
+{
+    Box Kind = Box::Refusal;
+    QString Text;
+    int Notice = 0;
+    // Where the user is put when the save stops.
+    Place Tab = nullptr;
+    Place Control = nullptr;
+    // Made before the box is shown, after "Tak" or OK, and after "Nie" or "Anuluj".
+    Fix Now;
+    Fix OnYes;
+    Fix OnNo;
+};
+
+using Outcome = std::optional<Verdict>;
+
+QWidget* basicTab(TFZapisKPVat& f) { return f.TabPodstawowe; }
+QWidget* registerTab(TFZapisKPVat& f) { return f.TabRejestrVAT; }
+QWidget* columnsTab(TFZapisKPVat& f) { return f.TabKolumny; }
+QWidget* columnChooser(TFZapisKPVat& f) { return f.CKolumna; }
+QWidget* documentNumberEdit(TFZapisKPVat& f) { return f.ENumerDowodu; }
+
+const QDate kResearchStart(2016, 4, 8);
+const QDate kJuly2015(2015, 7, 1);
+const QDate kKSeFObligation(2026, 2, 1);
+
+// A look-up of a check that fails stops the save with its cause; it never passes the check.
+template <class Work> auto lookUp(const QString& what, Work work)
+{
+    try {
+        return work();
+    } catch (const EQuenta&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Nie udało się sprawdzić %1: %2").arg(what, e.Message));
+    }
+}
+
+bool hasRow(TADOConnection& db, const QString& sql, const QVariantMap& values)
+{
+    auto rows = db.Query(sql, values);
+    return rows && !rows->AtEnd();
+}
+
+bool hasMarker(const QString& codes)
+{
+    const QStringList list = codes.split(u' ', Qt::SkipEmptyParts);
+    for (const QString& marker : {QStringLiteral("BFK"), QStringLiteral("OFF"), QStringLiteral("DI")})
+        if (list.contains(marker, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool vatTyped(const EntryView& v) { return v.VatType != 0 && v.VatType != 10; }
+
+bool multiColumnItem(const EntryView& v)
+{
+    return v.RecordsKind == 1 && v.ColumnIndex >= v.ColumnIndexShift + 8;
+}
+
+// Check 1: booking date within a suspension of the activity.
+Outcome suspension(const EntryView& v)
+{
+    if (v.Direction != 1 && v.Direction != 2)
+        return std::nullopt;
+    const bool suspended = lookUp(QStringLiteral("zawieszenia działalności"), [&] {
+        return hasRow(*v.Db,
+                      // From the first day to the last one: the day after bounds a start stored with its time.
+                      QStringLiteral("select 1 from KP_ZAWIESZ where ID_FIRMY = :firma and DataOd < :nastepny and "
+                                     "coalesce(DataDo, '9999-12-31') >= :dzien"),
+                      {{QStringLiteral("firma"), v.Company},
+                       {QStringLiteral("nastepny"), v.Booking.addDays(1).toString(Qt::ISODate)},
+                       {QStringLiteral("dzien"), v.Booking.toString(Qt::ISODate)}});
+    });
+    if (!suspended)
+        return std::nullopt;
+    return Verdict{Box::Question,
+                   QStringLiteral("Data dokumentu przypada na okres zawieszenia działalności.\nCzy kontynuować "
+                                  "zapisanie dokumentu?")};
+}
+
+// Check 5: an invoice to receipts books nothing in the ledger.
+Outcome invoiceToReceipts(const EntryView& v)
+{
+    if (!v.TakeFromVat || !v.InvoiceToReceipts || v.Ledger == 0)
+        return std::nullopt;
+    return Verdict{Box::Question, QStringLiteral("Niezerowa wartość zapisu księgowego będącego fakturą do paragonów "
+                                                 "nie powinna być księgowana.\nCzy kontynuować?")};
+}
+
+// Check 6: a margin-scheme purchase takes the rate "NP".
+Outcome marginPurchaseRate(const EntryView& v)
+{
+    if (v.Direction != 2 || !v.MarginPurchase || !v.RateChosen || v.RateIndex == 13)
+        return std::nullopt;
+    return Verdict{Box::Question, QStringLiteral("Dla zakupów VAT marża powinna być wybrana stawka 'NP'! W przeciwnym "
+                                                 "razie plik JPK może nie zostać poprawnie utworzony.\nCzy kontynować?")};
+}
+
+// Check 8: no deduction month chosen for a purchase.
+Outcome deductionMonthNotice(const EntryView& v)
+{
+    if (!vatTyped(v) || v.DeductionBySettlementShown || v.DeductionMonthChosen || v.DeductionCode >= 400 ||
+        v.Direction != 2)
+        return std::nullopt;
+    Verdict verdict{Box::Notice};
+    verdict.Notice = 1;
+    verdict.Tab = registerTab;
+    return verdict;
+}
+
+// Check 9: no VAT date given.
+Outcome vatDateNotice(const EntryView& v)
+{
+    if (!vatTyped(v) || !v.VatDateShown || v.VatDateTicked)
+        return std::nullopt;
+    Verdict verdict{Box::Notice};
+    verdict.Notice = 2;
+    verdict.Tab = registerTab;
+    return verdict;
+}
+
+// Check 10: VAT type 11 exists only from July 2015; before it the type becomes 7.
+Outcome vatTypeElevenBeforeJuly2015(const EntryView& v)
+{
+    if (v.Direction != 2 || v.VatType != 11 || !v.VatDateShown || !v.VatDateTicked || v.VatDate >= kJuly2015)
+        return std::nullopt;
+    Verdict verdict{Box::Notice};
+    verdict.Notice = 3;
+    verdict.OnYes = [](TFZapisKPVat& f) {
+        f.Zakladki->setCurrentWidget(f.TabPodstawowe);
+        f.TypVAT->SetVatType(7);
+    };
+    return verdict;
+}
+
+// Check 11: domestic reverse charge only for active VAT payers.
+Outcome reverseCharge(const EntryView& v)
+{
+    if (!v.RateChosen || v.RateIndex != 15 || v.Booking < kJuly2015)
+        return std::nullopt;
+    const bool payer = v.PartyId != 0 && lookUp(QStringLiteral("statusu VAT kontrahenta"), [&] {
+        return hasRow(*v.Db, QStringLiteral("select 1 from KONTRAHENT where ID_KONTRAHENTA = :id and KP_PLATNIK_VAT = 1"),
+                      {{QStringLiteral("id"), v.PartyId}});
+    });
+    if (payer)
+        return std::nullopt;
+    return Verdict{Box::Question,
+                   QStringLiteral("Sprzedaż z odwrotnym obciążeniem VAT w obrocie krajowym (stawka oznaczona jako "
+                                  "\"OO\")\ndozwolona jest wyłącznie dla nabywców, będących czynnymi podatnikami "
+                                  "VAT.\nCzy chcesz kontynuować?")};
+}
+
+// Check 13: the booking date lies in a year of another form of activity.
+Outcome formOfActivity(const EntryView& v)
+{
+    const int kind = lookUp(QStringLiteral("formy działalności"),
+                            [&] { return Dormos::IdRodzaju(*v.Db, v.Company, QStringLiteral("D"), v.Booking); });
+    if (kind == v.RecordsKind)
+        return std::nullopt;
+    QLocale polish(QLocale::Polish, QLocale::Poland);
+    return Verdict{Box::Warning,
+                   QStringLiteral("Data zapisu znajduje się w okresie, w którym obowiązywała inna forma działalności "
+                                  "firmy.\nTaki zapis może być wprowadzony do bazy wyłącznie po zmianie miesiąca "
+                                  "aktualnego na ") +
+                       polish.standaloneMonthName(v.Booking.month(), QLocale::LongFormat) + u' ' +
+                       QString::number(v.Booking.year()) + u'.'};
+}
+
+// Check 14: the research and development column exists from 8 April 2016.
+Outcome researchColumnStart(const EntryView& v)
+{
+    if (v.Booking >= kResearchStart || (v.Column != 17 && v.Columns.value(17) == 0))
+        return std::nullopt;
+    return Verdict{Box::Stop,
+                   QStringLiteral("Data zapisu jest wcześniejsza niż ") + kResearchStart.toString(QStringLiteral("yyyy.MM.dd")) +
+                       QStringLiteral(" i znajduje się w okresie,w którym nie można księgować zapisów w kolumnie "
+                                      "przeznaczonej do księgowania wydatków na prace badawczo-rozwojowe."),
+                   0, basicTab, columnChooser};
+}
+
+// Checks 15 and 16: research costs need a purpose and a description.
+Outcome researchDetails(const EntryView& v, bool purpose)
+{
+    if (v.RecordsKind != 1)
+        return std::nullopt;
+    const bool onColumns = v.ColumnsTabShown;
+    const bool used = onColumns ? v.Columns.value(17) != 0 : v.Column == 17;
+    const bool given = purpose ? (onColumns ? v.ResearchPurpose2 : v.ResearchPurpose)
+                               : (onColumns ? v.ResearchDescription2 : v.ResearchDescription);
+    if (!used || given)
+        return std::nullopt;
+    const QString column = QString::number(Dormos::PobierzInYearCol(17, v.Booking.year()));
+    Verdict verdict{Box::Stop,
+                    QStringLiteral("W przypadku zapisów w kolumnie ") + column +
+                        (purpose ? QStringLiteral(" należy wskazać cel wydatków jak też ich krótki opis.")
+                                 : QStringLiteral(" należy uzupełnić opis zakupów."))};
+    verdict.Tab = onColumns ? columnsTab : basicTab;
+    if (purpose)
+        verdict.Control = onColumns ? Place([](TFZapisKPVat& f) -> QWidget* { return f.cbBRParagrafy2; })
+                                    : Place([](TFZapisKPVat& f) -> QWidget* { return f.cbBRParagrafy; });
+    else
+        verdict.Control = onColumns ? Place([](TFZapisKPVat& f) -> QWidget* { return f.EOpisBadRozw2; })
+                                    : Place([](TFZapisKPVat& f) -> QWidget* { return f.EOpisBadRozw; });
+    return verdict;
+}
+Outcome researchPurpose(const EntryView& v) { return researchDetails(v, true); }
+Outcome researchDescription(const EntryView& v) { return researchDetails(v, false); }
+
+// Check 17: unticking the advance flag of an advance already settled by a final invoice.
+Outcome settledAdvanceUnticked(const EntryView& v)
+{
+    if (v.FinalInvoiceId == 0 || v.Advance)
+        return std::nullopt;
+    const bool numbered = lookUp(QStringLiteral("numeru zapisu"), [&] {
+        return hasRow(*v.Db, QStringLiteral("select 1 from KP_ZAPIS where ID = :id and NR_ZAPISU_KSIEGI > 0"),
+                      {{QStringLiteral("id"), v.Id}});
+    });
+    if (!numbered)
+        return std::nullopt;
+    Verdict verdict{Box::Question,
+                    QStringLiteral("Zapis był zaliczką rozliczoną. Usunięcie znacznika zaliczki spowoduje konieczność "
+                                   "powtórnej edycji i zapisania dokumentu końcowego, celem uaktualnienia jego "
+                                   "kwot.\nCzy kontynować?")};
+    verdict.OnNo = [](TFZapisKPVat& f) { f.cbZaliczka->setChecked(true); };
+    return verdict;
+}
+
+// Check 18: advances and final invoices in one column or rate only.
+Outcome advanceInOneColumn(const EntryView& v)
+{
+    if (!v.Advance && !v.FinalInvoice)
+        return std::nullopt;
+    if (v.RecordsKind == 3 && v.ColumnChosen && v.Column == 0)
+        return Verdict{Box::Refusal,
+                       QStringLiteral("W zaliczkach i dokumentach końcowych zapisy mogą być tylko w pojedynczej stawce.")};
+    if (multiColumnItem(v))
+        return Verdict{Box::Refusal,
+                       QStringLiteral("W zaliczkach i dokumentach końcowych zapisy mogą być tylko w pojedynczej kolumnie")};
+    return std::nullopt;
+}
+
+// Check 24: no date of the entry may lie in, or move out of, a locked month.
+Outcome lockedPeriods(const EntryView& v)
+{
+    const auto day = [](const QDate& d) { return d.isValid() ? TDateTime(d) : TDateTime(); };
+    try {
+        CheckDateChangeAllowed(*v.LockedMonths, day(v.Booking), day(v.AsLoaded.BookingDate));
+        if (v.VatType != 0) {
+            if (v.Direction == 1) {
+                CheckDateChangeAllowed(*v.LockedMonths, day(v.VatDate), day(v.AsLoaded.VatDate));
+            } else if (v.Direction == 2) {
+                CheckDateChangeAllowed(*v.LockedMonths, day(v.Receipt), day(v.AsLoaded.ReceiptDate));
+                if (!v.SmallTaxpayer)
+                    CheckDateChangeAllowed(*v.LockedMonths, day(v.DeductionMonth), day(v.AsLoaded.DeductionMonth));
+            }
+        }
+    } catch (const EQuenta& e) {
+        return Verdict{Box::Refusal, e.Message};
+    }
+    return std::nullopt;
+}
+
+// Check 25: a column, kind of entry or kind of revenue must be chosen.
+Outcome columnChosen(const EntryView& v)
+{
+    if (!v.ColumnShown || (v.ColumnChosen && !(v.RecordsKind == 1 && v.Column == 0)))
+        return std::nullopt;
+    const QString word = v.RecordsKind == 2   ? QStringLiteral("rodzaj zapisu")
+                         : v.RecordsKind == 3 ? QStringLiteral("rodzaj przychodu")
+                                              : QStringLiteral("kolumnę");
+    return Verdict{Box::Refusal, QStringLiteral("Musisz wybrać ") + word + u'!', 0, basicTab, columnChooser};
+}
+
+// Check 26: a VAT rate (or an EU rate) must be chosen.
+Outcome rateChosen(const EntryView& v)
+{
+    if (v.VatGroup && !v.RateChosen)
+        return Verdict{Box::Refusal, QStringLiteral("Musisz wybrać stawkę VAT!"), 0, basicTab,
+                       [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna->StawkaVATComboBox; }};
+    if (!v.VatGroup && v.WstoGroup && !v.OssRateChosen)
+        return Verdict{Box::Refusal, QStringLiteral("Musisz wybrać stawkę VAT!"), 0, basicTab,
+                       [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna->WyborStawkiVATUE->StawkaVATComboBox; }};
+    return std::nullopt;
+}
+
+// Check 27: a zero document value.
+Outcome zeroValue(const EntryView& v)
+{
+    if (v.Ledger != 0 || v.Advance)
+        return std::nullopt;
+    return Verdict{Box::Question, QStringLiteral("Wartość dokumentu zerowa.\nCzy na pewno chcesz zapisać?")};
+}
+
+// Check 28: nothing to settle on a document that is to be settled.
+Outcome zeroSettlementWhileSettled(const EntryView& v)
+{
+    if (!v.SettlementZero || !v.Settled)
+        return std::nullopt;
+    Verdict verdict{Box::Question,
+                    QStringLiteral("Wartość dokumentu zerowa - nie będzie on rozliczany\nCzy na pewno chcesz zapisać?")};
+    verdict.OnYes = [](TFZapisKPVat& f) { f.Rozliczenie->SetNotSettled(true); };
+    if (multiColumnItem(v) || (v.RecordsKind == 3 && v.ColumnChosen && v.Column == 0)) {
+        verdict.Tab = columnsTab;
+    } else if (v.VatType == 0) {
+        verdict.Tab = basicTab;
+        verdict.Control = [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna->BezVAT; };
+    } else {
+        verdict.Tab = registerTab;
+        verdict.Control = [](TFZapisKPVat& f) -> QWidget* { return f.KwotaDoKsiegiEdit; };
+    }
+    return verdict;
+}
+
+// Check 29: the columns sum to the net amounts by rate.
+Outcome columnsAgainstNet(const EntryView& v)
+{
+    if (!v.TakeFromVat || !v.ColumnsTabShown || v.ColumnsRemaining == 0 || v.VatType == 0)
+        return std::nullopt;
+    return Verdict{Box::Refusal, QStringLiteral("Suma wartości zapisu w kolumnach księgi nie jest równa sumie wartości "
+                                                "kwot netto w poszczególnych stawkach VAT.")};
+}
+
+// Check 30: goods and other purchases in one entry when the company keeps separate registers.
+Outcome goodsAndCostsTogether(const EntryView& v)
+{
+    if (v.RecordsKind == 3 || v.ColumnIndex != v.ColumnIndexShift + 9 || !v.VatPayer || !vatTyped(v) ||
+        v.Columns.value(10) == 0 ||
+        (v.Columns.value(11) == 0 && v.Columns.value(12) == 0 && v.Columns.value(14) == 0))
+        return std::nullopt;
+    const bool separate = lookUp(QStringLiteral("rejestrów VAT"), [&] {
+        return hasRow(*v.Db,
+                      QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :firma and STRUKTURA <> 1 and "
+                                     "(RODZAJ_DOKUMENTU & :rodzaj) > 0 and WARIANT_VAT7 = :wariant and "
+                                     "(PRZENIESIENIE_ZAPISU & 6) = 6"),
+                      {{QStringLiteral("firma"), v.Company},
+                       {QStringLiteral("rodzaj"), v.Correction ? 2 : 1},
+                       {QStringLiteral("wariant"), v.VatVariant}});
+    });
+    if (!separate)
+        return std::nullopt;
+    return Verdict{Box::Refusal, QStringLiteral("Nie można w jednym zapisie księgować zakupu towarów i innych zakupów "
+                                                "jeżeli firma posiada rejestry VAT oddzielne dla towarów i kosztów.")};
+}
+
+// Check 35: the booking date outside the working month.
+Outcome outsideWorkingMonth(const EntryView& v)
+{
+    if (v.Booking.year() == v.WorkYear && v.Booking.month() == v.WorkMonth)
+        return std::nullopt;
+    Verdict verdict{Box::Question,
+                    QStringLiteral("Dokument ma datę księgowania spoza aktualnego miesiąca!\nCzy na pewno chcesz zapisać?")};
+    verdict.Tab = basicTab;
+    return verdict;
+}
+
+// Check 36: a new entry's id must lie above every id used. The id comes from the identifier
+// counter; at or below an id already stored, the counter is out of step and the insert would
+// collide.
+Outcome identifierCollision(const EntryView& v)
+{
+    if (v.Mode != 1)
+        return std::nullopt;
+    const bool collides = lookUp(QStringLiteral("unikalności identyfikatora"), [&] {
+        return hasRow(*v.Db, QStringLiteral("select 1 from KP_ZAPIS where ID >= :id"), {{QStringLiteral("id"), v.Id}});
+    });
+    if (!collides)
+        return std::nullopt;
+    return Verdict{Box::Refusal,
+                   QStringLiteral("Uwaga: dokument nie może zostać zapisany z powodu naruszenia reguł unikalności jego "
+                                  "identyfikatora. \r\n\r\nProszę przejść do zakładki \"Narzędzia\\Kontrola i naprawa "
+                                  "danych\" i uruchomić procedurę \"Przywracania unikalności identyfikatorów zapisów\". "
+                                  "\r\nPo wykonaniu tej procedury proszę jeszcze raz wprowadzić niniejszy dokument."
+                                  "\r\n\r\n UWAGA: Przed uruchomieniem procedury naprawczej nie jest konieczne "
+                                  "wykonywanie archiwum bazy danych.")};
+}
+
+// Check 37: no document number.
+Outcome documentNumber(const EntryView& v)
+{
+    if (!v.DocumentNumber.isEmpty())
+        return std::nullopt;
+    return Verdict{Box::Question, QStringLiteral("Brak numeru dokumentu.\nCzy na pewno chcesz zapisać?"), 0, basicTab,
+                   documentNumberEdit};
+}
+
+// Check 38: the name of a service supplied abroad.
+Outcome serviceName(const EntryView& v)
+{
+    if (!v.Services || !v.ServiceName.isEmpty())
+        return std::nullopt;
+    Verdict verdict{Box::Question, QStringLiteral("Brak nazwy usługi świadczonej poza terytorium kraju.\nCzy na pewno "
+                                                  "chcesz zapisać?"),
+                    0, basicTab, [](TFZapisKPVat& f) -> QWidget* { return f.EOpisUslugi; }};
+    verdict.OnNo = [](TFZapisKPVat& f) { f.EOpisUslugi->setEnabled(true); };
+    return verdict;
+}
+
+// Check 39: the same document number already in the company.
+Outcome duplicateNumber(const EntryView& v)
+{
+    if (v.DocumentNumber.isEmpty() || v.NoDuplicateCheck)
+        return std::nullopt;
+    const Dormos::TPowtorzonyNumer found = lookUp(QStringLiteral("powtórzeń numeru dokumentu"), [&] {
+        return Dormos::ZnajdzPowtorzonyNumerDokumentu(*v.Db, v.Id, v.Company, v.Direction, v.Booking, v.PartyId,
+                                                      v.DocumentNumber);
+    });
+    if (found.Id == 0)
+        return std::nullopt;
+    const QString text =
+        found.Id > 0 ? QStringLiteral("Dokument o takim numerze już istnieje w systemie !\nCzy na pewno chcesz zapisać ?")
+                     : QStringLiteral("Dokument o takim numerze już istnieje w systemie w zestawieniu faktur sprzedaży "
+                                      "z dnia ") +
+                           found.Data.toString(QStringLiteral("yyyy.MM.dd")) +
+                           QStringLiteral("!\nCzy na pewno chcesz zapisać ?");
+    return Verdict{Box::Question, text, 0, basicTab, documentNumberEdit};
+}
+
+// Check 40: nothing booked in the ledger.
+Outcome zeroLedgerAmount(const EntryView& v)
+{
+    if (v.Ledger != 0 || v.LedgerForeign != 0 || v.Advance || v.NotSettled)
+        return std::nullopt;
+    return Verdict{Box::Question, QStringLiteral("Zerowa kwota księgowania!\nCzy na pewno chcesz zapisać?"), 0,
+                   basicTab, [](TFZapisKPVat& f) -> QWidget* { return f.KwotaGlowna->FocusableControl(); }};
+}
+
+// Check 41: nothing to settle.
+Outcome zeroSettlement(const EntryView& v)
+{
+    if (!v.SettlementZero || v.NotSettledByCheck28 || TAlgoTools::GetBit(v.Status, 8) ||
+        TAlgoTools::GetBit(v.Status, 6) || v.NotSettled)
+        return std::nullopt;
+    return Verdict{Box::Question, QStringLiteral("Zerowa kwota rozliczania!\nCzy na pewno chcesz zapisać?"), 0, basicTab,
+                   [](TFZapisKPVat& f) -> QWidget* { return f.KwotaRozrachunku; }};
+}
+
+// The entry this correction corrects, by its number: 0 for no correction or no number, -1 when
+// none is found, -2 when several are, else its id. Only documents dated up to the booking date.
+int findCorrectedEntry(const EntryView& v)
+{
+    const QString number = v.CorrectedNumber.trimmed();
+    if (!v.Correction || number.isEmpty())
+        return 0;
+    QString sql = QStringLiteral("select ID from KP_ZAPIS where KIERUNEK = :kierunek and ID_FIRMY = :firma and "
+                                 "DATA_ZAPISU <= :data and NR_DOKUMENTU = :numer");
+    QVariantMap values{{QStringLiteral("kierunek"), v.Direction == 2 ? 2 : 1},
+                       {QStringLiteral("firma"), v.Company},
+                       {QStringLiteral("data"), v.Booking.toString(Qt::ISODate)},
+                       {QStringLiteral("numer"), number}};
+    if (v.Direction == 2) {
+        sql += QStringLiteral(" and ID_KONTRAHENTA = :kontrahent");
+        values.insert(QStringLiteral("kontrahent"), v.PartyId);
+    }
+    sql += QStringLiteral(" order by ID limit 2");
+    QList<int> ids;
+    auto rows = v.Db->Query(sql, values);
+    while (rows && !rows->AtEnd()) {
+        ids << rows->Value(0).toInt();
+        rows->Next();
+    }
+    return ids.isEmpty() ? -1 : ids.size() > 1 ? -2 : ids.first();
+}
+
+// Check 46: the corrected document is looked up by its number; an entry with no VAT type and no
+// WSTO variant is no correction.
+Outcome correctedDocument(const EntryView& v)
+{
+    if (v.VatType == 0 && v.WstoVariant == 0) {
+        if (!v.Correction && v.CorrectedNumber.isEmpty())
+            return std::nullopt;
+        Verdict verdict{Box::Act};
+        verdict.Now = [](TFZapisKPVat& f) {
+            f.SetCorrectedDocNumber(QString());
+            f.SetCorrection(false);
+        };
+        return verdict;
+    }
+    const int found = lookUp(QStringLiteral("dokumentu pierwotnego"), [&] { return findCorrectedEntry(v); });
+    Verdict verdict{found == -1 ? Box::Question : Box::Act,
+                    QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać?")};
+    verdict.Now = [found](TFZapisKPVat& f) { f.SetCorrectedEntryId(found); };
+    verdict.Tab = registerTab;
+    return verdict;
+}
+
+// Check 49: a correction with a WSTO variant names its corrected document.
+Outcome correctionWithoutOriginal(const EntryView& v)
+{
+    if (!v.CorrectingChosen || v.WstoVariant < 1 || v.CorrectedEntryId != 0)
+        return std::nullopt;
+    Verdict verdict{Box::Question, QStringLiteral("Nie wskazano dokumentu pierwotnego - deklaracja VII-DO nie zostanie "
+                                                  "wypełniona prawidłowo!\nCzy na pewno chcesz zapisać?")};
+    verdict.Tab = registerTab;
+    return verdict;
+}
+
+// Check 50: the deduction kind must be allowed in the chosen month.
+Outcome deductionKindAllowed(const EntryView& v)
+{
+    if (v.Direction != 2 || !vatTyped(v) || v.CashVat || !v.DeductionMonthChosen || !v.DeductionMonth.isValid())
+        return std::nullopt;
+    const QDate first(v.DeductionMonth.year(), v.DeductionMonth.month(), 1);
+    if (CzyKodOdliczeniaVATWazny(*v.Db, v.DeductionCode, first))
+        return std::nullopt;
+    return Verdict{Box::Warning, QStringLiteral("Wybrany typ odliczenia VAT nie jest dozwolony w tym okresie!"), 0,
+                   registerTab, [](TFZapisKPVat& f) -> QWidget* { return f.COdliczenieVAT; }};
+}
+
+// Check 62: from February 2026 a VAT document carries a KSeF number or a marker saying why not.
+// The KSeF number itself is not kept by the form yet, so only the markers can answer.
+Outcome ksefObligation(const EntryView& v)
+{
+    const QDate later = std::max(v.Issue, v.VatDateTicked ? v.VatDate : QDate());
+    if (later < kKSeFObligation || !v.VatPayer || v.OssType > 0 || v.VatType <= 0 || hasMarker(v.Codes))
+        return std::nullopt;
+    return Verdict{Box::Question,
+                   QStringLiteral("Dokumenty z obowiązkiem VAT po 1 lutego 2026 muszą posiadać nr KSeF albo jeden ze "
+                                  "znaczników rodzajów transakcji handlowych BFK, OFF, DI.\r\nCzy kontynuować?")};
+}
+
+// The checks in the order the entry is judged.
+using CheckFn = Outcome (*)(const EntryView&);
+const CheckFn kChecks[] = {
+    suspension,                    // 1
+    invoiceToReceipts,             // 5
+    marginPurchaseRate,            // 6
+    deductionMonthNotice,          // 8
+    vatDateNotice,                 // 9
+    vatTypeElevenBeforeJuly2015,   // 10
+    reverseCharge,                 // 11
+    formOfActivity,                // 13
+    researchColumnStart,           // 14
+    researchPurpose,               // 15
+    researchDescription,           // 16
+    settledAdvanceUnticked,        // 17
+    advanceInOneColumn,            // 18
+    lockedPeriods,                 // 24
+    columnChosen,                  // 25
+    rateChosen,                    // 26
+    zeroValue,                     // 27
+    zeroSettlementWhileSettled,    // 28
+    columnsAgainstNet,             // 29
+    goodsAndCostsTogether,         // 30
+    outsideWorkingMonth,           // 35
+    identifierCollision,           // 36
+    documentNumber,                // 37
+    serviceName,                   // 38
+    duplicateNumber,               // 39
+    zeroLedgerAmount,              // 40
+    zeroSettlement,                // 41
+    correctedDocument,             // 46
+    correctionWithoutOriginal,     // 49
+    deductionKindAllowed,          // 50
+    ksefObligation,                // 62
+};
+
+bool tabShown(QTabWidget* tabs, QWidget* tab)
+{
+    const int index = tabs->indexOf(tab);
+    return index >= 0 && tabs->isTabVisible(index) && tabs->isTabEnabled(index);
+}
+
+} // namespace
+
+void TFZapisKPVat::btnDoBuforaClick()
+{
+    m_bufferPress = true;
+    const auto reset = qScopeGuard([this] { m_bufferPress = false; });
+    PressModalButton(mrOk, [this] { BOKClick(); });
+}
+
+void TFZapisKPVat::BOKClick()
+{
+    State.ToBuffer = m_bufferPress;
+    QList<int> lockedMonths;
+    if (!CheckAccess(QString::fromLatin1(kLiftLocksRight), false, 0))
+        GetLockedMonths(TAktualnaFirma::ID, lockedMonths);
+    bool notSettledByCheck28 = false;
+
+    const auto view = [&] {
+        EntryView v;
+        v.Db = &db();
+        v.Mode = Mode;
+        v.Id = GetObjectID();
+        v.Company = TAktualnaFirma::ID;
+        v.RecordsKind = TAktualnaFirma::IdRodzaju;
+        v.VatPayer = TAktualnaFirma::PlatnikVAT;
+        v.WorkYear = MiesiacAktualny.Rok;
+        v.WorkMonth = MiesiacAktualny.Miesiac;
+        v.LockedMonths = &lockedMonths;
+        v.AsLoaded = State.AsLoaded;
+        v.SmallTaxpayer = State.SmallTaxpayer;
+        v.Direction = GetDirection();
+        v.Booking = GetBookingDate();
+        v.Issue = GetIssueDate();
+        v.Receipt = GetReceiptDate();
+        v.VatDate = GetVatDate();
+        v.VatDateShown = !cbDataNaliczeniaVAT->isHidden();
+        v.VatDateTicked = cbDataNaliczeniaVAT->isChecked();
+        v.DeductionMonthChosen = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
+        const TDateTime month = CMiesiacOdliczeniaFr->GetDate();
+        v.DeductionMonth = month.IsEmpty() ? QDate() : month.Date();
+        v.DeductionCode = PobierzKodOdliczeniaVAT(COdliczenieVAT);
+        v.DeductionBySettlementShown = !pnOdliczenieWgRozrach->isHidden();
+        v.CashVat = CMP->isChecked();
+        v.ColumnShown = !CKolumna->isHidden();
+        v.ColumnIndex = CKolumna->currentIndex();
+        v.ColumnChosen = v.ColumnIndex >= 0;
+        v.ColumnIndexShift = State.ColumnIndexShift;
+        v.Column = v.ColumnChosen ? (v.RecordsKind == 1 ? GetXRCol() : (IsMultiColumnItem() ? 0 : GetLedgerColumn())) : 0;
+        v.ColumnsTabShown = tabShown(Zakladki, TabKolumny);
+        for (int column : {7, 8, 10, 11, 12, 13, 14, 16, 17})
+            if (TPBNumEdit* edit = columnEdit(column))
+                v.Columns.insert(column, edit->Value());
+        v.ColumnsTotal = EKwotySuma->Value();
+        v.ColumnsRemaining = EPozostalo2->Value();
+        v.ResearchPurpose = cbBRParagrafy->currentIndex() >= 0;
+        v.ResearchDescription = !EOpisBadRozw->text().trimmed().isEmpty();
+        v.ResearchPurpose2 = cbBRParagrafy2->currentIndex() >= 0;
+        v.ResearchDescription2 = !EOpisBadRozw2->text().trimmed().isEmpty();
+        v.VatType = GetVatType();
+        v.WstoVariant = TypVAT->GetWstoVariant();
+        v.OssType = TypVAT->GetOssType();
+        v.VatVariant = TypVAT->VatVariant;
+        v.Services = TypVAT->GetServices();
+        v.ServiceName = EOpisUslugi->text().trimmed();
+        v.VatGroup = KwotaGlowna->IsVatGroup();
+        TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
+        v.RateChosen = rate != nullptr;
+        v.RateIndex = rate ? rate->Indeks : 0;
+        v.WstoGroup = KwotaGlowna->IsWstoGroup();
+        v.OssRateChosen = KwotaGlowna->WyborStawkiVATUE->GetRate() != nullptr;
+        v.MarginPurchase = VATMarza->IsMarginPurchase();
+        v.TakeFromVat = CPobieraj->isChecked();
+        v.InvoiceToReceipts = wfcbFakturaDoParagonu->isChecked();
+        v.Advance = cbZaliczka->isChecked();
+        v.FinalInvoice = cbKoncowa->isChecked();
+        v.Ledger = ledgerAmount(false);
+        v.LedgerForeign = ledgerAmount(true);
+        v.SettlementZero = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej() == 0 &&
+                           KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej() == 0;
+        v.Settled = Rozliczenie->IsSettled();
+        v.NotSettled = Rozliczenie->GetNotSettled();
+        v.Status = State.Status;
+        v.DocumentNumber = ENumerDowodu->text().trimmed();
+        v.PartyId = FrKontrahent->GetPartyId();
+        v.Codes = UstalRodzTransHandl->GetKody();
+        v.FinalInvoiceId = State.FinalInvoiceId;
+        v.Correction = State.Correction;
+        v.CorrectedNumber = State.CorrectedDocNumber;
+        v.CorrectedEntryId = State.CorrectedEntryId;
+        v.CorrectingChosen = BKorygujacy->isChecked();
+        v.NoDuplicateCheck = GetParameter(QStringLiteral("NieSprawdzajDubli")).toDouble() != 0;
+        v.NotSettledByCheck28 = notSettledByCheck28;
+        return v;
+    };
+
+    QWidget* tab = nullptr;
+    QWidget* control = nullptr;
+    try {
+        for (const CheckFn check : kChecks) {
+            Outcome verdict = check(view());
+            if (!verdict)
+                continue;
+            if (verdict->Now)
+                verdict->Now(*this);
+            bool goOn = false;
+            switch (verdict->Kind) {
+            case Box::Refusal:
+                throw EQuenta(verdict->Control ? verdict->Control(*this) : nullptr,
+                              verdict->Tab ? verdict->Tab(*this) : nullptr, verdict->Text);
+            case Box::Question:
+                goOn = MsgBox(verdict->Text, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+                break;
+            case Box::Notice:
+                goOn = ShowOptionalMessage(verdict->Notice) == OptionalAnswerOk;
+                break;
+            case Box::Stop:
+                MsgBoxStop(verdict->Text);
+                break;
+            case Box::Warning:
+                MsgBox(verdict->Text, QStringLiteral("Uwaga!"), MB_OK | MB_ICONWARNING);
+                break;
+            case Box::Inform:
+                MsgBoxAlert(verdict->Text);
+                goOn = true;
+                break;
+            case Box::Act:
+                goOn = true;
+                break;
+            }
+            if (goOn) {
+                if (check == zeroSettlementWhileSettled)
+                    notSettledByCheck28 = true;
+                if (verdict->OnYes)
+                    verdict->OnYes(*this);
+                continue;
+            }
+            if (verdict->OnNo)
+                verdict->OnNo(*this);
+            tab = verdict->Tab ? verdict->Tab(*this) : nullptr;
+            control = verdict->Control ? verdict->Control(*this) : nullptr;
+            throw EQuenta();
+        }
+    } catch (const EQuenta& refusal) {
+        refusal.Show();
+        SetModalResult(mrNone);
+        if (tab)
+            Zakladki->setCurrentWidget(tab);
+        if (control)
+            control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    SetModalResult(mrOk);
+}
