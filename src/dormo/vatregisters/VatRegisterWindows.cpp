@@ -7,6 +7,7 @@
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/vatregisters/RejestrVAT.h"
 #include "dormo/vatregisters/RejestrVATB.h"
+#include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
@@ -21,6 +22,7 @@ void RegisterVatRegisterWindows()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFRejestrVATB(owner); });
     RegisterEditorClass<TFRejestrVAT>(QStringLiteral("TFRejestrVAT"), FRejestrVAT);
     RegisterVatRegisterEntries();
+    RegisterVatEntryForm();
     // Whatever route a delete takes, a register that entries name stays.
     RegisterDeleteCheck(TFRejestrVATB::RegistersKind, [](TADOCommand* command, const QStringList& keys) {
         return TFRejestrVATB::RefuseDeleteWithEntries(*command->Connection(), keys);

@@ -1,5 +1,6 @@
 #include "dormo/vatregisters/ZapisRejestrB.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
+#include "dormo/vatregisters/ZapisRejestr.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -127,7 +129,25 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
         DBGridDrawCell(grid, column, text, rect, canvas);
     };
     connect(DBGrid, &TWFDBGrid::Reloaded, this, [this] { RunHandler([this] { DBGridReload(); }); });
+    // A new entry is booked into this list's register: the entry form reads it from the
+    // program-wide current register, which the list fills just before its add runs.
+    for (QObject* add : {static_cast<QObject*>(BInsert), static_cast<QObject*>(mDodaj)})
+        disconnect(add, nullptr, this, nullptr);
+    const auto addEntry = [this] {
+        RunHandler([this] {
+            UstawAktualnyRejestr();
+            BInsertClick();
+        });
+    };
+    connect(BInsert, &QPushButton::clicked, this, addEntry);
+    connect(mDodaj, &QAction::triggered, this, addEntry);
     Zbudowany = true;
+}
+
+void TFZapisRejestrB::UstawAktualnyRejestr() const
+{
+    AktualnyRejestrVAT = TAktualnyRejestrVAT{IDRejestru, WariantVAT7, WariantWSTO, RodzajDokumentu, TrybOdliczenia,
+                                             Marza, NazwaRejestru};
 }
 
 bool TFZapisRejestrB::czytajRejestr(int id, bool chooser)

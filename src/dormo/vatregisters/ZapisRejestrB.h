@@ -61,6 +61,8 @@ public:
     void BShowSumClick();
     void OdswiezLicznikBufora();
     void CurrentMonthChanged() override;
+    // The entry form's current register (AktualnyRejestrVAT) becomes this list's register.
+    void UstawAktualnyRejestr() const;
     // "BROW_POS KP_RV " + register id.
     QString SekcjaUkladu() const;
 

@@ -1,0 +1,682 @@
+#include "dormo/vatregisters/ZapisRejestr.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
+#include "dormo/core/Globals.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/finance/ListaDokumentowRozliczajacych.h"
+#include "dormo/finance/ListaTerminPlatnosci.h"
+#include "dormo/finance/WyborKwotyIJejRodzaju.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/ledger/ListaKluczWartosc.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborMPP.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatregisters/LiniaVATNetto.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
+#include "platform/base/MsgBox.h"
+#include "platform/db/ADOCommand.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/db/Field.h"
+#include "platform/vcl/Exception.h"
+
+TAktualnyRejestrVAT AktualnyRejestrVAT;
+
+namespace {
+
+QPointer<TFZapisRejestr> FZapisRejestr;
+
+template <class W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* picker = named(new QDateEdit(parent), name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // The day before the first day of the program's dates stands for "no date".
+    picker->setMinimumDate(QDate(1899, 12, 29));
+    return picker;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text = QStringLiteral("..."))
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setText(text);
+    return button;
+}
+
+bool fillRegister(TADOConnection& connection, const QString& sql, int id)
+{
+    const auto rows = connection.Query(sql, {{QStringLiteral("id"), id}});
+    if (!rows || rows->AtEnd())
+        return false;
+    TAktualnyRejestrVAT r;
+    r.Id = rows->Value(0).toInt();
+    r.WariantVAT7 = rows->Value(1).toInt();
+    r.WariantWSTO = rows->Value(2).toInt();
+    r.RodzajDokumentu = rows->Value(3).toInt();
+    r.TrybOdliczenia = rows->Value(4).toInt();
+    r.Marza = rows->Value(5).toInt() != 0;
+    r.Nazwa = rows->Value(6).toString().trimmed();
+    AktualnyRejestrVAT = r;
+    return true;
+}
+
+} // namespace
+
+bool UstawAktualnyRejestrVAT(TADOConnection& connection, int registerId)
+{
+    return fillRegister(connection,
+                        QStringLiteral("select ID, WARIANT_VAT7, coalesce(WARIANT_WSTO, 0), RODZAJ_DOKUMENTU, "
+                                       "coalesce(TRYB_ODLICZENIA, 0), coalesce(MARZA, 0), NAZWA from KP_REJESTR_VAT "
+                                       "where ID = :id"),
+                        registerId);
+}
+
+bool UstawRejestrZapisu(TADOConnection& connection, int entryId)
+{
+    return fillRegister(connection,
+                        QStringLiteral("select z.ID_REJESTRU_VAT, rv.WARIANT_VAT7, coalesce(rv.WARIANT_WSTO, 0), "
+                                       "rv.RODZAJ_DOKUMENTU, coalesce(rv.TRYB_ODLICZENIA, 0), coalesce(rv.MARZA, 0), "
+                                       "rv.NAZWA from KP_ZAPIS z join KP_REJESTR_VAT rv on rv.ID = z.ID_REJESTRU_VAT "
+                                       "where z.ID = :id"),
+                        entryId);
+}
+
+TFZapisRejestr::TFZapisRejestr(QWidget* owner)
+    : TFFormatkaEdit(owner)
+{
+    setObjectName(QStringLiteral("FZapisRejestr"));
+    setWindowTitle(QStringLiteral("Dodawanie nowego zapisu do Rejestru VAT"));
+    DocumentKind = Kind;
+    LabelName->setText(QStringLiteral("Rejestr VAT :"));
+
+    auto* layout = new QVBoxLayout(Client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Zakladki = named(new QTabWidget(Client), "Zakladki");
+    layout->addWidget(Zakladki);
+    auto page = [this](const char* name, const QString& caption) {
+        QWidget* w = named(new QWidget(Zakladki), name);
+        Zakladki->addTab(w, caption);
+        return w;
+    };
+    TabPodstawowe = page("TabPodstawowe", QStringLiteral("&1) Podstawowe"));
+    TabVAT = page("TabVAT", QStringLiteral("&2) Kwoty w VAT"));
+    TabInne = page("TabInne", QStringLiteral("&3) Inne"));
+    TabKlasyfikacje = page("TabKlasyfikacje", QStringLiteral("&4) Klasyfikacje"));
+    TabPlatnosci = page("TabPlatnosci", QStringLiteral("&5) Płatności"));
+    TabHistoria = page("TabHistoria", QStringLiteral("&6) Historia dokumentu"));
+    TabListaKluczWartosc = page("TabListaKluczWartosc", QStringLiteral("7) Dodatkowy opis"));
+
+    buildBasicTab();
+    buildOtherTabs();
+
+    // Title bar: the corrective notes and the buffer mark.
+    BNotaKorygujaca = toolButton(Belka, "BNotaKorygujaca", QStringLiteral("N"));
+    BNotaKorygujaca->setToolTip(QStringLiteral("Nota korygująca"));
+    imBuforowana = named(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");
+    imBuforowana->hide();
+
+    connectHandlers();
+
+    // Amounts follow the rates: VAT amounts the VAT rate, the others the income-tax rate.
+    KursyWalut->KursVAT->AttachVatLineFull(KwotaGlowna->VAT);
+    KursyWalut->KursVAT->AttachAmount(KwotaGlowna->Inna);
+    KursyWalut->KursVAT->AttachVatLineFull(KwotaGlowna->WSTO);
+    KursyWalut->KursVAT->AttachVatLineSum(LinieVAT->Suma);
+    KursyWalut->KursPIT->AttachVatMargin(VATMarza);
+    KursyWalut->KursPIT->AttachAmount(KwotaRozrachunku->Kwota);
+    KursyWalut->KursPIT->AttachAmount(KwotaDoDochodowego->Kwota);
+
+    WczytajTypyOdliczenVAT(COdliczenieVAT, DataM->EditConnection);
+    RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(0);
+    // The contractor's codes reach the transaction-code frame through the loading and the
+    // copy (the counterparty frame's own link to it is not wired in either entry form yet).
+    FrKontrahent->TransactionCodeFrame = nullptr;
+    for (QWidget* group : std::initializer_list<QWidget*>{DaneOpisowe, gbVAT150, FrKontrahent, KursyWalut, TypVAT,
+                                                         UstalRodzTransHandl, VATMarza, KwotaGlowna,
+                                                         GrupaKwotDoRozrachunkuiNadrzednego, cbNieDrukujUwagi,
+                                                         pnNazwaUslugi})
+        ControlGroups.append(group);
+    resize(1000, 720);
+}
+
+TFZapisRejestr::~TFZapisRejestr() = default;
+
+void TFZapisRejestr::buildBasicTab()
+{
+    auto* columns = new QHBoxLayout(TabPodstawowe);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    DaneOpisowe = named(new QGroupBox(QStringLiteral(" Dane opisowe "), TabPodstawowe), "DaneOpisowe");
+    auto* d = new QGridLayout(DaneOpisowe);
+    int row = 0;
+    LNumer = named(new QLabel(QStringLiteral("Nr w rejestrze"), DaneOpisowe), "LNumer");
+    ENumer = FormLineEdit(DaneOpisowe, "ENumer", 10);
+    ENumer->setFocusPolicy(Qt::ClickFocus);
+    lbNrWNalicz = named(new QLabel(QStringLiteral("Nr w rej. nalicz."), DaneOpisowe), "lbNrWNalicz");
+    ENumerWNalicz = FormLineEdit(DaneOpisowe, "ENumerWNalicz", 10);
+    d->addWidget(LNumer, row, 0);
+    d->addWidget(ENumer, row, 1);
+    d->addWidget(lbNrWNalicz, row, 2);
+    d->addWidget(ENumerWNalicz, row++, 3);
+    dbgNrWRejestrach = named(new QTableWidget(0, 2, DaneOpisowe), "dbgNrWRejestrach");
+    dbgNrWRejestrach->setHorizontalHeaderLabels({QStringLiteral("Nr w rej."), QStringLiteral("Data")});
+    dbgNrWRejestrach->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgNrWRejestrach->setMaximumHeight(70);
+    dbgNrWRejestrach->hide();
+    d->addWidget(dbgNrWRejestrach, row++, 0, 1, 4);
+    ENumerDowodu = FormLineEdit(DaneOpisowe, "ENumerDowodu", 60);
+    CMP = named(new QCheckBox(QStringLiteral("Faktura MP"), DaneOpisowe), "CMP");
+    d->addWidget(new QLabel(QStringLiteral("Nr dowodu"), DaneOpisowe), row, 0);
+    d->addWidget(ENumerDowodu, row, 1, 1, 2);
+    d->addWidget(CMP, row++, 3);
+    BKorekta = named(new QCheckBox(QStringLiteral("Korekta do"), DaneOpisowe), "BKorekta");
+    lbKorekta = named(new QLabel(QStringLiteral("Nr dok. pierwotnego"), DaneOpisowe), "lbKorekta");
+    ENumerPierwotnego = FormLineEdit(DaneOpisowe, "ENumerPierwotnego", 60);
+    BDokumentPierwotny = toolButton(DaneOpisowe, "BDokumentPierwotny");
+    d->addWidget(BKorekta, row, 0);
+    d->addWidget(lbKorekta, row, 1);
+    d->addWidget(ENumerPierwotnego, row, 2);
+    d->addWidget(BDokumentPierwotny, row++, 3);
+    EPrzedmiotOpodatkowania = FormLineEdit(DaneOpisowe, "EPrzedmiotOpodatkowania", 255);
+    btUwagiPrzedmiotOpod = toolButton(DaneOpisowe, "btUwagiPrzedmiotOpod");
+    d->addWidget(new QLabel(QStringLiteral("Przedmiot opodatkow."), DaneOpisowe), row, 0);
+    d->addWidget(EPrzedmiotOpodatkowania, row, 1, 1, 2);
+    d->addWidget(btUwagiPrzedmiotOpod, row++, 3);
+    wfcbFakturaDoParagonu = named(new QCheckBox(QStringLiteral("Faktura do paragonu"), DaneOpisowe),
+                                  "wfcbFakturaDoParagonu");
+    wfcbParagonRO = named(new QCheckBox(QStringLiteral("Paragon / raport okresowy"), DaneOpisowe), "wfcbParagonRO");
+    wfcbNiefiskalny = named(new QCheckBox(QStringLiteral("Niefiskalny"), DaneOpisowe), "wfcbNiefiskalny");
+    wfcbNiefiskalny->hide();
+    sbNiefiskalnyInfo = toolButton(DaneOpisowe, "sbNiefiskalnyInfo", QStringLiteral("?"));
+    cbArt17bVAT = named(new QCheckBox(QStringLiteral("Art 17b ust"), DaneOpisowe), "cbArt17bVAT");
+    sbArt17b = toolButton(DaneOpisowe, "sbArt17b", QStringLiteral("?"));
+    d->addWidget(wfcbFakturaDoParagonu, row, 0);
+    d->addWidget(wfcbParagonRO, row, 1);
+    d->addWidget(wfcbNiefiskalny, row, 2);
+    d->addWidget(sbNiefiskalnyInfo, row++, 3);
+    d->addWidget(cbArt17bVAT, row, 0);
+    d->addWidget(sbArt17b, row++, 1);
+    left->addWidget(DaneOpisowe);
+
+    GDaty = named(new QGroupBox(QStringLiteral(" Daty "), TabPodstawowe), "GDaty");
+    auto* g = new QGridLayout(GDaty);
+    EDataWystawienia = datePicker(GDaty, "EDataWystawienia");
+    LDataOtrzymania = named(new QLabel(QStringLiteral("Odbioru"), GDaty), "LDataOtrzymania");
+    EDataOtrzymania = datePicker(GDaty, "EDataOtrzymania");
+    LData_Sprzedazy = named(new QLabel(QStringLiteral("Sprzedaży"), GDaty), "LData_Sprzedazy");
+    EData_Sprzedazy = datePicker(GDaty, "EData_Sprzedazy");
+    LDataPowstania = named(new QLabel(QStringLiteral("Powst. ob. pod. : zależna od rozliczenia dok."), GDaty),
+                           "LDataPowstania");
+    cbDataNaliczeniaVAT = named(new QCheckBox(GDaty), "cbDataNaliczeniaVAT");
+    cbDataNaliczeniaVAT->setChecked(true);
+    EDataNaliczeniaVAT = datePicker(GDaty, "EDataNaliczeniaVAT");
+    B90 = named(new QPushButton(QStringLiteral("+ 90 dni"), GDaty), "B90");
+    L90 = named(new QLabel(QStringLiteral("Ctrl+9"), GDaty), "L90");
+    B90->hide();
+    L90->hide();
+    g->addWidget(new QLabel(QStringLiteral("Wystawienia"), GDaty), 0, 0);
+    g->addWidget(EDataWystawienia, 0, 1);
+    g->addWidget(LDataOtrzymania, 0, 2);
+    g->addWidget(EDataOtrzymania, 0, 3);
+    g->addWidget(LData_Sprzedazy, 1, 0);
+    g->addWidget(EData_Sprzedazy, 1, 1);
+    g->addWidget(B90, 1, 2);
+    g->addWidget(L90, 1, 3);
+    g->addWidget(LDataPowstania, 2, 0, 1, 2);
+    auto* vatDate = new QHBoxLayout;
+    vatDate->addWidget(cbDataNaliczeniaVAT);
+    vatDate->addWidget(EDataNaliczeniaVAT, 1);
+    g->addLayout(vatDate, 2, 2, 1, 2);
+    left->addWidget(GDaty);
+
+    // The KSeF values come with the KSeF frame; until then the group offers its preview.
+    KSeF = named(new QGroupBox(QStringLiteral(" KSeF "), TabPodstawowe), "KSeF");
+    btPodgladKSeF = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), KSeF), "btPodgladKSeF");
+    (new QHBoxLayout(KSeF))->addWidget(btPodgladKSeF);
+    left->addWidget(KSeF);
+
+    GOdliczenia = named(new QGroupBox(QStringLiteral(" Odliczenie VAT "), TabPodstawowe), "GOdliczenia");
+    auto* o = new QGridLayout(GOdliczenia);
+    COdliczenieVAT = named(new QComboBox(GOdliczenia), "COdliczenieVAT");
+    LMiesiacOdliczenia = named(new QLabel(QStringLiteral("M-c odliczenia VAT"), GOdliczenia), "LMiesiacOdliczenia");
+    CMiesiacOdliczeniaFr = named(new TfrMonthYearCombo(GOdliczenia), "CMiesiacOdliczeniaFr");
+    RGOdliczenieVATRodzajWspolczynnika = named(new QComboBox(GOdliczenia), "RGOdliczenieVATRodzajWspolczynnika");
+    RGOdliczenieVATRodzajWspolczynnika->setToolTip(QStringLiteral(" Rodzaj współczynnika "));
+    RGOdliczenieVATRodzajWspolczynnika->addItems({QStringLiteral("Firmy"), QStringLiteral("Grupy VAT")});
+    pnOdliczenieWgRozrach = named(
+        new QLabel(QStringLiteral("Data odliczenia VAT ustawiana automatycznie po rozliczeniu dokumentu"), GOdliczenia),
+        "pnOdliczenieWgRozrach");
+    pnOdliczenieWgRozrach->setWordWrap(true);
+    pnOdliczenieWgRozrach->hide();
+    o->addWidget(COdliczenieVAT, 0, 0, 1, 2);
+    o->addWidget(RGOdliczenieVATRodzajWspolczynnika, 0, 2);
+    o->addWidget(LMiesiacOdliczenia, 1, 0);
+    o->addWidget(CMiesiacOdliczeniaFr, 1, 1);
+    o->addWidget(pnOdliczenieWgRozrach, 2, 0, 1, 3);
+    left->addWidget(GOdliczenia);
+
+    gbVAT150 = named(new QGroupBox(QStringLiteral("Art 89a ustawy o VAT"), TabPodstawowe), "gbVAT150");
+    auto* a = new QGridLayout(gbVAT150);
+    cbNieDotyczyArt89 = named(
+        new QCheckBox(QStringLiteral("Zapis nie podlega regulacjom art. 89a lub 89b ustawy o VAT"), gbVAT150),
+        "cbNieDotyczyArt89");
+    edNrZrodlowego = FormLineEdit(gbVAT150, "edNrZrodlowego", 40);
+    edNrZrodlowego->setReadOnly(true);
+    btWybierzZrodlowy = toolButton(gbVAT150, "btWybierzZrodlowy");
+    btUsunDokZrodlowy = toolButton(gbVAT150, "btUsunDokZrodlowy", QStringLiteral("X"));
+    a->addWidget(cbNieDotyczyArt89, 0, 0, 1, 3);
+    a->addWidget(edNrZrodlowego, 1, 0);
+    a->addWidget(btWybierzZrodlowy, 1, 1);
+    a->addWidget(btUsunDokZrodlowy, 1, 2);
+    left->addWidget(gbVAT150);
+    left->addStretch(1);
+
+    FrKontrahent = named(new TFrKontrahent(TabPodstawowe), "FrKontrahent");
+    KursyWalut = named(new TWyborKursowWalutDlaPodatkow(TabPodstawowe), "KursyWalut");
+    TypVAT = named(new TWyborTypuVATIOpcji(TabPodstawowe), "TypVAT");
+    TypVAT->setMinimumHeight(80);
+    UstalRodzTransHandl = named(new TFUstalRodzTransHandl(TabPodstawowe), "UstalRodzTransHandl");
+    VATMarza = named(new TWyborVATMarza(TabPodstawowe), "VATMarza");
+    VATMarza->setMinimumHeight(100);
+    KwotaGlowna = named(new TWyborKwotGlownych(TabPodstawowe), "KwotaGlowna");
+    KwotaGlowna->setMinimumHeight(150);
+    GrupaKwotDoRozrachunkuiNadrzednego = named(new QWidget(TabPodstawowe), "GrupaKwotDoRozrachunkuiNadrzednego");
+    auto* amounts = new QHBoxLayout(GrupaKwotDoRozrachunkuiNadrzednego);
+    amounts->setContentsMargins(0, 0, 0, 0);
+    KwotaRozrachunku = named(new TWyborKwotyIJejRodzajuNBI(GrupaKwotDoRozrachunkuiNadrzednego), "KwotaRozrachunku");
+    KwotaDoDochodowego = named(new TWyborKwotyIJejRodzajuNBIN(GrupaKwotDoRozrachunkuiNadrzednego),
+                               "KwotaDoDochodowego");
+    amounts->addWidget(KwotaRozrachunku);
+    amounts->addWidget(KwotaDoDochodowego);
+    for (QWidget* w : std::initializer_list<QWidget*>{FrKontrahent, KursyWalut, TypVAT, UstalRodzTransHandl, VATMarza,
+                                                     KwotaGlowna, GrupaKwotDoRozrachunkuiNadrzednego})
+        right->addWidget(w);
+    right->addStretch(1);
+}
+
+void TFZapisRejestr::buildOtherTabs()
+{
+    LinieVAT = named(new TLinieVAT(TabVAT), "LinieVAT");
+    (new QVBoxLayout(TabVAT))->addWidget(LinieVAT, 1);
+
+    auto* other = new QGridLayout(TabInne);
+    auto* remarks = new QGroupBox(QStringLiteral(" Uwagi "), TabInne);
+    auto* r = new QGridLayout(remarks);
+    cbNieDrukujUwagi = named(new QCheckBox(QStringLiteral("(zaznacz pole opcji, jeśli uwaga ma być niewidoczna na "
+                                                          "wydruku) rejestru"),
+                                           remarks),
+                             "cbNieDrukujUwagi");
+    EUwagi = FormLineEdit(remarks, "EUwagi", 100);
+    btUwagi = toolButton(remarks, "btUwagi");
+    r->addWidget(cbNieDrukujUwagi, 0, 0, 1, 2);
+    r->addWidget(EUwagi, 1, 0);
+    r->addWidget(btUwagi, 1, 1);
+    other->addWidget(remarks, 0, 0);
+    pnNazwaUslugi = named(new QWidget(TabInne), "pnNazwaUslugi");
+    auto* service = new QVBoxLayout(pnNazwaUslugi);
+    service->addWidget(new QLabel(QStringLiteral("Nazwa usługi świadczonej poza terytorium kraju"), pnNazwaUslugi));
+    EOpisUslugi = FormLineEdit(pnNazwaUslugi, "EOpisUslugi", 100);
+    service->addWidget(EOpisUslugi);
+    other->addWidget(pnNazwaUslugi, 1, 0);
+    GrupaMPP = named(new QGroupBox(QStringLiteral(" MPP "), TabInne), "GrupaMPP");
+    MPP = named(new TWyborMPP(GrupaMPP), "MPP");
+    MPP->setMinimumHeight(120);
+    (new QVBoxLayout(GrupaMPP))->addWidget(MPP);
+    other->addWidget(GrupaMPP, 2, 0);
+    other->setRowStretch(3, 1);
+
+    {
+        auto* layout = new QVBoxLayout(TabKlasyfikacje);
+        FrKlasyfikacje = named(new TFrKlasyfikacje(TabKlasyfikacje), "FrKlasyfikacje");
+        layout->addWidget(FrKlasyfikacje, 1);
+        auto* parent = new QHBoxLayout;
+        BPobierzZNadrzednego = named(new QPushButton(QStringLiteral("Pobierz"), TabKlasyfikacje),
+                                     "BPobierzZNadrzednego");
+        LBPobierzZNadrzednego = named(
+            new QLabel(QStringLiteral("Pobierz klasyfikacje z dokumentu nadrzędnego"), TabKlasyfikacje),
+            "LBPobierzZNadrzednego");
+        parent->addWidget(BPobierzZNadrzednego);
+        parent->addWidget(LBPobierzZNadrzednego, 1);
+        layout->addLayout(parent);
+        BPobierzZNadrzednego->hide();
+        LBPobierzZNadrzednego->hide();
+    }
+    {
+        auto* layout = new QVBoxLayout(TabPlatnosci);
+        RozliczenieZLista = named(new TWyborRozliczeniaZLista(TabPlatnosci), "RozliczenieZLista");
+        ListaTerminPlatnosci = named(new TListaTerminPlatnosci(TabPlatnosci), "ListaTerminPlatnosci");
+        layout->addWidget(RozliczenieZLista, 1);
+        layout->addWidget(ListaTerminPlatnosci, 1);
+    }
+    FrHistoriaDokumentu1 = named(new TFrHistoriaDokumentu(TabHistoria), "FrHistoriaDokumentu1");
+    (new QVBoxLayout(TabHistoria))->addWidget(FrHistoriaDokumentu1);
+    ListaKluczWartosc = named(new TListaKluczWartosc(TabListaKluczWartosc), "ListaKluczWartosc");
+    (new QVBoxLayout(TabListaKluczWartosc))->addWidget(ListaKluczWartosc);
+
+    // The bottom panel beside OK and Cancel.
+    auto* bottom = new QHBoxLayout;
+    btnDoBufora = named(new QPushButton(QStringLiteral("Zapisz do bufora"), Client), "btnDoBufora");
+    lbDoBufora = FormKeyLabel(Client, "lbDoBufora", QStringLiteral("Shift+F10"), btnDoBufora);
+    ExchangeInBoxButton = named(new QPushButton(QStringLiteral("Skrzynka odbiorcza (eOrvik)"), Client),
+                                "ExchangeInBoxButton");
+    OpenAttachmentButton = named(new QPushButton(QStringLiteral("Otwórz załącznik Pontivo"), Client),
+                                 "OpenAttachmentButton");
+    AutoPodgladZalacznikaButton = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), Client),
+                                        "AutoPodgladZalacznikaButton");
+    DataDodaniaZapisuLabel = named(new QLabel(Client), "DataDodaniaZapisuLabel");
+    bottom->addWidget(btnDoBufora);
+    bottom->addWidget(lbDoBufora);
+    bottom->addWidget(DataDodaniaZapisuLabel, 1);
+    bottom->addWidget(ExchangeInBoxButton);
+    bottom->addWidget(OpenAttachmentButton);
+    bottom->addWidget(AutoPodgladZalacznikaButton);
+    static_cast<QVBoxLayout*>(Client->layout())->addLayout(bottom);
+}
+
+void TFZapisRejestr::connectHandlers()
+{
+    KursyWalut->OnChange = [this](QObject* sender) { SymbolWalutyChange(sender); };
+    KursyWalut->KursVAT->OnChange = [this](QObject* sender, TKursWalutyEdycja*) { KursVATChange(sender); };
+    KursyWalut->KursPIT->OnChange = [this](QObject* sender, TKursWalutyEdycja*) { KursPITChange(sender); };
+    TypVAT->OnChange = [this](QObject* sender) { TypVATChange(sender); };
+    VATMarza->OnZmiana = [this](QObject* sender) { VATMarzaChange(sender); };
+    KwotaGlowna->OnRateChange = [this](QObject* sender) { KwotaGlownaStawkaVATChange(sender); };
+    KwotaGlowna->VAT->OnChange = [this](QObject* sender) { KwotaGlownaVATChange(sender); };
+    KwotaGlowna->Inna->OnChange = [this](QObject* sender) { KwotaGlownaInnaChange(sender); };
+    KwotaGlowna->WSTO->OnChange = [this](QObject* sender) { KwotaGlownaWSTOChange(sender); };
+    KwotaGlowna->OnAdvanced = [this](QObject*) { NotAvailableClick(); };
+    KwotaRozrachunku->SetOnKindClick([this](QObject* sender) { KwotaRozrachunkuChange(sender); });
+    KwotaRozrachunku->Kwota->OnChange = [this](QObject* sender) { KwotaRozrachunkuChange(sender); };
+    KwotaDoDochodowego->SetOnKindClick([this](QObject* sender) { KwotaDoDochodowegoChange(sender); });
+    KwotaDoDochodowego->Kwota->OnChange = [this](QObject* sender) { KwotaDoDochodowegoChange(sender); };
+    LinieVAT->Suma->OnChange = [this](QObject* sender) { LiniaVATSumaChange(sender); };
+    connect(CMP, &QCheckBox::clicked, this, [this] { RunHandler([this] { CMPClick(CMP); }); });
+    connect(BKorekta, &QCheckBox::clicked, this, [this] { RunHandler([this] { CMPClick(BKorekta); }); });
+    connect(Zakladki, &QTabWidget::currentChanged, this, [this](int index) { ZakladkiChange(index); });
+    connect(EDataWystawienia, &QDateEdit::dateChanged, this, [this] { EDataWystawieniaChange(EDataWystawienia); });
+    connect(EData_Sprzedazy, &QDateEdit::dateChanged, this, [this] { EDataWystawieniaChange(EData_Sprzedazy); });
+    connect(EDataOtrzymania, &QDateEdit::dateChanged, this, [this] { EDataOtrzymaniaChange(EDataOtrzymania); });
+    connect(EDataNaliczeniaVAT, &QDateEdit::dateChanged, this,
+            [this] { EDataNaliczeniaVATChange(EDataNaliczeniaVAT); });
+    connect(COdliczenieVAT, &QComboBox::currentIndexChanged, this, [this] { RefreshDeductionControls(); });
+    connect(BNotaKorygujaca, &QToolButton::clicked, this, &TFZapisRejestr::BNotaKorygujacaClick);
+    connect(BDokumentPierwotny, &QToolButton::clicked, this, &TFZapisRejestr::BDokumentPierwotnyClick);
+    connect(btnDoBufora, &QPushButton::clicked, this, [this] {
+        FToBuffer = true;
+        BOKClick();
+    });
+    // Commands that come with later parts of the program say so.
+    for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{
+             ExchangeInBoxButton, OpenAttachmentButton, AutoPodgladZalacznikaButton, btPodgladKSeF, btWybierzZrodlowy,
+             btUsunDokZrodlowy, btUwagi, btUwagiPrzedmiotOpod, B90, BPobierzZNadrzednego})
+        connect(later, &QAbstractButton::clicked, this, &TFZapisRejestr::NotAvailableClick);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button != BOK)
+            button->setAutoDefault(false);
+}
+
+// ---- shared operations -----------------------------------------------------------------------
+
+TADOConnection& TFZapisRejestr::db() const
+{
+    TADOConnection* connection = Connection();
+    return connection ? *connection : *DataM->EditConnection;
+}
+
+void TFZapisRejestr::SetDirection(quint8 direction)
+{
+    if (FDirection == direction)
+        return;
+    FDirection = direction;
+    TypVAT->SetDirection(direction);
+    VATMarza->SetDirection(direction);
+    if (UstalRodzTransHandl->isEnabled())
+        UstalRodzTransHandl->Kierunek = direction;
+    KwotaDoDochodowego->SetAssetPurchaseEnabled(direction == 2);
+}
+
+void TFZapisRejestr::RefreshRateLines()
+{
+    if (FDirection == 0)
+        return;
+    LinieVAT->Suma->FilterLines(FDirection, BKorekta->isChecked(), true);
+    LinieVAT->StawkaOO->setVisible(FDirection == 1);
+    TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
+    {
+        const QSignalBlocker quiet(KwotaGlowna->StawkaVATComboBox);
+        // The main line's list holds each rate by its number, as the amount frame reads it.
+        StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, FDirection, BKorekta->isChecked(),
+                                  GetDataWystawienia());
+    }
+    if (rate)
+        KwotaGlowna->SetVatRate(rate);
+}
+
+void TFZapisRejestr::RefreshForDate()
+{
+    // The sum's date adjustment of the 5 % and 6 % lines has nothing left to adjust.
+    RefreshDeductionControls();
+    RefreshRateLines();
+}
+
+void TFZapisRejestr::RefreshRegisterNumbers()
+{
+    if (!(CMP->isChecked() && Mode == 2)) {
+        dbgNrWRejestrach->hide();
+        return;
+    }
+    dbgNrWRejestrach->setRowCount(0);
+    const auto rows = DataM->BrowseConnection->Query(
+        QStringLiteral("select ID, DataObowiazkuVAT, NR_ZAPISU_REJESTRU from KP_VAT_REJESTR_POZYCJE where IDZAPISU = "
+                       ":parIDZapisu order by DataObowiazkuVAT"),
+        {{QStringLiteral("parIDZapisu"), GetObjectID()}});
+    for (int r = 0; rows && !rows->AtEnd(); rows->Next(), ++r) {
+        dbgNrWRejestrach->insertRow(r);
+        dbgNrWRejestrach->setItem(r, 0, new QTableWidgetItem(rows->Value(2).toString()));
+        dbgNrWRejestrach->setItem(r, 1, new QTableWidgetItem(rows->Value(1).toString().left(10)));
+    }
+    dbgNrWRejestrach->setVisible(GetDataWystawienia() >= QDate(2015, 1, 1));
+}
+
+void TFZapisRejestr::SetIDDokumentuNadrzednego(int id)
+{
+    if (FIDDokumentuNadrzednego == id)
+        return;
+    FIDDokumentuNadrzednego = id;
+    TypVAT->SetSubordinate(id != 0);
+    if (id == 0)
+        return;
+    RozliczenieZLista->SetNotSettled(true);
+    Zakladki->setTabVisible(Zakladki->indexOf(TabPlatnosci), false);
+    const int party = GetParameter(QStringLiteral("IDKontrahentaZKsiegi")).toInt();
+    if (party != 0)
+        FrKontrahent->LoadParty(party);
+    FrKontrahent->setEnabled(false);
+    const QString number = GetParameter(QStringLiteral("NumerDowoduKsiegowego")).toString();
+    if (ENumerDowodu->text().isEmpty() && !number.isEmpty())
+        ENumerDowodu->setText(number);
+    const QString subject = GetParameter(QStringLiteral("PrzedmiotOpodatkowania")).toString();
+    if (EPrzedmiotOpodatkowania->text().isEmpty() && !subject.isEmpty())
+        EPrzedmiotOpodatkowania->setText(subject);
+    for (QWidget* locked : std::initializer_list<QWidget*>{BKorekta, ENumerPierwotnego, EDataWystawienia,
+                                                          EDataOtrzymania, CMP})
+        locked->setEnabled(false);
+}
+
+void TFZapisRejestr::SetIDVAT150(int id)
+{
+    if (id == 0) {
+        FIDVAT150 = 0;
+        edNrZrodlowego->clear();
+        return;
+    }
+    FIDVAT150 = id;
+    edNrZrodlowego->setText(
+        db().Scalar(QStringLiteral("select NR_DOKUMENTU from KP_ZAPIS where ID = :id"), {{QStringLiteral("id"), id}})
+            .toString()
+            .trimmed());
+    cbNieDotyczyArt89->setChecked(false);
+}
+
+namespace {
+void setPicker(QDateEdit* picker, const QDate& date)
+{
+    const QSignalBlocker quiet(picker);
+    picker->setDate(date.isValid() ? date : picker->minimumDate());
+}
+QDate pickerDate(const QDateEdit* picker)
+{
+    return picker->date() == picker->minimumDate() ? QDate() : picker->date();
+}
+} // namespace
+
+void TFZapisRejestr::SetDataWystawienia(const QDate& date)
+{
+    if (pickerDate(EDataWystawienia) == date)
+        return;
+    setPicker(EDataWystawienia, date);
+    if (UstalRodzTransHandl->isEnabled())
+        UstalRodzTransHandl->Data = TDateTime(date);
+    EDataWystawieniaChange(this);
+}
+
+void TFZapisRejestr::SetDataOtrzymania(const QDate& date)
+{
+    if (pickerDate(EDataOtrzymania) == date)
+        return;
+    setPicker(EDataOtrzymania, date);
+    EDataOtrzymaniaChange(this);
+}
+
+void TFZapisRejestr::SetDataSprzedazy(const QDate& date)
+{
+    if (pickerDate(EData_Sprzedazy) == date)
+        return;
+    setPicker(EData_Sprzedazy, date);
+    EDataWystawieniaChange(this);
+}
+
+void TFZapisRejestr::SetDataNaliczeniaVAT(const QDate& date)
+{
+    if (pickerDate(EDataNaliczeniaVAT) == date)
+        return;
+    setPicker(EDataNaliczeniaVAT, date);
+    EDataNaliczeniaVATChange(this);
+}
+
+QDate TFZapisRejestr::GetDataWystawienia() const { return pickerDate(EDataWystawienia); }
+QDate TFZapisRejestr::GetDataOtrzymania() const { return pickerDate(EDataOtrzymania); }
+QDate TFZapisRejestr::GetDataSprzedazy() const { return pickerDate(EData_Sprzedazy); }
+QDate TFZapisRejestr::GetDataNaliczeniaVAT() const { return pickerDate(EDataNaliczeniaVAT); }
+QDate TFZapisRejestr::GetDocumentDate() const { return FDirection == 1 ? GetDataWystawienia() : GetDataOtrzymania(); }
+
+void TFZapisRejestr::SetVatRate(const QString& name)
+{
+    KwotaGlowna->SetVatRate(name.isEmpty() ? nullptr : StawkiVATPL.ZnajdzPoNazwie(name));
+}
+
+QString TFZapisRejestr::GetVatRate() const
+{
+    const TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
+    return rate ? rate->NazwaKrotka : QString();
+}
+
+bool TFZapisRejestr::IsForeignCurrency() const
+{
+    return KursyWalut->GetCurrency() != QStringLiteral("PLN");
+}
+
+int TFZapisRejestr::GetVatType() const { return TypVAT->GetVatType(); }
+
+// ---- OK and the commands of later parts ---------------------------------------------------------
+
+void TFZapisRejestr::BOKClick()
+{
+    // Saving a VAT register entry comes with the save of the entry; the form stays open.
+    FToBuffer = false;
+    SetModalResult(mrNone);
+    MsgBoxAlert(QStringLiteral("Rekordów tego rodzaju (%1) nie można jeszcze zmieniać w tej wersji programu.").arg(Kind));
+}
+
+void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
+{
+    throw Exception(QStringLiteral("Rekordów tego rodzaju (%1) nie można jeszcze zmieniać w tej wersji programu.")
+                        .arg(Kind));
+}
+
+void TFZapisRejestr::NotAvailableClick()
+{
+    auto* button = qobject_cast<QAbstractButton*>(sender());
+    QString name = button ? button->text() : QString();
+    if (button && (name.isEmpty() || name == QStringLiteral("...")))
+        name = button->toolTip().isEmpty() ? button->objectName() : button->toolTip();
+    MsgBox(QStringLiteral("Funkcja „%1” nie jest jeszcze dostępna w tej wersji programu.").arg(name.remove(u'&')),
+           QStringLiteral("Informacja"), 64);
+}
+
+void TFZapisRejestr::showEvent(QShowEvent* event)
+{
+    TFFormatkaEdit::showEvent(event);
+    FrKlasyfikacje->SetCompanyFilter(TAktualnaFirma::ID);
+    for (QPushButton* b : {ExchangeInBoxButton, OpenAttachmentButton, AutoPodgladZalacznikaButton})
+        b->setVisible(true);
+}
+
+void RegisterVatEntryForm()
+{
+    RegisterEditForm(QStringLiteral("TFZapisRejestr"), [](TEditFormCall& call) {
+        TADOConnection& connection = call.command && call.command->Connection() ? *call.command->Connection()
+                                                                                 : *DataM->EditConnection;
+        // An edited entry belongs to its own register, whoever opened it.
+        if (call.mode == 2 && DataM->ActiveRecord && DataM->ActiveRecord->Active() &&
+            !DataM->ActiveRecord->IsEmpty()) {
+            const int id = DataM->ActiveRecord->FieldByName(QStringLiteral("ID"))->AsInteger();
+            if (!UstawRejestrZapisu(connection, id))
+                AktualnyRejestrVAT = {};
+        }
+        auto* editor = new TFZapisRejestr(qobject_cast<QWidget*>(call.owner));
+        FZapisRejestr = editor;
+        return RunCreatedEditor(editor, call);
+    });
+}
+
+#include "moc_ZapisRejestr.cpp"

@@ -1,0 +1,315 @@
+#pragma once
+// The VAT register entry form: one KP_ZAPIS row of a VAT register, opened from the register's
+// list ("Dodaj", "Popraw", adding as a copy) or for an entry made from a ledger entry (the
+// subordinate mode of the "...DoPodrzednych" parameters). Each opening makes a new form, which
+// loads a new entry's defaults, the row to copy or the stored row exactly as stored, and then
+// follows the user's changes: the VAT type decides the amount group, tabs and dates, the main
+// VAT line and the VAT lines tab hold the same amounts, the margin, rates and settlement amount
+// follow. Loading is in ZapisRejestrLoad.cpp, the reactions in ZapisRejestrReactions.cpp.
+
+#include <QDate>
+#include <QString>
+
+#include "dormo/framework/FormatkaEdit.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TADOConnection;
+class TFrHistoriaDokumentu;
+class TFrKlasyfikacje;
+class TFrKontrahent;
+class TFUstalRodzTransHandl;
+class TLinieVAT;
+class TListaKluczWartosc;
+class TListaTerminPlatnosci;
+class TWyborKursowWalutDlaPodatkow;
+class TWyborKwotGlownych;
+class TWyborKwotyIJejRodzajuNBI;
+class TWyborKwotyIJejRodzajuNBIN;
+class TWyborMPP;
+class TWyborRozliczeniaZLista;
+class TWyborTypuVATIOpcji;
+class TWyborVATMarza;
+class TfrMonthYearCombo;
+
+// The register the next entry belongs to: its list fills it before an add or edit; an entry
+// opened by its id fills it from the entry's own register.
+struct TAktualnyRejestrVAT
+{
+    int Id = 0;
+    int WariantVAT7 = 0;
+    int WariantWSTO = 0;
+    int RodzajDokumentu = 0;
+    int TrybOdliczenia = 0;
+    bool Marza = false;
+    QString Nazwa;
+};
+extern TAktualnyRejestrVAT AktualnyRejestrVAT;
+// AktualnyRejestrVAT from the register with the id (bound); false when there is none.
+bool UstawAktualnyRejestrVAT(TADOConnection& connection, int registerId);
+// AktualnyRejestrVAT from the register of the entry with the id (bound); false when none.
+bool UstawRejestrZapisu(TADOConnection& connection, int entryId);
+
+// The values of an edited entry as loaded; the OK handler compares the form with them.
+struct TZapisRejestrBack
+{
+    int DniDoZaplaty = 0;
+    qint8 Kierunek = 0;
+    qint8 TypVAT = -1;
+    double KwotaRozrachunku = 0;
+    double KwotaRozrachunkuWal = 0;
+    double KwotaRozrachunku2 = 0;
+    double KwotaRozrachunkuWal2 = 0;
+    QString TypKontrahenta;
+    int IDKontrahenta = 0;
+    QDate DataPlatnosci;
+    QDate DataNaliczeniaVAT;
+    QDate DataOtrzymania;
+    QDate MiesiacOdliczenia;
+    double KursRozliczenia = 0;
+    int PrzelicznikKursuRozliczenia = 0;
+    bool KSeFModyfikowany = false;
+    double WartoscNetto = 0;
+    double WartoscVat = 0;
+};
+
+class TFZapisRejestr : public TFFormatkaEdit
+{
+    Q_OBJECT
+public:
+    explicit TFZapisRejestr(QWidget* owner = nullptr);
+    ~TFZapisRejestr() override;
+
+    static constexpr int Kind = 102;
+
+    QTabWidget* Zakladki;
+    QWidget* TabPodstawowe;
+    QWidget* TabVAT;
+    QWidget* TabInne;
+    QWidget* TabKlasyfikacje;
+    QWidget* TabPlatnosci;
+    QWidget* TabHistoria;
+    QWidget* TabListaKluczWartosc;
+
+    // " Dane opisowe ".
+    QGroupBox* DaneOpisowe;
+    QLabel* LNumer;
+    QLineEdit* ENumer;
+    QLabel* lbNrWNalicz;
+    QLineEdit* ENumerWNalicz;
+    QTableWidget* dbgNrWRejestrach;
+    QLineEdit* ENumerDowodu;
+    QCheckBox* CMP;
+    QCheckBox* BKorekta;
+    QLabel* lbKorekta;
+    QLineEdit* ENumerPierwotnego;
+    QToolButton* BDokumentPierwotny;
+    QLineEdit* EPrzedmiotOpodatkowania;
+    QToolButton* btUwagiPrzedmiotOpod;
+    QCheckBox* wfcbFakturaDoParagonu;
+    QCheckBox* wfcbParagonRO;
+    QCheckBox* wfcbNiefiskalny;
+    QToolButton* sbNiefiskalnyInfo;
+    QCheckBox* cbArt17bVAT;
+    QToolButton* sbArt17b;
+    // " Daty ".
+    QGroupBox* GDaty;
+    QDateEdit* EDataWystawienia;
+    QLabel* LDataOtrzymania;
+    QDateEdit* EDataOtrzymania;
+    QLabel* LData_Sprzedazy;
+    QDateEdit* EData_Sprzedazy;
+    QDateEdit* EDataNaliczeniaVAT;
+    QCheckBox* cbDataNaliczeniaVAT;
+    QLabel* LDataPowstania;
+    QPushButton* B90;
+    QLabel* L90;
+    QGroupBox* KSeF;
+    QPushButton* btPodgladKSeF;
+    // " Odliczenie VAT ".
+    QGroupBox* GOdliczenia;
+    QComboBox* COdliczenieVAT;
+    QLabel* LMiesiacOdliczenia;
+    TfrMonthYearCombo* CMiesiacOdliczeniaFr;
+    QComboBox* RGOdliczenieVATRodzajWspolczynnika;
+    QLabel* pnOdliczenieWgRozrach;
+    // "Art 89a ustawy o VAT".
+    QGroupBox* gbVAT150;
+    QCheckBox* cbNieDotyczyArt89;
+    QLineEdit* edNrZrodlowego;
+    QToolButton* btWybierzZrodlowy;
+    QToolButton* btUsunDokZrodlowy;
+    // The right side of the first tab.
+    TFrKontrahent* FrKontrahent;
+    TWyborKursowWalutDlaPodatkow* KursyWalut;
+    TWyborTypuVATIOpcji* TypVAT;
+    TFUstalRodzTransHandl* UstalRodzTransHandl;
+    TWyborVATMarza* VATMarza;
+    TWyborKwotGlownych* KwotaGlowna;
+    QWidget* GrupaKwotDoRozrachunkuiNadrzednego;
+    TWyborKwotyIJejRodzajuNBI* KwotaRozrachunku;
+    TWyborKwotyIJejRodzajuNBIN* KwotaDoDochodowego;
+
+    TLinieVAT* LinieVAT;
+
+    // "&3) Inne".
+    QCheckBox* cbNieDrukujUwagi;
+    QLineEdit* EUwagi;
+    QToolButton* btUwagi;
+    QWidget* pnNazwaUslugi;
+    QLineEdit* EOpisUslugi;
+    QGroupBox* GrupaMPP;
+    TWyborMPP* MPP;
+
+    TFrKlasyfikacje* FrKlasyfikacje;
+    QPushButton* BPobierzZNadrzednego;
+    QLabel* LBPobierzZNadrzednego;
+    TWyborRozliczeniaZLista* RozliczenieZLista;
+    TListaTerminPlatnosci* ListaTerminPlatnosci;
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
+    TListaKluczWartosc* ListaKluczWartosc;
+
+    QPushButton* btnDoBufora;
+    QLabel* lbDoBufora;
+    QPushButton* ExchangeInBoxButton;
+    QPushButton* OpenAttachmentButton;
+    QPushButton* AutoPodgladZalacznikaButton;
+    QLabel* DataDodaniaZapisuLabel;
+    QToolButton* BNotaKorygujaca;
+    QLabel* imBuforowana;
+
+    // Private state of one run (a new form per run).
+    quint8 FDirection = 0;
+    int FIDPierwotnego = 0;
+    int FIDDokumentuNadrzednego = 0;
+    int FIDVAT150 = 0;
+    int FIDRejestruVATZapisu = 0;
+    int FIDRejestruVAT = 0;
+    int FIDSamochodu = 0;
+    int FOperacjaZPoziomuKsiegi = 0;
+    int FRodzajOperacjiSTPowiazanego = 0;
+    int FIDOperacjiSTPowiazanego = 0;
+    int FIDSTPowiazanego = 0;
+    bool FPokazZaawansowane = false;
+    bool FRecalcOnAnyChange = false;
+    bool FAmountsChanged = false;
+    bool FSyncingAmounts = false;
+    double FMainLineNet = 0;
+    bool FFromDefaults = false;
+    bool FLoadedFromRow = false;
+    bool FTermFromContractorPending = false;
+    bool FSmallTaxpayer = false;
+    bool FQuarterlyVat = false;
+    int FLoadedVatType = -1;
+    int FLoadedOssType = -1;
+    bool FLoaded = false;
+    TZapisRejestrBack FBack;
+    bool FToBuffer = false;
+    bool FSplitDone = false;
+    bool FCopyMode = false;
+    // The row a copy was made from.
+    int FSourceId = 0;
+    // The settlement or income-tax amount handler is running (its own copy changes the amount).
+    bool FAmountGuard = false;
+
+    // Shared operations.
+    void SetDirection(quint8 direction);
+    quint8 GetDirection() const { return FDirection; }
+    void RefreshRateLines();
+    void RefreshForDate();
+    void RefreshRegisterNumbers();
+    void RefreshDeductionControls();
+    void SetIDPierwotnego(int id) { FIDPierwotnego = id; }
+    void SetIDDokumentuNadrzednego(int id);
+    void SetIDVAT150(int id);
+    void SetDataWystawienia(const QDate& date);
+    void SetDataOtrzymania(const QDate& date);
+    void SetDataSprzedazy(const QDate& date);
+    void SetDataNaliczeniaVAT(const QDate& date);
+    QDate GetDataWystawienia() const;
+    QDate GetDataOtrzymania() const;
+    QDate GetDataSprzedazy() const;
+    QDate GetDataNaliczeniaVAT() const;
+    QDate GetDocumentDate() const;
+    // The Polish rate of the main VAT line by its name (none for an empty or unknown name).
+    void SetVatRate(const QString& name);
+    QString GetVatRate() const;
+    bool IsForeignCurrency() const;
+    int GetVatType() const;
+    void FillFromDefaults(const QVariantList& values);
+    // A copy's classifications, written under the new id once its row is stored (bound).
+    void CopySourceClassifications();
+
+    // Reactions (ZapisRejestrReactions.cpp).
+    void TypVATChange(QObject* sender);
+    void VATMarzaChange(QObject* sender);
+    void KwotaGlownaStawkaVATChange(QObject* sender);
+    void KwotaGlownaVATChange(QObject* sender);
+    void KwotaGlownaInnaChange(QObject* sender);
+    void KwotaGlownaWSTOChange(QObject* sender);
+    void LiniaVATSumaChange(QObject* sender);
+    void KwotaRozrachunkuChange(QObject* sender);
+    void KwotaDoDochodowegoChange(QObject* sender);
+    void CopyMainLineToLines();
+    void CopyLinesToMainLine();
+    void UpdateSettlementAmount();
+    void UpdateIncomeTaxAmount();
+    void RefreshMainLinesEnabled();
+    void ApplyMarginToMainLine();
+    void SetRecalcOnAnyChange(bool recalc);
+    void ShowVatRateInfo();
+    void SymbolWalutyChange(QObject* sender);
+    void KursVATChange(QObject* sender);
+    void KursPITChange(QObject* sender);
+    void CMPClick(QObject* sender);
+    void ZakladkiChange(int index);
+    void EDataWystawieniaChange(QObject* sender);
+    void EDataOtrzymaniaChange(QObject* sender);
+    void EDataNaliczeniaVATChange(QObject* sender);
+    void ApplyNotSettledDefault(QObject* sender);
+    // The primary document a correction names: 0 without "Korekta do" or a number, -1 none,
+    // -2 more than one, else its id. A failing read raises.
+    int FindOriginalDocument();
+    // Whether corrective notes name the entry; a failing read raises.
+    bool HasCorrectiveNotes();
+
+public Q_SLOTS:
+    void BOKClick() override;
+    void BNotaKorygujacaClick();
+    void BDokumentPierwotnyClick();
+    void NotAvailableClick();
+
+protected:
+    void PrepareForm(bool prepared) override;
+    void ApplyChanges(TParameters* parameters) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildBasicTab();
+    void buildOtherTabs();
+    void connectHandlers();
+    void resetControls();
+    void readParameters();
+    void loadNew();
+    void loadRow();
+    void finishLoading();
+    TADOConnection& db() const;
+    QVariant rowValue(const char* field) const;
+    QString rowText(const char* field) const;
+    int rowInt(const char* field) const;
+    double rowFloat(const char* field) const;
+    bool rowBool(const char* field) const;
+    QDate rowDate(const char* field) const;
+    bool rowNull(const char* field) const;
+};
+
+// Registers the form as the editor of kind 102.
+void RegisterVatEntryForm();

@@ -1,0 +1,673 @@
+// The VAT register entry form as a user reaches it: the main window's VAT menu, the register's
+// list, "Dodaj" (Ins) or "Popraw" (F2). A new entry takes the shape of its register, a stored
+// entry shows exactly as stored, a copy takes what a copy keeps, and the form follows the user's
+// typing: VAT type, main line and VAT lines, margin, settlement kind, the primary document.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "database/procedures/VatRegisters.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/UserPreferences.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "dormo/finance/WyborKwotyIJejRodzaju.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborMPP.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatregisters/LiniaVATNetto.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
+#include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatregisters/ZapisRejestr.h"
+#include "dormo/vatregisters/ZapisRejestrB.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/grid/WFDBGrid.h"
+#include "support/EntryBuilder.h"
+#include "support/Keyboard.h"
+#include "support/SignedInCompany.h"
+
+namespace {
+
+class ZapisRejestrTest : public SignedInCompany
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVatRegisterWindows();
+        dormo::database::RegisterVatRegisterProcedures();
+        SignedInCompany::SetUp();
+        MiesiacAktualny = {3, 2025};
+        DataMiesiacaAktualnego = TDateTime(QDate(2025, 3, 1));
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        UserPreferences::NumerujRecznie = false;
+        UserPreferences::DodanieKopiuje = true;
+        UserPreferences::DodanieKopiujeDaty = false;
+        UserPreferences::DodanieKopiujeNrDokSprzedazy = true;
+        UserPreferences::DodanieKopiujeNrDokZakupu = false;
+        TAktualnyUzytkownik::OperacjeBezposrednie = true;
+        SignedInCompany::TearDown();
+    }
+    int Company() const { return Current.Company; }
+    int RegisterId(const QString& name)
+    {
+        return Db().Scalar(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f and NAZWA = :n"),
+                           {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("n"), name}})
+            .toInt();
+    }
+    // The register's item of the main window's VAT menu, clicked; the list it opened.
+    TFZapisRejestrB* Open(const QString& name)
+    {
+        Window->RebuildCompanyMenus();
+        for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
+            if (item->text() == name) {
+                Window->RunMenuItem(item);
+                for (QWidget* window : OpenChildWindows())
+                    if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == name)
+                        return list;
+            }
+        ADD_FAILURE() << "The VAT menu opened no register " << name.toStdString();
+        return nullptr;
+    }
+    // A purchase of 1 234,56 net at 23 % in the register, as the entry row writer stores it.
+    EntryBuilder Entry(int id, const QString& registerName, int direction, int vatType, const QDate& issued)
+    {
+        return EntryBuilder::Main(id, Company(), issued)
+            .InRegister(RegisterId(registerName), 7, issued)
+            .Set(QStringLiteral("KIERUNEK"), direction)
+            .Set(QStringLiteral("KOLUMNA"), 0)
+            .Set(QStringLiteral("typ_vat"), vatType)
+            .Set(QStringLiteral("Bez_VAT"), false)
+            .Set(QStringLiteral("DATA_ODBIORU_FAKTURY"), issued)
+            .Set(QStringLiteral("Kod_Stawki"), QStringLiteral("23"))
+            .Set(QStringLiteral("Wartosc_Netto"), 1234.56)
+            .Set(QStringLiteral("Wartosc_Vat"), 283.95)
+            .Set(QStringLiteral("Wartosc_Netto_Wal"), 1234.56)
+            .Set(QStringLiteral("Wartosc_Vat_Wal"), 283.95)
+            .Set(QStringLiteral("N23"), 1234.56)
+            .Set(QStringLiteral("V23"), 283.95)
+            .Set(QStringLiteral("N23_WAL"), 1234.56)
+            .Set(QStringLiteral("V23_WAL"), 283.95);
+    }
+    int Entries() { return Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(); }
+
+    // "Dodaj" of the list; the step looks at the form while it is shown, then "Anuluj" (and
+    // "Nie" to saving the changes the step made).
+    bool Add(TFZapisRejestrB& list, const std::function<void(TFZapisRejestr&)>& look, bool changes = false)
+    {
+        if (changes)
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        bool shown = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+            shown = true;
+            look(form);
+            form.BAnuluj->click();
+        });
+        list.BInsert->click();
+        return shown;
+    }
+    bool Edit(TFZapisRejestrB& list, int id, const std::function<void(TFZapisRejestr&)>& look)
+    {
+        list.RefreshBrowser();
+        EXPECT_TRUE(list.DBGrid->LocateKey(id)) << "entry " << id << " is not listed";
+        bool shown = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+            shown = true;
+            look(form);
+            form.BAnuluj->click();
+        });
+        list.BUpdate->click();
+        return shown;
+    }
+    static bool TabShown(TFZapisRejestr& form, QWidget* page)
+    {
+        return form.Zakladki->isTabVisible(form.Zakladki->indexOf(page));
+    }
+    static void ChooseRate(TFZapisRejestr& form, const QString& name)
+    {
+        QComboBox* list = form.KwotaGlowna->StawkaVATComboBox;
+        const int index = list->findText(name, Qt::MatchStartsWith);
+        ASSERT_GE(index, 0) << name.toStdString() << " is not offered";
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+};
+
+TEST_F(ZapisRejestrTest, InsOpensANewEntryShapedByItsRegister)
+{
+    struct Case
+    {
+        const char* name;
+        int direction;
+        bool saleDate;
+        bool twoNumbers;
+    };
+    const Case cases[] = {
+        {"Sprzedaż", 1, true, false},
+        {"Zakupy", 2, false, false},
+        {"WNT środków trwałych", 2, false, true},
+        {"Odwrotne obciążenie", 2, false, true},
+    };
+    const QDate working(2025, 3, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFZapisRejestrB* list = Open(QString::fromUtf8(c.name));
+        ASSERT_NE(list, nullptr);
+        for (const bool manual : {false, true}) {
+            UserPreferences::NumerujRecznie = manual;
+            ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+                EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie nowego zapisu do Rejestru VAT"));
+                EXPECT_EQ(form.LName->text(), QString::fromUtf8(c.name));
+                EXPECT_EQ(form.GetDirection(), c.direction);
+                for (const QDate& date : {form.GetDataWystawienia(), form.GetDataSprzedazy(), form.GetDataOtrzymania(),
+                                          form.GetDataNaliczeniaVAT(),
+                                          form.RozliczenieZLista->GetPaymentDate().Date()})
+                    EXPECT_EQ(date, working);
+                EXPECT_TRUE(form.RozliczenieZLista->GetNotSettled());
+                EXPECT_EQ(form.EData_Sprzedazy->isHidden(), !c.saleDate);
+                EXPECT_EQ(form.LNumer->text(),
+                          c.twoNumbers ? QStringLiteral("Nr w rej należ.") : QStringLiteral("Nr w rejestrze"));
+                EXPECT_EQ(form.ENumerWNalicz->isHidden(), !c.twoNumbers);
+                EXPECT_EQ(form.ENumer->text(), QStringLiteral("0"));
+                EXPECT_EQ(form.ENumer->isEnabled(), manual);
+                EXPECT_EQ(form.ENumerWNalicz->isEnabled(), manual);
+                EXPECT_GT(form.GetObjectID(), 0);
+                EXPECT_EQ(form.Zakladki->count(), 7);
+                EXPECT_EQ(form.Zakladki->tabText(0), QStringLiteral("&1) Podstawowe"));
+                EXPECT_EQ(form.Zakladki->tabText(6), QStringLiteral("7) Dodatkowy opis"));
+                EXPECT_FALSE(form.btnDoBufora->isHidden());
+                EXPECT_TRUE(form.imBuforowana->isHidden());
+                // A primary-documents register hides "Korekta do", unticked.
+                EXPECT_TRUE(form.BKorekta->isHidden());
+                EXPECT_FALSE(form.BKorekta->isChecked());
+            }));
+        }
+        list->close();
+    }
+    EXPECT_EQ(Entries(), 0) << "opening and cancelling wrote an entry";
+
+    // A user who may not post directly books into the buffer.
+    TAktualnyUzytkownik::OperacjeBezposrednie = false;
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_TRUE(Add(*sales, [](TFZapisRejestr& form) {
+        EXPECT_FALSE(form.imBuforowana->isHidden());
+        EXPECT_TRUE(form.btnDoBufora->isHidden());
+    }));
+}
+
+TEST_F(ZapisRejestrTest, OkSaysTheSaveIsNotAvailableYetAndKeepsTheFormOpen)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+        Ui->ExpectMessage(QStringLiteral("nie można jeszcze zmieniać"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+    }));
+    EXPECT_EQ(Entries(), 0);
+}
+
+TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NIP, KontrahentUE) values (501, :f, "
+                             "'Hurtownia', '5260250274', 1)"),
+              {{QStringLiteral("f"), Company()}});
+    Entry(1001, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 12/03"))
+        .Set(QStringLiteral("DATA_ODBIORU_FAKTURY"), QDate(2025, 3, 12))
+        .Set(QStringLiteral("DATA_NALICZENIA_VAT"), QDate(2025, 3, 12))
+        .Set(QStringLiteral("MIESIAC_ODLICZENIA_VAT"), QDate(2025, 4, 1))
+        .Set(QStringLiteral("ID_Kontrahenta"), 501)
+        .Set(QStringLiteral("Typ_Kontrahenta"), QStringLiteral("K"))
+        .Set(QStringLiteral("Kontrahent_Nazwa"), QStringLiteral("Hurtownia"))
+        .Set(QStringLiteral("Kontrahent_Nip"), QStringLiteral("5260250274"))
+        .Set(QStringLiteral("Nie_Rozliczaj"), 0)
+        .Set(QStringLiteral("DATA_PLATNOSCI"), QDate(2025, 3, 24))
+        .Set(QStringLiteral("MPP_Rodzaj"), 1)
+        .Set(QStringLiteral("MPP_KwotaVAT"), 283.95)
+        .Set(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("TP"))
+        .Set(QStringLiteral("RodzajKwotyRozrach"), 1)
+        .Set(QStringLiteral("WARTOSC"), 1518.51)
+        .Set(QStringLiteral("WARTOSC_WAL"), 1518.51)
+        .Set(QStringLiteral("UwagiVAT"), QStringLiteral("uwaga do VAT"))
+        .Set(QStringLiteral("KodOdliczeniaVAT"), 1)
+        .Write(Db());
+    // The same in euro: foreign amounts, rates and their dates.
+    Entry(1002, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10))
+        .Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR"))
+        .Set(QStringLiteral("KURS_VAT"), 4.3012)
+        .Set(QStringLiteral("PRZELICZNIK_KURSU_VAT"), 1)
+        .Set(QStringLiteral("DATA_KURSU_VAT"), QDate(2025, 3, 7))
+        .Set(QStringLiteral("KURS_PD"), 4.2987)
+        .Set(QStringLiteral("PRZELICZNIK_KURSU_PD"), 1)
+        .Set(QStringLiteral("DATA_KURSU_PD"), QDate(2025, 3, 7))
+        .Set(QStringLiteral("Wartosc_Netto"), 430.12)
+        .Set(QStringLiteral("Wartosc_Vat"), 98.93)
+        .Set(QStringLiteral("Wartosc_Netto_Wal"), 100.00)
+        .Set(QStringLiteral("Wartosc_Vat_Wal"), 23.00)
+        .Set(QStringLiteral("N23"), 430.12)
+        .Set(QStringLiteral("V23"), 98.93)
+        .Set(QStringLiteral("N23_WAL"), 100.00)
+        .Set(QStringLiteral("V23_WAL"), 23.00)
+        .Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Edit(*list, 1001, [&](TFZapisRejestr& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja zapisu w Rejestrze VAT"));
+        EXPECT_EQ(form.GetObjectID(), 1001);
+        EXPECT_EQ(form.ENumer->text(), QStringLiteral("7"));
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("FZ 12/03"));
+        EXPECT_EQ(form.GetDataWystawienia(), QDate(2025, 3, 10));
+        EXPECT_EQ(form.GetDataOtrzymania(), QDate(2025, 3, 12));
+        EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2025, 3, 12));
+        EXPECT_EQ(form.GetVatType(), 4);
+        EXPECT_EQ(form.GetVatRate(), QStringLiteral("23"));
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 1234.56);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 283.95);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 1234.56);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetVATWWalucieBazowej(), 283.95);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka8->GetNettoWWalucieBazowej(), 0.0);
+        EXPECT_EQ(form.FrKontrahent->PartyId, 501);
+        EXPECT_TRUE(form.FrKontrahent->EuContractor);
+        EXPECT_FALSE(form.RozliczenieZLista->GetNotSettled());
+        EXPECT_EQ(form.RozliczenieZLista->GetPaymentDate().Date(), QDate(2025, 3, 24));
+        EXPECT_EQ(form.MPP->GetKind(), TWyborMPP::Obowiazkowy);
+        EXPECT_DOUBLE_EQ(form.MPP->GetVatAmount(), 283.95);
+        EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("TP"));
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Brutto);
+        EXPECT_DOUBLE_EQ(form.KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej(), 1518.51);
+        EXPECT_EQ(form.EUwagi->text(), QStringLiteral("uwaga do VAT"));
+        EXPECT_FALSE(form.EData_Sprzedazy->isVisibleTo(&form));
+        EXPECT_EQ(form.FBack.IDKontrahenta, 501);
+        EXPECT_EQ(form.FBack.MiesiacOdliczenia, QDate(2025, 4, 1));
+        EXPECT_DOUBLE_EQ(form.FBack.WartoscNetto, 1234.56);
+        // An edited entry's payment terms and key/value pairs save at once: their add is on.
+        EXPECT_TRUE(form.TabListaKluczWartosc->isEnabled());
+    }));
+    ASSERT_TRUE(Edit(*list, 1002, [&](TFZapisRejestr& form) {
+        EXPECT_EQ(form.KursyWalut->GetCurrency(), QStringLiteral("EUR"));
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursVAT->GetRate(), 4.3012);
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursPIT->GetRate(), 4.2987);
+        EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), QDate(2025, 3, 7));
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieObcej(), 100.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 430.12);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 98.93);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieObcej(), 100.00);
+    }));
+    EXPECT_EQ(Entries(), 2);
+}
+
+TEST_F(ZapisRejestrTest, EachRateCodeLoadsIntoItsOwnAmount)
+{
+    struct Case
+    {
+        const char* code;
+        int type;
+        const char* register_;
+        int direction;
+    };
+    const Case cases[] = {{"0E", 2, "Sprzedaż", 1}, {"", 0, "Sprzedaż", 1}, {"*", 4, "Zakupy", 2}};
+    int id = 2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ++id;
+        EntryBuilder e = Entry(id, QString::fromUtf8(c.register_), c.direction, c.type, QDate(2025, 3, 10))
+                             .Set(QStringLiteral("Kod_Stawki"), QString::fromLatin1(c.code))
+                             .Set(QStringLiteral("Wartosc_Netto"), 500.25)
+                             .Set(QStringLiteral("Wartosc_Netto_Wal"), 500.25);
+        if (QByteArray(c.code) == "*")
+            e.Set(QStringLiteral("N8"), 100.00).Set(QStringLiteral("V8"), 8.00).Set(QStringLiteral("N8_WAL"), 100.00)
+                .Set(QStringLiteral("V8_WAL"), 8.00);
+        else
+            e.Set(QStringLiteral("N23"), QVariant()).Set(QStringLiteral("V23"), QVariant())
+                .Set(QStringLiteral("N23_WAL"), QVariant()).Set(QStringLiteral("V23_WAL"), QVariant());
+        e.Write(Db());
+        TFZapisRejestrB* list = Open(QString::fromUtf8(c.register_));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(Edit(*list, id, [&](TFZapisRejestr& form) {
+            const QByteArray code(c.code);
+            if (code == "0E") {
+                EXPECT_TRUE(form.KwotaGlowna->IsOtherGroup());
+                EXPECT_DOUBLE_EQ(form.KwotaGlowna->Inna->GetKwotaWWalucieBazowej(), 500.25);
+                EXPECT_FALSE(TabShown(form, form.TabVAT));
+            } else if (code.isEmpty()) {
+                EXPECT_TRUE(form.KwotaGlowna->IsWithoutVatGroup());
+                EXPECT_DOUBLE_EQ(form.KwotaGlowna->BezVAT->GetKwotaWWalucieBazowej(), 500.25);
+                EXPECT_FALSE(TabShown(form, form.TabVAT)) << "type 0 without OSS has no VAT tab";
+            } else {
+                // Several rates: the lines hold the amounts, the main line follows their sum.
+                EXPECT_TRUE(form.KwotaGlowna->IsVatGroup());
+                EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 1234.56);
+                EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka8->GetNettoWWalucieBazowej(), 100.00);
+                EXPECT_DOUBLE_EQ(form.LinieVAT->Suma->GetNettoWWalucieBazowej(), 1334.56);
+            }
+        }));
+        list->close();
+    }
+}
+
+TEST_F(ZapisRejestrTest, TheVatDateBoxAndTheCorrectionBoxFollowTheDateAndTheRegister)
+{
+    // A NULL VAT date: in 2015 the issue date, unticked; before 2014 the box is hidden and ticked.
+    Entry(3001, QStringLiteral("Sprzedaż"), 1, 1, QDate(2015, 6, 10)).Set(QStringLiteral("DATA_NALICZENIA_VAT"), QVariant())
+        .Write(Db());
+    Entry(3002, QStringLiteral("Sprzedaż"), 1, 1, QDate(2013, 6, 10)).Set(QStringLiteral("DATA_NALICZENIA_VAT"), QVariant())
+        .Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Edit(*list, 3001, [](TFZapisRejestr& form) {
+        EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2015, 6, 10));
+        EXPECT_FALSE(form.cbDataNaliczeniaVAT->isChecked());
+        EXPECT_FALSE(form.cbDataNaliczeniaVAT->isHidden());
+    }));
+    ASSERT_TRUE(Edit(*list, 3002, [](TFZapisRejestr& form) {
+        EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2013, 6, 10));
+        EXPECT_TRUE(form.cbDataNaliczeniaVAT->isChecked());
+        EXPECT_TRUE(form.cbDataNaliczeniaVAT->isHidden());
+    }));
+    list->close();
+
+    // The register's kind of documents: 2 corrective only, 1 primary only, 3 both.
+    Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                             "PRZENIESIENIE_ZAPISU) values (:f, 'Sprzedaż wszystkie', 1, 3, 1)"),
+              {{QStringLiteral("f"), Company()}});
+    struct Case
+    {
+        const char* name;
+        bool shown;
+        bool ticked;
+    };
+    for (const Case& c : {Case{"Sprzedaż - korekty", false, true}, Case{"Sprzedaż", false, false},
+                          Case{"Sprzedaż wszystkie", true, false}}) {
+        SCOPED_TRACE(c.name);
+        TFZapisRejestrB* registerList = Open(QString::fromUtf8(c.name));
+        ASSERT_NE(registerList, nullptr);
+        UserPreferences::DodanieKopiuje = false;
+        ASSERT_TRUE(Add(*registerList, [&](TFZapisRejestr& form) {
+            EXPECT_EQ(!form.BKorekta->isHidden(), c.shown);
+            EXPECT_EQ(form.BKorekta->isChecked(), c.ticked);
+            EXPECT_EQ(form.ENumerPierwotnego->isHidden(), !c.shown && !c.ticked);
+        }));
+        registerList->close();
+    }
+}
+
+TEST_F(ZapisRejestrTest, ACopyKeepsItsRateAndClassificationsButNotItsNumbersLinksOrAmounts)
+{
+    Entry(4001, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 2, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 1"))
+        .Set(QStringLiteral("NR_ZAPISU_REJESTRU_TP"), 3)
+        .Set(QStringLiteral("IDVAT150"), 4001)
+        .Set(QStringLiteral("MPP_Rodzaj"), 1)
+        .Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (4001, 77)"));
+    struct Case
+    {
+        bool dates;
+        bool number;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.dates);
+        UserPreferences::DodanieKopiuje = true;
+        UserPreferences::DodanieKopiujeDaty = c.dates;
+        UserPreferences::DodanieKopiujeNrDokZakupu = c.number;
+        TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+        ASSERT_NE(list, nullptr);
+        list->RefreshBrowser();
+        ASSERT_TRUE(list->DBGrid->LocateKey(4001));
+        int newId = 0;
+        ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+            newId = form.GetObjectID();
+            EXPECT_NE(newId, 4001);
+            EXPECT_EQ(form.GetDataWystawienia(), c.dates ? QDate(2025, 2, 10) : QDate(2025, 3, 1));
+            EXPECT_EQ(form.ENumerDowodu->text(), c.number ? QStringLiteral("FZ 1") : QString());
+            EXPECT_EQ(form.ENumer->text(), QStringLiteral("0"));
+            EXPECT_EQ(form.ENumerWNalicz->text(), QStringLiteral("0"));
+            EXPECT_EQ(form.FIDVAT150, 0);
+            EXPECT_EQ(form.MPP->GetKind(), TWyborMPP::Brak);
+            EXPECT_EQ(form.GetVatRate(), QStringLiteral("23"));
+            EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 0.0);
+            // The classifications follow the copy once its row is written.
+            EXPECT_EQ(form.FSourceId, 4001);
+        }));
+        EXPECT_EQ(Entries(), 1) << "a cancelled copy leaves no row";
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_Klasyfikacja_Zapisu where ID = :id"),
+                              {{QStringLiteral("id"), newId}})
+                      .toInt(),
+                  0)
+            << "a cancelled copy leaves no classification";
+        list->close();
+    }
+}
+
+TEST_F(ZapisRejestrTest, TheMainLineAndTheVatLinesHoldTheSameAmounts)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+        ActivateForKeys(&form);
+        ASSERT_EQ(form.GetVatType(), 1);
+        ChooseRate(form, QStringLiteral("23"));
+        ASSERT_EQ(form.GetVatRate(), QStringLiteral("23"));
+        ASSERT_TRUE(form.KwotaGlowna->VAT->isEnabled());
+        ASSERT_TRUE(form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit->isEnabled());
+        ASSERT_TRUE(form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit->isVisibleTo(&form));
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, QStringLiteral("100"));
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 100.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 23.00);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 100.00);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetVATWWalucieBazowej(), 23.00);
+        for (TLiniaVATPelna* other : {form.LinieVAT->Stawka8, form.LinieVAT->Stawka5})
+            EXPECT_DOUBLE_EQ(other->GetNettoWWalucieBazowej(), 0.0);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Suma->GetBruttoWWalucieBazowej(), 123.00);
+        // A sale settles its gross amount.
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Brutto);
+        EXPECT_DOUBLE_EQ(form.KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej(), 123.00);
+
+        // Typing in a line of the VAT tab recomputes the main line from the sum.
+        form.Zakladki->setCurrentWidget(form.TabVAT);
+        TypeNumber(&form, form.LinieVAT->Stawka8->NettoWWalucieBazowejEdit, QStringLiteral("50"));
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Suma->GetNettoWWalucieBazowej(), 150.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 150.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 27.00);
+    }, true));
+}
+
+TEST_F(ZapisRejestrTest, TheVatTypeShapesTheFormAndTheSettlementKind)
+{
+    UserPreferences::DodanieKopiuje = false;
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_TRUE(Add(*purchases, [&](TFZapisRejestr& form) {
+        EXPECT_EQ(form.GetVatType(), 4);
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Brutto);
+        EXPECT_TRUE(form.EDataNaliczeniaVAT->isHidden()) << "a domestic purchase has no VAT date";
+        EXPECT_FALSE(form.EDataOtrzymania->isHidden());
+        EXPECT_TRUE(form.CMP->isEnabled());
+    }));
+    purchases->close();
+    // Reverse charge settles the net amount, an import of goods the gross; a kind the user chose stays.
+    TFZapisRejestrB* reverse = Open(QStringLiteral("Odwrotne obciążenie"));
+    ASSERT_NE(reverse, nullptr);
+    ASSERT_TRUE(Add(*reverse, [&](TFZapisRejestr& form) {
+        EXPECT_EQ(form.GetVatType(), 5);
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Netto);
+        EXPECT_FALSE(form.EDataNaliczeniaVAT->isHidden());
+        form.TypVAT->SetVatType(9);
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Brutto);
+        form.TypVAT->SetVatType(5);
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Netto);
+        form.KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Inna);
+        form.TypVAT->SetVatType(9);
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Inna);
+    }, true));
+    reverse->close();
+
+    // Type 0 without OSS: no amount group but the amount without VAT, no VAT tab.
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_TRUE(Add(*sales, [&](TFZapisRejestr& form) {
+        EXPECT_TRUE(TabShown(form, form.TabVAT));
+        form.TypVAT->SetVatType(0);
+        EXPECT_FALSE(TabShown(form, form.TabVAT));
+        EXPECT_FALSE(form.KwotaGlowna->IsVatGroup());
+        form.TypVAT->SetVatType(2);
+        EXPECT_TRUE(form.KwotaGlowna->IsOtherGroup());
+        EXPECT_FALSE(TabShown(form, form.TabVAT));
+    }, true));
+    sales->close();
+
+    // A small taxpayer's domestic sale: "Faktura MP" ticked and locked, no VAT date.
+    ASSERT_GT(Db().Exec(QStringLiteral("update HistoriaMP set mp = 1 where id_firmy = :f"), {{QStringLiteral("f"), Company()}}),
+              0);
+    sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_TRUE(Add(*sales, [&](TFZapisRejestr& form) {
+        form.TypVAT->SetVatType(1);
+        EXPECT_TRUE(form.CMP->isChecked());
+        EXPECT_FALSE(form.CMP->isEnabled());
+        EXPECT_TRUE(form.EDataNaliczeniaVAT->isHidden());
+    }));
+}
+
+TEST_F(ZapisRejestrTest, AMarginSaleSplitsTheMarginAtTheChosenRate)
+{
+    Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                             "PRZENIESIENIE_ZAPISU, MARZA) values (:f, 'Marża', 1, 3, 1, 1)"),
+              {{QStringLiteral("f"), Company()}});
+    TFZapisRejestrB* list = Open(QStringLiteral("Marża"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+        EXPECT_TRUE(form.VATMarza->IsActive());
+        EXPECT_FALSE(form.VATMarza->IsActiveEnabled());
+        EXPECT_EQ(form.GetVatType(), 1);
+        ChooseRate(form, QStringLiteral("23"));
+        form.VATMarza->Sprzedaz->SetAmounts(123.00, 123.00);
+        form.VATMarzaChange(form.VATMarza);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 100.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 23.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetBruttoWWalucieBazowej(), 123.00);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetBruttoWWalucieBazowej(), 123.00);
+        // No rate: the whole margin is gross and VAT.
+        form.KwotaGlowna->SetVatRate(nullptr);
+        form.ApplyMarginToMainLine();
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 0.0);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 123.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetBruttoWWalucieBazowej(), 123.00);
+    }, true));
+}
+
+TEST_F(ZapisRejestrTest, ThePrimaryDocumentIsFoundByItsBoundNumber)
+{
+    const int kontrahent = 502;
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NIP) values (502, :f, 'Dostawca', "
+                             "'1234563218')"),
+              {{QStringLiteral("f"), Company()}});
+    for (const int id : {5001, 5002})
+        Entry(id, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 1, 10))
+            .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 2"))
+            .Write(Db());
+    Entry(5003, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 1, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 1' or '1'='1"))
+        .Write(Db());
+    Entry(5004, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 1, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 9"))
+        .Set(QStringLiteral("ID_Kontrahenta"), kontrahent)
+        .Write(Db());
+    UserPreferences::DodanieKopiuje = false;
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż - korekty"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+        ASSERT_TRUE(form.BKorekta->isChecked());
+        struct Case
+        {
+            const char* number;
+            int found;
+        };
+        for (const Case& c : {Case{"FV 2", -2}, Case{"FV 3", -1}, Case{"FV 1' or '1'='1", 5003}}) {
+            form.ENumerPierwotnego->setText(QString::fromUtf8(c.number));
+            EXPECT_EQ(form.FindOriginalDocument(), c.found) << c.number;
+        }
+        form.BKorekta->setChecked(false);
+        EXPECT_EQ(form.FindOriginalDocument(), 0);
+        form.BKorekta->setChecked(true);
+        form.ENumerPierwotnego->clear();
+        EXPECT_EQ(form.FindOriginalDocument(), 0);
+    }, true));
+    list->close();
+    // A purchase is found by the contractor and the receipt date; a failed read is shown.
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy - korekty"));
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_TRUE(Add(*purchases, [&](TFZapisRejestr& form) {
+        form.FrKontrahent->LoadParty(kontrahent);
+        form.ENumerPierwotnego->setText(QStringLiteral("FZ 9"));
+        EXPECT_EQ(form.FindOriginalDocument(), 5004);
+        // The form's edit transaction holds the change of the table; "Anuluj" rolls it back.
+        Db().Exec(QStringLiteral("alter table KP_ZAPIS rename column NR_DOKUMENTU to NR_DOKUMENTU_X"));
+        EXPECT_ANY_THROW(form.FindOriginalDocument()) << "a failed read reads as no document";
+    }));
+}
+
+TEST_F(ZapisRejestrTest, AStoredValueAFrameRefusesStopsTheLoading)
+{
+    Entry(6001, QStringLiteral("Zakupy"), 2, 12, QDate(2025, 3, 10)).Write(Db());
+    Entry(6002, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10))
+        .Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("XYZ"))
+        .Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        int id;
+        const char* message;
+    };
+    for (const Case& c : {Case{6001, "Zła wartość 12 typu VAT!"}, Case{6002, "Brak waluty XYZ w kartotece walut!"}}) {
+        SCOPED_TRACE(c.id);
+        Ui->ExpectMessage(QString::fromUtf8(c.message));
+        list->RefreshBrowser();
+        ASSERT_TRUE(list->DBGrid->LocateKey(c.id));
+        // No form step is queued: a form shown would wait for the user and fail the test.
+        list->BUpdate->click();
+    }
+    EXPECT_EQ(Entries(), 2);
+}
+
+TEST_F(ZapisRejestrTest, AUserWithoutDirectOperationsSeesAPostedEntryWithoutOk)
+{
+    Entry(7001, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10)).Write(Db());
+    TAktualnyUzytkownik::OperacjeBezposrednie = false;
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Edit(*list, 7001, [](TFZapisRejestr& form) {
+        EXPECT_FALSE(form.BOK->isEnabled());
+        EXPECT_TRUE(form.imBuforowana->isHidden()) << "the entry stands outside the buffer";
+    }));
+}
+
+} // namespace
