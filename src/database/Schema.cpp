@@ -25,19 +25,27 @@ QString readScript(const QString& name)
         throw Exception(QStringLiteral("Brak skryptu bazy danych %1.").arg(name));
     return QString::fromUtf8(f.readAll());
 }
+// The order of the scripts: by the numbers their names begin with (107 after 99), then by name.
+bool scriptBefore(const QString& a, const QString& b)
+{
+    const auto number = [](const QString& name) { return name.section(u'_', 0, 0).toInt(); };
+    const int na = number(a);
+    const int nb = number(b);
+    return na != nb ? na < nb : a < b;
+}
 } // namespace
 
 QStringList SchemaScripts()
 {
-    // The scripts in the order of their names, compared as plain text (as QDir::Name sorts):
-    // listed and sorted here, which costs a fraction of a sorted, filtered directory listing.
+    // The scripts in the order of their numbers (107 after 99), then of their names: listed and
+    // sorted here, which costs a fraction of a sorted, filtered directory listing.
     QStringList names;
     for (QDirIterator it(kScriptFolder, QDir::Files); it.hasNext();) {
         const QString name = it.nextFileInfo().fileName();
         if (name.endsWith(QLatin1String(".sql")))
             names.append(name);
     }
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), scriptBefore);
     return names;
 }
 
@@ -81,6 +89,7 @@ QStringList AppliedScripts(TADOConnection& connection)
     auto rows = connection.Query(QStringLiteral("select SCRIPT from SCHEMA_VERSION order by SCRIPT"));
     for (; rows && !rows->AtEnd(); rows->Next())
         names.append(rows->Value(0).toString());
+    std::sort(names.begin(), names.end(), scriptBefore);
     return names;
 }
 

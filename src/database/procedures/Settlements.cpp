@@ -131,24 +131,63 @@ QStringList entriesByIdRecomputeSql()
                 .arg(base)};
 }
 
-QString documentRecomputeSql(const QString& filter)
+// Sets the remaining amounts of the documents the select gives as (ID, baza, reszta): reszta in
+// the document's currency, the base amount in proportion, and its share of the amount.
+QString documentUpdateSql(const QString& select)
 {
-    const QString base = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
     return QStringLiteral(
                "update KP_DOKUMENT_FINANSOWY set "
                "Pozostalo = case when t.baza = 1 then t.reszta else "
                "KP_RoundedShare(KP_DOKUMENT_FINANSOWY.Kwota, t.reszta, KP_DOKUMENT_FINANSOWY.Kwota_Wal) end, "
                "PozostaloPr = KP_RoundedShare(100, t.reszta, case when t.baza = 1 then KP_DOKUMENT_FINANSOWY.Kwota "
                "else KP_DOKUMENT_FINANSOWY.Kwota_Wal end) "
-               "from (select f.ID_Dokumentu_Finansowego as ID, case when %1 then 1 else 0 end as baza, "
-               "(%2 - %3) / 100.0 as reszta "
-               "from KP_DOKUMENT_FINANSOWY f left join KP_ROZRACHUNEK r on r.ID_DOKUMENTU_FINANSOWEGO = "
-               "f.ID_Dokumentu_Finansowego and coalesce(r.MP90, 0) = 0 and coalesce(r.NieDoPozostaloDokFin, 0) = 0 "
-               "%4 group by f.ID_Dokumentu_Finansowego, f.SYM_WALUTY, f.Kwota, f.Kwota_Wal) t "
-               "where t.ID = KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego")
-        .arg(base, cents(QStringLiteral("case when %1 then f.Kwota else f.Kwota_Wal end").arg(base)),
-             centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
-             filter);
+               "from (%1) t where t.ID = KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego")
+        .arg(select);
+}
+
+QString documentRecomputeSql(const QString& filter)
+{
+    const QString base = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
+    return documentUpdateSql(
+        QStringLiteral("select f.ID_Dokumentu_Finansowego as ID, case when %1 then 1 else 0 end as baza, "
+                       "(%2 - %3) / 100.0 as reszta "
+                       "from KP_DOKUMENT_FINANSOWY f left join KP_ROZRACHUNEK r on r.ID_DOKUMENTU_FINANSOWEGO = "
+                       "f.ID_Dokumentu_Finansowego and coalesce(r.MP90, 0) = 0 and coalesce(r.NieDoPozostaloDokFin, 0) = 0 "
+                       "%4 group by f.ID_Dokumentu_Finansowego, f.SYM_WALUTY, f.Kwota, f.Kwota_Wal")
+            .arg(base, cents(QStringLiteral("case when %1 then f.Kwota else f.Kwota_Wal end").arg(base)),
+                 centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
+                 filter));
+}
+
+// What a compensation (f) has settled, in whole grosze: over the two directions of its entries,
+// the larger of the positive sum and of the negated negative sum of its rows.
+QString compensationSettledCentsSql(const QString& document, const QString& baseCurrency)
+{
+    const QString amount =
+        QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(baseCurrency);
+    const auto part = [&](int direction, bool positive) {
+        return centsSum(QStringLiteral("case when z.KIERUNEK = %1 and (%2) %3 0 then %4(%2) else 0 end")
+                            .arg(QString::number(direction), amount, positive ? QStringLiteral(">") : QStringLiteral("<"),
+                                 positive ? QString() : QStringLiteral("-")));
+    };
+    const auto larger = [](const QString& a, const QString& b) {
+        return QStringLiteral("case when %1 > %2 then %1 else %2 end").arg(a, b);
+    };
+    return QStringLiteral("(select %1 from KP_ROZRACHUNEK r join KP_ZAPIS z on z.ID = r.ID_ZAPISU "
+                          "where r.ID_DOKUMENTU_FINANSOWEGO = %2 and coalesce(r.MP90, 0) = 0 "
+                          "and coalesce(r.NieDoPozostaloDokFin, 0) = 0)")
+        .arg(larger(larger(part(1, true), part(1, false)), larger(part(2, true), part(2, false))), document);
+}
+
+// The remaining amounts of the compensations the filter selects (alias f, "and …"), by their rule.
+QString compensationRecomputeSql(const QString& filter)
+{
+    const QString base = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
+    return documentUpdateSql(
+        QStringLiteral("select f.ID_Dokumentu_Finansowego as ID, case when %1 then 1 else 0 end as baza, "
+                       "(%2 - %3) / 100.0 as reszta from KP_DOKUMENT_FINANSOWY f where f.ID_TYPU in (5, 105) %4")
+            .arg(base, cents(QStringLiteral("case when %1 then f.Kwota else f.Kwota_Wal end").arg(base)),
+                 compensationSettledCentsSql(QStringLiteral("f.ID_Dokumentu_Finansowego"), base), filter));
 }
 
 // Number, date and exchange difference of settlement rows. The difference exists where a
@@ -401,6 +440,65 @@ int AddSettlement(TADOConnection& connection, const SettlementRow& row)
     return id;
 }
 
+QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>& rows)
+{
+    // Few enough bound values per statement for every engine.
+    constexpr qsizetype kRowsPerStatement = 100;
+    QList<int> ids;
+    QList<int> entries;
+    QList<int> documents;
+    ids.reserve(rows.size());
+    for (qsizetype start = 0; start < rows.size(); start += kRowsPerStatement) {
+        const qsizetype end = std::min<qsizetype>(rows.size(), start + kRowsPerStatement);
+        QStringList tuples;
+        QVariantMap values;
+        for (qsizetype i = start; i < end; ++i) {
+            const SettlementRow& row = rows[i];
+            const QString n = QString::number(i - start);
+            tuples << QStringLiteral("(:z%1, :d%1, :k%1, :w%1, 0, 0, 0, :n%1)").arg(n);
+            values.insert(u'z' + n, row.entryId);
+            values.insert(u'd' + n, row.documentId);
+            values.insert(u'k' + n, row.amount ? QVariant(TAlgoTools::Round(*row.amount, 0.01)) : QVariant());
+            values.insert(u'w' + n, row.amountInCurrency ? QVariant(TAlgoTools::Round(*row.amountInCurrency, 0.01))
+                                                         : QVariant());
+            values.insert(u'n' + n, row.leavesDocumentRemaining ? 1 : 0);
+            if (!entries.contains(row.entryId)) entries << row.entryId;
+            if (!documents.contains(row.documentId)) documents << row.documentId;
+        }
+        const qsizetype before = ids.size();
+        const db::Recordset inserted =
+            connection.Query(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, "
+                                            "KWOTA_WAL, AUTO, MP90, USED, NieDoPozostaloDokFin) values ") +
+                                 tuples.join(QStringLiteral(", ")) + QStringLiteral(" returning ID"),
+                             values);
+        for (; inserted && !inserted->AtEnd(); inserted->Next())
+            ids << inserted->Value(0).toInt();
+        if (ids.size() - before != end - start)
+            throw EADOError(QStringLiteral("Nie zapisano rozrachunków"));
+    }
+    refreshRows(connection, ids);
+    RecomputeEntries(connection, entries);
+    RecomputeDocuments(connection, documents);
+    return ids;
+}
+
+bool IsCompensationType(int type)
+{
+    return type == 5 || type == 105;
+}
+
+double DocumentSettled(TADOConnection& connection, int documentId, bool compensation, bool baseCurrency)
+{
+    const QString base = baseCurrency ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
+    const QString sql =
+        compensation ? QStringLiteral("select %1").arg(compensationSettledCentsSql(QStringLiteral(":id"), base))
+                     : QStringLiteral("select %1 from KP_ROZRACHUNEK r where r.ID_DOKUMENTU_FINANSOWEGO = :id and "
+                                      "coalesce(r.MP90, 0) = 0 and coalesce(r.NieDoPozostaloDokFin, 0) = 0")
+                           .arg(centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end")
+                                             .arg(base)));
+    return fromCents(qint64(std::llround(connection.Scalar(sql, {{QStringLiteral("id"), documentId}}).toDouble())));
+}
+
 void DeleteSettlement(TADOConnection& connection, int settlementId)
 {
     const db::Recordset row = connection.Query(
@@ -562,6 +660,7 @@ void RecomputeDocuments(TADOConnection& connection, const QList<int>& documentId
 {
     forIdChunks(documentIds, [&](const QString& list, const QVariantMap& values) {
         connection.Exec(documentRecomputeSql(QStringLiteral("where f.ID_Dokumentu_Finansowego in ") + list), values);
+        connection.Exec(compensationRecomputeSql(QStringLiteral("and f.ID_Dokumentu_Finansowego in ") + list), values);
     });
 }
 
@@ -569,6 +668,7 @@ void RecomputeAllRemaining(TADOConnection& connection)
 {
     connection.Exec(entryRecomputeSql(QString()));
     connection.Exec(documentRecomputeSql(QString()));
+    connection.Exec(compensationRecomputeSql(QString()));
 }
 
 void RemoveSettlementsOfDocuments(TADOConnection& connection, const QList<int>& documentIds)
@@ -597,6 +697,21 @@ void RemoveSettlementsOfEntries(TADOConnection& connection, const QList<int>& en
     execOver(connection, QStringLiteral("delete from KP_ZAPIS_TERMIN_PLAT where ID_KP_ZAPIS in :lista"), entryIds);
     deleteUnusedAutoDocuments(connection, automatic);
     RecomputeDocuments(connection, documents);
+}
+
+double RemainingOfEntries(TADOConnection& connection, const QList<int>& entryIds, bool foreignCurrency)
+{
+    qint64 total = 0;
+    forIdChunks(entryIds, [&](const QString& list, const QVariantMap& values) {
+        total += std::llround(connection
+                                  .Scalar(QStringLiteral("select %1 from KP_ZAPIS where ID in %2")
+                                              .arg(centsSum(foreignCurrency ? QStringLiteral("Pozostalo_WAL")
+                                                                            : QStringLiteral("Pozostalo")),
+                                                   list),
+                                          values)
+                                  .toDouble());
+    });
+    return fromCents(total);
 }
 
 QList<int> MainEntriesOf(TADOConnection& connection, const QList<int>& entryIds)

@@ -45,6 +45,19 @@ struct SettlementRow
 
 // A new settlement row; returns its id.
 int AddSettlement(TADOConnection& connection, const SettlementRow& row);
+// Many new rows at once (a document paying a list of entries): inserted in batches, and each
+// touched entry and document recomputed once, after the last batch. Returns the ids in order.
+QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>& rows);
+
+// Compensations ("Kompensata", types 5 and 105) offset entries against each other: what such a
+// document has settled is, over the two directions of its entries, the larger of the positive and
+// the negative sum of its rows, not their total (a cost and a revenue of 600 each settle 600).
+bool IsCompensationType(int type);
+// What the document's rows have settled, in its currency (KWOTA for the base currency, KWOTA_WAL
+// otherwise), by the rule of an ordinary document or of a compensation; rows that must not reduce
+// the document (NieDoPozostaloDokFin) do not count. The caller names the type and currency, as a
+// document being edited may not have stored them yet.
+double DocumentSettled(TADOConnection& connection, int documentId, bool compensation, bool baseCurrency);
 // Removes one settlement row.
 void DeleteSettlement(TADOConnection& connection, int settlementId);
 // Recomputes what depends on one settlement row: its number, date and exchange difference, the
@@ -74,6 +87,9 @@ void RecomputeAllRemaining(TADOConnection& connection);
 // and the other documents are recomputed.
 void RemoveSettlementsOfDocuments(TADOConnection& connection, const QList<int>& documentIds);
 void RemoveSettlementsOfEntries(TADOConnection& connection, const QList<int>& entryIds);
+
+// What the entries have left to settle together: Pozostalo, or Pozostalo_WAL in a foreign currency.
+double RemainingOfEntries(TADOConnection& connection, const QList<int>& entryIds, bool foreignCurrency);
 
 // The main entries of the given entries: main entries stay, child positions give their main
 // entry; each once, in ascending order.

@@ -1,5 +1,7 @@
 #include "dormo/finance/DokumentFinansowy.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -27,6 +30,8 @@
 #include "dormo/currencies/KursWalutyEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
+#include "dormo/finance/RozliczAutomatycznie.h"
+#include "dormo/finance/ZapisRozrachunekB.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/whitelist/StatusIkony.h"
@@ -39,7 +44,11 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/quenta/EQuenta.h"
+#include "platform/tools/AlgoTools.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 
@@ -701,6 +710,42 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     tax->addWidget(EIdentyfikacja, taxRow++, 1, 1, 4);
     tax->setRowStretch(taxRow, 1);
 
+    // The settlement page.
+    TabRozrachunki = new QWidget(PageControl);
+    TabRozrachunki->setObjectName(QStringLiteral("TabRozrachunki"));
+    PageControl->addTab(TabRozrachunki, QStringLiteral("&2) Rozrachunki"));
+    auto* settlements = new QGridLayout(TabRozrachunki);
+    settlements->addWidget(new QLabel(QStringLiteral("Rozliczane dokumenty"), TabRozrachunki), 0, 0, 1, 4);
+    Rozrachunki = new TWFADODataSet(this);
+    Rozrachunki->setObjectName(QStringLiteral("Rozrachunki"));
+    RozrachunkiGrid = new TWFDBGrid(TabRozrachunki);
+    RozrachunkiGrid->setObjectName(QStringLiteral("RozrachunkiGrid"));
+    RozrachunkiGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    settlements->addWidget(RozrachunkiGrid, 1, 0, 1, 4);
+    EPozostalo = new TPBNumEdit(TabRozrachunki);
+    EPozostalo->setObjectName(QStringLiteral("EPozostalo"));
+    EPozostalo->SetDecimals(2);
+    EPozostalo->setReadOnly(true);
+    settlements->addWidget(new QLabel(QStringLiteral("Pozostalo do rozliczenia"), TabRozrachunki), 2, 0);
+    settlements->addWidget(EPozostalo, 2, 1);
+    const auto pageButton = [this](const char* name, const QString& caption, const QKeySequence& key) {
+        auto* button = new QPushButton(caption, TabRozrachunki);
+        button->setObjectName(QLatin1String(name));
+        if (!key.isEmpty()) button->setShortcut(key);
+        return button;
+    };
+    BWybierz = pageButton("BWybierz", QStringLiteral("Wybierz"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    BDelRozrachunek = pageButton("BDel", QStringLiteral("&Usuń"), QKeySequence(Qt::Key_Delete));
+    BUstaw = pageButton("BUstaw", QStringLiteral("Ustaw sumę jako kwotę operacji"), QKeySequence());
+    auto* pageButtons = new QHBoxLayout;
+    pageButtons->addWidget(BWybierz);
+    pageButtons->addWidget(BDelRozrachunek);
+    pageButtons->addStretch(1);
+    pageButtons->addWidget(BUstaw);
+    settlements->addLayout(pageButtons, 3, 0, 1, 4);
+    settlements->setRowStretch(1, 1);
+    settlements->setColumnStretch(3, 1);
+
     // The history page.
     TabHistoria = new QWidget(PageControl);
     TabHistoria->setObjectName(QStringLiteral("TabHistoria"));
@@ -729,7 +774,12 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     connect(ETytulem, &QLineEdit::textChanged, this, [this] { ETytulemChange(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (PageControl->widget(index) == TabHistoria) RunHandler([this] { TabHistoriaShow(); });
+        if (PageControl->widget(index) == TabRozrachunki) RunHandler([this] { PageControlChange(); });
     });
+    connect(BWybierz, &QPushButton::clicked, this, [this] { RunHandler([this] { BWybierzClick(); }); });
+    connect(BDelRozrachunek, &QPushButton::clicked, this, [this] { RunHandler([this] { BDelClick(); }); });
+    connect(BUstaw, &QPushButton::clicked, this, [this] { RunHandler([this] { BUstawClick(); }); });
+    connect(RozrachunkiGrid, &TWFDBGrid::HaveRows, this, [this] { OdswiezKontrolki(); });
 
     // The amount follows the rate of the currency frame; a new form starts in złoty.
     KursWaluty->Kurs->AttachAmount(KwotaEdit);
@@ -975,7 +1025,7 @@ bool documentHasSettlements(TADOConnection* connection, int id)
 
 void TFDokumentFinansowy::OdswiezKontrolki()
 {
-    const bool settled = documentHasSettlements(formConnection(), GetObjectID());
+    const bool settled = MaRozrachunki();
     const int kind = RodzajOdbiorcy();
     const TOdbiorca* recipient = Odbiorca();
     const bool fixedKind = TransferRequest::PrzelewStalyOdbiorca != u' ';
@@ -1007,6 +1057,142 @@ void TFDokumentFinansowy::OdswiezKontrolki()
     BRachunekPlatnika->setProperty("marker", kind >= 0 && recipient && recipient->NRB.isEmpty());
     RachunekBankowyIkona->setVisible(kind == kKindContractor);
     RachunekBankowyIkona->SetAccountNumber(recipient ? recipient->NRB : QString());
+
+    // A row the database made for an entry paid on receipt is neither extended nor removed here.
+    const bool automatic = settled && RozrachunkiGrid->DataSet() && RozrachunkiGrid->HasRows() &&
+                           RozrachunkiGrid->CurrentValue(QStringLiteral("auto")).toInt() != 0;
+    BWybierz->setEnabled(!automatic);
+    BDelRozrachunek->setEnabled(!automatic);
+}
+
+bool TFDokumentFinansowy::MaRozrachunki() const
+{
+    return documentHasSettlements(formConnection(), GetObjectID());
+}
+
+void TFDokumentFinansowy::PrzeliczPozostalo(bool setAmount)
+{
+    TADOConnection* connection = formConnection();
+    if (!connection) return;
+    const bool base = KursWaluty->GetCurrency() == kBaseCurrency;
+    const double settled =
+        std::abs(dormo::database::DocumentSettled(*connection, GetObjectID(), dormo::database::IsCompensationType(Typ()), base));
+    if (setAmount) {
+        if (base)
+            KwotaEdit->SetKwotaWWalucieBazowej(settled);
+        else
+            KwotaEdit->SetKwotaWWalucieObcej(settled);
+    }
+    EPozostalo->SetValue(TAlgoTools::Round(KwotaDokumentu() - settled, 0.01));
+}
+
+void TFDokumentFinansowy::openSettlementList()
+{
+    const QString currency = KursWaluty->GetCurrency();
+    const QString suffix = currency == kBaseCurrency ? QString() : u' ' + currency;
+    const QString base = dormo::database::BaseCurrencySql(QStringLiteral("z.SYM_WALUTY"));
+    Rozrachunki->SetConnection(formConnection());
+    Rozrachunki->SqlSource =
+        QStringLiteral("select r.id as id, z.id as id_1, z.nr_dokumentu as nr_dokumentu, "
+                       "z.data_wystawienia_faktury as data_wystawienia_faktury, "
+                       "case when %1 then z.wartosc else z.wartosc_WAL end as wartosc, "
+                       "case when %1 then z.pozostalo else z.pozostalo_WAL end as pozostalo, "
+                       "case when %1 then r.kwota else r.kwota_WAL end as kwota, coalesce(r.auto, 0) as auto "
+                       "from kp_rozrachunek r join kp_zapis z on z.id = r.id_zapisu")
+            .arg(base);
+    Rozrachunki->SqlMainFilter = QStringLiteral("r.id_dokumentu_finansowego = :id");
+    Rozrachunki->SqlMainID = QStringLiteral("id");
+    Rozrachunki->SqlOrder = QStringLiteral("id");
+    Rozrachunki->SetParam(QStringLiteral("id"), GetObjectID());
+    RozrachunkiGrid->ClearCols();
+    RozrachunkiGrid->AddCol(QStringLiteral("nr_dokumentu"), QStringLiteral("Nr dokumentu"), 160);
+    RozrachunkiGrid->AddCol(QStringLiteral("data_wystawienia_faktury"), QStringLiteral("Data wyst."), 90);
+    RozrachunkiGrid->AddCol(QStringLiteral("wartosc"), QStringLiteral("Wartość") + suffix, 100);
+    RozrachunkiGrid->AddCol(QStringLiteral("pozostalo"), QStringLiteral("Pozostalo") + suffix, 100);
+    RozrachunkiGrid->AddCol(QStringLiteral("kwota"), QStringLiteral("Rozliczono") + suffix, 100);
+    for (const char* amount : {"wartosc", "pozostalo", "kwota"})
+        RozrachunkiGrid->SetColumnFormat(QLatin1String(amount), QStringLiteral("#,##0.00"));
+    if (RozrachunkiGrid->DataSet() != Rozrachunki) RozrachunkiGrid->SetDataSet(Rozrachunki);
+    if (RozrachunkiGrid->Initialized())
+        RozrachunkiGrid->RefreshIt();
+    else
+        RozrachunkiGrid->Init();
+}
+
+void TFDokumentFinansowy::OdswiezRozrachunki()
+{
+    openSettlementList();
+    const int type = Typ();
+    if (MaRozrachunki()) {
+        if (m_kierunek == 0) {
+            WypelnijTypy(type >= 100 ? 1 : 2);
+            SetTyp(type);
+        }
+    } else if (m_kierunek != 0 && !PageControl->isTabVisible(PageControl->indexOf(TabPodatkowy)) &&
+               !m_zachowajKierunek) {
+        WypelnijTypy(0);
+        SetTyp(type);
+    }
+    OdswiezKontrolki();
+}
+
+void TFDokumentFinansowy::settle(const QList<int>& entryIds)
+{
+    TADOConnection* connection = formConnection();
+    if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
+    // What is left of the document pays the entries: a second choice spends only the rest.
+    findocs::RozliczAutomatycznie(*connection, {.documentId = GetObjectID(),
+                                                .currency = KursWaluty->GetCurrency(),
+                                                .amount = EPozostalo->Value(),
+                                                .compensation = dormo::database::IsCompensationType(Typ()),
+                                                .entryIds = entryIds});
+    PrzeliczPozostalo(false);
+    OdswiezRozrachunki();
+}
+
+void TFDokumentFinansowy::BWybierzClick()
+{
+    if (!BWybierz->isEnabled()) return;
+    if (EPozostalo->Value() == 0) {
+        MsgBoxAlert(QStringLiteral("Kwota 'pozostało do rozliczenia' jest równa zero"));
+        return;
+    }
+    const int type = Typ();
+    TFZapisRozrachunekB::AmountToSettle = EPozostalo->Value();
+    TFZapisRozrachunekB::Direction = m_kierunek != 0 ? m_kierunek : type >= 100 ? 1 : 2;
+    TFZapisRozrachunekB::PartyType = TransferRequest::TypOdbiorcy;
+    TFZapisRozrachunekB::PartyId = Odbiorca() ? Odbiorca()->ID : 0;
+    TFZapisRozrachunekB::Currency = KursWaluty->GetCurrency();
+    if (!DataM) return;
+    QStringList marked;
+    const QString chosen =
+        DataM->SelectFromBrowser(TFZapisRozrachunekB::Kind, QStringLiteral("0"), TargetCommand, true, 0, &marked);
+    if (chosen == QLatin1String("0") || EPozostalo->Value() <= 0) return;
+    if (marked.isEmpty() && !chosen.isEmpty()) marked << chosen;
+    QList<int> ids;
+    for (const QString& id : marked)
+        if (id.toInt() > 0) ids << id.toInt();
+    if (!ids.isEmpty()) settle(ids);
+}
+
+void TFDokumentFinansowy::BDelClick()
+{
+    if (!BDelRozrachunek->isEnabled() || !MaRozrachunki() || !RozrachunkiGrid->HasRows()) return;
+    TADOConnection* connection = formConnection();
+    if (!connection) return;
+    dormo::database::DeleteSettlement(*connection, RozrachunkiGrid->CurrentValue(QStringLiteral("id")).toInt());
+    PrzeliczPozostalo(false);
+    OdswiezRozrachunki();
+}
+
+void TFDokumentFinansowy::BUstawClick()
+{
+    PrzeliczPozostalo(true);
+}
+
+void TFDokumentFinansowy::PageControlChange()
+{
+    PrzeliczPozostalo(false);
 }
 
 void TFDokumentFinansowy::BPlatnikClick()
@@ -1145,6 +1331,8 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
                 SetTyp(type);
             }
             TransferRequest::PrzelewTyp = 0;
+            EPozostalo->SetValue(KursWaluty->GetCurrency() == kBaseCurrency ? TransferRequest::PrzelewKwota
+                                                                            : TransferRequest::PrzelewKwotaWal);
         } else {
             KwotaEdit->Clear();
             EOpis->clear();
@@ -1218,6 +1406,14 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
         SetTyp(field("ID_TYPU")->AsInteger());
     }
 
+    // The entries the caller asked to pay are paid at once; the request's list is used up.
+    const QList<int> toSettle = takeRequest && Mode == 1 ? TransferRequest::PrzelewZapisyDoRozliczenia : QList<int>();
+    TransferRequest::PrzelewZapisyDoRozliczenia.clear();
+    if (!toSettle.isEmpty())
+        settle(toSettle);
+    else
+        OdswiezRozrachunki();
+
     if (m_odbiorcy->Zmieniony && RodzajOdbiorcy() < 0) {
         TransferRequest::TypOdbiorcy = QStringLiteral("K");
         BKontrahent->setChecked(true);
@@ -1231,11 +1427,13 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
     m_dataPierwotna = Mode == 2 ? DataDokumentu() : QDate();
     lbOpisNrIP->setText(QStringLiteral("Nr ") + TransferRequest::PrzelewRodzajIdentyfikatora +
                         QStringLiteral(" zobowiązanego ( bez kresek)"));
+    PrzeliczPozostalo(false);
     PokazStatusRachunku();
 }
 
 void TFDokumentFinansowy::BOKClick()
 {
+    PrzeliczPozostalo(false);
     const TOdbiorca* recipient = Odbiorca();
     CheckMonthsNotLocked(m_zlecajacy->ID, 2, TDateTime(DataDokumentu()),
                          m_dataPierwotna.isValid() ? TDateTime(m_dataPierwotna) : TDateTime());

@@ -30,6 +30,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
@@ -37,7 +38,10 @@ class QWidget;
 class TADOConnection;
 class TFrHistoriaDokumentu;
 class TKwotaWWalucie;
+class TPBNumEdit;
 class TRachunekBankowyIkona;
+class TWFADODataSet;
+class TWFDBGrid;
 class TWyborKursuWaluty;
 
 namespace findocs {
@@ -198,6 +202,7 @@ public:
     QTabWidget* PageControl;
     QWidget* TabGlowne;
     QWidget* TabPodatkowy;
+    QWidget* TabRozrachunki;
     QWidget* TabHistoria;
     QComboBox* ETypOperacji;
     QLineEdit* ENumer;
@@ -232,6 +237,13 @@ public:
     QComboBox* ESymbol;
     QLineEdit* EIdentyfikacja;
     TFrHistoriaDokumentu* FrHistoria;
+    // The settlement page: the entries the document pays and what is left of it.
+    TWFADODataSet* Rozrachunki;
+    TWFDBGrid* RozrachunkiGrid;
+    TPBNumEdit* EPozostalo;
+    QPushButton* BWybierz;
+    QPushButton* BDelRozrachunek;
+    QPushButton* BUstaw;
 
     static constexpr const char* SaveSql =
         "update kp_dokument_finansowy set\r\n"
@@ -279,6 +291,13 @@ public:
     QString CiagPodatkowy() const;
     void OdswiezKontrolki();
 
+    // Whether settlement rows name the document (those made while the form is open count).
+    bool MaRozrachunki() const;
+    // What is left of the document: its amount less what its rows settle; with setAmount the
+    // settled sum becomes the amount.
+    void PrzeliczPozostalo(bool setAmount);
+    void OdswiezRozrachunki();
+
     void BOKClick() override;
 
 public Q_SLOTS:
@@ -295,6 +314,10 @@ public Q_SLOTS:
     void ETypOperacjiChange();
     void ETytulemChange();
     void TabHistoriaShow();
+    void BWybierzClick();
+    void BDelClick();
+    void BUstawClick();
+    void PageControlChange();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -306,6 +329,9 @@ private:
     void PodmiotZmieniony(TPodmiot* sender);
     void kindClicked(int kind);
     void chooseAccount(TPodmiot* party, int kind, bool forPayer);
+    // Pays the entries with what is left of the document, and shows the new rows.
+    void settle(const QList<int>& entryIds);
+    void openSettlementList();
     TADOConnection* formConnection() const;
 
     std::unique_ptr<TZlecajacy> m_zlecajacy;

@@ -1,6 +1,7 @@
 #include "dormo/finance/Finance.h"
 
 #include "dormo/finance/DokumentFinansowy.h"
+#include "dormo/finance/ZapisRozrachunekB.h"
 #include "dormo/finance/ZapisTerminPlatnosci.h"
 #include "dormo/framework/EditFormRunner.h"
 
@@ -13,4 +14,5 @@ void RegisterFinance()
     RegisterEditorClass<TFZapisTerminPlatnosciOpis>(QStringLiteral("TFZapisTerminPlatnosciOpis"),
                                                     FZapisTerminPlatnosciOpis);
     RegisterFinancialDocuments();
+    RegisterSettlementChooser();
 }
