@@ -367,6 +367,21 @@ TEST_F(EntryPartiesTest, TheChosenContractorBringsItsPaymentTermAndDefaultEvent)
         EXPECT_TRUE(form.EOpis->text().isEmpty());
     }));
 
+    // A contractor the type-ahead puts into the frame brings its default event the same way.
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        form.FrKontrahent->LoadParty(601);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.EOpis->text(), QStringLiteral("Domyślne kontrahenta"));
+        form.EOpis->clear();
+        Ui->QueueAnswer(QStringLiteral("Wybrane zdarzenie gospodarcze dotyczy stawki VAT, która nie jest w tej firmie "
+                                       "aktywna"),
+                        IDOK);
+        form.FrKontrahent->LoadParty(603);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.EOpis->text().isEmpty());
+        EXPECT_EQ(form.FrKontrahent->PartyId, 603);
+    }));
+
     // With the option off the contractor's term is not taken.
     ProgramOptions::TerminZKontrahenta = 0;
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
@@ -523,6 +538,51 @@ TEST_F(EntryPartiesTest, AltKeysSelectTabsAndNinetyDaysCountFromTheBookingDate)
         Ui->QueueAnswer(QStringLiteral("Wybór zdarzenia gospodarczego jest zablokowany"), IDOK);
         form.BInfoZdarzenie->click();
     }));
+}
+
+TEST_F(EntryPartiesTest, ZapisyWKsiedzeListsTheEntriesMadeFromTheMarkedEvents)
+{
+    Month(2025, 3);
+    Event({.id = 531, .opis = QStringLiteral("Czynsz")});
+    Event({.id = 532, .opis = QStringLiteral("Paliwo")});
+    Event({.id = 533, .opis = QStringLiteral("Nieużywane")});
+    for (const auto& [entry, description] : {std::pair{841, "Czynsz"}, std::pair{842, "Paliwo"}, std::pair{843, "Inne"}}) {
+        EntryBuilder::Main(entry, Current.Company, QDate(2025, 3, 3))
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 13)
+            .Set(QStringLiteral("wartosc1"), 10.0)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), 10.0)
+            .Write(Db());
+        Db().Exec(QStringLiteral("update KP_ZAPIS set OPIS_ZDARZENIA = :opis where ID = :id"),
+                  {{QStringLiteral("opis"), QString::fromUtf8(description)}, {QStringLiteral("id"), entry}});
+    }
+    RunCommand(QStringLiteral("mZdarzeniaGospodarcze"));
+    TFZdarzenieB* events = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* list = qobject_cast<TFZdarzenieB*>(w))
+            events = list;
+    ASSERT_NE(events, nullptr);
+    QAction* show = nullptr;
+    for (QAction* action : events->mPokaz()->actions())
+        if (action->text() == QStringLiteral("Zapisy w księdze"))
+            show = action;
+    ASSERT_NE(show, nullptr);
+
+    events->DBGrid->SetMarkedKeys({QStringLiteral("531"), QStringLiteral("532")});
+    show->trigger();
+    TFZapisKPVatB* ledger = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* list = qobject_cast<TFZapisKPVatB*>(w))
+            ledger = list;
+    ASSERT_NE(ledger, nullptr);
+    QList<int> keys = Keys(*ledger);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (QList<int>{841, 842}));
+    delete ledger;
+
+    events->DBGrid->SetMarkedKeys({QStringLiteral("533")});
+    Ui->ExpectMessage(QStringLiteral("spełniających to kryterium"));
+    show->trigger();
 }
 
 } // namespace
