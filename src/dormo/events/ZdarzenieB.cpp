@@ -1,5 +1,7 @@
 #include "dormo/events/ZdarzenieB.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -18,6 +20,7 @@
 #include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Cursor.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
@@ -142,6 +145,43 @@ TFZdarzenieB::TFZdarzenieB(QWidget* owner) : TFBrowser(owner)
             mDrukuj->setEnabled(false);
         });
     }
+    mPokaz()->menuAction()->setVisible(true);
+    mZapisywksiedze = mPokaz()->addAction(QStringLiteral("Zapisy w księdze"));
+    connect(mZapisywksiedze, &QAction::triggered, this, [this] { RunHandler([this] { mZapisywksiedzeClick(); }); });
+}
+
+void TFZdarzenieB::mZapisywksiedzeClick()
+{
+    QStringList events = DBGrid->MarkedKeys();
+    if (events.isEmpty() && DBGrid->CurrentKey().isValid() && DBGrid->CurrentKey().toInt() != 0)
+        events << DBGrid->CurrentKey().toString();
+    if (events.isEmpty()) {
+        MsgBoxAlert(QStringLiteral("Nie wybrano zdarzeń gospodarczych"));
+        return;
+    }
+    // The entries made from the events carry their description; the events are named by bound ids.
+    QVariantMap keys;
+    QStringList names;
+    for (const QString& event : std::as_const(events)) {
+        const QString name = QStringLiteral("e%1").arg(names.size());
+        names << u':' + name;
+        keys.insert(name, event.toInt());
+    }
+    const dormo::db::Recordset rows = listConnection().Query(
+        QStringLiteral("select distinct z.ID from KP_ZAPIS z join KP_ZDARZENIE_GOSPODARCZE e on e.OPIS = "
+                       "z.OPIS_ZDARZENIA and abs(z.ID_FIRMY) = e.ID_FIRMY where e.ID in (") +
+            names.join(QStringLiteral(", ")) + u')',
+        keys);
+    QStringList entries;
+    for (; rows && !rows->AtEnd(); rows->Next())
+        entries << rows->Value(0).toString();
+    if (!entries.isEmpty()) {
+        DataM->OpenBrowser(8, 0, 0, &entries);
+        return;
+    }
+    QChar gender = u' ';
+    MsgBoxAlert(QStringLiteral("Brak ") + GetObjectNoun(8, u'D', true, gender) +
+                QStringLiteral(" spełniających to kryterium!\nDokument mógł zostać już usunięty!"));
 }
 
 int EventCompany(const TFBrowser& list)

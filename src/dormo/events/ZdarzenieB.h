@@ -26,6 +26,8 @@ int KopiujZdarzenie(TADOConnection& connection, int sourceId, int companyId, con
 
 } // namespace dormo::events
 
+class QAction;
+
 class TFZdarzenieB : public TFBrowser
 {
     Q_OBJECT
@@ -42,8 +44,11 @@ public:
 public Q_SLOTS:
     void BImportujClick();
     void BOperacje00Click();
+    // "Zapisy w księdze": the ledger list of the entries made from the marked events.
+    void mZapisywksiedzeClick();
 
 private:
+    QAction* mZapisywksiedze = nullptr;
     TADOConnection& listConnection() const;
 };
 

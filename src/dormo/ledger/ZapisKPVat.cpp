@@ -179,6 +179,7 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner)
     buildRegisterTab();
     buildOtherTabs();
     connectHandlers();
+    connectPartyHandlers();
 
     // Amounts follow the rates: VAT amounts the VAT rate, the others the income-tax rate.
     KursyWalut->KursVAT->AttachVatLineFull(KwotaGlowna->VAT);

@@ -126,7 +126,20 @@ struct TZapisKPVatStan
     bool ToBuffer = false;
     // Stops the settlement amount's handler from running again from inside itself.
     bool SettlementGuard = false;
+    // The counterparty the form last reacted to (a new one brings its default event).
+    int SeenPartyId = 0;
+    // The event whose classifications a new entry takes once it is saved.
+    int ClassificationEventId = 0;
+    // The applied event copies the description into the subject of taxation as it changes.
+    bool SubjectFollowsDescription = false;
+    // The form is usable for the document inbox (false while one of its dialogs is open).
+    bool InboxRegistered = false;
 };
+
+class TADOConnection;
+// Copies classifications to the entry on the connection: an event's replace the entry's, another
+// entry's are added; markers always, classifications of active categories only.
+void KopiujKlasyfikacjeZapisu(TADOConnection& connection, int entryId, bool fromEvent, int sourceId);
 
 class TFZapisKPVat : public TFFormatkaEdit
 {
@@ -319,6 +332,11 @@ public:
     TKwotaWWalucie* ZaliczkaEdit;
     QLabel* LZaliczka;
     TListaKluczWartosc* ListaKluczWartosc;
+    // Remarks from the dictionary and the description copied to the service description.
+    QPushButton* btUwagi = nullptr;
+    QPushButton* btUwagiVAT = nullptr;
+    QPushButton* btUwagiPrzedmiotOpod = nullptr;
+    QPushButton* btPrzepiszOpis = nullptr;
 
     // The car of the opening, as the data module's add and edit operations give it.
     void SetOpeningCar(int car) { m_openingCar = car; }
@@ -420,6 +438,30 @@ public:
     // Net amount of the entry by its VAT type (base or foreign currency).
     double GetNetAmount(bool foreign);
 
+    // Counterparty, business events, remarks, codes and receipts (ZapisKPVatParties.cpp).
+    void FormActivate();
+    void BZdarzenieClick();
+    void BInfoZdarzenieClick();
+    // Ctrl with a keypad key (96 to 105): 96 assigns events to the digits, the rest apply one.
+    void EventShortcut(int keyCode);
+    void ApplyEvent(int eventId, QObject* sender, bool keepParty);
+    void EOpisChange();
+    void FrKontrahentEChange(QLineEdit* edit);
+    void FrKontrahentBKontrahentClick();
+    // The contractor's payment term for the entry's direction; with the fallback a contractor
+    // without a term leaves the entry not settled.
+    void ApplyContractorTerm(bool fallback);
+    void EUwagiChange(QLineEdit* edit);
+    void btUwagiClick(QLineEdit* target);
+    void btPrzepiszOpisClick();
+    void UstalRodzTransHandlAfterSelect();
+    void UstalRodzTransHandlButtonWyborClick();
+    void UstalRodzTransHandlButtonUsunClick();
+    void wfcbFakturaDoParagonuClick();
+    void wfcbParagonROClick();
+    void wfcbNiefiskalnyClick();
+    void UpdateKSeFMarker();
+
     // Whether a picker's date was set by the user (its tag).
     static bool UserSet(const QDateEdit* picker);
     static bool IsEmptyDate(const QDate& date);
@@ -439,8 +481,15 @@ protected:
     void ApplyChanges(TParameters* parameters) override;
     void FormClose(TCloseAction& action) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* e) override;
+    void AfterSave() override;
+    bool FormKeyDown(QKeyEvent* event) override;
 
 private:
+    void connectPartyHandlers();
+    bool applyPartyDefaultEvent(const QString& caption, const QString& refusal);
+    void partyTyped();
+    void focusAfterParty();
     // The VAT register the entry belongs to (0 for none, with a notice when none fits).
     int ChooseVatRegister(TADOConnection& connection, int company, int direction, int column);
     // The amount the entry books in the ledger (base or foreign currency).
@@ -472,6 +521,7 @@ private:
     int m_openingCar = 0;
     // OK is being pressed through "Zapisz do bufora".
     bool m_bufferPress = false;
+    bool m_partyCheckQueued = false;
 };
 
 // Registers the form with the edit-form factory for object types 8, 103 and 143.

@@ -610,6 +610,8 @@ void TFZapisKPVat::loadRow()
     wfcbParagonRODoPodrzednych->setChecked(wfcbParagonRO->isChecked());
     wfcbNiefiskalnyDoPodrzednych->setChecked(wfcbNiefiskalny->isChecked());
     wfcbFakturaDoParagonuDoPodrzednych->setChecked(wfcbFakturaDoParagonu->isChecked());
+    // The codes decide the receipt boxes ("RO WEW" leaves them all unticked).
+    UstalRodzTransHandlAfterSelect();
     // 8.21
     if (edit) {
         SetNetGross(rowInt("NettoBrutto"));

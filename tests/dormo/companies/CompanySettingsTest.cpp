@@ -34,6 +34,8 @@
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/events/Zdarzenie.h"
+#include "dormo/events/ZdarzenieB.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FrInfoBox.h"
 #include "dormo/mainwindow/Main.h"
@@ -682,6 +684,43 @@ TEST_F(CompanySettingsTest, AFlatRateCompanySeesOnlyTheSettlementAndKeepsItsOthe
                  "|| ID_ZDARZENIA_PPK from KP_DANE_FIRMY where ID = :id"),
              id),
         QStringLiteral("4/2/77/78"));
+}
+
+TEST_F(CompanySettingsTest, AnArt24dSlotOfTheBookingParametersTakesOnlyAnEventWithoutVat)
+{
+    RegisterBusinessEvents();
+    const int id = MakeCompany(QDate::currentDate().year(), QStringLiteral("Wyksiegowania"));
+    Enter(id);
+    ASSERT_EQ(TAktualnaFirma::IdRodzaju, 1);
+    Db().Exec(QStringLiteral("insert into KP_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA, STAWKA_VAT, typ_VAT) "
+                             "values (951, :f, 'Z VAT', 13, '23', 4), (952, :f2, 'Bez VAT', 13, '', 0)"),
+              {{QStringLiteral("f"), id}, {QStringLiteral("f2"), id}});
+    const auto choose = [this](TFDaneFirmy& d, int slot, int event) {
+        Ui->QueueForm<TFZdarzenieB>([event](TFZdarzenieB& events) {
+            ASSERT_TRUE(events.DBGrid->LocateKey(event));
+            events.BSelect->click();
+        });
+        d.BZdarzenie[std::size_t(slot)]->click();
+        EXPECT_EQ(d.Wartosci[std::size_t(slot)], event);
+    };
+    // Each art. 24d and exchange-difference slot refuses an event with VAT.
+    for (int slot : {7, 8, 9, 10}) {
+        Ui->QueueForm<TFDaneFirmy>([&](TFDaneFirmy& d) {
+            d.rbBrutto->setChecked(true);
+            choose(d, slot, 951);
+            Ui->ExpectMessage(QStringLiteral(" wybierz zdarzenie gospodarcze bez VAT"));
+            d.BOK->click();
+            EXPECT_TRUE(d.isVisible()) << slot;
+            EXPECT_EQ(d.PageControl1->currentWidget(), d.tsZdarzenia);
+            choose(d, slot, 952);
+            d.BOK->click();
+        });
+        Window->RunMenuItem(Window->Item(QStringLiteral("mParametryKsiegowania")));
+    }
+    EXPECT_EQ(Text(QStringLiteral("select ID_ZDARZENIA_WKOSZTY || '/' || ID_ZDARZENIA_WPRZYCHODY from KP_DANE_FIRMY "
+                                  "where ID = :id"),
+                   id),
+              QStringLiteral("952/952"));
 }
 
 } // namespace
