@@ -364,12 +364,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU_TP"), registerNumberTP);
 
     // Ledger amount: the net or gross of the VAT line when taken from it, else as typed.
-    double ledger = KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej();
-    double ledgerForeign = KwotaDoKsiegiEdit->GetKwotaWWalucieObcej();
-    if (CPobieraj->isChecked() || ledger == 0) {
-        ledger = BNetto->isChecked() ? net : net + vat;
-        ledgerForeign = BNetto->isChecked() ? netForeign : netForeign + vatForeign;
-    }
+    const double ledger = GetLedgerAmount(false), ledgerForeign = GetLedgerAmount(true);
     row.Ustaw(QStringLiteral("KWOTA_ZAPISU"), ledger);
     row.Ustaw(QStringLiteral("KWOTA_ZAPISU_WAL"), ledgerForeign);
     row.Ustaw(QStringLiteral("Bez_VAT"), GetVatType() == 0);
