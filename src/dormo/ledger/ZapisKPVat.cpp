@@ -345,7 +345,7 @@ void TFZapisKPVat::buildRegisterTab()
     xlInformacja = named(new QLabel(TabRejestrVAT), "xlInformacja");
     xlInformacja->setWordWrap(true);
     xlInformacja->hide();
-    grid->addWidget(new QLabel(QStringLiteral("Odliczenie VAT"), TabRejestrVAT), row, 0);
+    grid->addWidget(named(new QLabel(QStringLiteral("Odliczenie VAT"), TabRejestrVAT), "LOdliczenieVAT"), row, 0);
     grid->addWidget(COdliczenieVAT, row, 1);
     grid->addWidget(xlInformacja, row++, 2, 2, 3);
     CMiesiacOdliczeniaFr = named(new TfrMonthYearCombo(TabRejestrVAT), "CMiesiacOdliczeniaFr");

@@ -497,6 +497,8 @@ private:
     // The ledger amount "Pobieraj" takes from the main amount (net or gross at the income-tax
     // rate); false when it takes none.
     bool takenLedgerAmount(double& foreign, double& base);
+    // The caption of the tax point: the picker stands for the words after the colon while shown.
+    void showTaxPointCaption(bool pickerShown, bool smallTaxpayer);
     // Step 7 and step 8 of the loading.
     void loadNew();
     void loadRow();

@@ -203,7 +203,7 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
         vatDateShown = type == 0 && variant > 0;
     EDataNaliczeniaVAT->setVisible(vatDateShown);
     cbDataNaliczeniaVAT->setVisible(vatDateShown && GetIssueDate() >= QDate(2014, 1, 1));
-    LDataPowstania->setVisible(vatDateShown || smallTaxpayer || CMP->isChecked());
+    showTaxPointCaption(vatDateShown, smallTaxpayer);
     if (Rozliczenie->NieRozliczanyCheckbox && smallTaxpayer && type == 1) {
         Rozliczenie->SetNotSettled(false);
         Rozliczenie->NieRozliczanyCheckbox->setEnabled(false);

@@ -222,7 +222,7 @@ void TFZapisKPVat::COdliczenieVATChange()
         for (qsizetype i = 1; i < lines.size(); ++i)
             html += QStringLiteral("<p>") + lines[i].toHtmlEscaped() + QStringLiteral("</p>");
         xlInformacja->setText(html);
-        xlInformacja->show();
+        xlInformacja->setVisible(!COdliczenieVAT->isHidden());
     }
 }
 
@@ -383,7 +383,7 @@ bool TFZapisKPVat::ShowVatDates()
     cbDataNaliczeniaVAT->setVisible(vatDateShown && !before2014);
     if (before2014)
         cbDataNaliczeniaVAT->setChecked(true);
-    LDataPowstania->setVisible(vatDateShown || mp || CMP->isChecked());
+    showTaxPointCaption(vatDateShown, mp);
     LDataOtrzymania->setVisible(receiptShown);
     CMP->setEnabled(purchase);
     // 7
@@ -409,6 +409,10 @@ void TFZapisKPVat::ShowDeductionControls()
         combo = true;
     }
     COdliczenieVAT->setVisible(combo);
+    if (QLabel* caption = TabRejestrVAT->findChild<QLabel*>(QStringLiteral("LOdliczenieVAT")))
+        caption->setVisible(combo);
+    if (!combo)
+        xlInformacja->hide();
     if (combo && COdliczenieVAT->currentIndex() < 0 && COdliczenieVAT->count() > 0)
         COdliczenieVAT->setCurrentIndex(0);
     // 5
@@ -482,4 +486,12 @@ void TFZapisKPVat::BInfor26iClick()
                                   "ale z jakichś powodów powinien być wyłączony z tych obliczeń należy zaznaczyć to "
                                   "pole."),
                    QStringLiteral("Zaznaczanie pola niepodlegania pod art 26i PDOF"));
+}
+
+void TFZapisKPVat::showTaxPointCaption(bool pickerShown, bool smallTaxpayer)
+{
+    LDataPowstania->setVisible(pickerShown || smallTaxpayer || CMP->isChecked());
+    LDataPowstania->setText(pickerShown ? QStringLiteral("Powstania obowiązku podatkowego  :")
+                                        : QStringLiteral("Powstania obowiązku podatkowego  :       zależna od "
+                                                         "rozliczenia dokumentu "));
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -397,6 +398,47 @@ TEST_F(EntryAmountsTest, RentalTaxedByTheFlatRateKeepsToItsRatesAndTheYearsLimit
         EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum)) << "the double limit of a married couple";
         EXPECT_DOUBLE_EQ(limit, 200000.00);
     });
+}
+
+TEST_F(EntryAmountsTest, OKSavesTheLedgerAmountInEuroAndInZloty)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    bool shown = false;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        shown = true;
+        ActivateForKeys(&form);
+        form.SetBookingDate(QDate(2025, 3, 10));
+        form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        form.ENumerDowodu->setText(QStringLiteral("FV 7/EUR"));
+        ChooseColumn(form, QStringLiteral("10"));
+        form.TypVAT->SetVatType(4);
+        QComboBox* currencies = form.KursyWalut->SymbolWalutyComboBox;
+        const int euro = currencies->findText(QStringLiteral("EUR"));
+        ASSERT_GE(euro, 0);
+        currencies->setCurrentIndex(euro);
+        Q_EMIT currencies->activated(euro);
+        form.KursyWalut->KursPIT->SetRate(4.30);
+        form.KursyWalut->KursVAT->SetRate(4.30);
+        ChooseRate(form, MainRate23);
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieObcejEdit, QStringLiteral("100"));
+        form.BBrutto->click();
+        form.BOK->click();
+        if (form.isVisible()) {
+            ADD_FAILURE() << "the form stayed open after OK";
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+            form.BAnuluj->click();
+        }
+    });
+    list->BInsert->click();
+    ASSERT_TRUE(shown);
+    const auto rows = Db().Query(
+        QStringLiteral("select KWOTA_ZAPISU, KWOTA_ZAPISU_WAL from KP_ZAPIS where NR_DOKUMENTU = 'FV 7/EUR'"));
+    ASSERT_TRUE(rows && !rows->AtEnd()) << "nothing was saved";
+    EXPECT_DOUBLE_EQ(rows->Value(0).toDouble(), 528.90);
+    EXPECT_DOUBLE_EQ(rows->Value(1).toDouble(), 123.00);
 }
 
 } // namespace
