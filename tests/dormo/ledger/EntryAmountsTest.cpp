@@ -49,7 +49,7 @@ protected:
     }
 
     // "Dodaj" of the ledger list in March 2025; the step works in the shown form, then the user
-    // presses "Anuluj".
+    // presses "Anuluj" unless the step closed it.
     void Add(const std::function<void(TFZapisKPVat&)>& work)
     {
         Month(2025, 3);
@@ -60,8 +60,10 @@ protected:
             shown = true;
             ActivateForKeys(&form);
             work(form);
-            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
-            form.BAnuluj->click();
+            if (form.isVisible()) {
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+                form.BAnuluj->click();
+            }
         });
         list->BInsert->click();
         ASSERT_TRUE(shown);
@@ -402,13 +404,7 @@ TEST_F(EntryAmountsTest, RentalTaxedByTheFlatRateKeepsToItsRatesAndTheYearsLimit
 
 TEST_F(EntryAmountsTest, OKSavesTheLedgerAmountInEuroAndInZloty)
 {
-    Month(2025, 3);
-    TFZapisKPVatB* list = OpenLedger();
-    ASSERT_NE(list, nullptr);
-    bool shown = false;
-    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
-        shown = true;
-        ActivateForKeys(&form);
+    Add([&](TFZapisKPVat& form) {
         form.SetBookingDate(QDate(2025, 3, 10));
         form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
                                     QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
@@ -426,14 +422,8 @@ TEST_F(EntryAmountsTest, OKSavesTheLedgerAmountInEuroAndInZloty)
         TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieObcejEdit, QStringLiteral("100"));
         form.BBrutto->click();
         form.BOK->click();
-        if (form.isVisible()) {
-            ADD_FAILURE() << "the form stayed open after OK";
-            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
-            form.BAnuluj->click();
-        }
+        EXPECT_FALSE(form.isVisible()) << "the form stayed open after OK";
     });
-    list->BInsert->click();
-    ASSERT_TRUE(shown);
     const auto rows = Db().Query(
         QStringLiteral("select KWOTA_ZAPISU, KWOTA_ZAPISU_WAL from KP_ZAPIS where NR_DOKUMENTU = 'FV 7/EUR'"));
     ASSERT_TRUE(rows && !rows->AtEnd()) << "nothing was saved";
