@@ -346,7 +346,7 @@ void TFZapisKPVat::buildRegisterTab()
     xlInformacja = named(new QLabel(TabRejestrVAT), "xlInformacja");
     xlInformacja->setWordWrap(true);
     xlInformacja->hide();
-    grid->addWidget(new QLabel(QStringLiteral("Odliczenie VAT"), TabRejestrVAT), row, 0);
+    grid->addWidget(named(new QLabel(QStringLiteral("Odliczenie VAT"), TabRejestrVAT), "LOdliczenieVAT"), row, 0);
     grid->addWidget(COdliczenieVAT, row, 1);
     grid->addWidget(xlInformacja, row++, 2, 2, 3);
     CMiesiacOdliczeniaFr = named(new TfrMonthYearCombo(TabRejestrVAT), "CMiesiacOdliczeniaFr");
@@ -355,7 +355,11 @@ void TFZapisKPVat::buildRegisterTab()
     RGOdliczenieVATRodzajWspolczynnika = named(new QComboBox(TabRejestrVAT), "RGOdliczenieVATRodzajWspolczynnika");
     RGOdliczenieVATRodzajWspolczynnika->addItems({QStringLiteral("Współczynnik (art. 90)"),
                                                   QStringLiteral("Prewspółczynnik (art. 86 ust. 2a)")});
-    grid->addWidget(new QLabel(QStringLiteral("Miesiąc odliczenia"), TabRejestrVAT), row, 0);
+    LMiesiacOdliczenia = named(new QLabel(QStringLiteral("M-c odliczenia VAT"), TabRejestrVAT), "LMiesiacOdliczenia");
+    (new QHBoxLayout(pnOdliczenieWgRozrach))
+        ->addWidget(new QLabel(QStringLiteral("Data odliczenia VAT ustawiana automatycznie po rozliczeniu dokumentu"),
+                               pnOdliczenieWgRozrach));
+    grid->addWidget(LMiesiacOdliczenia, row, 0);
     grid->addWidget(CMiesiacOdliczeniaFr, row++, 1);
     grid->addWidget(RGOdliczenieVATRodzajWspolczynnika, row, 1);
     grid->addWidget(pnOdliczenieWgRozrach, row++, 2);
@@ -368,11 +372,20 @@ void TFZapisKPVat::buildRegisterTab()
     B90->hide();
     grid->addWidget(new QLabel(QStringLiteral("Data wystawienia"), TabRejestrVAT), row, 0);
     grid->addWidget(EDataWystawienia, row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Data otrzymania"), TabRejestrVAT), row, 0);
+    LDataOtrzymania = named(new QLabel(QStringLiteral("Data otrzymania"), TabRejestrVAT), "LDataOtrzymania");
+    LCtrl9 = named(new QLabel(QStringLiteral("Ctrl+9"), TabRejestrVAT), "LCtrl9");
+    LCtrl9->hide();
+    grid->addWidget(LDataOtrzymania, row, 0);
     grid->addWidget(EDataOtrzymania, row, 1);
-    grid->addWidget(B90, row++, 2);
+    grid->addWidget(B90, row, 2);
+    grid->addWidget(LCtrl9, row++, 3);
     grid->addWidget(new QLabel(QStringLiteral("Data naliczenia VAT"), TabRejestrVAT), row, 0);
+    LDataPowstania = named(new QLabel(QStringLiteral("Powstania obowiązku podatkowego  :       zależna od rozliczenia "
+                                                     "dokumentu "),
+                                      TabRejestrVAT),
+                           "LDataPowstania");
     auto* vatDate = new QHBoxLayout;
+    vatDate->addWidget(LDataPowstania);
     vatDate->addWidget(cbDataNaliczeniaVAT);
     vatDate->addWidget(EDataNaliczeniaVAT, 1);
     grid->addLayout(vatDate, row++, 1);
@@ -563,9 +576,10 @@ void TFZapisKPVat::buildOtherTabs()
             total->setReadOnly(true);
         grid->addWidget(new QLabel(QStringLiteral("Suma"), TabKolumny), row, 0);
         grid->addWidget(EKwotySuma, row++, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Pozostało"), TabKolumny), row, 0);
+        grid->addWidget(named(new QLabel(QStringLiteral("Pozostało"), TabKolumny), "LPozostalo2"), row, 0);
         grid->addWidget(EPozostalo2, row++, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Wartość z VAT"), TabKolumny), row, 0);
+        grid->addWidget(named(new QLabel(QStringLiteral("Kwota do rozksięgowania"), TabKolumny), "LWartoscZVAT"), row,
+                        0);
         grid->addWidget(EWartoscZVAT, row++, 1);
         BInfoRyczalt2 = infoButton(TabKolumny, "BInfoRyczalt2");
         grid->addWidget(BInfoRyczalt2, 0, 2);

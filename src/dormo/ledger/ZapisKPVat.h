@@ -126,6 +126,7 @@ struct TZapisKPVatStan
     bool ToBuffer = false;
     // Stops the settlement amount's handler from running again from inside itself.
     bool SettlementGuard = false;
+<<<<<<< HEAD
     // The counterparty the form last reacted to (a new one brings its default event).
     int SeenPartyId = 0;
     // The event whose classifications a new entry takes once it is saved.
@@ -134,6 +135,10 @@ struct TZapisKPVatStan
     bool SubjectFollowsDescription = false;
     // The form is usable for the document inbox (false while one of its dialogs is open).
     bool InboxRegistered = false;
+=======
+    // The art. 26i exemption as stored (true until the load has read it).
+    bool Art26iStored = true;
+>>>>>>> entry-amounts2
 };
 
 class TADOConnection;
@@ -237,6 +242,10 @@ public:
     QDateEdit* EDataWystawienia;
     QDateEdit* EDataOtrzymania;
     QDateEdit* EDataNaliczeniaVAT;
+    QLabel* LDataOtrzymania = nullptr;
+    QLabel* LDataPowstania = nullptr;
+    QLabel* LCtrl9 = nullptr;
+    QLabel* LMiesiacOdliczenia = nullptr;
     QCheckBox* cbDataNaliczeniaVAT;
     QPushButton* B90;
     QGroupBox* GKwota;
@@ -437,6 +446,44 @@ public:
     int GetChildrenAmountKind();
     // Net amount of the entry by its VAT type (base or foreign currency).
     double GetNetAmount(bool foreign);
+    // The margin scheme's result amount split into the main VAT line at the main rate.
+    void RecalculateMargin();
+    void VATMarzaChange(QObject* sender);
+    void KwotaGlownaWSTOChange(QObject* sender);
+    // "VAT kasowy" and the two exclusions; a null sender is a run by code.
+    void CMPClick(QObject* sender);
+    void CZakupPaliwaClick(QObject* sender);
+    void BInfoKsiegaClick();
+    // The amount the ledger books (base or foreign currency): 0 for an advance, with the
+    // advances' sum for a final invoice.
+    double GetLedgerAmount(bool foreign);
+    // The advances attached to this final invoice (base or foreign currency).
+    double GetAdvancesSum(bool foreign);
+    // The default of "Nie podlega rozliczaniu" for a new entry from the company's defaults.
+    void UpdateNotSettledDefault();
+    // The deduction code of a purchase (1 when no kind is chosen), 0 for a sale.
+    int GetDeductionCode();
+    // VAT dates, deduction controls, the VAT rate line and art. 26i (ZapisKPVatHandlers.cpp).
+    bool ShowVatDates();
+    void ShowDeductionControls();
+    void ShowVatDatesAndDeduction();
+    void ShowVatRateLine();
+    void ShowArt26i();
+    // The stored art. 26i exemption of the entry (false without a row); remembered for storing.
+    bool LoadArt26i();
+    // Stores the box when it differs from what was loaded (inserting the entry's row if needed).
+    void StoreArt26i(TADOConnection& connection);
+    void BInfor26iClick();
+    // The settling internal document of an art. 24d entry books another amount now.
+    bool WriteOffAmountDiffers();
+    bool HasCorrectiveNotes();
+    // The entry this correction corrects: 0 when it is none, -1 when not found, -2 when two fit.
+    int FindCorrectedEntry();
+    // Whether rental taxed by the flat rate passes the year's limit (with the sum and the limit);
+    // refuses rates other than 8.5 % and 12.5 %.
+    bool CheckRentalFlatRate(double& limit, double& sum);
+    // The art. 24d write-off date the list of settling documents shows.
+    void UpdateWriteOffDate();
 
     // Counterparty, business events, remarks, codes and receipts (ZapisKPVatParties.cpp).
     void FormActivate();
@@ -492,8 +539,6 @@ private:
     void focusAfterParty();
     // The VAT register the entry belongs to (0 for none, with a notice when none fits).
     int ChooseVatRegister(TADOConnection& connection, int company, int direction, int column);
-    // The amount the entry books in the ledger (base or foreign currency).
-    double ledgerAmount(bool foreign);
     void buildBasicTab();
     void buildRegisterTab();
     void buildOtherTabs();
@@ -501,6 +546,11 @@ private:
     void connectAmountHandlers();
     // The chosen item is one of the items that spread the entry over several columns or rates.
     bool IsMultiColumnItem() const;
+    // The ledger amount "Pobieraj" takes from the main amount (net or gross at the income-tax
+    // rate); false when it takes none.
+    bool takenLedgerAmount(double& foreign, double& base);
+    // The caption of the tax point: the picker stands for the words after the colon while shown.
+    void showTaxPointCaption(bool pickerShown, bool smallTaxpayer);
     // Step 7 and step 8 of the loading.
     void loadNew();
     void loadRow();

@@ -15,6 +15,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "dormo/bookkeeping/CompanyTax.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/bookkeeping/EntrySupport.h"
 #include "dormo/bookkeeping/VatSettlement.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -22,8 +25,12 @@
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
+#include "dormo/finance/ListaDokumentowRozliczajacych.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/TaskDialog.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -38,6 +45,7 @@
 #include "dormo/vatregisters/LiniaVATSuma.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
 
 namespace {
@@ -56,16 +64,8 @@ bool SelfChargedPurchase(int type) { return OneOf(type, {5, 6, 7, 9, 11}); }
 bool Purchase(int type) { return OneOf(type, {4, 5, 6, 7, 9, 11}); }
 
 // A change counts as the user's when it comes from a control inside the frame that the user is
-// typing into; amounts copied by code name their own edits too, but nobody types there.
-bool FromInside(const QWidget* frame, QObject* sender)
-{
-    const auto* widget = qobject_cast<QWidget*>(sender);
-    if (!widget || !frame->isAncestorOf(widget))
-        return false;
-    if (const auto* edit = qobject_cast<const TPBNumEdit*>(widget))
-        return edit->TakingTypedText() || edit->hasFocus();
-    return widget->hasFocus();
-}
+// typing into.
+bool FromInside(const QWidget* frame, QObject* sender) { return Dormos::IsFocusedInFrame(frame, sender); }
 
 } // namespace
 
@@ -89,6 +89,13 @@ void TFZapisKPVat::connectAmountHandlers()
             button->setAutoDefault(false);
     for (TPBNumEdit* edit : {EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16, EK17, EK18, EK19})
         connect(edit, &TPBNumEdit::ValueChanged, this, [this] { EKChange(); });
+    VATMarza->OnZmiana = [this](QObject* sender) { VATMarzaChange(sender); };
+    KwotaGlowna->WSTO->OnChange = [this](QObject* sender) { KwotaGlownaWSTOChange(sender); };
+    for (QCheckBox* box : {CMP, cbNiePodlega24d, cbNiePodlegaZUS})
+        connect(box, &QCheckBox::clicked, this, [this, box] { CMPClick(box); });
+    for (QCheckBox* box : {CZakupPaliwa, cbArt17bVAT})
+        connect(box, &QCheckBox::clicked, this, [this, box] { CZakupPaliwaClick(box); });
+    connect(BInfoKsiega, &QToolButton::clicked, this, [this] { BInfoKsiegaClick(); });
 }
 
 bool TFZapisKPVat::IsMultiColumnItem() const
@@ -181,6 +188,9 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
     const bool receiptShown = Purchase(type);
     EDataOtrzymania->setVisible(receiptShown);
     EDataOtrzymania->setEnabled(receiptShown || smallTaxpayer || !CMP->isChecked());
+    LDataOtrzymania->setVisible(receiptShown);
+    // 11
+    UpdateNotSettledDefault();
     // 12
     bool vatDateShown = false;
     if (SelfChargedPurchase(type))
@@ -193,6 +203,7 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
         vatDateShown = type == 0 && variant > 0;
     EDataNaliczeniaVAT->setVisible(vatDateShown);
     cbDataNaliczeniaVAT->setVisible(vatDateShown && GetIssueDate() >= QDate(2014, 1, 1));
+    showTaxPointCaption(vatDateShown, smallTaxpayer);
     if (Rozliczenie->NieRozliczanyCheckbox && smallTaxpayer && type == 1) {
         Rozliczenie->SetNotSettled(false);
         Rozliczenie->NieRozliczanyCheckbox->setEnabled(false);
@@ -207,6 +218,12 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
     // 14
     EOpisUslugi->setEnabled(TypVAT->GetServices());
     B90->setVisible(type == 4);
+    LCtrl9->setVisible(type == 4);
+    // 15
+    ShowDeductionControls();
+    if (CMiesiacOdliczeniaFr->isVisibleTo(this) && CMiesiacOdliczeniaFr->isEnabled() &&
+        !Zakladki->isTabEnabled(Zakladki->indexOf(TabRejestrVAT)) && CMiesiacOdliczeniaFr->GetDate().IsEmpty())
+        CMiesiacOdliczeniaFr->SetDate(CMiesiacOdliczeniaFr->FirstMonth);
     // 16
     UpdateVatLineAvailability();
     // 17
@@ -272,11 +289,10 @@ void TFZapisKPVat::CKolumnaChange(QObject* /*sender*/)
         BNetto->setChecked(true);
     // 6
     cbNiePodlega24d->setVisible(kind == 1 && direction == 2 && GetBookingDate() < QDate(2016, 1, 1));
-    const bool art26i = kind == 1 && Rozliczenie->GetPaymentDate().Date() >= QDate(2020, 1, 1);
-    cbNiePodlega26i->setVisible(art26i);
-    BInfor26i->setVisible(art26i);
+    ShowArt26i();
     // 7
-    TypVATChange(nullptr);
+    ShowDeductionControls();
+    CMPClick(nullptr);
     if (GetVatType() != 10)
         RefreshVatLinesForDate(false);
     // 8
@@ -326,12 +342,19 @@ void TFZapisKPVat::CKolumnaChange(QObject* /*sender*/)
         }
         KwotaDoKsiegiEdit->setEnabled(true);
     }
+    // 9
+    if (CMiesiacOdliczeniaFr->isVisibleTo(this) && CMiesiacOdliczeniaFr->isEnabled() &&
+        CMiesiacOdliczeniaFr->GetDate().IsEmpty() && GetReceiptDate() > GetBookingDate().addDays(89)) {
+        SetReceiptDate(GetBookingDate());
+        CMiesiacOdliczeniaFr->SetDate(CMiesiacOdliczeniaFr->FirstMonth);
+    }
     // 10
     readSettlementOfDate(GetIssueDate());
     if (direction == 1)
         CMP->setChecked(State.SmallTaxpayer);
     // 12
     FilterVatLines();
+    UpdateWriteOffDate();
     // 13
     KwotaGlowna->ShowAdvancedButton(CarCostsAllowed());
     KwotaGlowna->SetAdvancedButtonEnabled(true);
@@ -345,7 +368,147 @@ void TFZapisKPVat::CKolumnaChange(QObject* /*sender*/)
 void TFZapisKPVat::KwotaGlownaStawkaVATChange(QObject* /*sender*/)
 {
     CopyMainLineToLines();
+    if (VATMarza->IsMarginSale())
+        RecalculateMargin();
     UpdateVatLineAvailability();
+}
+
+void TFZapisKPVat::KwotaGlownaWSTOChange(QObject* sender)
+{
+    if (!State.AmountPropagation || !KwotaGlowna->IsWstoGroup() || !FromInside(KwotaGlowna, sender))
+        return;
+    UpdateTotals();
+    CopySettlementAmount();
+}
+
+void TFZapisKPVat::VATMarzaChange(QObject* sender)
+{
+    // 1
+    TypVATChange(sender);
+    UpdateVatLineAvailability();
+    // 2
+    const bool marginSale = VATMarza->IsMarginSale();
+    CPobieraj->setChecked(!marginSale);
+    // 3
+    if (marginSale) {
+        cbZaliczka->setChecked(false);
+        if (VATMarza->KsiegujZ == 255 && TAktualnaFirma::SposobKsiegowaniaMarzy != 0)
+            VATMarza->SetBookFrom(TAktualnaFirma::SposobKsiegowaniaMarzy);
+        RecalculateMargin();
+    } else {
+        LinieVAT->Suma->SetFromGross(false);
+        KwotaGlowna->VAT->SetFromGross(false);
+    }
+    // 4: the company's margin procedure code goes with the scheme. Switching it on adds the code,
+    // as the VAT register's entry form does.
+    const QString code = TAktualnaFirma::KodProceduryMarzy;
+    if (State.Direction == 1 && !code.isEmpty() && code != QStringLiteral("----")) {
+        const bool codes = UstalRodzTransHandl->CzyZawieraKody(code);
+        if (marginSale && !codes)
+            UstalRodzTransHandl->ZmienKody(code, QString());
+        else if (!marginSale && codes && sender == VATMarza->AktywnaCheckBox)
+            UstalRodzTransHandl->UsunKody(code);
+    }
+    // The settlement amount and the totals follow the margin like any other change of the amounts.
+    CopySettlementAmount();
+    UpdateTotals();
+}
+
+void TFZapisKPVat::RecalculateMargin()
+{
+    const double marginBase = VATMarza->Wynik->GetKwotaWWalucieBazowej();
+    const double marginForeign = VATMarza->Wynik->GetKwotaWWalucieObcej();
+    // 1
+    TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
+    double netBase = 0;
+    double netForeign = 0;
+    if (rate) {
+        netBase = TAlgoTools::Round(marginBase / rate->Mnoznik, 0.01);
+        netForeign = TAlgoTools::Round(marginForeign / rate->Mnoznik, 0.01);
+    }
+    // 2
+    const bool guard = State.LinesGuard;
+    State.LinesGuard = true;
+    LinieVAT->Suma->SetFromGross(true);
+    KwotaGlowna->VAT->SetFromGross(true);
+    KwotaGlowna->VAT->SetAllAmounts(netBase, TAlgoTools::Round(marginBase - netBase, 0.01), marginBase, netForeign,
+                                    TAlgoTools::Round(marginForeign - netForeign, 0.01), marginForeign);
+    State.LinesGuard = guard;
+    // 3
+    if (rate && rate->Indeks == 1)
+        KwotaGlowna->SetVatRate(nullptr);
+    CopyMainLineToLines();
+    // 4
+    TLiniaVATPelna* line = KwotaGlowna->VAT;
+    if (VATMarza->KsiegujZ == 1)
+        SetBookAmount(line->GetNettoWWalucieObcej(), line->GetNettoWWalucieBazowej());
+    else if (VATMarza->KsiegujZ == 2)
+        SetBookAmount(TAlgoTools::Round(VATMarza->Sprzedaz->GetKwotaWWalucieObcej() - line->GetVATWWalucieObcej(), 0.01),
+                      TAlgoTools::Round(VATMarza->Sprzedaz->GetKwotaWWalucieBazowej() - line->GetVATWWalucieBazowej(),
+                                        0.01));
+}
+
+void TFZapisKPVat::CMPClick(QObject* sender)
+{
+    UpdateNotSettledDefault();
+    ShowDeductionControls();
+    if (sender == CMP && !CMP->isChecked() && !State.SmallTaxpayer)
+        SetReceiptDate(GetBookingDate());
+    TypVATChange(sender);
+}
+
+void TFZapisKPVat::CZakupPaliwaClick(QObject* sender)
+{
+    if (sender == CZakupPaliwa && CZakupPaliwa->isChecked() && GetVatType() != 10)
+        TypVAT->SetVatType(0);
+}
+
+void TFZapisKPVat::BInfoKsiegaClick()
+{
+    TaskMessageBox(64,
+                   QStringLiteral("Aby móc zmienić kolumnę księgi lub typ przychodu należy najpierw usunąć wszystkie "
+                                  "pozycje z zakładki Pozycje VAT"),
+                   QStringLiteral("Zmiana kolumny księgi lub typ przychodu jest zablokowana"));
+}
+
+double TFZapisKPVat::GetLedgerAmount(bool foreign)
+{
+    auto pick = [foreign](const TKwotaWWalucie* amount) {
+        return foreign ? amount->GetKwotaWWalucieObcej() : amount->GetKwotaWWalucieBazowej();
+    };
+    if (cbZaliczka->isChecked())
+        return 0;
+    double amount = 0;
+    if (Zakladki->isTabVisible(Zakladki->indexOf(TabKolumny)))
+        amount = EKwotySuma->Value();
+    else if (GetVatType() == 10)
+        amount = pick(EKwotaZalezne);
+    else if (KwotaGlowna->IsWithoutVatGroup())
+        amount = pick(KwotaGlowna->BezVAT);
+    else if (KwotaGlowna->IsWstoGroup())
+        amount = foreign ? KwotaGlowna->WSTO->GetNettoWWalucieObcej() : KwotaGlowna->WSTO->GetNettoWWalucieBazowej();
+    else {
+        // "Pobieraj" takes the amount from the main amount as it stands, also where the amounts
+        // were filled in without the handlers (a posting module's prepared entry).
+        double foreignTaken = 0;
+        double baseTaken = 0;
+        amount = takenLedgerAmount(foreignTaken, baseTaken) ? (foreign ? foreignTaken : baseTaken)
+                                                            : pick(KwotaDoKsiegiEdit);
+    }
+    if (cbKoncowa->isChecked())
+        amount = TAlgoTools::Round(amount + GetAdvancesSum(foreign), 0.01);
+    return amount;
+}
+
+double TFZapisKPVat::GetAdvancesSum(bool foreign)
+{
+    if (!cbKoncowa->isChecked())
+        return 0;
+    const QVariant sum = db().Scalar(
+        foreign ? QStringLiteral("select sum(coalesce(ZALICZKA_WAL, 0)) from KP_ZAPIS where IDFryKoncowej = :id")
+                : QStringLiteral("select sum(coalesce(ZALICZKA, 0)) from KP_ZAPIS where IDFryKoncowej = :id"),
+        {{QStringLiteral("id"), GetObjectID()}});
+    return sum.isNull() ? 0 : sum.toDouble();
 }
 
 void TFZapisKPVat::KwotaGlownaVATChange(QObject* sender)
@@ -409,11 +572,19 @@ void TFZapisKPVat::KwotaRozrachunkuChange(QObject* /*sender*/)
 
 void TFZapisKPVat::RodzajKwotyDoKsiegiNettoBruttoChange()
 {
-    if (!CPobieraj->isChecked() || GetVatType() == 0)
-        return;
-    const double rate = KursyWalut->KursPIT->GetUnitRate();
     double foreign = 0;
     double base = 0;
+    if (takenLedgerAmount(foreign, base))
+        SetBookAmount(foreign, base);
+}
+
+bool TFZapisKPVat::takenLedgerAmount(double& foreign, double& base)
+{
+    if (!CPobieraj->isChecked() || GetVatType() == 0)
+        return false;
+    const double rate = KursyWalut->KursPIT->GetUnitRate();
+    foreign = 0;
+    base = 0;
     if (KwotaGlowna->IsVatGroup()) {
         TLiniaVATPelna* line = KwotaGlowna->VAT;
         if (BBrutto->isChecked()) {
@@ -428,7 +599,7 @@ void TFZapisKPVat::RodzajKwotyDoKsiegiNettoBruttoChange()
         foreign = amount->GetKwotaWWalucieObcej();
         base = IsForeignCurrency() ? TAlgoTools::Round(foreign * rate, 0.01) : amount->GetKwotaWWalucieBazowej();
     }
-    SetBookAmount(foreign, base);
+    return true;
 }
 
 void TFZapisKPVat::KwotaDoKsiegiEditChange(QObject* sender)
@@ -444,10 +615,6 @@ void TFZapisKPVat::KwotaDoKsiegiEditChange(QObject* sender)
 void TFZapisKPVat::EKChange()
 {
     double sum = 0;
-    // Enter confirms a typed amount; it must not press a button of the form on the way.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        if (button != BOK)
-            button->setAutoDefault(false);
     for (TPBNumEdit* edit : {EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16, EK17, EK18, EK19})
         if (edit->isEnabledTo(TabKolumny))
             sum += edit->Value();
@@ -572,4 +739,135 @@ double TFZapisKPVat::GetNetAmount(bool foreign)
     if (type == 10 || type >= 12)
         return 0;
     return foreign ? KwotaGlowna->VAT->GetNettoWWalucieObcej() : KwotaGlowna->VAT->GetNettoWWalucieBazowej();
+}
+
+void TFZapisKPVat::UpdateNotSettledDefault()
+{
+    if (Mode != 1 || State.EventApplied || State.SettlementLoaded || !Rozliczenie->NieRozliczanyCheckbox)
+        return;
+    const int type = GetVatType();
+    bool notSettled = false;
+    if (State.SmallTaxpayer && type != 0) {
+        notSettled = false;
+    } else {
+        int bit = type == 0 ? 4 : CMP->isChecked() ? 1 : 2;
+        if (FrKontrahent->GetPartyId() == 0)
+            bit = 8;
+        else if (FrKontrahent->PartyKind == 'P')
+            bit = 32;
+        else if (FrKontrahent->PartyKind == 'W')
+            bit = 16;
+        notSettled = (State.Status & 0xC0) != 0 || (TAktualnaFirma::Rozliczanie & bit) == 0;
+    }
+    if (Rozliczenie->GetNotSettled() != notSettled)
+        Rozliczenie->SetNotSettled(notSettled);
+}
+
+int TFZapisKPVat::GetDeductionCode()
+{
+    if (State.Direction != 2)
+        return 0;
+    return COdliczenieVAT->currentIndex() < 0 ? 1 : PobierzOdliczenieVAT(COdliczenieVAT);
+}
+
+bool TFZapisKPVat::WriteOffAmountDiffers()
+{
+    if (Mode != 2 || State.SettlingInternalDocId == 0 || (State.Status & (1 << 4)) == 0)
+        return false;
+    const auto rows = db().Query(QStringLiteral("select KWOTA from KP_DOWOD_WEWNETRZNY where ZAKSIEGOWANY = 1 and ID = :id"),
+                                 {{QStringLiteral("id"), State.SettlingInternalDocId}});
+    if (!rows || rows->AtEnd())
+        return false;
+    // Compared to the grosz: scaling by 100 and truncating turned 0.29 into 28.
+    return TAlgoTools::Round(rows->Value(0).toDouble(), 0.01) !=
+           TAlgoTools::Round(KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej(), 0.01);
+}
+
+bool TFZapisKPVat::HasCorrectiveNotes()
+{
+    return db().Scalar(QStringLiteral("select count(*) from KP_NOTY_KORYGUJACE where ID_ZAPISU = :id"),
+                       {{QStringLiteral("id"), GetObjectID()}})
+               .toInt() != 0;
+}
+
+int TFZapisKPVat::FindCorrectedEntry()
+{
+    const QString number = GetCorrectedDocNumber().trimmed();
+    if (!State.Correction || number.isEmpty())
+        return 0;
+    QVariantMap values{{QStringLiteral("firma"), TAktualnaFirma::ID},
+                       {QStringLiteral("dzien"), GetBookingDate().toString(Qt::ISODate)},
+                       {QStringLiteral("numer"), number}};
+    QString sql;
+    if (State.Direction == 1) {
+        sql = QStringLiteral("select ID from KP_ZAPIS where KIERUNEK = 1 and ID_FIRMY = :firma and DATA_ZAPISU <= :dzien "
+                             "and NR_DOKUMENTU = :numer limit 2");
+    } else {
+        sql = QStringLiteral("select ID from KP_ZAPIS where KIERUNEK = 2 and ID_FIRMY = :firma and DATA_ZAPISU <= :dzien "
+                             "and ID_KONTRAHENTA = :kontrahent and NR_DOKUMENTU = :numer limit 2");
+        values.insert(QStringLiteral("kontrahent"), FrKontrahent->GetPartyId());
+    }
+    const auto rows = db().Query(sql, values);
+    int found = -1;
+    int count = 0;
+    for (; rows && !rows->AtEnd(); rows->Next(), ++count)
+        found = rows->Value(0).toInt();
+    return count >= 2 ? -2 : found;
+}
+
+bool TFZapisKPVat::CheckRentalFlatRate(double& limit, double& sum)
+{
+    const int year = MiesiacAktualny.Rok;
+    // 1, 2
+    if (year >= 2010 && year <= 2017)
+        return false;
+    const QString item = CKolumna->currentText();
+    if (year > 2017 && item.contains(QStringLiteral(">100")))
+        return false;
+    // 3: the rental register is the current year's kind of records.
+    if (TAktualnaFirma::IdRodzaju != 2)
+        return false;
+    // 4
+    const std::array<TPBNumEdit*, 9> rates{EK7, EK8, EK10, EK11, EK12, EK14, EK17, EK18, EK19};
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        const Stawka& rate = TStawkiRyczaltu::Stawki[i];
+        if (!rate.Zdefiniowana || rates[i]->Value() == 0)
+            continue;
+        if (TAlgoTools::Round(rate.Wartosc, 0.01) != 8.5 && TAlgoTools::Round(rate.Wartosc, 0.01) != 12.5)
+            throw EQuenta(
+                QStringLiteral("Najem opodatkowany ryczałtem może mieć zapisy wyłącznie w stawkach 8.5% lub 12.5%"));
+    }
+    // 5: the rest of the booking date's year.
+    const int bookingYear = GetBookingDate().year();
+    sum += db().Scalar(QStringLiteral("select coalesce(sum(KWOTA_ZAPISU), 0) from KP_ZAPIS where ID_FIRMY = :firma and "
+                                      "DATA_ZAPISU >= :od and DATA_ZAPISU < :do and ID <> :id"),
+                       {{QStringLiteral("firma"), TAktualnaFirma::ID},
+                        {QStringLiteral("od"), QDate(bookingYear, 1, 1).toString(Qt::ISODate)},
+                        {QStringLiteral("do"), QDate(bookingYear + 1, 1, 1).toString(Qt::ISODate)},
+                        {QStringLiteral("id"), GetObjectID()}})
+               .toDouble();
+    // 6
+    if (year < 2010) {
+        const QVariant euro = db().Scalar(QStringLiteral("select KURS_EUR * 4000 from KP_ST_WARTOSC where ROK = :rok"),
+                                          {{QStringLiteral("rok"), year}});
+        limit = euro.toDouble();
+    } else {
+        limit = TPodatkiFirmy::GetPodwojnyLimit85() ? 200000 : 100000;
+    }
+    // 7
+    return sum > limit && !item.contains(QStringLiteral("Wolny"));
+}
+
+void TFZapisKPVat::UpdateWriteOffDate()
+{
+    TDateTime date;
+    const QString item = CKolumna->currentText();
+    bool costColumn = false;
+    for (const char* part : {"10", "11", "13", "16", "Zakup"})
+        costColumn = costColumn || item.contains(QLatin1String(part));
+    if (TAktualnaFirma::IdRodzaju == 1 && !Rozliczenie->GetNotSettled() && Rozliczenie->GetDaysToPay() > 0 &&
+        !State.ToBuffer && costColumn && GetBookingDate() >= QDate(2013, 1, 1) &&
+        RozliczenieZLista->Dokumenty->GetRemaining() > 0)
+        date = TDateTime(Dormos::TerminKorekty24dPDOF(GetBookingDate(), Rozliczenie->GetPaymentDate().Date()));
+    RozliczenieZLista->Dokumenty->SetReversalDate(date);
 }

@@ -776,8 +776,8 @@ void TFZapisKPVat::BOKClick()
         v.InvoiceToReceipts = wfcbFakturaDoParagonu->isChecked();
         v.Advance = cbZaliczka->isChecked();
         v.FinalInvoice = cbKoncowa->isChecked();
-        v.Ledger = ledgerAmount(false);
-        v.LedgerForeign = ledgerAmount(true);
+        v.Ledger = GetLedgerAmount(false);
+        v.LedgerForeign = GetLedgerAmount(true);
         v.SettlementZero = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej() == 0 &&
                            KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej() == 0;
         v.Settled = Rozliczenie->IsSettled();

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/bookkeeping/EntrySupport.h"
 #include "dormo/bookkeeping/VatSettlement.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
@@ -29,9 +30,12 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
 
@@ -60,6 +64,8 @@ void TFZapisKPVat::connectHandlers()
                                btDodajVAT, btPoprawVAT, btUsunVAT, BInsert, BUpdate, BDel, BZdarzenie})
         connect(later, &QPushButton::clicked, this, &TFZapisKPVat::NotAvailableClick);
     connect(btnDoBufora, &QPushButton::clicked, this, &TFZapisKPVat::btnDoBuforaClick);
+    connect(BInfor26i, &QToolButton::clicked, this, [this] { BInfor26iClick(); });
+    connect(FrKontrahent->EKodKraju, &QLineEdit::textChanged, this, [this] { ShowArt26i(); });
     Rozliczenie->OnRozliczanyChange = [this](QObject* sender) { RozliczenieRozliczanyChange(sender); };
     Rozliczenie->OnTerminChange = [this](QObject* sender) { RozliczenieTerminChange(sender); };
     if (Rozliczenie->Kurs)
@@ -128,9 +134,7 @@ void TFZapisKPVat::EDataKsiegowaniaChange(QObject* sender)
 void TFZapisKPVat::EDataKsiegowaniaExit()
 {
     readSettlementOfDate(GetBookingDate());
-    cbNiePodlega26i->setVisible(TAktualnaFirma::IdRodzaju == 1 &&
-                                Rozliczenie->GetPaymentDate().Date() >= QDate(2020, 1, 1));
-    BInfor26i->setVisible(!cbNiePodlega26i->isHidden());
+    ShowArt26i();
 }
 
 void TFZapisKPVat::EDataWystawieniaChange(QObject* sender)
@@ -197,15 +201,7 @@ void TFZapisKPVat::B90Click()
 
 void TFZapisKPVat::COdliczenieVATChange()
 {
-    // The month and the panel of deduction by settlement have no use for the kinds without
-    // deduction.
-    const int code = PobierzKodOdliczeniaVAT(COdliczenieVAT);
-    if (code >= 400 && code <= 402) {
-        CMiesiacOdliczeniaFr->hide();
-        pnOdliczenieWgRozrach->hide();
-    } else {
-        CMiesiacOdliczeniaFr->show();
-    }
+    ShowVatDatesAndDeduction();
     switch (PobierzKwotaDoKsiegi(COdliczenieVAT)) {
     case 0:
         BNetto->setChecked(true);
@@ -226,7 +222,7 @@ void TFZapisKPVat::COdliczenieVATChange()
         for (qsizetype i = 1; i < lines.size(); ++i)
             html += QStringLiteral("<p>") + lines[i].toHtmlEscaped() + QStringLiteral("</p>");
         xlInformacja->setText(html);
-        xlInformacja->show();
+        xlInformacja->setVisible(!COdliczenieVAT->isHidden());
     }
 }
 
@@ -241,12 +237,15 @@ void TFZapisKPVat::RozliczenieRozliczanyChange(QObject* sender)
         State.SettlementLoaded = true;
     RozliczenieZLista->SetNotSettled(Rozliczenie->GetNotSettled());
     KwotaRozrachunku->setVisible(Rozliczenie->IsSettled());
+    ShowArt26i();
 }
 
 void TFZapisKPVat::RozliczenieTerminChange(QObject* /*sender*/)
 {
     RozliczenieZLista->SetPaymentDate(Rozliczenie->GetPaymentDate());
     RozliczenieZLista->SetDaysToPay(Rozliczenie->GetDaysToPay());
+    ShowArt26i();
+    UpdateWriteOffDate();
 }
 
 void TFZapisKPVat::RozliczenieKursWartoscChange(QObject* /*sender*/)
@@ -264,11 +263,12 @@ void TFZapisKPVat::SymbolWalutyChange(QObject* /*sender*/)
     RozliczenieZLista->SetCurrency(currency);
     for (TKwotaWWalucie* amount : {ZaliczkaEdit, EKwotaZalezne, EKwotaRozrachunkow, KwotaDoKsiegiEdit})
         amount->setProperty("currency", currency);
+    ShowVatRateLine();
 }
 
 void TFZapisKPVat::KursVATChange(QObject* /*sender*/)
 {
-    // The VAT rate line of the VAT amounts and the totals follow with the VAT frames.
+    ShowVatRateLine();
 }
 
 void TFZapisKPVat::KursPITChange(QObject* /*sender*/)
@@ -295,6 +295,19 @@ void TFZapisKPVat::ZakladkiChange(int index)
     } else if (page == TabPozycjeVAT) {
         OpenChildPositions();
         SetTag(TabPozycjeVAT, 1);
+    } else if (page == TabKolumny) {
+        // The amount to spread over the columns is known only when it is taken from the VAT part.
+        const bool spread = GetVatType() != 0 && CPobieraj->isChecked();
+        for (QWidget* control : {static_cast<QWidget*>(EWartoscZVAT), static_cast<QWidget*>(EPozostalo2),
+                                 static_cast<QWidget*>(TabKolumny->findChild<QLabel*>(QStringLiteral("LWartoscZVAT"))),
+                                 static_cast<QWidget*>(TabKolumny->findChild<QLabel*>(QStringLiteral("LPozostalo2")))})
+            if (control)
+                control->setVisible(spread);
+        if (spread) {
+            EWartoscZVAT->SetValue(GetVatType() == 10 ? EKwotaZalezne->GetKwotaWWalucieBazowej()
+                                                      : KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej());
+            EKChange();
+        }
     }
 }
 
@@ -330,4 +343,155 @@ void TFZapisKPVat::FormClose(TCloseAction& action)
     State.DeletedRegisterEntryId = 0;
     SetTag(TabPozycjeVAT, 0);
     UstalRodzTransHandl->UstawOznaczenieKSeF(0);
+}
+
+bool TFZapisKPVat::ShowVatDates()
+{
+    // 1
+    const bool mp = Dormos::OkresVAT(db(), TAktualnaFirma::ID, GetIssueDate()).MalyPodatnik;
+    const int type = GetVatType();
+    // 2
+    if (type < 1 || type > 11)
+        return false;
+    QCheckBox* notSettled = Rozliczenie->NieRozliczanyCheckbox;
+    bool receiptShown = false;
+    bool vatDateShown = false;
+    bool purchase = false;
+    if (type == 1 || type == 2 || type == 3 || type == 8 || type == 10) {
+        // 3
+        if (notSettled) {
+            if (mp && type == 1)
+                Rozliczenie->SetNotSettled(false);
+            notSettled->setEnabled(!(mp && type == 1));
+        }
+        vatDateShown = !(mp && (type == 1 || type == 10));
+    } else {
+        // 4, 5
+        if (notSettled)
+            notSettled->setEnabled(true);
+        receiptShown = true;
+        vatDateShown = type != 4;
+        purchase = true;
+    }
+    EDataOtrzymania->setVisible(receiptShown);
+    EDataNaliczeniaVAT->setVisible(vatDateShown);
+    LCtrl9->setVisible(type == 4);
+    B90->setVisible(type == 4);
+    // 6
+    EDataOtrzymania->setEnabled(receiptShown || mp || !CMP->isChecked());
+    const bool before2014 = GetIssueDate() < QDate(2014, 1, 1);
+    cbDataNaliczeniaVAT->setVisible(vatDateShown && !before2014);
+    if (before2014)
+        cbDataNaliczeniaVAT->setChecked(true);
+    showTaxPointCaption(vatDateShown, mp);
+    LDataOtrzymania->setVisible(receiptShown);
+    CMP->setEnabled(purchase);
+    // 7
+    return true;
+}
+
+void TFZapisKPVat::ShowDeductionControls()
+{
+    // 1
+    const bool mp = Dormos::OkresVAT(db(), TAktualnaFirma::ID, GetIssueDate()).MalyPodatnik;
+    const int type = GetVatType();
+    bool month = false;
+    bool panel = false;
+    bool combo = false;
+    if (type == 4) {
+        // 2
+        month = !mp && !CMP->isChecked();
+        panel = !month;
+        combo = true;
+    } else if (type == 5 || type == 6 || type == 7 || type == 9 || type == 11) {
+        // 3
+        month = true;
+        combo = true;
+    }
+    COdliczenieVAT->setVisible(combo);
+    if (QLabel* caption = TabRejestrVAT->findChild<QLabel*>(QStringLiteral("LOdliczenieVAT")))
+        caption->setVisible(combo);
+    if (!combo)
+        xlInformacja->hide();
+    if (combo && COdliczenieVAT->currentIndex() < 0 && COdliczenieVAT->count() > 0)
+        COdliczenieVAT->setCurrentIndex(0);
+    // 5
+    const TInfoOdliczeniaVAT chosen = InfoOdliczeniaVATPozycji(COdliczenieVAT, COdliczenieVAT->currentIndex());
+    if (chosen.KodOdlVAT >= 400 && chosen.KodOdlVAT <= 402) {
+        month = false;
+        panel = false;
+    }
+    // 6
+    pnOdliczenieWgRozrach->setVisible(panel);
+    CMiesiacOdliczeniaFr->setVisible(month);
+    LMiesiacOdliczenia->setVisible(month);
+    RGOdliczenieVATRodzajWspolczynnika->setVisible(combo && chosen.MaRodzajWspolczynnika);
+}
+
+void TFZapisKPVat::ShowVatDatesAndDeduction()
+{
+    ShowVatDates();
+    ShowDeductionControls();
+}
+
+void TFZapisKPVat::ShowVatRateLine()
+{
+    const QString currency = KursyWalut->GetCurrency();
+    if (currency.isEmpty() || currency == QStringLiteral("PLN")) {
+        LinieVAT->SetInfo(QString());
+        return;
+    }
+    LinieVAT->SetInfo(QStringLiteral(" Kurs dla podatku VAT: ") +
+                      FormatNumber(KursyWalut->KursVAT->GetRate(), QStringLiteral("# ##0.0000")) +
+                      QStringLiteral(" PLN za ") + QString::number(KursyWalut->KursVAT->GetMultiplier()) +
+                      QStringLiteral(" ") + currency);
+}
+
+void TFZapisKPVat::ShowArt26i()
+{
+    const bool shown = TAktualnaFirma::IdRodzaju == 1 &&
+                       Dormos::CzyKrajowyOdDaty(Rozliczenie->GetNotSettled(), FrKontrahent->EKodKraju->text().trimmed(),
+                                                Rozliczenie->GetPaymentDate().Date());
+    cbNiePodlega26i->setVisible(shown);
+    BInfor26i->setVisible(shown);
+    if (!shown)
+        cbNiePodlega26i->setChecked(false);
+}
+
+bool TFZapisKPVat::LoadArt26i()
+{
+    const QVariant stored = db().Scalar(QStringLiteral("select NiePodlega26i from KP_26i_ZAPIS where ID = :id"),
+                                        {{QStringLiteral("id"), GetObjectID()}});
+    State.Art26iStored = !stored.isNull() && stored.toInt() != 0;
+    return State.Art26iStored;
+}
+
+void TFZapisKPVat::StoreArt26i(TADOConnection& connection)
+{
+    const bool ticked = cbNiePodlega26i->isChecked();
+    if (ticked == State.Art26iStored)
+        return;
+    // An entry without a row gets one: a ticked box must not be lost.
+    const QVariantMap values{{QStringLiteral("id"), GetObjectID()}, {QStringLiteral("bit"), ticked ? 1 : 0}};
+    if (connection.Exec(QStringLiteral("update KP_26i_ZAPIS set NiePodlega26i = :bit where ID = :id"), values) == 0)
+        connection.Exec(QStringLiteral("insert into KP_26i_ZAPIS (ID, NiePodlega26i) values (:id, :bit)"), values);
+    State.Art26iStored = ticked;
+}
+
+void TFZapisKPVat::BInfor26iClick()
+{
+    TaskMessageBox(64,
+                   QStringLiteral("Jeśli dokument spełnia kryteria daty i rodzaju kontrahenta do tego, aby był "
+                                  "uwzględniany przy obniżaniu podstawy opodatkowania zgodnie z art 26i ustawy PDOF, "
+                                  "ale z jakichś powodów powinien być wyłączony z tych obliczeń należy zaznaczyć to "
+                                  "pole."),
+                   QStringLiteral("Zaznaczanie pola niepodlegania pod art 26i PDOF"));
+}
+
+void TFZapisKPVat::showTaxPointCaption(bool pickerShown, bool smallTaxpayer)
+{
+    LDataPowstania->setVisible(pickerShown || smallTaxpayer || CMP->isChecked());
+    LDataPowstania->setText(pickerShown ? QStringLiteral("Powstania obowiązku podatkowego  :")
+                                        : QStringLiteral("Powstania obowiązku podatkowego  :       zależna od "
+                                                         "rozliczenia dokumentu "));
 }

@@ -211,9 +211,7 @@ void TFZapisKPVat::PrepareForm(bool prepared)
     ClearColumnAmounts();
     const bool ledger = TAktualnaFirma::IdRodzaju == 1;
     cbNiePodlega24d->setVisible(ledger && !IsEmptyDate(GetBookingDate()) && GetBookingDate() < QDate(2016, 1, 1));
-    const QDate paymentDate = Rozliczenie->GetPaymentDate().Date();
-    cbNiePodlega26i->setVisible(ledger && paymentDate >= QDate(2020, 1, 1));
-    BInfor26i->setVisible(cbNiePodlega26i->isVisibleTo(this));
+    ShowArt26i();
     cbArt17bVAT->setChecked(false);
     RozliczenieZLista->Dokumenty->SetEntryId(0);
     ListaTerminPlatnosci->Init();
@@ -245,6 +243,7 @@ void TFZapisKPVat::loadNew()
     VATMarza->SetBookFrom(TAktualnaFirma::IdRodzaju == 3 ? 0 : TAktualnaFirma::SposobKsiegowaniaMarzy);
     VATMarza->SetActive(false);
     cbPITKasowy->setChecked(TPodatkiFirmy::GetCzyPITKasowy());
+    State.Art26iStored = false;
     for (QCheckBox* off : {cbZaliczka, cbKoncowa, cbNiePodlega24d, cbNiePodlega26i, cbArt17bVAT})
         off->setChecked(false);
     LName->clear();
@@ -512,6 +511,7 @@ void TFZapisKPVat::loadRow()
         State.RegisterNumberTP = rowInt("NR_ZAPISU_REJESTRU_TP");
         State.VatRegisterId = rowInt("ID_REJESTRU_VAT");
         cbNiePodlega24d->setChecked(rowBool("NiePodlega24d"));
+        cbNiePodlega26i->setChecked(LoadArt26i());
         cbArt17bVAT->setChecked(rowBool("Art17bVAT"));
         State.Status = rowInt("STATUS");
         cbNieDrukujUwagi->setChecked(rowBool("NieDrukujUwag"));
@@ -526,6 +526,7 @@ void TFZapisKPVat::loadRow()
     } else {
         ENumer->setText(QStringLiteral("0"));
         State.Status = 0;
+        State.Art26iStored = false;
     }
     // 8.14
     CKolumna->setEnabled(!(State.HasPositions && TAktualnaFirma::IdRodzaju != 3));

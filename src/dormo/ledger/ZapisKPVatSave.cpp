@@ -43,26 +43,6 @@ QDate dateOf(const TDateTime& value)
 
 } // namespace
 
-double TFZapisKPVat::ledgerAmount(bool foreign)
-{
-    // Ledger amount: the net or gross of the VAT line when taken from it, else as typed.
-    double net = 0, vat = 0;
-    if (KwotaGlowna->IsVatGroup()) {
-        net = foreign ? KwotaGlowna->VAT->GetNettoWWalucieObcej() : KwotaGlowna->VAT->GetNettoWWalucieBazowej();
-        vat = foreign ? KwotaGlowna->VAT->GetVATWWalucieObcej() : KwotaGlowna->VAT->GetVATWWalucieBazowej();
-    } else if (KwotaGlowna->IsWithoutVatGroup()) {
-        net = foreign ? KwotaGlowna->BezVAT->GetKwotaWWalucieObcej() : KwotaGlowna->BezVAT->GetKwotaWWalucieBazowej();
-    } else if (KwotaGlowna->IsOtherGroup()) {
-        net = foreign ? KwotaGlowna->Inna->GetKwotaWWalucieObcej() : KwotaGlowna->Inna->GetKwotaWWalucieBazowej();
-    }
-    const double typed =
-        foreign ? KwotaDoKsiegiEdit->GetKwotaWWalucieObcej() : KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej();
-    const double base = KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej();
-    if (CPobieraj->isChecked() || base == 0)
-        return BNetto->isChecked() ? net : net + vat;
-    return typed;
-}
-
 int TFZapisKPVat::ChooseVatRegister(TADOConnection& connection, int company, int direction, int column)
 {
     int variant = 0;
@@ -311,8 +291,8 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU"), registerNumber);
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU_TP"), registerNumberTP);
 
-    const double ledger = ledgerAmount(false);
-    const double ledgerForeign = ledgerAmount(true);
+    // Ledger amount: the net or gross of the VAT line when taken from it, else as typed.
+    const double ledger = GetLedgerAmount(false), ledgerForeign = GetLedgerAmount(true);
     row.Ustaw(QStringLiteral("KWOTA_ZAPISU"), ledger);
     row.Ustaw(QStringLiteral("KWOTA_ZAPISU_WAL"), ledgerForeign);
     row.Ustaw(QStringLiteral("Bez_VAT"), GetVatType() == 0);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,12 +15,22 @@
 #include <gtest/gtest.h>
 
 #include "LedgerBrowserFixture.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/finance/WyborTerminuPlatnosci.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "platform/base/MsgBox.h"
+#include "platform/quenta/EQuenta.h"
+#include <QScopeGuard>
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/Keyboard.h"
@@ -38,7 +49,7 @@ protected:
     }
 
     // "Dodaj" of the ledger list in March 2025; the step works in the shown form, then the user
-    // presses "Anuluj".
+    // presses "Anuluj" unless the step closed it.
     void Add(const std::function<void(TFZapisKPVat&)>& work)
     {
         Month(2025, 3);
@@ -49,8 +60,10 @@ protected:
             shown = true;
             ActivateForKeys(&form);
             work(form);
-            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
-            form.BAnuluj->click();
+            if (form.isVisible()) {
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+                form.BAnuluj->click();
+            }
         });
         list->BInsert->click();
         ASSERT_TRUE(shown);
@@ -111,8 +124,12 @@ TEST_F(EntryAmountsTest, APurchaseBooksItsNetOrGrossAndSettlesTheGross)
         EXPECT_FALSE(form.CPobieraj->isChecked());
         EXPECT_DOUBLE_EQ(Book(form), 900.00);
 
-        // A settlement amount typed by hand stays whatever the type, while it is shown.
-        form.Rozliczenie->SetNotSettled(false);
+        // A settlement amount typed by hand stays whatever the type, while it is shown. The user
+        // settles the entry: the company's default no longer decides it.
+        QCheckBox* notSettled = form.Rozliczenie->NieRozliczanyCheckbox;
+        notSettled->setFocus();
+        if (notSettled->isChecked())
+            notSettled->click();
         ASSERT_FALSE(form.KwotaRozrachunku->isHidden());
         form.KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Inna);
         form.TypVAT->SetVatType(5);
@@ -188,12 +205,230 @@ TEST_F(EntryAmountsTest, AMultiColumnPurchaseSumsOnlyTheColumnsItMayUse)
         form.EK10->SetValue(100.01);
         EXPECT_DOUBLE_EQ(form.EPozostalo2->Value(), 29.99);
 
+        // Taken from the VAT part, the amount to spread shows on the tab with what is left of it.
+        form.TypVAT->SetVatType(4);
+        ChooseRate(form, MainRate23);
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, QStringLiteral("200"));
+        form.Zakladki->setCurrentWidget(form.TabKolumny);
+        EXPECT_FALSE(form.EWartoscZVAT->isHidden());
+        EXPECT_DOUBLE_EQ(form.EWartoscZVAT->Value(), 200.00);
+        EXPECT_DOUBLE_EQ(form.EPozostalo2->Value(), 99.99);
+        EXPECT_DOUBLE_EQ(form.GetLedgerAmount(false), 100.01) << "the columns' sum is booked";
+        form.Zakladki->setCurrentWidget(form.TabPodstawowe);
+
         // A single column hides the tab again and gives the ledger amount back.
         ChooseColumn(form, QStringLiteral("7"));
         EXPECT_EQ(form.GetDirection(), 1);
         EXPECT_FALSE(TabShown(form, form.TabKolumny));
         EXPECT_TRUE(form.KwotaDoKsiegiEdit->isEnabled());
     });
+}
+
+TEST_F(EntryAmountsTest, AEuroPurchaseBooksItsGrossInEuroAndInZlotyAtTheIncomeTaxRate)
+{
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("10"));
+        form.TypVAT->SetVatType(4);
+        QComboBox* currencies = form.KursyWalut->SymbolWalutyComboBox;
+        const int euro = currencies->findText(QStringLiteral("EUR"));
+        ASSERT_GE(euro, 0);
+        currencies->setCurrentIndex(euro);
+        Q_EMIT currencies->activated(euro);
+        ASSERT_TRUE(form.IsForeignCurrency());
+        form.KursyWalut->KursPIT->SetRate(4.30);
+        ChooseRate(form, MainRate23);
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieObcejEdit, QStringLiteral("100"));
+        form.BBrutto->click();
+
+        EXPECT_DOUBLE_EQ(form.KwotaDoKsiegiEdit->GetKwotaWWalucieObcej(), 123.00);
+        EXPECT_DOUBLE_EQ(Book(form), 528.90);
+        EXPECT_DOUBLE_EQ(form.GetLedgerAmount(true), 123.00);
+        EXPECT_DOUBLE_EQ(form.GetLedgerAmount(false), 528.90);
+        EXPECT_DOUBLE_EQ(form.EBruttoRazem1->Value(), 528.90);
+        EXPECT_DOUBLE_EQ(form.ENettoRazem1->Value(), 430.00);
+
+        // An advance books nothing, whatever the amounts.
+        form.cbZaliczka->setChecked(true);
+        EXPECT_DOUBLE_EQ(form.GetLedgerAmount(false), 0.0);
+        form.cbZaliczka->setChecked(false);
+
+        // A new rate moves the złoty amount with it.
+        form.KursyWalut->KursPIT->SetRate(4.00);
+        EXPECT_DOUBLE_EQ(form.GetLedgerAmount(false), 492.00);
+        EXPECT_DOUBLE_EQ(form.GetLedgerAmount(true), 123.00);
+    });
+}
+
+TEST_F(EntryAmountsTest, AMarginSaleSplitsTheMarginIntoNetAndVatAndBooksWhatTheUserChose)
+{
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("7"));
+        form.TypVAT->SetVatType(1);
+        ChooseRate(form, MainRate23);
+        form.VATMarza->AktywnaCheckBox->click();
+        ASSERT_TRUE(form.VATMarza->IsMarginSale());
+        EXPECT_FALSE(form.CPobieraj->isChecked()) << "a margin sale books the margin, not the VAT line";
+        EXPECT_FALSE(TabShown(form, form.TabVAT));
+        EXPECT_FALSE(form.KwotaGlowna->VAT->isEnabled());
+        form.VATMarza->KsiegujZNettoRadioButton->click();
+
+        TypeNumber(&form, form.VATMarza->Sprzedaz->KwotaWWalucieBazowejEdit, QStringLiteral("1000"));
+        TypeNumber(&form, form.VATMarza->Zakup->KwotaWWalucieBazowejEdit, QStringLiteral("877"));
+        TLiniaVATPelna* line = form.KwotaGlowna->VAT;
+        EXPECT_DOUBLE_EQ(line->GetNettoWWalucieBazowej(), 100.00);
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 23.00);
+        EXPECT_DOUBLE_EQ(line->GetBruttoWWalucieBazowej(), 123.00);
+        EXPECT_DOUBLE_EQ(Book(form), 100.00);
+        EXPECT_DOUBLE_EQ(form.GetLedgerAmount(false), 100.00);
+        // The buyer pays the whole sale.
+        EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Brutto);
+        EXPECT_DOUBLE_EQ(Settlement(form), 1000.00);
+
+        TypeNumber(&form, form.VATMarza->Zakup->KwotaWWalucieBazowejEdit, QStringLiteral("900"));
+        EXPECT_DOUBLE_EQ(line->GetNettoWWalucieBazowej(), 81.30);
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 18.70);
+        EXPECT_DOUBLE_EQ(Book(form), 81.30);
+
+        // "Brutto" books the sale less the margin's VAT.
+        form.VATMarza->KsiegujZBruttoRadioButton->click();
+        EXPECT_DOUBLE_EQ(Book(form), 981.30);
+
+        // Switching the scheme off gives the VAT line back to the user.
+        form.VATMarza->AktywnaCheckBox->click();
+        EXPECT_TRUE(form.CPobieraj->isChecked());
+        EXPECT_TRUE(form.KwotaGlowna->VAT->isEnabled());
+        EXPECT_FALSE(form.KwotaGlowna->VAT->FromGross());
+    });
+}
+
+TEST_F(EntryAmountsTest, TheDeductionPanelAndTheArt26iBoxFollowTheEntry)
+{
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("10"));
+        form.TypVAT->SetVatType(4);
+        ASSERT_FALSE(form.State.SmallTaxpayer);
+        EXPECT_FALSE(form.COdliczenieVAT->isHidden());
+        EXPECT_FALSE(form.CMiesiacOdliczeniaFr->isHidden()) << "a purchase without cash VAT has its month";
+        EXPECT_TRUE(form.pnOdliczenieWgRozrach->isHidden());
+        form.CMP->click();
+        EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
+        EXPECT_FALSE(form.pnOdliczenieWgRozrach->isHidden()) << "cash VAT deducts after the settlement";
+
+        WybierzKodOdliczeniaVAT(form.COdliczenieVAT, 401);
+        EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
+        EXPECT_TRUE(form.pnOdliczenieWgRozrach->isHidden()) << "a kind without deduction has no date";
+        EXPECT_EQ(form.GetDeductionCode(), PobierzOdliczenieVAT(form.COdliczenieVAT));
+
+        // A sale hides the deduction.
+        ChooseColumn(form, QStringLiteral("7"));
+        form.TypVAT->SetVatType(1);
+        EXPECT_TRUE(form.COdliczenieVAT->isHidden());
+        EXPECT_EQ(form.GetDeductionCode(), 0);
+
+        // Art. 26i: a settled entry paid from 2020 with a domestic counterparty.
+        form.Rozliczenie->SetNotSettled(false);
+        struct Case
+        {
+            QDate payment;
+            QString country;
+            bool shown;
+        };
+        const Case cases[] = {{QDate(2019, 12, 31), QStringLiteral("PL"), false},
+                              {QDate(2020, 1, 1), QStringLiteral("PL"), true},
+                              {QDate(2020, 1, 1), QString(), true},
+                              {QDate(2020, 1, 1), QStringLiteral("pl"), false},
+                              {QDate(2025, 3, 1), QStringLiteral("DE"), false}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.payment.toString(Qt::ISODate).toStdString() + " " + c.country.toStdString());
+            form.cbNiePodlega26i->setChecked(true);
+            form.FrKontrahent->EKodKraju->setText(c.country);
+            form.Rozliczenie->DataPlatnosciEdit->setDate(c.payment);
+            EXPECT_EQ(!form.cbNiePodlega26i->isHidden(), c.shown);
+            EXPECT_EQ(!form.BInfor26i->isHidden(), c.shown);
+            EXPECT_EQ(form.cbNiePodlega26i->isChecked(), c.shown) << "a hidden box is unticked";
+        }
+        form.Rozliczenie->SetNotSettled(true);
+        EXPECT_TRUE(form.cbNiePodlega26i->isHidden()) << "an entry not settled has no art. 26i relief";
+    });
+}
+
+// The rental register's limit of flat-rate rental: the validation on OK asks the form.
+TEST_F(EntryAmountsTest, RentalTaxedByTheFlatRateKeepsToItsRatesAndTheYearsLimit)
+{
+    // 150 000.00 of rental booked earlier in the year.
+    EntryBuilder::Main(901, TAktualnaFirma::ID, QDate(2025, 2, 1)).Set(QStringLiteral("KWOTA_ZAPISU"), 150000.00).Write(Db());
+    Add([&](TFZapisKPVat& form) {
+        const int kind = TAktualnaFirma::IdRodzaju;
+        const auto rates = TStawkiRyczaltu::Stawki;
+        const auto restore = qScopeGuard([&] {
+            TAktualnaFirma::IdRodzaju = kind;
+            TStawkiRyczaltu::Stawki = rates;
+            MiesiacAktualny.Rok = 2025;
+        });
+        TAktualnaFirma::IdRodzaju = 2;
+        TStawkiRyczaltu::Stawki[0].Wartosc = 17;
+        TStawkiRyczaltu::Stawki[0].Zdefiniowana = true;
+        TStawkiRyczaltu::Stawki[1].Wartosc = 8.5;
+        TStawkiRyczaltu::Stawki[1].Zdefiniowana = true;
+        double limit = 0;
+        double sum = 0;
+
+        // 2010 to 2017 had no such limit: nothing is asked.
+        MiesiacAktualny.Rok = 2015;
+        form.EK7->SetValue(100);
+        EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum));
+        EXPECT_EQ(sum, 0.0);
+
+        MiesiacAktualny.Rok = 2025;
+        try {
+            form.CheckRentalFlatRate(limit, sum);
+            ADD_FAILURE() << "a rate of 17 % was let through";
+        } catch (const EQuenta& e) {
+            EXPECT_EQ(e.Message,
+                      QStringLiteral("Najem opodatkowany ryczałtem może mieć zapisy wyłącznie w stawkach 8.5% lub 12.5%"));
+        }
+        form.EK7->SetValue(0);
+        form.EK8->SetValue(100);
+        EXPECT_TRUE(form.CheckRentalFlatRate(limit, sum));
+        EXPECT_DOUBLE_EQ(limit, 100000.00);
+        EXPECT_DOUBLE_EQ(sum, 150000.00);
+
+        Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set PodwojnyLimit85 = 1 where IDFirmy = :f and Rok = 2025"),
+                  {{QStringLiteral("f"), TAktualnaFirma::ID}});
+        limit = 0;
+        sum = 0;
+        EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum)) << "the double limit of a married couple";
+        EXPECT_DOUBLE_EQ(limit, 200000.00);
+    });
+}
+
+TEST_F(EntryAmountsTest, OKSavesTheLedgerAmountInEuroAndInZloty)
+{
+    Add([&](TFZapisKPVat& form) {
+        form.SetBookingDate(QDate(2025, 3, 10));
+        form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        form.ENumerDowodu->setText(QStringLiteral("FV 7/EUR"));
+        ChooseColumn(form, QStringLiteral("10"));
+        form.TypVAT->SetVatType(4);
+        QComboBox* currencies = form.KursyWalut->SymbolWalutyComboBox;
+        const int euro = currencies->findText(QStringLiteral("EUR"));
+        ASSERT_GE(euro, 0);
+        currencies->setCurrentIndex(euro);
+        Q_EMIT currencies->activated(euro);
+        form.KursyWalut->KursPIT->SetRate(4.30);
+        form.KursyWalut->KursVAT->SetRate(4.30);
+        ChooseRate(form, MainRate23);
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieObcejEdit, QStringLiteral("100"));
+        form.BBrutto->click();
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible()) << "the form stayed open after OK";
+    });
+    const auto rows = Db().Query(
+        QStringLiteral("select KWOTA_ZAPISU, KWOTA_ZAPISU_WAL from KP_ZAPIS where NR_DOKUMENTU = 'FV 7/EUR'"));
+    ASSERT_TRUE(rows && !rows->AtEnd()) << "nothing was saved";
+    EXPECT_DOUBLE_EQ(rows->Value(0).toDouble(), 528.90);
+    EXPECT_DOUBLE_EQ(rows->Value(1).toDouble(), 123.00);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -577,6 +578,8 @@ TEST_F(EntryFormTest, TheDeductionKindDecidesTheLedgerAmountAndExplainsItself)
         EXPECT_EQ(Items(form.COdliczenieVAT),
                   (QStringList{"Całkowite", "Proporcjonalne", "Bez odliczenia", "Bez odliczenia - paliwo",
                                "Bez odliczenia - pojazdy"}));
+        // A domestic purchase: the month of deduction belongs to it.
+        form.TypVAT->SetVatType(4);
         struct Case
         {
             int code;
@@ -599,6 +602,7 @@ TEST_F(EntryFormTest, TheDeductionKindDecidesTheLedgerAmountAndExplainsItself)
         EXPECT_EQ(PobierzKodOdliczeniaVAT(form.COdliczenieVAT), 401);
         form.SelectDeductionKind(9, false);
         EXPECT_EQ(PobierzKodOdliczeniaVAT(form.COdliczenieVAT), 1);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
     }));
 }
 
