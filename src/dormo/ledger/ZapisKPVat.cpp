@@ -1073,6 +1073,13 @@ TFZapisKPVat* EntryForm()
     return FZapisKPVat;
 }
 
+TFZapisKPVat* CreatedEntryForm(QWidget* owner)
+{
+    if (!FZapisKPVat)
+        FZapisKPVat = new TFZapisKPVat(owner);
+    return FZapisKPVat;
+}
+
 void RegisterEntryForm()
 {
     RegisterEditForm(QStringLiteral("FZapisKPVat"), [](TEditFormCall& call) {
