@@ -68,7 +68,6 @@ select P.ID, P.ID_Dowodu_Wewnetrznego ID_DW, P.Nr_Pozycji, P.Tekst, P.Jednostka_
        case when P.ID_ZAPISU <> 0 and not exists (select 1 from KP_ZAPIS Z where Z.ID = P.ID_ZAPISU) then 1 else 0 end
            ZAPIS_ISTNIEJE,
        D.ID_Firmy ID_FIRMY, D.Numer, D.Data DATA_DW, D.Kontrahent_Nazwa KONTRAHENT, D.Kontrahent_Nip NIP,
-       D.Opis1 OPIS, D.Rodzaj RODZAJ, D.ID_Zrodla ID_ZRODLA, Z.NAZWA ZRODLO
+       D.Opis1 OPIS, D.Rodzaj RODZAJ, D.ID_Zrodla ID_ZRODLA
 from KP_POZYCJA_DOWODU_WEWNETRZNEGO P
-join KP_DOWOD_WEWNETRZNY D on D.ID = P.ID_Dowodu_Wewnetrznego
-left join KP_ZRODLO_DW Z on Z.ID = D.ID_Zrodla;
+join KP_DOWOD_WEWNETRZNY D on D.ID = P.ID_Dowodu_Wewnetrznego;

@@ -24,9 +24,11 @@
 #include "dormo/finance/DowodWewnetrznyDruk.h"
 #include "dormo/finance/KwotaSlownie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
+#include "dormo/periods/Informacja.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/EditLocks.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/ReportTypes.h"
@@ -190,6 +192,36 @@ TEST_F(InternalDocumentsTest, CancellingTakesBackTheAddAndTheItemChangesOfAnEdit
     EXPECT_EQ(Value(QStringLiteral("select Flaga from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toInt(), 0);
 }
 
+TEST_F(InternalDocumentsTest, ADocumentOpenElsewhereIsRefusedAndOneLeftByADeadProgramIsTakenOver)
+{
+    if (TestsRunOnServer()) GTEST_SKIP() << "the server keeps its row locks itself";
+    const int id = AddDocument(QStringLiteral("DW 3"));
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    const auto foreignLock = [&](const QString& host, qint64 pid) {
+        Db().Exec(QStringLiteral("insert into KP_BLOKADA_REKORDU (TABELA, ID_REKORDU, WLASCICIEL, HOST, PROCES, ZYWY) "
+                                 "values ('KP_DOWOD_WEWNETRZNY', :id, 'obcy', :host, :pid, :zywy)"),
+                  {{QStringLiteral("id"), QString::number(id)},
+                   {QStringLiteral("host"), host},
+                   {QStringLiteral("pid"), pid},
+                   {QStringLiteral("zywy"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+    };
+    foreignLock(QStringLiteral("inny-komputer"), 4242);
+    Ui->ExpectMessage(QStringLiteral("Rekord jest w trakcie edycji!"));
+    List->BUpdate->click();
+
+    // The program that held it died: its reservation is taken over.
+    Db().Exec(QStringLiteral("delete from KP_BLOKADA_REKORDU"));
+    foreignLock(dormo::db::editlocks::HostName(), 999999999);
+    bool opened = false;
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        opened = true;
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(InternalDocumentsTest, OkRefusesInOrderAndADuplicateNumberIsTheUsersChoice)
 {
     const int first = AddDocument(QStringLiteral("DW 7/2025"));
@@ -257,6 +289,24 @@ TEST_F(InternalDocumentsTest, ASourceWithATemplateNumbersEachSaveOfTheYear)
          rows->Next())
         numbers << rows->Value(0).toString();
     EXPECT_EQ(numbers, (QStringList{QStringLiteral("DW 1/2025"), QStringLiteral("DW 2/2025")}));
+
+    // A number typed on another document is offered the choices of a taken number; "Weź
+    // następny numer" gives the next one.
+    Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota) values (99002, :f, "
+                             "'DW 3/2025', '2025-02-01', 5)"),
+              {{QStringLiteral("f"), Current.Company}});
+    QString asked;
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        AddItem(form, QStringLiteral("Papier"), 1, 2.00);
+        Ui->QueueForm<TFInformacja>([&](TFInformacja& dialog) {
+            asked = dialog.Label2->text();
+            dialog.B3->click();
+        });
+        form.BOK->click();
+    });
+    List->BInsert->click();
+    EXPECT_EQ(asked, QStringLiteral("Dokument o numerze : DW 3/2025 już istnieje w systemie."));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where Numer = 'DW 4/2025'")).toInt(), 1);
 }
 
 TEST_F(InternalDocumentsTest, PostingOpensTheEntryFormPrefilledAndMarksTheDocumentPosted)
