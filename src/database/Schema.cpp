@@ -27,6 +27,19 @@ QString readScript(const QString& name)
 }
 } // namespace
 
+namespace {
+// The order scripts run in: by their numbers (107 after 99), then by their names.
+void sortScripts(QStringList& names)
+{
+    const auto number = [](const QString& name) { return name.section(u'_', 0, 0).toInt(); };
+    std::sort(names.begin(), names.end(), [&number](const QString& a, const QString& b) {
+        const int na = number(a);
+        const int nb = number(b);
+        return na != nb ? na < nb : a < b;
+    });
+}
+} // namespace
+
 QStringList SchemaScripts()
 {
     // The scripts in the order of their numbers (107 after 99), then of their names: listed and
@@ -37,12 +50,7 @@ QStringList SchemaScripts()
         if (name.endsWith(QLatin1String(".sql")))
             names.append(name);
     }
-    const auto number = [](const QString& name) { return name.section(u'_', 0, 0).toInt(); };
-    std::sort(names.begin(), names.end(), [&number](const QString& a, const QString& b) {
-        const int na = number(a);
-        const int nb = number(b);
-        return na != nb ? na < nb : a < b;
-    });
+    sortScripts(names);
     return names;
 }
 
@@ -86,6 +94,7 @@ QStringList AppliedScripts(TADOConnection& connection)
     auto rows = connection.Query(QStringLiteral("select SCRIPT from SCHEMA_VERSION order by SCRIPT"));
     for (; rows && !rows->AtEnd(); rows->Next())
         names.append(rows->Value(0).toString());
+    sortScripts(names);
     return names;
 }
 
