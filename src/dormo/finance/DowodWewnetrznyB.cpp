@@ -170,7 +170,13 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner)
     ESuma->SetDecimals(2);
     ESuma->setReadOnly(true);
     sum->addWidget(ESuma);
-    if (auto* list = qobject_cast<QBoxLayout*>(Panel2->layout())) list->addWidget(pnSuma);
+    ESuma->setMaximumWidth(160);
+    pnSuma->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (auto* list = qobject_cast<QBoxLayout*>(Panel2->layout())) {
+        list->addWidget(pnSuma);
+        // The rows keep all the height the panel leaves.
+        list->setStretchFactor(DBGrid, 1);
+    }
     pnSuma->hide();
     connect(BShowSum, &QToolButton::clicked, this, [this] { RunHandler([this] { BShowSumClick(); }); });
     connect(DBGrid, &TWFDBGrid::Reloaded, this, [this] {
