@@ -27,3 +27,4 @@ int RunFinDocumentsBenchmarks(int argc, char** argv);
 int RunTypicalBenchmarks(int argc, char** argv);
 int RunEntryFormBenchmarks(int argc, char** argv);
 int RunFinSettlementBenchmarks(int argc, char** argv);
+int RunInternalDocsBenchmarks(int argc, char** argv);

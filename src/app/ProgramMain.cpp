@@ -10,6 +10,7 @@
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Startup.h"
 #include "dormo/finance/DokumentyPowiazane.h"
+#include "dormo/finance/DowodWewnetrznyB.h"
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/finance/Finance.h"
@@ -60,6 +61,7 @@ void RegisterProgramWindows()
     RegisterVatRegisterWindows();
     RegisterCurrencies();
     RegisterFinance();
+    RegisterInternalDocuments();
     RegisterClassifications();
     RegisterBusinessEvents();
     RegisterVatUeRhythm();

@@ -95,34 +95,27 @@ void addFinancialDocument(db::ProcedureCall& call)
                            {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@IDFirmy"))}}));
 }
 
-// 1 when the row is now reserved for the user: it was free or the user's own already.
-void reserve(db::ProcedureCall& call, const QString& table)
-{
-    const int changed = call.Connection.Exec(
-        QStringLiteral("update ") + table +
-            QStringLiteral(" set Flaga = 1, ID_Uzytkownika = :uzytkownik where ID = :id "
-                           "and (coalesce(Flaga, 0) = 0 or coalesce(ID_Uzytkownika, 0) in (0, :uzytkownik))"),
-        {{QStringLiteral("id"), call.IntArg(QStringLiteral("@ID"))},
-         {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@IDUzytkownika"))}});
-    answer(call, QStringLiteral("Wynik"), changed == 1 ? 1 : 0);
-}
-
-// A stock-taking is reserved for its editor unless a live editor of another session holds it;
-// the reservation of an editor that ended without giving it back is taken over.
-void reserveStockTaking(db::ProcedureCall& call)
+// A stock-taking or internal document is reserved for its editor unless a live editor of another
+// session holds it; the reservation of an editor that ended without giving it back is taken over.
+void reserveHeldRow(db::ProcedureCall& call, const QString& table)
 {
     const qint64 id = call.IntArg(QStringLiteral("@ID"));
     TADOConnection& connection = call.Connection;
     connection.Open();
-    const db::RowLockTarget row{QStringLiteral("KP_remanent"), {}, id};
+    const db::RowLockTarget row{table, {}, id};
     if (connection.dialect().RowLockStateOf(*connection.session(), row) == db::RowLockState::HeldElsewhere) {
         answer(call, QStringLiteral("Wynik"), 0);
         return;
     }
     const int changed = connection.Exec(
-        QStringLiteral("update KP_Remanent set Flaga = 1, ID_Uzytkownika = :uzytkownik where ID = :id"),
+        QStringLiteral("update ") + table + QStringLiteral(" set Flaga = 1, ID_Uzytkownika = :uzytkownik where ID = :id"),
         {{QStringLiteral("id"), id}, {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@IDUzytkownika"))}});
     answer(call, QStringLiteral("Wynik"), changed == 1 ? 1 : 0);
+}
+
+void reserveStockTaking(db::ProcedureCall& call)
+{
+    reserveHeldRow(call, QStringLiteral("KP_remanent"));
 }
 
 // Numbers the items of a stock-taking 1, 2, 3 ... in the order of their numbers so far (and of
@@ -166,7 +159,7 @@ void RegisterRecordProcedures()
     db::RegisterProcedure({QStringLiteral("KP_RemanentRezerwuj"), {id, user}, reserveStockTaking});
     db::RegisterProcedure({QStringLiteral("KP_RemanentRenumeruj"), {id}, renumberStockTakingItems});
     db::RegisterProcedure({QStringLiteral("KP_DowodWewnetrznyRezerwuj"), {id, user},
-                           [](db::ProcedureCall& call) { reserve(call, QStringLiteral("KP_Dowod_Wewnetrzny")); }});
+                           [](db::ProcedureCall& call) { reserveHeldRow(call, QStringLiteral("KP_Dowod_Wewnetrzny")); }});
     db::RegisterProcedure({QStringLiteral("KP_UsunFirme"), {company}, deleteCompany});
 }
 

@@ -236,8 +236,6 @@ QString TDataM::InsertRecordInTransaction(int kind, TWFDBGrid* grid, TADOCommand
     int navigation = 0;
     int recall = grid ? 0 : -1;
     const SavedModes modes;
-    // Internal documents are made and reserved by the database, not held by a transaction.
-    if (kind == 23) inTransaction = false;
     for (bool first = true;; first = false) {
         CheckObjectOperationText(kind, QStringLiteral(".Dod"), -1);
         if (!first) modes.Restore();
@@ -251,6 +249,7 @@ QString TDataM::InsertRecordInTransaction(int kind, TWFDBGrid* grid, TADOCommand
             transaction.End(true);
             GridRefreshOnId(grid, text);
             result = text;
+            RunAfterCommit(kind, text);
         } else {
             transaction.End(false);
         }

@@ -175,3 +175,9 @@ QList<TPozycjeOpis*>& PozycjeDowoduWewnetrznego()
     static QList<TPozycjeOpis*> positions;
     return positions;
 }
+
+TDowodWewnetrznyStan& DowodWewnetrznyStan()
+{
+    static TDowodWewnetrznyStan state;
+    return state;
+}

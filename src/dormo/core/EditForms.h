@@ -10,6 +10,7 @@
 #include <functional>
 
 #include <QList>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -59,5 +60,24 @@ struct TPozycjeOpis
 {
     QString Opis;
     double Kwota = 0.0;
+    int IdZapisu = 0;
+    int TypObiektuPowiazanego = 0;
+    int IdObiektuPowiazanego = 0;
+    int Dodatkowe = 0;
 };
 QList<TPozycjeOpis*>& PozycjeDowoduWewnetrznego();
+
+// How the next internal document is prepared and what its editor hands to its item form: one
+// state for the process, reset with the program.
+struct TDowodWewnetrznyStan
+{
+    int DWIdZrodla = 1;
+    int DWIdZdarzenia = 0;
+    bool DWOpisPozycji = false;
+    bool DWZaksieguj = false;
+    QString DWOpis1;
+    QDate DWData;
+    int DWRodzajDokumentu = 0;
+    int DWIdDokumentu = 0;
+};
+TDowodWewnetrznyStan& DowodWewnetrznyStan();

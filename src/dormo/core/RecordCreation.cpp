@@ -84,6 +84,28 @@ int firstInteger(const dormo::db::Recordset& rows)
 
 } // namespace
 
+namespace {
+std::map<int, TAfterCommit>& afterCommits()
+{
+    static std::map<int, TAfterCommit> actions;
+    return actions;
+}
+} // namespace
+
+void RegisterAfterCommit(int kind, TAfterCommit action)
+{
+    if (action)
+        afterCommits()[kind] = std::move(action);
+    else
+        afterCommits().erase(kind);
+}
+
+void RunAfterCommit(int kind, const QString& id)
+{
+    const auto found = afterCommits().find(kind);
+    if (found != afterCommits().end() && found->second) found->second(id);
+}
+
 TNewRecordHandOver& NewRecordHandOver(int kind)
 {
     static std::map<int, TNewRecordHandOver> handOvers;
@@ -255,9 +277,15 @@ bool CreateRecordByProcedure(int kind, int companyId, TADOCommand* command, TWFD
             }
         }
         if (!templateLoaded) DataM->ActiveRecord->Close();
-        if (kind == 23)
+        if (kind == 23) {
             NewRecordHandOver(23) = {
                 firstInteger(connection.ExecProc(QStringLiteral("KP_DowodWewnetrznyDodaj"), {company, user})), true};
+            // The form works on the row made for it; without one it must not open.
+            if (NewRecordHandOver(23).Id <= 0) {
+                MsgBoxAlert(QStringLiteral("Nie udało się utworzyć nowego dowodu wewnętrznego."));
+                return false;
+            }
+        }
         else
             NewRecordHandOver(36).Id =
                 firstInteger(connection.ExecProc(QStringLiteral("KP_DokumentFinansowyDodaj"), {company}));
@@ -299,6 +327,7 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
     case 23:
         reservedTable = QStringLiteral("KP_Dowod_Wewnetrzny");
         reserved = firstInteger(connection.ExecProc(QStringLiteral("KP_DowodWewnetrznyRezerwuj"), {id, user}));
+        rowLock = true;
         break;
     case 19:
     case 36:
@@ -359,6 +388,7 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
     if (!saved.isEmpty()) {
         if (inTransaction) connection.CommitTrans();
         if (grid) grid->RefreshIt();
+        RunAfterCommit(kind, saved);
         return true;
     }
     rollBack();

@@ -87,6 +87,13 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
                                TWFDBGrid* grid, bool inTransaction, int& navigation, int& recall);
 void AfterRecordInserted(int kind, TADOCommand* command, const QString& id);
 
+// What follows a saved record once its transaction is committed (the posting of an internal
+// document to the ledger): the kind's subsystem registers it; the add and edit in a transaction
+// run it with the saved id.
+using TAfterCommit = std::function<void(const QString& id)>;
+void RegisterAfterCommit(int kind, TAfterCommit action);
+void RunAfterCommit(int kind, const QString& id);
+
 // --- Deleting -------------------------------------------------------------------------------
 
 // Rows of other tables that a kind's records own and no foreign key removes (a tree, links that

@@ -1088,6 +1088,13 @@ TFZapisKPVat* EntryForm()
     return FZapisKPVat;
 }
 
+TFZapisKPVat* CreatedEntryForm(QWidget* owner)
+{
+    if (!FZapisKPVat)
+        FZapisKPVat = new TFZapisKPVat(owner);
+    return FZapisKPVat;
+}
+
 void RegisterEntryForm()
 {
     RegisterEditForm(QStringLiteral("FZapisKPVat"), [](TEditFormCall& call) {

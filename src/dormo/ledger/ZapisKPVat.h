@@ -350,6 +350,14 @@ public:
     // The car of the opening, as the data module's add and edit operations give it.
     void SetOpeningCar(int car) { m_openingCar = car; }
 
+    // Entries posted from other documents (ZapisKPVatPrefill.cpp): the form is loaded as a new
+    // entry on the data module's edit command and filled; the caller then adds kind 8 with the
+    // prepared flag, so the opening keeps what was filled.
+    void PrepareNew();
+    void PrefillEntry(int eventId, const QString& description, const QString& taxationSubject, int sourceObjectId,
+                      int sourceObjectType, int statusBit, int settlingInternalDocId, const QDate& date,
+                      const QString& documentNumber, double amount, bool netOnly, int column);
+
     // State operations.
     void SetDirection(quint8 direction);
     quint8 GetDirection() const { return State.Direction; }
@@ -578,3 +586,5 @@ private:
 void RegisterEntryForm();
 // The one form of the program (null until the first opening).
 TFZapisKPVat* EntryForm();
+// The one form, made now when it was not yet (for the postings that prefill it).
+TFZapisKPVat* CreatedEntryForm(QWidget* owner);

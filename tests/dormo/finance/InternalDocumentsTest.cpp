@@ -1,0 +1,432 @@
+// Internal documents as a clerk keeps them: "Dowody wewnętrzne" from the company's menu, the
+// document form with its items, refusals and numbering, the posting to the ledger through the
+// entry form, the list's sum, delete and printout, and the amount in words.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/UserPreferences.h"
+#include "dormo/events/Zdarzenie.h"
+#include "dormo/finance/DowodWewnetrzny.h"
+#include "dormo/finance/DowodWewnetrznyB.h"
+#include "dormo/finance/DowodWewnetrznyDruk.h"
+#include "dormo/finance/KwotaSlownie.h"
+#include "dormo/finance/PozycjaDowoduWewnetrznego.h"
+#include "dormo/periods/Informacja.h"
+#include "dormo/framework/TaskDialog.h"
+#include "dormo/ledger/ZapisKPVat.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/EditLocks.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/reports/ReportTypes.h"
+#include "support/EntryBuilder.h"
+#include "support/QtPrinters.h"
+#include "../ledger/LedgerBrowserFixture.h"
+
+namespace {
+
+constexpr int kInternalDocumentEvent = 7001;
+
+class InternalDocumentsTest : public LedgerBrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterEntryForm();
+        RegisterInternalDocuments();
+        RegisterBusinessEvents();
+        LedgerBrowserFixture::SetUp();
+        // Each new document starts empty, not as a copy of the current one.
+        UserPreferences::DodanieKopiuje = false;
+        Month(2025, 3);
+        // "Pozostałe wydatki" (base column 13).
+        Db().Exec(QStringLiteral("insert into KP_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA) values "
+                                 "(:id, 0, 'Koszty biurowe', 13)"),
+                  {{QStringLiteral("id"), kInternalDocumentEvent}});
+        OpenList();
+    }
+
+    void OpenList()
+    {
+        List = nullptr;
+        RunCommand(QStringLiteral("mDowodyWewnetrzne"));
+        for (QWidget* window : OpenChildWindows())
+            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFDowodWewnetrznyB::Kind)
+                List = qobject_cast<TFDowodWewnetrznyB*>(window);
+        ASSERT_NE(List, nullptr);
+    }
+
+    QVariant Value(const QString& sql, const QVariantMap& params = {}) { return Db().Scalar(sql, params); }
+
+    // "&Dodaj" of the items tab with the item form filled and saved.
+    void AddItem(TFDowodWewnetrzny& form, const QString& text, double quantity, double price)
+    {
+        Ui->QueueForm<TFPozycjaDowoduWewnetrznego>([&](TFPozycjaDowoduWewnetrznego& item) {
+            item.EArtykul->setText(text);
+            if (item.pnIlosc->isVisibleTo(&item)) item.EIlosc->SetValue(quantity);
+            item.ECena->SetValue(price);
+            item.BOK->click();
+        });
+        form.BInsert->click();
+    }
+
+    // A document written by hand: two priced items 1.5 x 0.99 and 2 x 10.00; the step may add
+    // more before OK. Returns the document's id.
+    int AddDocument(const QString& number, const std::function<void(TFDowodWewnetrzny&)>& more = {})
+    {
+        int id = 0;
+        Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+            id = form.GetObjectID();
+            AddItem(form, QStringLiteral("Papier"), 1.5, 0.99);
+            AddItem(form, QStringLiteral("Toner"), 2, 10.00);
+            form.ENumer->setText(number);
+            if (more) more(form);
+            if (form.isVisible()) form.BOK->click();
+        });
+        List->BInsert->click();
+        return id;
+    }
+
+    TFDowodWewnetrznyB* List = nullptr;
+};
+
+TEST_F(InternalDocumentsTest, ANewDocumentStartsFromTheGeneralSourceAndTotalsItsItemsOnEveryEngine)
+{
+    int id = 0;
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        id = form.GetObjectID();
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie Dowodu Wewnętrznego"));
+        EXPECT_EQ(form.SelectedSource(), 1);
+        EXPECT_EQ(form.ENazwa->text(), QStringLiteral("Dowód wewnętrzny"));
+        EXPECT_EQ(form.EData->date(), QDate(2025, 3, 31));
+        EXPECT_TRUE(form.BIloscCena->isChecked());
+        EXPECT_TRUE(form.cbKwotaSlownie->isChecked());
+        EXPECT_FALSE(form.cbZaksieguj->isChecked());
+        AddItem(form, QStringLiteral("Papier"), 1.5, 0.99);
+        AddItem(form, QStringLiteral("Toner"), 2, 10.00);
+        // 1.485 is half a grosz up whatever binary value the product has.
+        EXPECT_DOUBLE_EQ(form.EKwota->Value(), 21.49);
+        // Not listed while it is being written.
+        List->RefreshGrid();
+        EXPECT_FALSE(List->DBGrid->HasRows());
+        form.ENumer->setText(QStringLiteral("DW 1/2025"));
+        form.BOK->click();
+    });
+    List->BInsert->click();
+    ASSERT_GT(id, 0);
+    const QVariantMap params{{QStringLiteral("id"), id}};
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select Kwota from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toDouble(), 21.49);
+    EXPECT_EQ(Value(QStringLiteral("select Numer from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toString(),
+              QStringLiteral("DW 1/2025"));
+    EXPECT_EQ(Value(QStringLiteral("select Flaga + ID_Uzytkownika from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toInt(), 0);
+
+    // "Opis pozycji": texts with amounts, summed as they are.
+    const int described = AddDocument(QStringLiteral("DW 2/2025"), [this](TFDowodWewnetrzny& form) {
+        form.BOpisPozycji->click();
+        AddItem(form, QStringLiteral("Czynsz"), 0, 100.50);
+        EXPECT_DOUBLE_EQ(form.EKwota->Value(), 0.99 + 10.00 + 100.50);
+    });
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select Kwota from KP_DOWOD_WEWNETRZNY where ID = :id"),
+                           {{QStringLiteral("id"), described}})
+                         .toDouble(),
+                     111.49);
+
+    // "SUMA KWOT:" of the filtered rows.
+    List->RefreshGrid();
+    List->BShowSum->click();
+    EXPECT_TRUE(List->pnSuma->isVisibleTo(List));
+    EXPECT_DOUBLE_EQ(List->ESuma->Value(), 21.49 + 111.49);
+    // Another company's document is never counted.
+    Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota) values (99001, :f, 'X', "
+                             "'2025-03-01', 1000)"),
+              {{QStringLiteral("f"), Current.Company + 1000}});
+    EXPECT_DOUBLE_EQ(List->SumOfFiltered(), 21.49 + 111.49);
+}
+
+TEST_F(InternalDocumentsTest, CancellingTakesBackTheAddAndTheItemChangesOfAnEdit)
+{
+    int id = 0;
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        id = form.GetObjectID();
+        AddItem(form, QStringLiteral("Papier"), 1, 5.00);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+    List->BInsert->click();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(), 0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_POZYCJA_DOWODU_WEWNETRZNEGO")).toInt(), 0);
+
+    id = AddDocument(QStringLiteral("DW 5"));
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja Dowodu Wewnętrznego"));
+        form.BUsunPozycje->click();
+        AddItem(form, QStringLiteral("Coś"), 1, 1.00);
+        EXPECT_DOUBLE_EQ(form.EKwota->Value(), 1.00);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+    const QVariantMap params{{QStringLiteral("id"), id}};
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_POZYCJA_DOWODU_WEWNETRZNEGO where ID_Dowodu_Wewnetrznego = :id"),
+                    params)
+                  .toInt(),
+              2);
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select Kwota from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toDouble(), 21.49);
+    EXPECT_EQ(Value(QStringLiteral("select Flaga from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toInt(), 0);
+}
+
+TEST_F(InternalDocumentsTest, ADocumentOpenElsewhereIsRefusedAndOneLeftByADeadProgramIsTakenOver)
+{
+    if (TestsRunOnServer()) GTEST_SKIP() << "the server keeps its row locks itself";
+    const int id = AddDocument(QStringLiteral("DW 3"));
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    const auto foreignLock = [&](const QString& host, qint64 pid) {
+        Db().Exec(QStringLiteral("insert into KP_BLOKADA_REKORDU (TABELA, ID_REKORDU, WLASCICIEL, HOST, PROCES, ZYWY) "
+                                 "values ('KP_DOWOD_WEWNETRZNY', :id, 'obcy', :host, :pid, :zywy)"),
+                  {{QStringLiteral("id"), QString::number(id)},
+                   {QStringLiteral("host"), host},
+                   {QStringLiteral("pid"), pid},
+                   {QStringLiteral("zywy"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+    };
+    foreignLock(QStringLiteral("inny-komputer"), 4242);
+    Ui->ExpectMessage(QStringLiteral("Rekord jest w trakcie edycji!"));
+    List->BUpdate->click();
+
+    // The program that held it died: its reservation is taken over.
+    Db().Exec(QStringLiteral("delete from KP_BLOKADA_REKORDU"));
+    foreignLock(dormo::db::editlocks::HostName(), 999999999);
+    bool opened = false;
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        opened = true;
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(InternalDocumentsTest, OkRefusesInOrderAndADuplicateNumberIsTheUsersChoice)
+{
+    const int first = AddDocument(QStringLiteral("DW 7/2025"));
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        const auto refuses = [&](const QString& message) {
+            Ui->ExpectMessage(message);
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible()) << message.toStdString();
+        };
+        form.ENumer->setText(QStringLiteral("DW 7/2025"));
+        // Posting needs an event: the chooser opens and the user leaves it.
+        form.cbZaksieguj->setChecked(true);
+        Ui->QueueForm([](QDialog& chooser) { chooser.reject(); });
+        refuses(QStringLiteral("musisz wybrać zdarzenie gospodarcze z listy"));
+        form.cbZaksieguj->setChecked(false);
+        form.CZrodlo->setCurrentIndex(-1);
+        refuses(QStringLiteral("Wybierz źródło dowodu wewnętrznego!"));
+        form.CZrodlo->setCurrentIndex(form.CZrodlo->findData(1));
+        // "Nie" keeps the form with its number.
+        Ui->QueueAnswer(QStringLiteral("W systemie już istnieje dowód wewnętrzny o tym numerze.\nCzy chcesz zapisać mimo to?"),
+                        IDNO);
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.ENumer->text(), QStringLiteral("DW 7/2025"));
+        Ui->QueueAnswer(QStringLiteral("W systemie już istnieje dowód wewnętrzny o tym numerze"), IDYES);
+        form.BOK->click();
+    });
+    List->BInsert->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where Numer = 'DW 7/2025'")).toInt(), 2);
+
+    // A locked month refuses the edit of a document in it, for a user who may not lift locks.
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-03-01')"),
+              {{QStringLiteral("f"), Current.Company}});
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(first));
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        TAktualnyUzytkownik::ID = 2001;
+        Ui->ExpectMessage(QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        TAktualnyUzytkownik::ID = kAdministrator;
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+}
+
+TEST_F(InternalDocumentsTest, ASourceWithATemplateNumbersEachSaveOfTheYear)
+{
+    Db().Exec(QStringLiteral("insert into KP_DANE_FIRMY (ID) select :f where not exists (select 1 from KP_DANE_FIRMY "
+                             "where ID = :g)"),
+              {{QStringLiteral("f"), Current.Company}, {QStringLiteral("g"), Current.Company}});
+    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set RE_AUTO = 1, RE_SZABLON = 'DW #/$$$$' where ID = :f"),
+              {{QStringLiteral("f"), Current.Company}});
+    QStringList numbers;
+    for (int i = 0; i < 2; ++i) {
+        Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+            EXPECT_EQ(form.ENumer->text(), QStringLiteral("<Auto>"));
+            EXPECT_FALSE(form.ENumer->isEnabled());
+            AddItem(form, QStringLiteral("Papier"), 1, 2.00);
+            form.BOK->click();
+        });
+        List->BInsert->click();
+    }
+    for (auto rows = Db().Query(QStringLiteral("select Numer from KP_DOWOD_WEWNETRZNY order by ID")); !rows->AtEnd();
+         rows->Next())
+        numbers << rows->Value(0).toString();
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("DW 1/2025"), QStringLiteral("DW 2/2025")}));
+
+    // A number typed on another document is offered the choices of a taken number; "Weź
+    // następny numer" gives the next one.
+    Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota) values (99002, :f, "
+                             "'DW 3/2025', '2025-02-01', 5)"),
+              {{QStringLiteral("f"), Current.Company}});
+    QString asked;
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        AddItem(form, QStringLiteral("Papier"), 1, 2.00);
+        Ui->QueueForm<TFInformacja>([&](TFInformacja& dialog) {
+            asked = dialog.Label2->text();
+            dialog.B3->click();
+        });
+        form.BOK->click();
+    });
+    List->BInsert->click();
+    EXPECT_EQ(asked, QStringLiteral("Dokument o numerze : DW 3/2025 już istnieje w systemie."));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where Numer = 'DW 4/2025'")).toInt(), 1);
+}
+
+TEST_F(InternalDocumentsTest, PostingOpensTheEntryFormPrefilledAndMarksTheDocumentPosted)
+{
+    const int id = AddDocument(QStringLiteral("DW 9/2025"), [&](TFDowodWewnetrzny& form) {
+        DowodWewnetrznyStan().DWIdZdarzenia = kInternalDocumentEvent;
+        form.ShowEvent();
+        EXPECT_EQ(form.ETresc->text(), QStringLiteral("Koszty biurowe"));
+        form.cbZaksieguj->setChecked(true);
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& entry) {
+            EXPECT_EQ(entry.GetBookingDate(), QDate(2025, 3, 31));
+            EXPECT_EQ(entry.ENumerDowodu->text(), QStringLiteral("DW 9/2025"));
+            EXPECT_EQ(entry.EOpis->text(), QStringLiteral("Koszty biurowe"));
+            EXPECT_EQ(entry.GetVatType(), 0);
+            EXPECT_EQ(entry.GetLedgerColumn(), 13);
+            entry.BOK->click();
+        });
+        form.BOK->click();
+    });
+    const QVariantMap params{{QStringLiteral("id"), id}};
+    EXPECT_EQ(Value(QStringLiteral("select Zaksiegowany from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select KWOTA_ZAPISU from KP_ZAPIS where NR_DOKUMENTU = 'DW 9/2025'")).toDouble(),
+                     21.49);
+
+    // OK again with "Zaksięguj" asks before posting again; "Nie" saves without posting.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        form.cbZaksieguj->setChecked(true);
+        Ui->QueueAnswer(QStringLiteral("Ten dowód wewnętrzny został już zaksięgowany. \r\nCzy zaksięgować ponownie?"), IDNO);
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);
+
+    // An art. 24d document: its entry is deleted first, with its settlements, when posted again.
+    Db().Exec(QStringLiteral("update KP_ZAPIS set IDDWRozliczajacego = :id"), params);
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueAnswer(QStringLiteral("Nie powinno się zmieniać danych w tym dowodzie wewnętrznym"), TDCBF_YES_BUTTON);
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        form.cbZaksieguj->setChecked(true);
+        Ui->QueueAnswer(QStringLiteral("Czy usunąć poprzedni zapis w księdze związany z tym dowodem"), IDYES);
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& entry) { entry.BOK->click(); });
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS where IDDWRozliczajacego = :id"), params).toInt(), 0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS where NR_DOKUMENTU = 'DW 9/2025'")).toInt(), 1);
+}
+
+TEST_F(InternalDocumentsTest, DeletingAPostedDocumentWarnsAndTakesItsEntryAlong)
+{
+    const int kept = AddDocument(QStringLiteral("DW 10"));
+    const int posted = AddDocument(QStringLiteral("DW 11"));
+    EntryBuilder::Main(9001, Current.Company, QDate(2025, 3, 31))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("DW 11"))
+        .Set(QStringLiteral("Typ_Obiektu_Powiazanego"), 23)
+        .Set(QStringLiteral("ID_Obiektu_Powiazanego"), posted)
+        .Write(Db());
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(posted));
+    // "&Anuluj" changes nothing.
+    Ui->QueueAnswer(QStringLiteral("Ta operacja spowoduje usunięcie niektórych zapisów w księdze"), TDCBF_CANCEL_BUTTON);
+    List->BDel->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);
+    Ui->QueueAnswer(QStringLiteral("Ta operacja spowoduje usunięcie niektórych zapisów w księdze"), TDCBF_OK_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    List->BDel->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where ID = :id"), {{QStringLiteral("id"), posted}})
+                  .toInt(),
+              0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_POZYCJA_DOWODU_WEWNETRZNEGO where ID_Dowodu_Wewnetrznego = :id"),
+                    {{QStringLiteral("id"), posted}})
+                  .toInt(),
+              0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where ID = :id"), {{QStringLiteral("id"), kept}})
+                  .toInt(),
+              1);
+}
+
+TEST_F(InternalDocumentsTest, ThePrintoutStatesTheAmountInWords)
+{
+    const int id = AddDocument(QStringLiteral("DW 12"));
+    ReportRecord record = NewReportRecord();
+    record[0] = id;
+    record[1] = QStringLiteral("Dowód wewnętrzny");
+    record[2] = QStringLiteral("DW 12");
+    record[7] = 1;
+    record[8] = 21.49;
+    const QString text = InternalDocumentText(Db(), record, true);
+    EXPECT_TRUE(text.contains(QStringLiteral("Kwota słownie: dwadzieścia jeden złotych czterdzieści dziewięć groszy")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Toner"))) << text.toStdString();
+}
+
+TEST(KwotaSlownie, NamesZlotyAndGroszInTheFormTheNumberTakes)
+{
+    const struct
+    {
+        double amount;
+        const char* words;
+    } cases[] = {
+        {1, "jeden złoty"},
+        {2, "dwa złote"},
+        {5, "pięć złotych"},
+        {12, "dwanaście złotych"},
+        {22, "dwadzieścia dwa złote"},
+        {112, "sto dwanaście złotych"},
+        {1000000, "milion złotych"},
+        {0, "zero złotych"},
+        {0.01, "zero złotych jeden grosz"},
+        {0.02, "zero złotych dwa grosze"},
+        {0.05, "zero złotych pięć groszy"},
+        {0.22, "zero złotych dwadzieścia dwa grosze"},
+        {21.49, "dwadzieścia jeden złotych czterdzieści dziewięć groszy"},
+        {2345.678, "dwa tysiące trzysta czterdzieści pięć złotych sześćdziesiąt osiem groszy"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dormos::KwotaSlownie(c.amount), QString::fromUtf8(c.words)) << c.amount;
+}
+
+} // namespace
