@@ -28,3 +28,4 @@ int RunTypicalBenchmarks(int argc, char** argv);
 int RunEntryFormBenchmarks(int argc, char** argv);
 int RunFinSettlementBenchmarks(int argc, char** argv);
 int RunInternalDocsBenchmarks(int argc, char** argv);
+int RunBookFiltersBenchmarks(int argc, char** argv);

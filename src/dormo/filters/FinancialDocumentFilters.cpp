@@ -17,26 +17,7 @@ TADOConnection* filterConnection()
 
 } // namespace
 
-TFCDFData::TFCDFData(TFilterHost* browser) : TFilterComponent(browser)
-{
-    Caption = QStringLiteral("Data");
-    Id = 301;
-    ValueKind = 4;
-    ShowInMenu = false;
-}
-
-void TFCDFData::BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info)
-{
-    static const QStringList comparisons{QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
-                                         QStringLiteral(">"),  QStringLiteral("<="), QStringLiteral(">=")};
-    // The operator comes from the dialog's own list; anything else matches nothing.
-    if (!comparisons.contains(operatorSql)) {
-        info.Condition = QStringLiteral("1=0");
-        return;
-    }
-    info.Condition = QStringLiteral("data") + operatorSql +
-                     info.Bind(TextToDateTime(valueText).toString(Qt::ISODate));
-}
+TFCDFData::TFCDFData(TFilterHost* browser) : TFCData(browser, QStringLiteral("data"), QStringLiteral("Data"), 301) {}
 
 TFCDFTypOdbiorcy::TFCDFTypOdbiorcy(TFilterHost* browser)
     : TFCKontrahentWartosci(browser, QStringLiteral("Typ odbiorcy"), 302,
@@ -128,8 +109,10 @@ void TFCZapisKontrahent::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int
         auto rows = connection->Query(QStringLiteral("select id_kontrahenta, nazwa_pelna from kontrahent where "
                                                      "id_firmy = :firma order by nazwa_pelna"),
                                       {{QStringLiteral("firma"), TAktualnaFirma::ID}});
+        std::vector<std::pair<QString, int>> contractors;
         for (; rows && !rows->AtEnd(); rows->Next())
-            AddValueNode(headerNode, rows->Value(1).toString(), rows->Value(0).toInt());
+            contractors.emplace_back(rows->Value(1).toString(), rows->Value(0).toInt());
+        AddValueNodes(headerNode, contractors);
     } catch (const Exception& e) {
         // A list that cannot be read offers no contractors; the cause is in the event log.
         THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::FillTree"));

@@ -7,13 +7,13 @@
 #include <QStringList>
 
 #include "dormo/filters/ContractorFilters.h"
+#include "dormo/filters/GenericFilters.h"
 
 // "Data" (301): custom-filter lines only; "data", the operator and the line's date (bound).
-class TFCDFData : public TFilterComponent
+class TFCDFData : public TFCData
 {
 public:
     explicit TFCDFData(TFilterHost* browser);
-    void BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info) override;
 };
 
 // "Typ odbiorcy" (302): "Kontrahent" K, "Pracownik" P, "Urząd" U, "Właściciel" W.

@@ -1,5 +1,7 @@
 #include "dormo/filters/GenericFilters.h"
 
+#include <QStringList>
+
 #include "dormo/framework/Filter.h"
 
 QTreeWidgetItem* NodeTwoUp(QTreeWidgetItem* node)
@@ -38,4 +40,25 @@ void TFCBool::FillCustomFilterValues(TFFilter& dialog, int lineIndex)
 {
     dialog.AddValueChoice(lineIndex, QStringLiteral("Tak"), 1);
     dialog.AddValueChoice(lineIndex, QStringLiteral("Nie"), 0);
+}
+
+TFCData::TFCData(TFilterHost* browser, const QString& column, const QString& caption, int id)
+    : TFilterComponent(browser), m_column(column)
+{
+    Caption = caption;
+    Id = id;
+    ValueKind = 4;
+    ShowInMenu = false;
+}
+
+void TFCData::BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info)
+{
+    static const QStringList comparisons{QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                         QStringLiteral(">"),  QStringLiteral("<="), QStringLiteral(">=")};
+    // The operator comes from the dialog's own list; anything else matches nothing.
+    if (!comparisons.contains(operatorSql)) {
+        info.Condition = QStringLiteral("1=0");
+        return;
+    }
+    info.Condition = m_column + operatorSql + info.Bind(TextToDateTime(valueText).toString(Qt::ISODate));
 }

@@ -24,3 +24,15 @@ private:
     QString m_column;
     int m_mode;
 };
+
+// A date condition, for custom-filter lines only: the column (ISO date text), the operator and
+// the line's date, bound. "<>" is the SQL operator itself.
+class TFCData : public TFilterComponent
+{
+public:
+    TFCData(TFilterHost* browser, const QString& column, const QString& caption, int id);
+    void BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info) override;
+
+private:
+    QString m_column;
+};

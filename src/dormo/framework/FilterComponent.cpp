@@ -134,15 +134,22 @@ TFilterComponent* TFilterHost::FindFilterComponent(int id) const
 
 TFilterTree::TFilterTree(QTreeWidget* tree) : Tree(tree) {}
 
-TFilterNode* TFilterTree::AddNode(TFilterComponent* component, QTreeWidgetItem* parent, const QString& caption,
-                                  int value, int kind)
+namespace {
+TFilterNode* newNode(TFilterComponent* component, const QString& caption, int value, int kind)
 {
     auto data = std::make_unique<TFilterNodeData>();
     data->Value = value;
     data->Component = component;
     data->Text = caption;
     data->Kind = kind;
-    auto* node = new TFilterNode(std::move(data));
+    return new TFilterNode(std::move(data));
+}
+} // namespace
+
+TFilterNode* TFilterTree::AddNode(TFilterComponent* component, QTreeWidgetItem* parent, const QString& caption,
+                                  int value, int kind)
+{
+    auto* node = newNode(component, caption, value, kind);
     if (parent) {
         parent->addChild(node);
         return node;
@@ -203,6 +210,20 @@ TFilterNode* TFilterComponent::AddValueNode(QTreeWidgetItem* parent, const QStri
     TFilterTree fallback(nullptr);
     TFilterTree* holder = holderOf(*this);
     return (holder ? holder : &fallback)->AddNode(this, parent, caption, value, 0);
+}
+
+void TFilterComponent::AddValueNodes(QTreeWidgetItem* parent, const std::vector<std::pair<QString, int>>& values)
+{
+    if (!parent) {
+        for (const auto& [caption, value] : values)
+            AddValueNode(nullptr, caption, value);
+        return;
+    }
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(qsizetype(values.size()));
+    for (const auto& [caption, value] : values)
+        nodes.append(newNode(this, caption, value, 0));
+    parent->addChildren(nodes);
 }
 
 TFilterNode* TFilterComponent::AddFlaggedValueNode(QTreeWidgetItem* parent, const QString& caption, int value)

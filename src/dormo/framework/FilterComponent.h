@@ -164,6 +164,9 @@ public:
     virtual int SelectValue(int currentId, QString& text);
 
     TFilterNode* AddValueNode(QTreeWidgetItem* parent, const QString& caption, int value);
+    // Adds the value nodes under parent in one insertion, so a list of thousands (a node per
+    // contractor) does not pay the tree's bookkeeping once per node.
+    void AddValueNodes(QTreeWidgetItem* parent, const std::vector<std::pair<QString, int>>& values);
     TFilterNode* AddFlaggedValueNode(QTreeWidgetItem* parent, const QString& caption, int value);
     static TFilterNode* AddCustomFilterNode(TFilterTree* filterTree, QTreeWidgetItem* parent, const QString& name,
                                             const QString& caption);

@@ -16,7 +16,10 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/filters/ContractorFilters.h"
+#include "dormo/filters/EntryFilters.h"
+#include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/Przeniesienie.h"
@@ -294,28 +297,67 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     PSum->hide();
 
     // The filter tree: what a user narrows the entries by.
-    FilterComponents.append(new TFCBool(this, QStringLiteral("(case when ID_FIRMY < 0 then 1 else 0 end)"),
-                                        QStringLiteral("W buforze"), 704));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("CzyNota"), QStringLiteral("Z notą korygującą"), 123));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("Fiskalny"), QStringLiteral("Sprzedaż dla os. fiz."), 728));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("(case when coalesce(IDVAT150, 0) <> 0 then 1 else 0 end)"),
-                                        QStringLiteral("Korekta z art 89a i b"), 735));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("Korekta"), QStringLiteral("Korekta"), 117));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("MP"), QStringLiteral("Dokument kasowy VAT"), 719));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("NiePodlegaZUS"), QStringLiteral("Nie podlega ZUS zdrow."), 743));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("Trojstronna"), QStringLiteral("Trans. trójstronna"), 114));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("Uslugi"), QStringLiteral("Usługi świadczone PT"), 124));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("ZEST_SPRZED"), QStringLiteral("Zestawienie faktur"), 115));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("ZWERYF_RODZ_TRANS_HAND"),
-                                        QStringLiteral("Zweryf.rodz.trans.handl."), 732));
-    FilterComponents.append(new TFCText(this, QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"),
-                                        QStringLiteral("Numer dok. pierwotnego"), 119));
-    FilterComponents.append(new TFCText(this, QStringLiteral("Uwagi"), QStringLiteral("Uwagi do dokumentów"), 116));
-    FilterComponents.append(new TFCText(this, QStringLiteral("nr_dokumentu"), QStringLiteral("Numer dokumentu"), 107));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("(case when coalesce(KSEF_ID, '') = '' then 0 else 1 end)"),
-                                        QStringLiteral("KSeF: numer"), 794));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("coalesce(Art17bVAT, 0)"), QStringLiteral("Art 17b"), 793));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("PITKasowy"), QStringLiteral("Dokument kasowy PIT"), 607));
+    auto add = [this](TFilterComponent* component) { FilterComponents.append(component); };
+    auto addPeriods = [this](const QString& column, const QString& caption, int id) {
+        auto* periods = new TFCOkresy(this, column, caption, id);
+        periods->ListKind = Kind;
+        FilterComponents.append(periods);
+    };
+    if (RodzajEwidencji != 3) {
+        add(new TFCZapisOdliczenieVAT(this));
+        add(new TFCZapisKolumna(this, Kind));
+    } else {
+        add(new TFCZapisStawkaRC(this));
+    }
+    add(new TFCBool(this, QStringLiteral("(case when ID_FIRMY < 0 then 1 else 0 end)"), QStringLiteral("W buforze"), 704));
+    add(new TFCBool(this, QStringLiteral("CzyNota"), QStringLiteral("Z notą korygującą"), 123));
+    add(new TFCBool(this, QStringLiteral("Fiskalny"), QStringLiteral("Sprzedaż dla os. fiz."), 728));
+    add(new TFCBool(this, QStringLiteral("(case when coalesce(IDVAT150, 0) <> 0 then 1 else 0 end)"),
+                    QStringLiteral("Korekta z art 89a i b"), 735));
+    add(new TFCBool(this, QStringLiteral("Korekta"), QStringLiteral("Korekta"), 117));
+    add(new TFCBool(this, QStringLiteral("MP"), QStringLiteral("Dokument kasowy VAT"), 719));
+    add(new TFCBool(this, QStringLiteral("NiePodlegaZUS"), QStringLiteral("Nie podlega ZUS zdrow."), 743));
+    add(new TFCBool(this, QStringLiteral("Trojstronna"), QStringLiteral("Trans. trójstronna"), 114));
+    add(new TFCBool(this, QStringLiteral("Uslugi"), QStringLiteral("Usługi świadczone PT"), 124));
+    add(new TFCBool(this, QStringLiteral("ZEST_SPRZED"), QStringLiteral("Zestawienie faktur"), 115));
+    add(new TFCBool(this, QStringLiteral("ZWERYF_RODZ_TRANS_HAND"), QStringLiteral("Zweryf.rodz.trans.handl."), 732));
+    add(new TFCData(this, QStringLiteral("data_zapisu"), QStringLiteral("Data zapisu"), 108));
+    add(new TFCFakturaDoParagonu(this));
+    add(new TFCKodKraju(this));
+    add(new TFCNieLiczVAT(this));
+    addPeriods(QStringLiteral("data_zapisu"), QStringLiteral("Okresy"), 105);
+    add(new TFCPR(this));
+    add(new TFCRodzTransHandl(this, QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ")));
+    add(new TFCRozliczenie(this));
+    add(new TFCText(this, QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), QStringLiteral("Numer dok. pierwotnego"), 119));
+    add(new TFCText(this, QStringLiteral("Uwagi"), QStringLiteral("Uwagi do dokumentów"), 116));
+    add(new TFCText(this, QStringLiteral("nr_dokumentu"), QStringLiteral("Numer dokumentu"), 107));
+    add(new TFCWaluta(this, QStringLiteral("SYM_WALUTY")));
+    add(new TFCZPrzeniesienia(this, QStringLiteral("Renumeruj"), QStringLiteral("Z przeniesienia"), 121, 1));
+    add(new TFCZaliczka(this));
+    add(new TFCZapisKlasyfikacja(this, RodzajEwidencji == 3));
+    add(new TFCZapisKontrahent(this, Kind));
+    add(new TFCZapisKwota(this));
+    add(new TFCZapisOpis(this));
+    add(new TFCZapisTypVAT(this, 1));
+    add(new TFCZapisTypVAT_UE(this));
+    add(new TFCzyNiePodlega26i(this));
+    // The KSeF moments are kept with their time of day: their day is the first ten characters.
+    add(new TFCData(this, QStringLiteral("substr(KSeF_Data_Wyslania,1,10)"), QStringLiteral("Data wysł.do KSeF"), 781));
+    addPeriods(QStringLiteral("substr(KSeF_Data_Wyslania,1,10)"), QStringLiteral("Okresy (Data wysł.do KSeF)"), 786);
+    add(new TFCData(this, QStringLiteral("substr(KSeF_Data_Potwierdzenia,1,10)"), QStringLiteral("Data potw.w KSeF"), 782));
+    addPeriods(QStringLiteral("substr(KSeF_Data_Potwierdzenia,1,10)"), QStringLiteral("Okresy (Data potw.w KSeF)"), 787);
+    add(new TFCKSeFZrodloDanych(this, QStringLiteral("KSeF_Zrodlo_Danych")));
+    add(new TFCKSeFStatus(this, QStringLiteral("(coalesce(KSeF_Status,0) * 65536 + case when KSeF_Status_Blad in "
+                                               "('1','2','3') then cast(KSeF_Status_Blad as integer) else 0 end)")));
+    add(new TFCKSeFTryb(this, QStringLiteral("KSeF_Tryb")));
+    add(new TFCData(this, QStringLiteral("substr(DataDodaniaZapisu,1,10)"), QStringLiteral("Data dodania"), 788));
+    addPeriods(QStringLiteral("substr(DataDodaniaZapisu,1,10)"), QStringLiteral("Okresy (Data dodania)"), 789);
+    add(new TFCBool(this, QStringLiteral("(case when coalesce(KSEF_ID, '') = '' then 0 else 1 end)"),
+                    QStringLiteral("KSeF: numer"), 794));
+    add(new TFCBool(this, QStringLiteral("coalesce(Art17bVAT, 0)"), QStringLiteral("Art 17b"), 793));
+    add(new TFCZawieszenieDzialalnosci(this));
+    add(new TFCBool(this, QStringLiteral("PITKasowy"), QStringLiteral("Dokument kasowy PIT"), 607));
     DBGrid->setProperty("RodzajEwidencji", RodzajEwidencji);
 
     const QString companyId = QString::number(TAktualnaFirma::ID);

@@ -1,0 +1,899 @@
+#include "dormo/filters/EntryFilters.h"
+
+#include <QAction>
+#include <QHash>
+#include <QLocale>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include "database/procedures/Settlements.h"
+#include "dormo/bookkeeping/LedgerTemplate.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/filters/GenericFilters.h"
+#include "dormo/framework/Filter.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/TextMatch.h"
+#include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+TADOConnection* filterConnection()
+{
+    return DataM ? DataM->BrowseConnection : nullptr;
+}
+
+// The rows of a statement of a component's list; a statement that fails gives none and leaves
+// its cause in the event log, so the component shows an empty node rather than stopping the list.
+template <class Row>
+void readRows(const QString& where, const QString& sql, const QVariantMap& params, Row&& row)
+{
+    TADOConnection* connection = filterConnection();
+    if (!connection)
+        return;
+    try {
+        auto rows = connection->Query(sql, params);
+        for (; rows && !rows->AtEnd(); rows->Next())
+            row(*rows);
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, where);
+    }
+}
+
+std::vector<TEntryFilterValue> flat(const std::vector<std::pair<QString, int>>& values)
+{
+    std::vector<TEntryFilterValue> nodes;
+    for (const auto& [caption, value] : values)
+        nodes.push_back({caption, value, -1});
+    return nodes;
+}
+
+std::vector<std::pair<QString, int>> choicesOf(const std::vector<TEntryFilterValue>& nodes)
+{
+    std::vector<std::pair<QString, int>> choices;
+    for (const TEntryFilterValue& node : nodes)
+        choices.emplace_back(node.Caption, node.Value);
+    return choices;
+}
+
+const std::vector<std::pair<QString, int>> yesNo{{QStringLiteral("Tak"), 1}, {QStringLiteral("Nie"), 0}};
+
+} // namespace
+
+QTreeWidgetItem* AboveOwnNode(QTreeWidgetItem* node)
+{
+    for (QTreeWidgetItem* at = node; at; at = at->parent()) {
+        const TFilterNodeData* data = NodeData(at);
+        if (data && TAlgoTools::GetBit(data->Flags, UserNodeFlagBit))
+            return at->parent();
+    }
+    return node ? node->parent() : nullptr;
+}
+
+// ---- the common list component ------------------------------------------------------------------
+
+TFCEntryValues::TFCEntryValues(TFilterHost* browser, const QString& caption, int id, Condition condition)
+    : TFilterComponent(browser), m_condition(std::move(condition))
+{
+    Caption = caption;
+    Id = id;
+    ValueKind = 3;
+}
+
+std::vector<TEntryFilterValue> TFCEntryValues::Nodes()
+{
+    return m_nodes;
+}
+
+std::vector<std::pair<QString, int>> TFCEntryValues::Choices()
+{
+    return m_choices.empty() ? choicesOf(Nodes()) : m_choices;
+}
+
+QTreeWidgetItem* TFCEntryValues::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
+{
+    const QString condition = m_condition(value, info);
+    // Parenthesised: a condition with "or" stays whole when the walk joins it with others.
+    if (!condition.isEmpty())
+        info.Condition = u'(' + condition + u')';
+    return AboveOwnNode(node);
+}
+
+void TFCEntryValues::BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info)
+{
+    BuildCondition(nullptr, valueText.trimmed().toInt(), info);
+    if (!info.Condition.isEmpty() && operatorSql == QLatin1String("<>"))
+        info.Condition = QStringLiteral("NOT ") + info.Condition;
+}
+
+void TFCEntryValues::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
+{
+    std::vector<QTreeWidgetItem*> made;
+    for (const TEntryFilterValue& value : Nodes()) {
+        QTreeWidgetItem* parent =
+            value.Parent >= 0 && value.Parent < int(made.size()) ? made[std::size_t(value.Parent)] : headerNode;
+        made.push_back(AddValueNode(parent, value.Caption, value.Value));
+    }
+}
+
+void TFCEntryValues::FillCustomFilterValues(TFFilter& dialog, int lineIndex)
+{
+    for (const auto& [caption, value] : Choices())
+        dialog.AddValueChoice(lineIndex, caption, value);
+}
+
+// ---- transaction kinds ----------------------------------------------------------------------------
+
+TFCRodzTransHandl::TFCRodzTransHandl(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("Rodzaj trans.handl."), 731,
+                     [column](int value, SQLInfo& info) -> QString {
+                         // Read again, so a kind removed meanwhile selects nothing of its own.
+                         QString code;
+                         QString direction;
+                         bool found = false;
+                         readRows(QStringLiteral("TFCRodzTransHandl::BuildCondition"),
+                                  QStringLiteral("select KOD_JPK, KIERUNEK_TRANSAKCJI from "
+                                                 "KP_V_RODZAJ_TRANSAKCJI_HANDLOWEJ where ID_RODZAJU_TRANSAKCJI = :id"),
+                                  {{QStringLiteral("id"), value}}, [&](auto& row) {
+                                      code = row.Value(0).toString().trimmed();
+                                      direction = row.Value(1).toString();
+                                      found = true;
+                                  });
+                         if (!found || code.isEmpty())
+                             return {};
+                         const int d = direction == QLatin1String("s") ? 1 : direction == QLatin1String("z") ? 2 : -1;
+                         // The entry keeps its codes as one blank-delimited text: the kind's code
+                         // must be one of them whole ("B_SPV" is not "B_SPV_DOSTAWA").
+                         return QStringLiteral("KIERUNEK = ") + info.Bind(d) + QStringLiteral(" and (' ' || coalesce(") +
+                                column + QStringLiteral(", '') || ' ') like ") +
+                                info.Bind(QStringLiteral("% ") + dormo::db::LikeLiteral(code) + QStringLiteral(" %")) +
+                                QStringLiteral(" escape '!'");
+                     })
+{
+    readRows(QStringLiteral("TFCRodzTransHandl"),
+             QStringLiteral("select distinct ID_RODZAJU_TRANSAKCJI, KIERUNEK_TRANSAKCJI, KOD_JPK from "
+                            "KP_V_RODZAJ_TRANSAKCJI_HANDLOWEJ order by KIERUNEK_TRANSAKCJI, KOD_JPK"),
+             {}, [this](auto& row) {
+                 const QString direction = row.Value(1).toString();
+                 const QString text = direction == QLatin1String("s")   ? QStringLiteral("Sprzedaż")
+                                      : direction == QLatin1String("z") ? QStringLiteral("Zakup")
+                                                                        : QString();
+                 m_nodes.push_back({text + QStringLiteral(" - ") + row.Value(2).toString(), row.Value(0).toInt(), -1});
+             });
+}
+
+// ---- VAT rate ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The rates a filter offers: every Polish rate but the placeholders "?" and "*".
+std::vector<const TStawkaVATPL*> filterRates()
+{
+    std::vector<const TStawkaVATPL*> rates;
+    for (int position = 0; position < StawkiVATPL.Count(); ++position) {
+        const TStawkaVATPL* rate = StawkiVATPL.Stawka(position);
+        if (!rate || rate->Indeks == 0 || rate->Indeks == 1 || rate->Indeks == 17 || rate->Kolumna.isEmpty())
+            continue;
+        rates.push_back(rate);
+    }
+    return rates;
+}
+
+QString rateAmountCondition(const TStawkaVATPL& rate)
+{
+    // The suffix is the program's own constant, never user text.
+    return QStringLiteral("coalesce(n") + rate.Kolumna + QStringLiteral(",0) <> 0");
+}
+
+} // namespace
+
+TFCStawkaVAT::TFCStawkaVAT(TFilterHost* browser, const QString&)
+    : TFCEntryValues(browser, QStringLiteral("Stawka VAT"), 734, [](int value, SQLInfo&) -> QString {
+          if (value == 100) {
+              QString any = QStringLiteral("1 = 0");
+              for (const TStawkaVATPL* rate : filterRates())
+                  if (!rate->Pierwotne)
+                      any += QStringLiteral(" or ") + rateAmountCondition(*rate);
+              return any;
+          }
+          for (const TStawkaVATPL* rate : filterRates())
+              if (rate->Indeks == value)
+                  return rateAmountCondition(*rate);
+          return {};
+      })
+{
+}
+
+std::vector<TEntryFilterValue> TFCStawkaVAT::Nodes()
+{
+    std::vector<TEntryFilterValue> nodes;
+    int unused = -1;
+    for (const TStawkaVATPL* rate : filterRates()) {
+        if (rate->Pierwotne) {
+            nodes.push_back({rate->Nazwa, rate->Indeks, -1});
+            continue;
+        }
+        if (unused < 0) {
+            unused = int(nodes.size());
+            nodes.push_back({QStringLiteral("Nie używane"), 100, -1});
+        }
+        nodes.push_back({rate->Nazwa, rate->Indeks, unused});
+    }
+    return nodes;
+}
+
+std::vector<std::pair<QString, int>> TFCStawkaVAT::Choices()
+{
+    std::vector<std::pair<QString, int>> choices;
+    for (const TStawkaVATPL* rate : filterRates())
+        choices.emplace_back(rate->Nazwa, rate->Indeks);
+    return choices;
+}
+
+// ---- art. 26i ---------------------------------------------------------------------------------------
+
+TFCzyNiePodlega26i::TFCzyNiePodlega26i(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Art 26i"), 736, [](int value, SQLInfo&) -> QString {
+          switch (value) {
+          case 0:
+              return QStringLiteral("ID not in (select ID from KP_26i_ZAPIS)");
+          case 1:
+              return QStringLiteral("ID in (select ID from KP_26i_ZAPIS where NiePodlega26i = 0)");
+          case 2:
+              return QStringLiteral("ID in (select ID from KP_26i_ZAPIS where NiePodlega26i = 1)");
+          default:
+              return {};
+          }
+      })
+{
+    m_nodes = flat({{QStringLiteral("Nie dotyczy"), 0}, {QStringLiteral("Podlega"), 1}, {QStringLiteral("Nie podlega"), 2}});
+}
+
+// ---- VAT type ---------------------------------------------------------------------------------------
+
+TFCZapisTypVAT::TFCZapisTypVAT(TFilterHost* browser, int option)
+    : TFCEntryValues(browser, QStringLiteral("Typ VAT"), 113, [](int value, SQLInfo& info) -> QString {
+          switch (value) {
+          case 0:
+              return QStringLiteral("bez_vat=1");
+          case 1:
+              // A revenue entry without a type is a domestic sale, an expense one a domestic purchase.
+              return QStringLiteral("(kierunek = 1 and typ_vat is null) or typ_vat = 1");
+          case 4:
+              return QStringLiteral("(kierunek = 2 and typ_vat is null) or typ_vat = 4");
+          case 106:
+              return QStringLiteral("typ_vat = 6 and coalesce(Art28Art100,0) = 1");
+          case 108:
+              return QStringLiteral("typ_vat = 8 and coalesce(Art28Art100,0) = 1");
+          default:
+              if (value < 0 || value >= NazwyTypuVAT.size())
+                  return {};
+              return QStringLiteral("typ_vat = ") + info.Bind(value);
+          }
+      })
+{
+    for (int type = option == 1 ? 0 : 1; type < NazwyTypuVAT.size(); ++type) {
+        m_nodes.push_back({NazwyTypuVAT[type], type, -1});
+        m_choices.emplace_back(NazwyTypuVAT[type], type);
+        if (type == 6 || type == 8) {
+            const QString sub = type == 6 ? QStringLiteral("w tym art.28b") : QStringLiteral("w tym art.100");
+            m_nodes.push_back({sub, 100 + type, int(m_nodes.size()) - 1});
+            m_choices.emplace_back(NazwyTypuVAT[type] + u' ' + sub, 100 + type);
+        }
+    }
+}
+
+// ---- VAT deduction -------------------------------------------------------------------------------
+
+TFCZapisOdliczenieVAT::TFCZapisOdliczenieVAT(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Odliczenie VAT"), 101, [](int value, SQLInfo& info) -> QString {
+          const QString inRegister = QStringLiteral(" and coalesce(ID_REJESTRU_VAT,0) <> 0");
+          if (value == 299)
+              return QStringLiteral("KodOdliczeniaVAT/100 = 2") + inRegister;
+          if (value == 499)
+              return QStringLiteral("KodOdliczeniaVAT/100 = 4") + inRegister;
+          if (value == -1)
+              return {};
+          return QStringLiteral("KodOdliczeniaVAT = ") + info.Bind(value) + inRegister;
+      })
+{
+    m_nodes = {{QStringLiteral("Całkowite"), 100, -1},    {QStringLiteral("Częściowe"), 299, -1},
+               {QStringLiteral("Częściowe A"), 200, 1},   {QStringLiteral("Częściowe B"), 203, 1},
+               {QStringLiteral("Częściowe C"), 204, 1},   {QStringLiteral("Bez odliczenia"), 499, -1},
+               {QStringLiteral("Paliwo"), 401, 5},        {QStringLiteral("Pojazdy"), 402, 5},
+               {QStringLiteral("Pozostałe"), 400, 5}};
+    m_choices = {{QStringLiteral("Całkowite"), 100},     {QStringLiteral("Częściowe A"), 200},
+                 {QStringLiteral("Częściowe B"), 203},   {QStringLiteral("Częściowe C"), 204},
+                 {QStringLiteral("B.o. Paliwo"), 401},   {QStringLiteral("B.o. Pojazdy"), 402},
+                 {QStringLiteral("B.o. Pozostałe"), 400}};
+}
+
+// ---- month of deduction ----------------------------------------------------------------------------
+
+namespace {
+const QStringList monthNames = {
+    QStringLiteral("Styczeń"), QStringLiteral("Luty"),     QStringLiteral("Marzec"),      QStringLiteral("Kwiecień"),
+    QStringLiteral("Maj"),     QStringLiteral("Czerwiec"), QStringLiteral("Lipiec"),      QStringLiteral("Sierpień"),
+    QStringLiteral("Wrzesień"), QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
+}
+
+TFCZapisMiesiacOdliczeniaVAT::TFCZapisMiesiacOdliczeniaVAT(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Miesiąc odliczenia VAT"), 109, [](int value, SQLInfo& info) -> QString {
+          // The month is kept as ISO date text: its digits are the month.
+          const QString month = QStringLiteral("CAST(substr(MIESIAC_ODLICZENIA_VAT,6,2) AS INTEGER) = ");
+          if (value == 20)
+              return month + info.Bind(QDate::currentDate().month());
+          if (value >= 101 && value <= 112)
+              return month + info.Bind(value - 100);
+          return {};
+      })
+{
+    m_nodes = {{QStringLiteral("Wszystkie"), 0, -1}, {QStringLiteral("Bieżący miesiąc"), 20, -1},
+               {QStringLiteral("Dowolny miesiąc"), 0, -1}};
+    m_choices = {{QStringLiteral("Bieżący miesiąc"), 20}};
+    for (int month = 1; month <= 12; ++month) {
+        m_nodes.push_back({monthNames[month - 1], 100 + month, 2});
+        m_choices.emplace_back(monthNames[month - 1], 100 + month);
+    }
+}
+
+TFCDataNaliczeniaVAT::TFCDataNaliczeniaVAT(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Moment naliczenia VAT"), 715, [](int value, SQLInfo&) -> QString {
+          return value == 1 ? QStringLiteral("DATA_NALICZENIA_VAT IS NOT NULL") : QStringLiteral("DATA_NALICZENIA_VAT IS NULL");
+      })
+{
+    m_nodes = flat({{QStringLiteral("Określony"), 1}, {QStringLiteral("Nieokreślony"), 2}});
+}
+
+// ---- ledger column ----------------------------------------------------------------------------------
+
+namespace {
+
+int recordKind()
+{
+    return TAktualnaFirma::IdRodzaju;
+}
+
+} // namespace
+
+TFCZapisKolumna::TFCZapisKolumna(TFilterHost* browser, int browserKind)
+    : TFCEntryValues(browser, QString(), 102,
+                     [browserKind](int value, SQLInfo& info) -> QString {
+                         if (value == -1)
+                             return {};
+                         if (browserKind == 12)
+                             return QStringLiteral("kolumna = ") + info.Bind(value);
+                         if (browserKind == 170)
+                             return QStringLiteral("WK_ = ") + info.Bind(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
+                         if (recordKind() == 3) {
+                             // The rate's own amount column; the number is one of our nine, never typed.
+                             if (value < 1 || value > 9)
+                                 return {};
+                             return QStringLiteral("st") + QString::number(value) + QStringLiteral(" is not null");
+                         }
+                         const QString v = info.Bind(value);
+                         return v + QStringLiteral(" in (kolumna, kolumna2, kolumna3, kolumna4, kolumna5)");
+                     }),
+      m_browserKind(browserKind)
+{
+    switch (recordKind()) {
+    case 1:
+        Caption = QStringLiteral("Kolumna");
+        break;
+    case 2:
+        Caption = QStringLiteral("Rodzaj zapisu");
+        break;
+    case 3:
+        Caption = QStringLiteral("Rodzaj przychodu");
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The columns of the ledger template of the year, as the tree (tree) or the custom-filter dialog
+// shows them: the tree starts with "Wszystkie" and pads the revenue numbers with blanks, the
+// dialog puts a blank before a one-digit number and, for the 2017 template, still offers the old
+// column 12.
+std::vector<std::pair<QString, int>> ledgerColumns(int year, bool tree)
+{
+    std::vector<std::pair<QString, int>> values;
+    if (tree)
+        values.emplace_back(QStringLiteral("Wszystkie"), -1);
+    if (year >= 2026) {
+        values.insert(values.end(), {{tree ? QStringLiteral("09   - sprzedaż towarów i usług")
+                                           : QStringLiteral("09 - sprzedaż towarów i usług"), 7},
+                                     {tree ? QStringLiteral("10   - inne przychody") : QStringLiteral("10 - inne przychody"), 8},
+                                     {QStringLiteral("12 - zakup towarów"), 10},
+                                     {QStringLiteral("13 - koszty uboczne zakupu"), 11},
+                                     {QStringLiteral("14 - wynagrodzenia"), 13},
+                                     {QStringLiteral("15 - pozostałe koszty"), 14},
+                                     {QStringLiteral("17 - inne"), 16},
+                                     {QStringLiteral("18 - działalność badaw.-rozwoj."), 17}});
+        return values;
+    }
+    values.insert(values.end(), {{tree ? QStringLiteral("7   - sprzedaż towarów i usług")
+                                       : QStringLiteral(" 7 - sprzedaż towarów i usług"), 7},
+                                 {tree ? QStringLiteral("8   - inne przychody") : QStringLiteral(" 8 - inne przychody"), 8},
+                                 {QStringLiteral("10 - zakup towarów"), 10},
+                                 {QStringLiteral("11 - koszty uboczne zakupu"), 11}});
+    if (CzyNowyWzorKPiR(year) || CzyWzorKPiR2017(year)) {
+        values.insert(values.end(), {{QStringLiteral("12 - wynagrodzenia"), 13},
+                                     {QStringLiteral("13 - pozostałe koszty"), 14},
+                                     {QStringLiteral("15 - inne"), 16}});
+        if (CzyWzorKPiR2017(year))
+            values.emplace_back(QStringLiteral("16 - działalność badaw.-rozwoj."), 17);
+        if (CzyNowyWzorKPiR(year) || !tree)
+            values.emplace_back(QStringLiteral("!12! - ze starego wzoru księgi"), 12);
+    } else {
+        values.insert(values.end(), {{QStringLiteral("12 - koszty reprezentacji i reklamy"), 12},
+                                     {QStringLiteral("13 - wynagrodzenia"), 13},
+                                     {QStringLiteral("14 - pozostałe koszty"), 14},
+                                     {QStringLiteral("16 - inne"), 16}});
+    }
+    return values;
+}
+
+// The flat-rate rates of the working year, 1 to 9.
+std::vector<std::pair<QString, int>> flatRates()
+{
+    std::vector<std::pair<QString, int>> values;
+    for (int i = 0; i < 9; ++i)
+        values.emplace_back(TStawkiRyczaltu::Stawki[std::size_t(i)].EtykietaOpis, i + 1);
+    return values;
+}
+
+} // namespace
+
+std::vector<TEntryFilterValue> TFCZapisKolumna::Nodes()
+{
+    switch (recordKind()) {
+    case 1:
+        return flat(ledgerColumns(MiesiacAktualny.Rok, true));
+    case 2:
+        return flat({{QStringLiteral("Wszystkie"), -1}, {QStringLiteral("Przychód"), 1}, {QStringLiteral("Rozchód"), 2}});
+    case 3: {
+        std::vector<TEntryFilterValue> nodes{{QStringLiteral("Wszystkie"), -1, -1}};
+        const std::vector<TEntryFilterValue> rates = flat(flatRates());
+        nodes.insert(nodes.end(), rates.begin(), rates.end());
+        return nodes;
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<std::pair<QString, int>> TFCZapisKolumna::Choices()
+{
+    switch (recordKind()) {
+    case 1:
+        return ledgerColumns(MiesiacAktualny.Rok, false);
+    case 2:
+        return {{QStringLiteral(" Wszystkie"), -1}, {QStringLiteral(" Przychód"), 1}, {QStringLiteral(" Rozchód"), 2}};
+    case 3:
+        return flatRates();
+    default:
+        return {};
+    }
+}
+
+// ---- direction, settlement, suspension, renumbering ---------------------------------------------
+
+TFCPR::TFCPR(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Przychód-Rozchód"), 112, [](int value, SQLInfo&) -> QString {
+          return value == 1 ? QStringLiteral("kierunek=1") : QStringLiteral("kierunek=2");
+      })
+{
+    m_nodes = flat({{QStringLiteral("Przychód"), 1}, {QStringLiteral("Rozchód"), 2}});
+}
+
+TFCRozliczenie::TFCRozliczenie(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Stan Rozliczenia"), 111, [](int value, SQLInfo& info) -> QString {
+          // What is left to settle, in złoty for a złoty entry and in its own currency otherwise.
+          const QString left = QStringLiteral("(case when ") +
+                               dormo::database::BaseCurrencySql(QStringLiteral("SYM_WALUTY")) +
+                               QStringLiteral(" then coalesce(Pozostalo,0) else coalesce(Pozostalo_wal,0) end)");
+          switch (value) {
+          case 1:
+              return QStringLiteral("Nie_rozliczaj=1");
+          case 2:
+              return left + QStringLiteral(" = 0 and Nie_rozliczaj=0");
+          case 3:
+              return left + QStringLiteral(" <> 0 and Nie_rozliczaj=0");
+          case 4:
+              return left + QStringLiteral(" <> 0 and Data_Platnosci >= ") +
+                     info.Bind(QDate::currentDate().toString(Qt::ISODate)) + QStringLiteral(" and Nie_rozliczaj=0");
+          case 5:
+              return left + QStringLiteral(" <> 0 and Data_Platnosci < ") +
+                     info.Bind(QDate::currentDate().toString(Qt::ISODate)) + QStringLiteral(" and Nie_rozliczaj=0");
+          default:
+              return {};
+          }
+      })
+{
+    m_nodes = {{QStringLiteral("Wszystkie"), -1, -1},       {QStringLiteral("Nie podlegające"), 1, -1},
+               {QStringLiteral("Rozliczone"), 2, -1},       {QStringLiteral("Nie rozliczone"), 3, -1},
+               {QStringLiteral("Nie przeterminowane"), 4, 3}, {QStringLiteral("Przeterminowane"), 5, 3}};
+    m_choices = {{QStringLiteral("Nie podlegające"), 1},
+                 {QStringLiteral("Rozliczone"), 2},
+                 {QStringLiteral("Nie rozliczone"), 3},
+                 {QStringLiteral("Nie przeterminowane"), 4},
+                 {QStringLiteral("Przeterminowane"), 5}};
+}
+
+TFCZawieszenieDzialalnosci::TFCZawieszenieDzialalnosci(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Zawieszenie dzialalnosci"), 795, [](int value, SQLInfo& info) -> QString {
+          if (value != 0 && value != 1)
+              return {};
+          // The periods keep their days as date text, an open one without an end.
+          const QString suspended =
+              QStringLiteral("exists (select 1 from KP_ZAWIESZ Z where Z.ID_FIRMY = ") + info.Bind(TAktualnaFirma::ID) +
+              QStringLiteral(" and substr(Z.DataOd,1,10) <= data_zapisu and "
+                             "coalesce(substr(Z.DataDo,1,10),'9999-12-31') >= data_zapisu)");
+          return value == 1 ? suspended : QStringLiteral("not ") + suspended;
+      })
+{
+    m_nodes = flat(yesNo);
+}
+
+TFCZPrzeniesienia::TFCZPrzeniesienia(TFilterHost* browser, const QString& column, const QString& caption, int id,
+                                     int mode)
+    : TFCEntryValues(browser, caption, id, [column, mode](int value, SQLInfo&) -> QString {
+          if (mode != 1)
+              return {};
+          return value == 1 ? QStringLiteral("coalesce(") + column + QStringLiteral(",0)=0") : column + QStringLiteral("=1");
+      })
+{
+    m_nodes = flat(yesNo);
+}
+
+// ---- categories ---------------------------------------------------------------------------------
+
+TFCZapisKlasyfikacja::TFCZapisKlasyfikacja(TFilterHost* browser, bool flatRateLedger)
+    : TFilterComponent(browser),
+      m_idColumn(flatRateLedger ? QStringLiteral("kp_v_zapis_ryczalt.id") : QStringLiteral("id"))
+{
+    Caption = QStringLiteral("Kategoria");
+    Id = 104;
+    ValueKind = 2;
+    LookupKind = 11;
+    HasSubmenu = true;
+}
+
+void TFCZapisKlasyfikacja::FillMenu(QAction* menuItem)
+{
+    std::vector<std::pair<QString, int>> groups;
+    readRows(QStringLiteral("TFCZapisKlasyfikacja::FillMenu"),
+             QStringLiteral("select id, nazwa from KP_grupa_klasyfikacji where coalesce(aktywna,0) = 1 and id_firmy = "
+                            ":firma order by nazwa"),
+             {{QStringLiteral("firma"), TAktualnaFirma::ID}},
+             [&](auto& row) { groups.emplace_back(row.Value(1).toString(), row.Value(0).toInt()); });
+    for (const auto& [name, id] : groups)
+        Browser->AddFilterMenuItem(name, id, menuItem);
+}
+
+void TFCZapisKlasyfikacja::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int tag)
+{
+    const int group = std::abs(tag);
+    QTreeWidget* tree = headerNode->treeWidget();
+    if (tree)
+        tree->setUpdatesEnabled(false);
+    QString name;
+    readRows(QStringLiteral("TFCZapisKlasyfikacja::FillTree"),
+             QStringLiteral("select nazwa from KP_grupa_klasyfikacji where id = :id and coalesce(aktywna,0) = 1"),
+             {{QStringLiteral("id"), group}}, [&](auto& row) { name = row.Value(0).toString(); });
+    headerNode->setText(0, QStringLiteral("Kategoria ") + name);
+    if (TFilterNodeData* data = NodeData(headerNode)) {
+        // The category's node is a choice of its own: every entry of the category.
+        data->Value = -group;
+        data->Kind = 1;
+    }
+    struct Row
+    {
+        int id, parent;
+        QString name;
+    };
+    std::vector<Row> rows;
+    readRows(QStringLiteral("TFCZapisKlasyfikacja::FillTree"),
+             QStringLiteral("select id, id_korzenia, nazwa from KP_klasyfikacja where id_grupy_klasyfikacji = :grupa "
+                            "order by nazwa"),
+             {{QStringLiteral("grupa"), group}},
+             [&](auto& row) { rows.push_back({row.Value(0).toInt(), row.Value(1).toInt(), row.Value(2).toString()}); });
+    // Read by name, a classification may come before its parent: each is placed once its parent
+    // is; one whose parent is not in the category hangs right below the category.
+    QHash<int, QTreeWidgetItem*> placed;
+    std::vector<Row> waiting = rows;
+    while (!waiting.empty()) {
+        std::vector<Row> still;
+        for (const Row& row : waiting) {
+            if (row.parent == 0) {
+                placed.insert(row.id, AddValueNode(headerNode, row.name, row.id));
+            } else if (QTreeWidgetItem* parent = placed.value(row.parent, nullptr)) {
+                placed.insert(row.id, AddValueNode(parent, row.name, row.id));
+            } else {
+                still.push_back(row);
+            }
+        }
+        if (still.size() == waiting.size()) {
+            for (const Row& row : still)
+                placed.insert(row.id, AddValueNode(headerNode, row.name, row.id));
+            break;
+        }
+        waiting = std::move(still);
+    }
+    if (tree) {
+        tree->expandRecursively(tree->indexFromItem(headerNode));
+        tree->setUpdatesEnabled(true);
+    }
+}
+
+QTreeWidgetItem* TFCZapisKlasyfikacja::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
+{
+    if (value > 0)
+        info.Condition = m_idColumn + QStringLiteral(" in (select id from kp_klasyfikacja_zapisu where id_klasyfikacji = ") +
+                         info.Bind(value) + u')';
+    else if (value < 0)
+        // The category's node: the entries given any classification of the category.
+        info.Condition = m_idColumn +
+                         QStringLiteral(" in (select kz.id from kp_klasyfikacja_zapisu kz join KP_klasyfikacja k on "
+                                        "k.id = kz.id_klasyfikacji where k.id_grupy_klasyfikacji = ") +
+                         info.Bind(-value) + u')';
+    return AboveOwnNode(node);
+}
+
+int TFCZapisKlasyfikacja::SelectValue(int currentId, QString& text)
+{
+    if (!DataM)
+        return 0;
+    ListaParametrow.AddParametr(QStringLiteral("TylkoAktywne"), 1);
+    const int key = DataM->SelectFromBrowser(LookupKind, QString::number(currentId), nullptr, true).toInt();
+    if (key == 0) {
+        text.clear();
+    } else if (key < 0) {
+        readRows(QStringLiteral("TFCZapisKlasyfikacja::SelectValue"),
+                 QStringLiteral("select nazwa from KP_grupa_klasyfikacji where id = :id"), {{QStringLiteral("id"), -key}},
+                 [&](auto& row) { text = row.Value(0).toString(); });
+    } else {
+        readRows(QStringLiteral("TFCZapisKlasyfikacja::SelectValue"),
+                 QStringLiteral("select g.nazwa, k.nazwa from KP_klasyfikacja k join KP_grupa_klasyfikacji g on g.id = "
+                                "k.id_grupy_klasyfikacji where k.id = :id and coalesce(g.aktywna,0) = 1"),
+                 {{QStringLiteral("id"), key}},
+                 [&](auto& row) { text = row.Value(0).toString() + QStringLiteral(": ") + row.Value(1).toString(); });
+    }
+    return key;
+}
+
+// ---- amount and description ---------------------------------------------------------------------
+
+TFCZapisKwota::TFCZapisKwota(TFilterHost* browser) : TFilterComponent(browser)
+{
+    Caption = QStringLiteral("Kwota zapisu");
+    Id = 106;
+    ValueKind = 1;
+    ShowInMenu = false;
+}
+
+void TFCZapisKwota::BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info)
+{
+    static const QStringList comparisons{QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                         QStringLiteral(">"),  QStringLiteral("<="), QStringLiteral(">=")};
+    // A dot or a comma separates the grosze; blanks between thousands are dropped.
+    QString text = valueText.trimmed();
+    text.remove(u' ');
+    text.remove(QChar(0x00A0));
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double amount = QLocale::c().toDouble(text, &ok);
+    // An operator outside the dialog's list, or no amount at all, matches nothing.
+    if (!comparisons.contains(operatorSql) || !ok) {
+        info.Condition = QStringLiteral("1=0");
+        return;
+    }
+    info.Condition = QStringLiteral("kwota_zapisu") + operatorSql + info.Bind(TAlgoTools::Round(amount, 0.01));
+}
+
+TFCZapisOpis::TFCZapisOpis(TFilterHost* browser)
+    : TFCText(browser, QStringLiteral("opis_zdarzenia"), QStringLiteral("Opis zdarzenia"), 110)
+{
+    ValueKind = 5;
+    LookupKind = 12;
+}
+
+int TFCZapisOpis::SelectValue(int currentId, QString& text)
+{
+    if (!DataM)
+        return currentId;
+    const int chosen = DataM->SelectFromBrowser(LookupKind, QString::number(currentId), nullptr, true).toInt();
+    const int id = chosen != 0 ? chosen : currentId;
+    readRows(QStringLiteral("TFCZapisOpis::SelectValue"),
+             QStringLiteral("select Opis from KP_zdarzenie_gospodarcze where ID = :id"), {{QStringLiteral("id"), id}},
+             [&](auto& row) { text = row.Value(0).toString(); });
+    return id;
+}
+
+// ---- VAT at the nominal rates, advances ---------------------------------------------------------
+
+TFCNieLiczVAT::TFCNieLiczVAT(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Licz VAT"), 120, [](int value, SQLInfo&) -> QString {
+          // The VAT of each old rate against its net amount at the rate, to the grosz.
+          static const std::pair<const char*, const char*> rates[] = {
+              {"22", ".22"}, {"12", ".12"}, {"7", ".07"}, {"65", ".065"}, {"5", ".05"}, {"4", ".04"}, {"3", ".03"}};
+          QStringList terms;
+          for (const auto& [suffix, rate] : rates) {
+              const QString s = QLatin1String(suffix);
+              const QString difference = QStringLiteral("abs(coalesce(V%1,0) - round(coalesce(N%1,0)*%2, 2))")
+                                             .arg(s, QLatin1String(rate));
+              terms << difference + (value == 1 ? QStringLiteral(" < 0.005") : QStringLiteral(" >= 0.005"));
+          }
+          return terms.join(value == 1 ? QStringLiteral(" and ") : QStringLiteral(" or "));
+      })
+{
+    m_nodes = flat({{QStringLiteral("Tak"), 1}, {QStringLiteral("Nie"), 2}});
+}
+
+TFCZaliczka::TFCZaliczka(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Zaliczka, dokument końcowy"), 122, [](int value, SQLInfo&) -> QString {
+          switch (value) {
+          case 1:
+              return QStringLiteral("Status_zaliczki=3");
+          case 2:
+              return QStringLiteral("Status_zaliczki=2");
+          case 3:
+              return QStringLiteral("Status_zaliczki=1");
+          case 4:
+              return QStringLiteral("coalesce(Status_zaliczki,0)=0");
+          default:
+              return {};
+          }
+      })
+{
+    m_nodes = flat({{QStringLiteral("Zaliczka rozliczona"), 1},
+                    {QStringLiteral("Zaliczka nierozliczona"), 2},
+                    {QStringLiteral("Dokument końcowy"), 3},
+                    {QStringLiteral("Nie dotyczy"), 4}});
+    m_choices = {{QStringLiteral("Zaliczka rozliczona"), 1},
+                 {QStringLiteral("Zaliczka nierozliczona"), 2},
+                 {QStringLiteral("Dokument końcowy"), 3}};
+}
+
+// ---- countries and EU procedures ----------------------------------------------------------------
+
+TFCKodKraju::TFCKodKraju(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Kraj kontrahenta (tylko użyte)"), 733, [](int value, SQLInfo& info) -> QString {
+          if (value == 0)
+              return QStringLiteral("coalesce(trim(KONTRAHENT_KOD_KRAJU),'') = ''");
+          if (value < 0)
+              return {};
+          return QStringLiteral("trim(KONTRAHENT_KOD_KRAJU) = ") +
+                 info.Bind(TFCKodKrajuKontrahenta::CountrySymbol(value));
+      })
+{
+}
+
+std::vector<TEntryFilterValue> TFCKodKraju::Nodes()
+{
+    std::vector<TEntryFilterValue> nodes;
+    readRows(QStringLiteral("TFCKodKraju"),
+             QStringLiteral("select SYM_KRAJU, NAZWA from KRAJE where trim(SYM_KRAJU) in (select distinct "
+                            "trim(KONTRAHENT_KOD_KRAJU) from KP_ZAPIS where ID_FIRMY = :firma) order by SYM_KRAJU"),
+             {{QStringLiteral("firma"), TAktualnaFirma::ID}}, [&](auto& row) {
+                 const QString symbol = row.Value(0).toString().trimmed();
+                 nodes.push_back({symbol + QStringLiteral(": ") + row.Value(1).toString().trimmed(),
+                                  TFCKodKrajuKontrahenta::CountryCode(symbol), -1});
+             });
+    nodes.push_back({QStringLiteral("--: Brak"), 0, -1});
+    return nodes;
+}
+
+std::vector<std::pair<QString, int>> TFCKodKraju::Choices()
+{
+    return choicesOf(Nodes());
+}
+
+TFCZapisTypVAT_UE::TFCZapisTypVAT_UE(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Typ OSS/IOSS"), 739, [](int value, SQLInfo& info) -> QString {
+          if (value < 0 || value > 2)
+              return {};
+          return QStringLiteral("coalesce(WARIANT_WSTO,0) = ") + info.Bind(value);
+      })
+{
+    m_nodes = flat({{QStringLiteral("Brak"), 0}, {QStringLiteral("IOSS"), 1}, {QStringLiteral("OSS"), 2}});
+}
+
+// ---- flat-rate rates, invoices to receipts ---------------------------------------------------------
+
+TFCZapisStawkaRC::TFCZapisStawkaRC(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Rodzaj przychodu"), 746, [](int value, SQLInfo&) -> QString {
+          if (value >= 1 && value <= 8)
+              return QStringLiteral("coalesce(ST") + QString::number(value) + QStringLiteral(",0) <> 0");
+          if (value == 9)
+              return QStringLiteral("coalesce(ST09,0) <> 0");
+          return {};
+      })
+{
+    // The working year's rates, read once with the list; an undefined rate keeps an empty caption.
+    m_nodes.push_back({QStringLiteral("Wszystkie"), -1, -1});
+    for (int i = 0; i < 9; ++i) {
+        const Stawka& rate = TStawkiRyczaltu::Stawki[std::size_t(i)];
+        const QString caption = rate.Zdefiniowana ? QString::asprintf("%8.2f%%: ", rate.Wartosc) + rate.Opis : QString();
+        m_nodes.push_back({caption, i + 1, -1});
+        m_choices.emplace_back(caption, i + 1);
+    }
+}
+
+TFCFakturaDoParagonu::TFCFakturaDoParagonu(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Faktury"), 728, [](int value, SQLInfo&) -> QString {
+          switch (value) {
+          case 1:
+              return QStringLiteral("coalesce(CZY_FV_DO_PAR,0) = 1");
+          case 2:
+              return QStringLiteral("coalesce(CZY_FV_DO_PAR,0) = 1 and coalesce(ID_FV_DO_PAR,0) > 0");
+          case 3:
+              return QStringLiteral("coalesce(CZY_FV_DO_PAR,0) = 1 and coalesce(ID_FV_DO_PAR,0) = 0");
+          case 4:
+              return QStringLiteral("coalesce(CZY_FV_DO_PAR,0) = 0");
+          default:
+              return {};
+          }
+      })
+{
+    m_nodes = {{QStringLiteral("Do paragonów"), 1, -1},
+               {QStringLiteral("Z zap. koryg."), 2, 0},
+               {QStringLiteral("Bez zap. koryg."), 3, 0},
+               {QStringLiteral("Pozostałe"), 4, -1}};
+}
+
+// ---- KSeF -------------------------------------------------------------------------------------------
+
+namespace {
+
+TFCEntryValues::Condition equalsValue(const QString& column)
+{
+    return [column](int value, SQLInfo& info) -> QString { return column + QStringLiteral(" = ") + info.Bind(value); };
+}
+
+} // namespace
+
+TFCKSeFZrodloDanych::TFCKSeFZrodloDanych(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("KSeF: źródło danych"), 783, equalsValue(column))
+{
+    m_nodes = flat({{QStringLiteral("Ręcznie"), 0},
+                    {QStringLiteral("Plik XML"), 1},
+                    {QStringLiteral("Pontivo"), 2},
+                    {QStringLiteral("KSeF"), 3},
+                    {QStringLiteral("OCR"), 4}});
+}
+
+TFCKSeFStatus::TFCKSeFStatus(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("KSeF: status"), 784, equalsValue(column))
+{
+    static const QStringList keyStates{QStringLiteral("Nieznany/Nie dotyczy"), QStringLiteral("Brak klucza"),
+                                       QStringLiteral("Klucz niezgodny"), QStringLiteral("Klucz nieodkodowalny")};
+    m_nodes.push_back({QStringLiteral("Nieznany/Nie dotyczy"), 0, -1});
+    for (int k = 0; k < keyStates.size(); ++k)
+        m_nodes.push_back({QStringLiteral("Niepotwierdzony (") + keyStates[k].toLower() + u')', 65536 + k, -1});
+    m_nodes.push_back({QStringLiteral("Potwierdzony"), 131072, -1});
+    m_nodes.push_back({QStringLiteral("Zweryfikowany"), 196608, -1});
+}
+
+TFCKSeFTryb::TFCKSeFTryb(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("KSeF: tryb"), 785, [column](int value, SQLInfo& info) -> QString {
+          // The entry keeps its mode as the mode's number.
+          if (value < 1 || value > 6)
+              return {};
+          return column + QStringLiteral(" = ") + info.Bind(value);
+      })
+{
+    m_nodes = flat({{QStringLiteral("KSeF Online"), 1},
+                    {QStringLiteral("KSeF Offline24"), 2},
+                    {QStringLiteral("KSeF Offline"), 3},
+                    {QStringLiteral("KSeF Awaryjny"), 4},
+                    {QStringLiteral("KSeF Awaria całkowita"), 5},
+                    {QStringLiteral("KSeF Awaria całkowita"), 6}});
+}

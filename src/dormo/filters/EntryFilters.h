@@ -1,0 +1,248 @@
+#pragma once
+// The filter components of the lists of entries (the ledger and its flat-rate and rental
+// registers, the VAT registers, the settlement and cash-basis views): VAT type, rate and
+// deduction, ledger column, settlement state, transaction codes, art. 26i, suspension,
+// renumbering, categories, the entry's amount and description, currencies' countries, advances
+// and the KSeF fields. Every value a condition needs travels bound in its SQLInfo.
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "dormo/filters/ContractorFilters.h"
+
+// The node at which the walk continues above a component whose values may nest: the parent of
+// the component's own node (the first node up from node that the user added).
+QTreeWidgetItem* AboveOwnNode(QTreeWidgetItem* node);
+
+// One value node of a list; Parent is the index of the node it hangs under, -1 for the
+// component's own node.
+struct TEntryFilterValue
+{
+    QString Caption;
+    int Value = 0;
+    int Parent = -1;
+};
+
+// A component with a list of value nodes that may nest, the custom-filter choices of its own
+// and a condition per value. A value without a condition adds nothing; the walk continues above
+// the component's own node, so no value node adds the condition of the node it hangs under.
+class TFCEntryValues : public TFilterComponent
+{
+public:
+    using Condition = std::function<QString(int value, SQLInfo& info)>;
+    TFCEntryValues(TFilterHost* browser, const QString& caption, int id, Condition condition);
+
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override;
+    void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag) override;
+    void FillCustomFilterValues(TFFilter& dialog, int lineIndex) override;
+    // A line's value as a node's; "<>" negates a condition, and a value without one adds none.
+    void BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info) override;
+
+    // The value nodes and the choices as they are now (a list that follows the year or the
+    // company is worked out anew at every call).
+    virtual std::vector<TEntryFilterValue> Nodes();
+    virtual std::vector<std::pair<QString, int>> Choices();
+
+protected:
+    std::vector<TEntryFilterValue> m_nodes;
+    std::vector<std::pair<QString, int>> m_choices;
+    Condition m_condition;
+};
+
+// "Rodzaj trans.handl." (731): the transaction kinds of the code list; a kind selects the
+// entries of its direction whose code list holds its code as a whole code.
+class TFCRodzTransHandl : public TFCEntryValues
+{
+public:
+    TFCRodzTransHandl(TFilterHost* browser, const QString& column);
+};
+
+// "Stawka VAT" (734): the Polish rates offered on primary documents of the company; the others
+// below "Nie używane".
+class TFCStawkaVAT : public TFCEntryValues
+{
+public:
+    TFCStawkaVAT(TFilterHost* browser, const QString& column = {});
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+};
+
+// "Art 26i" (736).
+class TFCzyNiePodlega26i : public TFCEntryValues
+{
+public:
+    explicit TFCzyNiePodlega26i(TFilterHost* browser);
+};
+
+// "Typ VAT" (113): the VAT types from type 0 ("Brak", option 1: the ledger) or type 1.
+class TFCZapisTypVAT : public TFCEntryValues
+{
+public:
+    TFCZapisTypVAT(TFilterHost* browser, int option);
+};
+
+// "Odliczenie VAT" (101).
+class TFCZapisOdliczenieVAT : public TFCEntryValues
+{
+public:
+    explicit TFCZapisOdliczenieVAT(TFilterHost* browser);
+};
+
+// "Miesiąc odliczenia VAT" (109).
+class TFCZapisMiesiacOdliczeniaVAT : public TFCEntryValues
+{
+public:
+    explicit TFCZapisMiesiacOdliczeniaVAT(TFilterHost* browser);
+};
+
+// "Moment naliczenia VAT" (715).
+class TFCDataNaliczeniaVAT : public TFCEntryValues
+{
+public:
+    explicit TFCDataNaliczeniaVAT(TFilterHost* browser);
+};
+
+// "Kolumna" / "Rodzaj zapisu" / "Rodzaj przychodu" (102): the ledger columns of the working
+// year's template, the rental kinds or the flat-rate rates, by the company's kind of records.
+class TFCZapisKolumna : public TFCEntryValues
+{
+public:
+    // browserKind: 12 the business events (one column "kolumna"), 170 the lists keeping "WK_".
+    explicit TFCZapisKolumna(TFilterHost* browser, int browserKind = 8);
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+
+private:
+    int m_browserKind;
+};
+
+// "Przychód-Rozchód" (112).
+class TFCPR : public TFCEntryValues
+{
+public:
+    explicit TFCPR(TFilterHost* browser);
+};
+
+// "Stan Rozliczenia" (111): judged by the remainder in the entry's own currency; the due day
+// itself is not overdue.
+class TFCRozliczenie : public TFCEntryValues
+{
+public:
+    explicit TFCRozliczenie(TFilterHost* browser);
+};
+
+// "Zawieszenie dzialalnosci" (795): whether the entry's date lies in a suspension of the
+// company.
+class TFCZawieszenieDzialalnosci : public TFCEntryValues
+{
+public:
+    explicit TFCZawieszenieDzialalnosci(TFilterHost* browser);
+};
+
+// A flag whose "Tak" selects the rows where it is not set ("Z przeniesienia" over "Renumeruj").
+class TFCZPrzeniesienia : public TFCEntryValues
+{
+public:
+    TFCZPrzeniesienia(TFilterHost* browser, const QString& column, const QString& caption, int id, int mode);
+};
+
+// "Kategoria" (104): one sub-item per active category of the company; the category's node and
+// each classification below it select the entries classified so.
+class TFCZapisKlasyfikacja : public TFilterComponent
+{
+public:
+    // flatRateLedger: the ledger list of a flat-rate company (its rows come from the view).
+    TFCZapisKlasyfikacja(TFilterHost* browser, bool flatRateLedger = false);
+
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override;
+    void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag) override;
+    void FillMenu(QAction* menuItem) override;
+    int SelectValue(int currentId, QString& text) override;
+
+private:
+    QString m_idColumn;
+};
+
+// "Kwota zapisu" (106): custom-filter lines only; the typed amount, a dot or a comma as its
+// separator.
+class TFCZapisKwota : public TFilterComponent
+{
+public:
+    explicit TFCZapisKwota(TFilterHost* browser);
+    void BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info) override;
+};
+
+// "Opis zdarzenia" (110): the typed description, or one taken from a business event.
+class TFCZapisOpis : public TFCText
+{
+public:
+    explicit TFCZapisOpis(TFilterHost* browser);
+    int SelectValue(int currentId, QString& text) override;
+};
+
+// "Licz VAT" (120): whether every VAT amount is its net amount at the rate.
+class TFCNieLiczVAT : public TFCEntryValues
+{
+public:
+    explicit TFCNieLiczVAT(TFilterHost* browser);
+};
+
+// "Zaliczka, dokument końcowy" (122).
+class TFCZaliczka : public TFCEntryValues
+{
+public:
+    explicit TFCZaliczka(TFilterHost* browser);
+};
+
+// "Kraj kontrahenta (tylko użyte)" (733): the countries of the company's entries.
+class TFCKodKraju : public TFCEntryValues
+{
+public:
+    explicit TFCKodKraju(TFilterHost* browser);
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+};
+
+// "Typ OSS/IOSS" (739).
+class TFCZapisTypVAT_UE : public TFCEntryValues
+{
+public:
+    explicit TFCZapisTypVAT_UE(TFilterHost* browser);
+};
+
+// "Rodzaj przychodu" (746): the nine flat-rate rates of the working year.
+class TFCZapisStawkaRC : public TFCEntryValues
+{
+public:
+    explicit TFCZapisStawkaRC(TFilterHost* browser);
+};
+
+// "Faktury" (728): invoices to receipts.
+class TFCFakturaDoParagonu : public TFCEntryValues
+{
+public:
+    explicit TFCFakturaDoParagonu(TFilterHost* browser);
+};
+
+// "KSeF: źródło danych" (783).
+class TFCKSeFZrodloDanych : public TFCEntryValues
+{
+public:
+    TFCKSeFZrodloDanych(TFilterHost* browser, const QString& column);
+};
+
+// "KSeF: status" (784): status * 65536 + key status.
+class TFCKSeFStatus : public TFCEntryValues
+{
+public:
+    TFCKSeFStatus(TFilterHost* browser, const QString& column);
+};
+
+// "KSeF: tryb" (785).
+class TFCKSeFTryb : public TFCEntryValues
+{
+public:
+    TFCKSeFTryb(TFilterHost* browser, const QString& column);
+};
