@@ -29,15 +29,26 @@ QString readScript(const QString& name)
 
 QStringList SchemaScripts()
 {
-    // The scripts in the order of their names, compared as plain text (as QDir::Name sorts):
-    // listed and sorted here, which costs a fraction of a sorted, filtered directory listing.
+    // The scripts in the order of the numbers their names begin with (so 112 runs after 99), then
+    // of the names: listed and sorted here, which costs a fraction of a sorted, filtered
+    // directory listing.
     QStringList names;
     for (QDirIterator it(kScriptFolder, QDir::Files); it.hasNext();) {
         const QString name = it.nextFileInfo().fileName();
         if (name.endsWith(QLatin1String(".sql")))
             names.append(name);
     }
-    std::sort(names.begin(), names.end());
+    const auto number = [](const QString& name) {
+        qsizetype digits = 0;
+        while (digits < name.size() && name[digits].isDigit())
+            ++digits;
+        return name.left(digits).toInt();
+    };
+    std::sort(names.begin(), names.end(), [&number](const QString& a, const QString& b) {
+        const int na = number(a);
+        const int nb = number(b);
+        return na != nb ? na < nb : a < b;
+    });
     return names;
 }
 
