@@ -37,6 +37,9 @@
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/Formatka.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/partners/DzieciB.h"
+#include "dormo/partners/Dziecko.h"
+#include "dormo/partners/DzieckoOkresy.h"
 #include "dormo/partners/UdzialowiecB.h"
 #include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/whitelist/StatusIkony.h"
@@ -665,7 +668,44 @@ void TFUdzialowiec::buildPages()
     laterPage(QStringLiteral("&Mały ZUS Plus"), QStringLiteral("Mały ZUS Plus"));
     laterPage(QStringLiteral("E - dek&laracje"), QStringLiteral("E - deklaracje"));
     laterPage(QStringLiteral("Ula na zł&e długi"), QStringLiteral("Ulga na złe długi"));
-    laterPage(QStringLiteral("Ulga prorodzi&nna"), QStringLiteral("Ulga prorodzinna"));
+    // Ulga prorodzinna: the partner's links to children and the marriage periods, written on the
+    // card's command like the card's other lists.
+    page = addPage(QStringLiteral("Ulga prorodzi&nna"));
+    v = new QVBoxLayout(page);
+    pcDzieci = named(new QTabWidget(page), "pcDzieci");
+    v->addWidget(pcDzieci);
+    tbDzieckoRodzic = named(new QWidget, "tbDzieckoRodzic");
+    new QVBoxLayout(tbDzieckoRodzic);
+    pcDzieci->addTab(tbDzieckoRodzic, QStringLiteral("Okresy, w których udziałowiec jest opiekunem dziecka "));
+    frDzieci = addList(tbDzieckoRodzic, "frDzieci", TFDzieckoRodzic::Kind,
+                       QStringLiteral("select DR.ID, upper(D.NAZWISKO) || ' ' || D.IMIE as PERSONALIA, DR.DataOd, "
+                                      "DR.DataDo, DR.UdzialPodatnika, DR.ID_RODZICA from KP_DZIECI_RODZICE DR join "
+                                      "KP_DZIECI D on DR.ID_DZIECKA = D.ID"),
+                       QStringLiteral("ID"), QStringLiteral("DataOd"));
+    frDzieci->DBGrid->setObjectName(QStringLiteral("dbgDzieci"));
+    frDzieci->DBGrid->AddCol(QStringLiteral("PERSONALIA"), QStringLiteral("Nazwisko i imię"), 220);
+    frDzieci->DBGrid->AddCol(QStringLiteral("DataOd"), QStringLiteral("Od dnia"), 90, dormo::db::ColumnKind::Date);
+    frDzieci->DBGrid->AddCol(QStringLiteral("DataDo"), QStringLiteral("Do dnia"), 90, dormo::db::ColumnKind::Date);
+    frDzieci->DBGrid->AddCol(QStringLiteral("UdzialPodatnika"), QStringLiteral("% odlicz."), 80,
+                             dormo::db::ColumnKind::Number);
+    frDzieci->DBGrid->SetColumnFormat(QStringLiteral("UdzialPodatnika"), QStringLiteral("#,##0.00%"));
+    tbDzieckoMalzonek = named(new QWidget, "tbDzieckoMalzonek");
+    new QVBoxLayout(tbDzieckoMalzonek);
+    pcDzieci->addTab(tbDzieckoMalzonek, QStringLiteral("Okresy, w których udziałowiec pozostaje w zw. małż."));
+    frMalzenstwo = addList(tbDzieckoMalzonek, "frMalzenstwo", TFDzieckoMalzonek::Kind,
+                           QStringLiteral("select ID, IDUdzialowca, DataOd, DataDo from KP_DZIECKO_MALZONEK"),
+                           QStringLiteral("ID"), QStringLiteral("DataOd"));
+    frMalzenstwo->DBGrid->setObjectName(QStringLiteral("dbgMalzenstwo"));
+    frMalzenstwo->DBGrid->AddCol(QStringLiteral("DataOd"), QStringLiteral("Od dnia"), 90, dormo::db::ColumnKind::Date);
+    frMalzenstwo->DBGrid->AddCol(QStringLiteral("DataDo"), QStringLiteral("Do dnia"), 90, dormo::db::ColumnKind::Date);
+    for (TFrBrowser* list : {frDzieci, frMalzenstwo})
+        ShowOpenDates(list);
+    for (QPushButton* button : {frDzieci->BInsert, frDzieci->BUpdate})
+        connect(button, &QPushButton::pressed, this,
+                [this] { ListaParametrow.AddParametr(QStringLiteral("IDRodzica"), GetObjectID()); });
+    for (QPushButton* button : {frMalzenstwo->BInsert, frMalzenstwo->BUpdate})
+        connect(button, &QPushButton::pressed, this,
+                [this] { ListaParametrow.AddParametr(QStringLiteral("IDUdzialowca"), GetObjectID()); });
     laterPage(QStringLiteral("&Okresy zwolnienia"), QStringLiteral("Okresy zwolnienia"));
 
     // Współmałżonek.
@@ -967,7 +1007,7 @@ void TFUdzialowiec::setUpLists()
     const int id = GetObjectID();
     // Child rows are written on the card's command, inside its transaction, and read back on its
     // connection.
-    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy}) {
+    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo}) {
         list->Command = TargetCommand;
         list->TransactionFlag = false;
         if (Connection())
@@ -978,7 +1018,9 @@ void TFUdzialowiec::setUpLists()
     frHistoria->BrowseDataSet->SqlMainFilter = QStringLiteral("IDUdzialowca = :udzialowiec");
     frUdzialy->BrowseDataSet->SqlMainFilter = QStringLiteral("U.ID_UDZIALOWCA = :udzialowiec");
     frWspolpracownicy->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_SZEFA = :udzialowiec");
-    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy})
+    frDzieci->BrowseDataSet->SqlMainFilter = QStringLiteral("DR.ID_RODZICA = :udzialowiec");
+    frMalzenstwo->BrowseDataSet->SqlMainFilter = QStringLiteral("IDUdzialowca = :udzialowiec");
+    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo})
         list->Refresh();
     frRachunki->Init(43, id, Mode == 2 ? m_defaultAccount : 0, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
@@ -1369,6 +1411,9 @@ void RegisterPartners()
     RegisterEditorClass<TFUdzialowiec>(QStringLiteral("TFUdzialowiec"), FUdzialowiec);
     RegisterPartnersBrowser();
     RegisterTaxationForm();
+    RegisterChildrenBrowser();
+    RegisterChildForm();
+    RegisterChildPeriodForms();
 }
 
 #include "moc_Udzialowiec.cpp"

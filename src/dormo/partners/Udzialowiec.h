@@ -119,6 +119,13 @@ public:
     TFrBrowser* frHistoria;
     TFrBrowser* frUdzialy;
     TFrBrowser* frWspolpracownicy;
+    // Ulga prorodzinna: the children the partner brings up (grid dbgDzieci) and the marriage
+    // periods (grid dbgMalzenstwo).
+    QTabWidget* pcDzieci;
+    QWidget* tbDzieckoRodzic;
+    QWidget* tbDzieckoMalzonek;
+    TFrBrowser* frDzieci;
+    TFrBrowser* frMalzenstwo;
     // ZUS.
     QLineEdit* ETytulUbezpieczenia;
     QComboBox* ERodzaj_Dokumentu;
