@@ -126,7 +126,6 @@ struct TZapisKPVatStan
     bool ToBuffer = false;
     // Stops the settlement amount's handler from running again from inside itself.
     bool SettlementGuard = false;
-<<<<<<< HEAD
     // The counterparty the form last reacted to (a new one brings its default event).
     int SeenPartyId = 0;
     // The event whose classifications a new entry takes once it is saved.
@@ -135,10 +134,8 @@ struct TZapisKPVatStan
     bool SubjectFollowsDescription = false;
     // The form is usable for the document inbox (false while one of its dialogs is open).
     bool InboxRegistered = false;
-=======
     // The art. 26i exemption as stored (true until the load has read it).
     bool Art26iStored = true;
->>>>>>> entry-amounts2
 };
 
 class TADOConnection;
