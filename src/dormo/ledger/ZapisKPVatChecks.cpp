@@ -35,6 +35,7 @@
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatrates/WyborStawkiVATUE.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/editpack/PBNumEdit.h"

@@ -26,12 +26,15 @@
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborVATMarza.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
 
 namespace {

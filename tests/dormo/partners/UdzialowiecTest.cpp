@@ -5,9 +5,11 @@
 #include <iostream>
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -34,6 +37,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
+#include "platform/editpack/PBNumEdit.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/mainwindow/ContextPartners.h"
