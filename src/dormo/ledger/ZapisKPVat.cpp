@@ -379,7 +379,8 @@ void TFZapisKPVat::buildRegisterTab()
     grid->addWidget(EDataOtrzymania, row, 1);
     grid->addWidget(B90, row, 2);
     grid->addWidget(LCtrl9, row++, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Data naliczenia VAT"), TabRejestrVAT), row, 0);
+    grid->addWidget(named(new QLabel(QStringLiteral("Data naliczenia VAT"), TabRejestrVAT), "LDataNaliczeniaVAT"), row,
+                    0);
     LDataPowstania = named(new QLabel(QStringLiteral("Powstania obowiązku podatkowego  :       zależna od rozliczenia "
                                                      "dokumentu "),
                                       TabRejestrVAT),

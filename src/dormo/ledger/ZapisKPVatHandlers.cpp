@@ -491,6 +491,9 @@ void TFZapisKPVat::BInfor26iClick()
 void TFZapisKPVat::showTaxPointCaption(bool pickerShown, bool smallTaxpayer)
 {
     LDataPowstania->setVisible(pickerShown || smallTaxpayer || CMP->isChecked());
+    // The row's caption goes with what the row shows.
+    if (QLabel* row = TabRejestrVAT->findChild<QLabel*>(QStringLiteral("LDataNaliczeniaVAT")))
+        row->setVisible(!LDataPowstania->isHidden());
     LDataPowstania->setText(pickerShown ? QStringLiteral("Powstania obowiązku podatkowego  :")
                                         : QStringLiteral("Powstania obowiązku podatkowego  :       zależna od "
                                                          "rozliczenia dokumentu "));

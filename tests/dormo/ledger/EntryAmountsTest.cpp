@@ -313,6 +313,10 @@ TEST_F(EntryAmountsTest, TheDeductionPanelAndTheArt26iBoxFollowTheEntry)
         form.CMP->click();
         EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
         EXPECT_FALSE(form.pnOdliczenieWgRozrach->isHidden()) << "cash VAT deducts after the settlement";
+        EXPECT_TRUE(form.EDataNaliczeniaVAT->isHidden()) << "a domestic purchase has no VAT date";
+        EXPECT_FALSE(form.LDataPowstania->isHidden()) << "cash VAT: the tax point follows the settlement";
+        EXPECT_EQ(form.LDataPowstania->text(),
+                  QStringLiteral("Powstania obowiązku podatkowego  :       zależna od rozliczenia dokumentu "));
 
         WybierzKodOdliczeniaVAT(form.COdliczenieVAT, 401);
         EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
