@@ -488,6 +488,12 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
     }));
 
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Ui->QueueAnswer(QStringLiteral("Informacja o opcjach \"Faktura do paragonu\",\"Paragon/raport okresowy\" i "
+                                       "\"Niefiskalny\""),
+                        IDOK);
+        form.sbNiefiskalnyInfo->click();
+        EXPECT_TRUE(Ui->Requests().last().text.contains(QStringLiteral("automatycznie oznaczone kodem \"WEW\".")));
+
         // A purchase: the boxes change, the codes stay.
         form.SetDirection(2);
         form.UstalRodzTransHandl->SetKody(QStringLiteral("MK"));
@@ -508,7 +514,9 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
             form.SetBookingDate(c.date);
             ASSERT_EQ(form.GetVatDate(), c.date);
             form.UstalRodzTransHandl->SetKody(QString());
+            EXPECT_TRUE(form.wfcbNiefiskalny->isHidden());
             form.wfcbParagonRO->click();
+            EXPECT_FALSE(form.wfcbNiefiskalny->isHidden());
             EXPECT_EQ(int(form.UstalRodzTransHandl->OznaczenieKSeF), c.marker) << c.date.toString(Qt::ISODate).toStdString();
             EXPECT_EQ(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("DI")) >= 0, c.marker == 2);
             EXPECT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("RO")) >= 0);
