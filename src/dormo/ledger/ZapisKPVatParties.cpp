@@ -34,6 +34,8 @@
 #include "dormo/ledger/BufferMoves.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
 #include "platform/base/MsgBox.h"
@@ -175,6 +177,12 @@ bool TFZapisKPVat::event(QEvent* e)
         // Texts the loading put into the counterparty frame are no choice of the user's.
         State.SeenPartyId = FrKontrahent->PartyId;
         State.InboxRegistered = true;
+        // The 12 % and 5 % lines were gone by 2007: later years keep them out of the Tab order.
+        const bool oldRates = MiesiacAktualny.Rok > 0 && MiesiacAktualny.Rok < 2007;
+        for (QWidget* line : {static_cast<QWidget*>(LinieVAT->Stawka12), static_cast<QWidget*>(LinieVAT->Stawka5)})
+            for (QWidget* control : line->findChildren<QWidget*>())
+                if (control->focusPolicy() & Qt::ClickFocus)
+                    control->setFocusPolicy(oldRates ? Qt::StrongFocus : Qt::ClickFocus);
         // "Niefiskalny" belongs to a receipt.
         wfcbNiefiskalny->setVisible(wfcbParagonRO->isChecked());
         wfcbNiefiskalnyDoPodrzednych->setVisible(wfcbParagonRODoPodrzednych->isChecked());

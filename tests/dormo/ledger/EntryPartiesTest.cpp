@@ -32,6 +32,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
@@ -536,6 +537,17 @@ TEST_F(EntryPartiesTest, AltKeysSelectTabsAndNinetyDaysCountFromTheBookingDate)
         ASSERT_FALSE(form.Zakladki->isTabVisible(form.Zakladki->indexOf(form.TabKolumny)));
         Key(form, Qt::Key_K, Qt::AltModifier);
         EXPECT_EQ(form.Zakladki->currentWidget(), form.TabHistoria);
+
+        // The 12 % line of years before 2007 is out of the Tab order.
+        ASSERT_GE(MiesiacAktualny.Rok, 2007);
+        int reachable = 0;
+        int clickable = 0;
+        for (QWidget* control : form.LinieVAT->Stawka12->findChildren<QWidget*>()) {
+            reachable += (control->focusPolicy() & Qt::TabFocus) != 0;
+            clickable += (control->focusPolicy() & Qt::ClickFocus) != 0;
+        }
+        EXPECT_EQ(reachable, 0);
+        EXPECT_GT(clickable, 0);
 
         form.SetBookingDate(QDate(2024, 1, 15));
         form.B90->click();
