@@ -343,6 +343,8 @@ public:
     QPushButton* btUwagiVAT = nullptr;
     QPushButton* btUwagiPrzedmiotOpod = nullptr;
     QPushButton* btPrzepiszOpis = nullptr;
+    // Explains the three receipt boxes.
+    QToolButton* sbNiefiskalnyInfo = nullptr;
 
     // The car of the opening, as the data module's add and edit operations give it.
     void SetOpeningCar(int car) { m_openingCar = car; }
@@ -513,6 +515,7 @@ public:
     void wfcbParagonROClick();
     void wfcbNiefiskalnyClick();
     void UpdateKSeFMarker();
+    void sbNiefiskalnyInfoClick();
 
     // Whether a picker's date was set by the user (its tag).
     static bool UserSet(const QDateEdit* picker);

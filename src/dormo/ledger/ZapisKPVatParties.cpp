@@ -34,6 +34,8 @@
 #include "dormo/ledger/BufferMoves.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
 #include "platform/base/MsgBox.h"
@@ -127,7 +129,7 @@ void TFZapisKPVat::connectPartyHandlers()
     btUwagiPrzedmiotOpod = withName(new QPushButton(QStringLiteral("..."), TabInne), "btUwagiPrzedmiotOpod");
     btPrzepiszOpis = withName(new QPushButton(QStringLiteral("Przepisz opis zdarzenia gosp."), TabInne), "btPrzepiszOpis");
     if (auto* grid = qobject_cast<QGridLayout*>(TabInne->layout())) {
-        grid->addWidget(btUwagi, grid->indexOf(EUwagi) >= 0 ? 1 : 0, 3);
+        grid->addWidget(btUwagi, 1, 3);
         grid->addWidget(btUwagiVAT, 2, 3);
         grid->addWidget(btPrzepiszOpis, 3, 2);
         grid->addWidget(btUwagiPrzedmiotOpod, 4, 3);
@@ -147,6 +149,11 @@ void TFZapisKPVat::connectPartyHandlers()
             [this] { RunHandler([this] { UstalRodzTransHandlButtonWyborClick(); }); });
     connect(UstalRodzTransHandl->ButtonUsun, &QToolButton::clicked, this,
             [this] { RunHandler([this] { UstalRodzTransHandlButtonUsunClick(); }); });
+    sbNiefiskalnyInfo = withName(new QToolButton(GDokument), "sbNiefiskalnyInfo");
+    sbNiefiskalnyInfo->setText(QStringLiteral("?"));
+    if (auto* grid = qobject_cast<QGridLayout*>(GDokument->layout()))
+        grid->addWidget(sbNiefiskalnyInfo, 1, 3);
+    connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [this] { sbNiefiskalnyInfoClick(); });
     connect(wfcbFakturaDoParagonu, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbFakturaDoParagonuClick(); }); });
     connect(wfcbParagonRO, &QCheckBox::clicked, this, [this] { wfcbParagonROClick(); });
     connect(wfcbNiefiskalny, &QCheckBox::clicked, this, [this] { wfcbNiefiskalnyClick(); });
@@ -170,6 +177,15 @@ bool TFZapisKPVat::event(QEvent* e)
         // Texts the loading put into the counterparty frame are no choice of the user's.
         State.SeenPartyId = FrKontrahent->PartyId;
         State.InboxRegistered = true;
+        // The 12 % and 5 % lines were gone by 2007: later years keep them out of the Tab order.
+        const bool oldRates = MiesiacAktualny.Rok > 0 && MiesiacAktualny.Rok < 2007;
+        for (QWidget* line : {static_cast<QWidget*>(LinieVAT->Stawka12), static_cast<QWidget*>(LinieVAT->Stawka5)})
+            for (QWidget* control : line->findChildren<QWidget*>())
+                if (control->focusPolicy() & Qt::ClickFocus)
+                    control->setFocusPolicy(oldRates ? Qt::StrongFocus : Qt::ClickFocus);
+        // "Niefiskalny" belongs to a receipt.
+        wfcbNiefiskalny->setVisible(wfcbParagonRO->isChecked());
+        wfcbNiefiskalnyDoPodrzednych->setVisible(wfcbParagonRODoPodrzednych->isChecked());
         // The company's own posting events are not settled.
         if (State.PrefillEventId != 0 && (State.PrefillEventId == Dormos::PobierzIdZdarzeniaDomyslnego(10) ||
                                           State.PrefillEventId == Dormos::PobierzIdZdarzeniaDomyslnego(11)))
@@ -631,6 +647,22 @@ void TFZapisKPVat::wfcbNiefiskalnyClick()
         UstalRodzTransHandl->ZmienKody(QStringLiteral("RO"), QStringLiteral("FP WEW"));
     }
     setQuietly(wfcbNiefiskalnyDoPodrzednych, wfcbNiefiskalny->isChecked());
+}
+
+void TFZapisKPVat::sbNiefiskalnyInfoClick()
+{
+    TFormBusy busy(State);
+    TaskMessageBox(
+        64,
+        QStringLiteral(
+            "Opcja \"Paragon/raport okresowy\" przeznaczona jest do oznaczania raportów okresowych, paragonów, korekt "
+            "raportów okresowych.\r\n\r\nPozycje rejestru sprzedaży VAT oznaczone opcją \"Paragon/raport okresowy\" "
+            "bez zaznaczenia opcji \"Niefiskalny\" zostaną podczas importu danych do Velmo JPK zgrupowane i "
+            "podsumowane w jednym wierszu pliku JPK_VAT lub JPK_V7 i automatycznie oznaczone kodem \"RO\" w przypadku "
+            "JPK_V7. \r\n\r\nPozycje rejestru sprzedaży VAT oznaczone opcją \"Paragon/raport okresowy\" z "
+            "zaznaczeniem opcji \"Niefiskalny\" zostaną podczas importu danych do Velmo JPK zgrupowane i podsumowane w "
+            "jednym wierszu pliku JPK_V7 i automatycznie oznaczone kodem \"WEW\"."),
+        QStringLiteral("Informacja o opcjach \"Faktura do paragonu\",\"Paragon/raport okresowy\" i \"Niefiskalny\""));
 }
 
 void TFZapisKPVat::UpdateKSeFMarker()

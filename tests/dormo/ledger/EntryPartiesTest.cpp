@@ -32,6 +32,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
@@ -488,6 +489,12 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
     }));
 
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Ui->QueueAnswer(QStringLiteral("Informacja o opcjach \"Faktura do paragonu\",\"Paragon/raport okresowy\" i "
+                                       "\"Niefiskalny\""),
+                        IDOK);
+        form.sbNiefiskalnyInfo->click();
+        EXPECT_TRUE(Ui->Requests().last().text.contains(QStringLiteral("automatycznie oznaczone kodem \"WEW\".")));
+
         // A purchase: the boxes change, the codes stay.
         form.SetDirection(2);
         form.UstalRodzTransHandl->SetKody(QStringLiteral("MK"));
@@ -508,7 +515,9 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
             form.SetBookingDate(c.date);
             ASSERT_EQ(form.GetVatDate(), c.date);
             form.UstalRodzTransHandl->SetKody(QString());
+            EXPECT_TRUE(form.wfcbNiefiskalny->isHidden());
             form.wfcbParagonRO->click();
+            EXPECT_FALSE(form.wfcbNiefiskalny->isHidden());
             EXPECT_EQ(int(form.UstalRodzTransHandl->OznaczenieKSeF), c.marker) << c.date.toString(Qt::ISODate).toStdString();
             EXPECT_EQ(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("DI")) >= 0, c.marker == 2);
             EXPECT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("RO")) >= 0);
@@ -528,6 +537,17 @@ TEST_F(EntryPartiesTest, AltKeysSelectTabsAndNinetyDaysCountFromTheBookingDate)
         ASSERT_FALSE(form.Zakladki->isTabVisible(form.Zakladki->indexOf(form.TabKolumny)));
         Key(form, Qt::Key_K, Qt::AltModifier);
         EXPECT_EQ(form.Zakladki->currentWidget(), form.TabHistoria);
+
+        // The 12 % line of years before 2007 is out of the Tab order.
+        ASSERT_GE(MiesiacAktualny.Rok, 2007);
+        int reachable = 0;
+        int clickable = 0;
+        for (QWidget* control : form.LinieVAT->Stawka12->findChildren<QWidget*>()) {
+            reachable += (control->focusPolicy() & Qt::TabFocus) != 0;
+            clickable += (control->focusPolicy() & Qt::ClickFocus) != 0;
+        }
+        EXPECT_EQ(reachable, 0);
+        EXPECT_GT(clickable, 0);
 
         form.SetBookingDate(QDate(2024, 1, 15));
         form.B90->click();
