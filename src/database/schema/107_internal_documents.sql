@@ -67,7 +67,9 @@ select P.ID, P.ID_Dowodu_Wewnetrznego ID_DW, P.Nr_Pozycji, P.Tekst, P.Jednostka_
        P.Wartosc, P.ID_ZAPISU, P.TYP_OBIEKTU_POWIAZANEGO, P.ID_OBIEKTU_POWIAZANEGO, P.Dodatkowe,
        case when P.ID_ZAPISU <> 0 and not exists (select 1 from KP_ZAPIS Z where Z.ID = P.ID_ZAPISU) then 1 else 0 end
            ZAPIS_ISTNIEJE,
-       D.ID_Firmy ID_FIRMY, D.Numer, D.Data DATA_DW, D.Kontrahent_Nazwa KONTRAHENT, D.Kontrahent_Nip NIP,
-       D.Opis1 OPIS, D.Rodzaj RODZAJ, D.ID_Zrodla ID_ZRODLA
+       case P.Dodatkowe when 1 then 'Składki ZUS podatnika lub współpracownika zaliczone do KUP' else 'brak' end
+           DodatkoweTxt,
+       D.ID_Firmy ID_FIRMY, D.Numer, D.Data, D.Kontrahent_Nazwa, D.Kontrahent_Nip, D.Rodzaj RODZAJ,
+       D.ID_Zrodla
 from KP_POZYCJA_DOWODU_WEWNETRZNEGO P
 join KP_DOWOD_WEWNETRZNY D on D.ID = P.ID_Dowodu_Wewnetrznego;

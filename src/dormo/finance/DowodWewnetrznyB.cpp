@@ -24,6 +24,7 @@
 #include "dormo/finance/DowodWewnetrznyFiltry.h"
 #include "dormo/finance/DowodWewnetrznyKsiegowanie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
+#include "dormo/finance/ZrodloDWB.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/UsuwanieZapisow.h"
@@ -307,6 +308,7 @@ void RegisterInternalDocuments()
         Dormos::ZaksiegujDowodWewnetrzny(id.toInt());
     });
     RegisterInternalDocumentReports();
+    RegisterInternalDocumentSources();
     RegisterStateReset([] {
         DowodWewnetrznyStan() = {};
         qDeleteAll(PozycjeDowoduWewnetrznego());

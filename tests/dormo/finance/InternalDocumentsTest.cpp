@@ -24,6 +24,8 @@
 #include "dormo/finance/DowodWewnetrznyDruk.h"
 #include "dormo/finance/KwotaSlownie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
+#include "dormo/finance/ZrodloDW.h"
+#include "dormo/finance/ZrodloDWB.h"
 #include "dormo/periods/Informacja.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -401,6 +403,63 @@ TEST_F(InternalDocumentsTest, ThePrintoutStatesTheAmountInWords)
     EXPECT_TRUE(text.contains(QStringLiteral("Kwota słownie: dwadzieścia jeden złotych czterdzieści dziewięć groszy")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Toner"))) << text.toStdString();
+}
+
+TEST_F(InternalDocumentsTest, ACompanysOwnSourceTitlesItsDocumentsAndSourcesInUseOrSharedAreKept)
+{
+    RunCommand(QStringLiteral("mZrodlaDowodowWewnetrznych"));
+    TFZrodloDWB* sources = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFZrodloDWB::Kind)
+            sources = qobject_cast<TFZrodloDWB*>(window);
+    ASSERT_NE(sources, nullptr);
+    Ui->QueueForm<TFZrodloDW>([](TFZrodloDW& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie nowego źródła"));
+        form.ENazwa->setText(QStringLiteral("Koszty biura"));
+        form.EEkstraOpis->setText(QStringLiteral("DW biuro"));
+        form.BOK->click();
+    });
+    sources->BInsert->click();
+    auto row = Db().Query(QStringLiteral("select ID, ID_FIRMY, TYP, SZABLON from KP_ZRODLO_DW where NAZWA = 'Koszty biura'"));
+    ASSERT_FALSE(row->AtEnd());
+    const int own = row->Value(0).toInt();
+    EXPECT_EQ(row->Value(1).toInt(), Current.Company);
+    EXPECT_TRUE(row->Value(2).isNull());
+    EXPECT_EQ(row->Value(3).toString(), QStringLiteral("#/$$$$"));
+    row.reset();
+
+    // Offered at once in a new document, whose title it gives.
+    const int id = AddDocument(QStringLiteral("B 1"), [&](TFDowodWewnetrzny& form) {
+        const int index = form.CZrodlo->findData(own);
+        ASSERT_GE(index, 0);
+        form.CZrodlo->setCurrentIndex(index);
+        EXPECT_EQ(form.ENazwa->text(), QStringLiteral("DW biuro"));
+    });
+    EXPECT_EQ(Value(QStringLiteral("select ID_Zrodla from KP_DOWOD_WEWNETRZNY where ID = :id"), {{QStringLiteral("id"), id}})
+                  .toInt(),
+              own);
+
+    // A shared source and a source in use stay.
+    sources->RefreshGrid();
+    ASSERT_TRUE(sources->DBGrid->LocateKey(1));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    Ui->ExpectMessage(QStringLiteral("Nie można usunąć źródła wbudowanego!"));
+    sources->BDel->click();
+    ASSERT_TRUE(sources->DBGrid->LocateKey(own));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    Ui->ExpectMessage(QStringLiteral("należą do niego dowody wewnętrzne"));
+    sources->BDel->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZRODLO_DW where ID in (1, :id)"), {{QStringLiteral("id"), own}})
+                  .toInt(),
+              2);
+    // An unused one of the company goes.
+    Db().Exec(QStringLiteral("insert into KP_ZRODLO_DW (ID, ID_FIRMY, NAZWA, SZABLON) values (990, :f, 'Zbędne', '#')"),
+              {{QStringLiteral("f"), Current.Company}});
+    sources->RefreshGrid();
+    ASSERT_TRUE(sources->DBGrid->LocateKey(990));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    sources->BDel->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZRODLO_DW where ID = 990")).toInt(), 0);
 }
 
 TEST(KwotaSlownie, NamesZlotyAndGroszInTheFormTheNumberTakes)
