@@ -223,7 +223,19 @@ void TFilterComponent::AddValueNodes(QTreeWidgetItem* parent, const std::vector<
     nodes.reserve(qsizetype(values.size()));
     for (const auto& [caption, value] : values)
         nodes.append(newNode(this, caption, value, 0));
+    // A shown tree keeps its view's bookkeeping per inserted node: the parent is taken out while
+    // its children are added and put back in its place, so the view learns of one node.
+    QTreeWidgetItem* above = parent->parent();
+    if (!above || parent->isSelected() || (parent->treeWidget() && parent->treeWidget()->currentItem() == parent)) {
+        parent->addChildren(nodes);
+        return;
+    }
+    const int at = above->indexOfChild(parent);
+    const bool expanded = parent->isExpanded();
+    above->takeChild(at);
     parent->addChildren(nodes);
+    above->insertChild(at, parent);
+    parent->setExpanded(expanded);
 }
 
 TFilterNode* TFilterComponent::AddFlaggedValueNode(QTreeWidgetItem* parent, const QString& caption, int value)

@@ -372,6 +372,17 @@ TEST_F(LedgerFiltersTest, CustomLinesFilterByTheAmountAsTypedTheChosenContractor
         EXPECT_EQ(qobject_cast<QLineEdit*>(form.ValueControl(0))->text(), QStringLiteral("Hurtownia A"));
     });
     EXPECT_EQ(Keys(*list), (QList<int>{3}));
+
+    // In a tree (a saved one names it) the component lists the company's contractors by name.
+    TFilterComponent* contractor = list->FindFilterComponent(103);
+    ASSERT_NE(contractor, nullptr);
+    list->ProTree->setCurrentItem(list->AllNode());
+    TFilterNode* head = contractor->AddFlaggedValueNode(list->AllNode(), contractor->Caption, 0);
+    contractor->FillTree(list, head, 0);
+    EXPECT_EQ(head->parent(), list->AllNode());
+    EXPECT_EQ(Captions(head), (QStringList{"Wszyscy", "Hurtownia A", "Sklep B"}));
+    Select(*list, head->child(2));
+    EXPECT_EQ(Keys(*list), (QList<int>{4}));
     Close(list);
 }
 
