@@ -27,10 +27,13 @@
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/db/Parameters.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/vcl/Exception.h"
 
@@ -177,6 +180,27 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("Status_zaliczki"), State.AdvanceStatus);
     row.Ustaw(QStringLiteral("IDFryKoncowej"), State.FinalInvoiceId);
 
+    // Per-rate columns: every rate line with an amount, for the VAT types that have rates; the
+    // types 2, 3 and 8 book their amount at "0 % exp".
+    const int vatType = GetVatType();
+    QVariantMap rateLines;
+    if (vatType == 2 || vatType == 3 || vatType == 8) {
+        row.Ustaw(QStringLiteral("N0E"), KwotaGlowna->Inna->GetKwotaWWalucieBazowej());
+        row.Ustaw(QStringLiteral("N0E_WAL"), KwotaGlowna->Inna->GetKwotaWWalucieObcej());
+    } else if (vatType != 0 && vatType != 10) {
+        TParameters lines;
+        lines.ParseSQL(Dormos::InsertCommand());
+        LinieVAT->Suma->WriteToParameters(lines);
+        for (int i = 0; i < lines.Count(); ++i) {
+            const TParameter* line = lines.Items(i);
+            if (!line->Value.isNull() && (line->Name.startsWith(u'N', Qt::CaseInsensitive) ||
+                                          line->Name.startsWith(u'V', Qt::CaseInsensitive)))
+                rateLines.insert(line->Name, line->Value);
+        }
+    }
+    for (auto it = rateLines.cbegin(); it != rateLines.cend(); ++it)
+        row.Ustaw(it.key(), it.value());
+
     // The main amount by the group the form shows.
     double net = 0, vat = 0, netForeign = 0, vatForeign = 0;
     if (KwotaGlowna->IsVatGroup()) {
@@ -193,7 +217,9 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         vatForeign = KwotaGlowna->VAT->GetVATWWalucieObcej();
         QString code = rate->Nazwa;
         row.Ustaw(QStringLiteral("KOD_STAWKI"), code.remove(u'%').remove(u' '));
-        if (GetVatType() != 10)
+        // The per-rate columns come from the rate lines (below); a main line the lines never
+        // took over writes its own rate.
+        if (GetVatType() != 10 && rateLines.isEmpty())
             row.UstawKwotyStawki(rate->Kolumna, net, vat, netForeign, vatForeign);
         row.Ustaw(QStringLiteral("Przeliczaj"), 1);
     } else if (KwotaGlowna->IsWithoutVatGroup()) {
