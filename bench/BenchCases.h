@@ -26,3 +26,4 @@ int RunCarriedBenchmarks(int argc, char** argv);
 int RunFinDocumentsBenchmarks(int argc, char** argv);
 int RunTypicalBenchmarks(int argc, char** argv);
 int RunEntryFormBenchmarks(int argc, char** argv);
+int RunEntrySaveBenchmarks(int argc, char** argv);

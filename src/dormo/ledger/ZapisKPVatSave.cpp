@@ -17,7 +17,9 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -25,6 +27,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -377,6 +380,26 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("WARTOSC_WAL"), settlementForeign);
     row.Ustaw(QStringLiteral("RodzajKwotyRozrach"), settlementKind);
     row.Ustaw(QStringLiteral("SYM_WALUTY"), Rozliczenie->Currency().isEmpty() ? QStringLiteral("PLN") : Rozliczenie->Currency());
+    // The rates: of the immediate settlement, and those the income tax and the VAT are valued at.
+    if (Rozliczenie->Kurs) {
+        row.Ustaw(QStringLiteral("KURS_ROZLICZENIA"), Rozliczenie->Kurs->GetRate());
+        row.Ustaw(QStringLiteral("PRZELICZNIK_KURSU_ROZLICZENIA"), Rozliczenie->Kurs->GetMultiplier());
+    }
+    for (auto [rate, suffix] : {std::pair{KursyWalut->KursPIT, QStringLiteral("PD")},
+                                std::pair{KursyWalut->KursVAT, QStringLiteral("VAT")}}) {
+        if (!rate)
+            continue;
+        row.Ustaw(QStringLiteral("KURS_") + suffix, rate->GetRate());
+        row.Ustaw(QStringLiteral("PRZELICZNIK_KURSU_") + suffix, rate->GetMultiplier());
+        const QDateTime day = rate->GetRateDate();
+        row.Ustaw(QStringLiteral("DATA_KURSU_") + suffix, day.isValid() ? QVariant(day.date()) : QVariant());
+        row.Ustaw(QStringLiteral("STATUS_KURSU_") + suffix, rate->GetCheckMode());
+    }
+    // Split payment: the amounts only with a kind.
+    const int splitKind = std::max(0, MPP->GetKind());
+    row.Ustaw(QStringLiteral("MPP_Rodzaj"), splitKind);
+    row.Ustaw(QStringLiteral("MPP_KwotaVAT"), splitKind != 0 ? MPP->GetVatAmount() : 0.0);
+    row.Ustaw(QStringLiteral("MPP_KwotaDobrowolna"), splitKind != 0 ? MPP->GetMandatoryVatAmount() : 0.0);
     row.Ustaw(QStringLiteral("Typ_Obiektu_Powiazanego"), State.SourceObjectType);
     row.Ustaw(QStringLiteral("ID_Obiektu_Powiazanego"), State.SourceObjectId);
     row.Ustaw(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QString());

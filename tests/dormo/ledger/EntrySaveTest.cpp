@@ -20,6 +20,7 @@
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborMPP.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -190,8 +191,9 @@ TEST_F(EntrySaveTest, ZapiszDoBuforaSavesIntoTheBufferWithoutANumber)
     EXPECT_EQ(saved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
 }
 
-// An entry over several rates writes every rate's columns from the rate lines.
-TEST_F(EntrySaveTest, EveryRateLineIsWrittenIntoItsColumns)
+// An entry over several rates writes every rate's columns from the rate lines, and its
+// split-payment marking with its amounts.
+TEST_F(EntrySaveTest, EveryRateLineAndTheSplitPaymentAreWritten)
 {
     Month(2025, 3);
     TFZapisKPVatB* list = OpenLedger();
@@ -202,6 +204,9 @@ TEST_F(EntrySaveTest, EveryRateLineIsWrittenIntoItsColumns)
             line->SetNettoWWalucieBazowej(net);
             line->Recalculate(true);
         }
+        form.MPP->SetKind(TWyborMPP::Obowiazkowy);
+        form.MPP->SetVatAmount(270.00);
+        form.MPP->SetMandatoryVatAmount(230.00);
         form.BOK->click();
     }));
     auto rows = Db().Query(QStringLiteral("select n23, v23, n8, v8, n5 from KP_ZAPIS where NR_DOKUMENTU = 'FV 40/2025'"));
@@ -211,6 +216,12 @@ TEST_F(EntrySaveTest, EveryRateLineIsWrittenIntoItsColumns)
     EXPECT_DOUBLE_EQ(rows->Value(2).toDouble(), 500.00);
     EXPECT_DOUBLE_EQ(rows->Value(3).toDouble(), 40.00);
     EXPECT_TRUE(rows->Value(4).isNull()) << "a rate without an amount was written";
+    rows = Db().Query(QStringLiteral("select MPP_Rodzaj, MPP_KwotaVAT, MPP_KwotaDobrowolna from KP_ZAPIS where "
+                                     "NR_DOKUMENTU = 'FV 40/2025'"));
+    ASSERT_TRUE(rows && !rows->AtEnd());
+    EXPECT_EQ(rows->Value(0).toInt(), TWyborMPP::Obowiazkowy);
+    EXPECT_DOUBLE_EQ(rows->Value(1).toDouble(), 270.00);
+    EXPECT_DOUBLE_EQ(rows->Value(2).toDouble(), 230.00);
 }
 
 // Two registers fit a purchase: the user chooses; editing offers the stored one first, and
