@@ -29,3 +29,4 @@ int RunEntryFormBenchmarks(int argc, char** argv);
 int RunFinSettlementBenchmarks(int argc, char** argv);
 int RunInternalDocsBenchmarks(int argc, char** argv);
 int RunBookFiltersBenchmarks(int argc, char** argv);
+int RunEntrySaveBenchmarks(int argc, char** argv);

@@ -75,6 +75,34 @@ inline QTreeWidgetItem* GroupedTreeNode(TFBrowserTree& list, const QString& filt
 
 // A plain Qt connection (named "plain") to the benchmark's file, with the Polish collation and the
 // functions its columns and statements use.
+// Company 7, a VAT payer keeping the ledger from 2022 to 2026, one of the companies 3 to 7 that
+// share the entries (purchases of 2022 to 2026 in column 10 at 23 %).
+inline void InsertLedgerBenchCompany(TADOConnection& c, int entries, int companies)
+{
+    c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO, Platnik_VAT) values (7, 'Firma', "
+                          "'Firma', 1, 1)"));
+    for (int year = 2022; year <= 2026; ++year)
+        c.Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (7, :r, 1)"),
+               {{QStringLiteral("r"), year}});
+    c.Exec(QStringLiteral("insert into HistoriaMP (id_firmy, kp_data_od, mp, kwartalny_vat) values (7, '2022-01-01', "
+                          "0, 0)"));
+    c.Exec(QStringLiteral(
+               "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+               "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, DATA_WYSTAWIENIA_FAKTURY, "
+               "DATA_ODBIORU_FAKTURY, NR_ZAPISU_KSIEGI, KIERUNEK, KOLUMNA, wartosc_kolumny1, SYM_WALUTY, "
+               "NR_DOKUMENTU, KWOTA_ZAPISU, WARTOSC, WARTOSC_NETTO, WARTOSC_VAT, KOD_STAWKI, n23, v23, typ_vat, "
+               "Bez_VAT, STATUS, RENUMERUJ, KodOdliczeniaVAT) select x, 3 + x % :f, 3 + x % :f, 100, "
+               "(2022 + x / 5 % 5) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
+               "substr('0' || (1 + x / 3 % 28), -2), "
+               "(2022 + x / 5 % 5) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
+               "substr('0' || (1 + x / 3 % 28), -2), "
+               "(2022 + x / 5 % 5) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
+               "substr('0' || (1 + x / 3 % 28), -2), 1 + x / 25, 2, 10, (x % 1000) + 0.25, 'PLN', 'FV/' || x, "
+               "(x % 1000) + 0.25, (x % 1000) * 1.23, x % 1000, (x % 1000) * 0.23, '23', x % 1000, "
+               "(x % 1000) * 0.23, 4, 0, 0, 1, 1 from n"),
+           {{QStringLiteral("n"), entries}, {QStringLiteral("f"), companies}});
+}
+
 inline QSqlDatabase PlainDatabase(const BenchProgram& program)
 {
     const QString name = QStringLiteral("plain");

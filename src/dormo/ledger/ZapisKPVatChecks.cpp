@@ -714,6 +714,13 @@ void TFZapisKPVat::btnDoBuforaClick()
 void TFZapisKPVat::BOKClick()
 {
     State.ToBuffer = m_bufferPress;
+    // The columns' remaining amount and the booking date's consequences brought up to date first.
+    if (tabShown(Zakladki, TabKolumny)) {
+        EWartoscZVAT->SetValue(GetVatType() == 10 ? EKwotaZalezne->GetKwotaWWalucieBazowej()
+                                                  : KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej());
+        EKChange();
+    }
+    EDataKsiegowaniaExit();
     QList<int> lockedMonths;
     if (!CheckAccess(QString::fromLatin1(kLiftLocksRight), false, 0))
         GetLockedMonths(TAktualnaFirma::ID, lockedMonths);

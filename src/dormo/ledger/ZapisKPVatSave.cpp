@@ -17,7 +17,9 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -25,14 +27,18 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
 #include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/db/Parameters.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
@@ -160,6 +166,27 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("Status_zaliczki"), State.AdvanceStatus);
     row.Ustaw(QStringLiteral("IDFryKoncowej"), State.FinalInvoiceId);
 
+    // Per-rate columns: every rate line with an amount, for the VAT types that have rates; the
+    // types 2, 3 and 8 book their amount at "0 % exp".
+    const int vatType = GetVatType();
+    QVariantMap rateLines;
+    if (vatType == 2 || vatType == 3 || vatType == 8) {
+        row.Ustaw(QStringLiteral("N0E"), KwotaGlowna->Inna->GetKwotaWWalucieBazowej());
+        row.Ustaw(QStringLiteral("N0E_WAL"), KwotaGlowna->Inna->GetKwotaWWalucieObcej());
+    } else if (vatType != 0 && vatType != 10) {
+        TParameters lines;
+        lines.ParseSQL(Dormos::InsertCommand());
+        LinieVAT->Suma->WriteToParameters(lines);
+        for (int i = 0; i < lines.Count(); ++i) {
+            const TParameter* line = lines.Items(i);
+            if (!line->Value.isNull() && (line->Name.startsWith(u'N', Qt::CaseInsensitive) ||
+                                          line->Name.startsWith(u'V', Qt::CaseInsensitive)))
+                rateLines.insert(line->Name, line->Value);
+        }
+    }
+    for (auto it = rateLines.cbegin(); it != rateLines.cend(); ++it)
+        row.Ustaw(it.key(), it.value());
+
     // The main amount by the group the form shows.
     double net = 0, vat = 0, netForeign = 0, vatForeign = 0;
     if (KwotaGlowna->IsVatGroup()) {
@@ -176,7 +203,9 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         vatForeign = KwotaGlowna->VAT->GetVATWWalucieObcej();
         QString code = rate->Nazwa;
         row.Ustaw(QStringLiteral("KOD_STAWKI"), code.remove(u'%').remove(u' '));
-        if (GetVatType() != 10)
+        // The per-rate columns come from the rate lines (below); a main line the lines never
+        // took over writes its own rate.
+        if (GetVatType() != 10 && rateLines.isEmpty())
             row.UstawKwotyStawki(rate->Kolumna, net, vat, netForeign, vatForeign);
         row.Ustaw(QStringLiteral("Przeliczaj"), 1);
     } else if (KwotaGlowna->IsWithoutVatGroup()) {
@@ -334,6 +363,26 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("WARTOSC_WAL"), settlementForeign);
     row.Ustaw(QStringLiteral("RodzajKwotyRozrach"), settlementKind);
     row.Ustaw(QStringLiteral("SYM_WALUTY"), Rozliczenie->Currency().isEmpty() ? QStringLiteral("PLN") : Rozliczenie->Currency());
+    // The rates: of the immediate settlement, and those the income tax and the VAT are valued at.
+    if (Rozliczenie->Kurs) {
+        row.Ustaw(QStringLiteral("KURS_ROZLICZENIA"), Rozliczenie->Kurs->GetRate());
+        row.Ustaw(QStringLiteral("PRZELICZNIK_KURSU_ROZLICZENIA"), Rozliczenie->Kurs->GetMultiplier());
+    }
+    for (auto [rate, suffix] : {std::pair{KursyWalut->KursPIT, QStringLiteral("PD")},
+                                std::pair{KursyWalut->KursVAT, QStringLiteral("VAT")}}) {
+        if (!rate)
+            continue;
+        row.Ustaw(QStringLiteral("KURS_") + suffix, rate->GetRate());
+        row.Ustaw(QStringLiteral("PRZELICZNIK_KURSU_") + suffix, rate->GetMultiplier());
+        const QDateTime day = rate->GetRateDate();
+        row.Ustaw(QStringLiteral("DATA_KURSU_") + suffix, day.isValid() ? QVariant(day.date()) : QVariant());
+        row.Ustaw(QStringLiteral("STATUS_KURSU_") + suffix, rate->GetCheckMode());
+    }
+    // Split payment: the amounts only with a kind.
+    const int splitKind = std::max(0, MPP->GetKind());
+    row.Ustaw(QStringLiteral("MPP_Rodzaj"), splitKind);
+    row.Ustaw(QStringLiteral("MPP_KwotaVAT"), splitKind != 0 ? MPP->GetVatAmount() : 0.0);
+    row.Ustaw(QStringLiteral("MPP_KwotaDobrowolna"), splitKind != 0 ? MPP->GetMandatoryVatAmount() : 0.0);
     row.Ustaw(QStringLiteral("Typ_Obiektu_Powiazanego"), State.SourceObjectType);
     row.Ustaw(QStringLiteral("ID_Obiektu_Powiazanego"), State.SourceObjectId);
     row.Ustaw(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QString());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/WybierzWydruk.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborMPP.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -185,6 +189,104 @@ TEST_F(EntrySaveTest, ZapiszDoBuforaSavesIntoTheBufferWithoutANumber)
     ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
     EXPECT_EQ(saved[QStringLiteral("id_firmy")].toInt(), -TAktualnaFirma::ID);
     EXPECT_EQ(saved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+}
+
+// An entry over several rates writes every rate's columns from the rate lines, and its
+// split-payment marking with its amounts.
+TEST_F(EntrySaveTest, EveryRateLineAndTheSplitPaymentAreWritten)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 40/2025"), 1000.00);
+        for (auto [line, net] : {std::pair{form.LinieVAT->Stawka23, 1000.00}, std::pair{form.LinieVAT->Stawka8, 500.00}}) {
+            line->SetNettoWWalucieBazowej(net);
+            line->Recalculate(true);
+        }
+        form.MPP->SetKind(TWyborMPP::Obowiazkowy);
+        form.MPP->SetVatAmount(270.00);
+        form.MPP->SetMandatoryVatAmount(230.00);
+        form.BOK->click();
+    }));
+    auto rows = Db().Query(QStringLiteral("select n23, v23, n8, v8, n5 from KP_ZAPIS where NR_DOKUMENTU = 'FV 40/2025'"));
+    ASSERT_TRUE(rows && !rows->AtEnd()) << "nothing was saved";
+    EXPECT_DOUBLE_EQ(rows->Value(0).toDouble(), 1000.00);
+    EXPECT_DOUBLE_EQ(rows->Value(1).toDouble(), 230.00);
+    EXPECT_DOUBLE_EQ(rows->Value(2).toDouble(), 500.00);
+    EXPECT_DOUBLE_EQ(rows->Value(3).toDouble(), 40.00);
+    EXPECT_TRUE(rows->Value(4).isNull()) << "a rate without an amount was written";
+    rows = Db().Query(QStringLiteral("select MPP_Rodzaj, MPP_KwotaVAT, MPP_KwotaDobrowolna from KP_ZAPIS where "
+                                     "NR_DOKUMENTU = 'FV 40/2025'"));
+    ASSERT_TRUE(rows && !rows->AtEnd());
+    EXPECT_EQ(rows->Value(0).toInt(), TWyborMPP::Obowiazkowy);
+    EXPECT_DOUBLE_EQ(rows->Value(1).toDouble(), 270.00);
+    EXPECT_DOUBLE_EQ(rows->Value(2).toDouble(), 230.00);
+}
+
+// Two registers fit a purchase: the user chooses; editing offers the stored one first, and
+// cancelling the choice saves the entry in no register.
+TEST_F(EntrySaveTest, TwoFittingRegistersAreOfferedForChoiceAndCancelSavesNone)
+{
+    Month(2025, 3);
+    const QVariantMap firm{{QStringLiteral("f"), TAktualnaFirma::ID}};
+    const int purchases = Db().Scalar(QStringLiteral("select min(ID) from KP_REJESTR_VAT where ID_FIRMY = :f and "
+                                                     "WARIANT_VAT7 = 2 and (RODZAJ_DOKUMENTU & 1) > 0"),
+                                      firm)
+                              .toInt();
+    ASSERT_GT(purchases, 0);
+    const int second = Db().Scalar(QStringLiteral("select max(ID) + 1 from KP_REJESTR_VAT")).toInt();
+    Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                             "PRZENIESIENIE_ZAPISU, TRYB_ODLICZENIA, Struktura, MARZA, WARIANT_WSTO) select :nowy, "
+                             "ID_FIRMY, 'Zakupy - oddział', WARIANT_VAT7, RODZAJ_DOKUMENTU, PRZENIESIENIE_ZAPISU, "
+                             "TRYB_ODLICZENIA, Struktura, MARZA, WARIANT_WSTO from KP_REJESTR_VAT where ID = :id"),
+              {{QStringLiteral("nowy"), second}, {QStringLiteral("id"), purchases}});
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    // The chooser's rows: the register names, and which one is selected.
+    const auto offered = [](TFWybierzWydruk& chooser) {
+        QStringList rows;
+        for (int i = 0; i < chooser.ReportsProTree->topLevelItemCount(); ++i)
+            rows << chooser.ReportsProTree->topLevelItem(i)->text(0);
+        return rows;
+    };
+    bool chosen = false;
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 30/2025"), 100.00);
+        Ui->QueueForm<TFWybierzWydruk>([&](TFWybierzWydruk& chooser) {
+            chosen = true;
+            EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+            EXPECT_EQ(offered(chooser).size(), 2);
+            EXPECT_TRUE(offered(chooser).contains(QStringLiteral("Zakupy - oddział")));
+            chooser.ReportsProTree->setCurrentItem(chooser.ReportsProTree->topLevelItem(1));
+            chooser.ReportsProTree->topLevelItem(1)->setSelected(true);
+            chooser.BOK->click();
+        });
+        form.BOK->click();
+    }));
+    EXPECT_TRUE(chosen) << "no register was offered for choice";
+    EXPECT_EQ(Row(30)[QStringLiteral("id_rejestru_vat")].toInt(), second);
+
+    // Editing offers the stored register selected; cancelling saves the entry in none.
+    const int id = Row(30)[QStringLiteral("id")].toInt();
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    chosen = false;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), IDOK);
+        form.BOK->click();
+    });
+    Ui->QueueForm<TFWybierzWydruk>([&](TFWybierzWydruk& chooser) {
+        chosen = true;
+        QTreeWidgetItem* selected = chooser.ChosenRow();
+        ASSERT_NE(selected, nullptr);
+        EXPECT_EQ(selected->text(0), QStringLiteral("Zakupy - oddział")) << "the stored register is not selected";
+        chooser.BAnuluj->click();
+    });
+    list->BUpdate->click();
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(Row(30)[QStringLiteral("id_rejestru_vat")].toInt(), 0);
+    EXPECT_EQ(Row(30)[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 1) << "editing renumbered the entry";
 }
 
 // The checks in their order, each through the form a user fills from the list: a refusal or a
