@@ -375,6 +375,9 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : TFBrowser(owner)
     Splitter->addWidget(ProTree);
     Splitter->addWidget(Panel2);
     Splitter->setStretchFactor(1, 1);
+    ProTree->setMinimumWidth(250);
+    Splitter->setSizes({400, 450});
+    resize(900, 480);
     browserLayout->addWidget(Splitter, 1);
     LOpis = new QLabel(this);
     LOpis->setObjectName(QStringLiteral("LOpis"));

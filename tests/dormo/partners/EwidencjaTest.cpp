@@ -30,6 +30,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "PartnerFixture.h"
 #include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
@@ -69,51 +70,14 @@ QList<int> Reachable(QTreeWidget* tree)
     return ids;
 }
 
-class Registers : public FreshDatabase
+class Registers : public PartnerWindows
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
-        RegisterAddresses();
-        RegisterBankAccounts();
-        RegisterContextCommands();
-        RegisterPartners();
-        qputenv("DORMO_ADMIN_PASSWORD", kRegistersPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kRegistersPassword));
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        TDaneNowejFirmy d;
-        d.Rok = QDate::currentDate().year();
-        d.UdzialowiecImie = QStringLiteral("Jan");
-        d.UdzialowiecNazwisko = QStringLiteral("Kowalski");
-        d.UdzialowiecNIP = QStringLiteral("5260250274");
-        d.UdzialowiecPESEL = QStringLiteral("44051401359");
-        d.FirmaNazwa = QStringLiteral("Ewidencje");
-        d.FirmaNazwaPelna = QStringLiteral("Ewidencje Jan Kowalski");
-        d.FirmaNIP = QStringLiteral("5260001246");
-        d.FirmaRodzajEwidencji = 1;
-        d.FirmaVATRozliczanie = 1;
-        d.FirmaSymbolKraju = QStringLiteral("PL");
-        d.FirmaMiejscowosc = QStringLiteral("Demomiasto");
-        d.UdzialowiecMiejscowosc = QStringLiteral("Demomiasto");
-        const int company = KP_KreatorFirmy(*DataM->EditConnection, d).Id;
-        GrantObjectAccess(3, company, TAktualnyUzytkownik::ID, true);
-        Partner = Db().Scalar(QStringLiteral("select max(ID) from KP_UDZIALOWIEC")).toInt();
-        GrantObjectAccess(1, Partner, TAktualnyUzytkownik::ID, true);
-        Window->SwitchContext(1, Partner, true);
+        PartnerWindows::SetUp();
         Db().Exec(QStringLiteral("delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id"),
                   {{QStringLiteral("id"), Partner}});
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenChildWindows())
-            delete window;
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
     }
 
     // The partner's taxation of the year: 1 general rules, 2 flat rate.
@@ -153,8 +117,6 @@ protected:
             .toInt();
     }
 
-    std::unique_ptr<TFMain> Window;
-    int Partner = 0;
 };
 
 TEST(RegisterTrees, ThePartnersMethodAndYearChooseTheTree)
@@ -452,6 +414,34 @@ TEST_F(Registers, TheItemFormChecksTheReliefsAndStoresWhatTheRegisterKeeps)
     EXPECT_EQ(Joined(Db(), QStringLiteral("select OPIS || '|' || SYM_KRAJU || '|' || POZYCJA_W_PITO from "
                                           "KP_POZYCJA_EWIDENCJI where ID_EWIDENCJI = 2001010036 and POZYCJA_W_PITO = 2")),
               QStringLiteral("Fundacja||2"));
+}
+
+TEST_F(Registers, AnItemOfALockedMonthIsNeitherSavedNorDeleted)
+{
+    Taxation(2023, 1);
+    const int item = AddItem(2001010035, QDate(2023, 3, 1), 400);
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:o, 0, '2023-03-01')"),
+              {{QStringLiteral("o"), Partner}});
+    // Without the right that lifts the locks.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Narz.EdyOkrZablok'"));
+    TFEwidencjaB* window = OpenRegisters(3, 2023);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->WybierzEwidencje(2001010035));
+    window->DBGrid->LocateKey(item);
+    Ui->QueueForm<TFEwidencja>([&](TFEwidencja& form) {
+        // Moved out of the locked month, it would still leave it: refused.
+        form.EMiesiacOdliczenia->setCurrentIndex(4);
+        form.EKwota->SetValue(500);
+        Ui->ExpectMessage(QStringLiteral("okresu zablokowanego"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    window->BUpdate->click();
+    Ui->ExpectMessage(QStringLiteral("znajduje się w okresie zablokowanym"));
+    window->BDel->click();
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select KWOTA from KP_POZYCJA_EWIDENCJI")), QStringLiteral("400"));
 }
 
 } // namespace
