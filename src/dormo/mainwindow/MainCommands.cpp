@@ -34,8 +34,6 @@
 
 namespace {
 
-// The partner's registers of the income-tax advance form exist up to this year.
-constexpr int kRegistersYearLimit = 2027;
 // The first month of the VAT-UE forms.
 const QDate kVatUeStart(2004, 5, 1);
 // Flat-rate tax: the older calculation window up to these months.
@@ -222,7 +220,8 @@ void TFMain::openDeclaration(QAction* sender, int type)
 
 void TFMain::openPartnerRegisters(QAction* sender, bool yearLimited)
 {
-    if (yearLimited && MiesiacAktualny.Rok >= kRegistersYearLimit) {
+    // The registers serve up to the year after the current one.
+    if (yearLimited && MiesiacAktualny.Rok > QDate::currentDate().year() + 1) {
         MsgBoxAlert(QStringLiteral("Brak ewidencji dla roku ") + QString::number(MiesiacAktualny.Rok));
         return;
     }

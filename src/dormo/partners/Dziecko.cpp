@@ -114,6 +114,7 @@ TFDziecko::TFDziecko(QWidget* owner) : TFFormatkaEdit(owner)
         list->BrowseDataSet->SqlMainID = QStringLiteral("ID");
         list->BrowseDataSet->SqlOrder = QStringLiteral("DataOd");
         list->BrowseDataSet->SqlMainFilter = QStringLiteral("IDDziecka = :dziecko");
+        list->BrowseDataSet->SetParam(QStringLiteral("dziecko"), -1);
         ShowOpenDates(list);
         BindListKeys(list, {{Qt::Key_Insert, list->BInsert}, {Qt::Key_F2, list->BUpdate}, {Qt::Key_Delete, list->BDel}});
         EnableWithRows(list->DBGrid, {list->BUpdate, list->BDel});
@@ -163,6 +164,15 @@ void TFDziecko::PrepareForm(bool /*prepare*/)
         LoadBindings(RowData);
     }
     m_loading = false;
+    // The periods are written on the form's command, inside its transaction, and read back there;
+    // the lists know the child before anything shows them.
+    for (TFrBrowser* list : {frDzieckoNieuk, frRentaZasilek}) {
+        list->Command = TargetCommand;
+        list->TransactionFlag = false;
+        if (Connection())
+            list->BrowseDataSet->SetConnection(Connection());
+        list->BrowseDataSet->SetParam(QStringLiteral("dziecko"), GetObjectID());
+    }
     PageControl1->setTabVisible(PageControl1->indexOf(tbNaukaPo18), true);
     ENazwiskoChange();
 }
@@ -189,12 +199,6 @@ void TFDziecko::cbNaukaPo18Click()
 
 void TFDziecko::preparePeriods(TFrBrowser* list)
 {
-    // The periods are written on the form's command, inside its transaction, and read back there.
-    list->Command = TargetCommand;
-    list->TransactionFlag = false;
-    if (Connection())
-        list->BrowseDataSet->SetConnection(Connection());
-    list->BrowseDataSet->SetParam(QStringLiteral("dziecko"), GetObjectID());
     list->Refresh();
 }
 

@@ -40,6 +40,8 @@
 #include "dormo/partners/DzieciB.h"
 #include "dormo/partners/Dziecko.h"
 #include "dormo/partners/DzieckoOkresy.h"
+#include "dormo/partners/Ewidencja.h"
+#include "dormo/partners/EwidencjaB.h"
 #include "dormo/partners/UdzialowiecB.h"
 #include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/whitelist/StatusIkony.h"
@@ -1414,6 +1416,8 @@ void RegisterPartners()
     RegisterChildrenBrowser();
     RegisterChildForm();
     RegisterChildPeriodForms();
+    RegisterDeductionRegisters();
+    RegisterRegisterEntryForm();
 }
 
 #include "moc_Udzialowiec.cpp"

@@ -34,14 +34,9 @@
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/grid/GridOrderCases.h"
+#include "dormo/partners/EwidencjaB.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
-
-// The partner's deduction register: a child window that is not a list window of the protocol.
-class TFEwidencjaB : public QWidget
-{
-    Q_OBJECT
-};
 
 namespace {
 
@@ -688,4 +683,3 @@ TEST_F(BrowserTest, ShortcutLabelsAndTheFocusedControlTakeTheUsersColours)
 
 } // namespace
 
-#include "BrowserTest.moc"

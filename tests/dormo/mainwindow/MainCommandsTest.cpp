@@ -633,13 +633,15 @@ TEST_F(MainCommands, TheYearLimitOfThePartnerRegistersAndTheRegistersWindow)
     int opened = 0;
     RegisterWindow(QStringLiteral("TFEwidencjaB"), [&opened](QWidget*) { return ++opened; });
     Enter(1);
-    MiesiacAktualny = {1, 2027};
+    // The registers reach the year after the current one.
+    const auto beyond = uint16_t(QDate::currentDate().year() + 2);
+    MiesiacAktualny = {1, beyond};
     Run(QStringLiteral("mSkladnikiFormularzaPIT"));
-    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak ewidencji dla roku 2027")});
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak ewidencji dla roku ") + QString::number(beyond)});
     EXPECT_EQ(opened, 0);
     // The deductions from the flat-rate tax know no year limit.
     Run(QStringLiteral("mOdliczeniaOdRyczaltu"));
-    MiesiacAktualny = {12, 2026};
+    MiesiacAktualny = {12, uint16_t(beyond - 1)};
     Run(QStringLiteral("mSkladnikiFormularzaPIT"));
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(NewMessages().isEmpty());

@@ -42,6 +42,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "PartnerFixture.h"
 #include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
@@ -74,52 +75,9 @@ QStringList ShownTexts(TWFDBGrid* grid, const QString& title)
     return texts;
 }
 
-class ChildRelief : public FreshDatabase
+class ChildRelief : public PartnerWindows
 {
 protected:
-    void SetUp() override
-    {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
-        RegisterAddresses();
-        RegisterBankAccounts();
-        RegisterContextCommands();
-        RegisterPartners();
-        qputenv("DORMO_ADMIN_PASSWORD", kChildPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kChildPassword));
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        TDaneNowejFirmy d;
-        d.Rok = QDate::currentDate().year();
-        d.UdzialowiecImie = QStringLiteral("Jan");
-        d.UdzialowiecNazwisko = QStringLiteral("Kowalski");
-        d.UdzialowiecNIP = QStringLiteral("5260250274");
-        d.UdzialowiecPESEL = QStringLiteral("44051401359");
-        d.FirmaNazwa = QStringLiteral("Ulga");
-        d.FirmaNazwaPelna = QStringLiteral("Ulga Jan Kowalski");
-        d.FirmaNIP = QStringLiteral("5260001246");
-        d.FirmaRodzajEwidencji = 1;
-        d.FirmaVATRozliczanie = 1;
-        d.FirmaSymbolKraju = QStringLiteral("PL");
-        d.FirmaMiejscowosc = QStringLiteral("Demomiasto");
-        d.UdzialowiecMiejscowosc = QStringLiteral("Demomiasto");
-        const int company = KP_KreatorFirmy(*DataM->EditConnection, d).Id;
-        GrantObjectAccess(3, company, TAktualnyUzytkownik::ID, true);
-        Partner = Db().Scalar(QStringLiteral("select max(ID) from KP_UDZIALOWIEC")).toInt();
-        GrantObjectAccess(1, Partner, TAktualnyUzytkownik::ID, true);
-        Window->SwitchContext(1, Partner, true);
-        ASSERT_EQ(TAktualnyUdzialowiec::Nazwisko, QStringLiteral("Kowalski"));
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenChildWindows())
-            delete window;
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
-    }
-
     TFDzieciB* OpenList()
     {
         RunOfferedCommand(*Window, QStringLiteral("mDzieciUdzialowcow"));
@@ -167,8 +125,6 @@ protected:
         return count;
     }
 
-    std::unique_ptr<TFMain> Window;
-    int Partner = 0;
 };
 
 TEST(ChildBirthdays, EighteenthAndTwentyFifthBirthdaysMoveALeapDayToTheTwentyEighth)

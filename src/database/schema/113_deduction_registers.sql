@@ -1,0 +1,83 @@
+-- The deduction registers of a partner: one row per register id of the registers window's trees,
+-- its description the node's text (of the newest tree that carries it), and the list view of the
+-- registers' items with the partner's name and the paid flag of the health-contribution register.
+
+create table KP_EWIDENCJA (
+    ID integer primary key,
+    OPIS varchar(250) not null default ''
+);
+
+insert into KP_EWIDENCJA (ID, OPIS) values
+    (2000010035, '35 - Straty poniesione w wyniku powodzi w lipcu 1997'),
+    (2000010036, '36 - Renty i inne trwałe ciężary'),
+    (2000010037, '37 - Zapłacone składki na ubezpieczenia'),
+    (2000010038, '38 - Składki na rzecz organizacji'),
+    (2000010039, '39 - Zwrot nienależnie pobranych emerytur i rent'),
+    (2000010040, '40 - Zwrot nienależnie pobranych świadczeń'),
+    (2000010041, '41 - Wydatki na cele rehabilitacyjne'),
+    (2000010042, '42 - Kwota obniżki za wydobywanie kopalin'),
+    (2000010043, '43 - Budowa budynku mieszkalnego wielorodzinnego wielorodzinnego po 1996'),
+    (2000010044, '44 - Darowizny'),
+    (2000010045, '45 - Budowa budynku mieszkalnego wielorodzinnego do 1996'),
+    (2000010047, '47 - Nie zrealizowane ulgi mieszkaniowe'),
+    (2000010048, '48 - Wydatki na cele mieszkaniowe'),
+    (2000010050, '50 - Inne'),
+    (2000010051, '51 - Na podstawie Art 26a ustawy'),
+    (2000010052, '52 - Zgodne z Art 26a Ust. 13 pkt 1 ustawy'),
+    (2000010053, '53 - Premia inwestycyjna'),
+    (2000010054, '54 - Rozporządzenie RM z 24.01.1995'),
+    (2000010055, '55 - P. 10 w/w rozporządzenia'),
+    (2000010057, '57 - Inne wydatki'),
+    (2000010058, '58 - Wydatki inwestycyjne na podstawie rozporządzenia RM z 24.01.1995'),
+    (2000010059, '59 - Wydatki inwestycyjne na podstawie rozporządzenia RM z 24.01.1994'),
+    (2000010060, '60 - Dodatkowa obniżka'),
+    (2000010062, '62 - Inne ulgi inwestycyjne'),
+    (2000010064, '64 - Dochód zwolniony od podatku'),
+    (2000010066, '66 - Dochód po utracie zwolnienia z tytułu ulg inwestycyjnych'),
+    (2000010067, '67 - Dochód po utracie zwolnienia z tytułu przepisów z 20.10.1994'),
+    (2000010068, '68 - Kwota dokonanych odliczeń, do których podatnik utracił prawo z Art.26a Ust 25'),
+    (2000010070, '70 - Kwota dokonanych odliczeń, do których podatnik utracił prawo'),
+    (2000010077, '77 - Ulgi inwestycyjne przed dniem 1.01.1992'),
+    (2000010078, '78 - Ulgi za wyszkolenie uczniów'),
+    (2000010080, '80 - Inne ulgi'),
+    (2000010091, '91 - Składki na ubezpieczenie zdrowotne'),
+    (2000010095, '95 - Zapłacone zaliczki na podatek dochodowy'),
+    (2000010096, '96 - Należny zryczałtowany podatek dochodowy'),
+    (2001010032, '28 - Dochód zwolniony od podatku, w tym ulga dla pracujących emerytów, dla powracających z zagranicy, dla posiadających czworo dzieci'),
+    (2001010035, '31 - Składki na ubezpieczenie społeczne odliczane w ciągu roku'),
+    (2001010036, '32 - Odliczenia od dochodu [PIT/O cz.B]'),
+    (2001010037, '37 - Wydatki poniesione w latach ubiegłych'),
+    (2001010038, '38 - Wydatki na kontynuację inwestycji rozpoczętych przed 1.01.2001'),
+    (2001010039, '36 - Wydatki poniesione w latach ubiegłych'),
+    (2001010040, '40 - Wydatki na kontynuację inwestycji rozpoczętych przed 1.01.1997'),
+    (2001010041, '41 - Przysługujące lecz niezrealizowane ulgi mieszkaniowe'),
+    (2001010042, '42 - Wydatki na cele mieszkaniowe'),
+    (2001010044, '36 - Inne odliczenia'),
+    (2001010045, '37 - Dodatkowa obniżka'),
+    (2001010046, '42 - Wydatki inwestycyjne i premia do odliczenia na podstawie art 26a ustawy'),
+    (2001010047, '38 - Dochód zwolniony od podatku'),
+    (2001010049, '40 - Kwoty zwiększające podstawę opodatkowania/zmniejszające stratę'),
+    (2001010052, '43 - Składki na ubezpieczenie zdrowotne (odliczane do końca 2021)'),
+    (2001010053, '44 - Ulgi inwestycyjne przed dniem 1.01.1992'),
+    (2001010054, '45 - Ulgi za wyszkolenie uczniów'),
+    (2001011001, 'Ubezpieczenia społeczne'),
+    (2001011002, 'Inne odliczenia'),
+    (2001011101, 'Ubezpieczenia zdrowotne (do 2021 roku)'),
+    (2001011102, 'Inne odliczenia'),
+    (2003010038, '34 - Wydatki mieszkaniowe [PIT/D cz.B1 i B3]'),
+    (2003010052, '47 - Inne odliczenia [PIT/O cz.C, PIT/D cz.C]'),
+    (2004010032, '29 - Straty z lat ubiegłych'),
+    (2013010056, '48. Ubezpieczenie społeczne'),
+    (2013010057, '49. Ubezpieczenie zdrowotne (odliczane do końca 2021)'),
+    (2022010100, '36a Ulga dla klasy średniej'),
+    (2022010101, '99. Składki na ubezpieczenie zdrowotne (od 2022 roku)'),
+    (2022080101, '98. Zwiększenie lub zmniejszenie podstawy ubezpieczenia zdrowotnego');
+
+create view KP_V_POZYCJA_EWIDENCJI as
+    select P.ID, P.DATA, P.DATA_ODLICZENIA, P.OPIS as Opis, P.KWOTA as Kwota, P.POZYCJA_W_PITO as Pozycja_w_PITo,
+        trim(coalesce(U.NAZWISKO, '') || ' ' || coalesce(U.IMIE_1, '')) as PERSONALIA,
+        case when P.ID_EWIDENCJI = 2022010101 then case when P.Zaplacone = 1 then 'Tak' else 'Nie' end
+            else '' end as ZAPLACONO,
+        P.ID_UDZIALOWCA as id_udzialowca, P.ID_EWIDENCJI as id_ewidencji
+    from KP_POZYCJA_EWIDENCJI P
+    join KP_UDZIALOWIEC U on U.ID = P.ID_UDZIALOWCA;

@@ -1,0 +1,74 @@
+#pragma once
+// A program signed in with one company made as the wizard makes it and its partner, Jan
+// Kowalski, entered as the current partner: what the windows of a partner's records start from.
+#include <memory>
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include "dormo/access/RightsModel.h"
+#include "dormo/addresses/Addresses.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
+#include "dormo/companies/CompanyData.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/mainwindow/ContextPartners.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/partners/Udzialowiec.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "support/FreshDatabase.h"
+#include "support/PostedSignIn.h"
+
+class PartnerWindows : public FreshDatabase
+{
+protected:
+    void SetUp() override
+    {
+        FreshDatabase::SetUp();
+        RegisterCompanies();
+        RegisterAddresses();
+        RegisterBankAccounts();
+        RegisterContextCommands();
+        RegisterPartners();
+        const QString password = QStringLiteral("Haslo-udzialowca-2");
+        qputenv("DORMO_ADMIN_PASSWORD", password.toUtf8());
+        Window = std::make_unique<TFMain>();
+        ASSERT_TRUE(Window->BConnectClick());
+        ASSERT_TRUE(AnswerPostedSignIn(*Ui, password));
+        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        TDaneNowejFirmy d;
+        d.Rok = QDate::currentDate().year();
+        d.UdzialowiecImie = QStringLiteral("Jan");
+        d.UdzialowiecNazwisko = QStringLiteral("Kowalski");
+        d.UdzialowiecNIP = QStringLiteral("5260250274");
+        d.UdzialowiecPESEL = QStringLiteral("44051401359");
+        d.FirmaNazwa = QStringLiteral("Udziałowiec");
+        d.FirmaNazwaPelna = QStringLiteral("Udziałowiec Jan Kowalski");
+        d.FirmaNIP = QStringLiteral("5260001246");
+        d.FirmaRodzajEwidencji = 1;
+        d.FirmaVATRozliczanie = 1;
+        d.FirmaSymbolKraju = QStringLiteral("PL");
+        d.FirmaMiejscowosc = QStringLiteral("Demomiasto");
+        d.UdzialowiecMiejscowosc = QStringLiteral("Demomiasto");
+        const int company = KP_KreatorFirmy(*DataM->EditConnection, d).Id;
+        GrantObjectAccess(3, company, TAktualnyUzytkownik::ID, true);
+        Partner = Db().Scalar(QStringLiteral("select max(ID) from KP_UDZIALOWIEC")).toInt();
+        GrantObjectAccess(1, Partner, TAktualnyUzytkownik::ID, true);
+        Window->SwitchContext(1, Partner, true);
+        ASSERT_EQ(TAktualnyUdzialowiec::Nazwisko, QStringLiteral("Kowalski"));
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : OpenChildWindows())
+            delete window;
+        Window.reset();
+        qunsetenv("DORMO_ADMIN_PASSWORD");
+        FreshDatabase::TearDown();
+    }
+
+    std::unique_ptr<TFMain> Window;
+    int Partner = 0;
+};
