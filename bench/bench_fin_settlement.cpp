@@ -58,14 +58,14 @@ BenchProgram& program_ready(BenchProgram& p)
     return p;
 }
 
-// Contractor 1's first n entries of a direction (0: both, alternately), in date order.
+// Contractor 1's first n entries of a direction, in date order.
 QList<int> entries(int n, int direction)
 {
     QList<int> ids;
     const auto rows = DataM->EditConnection->Query(
-        QStringLiteral("select ID from KP_ZAPIS where ID_KONTRAHENTA = 1 and (:k = 0 or KIERUNEK = :kk) "
-                       "order by DATA_ZAPISU, ID limit :n"),
-        {{QStringLiteral("k"), direction}, {QStringLiteral("kk"), direction}, {QStringLiteral("n"), n}});
+        QStringLiteral("select ID from KP_ZAPIS where ID_KONTRAHENTA = 1 and KIERUNEK = :k order by DATA_ZAPISU, ID "
+                       "limit :n"),
+        {{QStringLiteral("k"), direction}, {QStringLiteral("n"), n}});
     for (; rows && !rows->AtEnd(); rows->Next())
         ids << rows->Value(0).toInt();
     return ids;
@@ -110,7 +110,7 @@ void insertDocument(TADOConnection& c, double amount, int type)
 void plain(benchmark::State& state, int n, bool compensation)
 {
     program();
-    const QList<int> ids = entries(n, compensation ? 0 : 2);
+    const QList<int> ids = compensation ? entries(n / 2, 2) + entries(n / 2, 1) : entries(n, 2);
     const double amount = compensation ? std::min(sumOf(ids, 1), sumOf(ids, 2)) : sumOf(ids, 2);
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state) {
@@ -153,7 +153,7 @@ void plain(benchmark::State& state, int n, bool compensation)
 void programSide(benchmark::State& state, int n, bool compensation)
 {
     program();
-    const QList<int> ids = entries(n, compensation ? 0 : 2);
+    const QList<int> ids = compensation ? entries(n / 2, 2) + entries(n / 2, 1) : entries(n, 2);
     const double amount = compensation ? std::min(sumOf(ids, 1), sumOf(ids, 2)) : sumOf(ids, 2);
     TADOConnection& c = *DataM->EditConnection;
     for (auto _ : state) {
@@ -161,7 +161,8 @@ void programSide(benchmark::State& state, int n, bool compensation)
         insertDocument(c, amount, compensation ? 5 : 2);
         const int rows = findocs::RozliczAutomatycznie(
             c, {.documentId = kDocument, .amount = amount, .compensation = compensation, .entryIds = ids});
-        if (rows < n - 1) state.SkipWithError("not every entry settled");
+        // A compensation uses up one side and part of the other.
+        if (compensation ? rows == 0 : rows < n) state.SkipWithError("not every entry settled");
         c.RollbackTrans();
     }
 }

@@ -445,7 +445,6 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
     // Few enough bound values per statement for every engine.
     constexpr qsizetype kRowsPerStatement = 100;
     QList<int> ids;
-    QList<int> entries;
     QList<int> documents;
     ids.reserve(rows.size());
     for (qsizetype start = 0; start < rows.size(); start += kRowsPerStatement) {
@@ -462,7 +461,6 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
             values.insert(u'w' + n, row.amountInCurrency ? QVariant(TAlgoTools::Round(*row.amountInCurrency, 0.01))
                                                          : QVariant());
             values.insert(u'n' + n, row.leavesDocumentRemaining ? 1 : 0);
-            if (!entries.contains(row.entryId)) entries << row.entryId;
             if (!documents.contains(row.documentId)) documents << row.documentId;
         }
         const qsizetype before = ids.size();
@@ -476,8 +474,17 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
         if (ids.size() - before != end - start)
             throw EADOError(QStringLiteral("Nie zapisano rozrachunków"));
     }
-    refreshRows(connection, ids);
-    RecomputeEntries(connection, entries);
+    // The rows' copies of their documents' number and date, one statement per document rather
+    // than per chunk of rows (the documents' earlier rows get the same values again).
+    QString refresh = settlementRefreshSql();
+    execOver(connection, refresh.replace(QStringLiteral("r.ID in :lista"), QStringLiteral("r.ID_DOKUMENTU_FINANSOWEGO in :lista")),
+             documents);
+    // The entries the documents pay, in one grouped statement per chunk of documents: each entry's
+    // row is written once (by id, each would be written twice, for its two amounts).
+    execOver(connection,
+             entryRecomputeSql(QStringLiteral("where z.ID in (select ID_ZAPISU from KP_ROZRACHUNEK where "
+                                              "ID_DOKUMENTU_FINANSOWEGO in :lista)")),
+             documents);
     RecomputeDocuments(connection, documents);
     return ids;
 }

@@ -45,8 +45,9 @@ struct SettlementRow
 
 // A new settlement row; returns its id.
 int AddSettlement(TADOConnection& connection, const SettlementRow& row);
-// Many new rows at once (a document paying a list of entries): inserted in batches, and each
-// touched entry and document recomputed once, after the last batch. Returns the ids in order.
+// Many new rows at once (a document paying a list of entries): inserted in batches, then the
+// entries and the documents they name recomputed once each, after the last batch (the entries
+// the documents paid before too). Returns the ids in order.
 QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>& rows);
 
 // Compensations ("Kompensata", types 5 and 105) offset entries against each other: what such a

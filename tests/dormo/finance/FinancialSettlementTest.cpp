@@ -392,10 +392,21 @@ TEST_F(FinancialSettlementTest, ThePageKeepsWhatIsLeftAndACancelUndoesTheChoice)
 {
     Entry({11, 1, 400});
     Entry({12, 2, 250});
+    Entry({13, 3, 500});
     Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
         FillTransfer(form, 1000);
         OpenSettlementPage(form);
         form.BWybierz->click();
+        EXPECT_EQ(form.EPozostalo->Value(), 350.0);
+        // A second choice spends only what is left: the 500.00 invoice gets 350.00, not 500.00.
+        form.BWybierz->click();
+        EXPECT_EQ(form.EPozostalo->Value(), 0.0);
+        EXPECT_DOUBLE_EQ(
+            form.Connection()->Scalar(QStringLiteral("select KWOTA from KP_ROZRACHUNEK where ID_ZAPISU = 13")).toDouble(),
+            350.0);
+        ASSERT_TRUE(form.RozrachunkiGrid->LocateKey(
+            form.Connection()->Scalar(QStringLiteral("select ID from KP_ROZRACHUNEK where ID_ZAPISU = 13")).toInt()));
+        form.BDelRozrachunek->click();
         EXPECT_EQ(form.EPozostalo->Value(), 350.0);
         form.BUstaw->click();
         EXPECT_EQ(form.KwotaEdit->GetKwotaWWalucieBazowej(), 650.0);
@@ -415,6 +426,13 @@ TEST_F(FinancialSettlementTest, ThePageKeepsWhatIsLeftAndACancelUndoesTheChoice)
     });
     Ui->QueueForm<TFZapisRozrachunekB>([&](TFZapisRozrachunekB& chooser) {
         chooser.DBGrid->SetMarkedKeys({QStringLiteral("11"), QStringLiteral("12")});
+        chooser.BSelect->click();
+    });
+    Ui->QueueForm<TFZapisRozrachunekB>([&](TFZapisRozrachunekB& chooser) {
+        // What the document has paid is no longer offered.
+        EXPECT_EQ(Keys(*chooser.DBGrid), QStringList{QStringLiteral("13")});
+        EXPECT_EQ(chooser.EDoRozliczenia->Value(), 350.0);
+        chooser.DBGrid->SetMarkedKeys({QStringLiteral("13")});
         chooser.BSelect->click();
     });
     List->BInsert->click();
