@@ -25,6 +25,7 @@
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/WybierzWydruk.h"
+#include "dormo/ledger/EntryColumns.h"
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
@@ -395,6 +396,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         row.Wstaw(*connection);
     else
         row.Popraw(*connection);
+    StoreArt26i(*connection);
 
     const int id = GetObjectID();
     if (Mode == 1 && Rozliczenie->IsSettled())
