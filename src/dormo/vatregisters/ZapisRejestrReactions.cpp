@@ -46,6 +46,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
 
 namespace {
 
