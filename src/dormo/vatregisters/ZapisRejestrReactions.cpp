@@ -543,7 +543,7 @@ void TFZapisRejestr::BNotaKorygujacaClick()
 {
     RunHandler([this] {
         if (GetDataWystawienia() > QDate(2026, 1, 31) &&
-            ShowTaskDialog(
+            ShowMessageDialog(
                 48, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
                 QStringLiteral("Noty korygującej nie można wystawiać do dokumentów po 31 stycznia 2026.\r\nCzy na "
                                "pewno chcesz kontynuować ?"),

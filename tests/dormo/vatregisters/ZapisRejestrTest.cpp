@@ -28,6 +28,7 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -669,6 +670,28 @@ TEST_F(ZapisRejestrTest, APositionOfALedgerEntryTakesTheParentsValuesAndKeepsThe
                                                              form.UstalRodzTransHandl, form.GrupaMPP})
             EXPECT_FALSE(fixed->isEnabled()) << fixed->objectName().toStdString();
         EXPECT_FALSE(form.BPobierzZNadrzednego->isHidden());
+    }));
+}
+
+TEST_F(ZapisRejestrTest, ACorrectiveNoteAfterJanuary2026IsOnlyOfferedAfterAWarning)
+{
+    MiesiacAktualny = {2, 2026};
+    DataMiesiacaAktualnego = TDateTime(QDate(2026, 2, 1));
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+        // "Nie" leaves the form as it was; "Tak" goes on to the notes, which come later.
+        Ui->QueueAnswer(QStringLiteral("Noty korygującej nie można wystawiać"), TDCBF_NO_BUTTON);
+        form.BNotaKorygujaca->click();
+        EXPECT_TRUE(form.isVisible());
+        Ui->QueueAnswer(QStringLiteral("Noty korygującej nie można wystawiać"), TDCBF_YES_BUTTON);
+        Ui->ExpectMessage(QStringLiteral("Nota korygująca"));
+        form.BNotaKorygujaca->click();
+        // January's documents take a note without a question.
+        form.SetDataWystawienia(QDate(2026, 1, 31));
+        Ui->ExpectMessage(QStringLiteral("Nota korygująca"));
+        form.BNotaKorygujaca->click();
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
     }));
 }
 
