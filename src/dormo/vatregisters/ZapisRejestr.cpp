@@ -518,21 +518,11 @@ void TFZapisRejestr::RefreshForDate()
 
 void TFZapisRejestr::RefreshRegisterNumbers()
 {
-    if (!(CMP->isChecked() && Mode == 2)) {
-        dbgNrWRejestrach->hide();
-        return;
-    }
+    // The numbers of a cash-method entry per VAT period live in the register positions of the
+    // VAT settlement, which this program does not keep yet (no KP_VAT_REJESTR_POZYCJE): reading
+    // them would fail the opening of every such entry, so the grid stays hidden until they come.
     dbgNrWRejestrach->setRowCount(0);
-    const auto rows = DataM->BrowseConnection->Query(
-        QStringLiteral("select ID, DataObowiazkuVAT, NR_ZAPISU_REJESTRU from KP_VAT_REJESTR_POZYCJE where IDZAPISU = "
-                       ":parIDZapisu order by DataObowiazkuVAT"),
-        {{QStringLiteral("parIDZapisu"), GetObjectID()}});
-    for (int r = 0; rows && !rows->AtEnd(); rows->Next(), ++r) {
-        dbgNrWRejestrach->insertRow(r);
-        dbgNrWRejestrach->setItem(r, 0, new QTableWidgetItem(rows->Value(2).toString()));
-        dbgNrWRejestrach->setItem(r, 1, new QTableWidgetItem(rows->Value(1).toString().left(10)));
-    }
-    dbgNrWRejestrach->setVisible(GetDataWystawienia() >= QDate(2015, 1, 1));
+    dbgNrWRejestrach->hide();
 }
 
 void TFZapisRejestr::SetIDDokumentuNadrzednego(int id)

@@ -462,7 +462,7 @@ void TFZapisRejestr::EDataWystawieniaChange(QObject* sender)
             SetDataSprzedazy(GetDataWystawienia());
         if (TagOf(EDataNaliczeniaVAT) == 0 || GetDataWystawienia() < QDate(2014, 1, 1))
             SetDataNaliczeniaVAT(GetDataWystawienia());
-        dbgNrWRejestrach->setVisible(GetDataWystawienia() >= QDate(2015, 1, 1) && CMP->isChecked() && Mode == 2);
+        RefreshRegisterNumbers();
     }
     FrKontrahent->AddressDate = GetDataWystawienia();
     if (!FLoaded && sender != EDataWystawienia && sender != EData_Sprzedazy)

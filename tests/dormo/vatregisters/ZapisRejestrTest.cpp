@@ -264,6 +264,7 @@ TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
         .Write(Db());
     // The same in euro: foreign amounts, rates and their dates.
     Entry(1002, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10))
+        .Set(QStringLiteral("MP"), 1)
         .Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR"))
         .Set(QStringLiteral("KURS_VAT"), 4.3012)
         .Set(QStringLiteral("PRZELICZNIK_KURSU_VAT"), 1)
@@ -318,6 +319,7 @@ TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
     }));
     ASSERT_TRUE(Edit(*list, 1002, [&](TFZapisRejestr& form) {
         EXPECT_EQ(form.KursyWalut->GetCurrency(), QStringLiteral("EUR"));
+        EXPECT_TRUE(form.CMP->isChecked());
         EXPECT_DOUBLE_EQ(form.KursyWalut->KursVAT->GetRate(), 4.3012);
         EXPECT_DOUBLE_EQ(form.KursyWalut->KursPIT->GetRate(), 4.2987);
         EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), QDate(2025, 3, 7));
