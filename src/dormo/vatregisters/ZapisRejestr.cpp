@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -48,6 +49,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 
 TAktualnyRejestrVAT AktualnyRejestrVAT;
@@ -179,13 +181,22 @@ TFZapisRejestr::~TFZapisRejestr() = default;
 
 void TFZapisRejestr::buildBasicTab()
 {
-    auto* columns = new QHBoxLayout(TabPodstawowe);
+    // The first tab scrolls when the window is smaller than its two columns.
+    auto* outer = new QVBoxLayout(TabPodstawowe);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = named(new QScrollArea(TabPodstawowe), "sbPodstawowe");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    QWidget* body = new QWidget(scroll);
+    scroll->setWidget(body);
+    auto* columns = new QHBoxLayout(body);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
 
-    DaneOpisowe = named(new QGroupBox(QStringLiteral(" Dane opisowe "), TabPodstawowe), "DaneOpisowe");
+    DaneOpisowe = named(new QGroupBox(QStringLiteral(" Dane opisowe "), body), "DaneOpisowe");
     auto* d = new QGridLayout(DaneOpisowe);
     int row = 0;
     LNumer = named(new QLabel(QStringLiteral("Nr w rejestrze"), DaneOpisowe), "LNumer");
@@ -237,7 +248,7 @@ void TFZapisRejestr::buildBasicTab()
     d->addWidget(sbArt17b, row++, 1);
     left->addWidget(DaneOpisowe);
 
-    GDaty = named(new QGroupBox(QStringLiteral(" Daty "), TabPodstawowe), "GDaty");
+    GDaty = named(new QGroupBox(QStringLiteral(" Daty "), body), "GDaty");
     auto* g = new QGridLayout(GDaty);
     EDataWystawienia = datePicker(GDaty, "EDataWystawienia");
     LDataOtrzymania = named(new QLabel(QStringLiteral("Odbioru"), GDaty), "LDataOtrzymania");
@@ -269,16 +280,17 @@ void TFZapisRejestr::buildBasicTab()
     left->addWidget(GDaty);
 
     // The KSeF values come with the KSeF frame; until then the group offers its preview.
-    KSeF = named(new QGroupBox(QStringLiteral(" KSeF "), TabPodstawowe), "KSeF");
+    KSeF = named(new QGroupBox(QStringLiteral(" KSeF "), body), "KSeF");
     btPodgladKSeF = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), KSeF), "btPodgladKSeF");
     (new QHBoxLayout(KSeF))->addWidget(btPodgladKSeF);
     left->addWidget(KSeF);
 
-    GOdliczenia = named(new QGroupBox(QStringLiteral(" Odliczenie VAT "), TabPodstawowe), "GOdliczenia");
+    GOdliczenia = named(new QGroupBox(QStringLiteral(" Odliczenie VAT "), body), "GOdliczenia");
     auto* o = new QGridLayout(GOdliczenia);
     COdliczenieVAT = named(new QComboBox(GOdliczenia), "COdliczenieVAT");
     LMiesiacOdliczenia = named(new QLabel(QStringLiteral("M-c odliczenia VAT"), GOdliczenia), "LMiesiacOdliczenia");
     CMiesiacOdliczeniaFr = named(new TfrMonthYearCombo(GOdliczenia), "CMiesiacOdliczeniaFr");
+    CMiesiacOdliczeniaFr->setMinimumSize(260, 26);
     RGOdliczenieVATRodzajWspolczynnika = named(new QComboBox(GOdliczenia), "RGOdliczenieVATRodzajWspolczynnika");
     RGOdliczenieVATRodzajWspolczynnika->setToolTip(QStringLiteral(" Rodzaj współczynnika "));
     RGOdliczenieVATRodzajWspolczynnika->addItems({QStringLiteral("Firmy"), QStringLiteral("Grupy VAT")});
@@ -294,7 +306,7 @@ void TFZapisRejestr::buildBasicTab()
     o->addWidget(pnOdliczenieWgRozrach, 2, 0, 1, 3);
     left->addWidget(GOdliczenia);
 
-    gbVAT150 = named(new QGroupBox(QStringLiteral("Art 89a ustawy o VAT"), TabPodstawowe), "gbVAT150");
+    gbVAT150 = named(new QGroupBox(QStringLiteral("Art 89a ustawy o VAT"), body), "gbVAT150");
     auto* a = new QGridLayout(gbVAT150);
     cbNieDotyczyArt89 = named(
         new QCheckBox(QStringLiteral("Zapis nie podlega regulacjom art. 89a lub 89b ustawy o VAT"), gbVAT150),
@@ -310,16 +322,16 @@ void TFZapisRejestr::buildBasicTab()
     left->addWidget(gbVAT150);
     left->addStretch(1);
 
-    FrKontrahent = named(new TFrKontrahent(TabPodstawowe), "FrKontrahent");
-    KursyWalut = named(new TWyborKursowWalutDlaPodatkow(TabPodstawowe), "KursyWalut");
-    TypVAT = named(new TWyborTypuVATIOpcji(TabPodstawowe), "TypVAT");
+    FrKontrahent = named(new TFrKontrahent(body), "FrKontrahent");
+    KursyWalut = named(new TWyborKursowWalutDlaPodatkow(body), "KursyWalut");
+    TypVAT = named(new TWyborTypuVATIOpcji(body), "TypVAT");
     TypVAT->setMinimumHeight(80);
-    UstalRodzTransHandl = named(new TFUstalRodzTransHandl(TabPodstawowe), "UstalRodzTransHandl");
-    VATMarza = named(new TWyborVATMarza(TabPodstawowe), "VATMarza");
+    UstalRodzTransHandl = named(new TFUstalRodzTransHandl(body), "UstalRodzTransHandl");
+    VATMarza = named(new TWyborVATMarza(body), "VATMarza");
     VATMarza->setMinimumHeight(100);
-    KwotaGlowna = named(new TWyborKwotGlownych(TabPodstawowe), "KwotaGlowna");
+    KwotaGlowna = named(new TWyborKwotGlownych(body), "KwotaGlowna");
     KwotaGlowna->setMinimumHeight(150);
-    GrupaKwotDoRozrachunkuiNadrzednego = named(new QWidget(TabPodstawowe), "GrupaKwotDoRozrachunkuiNadrzednego");
+    GrupaKwotDoRozrachunkuiNadrzednego = named(new QWidget(body), "GrupaKwotDoRozrachunkuiNadrzednego");
     auto* amounts = new QHBoxLayout(GrupaKwotDoRozrachunkuiNadrzednego);
     amounts->setContentsMargins(0, 0, 0, 0);
     KwotaRozrachunku = named(new TWyborKwotyIJejRodzajuNBI(GrupaKwotDoRozrachunkuiNadrzednego), "KwotaRozrachunku");
@@ -327,6 +339,8 @@ void TFZapisRejestr::buildBasicTab()
                                "KwotaDoDochodowego");
     amounts->addWidget(KwotaRozrachunku);
     amounts->addWidget(KwotaDoDochodowego);
+    // The amount frames place their controls themselves: the panel gives them their room.
+    GrupaKwotDoRozrachunkuiNadrzednego->setMinimumHeight(150);
     for (QWidget* w : std::initializer_list<QWidget*>{FrKontrahent, KursyWalut, TypVAT, UstalRodzTransHandl, VATMarza,
                                                      KwotaGlowna, GrupaKwotDoRozrachunkuiNadrzednego})
         right->addWidget(w);
@@ -359,7 +373,7 @@ void TFZapisRejestr::buildOtherTabs()
     other->addWidget(pnNazwaUslugi, 1, 0);
     GrupaMPP = named(new QGroupBox(QStringLiteral(" MPP "), TabInne), "GrupaMPP");
     MPP = named(new TWyborMPP(GrupaMPP), "MPP");
-    MPP->setMinimumHeight(120);
+    MPP->setMinimumHeight(160);
     (new QVBoxLayout(GrupaMPP))->addWidget(MPP);
     other->addWidget(GrupaMPP, 2, 0);
     other->setRowStretch(3, 1);
@@ -393,23 +407,27 @@ void TFZapisRejestr::buildOtherTabs()
     (new QVBoxLayout(TabListaKluczWartosc))->addWidget(ListaKluczWartosc);
 
     // The bottom panel beside OK and Cancel.
-    auto* bottom = new QHBoxLayout;
-    btnDoBufora = named(new QPushButton(QStringLiteral("Zapisz do bufora"), Client), "btnDoBufora");
-    lbDoBufora = FormKeyLabel(Client, "lbDoBufora", QStringLiteral("Shift+F10"), btnDoBufora);
-    ExchangeInBoxButton = named(new QPushButton(QStringLiteral("Skrzynka odbiorcza (eOrvik)"), Client),
+    auto* panel = named(new QWidget(Client), "pnDolny");
+    panel->setMinimumHeight(34);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* bottom = new QHBoxLayout(panel);
+    bottom->setContentsMargins(2, 2, 2, 2);
+    btnDoBufora = named(new QPushButton(QStringLiteral("Zapisz do bufora"), panel), "btnDoBufora");
+    lbDoBufora = FormKeyLabel(panel, "lbDoBufora", QStringLiteral("Shift+F10"), btnDoBufora);
+    ExchangeInBoxButton = named(new QPushButton(QStringLiteral("Skrzynka odbiorcza (eOrvik)"), panel),
                                 "ExchangeInBoxButton");
-    OpenAttachmentButton = named(new QPushButton(QStringLiteral("Otwórz załącznik Pontivo"), Client),
+    OpenAttachmentButton = named(new QPushButton(QStringLiteral("Otwórz załącznik Pontivo"), panel),
                                  "OpenAttachmentButton");
-    AutoPodgladZalacznikaButton = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), Client),
+    AutoPodgladZalacznikaButton = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), panel),
                                         "AutoPodgladZalacznikaButton");
-    DataDodaniaZapisuLabel = named(new QLabel(Client), "DataDodaniaZapisuLabel");
+    DataDodaniaZapisuLabel = named(new QLabel(panel), "DataDodaniaZapisuLabel");
     bottom->addWidget(btnDoBufora);
     bottom->addWidget(lbDoBufora);
     bottom->addWidget(DataDodaniaZapisuLabel, 1);
     bottom->addWidget(ExchangeInBoxButton);
     bottom->addWidget(OpenAttachmentButton);
     bottom->addWidget(AutoPodgladZalacznikaButton);
-    static_cast<QVBoxLayout*>(Client->layout())->addLayout(bottom);
+    static_cast<QVBoxLayout*>(Client->layout())->addWidget(panel);
 }
 
 void TFZapisRejestr::connectHandlers()
@@ -500,21 +518,11 @@ void TFZapisRejestr::RefreshForDate()
 
 void TFZapisRejestr::RefreshRegisterNumbers()
 {
-    if (!(CMP->isChecked() && Mode == 2)) {
-        dbgNrWRejestrach->hide();
-        return;
-    }
+    // The numbers of a cash-method entry per VAT period live in the register positions of the
+    // VAT settlement, which this program does not keep yet (no KP_VAT_REJESTR_POZYCJE): reading
+    // them would fail the opening of every such entry, so the grid stays hidden until they come.
     dbgNrWRejestrach->setRowCount(0);
-    const auto rows = DataM->BrowseConnection->Query(
-        QStringLiteral("select ID, DataObowiazkuVAT, NR_ZAPISU_REJESTRU from KP_VAT_REJESTR_POZYCJE where IDZAPISU = "
-                       ":parIDZapisu order by DataObowiazkuVAT"),
-        {{QStringLiteral("parIDZapisu"), GetObjectID()}});
-    for (int r = 0; rows && !rows->AtEnd(); rows->Next(), ++r) {
-        dbgNrWRejestrach->insertRow(r);
-        dbgNrWRejestrach->setItem(r, 0, new QTableWidgetItem(rows->Value(2).toString()));
-        dbgNrWRejestrach->setItem(r, 1, new QTableWidgetItem(rows->Value(1).toString().left(10)));
-    }
-    dbgNrWRejestrach->setVisible(GetDataWystawienia() >= QDate(2015, 1, 1));
+    dbgNrWRejestrach->hide();
 }
 
 void TFZapisRejestr::SetIDDokumentuNadrzednego(int id)
@@ -527,14 +535,14 @@ void TFZapisRejestr::SetIDDokumentuNadrzednego(int id)
         return;
     RozliczenieZLista->SetNotSettled(true);
     Zakladki->setTabVisible(Zakladki->indexOf(TabPlatnosci), false);
-    const int party = GetParameter(QStringLiteral("IDKontrahentaZKsiegi")).toInt();
+    const int party = ListaParametrow.GetParametr(QStringLiteral("IDKontrahentaZKsiegi"), 0).toInt();
     if (party != 0)
         FrKontrahent->LoadParty(party);
     FrKontrahent->setEnabled(false);
-    const QString number = GetParameter(QStringLiteral("NumerDowoduKsiegowego")).toString();
+    const QString number = ListaParametrow.GetParametr(QStringLiteral("NumerDowoduKsiegowego"), 0).toString();
     if (ENumerDowodu->text().isEmpty() && !number.isEmpty())
         ENumerDowodu->setText(number);
-    const QString subject = GetParameter(QStringLiteral("PrzedmiotOpodatkowania")).toString();
+    const QString subject = ListaParametrow.GetParametr(QStringLiteral("PrzedmiotOpodatkowania"), 0).toString();
     if (EPrzedmiotOpodatkowania->text().isEmpty() && !subject.isEmpty())
         EPrzedmiotOpodatkowania->setText(subject);
     for (QWidget* locked : std::initializer_list<QWidget*>{BKorekta, ENumerPierwotnego, EDataWystawienia,

@@ -49,6 +49,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
+#include "platform/tools/ListaParametrow.h"
 
 namespace {
 
@@ -184,8 +185,9 @@ void TFZapisRejestr::readParameters()
         CMP->setChecked(false);
         return;
     }
-    // Made from a ledger entry: the parent's values, fixed.
-    auto p = [this](const char* name) { return GetParameter(QString::fromLatin1(name)); };
+    // Made from a ledger entry: the parent's values (program-wide, as the ledger form files
+    // them), fixed.
+    auto p = [](const char* name) { return ListaParametrow.GetParametr(QString::fromLatin1(name), 0); };
     ENumerDowodu->setText(p("NumerDowoduKsiegowego").toString());
     SetIDPierwotnego(p("IDDokumentuPierwotnego").toInt());
     wfcbParagonRO->setChecked(p("FiskalnyDoPodrzednych").toBool());
@@ -333,7 +335,7 @@ void TFZapisRejestr::loadNew()
             FillFromDefaults(defaults.toList());
     }
     // 13.6
-    SetIDDokumentuNadrzednego(GetParameter(QStringLiteral("IDDokumentuNadrzednego")).toInt());
+    SetIDDokumentuNadrzednego(ListaParametrow.GetParametr(QStringLiteral("IDDokumentuNadrzednego"), 0).toInt());
     FIDRejestruVATZapisu = 0;
     // 13.7
     if (FIDDokumentuNadrzednego != 0) {
@@ -347,7 +349,7 @@ void TFZapisRejestr::loadNew()
     SetIDVAT150(0);
     dbgNrWRejestrach->hide();
     // 13.9 a position of a parent with several VAT positions.
-    if (FOperacjaZPoziomuKsiegi != 0 && GetParameter(QStringLiteral("TypVAT")).toInt() == 10)
+    if (FOperacjaZPoziomuKsiegi != 0 && ListaParametrow.GetParametr(QStringLiteral("TypVAT"), 0).toInt() == 10)
         TypVAT->SetVatType(FDirection == 1 ? 1 : 4);
     // 13.10
     DataDodaniaZapisuLabel->clear();
@@ -395,6 +397,9 @@ void TFZapisRejestr::loadRow()
         if (!subordinate)
             SetDataOtrzymania(rowDate("Data_Odbioru_Faktury"));
         CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(rowDate("Data_Odbioru_Faktury")));
+        // A stored month is a determined one: the frame's box shows it (SetDate leaves the box).
+        CMiesiacOdliczeniaFr->cbOkreslony->setChecked(!rowNull("Miesiac_Odliczenia_VAT"));
+        CMiesiacOdliczeniaFr->cbOkreslonyClick();
         CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
     }
     // 14.5 the VAT type and its options: a value the frame refuses stops the loading.

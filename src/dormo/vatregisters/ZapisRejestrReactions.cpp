@@ -46,6 +46,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
 
 namespace {
 
@@ -461,7 +462,7 @@ void TFZapisRejestr::EDataWystawieniaChange(QObject* sender)
             SetDataSprzedazy(GetDataWystawienia());
         if (TagOf(EDataNaliczeniaVAT) == 0 || GetDataWystawienia() < QDate(2014, 1, 1))
             SetDataNaliczeniaVAT(GetDataWystawienia());
-        dbgNrWRejestrach->setVisible(GetDataWystawienia() >= QDate(2015, 1, 1) && CMP->isChecked() && Mode == 2);
+        RefreshRegisterNumbers();
     }
     FrKontrahent->AddressDate = GetDataWystawienia();
     if (!FLoaded && sender != EDataWystawienia && sender != EData_Sprzedazy)
@@ -542,7 +543,7 @@ void TFZapisRejestr::BNotaKorygujacaClick()
 {
     RunHandler([this] {
         if (GetDataWystawienia() > QDate(2026, 1, 31) &&
-            ShowTaskDialog(
+            ShowMessageDialog(
                 48, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
                 QStringLiteral("Noty korygującej nie można wystawiać do dokumentów po 31 stycznia 2026.\r\nCzy na "
                                "pewno chcesz kontynuować ?"),

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "database/procedures/VatRegisters.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
@@ -26,6 +27,8 @@
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -44,6 +47,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/ListaParametrow.h"
 #include "support/EntryBuilder.h"
 #include "support/Keyboard.h"
 #include "support/SignedInCompany.h"
@@ -260,6 +264,7 @@ TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
         .Write(Db());
     // The same in euro: foreign amounts, rates and their dates.
     Entry(1002, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10))
+        .Set(QStringLiteral("MP"), 1)
         .Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR"))
         .Set(QStringLiteral("KURS_VAT"), 4.3012)
         .Set(QStringLiteral("PRZELICZNIK_KURSU_VAT"), 1)
@@ -306,12 +311,15 @@ TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
         EXPECT_FALSE(form.EData_Sprzedazy->isVisibleTo(&form));
         EXPECT_EQ(form.FBack.IDKontrahenta, 501);
         EXPECT_EQ(form.FBack.MiesiacOdliczenia, QDate(2025, 4, 1));
+        EXPECT_EQ(form.CMiesiacOdliczeniaFr->GetDate().Date(), QDate(2025, 4, 1));
+        EXPECT_EQ(PobierzKodOdliczeniaVAT(form.COdliczenieVAT), 1);
         EXPECT_DOUBLE_EQ(form.FBack.WartoscNetto, 1234.56);
         // An edited entry's payment terms and key/value pairs save at once: their add is on.
         EXPECT_TRUE(form.TabListaKluczWartosc->isEnabled());
     }));
     ASSERT_TRUE(Edit(*list, 1002, [&](TFZapisRejestr& form) {
         EXPECT_EQ(form.KursyWalut->GetCurrency(), QStringLiteral("EUR"));
+        EXPECT_TRUE(form.CMP->isChecked());
         EXPECT_DOUBLE_EQ(form.KursyWalut->KursVAT->GetRate(), 4.3012);
         EXPECT_DOUBLE_EQ(form.KursyWalut->KursPIT->GetRate(), 4.2987);
         EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), QDate(2025, 3, 7));
@@ -631,6 +639,61 @@ TEST_F(ZapisRejestrTest, ThePrimaryDocumentIsFoundByItsBoundNumber)
         // The form's edit transaction holds the change of the table; "Anuluj" rolls it back.
         Db().Exec(QStringLiteral("alter table KP_ZAPIS rename column NR_DOKUMENTU to NR_DOKUMENTU_X"));
         EXPECT_ANY_THROW(form.FindOriginalDocument()) << "a failed read reads as no document";
+    }));
+}
+
+TEST_F(ZapisRejestrTest, APositionOfALedgerEntryTakesTheParentsValuesAndKeepsThem)
+{
+    UserPreferences::DodanieKopiuje = false;
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    // What the ledger entry form files before it adds a position of an entry of several VAT positions.
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, QVariant>>{
+             {"OperacjaZPoziomuKsiegi", 1},
+             {"TypVAT", 10},
+             {"NumerDowoduKsiegowego", QStringLiteral("KP 5/03")},
+             {"DataWystawieniaDoPodrzednych", QDate(2025, 3, 5)},
+             {"DataOtrzymaniaDoPodrzednych", QDate(2025, 3, 6)},
+             {"DataSprzedazyDoPodrzednych", QDate(2025, 3, 5)},
+             {"WyborRodzTransHandlKody", QStringLiteral("TP")},
+             {"MPPDostepne", true},
+             {"MPPRodzaj", 2}})
+        ListaParametrow.AddParametr(QString::fromLatin1(name), value);
+    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+        EXPECT_EQ(form.GetVatType(), 4) << "a purchase position of a parent with several positions";
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("KP 5/03"));
+        EXPECT_EQ(form.GetDataWystawienia(), QDate(2025, 3, 5));
+        EXPECT_EQ(form.GetDataOtrzymania(), QDate(2025, 3, 6));
+        EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2025, 3, 6)) << "a purchase's VAT date is its receipt date";
+        EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("TP"));
+        EXPECT_EQ(form.MPP->GetKind(), TWyborMPP::Dobrowolny);
+        for (QWidget* fixed : std::initializer_list<QWidget*>{form.ENumerDowodu, form.EDataWystawienia,
+                                                             form.EDataOtrzymania, form.CMP, form.BKorekta,
+                                                             form.UstalRodzTransHandl, form.GrupaMPP})
+            EXPECT_FALSE(fixed->isEnabled()) << fixed->objectName().toStdString();
+        EXPECT_FALSE(form.BPobierzZNadrzednego->isHidden());
+    }));
+}
+
+TEST_F(ZapisRejestrTest, ACorrectiveNoteAfterJanuary2026IsOnlyOfferedAfterAWarning)
+{
+    MiesiacAktualny = {2, 2026};
+    DataMiesiacaAktualnego = TDateTime(QDate(2026, 2, 1));
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
+        // "Nie" leaves the form as it was; "Tak" goes on to the notes, which come later.
+        Ui->QueueAnswer(QStringLiteral("Noty korygującej nie można wystawiać"), TDCBF_NO_BUTTON);
+        form.BNotaKorygujaca->click();
+        EXPECT_TRUE(form.isVisible());
+        Ui->QueueAnswer(QStringLiteral("Noty korygującej nie można wystawiać"), TDCBF_YES_BUTTON);
+        Ui->ExpectMessage(QStringLiteral("Nota korygująca"));
+        form.BNotaKorygujaca->click();
+        // January's documents take a note without a question.
+        form.SetDataWystawienia(QDate(2026, 1, 31));
+        Ui->ExpectMessage(QStringLiteral("Nota korygująca"));
+        form.BNotaKorygujaca->click();
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
     }));
 }
 
