@@ -425,6 +425,8 @@ TEST_F(EntryAmountsTest, OKSavesTheLedgerAmountInEuroAndInZloty)
         ChooseRate(form, MainRate23);
         TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieObcejEdit, QStringLiteral("100"));
         form.BBrutto->click();
+        // No deduction month chosen: the optional notice says when VAT is deducted.
+        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono miesiąca odliczenia podatku VAT"), IDOK);
         form.BOK->click();
         EXPECT_FALSE(form.isVisible()) << "the form stayed open after OK";
     });

@@ -257,6 +257,8 @@ TEST_F(EntryPartiesTest, WybierzFillsTheEntryFromTheChosenEventAndTheKeypadFinds
         form.ENumerDowodu->setText(QStringLiteral("FZ 501"));
         form.KwotaGlowna->VAT->SetNettoWWalucieBazowej(100.0);
         form.KwotaGlowna->VAT->Recalculate(true);
+        // The amount set through the line's API: the settlement amount follows it as typing would.
+        form.CopySettlementAmount();
         form.BOK->click();
         EXPECT_FALSE(form.isVisible()) << "the entry was not saved";
     }));
