@@ -14,6 +14,7 @@
 
 #include "dormo/companies/CompanyFormRules.h"
 #include "dormo/core/Globals.h"
+#include "platform/db/ADOCommand.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/TaskDialog.h"
 #include "platform/base/MsgBox.h"

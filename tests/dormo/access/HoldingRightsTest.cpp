@@ -13,7 +13,9 @@
 
 #include "app/ProgramMain.h"
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/access/Grupa.h"
 #include "dormo/access/Uzytkownicy.h"
+#include "dormo/framework/FrBrowser.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/access/UzytkownikB.h"
 #include "dormo/core/Browsers.h"

@@ -13,6 +13,7 @@
 
 #include "database/procedures/ExchangeRates.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
+#include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"

@@ -13,6 +13,7 @@
 
 #include "dormo/framework/Filter.h"
 #include "dormo/framework/UwagiB.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"

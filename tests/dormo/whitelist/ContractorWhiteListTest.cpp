@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "dormo/access/RightsModel.h"
+#include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/Kontrahent.h"
