@@ -14,6 +14,7 @@
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
+#include "platform/base/HandleException.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/AlgoTools.h"
@@ -44,8 +45,10 @@ void TFZapisKPVat::PrefillEntry(int eventId, const QString& description, const Q
     State.SettlingInternalDocId = settlingInternalDocId;
     try {
         SetColumn(column);
-    } catch (const Exception&) {
-        // A column the year's list lacks leaves the choice to the user, who sees it empty.
+    } catch (const Exception& e) {
+        // A column the year's list lacks leaves the choice to the user, who sees it empty; the
+        // cause goes to the log.
+        THandleException::SaveToEventLog(e, QStringLiteral("TFZapisKPVat::PrefillEntry: kolumna %1").arg(column));
     }
     State.HasPositions = Dormos::CzyDokumentMa(19, GetObjectID(), &db()) != 0;
     TypVAT->SetVatTypeEnabled(TAktualnaFirma::PlatnikVAT && !State.HasPositions);

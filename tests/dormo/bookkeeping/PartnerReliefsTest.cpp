@@ -219,6 +219,8 @@ TEST_F(PartnerReliefs, AFailedReadOrWriteStopsAndKeepsTheRegister)
     // With no item, the failing write is not taken for success either.
     EXPECT_THROW(Dormos::SprawdzUlgiPrzychoduZwolnionego(5, QDate(2024, 3, 31)), Exception);
     // A register that cannot be read is not taken for an empty one: nothing is written.
+    // The registers' view depends on the table, and PostgreSQL drops neither while the other stands.
+    Db().Exec(QStringLiteral("drop view if exists KP_V_POZYCJA_EWIDENCJI"));
     Db().Exec(QStringLiteral("drop table KP_POZYCJA_EWIDENCJI"));
     EXPECT_THROW(Dormos::SprawdzUlgiPrzychoduZwolnionego(5, QDate(2025, 3, 31)), Exception);
     EXPECT_THROW(Dormos::CzyJestUlgaPrzychoduZwolnionego(2023, 5, 0), Exception);
