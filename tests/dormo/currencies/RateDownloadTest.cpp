@@ -5,6 +5,9 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -366,6 +369,23 @@ TEST_F(RateDownloadTest, MissingDaysAreWorkingDaysUpToTodayAndRangesWithoutRates
         EXPECT_EQ(calendar.DayHint(QDate(2024, 5, 7)),
                   QStringLiteral("Dane o kursach na dzień 07.05.2024\nWaluty: PLN->CHF, PLN->EUR, PLN->USD\nIlość kursów "
                                  "walut 3 z 33\nDzień wolny: Nie, weekend: Nie."));
+        // The pointer over 7 May shows its hint in the panel; off the days the panel hides.
+        calendar.Kalendarz->grab();
+        const QRect cell = calendar.Kalendarz->CellRect(QDate(2024, 5, 7));
+        ASSERT_FALSE(cell.isEmpty());
+        EXPECT_TRUE(calendar.DzienInfoBox->isHidden());
+        QMouseEvent move(QEvent::MouseMove, QPointF(cell.center()), calendar.Kalendarz->DaysView()->mapToGlobal(QPointF(cell.center())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(calendar.Kalendarz->DaysView(), &move);
+        EXPECT_FALSE(calendar.DzienInfoBox->isHidden());
+        EXPECT_EQ(calendar.DzienInfoText->text(), calendar.DayHint(QDate(2024, 5, 7)));
+        // A day of the next month in the same grid is not this page's day.
+        const QRect next = calendar.Kalendarz->CellRect(QDate(2024, 6, 1));
+        ASSERT_FALSE(next.isEmpty());
+        QMouseEvent outside(QEvent::MouseMove, QPointF(next.center()), calendar.Kalendarz->DaysView()->mapToGlobal(QPointF(next.center())),
+                            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(calendar.Kalendarz->DaysView(), &outside);
+        EXPECT_TRUE(calendar.DzienInfoBox->isHidden());
 
         // Two ranges: NBP has the first and not the second.
         calendar.Kalendarz->Selected.clear();
