@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,11 +70,29 @@ struct TableRates
 {
     QHash<QString, double> mid;
     QHash<QString, std::pair<double, double>> bidAsk;
+    // Table B's mid rates: the weekly table of currencies NBP leaves out of table A.
+    QHash<QString, double> weekly;
 };
 
-// Reads one table kind of the range into days; an empty text when it went well, otherwise why not.
-QString readTables(const QByteArray& body, bool buyingSelling, QMap<QDate, TableRates>& days)
+// NBP's tables: A daily mid rates, C buying and selling rates, B weekly mid rates.
+enum class NbpTable { A, C, B };
+
+QString tableLetter(NbpTable table)
 {
+    switch (table) {
+    case NbpTable::A: return QStringLiteral("A");
+    case NbpTable::C: return QStringLiteral("C");
+    case NbpTable::B: return QStringLiteral("B");
+    }
+    return {};
+}
+
+// Reads one table kind of the range into days; an empty text when it went well, otherwise why not.
+QString readTables(const QByteArray& body, NbpTable kind, QMap<QDate, TableRates>& days)
+{
+    const bool buyingSelling = kind == NbpTable::C;
+    // The weekly table is named in its texts: its rates come from another request than the daily ones.
+    const QString tableName = kind == NbpTable::B ? QStringLiteral("Tabela B kursów NBP") : QStringLiteral("Tabela kursów NBP");
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isArray())
@@ -81,23 +100,23 @@ QString readTables(const QByteArray& body, bool buyingSelling, QMap<QDate, Table
     for (const QJsonValue& tableValue : document.array()) {
         const QJsonObject table = tableValue.toObject();
         const QDate day = QDate::fromString(table.value(QStringLiteral("effectiveDate")).toString(), Qt::ISODate);
-        if (!day.isValid()) return QStringLiteral("Tabela kursów NBP bez poprawnej daty.");
+        if (!day.isValid()) return tableName + QStringLiteral(" bez poprawnej daty.");
         TableRates& rates = days[day];
         for (const QJsonValue& rateValueJson : table.value(QStringLiteral("rates")).toArray()) {
             const QJsonObject rate = rateValueJson.toObject();
             const QString code = rate.value(QStringLiteral("code")).toString().trimmed().toUpper();
-            if (code.size() != 3) return QStringLiteral("Tabela kursów NBP z dnia %1 ma niepoprawny kod waluty.").arg(dayText(day));
+            if (code.size() != 3) return tableName + QStringLiteral(" z dnia %1 ma niepoprawny kod waluty.").arg(dayText(day));
             if (buyingSelling) {
                 const auto bid = rateValue(rate.value(QStringLiteral("bid")));
                 const auto ask = rateValue(rate.value(QStringLiteral("ask")));
                 if (!bid || !ask)
-                    return QStringLiteral("Tabela kursów NBP z dnia %1 ma niepoprawny kurs waluty %2.").arg(dayText(day), code);
+                    return tableName + QStringLiteral(" z dnia %1 ma niepoprawny kurs waluty %2.").arg(dayText(day), code);
                 rates.bidAsk.insert(code, {*bid, *ask});
             } else {
                 const auto mid = rateValue(rate.value(QStringLiteral("mid")));
                 if (!mid)
-                    return QStringLiteral("Tabela kursów NBP z dnia %1 ma niepoprawny kurs waluty %2.").arg(dayText(day), code);
-                rates.mid.insert(code, *mid);
+                    return tableName + QStringLiteral(" z dnia %1 ma niepoprawny kurs waluty %2.").arg(dayText(day), code);
+                (kind == NbpTable::B ? rates.weekly : rates.mid).insert(code, *mid);
             }
         }
     }
@@ -193,6 +212,56 @@ TEcbFetch FetchEcbRates(const QDate& from, const QDate& to, const THttpClient& c
     return fetch;
 }
 
+namespace {
+
+// Asks NBP for one table kind of the days start..stop and reads it into days. False with the
+// fetch marked failed when the answer is not a table; a day range without a table is no error.
+bool fetchNbpTable(NbpTable kind, const QDate& start, const QDate& stop, const THttpClient& client,
+                   QMap<QDate, TableRates>& days, TRateFetch& fetch)
+{
+    const QUrl url = NbpAddress().resolved(QUrl(QStringLiteral("exchangerates/tables/%1/%2/%3/?format=json")
+                                                    .arg(tableLetter(kind), dayText(start), dayText(stop))));
+    const THttpResponse answer = client.Get(url, {{"Accept", "application/json"}});
+    if (answer.Cancelled()) throw EHttpCancelled();
+    if (connectionFailure(answer.Failure)) throw Exception(kNoConnection);
+    // Not Found: NBP has no table of those days.
+    if (answer.Status == 404) return true;
+    if (!answer.Ok()) {
+        fetch.result = TRateFetch::Failed;
+        fetch.error = answer.Status == 400 ? QString::fromUtf8(answer.Body).trimmed() : answer.Error;
+        if (fetch.error.isEmpty()) fetch.error = answer.Error;
+        return false;
+    }
+    const QString problem = readTables(answer.Body, kind, days);
+    if (!problem.isEmpty()) {
+        fetch.result = TRateFetch::Failed;
+        fetch.error = problem;
+        return false;
+    }
+    return true;
+}
+
+// Whether some currency of the file is in none of table A's days of start..stop, while there
+// are such days: only then is the weekly table B worth a request (it is published on days that
+// also have table A).
+bool needsWeeklyTable(const QHash<QString, int>& currencies, const QMap<QDate, TableRates>& days, const QDate& start,
+                      const QDate& stop)
+{
+    QSet<QString> inTableA;
+    bool anyDay = false;
+    for (auto it = days.lowerBound(start); it != days.cend() && it.key() <= stop; ++it) {
+        if (it->mid.isEmpty()) continue;
+        anyDay = true;
+        for (auto rate = it->mid.cbegin(); rate != it->mid.cend(); ++rate) inTableA.insert(rate.key());
+    }
+    if (!anyDay) return false;
+    for (auto currency = currencies.cbegin(); currency != currencies.cend(); ++currency)
+        if (!inTableA.contains(currency.key())) return true;
+    return false;
+}
+
+} // namespace
+
 TRateFetch FetchNbpRates(const QDate& from, const QDate& to, const THttpClient& client)
 {
     TRateFetch fetch;
@@ -202,28 +271,10 @@ TRateFetch FetchNbpRates(const QDate& from, const QDate& to, const THttpClient& 
     QMap<QDate, TableRates> days;
     for (QDate start = first; start <= to; start = start.addDays(NbpDaysPerRequest)) {
         const QDate stop = std::min(to, start.addDays(NbpDaysPerRequest - 1));
-        for (const bool buyingSelling : {false, true}) {
-            const QUrl url = NbpAddress().resolved(QUrl(QStringLiteral("exchangerates/tables/%1/%2/%3/?format=json")
-                                                            .arg(buyingSelling ? QStringLiteral("C") : QStringLiteral("A"))
-                                                            .arg(dayText(start), dayText(stop))));
-            const THttpResponse answer = client.Get(url, {{"Accept", "application/json"}});
-            if (answer.Cancelled()) throw EHttpCancelled();
-            if (connectionFailure(answer.Failure)) throw Exception(kNoConnection);
-            // Not Found: NBP has no table of those days.
-            if (answer.Status == 404) continue;
-            if (!answer.Ok()) {
-                fetch.result = TRateFetch::Failed;
-                fetch.error = answer.Status == 400 ? QString::fromUtf8(answer.Body).trimmed() : answer.Error;
-                if (fetch.error.isEmpty()) fetch.error = answer.Error;
-                return fetch;
-            }
-            const QString problem = readTables(answer.Body, buyingSelling, days);
-            if (!problem.isEmpty()) {
-                fetch.result = TRateFetch::Failed;
-                fetch.error = problem;
-                return fetch;
-            }
-        }
+        for (const NbpTable kind : {NbpTable::A, NbpTable::C})
+            if (!fetchNbpTable(kind, start, stop, client, days, fetch)) return fetch;
+        if (needsWeeklyTable(currencies, days, start, stop) && !fetchNbpTable(NbpTable::B, start, stop, client, days, fetch))
+            return fetch;
     }
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
         dormo::database::ImportedDay day{it.key(), {}};
@@ -237,6 +288,12 @@ TRateFetch FetchNbpRates(const QDate& from, const QDate& to, const THttpClient& 
                 stored.selling = scaled(bidAsk->second, *currency);
             }
             day.rates.append(stored);
+        }
+        // Table B only for the currencies table A of the day does not quote.
+        for (auto rate = it->weekly.cbegin(); rate != it->weekly.cend(); ++rate) {
+            const auto currency = currencies.find(rate.key());
+            if (currency == currencies.end() || it->mid.contains(rate.key())) continue;
+            day.rates.append({QStringLiteral("PLN"), rate.key(), {}, {}, scaled(rate.value(), *currency), *currency});
         }
         if (!day.rates.isEmpty()) fetch.days.append(day);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The download of published exchange rates: NBP's tables A (mid rates) and C (buying and
-// selling rates) from its public web service, whose address is the setting "KursyWalutNBPAdres".
+// The download of published exchange rates: NBP's tables A (mid rates), C (buying and selling
+// rates) and B (weekly mid rates of the currencies table A leaves out) from its public web
+// service, whose address is the setting "KursyWalutNBPAdres".
 // The rates are fetched first, with no transaction open, and then stored in one short write
 // (KP_ImportKursowWalut's store half). And the operations the rate-days list and the dated
 // rate frame call for a day or a period.
@@ -38,8 +39,10 @@ struct TRateFetch
 };
 
 // NBP's tables of the days from..to, in requests of at most NbpDaysPerRequest days, for the
-// currencies of the currency file (rates per one unit times the currency's multiplier). A failed
-// connection raises; so does the user's cancel (EHttpCancelled).
+// currencies of the currency file (rates per one unit times the currency's multiplier). Table B
+// is asked for only when a currency of the file is missing from table A of the days, and gives
+// only such currencies, on its own days. A failed connection raises; so does the user's cancel
+// (EHttpCancelled). Any table that is not a table fails the whole fetch.
 TRateFetch FetchNbpRates(const QDate& from, const QDate& to, const THttpClient& client);
 
 // The ECB's euro reference rates of the days from..to (the daily, 90-day or whole-history file,

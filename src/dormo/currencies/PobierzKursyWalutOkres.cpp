@@ -1,9 +1,14 @@
 #include "dormo/currencies/PobierzKursyWalutOkres.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -36,6 +41,41 @@ TRateCalendar::TRateCalendar(TFPobierzKursyWalut* owner)
     setMaximumDate(QDate::currentDate());
     setGridVisible(true);
     connect(this, &QCalendarWidget::clicked, this, [this](QDate day) { Toggle(day); });
+    // Another page draws its days in the same cells.
+    connect(this, &QCalendarWidget::currentPageChanged, this, [this] { m_cells.clear(); });
+    if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        m_days = view->viewport();
+        m_days->setMouseTracking(true);
+        m_days->installEventFilter(this);
+    }
+}
+
+QWidget* TRateCalendar::DaysView() const
+{
+    return m_days;
+}
+
+QRect TRateCalendar::CellRect(const QDate& day) const
+{
+    return m_cells.value(day);
+}
+
+QDate TRateCalendar::DayAt(const QPoint& point) const
+{
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
+        if (it.key() >= FirstShown() && it.key() <= LastShown() && it->contains(point)) return it.key();
+    return {};
+}
+
+bool TRateCalendar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_days) {
+        if (event->type() == QEvent::MouseMove)
+            Q_EMIT DayHovered(DayAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        else if (event->type() == QEvent::Leave)
+            Q_EMIT DayHovered(QDate());
+    }
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 QDate TRateCalendar::FirstShown() const
@@ -72,6 +112,7 @@ QList<TFPobierzKursyWalut::TDateRange> TRateCalendar::Blocks() const
 
 void TRateCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const
 {
+    m_cells.insert(date, rect);
     if (Selected.contains(date)) painter->fillRect(rect, palette().color(QPalette::Highlight).lighter(160));
     const TFPobierzKursyWalut::TStatusDnia& status = m_owner->Status(date);
     QFont font = painter->font();
@@ -134,6 +175,19 @@ TFPobierzKursyWalut::TFPobierzKursyWalut(QWidget* owner, int bank)
     lower->addStretch();
     lower->addWidget(PobierzButton);
     grid->addLayout(lower, 1, 0, 1, 3);
+    DzienInfoBox = new QFrame(Client);
+    DzienInfoBox->setObjectName(QStringLiteral("DzienInfoBox"));
+    DzienInfoBox->setFrameShape(QFrame::StyledPanel);
+    DzienInfoText = new QLabel(DzienInfoBox);
+    DzienInfoText->setObjectName(QStringLiteral("DzienInfoText"));
+    (new QVBoxLayout(DzienInfoBox))->addWidget(DzienInfoText);
+    // Its place is kept while it is hidden, so the dialog does not jump as the pointer moves.
+    QSizePolicy keep = DzienInfoBox->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    DzienInfoBox->setSizePolicy(keep);
+    DzienInfoText->setText(QStringLiteral("\n\n\n"));
+    DzienInfoBox->hide();
+    grid->addWidget(DzienInfoBox, 2, 0, 1, 3);
 
     const auto handle = [this](QPushButton* b, void (TFPobierzKursyWalut::*slot)()) {
         connect(b, &QPushButton::clicked, this, [this, slot] { RunHandler([this, slot] { (this->*slot)(); }); });
@@ -146,9 +200,18 @@ TFPobierzKursyWalut::TFPobierzKursyWalut(QWidget* owner, int bank)
     connect(Kalendarz, &TRateCalendar::SelectionChanged, this, [this] { setButtons(); });
     connect(Lista, &QTableWidget::itemSelectionChanged, this, [this] { setButtons(); });
     connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, [this] { RunHandler([this] { WczytajStatusyDni(); }); });
+    connect(Kalendarz, &TRateCalendar::DayHovered, this, [this](QDate day) { RunHandler([this, day] { showHint(day); }); });
     WczytajStatusyDni();
     setButtons();
-    resize(640, 360);
+    resize(640, 440);
+}
+
+void TFPobierzKursyWalut::showHint(const QDate& day)
+{
+    DzienInfoBox->setVisible(day.isValid());
+    if (!day.isValid() || day == m_lastHovered) return;
+    DzienInfoText->setText(DayHint(day));
+    m_lastHovered = day;
 }
 
 int TFPobierzKursyWalut::ExpectedCount()
@@ -200,6 +263,8 @@ void TFPobierzKursyWalut::WczytajStatusyDni()
         status.weekend = day.dayOfWeek() >= 6;
         status.dayOff = status.weekend || off.contains(day);
     }
+    // The hint of the day under the pointer is rebuilt from the new statuses at the next move.
+    m_lastHovered = QDate();
     Kalendarz->Redraw();
 }
 

@@ -5,6 +5,8 @@
 // those ranges one by one; the ranges without rates stay on the list.
 
 #include <QDate>
+#include <QHash>
+#include <QRect>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -14,6 +16,8 @@
 
 #include "dormo/framework/Formatka.h"
 
+class QFrame;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class TRateCalendar;
@@ -44,6 +48,9 @@ public:
     QPushButton* UsunPrzedzialButton;
     QPushButton* PobierzButton;
     QPushButton* ZaznaczBrakujaceButton;
+    // The hint of the day under the pointer, shown while the pointer is over a day of the month.
+    QFrame* DzienInfoBox;
+    QLabel* DzienInfoText;
 
     int Bank() const { return m_bank; }
     // The number of rates of a complete day of the bank (0 when there is no expectation).
@@ -64,6 +71,7 @@ public Q_SLOTS:
 private:
     void addRange(const TDateRange& range);
     void setButtons();
+    void showHint(const QDate& day);
 
     int m_bank;
     QString m_symbol;
@@ -71,6 +79,7 @@ private:
     QDate m_last;
     QVector<TStatusDnia> m_statuses;
     int m_expected = 0;
+    QDate m_lastHovered;
 };
 
 // The calendar of the download: a month view whose days the user selects (a click toggles a
@@ -89,13 +98,25 @@ public:
     // Consecutive selected days as blocks, in order.
     QList<TFPobierzKursyWalut::TDateRange> Blocks() const;
     void Redraw() { updateCells(); }
+    // The widget the days are drawn on, and where a day was drawn on it last (empty when it
+    // is not on the shown page).
+    QWidget* DaysView() const;
+    QRect CellRect(const QDate& day) const;
+    // The day of the shown month at a point of DaysView, else the zero date.
+    QDate DayAt(const QPoint& point) const;
 
 Q_SIGNALS:
     void SelectionChanged();
+    // The pointer moved over DaysView: the day under it, the zero date when none.
+    void DayHovered(QDate day);
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TFPobierzKursyWalut* m_owner;
+    QWidget* m_days = nullptr;
+    // Filled as the cells are drawn: the control offers no other way from a point to its day.
+    mutable QHash<QDate, QRect> m_cells;
 };

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -46,6 +49,12 @@ QByteArray tableC(const QDate& d, const QByteArray& rates)
 {
     return "[{\"table\":\"C\",\"no\":\"001/C/NBP/2026\",\"tradingDate\":\"" + day(d.addDays(-1)) +
            "\",\"effectiveDate\":\"" + day(d) + "\",\"rates\":[" + rates + "]}]";
+}
+
+// Table B (weekly) of one day.
+QByteArray tableB(const QDate& d, const QByteArray& rates)
+{
+    return "[{\"table\":\"B\",\"no\":\"001/B/NBP/2026\",\"effectiveDate\":\"" + day(d) + "\",\"rates\":[" + rates + "]}]";
 }
 
 class RateDownloadTest : public SignedInCompany
@@ -151,6 +160,72 @@ TEST_F(RateDownloadTest, APeriodIsAskedForInNbpsRangesAndReplacesOnlyTheBanksTab
     EXPECT_TRUE(dormo::currencies::PobierzKursyNaDzien(0, d));
     EXPECT_EQ(Rates(), QStringList{QStringLiteral("2024-03-01 00:00:00 USD -/-/3.9800x1")});
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from V_DATA_KURSU where ID_BANKU = -1")).toInt(), 1);
+}
+
+TEST_F(RateDownloadTest, TableBGivesTheFilesCurrenciesThatTableALeavesOutAndItsFailureStoresNothing)
+{
+    const QDate today = QDate::currentDate();
+    const QByteArray range = day(today) + '/' + day(today) + '/';
+    // Two currencies of the file that only the weekly table quotes; the dram per 100.
+    Db().Exec(QStringLiteral("insert into WALUTY (SYM_WALUTY, NAZWA, SYM_KRAJU, MNOZNIK_WALUTY, NUMER) values "
+                             "('AED', 'dirham (ZEA)', 'AE', 1, 0), ('AMD', 'dram (Armenia)', 'AM', 100, 0)"));
+    Serve(today, R"({"currency":"euro","code":"EUR","mid":4.3})");
+    // Table B quotes the euro too: table A's rate stands. A currency outside the file is left out.
+    Nbp.AnswerJson("GET", "/api/exchangerates/tables/B/" + range, 200,
+                   tableB(today, R"({"currency":"dirham ZEA","code":"AED","mid":1.0789},)"
+                                 R"({"currency":"dram","code":"AMD","mid":0.010123},)"
+                                 R"({"currency":"euro","code":"EUR","mid":9.99},)"
+                                 R"({"currency":"afgani","code":"AFN","mid":0.0512})"));
+    TFDatyKursowB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Nbp.ClearRequests();
+    Ui->ExpectMessage(QStringLiteral("Pobrano kursy walut banku NBP na dzień ") + today.toString(Qt::ISODate) + u'.');
+    list->mPobierzNBPDzisiaj->trigger();
+    QStringList asked;
+    for (const auto& request : Nbp.Requests()) asked << QString::fromLatin1(request.Path());
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("/api/exchangerates/tables/A/") + QString::fromLatin1(range),
+                                  QStringLiteral("/api/exchangerates/tables/C/") + QString::fromLatin1(range),
+                                  QStringLiteral("/api/exchangerates/tables/B/") + QString::fromLatin1(range)}));
+    const QString midnight = today.toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+    EXPECT_EQ(Rates(), (QStringList{midnight + QStringLiteral(" AED -/-/1.0789x1"), midnight + QStringLiteral(" AMD -/-/1.0123x100"),
+                                    midnight + QStringLiteral(" EUR -/-/4.3000x1")}));
+
+    // A weekly table that is not a table fails the whole download: the day keeps what it had.
+    const struct
+    {
+        int status;
+        QByteArray body;
+        const char* message;
+    } answers[] = {
+        {200, tableB(today, R"({"currency":"dram","code":"AMD","mid":0})"),
+         "Tabela B kursów NBP z dnia %1 ma niepoprawny kurs waluty AMD."},
+        {200, "Serwis niedostępny", "Odpowiedź serwisu kursów walut NBP nie jest poprawnym dokumentem JSON."},
+        {400, "400 BadRequest - Przekroczony limit 93 dni", "400 BadRequest - Przekroczony limit 93 dni"},
+    };
+    Serve(today, R"({"currency":"euro","code":"EUR","mid":4.4})");
+    for (const auto& answer : answers) {
+        Nbp.Answer("GET", "/api/exchangerates/tables/B/" + range, {answer.status, {}, answer.body});
+        const QString message = QString::fromUtf8(answer.message).arg(today.toString(Qt::ISODate));
+        Ui->ExpectMessage(QStringLiteral("Procedura pobierająca kursy walut zwróciła błąd!\n") + message);
+        list->mPobierzNBPDzisiaj->trigger();
+        EXPECT_EQ(Rates(), (QStringList{midnight + QStringLiteral(" AED -/-/1.0789x1"),
+                                        midnight + QStringLiteral(" AMD -/-/1.0123x100"),
+                                        midnight + QStringLiteral(" EUR -/-/4.3000x1")}))
+            << answer.message;
+    }
+
+    // Every currency of the file in table A: table B is not asked for.
+    Db().Exec(QStringLiteral("delete from WALUTY where SYM_WALUTY in ('AED', 'AMD')"));
+    QByteArray all;
+    const auto currencies = Db().Query(QStringLiteral("select SYM_WALUTY from WALUTY where SYM_WALUTY <> 'PLN'"));
+    for (; !currencies->AtEnd(); currencies->Next())
+        all += QByteArray(all.isEmpty() ? "" : ",") + "{\"code\":\"" + currencies->Value(0).toString().toLatin1() +
+               "\",\"mid\":1.5}";
+    Serve(today, all);
+    Nbp.ClearRequests();
+    Ui->ExpectMessage(QStringLiteral("Pobrano kursy walut banku NBP na dzień ") + today.toString(Qt::ISODate) + u'.');
+    list->mPobierzNBPDzisiaj->trigger();
+    EXPECT_EQ(Nbp.Requests().size(), 2);
 }
 
 TEST_F(RateDownloadTest, AnswersThatAreNotTablesAndNoConnectionStoreNothingAndSayWhy)
@@ -294,6 +369,23 @@ TEST_F(RateDownloadTest, MissingDaysAreWorkingDaysUpToTodayAndRangesWithoutRates
         EXPECT_EQ(calendar.DayHint(QDate(2024, 5, 7)),
                   QStringLiteral("Dane o kursach na dzień 07.05.2024\nWaluty: PLN->CHF, PLN->EUR, PLN->USD\nIlość kursów "
                                  "walut 3 z 33\nDzień wolny: Nie, weekend: Nie."));
+        // The pointer over 7 May shows its hint in the panel; off the days the panel hides.
+        calendar.Kalendarz->grab();
+        const QRect cell = calendar.Kalendarz->CellRect(QDate(2024, 5, 7));
+        ASSERT_FALSE(cell.isEmpty());
+        EXPECT_TRUE(calendar.DzienInfoBox->isHidden());
+        QMouseEvent move(QEvent::MouseMove, QPointF(cell.center()), calendar.Kalendarz->DaysView()->mapToGlobal(QPointF(cell.center())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(calendar.Kalendarz->DaysView(), &move);
+        EXPECT_FALSE(calendar.DzienInfoBox->isHidden());
+        EXPECT_EQ(calendar.DzienInfoText->text(), calendar.DayHint(QDate(2024, 5, 7)));
+        // A day of the next month in the same grid is not this page's day.
+        const QRect next = calendar.Kalendarz->CellRect(QDate(2024, 6, 1));
+        ASSERT_FALSE(next.isEmpty());
+        QMouseEvent outside(QEvent::MouseMove, QPointF(next.center()), calendar.Kalendarz->DaysView()->mapToGlobal(QPointF(next.center())),
+                            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(calendar.Kalendarz->DaysView(), &outside);
+        EXPECT_TRUE(calendar.DzienInfoBox->isHidden());
 
         // Two ranges: NBP has the first and not the second.
         calendar.Kalendarz->Selected.clear();
