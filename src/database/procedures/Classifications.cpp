@@ -16,6 +16,7 @@ namespace {
 
 const QString kEntryLinks = QStringLiteral("KP_klasyfikacja_zapisu");
 const QString kEventLinks = QStringLiteral("KP_klasyfikacja_zdarzenia");
+const QString kNewEntryLinks = QStringLiteral("KP_klasyfikacja_nowego_zapisu");
 
 QList<int> ints(const dormo::db::Recordset& rows)
 {
@@ -46,7 +47,31 @@ QString ClassificationLinkTable(const QString& name)
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || trimmed.compare(kEntryLinks, Qt::CaseInsensitive) == 0) return kEntryLinks;
     if (trimmed.compare(kEventLinks, Qt::CaseInsensitive) == 0) return kEventLinks;
+    if (trimmed.compare(kNewEntryLinks, Qt::CaseInsensitive) == 0) return kNewEntryLinks;
     throw EADOError(QStringLiteral("Nieznana tabela powiązań klasyfikacji: ") + trimmed);
+}
+
+QString PrepareNewEntryLinks(TADOConnection& connection, int entry)
+{
+    // A table of this session only: what a cancelled entry chose there goes with the session or
+    // the rolled-back transaction, and no other user sees it.
+    connection.Exec(QStringLiteral("create temporary table if not exists ") + kNewEntryLinks +
+                    QStringLiteral(" (ID integer not null, ID_KLASYFIKACJI integer not null, primary key (ID, "
+                                   "ID_KLASYFIKACJI))"));
+    connection.Exec(QStringLiteral("delete from ") + kNewEntryLinks + QStringLiteral(" where ID = :record"),
+                    {{QStringLiteral("record"), entry}});
+    return kNewEntryLinks;
+}
+
+void MoveNewEntryLinks(TADOConnection& connection, int entry)
+{
+    const QVariantMap record{{QStringLiteral("record"), entry}};
+    connection.Exec(QStringLiteral("insert into ") + kEntryLinks + QStringLiteral(" (ID, ID_KLASYFIKACJI) select S.ID, "
+                    "S.ID_KLASYFIKACJI from ") + kNewEntryLinks + QStringLiteral(" S where S.ID = :record and not "
+                    "exists (select 1 from ") + kEntryLinks + QStringLiteral(" R where R.ID = S.ID and "
+                    "R.ID_KLASYFIKACJI = S.ID_KLASYFIKACJI)"),
+                    record);
+    connection.Exec(QStringLiteral("delete from ") + kNewEntryLinks + QStringLiteral(" where ID = :record"), record);
 }
 
 QList<int> ClassificationSubtree(TADOConnection& connection, int id)

@@ -17,6 +17,13 @@ namespace dormo::database {
 // name raises EADOError: the name goes into statement text.
 QString ClassificationLinkTable(const QString& name);
 
+// The links of an entry not saved yet: they name its id, whose KP_ZAPIS row does not exist before
+// the save, so they wait in a table of this session ("KP_klasyfikacja_nowego_zapisu", also taken
+// by ClassificationLinkTable). Prepare creates it when needed, clears the entry's rows and returns
+// its name; Move, in the save's transaction once the row exists, moves them to the entry.
+QString PrepareNewEntryLinks(TADOConnection& connection, int entry);
+void MoveNewEntryLinks(TADOConnection& connection, int entry);
+
 // The classification with every classification under it, parents before their children.
 QList<int> ClassificationSubtree(TADOConnection& connection, int id);
 

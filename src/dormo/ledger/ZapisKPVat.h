@@ -128,8 +128,13 @@ struct TZapisKPVatStan
     bool SettlementGuard = false;
     // The counterparty the form last reacted to (a new one brings its default event).
     int SeenPartyId = 0;
-    // The event whose classifications a new entry takes once it is saved.
+    // What a new entry's classifications come from once its row is saved (its links cannot exist
+    // before it): an event's, another entry's (a copy) and one chosen classification.
     int ClassificationEventId = 0;
+    int ClassificationSourceId = 0;
+    int ClassificationId = 0;
+    // The classifications tab of a new entry keeps its choices for the save.
+    bool ClassificationsStaged = false;
     // The applied event copies the description into the subject of taxation as it changes.
     bool SubjectFollowsDescription = false;
     // The form is usable for the document inbox (false while one of its dialogs is open).

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "database/procedures/Classifications.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/bookkeeping/EntrySupport.h"
 #include "dormo/bookkeeping/VatSettlement.h"
@@ -288,8 +289,15 @@ void TFZapisKPVat::ZakladkiChange(int index)
     if (page == TabHistoria) {
         TabHistoriaShow();
     } else if (page == TabKlasyfikacje) {
-        if (FrKlasyfikacje->RecordId() != GetObjectID() || FrKlasyfikacje->Command() != TargetCommand)
-            FrKlasyfikacje->BindToRecord(TargetCommand, QStringLiteral("KP_Klasyfikacja_Zapisu"), 0, GetObjectID());
+        if (FrKlasyfikacje->RecordId() != GetObjectID() || FrKlasyfikacje->Command() != TargetCommand) {
+            // A new entry's row does not exist yet: what is chosen here waits for its save.
+            State.ClassificationsStaged = Mode == 1;
+            FrKlasyfikacje->BindToRecord(TargetCommand,
+                                         State.ClassificationsStaged
+                                             ? dormo::database::PrepareNewEntryLinks(db(), GetObjectID())
+                                             : QStringLiteral("KP_Klasyfikacja_Zapisu"),
+                                         0, GetObjectID());
+        }
     } else if (page == TabPlatnosci) {
         RozliczenieZLista->Dokumenty->SetEntryId(GetObjectID());
     } else if (page == TabPozycjeVAT) {

@@ -493,9 +493,8 @@ void TFZapisKPVat::loadRow()
         UstalRodzTransHandl->SetKody(FrKontrahent->TransactionCodes);
     UstalRodzTransHandl->Zweryfikowano = rowBool("ZWERYF_RODZ_TRANS_HAND");
     if (State.CopyMode) {
-        db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select :nowy, "
-                                 "ID_KLASYFIKACJI from KP_Klasyfikacja_Zapisu where ID = :zrodlo"),
-                  {{QStringLiteral("nowy"), GetObjectID()}, {QStringLiteral("zrodlo"), rowId}});
+        // The source's classifications go to the copy right after its row is saved.
+        State.ClassificationSourceId = rowId;
         State.SettlingInternalDocId = 0;
     }
     // 8.13
@@ -814,16 +813,13 @@ void TFZapisKPVat::ApplyBusinessEvent(const QVariantList& values)
         SetBookAmount(0, at(26).toDouble());
     if (given(27))
         SetCorrection(at(27).toInt() != 0);
-    // The event's classifications go to the new entry on the form's command, so a cancelled
-    // entry takes them back.
+    // The event's and the chosen classification go to the new entry with its saved row, so a
+    // cancelled entry leaves none.
     if (TAktualnaFirma::IdRodzaju != 3) {
         if (given(31))
-            db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select :id, "
-                                     "id_klasyfikacji from kp_klasyfikacja_zdarzenia where id = :zdarzenie"),
-                      {{QStringLiteral("id"), GetObjectID()}, {QStringLiteral("zdarzenie"), at(31).toInt()}});
+            State.ClassificationEventId = at(31).toInt();
         if (given(32) && at(32).toInt() != 0)
-            db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (:id, :klasyfikacja)"),
-                      {{QStringLiteral("id"), GetObjectID()}, {QStringLiteral("klasyfikacja"), at(32).toInt()}});
+            State.ClassificationId = at(32).toInt();
     }
     if (TAktualnaFirma::IdRodzaju != 3) {
         if (given(41))

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "database/procedures/Classifications.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Configuration.h"
@@ -380,6 +381,8 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
     // A new entry has no row for its links yet: they are copied right after it is saved.
     if (TAktualnaFirma::IdRodzaju != 3) {
         State.ClassificationEventId = eventId;
+        State.ClassificationSourceId = 0;
+        State.ClassificationId = 0;
         if (Mode != 1) {
             KopiujKlasyfikacjeZapisu(db(), GetObjectID(), true, eventId);
             State.ClassificationEventId = 0;
@@ -410,9 +413,19 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
 void TFZapisKPVat::AfterSave()
 {
     TFFormatkaEdit::AfterSave();
-    // Runs in the list's transaction: a failure here fails the whole save.
+    // Runs in the list's transaction: a failure here fails the whole save. The event replaces
+    // what the entry had; a copy's source and the chosen classification add to it.
     if (State.ClassificationEventId != 0)
         KopiujKlasyfikacjeZapisu(db(), GetObjectID(), true, std::exchange(State.ClassificationEventId, 0));
+    if (State.ClassificationSourceId != 0)
+        KopiujKlasyfikacjeZapisu(db(), GetObjectID(), false, std::exchange(State.ClassificationSourceId, 0));
+    if (const int chosen = std::exchange(State.ClassificationId, 0); chosen != 0)
+        db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select :zapis, :klasyfikacja "
+                                 "where not exists (select 1 from KP_Klasyfikacja_Zapisu where ID = :zapis and "
+                                 "ID_KLASYFIKACJI = :klasyfikacja)"),
+                  {{QStringLiteral("zapis"), GetObjectID()}, {QStringLiteral("klasyfikacja"), chosen}});
+    if (std::exchange(State.ClassificationsStaged, false))
+        dormo::database::MoveNewEntryLinks(db(), GetObjectID());
 }
 
 void TFZapisKPVat::EOpisChange()

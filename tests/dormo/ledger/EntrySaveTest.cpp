@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -17,6 +18,10 @@
 #include "support/EntryBuilder.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/UserPreferences.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/events/KlasyfikacjeSelect.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -79,6 +84,44 @@ protected:
         });
         list.BInsert->click();
         return shown;
+    }
+
+    // An active category with one classification and an inactive one.
+    void Categories()
+    {
+        Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values "
+                                 "(9101, 'Działy', :f, 1), (9102, 'Dawne', :f, 0)"),
+                  {{QStringLiteral("f"), TAktualnaFirma::ID}});
+        Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                                 "values (9111, 0, 9101, 'Handel', 1), (9112, 0, 9102, 'Stary dział', 1)"));
+    }
+    QStringList Links(int entry)
+    {
+        QStringList ids;
+        const auto rows = Db().Query(QStringLiteral("select ID_KLASYFIKACJI from KP_Klasyfikacja_Zapisu where ID = :z "
+                                                    "order by ID_KLASYFIKACJI"),
+                                     {{QStringLiteral("z"), entry}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            ids << rows->Value(0).toString();
+        return ids;
+    }
+    int AllLinks() { return Db().Scalar(QStringLiteral("select count(*) from KP_Klasyfikacja_Zapisu")).toInt(); }
+    // "Wybierz" of the classifications tab in category "Działy": ticks "Handel".
+    void ChooseHandel(TFZapisKPVat& form)
+    {
+        form.Zakladki->setCurrentWidget(form.TabKlasyfikacje);
+        TFrKlasyfikacje& tab = *form.FrKlasyfikacje;
+        ASSERT_TRUE(tab.DBGrid->LocateKey(9101)) << "the active category is not offered";
+        Ui->QueueForm<TFKlasyfikacjeSelect>([](TFKlasyfikacjeSelect& dialog) {
+            QTreeWidgetItem* node = dialog.FrKlasyfikacjeTree->FindNode(9111);
+            ASSERT_NE(node, nullptr);
+            node->setCheckState(0, Qt::Checked);
+            dialog.BOK->click();
+        });
+        tab.BKWybierz->click();
+        // The tab shows the choice before the entry is saved.
+        tab.FrKlasyfikacjeTree->tmKlasyfikacjeTimer();
+        ASSERT_NE(tab.FrKlasyfikacjeTree->FindNode(9111), nullptr) << "the tab does not show the choice";
     }
 
     QVariantMap Row(int number)
@@ -457,3 +500,82 @@ TEST_F(EntrySaveTest, ACheckWhoseLookUpFailsStopsTheSaveWithItsCause)
 }
 
 } // namespace
+
+// "Dodaj" on a listed entry copies it ("Dodanie kopiuje" is on): the source's classifications
+// of active categories, with their markers, go to the copy with its saved row; a cancelled copy
+// leaves none.
+TEST_F(EntrySaveTest, ACopyTakesTheSourcesClassificationsWhenSavedAndCancelLeavesNone)
+{
+    Month(2025, 3);
+    Categories();
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto restore = qScopeGuard([copies = UserPreferences::DodanieKopiuje] { UserPreferences::DodanieKopiuje = copies; });
+    UserPreferences::DodanieKopiuje = true;
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 1/2025"), 100.00);
+        form.BOK->click();
+    }));
+    const int source = Row(1)[QStringLiteral("id")].toInt();
+    ASSERT_NE(source, 0) << "the source entry was not saved";
+    Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (:z, 9111), (:z, -9101), "
+                             "(:z, 9112), (:z, -9102)"),
+              {{QStringLiteral("z"), source}});
+    const int allLinks = AllLinks();
+
+    ASSERT_TRUE(list->DBGrid->LocateKey(source));
+    int cancelled = 0;
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        EXPECT_TRUE(form.State.CopyMode);
+        cancelled = form.GetObjectID();
+        if (form.IsTouched())
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+        form.BAnuluj->click();
+    }));
+    EXPECT_TRUE(Links(cancelled).isEmpty());
+    EXPECT_EQ(AllLinks(), allLinks);
+
+    ASSERT_TRUE(list->DBGrid->LocateKey(source));
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        EXPECT_TRUE(form.State.CopyMode);
+        Purchase(form, QStringLiteral("FV 2/2025"), 200.00);
+        form.BOK->click();
+    }));
+    const int copy = Row(2)[QStringLiteral("id")].toInt();
+    ASSERT_NE(copy, 0) << "the copy was not saved";
+    EXPECT_NE(copy, source);
+    // Markers always go along; a classification only while its category is active.
+    EXPECT_EQ(Links(copy), (QStringList{QStringLiteral("-9102"), QStringLiteral("-9101"), QStringLiteral("9111")}));
+    EXPECT_EQ(Links(source).size(), 4);
+}
+
+// A new entry's classifications chosen on its tab wait for its row and are written with it; a
+// cancelled entry leaves none.
+TEST_F(EntrySaveTest, ClassificationsChosenOnANewEntrysTabAreSavedWithItAndCancelLeavesNone)
+{
+    Month(2025, 3);
+    Categories();
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    int cancelled = 0;
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        cancelled = form.GetObjectID();
+        ChooseHandel(form);
+        if (form.IsTouched())
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+        form.BAnuluj->click();
+    }));
+    EXPECT_EQ(AllLinks(), 0);
+
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 3/2025"), 300.00);
+        ChooseHandel(form);
+        form.BOK->click();
+    }));
+    const int saved = Row(3)[QStringLiteral("id")].toInt();
+    ASSERT_NE(saved, 0) << "the entry was not saved";
+    EXPECT_EQ(Links(saved), (QStringList{QStringLiteral("-9101"), QStringLiteral("9111")}));
+    EXPECT_TRUE(Links(cancelled).isEmpty() || cancelled == saved);
+    EXPECT_EQ(AllLinks(), 2);
+}
