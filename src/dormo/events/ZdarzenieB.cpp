@@ -14,6 +14,7 @@
 #include "dormo/events/PrzypisanieZdarzen.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/events/ZdarzenieToolsB.h"
+#include "dormo/filters/EntryFilters.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "platform/base/MsgBox.h"
@@ -73,7 +74,7 @@ using namespace dormo::events;
 
 int TFZdarzenieB::ImportCompany = 0;
 
-TFZdarzenieB::TFZdarzenieB(QWidget* owner) : TFBrowser(owner)
+TFZdarzenieB::TFZdarzenieB(QWidget* owner) : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FZdarzenieB"));
     setWindowTitle(QStringLiteral("Zdarzenia gospodarcze"));
@@ -94,7 +95,11 @@ TFZdarzenieB::TFZdarzenieB(QWidget* owner) : TFBrowser(owner)
         filter += QStringLiteral(" and Kolumna in(1,2)");
     // The choosers' extra condition is our own constant text (" and TYP_VAT_INT = 0" and the like).
     const QString columns = GetParameter(QStringLiteral("FiltrListyKolumn")).toString();
-    if (!columns.isEmpty()) filter += columns;
+    if (!columns.isEmpty()) {
+        filter += columns;
+        // A chooser of events of one kind: the tree could only narrow it further.
+        TreePanel->hide();
+    }
     BrowseDataSet->SqlMainFilter = filter;
     DBGrid->SetCheckColumn(true);
     DBGrid->AddCol(QStringLiteral("Opis"), QStringLiteral("Opis"), 200);
@@ -108,6 +113,8 @@ TFZdarzenieB::TFZdarzenieB(QWidget* owner) : TFBrowser(owner)
     DBGrid->AddCol(QStringLiteral("SYM_WALUTY"), QStringLiteral("Waluta"), 100);
     DBGrid->AddCol(QStringLiteral("PrzedmiotOpodatkowania"), QStringLiteral("Przedmiot opodatkowania"), 100);
     DBGrid->setProperty("tag", RecordKind == 1 ? 0 : 1);
+    // A flat-rate company's events are saved without a column, so no column value would find one.
+    if (RecordKind != 3) FilterComponents.append(new TFCZapisKolumna(this, Kind));
     DBGrid->OnDrawCell = [this](TWFDBGrid&, int column, QString& text, const QRect&, QPainter&) {
         const int year = MiesiacAktualny.Rok > 0 ? MiesiacAktualny.Rok : QDate::currentDate().year();
         if (column == 1)

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "dormo/framework/Browser.h"
+#include "dormo/framework/BrowserTree.h"
 
 class TADOConnection;
 
@@ -28,7 +28,7 @@ int KopiujZdarzenie(TADOConnection& connection, int sourceId, int companyId, con
 
 class QAction;
 
-class TFZdarzenieB : public TFBrowser
+class TFZdarzenieB : public TFBrowserTree
 {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/events/ZdarzenieB.h"
+#include "dormo/filters/EntryFilters.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/MsgBox.h"
@@ -101,7 +102,7 @@ QList<int> ZmienStawkeWZdarzeniach(TADOConnection& connection, const QList<int>&
 
 using namespace dormo::events;
 
-TFZdarzenieToolsB::TFZdarzenieToolsB(QWidget* owner) : TFBrowser(owner)
+TFZdarzenieToolsB::TFZdarzenieToolsB(QWidget* owner) : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FZdarzenieToolsB"));
     setWindowTitle(QStringLiteral("Zdarzenia gospodarcze"));
@@ -126,6 +127,8 @@ TFZdarzenieToolsB::TFZdarzenieToolsB(QWidget* owner) : TFBrowser(owner)
         QStringLiteral("exists (select 1 from KP_TB_DOSTEPU D where D.IDUzytkownika = ") +
         QString::number(TAktualnyUzytkownik::ID) +
         QStringLiteral(" and D.TypObiektu = 3 and D.IDObiektu = KP_ZDARZENIE_GOSPODARCZE.ID_FIRMY)");
+    FilterComponents.append(new TFCDFirmy(this, Kind));
+    FilterComponents.append(new TFCStawkiVAT(this));
     DBGrid->SetCheckColumn(true);
     DBGrid->AddCol(QStringLiteral("NAZWA_FIRMY"), QStringLiteral("Firma"), 150);
     DBGrid->AddCol(QStringLiteral("NAZWA_KONTRAHENTA"), QStringLiteral("Kontrahent"), 150);

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "dormo/framework/Browser.h"
+#include "dormo/framework/BrowserTree.h"
 #include "dormo/framework/Formatka.h"
 
 class QCheckBox;
@@ -35,7 +35,7 @@ QList<int> ZmienStawkeWZdarzeniach(TADOConnection& connection, const QList<int>&
 
 } // namespace dormo::events
 
-class TFZdarzenieToolsB : public TFBrowser
+class TFZdarzenieToolsB : public TFBrowserTree
 {
     Q_OBJECT
 public:

@@ -483,6 +483,47 @@ std::vector<std::pair<QString, int>> TFCZapisKolumna::Choices()
     }
 }
 
+// ---- companies and rates of the business events ----------------------------------------------------
+
+TFCDFirmy::TFCDFirmy(TFilterHost* browser, int browserKind)
+    : TFCEntryValues(browser, QStringLiteral("Firmy"), 407, [browserKind](int value, SQLInfo& info) -> QString {
+          if (browserKind == 134)
+              return QStringLiteral("KP_ZDARZENIE_GOSPODARCZE.ID_Firmy = ") + info.Bind(value);
+          return QStringLiteral("UdzialowiecFirma = 1 and ID_Udzialowca = ") + info.Bind(value);
+      })
+{
+}
+
+std::vector<TEntryFilterValue> TFCDFirmy::Nodes()
+{
+    std::vector<TEntryFilterValue> nodes;
+    readRows(QStringLiteral("TFCDFirmy::FillTree"),
+             QStringLiteral("select NAZWA, ID_FIRMY from FIRMA where DORMO = 1 and KP_Aktywna = 1 order by NAZWA"), {},
+             [&](auto& row) { nodes.push_back({row.Value(0).toString(), row.Value(1).toInt(), -1}); });
+    return nodes;
+}
+
+TFCStawkiVAT::TFCStawkiVAT(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Stawki VAT"), 125, [](int value, SQLInfo& info) -> QString {
+          const TStawkaVATPL* rate = StawkiVATPL.ZnajdzPoIndeksie(value);
+          if (!rate)
+              return {};
+          return QStringLiteral("stawka_Vat = ") + info.Bind(rate->NazwaKrotka);
+      })
+{
+}
+
+std::vector<TEntryFilterValue> TFCStawkiVAT::Nodes()
+{
+    std::vector<TEntryFilterValue> nodes;
+    for (int position = 0; position < StawkiVATPL.Count(); ++position) {
+        const TStawkaVATPL* rate = StawkiVATPL.Stawka(position);
+        if (rate && rate->Aktywna)
+            nodes.push_back({rate->Nazwa, rate->Indeks, -1});
+    }
+    return nodes;
+}
+
 // ---- direction, settlement, suspension, renumbering ---------------------------------------------
 
 TFCPR::TFCPR(TFilterHost* browser)

@@ -118,6 +118,26 @@ private:
     int m_browserKind;
 };
 
+// "Firmy" (407): the active companies this program keeps, by name. In the events of every company
+// (kind 134) a company selects its events; in the other lists the rows that name the company as
+// "UdzialowiecFirma = 1 and ID_Udzialowca".
+class TFCDFirmy : public TFCEntryValues
+{
+public:
+    TFCDFirmy(TFilterHost* browser, int browserKind);
+    // Read at every fill, so a company added since shows up.
+    std::vector<TEntryFilterValue> Nodes() override;
+};
+
+// "Stawki VAT" (125): the active Polish rates in the table's order; a rate selects the events
+// whose "stawka_Vat" is its short name (23 for "23 %").
+class TFCStawkiVAT : public TFCEntryValues
+{
+public:
+    explicit TFCStawkiVAT(TFilterHost* browser);
+    std::vector<TEntryFilterValue> Nodes() override;
+};
+
 // "Przychód-Rozchód" (112).
 class TFCPR : public TFCEntryValues
 {

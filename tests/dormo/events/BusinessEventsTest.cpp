@@ -1,6 +1,8 @@
 // A company's business events as a user keeps them: the list from the main window with the event
 // form, the column texts of each ledger layout, the import from another company, the keypad
 // shortcuts, and the bulk change of the VAT rate over the companies given to the user.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -27,6 +29,7 @@
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/AutoFilter.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 
@@ -458,6 +461,72 @@ TEST_F(BusinessEventsTest, TheBulkChangeSetsTheRateOrMovesEveryReferenceToCopies
                                           "BROL_ID_ZDARZENIA_FV from KP_DANE_FIRMY where ID = %1")
                                .arg(Current.Company)),
               QStringLiteral("%1:%1:950").arg(copy));
+}
+
+// The rows a list shows, by id.
+QList<int> ListedIds(TFBrowser& list)
+{
+    QList<int> keys = ListedKeys(list);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+TEST_F(BusinessEventsTest, TheEventListsNarrowToAColumnACompanyOrARate)
+{
+    Event(960, Current.Company, QStringLiteral("Koszty"), 14, QStringLiteral("23"));
+    Event(961, Current.Company, QStringLiteral("Towar"), 10, QStringLiteral("8"));
+    Event(962, Current.Company, QStringLiteral("Sprzedaż"), 7, QStringLiteral("ZW"));
+    // "23" is no part of "ZW" nor "8": a condition that matched a part would show more.
+    Event(963, Current.Company, QStringLiteral("Stary"), 14, QStringLiteral("123"));
+
+    auto* events = Open<TFZdarzenieB>(QStringLiteral("mZdarzeniaGospodarcze"));
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(events->TreePanel->isVisibleTo(events));
+    EXPECT_EQ(ListedIds(*events), (QList<int>{960, 961, 962, 963}));
+    ChooseAutoFilterValue(*events, QStringLiteral("Kolumna"), 10);
+    EXPECT_EQ(ListedIds(*events), (QList<int>{961}));
+    ChooseAutoFilterValue(*events, QStringLiteral("Kolumna"), 14);
+    EXPECT_EQ(ListedIds(*events), (QList<int>{960, 963}));
+    delete events;
+
+    const TestCompany other = MakeCompany(QStringLiteral("Druga firma"));
+    Event(970, other.Company, QStringLiteral("Koszty"), 14, QStringLiteral("23"));
+    Event(971, other.Company, QStringLiteral("Zwolniona"), 7, QStringLiteral("ZW"));
+    // A company that is no longer kept active is not offered.
+    const TestCompany closed = MakeCompany(QStringLiteral("Zamknięta"));
+    Db().Exec(QStringLiteral("update FIRMA set KP_Aktywna = 0 where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), closed.Company}});
+
+    auto* all = Open<TFZdarzenieToolsB>(QStringLiteral("mZmianyZdarzenGospodarczych"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(ListedIds(*all), (QList<int>{960, 961, 962, 963, 970, 971}));
+
+    ChooseAutoFilterValue(*all, QStringLiteral("Firmy"), other.Company);
+    EXPECT_EQ(ListedIds(*all), (QList<int>{970, 971}));
+    QTreeWidgetItem* companies = all->AllNode()->child(all->AllNode()->childCount() - 1);
+    QStringList names;
+    for (int i = 0; i < companies->childCount(); ++i)
+        names << companies->child(i)->text(0);
+    EXPECT_TRUE(names.contains(QStringLiteral("Druga firma"))) << names.join(u';').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("Zamknięta"))) << names.join(u';').toStdString();
+
+    struct RateCase
+    {
+        int rate;
+        QList<int> ids;
+    };
+    for (const RateCase& c : {RateCase{2, {960, 970}}, RateCase{5, {961}}, RateCase{12, {962, 971}},
+                              RateCase{13, {}}})
+    {
+        ChooseAutoFilterValue(*all, QStringLiteral("Stawki VAT"), c.rate);
+        EXPECT_EQ(ListedIds(*all), c.ids) << "rate " << c.rate;
+    }
+    // The rates offered are the active ones in the table's order; "0E" is not active.
+    QTreeWidgetItem* rates = all->AllNode()->child(all->AllNode()->childCount() - 1);
+    QStringList rateNames;
+    for (int i = 0; i < rates->childCount(); ++i)
+        rateNames << rates->child(i)->text(0);
+    EXPECT_EQ(rateNames.join(u';'), QStringLiteral("23 %;22 %;12 %;8  %;7  %;6.5%;6  %;5  %;4  %;3  %;0  %;ZW ;NP ;OO "));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
 #include "support/SignedInCompany.h"
 
@@ -79,12 +80,7 @@ protected:
     // The rows' keys in the list's order (every row, however many pages).
     static QList<int> Keys(TFZapisKPVatB& list)
     {
-        TWFGridModel* model = list.DBGrid->Model();
-        while (model->canFetchMore({}))
-            model->fetchMore({});
-        QList<int> keys;
-        for (int r = 0; r < model->rowCount(); ++r)
-            keys << model->Key(r).toInt();
+        QList<int> keys = ListedKeys(list);
         return keys;
     }
     // What the list shows in the cell of the entry's row under the column.

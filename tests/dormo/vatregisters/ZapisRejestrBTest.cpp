@@ -74,12 +74,7 @@ protected:
     }
     static QList<int> Keys(TFZapisRejestrB& list)
     {
-        TWFGridModel* model = list.DBGrid->Model();
-        while (model->canFetchMore({}))
-            model->fetchMore({});
-        QList<int> keys;
-        for (int r = 0; r < model->rowCount(); ++r)
-            keys << model->Key(r).toInt();
+        QList<int> keys = ListedKeys(list);
         std::sort(keys.begin(), keys.end());
         return keys;
     }
