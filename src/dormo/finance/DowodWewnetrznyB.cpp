@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,10 +25,12 @@
 #include "dormo/finance/DowodWewnetrznyFiltry.h"
 #include "dormo/finance/DowodWewnetrznyKsiegowanie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
+#include "dormo/finance/PozycjeDWB.h"
 #include "dormo/finance/ZrodloDWB.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/UsuwanieZapisow.h"
+#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -118,11 +121,13 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner)
     OnQuickCommand = true;
     PrintNeedsRows = 1;
     YearColumn = QStringLiteral("data");
+    BRokFiltruj->show();
 
     BrowseDataSet->SqlSource = QString::fromLatin1(ListSql);
     BrowseDataSet->SqlMainJoin = QString::fromLatin1(ListJoin);
     BrowseDataSet->SqlMainFilter = QString::fromLatin1(CompanyCondition);
-    BrowseDataSet->SqlMainID = QStringLiteral("id");
+    // Qualified: the sources joined in have an ID too (the marked view filters by it).
+    BrowseDataSet->SqlMainID = QStringLiteral("KP_DOWOD_WEWNETRZNY.id");
     BrowseDataSet->SqlOrder = QStringLiteral("data");
 
     using dormo::db::ColumnKind;
@@ -192,6 +197,11 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner)
     date->Id = 108;
     FilterComponents.append(date);
     FilterComponents.append(new TFCZdrdloDW(this));
+
+    mPokaz()->menuAction()->setVisible(true);
+    mPokazPozycje = mPokaz()->addAction(QStringLiteral("Pozycje dowodu"));
+    mPokazPozycje->setObjectName(QStringLiteral("mPokazPozycje"));
+    connect(mPokazPozycje, &QAction::triggered, this, [this] { RunHandler([this] { mPokazPozycjeClick(); }); });
 }
 
 void TFDowodWewnetrznyB::ApplyFilter(bool reset)
@@ -215,7 +225,7 @@ void TFDowodWewnetrznyB::BShowSumClick()
     if (BShowSum->isChecked()) ESuma->SetValue(SumOfFiltered());
 }
 
-QStringList TFDowodWewnetrznyB::keysToDelete() const
+QStringList TFDowodWewnetrznyB::markedOrCurrentKeys() const
 {
     QStringList keys = DBGrid->MarkedKeys();
     if (keys.isEmpty() && DBGrid->HasRows()) keys << DBGrid->CurrentKey().toString();
@@ -225,7 +235,7 @@ QStringList TFDowodWewnetrznyB::keysToDelete() const
 void TFDowodWewnetrznyB::BDelDowodClick()
 {
     if (!BDel->isEnabled() || BDel->isHidden() || !DBGrid->HasRows()) return;
-    const QStringList keys = keysToDelete();
+    const QStringList keys = markedOrCurrentKeys();
     CheckGridRowsNotLocked(DBGrid, QStringLiteral("DATA"), QStringLiteral("KP_DOWOD_WEWNETRZNY"), TAktualnaFirma::ID);
     TADOConnection& connection = *BrowseDataSet->Connection();
     const QString heading = QStringLiteral("Lista zapisów w księdze");
@@ -255,6 +265,7 @@ void TFDowodWewnetrznyB::BDelDowodClick()
     // The generic delete asks, and takes the entries along in its transaction (the kind's
     // delete cascade).
     BDelClick();
+    checkMonthEndReversals();
     if (DataM) DataM->RefreshBrowsers(false, {8, 31});
 }
 
@@ -268,6 +279,25 @@ void TFDowodWewnetrznyB::BUpdateDowodClick()
     const QStringList posted = entryNumbers(connection, kPostedFrom, key);
     if (!posted.isEmpty() && !confirmEditOfPosted(posted.first(), kLeadExchange)) return;
     BUpdateClick();
+    checkMonthEndReversals();
+}
+
+void TFDowodWewnetrznyB::checkMonthEndReversals()
+{
+    Dormos::CzySaZapisyDoWyksiegowania(*BrowseDataSet->Connection(), TAktualnaFirma::ID,
+                                       KoniecMiesiacaAktualnego.Date());
+}
+
+void TFDowodWewnetrznyB::mPokazPozycjeClick()
+{
+    const QStringList documents = markedOrCurrentKeys();
+    QStringList items;
+    for (const QString& document : documents)
+        for (auto rows = BrowseDataSet->Connection()->Query(QStringLiteral("select ID from KP_V_PDW where ID_DW = :id"),
+                                                            {{QStringLiteral("id"), document.toInt()}});
+             rows && !rows->AtEnd(); rows->Next())
+            items << rows->Value(0).toString();
+    OpenBrowserForIds(TFPozycjeDWB::Kind, 0, items);
 }
 
 void TFDowodWewnetrznyB::BDrukujDowodClick()
@@ -309,6 +339,7 @@ void RegisterInternalDocuments()
     });
     RegisterInternalDocumentReports();
     RegisterInternalDocumentSources();
+    RegisterInternalDocumentItems();
     RegisterStateReset([] {
         DowodWewnetrznyStan() = {};
         qDeleteAll(PozycjeDowoduWewnetrznego());

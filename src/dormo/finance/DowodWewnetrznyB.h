@@ -7,6 +7,7 @@
 
 #include "dormo/framework/BrowserTree.h"
 
+class QAction;
 class QFrame;
 class QPushButton;
 class QToolButton;
@@ -23,6 +24,7 @@ public:
     QToolButton* BShowSum;
     QFrame* pnSuma;
     TPBNumEdit* ESuma;
+    QAction* mPokazPozycje;
 
     static constexpr const char* ListSql =
         "select kp_dowod_wewnetrzny.id, data, KP_DOWOD_WEWNETRZNY.nazwa NazwaDowodu, numer, kontrahent_nazwa, kwota, "
@@ -44,9 +46,13 @@ public Q_SLOTS:
     void BDrukujDowodClick();
     void BHistoriaClick();
     void BShowSumClick();
+    void mPokazPozycjeClick();
 
 private:
-    QStringList keysToDelete() const;
+    QStringList markedOrCurrentKeys() const;
+    // Asks the database about the month's reversals once documents changed; the answer is
+    // for the month's end notices.
+    void checkMonthEndReversals();
 };
 
 // The documents' ledger entries (posted from them or settled by them) go with them.

@@ -4,11 +4,9 @@
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
 
-TFCZdrdloDW::TFCZdrdloDW(TFilterHost* browser)
+TFCZdrdloDW::TFCZdrdloDW(TFilterHost* browser, const QString& column)
     : TFCKontrahentWartosci(browser, QStringLiteral("Źródło"), 202, {},
-                            [](int value, SQLInfo& info) {
-                                return QStringLiteral("KP_DOWOD_WEWNETRZNY.ID_ZRODLA = ") + info.Bind(value);
-                            })
+                            [column](int value, SQLInfo& info) { return column + QStringLiteral(" = ") + info.Bind(value); })
 {
     LookupKind = 55;
 }
@@ -23,4 +21,13 @@ std::vector<std::pair<QString, int>> TFCZdrdloDW::Values()
          rows && !rows->AtEnd(); rows->Next())
         values.emplace_back(rows->Value(1).toString(), rows->Value(0).toInt());
     return values;
+}
+
+TFPDWDodatkowe::TFPDWDodatkowe(TFilterHost* browser)
+    : TFCKontrahentWartosci(browser, QStringLiteral("Dodatkowy wyróźnik"), 780,
+                            {{QStringLiteral("Brak"), 0}, {QStringLiteral("Składki ZUS podatnika zal. do KUP"), 1}},
+                            [](int value, SQLInfo& info) {
+                                return QStringLiteral("coalesce(KP_V_PDW.Dodatkowe, 0) = ") + info.Bind(value);
+                            })
+{
 }

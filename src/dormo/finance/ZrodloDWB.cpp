@@ -1,6 +1,8 @@
 #include "dormo/finance/ZrodloDWB.h"
 
+#include <QAction>
 #include <QPointer>
+#include <QPushButton>
 
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Globals.h"
@@ -12,6 +14,22 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+
+namespace {
+// Tells the user when a shared source is among the keys.
+bool refusedAsShared(TADOConnection& connection, const QStringList& keys)
+{
+    for (const QString& key : keys)
+        if (connection
+                .Scalar(QStringLiteral("select count(*) from KP_ZRODLO_DW where ID = :id and ID_FIRMY = 0"),
+                        {{QStringLiteral("id"), key.toInt()}})
+                .toInt() > 0) {
+            MsgBoxAlert(QStringLiteral("Nie można usunąć źródła wbudowanego!"));
+            return true;
+        }
+    return false;
+}
+} // namespace
 
 TFZrodloDWB::TFZrodloDWB(QWidget* owner)
     : TFBrowser(owner)
@@ -28,6 +46,19 @@ TFZrodloDWB::TFZrodloDWB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 220);
     DBGrid->AddCol(QStringLiteral("EkstraOpis"), QStringLiteral("Tekst nagłówka"), 160);
     DBGrid->AddCol(QStringLiteral("Wbudowany"), QStringLiteral("Wbudowany"), 80, ColumnKind::Boolean);
+    for (QObject* sender : std::initializer_list<QObject*>{BDel, mUsun})
+        disconnect(sender, nullptr, this, nullptr);
+    connect(BDel, &QPushButton::clicked, this, [this] { RunHandler([this] { BDelZrodloClick(); }); });
+    connect(mUsun, &QAction::triggered, this, [this] { RunHandler([this] { BDelZrodloClick(); }); });
+}
+
+void TFZrodloDWB::BDelZrodloClick()
+{
+    if (!BDel->isEnabled() || BDel->isHidden() || !DBGrid->HasRows()) return;
+    QStringList keys = DBGrid->MarkedKeys();
+    if (keys.isEmpty()) keys << DBGrid->CurrentKey().toString();
+    if (refusedAsShared(*BrowseDataSet->Connection(), keys)) return;
+    BDelClick();
 }
 
 void TFZrodloDWB::ApplyFilter(bool reset)
@@ -46,14 +77,7 @@ void RegisterInternalDocumentSources()
     RegisterEditorClass<TFZrodloDW>(QStringLiteral("TFZrodloDW"), FZrodloDW);
     RegisterDeleteCheck(TFZrodloDWB::Kind, [](TADOCommand* command, const QStringList& keys) {
         TADOConnection& connection = OpenCommandConnection(command);
-        for (const QString& key : keys) {
-            const QVariantMap id{{QStringLiteral("id"), key.toInt()}};
-            if (connection.Scalar(QStringLiteral("select count(*) from KP_ZRODLO_DW where ID = :id and ID_FIRMY = 0"), id)
-                    .toInt() > 0) {
-                MsgBoxAlert(QStringLiteral("Nie można usunąć źródła wbudowanego!"));
-                return -1;
-            }
-        }
+        if (refusedAsShared(connection, keys)) return -1;
         for (const QString& key : keys) {
             const QVariantMap id{{QStringLiteral("id"), key.toInt()}};
             // The documents would lose their title source and their numbering.

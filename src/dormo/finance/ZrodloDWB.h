@@ -16,6 +16,10 @@ public:
         "select ID, Nazwa, EkstraOpis, case when ID_FIRMY = 0 then 1 else 0 end Wbudowany, ID_FIRMY from KP_ZRODLO_DW";
 
     void ApplyFilter(bool reset) override;
+
+public Q_SLOTS:
+    // A shared source among the rows refuses the whole delete before anything is asked.
+    void BDelZrodloClick();
 };
 
 // The refusals of a source's delete, for every way a source is deleted.

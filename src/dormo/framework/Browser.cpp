@@ -897,8 +897,13 @@ QWidget* TFBrowser::OpenBrowserForQuery(int kind, int mode, const QString& sql)
         Tex query(sql);
         ids = query.FirstColumnList();
     }
-    if (ids && !ids->isEmpty() && DataM)
-        return DataM->OpenBrowser(kind, mode, 0, ids.get());
+    return OpenBrowserForIds(kind, mode, ids ? *ids : QStringList());
+}
+
+QWidget* TFBrowser::OpenBrowserForIds(int kind, int mode, const QStringList& ids)
+{
+    if (!ids.isEmpty() && DataM)
+        return DataM->OpenBrowser(kind, mode, 0, &ids);
     QChar gender = u' ';
     MsgBoxAlert(QStringLiteral("Brak ") + GetObjectNoun(kind, u'D', true, gender) +
                 QStringLiteral(" spełniających to kryterium!\nDokument mógł zostać już usunięty!"));

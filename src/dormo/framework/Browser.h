@@ -141,6 +141,8 @@ public:
     // Opens the kind's list restricted to the ids the statement's first column gives; null with
     // an alert when it gives none.
     static QWidget* OpenBrowserForQuery(int kind, int mode, const QString& sql);
+    // The same for ids read by the caller (with bound values).
+    static QWidget* OpenBrowserForIds(int kind, int mode, const QStringList& ids);
     void ApplyNextBrowserSql();
 
 public Q_SLOTS:

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -24,6 +26,9 @@
 #include "dormo/finance/DowodWewnetrznyDruk.h"
 #include "dormo/finance/KwotaSlownie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
+#include "dormo/finance/PozycjeDWB.h"
+#include "dormo/finance/Szablony.h"
+#include "dormo/finance/ZmianyGrupowe.h"
 #include "dormo/finance/ZrodloDW.h"
 #include "dormo/finance/ZrodloDWB.h"
 #include "dormo/periods/Informacja.h"
@@ -31,9 +36,11 @@
 #include "dormo/ledger/ZapisKPVat.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/EditLocks.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/ReportTypes.h"
+#include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
 #include "support/QtPrinters.h"
 #include "../ledger/LedgerBrowserFixture.h"
@@ -63,12 +70,23 @@ protected:
 
     void OpenList()
     {
-        List = nullptr;
-        RunCommand(QStringLiteral("mDowodyWewnetrzne"));
-        for (QWidget* window : OpenChildWindows())
-            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFDowodWewnetrznyB::Kind)
-                List = qobject_cast<TFDowodWewnetrznyB*>(window);
+        List = OpenByCommand<TFDowodWewnetrznyB>(QStringLiteral("mDowodyWewnetrzne"));
         ASSERT_NE(List, nullptr);
+    }
+
+    // The last opened list window of the class's kind, or null.
+    template <class ListWindow> static ListWindow* OpenWindowOf()
+    {
+        ListWindow* found = nullptr;
+        for (QWidget* window : OpenChildWindows())
+            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == ListWindow::Kind)
+                found = qobject_cast<ListWindow*>(window);
+        return found;
+    }
+    template <class ListWindow> ListWindow* OpenByCommand(const QString& command)
+    {
+        RunCommand(command);
+        return OpenWindowOf<ListWindow>();
     }
 
     QVariant Value(const QString& sql, const QVariantMap& params = {}) { return Db().Scalar(sql, params); }
@@ -100,6 +118,35 @@ protected:
         });
         List->BInsert->click();
         return id;
+    }
+
+    // "Pozycje dowodów wewnętrznych" opened from the company's menu.
+    TFPozycjeDWB* OpenItems() { return OpenByCommand<TFPozycjeDWB>(QStringLiteral("mPozycjeDW")); }
+
+    // A document written outside the forms, with one item of the given text.
+    void InsertDocument(int id, int company, const QString& date, const QString& item, int source = 1)
+    {
+        Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA, KWOTA, ID_ZRODLA) values "
+                                 "(:id, :firma, :numer, :data, 5, :zrodlo)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("firma"), company},
+                   {QStringLiteral("numer"), QStringLiteral("X %1").arg(id)},
+                   {QStringLiteral("data"), date},
+                   {QStringLiteral("zrodlo"), source}});
+        Db().Exec(QStringLiteral("insert into KP_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, "
+                                 "WARTOSC) values (:id, :id, :tekst, 5, 5)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("tekst"), item}});
+    }
+
+    QList<int> ItemsOf(int document)
+    {
+        QList<int> items;
+        for (auto rows = Db().Query(QStringLiteral("select ID from KP_POZYCJA_DOWODU_WEWNETRZNEGO where "
+                                                   "ID_DOWODU_WEWNETRZNEGO = :id order by ID"),
+                                    {{QStringLiteral("id"), document}});
+             !rows->AtEnd(); rows->Next())
+            items << rows->Value(0).toInt();
+        return items;
     }
 
     TFDowodWewnetrznyB* List = nullptr;
@@ -407,11 +454,7 @@ TEST_F(InternalDocumentsTest, ThePrintoutStatesTheAmountInWords)
 
 TEST_F(InternalDocumentsTest, ACompanysOwnSourceTitlesItsDocumentsAndSourcesInUseOrSharedAreKept)
 {
-    RunCommand(QStringLiteral("mZrodlaDowodowWewnetrznych"));
-    TFZrodloDWB* sources = nullptr;
-    for (QWidget* window : OpenChildWindows())
-        if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFZrodloDWB::Kind)
-            sources = qobject_cast<TFZrodloDWB*>(window);
+    TFZrodloDWB* sources = OpenByCommand<TFZrodloDWB>(QStringLiteral("mZrodlaDowodowWewnetrznych"));
     ASSERT_NE(sources, nullptr);
     Ui->QueueForm<TFZrodloDW>([](TFZrodloDW& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie nowego źródła"));
@@ -442,7 +485,6 @@ TEST_F(InternalDocumentsTest, ACompanysOwnSourceTitlesItsDocumentsAndSourcesInUs
     // A shared source and a source in use stay.
     sources->RefreshGrid();
     ASSERT_TRUE(sources->DBGrid->LocateKey(1));
-    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
     Ui->ExpectMessage(QStringLiteral("Nie można usunąć źródła wbudowanego!"));
     sources->BDel->click();
     ASSERT_TRUE(sources->DBGrid->LocateKey(own));
@@ -460,6 +502,232 @@ TEST_F(InternalDocumentsTest, ACompanysOwnSourceTitlesItsDocumentsAndSourcesInUs
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
     sources->BDel->click();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZRODLO_DW where ID = 990")).toInt(), 0);
+}
+
+TEST_F(InternalDocumentsTest, TheItemsListShowsTheCompanysItemsAndAGroupChangeSetsTheMarkerOfTheMarkedOnes)
+{
+    const int first = AddDocument(QStringLiteral("DW 1"));
+    const int second = AddDocument(QStringLiteral("DW 2"));
+    InsertDocument(880001, Current.Company + 500, QStringLiteral("2025-03-10"), QStringLiteral("Obca firma"));
+    InsertDocument(880002, Current.Company, QStringLiteral("2024-12-30"), QStringLiteral("Zeszły rok"));
+    const QList<int> items = ItemsOf(first) + ItemsOf(second);
+    ASSERT_EQ(items.size(), 4);
+
+    TFPozycjeDWB* list = OpenItems();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Titles(*list), (QStringList{"Numer", "Data DW", "Ilość", "Kwota", "Kontrahent", "NIP", "Źródło", "Opis",
+                                          "Dodatkowy wyróżnik"}));
+    EXPECT_EQ(list->BUpdate->text(), QStringLiteral("&Edycja"));
+    EXPECT_TRUE(list->BInsert->isHidden());
+    EXPECT_TRUE(list->BDel->isHidden());
+    EXPECT_FALSE(list->BOperacje00->isHidden());
+    // Another company's item is never listed; F9 leaves last year's out.
+    QList<int> listed = ListedKeys(*list);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (QList<int>{items[0], items[1], items[2], items[3], 880002}));
+    EXPECT_EQ(list->BRokFiltruj->toolTip(), QStringLiteral("Pokaż tylko aktualny rok (data dowodu)  <F9>"));
+    list->BRokFiltruj->click();
+    ASSERT_TRUE(list->BRokFiltruj->isChecked());
+    listed = ListedKeys(*list);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, items);
+    ASSERT_TRUE(list->DBGrid->LocateKey(items[1]));
+    EXPECT_EQ(list->DBGrid->CurrentValue(QStringLiteral("NazwaZrodla")).toString(),
+              Value(QStringLiteral("select NAZWA from KP_ZRODLO_DW where ID = 1")).toString());
+    EXPECT_EQ(list->DBGrid->CurrentValue(QStringLiteral("Tekst")).toString(),
+              QStringLiteral("Toner"));
+
+    // Nothing marked: nothing to change.
+    Ui->ExpectMessage(QStringLiteral("Nie zaznaczono żadnych zapisów do zmiany."));
+    list->BOperacje00->click();
+
+    // Three items of two documents get the contributions marker; the fourth keeps "brak".
+    const QList<int> changed{items[0], items[1], items[2]};
+    QStringList marked;
+    for (int id : changed)
+        marked << QString::number(id);
+    list->DBGrid->SetMarkedKeys(marked);
+    Ui->QueueForm<TFZmianyGrupowe>([](TFZmianyGrupowe& dialog) {
+        EXPECT_TRUE(dialog.rbDodatkoweBezZmian->isChecked());
+        EXPECT_FALSE(dialog.CDodatkowe->isEnabled());
+        dialog.rbDodatkoweZListy->setChecked(true);
+        dialog.CDodatkowe->setCurrentIndex(dialog.CDodatkowe->findData(1));
+        dialog.BOK->click();
+    });
+    Ui->QueueAnswer(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?"), IDYES);
+    list->BOperacje00->click();
+    EXPECT_EQ(list->DBGrid->MarkedCount(), 0);
+    for (int id : items)
+        EXPECT_EQ(Value(QStringLiteral("select Dodatkowe from KP_POZYCJA_DOWODU_WEWNETRZNEGO where ID = :id"),
+                        {{QStringLiteral("id"), id}})
+                      .toInt(),
+                  changed.contains(id) ? 1 : 0)
+            << id;
+
+    // "pozostaw bez zmian" changes nothing; the marks may stay for a further change.
+    list->DBGrid->SetMarkedKeys({QString::number(items[3])});
+    Ui->QueueForm<TFZmianyGrupowe>([](TFZmianyGrupowe& dialog) { dialog.BOK->click(); });
+    Ui->QueueAnswer(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?"), IDNO);
+    list->BOperacje00->click();
+    EXPECT_EQ(list->DBGrid->MarkedCount(), 1);
+    EXPECT_EQ(Value(QStringLiteral("select Dodatkowe from KP_POZYCJA_DOWODU_WEWNETRZNEGO where ID = :id"),
+                    {{QStringLiteral("id"), items[3]}})
+                  .toInt(),
+              0);
+    list->DBGrid->SetMarkedKeys({});
+
+    // The marker's filter finds exactly the three, the source's filter all of the year.
+    ChooseAutoFilterValue(*list, QStringLiteral("Dodatkowy wyróźnik"), QStringLiteral("Składki ZUS podatnika zal. do KUP"));
+    listed = ListedKeys(*list);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, changed);
+    ChooseAutoFilterValue(*list, QStringLiteral("Źródło"), 1);
+    listed = ListedKeys(*list);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, items);
+}
+
+TEST_F(InternalDocumentsTest, ItemsAndDocumentsLeadToEachOtherAndAnItemIsEditedInItsForm)
+{
+    const int first = AddDocument(QStringLiteral("DW 1"));
+    const int second = AddDocument(QStringLiteral("DW 2"));
+    const int third = AddDocument(QStringLiteral("DW 3"));
+    TFPozycjeDWB* items = OpenItems();
+    ASSERT_NE(items, nullptr);
+
+    // Both items of the first document and one of the second: each document opens once.
+    const QList<int> firstItems = ItemsOf(first);
+    items->DBGrid->SetMarkedKeys(
+        {QString::number(firstItems[0]), QString::number(firstItems[1]), QString::number(ItemsOf(second)[0])});
+    items->mPokazDW->trigger();
+    TFDowodWewnetrznyB* opened = OpenWindowOf<TFDowodWewnetrznyB>();
+    ASSERT_NE(opened, nullptr);
+    QList<int> documents = ListedKeys(*opened);
+    std::sort(documents.begin(), documents.end());
+    EXPECT_EQ(documents, (QList<int>{first, second}));
+
+    // "Pozycje dowodu" of the documents list: the items of the marked documents.
+    if (opened != List) opened->close();
+    List->DBGrid->SetMarkedKeys({QString::number(third)});
+    List->mPokazPozycje->trigger();
+    QList<int> shown = ListedKeys(*items);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, ItemsOf(third));
+
+    // "&Edycja" opens the item in its form, laid out for the document's kind.
+    items->DBGrid->SetMarkedKeys({});
+    ASSERT_TRUE(items->DBGrid->LocateKey(ItemsOf(third)[1]));
+    Ui->QueueForm<TFPozycjaDowoduWewnetrznego>([](TFPozycjaDowoduWewnetrznego& item) {
+        EXPECT_EQ(item.EArtykul->text(), QStringLiteral("Toner"));
+        EXPECT_TRUE(item.pnIlosc->isVisibleTo(&item));
+        item.EArtykul->setText(QStringLiteral("Toner czarny"));
+        item.ECena->SetValue(12.00);
+        item.BOK->click();
+    });
+    items->BUpdate->click();
+    // The document's amount follows its items: 1.49 + 2 x 12.00.
+    EXPECT_NEAR(Value(QStringLiteral("select KWOTA from KP_DOWOD_WEWNETRZNY where ID = :id"), {{QStringLiteral("id"), third}})
+                    .toDouble(),
+                25.49, 0.001);
+    EXPECT_EQ(Value(QStringLiteral("select TEKST from KP_POZYCJA_DOWODU_WEWNETRZNEGO where ID = :id"),
+                    {{QStringLiteral("id"), ItemsOf(third)[1]}})
+                  .toString(),
+              QStringLiteral("Toner czarny"));
+}
+
+TEST_F(InternalDocumentsTest, TheListsDeleteAndEditAskTheDatabaseAboutTheMonthsReversals)
+{
+    struct Restore
+    {
+        ~Restore()
+        {
+            dormo::db::RegisterProcedure({QStringLiteral("KP_CzySaZapisyDoWyksiegowania"),
+                                          {QStringLiteral("@IDFirmy"), QStringLiteral("@Data"), QStringLiteral("@Tryb")},
+                                          [](dormo::db::ProcedureCall&) {}});
+        }
+    } restore;
+    QList<QStringList> calls;
+    dormo::db::RegisterProcedure({QStringLiteral("KP_CzySaZapisyDoWyksiegowania"),
+                                  {QStringLiteral("@IDFirmy"), QStringLiteral("@Data"), QStringLiteral("@Tryb")},
+                                  [&calls](dormo::db::ProcedureCall& call) {
+                                      calls << QStringList{call.Arg(QStringLiteral("@IDFirmy")).toString(),
+                                                           call.Arg(QStringLiteral("@Data")).toString(),
+                                                           call.Arg(QStringLiteral("@Tryb")).toString()};
+                                  }});
+    const int id = AddDocument(QStringLiteral("DW 1"));
+    List->RefreshGrid();
+    const QStringList expected{QString::number(Current.Company), QStringLiteral("2025-03-31"), QStringLiteral("6")};
+
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFDowodWewnetrzny>([](TFDowodWewnetrzny& form) { form.BAnuluj->click(); });
+    List->BUpdate->click();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.last(), expected);
+
+    // Asked whatever the delete did: refused here, then done.
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDNO);
+    List->BDel->click();
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    List->BDel->click();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_EQ(calls.last(), expected);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where ID = :id"), {{QStringLiteral("id"), id}})
+                  .toInt(),
+              0);
+}
+
+TEST_F(InternalDocumentsTest, SharedSourcesKeepTheirNamesAndAreNeverDeletedAndOwnOnesStayWithTheirCompany)
+{
+    TFZrodloDWB* sources = OpenByCommand<TFZrodloDWB>(QStringLiteral("mZrodlaDowodowWewnetrznych"));
+    ASSERT_NE(sources, nullptr);
+    EXPECT_EQ(Titles(*sources), (QStringList{"Nazwa", "Tekst nagłówka", "Wbudowany"}));
+    Db().Exec(QStringLiteral("insert into KP_ZRODLO_DW (ID, ID_FIRMY, NAZWA, SZABLON) values (991, :f, 'Obce', '#')"),
+              {{QStringLiteral("f"), Current.Company + 500}});
+    Db().Exec(QStringLiteral("insert into KP_ZRODLO_DW (ID, ID_FIRMY, NAZWA, SZABLON) values (992, :f, 'Własne', '#')"),
+              {{QStringLiteral("f"), Current.Company}});
+    sources->RefreshGrid();
+    const QList<int> listed = ListedKeys(*sources);
+    EXPECT_FALSE(listed.contains(991));
+    EXPECT_TRUE(listed.contains(992));
+    EXPECT_TRUE(listed.contains(1));
+
+    // The shared source's header text changes for everyone; its name is greyed.
+    ASSERT_TRUE(sources->DBGrid->LocateKey(1));
+    EXPECT_TRUE(sources->DBGrid->CurrentValue(QStringLiteral("Wbudowany")).toBool());
+    const QString name = Value(QStringLiteral("select NAZWA from KP_ZRODLO_DW where ID = 1")).toString();
+    Ui->QueueForm<TFZrodloDW>([](TFZrodloDW& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja nazwy źródła"));
+        EXPECT_FALSE(form.ENazwa->isEnabled());
+        form.EEkstraOpis->setText(QStringLiteral("Dowód ogólny"));
+        form.BOK->click();
+    });
+    sources->BUpdate->click();
+    EXPECT_EQ(Value(QStringLiteral("select EKSTRAOPIS from KP_ZRODLO_DW where ID = 1")).toString(), QStringLiteral("Dowód ogólny"));
+    EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_ZRODLO_DW where ID = 1")).toString(), name);
+
+    // A shared source among the marked rows: refused before anything is asked, nothing goes.
+    sources->DBGrid->SetMarkedKeys({QStringLiteral("992"), QStringLiteral("1")});
+    Ui->ExpectMessage(QStringLiteral("Nie można usunąć źródła wbudowanego!"));
+    sources->BDel->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZRODLO_DW where ID in (1, 992)")).toInt(), 2);
+
+    // A new document offers the shared and own sources only, and starts with the header text.
+    AddDocument(QStringLiteral("DW 1"), [](TFDowodWewnetrzny& form) {
+        EXPECT_EQ(form.ENazwa->text(), QStringLiteral("Dowód ogólny"));
+        EXPECT_GE(form.CZrodlo->findData(992), 0);
+        EXPECT_LT(form.CZrodlo->findData(991), 0);
+    });
+
+    // The company's own source is numbered by hand until it is set up.
+    Ui->QueueForm<TFSzablony>([](TFSzablony& templates) {
+        TFSzablony::Row* own = templates.RowOf(992);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->LSzablon->text(), QStringLiteral("Numeracja ręczna"));
+        EXPECT_EQ(templates.RowOf(991), nullptr);
+        templates.BAnuluj->click();
+    });
+    RegisterNumberingTemplates();
+    RunCommand(QStringLiteral("mSzablonyNumeracjiDokumentow"));
 }
 
 TEST(KwotaSlownie, NamesZlotyAndGroszInTheFormTheNumberTakes)

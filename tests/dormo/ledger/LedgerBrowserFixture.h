@@ -70,7 +70,7 @@ protected:
     }
 
     // The titles of the list's columns in their order.
-    static QStringList Titles(TFZapisKPVatB& list)
+    static QStringList Titles(TFBrowser& list)
     {
         QStringList titles;
         for (const TWFColumn& c : list.DBGrid->Columns())
