@@ -139,6 +139,14 @@ void ItemsBySourceAndMarker_Plain(benchmark::State& state)
 void ItemsBySourceAndMarker_Program(benchmark::State& state)
 {
     TFPozycjeDWB& l = items();
+    // Timing an unfiltered list would prove nothing.
+    l.DBGrid->RefreshIt();
+    for (int r = 0; r < l.DBGrid->Model()->rowCount(); ++r)
+        if (l.DBGrid->Model()->Value(r, QStringLiteral("ID_Zrodla")).toInt() != 2 ||
+            l.DBGrid->Model()->Value(r, QStringLiteral("Dodatkowe")).toInt() != 1) {
+            state.SkipWithError("the filters were not applied");
+            return;
+        }
     for (auto _ : state) {
         l.DBGrid->RefreshIt();
         if (l.DBGrid->Model()->rowCount() != kPage) state.SkipWithError("no first page");

@@ -130,6 +130,8 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner)
     BrowseDataSet->SqlMainID = QStringLiteral("KP_DOWOD_WEWNETRZNY.id");
     BrowseDataSet->SqlOrder = QStringLiteral("data");
 
+    // Marked rows are deleted together and lead to their items.
+    DBGrid->SetCheckColumn(true);
     using dormo::db::ColumnKind;
     DBGrid->AddCol(QStringLiteral("data"), QStringLiteral("Data"), 85, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("NazwaDowodu"), QStringLiteral("Nazwa"), 140);

@@ -36,6 +36,8 @@ TFPozycjeDWB::TFPozycjeDWB(QWidget* owner)
     BrowseDataSet->SqlMainID = QStringLiteral("KP_V_PDW.ID");
     BrowseDataSet->SqlOrder = QStringLiteral("Data");
 
+    // Rows are marked for the group change and the jump to their documents.
+    DBGrid->SetCheckColumn(true);
     using dormo::db::ColumnKind;
     DBGrid->AddCol(QStringLiteral("Numer"), QStringLiteral("Numer"), 100);
     DBGrid->AddCol(QStringLiteral("Data"), QStringLiteral("Data DW"), 85, ColumnKind::Date);

@@ -42,6 +42,8 @@ TFZrodloDWB::TFZrodloDWB(QWidget* owner)
     BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY in (0, :firma)");
     BrowseDataSet->SqlMainID = QStringLiteral("ID");
     BrowseDataSet->SqlOrder = QStringLiteral("Nazwa");
+    // Marked rows are deleted together.
+    DBGrid->SetCheckColumn(true);
     using dormo::db::ColumnKind;
     DBGrid->AddCol(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 220);
     DBGrid->AddCol(QStringLiteral("EkstraOpis"), QStringLiteral("Tekst nagłówka"), 160);

@@ -2,6 +2,8 @@
 // document form with its items, refusals and numbering, the posting to the ledger through the
 // entry form, the list's sum, delete and printout, and the amount in words.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -136,6 +138,16 @@ protected:
         Db().Exec(QStringLiteral("insert into KP_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, "
                                  "WARTOSC) values (:id, :id, :tekst, 5, 5)"),
                   {{QStringLiteral("id"), id}, {QStringLiteral("tekst"), item}});
+    }
+
+    // Marks the rows as a user does: each located and Space pressed.
+    static void Mark(TFBrowser& list, const QList<int>& keys)
+    {
+        for (int key : keys) {
+            ASSERT_TRUE(list.DBGrid->LocateKey(key)) << key;
+            QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(list.DBGrid, &space);
+        }
     }
 
     QList<int> ItemsOf(int document)
@@ -543,10 +555,8 @@ TEST_F(InternalDocumentsTest, TheItemsListShowsTheCompanysItemsAndAGroupChangeSe
 
     // Three items of two documents get the contributions marker; the fourth keeps "brak".
     const QList<int> changed{items[0], items[1], items[2]};
-    QStringList marked;
-    for (int id : changed)
-        marked << QString::number(id);
-    list->DBGrid->SetMarkedKeys(marked);
+    Mark(*list, changed);
+    ASSERT_EQ(list->DBGrid->MarkedCount(), 3);
     Ui->QueueForm<TFZmianyGrupowe>([](TFZmianyGrupowe& dialog) {
         EXPECT_TRUE(dialog.rbDodatkoweBezZmian->isChecked());
         EXPECT_FALSE(dialog.CDodatkowe->isEnabled());
@@ -565,7 +575,7 @@ TEST_F(InternalDocumentsTest, TheItemsListShowsTheCompanysItemsAndAGroupChangeSe
             << id;
 
     // "pozostaw bez zmian" changes nothing; the marks may stay for a further change.
-    list->DBGrid->SetMarkedKeys({QString::number(items[3])});
+    Mark(*list, {items[3]});
     Ui->QueueForm<TFZmianyGrupowe>([](TFZmianyGrupowe& dialog) { dialog.BOK->click(); });
     Ui->QueueAnswer(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?"), IDNO);
     list->BOperacje00->click();
@@ -597,8 +607,7 @@ TEST_F(InternalDocumentsTest, ItemsAndDocumentsLeadToEachOtherAndAnItemIsEditedI
 
     // Both items of the first document and one of the second: each document opens once.
     const QList<int> firstItems = ItemsOf(first);
-    items->DBGrid->SetMarkedKeys(
-        {QString::number(firstItems[0]), QString::number(firstItems[1]), QString::number(ItemsOf(second)[0])});
+    Mark(*items, {firstItems[0], firstItems[1], ItemsOf(second)[0]});
     items->mPokazDW->trigger();
     TFDowodWewnetrznyB* opened = OpenWindowOf<TFDowodWewnetrznyB>();
     ASSERT_NE(opened, nullptr);
@@ -608,7 +617,8 @@ TEST_F(InternalDocumentsTest, ItemsAndDocumentsLeadToEachOtherAndAnItemIsEditedI
 
     // "Pozycje dowodu" of the documents list: the items of the marked documents.
     if (opened != List) opened->close();
-    List->DBGrid->SetMarkedKeys({QString::number(third)});
+    List->RefreshGrid();
+    Mark(*List, {third});
     List->mPokazPozycje->trigger();
     QList<int> shown = ListedKeys(*items);
     std::sort(shown.begin(), shown.end());
@@ -659,7 +669,11 @@ TEST_F(InternalDocumentsTest, TheListsDeleteAndEditAskTheDatabaseAboutTheMonthsR
     const QStringList expected{QString::number(Current.Company), QStringLiteral("2025-03-31"), QStringLiteral("6")};
 
     ASSERT_TRUE(List->DBGrid->LocateKey(id));
-    Ui->QueueForm<TFDowodWewnetrzny>([](TFDowodWewnetrzny& form) { form.BAnuluj->click(); });
+    Ui->QueueForm<TFDowodWewnetrzny>([](TFDowodWewnetrzny& form) {
+        // A document keeps linked documents.
+        EXPECT_FALSE(form.BDokumentyPowiazane->isHidden());
+        form.BAnuluj->click();
+    });
     List->BUpdate->click();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.last(), expected);
@@ -706,7 +720,8 @@ TEST_F(InternalDocumentsTest, SharedSourcesKeepTheirNamesAndAreNeverDeletedAndOw
     EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_ZRODLO_DW where ID = 1")).toString(), name);
 
     // A shared source among the marked rows: refused before anything is asked, nothing goes.
-    sources->DBGrid->SetMarkedKeys({QStringLiteral("992"), QStringLiteral("1")});
+    Mark(*sources, {992, 1});
+    ASSERT_EQ(sources->DBGrid->MarkedCount(), 2);
     Ui->ExpectMessage(QStringLiteral("Nie można usunąć źródła wbudowanego!"));
     sources->BDel->click();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZRODLO_DW where ID in (1, 992)")).toInt(), 2);
