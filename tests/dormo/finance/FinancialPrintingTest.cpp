@@ -1,6 +1,7 @@
 // Printing financial documents as a clerk does it from "Dokumenty finansowe": the transfer form
 // and the KP/KW slips through "Drukuj", the print right after an add, the payments register of
 // the month, the statement of settled entries, and the Elixir-O transfer records a bank imports.
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -473,6 +474,50 @@ TEST_F(FinancialPrintingTest, ElectronicTransfersOfTheMarkedDocumentsGoToTheBoxA
     QStringDecoder windows(QByteArrayLiteral("windows-1250"));
     EXPECT_EQ(QString(windows.decode(bytes)), expected);
     EXPECT_TRUE(bytes.contains("K\xb3osem")); // "ł" is one Windows-1250 byte
+}
+
+TEST_F(FinancialPrintingTest, TheFormPrintsWhatItHoldsWithoutSavingIt)
+{
+    QString text;
+    QVariantList record;
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        form.ETypOperacji->setCurrentIndex(findocs::IndexOfType(form.Kierunek(), 1));
+        form.KwotaEdit->SetKwotaWWalucieBazowej(75.5);
+        form.ETytulem->setText(QStringLiteral("Zaliczka"));
+        form.Zlecajacy()->SetIDRachunku(kPrintCompanyAccount);
+        form.BPlatnik->click();
+        record = form.PrintRecord();
+        QueuePreview(text);
+        auto* print = form.findChild<QAction*>(QStringLiteral("mDrukuj"));
+        ASSERT_NE(print, nullptr);
+        EXPECT_EQ(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        EXPECT_FALSE(form.BDrukuj->isVisibleTo(&form));
+        print->trigger();
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+        form.BAnuluj->click();
+    });
+    Ui->QueueForm<TFKontrahentB>([](TFKontrahentB& chooser) {
+        ASSERT_TRUE(chooser.DBGrid->LocateKey(501));
+        chooser.BSelect->click();
+    });
+    List->BInsert->click();
+    ASSERT_GE(record.size(), 37);
+    EXPECT_EQ(record.at(0).toString(), QStringLiteral("Hurtownia"));
+    EXPECT_EQ(record.at(5).toString(), QStringLiteral("X"));
+    EXPECT_DOUBLE_EQ(record.at(6).toDouble(), 75.5);
+    EXPECT_EQ(record.at(7).toString() + u'|' + record.at(8).toString() + u'|' + record.at(9).toString(),
+              QStringLiteral("27|1140 2004|0000 3002 0135 5387"));
+    EXPECT_EQ(record.at(12).toString(), QStringLiteral("Zaliczka"));
+    EXPECT_EQ(record.at(13).toString(), QString());
+    EXPECT_EQ(record.at(14).toString(), QStringLiteral("K"));
+    EXPECT_EQ(record.at(15).toString().size(), 49);
+    EXPECT_EQ(record.at(16).toString(), QStringLiteral("PLN"));
+    // The operation's position in the type list: "Przelew" heads it.
+    EXPECT_EQ(record.at(17), QVariant(1));
+    EXPECT_TRUE(text.contains(QStringLiteral("nazwa odbiorcy: Hurtownia"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("kwota: 75,50"))) << text.toStdString();
+    // Printed, never saved.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOKUMENT_FINANSOWY")).toInt(), 0);
 }
 
 } // namespace
