@@ -171,6 +171,8 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     addAction(electronic);
     connect(electronic, &QAction::triggered, this, [this] { RunHandler([this] { BElektronClick(); }); });
 
+    BDrukuj->show();
+    LDrukujShortcut->show();
     disconnect(BDrukuj, &QPushButton::clicked, this, nullptr);
     disconnect(mDrukuj, &QAction::triggered, this, nullptr);
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujDokumentClick(); }); });

@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -241,6 +243,19 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The PDF's text as a PDF reader extracts it (blanks run together); empty without a reader on
+    // the machine. Letters beyond ASCII are not compared: the extraction maps them its own way.
+    static QString PdfText(const QString& path)
+    {
+        const QString reader = QStandardPaths::findExecutable(QStringLiteral("gs"));
+        if (reader.isEmpty()) return {};
+        QProcess process;
+        process.start(reader, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                               QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), path});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    }
+
     TFDokumentFinansowyB* List = nullptr;
 };
 
@@ -271,6 +286,7 @@ TEST_F(FinancialPrintingTest, AnOutgoingTransferPutsTheRecipientFirstAndAnIncomi
     }
 
     // Through the list: "Drukuj" → "Dokument", seen in the preview and written as a PDF.
+    ASSERT_TRUE(List->BDrukuj->isVisibleTo(List));
     Locate(1);
     QString text;
     QStringList offered;
@@ -293,6 +309,13 @@ TEST_F(FinancialPrintingTest, AnOutgoingTransferPutsTheRecipientFirstAndAnIncomi
     const QByteArray written = Pdf(pdf + QStringLiteral(".pdf"));
     EXPECT_TRUE(written.startsWith("%PDF-"));
     EXPECT_TRUE(written.contains("/Type /Page"));
+    const QString read = PdfText(pdf + QStringLiteral(".pdf"));
+    if (!read.isEmpty()) {
+        for (const QString& part : {QStringLiteral("POLECENIE PRZELEWU"), QStringLiteral("Hurtownia X"),
+                                    QStringLiteral("94 3456 7890 1234 5678 9012 3456"),
+                                    QStringLiteral("27 1140 2004 0000 3002 0135 5387"), QStringLiteral("FV 12/2025")})
+            EXPECT_TRUE(read.contains(part)) << part.toStdString() << "\n" << read.toStdString();
+    }
 }
 
 TEST_F(FinancialPrintingTest, ATaxTransferCarriesItsTextAndAForeignOneItsOwnAmount)
@@ -350,6 +373,12 @@ TEST_F(FinancialPrintingTest, CashDocumentsPrintAsSlipsAndOtherTypesSayWhyNothin
     QueuePdf(pdf);
     List->BDrukuj->click();
     EXPECT_TRUE(Pdf(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
+    const QString read = PdfText(pdf + QStringLiteral(".pdf"));
+    if (!read.isEmpty()) {
+        for (const QString& part : {QStringLiteral("KP - Dow"), QStringLiteral("D/5 13.03.2025"),
+                                    QStringLiteral("Zaliczka"), QStringLiteral("21,49")})
+            EXPECT_TRUE(read.contains(part)) << part.toStdString() << "\n" << read.toStdString();
+    }
 
     Locate(7);
     ChoosePrintout(QStringLiteral("Dokument"));
@@ -460,7 +489,12 @@ TEST_F(FinancialPrintingTest, ElectronicTransfersOfTheMarkedDocumentsGoToTheBoxA
     Ui->ExpectMessage(QStringLiteral("21,22"));
     Ui->ExpectMessage(QStringLiteral("110,20251215,435,"));
     Ui->QueueFile(file);
-    List->BElektron->click();
+    // The button stays hidden as laid out; Ctrl+R runs the command.
+    EXPECT_FALSE(List->BElektron->isVisibleTo(List));
+    auto* electronic = List->findChild<QAction*>(QStringLiteral("mElektron"));
+    ASSERT_NE(electronic, nullptr);
+    EXPECT_EQ(electronic->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    electronic->trigger();
     const QString head = QStringLiteral("110,20251215,%1,11402004,0,\"27114020040000300201355387\",\"94345678901234567890123456\","
                                         "\"Piekarnia Pod Kłosem|Nowa 9, 31-002 Kraków\",\"%2\",0,34567890,\"%3\",\"\",\"\",\"51\",\"\"\r\n");
     const QString expected = head.arg(QStringLiteral("435"), QStringLiteral("Hurtownia|00-950 Warszawa, Prosta 1"),
