@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,6 +31,7 @@
 #include "dormo/currencies/KursWalutyEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
+#include "dormo/finance/DrukPrzelewu.h"
 #include "dormo/finance/RozliczAutomatycznie.h"
 #include "dormo/finance/ZapisRozrachunekB.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -757,6 +759,16 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     CDrukuj = new QCheckBox(QStringLiteral("Wydrukuj po dodaniu"), Panel1);
     CDrukuj->setObjectName(QStringLiteral("CDrukuj"));
     if (auto* bottom = qobject_cast<QBoxLayout*>(Panel1->layout())) bottom->insertWidget(0, CDrukuj);
+    BDrukuj = new QPushButton(QStringLiteral("&Drukuj"), Panel1);
+    BDrukuj->setObjectName(QStringLiteral("BDrukuj"));
+    BDrukuj->hide();
+    connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujClick(); }); });
+    auto* printing = new QAction(this);
+    printing->setObjectName(QStringLiteral("mDrukuj"));
+    printing->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    printing->setShortcutContext(Qt::WindowShortcut);
+    addAction(printing);
+    connect(printing, &QAction::triggered, this, [this] { RunHandler([this] { BDrukujClick(); }); });
 
     connect(BKontrahent, &QRadioButton::clicked, this, [this] { RunHandler([this] { BKontrahentClick(); }); });
     connect(BUrzad, &QRadioButton::clicked, this, [this] { RunHandler([this] { BUrzadClick(); }); });
@@ -1533,3 +1545,39 @@ void TFDokumentFinansowy::hideEvent(QHideEvent* event)
 }
 
 #include "moc_DokumentFinansowy.cpp"
+
+QVariantList TFDokumentFinansowy::PrintRecord() const
+{
+    ReportRecord record = NewReportRecord();
+    const TOdbiorca* recipient = Odbiorca();
+    const auto putAccount = [&record](int first, const QString& number) {
+        const findocs::AccountParts parts = findocs::PodzielRachunekDoWydruku(number);
+        record[first] = parts.CheckDigits;
+        record[first + 1] = parts.Bank;
+        record[first + 2] = parts.Account;
+    };
+    record[0] = recipient ? recipient->Nazwa : QString();
+    record[1] = recipient ? recipient->Adres : QString();
+    putAccount(2, recipient ? recipient->NRB : QString());
+    record[5] = QStringLiteral("X");
+    const QString currency = KursWaluty->GetCurrency();
+    record[6] = currency == QLatin1String("PLN") ? KwotaEdit->GetKwotaWWalucieBazowej() : KwotaEdit->GetKwotaWWalucieObcej();
+    putAccount(7, Zlecajacy()->NRB);
+    record[10] = Zlecajacy()->Nazwa;
+    record[11] = Zlecajacy()->Adres;
+    const QStringList lines = ETytulem->text().split(u'\n');
+    record[12] = lines.size() >= 2 ? lines.at(0) : ETytulem->text();
+    record[13] = lines.size() >= 2 ? lines.at(1) : QString();
+    record[14] = findocs::LetterOfKind(RodzajOdbiorcy());
+    record[15] = CiagPodatkowy();
+    record[16] = currency;
+    if (ETypOperacji->currentIndex() == 0 || ETypOperacji->currentIndex() == 1) record[17] = ETypOperacji->currentIndex() + 1;
+    record[36] = Ctx ? Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika() : QString();
+    return record;
+}
+
+void TFDokumentFinansowy::BDrukujClick()
+{
+    if (!DataM) throw Exception(QStringLiteral("Brak modułu danych."));
+    DataM->RunReport(QStringLiteral("Przelew"), 1, PrintRecord(), true, formConnection());
+}

@@ -227,6 +227,8 @@ public:
     QLineEdit* ETytulem;
     QLineEdit* EOpis;
     QCheckBox* CDrukuj;
+    // Hidden as laid out; Ctrl+D prints the values in the form, unsaved.
+    QPushButton* BDrukuj;
     QLabel* lbOpisNrIP;
     QLineEdit* ENIP;
     QLineEdit* ETyp;
@@ -299,8 +301,12 @@ public:
     void OdswiezRozrachunki();
 
     void BOKClick() override;
+    // The transfer form's values as the form holds them (the parties as they stand, never
+    // swapped for an incoming document).
+    QVariantList PrintRecord() const;
 
 public Q_SLOTS:
+    void BDrukujClick();
     void BKontrahentClick();
     void BUrzadClick();
     void BPracownikClick();

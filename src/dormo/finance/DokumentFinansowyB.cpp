@@ -1,6 +1,10 @@
 #include "dormo/finance/DokumentFinansowyB.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QSplitter>
@@ -8,20 +12,28 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/access/HistoriaZapisowFilters.h"
+#include "dormo/bookkeeping/CompanyAddress.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/finance/DokumentFinansowy.h"
+#include "dormo/finance/DrukPrzelewu.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/base/Context.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -148,6 +160,24 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     BHistoria = addLowerButton("BHistoria", QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"));
     connect(BHistoria, &QPushButton::clicked, this, [this] { RunHandler([this] { BHistoriaClick(); }); });
 
+    BElektron = addLowerButton("BElektron", QStringLiteral("Elekt&roniczny"), QStringLiteral("Ctrl+R"));
+    BElektron->hide();
+    if (auto* label = findChild<QLabel*>(QStringLiteral("BElektronShortcut"))) label->hide();
+    connect(BElektron, &QPushButton::clicked, this, [this] { RunHandler([this] { BElektronClick(); }); });
+    auto* electronic = new QAction(this);
+    electronic->setObjectName(QStringLiteral("mElektron"));
+    electronic->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    electronic->setShortcutContext(Qt::WindowShortcut);
+    addAction(electronic);
+    connect(electronic, &QAction::triggered, this, [this] { RunHandler([this] { BElektronClick(); }); });
+
+    BDrukuj->show();
+    LDrukujShortcut->show();
+    disconnect(BDrukuj, &QPushButton::clicked, this, nullptr);
+    disconnect(mDrukuj, &QAction::triggered, this, nullptr);
+    connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujDokumentClick(); }); });
+    connect(mDrukuj, &QAction::triggered, this, [this] { RunHandler([this] { BDrukujDokumentClick(); }); });
+
     disconnect(BInsert, &QPushButton::clicked, this, nullptr);
     disconnect(mDodaj, &QAction::triggered, this, nullptr);
     connect(BInsert, &QPushButton::clicked, this, [this] { RunHandler([this] { BInsertDokumentClick(); }); });
@@ -203,6 +233,111 @@ void TFDokumentFinansowyB::BInsertDokumentClick()
     // A document added from the list is no tax transfer.
     findocs::TransferRequest::BrowserText.clear();
     BInsertClick();
+    // A new document came back (a cancelled add gives none): printed at once when its form asked.
+    bool number = false;
+    const int id = LastEditResult.toInt(&number);
+    if (number && id > 0 && findocs::TransferRequest::DrukujPoZapisie) DrukujPrzelew(id, BrowseDataSet->Connection());
+}
+
+QVariantMap TFDokumentFinansowyB::currentRow() const
+{
+    QVariantMap row;
+    const int current = DBGrid->CurrentRow();
+    if (current < 0) return row;
+    const QString columns = QString::fromLatin1(ListSql).section(QStringLiteral(" from "), 0, 0).mid(7);
+    for (const QString& column : columns.split(u','))
+        row.insert(column.trimmed(), DBGrid->Model()->Value(current, column.trimmed()));
+    return row;
+}
+
+void TFDokumentFinansowyB::BDrukujDokumentClick()
+{
+    if (!BDrukuj->isEnabled() || !DBGrid->HasRows()) return;
+    TADOConnection* connection = BrowseDataSet->Connection();
+    if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+    const int id = DBGrid->CurrentKey().toInt();
+    const int settlements =
+        connection
+            ->Scalar(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_DOKUMENTU_FINANSOWEGO = :id"),
+                     {{QStringLiteral("id"), id}})
+            .toInt();
+    int chosen = -1;
+    {
+        // Owned by the main window: a modal form disables the list windows, its owner among them.
+        TFWybierzWydruk chooser(window());
+        chooser.LabelName->setText(QString());
+        chooser.LName->setText(QStringLiteral("Wydruki dokumentów finansowych"));
+        chooser.AddReport(QStringLiteral("Dokument"), 0);
+        chooser.AddReport(QStringLiteral("Rejestr płatności"), 1);
+        if (settlements > 0) chooser.AddReport(QStringLiteral("Zestawienie rozliczanych dokumentów"), 2);
+        if (chooser.ShowModal() != mrOk) return;
+        chosen = chooser.Tag();
+    }
+    switch (chosen) {
+    case 0:
+        CheckAccess(QStringLiteral("KP.Rap.DokFin.Przel"), true, 0);
+        DrukujDokumentFinansowy(currentRow(), connection);
+        break;
+    case 1:
+        CheckAccess(QStringLiteral("KP.Rap.DokFin.RejPlatn"), true, 0);
+        printPaymentsRegister();
+        break;
+    case 2: {
+        CheckAccess(QStringLiteral("KP.Rap.DokFin.ZestRozlDok"), true, 0);
+        ReportRecord record = NewReportRecord();
+        record[0] = QString::number(id);
+        record[36] = Ctx ? Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika() : QString();
+        DataM->RunReport(QStringLiteral("DokumentyRozliczane"), 0, record, true, connection);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TFDokumentFinansowyB::printPaymentsRegister()
+{
+    TADOConnection* connection = BrowseDataSet->Connection();
+    const int year = MiesiacAktualny.Rok;
+    const int month = MiesiacAktualny.Miesiac;
+    const QDate first(year, month, 1);
+    ReportRecord record = NewReportRecord();
+    record[0] = TAktualnaFirma::ID;
+    record[1] = year;
+    record[2] = month;
+    record[3] = TAktualnaFirma::NazwaPelna;
+    record[4] = Dormos::WczytajAdresFirmy(*connection, 0, QDate(year, month, first.daysInMonth()));
+    // The list's statement as filtered, with its bound values (never pasted into the text).
+    record[5] = QVariantMap{{QStringLiteral("sql"), BrowseDataSet->SqlSource + BrowseDataSet->WhereSql()},
+                            {QStringLiteral("params"), BrowseDataSet->Params()}};
+    record[6] = SelectedNodesText();
+    record[7] = TAktualnaFirma::NIP;
+    record[36] = Ctx ? Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika() : QString();
+    DataM->RunReport(QStringLiteral("RejestrPlatnosci"), 0, record, true, connection);
+}
+
+void TFDokumentFinansowyB::BElektronClick()
+{
+    if (!DBGrid->HasRows()) return;
+    QStringList keys = DBGrid->MarkedKeys();
+    if (keys.isEmpty()) keys << DBGrid->CurrentKey().toString();
+    QList<int> ids;
+    for (const QString& key : keys)
+        ids << key.toInt();
+    MsgBox(keys.join(u','), QString(), MB_OK);
+    const QString text = findocs::ElixirRecords(*BrowseDataSet->Connection(), ids);
+    MsgBox(text, QString(), MB_OK);
+    if (text.isEmpty()) return;
+    // The records as the file a bank imports.
+    const QByteArray bytes = findocs::ElixirFileBytes(text);
+    const QString folder = Ctx ? Ctx->Folders().GetDokumentowUzytkownika() : QString();
+    const QString fileName = UiService::Current().SaveFileName(
+        QStringLiteral("Zapisz przelewy w formacie Elixir-O"), folder + QStringLiteral("/przelewy.pli"),
+        QStringLiteral("Pliki Elixir-O (*.pli);;Pliki tekstowe (*.txt)"));
+    if (fileName.isEmpty()) return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw Exception(QStringLiteral("Nie można zapisać pliku ") + fileName + QStringLiteral(": ") + file.errorString());
 }
 
 void TFDokumentFinansowyB::BDelDokumentClick()

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QString>
+#include <QVariantMap>
 
 #include "dormo/framework/BrowserTree.h"
 
@@ -22,6 +23,8 @@ public:
     explicit TFDokumentFinansowyB(QWidget* owner = nullptr);
 
     QPushButton* BHistoria;
+    // Hidden as laid out; Ctrl+R runs it.
+    QPushButton* BElektron;
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
 
     static constexpr const char* ListSql =
@@ -44,6 +47,8 @@ public Q_SLOTS:
     void BInsertDokumentClick();
     void BDelDokumentClick();
     void BHistoriaClick();
+    void BDrukujDokumentClick();
+    void BElektronClick();
     void BWlasciwosciObiektuClick();
     void DBGridChangeSelection();
 
@@ -52,6 +57,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The current row's fields, by the list's column names.
+    QVariantMap currentRow() const;
+    void printPaymentsRegister();
     std::optional<QString> cellText(int row, const QString& field) const;
     int m_typeColumn = -1;
     int m_statusColumn = -1;

@@ -22,6 +22,7 @@
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyDruk.h"
+#include "dormo/finance/DrukDokumentowFinansowych.h"
 #include "dormo/finance/DowodWewnetrznyFiltry.h"
 #include "dormo/finance/DowodWewnetrznyKsiegowanie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
@@ -340,6 +341,7 @@ void RegisterInternalDocuments()
         Dormos::ZaksiegujDowodWewnetrzny(id.toInt());
     });
     RegisterInternalDocumentReports();
+    RegisterFinancialDocumentReports();
     RegisterInternalDocumentSources();
     RegisterInternalDocumentItems();
     RegisterStateReset([] {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "dormo/bookkeeping/CompanyAddress.h"
 #include "dormo/bookkeeping/VatSettlement.h"
 
 class TADOConnection;
@@ -21,18 +22,6 @@ QDate DataZBazy(const QVariant& value);
 // stands for 1 January of the year of the company's current month. Raises "Funkcja KP_ID_RODZAJU
 // nie zwróciła danych" when the company does not exist.
 int IdRodzaju(TADOConnection& connection, int companyId, const QString& code, const QDate& date);
-
-struct TAdresFirmy
-{
-    bool Found = false;
-    QString Adres;       // the one-line full address
-    QString Ulica;       // the street line
-    QString Miejscowosc;
-    QString KodPocztowy;
-    QString EMail;       // the correspondence e-mail, else the seat's
-};
-// The seat address valid at the date.
-TAdresFirmy AdresFirmy(TADOConnection& connection, int companyId, const QDate& date);
 
 // Whether the VAT-UE summary is monthly at the date (monthly when no row says otherwise).
 bool CzyVATUEMiesieczny(TADOConnection& connection, int companyId, const QDate& date);
