@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -601,13 +602,15 @@ void TFUdzialowiec::buildPages()
                                        "KP_REMANENT R on R.ID = U.ID_REMANENTU join FIRMA F on F.ID_FIRMY = R.ID_FIRMY"),
                         QStringLiteral("ID"), QStringLiteral("DATA desc"));
     {
-        auto* row = new QHBoxLayout;
-        BOswiadczenie = named(new QPushButton(QStringLiteral("Oświadczenie"), page), "BOswiadczenie");
-        LOswiadczenie = named(new QLabel(QStringLiteral("Ctrl+O"), page), "LOswiadczenie");
-        row->addWidget(BOswiadczenie);
-        row->addWidget(LOswiadczenie);
-        row->addStretch();
-        static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+        // The card does not change shares: the list's bottom panel offers only the declaration.
+        for (QWidget* key : {frUdzialy->LInsert, frUdzialy->LUpdate, frUdzialy->LDel})
+            key->hide();
+        BOswiadczenie = named(new QPushButton(QStringLiteral("Oświadczenie"), frUdzialy->PanelDn), "BOswiadczenie");
+        LOswiadczenie = named(new QLabel(QStringLiteral("Ctrl+O"), frUdzialy->PanelDn), "LOswiadczenie");
+        auto* panel = static_cast<QGridLayout*>(frUdzialy->PanelDn->layout());
+        LOswiadczenie->setAlignment(Qt::AlignCenter);
+        panel->addWidget(LOswiadczenie, 0, 0);
+        panel->addWidget(BOswiadczenie, 1, 0);
         connect(BOswiadczenie, &QPushButton::clicked, this, [this] { RunHandler([this] { BOswiadczenieClick(); }); });
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), page);
         key->setContext(Qt::WidgetWithChildrenShortcut);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,13 @@ protected:
             lines = window.Memo->toPlainText().split(u'\n');
             EXPECT_EQ(window.windowTitle(), QStringLiteral("Oświadczenie"));
             EXPECT_FALSE(window.Memo->isReadOnly());
+            // Shown, the title stays bold in 12 points and the first heading bold.
+            const QTextDocument& document = *window.Memo->document();
+            const auto format = [&](int block) { return document.findBlockByNumber(block).begin().fragment().charFormat(); };
+            EXPECT_EQ(format(0).fontWeight(), QFont::Bold);
+            EXPECT_EQ(format(0).fontPointSize(), 12);
+            EXPECT_EQ(format(9).fontWeight(), QFont::Bold);
+            EXPECT_EQ(format(11).fontWeight(), QFont::Normal);
             if (step)
                 step(window);
             window.reject();
@@ -202,6 +211,11 @@ TEST_F(TaxationChoice, TheDeclarationNamesTheSelectedCompanysCoOwnersRevenueAndN
         EXPECT_EQ(beta[32], QStringLiteral(" Miejsce przechowywania dokumentów podatkowych : "));
         EXPECT_TRUE(beta.contains(QStringLiteral(" Przychód w 2024 roku\t\t  : 0,00")));
     });
+    // The title's 12 points, under the cursor when the window shows, do not become the user's
+    // size of the results window.
+    EXPECT_EQ(DataM->ReadIni(QStringLiteral("FWyniki"), QStringLiteral("FRozmiar"), QString()),
+              QString::number(ResultsWindow().HeightSpin->value()));
+    EXPECT_NE(ResultsWindow().HeightSpin->value(), 12);
     // The card's year decides: in 2025 Alfa is the partner's alone.
     OnShares(2025, [&](TFUdzialowiec& card) {
         const QStringList alfa = Declaration(card, 501);
