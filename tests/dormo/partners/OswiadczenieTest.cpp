@@ -17,6 +17,7 @@
 #include "dormo/framework/Wyniki.h"
 #include "PartnerFixture.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/Keyboard.h"
 #include "support/MenuCommands.h"
 #include "support/ScriptedUi.h"
 #include "support/PostedSignIn.h"
@@ -261,10 +262,31 @@ TEST_F(TaxationChoice, TheUserCompletesTheTextAndSavesItAsHisRightsAllow)
     });
 }
 
-TEST_F(TaxationChoice, ACardWithoutSharesOffersNoDeclaration)
+TEST_F(TaxationChoice, CtrlOOnTheSharesOffersTheDeclarationOnlyWhileThereAreShares)
 {
+    const auto pressCtrlO = [](TFUdzialowiec& card) {
+        ActivateForKeys(&card);
+        card.frUdzialy->DBGrid->setFocus();
+        PressKey(card.frUdzialy->DBGrid, Qt::Key_O, Qt::ControlModifier);
+    };
+    OnShares(2024, [&](TFUdzialowiec& card) {
+        ASSERT_TRUE(card.frUdzialy->DBGrid->LocateKey(ShareRow(503)));
+        bool shown = false;
+        Ui->QueueForm<TFWyniki>([&](TFWyniki& window) {
+            shown = true;
+            EXPECT_TRUE(window.Memo->toPlainText().contains(QStringLiteral("Beta spółka cywilna")));
+            window.reject();
+        });
+        pressCtrlO(card);
+        EXPECT_TRUE(shown);
+    });
+    // Without shares the button is greyed out and the key opens nothing (an unexpected window
+    // would fail the test).
     Db().Exec(QStringLiteral("delete from KP_UDZIALY where ID_UDZIALOWCA = :u"), {{QStringLiteral("u"), Partner}});
-    OnShares(2024, [&](TFUdzialowiec& card) { EXPECT_FALSE(card.BOswiadczenie->isEnabled()); });
+    OnShares(2024, [&](TFUdzialowiec& card) {
+        EXPECT_FALSE(card.BOswiadczenie->isEnabled());
+        pressCtrlO(card);
+    });
 }
 
 } // namespace
