@@ -208,7 +208,7 @@ void TFWyniki::LoadFontSettings()
     setSizeGripEnabled(true);
 }
 
-void TFWyniki::applyFont(const QFont& font)
+void TFWyniki::applyFont(const QFont& font, bool keepEmphasis)
 {
     m_font = font;
     Memo->document()->setDefaultFont(font);
@@ -216,7 +216,15 @@ void TFWyniki::applyFont(const QFont& font)
     cursor.select(QTextCursor::Document);
     QTextCharFormat format;
     format.setFont(font, QTextCharFormat::FontPropertiesAll);
-    cursor.mergeCharFormat(format);
+    if (keepEmphasis) {
+        // Showing a statement keeps the bold titles and the sizes its lines were written with;
+        // only the family changes, and lines of no size of their own follow the default.
+        QTextCharFormat family;
+        family.setFontFamilies(QStringList{font.family()});
+        cursor.mergeCharFormat(family);
+    } else {
+        cursor.mergeCharFormat(format);
+    }
     Memo->setCurrentCharFormat(format);
 }
 
@@ -261,7 +269,7 @@ void TFWyniki::FormShow()
     selectFont(ReadSetting(QStringLiteral("FNazwa"), DefaultFont));
     EnsureFontSelected();
     FFonts->show();
-    applyFont(QFont(FontBox->currentFont().family(), HeightSpin->value()));
+    applyFont(QFont(FontBox->currentFont().family(), HeightSpin->value()), true);
     const QSize size = ResultsSize();
     resize(size);
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -273,22 +281,28 @@ void TFWyniki::FormShow()
 void TFWyniki::FormHide()
 {
     PrintLandscape = false;
+    // The font the user chose (or was shown with) is kept, not what the bar shows for the text
+    // under the cursor: a statement's 12-point title would otherwise become everyone's size.
+    const QFont chosen = m_font;
     if (DataM) {
         try {
-            DataM->WriteIni(Section, QStringLiteral("FNazwa"), FontBox->currentFont().family());
-            DataM->WriteIni(Section, QStringLiteral("FRozmiar"), QString::number(HeightSpin->value()));
+            DataM->WriteIni(Section, QStringLiteral("FNazwa"), chosen.family());
+            DataM->WriteIni(Section, QStringLiteral("FRozmiar"), QString::number(chosen.pointSize()));
         } catch (const Exception& e) {
             DataM->ApplicationException(this, e);
         }
     }
+    Memo->clear();
+    // Emptying the text moves the bar to what stood under the cursor: it returns to the font kept.
     {
-        const QSignalBlocker b1(BBold), b2(BItalic), b3(BUnderline);
+        const QSignalBlocker b0(FontBox), b1(BBold), b2(BItalic), b3(BUnderline), b4(HeightSpin);
+        FontBox->setCurrentFont(chosen);
+        HeightSpin->setValue(chosen.pointSize());
         BBold->setChecked(false);
         BItalic->setChecked(false);
         BUnderline->setChecked(false);
     }
-    Memo->clear();
-    applyFont(QFont(FontBox->currentFont().family(), HeightSpin->value()));
+    applyFont(chosen);
     FFonts->hide();
     Memo->setReadOnly(true);
     for (QWidget* w : {static_cast<QWidget*>(BWyslij), static_cast<QWidget*>(BZapisz), static_cast<QWidget*>(BDrukuj),

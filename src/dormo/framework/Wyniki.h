@@ -76,7 +76,7 @@ protected:
 
 private:
     void selectFont(const QString& family);
-    void applyFont(const QFont& font);
+    void applyFont(const QFont& font, bool keepEmphasis = false);
 
     QFont m_font;
     QString m_fontSettingsFile;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -595,9 +597,29 @@ void TFUdzialowiec::buildPages()
     page = addPage(QStringLiteral("Udz&iały"));
     new QVBoxLayout(page);
     frUdzialy = addList(page, "dbgUdzialy", 7,
-                        QStringLiteral("select U.ID, R.DATA, F.NAZWA, U.PROCENT, U.ID_UDZIALOWCA from KP_UDZIALY U join "
+                        QStringLiteral("select U.ID, R.DATA, F.NAZWA, U.PROCENT, U.ID_UDZIALOWCA, F.ID_FIRMY, "
+                                       "F.NAZWA_PELNA, F.NIP, F.REGON, F.KP_OSOBA_FIZYCZNA from KP_UDZIALY U join "
                                        "KP_REMANENT R on R.ID = U.ID_REMANENTU join FIRMA F on F.ID_FIRMY = R.ID_FIRMY"),
                         QStringLiteral("ID"), QStringLiteral("DATA desc"));
+    {
+        // The card does not change shares: the list's bottom panel offers only the declaration.
+        for (QWidget* key : {frUdzialy->LInsert, frUdzialy->LUpdate, frUdzialy->LDel})
+            key->hide();
+        BOswiadczenie = named(new QPushButton(QStringLiteral("Oświadczenie"), frUdzialy->PanelDn), "BOswiadczenie");
+        LOswiadczenie = named(new QLabel(QStringLiteral("Ctrl+O"), frUdzialy->PanelDn), "LOswiadczenie");
+        auto* panel = static_cast<QGridLayout*>(frUdzialy->PanelDn->layout());
+        LOswiadczenie->setAlignment(Qt::AlignCenter);
+        panel->addWidget(LOswiadczenie, 0, 0);
+        panel->addWidget(BOswiadczenie, 1, 0);
+        connect(BOswiadczenie, &QPushButton::clicked, this, [this] { RunHandler([this] { BOswiadczenieClick(); }); });
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), page);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, [this] {
+            if (BOswiadczenie->isVisible() && BOswiadczenie->isEnabled())
+                BOswiadczenie->click();
+        });
+        EnableWithRows(frUdzialy->DBGrid, {BOswiadczenie});
+    }
     frUdzialy->DBGrid->AddCol(QStringLiteral("DATA"), QStringLiteral("Data"), 80, dormo::db::ColumnKind::Date);
     frUdzialy->DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Firma"), 200);
     frUdzialy->DBGrid->AddCol(QStringLiteral("PROCENT"), QStringLiteral("Udział %"), 80);

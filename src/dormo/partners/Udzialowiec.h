@@ -118,6 +118,9 @@ public:
     QCheckBox* cbAkceptacjaHistorii;
     TFrBrowser* frHistoria;
     TFrBrowser* frUdzialy;
+    // The taxation-choice declaration of the selected share row's company (Ctrl+O).
+    QPushButton* BOswiadczenie;
+    QLabel* LOswiadczenie;
     TFrBrowser* frWspolpracownicy;
     // Ulga prorodzinna: the children the partner brings up (grid dbgDzieci) and the marriage
     // periods (grid dbgMalzenstwo).
@@ -186,6 +189,7 @@ public Q_SLOTS:
     void COChorobowaClick();
     void BRachunekClick();
     void WFFolderBtn1Click();
+    void BOswiadczenieClick();
 
 protected:
     void PrepareForm(bool prepare) override;
