@@ -897,6 +897,34 @@ TEST_F(ZapisRejestrTest, ACopyKeepsItsRateAndClassificationsButNotItsNumbersLink
     }
 }
 
+TEST_F(ZapisRejestrTest, ASavedCopyTakesTheSourcesMarkersAndActiveClassifications)
+{
+    Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values "
+                             "(9101, 'Działy', :f, 1), (9102, 'Dawne', :f, 0)"),
+              {{QStringLiteral("f"), Company()}});
+    Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                             "values (9111, 0, 9101, 'Handel', 1), (9112, 0, 9102, 'Stary dział', 1)"));
+    Entry(4101, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 3)).Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 7")).Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (4101, 9111), "
+                             "(4101, 9112), (4101, -9101)"));
+    UserPreferences::DodanieKopiuje = true;
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    list->RefreshBrowser();
+    ASSERT_TRUE(list->DBGrid->LocateKey(4101));
+    ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
+        ASSERT_EQ(form.FSourceId, 4101);
+        Fill(form, QStringLiteral("FZ 8"));
+    }));
+    QStringList links;
+    for (auto rows = Db().Query(QStringLiteral("select ID_KLASYFIKACJI from KP_Klasyfikacja_Zapisu where ID = :z order "
+                                               "by ID_KLASYFIKACJI"),
+                                {{QStringLiteral("z"), IdOf(QStringLiteral("FZ 8"))}});
+         rows && !rows->AtEnd(); rows->Next())
+        links << rows->Value(0).toString();
+    EXPECT_EQ(links, (QStringList{QStringLiteral("-9101"), QStringLiteral("9111")}));
+}
+
 TEST_F(ZapisRejestrTest, TheMainLineAndTheVatLinesHoldTheSameAmounts)
 {
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
