@@ -167,7 +167,7 @@ void AfterRecordsDeleted(int kind, TADOCommand* command, TKindSet& refresh, TWFD
     } else {
         DeleteDocumentLinks(kind, keys, command);
     }
-    if (kind == 8 || kind == 36) {
+    if (kind == 8 || kind == 36 || kind == 102) {
         // Settlement rows left behind would keep entries (or documents) reduced for ever.
         QList<int> ids;
         for (const QString& key : keys)
@@ -177,7 +177,8 @@ void AfterRecordsDeleted(int kind, TADOCommand* command, TKindSet& refresh, TWFD
             dormo::database::RemoveSettlementsOfDocuments(connection, ids);
         else
             dormo::database::RemoveSettlementsOfEntries(connection, ids);
-        for (int other : {kind == 8 ? 36 : 8, 102, 112, 113, 83})
-            refresh.Include(other);
+        for (int other : {8, 36, 102, 112, 113, 83})
+            if (other != kind)
+                refresh.Include(other);
     }
 }

@@ -6,9 +6,14 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <QLineEdit>
+
 #include "database/procedures/LedgerNumbering.h"
+#include "dormo/contractors/FrKontrahent.h"
 #include "dormo/ledger/EntryColumns.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Parameters.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
@@ -163,6 +168,104 @@ void TWierszZapisu::Popraw(TADOConnection& connection) const
 void TWierszZapisu::WstawPozycjeVAT(TADOConnection& connection) const
 {
     wykonaj(connection, PolecenieInsertVAT);
+}
+
+void TWierszZapisu::WstawKolumny(TADOConnection& connection, const QStringList& parametry) const
+{
+    wykonajKolumny(connection, PolecenieInsert, parametry);
+}
+
+void TWierszZapisu::PoprawKolumny(TADOConnection& connection, const QStringList& parametry) const
+{
+    wykonajKolumny(connection, PolecenieUpdate, parametry);
+}
+
+void TWierszZapisu::wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const
+{
+    if (m_values.value(QStringLiteral("id")).toLongLong() <= 0)
+        throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
+    QVariantMap values;
+    QHash<QString, QString> columnOf; // parameter -> column
+    for (const QString& parametr : parametry) {
+        const TKolumnaZapisu& column = entryColumnOf(parametr);
+        const auto set = m_values.constFind(column.Parametr.toLower());
+        QVariant value = set == m_values.constEnd() ? QVariant() : entryBound(column, *set);
+        if (value.isNull() && column.ZeroGdyPusta)
+            value = 0;
+        values.insert(column.Parametr, value);
+        columnOf.insert(column.Parametr, column.Nazwa);
+    }
+    const QVariant id = entryBound(entryColumnOf(QStringLiteral("ID")), m_values.value(QStringLiteral("id")));
+    if (polecenie == PolecenieInsert) {
+        values.insert(QStringLiteral("ID"), id);
+        columnOf.insert(QStringLiteral("ID"), QStringLiteral("ID"));
+    }
+    UzupelnijKolumnyPochodne(connection, values, polecenie);
+    QStringList names, placeholders, sets;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString name = columnOf.value(it.key(), it.key());
+        names << name;
+        placeholders << u':' + it.key();
+        sets << name + QStringLiteral(" = :") + it.key();
+    }
+    if (polecenie == PolecenieInsert) {
+        connection.Exec(QStringLiteral("insert into kp_zapis (%1) values (%2)")
+                                      .arg(names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
+                                  values);
+    } else {
+        values.insert(QStringLiteral("ID"), id);
+        const int changed = connection.Exec(
+            QStringLiteral("update kp_zapis set %1 where ID = :ID").arg(sets.join(QStringLiteral(", "))), values);
+        if (changed == 0)
+            throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(id.toLongLong()));
+    }
+}
+
+bool UstawKwotyStawekTypu(TWierszZapisu& row, int vatType, double otherBase, double otherForeign,
+                          const std::function<void(TParameters&)>& writeLines)
+{
+    if (vatType == 2 || vatType == 3 || vatType == 8) {
+        row.Ustaw(QStringLiteral("N0E"), otherBase);
+        row.Ustaw(QStringLiteral("N0E_WAL"), otherForeign);
+        return false;
+    }
+    if (vatType == 0 || vatType == 10)
+        return false;
+    TParameters lines;
+    lines.ParseSQL(InsertCommand());
+    writeLines(lines);
+    bool any = false;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const TParameter* line = lines.Items(i);
+        if (!line->Value.isNull() && (line->Name.startsWith(u'N', Qt::CaseInsensitive) ||
+                                      line->Name.startsWith(u'V', Qt::CaseInsensitive))) {
+            row.Ustaw(line->Name, line->Value);
+            any = true;
+        }
+    }
+    return any;
+}
+
+void UstawTypVAT(TWierszZapisu& row, const TWyborTypuVATIOpcji& type, const QString& serviceDescription)
+{
+    row.Ustaw(QStringLiteral("typ_vat"), type.GetVatType());
+    row.Ustaw(QStringLiteral("trojstronna"), type.GetTriangular());
+    row.Ustaw(QStringLiteral("Art28Art100"), type.GetArt28Art100());
+    row.Ustaw(QStringLiteral("Uslugi"), type.GetServices());
+    row.Ustaw(QStringLiteral("WARIANT_WSTO"), std::max(0, type.GetWstoVariant()));
+    row.Ustaw(QStringLiteral("TYP_OSS"), std::max(0, type.GetOssType()));
+    row.Ustaw(QStringLiteral("OpisUslugi"), type.GetServices() ? serviceDescription.left(100) : QString());
+}
+
+void UstawKontrahenta(TWierszZapisu& row, const TFrKontrahent& party)
+{
+    if (party.GetPartyId() != 0)
+        row.Ustaw(QStringLiteral("ID_KONTRAHENTA"), party.GetPartyId());
+    row.Ustaw(QStringLiteral("Typ_Kontrahenta"), QString(QChar::fromLatin1(party.PartyKind ? party.PartyKind : 'K')));
+    row.Ustaw(QStringLiteral("KONTRAHENT_NIP"), party.ENip->text());
+    row.Ustaw(QStringLiteral("KONTRAHENT_KOD_KRAJU"), party.EKodKraju->text());
+    row.Ustaw(QStringLiteral("KONTRAHENT_NAZWA"), party.ENazwa->text());
+    row.Ustaw(QStringLiteral("KONTRAHENT_ADRES"), party.EAdres->text());
 }
 
 void UzupelnijKolumnyPochodne(TADOConnection& connection, QVariantMap& values, unsigned polecenie)

@@ -5,12 +5,18 @@
 // zero date as NULL), and the derived columns are filled by UzupelnijKolumnyPochodne right before
 // every write, whoever the caller is.
 
+#include <functional>
+
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
 class TADOConnection;
+class TFrKontrahent;
+class TParameters;
+class TWyborTypuVATIOpcji;
 
 namespace Dormos {
 
@@ -33,15 +39,33 @@ public:
     void Wstaw(TADOConnection& connection) const;          // InsertCommand
     void Popraw(TADOConnection& connection) const;         // UpdateCommand, keyed by ID
     void WstawPozycjeVAT(TADOConnection& connection) const; // InsertCommandVAT
+    // A statement over the named columns only, for a form that keeps its own column lists (a
+    // named column not set is written as NULL, the others are left as the table has them): an
+    // insert of them, or an update of them keyed by ID. The derived columns go with either.
+    void WstawKolumny(TADOConnection& connection, const QStringList& parametry) const;
+    void PoprawKolumny(TADOConnection& connection, const QStringList& parametry) const;
 
     // The values as the statement of the kind binds them (derived columns not yet filled).
     QVariantMap Parametry(unsigned polecenie) const;
 
 private:
     void wykonaj(TADOConnection& connection, unsigned polecenie) const;
+    void wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const;
 
     QHash<QString, QVariant> m_values; // by lower-case parameter name
 };
+
+// The per-rate columns of an entry by its VAT type: types 2, 3 and 8 book the other amount at
+// "0 % exp.", types 0 and 10 have none, any other type (none, -1, too) takes every amount the VAT
+// lines write into the parameters of an insert (writeLines). True when a line gave an amount.
+bool UstawKwotyStawekTypu(TWierszZapisu& row, int vatType, double otherBase, double otherForeign,
+                          const std::function<void(TParameters&)>& writeLines);
+
+// The VAT type with its options as the entry forms store them; the service description only
+// with "Usługi".
+void UstawTypVAT(TWierszZapisu& row, const TWyborTypuVATIOpcji& type, const QString& serviceDescription);
+// The party as its frame shows it; with none, ID_KONTRAHENTA stays NULL and the kind is K.
+void UstawKontrahenta(TWierszZapisu& row, const TFrKontrahent& party);
 
 // Fills the derived columns of an entry row in the values of a statement: id_firmy_abs (the
 // company without the buffer's sign), RodzajDzial (the record kind of the company's year of the

@@ -33,6 +33,7 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/RowFields.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/Links.h"
@@ -58,17 +59,6 @@
 
 namespace {
 
-QDate isoDate(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
-
 // The rate code as stored, as the form reads it: code 5 on a document issued while the 6 %
 // rate stood under that code (1 May 2008 to the end of 2010) is the 6 % rate.
 QString loadedRateCode(const QString& stored, const QDate& issued)
@@ -83,37 +73,13 @@ QString loadedRateCode(const QString& stored, const QDate& issued)
 
 // ---- reading the record --------------------------------------------------------------------
 
-QVariant TFZapisKPVat::rowValue(const char* field) const
-{
-    return RowData->FieldByName(QString::fromLatin1(field))->Value();
-}
-QString TFZapisKPVat::rowText(const char* field) const
-{
-    return RowData->FieldByName(QString::fromLatin1(field))->AsString();
-}
-int TFZapisKPVat::rowInt(const char* field) const
-{
-    TField* f = RowData->FieldByName(QString::fromLatin1(field));
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-double TFZapisKPVat::rowFloat(const char* field) const
-{
-    TField* f = RowData->FieldByName(QString::fromLatin1(field));
-    return f->IsNull() ? 0.0 : f->AsFloat();
-}
-bool TFZapisKPVat::rowBool(const char* field) const
-{
-    TField* f = RowData->FieldByName(QString::fromLatin1(field));
-    return !f->IsNull() && f->AsBoolean();
-}
-QDate TFZapisKPVat::rowDate(const char* field) const
-{
-    return isoDate(rowValue(field));
-}
-bool TFZapisKPVat::rowNull(const char* field) const
-{
-    return RowData->FieldByName(QString::fromLatin1(field))->IsNull();
-}
+QVariant TFZapisKPVat::rowValue(const char* field) const { return RowValue(*RowData, field); }
+QString TFZapisKPVat::rowText(const char* field) const { return RowText(*RowData, field); }
+int TFZapisKPVat::rowInt(const char* field) const { return RowInt(*RowData, field); }
+double TFZapisKPVat::rowFloat(const char* field) const { return RowFloat(*RowData, field); }
+bool TFZapisKPVat::rowBool(const char* field) const { return RowBool(*RowData, field); }
+QDate TFZapisKPVat::rowDate(const char* field) const { return RowDate(*RowData, field); }
+bool TFZapisKPVat::rowNull(const char* field) const { return RowNull(*RowData, field); }
 
 // ---- the loading -----------------------------------------------------------------------------
 
@@ -326,7 +292,7 @@ void TFZapisKPVat::loadRow()
     const int rowId = rowInt("ID");
     // 8.1 a flat-rate entry whose revenue date lies on the other side of the end of 2020.
     if (TAktualnaFirma::IdRodzaju == 3) {
-        const QDate revenue = isoDate(db().Scalar(
+        const QDate revenue = RowIsoDate(db().Scalar(
             QStringLiteral("select DATA_UZYSKANIA_PRZYCHODU from KP_ZAPIS where DATA_UZYSKANIA_PRZYCHODU is not null "
                            "and ID = :id"),
             {{QStringLiteral("id"), rowId}}));
@@ -1017,7 +983,7 @@ void TFZapisKPVat::LoadLinkedAdvances()
             const QVariant value = rows->Value(c);
             const bool amount = c == 2 || c == 4;
             auto* item = new QTableWidgetItem(amount ? polish.toString(value.toDouble(), 'f', 2)
-                                              : c == 0 ? isoDate(value).toString(QStringLiteral("dd.MM.yyyy"))
+                                              : c == 0 ? RowIsoDate(value).toString(QStringLiteral("dd.MM.yyyy"))
                                                        : value.toString());
             if (amount)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -169,24 +169,9 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
 
     // Per-rate columns: every rate line with an amount, for the VAT types that have rates; the
     // types 2, 3 and 8 book their amount at "0 % exp".
-    const int vatType = GetVatType();
-    QVariantMap rateLines;
-    if (vatType == 2 || vatType == 3 || vatType == 8) {
-        row.Ustaw(QStringLiteral("N0E"), KwotaGlowna->Inna->GetKwotaWWalucieBazowej());
-        row.Ustaw(QStringLiteral("N0E_WAL"), KwotaGlowna->Inna->GetKwotaWWalucieObcej());
-    } else if (vatType != 0 && vatType != 10) {
-        TParameters lines;
-        lines.ParseSQL(Dormos::InsertCommand());
-        LinieVAT->Suma->WriteToParameters(lines);
-        for (int i = 0; i < lines.Count(); ++i) {
-            const TParameter* line = lines.Items(i);
-            if (!line->Value.isNull() && (line->Name.startsWith(u'N', Qt::CaseInsensitive) ||
-                                          line->Name.startsWith(u'V', Qt::CaseInsensitive)))
-                rateLines.insert(line->Name, line->Value);
-        }
-    }
-    for (auto it = rateLines.cbegin(); it != rateLines.cend(); ++it)
-        row.Ustaw(it.key(), it.value());
+    const bool rateLines = Dormos::UstawKwotyStawekTypu(
+        row, GetVatType(), KwotaGlowna->Inna->GetKwotaWWalucieBazowej(), KwotaGlowna->Inna->GetKwotaWWalucieObcej(),
+        [this](TParameters& lines) { LinieVAT->Suma->WriteToParameters(lines); });
 
     // The main amount by the group the form shows.
     double net = 0, vat = 0, netForeign = 0, vatForeign = 0;
@@ -206,7 +191,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         row.Ustaw(QStringLiteral("KOD_STAWKI"), code.remove(u'%').remove(u' '));
         // The per-rate columns come from the rate lines (below); a main line the lines never
         // took over writes its own rate.
-        if (GetVatType() != 10 && rateLines.isEmpty())
+        if (GetVatType() != 10 && !rateLines)
             row.UstawKwotyStawki(rate->Kolumna, net, vat, netForeign, vatForeign);
         row.Ustaw(QStringLiteral("Przeliczaj"), 1);
     } else if (KwotaGlowna->IsWithoutVatGroup()) {
@@ -227,13 +212,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("WARTOSC_VAT_WAL"), typeTen ? 0.0 : vatForeign);
 
     // Counterparty and description.
-    if (FrKontrahent->GetPartyId() != 0)
-        row.Ustaw(QStringLiteral("ID_KONTRAHENTA"), FrKontrahent->GetPartyId());
-    row.Ustaw(QStringLiteral("Typ_Kontrahenta"), QString(QChar::fromLatin1(FrKontrahent->PartyKind ? FrKontrahent->PartyKind : 'K')));
-    row.Ustaw(QStringLiteral("KONTRAHENT_NIP"), FrKontrahent->ENip->text());
-    row.Ustaw(QStringLiteral("KONTRAHENT_KOD_KRAJU"), FrKontrahent->EKodKraju->text());
-    row.Ustaw(QStringLiteral("KONTRAHENT_NAZWA"), FrKontrahent->ENazwa->text());
-    row.Ustaw(QStringLiteral("KONTRAHENT_ADRES"), FrKontrahent->EAdres->text());
+    Dormos::UstawKontrahenta(row, *FrKontrahent);
     row.Ustaw(QStringLiteral("OPIS_ZDARZENIA"), EOpis->text());
     row.Ustaw(QStringLiteral("PrzedmiotOpodatkowania"), EPrzedmiotOpodatkowania->text());
     row.Ustaw(QStringLiteral("Tax_Free"), KwotaGlowna->GetTaxFree() ? 1 : 0);
@@ -257,13 +236,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("ID_REJESTRU_VAT"), registerId);
     if (registerId >= 1)
         row.Ustaw(QStringLiteral("IDDWRozliczajacego"), 0);
-    row.Ustaw(QStringLiteral("typ_vat"), GetVatType());
-    row.Ustaw(QStringLiteral("trojstronna"), TypVAT->GetTriangular());
-    row.Ustaw(QStringLiteral("Art28Art100"), TypVAT->GetArt28Art100());
-    row.Ustaw(QStringLiteral("Uslugi"), TypVAT->GetServices());
-    row.Ustaw(QStringLiteral("WARIANT_WSTO"), std::max(0, TypVAT->GetWstoVariant()));
-    row.Ustaw(QStringLiteral("TYP_OSS"), std::max(0, TypVAT->GetOssType()));
-    row.Ustaw(QStringLiteral("OpisUslugi"), TypVAT->GetServices() ? EOpisUslugi->text().left(100) : QString());
+    Dormos::UstawTypVAT(row, *TypVAT, EOpisUslugi->text());
 
     // Dates.
     const QDate booking = GetBookingDate();

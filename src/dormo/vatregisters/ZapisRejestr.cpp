@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -459,8 +460,9 @@ void TFZapisRejestr::connectHandlers()
     connect(BNotaKorygujaca, &QToolButton::clicked, this, &TFZapisRejestr::BNotaKorygujacaClick);
     connect(BDokumentPierwotny, &QToolButton::clicked, this, &TFZapisRejestr::BDokumentPierwotnyClick);
     connect(btnDoBufora, &QPushButton::clicked, this, [this] {
-        FToBuffer = true;
-        BOKClick();
+        FBufferPress = true;
+        const auto reset = qScopeGuard([this] { FBufferPress = false; });
+        PressModalButton(mrOk, [this] { BOKClick(); });
     });
     // Commands that come with later parts of the program say so.
     for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{
@@ -639,16 +641,8 @@ int TFZapisRejestr::GetVatType() const { return TypVAT->GetVatType(); }
 
 void TFZapisRejestr::BOKClick()
 {
-    // Saving a VAT register entry comes with the save of the entry; the form stays open.
-    FToBuffer = false;
-    SetModalResult(mrNone);
-    MsgBoxAlert(QStringLiteral("Rekordów tego rodzaju (%1) nie można jeszcze zmieniać w tej wersji programu.").arg(Kind));
-}
-
-void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
-{
-    throw Exception(QStringLiteral("Rekordów tego rodzaju (%1) nie można jeszcze zmieniać w tej wersji programu.")
-                        .arg(Kind));
+    // The checks of the entry come with their own change; OK saves what the form shows.
+    FToBuffer = FBufferPress;
 }
 
 void TFZapisRejestr::NotAvailableClick()

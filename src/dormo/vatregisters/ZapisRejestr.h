@@ -217,6 +217,16 @@ public:
     bool FCopyMode = false;
     // The row a copy was made from.
     int FSourceId = 0;
+    // The advanced split of the main amount was used; the row it made (0 when none).
+    bool FAdvancedUsed = false;
+    int FSplitRowID = 0;
+    // The OK handler's answer about an existing settlement: 0 none asked, 6 update it, other
+    // values remove it.
+    int FSettlementDecision = 0;
+    // The classifications chosen on the tab of a new entry wait in the session table.
+    bool FClassificationsStaged = false;
+    // "Zapisz do bufora" is being pressed.
+    bool FBufferPress = false;
     // The settlement or income-tax amount handler is running (its own copy changes the amount).
     bool FAmountGuard = false;
 
@@ -245,8 +255,12 @@ public:
     bool IsForeignCurrency() const;
     int GetVatType() const;
     void FillFromDefaults(const QVariantList& values);
-    // A copy's classifications, written under the new id once its row is stored (bound).
+    // A copy's classifications, written under the new id once its row is stored.
     void CopySourceClassifications();
+    // VAT types whose tax the buyer assesses: 5, 6, 7, 9 and 11.
+    bool IsSelfAssessedPurchase() const;
+    // The header of the entry onto the row of the advanced split (bound).
+    void UpdateAdvancedRowHeader();
 
     // Reactions (ZapisRejestrReactions.cpp).
     void TypVATChange(QObject* sender);
@@ -290,6 +304,7 @@ public Q_SLOTS:
 protected:
     void PrepareForm(bool prepared) override;
     void ApplyChanges(TParameters* parameters) override;
+    void AfterSave() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -12,7 +12,9 @@
 
 #include "dormo/framework/BrowserTree.h"
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QPushButton;
 class QToolButton;
@@ -49,6 +51,10 @@ public:
     QPushButton* BKasowy;
     QPushButton* BHistoria;
     QToolButton* BShowSum;
+    // "&Operacje": the moves between the buffer and the register.
+    QMenu* OperacjeMenu = nullptr;
+    QAction* PrzeniesDoKsiegi = nullptr;
+    QAction* PrzeniesDoBufora = nullptr;
     TFIleWBuforzeFr* IleWBuforze;
     QFrame* PSum;
     QLineEdit* LSumNetto;
@@ -63,6 +69,14 @@ public:
     void CurrentMonthChanged() override;
     // The entry form's current register (AktualnyRejestrVAT) becomes this list's register.
     void UstawAktualnyRejestr() const;
+    // The record commands (ZapisRejestrBOperacje.cpp). A refusal raises EQuenta before anything
+    // is asked or changed.
+    void PoprawZapisClick();
+    void UsunZapisyClick();
+    void PrzeniesDoKsiegiClick();
+    void PrzeniesDoBuforaClick();
+    // The marked rows' ids, or the current row's when none is marked.
+    QList<int> ZaznaczoneLubBiezacy() const;
     // "BROW_POS KP_RV " + register id.
     QString SekcjaUkladu() const;
 
@@ -77,6 +91,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PodlaczOperacje();
+    void PoPrzeniesieniu();
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();
     void dodajFiltry();

@@ -34,6 +34,7 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/RowFields.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -52,17 +53,6 @@
 #include "platform/tools/ListaParametrow.h"
 
 namespace {
-
-QDate isoDate(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
 
 // The two rate frames with their date look-up off while stored rates go in, back on after.
 class RateDatesHeld
@@ -105,7 +95,7 @@ void loadRates(TWyborKursowWalutDlaPodatkow* rates, const RateNames& pit, const 
     for (const auto& [rate, names] : {std::pair{rates->KursPIT, pit}, std::pair{rates->KursVAT, vat}}) {
         rate->SetRate(value(names.value).toDouble());
         rate->SetMultiplier(std::max(1, value(names.multiplier).toInt()));
-        if (const QDate date = isoDate(value(names.date)); date.isValid())
+        if (const QDate date = RowIsoDate(value(names.date)); date.isValid())
             rate->SetRateDate(date.startOfDay());
         else if (fallback.isValid())
             rate->SetPreviousWorkingDay(fallback);
@@ -115,37 +105,13 @@ void loadRates(TWyborKursowWalutDlaPodatkow* rates, const RateNames& pit, const 
 
 } // namespace
 
-QVariant TFZapisRejestr::rowValue(const char* field) const
-{
-    return RowData->FieldByName(QString::fromLatin1(field))->Value();
-}
-QString TFZapisRejestr::rowText(const char* field) const
-{
-    return RowData->FieldByName(QString::fromLatin1(field))->AsString();
-}
-int TFZapisRejestr::rowInt(const char* field) const
-{
-    TField* f = RowData->FieldByName(QString::fromLatin1(field));
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-double TFZapisRejestr::rowFloat(const char* field) const
-{
-    TField* f = RowData->FieldByName(QString::fromLatin1(field));
-    return f->IsNull() ? 0.0 : f->AsFloat();
-}
-bool TFZapisRejestr::rowBool(const char* field) const
-{
-    TField* f = RowData->FieldByName(QString::fromLatin1(field));
-    return !f->IsNull() && f->AsInteger() != 0;
-}
-QDate TFZapisRejestr::rowDate(const char* field) const
-{
-    return isoDate(rowValue(field));
-}
-bool TFZapisRejestr::rowNull(const char* field) const
-{
-    return RowData->FieldByName(QString::fromLatin1(field))->IsNull();
-}
+QVariant TFZapisRejestr::rowValue(const char* field) const { return RowValue(*RowData, field); }
+QString TFZapisRejestr::rowText(const char* field) const { return RowText(*RowData, field); }
+int TFZapisRejestr::rowInt(const char* field) const { return RowInt(*RowData, field); }
+double TFZapisRejestr::rowFloat(const char* field) const { return RowFloat(*RowData, field); }
+bool TFZapisRejestr::rowBool(const char* field) const { return RowFlag(*RowData, field); }
+QDate TFZapisRejestr::rowDate(const char* field) const { return RowDate(*RowData, field); }
+bool TFZapisRejestr::rowNull(const char* field) const { return RowNull(*RowData, field); }
 
 void TFZapisRejestr::resetControls()
 {
@@ -197,9 +163,9 @@ void TFZapisRejestr::readParameters()
     wfcbFakturaDoParagonu->setChecked(p("FakturaDoParagonuDoPodrzednych").toBool());
     BKorekta->setChecked(p("KorygujacyDoPodrzednych").toBool());
     ENumerPierwotnego->setText(p("NumerPierwotnegoDoPodrzednych").toString());
-    SetDataWystawienia(isoDate(p("DataWystawieniaDoPodrzednych")));
-    SetDataOtrzymania(isoDate(p("DataOtrzymaniaDoPodrzednych")));
-    SetDataSprzedazy(isoDate(p("DataSprzedazyDoPodrzednych")));
+    SetDataWystawienia(RowIsoDate(p("DataWystawieniaDoPodrzednych")));
+    SetDataOtrzymania(RowIsoDate(p("DataOtrzymaniaDoPodrzednych")));
+    SetDataSprzedazy(RowIsoDate(p("DataSprzedazyDoPodrzednych")));
     CMP->setChecked(p("FakturaMPDoPodrzednych").toBool());
     VATMarza->SetActive(p("MarzaDoPodrzednych").toBool());
     if (const int party = p("IDKontrahentaZKsiegi").toInt(); party != 0)
@@ -715,10 +681,10 @@ void TFZapisRejestr::FillFromDefaults(const QVariantList& values)
              {17, &TFZapisRejestr::SetDataSprzedazy},
              {18, &TFZapisRejestr::SetDataWystawienia},
              {21, &TFZapisRejestr::SetDataOtrzymania}})
-        if (const QDate date = isoDate(at(position)); date.isValid())
+        if (const QDate date = RowIsoDate(at(position)); date.isValid())
             (this->*setter)(date);
     RozliczenieZLista->SetNotSettled(!at(30).toBool());
-    if (const QDate payment = isoDate(at(20)); payment.isValid())
+    if (const QDate payment = RowIsoDate(at(20)); payment.isValid())
         RozliczenieZLista->SetPaymentDate(TDateTime(payment));
     ENumerDowodu->setText(at(23).toString());
     if (at(24).isValid())
@@ -763,13 +729,4 @@ void TFZapisRejestr::FillFromDefaults(const QVariantList& values)
         VATMarza->Zakup->Clear();
         VATMarza->Sprzedaz->Clear();
     }
-}
-
-void TFZapisRejestr::CopySourceClassifications()
-{
-    if (!FCopyMode || FSourceId == 0)
-        return;
-    db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select :nowy, ID_KLASYFIKACJI "
-                             "from KP_Klasyfikacja_Zapisu where ID = :zrodlo"),
-              {{QStringLiteral("nowy"), GetObjectID()}, {QStringLiteral("zrodlo"), FSourceId}});
 }

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "database/procedures/Classifications.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/bookkeeping/VatSettlement.h"
 #include "dormo/contractors/FrKontrahent.h"
@@ -526,9 +527,15 @@ void TFZapisRejestr::ZakladkiChange(int index)
     QWidget* page = Zakladki->widget(index);
     if (page == TabKlasyfikacje) {
         const bool subordinateAdd = FOperacjaZPoziomuKsiegi != 0 && Mode == 1;
-        if (FrKlasyfikacje->RecordId() != GetObjectID() || FrKlasyfikacje->Command() != TargetCommand)
-            FrKlasyfikacje->BindToRecord(TargetCommand, QStringLiteral("KP_klasyfikacja_zapisu"),
+        if (FrKlasyfikacje->RecordId() != GetObjectID() || FrKlasyfikacje->Command() != TargetCommand) {
+            // A new entry's row does not exist yet: what is chosen here waits for its save.
+            FClassificationsStaged = Mode == 1;
+            FrKlasyfikacje->BindToRecord(TargetCommand,
+                                         FClassificationsStaged
+                                             ? dormo::database::PrepareNewEntryLinks(db(), GetObjectID())
+                                             : QStringLiteral("KP_klasyfikacja_zapisu"),
                                          subordinateAdd ? FIDDokumentuNadrzednego : 0, GetObjectID());
+        }
         FrKlasyfikacje->ShowCopyFromParent(FOperacjaZPoziomuKsiegi != 0);
     } else if (page == TabHistoria) {
         FrHistoriaDokumentu1->ShowHistory(GetObjectID(), Kind);

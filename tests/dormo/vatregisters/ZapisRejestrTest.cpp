@@ -28,6 +28,7 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/RowFields.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -148,6 +149,54 @@ protected:
         list.BUpdate->click();
         return shown;
     }
+    // "Dodaj" (or "Popraw" on the entry) of the list; the step fills the form, then "Zapisz"
+    // or "Zapisz do bufora". True when the form closed.
+    bool Save(TFZapisRejestrB& list, const std::function<void(TFZapisRejestr&)>& fill, bool toBuffer = false,
+              int edited = 0)
+    {
+        bool closed = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+            ActivateForKeys(&form);
+            fill(form);
+            (toBuffer ? form.btnDoBufora : form.BOK)->click();
+            closed = !form.isVisible();
+            if (!closed)
+                form.BAnuluj->click();
+        });
+        if (edited != 0) {
+            EXPECT_TRUE(list.DBGrid->LocateKey(edited)) << "entry " << edited << " is not listed";
+            list.BUpdate->click();
+        } else {
+            list.BInsert->click();
+        }
+        return closed;
+    }
+    // A new entry at 23 %: the net typed into the main line, and the document number.
+    static void Fill(TFZapisRejestr& form, const QString& number, const QString& net = QStringLiteral("1000"))
+    {
+        ChooseRate(form, QStringLiteral("23"));
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, net);
+        form.ENumerDowodu->setText(number);
+    }
+    QVariantMap Stored(const QString& number, const QStringList& columns)
+    {
+        auto rows = Db().Query(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" from KP_ZAPIS where NR_DOKUMENTU = :nr"),
+                               {{QStringLiteral("nr"), number}});
+        QVariantMap row;
+        if (rows && !rows->AtEnd())
+            for (int i = 0; i < columns.size(); ++i)
+                row.insert(columns[i].toLower(), rows->Value(i));
+        else
+            ADD_FAILURE() << "no entry " << number.toStdString();
+        return row;
+    }
+    int IdOf(const QString& number)
+    {
+        return Db().Scalar(QStringLiteral("select ID from KP_ZAPIS where NR_DOKUMENTU = :nr"),
+                           {{QStringLiteral("nr"), number}})
+            .toInt();
+    }
     static bool TabShown(TFZapisRejestr& form, QWidget* page)
     {
         return form.Zakladki->isTabVisible(form.Zakladki->indexOf(page));
@@ -225,16 +274,390 @@ TEST_F(ZapisRejestrTest, InsOpensANewEntryShapedByItsRegister)
     }));
 }
 
-TEST_F(ZapisRejestrTest, OkSaysTheSaveIsNotAvailableYetAndKeepsTheFormOpen)
+TEST_F(ZapisRejestrTest, ASaleIsSavedWithItsRegisterNumberListedAndReopenedAsSaved)
 {
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
-        Ui->ExpectMessage(QStringLiteral("nie można jeszcze zmieniać"));
-        form.BOK->click();
-        EXPECT_TRUE(form.isVisible());
+    ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) { Fill(form, QStringLiteral("FV 1/2025")); }));
+    const QStringList columns{QStringLiteral("ID_FIRMY"),         QStringLiteral("ID_REJESTRU_VAT"),
+                              QStringLiteral("NR_ZAPISU_KSIEGI"), QStringLiteral("NR_ZAPISU_REJESTRU"),
+                              QStringLiteral("NR_ZAPISU_REJESTRU_TP"), QStringLiteral("KIERUNEK"),
+                              QStringLiteral("KOD_STAWKI"),       QStringLiteral("WARTOSC_NETTO"),
+                              QStringLiteral("WARTOSC_VAT"),      QStringLiteral("n23"),
+                              QStringLiteral("v23"),              QStringLiteral("n8"),
+                              QStringLiteral("N23_WAL"),          QStringLiteral("KOLUMNA"),
+                              QStringLiteral("KWOTA_ZAPISU"),     QStringLiteral("ID_KONTRAHENTA"),
+                              QStringLiteral("Typ_Kontrahenta"),  QStringLiteral("KodOdliczeniaVAT"),
+                              QStringLiteral("Wartosc"),          QStringLiteral("typ_vat"),
+                              QStringLiteral("DATA_NALICZENIA_VAT"), QStringLiteral("Pozostalo")};
+    QVariantMap row = Stored(QStringLiteral("FV 1/2025"), columns);
+    EXPECT_EQ(row[QStringLiteral("id_firmy")].toInt(), Company());
+    EXPECT_EQ(row[QStringLiteral("id_rejestru_vat")].toInt(), RegisterId(QStringLiteral("Sprzedaż")));
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+    EXPECT_FALSE(row[QStringLiteral("nr_zapisu_ksiegi")].isNull());
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_rejestru")].toInt(), 1);
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_rejestru_tp")].toInt(), 0);
+    EXPECT_EQ(row[QStringLiteral("kierunek")].toInt(), 1);
+    EXPECT_EQ(row[QStringLiteral("kod_stawki")].toString().trimmed(), QStringLiteral("23"));
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("wartosc_netto")].toDouble(), 1000.00);
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("wartosc_vat")].toDouble(), 230.00);
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("n23")].toDouble(), 1000.00);
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("v23")].toDouble(), 230.00);
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("n23_wal")].toDouble(), 1000.00);
+    EXPECT_TRUE(row[QStringLiteral("n8")].isNull()) << "a rate without an amount keeps NULL";
+    EXPECT_EQ(row[QStringLiteral("kolumna")].toInt(), 0);
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("kwota_zapisu")].toDouble(), 0.0);
+    EXPECT_TRUE(row[QStringLiteral("id_kontrahenta")].isNull());
+    EXPECT_EQ(row[QStringLiteral("typ_kontrahenta")].toString(), QStringLiteral("K"));
+    EXPECT_EQ(row[QStringLiteral("kododliczeniavat")].toInt(), 0);
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("wartosc")].toDouble(), 1230.00);
+    EXPECT_EQ(row[QStringLiteral("typ_vat")].toInt(), 1);
+    EXPECT_EQ(RowIsoDate(row[QStringLiteral("data_naliczenia_vat")]), QDate(2025, 3, 1));
+    EXPECT_FALSE(row[QStringLiteral("pozostalo")].isNull()) << "the remaining amount was not computed";
+    const int id = IdOf(QStringLiteral("FV 1/2025"));
+    EXPECT_TRUE(list->DBGrid->LocateKey(id)) << "the list does not show the saved entry at once";
+
+    // Reopened it shows what was saved; saved again with a new document number it keeps its
+    // number and stays one row.
+    ASSERT_TRUE(Save(
+        *list,
+        [&](TFZapisRejestr& form) {
+            EXPECT_EQ(form.GetObjectID(), id);
+            EXPECT_EQ(form.ENumer->text(), QStringLiteral("1"));
+            EXPECT_EQ(form.GetVatRate(), QStringLiteral("23"));
+            EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 1000.00);
+            EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 230.00);
+            EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 1000.00);
+            form.ENumerDowodu->setText(QStringLiteral("FV 1A/2025"));
+        },
+        false, id));
+    row = Stored(QStringLiteral("FV 1A/2025"), columns);
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_rejestru")].toInt(), 1);
+    EXPECT_DOUBLE_EQ(row[QStringLiteral("n23")].toDouble(), 1000.00);
+    EXPECT_EQ(Entries(), 1);
+    // The next sale takes the next number.
+    ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) { Fill(form, QStringLiteral("FV 2/2025"), QStringLiteral("50")); }));
+    EXPECT_EQ(Stored(QStringLiteral("FV 2/2025"), {QStringLiteral("NR_ZAPISU_REJESTRU")})
+                  .value(QStringLiteral("nr_zapisu_rejestru"))
+                  .toInt(),
+              2);
+}
+
+TEST_F(ZapisRejestrTest, RegisterNumbersFollowTheRegistersNumberingAndTheEntrysPeriod)
+{
+    struct Case
+    {
+        const char* what;
+        const char* registerName;
+        const char* setup; // run on the register before the save (":r" its id), or empty
+        std::function<void(TFZapisRejestr&)> change;
+        int number;
+        int second;
+    };
+    const auto none = [](TFZapisRejestr&) {};
+    const auto april = [](TFZapisRejestr& form) { form.SetDataNaliczeniaVAT(QDate(2025, 4, 2)); };
+    const auto vatDateOff = [](TFZapisRejestr& form) {
+        ASSERT_TRUE(form.cbDataNaliczeniaVAT->isChecked());
+        form.cbDataNaliczeniaVAT->click();
+    };
+    const auto monthUndetermined = [](TFZapisRejestr& form) {
+        if (form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
+            form.CMiesiacOdliczeniaFr->cbOkreslony->click();
+    };
+    const auto monthDetermined = [](TFZapisRejestr& form) {
+        if (!form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
+            form.CMiesiacOdliczeniaFr->cbOkreslony->click();
+    };
+    const Case cases[] = {
+        {"yearly from 120", "Sprzedaż", "update KP_REJESTR_VAT set TRYB_NUMERACJI = 2, NR_STARTOWY = 120 where ID = :r",
+         none, 120, 0},
+        {"yearly, the next", "Sprzedaż", "", none, 121, 0},
+        {"monthly, March goes on", "Sprzedaż", "update KP_REJESTR_VAT set TRYB_NUMERACJI = 1 where ID = :r", none, 122,
+         0},
+        {"monthly, April starts at 1", "Sprzedaż", "", april, 1, 0},
+        {"a sale without its VAT date", "Sprzedaż", "", vatDateOff, 0, 0},
+        {"a purchase, month of deduction undetermined", "Zakupy", "", monthUndetermined, 0, 0},
+        {"a purchase in its month", "Zakupy", "", monthDetermined, 1, 0},
+        {"WNT: both numbers", "WNT środków trwałych", "", monthDetermined, 1, 1},
+        {"reverse charge, month undetermined: neither number", "Odwrotne obciążenie", "", monthUndetermined, 0, 0},
+        {"reverse charge in its month", "Odwrotne obciążenie", "", monthDetermined, 1, 1},
+    };
+    int n = 0;
+    QMap<QString, TFZapisRejestrB*> lists;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromUtf8(c.registerName);
+        if (*c.setup)
+            Db().Exec(QString::fromUtf8(c.setup), {{QStringLiteral("r"), RegisterId(name)}});
+        if (!lists.contains(name))
+            lists.insert(name, Open(name));
+        TFZapisRejestrB* list = lists.value(name);
+        ASSERT_NE(list, nullptr);
+        const QString number = QStringLiteral("D %1").arg(++n);
+        ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
+            Fill(form, number);
+            c.change(form);
+        }));
+        const QVariantMap row =
+            Stored(number, {QStringLiteral("NR_ZAPISU_REJESTRU"), QStringLiteral("NR_ZAPISU_REJESTRU_TP")});
+        EXPECT_EQ(row.value(QStringLiteral("nr_zapisu_rejestru")).toInt(), c.number);
+        EXPECT_EQ(row.value(QStringLiteral("nr_zapisu_rejestru_tp")).toInt(), c.second);
+    }
+
+    // Editing keeps a number the user typed; a number typed into a new entry is not kept.
+    UserPreferences::NumerujRecznie = true;
+    TFZapisRejestrB* sales = lists.value(QStringLiteral("Sprzedaż"));
+    sales->RefreshBrowser();
+    ASSERT_TRUE(Save(
+        *sales, [](TFZapisRejestr& form) { form.ENumer->setText(QStringLiteral("55")); }, false,
+        IdOf(QStringLiteral("D 2"))));
+    EXPECT_EQ(Stored(QStringLiteral("D 2"), {QStringLiteral("NR_ZAPISU_REJESTRU")}).value(QStringLiteral("nr_zapisu_rejestru")).toInt(),
+              55);
+    ASSERT_TRUE(Save(*sales, [](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("D 99"));
+        form.ENumer->setText(QStringLiteral("77"));
     }));
-    EXPECT_EQ(Entries(), 0);
+    EXPECT_EQ(Stored(QStringLiteral("D 99"), {QStringLiteral("NR_ZAPISU_REJESTRU")}).value(QStringLiteral("nr_zapisu_rejestru")).toInt(),
+              123);
+}
+
+TEST_F(ZapisRejestrTest, EachVatTypeWritesItsOwnAmountColumns)
+{
+    struct Case
+    {
+        const char* what;
+        const char* registerName;
+        int vatType;
+        const char* present; // the per-rate column that holds the amount, or none
+        double amount;
+    };
+    const Case cases[] = {
+        {"domestic sale", "Sprzedaż", 1, "n23", 1000.00},
+        {"intra-EU supply: the other amount at 0 % exp.", "Sprzedaż", 2, "n0e", 400.00},
+        {"export", "Sprzedaż", 3, "n0e", 400.00},
+        {"supply outside the country", "Sprzedaż", 8, "n0e", 400.00},
+    };
+    const QStringList rateColumns{QStringLiteral("n23"), QStringLiteral("v23"), QStringLiteral("n0"),
+                                  QStringLiteral("n0e"), QStringLiteral("nzw"), QStringLiteral("n8")};
+    QMap<QString, TFZapisRejestrB*> lists;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromUtf8(c.registerName);
+        if (!lists.contains(name))
+            lists.insert(name, Open(name));
+        ASSERT_NE(lists.value(name), nullptr);
+        const QString number = QStringLiteral("T %1").arg(++n);
+        ASSERT_TRUE(Save(*lists.value(name), [&](TFZapisRejestr& form) {
+            Fill(form, number);
+            if (c.vatType == 1)
+                return;
+            form.TypVAT->SetVatType(c.vatType);
+            form.TypVATChange(form.TypVAT);
+            if (c.vatType == 2 || c.vatType == 3 || c.vatType == 8) {
+                ASSERT_TRUE(form.KwotaGlowna->IsOtherGroup());
+                form.KwotaGlowna->Inna->SetAmounts(400.00, 400.00);
+            }
+        }));
+        const QVariantMap row = Stored(number, rateColumns);
+        for (const QString& column : rateColumns) {
+            const QVariant value = row.value(column);
+            if (c.present && column == QLatin1String(c.present)) {
+                EXPECT_DOUBLE_EQ(value.toDouble(), c.amount) << column.toStdString();
+            } else if (!(c.vatType == 1 && column == QStringLiteral("v23"))) {
+                EXPECT_TRUE(value.isNull()) << column.toStdString() << " holds " << value.toString().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ZapisRejestrTest, ZapiszDoBuforaTakesNoNumberAndASettledEntryIsPaidAtOnce)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Save(
+        *list, [](TFZapisRejestr& form) { Fill(form, QStringLiteral("B 1")); }, true));
+    QVariantMap row = Stored(QStringLiteral("B 1"), {QStringLiteral("ID_FIRMY"), QStringLiteral("NR_ZAPISU_KSIEGI"),
+                                                    QStringLiteral("NR_ZAPISU_REJESTRU")});
+    EXPECT_EQ(row[QStringLiteral("id_firmy")].toInt(), -Company());
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+    EXPECT_FALSE(row[QStringLiteral("nr_zapisu_ksiegi")].isNull()) << "a buffered entry stores 0, not NULL";
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_rejestru")].toInt(), 0);
+
+    // Subject to settlement and due at once: settled by a document made for it.
+    ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("B 2"));
+        form.RozliczenieZLista->SetNotSettled(false);
+        form.RozliczenieZLista->SetDaysToPay(0);
+    }));
+    const int paid = IdOf(QStringLiteral("B 2"));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"),
+                          {{QStringLiteral("id"), paid}})
+                  .toInt(),
+              1);
+    EXPECT_DOUBLE_EQ(Stored(QStringLiteral("B 2"), {QStringLiteral("Pozostalo")}).value(QStringLiteral("pozostalo")).toDouble(),
+                     0.0);
+    // With days to pay it stays open for its whole gross.
+    ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("B 3"));
+        form.RozliczenieZLista->SetNotSettled(false);
+        form.RozliczenieZLista->SetDaysToPay(14);
+    }));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"),
+                          {{QStringLiteral("id"), IdOf(QStringLiteral("B 3"))}})
+                  .toInt(),
+              0);
+    EXPECT_DOUBLE_EQ(Stored(QStringLiteral("B 3"), {QStringLiteral("Pozostalo")}).value(QStringLiteral("pozostalo")).toDouble(),
+                     1230.0);
+}
+
+TEST_F(ZapisRejestrTest, DeleteRefusesOrAsksInItsOrderAndRemovesTheEntryWithItsSettlement)
+{
+    const QDate march(2025, 3, 10);
+    Entry(2001, QStringLiteral("Sprzedaż"), 1, 1, march).Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("L 1")).Write(Db());
+    Entry(2002, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 4, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("P 1"))
+        .Write(Db());
+    // 2003 is a position of 2002; 2004 is corrected by 2005 (an invoice to receipts).
+    Entry(2003, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 4, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("P 1/1"))
+        .Write(Db());
+    Entry(2004, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 4, 11))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("R 1"))
+        .Write(Db());
+    Entry(2005, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 4, 12))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("R 1K"))
+        .Write(Db());
+    Db().Exec(QStringLiteral("update KP_ZAPIS set IDDokumentuNadrzednego = 2002 where ID = 2003"));
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_FV_DO_PAR = 2004 where ID = 2005"));
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-03-01')"),
+              {{QStringLiteral("f"), Company()}});
+    MiesiacAktualny = {4, 2025};
+    DataMiesiacaAktualnego = TDateTime(QDate(2025, 4, 1));
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    const auto remaining = [this] {
+        QList<int> ids;
+        for (auto rows = Db().Query(QStringLiteral("select ID from KP_ZAPIS order by ID")); rows && !rows->AtEnd();
+             rows->Next())
+            ids << rows->Value(0).toInt();
+        return ids;
+    };
+    struct Case
+    {
+        const char* what;
+        QStringList marked;
+        std::function<void()> expect;
+        QList<int> left;
+    };
+    const QList<int> all{2001, 2002, 2003, 2004, 2005};
+    const Case cases[] = {
+        {"one entry of a locked month refuses the whole selection, nothing asked",
+         {QStringLiteral("2001"), QStringLiteral("2004")},
+         [&] { Ui->ExpectMessage(QStringLiteral("Nie można usuwać zapisów z zablokowanych okresów.")); },
+         all},
+        {"a position of a multi-position entry",
+         {QStringLiteral("2003")},
+         [&] { Ui->ExpectMessage(QStringLiteral("posiadają dokument nadrzędny")); },
+         all},
+        {"the invoice to receipts a correction names: No stops",
+         {QStringLiteral("2004")},
+         [&] { Ui->QueueAnswer(QStringLiteral("są korektą faktur do paragonów"), IDNO); },
+         all},
+        {"the correcting invoice: Yes, then the delete's own question",
+         {QStringLiteral("2005")},
+         [&] {
+             Ui->QueueAnswer(QStringLiteral("są skorygowaną fakturą do paragonów"), IDYES);
+             Ui->QueueAnswer(QStringLiteral("potwierdzasz usunięcie"), IDYES);
+         },
+         {2001, 2002, 2003, 2004}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->RefreshBrowser();
+        list->DBGrid->SetMarkedKeys(c.marked);
+        c.expect();
+        list->BDel->click();
+        EXPECT_EQ(remaining(), c.left);
+    }
+
+    // A plain delete removes the row with its settlement and its key/value pairs.
+    ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("U 1"));
+        form.SetDataNaliczeniaVAT(QDate(2025, 4, 2));
+        form.RozliczenieZLista->SetNotSettled(false);
+        form.RozliczenieZLista->SetDaysToPay(0);
+    }));
+    const int id = IdOf(QStringLiteral("U 1"));
+    Db().Exec(QStringLiteral("insert into KP_ZAPIS_KLUCZ_WARTOSC (ID_KP_ZAPIS_KLUCZ_WARTOSC, ID_KP_ZAPIS, KLUCZ, WARTOSC) "
+                             "values (1, :id, 'k', 'v')"),
+              {{QStringLiteral("id"), id}});
+    ASSERT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"),
+                          {{QStringLiteral("id"), id}})
+                  .toInt(),
+              1);
+    list->RefreshBrowser();
+    list->DBGrid->SetMarkedKeys({});
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    Ui->QueueAnswer(QStringLiteral("potwierdzasz usunięcie"), IDYES);
+    list->BDel->click();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where ID = :id"), {{QStringLiteral("id"), id}})
+                  .toInt(),
+              0);
+    for (const auto& [table, column] : {std::pair{"KP_ROZRACHUNEK", "ID_ZAPISU"},
+                                        std::pair{"KP_ZAPIS_KLUCZ_WARTOSC", "ID_KP_ZAPIS"}})
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from %1 where %2 = :id")
+                                  .arg(QLatin1String(table), QLatin1String(column)),
+                              {{QStringLiteral("id"), id}})
+                      .toInt(),
+                  0)
+            << table;
+}
+
+TEST_F(ZapisRejestrTest, MovesBetweenTheBufferAndTheRegisterKeepSaleNumbersUnique)
+{
+    // A posted sale "S 1"; in the buffer another "S 1", a sale "S 2" and a purchase "S 1".
+    Entry(3001, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 3, 5)).Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("S 1")).Write(Db());
+    Entry(3002, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 3, 6))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("S 1"))
+        .Set(QStringLiteral("ID_FIRMY"), -Company())
+        .Write(Db());
+    Entry(3003, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 3, 7))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("S 2"))
+        .Set(QStringLiteral("ID_FIRMY"), -Company())
+        .Write(Db());
+    Entry(3004, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 7))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("S 1"))
+        .Set(QStringLiteral("ID_FIRMY"), -Company())
+        .Write(Db());
+    const auto owner = [this](int id) {
+        return Db().Scalar(QStringLiteral("select ID_FIRMY from KP_ZAPIS where ID = :id"), {{QStringLiteral("id"), id}}).toInt();
+    };
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_FALSE(sales->btOperacje->isHidden());
+    sales->RefreshBrowser();
+    sales->DBGrid->SetMarkedKeys({QStringLiteral("3002"), QStringLiteral("3003")});
+    Ui->ExpectMessage(QStringLiteral("Dokumenty o numerach : \r\nS 1\nznajdują się już w rejestrze."));
+    Ui->ExpectMessage(QStringLiteral("konieczna może być renumeracja zapisów"));
+    sales->PrzeniesDoKsiegi->trigger();
+    EXPECT_EQ(owner(3002), -Company()) << "a sale with a number already in the register stays in the buffer";
+    EXPECT_EQ(owner(3003), Company());
+    // A purchase's number is never checked.
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    purchases->RefreshBrowser();
+    purchases->DBGrid->SetMarkedKeys({QStringLiteral("3004")});
+    Ui->ExpectMessage(QStringLiteral("konieczna może być renumeracja zapisów"));
+    purchases->PrzeniesDoKsiegi->trigger();
+    EXPECT_EQ(owner(3004), Company());
+    // Back to the buffer, all at once and unchecked.
+    sales->RefreshBrowser();
+    sales->DBGrid->SetMarkedKeys({QStringLiteral("3001"), QStringLiteral("3003")});
+    Ui->ExpectMessage(QStringLiteral("konieczna może być renumeracja zapisów"));
+    sales->PrzeniesDoBufora->trigger();
+    EXPECT_EQ(owner(3001), -Company());
+    EXPECT_EQ(owner(3003), -Company());
 }
 
 TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
@@ -472,6 +895,34 @@ TEST_F(ZapisRejestrTest, ACopyKeepsItsRateAndClassificationsButNotItsNumbersLink
             << "a cancelled copy leaves no classification";
         list->close();
     }
+}
+
+TEST_F(ZapisRejestrTest, ASavedCopyTakesTheSourcesMarkersAndActiveClassifications)
+{
+    Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values "
+                             "(9101, 'Działy', :f, 1), (9102, 'Dawne', :f, 0)"),
+              {{QStringLiteral("f"), Company()}});
+    Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                             "values (9111, 0, 9101, 'Handel', 1), (9112, 0, 9102, 'Stary dział', 1)"));
+    Entry(4101, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 3)).Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 7")).Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (4101, 9111), "
+                             "(4101, 9112), (4101, -9101)"));
+    UserPreferences::DodanieKopiuje = true;
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    list->RefreshBrowser();
+    ASSERT_TRUE(list->DBGrid->LocateKey(4101));
+    ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
+        ASSERT_EQ(form.FSourceId, 4101);
+        Fill(form, QStringLiteral("FZ 8"));
+    }));
+    QStringList links;
+    for (auto rows = Db().Query(QStringLiteral("select ID_KLASYFIKACJI from KP_Klasyfikacja_Zapisu where ID = :z order "
+                                               "by ID_KLASYFIKACJI"),
+                                {{QStringLiteral("z"), IdOf(QStringLiteral("FZ 8"))}});
+         rows && !rows->AtEnd(); rows->Next())
+        links << rows->Value(0).toString();
+    EXPECT_EQ(links, (QStringList{QStringLiteral("-9101"), QStringLiteral("9111")}));
 }
 
 TEST_F(ZapisRejestrTest, TheMainLineAndTheVatLinesHoldTheSameAmounts)
