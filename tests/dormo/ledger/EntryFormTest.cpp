@@ -494,7 +494,9 @@ TEST_F(EntryFormTest, ASmallTaxpayersSaleIsBookedWithTheCashMethod)
         EXPECT_EQ(form.GetDirection(), 1);
         EXPECT_TRUE(form.State.SmallTaxpayer);
         EXPECT_TRUE(form.CMP->isChecked());
-        EXPECT_FALSE(form.cbDataNaliczeniaVAT->isHidden());
+        // Under the cash method the tax point follows the settlement: no VAT date to give.
+        EXPECT_TRUE(form.EDataNaliczeniaVAT->isHidden());
+        EXPECT_TRUE(form.cbDataNaliczeniaVAT->isHidden());
     }));
 }
 

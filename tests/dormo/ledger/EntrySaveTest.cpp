@@ -194,9 +194,8 @@ TEST_F(EntrySaveTest, APurchaseIsSavedNumberedListedAndReopenedAsSaved)
         EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 230.00);
         EXPECT_EQ(form.ENumer->text(), QStringLiteral("1"));
         EXPECT_TRUE(form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked()) << "the deduction month was not loaded";
-        // Reloading shows the VAT-date box of a purchase unticked (the VAT type's handler does not
-        // run on loading yet), so OK asks whether the VAT date is meant to follow the booking date.
-        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), IDOK);
+        // Reopened as the user left it: OK asks nothing about the VAT date of a purchase.
+        EXPECT_TRUE(form.cbDataNaliczeniaVAT->isHidden());
         EXPECT_EQ(form.FrKontrahent->ENazwa->text(), QStringLiteral("Hurtownia Wiślana"));
         form.BOK->click();
     });
@@ -316,7 +315,6 @@ TEST_F(EntrySaveTest, TwoFittingRegistersAreOfferedForChoiceAndCancelSavesNone)
     ASSERT_TRUE(list->DBGrid->LocateKey(id));
     chosen = false;
     Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
-        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), IDOK);
         form.BOK->click();
     });
     Ui->QueueForm<TFWybierzWydruk>([&](TFWybierzWydruk& chooser) {
