@@ -133,9 +133,12 @@ void TFZapisKPVat::ResetForm()
     KursyWalut->SetDefault();
     TypVAT->Init(TWyborTypuVATIOpcji::FormLedger, -1);
     VATMarza->Init();
+    // The rate lines are cleared below: the main line's reset need not be copied into them first.
+    State.LinesGuard = true;
     KwotaGlowna->Init();
     MPP->Init();
     LinieVAT->Clear();
+    State.LinesGuard = false;
     EUwagi->clear();
     EUwagiVAT->clear();
     FilterVatLines();
