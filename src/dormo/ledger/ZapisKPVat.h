@@ -124,6 +124,9 @@ struct TZapisKPVatStan
     bool HasPositions = false;
     // The last OK came from "Zapisz do bufora".
     bool ToBuffer = false;
+    // The settlement decision of the last OK: 0 none, 6 update it with the chosen financial
+    // document, any other value remove it.
+    int SettlementAction = 0;
     // Stops the settlement amount's handler from running again from inside itself.
     bool SettlementGuard = false;
     // The counterparty the form last reacted to (a new one brings its default event).
@@ -494,6 +497,12 @@ public:
     // Whether rental taxed by the flat rate passes the year's limit (with the sum and the limit);
     // refuses rates other than 8.5 % and 12.5 %.
     bool CheckRentalFlatRate(double& limit, double& sum);
+    // After "Tak" to the rental limit: the part within the limit at rate 1, the excess at the higher
+    // rate; an entry made when the limit was already passed books wholly at the higher rate.
+    void SplitRentalOverLimit(bool crossing, double limit, double sum, double value, bool before2010);
+    // "Zaliczka": the advance takes the main amount and books nothing in the ledger; a null
+    // sender is a run by code.
+    void cbZaliczkaClick(QObject* sender);
     // The art. 24d write-off date the list of settling documents shows.
     void UpdateWriteOffDate();
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -32,6 +33,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/Links.h"
+#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
@@ -96,6 +98,7 @@ void TFZapisKPVat::connectAmountHandlers()
     for (QCheckBox* box : {CZakupPaliwa, cbArt17bVAT})
         connect(box, &QCheckBox::clicked, this, [this, box] { CZakupPaliwaClick(box); });
     connect(BInfoKsiega, &QToolButton::clicked, this, [this] { BInfoKsiegaClick(); });
+    connect(cbZaliczka, &QCheckBox::clicked, this, [this] { RunHandler([this] { cbZaliczkaClick(cbZaliczka); }); });
 }
 
 bool TFZapisKPVat::IsMultiColumnItem() const
@@ -824,8 +827,8 @@ bool TFZapisKPVat::CheckRentalFlatRate(double& limit, double& sum)
     const QString item = CKolumna->currentText();
     if (year > 2017 && item.contains(QStringLiteral(">100")))
         return false;
-    // 3: the rental register is the current year's kind of records.
-    if (TAktualnaFirma::IdRodzaju != 2)
+    // 3: only rental taxed at a flat rate ("RN" in the working month's year).
+    if (Dormos::IdRodzaju(db(), TAktualnaFirma::ID, QStringLiteral("RN"), QDate(year, MiesiacAktualny.Miesiac, 1)) != 1)
         return false;
     // 4
     const std::array<TPBNumEdit*, 9> rates{EK7, EK8, EK10, EK11, EK12, EK14, EK17, EK18, EK19};
@@ -856,6 +859,68 @@ bool TFZapisKPVat::CheckRentalFlatRate(double& limit, double& sum)
     }
     // 7
     return sum > limit && !item.contains(QStringLiteral("Wolny"));
+}
+
+void TFZapisKPVat::SplitRentalOverLimit(bool crossing, double limit, double sum, double value, bool before2010)
+{
+    auto itemOfRate = [this](int position) {
+        return CKolumna->findText(TStawkiRyczaltu::Stawki[std::size_t(position - 1)].EtykietaOpis);
+    };
+    if (crossing) {
+        // As choosing "Wiele stawek" does: the rates tab with the year's rate edits.
+        CKolumna->setCurrentIndex(CKolumna->findText(WieleStawek));
+        CKolumnaChange(CKolumna);
+        const int tab = Zakladki->indexOf(TabKolumny);
+        Zakladki->setTabVisible(tab, true);
+        Zakladki->setTabEnabled(tab, true);
+        EWartoscZVAT->SetValue(GetVatType() == 10 ? EKwotaZalezne->GetKwotaWWalucieBazowej()
+                                                  : KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej());
+        EKChange();
+        const double within = TAlgoTools::Round(limit - (sum - value), 0.01);
+        EK7->SetValue(within);
+        (before2010 ? EK12 : EK18)->SetValue(TAlgoTools::Round(value - within, 0.01));
+        EKChange();
+        return;
+    }
+    if (before2010) {
+        CKolumna->setCurrentIndex(itemOfRate(5));
+        return;
+    }
+    // The total is read before the amounts are cleared, so the higher rate takes all of it.
+    const double total = EKwotySuma->Value();
+    ClearColumnAmounts();
+    EK18->SetValue(total);
+    CKolumna->setCurrentIndex(itemOfRate(8));
+}
+
+void TFZapisKPVat::cbZaliczkaClick(QObject* /*sender*/)
+{
+    // 1: the two boxes exclude each other without running each other's handler.
+    {
+        const QSignalBlocker quiet(cbKoncowa);
+        cbKoncowa->setChecked(false);
+    }
+    if (cbZaliczka->isChecked()) {
+        // 2
+        CPobieraj->setChecked(false);
+        KwotaDoKsiegiEdit->Clear();
+        ZaliczkaEdit->setEnabled(true);
+        const int tab = Zakladki->indexOf(tsZaliczka);
+        Zakladki->setTabVisible(tab, false);
+        Zakladki->setTabEnabled(tab, false);
+        State.AdvanceStatus = 2;
+        if (KwotaGlowna->IsVatGroup())
+            ZaliczkaEdit->CopyFromVatLine(KwotaGlowna->VAT);
+        else if (KwotaGlowna->IsWithoutVatGroup())
+            ZaliczkaEdit->CopyFromAmount(KwotaGlowna->BezVAT);
+        else if (KwotaGlowna->IsOtherGroup())
+            ZaliczkaEdit->CopyFromAmount(KwotaGlowna->Inna);
+    } else {
+        // 3
+        CPobieraj->setChecked(true);
+        ZaliczkaEdit->setEnabled(false);
+        ZaliczkaEdit->Clear();
+    }
 }
 
 void TFZapisKPVat::UpdateWriteOffDate()

@@ -38,6 +38,7 @@
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
@@ -122,6 +123,12 @@ struct EntryView
     bool NoDuplicateCheck = false;
     // Check 28 ticked "Nie podlega rozliczaniu" in this run.
     bool NotSettledByCheck28 = false;
+    double AdvanceAmount = 0;
+    double AdvanceAmountForeign = 0;
+    // The form's own look-ups: the corrected entry by its number (-1 none, -2 several, 0 no
+    // correction) and the yearly limit of rental taxed at a flat rate.
+    std::function<int()> FindCorrected;
+    std::function<bool(double& limit, double& sum)> RentalOverLimit;
 };
 
 using Place = QWidget* (*)(TFZapisKPVat&);
@@ -147,6 +154,8 @@ struct Verdict
     // Where the user is put when the save stops.
     Place Tab = nullptr;
     Place Control = nullptr;
+    // "Nie" to a question lets the save go on (after OnNo).
+    bool NoGoesOn = false;
     // Made before the box is shown, after "Tak" or OK, and after "Nie" or "Anuluj".
     Fix Now;
     Fix OnYes;
@@ -578,31 +587,6 @@ Outcome zeroSettlement(const EntryView& v)
 
 // The entry this correction corrects, by its number: 0 for no correction or no number, -1 when
 // none is found, -2 when several are, else its id. Only documents dated up to the booking date.
-int findCorrectedEntry(const EntryView& v)
-{
-    const QString number = v.CorrectedNumber.trimmed();
-    if (!v.Correction || number.isEmpty())
-        return 0;
-    QString sql = QStringLiteral("select ID from KP_ZAPIS where KIERUNEK = :kierunek and ID_FIRMY = :firma and "
-                                 "DATA_ZAPISU <= :data and NR_DOKUMENTU = :numer");
-    QVariantMap values{{QStringLiteral("kierunek"), v.Direction == 2 ? 2 : 1},
-                       {QStringLiteral("firma"), v.Company},
-                       {QStringLiteral("data"), v.Booking.toString(Qt::ISODate)},
-                       {QStringLiteral("numer"), number}};
-    if (v.Direction == 2) {
-        sql += QStringLiteral(" and ID_KONTRAHENTA = :kontrahent");
-        values.insert(QStringLiteral("kontrahent"), v.PartyId);
-    }
-    sql += QStringLiteral(" order by ID limit 2");
-    QList<int> ids;
-    auto rows = v.Db->Query(sql, values);
-    while (rows && !rows->AtEnd()) {
-        ids << rows->Value(0).toInt();
-        rows->Next();
-    }
-    return ids.isEmpty() ? -1 : ids.size() > 1 ? -2 : ids.first();
-}
-
 // Check 46: the corrected document is looked up by its number; an entry with no VAT type and no
 // WSTO variant is no correction.
 Outcome correctedDocument(const EntryView& v)
@@ -617,7 +601,7 @@ Outcome correctedDocument(const EntryView& v)
         };
         return verdict;
     }
-    const int found = lookUp(QStringLiteral("dokumentu pierwotnego"), [&] { return findCorrectedEntry(v); });
+    const int found = lookUp(QStringLiteral("dokumentu pierwotnego"), [&] { return v.FindCorrected(); });
     Verdict verdict{found == -1 ? Box::Question : Box::Act,
                     QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać?")};
     verdict.Now = [found](TFZapisKPVat& f) { f.SetCorrectedEntryId(found); };
@@ -660,6 +644,45 @@ Outcome ksefObligation(const EntryView& v)
                                   "znaczników rodzajów transakcji handlowych BFK, OFF, DI.\r\nCzy kontynuować?")};
 }
 
+// Check 22: rental taxed at a flat rate over the year's limit; "Tak" books the excess at the higher rate.
+Outcome rentalOverLimit(const EntryView& v)
+{
+    if (v.RecordsKind != 3 || v.Mode != 1)
+        return std::nullopt;
+    const double value = v.Ledger;
+    double limit = 0;
+    double sum = value;
+    if (!v.RentalOverLimit(limit, sum))
+        return std::nullopt;
+    if (v.ColumnsTabShown && v.ColumnsTotal == sum)
+        return std::nullopt;
+    const bool before2010 = v.WorkYear < 2010;
+    QString text;
+    if (before2010) {
+        text = QStringLiteral("Suma przychodów przekroczyła w tym roku równowartość 4 000 EUR.\nCzy nadwyżkę przychodu "
+                              "ponad równowartość 4 000 EUR opodatkować stawką 20%?");
+    } else {
+        const QString shown = FormatNumber(limit, QStringLiteral("#,##0.00")) + QStringLiteral(" zł");
+        text = QStringLiteral("Suma przychodów przekroczyła w tym roku ") + shown +
+               QStringLiteral(".\nCzy nadwyżkę przychodu ponad ") + shown + QStringLiteral(" opodatkować stawką 12.5%?");
+    }
+    Verdict verdict{Box::Question, text};
+    verdict.NoGoesOn = true;
+    const bool crossing = sum - value < limit && limit < sum;
+    verdict.OnYes = [=](TFZapisKPVat& f) { f.SplitRentalOverLimit(crossing, limit, sum, value, before2010); };
+    return verdict;
+}
+
+// Check 52: an advance without its amount takes it from the main amount, as ticking "Zaliczka" does.
+Outcome advanceAmount(const EntryView& v)
+{
+    if (!v.Advance || v.AdvanceAmount != 0 || v.AdvanceAmountForeign != 0)
+        return std::nullopt;
+    Verdict verdict{Box::Act};
+    verdict.Now = [](TFZapisKPVat& f) { f.cbZaliczkaClick(nullptr); };
+    return verdict;
+}
+
 // The checks in the order the entry is judged.
 using CheckFn = Outcome (*)(const EntryView&);
 const CheckFn kChecks[] = {
@@ -676,6 +699,7 @@ const CheckFn kChecks[] = {
     researchDescription,           // 16
     settledAdvanceUnticked,        // 17
     advanceInOneColumn,            // 18
+    rentalOverLimit,               // 22
     lockedPeriods,                 // 24
     columnChosen,                  // 25
     rateChosen,                    // 26
@@ -693,6 +717,7 @@ const CheckFn kChecks[] = {
     correctedDocument,             // 46
     correctionWithoutOriginal,     // 49
     deductionKindAllowed,          // 50
+    advanceAmount,                 // 52
     ksefObligation,                // 62
 };
 
@@ -801,6 +826,10 @@ void TFZapisKPVat::BOKClick()
         v.CorrectingChosen = BKorygujacy->isChecked();
         v.NoDuplicateCheck = GetParameter(QStringLiteral("NieSprawdzajDubli")).toDouble() != 0;
         v.NotSettledByCheck28 = notSettledByCheck28;
+        v.AdvanceAmount = ZaliczkaEdit->GetKwotaWWalucieBazowej();
+        v.AdvanceAmountForeign = ZaliczkaEdit->GetKwotaWWalucieObcej();
+        v.FindCorrected = [this] { return FindCorrectedEntry(); };
+        v.RentalOverLimit = [this](double& limit, double& sum) { return CheckRentalFlatRate(limit, sum); };
         return v;
     };
 
@@ -847,6 +876,8 @@ void TFZapisKPVat::BOKClick()
             }
             if (verdict->OnNo)
                 verdict->OnNo(*this);
+            if (verdict->NoGoesOn)
+                continue;
             tab = verdict->Tab ? verdict->Tab(*this) : nullptr;
             control = verdict->Control ? verdict->Control(*this) : nullptr;
             throw EQuenta();

@@ -16,8 +16,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "dormo/bookkeeping/CompanyTax.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/bookkeeping/EntrySupport.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
@@ -99,9 +99,12 @@ void TFZapisKPVat::ResetForm()
     KursyWalut->SetDefault();
     TypVAT->Init(TWyborTypuVATIOpcji::FormLedger, -1);
     VATMarza->Init();
+    // The rate lines are cleared below: the main line's reset need not be copied into them first.
+    State.LinesGuard = true;
     KwotaGlowna->Init();
     MPP->Init();
     LinieVAT->Clear();
+    State.LinesGuard = false;
     EUwagi->clear();
     EUwagiVAT->clear();
     FilterVatLines();
@@ -147,7 +150,8 @@ void TFZapisKPVat::PrepareForm(bool prepared)
     Zakladki->setTabVisible(Zakladki->indexOf(TabKolumny), false);
     KursyWalut->setEnabled(TAktualnaFirma::ID != 0);
     cbPITKasowy->show();
-    cbPITKasowy->setFocusPolicy(TPodatkiFirmy::GetCzyPITKasowy() ? Qt::StrongFocus : Qt::NoFocus);
+    const bool cashMethod = Dormos::CzyPITKasowy(TAktualnaFirma::ID, DataMiesiacaAktualnego.Date());
+    cbPITKasowy->setFocusPolicy(cashMethod ? Qt::StrongFocus : Qt::NoFocus);
     CKolumna->setCurrentIndex(-1);
 
     State.CopyMode = Mode == 1 && RowData && RowData->Active() && !RowData->IsEmpty();
@@ -208,7 +212,7 @@ void TFZapisKPVat::loadNew()
     CMP->setChecked(false);
     VATMarza->SetBookFrom(TAktualnaFirma::IdRodzaju == 3 ? 0 : TAktualnaFirma::SposobKsiegowaniaMarzy);
     VATMarza->SetActive(false);
-    cbPITKasowy->setChecked(TPodatkiFirmy::GetCzyPITKasowy());
+    cbPITKasowy->setChecked(Dormos::CzyPITKasowy(TAktualnaFirma::ID, DataMiesiacaAktualnego.Date()));
     State.Art26iStored = false;
     for (QCheckBox* off : {cbZaliczka, cbKoncowa, cbNiePodlega24d, cbNiePodlega26i, cbArt17bVAT})
         off->setChecked(false);
@@ -389,8 +393,11 @@ void TFZapisKPVat::loadRow()
     FrKontrahent->SetParty(rowInt("ID_Kontrahenta"), partyKind.isEmpty() ? 'K' : partyKind.at(0).toLatin1(),
                            rowText("Kontrahent_Nip").trimmed(), rowText("Kontrahent_Nazwa"),
                            rowText("Kontrahent_Adres"), rowText("KONTRAHENT_KOD_KRAJU"));
+    // A copy follows the cash method at its own booking date, unless the contractor is related to the company.
     if (State.CopyMode)
-        cbPITKasowy->setChecked(TPodatkiFirmy::GetCzyPITKasowy());
+        cbPITKasowy->setChecked(Dormos::CzyPITKasowy(TAktualnaFirma::ID, GetBookingDate()) &&
+                                !Dormos::CzyKontrahentPowiazanyPITKasowym(
+                                    FrKontrahent->PartyKind == 'K' ? FrKontrahent->PartyId : 0, GetBookingDate()));
     else
         cbPITKasowy->setChecked(rowBool("PITKasowy"));
     // 8.9 currency.
@@ -550,6 +557,8 @@ void TFZapisKPVat::loadRow()
     } else if (!EK17->isHidden()) {
         EOpisBadRozw2->setText(rowText("OpisBadRozw"));
     }
+    // The column decides the direction, the VAT dates and the deduction controls, as when the user chose it.
+    CKolumnaChange(CKolumna);
     if (edit)
         State.CopiedCarId = rowInt("ID_Samochodu");
     // 8.19
@@ -646,6 +655,9 @@ void TFZapisKPVat::finishLoading()
         State.AsLoaded.ReceiptDate = {};
         State.AsLoaded.DeductionMonth = {};
     }
+    // 11 "VAT kasowy" brings the not-settled default, the deduction controls and the VAT type's rules in line
+    // with what was loaded; not a click of the user, so the receipt date stays.
+    CMPClick(nullptr);
     // 12 the counterparty's EU flag.
     if ((edit || State.CopyMode) && FrKontrahent->PartyKind == 'K' && FrKontrahent->PartyId != 0) {
         const QVariant eu = db().Scalar(QStringLiteral("select KontrahentUE from KONTRAHENT where ID_KONTRAHENTA = :id"),

@@ -121,6 +121,9 @@ void TFZapisKPVat::connectPartyHandlers()
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { FrKontrahentEChange(edit); });
     connect(FrKontrahent->BKontrahent, &QToolButton::clicked, this,
             [this] { RunHandler([this] { FrKontrahentBKontrahentClick(); }); });
+    // The kind of counterparty decides the default of "Nie podlega rozliczaniu".
+    for (QToolButton* kind : {FrKontrahent->BK, FrKontrahent->BP, FrKontrahent->BU})
+        connect(kind, &QToolButton::clicked, this, [this] { RunHandler([this] { UpdateNotSettledDefault(); }); });
     connect(EOpis, &QLineEdit::textChanged, this, [this] { EOpisChange(); });
     for (QLineEdit* edit : {EUwagi, EUwagiVAT, EOpisUslugi, EPrzedmiotOpodatkowania})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { RunHandler([this, edit] { EUwagiChange(edit); }); });
@@ -438,8 +441,11 @@ void TFZapisKPVat::EOpisChange()
 
 void TFZapisKPVat::ApplyContractorTerm(bool fallback)
 {
-    if (FrKontrahent->PartyId == 0 || FrKontrahent->PartyKind != 'K' || !State.TermFromContractor)
+    if (FrKontrahent->PartyId == 0 || FrKontrahent->PartyKind != 'K' || !State.TermFromContractor) {
+        if (fallback)
+            UpdateNotSettledDefault();
         return;
+    }
     const int days = FrKontrahent->GetPaymentTermDays(State.Direction == 1 ? 1 : 2);
     if (days > 0) {
         Rozliczenie->SetNotSettled(false);

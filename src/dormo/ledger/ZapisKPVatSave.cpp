@@ -20,6 +20,7 @@
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
+#include "dormo/finance/ListaDokumentowRozliczajacych.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -27,6 +28,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/EntryColumns.h"
 #include "dormo/ledger/EntryRow.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -42,6 +44,7 @@
 #include "platform/db/Parameters.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
+#include "platform/tools/Lumira.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -157,6 +160,17 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("ID_Samochodu"), State.CarId != 0 ? State.CarId : State.CopiedCarId);
     row.Ustaw(QStringLiteral("MP"), CMP->isChecked());
     row.Ustaw(QStringLiteral("STATUS"), State.Status);
+    // A new entry has no corrective notes yet.
+    row.Ustaw(QStringLiteral("CzyNota"), Mode == 2 && HasCorrectiveNotes() ? 1 : 0);
+    // Margin scheme: the booking choice counts only for a margin sale.
+    const bool margin = VATMarza->IsActive();
+    row.Ustaw(QStringLiteral("Marza"), margin);
+    row.Ustaw(QStringLiteral("SPOSOB_KSIEGOWANIA_MARZY"),
+              direction == 1 && margin && (VATMarza->KsiegujZ == 1 || VATMarza->KsiegujZ == 2) ? VATMarza->KsiegujZ : 0);
+    row.Ustaw(QStringLiteral("MarzaSprzedaz"), VATMarza->Sprzedaz->GetKwotaWWalucieBazowej());
+    row.Ustaw(QStringLiteral("MarzaSprzedaz_WAL"), VATMarza->Sprzedaz->GetKwotaWWalucieObcej());
+    row.Ustaw(QStringLiteral("MarzaZakup"), VATMarza->Zakup->GetKwotaWWalucieBazowej());
+    row.Ustaw(QStringLiteral("MarzaZakup_WAL"), VATMarza->Zakup->GetKwotaWWalucieObcej());
     row.Ustaw(QStringLiteral("NieDrukujUwag"), cbNieDrukujUwagi->isChecked());
     row.Ustaw(QStringLiteral("NieDrukujUwagVAT"), cbNieDrukujUwagiVAT->isChecked());
     row.Ustaw(QStringLiteral("IDDWRozliczajacego"), State.SettlingInternalDocId);
@@ -164,6 +178,9 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("Zakup_Paliwa"), !CZakupPaliwa->isHidden() && CZakupPaliwa->isChecked() ? 1 : 0);
     row.Ustaw(QStringLiteral("UWAGI"), EUwagi->text().left(100));
     row.Ustaw(QStringLiteral("UWAGIVAT"), EUwagiVAT->text().left(100));
+    const bool advance = cbZaliczka->isChecked();
+    row.Ustaw(QStringLiteral("ZALICZKA"), advance ? ZaliczkaEdit->GetKwotaWWalucieBazowej() : 0.0);
+    row.Ustaw(QStringLiteral("ZALICZKA_WAL"), advance ? ZaliczkaEdit->GetKwotaWWalucieObcej() : 0.0);
     row.Ustaw(QStringLiteral("Status_zaliczki"), State.AdvanceStatus);
     row.Ustaw(QStringLiteral("IDFryKoncowej"), State.FinalInvoiceId);
 
@@ -238,18 +255,33 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         row.Ustaw(QStringLiteral("IDDWRozliczajacego"), 0);
     Dormos::UstawTypVAT(row, *TypVAT, EOpisUslugi->text());
 
-    // Dates.
+    // Dates. Under cash accounting the receipt date follows the settlement: 90 days after booking
+    // while anything is left to pay, else the first payment (at most those 90 days).
+    if (!EDataOtrzymania->isEnabled()) {
+        const QDate limit = GetBookingDate().addDays(90);
+        QDate receipt = limit;
+        if (RozliczenieZLista->Dokumenty->GetRemaining() == 0) {
+            const QDate paid = RozliczenieZLista->Dokumenty->GetEarliestSettlementDate().Date();
+            if (paid.isValid() && paid < limit)
+                receipt = paid;
+        }
+        if (receipt != GetReceiptDate())
+            SetReceiptDate(receipt);
+    }
     const QDate booking = GetBookingDate();
     const QDate issued = GetIssueDate();
     const QDate vatDate = GetVatDate();
     const bool vatDateSet =
         !EDataNaliczeniaVAT->isHidden() && (cbDataNaliczeniaVAT->isChecked() || issued < QDate(2014, 1, 1));
-    row.Ustaw(QStringLiteral("DATA_ODBIORU_FAKTURY"), GetReceiptDate());
+    row.Ustaw(QStringLiteral("DATA_ODBIORU_FAKTURY"),
+              Zakladki->isTabVisible(Zakladki->indexOf(TabPozycjeVAT)) ? EDataOtrzymaniaDoPodrzednych->date() : GetReceiptDate());
     row.Ustaw(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), issued);
     row.Ustaw(QStringLiteral("DATA_NALICZENIA_VAT"), vatDateSet ? QVariant(vatDate) : QVariant());
     row.Ustaw(QStringLiteral("DATA_ZAPISU"), booking);
     row.Ustaw(QStringLiteral("Data_Uzyskania_Przychodu"), EDataUzyskaniaPrzychodu->date());
     row.Ustaw(QStringLiteral("nie_rozliczaj"), Rozliczenie->GetNotSettled());
+    const TDateTime payment = Rozliczenie->GetPaymentDate();
+    row.Ustaw(QStringLiteral("Data_Platnosci"), payment.IsEmpty() ? QVariant() : QVariant(payment.Date()));
     const QDate deductionMonth = dateOf(CMiesiacOdliczeniaFr->GetDate());
     row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
               deductionMonth.isValid() ? QVariant(QDate(deductionMonth.year(), deductionMonth.month(), 1)) : QVariant());
@@ -261,6 +293,8 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), State.CorrectedDocNumber);
     row.Ustaw(QStringLiteral("ID_PIERWOTNEGO"), State.CorrectedEntryId);
     row.Ustaw(QStringLiteral("KOREKTA"), State.Correction ? 1 : 0);
+    row.Ustaw(QStringLiteral("IDVAT150"), State.Vat150SourceId);
+    row.Ustaw(QStringLiteral("NieDotyczyVAT150"), cbNieDotyczyArt89->isChecked());
     row.Ustaw(QStringLiteral("KodOdliczeniaVAT"), direction == 2 ? PobierzKodOdliczeniaVAT(COdliczenieVAT) : 0);
 
     // Numbers: the next ones of the company's ledger and of the register.
@@ -319,10 +353,34 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
             row.Ustaw(QStringLiteral("wartosc%1").arg(pair), edit->Value());
             ++pair;
         }
+    } else if (TAktualnaFirma::IdRodzaju == 3 && CKolumna->currentText() == WieleStawek) {
+        // Each rate position up to "Wiele stawek" with an amount takes the next pair.
+        int pair = 1;
+        for (int position = 1; position <= CKolumna->currentIndex() && pair <= 9; ++position) {
+            TPBNumEdit* edit = rateEdit(position);
+            if (!edit || !edit->isEnabled() || edit->Value() == 0)
+                continue;
+            row.Ustaw(pair == 1 ? QStringLiteral("KOLUMNA") : QStringLiteral("kolumna%1").arg(pair), position);
+            row.Ustaw(QStringLiteral("wartosc%1").arg(pair), edit->Value());
+            ++pair;
+        }
     } else {
         row.Ustaw(QStringLiteral("KOLUMNA"), TAktualnaFirma::IdRodzaju == 1 ? column : CKolumna->currentIndex() + 1);
         row.Ustaw(QStringLiteral("wartosc1"), ledger);
     }
+
+    // Research and development: the description of the research part, and its cost kind while
+    // the research panel is shown.
+    if (column == 17)
+        row.Ustaw(QStringLiteral("OpisBadRozw"), EOpisBadRozw->text());
+    else if (EK17->Value() != 0)
+        row.Ustaw(QStringLiteral("OpisBadRozw"), EOpisBadRozw2->text());
+    row.Ustaw(QStringLiteral("RodzajBadRozw"),
+              !EOpisBadRozw->isHidden() && cbBRParagrafy->currentIndex() >= 0 ? cbBRParagrafy->currentData().toInt() : 0);
+    // Reverse-charged services of art. 17.
+    TStawkaVATPL* mainRate = KwotaGlowna->GetVatRate();
+    row.Ustaw(QStringLiteral("NDK_TowUsl"), mainRate && mainRate->NazwaKrotka == QStringLiteral("OO") &&
+                                                GetVatType() == 1 && KwotaGlowna->IsArt17Services());
 
     // Settlement amount: the frame's own, or the gross of the entry when the frame holds none.
     double settlement = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
@@ -359,10 +417,11 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("MPP_KwotaDobrowolna"), splitKind != 0 ? MPP->GetMandatoryVatAmount() : 0.0);
     row.Ustaw(QStringLiteral("Typ_Obiektu_Powiazanego"), State.SourceObjectType);
     row.Ustaw(QStringLiteral("ID_Obiektu_Powiazanego"), State.SourceObjectId);
-    row.Ustaw(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QString());
+    row.Ustaw(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), UstalRodzTransHandl->GetKody());
+    row.Ustaw(QStringLiteral("ZWERYF_RODZ_TRANS_HAND"), UstalRodzTransHandl->Zweryfikowano);
     row.Ustaw(QStringLiteral("NiePodlegaZUS"), cbNiePodlegaZUS->isChecked());
     row.Ustaw(QStringLiteral("RodzajWspolczynnika"), std::max(0, RGOdliczenieVATRodzajWspolczynnika->currentIndex()));
-    row.Ustaw(QStringLiteral("PITKasowy"), cbPITKasowy->isChecked());
+    row.Ustaw(QStringLiteral("PITKasowy"), cbPITKasowy->isChecked() && booking.year() >= TLumira::MinYearPITKasowy);
     row.Ustaw(QStringLiteral("Art17bVAT"), cbArt17bVAT->isChecked());
 
     if (Mode == 1)
@@ -372,8 +431,15 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     StoreArt26i(*connection);
 
     const int id = GetObjectID();
-    if (Mode == 1 && Rozliczenie->IsSettled())
+    // Settlement: an entry due at once is settled at once; otherwise the decision of the OK
+    // updates or removes the settlement.
+    TListaDokumentowRozliczajacych* settling = RozliczenieZLista->Dokumenty;
+    if ((Mode == 1 || settling->GetCount() == 0) && Rozliczenie->GetDaysToPay() == 0 && Rozliczenie->IsSettled())
         connection->ExecProc(QStringLiteral("KP_RozliczZapisAuto"), {id});
+    else if (State.SettlementAction == 6)
+        connection->ExecProc(QStringLiteral("KP_RozliczZapisAktualizacja"), {id, settling->GetFinancialDocId()});
+    else if (State.SettlementAction != 0)
+        connection->ExecProc(QStringLiteral("kp_RozliczZapisUsun"), {id});
     connection->ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
 
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
@@ -382,6 +448,14 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         history->SetConnection(connection);
         const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
         DataM->UpdateHistory(Kind, Mode, id, ENumerDowodu->text(), company, toBuffer ? -1 : 1, QString(), nullptr);
+    }
+    setPicker(EDataOtrzymaniaDoPodrzednych, GetReceiptDate());
+    setPicker(EDataWystawieniaDoPodrzednych, issued);
+    // An advance saved as such is free again for any final invoice that held it.
+    if (advance && !cbKoncowa->isChecked()) {
+        const QVariantMap self{{QStringLiteral("id"), id}};
+        connection->Exec(QStringLiteral("update KP_ZAPIS set STATUS_ZALICZKI = 2 where IDFryKoncowej = :id"), self);
+        connection->Exec(QStringLiteral("update KP_ZAPIS set IDFryKoncowej = 0 where IDFryKoncowej = :id"), self);
     }
     State.SettlingInternalDocId = 0;
     State.Status = 0;

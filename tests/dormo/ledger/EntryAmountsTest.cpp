@@ -369,7 +369,6 @@ TEST_F(EntryAmountsTest, RentalTaxedByTheFlatRateKeepsToItsRatesAndTheYearsLimit
             TStawkiRyczaltu::Stawki = rates;
             MiesiacAktualny.Rok = 2025;
         });
-        TAktualnaFirma::IdRodzaju = 2;
         TStawkiRyczaltu::Stawki[0].Wartosc = 17;
         TStawkiRyczaltu::Stawki[0].Zdefiniowana = true;
         TStawkiRyczaltu::Stawki[1].Wartosc = 8.5;
@@ -383,7 +382,14 @@ TEST_F(EntryAmountsTest, RentalTaxedByTheFlatRateKeepsToItsRatesAndTheYearsLimit
         EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum));
         EXPECT_EQ(sum, 0.0);
 
+        // A company that keeps no flat-rate rental has no such limit.
         MiesiacAktualny.Rok = 2025;
+        EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum)) << "a ledger company was held to the rental limit";
+        EXPECT_EQ(sum, 0.0);
+        // Rental taxed at a flat rate is the flat-rate register kept as rental.
+        Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set KP_ID_Rodzaju = 3, KP_RYCZALT_JAKO_NAJEM = 1 where "
+                                 "IDFirmy = :f and Rok = 2025"),
+                  {{QStringLiteral("f"), TAktualnaFirma::ID}});
         try {
             form.CheckRentalFlatRate(limit, sum);
             ADD_FAILURE() << "a rate of 17 % was let through";

@@ -494,7 +494,9 @@ TEST_F(EntryFormTest, ASmallTaxpayersSaleIsBookedWithTheCashMethod)
         EXPECT_EQ(form.GetDirection(), 1);
         EXPECT_TRUE(form.State.SmallTaxpayer);
         EXPECT_TRUE(form.CMP->isChecked());
-        EXPECT_FALSE(form.cbDataNaliczeniaVAT->isHidden());
+        // Under the cash method the tax point follows the settlement: no VAT date to give.
+        EXPECT_TRUE(form.EDataNaliczeniaVAT->isHidden());
+        EXPECT_TRUE(form.cbDataNaliczeniaVAT->isHidden());
     }));
 }
 
@@ -635,3 +637,43 @@ TEST_F(EntryFormTest, DeductionKindsOfferOnlyPositiveCodesAndAnswerMinusOneWitho
 }
 
 } // namespace
+
+// Income tax by the cash method: a new entry of a company that uses it is ticked; a copy is
+// ticked at its booking date unless its contractor is related to the company.
+TEST_F(EntryFormTest, TheCashMethodOfIncomeTaxIsTickedUnlessTheCopiedContractorIsRelated)
+{
+    Month(2025, 3);
+    Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set PITKasowy = 1 where IDFirmy = :f and Rok = 2025"),
+              {{QStringLiteral("f"), Company()}});
+    for (int contractor : {701, 702})
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values (:id, :f, "
+                                 ":nazwa, 'Kontrahent')"),
+                  {{QStringLiteral("id"), contractor},
+                   {QStringLiteral("f"), Company()},
+                   {QStringLiteral("nazwa"), QStringLiteral("K%1").arg(contractor)}});
+    Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_POWIAZANIA (ID, id_kontrahenta, OdDnia, Powiazany) values "
+                             "(1, 702, '2025-01-01', 1)"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        EXPECT_FALSE(form.State.CopyMode);
+        EXPECT_TRUE(form.cbPITKasowy->isChecked()) << "a new entry of a cash-method company";
+    }));
+
+    const QDate day(2025, 3, 10);
+    for (int id : {1, 2}) {
+        Entry(id, day).Write(Db());
+        Update(id, QStringLiteral("ID_KONTRAHENTA = :k, Typ_Kontrahenta = 'K', PITKasowy = 0"),
+               {{QStringLiteral("k"), 700 + id}});
+    }
+    list->RefreshGrid();
+    const std::pair<int, bool> cases[] = {{1, true}, {2, false}};
+    for (const auto& [id, ticked] : cases) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(list->DBGrid->LocateKey(id));
+        ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+            EXPECT_TRUE(form.State.CopyMode);
+            EXPECT_EQ(form.cbPITKasowy->isChecked(), ticked);
+        }));
+    }
+}

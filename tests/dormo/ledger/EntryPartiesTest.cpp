@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Configuration.h"
+#include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/events/Zdarzenie.h"
@@ -608,3 +610,41 @@ TEST_F(EntryPartiesTest, ZapisyWKsiedzeListsTheEntriesMadeFromTheMarkedEvents)
 }
 
 } // namespace
+
+// Without the contractor's own term, the counterparty chosen and its kind decide "Nie podlega
+// rozliczaniu" by the company's settlement defaults (bit 2: VAT entries, bit 8: no counterparty).
+TEST_F(EntryPartiesTest, TheCounterpartyAndItsKindDecideTheNotSettledDefaultWithoutTheTermOption)
+{
+    Month(2025, 3);
+    ProgramOptions::TerminZKontrahenta = 0;
+    Contractor(604, QStringLiteral("Trzydzieści Dni"), 30);
+    const int defaults = TAktualnaFirma::Rozliczanie;
+    const auto restore = qScopeGuard([defaults] { TAktualnaFirma::Rozliczanie = defaults; });
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        int defaults;
+        bool withoutParty;
+        bool withContractor;
+    };
+    const Case cases[] = {{2, true, false}, {8, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defaults);
+        TAktualnaFirma::Rozliczanie = c.defaults;
+        ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+            form.SetDirection(2);
+            form.UpdateNotSettledDefault();
+            EXPECT_EQ(form.Rozliczenie->GetNotSettled(), c.withoutParty);
+            ChooseContractor(604);
+            form.FrKontrahent->BKontrahent->click();
+            ASSERT_EQ(form.FrKontrahent->PartyId, 604);
+            EXPECT_EQ(form.Rozliczenie->GetDaysToPay(), 0) << "the term came although the option is off";
+            EXPECT_EQ(form.Rozliczenie->GetNotSettled(), c.withContractor);
+            // Switching to an employee drops the contractor: the default of no counterparty again.
+            form.FrKontrahent->BP->click();
+            EXPECT_EQ(form.FrKontrahent->PartyKind, 'P');
+            EXPECT_EQ(form.Rozliczenie->GetNotSettled(), c.withoutParty);
+        }));
+    }
+}

@@ -194,9 +194,8 @@ TEST_F(EntrySaveTest, APurchaseIsSavedNumberedListedAndReopenedAsSaved)
         EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetVATWWalucieBazowej(), 230.00);
         EXPECT_EQ(form.ENumer->text(), QStringLiteral("1"));
         EXPECT_TRUE(form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked()) << "the deduction month was not loaded";
-        // Reloading shows the VAT-date box of a purchase unticked (the VAT type's handler does not
-        // run on loading yet), so OK asks whether the VAT date is meant to follow the booking date.
-        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), IDOK);
+        // Reopened as the user left it: OK asks nothing about the VAT date of a purchase.
+        EXPECT_TRUE(form.cbDataNaliczeniaVAT->isHidden());
         EXPECT_EQ(form.FrKontrahent->ENazwa->text(), QStringLiteral("Hurtownia Wiślana"));
         form.BOK->click();
     });
@@ -316,7 +315,6 @@ TEST_F(EntrySaveTest, TwoFittingRegistersAreOfferedForChoiceAndCancelSavesNone)
     ASSERT_TRUE(list->DBGrid->LocateKey(id));
     chosen = false;
     Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
-        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), IDOK);
         form.BOK->click();
     });
     Ui->QueueForm<TFWybierzWydruk>([&](TFWybierzWydruk& chooser) {
@@ -578,4 +576,149 @@ TEST_F(EntrySaveTest, ClassificationsChosenOnANewEntrysTabAreSavedWithItAndCance
     EXPECT_EQ(Links(saved), (QStringList{QStringLiteral("-9101"), QStringLiteral("9111")}));
     EXPECT_TRUE(Links(cancelled).isEmpty() || cancelled == saved);
     EXPECT_EQ(AllLinks(), 2);
+}
+
+// What the user gave beyond the amounts is stored as it stands: the payment term, the transaction
+// codes; an entry with a term is not paid off at once, and reopened it keeps its codes.
+TEST_F(EntrySaveTest, APurchaseWithATermIsStoredWithItsDateAndCodesAndWaitsForItsPayment)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    QDate due;
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 40/2025"), 1000.00);
+        form.Rozliczenie->SetNotSettled(false);
+        form.Rozliczenie->SetDaysToPay(14);
+        due = form.Rozliczenie->GetPaymentDate().Date();
+        form.UstalRodzTransHandl->SetKody(QStringLiteral("TP"));
+        form.UstalRodzTransHandl->Zweryfikowano = true;
+        form.BOK->click();
+    }));
+    ASSERT_TRUE(due.isValid());
+    ASSERT_GT(due, QDate(2025, 3, 10));
+    const auto stored = [&] {
+        return Db().Query(QStringLiteral("select ID, Data_Platnosci, RODZAJ_TRANSAKCJI_HANDLOWEJ, ZWERYF_RODZ_TRANS_HAND, "
+                                         "Pozostalo from KP_ZAPIS where NR_DOKUMENTU = 'FV 40/2025'"));
+    };
+    auto row = stored();
+    ASSERT_FALSE(row->AtEnd()) << "nothing was saved";
+    const int id = row->Value(0).toInt();
+    EXPECT_EQ(row->Value(1).toDate(), due);
+    EXPECT_EQ(row->Value(2).toString().trimmed(), QStringLiteral("TP"));
+    EXPECT_TRUE(row->Value(3).toBool());
+    EXPECT_DOUBLE_EQ(row->Value(4).toDouble(), 1230.00) << "an entry due in 14 days was paid off at once";
+
+    // Reopened and saved unchanged, it keeps its codes and term.
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    bool shown = false;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        shown = true;
+        EXPECT_EQ(form.UstalRodzTransHandl->GetKody().trimmed(), QStringLiteral("TP"));
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    ASSERT_TRUE(shown);
+    row = stored();
+    ASSERT_FALSE(row->AtEnd());
+    EXPECT_EQ(row->Value(1).toDate(), due);
+    EXPECT_EQ(row->Value(2).toString().trimmed(), QStringLiteral("TP")) << "editing wiped the transaction codes";
+}
+
+// An advance books nothing in the ledger and keeps its amount apart; ticked without its handler
+// (as a posting module may leave it), OK fills the amount from the main amount.
+TEST_F(EntrySaveTest, AnAdvanceKeepsItsAmountApartFromTheLedger)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        QString number;
+        bool byClick;
+    };
+    const Case cases[] = {{QStringLiteral("FV 41/2025"), true}, {QStringLiteral("FV 42/2025"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+            Purchase(form, c.number, 1000.00);
+            if (c.byClick) {
+                form.cbZaliczka->click();
+                EXPECT_DOUBLE_EQ(form.ZaliczkaEdit->GetKwotaWWalucieBazowej(), 1000.00);
+                EXPECT_FALSE(form.CPobieraj->isChecked());
+            } else {
+                form.cbZaliczka->setChecked(true);
+            }
+            form.BOK->click();
+        }));
+        const auto row = Db().Query(QStringLiteral("select ZALICZKA, KWOTA_ZAPISU from KP_ZAPIS where NR_DOKUMENTU = :nr"),
+                                    {{QStringLiteral("nr"), c.number}});
+        ASSERT_FALSE(row->AtEnd()) << "nothing was saved";
+        EXPECT_DOUBLE_EQ(row->Value(0).toDouble(), 1000.00);
+        EXPECT_DOUBLE_EQ(row->Value(1).toDouble(), 0.00);
+    }
+}
+
+// Rental taxed at a flat rate: over the year's limit of 100 000 zł, "Tak" books the excess at
+// 12.5 %; "Nie" books as typed; an entry made after the limit was passed goes wholly to 12.5 %.
+TEST_F(EntrySaveTest, RentalOverTheYearsLimitIsSplitBetweenTheRatesOnTak)
+{
+    const TestCompany company = MakeCompany(QStringLiteral("Najem Lipowa"), 3);
+    Db().Exec(QStringLiteral("update FIRMA set KP_RYCZALT_JAKO_NAJEM = 1 where ID_FIRMY = :f"),
+              {{QStringLiteral("f"), company.Company}});
+    Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set KP_RYCZALT_JAKO_NAJEM = 1 where IDFirmy = :f"),
+              {{QStringLiteral("f"), company.Company}});
+    EnterCompany(company.Company);
+    Current = company;
+    Month(2025, 3);
+    Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set KP_RYCZALT_JAKO_NAJEM = 1 where IDFirmy = :f"),
+              {{QStringLiteral("f"), company.Company}});
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    struct Case
+    {
+        QString number;
+        double before;
+        int answer;
+        // (rate position, amount) pairs stored.
+        QList<std::pair<int, double>> stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("N 1/2025"), 90000.00, IDYES, {{1, 10000.00}, {8, 20000.00}}},
+        {QStringLiteral("N 2/2025"), 90000.00, IDNO, {{1, 30000.00}}},
+        {QStringLiteral("N 3/2025"), 110000.00, IDYES, {{8, 30000.00}}},
+    };
+    int earlier = 9500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        Db().Exec(QStringLiteral("delete from KP_ZAPIS where ID_FIRMY = :f"), {{QStringLiteral("f"), company.Company}});
+        EntryBuilder::Main(++earlier, company.Company, QDate(2025, 2, 1))
+            .Set(QStringLiteral("KOLUMNA"), 1)
+            .Set(QStringLiteral("wartosc1"), c.before)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), c.before)
+            .Write(Db());
+        // The limit is written with the hard space of grouped thousands.
+        Ui->QueueAnswer(QStringLiteral("Suma przychodów przekroczyła w tym roku 100\u00a0000,00 zł.\nCzy nadwyżkę "
+                                       "przychodu ponad 100\u00a0000,00 zł opodatkować stawką 12.5%?"),
+                        c.answer);
+        ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+            form.SetBookingDate(QDate(2025, 3, 10));
+            form.ENumerDowodu->setText(c.number);
+            form.CKolumna->setCurrentIndex(0);
+            Q_EMIT form.CKolumna->activated(0);
+            form.TypVAT->SetVatType(0);
+            form.KwotaGlowna->BezVAT->SetAmounts(0, 30000.00);
+            form.CopySettlementAmount();
+            form.BOK->click();
+        }));
+        const auto row = Db().Query(QStringLiteral("select KOLUMNA, wartosc_kolumny1, kolumna2, wartosc_kolumny2 from "
+                                                   "KP_ZAPIS where NR_DOKUMENTU = :nr"),
+                                    {{QStringLiteral("nr"), c.number}});
+        ASSERT_FALSE(row->AtEnd()) << "nothing was saved";
+        QList<std::pair<int, double>> stored{{row->Value(0).toInt(), row->Value(1).toDouble()}};
+        if (!row->Value(2).isNull() && row->Value(2).toInt() != 0)
+            stored.append({row->Value(2).toInt(), row->Value(3).toDouble()});
+        EXPECT_EQ(stored, c.stored);
+    }
 }
