@@ -1,6 +1,7 @@
 #include "dormo/ledger/OperacjeZapisow.h"
 
 #include <QLocale>
+#include <QHash>
 #include <QSet>
 
 #include "database/procedures/BoundLists.h"
@@ -9,6 +10,8 @@
 #include "dormo/core/RecordOperations.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
+#include "dormo/periods/Numeracja.h"
+#include "dormo/ledger/BufferMoves.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/ledger/UsuwanieZapisow.h"
 #include "platform/base/MsgBox.h"
@@ -80,6 +83,37 @@ QList<int> documentsGoingWith(TADOConnection& connection, const QList<int>& ids)
                             params))
         if (!documents.contains(id)) documents.append(id);
     return documents;
+}
+
+struct EntryHead
+{
+    int id = 0;
+    QString number;
+    QString date;
+    int direction = 0;
+};
+
+// The entries of the company among the ids, in the order of the ids.
+QList<EntryHead> entryHeads(TADOConnection& connection, const QList<int>& ids, int companyId)
+{
+    QVariantMap params{{QStringLiteral("firma"), companyId}};
+    QStringList names;
+    for (int i = 0; i < ids.size(); ++i) {
+        names << QStringLiteral(":e%1").arg(i);
+        params.insert(QStringLiteral("e%1").arg(i), ids[i]);
+    }
+    QHash<int, EntryHead> found;
+    for (auto rows = connection.Query(QStringLiteral("select ID, NR_DOKUMENTU, DATA_ZAPISU, KIERUNEK from KP_ZAPIS "
+                                                     "where id_firmy_abs = :firma and ID in (") +
+                                          names.join(QStringLiteral(", ")) + u')',
+                                      params);
+         rows && !rows->AtEnd(); rows->Next())
+        found.insert(rows->Value(0).toInt(), {rows->Value(0).toInt(), rows->Value(1).toString(),
+                                              rows->Value(2).toString(), rows->Value(3).toInt()});
+    QList<EntryHead> heads;
+    for (int id : ids)
+        if (found.contains(id)) heads << found.value(id);
+    return heads;
 }
 
 TCofnijAmortyzacje& depreciationUndo()
@@ -176,7 +210,12 @@ dormo::db::Recordset KP_ListaPowiazanZapisow(TADOConnection& connection, const Q
 void PotwierdzKorekte24dPDOF(TADOConnection& connection, const QList<int>& ids)
 {
     // In the order of the ids' texts, as the list of the warning has always been sorted.
-    QList<int> sorted = ids;
+    // One look over the whole list first: most deletes have nothing to correct.
+    QVariantMap params;
+    QList<int> sorted = intColumn(connection,
+                                  QStringLiteral("select distinct ID_ZAPISU from KP_POZYCJA_DOWODU_WEWNETRZNEGO where "
+                                                 "ID_ZAPISU") + inList(ids, params),
+                                  params);
     std::sort(sorted.begin(), sorted.end(),
               [](int a, int b) { return QString::number(a) < QString::number(b); });
     QString rows;
@@ -328,6 +367,35 @@ void UsunZapisyZPowiazaniami(TADOConnection& connection, const QList<int>& ids, 
     }
     for (const QDate& month : depreciated)
         if (month.isValid()) CofnijAmortyzacje(connection, companyId, month);
+}
+
+TWynikPrzeniesienia PrzeniesZapisy(TADOConnection& connection, const QList<int>& ids, int companyId, bool doKsiegi,
+                                   bool liftLocks)
+{
+    TWynikPrzeniesienia result;
+    const QList<EntryHead> heads = entryHeads(connection, ids, companyId);
+    QList<int> candidates;
+    for (const EntryHead& head : heads)
+        candidates << head.id;
+    // A move changes the records of the entries' months: a locked month keeps its entries where
+    // they are unless the user may change locked months.
+    const QList<int> locked = liftLocks ? QList<int>{} : ZapisyWZablokowanychOkresach(connection, candidates, companyId);
+    for (const EntryHead& head : heads) {
+        if (locked.contains(head.id)) {
+            result.Zablokowane << head.number;
+            continue;
+        }
+        // Only sales carry the company's own numbers; a purchase's number is its seller's.
+        if (doKsiegi && head.direction == 1 &&
+            SprawdzPowtorzonyNumerDokumentu(0, head.id, companyId, TDateTime(QDate::fromString(head.date, Qt::ISODate)),
+                                            head.number)) {
+            result.Powtorzone << head.number;
+            continue;
+        }
+        result.Przeniesione << head.id;
+    }
+    PrzeniesZapisyDoBufora(result.Przeniesione, doKsiegi, true);
+    return result;
 }
 
 void RegisterEntryDeletion()

@@ -61,6 +61,20 @@ void CofnijAmortyzacje(TADOConnection& connection, int companyId, const QDate& m
 // connection: run inside one transaction, a failure takes all of it back.
 void UsunZapisyZPowiazaniami(TADOConnection& connection, const QList<int>& ids, int companyId);
 
+// What a move of entries did: the ids moved, and the numbers of those that stayed because their
+// sale number is already posted in the company that year (moves into the records only) or
+// because their month is locked.
+struct TWynikPrzeniesienia
+{
+    QList<int> Przeniesione;
+    QStringList Powtorzone;
+    QStringList Zablokowane;
+};
+// Moves the company's entries among the ids into the records (doKsiegi) or into the buffer, in
+// one transaction with their history; liftLocks: the user may change locked months.
+TWynikPrzeniesienia PrzeniesZapisy(TADOConnection& connection, const QList<int>& ids, int companyId, bool doKsiegi,
+                                   bool liftLocks);
+
 // The delete of kind 8 runs UsunZapisyZPowiazaniami in its transaction.
 void RegisterEntryDeletion();
 

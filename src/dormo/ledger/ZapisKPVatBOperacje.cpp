@@ -9,10 +9,8 @@
 #include "dormo/core/Globals.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
-#include "dormo/ledger/BufferMoves.h"
 #include "dormo/ledger/OperacjeZapisow.h"
 #include "dormo/ledger/ZapisKPVatB.h"
-#include "dormo/periods/Numeracja.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
@@ -53,37 +51,6 @@ QString intoBufferCaption(int kind)
     case 3: return QStringLiteral("Przenieś zaznaczone zapisy z ewidencji ryczałtowej do bufora");
     default: return QStringLiteral("Przenieś zaznaczone zapisy z księgi do bufora");
     }
-}
-
-struct EntryHead
-{
-    int id = 0;
-    QString number;
-    QString date;
-    int direction = 0;
-};
-
-// The entries of the company among the ids, in the order of the ids.
-QList<EntryHead> entryHeads(TADOConnection& connection, const QList<int>& ids, int companyId)
-{
-    QVariantMap params{{QStringLiteral("firma"), companyId}};
-    QStringList names;
-    for (int i = 0; i < ids.size(); ++i) {
-        names << QStringLiteral(":e%1").arg(i);
-        params.insert(QStringLiteral("e%1").arg(i), ids[i]);
-    }
-    QHash<int, EntryHead> found;
-    for (auto rows = connection.Query(QStringLiteral("select ID, NR_DOKUMENTU, DATA_ZAPISU, KIERUNEK from KP_ZAPIS "
-                                                     "where id_firmy_abs = :firma and ID in (") +
-                                          names.join(QStringLiteral(", ")) + u')',
-                                      params);
-         rows && !rows->AtEnd(); rows->Next())
-        found.insert(rows->Value(0).toInt(), {rows->Value(0).toInt(), rows->Value(1).toString(),
-                                              rows->Value(2).toString(), rows->Value(3).toInt()});
-    QList<EntryHead> heads;
-    for (int id : ids)
-        if (found.contains(id)) heads << found.value(id);
-    return heads;
 }
 
 // The alert naming the entries a move left where they were, and why.
@@ -189,36 +156,11 @@ void TFZapisKPVatB::PrzeniesZaznaczone(bool doKsiegi)
 {
     const int company = TAktualnaFirma::ID;
     if (!CheckAccess(kEditRight, true, company)) return;
-    TADOConnection& connection = *BrowseDataSet->Connection();
-    const QList<EntryHead> heads = entryHeads(connection, ZaznaczoneLubBiezacy(), company);
-    QList<int> candidates;
-    for (const EntryHead& head : heads)
-        candidates << head.id;
-    // A move changes the records of the entries' months: a locked month keeps its entries where
-    // they are unless the user may change locked months.
-    const QList<int> locked = CheckAccess(QString::fromLatin1(kLiftLocksRight), false, company)
-                                  ? QList<int>{}
-                                  : Dormos::ZapisyWZablokowanychOkresach(connection, candidates, company);
-    QList<int> moving;
-    QStringList duplicates;
-    QStringList inLocked;
-    for (const EntryHead& head : heads) {
-        if (locked.contains(head.id)) {
-            inLocked << head.number;
-            continue;
-        }
-        // Only sales carry the company's own numbers; a purchase's number is its seller's.
-        if (doKsiegi && head.direction == 1 &&
-            Dormos::SprawdzPowtorzonyNumerDokumentu(0, head.id, company,
-                                                    TDateTime(QDate::fromString(head.date, Qt::ISODate)), head.number)) {
-            duplicates << head.number;
-            continue;
-        }
-        moving << head.id;
-    }
-    Dormos::PrzeniesZapisyDoBufora(moving, doKsiegi, true);
-    reportStayed(duplicates, QStringLiteral("\r\nznajdują się już w ewidencji."));
-    reportStayed(inLocked, QStringLiteral("\r\nnależą do zablokowanych okresów."));
+    const Dormos::TWynikPrzeniesienia moved =
+        Dormos::PrzeniesZapisy(*BrowseDataSet->Connection(), ZaznaczoneLubBiezacy(), company, doKsiegi,
+                               CheckAccess(QString::fromLatin1(kLiftLocksRight), false, company));
+    reportStayed(moved.Powtorzone, QStringLiteral("\r\nznajdują się już w ewidencji."));
+    reportStayed(moved.Zablokowane, QStringLiteral("\r\nnależą do zablokowanych okresów."));
     DataM->RefreshBrowsers(true, {8, 102});
     MsgBox(QStringLiteral("Przed wydrukiem księgi i rejestrów VAT konieczna może być renumeracja zapisów"),
            QStringLiteral("Informacja"), MB_ICONINFORMATION);

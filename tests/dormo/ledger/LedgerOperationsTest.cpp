@@ -366,4 +366,29 @@ TEST_F(LedgerOperationsTest, EditingAnEntryPostedFromAnInternalDocumentAsksFirst
     list->BUpdate->click();
 }
 
+// A check that cannot be answered (here the lock table is out of reach) stops the command and
+// says why: nothing is deleted or moved on a guess.
+TEST_F(LedgerOperationsTest, ACheckThatFailsStopsTheDeleteAndTheMoveWithItsCause)
+{
+    Month(2026, 3);
+    Entry(1, QDate(2026, 3, 2), 1, QStringLiteral("FS 1/2026")).Write(Db());
+    Entry(2, QDate(2026, 3, 3), 1, QStringLiteral("FS 2/2026"), true).Write(Db());
+    Deny(QString::fromLatin1(kLiftLocksRight));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    Sql(QStringLiteral("alter table KP_BLOKOWANIE_OKRESOW rename to KP_BLOKOWANIE_NIEOSIAGALNE"));
+    Ui->JudgeMessagesAfterwards();
+    Mark(*list, {1});
+    list->BDel->click();
+    Mark(*list, {2});
+    list->PrzeniesDoKsiegi->trigger();
+    Sql(QStringLiteral("alter table KP_BLOKOWANIE_NIEOSIAGALNE rename to KP_BLOKOWANIE_OKRESOW"));
+    const QStringList shown = Ui->Messages();
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
+    for (const QString& message : shown)
+        EXPECT_TRUE(message.contains(QStringLiteral("KP_BLOKOWANIE_OKRESOW"), Qt::CaseInsensitive)) << message.toStdString();
+    EXPECT_EQ(Existing(), (QList<int>{1, 2}));
+    EXPECT_EQ(Count(QStringLiteral("select ID_FIRMY from KP_ZAPIS where ID = 2")), -Company());
+}
+
 } // namespace
