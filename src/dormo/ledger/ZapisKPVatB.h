@@ -83,6 +83,10 @@ public:
     void PrzeniesDoKsiegiClick();
     void PrzeniesDoBuforaClick();
     void PrzeniesZaznaczone(bool doKsiegi);
+    // A sales statement (kind 76) may be added only before the company sends its VAT records as
+    // the JPK file: from then on sales go in entries with several VAT lines.
+    void BZestawienieFakturClick();
+    static bool ZestawienieDozwolone(const QDate& dataJPK, const QDate& miesiac);
     // Builds the operations menu and puts the record commands on their buttons.
     void UstawOperacje();
     // The marked entries' ids, or the current row's when none is marked.

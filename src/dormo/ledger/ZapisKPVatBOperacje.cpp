@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/TaskDialog.h"
@@ -86,6 +87,7 @@ void TFZapisKPVatB::UstawOperacje()
     };
     replace(BDel, mUsun, &TFZapisKPVatB::BDelZapisClick);
     replace(BUpdate, mPopraw, &TFZapisKPVatB::BUpdateZapisClick);
+    replace(BZestawienieFaktur, nullptr, &TFZapisKPVatB::BZestawienieFakturClick);
 }
 
 QList<int> TFZapisKPVatB::ZaznaczoneLubBiezacy() const
@@ -164,4 +166,32 @@ void TFZapisKPVatB::PrzeniesZaznaczone(bool doKsiegi)
     DataM->RefreshBrowsers(true, {8, 102});
     MsgBox(QStringLiteral("Przed wydrukiem księgi i rejestrów VAT konieczna może być renumeracja zapisów"),
            QStringLiteral("Informacja"), MB_ICONINFORMATION);
+}
+
+bool TFZapisKPVatB::ZestawienieDozwolone(const QDate& dataJPK, const QDate& miesiac)
+{
+    return !(dataJPK.isValid() && dataJPK >= QDate(2016, 7, 1) && miesiac >= dataJPK);
+}
+
+void TFZapisKPVatB::BZestawienieFakturClick()
+{
+    const int company = TAktualnaFirma::ID;
+    if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.Dod"), true, company)) return;
+    const QVariant stored = BrowseDataSet->Connection()->Scalar(
+        QStringLiteral("select KP_Data_JPK from FIRMA where ID_FIRMY = :firma"), {{QStringLiteral("firma"), company}});
+    // No date (or the empty date the company form may leave) means the company never sent one.
+    const QDate jpk = QDate::fromString(stored.toString().left(10), Qt::ISODate);
+    if (!ZestawienieDozwolone(jpk, QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1))) {
+        MsgBox(QStringLiteral("W okresie, w którym składany jest Jednolity Plik Kontroli VAT\nzamiast zestawienia faktur "
+                              "używać należy zapisu księgowego\nz wieloma pozycjami VAT"),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    TRecordRequest request;
+    request.Kind = 76;
+    request.Grid = DBGrid;
+    request.Command = Command;
+    request.InTransaction = InTransaction;
+    InsertBrowserRecord(request);
+    DBGrid->setFocus();
 }

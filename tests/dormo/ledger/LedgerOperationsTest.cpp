@@ -391,4 +391,38 @@ TEST_F(LedgerOperationsTest, ACheckThatFailsStopsTheDeleteAndTheMoveWithItsCause
     EXPECT_EQ(Count(QStringLiteral("select ID_FIRMY from KP_ZAPIS where ID = 2")), -Company());
 }
 
+// A sales statement is refused from the month the company sends the JPK file when that began in
+// July 2016 or later; a company that sent it earlier (or never) may add one in any month.
+TEST_F(LedgerOperationsTest, ASalesStatementIsRefusedFromTheJpkMonthOn)
+{
+    struct Case
+    {
+        QDate jpk;
+        QDate month;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {QDate(2016, 3, 1), QDate(2016, 7, 1), true},  {QDate(2016, 3, 1), QDate(2026, 3, 1), true},
+        {QDate(2016, 7, 1), QDate(2016, 7, 1), false}, {QDate(2016, 7, 1), QDate(2016, 6, 1), true},
+        {QDate(2016, 7, 1), QDate(2026, 3, 1), false}, {QDate(), QDate(2026, 3, 1), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TFZapisKPVatB::ZestawienieDozwolone(c.jpk, c.month), c.allowed)
+            << c.jpk.toString(Qt::ISODate).toStdString() << " in " << c.month.toString(Qt::ISODate).toStdString();
+
+    // Through the list's button, as the company form stores the date.
+    Month(2026, 3);
+    Entry(1, QDate(2026, 3, 2), 1, QStringLiteral("FS 1/2026")).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    Sql(QStringLiteral("update FIRMA set KP_Data_JPK = '2016-07-01' where ID_FIRMY = :f"), {{QStringLiteral("f"), Company()}});
+    Ui->QueueAnswer(QStringLiteral("W okresie, w którym składany jest Jednolity Plik Kontroli VAT\nzamiast zestawienia faktur"),
+                    IDOK);
+    list->BZestawienieFaktur->click();
+    Sql(QStringLiteral("update FIRMA set KP_Data_JPK = '2016-03-01' where ID_FIRMY = :f"), {{QStringLiteral("f"), Company()}});
+    // Allowed: the add of kind 76 runs (its form is not registered in this fixture).
+    Ui->ExpectMessage(QStringLiteral("(76)"));
+    list->BZestawienieFaktur->click();
+}
+
 } // namespace
