@@ -1,5 +1,6 @@
 // The ledger list's commands that change entries: delete, the moves between the buffer and the
 // records, and edit.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -88,6 +89,16 @@ void TFZapisKPVatB::UstawOperacje()
     replace(BDel, mUsun, &TFZapisKPVatB::BDelZapisClick);
     replace(BUpdate, mPopraw, &TFZapisKPVatB::BUpdateZapisClick);
     replace(BZestawienieFaktur, nullptr, &TFZapisKPVatB::BZestawienieFakturClick);
+    // A double click edits too, so it asks the same question first.
+    disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, nullptr);
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        RunHandler([this] {
+            if (BSelect->isEnabled() && ListMode == 3)
+                BSelectClick();
+            else
+                BUpdateZapisClick();
+        });
+    });
 }
 
 QList<int> TFZapisKPVatB::ZaznaczoneLubBiezacy() const

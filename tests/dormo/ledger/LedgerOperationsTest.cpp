@@ -364,6 +364,9 @@ TEST_F(LedgerOperationsTest, EditingAnEntryPostedFromAnInternalDocumentAsksFirst
     Ui->QueueAnswer(QStringLiteral("Ten zapis jest powiązany z dowodem wewnętrznym nr DW 3/2026 ."), TDCBF_YES_BUTTON);
     Ui->ExpectMessage(QStringLiteral("Rekordów tego rodzaju (8) nie można jeszcze zmieniać"));
     list->BUpdate->click();
+    // A double click on the row asks the same.
+    Ui->QueueAnswer(QStringLiteral("Ten zapis jest powiązany z dowodem wewnętrznym nr DW 3/2026 ."), TDCBF_NO_BUTTON);
+    Q_EMIT list->DBGrid->doubleClicked(list->DBGrid->currentIndex());
 }
 
 // A check that cannot be answered (here the lock table is out of reach) stops the command and
