@@ -30,3 +30,4 @@ int RunFinSettlementBenchmarks(int argc, char** argv);
 int RunInternalDocsBenchmarks(int argc, char** argv);
 int RunBookFiltersBenchmarks(int argc, char** argv);
 int RunEntrySaveBenchmarks(int argc, char** argv);
+int RunBookOperationsBenchmarks(int argc, char** argv);

@@ -22,6 +22,7 @@
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
+#include "dormo/ledger/OperacjeZapisow.h"
 #include "dormo/ledger/Przeniesienie.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
@@ -261,8 +262,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     BKasowy = addLowerButton("BKasowy", QStringLiteral("Księga za bieżąc&y okres"), QStringLiteral("Ctrl+Y"));
     // Their operations come with the entry operations, printouts and settlements: until then each
     // says so rather than doing nothing.
-    for (QPushButton* later : {BSumowanie, BRozlicz, BZestawienieFaktur, BKlasyfikacje, BGrafika, btOperacje, BHistoria,
-                               BKasowy}) {
+    for (QPushButton* later : {BSumowanie, BRozlicz, BKlasyfikacje, BGrafika, BHistoria, BKasowy}) {
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }
@@ -271,6 +271,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     label(BZestawienieFaktur)->setVisible(RodzajEwidencji != 2);
     btOperacje->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
     label(btOperacje)->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
+    UstawOperacje();
 
     // The buffer counter and the sum switch sit in the top panel, before the year button.
     IleWBuforze = TFIleWBuforzeFr::WstawDoPaska(this, QStringLiteral("Sumowanie w biezacym filtrze"), BShowSum);
@@ -598,6 +599,7 @@ void RegisterLedgerBrowser()
 {
     RegisterBrowser({TFZapisKPVatB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFZapisKPVatB(owner); });
     Dormos::RegisterCarriedForward();
+    Dormos::RegisterEntryDeletion();
 }
 
 #include "moc_ZapisKPVatB.cpp"

@@ -16,7 +16,9 @@
 
 #include "dormo/framework/BrowserTree.h"
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QPushButton;
 class QToolButton;
@@ -69,6 +71,26 @@ public:
     void IleWBuforzesbBuforClick();
     void CurrentMonthChanged() override;
     void OdswiezLicznikBufora();
+
+    // Record operations: delete the marked (or the current) entries after the refusals and the
+    // warnings about what goes with them; move the marked entries between the buffer and the
+    // records; edit with a warning for an entry posted from an internal document.
+    QMenu* OperacjeMenu;
+    QAction* PrzeniesDoKsiegi;
+    QAction* PrzeniesDoBufora;
+    void BDelZapisClick();
+    void BUpdateZapisClick();
+    void PrzeniesDoKsiegiClick();
+    void PrzeniesDoBuforaClick();
+    void PrzeniesZaznaczone(bool doKsiegi);
+    // A sales statement (kind 76) may be added only before the company sends its VAT records as
+    // the JPK file: from then on sales go in entries with several VAT lines.
+    void BZestawienieFakturClick();
+    static bool ZestawienieDozwolone(const QDate& dataJPK, const QDate& miesiac);
+    // Builds the operations menu and puts the record commands on their buttons.
+    void UstawOperacje();
+    // The marked entries' ids, or the current row's when none is marked.
+    QList<int> ZaznaczoneLubBiezacy() const;
 
     // The sum of kwota_zapisu over the rows the list shows, in grosze (exact); nullopt when the
     // statement failed (the cause is logged).

@@ -36,6 +36,7 @@
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
