@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,15 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
+
+QString MiesiacAktualnyText(const QString& displayed)
+{
+    const QString day = displayed.left(10);
+    QDate date = QDate::fromString(day, QStringLiteral("dd.MM.yyyy"));
+    if (!date.isValid())
+        date = QDate::fromString(day, Qt::ISODate);
+    return date.isValid() ? date.toString(QStringLiteral("yyyy/MM")) : displayed;
+}
 
 namespace {
 
@@ -91,11 +101,11 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     DBGrid->SetCheckColumn(true);
     for (QAction* item : {mSep3, Zaznaczwszystkie1, Odznaczwszystkie1, Odwrzaznaczenie1})
         item->setVisible(false);
-    // The M-c aktualny column shows the month as yyyy/mm.
+    // The M-c aktualny column shows the month as yyyy/mm. The grid hands over the date as displayed
+    // (dd.MM.yyyy in the Polish locale); an ISO text is taken as well.
     DBGrid->OnDrawCell = [](TWFDBGrid& grid, int column, QString& text, const QRect&, QPainter&) {
-        if (column < grid.Columns().size() && grid.Columns()[column].FieldName == u"kp_miesiac_aktualny" &&
-            text.size() >= 7)
-            text = text.left(4) + u'/' + text.mid(5, 2);
+        if (column < grid.Columns().size() && grid.Columns()[column].FieldName == u"kp_miesiac_aktualny")
+            text = MiesiacAktualnyText(text);
     };
 
     EObslugaFirm = new QComboBox(PanelUp);

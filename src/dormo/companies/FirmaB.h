@@ -9,6 +9,9 @@ class QComboBox;
 class QMenu;
 class QToolButton;
 
+// The company's current month as the list shows it (yyyy/mm), from the date text the grid displays.
+QString MiesiacAktualnyText(const QString& displayed);
+
 class TFFirmaB : public TFBrowserTree
 {
     Q_OBJECT

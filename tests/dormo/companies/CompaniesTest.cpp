@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QDate>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -223,6 +225,35 @@ TEST_F(CompaniesTest, TheWizardsCompanyIsTheUsersAsSoonAsItIsCreated)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_TB_DOSTEPU where TypObiektu = 3 and IDObiektu = :id"), id),
               QStringLiteral("1"));
     EXPECT_EQ(Keys(list->DBGrid), QStringList{QString::number(id)});
+
+    // "M-c aktualny" shows the company's month as yyyy/mm, drawn from the date the grid displays.
+    const QDate month = Db().Scalar(QStringLiteral("select kp_miesiac_aktualny from KP_V_FIRMA where id_firmy = :id"),
+                                    {{QStringLiteral("id"), id}})
+                            .toDate();
+    ASSERT_TRUE(month.isValid());
+    TWFDBGrid* grid = list->DBGrid;
+    int declared = -1;
+    for (int c = 0; c < grid->Columns().size(); ++c)
+        if (grid->Columns()[c].FieldName == u"kp_miesiac_aktualny")
+            declared = c;
+    ASSERT_GE(declared, 0);
+    const int modelColumn = declared + (grid->Model()->DeclaredColumn(1) == 0 ? 1 : 0);
+    QString text = grid->Model()->index(0, modelColumn).data(Qt::DisplayRole).toString();
+    QImage canvas(4, 4, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    grid->OnDrawCell(*grid, declared, text, QRect(), painter);
+    EXPECT_EQ(text, month.toString(QStringLiteral("yyyy/MM")));
+}
+
+// The company's month reads yyyy/mm whichever way the grid gives the date.
+TEST(CompanyMonthText, PolishAndIsoDatesGiveYearAndMonth)
+{
+    const struct {
+        const char* shown;
+        const char* expected;
+    } cases[] = {{"01.01.2026", "2026/01"}, {"2026-11-01", "2026/11"}, {"", ""}, {"brak", "brak"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MiesiacAktualnyText(QString::fromUtf8(c.shown)), QString::fromUtf8(c.expected)) << c.shown;
 }
 
 // The keyboard's road through the chooser and the wizard: Tab goes round the list's controls and
