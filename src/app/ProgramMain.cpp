@@ -19,6 +19,8 @@
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
+#include "dormo/ledger/KsiegaDruk.h"
+#include "dormo/ledger/RozliczenieRoczne.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -55,6 +57,8 @@ void RegisterProgramWindows()
     RegisterLinkedDocuments();
     RegisterEuVatRates();
     RegisterLedgerBrowser();
+    Dormos::RegisterLedgerPrintouts();
+    Dormos::RegisterYearlySummaryProcedures();
     RegisterEntryPairs();
     RegisterEntryForm();
     RegisterStockTaking();

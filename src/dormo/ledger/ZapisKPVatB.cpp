@@ -266,6 +266,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }
+    UstawDrukowanie();
     auto label = [this](QPushButton* button) { return findChild<QLabel*>(button->objectName() + QStringLiteral("Shortcut")); };
     BZestawienieFaktur->setVisible(RodzajEwidencji != 2);
     label(BZestawienieFaktur)->setVisible(RodzajEwidencji != 2);
@@ -409,7 +410,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
             BrowseDataSet->SetParam(it.key(), it.value());
         for (QWidget* hidden : std::initializer_list<QWidget*>{BUpdate, BInsert, BDel, BDrukuj, BSumowanie, BRozlicz,
                                                                 BZestawienieFaktur, BGrafika, WFShortcutUpd, WFShortcutIns,
-                                                                WFShortcutDel, LDrukujShortcut, label(BSumowanie),
+                                                                WFShortcutDel, LDrukujShortcut, Button1, label(Button1), label(BSumowanie),
                                                                 label(BRozlicz), label(BZestawienieFaktur), label(BGrafika)})
             hidden->hide();
         BSelect->setEnabled(true);
