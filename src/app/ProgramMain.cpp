@@ -21,6 +21,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/KsiegaDruk.h"
 #include "dormo/ledger/RozliczenieRoczne.h"
+#include "dormo/ledger/WykresRoczny.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -59,6 +60,7 @@ void RegisterProgramWindows()
     RegisterLedgerBrowser();
     Dormos::RegisterLedgerPrintouts();
     Dormos::RegisterYearlySummaryProcedures();
+    RegisterYearlyChart();
     RegisterEntryPairs();
     RegisterEntryForm();
     RegisterStockTaking();

@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextDocument>
 
 #include "database/procedures/LedgerTemplates.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
@@ -349,7 +351,8 @@ QVariant slot(const QVariantList& record, int index)
     return index < record.size() ? record.at(index) : QVariant();
 }
 
-TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
+// The book's template, regulation and heading, without its rows.
+TKsiegaDoDruku bookHeading(TADOConnection* connection, const QVariantList& record)
 {
     if (!connection)
         throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
@@ -361,12 +364,22 @@ TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
     int version = WersjaWzoruKPiR(from.year());
     if (version == 0)
         version = dormo::database::DefaultLedgerTemplateVersion(from.year());
-    TKsiegaDoDruku book = WczytajKsiegeDoDruku(*connection, slot(record, 0).toInt(), from, to, version);
+    TKsiegaDoDruku book = WczytajKsiegeDoDruku(*connection, 0, QDate(), QDate(), version);
     QStringList heading{slot(record, 2).toString(), slot(record, 1).toString()};
     if (!slot(record, 3).toString().isEmpty())
         heading << QStringLiteral("NIP: ") + slot(record, 3).toString();
     heading.removeAll(QString());
     book.Firma = heading.join(QStringLiteral(", "));
+    return book;
+}
+
+TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
+{
+    const TKsiegaDoDruku heading = bookHeading(connection, record);
+    const QDate from = dateOf(slot(record, 63));
+    const QDate to = dateOf(slot(record, 64));
+    TKsiegaDoDruku book = WczytajKsiegeDoDruku(*connection, slot(record, 0).toInt(), from, to, heading.Wersja);
+    book.Firma = heading.Firma;
     book.Tytul = QStringLiteral("Podatkowa księga przychodów i rozchodów za okres od %1 do %2")
                      .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
     if (slot(record, 0).toInt() < 0)
@@ -377,6 +390,85 @@ TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
 void toPrinterOrPdf(const TKsiegaDoDruku& book, bool toPrinter, TPrinter& printer, const QString& fileName)
 {
     paint(book, *printer.OpenTarget(toPrinter, fileName));
+}
+
+// --- the yearly settlement ---
+
+struct TRokKsiegi
+{
+    QList<TKolumnaWydruku> Kolumny; // the amount columns of the year's template
+    QList<std::pair<int, TKwotyKolumn>> Miesiace;
+    TKwotyKolumn Razem;
+};
+
+TRokKsiegi yearOf(TADOConnection& connection, int owner, const QDate& from, const QDate& to, int version)
+{
+    TRokKsiegi year;
+    for (const TKolumnaWydruku& c : KolumnyWydrukuKsiegi(version))
+        if (isAmount(c))
+            year.Kolumny.append(c);
+    int months = 0;
+    for (int m = from.month(); m <= to.month(); ++m)
+        months |= 1 << (m - 1);
+    // The procedure's columns after MIESIAC, PRZYCHOD, KOSZTY and DOCHOD.
+    static const int columns[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
+    for (auto rows = connection.ExecProc(QStringLiteral("KP_XW_RozliczenieRoczne"), {owner, from.year(), months});
+         rows && !rows->AtEnd(); rows->Next()) {
+        TKwotyKolumn sums;
+        for (int i = 0; i < 9; ++i)
+            sums[columns[i]] = grosze(rows->Value(4 + i));
+        year.Miesiace.append({rows->Value(0).toInt(), sums});
+        DodajKwoty(year.Razem, sums);
+    }
+    return year;
+}
+
+QString monthName(int month)
+{
+    return QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(month, QLocale::LongFormat);
+}
+
+QString yearlyHtml(const TRokKsiegi& year, const QString& heading, const QString& title, const QString& regulation)
+{
+    const auto esc = [](const QString& t) { return t.toHtmlEscaped(); };
+    QString html = QStringLiteral("<html><body style=\"font-size:7pt\"><p>%1</p><h3 align=\"center\">%2</h3>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr><th>Miesiąc</th>")
+                       .arg(esc(heading), esc(title));
+    for (const TKolumnaWydruku& c : year.Kolumny)
+        html += QStringLiteral("<th>%1</th>").arg(esc(c.Tytul));
+    html += QStringLiteral("<th>Dochód</th></tr><tr><td></td>");
+    for (const TKolumnaWydruku& c : year.Kolumny)
+        html += QStringLiteral("<td align=\"center\">%1</td>").arg(c.Numer);
+    html += QStringLiteral("<td></td></tr>");
+    const auto line = [&](const QString& caption, const TKwotyKolumn& sums) {
+        QString row = QStringLiteral("<tr><td>%1</td>").arg(esc(caption));
+        for (const TKolumnaWydruku& c : year.Kolumny)
+            row += QStringLiteral("<td align=\"right\">%1</td>").arg(money(KwotaKolumny(c, sums)));
+        return row + QStringLiteral("<td align=\"right\">%1</td></tr>").arg(money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)));
+    };
+    for (const auto& [month, sums] : year.Miesiace)
+        html += line(monthName(month), sums);
+    html += line(QStringLiteral("Razem"), year.Razem);
+    return html + QStringLiteral("</table><p>Wzór: %1</p></body></html>").arg(esc(regulation));
+}
+
+QString yearlyText(const TRokKsiegi& year, const QString& heading, const QString& title, const QString& regulation)
+{
+    QStringList lines{heading, title, QString()};
+    QStringList numbers{QStringLiteral("Miesiąc").leftJustified(14)};
+    for (const TKolumnaWydruku& c : year.Kolumny)
+        numbers << c.Numer.rightJustified(13);
+    lines << numbers.join(u'|') + QStringLiteral("|       Dochód");
+    const auto line = [&](const QString& caption, const TKwotyKolumn& sums) {
+        QStringList cells{caption.leftJustified(14)};
+        for (const TKolumnaWydruku& c : year.Kolumny)
+            cells << money(KwotaKolumny(c, sums)).rightJustified(13);
+        return cells.join(u'|') + u'|' + money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)).rightJustified(13);
+    };
+    for (const auto& [month, sums] : year.Miesiace)
+        lines << line(monthName(month), sums);
+    lines << line(QStringLiteral("Razem"), year.Razem) << QString() << QStringLiteral("Wzór: ") + regulation;
+    return lines.join(u'\n') + u'\n';
 }
 
 } // namespace
@@ -582,6 +674,39 @@ void RegisterLedgerPrintouts()
             result = text;
     };
     RegisterReportPlugin(QStringLiteral("Ksiega"), ledger);
+
+    // "KsiegaRok": the yearly settlement, one line per month of the range and the year's total.
+    const auto yearly = [](TADOConnection* connection, const ReportRecord& record, QString& text) {
+        const TKsiegaDoDruku book = bookHeading(connection, record);
+        const QDate from = dateOf(slot(record, 63));
+        const QDate to = dateOf(slot(record, 64));
+        const TRokKsiegi year = yearOf(*connection, slot(record, 0).toInt(), from, to, book.Wersja);
+        const QString title = QStringLiteral("Rozliczenie roczne księgi za okres od %1 do %2")
+                                  .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
+        text = yearlyText(year, book.Firma, title, book.Podstawa);
+        return yearlyHtml(year, book.Firma, title, book.Podstawa);
+    };
+    ReportPlugin settlement;
+    settlement.PrintReport = [yearly](int, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
+                                      TPrinter& printer, QString& fileName) {
+        QString text;
+        const QString html = yearly(connection, record, text);
+        if (outputKind == OutputText) {
+            writeFile(fileName, text.toUtf8());
+            return;
+        }
+        if (outputKind == OutputPreview) {
+            if (ReportDialogHooks)
+                ReportDialogHooks->ShowReportResult(text);
+            return;
+        }
+        QTextDocument document;
+        document.setHtml(html);
+        std::unique_ptr<QPrinter> target = printer.OpenTarget(outputKind == OutputPrinter, fileName);
+        target->setPageOrientation(QPageLayout::Landscape);
+        document.print(target.get());
+    };
+    RegisterReportPlugin(QStringLiteral("KsiegaRok"), settlement);
 }
 
 } // namespace Dormos

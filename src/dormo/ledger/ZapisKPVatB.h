@@ -53,6 +53,7 @@ public:
     QPushButton* BHistoria;
     QPushButton* BKasowy;
     QPushButton* Button1; // "Drukuj (bufor)"
+    QPushButton* Button2; // "Grafika (bufor)"
     QToolButton* BShowSum;
     TFIleWBuforzeFr* IleWBuforze;
     QFrame* PSum;
@@ -87,6 +88,8 @@ public:
     void DrukujKsiege(int tag);
     void DrukujRyczalt(int tag);
     void DrukujEwidencjePiR(int tag);
+    // The yearly chart of the chosen months (none for the rental register).
+    void BGrafikaClick(int tag);
     // Items 0 to 5 of the report values: the owner (company id times the tag), the company's
     // address at the end of the working month, its name and NIP, the working month and year.
     ReportRecord ParametryWydruku(int tag) const;

@@ -13,8 +13,10 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/MiesiacRok.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/PrintPreparation.h"
+#include "dormo/ledger/WykresRoczny.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/mainwindow/ContextLookups.h"
 #include "platform/base/MsgBox.h"
@@ -62,6 +64,15 @@ void TFZapisKPVatB::UstawDrukowanie()
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujClick(1); }); });
     Button1 = addLowerButton("Button1", QStringLiteral("Drukuj (bufor)"), QStringLiteral("Shift+Ctrl+D"));
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujClick(-1); }); });
+    // The rental register has no chart: neither chart button is offered for it.
+    Button2 = addLowerButton("Button2", QStringLiteral("Grafika (bufor)"), QStringLiteral("Shift+Ctrl+G"));
+    connect(BGrafika, &QPushButton::clicked, this, [this] { RunHandler([this] { BGrafikaClick(1); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { BGrafikaClick(-1); }); });
+    auto* bufferChart = new QShortcut(QKeySequence(QStringLiteral("Shift+Ctrl+G")), this);
+    connect(bufferChart, &QShortcut::activated, this, [this] {
+        if (Button2->isVisible() && Button2->isEnabled())
+            Button2->click();
+    });
     auto* bufferPrint = new QShortcut(QKeySequence(QStringLiteral("Shift+Ctrl+D")), this);
     connect(bufferPrint, &QShortcut::activated, this, [this] {
         if (Button1->isVisible() && Button1->isEnabled())
@@ -287,4 +298,37 @@ void TFZapisKPVatB::DrukujEwidencjePiR(int tag)
     CheckAccess(QStringLiteral("KP.Rap.EP"), true, 0);
     ReportRecord record = ParametryWydruku(tag);
     DataM->RunReport(QStringLiteral("EwidencjaPiR"), 1, record, true);
+}
+
+void TFZapisKPVatB::BGrafikaClick(int tag)
+{
+    if (RodzajEwidencji == 2)
+        return;
+    TFWybierzWydruk chooser(nullptr);
+    chooser.setWindowTitle(QStringLiteral("Graficzna prezentacja danych"));
+    TFMonthQuestion months(nullptr);
+    if (months.ShowModal() != QDialog::Accepted)
+        return;
+    const int chosenMonths = months.Result();
+    chooser.AddReport(QStringLiteral("Zestawienie roczne"), 0);
+    if (chooser.ShowModal() != int(mrOk))
+        return;
+    const bool ledger = RodzajEwidencji != 3;
+    const int year = MiesiacAktualny.Rok;
+    const QString suffix = tag < 0 ? QStringLiteral(" Dokumenty niezaksięgowane (w buforze)") : suffixOf(tag);
+    const QString company = TAktualnaFirma::NazwaPelna.isEmpty() ? TAktualnaFirma::Nazwa : TAktualnaFirma::NazwaPelna;
+    QVariantList values(6);
+    values[0] = year;
+    values[1] = TAktualnaFirma::ID * tag;
+    values[2] = TAktualnyUzytkownik::ID;
+    values[3] = ledger ? QStringLiteral("KsiegaRok") : QStringLiteral("RyczaltRok");
+    // The summary to draw, as data: the chart calls it with these values bound.
+    values[4] = TWywolanieWykresu{ledger ? QStringLiteral("KP_XW_RozliczenieRoczne") : QStringLiteral("KP_RW_RyczaltRok"),
+                                  TAktualnaFirma::ID * tag, year, chosenMonths}
+                    .ToVariant();
+    values[5] = company +
+                (ledger ? QStringLiteral("\r\nKsięga - zestawienie za wybrane miesiące roku  ")
+                        : QStringLiteral("\r\nRyczałt - zestawienie za wybrane miesiące roku ")) +
+                QString::number(year) + QStringLiteral(". ") + suffix;
+    DataM->ShowChart(QStringLiteral("KsiegaRokWykres"), values);
 }

@@ -7,9 +7,11 @@
 #include <QTreeWidget>
 
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/MiesiacRok.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/KsiegaDruk.h"
 #include "dormo/ledger/PrintPreparation.h"
+#include "dormo/ledger/WykresRoczny.h"
 #include "support/PdfText.h"
 #include "LedgerBrowserFixture.h"
 
@@ -25,6 +27,8 @@ protected:
         LedgerBrowserFixture::SetUp();
         RegisterPrintDialog(); // as the program does
         Dormos::RegisterLedgerPrintouts();
+        Dormos::RegisterYearlySummaryProcedures();
+        RegisterYearlyChart();
     }
 
     // A main entry of the company with its amount in one ledger column (base numbering).
@@ -347,6 +351,107 @@ TEST_F(LedgerPrintTest, TheLedgerSentToATextFileSpeaksTheTextPrintersCodePage)
         EXPECT_TRUE(bytes.contains("Razem od pocz"));
         EXPECT_TRUE(bytes.contains("2 000,00"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LedgerPrintTest, TheYearlySettlementAndTheChartSumTheChosenMonthsOfThePostedBook)
+{
+    Month(2026, 3);
+    Entry(1, QDate(2026, 1, 10), 7, 300.00, 1);
+    Entry(2, QDate(2026, 2, 11), 13, 100.00, 1);
+    Entry(3, QDate(2026, 3, 20), 7, 2000.00, 1);
+    Entry(4, QDate(2026, 3, 21), 10, 250.00, 2);
+    Entry(5, QDate(2026, 4, 2), 7, 999.00, 1);
+    Entry(6, QDate(2026, 3, 22), 7, 700.00, 0, true);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    Choose(QStringLiteral("Rozliczenie roczne księgi "));
+    QueueRange(QDate(2026, 1, 1), QDate(2026, 3, 31));
+    const QString pdf = QueuePdf(QStringLiteral("rok"));
+    list->BDrukuj->click();
+    const PdfText text = PdfText::Read(pdf);
+    ASSERT_FALSE(text.Pages.isEmpty()) << text.Error.toStdString();
+    struct Line
+    {
+        QString caption;
+        QMap<QString, QString> amounts;
+    } lines[] = {
+        {QStringLiteral("styczeń"), {{"09", "300,00"}, {"11", "300,00"}, {"14", "0,00"}}},
+        {QStringLiteral("luty"), {{"09", "0,00"}, {"14", "100,00"}, {"16", "100,00"}}},
+        {QStringLiteral("marzec"), {{"09", "2 000,00"}, {"12", "250,00"}, {"16", "0,00"}}},
+        {QStringLiteral("Razem"), {{"09", "2 300,00"}, {"11", "2 300,00"}, {"12", "250,00"}, {"14", "100,00"}}},
+    };
+    for (const Line& l : lines) {
+        const QMap<QString, QString> found = text.Pages[0].AmountsByColumn(l.caption);
+        for (auto it = l.amounts.cbegin(); it != l.amounts.cend(); ++it)
+            EXPECT_EQ(found.value(it.key()), it.value()) << l.caption.toStdString() << " column " << it.key().toStdString();
+    }
+    EXPECT_FALSE(text.All().contains(QStringLiteral("kwiecień")));
+    EXPECT_FALSE(text.All().contains(QStringLiteral("999,00")));
+
+    // The chart of January to March: the months 7 handed on as data, revenue and costs per month.
+    Ui->QueueForm<TFMonthQuestion>([](TFMonthQuestion& months) {
+        for (int m = 0; m < 12; ++m)
+            months.Months[m]->setChecked(m < 3);
+        months.BOK->click();
+    });
+    Choose(QStringLiteral("Zestawienie roczne"));
+    QList<TMiesiacWykresu> shown;
+    QString title;
+    Ui->QueueForm<TFWykresRoczny>([&](TFWykresRoczny& chart) {
+        shown = chart.Miesiace;
+        title = chart.Tytul;
+        chart.reject();
+    });
+    list->BGrafika->click();
+    ASSERT_EQ(shown.size(), 3);
+    const double expected[][2] = {{300, 0}, {0, 100}, {2000, 250}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown[i].Miesiac, i + 1);
+        EXPECT_DOUBLE_EQ(shown[i].Przychod, expected[i][0]);
+        EXPECT_DOUBLE_EQ(shown[i].Koszty, expected[i][1]);
+    }
+    EXPECT_TRUE(title.endsWith(QStringLiteral("\r\nKsięga - zestawienie za wybrane miesiące roku  2026.  Dokumenty zaksięgowane")))
+        << title.toStdString();
+
+    // The buffer's chart sums the buffer alone.
+    Ui->QueueForm<TFMonthQuestion>([](TFMonthQuestion& months) {
+        for (int m = 0; m < 12; ++m)
+            months.Months[m]->setChecked(m == 2);
+        months.BOK->click();
+    });
+    Choose(QStringLiteral("Zestawienie roczne"));
+    Ui->QueueForm<TFWykresRoczny>([&](TFWykresRoczny& chart) {
+        shown = chart.Miesiace;
+        chart.reject();
+    });
+    list->Button2->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_DOUBLE_EQ(shown[0].Przychod, 700);
+    list->close();
+
+    // The rental register has no chart.
+    const TestCompany rental = MakeCompany(QStringLiteral("Najem"), 2);
+    EnterCompany(rental.Company);
+    Month(2026, 3);
+    TFZapisKPVatB* rentalList = OpenLedger();
+    ASSERT_NE(rentalList, nullptr);
+    EXPECT_FALSE(rentalList->BGrafika->isEnabled());
+    EXPECT_TRUE(rentalList->Button2->isHidden());
+}
+
+TEST_F(LedgerPrintTest, AChartIsDrawnOnlyFromTheYearlySummaries)
+{
+    EXPECT_THROW(TWywolanieWykresu::FromVariant(TWywolanieWykresu{QStringLiteral("KP_Usun"), 1, 2026, 7}.ToVariant()),
+                 Exception);
+    const TWywolanieWykresu call =
+        TWywolanieWykresu::FromVariant(TWywolanieWykresu{QStringLiteral("KP_RW_RyczaltRok"), -3, 2026, 7}.ToVariant());
+    EXPECT_EQ(call.Wlasciciel, -3);
+    EXPECT_EQ(call.Miesiace, 7);
 }
 
 } // namespace
