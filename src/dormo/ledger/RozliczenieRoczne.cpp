@@ -23,23 +23,31 @@ QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int ow
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
     const QString kind = flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
                                   : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
-    QString pairs;
-    for (int i = 1; i <= kColumnPairs; ++i) {
-        if (i > 1)
-            pairs += QStringLiteral(" union all ");
-        pairs += QStringLiteral("select substr(%1, 6, 2) M, %2 K, wartosc_kolumny%3 W from KP_ZAPIS where ID_FIRMY = "
-                                ":firma and IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed and %4")
-                     .arg(date, i == 1 ? QStringLiteral("KOLUMNA") : QStringLiteral("kolumna%1").arg(i))
-                     .arg(i)
-                     .arg(kind);
+    // One pass over the rows: grouped by month and by the columns of every pair, which nearly
+    // always leaves one group per month and column, split up by pair here.
+    QString select = QStringLiteral("select substr(%1, 6, 2), KOLUMNA, sum(wartosc_kolumny1)").arg(date);
+    QString groups = QStringLiteral("substr(%1, 6, 2), KOLUMNA").arg(date);
+    for (int i = 2; i <= kColumnPairs; ++i) {
+        select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
+        groups += QStringLiteral(", kolumna%1").arg(i);
     }
-    auto rows = connection.Query(QStringLiteral("select M, K, sum(W) from (") + pairs +
-                                     QStringLiteral(") p where K is not null and K <> 0 and W is not null group by M, K"),
+    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = :firma and "
+                                                         "IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed and %2 "
+                                                         "group by ")
+                                              .arg(date, kind) +
+                                     groups,
                                  {{QStringLiteral("firma"), owner},
                                   {QStringLiteral("od"), from.toString(Qt::ISODate)},
                                   {QStringLiteral("przed"), before.toString(Qt::ISODate)}});
-    for (; rows && !rows->AtEnd(); rows->Next())
-        months[rows->Value(0).toInt()][rows->Value(1).toInt()] += qRound64(rows->Value(2).toDouble() * 100.0);
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        TKwotyKolumn& month = months[rows->Value(0).toInt()];
+        for (int i = 0; i < kColumnPairs; ++i) {
+            const QVariant column = rows->Value(1 + 2 * i);
+            const QVariant value = rows->Value(2 + 2 * i);
+            if (!column.isNull() && column.toInt() != 0 && !value.isNull())
+                month[column.toInt()] += qRound64(value.toDouble() * 100.0);
+        }
+    }
     return months;
 }
 
