@@ -12,6 +12,7 @@
 #include "dormo/ledger/KsiegaDruk.h"
 #include "dormo/ledger/PrintPreparation.h"
 #include "dormo/ledger/WykresRoczny.h"
+#include "platform/reports/ReportRegistry.h"
 #include "support/PdfText.h"
 #include "LedgerBrowserFixture.h"
 
@@ -452,6 +453,60 @@ TEST_F(LedgerPrintTest, AChartIsDrawnOnlyFromTheYearlySummaries)
         TWywolanieWykresu::FromVariant(TWywolanieWykresu{QStringLiteral("KP_RW_RyczaltRok"), -3, 2026, 7}.ToVariant());
     EXPECT_EQ(call.Wlasciciel, -3);
     EXPECT_EQ(call.Miesiace, 7);
+}
+
+} // namespace
+
+namespace {
+
+// The flat-rate and rental printouts' renderers come with their own issue; a recording stand-in
+// under the report's name shows what the list hands over and when.
+TEST_F(LedgerPrintTest, TheFlatRateRegisterIsRenumberedFromTheRangesStartAndTheRentalRegisterPrintsAtOnce)
+{
+    QList<QVariantList> calls;
+    for (const char* name : {"EwidencjaPrzychodow", "EwidencjaPiR"}) {
+        ReportPlugin recorder;
+        recorder.PrintReport = [&calls, name](int, TADOConnection*, int, int, int, ReportRecord& record, TPrinter&,
+                                              QString&) {
+            calls.append({QString::fromLatin1(name), record.value(0), record.value(63), record.value(64)});
+        };
+        RegisterReportPlugin(QString::fromLatin1(name), recorder);
+    }
+
+    const TestCompany flat = MakeCompany(QStringLiteral("Ryczałt"), 3);
+    EnterCompany(flat.Company);
+    Month(2026, 4);
+    Entry(1, QDate(2026, 3, 10), 1, 100.00, 5);
+    Entry(2, QDate(2026, 3, 20), 1, 200.00, 9);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto shown = Choose(QStringLiteral("Ewidencja przychodów"));
+    QueueRange(QDate(2026, 3, 15), QDate(2026, 4, 30));
+    QueuePdf(QStringLiteral("ryczalt"));
+    list->BDrukuj->click();
+    EXPECT_EQ(shown->value(0), QStringLiteral("Wydruki ryczałtu. Dokumenty zaksięgowane"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0], (QVariantList{QStringLiteral("EwidencjaPrzychodow"), flat.Company, QDate(2026, 3, 15),
+                                      QDate(2026, 4, 30)}));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NR_ZAPISU_KSIEGI from KP_ZAPIS where ID = 1")).toInt(), 5);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NR_ZAPISU_KSIEGI from KP_ZAPIS where ID = 2")).toInt(), 6);
+    list->close();
+
+    const TestCompany rental = MakeCompany(QStringLiteral("Najem"), 2);
+    EnterCompany(rental.Company);
+    Month(2026, 4);
+    TFZapisKPVatB* rentalList = OpenLedger();
+    ASSERT_NE(rentalList, nullptr);
+    QueuePdf(QStringLiteral("najem"));
+    rentalList->BDrukuj->click();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1].mid(0, 2), (QVariantList{QStringLiteral("EwidencjaPiR"), rental.Company}));
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Rap.EP'"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
+    rentalList->BDrukuj->click();
+    EXPECT_EQ(calls.size(), 2);
+    for (const char* name : {"EwidencjaPrzychodow", "EwidencjaPiR"})
+        UnregisterReportPlugin(QString::fromLatin1(name));
 }
 
 } // namespace
