@@ -19,6 +19,9 @@
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
 #include "dormo/framework/UwagiB.h"
+#include "dormo/ledger/KsiegaDruk.h"
+#include "dormo/ledger/RozliczenieRoczne.h"
+#include "dormo/ledger/WykresRoczny.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -55,6 +58,9 @@ void RegisterProgramWindows()
     RegisterLinkedDocuments();
     RegisterEuVatRates();
     RegisterLedgerBrowser();
+    Dormos::RegisterLedgerPrintouts();
+    Dormos::RegisterYearlySummaryProcedures();
+    RegisterYearlyChart();
     RegisterEntryPairs();
     RegisterEntryForm();
     RegisterStockTaking();

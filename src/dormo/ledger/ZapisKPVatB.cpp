@@ -262,10 +262,11 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     BKasowy = addLowerButton("BKasowy", QStringLiteral("Księga za bieżąc&y okres"), QStringLiteral("Ctrl+Y"));
     // Their operations come with the entry operations, printouts and settlements: until then each
     // says so rather than doing nothing.
-    for (QPushButton* later : {BSumowanie, BRozlicz, BKlasyfikacje, BGrafika, BHistoria, BKasowy}) {
+    for (QPushButton* later : {BSumowanie, BRozlicz, BKlasyfikacje, BHistoria, BKasowy}) {
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }
+    UstawDrukowanie();
     auto label = [this](QPushButton* button) { return findChild<QLabel*>(button->objectName() + QStringLiteral("Shortcut")); };
     BZestawienieFaktur->setVisible(RodzajEwidencji != 2);
     label(BZestawienieFaktur)->setVisible(RodzajEwidencji != 2);
@@ -385,6 +386,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
         dodajKolumny();
         BGrafika->setEnabled(false);
         label(BGrafika)->setEnabled(false);
+        Button2->hide();
+        label(Button2)->hide();
         setWindowTitle(QStringLiteral("Ewidencja PiR"));
     } else {
         YearColumn = QStringLiteral("data_zapisu");
@@ -410,7 +413,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
             BrowseDataSet->SetParam(it.key(), it.value());
         for (QWidget* hidden : std::initializer_list<QWidget*>{BUpdate, BInsert, BDel, BDrukuj, BSumowanie, BRozlicz,
                                                                 BZestawienieFaktur, BGrafika, WFShortcutUpd, WFShortcutIns,
-                                                                WFShortcutDel, LDrukujShortcut, label(BSumowanie),
+                                                                WFShortcutDel, LDrukujShortcut, Button1, label(Button1), Button2, label(Button2), label(BSumowanie),
                                                                 label(BRozlicz), label(BZestawienieFaktur), label(BGrafika)})
             hidden->hide();
         BSelect->setEnabled(true);

@@ -11,10 +11,12 @@
 
 #include <optional>
 
+#include <QDate>
 #include <QString>
 #include <QVariantMap>
 
 #include "dormo/framework/BrowserTree.h"
+#include "platform/reports/ReportTypes.h"
 
 class QAction;
 class QLineEdit;
@@ -23,6 +25,7 @@ class QPainter;
 class QPushButton;
 class QToolButton;
 class TFIleWBuforzeFr;
+class TFWybierzWydruk;
 
 // The condition a window that chooses entries puts on the list (named parameter
 // "ParametrWyboruZapisu"): our own SQL over KP_ZAPIS columns with the values bound by name.
@@ -51,6 +54,8 @@ public:
     QPushButton* btOperacje;
     QPushButton* BHistoria;
     QPushButton* BKasowy;
+    QPushButton* Button1; // "Drukuj (bufor)"
+    QPushButton* Button2; // "Grafika (bufor)"
     QToolButton* BShowSum;
     TFIleWBuforzeFr* IleWBuforze;
     QFrame* PSum;
@@ -100,7 +105,36 @@ public:
     // (null stays null), and every ledger column of a row as one text.
     static QVariant KolumnaWRoku(const QVariant& column, int year);
 
+    // Printouts: tag 1 the posted entries, -1 the buffer.
+    void BDrukujClick(int tag);
+    void DrukujKsiege(int tag);
+    void DrukujRyczalt(int tag);
+    void DrukujEwidencjePiR(int tag);
+    // The yearly chart of the chosen months (none for the rental register).
+    void BGrafikaClick(int tag);
+    // Items 0 to 5 of the report values: the owner (company id times the tag), the company's
+    // address at the end of the working month, its name and NIP, the working month and year.
+    ReportRecord ParametryWydruku(int tag) const;
+    // Whether the working month's ledger books anything in column 12 of the template before
+    // 15 March 2007.
+    bool CzySaWpisyWKolumnie12() const;
+    struct TZestawienieSprzedazy
+    {
+        int Id = 0;
+        QString Numer;
+        QDate Data;
+        QDate DataWystawienia;
+    };
+    // The current row when it is a sales statement.
+    std::optional<TZestawienieSprzedazy> CzyZestawienieSprzedazy() const;
+
 private:
+    void UstawDrukowanie();
+    // The date question of a printout of a period, then the period brought up to date and
+    // renumbered (the ledger's or the flat-rate register's way); false when cancelled.
+    bool OkresWydruku(ReportRecord& record, int tag, int szablon, bool flatRate);
+    static void DodajZestawienieSprzedazy(TFWybierzWydruk& chooser, const std::optional<TZestawienieSprzedazy>& statement);
+    void DrukujZestawienieSprzedazy(ReportRecord& record, const TZestawienieSprzedazy& statement);
     void dodajKolumny();
     std::optional<QString> tekstKomorki(int row, const QString& field) const;
 };

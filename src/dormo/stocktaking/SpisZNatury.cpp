@@ -178,17 +178,7 @@ ReportPlugin SpisZNaturyReport()
                                 file.errorString());
             return;
         }
-        std::unique_ptr<QPrinter> target;
-        if (outputKind == OutputPrinter) {
-            target = printer.Open();
-            if (!target)
-                throw Exception(QStringLiteral("Nie wybrano drukarki."));
-        } else {
-            target = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            target->setOutputFormat(QPrinter::PdfFormat);
-            target->setOutputFileName(fileName);
-        }
-        printHtml(*target, spis);
+        printHtml(*printer.OpenTarget(outputKind == OutputPrinter, fileName), spis);
     };
     return plugin;
 }

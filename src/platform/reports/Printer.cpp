@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/vcl/Exception.h"
+
 void TPrinter::Refresh()
 {
     Printers = QPrinterInfo::availablePrinterNames();
@@ -37,4 +39,18 @@ TPrinter& Printer()
         return p;
     }();
     return printer;
+}
+
+std::unique_ptr<QPrinter> TPrinter::OpenTarget(bool toPrinter, const QString& pdfFile) const
+{
+    if (toPrinter) {
+        std::unique_ptr<QPrinter> target = Open();
+        if (!target)
+            throw Exception(QStringLiteral("Nie wybrano drukarki."));
+        return target;
+    }
+    auto target = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    target->setOutputFormat(QPrinter::PdfFormat);
+    target->setOutputFileName(pdfFile);
+    return target;
 }

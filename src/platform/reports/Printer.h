@@ -27,6 +27,9 @@ public:
 
     // A printer for drawing on the current printer with the copies set; null without one.
     std::unique_ptr<QPrinter> Open() const;
+    // Where a report draws: the current printer, or a PDF file. Raises "Nie wybrano drukarki."
+    // when the printer is asked for and there is none.
+    std::unique_ptr<QPrinter> OpenTarget(bool toPrinter, const QString& pdfFile) const;
 };
 
 // The program's printer object.

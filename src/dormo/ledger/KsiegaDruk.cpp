@@ -1,0 +1,712 @@
+#include "dormo/ledger/KsiegaDruk.h"
+
+#include <memory>
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "database/procedures/LedgerTemplates.h"
+#include "dormo/bookkeeping/LedgerTemplate.h"
+#include "dormo/core/ReportDialogHooks.h"
+#include "dormo/ledger/RozliczenieRoczne.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/reports/Printer.h"
+#include "platform/reports/ReportRegistry.h"
+#include "platform/vcl/Exception.h"
+
+namespace Dormos {
+
+namespace {
+
+constexpr int kPairs = 9;
+
+QString iso(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QDate dateOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+qint64 grosze(const QVariant& value)
+{
+    return qRound64(value.toDouble() * 100.0);
+}
+
+// The entries the book lists: the owner's main entries of the ledger (the rental and flat-rate
+// registers are 200s and 300s), children being positions of their main entry.
+const char* const kLedgerRows = "ID_FIRMY = :firma and IDDokumentuNadrzednego = 0 and coalesce(RodzajDzial, 100) < 300 "
+                                "and DATA_ZAPISU >= :od and DATA_ZAPISU < :przed";
+
+TKwotyKolumn plus(TKwotyKolumn a, const TKwotyKolumn& b)
+{
+    DodajKwoty(a, b);
+    return a;
+}
+
+QString money(qint64 amount)
+{
+    // Plain spaces between thousands: text printers and read-back both see one kind of blank.
+    return FormatNumber(double(amount) / 100.0, QStringLiteral("#,##0.00")).replace(QChar(0x00a0), u' ');
+}
+
+QString cellText(const TKolumnaWydruku& column, const TWierszKsiegi& row, int lp)
+{
+    switch (column.Typ) {
+    case TKolumnaWydruku::Lp: return QString::number(row.Nr > 0 ? row.Nr : lp);
+    case TKolumnaWydruku::Data: return row.Data.toString(QStringLiteral("dd.MM.yyyy"));
+    case TKolumnaWydruku::KSeF: return row.KSeF;
+    case TKolumnaWydruku::Dokument: return row.Dokument;
+    case TKolumnaWydruku::NIP: return row.NIP;
+    case TKolumnaWydruku::Nazwa: return row.Nazwa;
+    case TKolumnaWydruku::Adres: return row.Adres;
+    case TKolumnaWydruku::Opis: return row.Opis;
+    case TKolumnaWydruku::Uwagi: return row.Uwagi;
+    default: {
+        const qint64 amount = KwotaKolumny(column, row.Kwoty);
+        return amount == 0 ? QString() : money(amount);
+    }
+    }
+}
+
+bool isAmount(const TKolumnaWydruku& column)
+{
+    return column.Typ == TKolumnaWydruku::Kwota || column.Typ == TKolumnaWydruku::RazemPrzych ||
+           column.Typ == TKolumnaWydruku::RazemWydatki;
+}
+
+QString monthText(const TMiesiacKsiegi& month)
+{
+    return QStringLiteral("%1.%2").arg(month.Miesiac, 2, 10, QLatin1Char('0')).arg(month.Rok);
+}
+
+// The lines that close a page, and those that close a month, as (caption, amounts).
+using TLiniaSumy = std::pair<QString, TKwotyKolumn>;
+
+QList<TLiniaSumy> pageLines(const TKwotyKolumn& page, const TKwotyKolumn& carried)
+{
+    return {{QStringLiteral("Podsumowanie strony"), page},
+            {QStringLiteral("Przeniesienie z poprzedniej strony"), carried},
+            {QStringLiteral("Razem"), plus(page, carried)}};
+}
+
+QList<TLiniaSumy> monthLines(const TMiesiacKsiegi& month)
+{
+    const TKwotyKolumn total = month.Razem();
+    return {{QStringLiteral("Razem w miesiącu ") + monthText(month), total},
+            {QStringLiteral("Przeniesienie z poprzednich miesięcy"), month.PoprzednieMiesiace},
+            {QStringLiteral("Razem od początku roku"), plus(total, month.PoprzednieMiesiace)}};
+}
+
+// Walks the book page by page: rows, each page's closing lines, each month's closing lines. A
+// month begins on a new page; its first page carries in the entries of the month before the range.
+template <typename Sink>
+void layOut(const TKsiegaDoDruku& book, int rowsPerPage, Sink& sink)
+{
+    const int pageRows = std::max(1, rowsPerPage);
+    int page = 0;
+    for (const TMiesiacKsiegi& month : book.Miesiace) {
+        TKwotyKolumn carried = month.PrzedZakresem;
+        TKwotyKolumn onPage;
+        int used = 0;
+        sink.beginPage(++page, month);
+        int lp = 0;
+        for (const TWierszKsiegi& row : month.Wiersze) {
+            if (used == pageRows) {
+                sink.sumLines(pageLines(onPage, carried));
+                DodajKwoty(carried, onPage);
+                onPage.clear();
+                used = 0;
+                sink.beginPage(++page, month);
+            }
+            sink.row(row, ++lp);
+            DodajKwoty(onPage, row.Kwoty);
+            ++used;
+        }
+        sink.sumLines(pageLines(onPage, carried));
+        sink.sumLines(monthLines(month));
+    }
+}
+
+// --- PDF and printer ---
+
+class PainterSink
+{
+public:
+    PainterSink(const TKsiegaDoDruku& book, QPrinter& printer)
+        : m_book(book)
+        , m_printer(printer)
+    {
+        if (!m_painter.begin(&printer))
+            throw Exception(QStringLiteral("Nie można rozpocząć wydruku księgi."));
+        m_area = printer.pageLayout().paintRectPixels(printer.resolution());
+        m_area.moveTo(0, 0);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(5.5);
+        m_painter.setFont(font);
+        const QFontMetrics metrics(font, &printer);
+        m_line = metrics.height();
+        m_row = int(m_line * 1.5);
+        int weights = 0;
+        for (const TKolumnaWydruku& c : book.Kolumny)
+            weights += c.Waga;
+        int x = 0;
+        for (const TKolumnaWydruku& c : book.Kolumny) {
+            const int width = m_area.width() * c.Waga / std::max(1, weights);
+            m_x.append(x);
+            m_w.append(width);
+            x += width;
+        }
+    }
+    ~PainterSink() { m_painter.end(); }
+
+    // Rows that fit a page under its heading and above its own and the month's closing lines.
+    int rowsPerPage() const
+    {
+        const int heading = 4 * m_line + 6 * m_line + m_row;
+        return std::max(1, (m_area.height() - heading - 6 * m_row - 2 * m_line) / m_row);
+    }
+
+    void beginPage(int page, const TMiesiacKsiegi& month)
+    {
+        if (m_started && !m_printer.newPage())
+            throw Exception(QStringLiteral("Nie można rozpocząć nowej strony wydruku księgi."));
+        m_started = true;
+        int y = 0;
+        m_painter.drawText(QRect(0, y, m_area.width(), m_line), Qt::AlignLeft, m_book.Firma);
+        m_painter.drawText(QRect(0, y, m_area.width(), m_line), Qt::AlignRight,
+                           QStringLiteral("Strona %1").arg(page));
+        y += m_line;
+        m_painter.drawText(QRect(0, y, m_area.width(), m_line), Qt::AlignHCenter, m_book.Tytul);
+        y += m_line;
+        m_painter.drawText(QRect(0, y, m_area.width(), m_line), Qt::AlignHCenter,
+                           QStringLiteral("Miesiąc ") + monthText(month));
+        y += 2 * m_line;
+        const int titles = 6 * m_line;
+        for (int i = 0; i < m_book.Kolumny.size(); ++i) {
+            const QRect box(m_x[i], y, m_w[i], titles);
+            m_painter.drawRect(box);
+            m_painter.drawText(box.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWordWrap, m_book.Kolumny[i].Tytul);
+            const QRect number(m_x[i], y + titles, m_w[i], m_row);
+            m_painter.drawRect(number);
+            m_painter.drawText(number, Qt::AlignCenter, m_book.Kolumny[i].Numer);
+        }
+        m_y = y + titles + m_row;
+        m_page = page;
+    }
+
+    void row(const TWierszKsiegi& row, int lp)
+    {
+        for (int i = 0; i < m_book.Kolumny.size(); ++i) {
+            const TKolumnaWydruku& column = m_book.Kolumny[i];
+            const QRect box(m_x[i], m_y, m_w[i], m_row);
+            m_painter.drawRect(box);
+            const QRect inner = box.adjusted(2, 0, -2, 0);
+            const QString text = m_painter.fontMetrics().elidedText(cellText(column, row, lp), Qt::ElideRight,
+                                                                    inner.width());
+            m_painter.drawText(inner, Qt::AlignVCenter | (isAmount(column) ? Qt::AlignRight : Qt::AlignLeft), text);
+        }
+        m_y += m_row;
+    }
+
+    void sumLines(const QList<TLiniaSumy>& lines)
+    {
+        int firstAmount = 0;
+        while (firstAmount < m_book.Kolumny.size() && !isAmount(m_book.Kolumny[firstAmount]))
+            ++firstAmount;
+        for (const TLiniaSumy& line : lines) {
+            const QRect caption(0, m_y, m_x.value(firstAmount, m_area.width()), m_row);
+            m_painter.drawRect(caption);
+            m_painter.drawText(caption.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignRight, line.first);
+            for (int i = firstAmount; i < m_book.Kolumny.size(); ++i) {
+                const QRect box(m_x[i], m_y, m_w[i], m_row);
+                m_painter.drawRect(box);
+                if (isAmount(m_book.Kolumny[i]))
+                    m_painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignRight,
+                                       money(KwotaKolumny(m_book.Kolumny[i], line.second)));
+            }
+            m_y += m_row;
+        }
+        m_y += m_line / 2;
+        m_painter.drawText(QRect(0, m_area.height() - m_line, m_area.width(), m_line), Qt::AlignLeft,
+                           QStringLiteral("Wzór: ") + m_book.Podstawa);
+    }
+
+private:
+    const TKsiegaDoDruku& m_book;
+    QPrinter& m_printer;
+    QPainter m_painter;
+    QRect m_area;
+    QList<int> m_x;
+    QList<int> m_w;
+    int m_line = 0;
+    int m_row = 0;
+    int m_y = 0;
+    int m_page = 0;
+    bool m_started = false;
+};
+
+void paint(const TKsiegaDoDruku& book, QPrinter& printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(8, 8, 8, 8), QPageLayout::Millimeter);
+    PainterSink sink(book, printer);
+    layOut(book, sink.rowsPerPage(), sink);
+}
+
+// --- text ---
+
+int textWidth(const TKolumnaWydruku& column)
+{
+    switch (column.Typ) {
+    case TKolumnaWydruku::Lp: return 5;
+    case TKolumnaWydruku::Data: return 10;
+    case TKolumnaWydruku::KSeF: return 18;
+    case TKolumnaWydruku::NIP: return 12;
+    default: return isAmount(column) ? 13 : 16;
+    }
+}
+
+class TextSink
+{
+public:
+    explicit TextSink(const TKsiegaDoDruku& book)
+        : m_book(book)
+    {
+    }
+
+    void beginPage(int page, const TMiesiacKsiegi& month)
+    {
+        if (page > 1)
+            m_lines << QStringLiteral("\f");
+        m_lines << m_book.Firma + QStringLiteral("    Strona %1").arg(page) << m_book.Tytul
+                << QStringLiteral("Miesiąc ") + monthText(month) << QString();
+        QStringList titles;
+        QStringList numbers;
+        for (const TKolumnaWydruku& c : m_book.Kolumny) {
+            titles << c.Tytul.left(textWidth(c)).leftJustified(textWidth(c));
+            numbers << c.Numer.leftJustified(textWidth(c));
+        }
+        m_lines << titles.join(u'|') << numbers.join(u'|');
+    }
+
+    void row(const TWierszKsiegi& row, int lp)
+    {
+        QStringList cells;
+        for (const TKolumnaWydruku& c : m_book.Kolumny) {
+            const QString text = cellText(c, row, lp).left(textWidth(c));
+            cells << (isAmount(c) ? text.rightJustified(textWidth(c)) : text.leftJustified(textWidth(c)));
+        }
+        m_lines << cells.join(u'|');
+    }
+
+    void sumLines(const QList<TLiniaSumy>& lines)
+    {
+        for (const TLiniaSumy& line : lines) {
+            int captionWidth = 0;
+            QStringList cells;
+            for (const TKolumnaWydruku& c : m_book.Kolumny) {
+                if (!isAmount(c) && cells.isEmpty() && c.Typ != TKolumnaWydruku::Uwagi) {
+                    captionWidth += textWidth(c) + 1;
+                    continue;
+                }
+                cells << (isAmount(c) ? money(KwotaKolumny(c, line.second)).rightJustified(textWidth(c))
+                                      : QString(textWidth(c), u' '));
+            }
+            m_lines << line.first.left(captionWidth - 1).rightJustified(captionWidth - 1) + u'|' + cells.join(u'|');
+        }
+        m_lines << QString();
+    }
+
+    QString text() const { return m_lines.join(u'\n') + QStringLiteral("\nWzór: ") + m_book.Podstawa + u'\n'; }
+
+private:
+    const TKsiegaDoDruku& m_book;
+    QStringList m_lines;
+};
+
+void writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw Exception(QStringLiteral("Nie można zapisać pliku ") + fileName + QStringLiteral(": ") +
+                        file.errorString());
+}
+
+QVariant slot(const QVariantList& record, int index)
+{
+    return index < record.size() ? record.at(index) : QVariant();
+}
+
+// The book's template, regulation and heading, without its rows.
+TKsiegaDoDruku bookHeading(TADOConnection* connection, const QVariantList& record)
+{
+    if (!connection)
+        throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+    const QDate from = dateOf(slot(record, 63));
+    const QDate to = dateOf(slot(record, 64));
+    if (!from.isValid() || !to.isValid() || from > to || from.year() != to.year())
+        throw Exception(QStringLiteral("Wydruk księgi wymaga zakresu dat w jednym roku."));
+    // A company's own template choice; the year's usual template when it keeps no ledger.
+    int version = WersjaWzoruKPiR(from.year());
+    if (version == 0)
+        version = dormo::database::DefaultLedgerTemplateVersion(from.year());
+    TKsiegaDoDruku book = WczytajKsiegeDoDruku(*connection, 0, QDate(), QDate(), version);
+    QStringList heading{slot(record, 2).toString(), slot(record, 1).toString()};
+    if (!slot(record, 3).toString().isEmpty())
+        heading << QStringLiteral("NIP: ") + slot(record, 3).toString();
+    heading.removeAll(QString());
+    book.Firma = heading.join(QStringLiteral(", "));
+    return book;
+}
+
+TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
+{
+    const TKsiegaDoDruku heading = bookHeading(connection, record);
+    const QDate from = dateOf(slot(record, 63));
+    const QDate to = dateOf(slot(record, 64));
+    TKsiegaDoDruku book = WczytajKsiegeDoDruku(*connection, slot(record, 0).toInt(), from, to, heading.Wersja);
+    book.Firma = heading.Firma;
+    book.Tytul = QStringLiteral("Podatkowa księga przychodów i rozchodów za okres od %1 do %2")
+                     .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
+    if (slot(record, 0).toInt() < 0)
+        book.Tytul += QStringLiteral(" Dokumenty niezaksięgowane");
+    return book;
+}
+
+void toPrinterOrPdf(const TKsiegaDoDruku& book, bool toPrinter, TPrinter& printer, const QString& fileName)
+{
+    paint(book, *printer.OpenTarget(toPrinter, fileName));
+}
+
+// --- the yearly settlement ---
+
+struct TRokKsiegi
+{
+    QList<TKolumnaWydruku> Kolumny; // the amount columns of the year's template
+    QList<std::pair<int, TKwotyKolumn>> Miesiace;
+    TKwotyKolumn Razem;
+};
+
+TRokKsiegi yearOf(TADOConnection& connection, int owner, const QDate& from, const QDate& to, int version)
+{
+    TRokKsiegi year;
+    for (const TKolumnaWydruku& c : KolumnyWydrukuKsiegi(version))
+        if (isAmount(c))
+            year.Kolumny.append(c);
+    int months = 0;
+    for (int m = from.month(); m <= to.month(); ++m)
+        months |= 1 << (m - 1);
+    // The procedure's columns after MIESIAC, PRZYCHOD, KOSZTY and DOCHOD.
+    static const int columns[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
+    for (auto rows = connection.ExecProc(QStringLiteral("KP_XW_RozliczenieRoczne"), {owner, from.year(), months});
+         rows && !rows->AtEnd(); rows->Next()) {
+        TKwotyKolumn sums;
+        for (int i = 0; i < 9; ++i)
+            sums[columns[i]] = grosze(rows->Value(4 + i));
+        year.Miesiace.append({rows->Value(0).toInt(), sums});
+        DodajKwoty(year.Razem, sums);
+    }
+    return year;
+}
+
+QString monthName(int month)
+{
+    return QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(month, QLocale::LongFormat);
+}
+
+QString yearlyHtml(const TRokKsiegi& year, const QString& heading, const QString& title, const QString& regulation)
+{
+    const auto esc = [](const QString& t) { return t.toHtmlEscaped(); };
+    QString html = QStringLiteral("<html><body style=\"font-size:7pt\"><p>%1</p><h3 align=\"center\">%2</h3>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr><th>Miesiąc</th>")
+                       .arg(esc(heading), esc(title));
+    for (const TKolumnaWydruku& c : year.Kolumny)
+        html += QStringLiteral("<th>%1</th>").arg(esc(c.Tytul));
+    html += QStringLiteral("<th>Dochód</th></tr><tr><td></td>");
+    for (const TKolumnaWydruku& c : year.Kolumny)
+        html += QStringLiteral("<td align=\"center\">%1</td>").arg(c.Numer);
+    html += QStringLiteral("<td></td></tr>");
+    const auto line = [&](const QString& caption, const TKwotyKolumn& sums) {
+        QString row = QStringLiteral("<tr><td>%1</td>").arg(esc(caption));
+        for (const TKolumnaWydruku& c : year.Kolumny)
+            row += QStringLiteral("<td align=\"right\">%1</td>").arg(money(KwotaKolumny(c, sums)));
+        return row + QStringLiteral("<td align=\"right\">%1</td></tr>").arg(money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)));
+    };
+    for (const auto& [month, sums] : year.Miesiace)
+        html += line(monthName(month), sums);
+    html += line(QStringLiteral("Razem"), year.Razem);
+    return html + QStringLiteral("</table><p>Wzór: %1</p></body></html>").arg(esc(regulation));
+}
+
+QString yearlyText(const TRokKsiegi& year, const QString& heading, const QString& title, const QString& regulation)
+{
+    QStringList lines{heading, title, QString()};
+    QStringList numbers{QStringLiteral("Miesiąc").leftJustified(14)};
+    for (const TKolumnaWydruku& c : year.Kolumny)
+        numbers << c.Numer.rightJustified(13);
+    lines << numbers.join(u'|') + QStringLiteral("|       Dochód");
+    const auto line = [&](const QString& caption, const TKwotyKolumn& sums) {
+        QStringList cells{caption.leftJustified(14)};
+        for (const TKolumnaWydruku& c : year.Kolumny)
+            cells << money(KwotaKolumny(c, sums)).rightJustified(13);
+        return cells.join(u'|') + u'|' + money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)).rightJustified(13);
+    };
+    for (const auto& [month, sums] : year.Miesiace)
+        lines << line(monthName(month), sums);
+    lines << line(QStringLiteral("Razem"), year.Razem) << QString() << QStringLiteral("Wzór: ") + regulation;
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace
+
+TKwotyKolumn TMiesiacKsiegi::Razem() const
+{
+    TKwotyKolumn total = PrzedZakresem;
+    for (const TWierszKsiegi& row : Wiersze)
+        DodajKwoty(total, row.Kwoty);
+    return total;
+}
+
+qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts)
+{
+    switch (column.Typ) {
+    case TKolumnaWydruku::Kwota: return amounts.value(column.Baza);
+    case TKolumnaWydruku::RazemPrzych: return PrzychodKsiegi(amounts);
+    // The template's "razem wydatki" leaves purchases and their side costs out.
+    case TKolumnaWydruku::RazemWydatki: return amounts.value(12) + amounts.value(13) + amounts.value(14);
+    default: return 0;
+    }
+}
+
+QList<TKolumnaWydruku> KolumnyWydrukuKsiegi(int version)
+{
+    const bool twoDigits = version >= 9;
+    const auto number = [twoDigits](int n) {
+        return twoDigits ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n);
+    };
+    QList<TKolumnaWydruku> columns;
+    int n = 0;
+    const auto text = [&](TKolumnaWydruku::Rodzaj kind, const QString& title, int weight) {
+        columns.append({number(++n), title, kind, 0, weight});
+    };
+    text(TKolumnaWydruku::Lp, QStringLiteral("Lp."), 1);
+    text(TKolumnaWydruku::Data, QStringLiteral("Data zdarzenia gospodarczego"), 2);
+    if (version >= 9)
+        text(TKolumnaWydruku::KSeF, QStringLiteral("Numer KSeF"), 3);
+    text(TKolumnaWydruku::Dokument, QStringLiteral("Nr dowodu księgowego"), 2);
+    if (version >= 9)
+        text(TKolumnaWydruku::NIP, QStringLiteral("Identyfikator podatkowy kontrahenta"), 2);
+    text(TKolumnaWydruku::Nazwa, QStringLiteral("Kontrahent: imię i nazwisko (firma)"), 3);
+    text(TKolumnaWydruku::Adres, QStringLiteral("Kontrahent: adres"), 3);
+    text(TKolumnaWydruku::Opis, QStringLiteral("Opis zdarzenia gospodarczego"), 3);
+    int last = n;
+    for (const dormo::database::LedgerTemplateColumn& c : dormo::database::LedgerTemplateColumns()) {
+        if (c.version != version)
+            continue;
+        columns.append({number(c.inYear), QString::fromUtf8(c.description), TKolumnaWydruku::Kwota, c.base, 2});
+        last = c.inYear;
+        if (c.base == 8) {
+            columns.append({number(c.inYear + 1),
+                            QStringLiteral("Razem przychód (%1+%2)").arg(number(c.inYear - 1), number(c.inYear)),
+                            TKolumnaWydruku::RazemPrzych, 0, 2});
+        }
+        if (c.base == 14) {
+            const int wages = dormo::database::InYearColumn(13, version);
+            const int representation = dormo::database::InYearColumn(12, version);
+            QString parts = number(wages) + u'+' + number(c.inYear);
+            if (representation > 0)
+                parts = number(representation) + u'+' + parts;
+            columns.append({number(c.inYear + 1), QStringLiteral("Razem wydatki (%1)").arg(parts),
+                            TKolumnaWydruku::RazemWydatki, 0, 2});
+        }
+    }
+    columns.append({number(last + 1), QStringLiteral("Uwagi"), TKolumnaWydruku::Uwagi, 0, 2});
+    return columns;
+}
+
+TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
+                                   int version)
+{
+    TKsiegaDoDruku book;
+    book.Wersja = version;
+    for (const dormo::database::LedgerTemplate& t : dormo::database::LedgerTemplates())
+        if (t.version == version)
+            book.Podstawa = QString::fromUtf8(t.regulation);
+    book.Kolumny = KolumnyWydrukuKsiegi(version);
+    if (!od.isValid() || !doDnia.isValid() || od > doDnia)
+        return book;
+
+    const QDate firstMonth(od.year(), od.month(), 1);
+    const TKwotyKolumn before = SumyKolumn(connection, owner, QDate(od.year(), 1, 1), firstMonth, false);
+    for (QDate m = firstMonth; m <= doDnia; m = m.addMonths(1)) {
+        TMiesiacKsiegi month;
+        month.Rok = m.year();
+        month.Miesiac = m.month();
+        month.PoprzednieMiesiace = before;
+        if (m == firstMonth)
+            month.PrzedZakresem = SumyKolumn(connection, owner, firstMonth, od, false);
+        book.Miesiace.append(month);
+    }
+
+    QString select = QStringLiteral("select ID, NR_ZAPISU_KSIEGI, DATA_ZAPISU, NR_DOKUMENTU, KSeF_ID, KONTRAHENT_NIP, "
+                                    "KONTRAHENT_NAZWA, KONTRAHENT_ADRES, OPIS_ZDARZENIA, UWAGI, KOLUMNA, wartosc_kolumny1");
+    for (int i = 2; i <= kPairs; ++i)
+        select += QStringLiteral(", kolumna%1, wartosc_kolumny%1").arg(i);
+    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ") + QString::fromLatin1(kLedgerRows) +
+                                     QStringLiteral(" order by DATA_ZAPISU, NR_ZAPISU_KSIEGI, ID"),
+                                 {{QStringLiteral("firma"), owner},
+                                  {QStringLiteral("od"), iso(od)},
+                                  {QStringLiteral("przed"), iso(doDnia.addDays(1))}});
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        TWierszKsiegi row;
+        row.Id = rows->Value(0).toInt();
+        row.Nr = rows->Value(1).toInt();
+        row.Data = dateOf(rows->Value(2));
+        row.Dokument = rows->Value(3).toString();
+        row.KSeF = rows->Value(4).toString();
+        row.NIP = rows->Value(5).toString();
+        row.Nazwa = rows->Value(6).toString();
+        row.Adres = rows->Value(7).toString();
+        row.Opis = rows->Value(8).toString();
+        row.Uwagi = rows->Value(9).toString();
+        for (int i = 0; i < kPairs; ++i) {
+            const QVariant column = rows->Value(10 + 2 * i);
+            const QVariant value = rows->Value(11 + 2 * i);
+            if (!column.isNull() && column.toInt() != 0 && !value.isNull())
+                row.Kwoty[column.toInt()] += grosze(value);
+        }
+        const int index = (row.Data.year() - firstMonth.year()) * 12 + row.Data.month() - firstMonth.month();
+        if (index < 0 || index >= book.Miesiace.size())
+            throw Exception(QStringLiteral("Zapis %1 ma datę spoza zakresu wydruku.").arg(row.Id));
+        book.Miesiace[index].Wiersze.append(row);
+    }
+    // Each month carries in the months before it, printed ones included.
+    TKwotyKolumn running = book.Miesiace.isEmpty() ? TKwotyKolumn() : book.Miesiace.first().PoprzednieMiesiace;
+    for (TMiesiacKsiegi& month : book.Miesiace) {
+        month.PoprzednieMiesiace = running;
+        DodajKwoty(running, month.Razem());
+    }
+    return book;
+}
+
+QString KsiegaTekst(const TKsiegaDoDruku& book, int rowsPerPage)
+{
+    TextSink sink(book);
+    layOut(book, rowsPerPage, sink);
+    return sink.text();
+}
+
+QByteArray KodujDlaDrukarki(const QString& text, int polish)
+{
+    // Polish letters of the text printers' code pages: Mazovia and ISO 8859-2 (what "Latin 2"
+    // means here; DOS 852 would put "ł" at 0x88).
+    static const QString letters = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+    static const unsigned char mazovia[] = {0x8F, 0x95, 0x90, 0x9C, 0xA5, 0xA3, 0x98, 0xA0, 0xA1,
+                                            0x86, 0x8D, 0x91, 0x92, 0xA4, 0xA2, 0x9E, 0xA6, 0xA7};
+    static const unsigned char latin2[] = {0xA1, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0xA6, 0xAC, 0xAF,
+                                           0xB1, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0xB6, 0xBC, 0xBF};
+    static const QString plain = QStringLiteral("ACELNOSZZacelnoszz");
+    if (polish <= 0 || polish > 3)
+        return text.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar ch : text) {
+        const int at = letters.indexOf(ch);
+        if (at >= 0)
+            bytes.append(char(polish == 1 ? mazovia[at] : polish == 2 ? latin2[at] : plain.at(at).toLatin1()));
+        else if (ch.unicode() < 0x80)
+            bytes.append(char(ch.unicode()));
+        else if (ch == QChar(0x00a0))
+            bytes.append(' ');
+        else
+            bytes.append('?');
+    }
+    return bytes;
+}
+
+void RegisterLedgerPrintouts()
+{
+    ReportPlugin ledger;
+    ledger.PrintReport = [](int, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
+                            TPrinter& printer, QString& fileName) {
+        const TKsiegaDoDruku book = bookOf(connection, record);
+        if (outputKind == OutputPreview || outputKind == OutputText) {
+            const QString text = KsiegaTekst(book);
+            if (outputKind == OutputText)
+                writeFile(fileName, text.toUtf8());
+            else if (ReportDialogHooks)
+                ReportDialogHooks->ShowReportResult(text);
+            return;
+        }
+        toPrinterOrPdf(book, outputKind == OutputPrinter, printer, fileName);
+    };
+    ledger.PrintReport2 = [](int, TADOConnection* connection, int, int, bool toPrinter, ReportRecord& record,
+                             const PrintParameters& layout, QString& result, TPrinter& printer) {
+        const TKsiegaDoDruku book = bookOf(connection, record);
+        const int output = slot(layout, PrintSlot::OutputKind).toInt();
+        const QString file = slot(layout, PrintSlot::FileName).toString();
+        if (output == OutputPdf && !file.isEmpty()) {
+            toPrinterOrPdf(book, false, printer, file);
+            return;
+        }
+        if (toPrinter) {
+            toPrinterOrPdf(book, true, printer, QString());
+            return;
+        }
+        const QString text = KsiegaTekst(book);
+        if (output == OutputText && !file.isEmpty())
+            writeFile(file, KodujDlaDrukarki(text, slot(layout, PrintSlot::Polish).toInt()));
+        else
+            result = text;
+    };
+    RegisterReportPlugin(QStringLiteral("Ksiega"), ledger);
+
+    // "KsiegaRok": the yearly settlement, one line per month of the range and the year's total.
+    const auto yearly = [](TADOConnection* connection, const ReportRecord& record, QString& text) {
+        const TKsiegaDoDruku book = bookHeading(connection, record);
+        const QDate from = dateOf(slot(record, 63));
+        const QDate to = dateOf(slot(record, 64));
+        const TRokKsiegi year = yearOf(*connection, slot(record, 0).toInt(), from, to, book.Wersja);
+        const QString title = QStringLiteral("Rozliczenie roczne księgi za okres od %1 do %2")
+                                  .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
+        text = yearlyText(year, book.Firma, title, book.Podstawa);
+        return yearlyHtml(year, book.Firma, title, book.Podstawa);
+    };
+    ReportPlugin settlement;
+    settlement.PrintReport = [yearly](int, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
+                                      TPrinter& printer, QString& fileName) {
+        QString text;
+        const QString html = yearly(connection, record, text);
+        if (outputKind == OutputText) {
+            writeFile(fileName, text.toUtf8());
+            return;
+        }
+        if (outputKind == OutputPreview) {
+            if (ReportDialogHooks)
+                ReportDialogHooks->ShowReportResult(text);
+            return;
+        }
+        QTextDocument document;
+        document.setHtml(html);
+        std::unique_ptr<QPrinter> target = printer.OpenTarget(outputKind == OutputPrinter, fileName);
+        target->setPageOrientation(QPageLayout::Landscape);
+        document.print(target.get());
+    };
+    RegisterReportPlugin(QStringLiteral("KsiegaRok"), settlement);
+}
+
+} // namespace Dormos

@@ -1,0 +1,104 @@
+#pragma once
+// The printed revenue and expense ledger, report "Ksiega": the entries of a range in ledger order,
+// laid out in the columns of the legal template the year follows, with each page's sums and the
+// amount carried from the page before, and at each month's end the month's total, the total of
+// the months before and the total from 1 January. The same book goes to a printer, a PDF file or
+// a text file (for text printers in the code page they understand).
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "dormo/ledger/RozliczenieRoczne.h"
+
+class TADOConnection;
+
+namespace Dormos {
+
+struct TWierszKsiegi
+{
+    int Id = 0;
+    int Nr = 0;
+    QDate Data;
+    QString Dokument;
+    QString KSeF;
+    QString NIP;
+    QString Nazwa;
+    QString Adres;
+    QString Opis;
+    QString Uwagi;
+    TKwotyKolumn Kwoty;
+};
+
+struct TMiesiacKsiegi
+{
+    int Rok = 0;
+    int Miesiac = 0;
+    QList<TWierszKsiegi> Wiersze;
+    // Entries of the month dated before the printed range: what the month's first printed page
+    // carries in.
+    TKwotyKolumn PrzedZakresem;
+    // The months from 1 January up to this one (carried-forward amounts of an earlier program
+    // included).
+    TKwotyKolumn PoprzednieMiesiace;
+
+    TKwotyKolumn Razem() const; // PrzedZakresem and every row of the month
+};
+
+// One column of the printed template.
+struct TKolumnaWydruku
+{
+    enum Rodzaj
+    {
+        Lp,
+        Data,
+        KSeF,
+        Dokument,
+        NIP,
+        Nazwa,
+        Adres,
+        Opis,
+        Kwota,       // the booking column Baza
+        RazemPrzych, // revenue total (sales and other revenue)
+        RazemWydatki, // expenses total (representation, wages and other expenses)
+        Uwagi,
+    };
+    QString Numer; // as the template prints it ("09" in 2026, "7" before)
+    QString Tytul;
+    Rodzaj Typ = Lp;
+    int Baza = 0;
+    int Waga = 2; // share of the page width
+};
+
+struct TKsiegaDoDruku
+{
+    int Wersja = 0;     // the template version (WersjaWzoruKPiR)
+    QString Podstawa;   // the regulation whose template the book follows
+    QString Firma;      // name, address and NIP lines of the heading
+    QString Tytul;
+    QList<TKolumnaWydruku> Kolumny;
+    QList<TMiesiacKsiegi> Miesiace;
+};
+
+// The columns of a template version.
+QList<TKolumnaWydruku> KolumnyWydrukuKsiegi(int version);
+
+// The entries of the owner (a company, or minus the company for its buffer) dated from od to
+// doDnia (one year), with the month sums the printout carries. Failures raise.
+TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
+                                   int version);
+
+// A column's value of a row, and of a sum line.
+qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts);
+
+// The book as fixed-width text lines, and those lines in a text printer's code page: 0 UTF-8,
+// 1 "Mazovia", 2 "Latin 2" (ISO 8859-2), 3 Polish letters replaced by plain ones.
+QString KsiegaTekst(const TKsiegaDoDruku& book, int rowsPerPage = 40);
+QByteArray KodujDlaDrukarki(const QString& text, int polish);
+
+// Registers "Ksiega" with the report registry.
+void RegisterLedgerPrintouts();
+
+} // namespace Dormos

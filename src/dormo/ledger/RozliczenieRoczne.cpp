@@ -1,0 +1,135 @@
+#include "dormo/ledger/RozliczenieRoczne.h"
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/Exception.h"
+
+namespace Dormos {
+
+namespace {
+
+constexpr int kColumnPairs = 9;
+const int kLedgerColumns[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
+
+} // namespace
+
+QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int owner, const QDate& from,
+                                              const QDate& before, bool flatRate)
+{
+    QMap<int, TKwotyKolumn> months;
+    if (!from.isValid() || !before.isValid() || from >= before)
+        return months;
+    // Dates are stored as ISO text on every engine: the month is its sixth and seventh letter.
+    const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
+    const QString kind = flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
+                                  : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
+    // One pass over the rows: grouped by month and by the columns of every pair, which nearly
+    // always leaves one group per month and column, split up by pair here.
+    QString select = QStringLiteral("select substr(%1, 6, 2), KOLUMNA, sum(wartosc_kolumny1)").arg(date);
+    QString groups = QStringLiteral("substr(%1, 6, 2), KOLUMNA").arg(date);
+    for (int i = 2; i <= kColumnPairs; ++i) {
+        select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
+        groups += QStringLiteral(", kolumna%1").arg(i);
+    }
+    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = :firma and "
+                                                         "IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed and %2 "
+                                                         "group by ")
+                                              .arg(date, kind) +
+                                     groups,
+                                 {{QStringLiteral("firma"), owner},
+                                  {QStringLiteral("od"), from.toString(Qt::ISODate)},
+                                  {QStringLiteral("przed"), before.toString(Qt::ISODate)}});
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        TKwotyKolumn& month = months[rows->Value(0).toInt()];
+        for (int i = 0; i < kColumnPairs; ++i) {
+            const QVariant column = rows->Value(1 + 2 * i);
+            const QVariant value = rows->Value(2 + 2 * i);
+            if (!column.isNull() && column.toInt() != 0 && !value.isNull())
+                month[column.toInt()] += qRound64(value.toDouble() * 100.0);
+        }
+    }
+    return months;
+}
+
+TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from, const QDate& before, bool flatRate)
+{
+    TKwotyKolumn total;
+    for (const TKwotyKolumn& month : SumyKolumnWMiesiacach(connection, owner, from, before, flatRate))
+        DodajKwoty(total, month);
+    return total;
+}
+
+void DodajKwoty(TKwotyKolumn& to, const TKwotyKolumn& amounts)
+{
+    for (auto it = amounts.cbegin(); it != amounts.cend(); ++it)
+        to[it.key()] += it.value();
+}
+
+qint64 PrzychodKsiegi(const TKwotyKolumn& amounts)
+{
+    return amounts.value(7) + amounts.value(8);
+}
+
+qint64 KosztyKsiegi(const TKwotyKolumn& amounts)
+{
+    return amounts.value(10) + amounts.value(11) + amounts.value(12) + amounts.value(13) + amounts.value(14);
+}
+
+namespace {
+
+void yearlySummary(dormo::db::ProcedureCall& call, bool flatRate)
+{
+    const int owner = int(call.IntArg(QStringLiteral("@IDFirmy")));
+    const int year = int(call.IntArg(QStringLiteral("@Rok")));
+    const qint64 chosen = call.IntArg(QStringLiteral("@Miesiace"));
+    if (year < 1900 || year > 9999)
+        throw Exception(QStringLiteral("Nieprawidłowy rok zestawienia: %1").arg(year));
+    const QMap<int, TKwotyKolumn> months =
+        SumyKolumnWMiesiacach(call.Connection, owner, QDate(year, 1, 1), QDate(year + 1, 1, 1), flatRate);
+    const auto zloty = [](qint64 grosze) { return double(grosze) / 100.0; };
+    dormo::db::RowSet rows;
+    rows.columns = {QStringLiteral("MIESIAC")};
+    if (flatRate) {
+        rows.columns << QStringLiteral("RAZEM");
+        for (int rate = 1; rate <= 9; ++rate)
+            rows.columns << QStringLiteral("ST%1").arg(rate);
+    } else {
+        rows.columns << QStringLiteral("PRZYCHOD") << QStringLiteral("KOSZTY") << QStringLiteral("DOCHOD");
+        for (int column : kLedgerColumns)
+            rows.columns << QStringLiteral("K%1").arg(column);
+    }
+    for (int month = 1; month <= 12; ++month) {
+        if ((chosen & (qint64(1) << (month - 1))) == 0)
+            continue;
+        const TKwotyKolumn sums = months.value(month);
+        QVariantList row{month};
+        if (flatRate) {
+            qint64 total = 0;
+            for (int rate = 1; rate <= 9; ++rate)
+                total += sums.value(rate);
+            row << zloty(total);
+            for (int rate = 1; rate <= 9; ++rate)
+                row << zloty(sums.value(rate));
+        } else {
+            row << zloty(PrzychodKsiegi(sums)) << zloty(KosztyKsiegi(sums))
+                << zloty(PrzychodKsiegi(sums) - KosztyKsiegi(sums));
+            for (int column : kLedgerColumns)
+                row << zloty(sums.value(column));
+        }
+        rows.AddRow(row);
+    }
+    call.Results.push_back(rows);
+}
+
+} // namespace
+
+void RegisterYearlySummaryProcedures()
+{
+    const QStringList arguments{QStringLiteral("@IDFirmy"), QStringLiteral("@Rok"), QStringLiteral("@Miesiace")};
+    dormo::db::RegisterProcedure({QStringLiteral("KP_XW_RozliczenieRoczne"), arguments,
+                                  [](dormo::db::ProcedureCall& call) { yearlySummary(call, false); }});
+    dormo::db::RegisterProcedure({QStringLiteral("KP_RW_RyczaltRok"), arguments,
+                                  [](dormo::db::ProcedureCall& call) { yearlySummary(call, true); }});
+}
+
+} // namespace Dormos
