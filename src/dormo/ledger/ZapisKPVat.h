@@ -141,6 +141,9 @@ struct TZapisKPVatStan
     bool InboxRegistered = false;
     // The art. 26i exemption as stored (true until the load has read it).
     bool Art26iStored = true;
+    // What saving does with the settlement of an edited entry, as the user decided on OK: 0
+    // nothing, 6 brings it up to date, any other value removes it.
+    int SettlementAction = 0;
 };
 
 class TADOConnection;

@@ -24,6 +24,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/PrintPreparation.h"
+#include "dormo/ledger/ZapisKPVatChecks.h"
 #include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/periods/Numeracja.h"
 #include "dormo/periods/OptionalMessages.h"
@@ -43,6 +44,8 @@
 #include "platform/tools/AlgoTools.h"
 
 namespace {
+
+using namespace EntryChecks;
 
 // What the checks read: the form's values, never its widgets.
 struct EntryView
@@ -122,38 +125,10 @@ struct EntryView
     bool NoDuplicateCheck = false;
     // Check 28 ticked "Nie podlega rozliczaniu" in this run.
     bool NotSettledByCheck28 = false;
+    // What the counterparty, currency and settlement checks read.
+    PartyView Party;
 };
 
-using Place = QWidget* (*)(TFZapisKPVat&);
-using Fix = std::function<void(TFZapisKPVat&)>;
-
-// How a check speaks to the user.
-enum class Box
-{
-    Refusal,  // a message, then the form stays open
-    Question, // "Tak" goes on, "Nie" stops
-    Notice,   // an optional notice: OK goes on, "Anuluj" stops
-    Stop,     // a stop box, then the form stays open
-    Warning,  // a box captioned "Uwaga!", then the form stays open
-    Inform,   // a notice that never stops the save
-    Act,      // no box: the correction is made and the save goes on
-};
-
-struct Verdict
-{
-    Box Kind = Box::Refusal;
-    QString Text;
-    int Notice = 0;
-    // Where the user is put when the save stops.
-    Place Tab = nullptr;
-    Place Control = nullptr;
-    // Made before the box is shown, after "Tak" or OK, and after "Nie" or "Anuluj".
-    Fix Now;
-    Fix OnYes;
-    Fix OnNo;
-};
-
-using Outcome = std::optional<Verdict>;
 
 QWidget* basicTab(TFZapisKPVat& f) { return f.TabPodstawowe; }
 QWidget* registerTab(TFZapisKPVat& f) { return f.TabRejestrVAT; }
@@ -164,18 +139,6 @@ QWidget* documentNumberEdit(TFZapisKPVat& f) { return f.ENumerDowodu; }
 const QDate kResearchStart(2016, 4, 8);
 const QDate kJuly2015(2015, 7, 1);
 const QDate kKSeFObligation(2026, 2, 1);
-
-// A look-up of a check that fails stops the save with its cause; it never passes the check.
-template <class Work> auto lookUp(const QString& what, Work work)
-{
-    try {
-        return work();
-    } catch (const EQuenta&) {
-        throw;
-    } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Nie udało się sprawdzić %1: %2").arg(what, e.Message));
-    }
-}
 
 bool hasRow(TADOConnection& db, const QString& sql, const QVariantMap& values)
 {
@@ -660,22 +623,32 @@ Outcome ksefObligation(const EntryView& v)
                                   "znaczników rodzajów transakcji handlowych BFK, OFF, DI.\r\nCzy kontynuować?")};
 }
 
+// A check of the counterparty, currency and settlement as a row of the table.
+template <Outcome (*Check)(const PartyView&)> Outcome party(const EntryView& v) { return Check(v.Party); }
+
 // The checks in the order the entry is judged.
 using CheckFn = Outcome (*)(const EntryView&);
 const CheckFn kChecks[] = {
     suspension,                    // 1
+    party<MarginSaleCode>,         // 2
+    party<ContractorCodes>,        // 4
     invoiceToReceipts,             // 5
     marginPurchaseRate,            // 6
+    party<ExchangeRates>,          // 7
     deductionMonthNotice,          // 8
     vatDateNotice,                 // 9
     vatTypeElevenBeforeJuly2015,   // 10
     reverseCharge,                 // 11
+    party<PurchaseWithoutContractor>, // 12
     formOfActivity,                // 13
     researchColumnStart,           // 14
     researchPurpose,               // 15
     researchDescription,           // 16
     settledAdvanceUnticked,        // 17
     advanceInOneColumn,            // 18
+    party<AdvanceWithoutContractor>, // 20
+    party<OtherSettlementKind>,    // 21
+    party<SellerData>,             // 23
     lockedPeriods,                 // 24
     columnChosen,                  // 25
     rateChosen,                    // 26
@@ -683,6 +656,9 @@ const CheckFn kChecks[] = {
     zeroSettlementWhileSettled,    // 28
     columnsAgainstNet,             // 29
     goodsAndCostsTogether,         // 30
+    party<NotSettledOnSettledDocument>, // 31
+    party<ImmediateSettlementChanged>, // 33
+    party<SettledDocumentChanged>, // 34
     outsideWorkingMonth,           // 35
     identifierCollision,           // 36
     documentNumber,                // 37
@@ -690,9 +666,19 @@ const CheckFn kChecks[] = {
     duplicateNumber,               // 39
     zeroLedgerAmount,              // 40
     zeroSettlement,                // 41
+    party<SmallTaxpayerSettlement>, // 42
+    party<SmallTaxpayerSale>,      // 43
+    party<NoSmallTaxpayerSale>,    // 44
+    party<IntraCommunityParty>,    // 45
     correctedDocument,             // 46
+    party<StoreTypedRates>,        // 47
+    party<CorrectionNotSettled>,   // 48
     correctionWithoutOriginal,     // 49
     deductionKindAllowed,          // 50
+    party<CashPitRelatedParty>,    // 55
+    party<CashPitRequired>,        // 56
+    party<CashPitCompany>,         // 57
+    party<CashPitNotAllowed>,      // 58
     ksefObligation,                // 62
 };
 
@@ -714,6 +700,8 @@ void TFZapisKPVat::btnDoBuforaClick()
 void TFZapisKPVat::BOKClick()
 {
     State.ToBuffer = m_bufferPress;
+    // What the save does with the settlement is decided again by this run's questions.
+    State.SettlementAction = 0;
     // The columns' remaining amount and the booking date's consequences brought up to date first.
     if (tabShown(Zakladki, TabKolumny)) {
         EWartoscZVAT->SetValue(GetVatType() == 10 ? EKwotaZalezne->GetKwotaWWalucieBazowej()
@@ -801,6 +789,7 @@ void TFZapisKPVat::BOKClick()
         v.CorrectingChosen = BKorygujacy->isChecked();
         v.NoDuplicateCheck = GetParameter(QStringLiteral("NieSprawdzajDubli")).toDouble() != 0;
         v.NotSettledByCheck28 = notSettledByCheck28;
+        v.Party = ReadPartyView(*this, db());
         return v;
     };
 
@@ -836,6 +825,9 @@ void TFZapisKPVat::BOKClick()
                 break;
             case Box::Act:
                 goOn = true;
+                break;
+            case Box::Own:
+                goOn = verdict->Ask(*this);
                 break;
             }
             if (goOn) {

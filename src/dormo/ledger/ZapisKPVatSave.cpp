@@ -27,6 +27,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/EntryColumns.h"
 #include "dormo/ledger/EntryRow.h"
+#include "dormo/ledger/ZapisKPVatChecks.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -277,6 +278,9 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("DATA_ZAPISU"), booking);
     row.Ustaw(QStringLiteral("Data_Uzyskania_Przychodu"), EDataUzyskaniaPrzychodu->date());
     row.Ustaw(QStringLiteral("nie_rozliczaj"), Rozliczenie->GetNotSettled());
+    // The payment term is kept as its date: a settled document's term is what OK later guards.
+    const QDate paymentDate = dateOf(Rozliczenie->GetPaymentDate());
+    row.Ustaw(QStringLiteral("Data_Platnosci"), paymentDate.isValid() ? QVariant(paymentDate) : QVariant());
     const QDate deductionMonth = dateOf(CMiesiacOdliczeniaFr->GetDate());
     row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
               deductionMonth.isValid() ? QVariant(QDate(deductionMonth.year(), deductionMonth.month(), 1)) : QVariant());
@@ -399,8 +403,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     StoreArt26i(*connection);
 
     const int id = GetObjectID();
-    if (Mode == 1 && Rozliczenie->IsSettled())
-        connection->ExecProc(QStringLiteral("KP_RozliczZapisAuto"), {id});
+    EntryChecks::SaveSettlement(*this, *connection, id);
     connection->ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
 
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
