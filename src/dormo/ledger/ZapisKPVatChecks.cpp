@@ -24,6 +24,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/PrintPreparation.h"
+#include "dormo/ledger/ZapisKPVatChecks.h"
 #include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/periods/Numeracja.h"
 #include "dormo/periods/OptionalMessages.h"
@@ -44,6 +45,8 @@
 #include "platform/tools/AlgoTools.h"
 
 namespace {
+
+using namespace EntryChecks;
 
 // What the checks read: the form's values, never its widgets.
 struct EntryView
@@ -129,40 +132,10 @@ struct EntryView
     // correction) and the yearly limit of rental taxed at a flat rate.
     std::function<int()> FindCorrected;
     std::function<bool(double& limit, double& sum)> RentalOverLimit;
+    // What the counterparty, currency and settlement checks read.
+    PartyView Party;
 };
 
-using Place = QWidget* (*)(TFZapisKPVat&);
-using Fix = std::function<void(TFZapisKPVat&)>;
-
-// How a check speaks to the user.
-enum class Box
-{
-    Refusal,  // a message, then the form stays open
-    Question, // "Tak" goes on, "Nie" stops
-    Notice,   // an optional notice: OK goes on, "Anuluj" stops
-    Stop,     // a stop box, then the form stays open
-    Warning,  // a box captioned "Uwaga!", then the form stays open
-    Inform,   // a notice that never stops the save
-    Act,      // no box: the correction is made and the save goes on
-};
-
-struct Verdict
-{
-    Box Kind = Box::Refusal;
-    QString Text;
-    int Notice = 0;
-    // Where the user is put when the save stops.
-    Place Tab = nullptr;
-    Place Control = nullptr;
-    // "Nie" to a question lets the save go on (after OnNo).
-    bool NoGoesOn = false;
-    // Made before the box is shown, after "Tak" or OK, and after "Nie" or "Anuluj".
-    Fix Now;
-    Fix OnYes;
-    Fix OnNo;
-};
-
-using Outcome = std::optional<Verdict>;
 
 QWidget* basicTab(TFZapisKPVat& f) { return f.TabPodstawowe; }
 QWidget* registerTab(TFZapisKPVat& f) { return f.TabRejestrVAT; }
@@ -173,18 +146,6 @@ QWidget* documentNumberEdit(TFZapisKPVat& f) { return f.ENumerDowodu; }
 const QDate kResearchStart(2016, 4, 8);
 const QDate kJuly2015(2015, 7, 1);
 const QDate kKSeFObligation(2026, 2, 1);
-
-// A look-up of a check that fails stops the save with its cause; it never passes the check.
-template <class Work> auto lookUp(const QString& what, Work work)
-{
-    try {
-        return work();
-    } catch (const EQuenta&) {
-        throw;
-    } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Nie udało się sprawdzić %1: %2").arg(what, e.Message));
-    }
-}
 
 bool hasRow(TADOConnection& db, const QString& sql, const QVariantMap& values)
 {
@@ -683,23 +644,33 @@ Outcome advanceAmount(const EntryView& v)
     return verdict;
 }
 
+// A check of the counterparty, currency and settlement as a row of the table.
+template <Outcome (*Check)(const PartyView&)> Outcome party(const EntryView& v) { return Check(v.Party); }
+
 // The checks in the order the entry is judged.
 using CheckFn = Outcome (*)(const EntryView&);
 const CheckFn kChecks[] = {
     suspension,                    // 1
+    party<MarginSaleCode>,         // 2
+    party<ContractorCodes>,        // 4
     invoiceToReceipts,             // 5
     marginPurchaseRate,            // 6
+    party<ExchangeRates>,          // 7
     deductionMonthNotice,          // 8
     vatDateNotice,                 // 9
     vatTypeElevenBeforeJuly2015,   // 10
     reverseCharge,                 // 11
+    party<PurchaseWithoutContractor>, // 12
     formOfActivity,                // 13
     researchColumnStart,           // 14
     researchPurpose,               // 15
     researchDescription,           // 16
     settledAdvanceUnticked,        // 17
     advanceInOneColumn,            // 18
+    party<AdvanceWithoutContractor>, // 20
+    party<OtherSettlementKind>,    // 21
     rentalOverLimit,               // 22
+    party<SellerData>,             // 23
     lockedPeriods,                 // 24
     columnChosen,                  // 25
     rateChosen,                    // 26
@@ -707,6 +678,9 @@ const CheckFn kChecks[] = {
     zeroSettlementWhileSettled,    // 28
     columnsAgainstNet,             // 29
     goodsAndCostsTogether,         // 30
+    party<NotSettledOnSettledDocument>, // 31
+    party<ImmediateSettlementChanged>, // 33
+    party<SettledDocumentChanged>, // 34
     outsideWorkingMonth,           // 35
     identifierCollision,           // 36
     documentNumber,                // 37
@@ -714,10 +688,20 @@ const CheckFn kChecks[] = {
     duplicateNumber,               // 39
     zeroLedgerAmount,              // 40
     zeroSettlement,                // 41
+    party<SmallTaxpayerSettlement>, // 42
+    party<SmallTaxpayerSale>,      // 43
+    party<NoSmallTaxpayerSale>,    // 44
+    party<IntraCommunityParty>,    // 45
     correctedDocument,             // 46
+    party<StoreTypedRates>,        // 47
+    party<CorrectionNotSettled>,   // 48
     correctionWithoutOriginal,     // 49
     deductionKindAllowed,          // 50
     advanceAmount,                 // 52
+    party<CashPitRelatedParty>,    // 55
+    party<CashPitRequired>,        // 56
+    party<CashPitCompany>,         // 57
+    party<CashPitNotAllowed>,      // 58
     ksefObligation,                // 62
 };
 
@@ -739,6 +723,8 @@ void TFZapisKPVat::btnDoBuforaClick()
 void TFZapisKPVat::BOKClick()
 {
     State.ToBuffer = m_bufferPress;
+    // What the save does with the settlement is decided again by this run's questions.
+    State.SettlementAction = 0;
     // The columns' remaining amount and the booking date's consequences brought up to date first.
     if (tabShown(Zakladki, TabKolumny)) {
         EWartoscZVAT->SetValue(GetVatType() == 10 ? EKwotaZalezne->GetKwotaWWalucieBazowej()
@@ -830,6 +816,7 @@ void TFZapisKPVat::BOKClick()
         v.AdvanceAmountForeign = ZaliczkaEdit->GetKwotaWWalucieObcej();
         v.FindCorrected = [this] { return FindCorrectedEntry(); };
         v.RentalOverLimit = [this](double& limit, double& sum) { return CheckRentalFlatRate(limit, sum); };
+        v.Party = ReadPartyView(*this, db());
         return v;
     };
 
@@ -865,6 +852,9 @@ void TFZapisKPVat::BOKClick()
                 break;
             case Box::Act:
                 goOn = true;
+                break;
+            case Box::Own:
+                goOn = verdict->Ask(*this);
                 break;
             }
             if (goOn) {

@@ -28,6 +28,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/EntryColumns.h"
 #include "dormo/ledger/EntryRow.h"
+#include "dormo/ledger/ZapisKPVatChecks.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
@@ -280,8 +281,9 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("DATA_ZAPISU"), booking);
     row.Ustaw(QStringLiteral("Data_Uzyskania_Przychodu"), EDataUzyskaniaPrzychodu->date());
     row.Ustaw(QStringLiteral("nie_rozliczaj"), Rozliczenie->GetNotSettled());
-    const TDateTime payment = Rozliczenie->GetPaymentDate();
-    row.Ustaw(QStringLiteral("Data_Platnosci"), payment.IsEmpty() ? QVariant() : QVariant(payment.Date()));
+    // The payment term is kept as its date: a settled document's term is what OK later guards.
+    const QDate paymentDate = dateOf(Rozliczenie->GetPaymentDate());
+    row.Ustaw(QStringLiteral("Data_Platnosci"), paymentDate.isValid() ? QVariant(paymentDate) : QVariant());
     const QDate deductionMonth = dateOf(CMiesiacOdliczeniaFr->GetDate());
     row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
               deductionMonth.isValid() ? QVariant(QDate(deductionMonth.year(), deductionMonth.month(), 1)) : QVariant());
@@ -431,15 +433,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     StoreArt26i(*connection);
 
     const int id = GetObjectID();
-    // Settlement: an entry due at once is settled at once; otherwise the decision of the OK
-    // updates or removes the settlement.
-    TListaDokumentowRozliczajacych* settling = RozliczenieZLista->Dokumenty;
-    if ((Mode == 1 || settling->GetCount() == 0) && Rozliczenie->GetDaysToPay() == 0 && Rozliczenie->IsSettled())
-        connection->ExecProc(QStringLiteral("KP_RozliczZapisAuto"), {id});
-    else if (State.SettlementAction == 6)
-        connection->ExecProc(QStringLiteral("KP_RozliczZapisAktualizacja"), {id, settling->GetFinancialDocId()});
-    else if (State.SettlementAction != 0)
-        connection->ExecProc(QStringLiteral("kp_RozliczZapisUsun"), {id});
+    EntryChecks::SaveSettlement(*this, *connection, id);
     connection->ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
 
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {

@@ -261,6 +261,11 @@ TEST_F(EntryPartiesTest, WybierzFillsTheEntryFromTheChosenEventAndTheKeypadFinds
         form.KwotaGlowna->VAT->Recalculate(true);
         // The amount set through the line's API: the settlement amount follows it as typing would.
         form.CopySettlementAmount();
+        // A purchase names its seller; typed by hand, he is no contractor of the list, so OK asks
+        // whether a purchase that cannot be settled is saved.
+        form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        Ui->QueueAnswer(QStringLiteral("Nie wybrano kontrahenta z kartoteki kontrahentów!"), TDCBF_YES_BUTTON);
         form.BOK->click();
         EXPECT_FALSE(form.isVisible()) << "the entry was not saved";
     }));

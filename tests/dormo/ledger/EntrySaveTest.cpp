@@ -426,13 +426,15 @@ TEST_F(EntrySaveTest, TheChecksRefuseInTheirOrderAndKeepTheFormOpenWhereTheUserM
          QStringLiteral("Brak numeru dokumentu."), true, basic, number, none},
         {"the same purchase number of the same contractor (39)", none,
          [](TFZapisKPVat& f) {
-             f.FrKontrahent->SetParty(501, 'K', {}, QStringLiteral("Dostawca 501"), {}, QStringLiteral("PL"));
+             f.FrKontrahent->SetParty(501, 'K', {}, QStringLiteral("Dostawca 501"),
+                                         QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
              f.ENumerDowodu->setText(QStringLiteral("FV 20/2025"));
          },
          QStringLiteral("Dokument o takim numerze już istnieje w systemie !"), true, basic, number, none},
         {"the same purchase number of another contractor is saved (39)", none,
          [](TFZapisKPVat& f) {
-             f.FrKontrahent->SetParty(502, 'K', {}, QStringLiteral("Dostawca 502"), {}, QStringLiteral("PL"));
+             f.FrKontrahent->SetParty(502, 'K', {}, QStringLiteral("Dostawca 502"),
+                                         QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
              f.ENumerDowodu->setText(QStringLiteral("FV 20/2025"));
          },
          QString(), false, nullptr, nullptr, [&] { sql("delete from KP_ZAPIS where ID > 101"); }},
@@ -457,6 +459,9 @@ TEST_F(EntrySaveTest, TheChecksRefuseInTheirOrderAndKeepTheFormOpenWhereTheUserM
             *list,
             [&](TFZapisKPVat& form) {
                 Purchase(form, QStringLiteral("FV 15/2025"), 100.00);
+                // A contractor of the list, so the purchase can be settled without a question.
+                form.FrKontrahent->SetParty(502, 'K', {}, QStringLiteral("Dostawca 502"),
+                                            QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
                 form.Zakladki->setCurrentWidget(form.TabInne);
                 c.spoil(form);
                 const QDate booked = form.GetBookingDate();

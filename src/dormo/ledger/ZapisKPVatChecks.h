@@ -1,0 +1,147 @@
+#pragma once
+// What the entry form's OK checks are made of, shared by the units that hold checks: a verdict
+// says how a check speaks to the user and what it corrects; the runner in ZapisKPVatChecks.cpp
+// shows it. The checks of the counterparty, codes, currency and settlement read their own view.
+
+#include <functional>
+#include <optional>
+
+#include <QDate>
+#include <QString>
+
+#include "platform/quenta/EQuenta.h"
+#include "platform/vcl/Exception.h"
+
+class QWidget;
+class TADOConnection;
+class TFZapisKPVat;
+struct TZapisKPVatBack;
+
+namespace EntryChecks {
+
+using Place = QWidget* (*)(TFZapisKPVat&);
+using Fix = std::function<void(TFZapisKPVat&)>;
+
+// How a check speaks to the user.
+enum class Box
+{
+    Refusal,  // a message, then the form stays open
+    Question, // "Tak" goes on, "Nie" stops
+    Notice,   // an optional notice: OK goes on, "Anuluj" stops
+    Stop,     // a stop box, then the form stays open
+    Warning,  // a box captioned "Uwaga!", then the form stays open
+    Inform,   // a notice that never stops the save
+    Act,      // no box: the correction is made and the save goes on
+    Own,      // the check's own dialog (Ask): true goes on
+};
+
+struct Verdict
+{
+    Box Kind = Box::Refusal;
+    QString Text;
+    int Notice = 0;
+    // Where the user is put when the save stops.
+    Place Tab = nullptr;
+    Place Control = nullptr;
+    // "Nie" to a question lets the save go on (after OnNo).
+    bool NoGoesOn = false;
+    // Made before the box is shown, after "Tak" or OK, and after "Nie" or "Anuluj".
+    Fix Now;
+    Fix OnYes;
+    Fix OnNo;
+    // The dialog of a Box::Own verdict.
+    std::function<bool(TFZapisKPVat&)> Ask;
+};
+
+using Outcome = std::optional<Verdict>;
+
+// A look-up of a check that fails stops the save with its cause; it never passes the check.
+template <class Work> auto lookUp(const QString& what, Work work)
+{
+    try {
+        return work();
+    } catch (const EQuenta&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Nie udało się sprawdzić %1: %2").arg(what, e.Message));
+    }
+}
+
+// What the counterparty, codes, currency and settlement checks read of the form.
+struct PartyView
+{
+    TADOConnection* Db = nullptr;
+    const TZapisKPVatBack* AsLoaded = nullptr;
+    bool Editing = false;
+    int Id = 0;
+    int Direction = 0;
+    int VatType = 0;
+    QDate Booking;
+    bool SmallTaxpayer = false;
+
+    int PartyId = 0;
+    QString PartyKind;
+    bool PartyNameOrAddressEmpty = false;
+    bool EuParty = false;
+
+    bool Settled = false;
+    bool NotSettled = false;
+    int DaysToPay = 0;
+    QDate PaymentDate;
+    double SettlementRate = 0;
+    int SettlementMultiplier = 0;
+    bool ImmediateForeign = false;
+    bool SettlementRateMissing = false;
+    bool SettlementRateUnity = false;
+    double SettlementAmount = 0;
+    double SettlementAmountWal = 0;
+    int SettlementKind = 0;
+
+    QString Currency;
+    bool PitRateMissing = false;
+    bool VatRateMissing = false;
+
+    bool Advance = false;
+    bool FinalInvoice = false;
+    bool ReceiptsReport = false;
+    bool CashVat = false;
+    bool CorrectingChosen = false;
+    bool PitCash = false;
+
+    bool MarginSale = false;
+    QString MarginCode;       // the company's transaction code of margin sales
+    bool HasMarginCode = false;
+    QString PartyCodes;       // the chosen contractor's transaction codes
+    bool HasPartyCodes = false;
+};
+
+PartyView ReadPartyView(TFZapisKPVat& form, TADOConnection& db);
+
+// The save's settlement of the entry, exactly one of: settled at once (a new entry, or one no
+// document settles yet, to be settled with 0 days to pay); brought up to date or removed as the
+// user decided on OK; its settlements recomputed; nothing.
+void SaveSettlement(TFZapisKPVat& form, TADOConnection& connection, int entryId);
+
+// The checks, named by what they guard.
+Outcome MarginSaleCode(const PartyView& v);               // 2
+Outcome ContractorCodes(const PartyView& v);              // 4
+Outcome ExchangeRates(const PartyView& v);                // 7
+Outcome PurchaseWithoutContractor(const PartyView& v);    // 12
+Outcome AdvanceWithoutContractor(const PartyView& v);     // 20
+Outcome OtherSettlementKind(const PartyView& v);          // 21
+Outcome SellerData(const PartyView& v);                   // 23
+Outcome NotSettledOnSettledDocument(const PartyView& v);  // 31
+Outcome ImmediateSettlementChanged(const PartyView& v);   // 33
+Outcome SettledDocumentChanged(const PartyView& v);       // 34
+Outcome SmallTaxpayerSettlement(const PartyView& v);      // 42
+Outcome SmallTaxpayerSale(const PartyView& v);            // 43
+Outcome NoSmallTaxpayerSale(const PartyView& v);          // 44
+Outcome IntraCommunityParty(const PartyView& v);          // 45
+Outcome StoreTypedRates(const PartyView& v);              // 47
+Outcome CorrectionNotSettled(const PartyView& v);         // 48
+Outcome CashPitRelatedParty(const PartyView& v);          // 55
+Outcome CashPitRequired(const PartyView& v);              // 56
+Outcome CashPitCompany(const PartyView& v);               // 57
+Outcome CashPitNotAllowed(const PartyView& v);            // 58
+
+} // namespace EntryChecks
