@@ -17,6 +17,7 @@
 #include "dormo/core/FieldLookups.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/framework/RowFields.h"
 #include "dormo/framework/WybierzUsunFr.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOCommand.h"
@@ -41,16 +42,7 @@ QDateEdit* periodDate(QWidget* parent, const char* name)
 }
 
 // A date as the engines return it: a date, a timestamp or ISO text.
-QDate asDate(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
+QDate asDate(const QVariant& value) { return RowIsoDate(value); }
 
 QDate monthStart(const QDate& d)
 {

@@ -162,7 +162,6 @@ TEST_F(EntryChecksTest, ASettledPurchaseWithATermKeepsWhatItsSettlementRestsOn)
     EXPECT_EQ(Value(QStringLiteral("select Data_Platnosci from KP_ZAPIS where ID = :id"), entry).toString().left(10),
               QStringLiteral("2025-03-24"))
         << "the payment term was not kept";
-    AnswerVatDateNotice();
     EXPECT_TRUE(Open(entry, [](TFZapisKPVat& form) {
         EXPECT_EQ(form.Rozliczenie->GetDaysToPay(), 14) << "the payment term was not loaded";
         form.BOK->click();
@@ -195,7 +194,9 @@ TEST_F(EntryChecksTest, ASettledPurchaseWithATermKeepsWhatItsSettlementRestsOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AnswerVatDateNotice();
+        // A reopened purchase asks nothing about its VAT date; a new VAT type shows the date again.
+        if (QLatin1StringView(c.name) == QLatin1StringView("another VAT type"))
+            AnswerVatDateNotice();
         const bool saves = c.refusal.isEmpty();
         if (!saves)
             Ui->ExpectMessage(c.refusal);
@@ -226,7 +227,6 @@ TEST_F(EntryChecksTest, ASettledPurchaseWithATermKeepsWhatItsSettlementRestsOn)
     // removes its settlement.
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "Usuń" : "Anuluj");
-        AnswerVatDateNotice();
         bool asked = false;
         EXPECT_EQ(Open(entry,
                        [&](TFZapisKPVat& form) {
@@ -270,7 +270,6 @@ TEST_F(EntryChecksTest, AnAmountChangedOnADocumentPaidAtOnceUpdatesOrRemovesItsS
         const int entry = Saved(doc, [&](TFZapisKPVat& form) { Purchase(form, doc, 1000.00); });
         ASSERT_GT(entry, 0);
         ASSERT_EQ(dormo::database::SettlingDocumentsOf(Db(), {entry}).size(), 1) << "not paid at once";
-        AnswerVatDateNotice();
         bool asked = false;
         EXPECT_EQ(Open(entry,
                        [&](TFZapisKPVat& form) {
@@ -303,7 +302,6 @@ TEST_F(EntryChecksTest, AnAmountChangedOnADocumentPaidAtOnceUpdatesOrRemovesItsS
                             [](TFZapisKPVat& form) { Purchase(form, QStringLiteral("FV 20/2025"), 1000.00); });
     Document(78, 10);
     dormo::database::AddSettlement(Db(), {.entryId = entry, .documentId = 78, .amount = 10.0});
-    AnswerVatDateNotice();
     EXPECT_TRUE(Open(entry, [](TFZapisKPVat& form) {
         Net(form, 500.00);
         form.BOK->click();

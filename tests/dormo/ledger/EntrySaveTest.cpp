@@ -46,6 +46,19 @@ protected:
 
     int Entries() { return Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(); }
 
+    // A contractor of the list: entries to be settled and advances need one.
+    void ListedSupplier()
+    {
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values "
+                                 "(601, :firma, 'Dostawca 601', 'Dostawca 601')"),
+                  {{QStringLiteral("firma"), TAktualnaFirma::ID}});
+    }
+    static void FromList(TFZapisKPVat& form)
+    {
+        form.FrKontrahent->SetParty(601, 'K', {}, QStringLiteral("Dostawca 601"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+    }
+
     // Fills the form with a domestic purchase of goods at 23 %.
     static void Purchase(TFZapisKPVat& form, const QString& number, double net)
     {
@@ -590,9 +603,11 @@ TEST_F(EntrySaveTest, APurchaseWithATermIsStoredWithItsDateAndCodesAndWaitsForIt
     Month(2025, 3);
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
+    ListedSupplier();
     QDate due;
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
         Purchase(form, QStringLiteral("FV 40/2025"), 1000.00);
+        FromList(form);
         form.Rozliczenie->SetNotSettled(false);
         form.Rozliczenie->SetDaysToPay(14);
         due = form.Rozliczenie->GetPaymentDate().Date();
@@ -643,10 +658,12 @@ TEST_F(EntrySaveTest, AnAdvanceKeepsItsAmountApartFromTheLedger)
         bool byClick;
     };
     const Case cases[] = {{QStringLiteral("FV 41/2025"), true}, {QStringLiteral("FV 42/2025"), false}};
+    ListedSupplier();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number.toStdString());
         ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
             Purchase(form, c.number, 1000.00);
+            FromList(form);
             if (c.byClick) {
                 form.cbZaliczka->click();
                 EXPECT_DOUBLE_EQ(form.ZaliczkaEdit->GetKwotaWWalucieBazowej(), 1000.00);
