@@ -60,6 +60,9 @@ int choose(TFWybierzWydruk& chooser)
 
 void TFZapisKPVatB::UstawDrukowanie()
 {
+    // The list's own printouts: the button (Ctrl+D) the base list keeps hidden is offered here.
+    BDrukuj->show();
+    LDrukujShortcut->show();
     disconnect(BDrukuj, &QPushButton::clicked, nullptr, nullptr);
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujClick(1); }); });
     Button1 = addLowerButton("Button1", QStringLiteral("Drukuj (bufor)"), QStringLiteral("Shift+Ctrl+D"));

@@ -2,8 +2,10 @@
 // rights, the questions, the range and the print dialog; the printed ledger read back from the
 // PDF it wrote.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include "dormo/framework/Drukowanie.h"
@@ -114,7 +116,9 @@ TEST_F(LedgerPrintTest, TheLedgerOfARangeIsBroughtUpToDateRenumberedAndPrintedIn
     const auto shown = Choose(QStringLiteral("Księga Przychodów i Rozchodów"));
     QueueRange(QDate(2026, 3, 15), QDate(2026, 4, 30));
     const QString pdf = QueuePdf(QStringLiteral("ksiega"));
-    list->BDrukuj->click();
+    // As the user does: Ctrl+D in the list.
+    QKeyEvent ctrlD(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::sendEvent(list, &ctrlD);
     EXPECT_EQ(*shown, (QStringList{QStringLiteral("Wydruki księgi. Dokumenty zaksięgowane"),
                                    QStringLiteral("Księga Przychodów i Rozchodów"),
                                    QStringLiteral("Rozliczenie roczne księgi "),
