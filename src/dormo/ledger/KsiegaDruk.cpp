@@ -46,9 +46,20 @@ qint64 grosze(const QVariant& value)
 }
 
 // The entries the book lists: the owner's main entries of the ledger (the rental and flat-rate
-// registers are 200s and 300s), children being positions of their main entry.
-const char* const kLedgerRows = "ID_FIRMY = :firma and IDDokumentuNadrzednego = 0 and coalesce(RodzajDzial, 100) < 300 "
-                                "and DATA_ZAPISU >= :od and DATA_ZAPISU < :przed";
+// registers are 200s and 300s; the flat-rate register is kept by revenue date), children being
+// positions of their main entry.
+QString bookRows(bool flatRate)
+{
+    return flatRate ? QStringLiteral("ID_FIRMY = :firma and IDDokumentuNadrzednego = 0 and RodzajDzial between 300 and 399 "
+                                     "and Data_Uzyskania_Przychodu >= :od and Data_Uzyskania_Przychodu < :przed")
+                    : QStringLiteral("ID_FIRMY = :firma and IDDokumentuNadrzednego = 0 and coalesce(RodzajDzial, 100) < 300 "
+                                     "and DATA_ZAPISU >= :od and DATA_ZAPISU < :przed");
+}
+
+QString footer(const TKsiegaDoDruku& book)
+{
+    return book.Podstawa.isEmpty() ? QString() : QStringLiteral("Wzór: ") + book.Podstawa;
+}
 
 TKwotyKolumn plus(TKwotyKolumn a, const TKwotyKolumn& b)
 {
@@ -67,6 +78,7 @@ QString cellText(const TKolumnaWydruku& column, const TWierszKsiegi& row, int lp
     switch (column.Typ) {
     case TKolumnaWydruku::Lp: return QString::number(row.Nr > 0 ? row.Nr : lp);
     case TKolumnaWydruku::Data: return row.Data.toString(QStringLiteral("dd.MM.yyyy"));
+    case TKolumnaWydruku::DataWpisu: return row.DataWpisu.toString(QStringLiteral("dd.MM.yyyy"));
     case TKolumnaWydruku::KSeF: return row.KSeF;
     case TKolumnaWydruku::Dokument: return row.Dokument;
     case TKolumnaWydruku::NIP: return row.NIP;
@@ -84,7 +96,7 @@ QString cellText(const TKolumnaWydruku& column, const TWierszKsiegi& row, int lp
 bool isAmount(const TKolumnaWydruku& column)
 {
     return column.Typ == TKolumnaWydruku::Kwota || column.Typ == TKolumnaWydruku::RazemPrzych ||
-           column.Typ == TKolumnaWydruku::RazemWydatki;
+           column.Typ == TKolumnaWydruku::RazemWydatki || column.Typ == TKolumnaWydruku::Ogolem;
 }
 
 QString monthText(const TMiesiacKsiegi& month)
@@ -241,7 +253,7 @@ public:
         }
         m_y += m_line / 2;
         m_painter.drawText(QRect(0, m_area.height() - m_line, m_area.width(), m_line), Qt::AlignLeft,
-                           QStringLiteral("Wzór: ") + m_book.Podstawa);
+                           footer(m_book));
     }
 
 private:
@@ -273,7 +285,8 @@ int textWidth(const TKolumnaWydruku& column)
 {
     switch (column.Typ) {
     case TKolumnaWydruku::Lp: return 5;
-    case TKolumnaWydruku::Data: return 10;
+    case TKolumnaWydruku::Data:
+    case TKolumnaWydruku::DataWpisu: return 10;
     case TKolumnaWydruku::KSeF: return 18;
     case TKolumnaWydruku::NIP: return 12;
     default: return isAmount(column) ? 13 : 16;
@@ -331,7 +344,7 @@ public:
         m_lines << QString();
     }
 
-    QString text() const { return m_lines.join(u'\n') + QStringLiteral("\nWzór: ") + m_book.Podstawa + u'\n'; }
+    QString text() const { return m_lines.join(u'\n') + u'\n' + footer(m_book) + u'\n'; }
 
 private:
     const TKsiegaDoDruku& m_book;
@@ -373,18 +386,38 @@ TKsiegaDoDruku bookHeading(TADOConnection* connection, const QVariantList& recor
     return book;
 }
 
-TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
+// The rows of the record's owner and range, loaded by `load`, under the company heading and a
+// title naming the range (and the buffer).
+template <typename Load>
+TKsiegaDoDruku titledBook(TADOConnection* connection, const QVariantList& record, const QString& title, Load load)
 {
     const TKsiegaDoDruku heading = bookHeading(connection, record);
     const QDate from = dateOf(slot(record, 63));
     const QDate to = dateOf(slot(record, 64));
-    TKsiegaDoDruku book = WczytajKsiegeDoDruku(*connection, slot(record, 0).toInt(), from, to, heading.Wersja);
+    TKsiegaDoDruku book = load(heading, slot(record, 0).toInt(), from, to);
     book.Firma = heading.Firma;
-    book.Tytul = QStringLiteral("Podatkowa księga przychodów i rozchodów za okres od %1 do %2")
-                     .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
+    book.Tytul = title + QStringLiteral(" za okres od %1 do %2")
+                             .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
     if (slot(record, 0).toInt() < 0)
         book.Tytul += QStringLiteral(" Dokumenty niezaksięgowane");
     return book;
+}
+
+TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
+{
+    return titledBook(connection, record, QStringLiteral("Podatkowa księga przychodów i rozchodów"),
+                      [connection](const TKsiegaDoDruku& heading, int owner, const QDate& from, const QDate& to) {
+                          return WczytajKsiegeDoDruku(*connection, owner, from, to, heading.Wersja);
+                      });
+}
+
+// The flat-rate register: the ledger's heading and paging, its own columns and no template footer.
+TKsiegaDoDruku flatRegisterOf(TADOConnection* connection, const QVariantList& record)
+{
+    return titledBook(connection, record, QStringLiteral("Ewidencja przychodów"),
+                      [connection](const TKsiegaDoDruku&, int owner, const QDate& from, const QDate& to) {
+                          return WczytajEwidencjePrzychodowDoDruku(*connection, owner, from, to);
+                      });
 }
 
 void toPrinterOrPdf(const TKsiegaDoDruku& book, bool toPrinter, TPrinter& printer, const QString& fileName)
@@ -399,6 +432,7 @@ struct TRokKsiegi
     QList<TKolumnaWydruku> Kolumny; // the amount columns of the year's template
     QList<std::pair<int, TKwotyKolumn>> Miesiace;
     TKwotyKolumn Razem;
+    bool Dochod = true; // the ledger's income column; the flat-rate register has none
 };
 
 TRokKsiegi yearOf(TADOConnection& connection, int owner, const QDate& from, const QDate& to, int version)
@@ -423,6 +457,30 @@ TRokKsiegi yearOf(TADOConnection& connection, int owner, const QDate& from, cons
     return year;
 }
 
+// The flat-rate register's months: the year's rate columns and the total, from KP_RW_RyczaltRok
+// (MIESIAC, RAZEM, ST1 … ST9).
+TRokKsiegi flatYearOf(TADOConnection& connection, int owner, const QDate& from, const QDate& to)
+{
+    TRokKsiegi year;
+    year.Dochod = false;
+    for (const TKolumnaWydruku& c : KolumnyEwidencjiPrzychodow(connection, from.year()))
+        if (isAmount(c))
+            year.Kolumny.append(c);
+    int months = 0;
+    for (int m = from.month(); m <= to.month(); ++m)
+        months |= 1 << (m - 1);
+    for (auto rows = connection.ExecProc(QStringLiteral("KP_RW_RyczaltRok"), {owner, from.year(), months});
+         rows && !rows->AtEnd(); rows->Next()) {
+        TKwotyKolumn sums;
+        for (int rate = 1; rate <= 9; ++rate)
+            if (const qint64 amount = grosze(rows->Value(1 + rate)); amount != 0)
+                sums[rate] = amount;
+        year.Miesiace.append({rows->Value(0).toInt(), sums});
+        DodajKwoty(year.Razem, sums);
+    }
+    return year;
+}
+
 QString monthName(int month)
 {
     return QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(month, QLocale::LongFormat);
@@ -436,20 +494,22 @@ QString yearlyHtml(const TRokKsiegi& year, const QString& heading, const QString
                        .arg(esc(heading), esc(title));
     for (const TKolumnaWydruku& c : year.Kolumny)
         html += QStringLiteral("<th>%1</th>").arg(esc(c.Tytul));
-    html += QStringLiteral("<th>Dochód</th></tr><tr><td></td>");
+    html += QString(year.Dochod ? QStringLiteral("<th>Dochód</th>") : QString()) + QStringLiteral("</tr><tr><td></td>");
     for (const TKolumnaWydruku& c : year.Kolumny)
         html += QStringLiteral("<td align=\"center\">%1</td>").arg(c.Numer);
-    html += QStringLiteral("<td></td></tr>");
+    html += QString(year.Dochod ? QStringLiteral("<td></td>") : QString()) + QStringLiteral("</tr>");
     const auto line = [&](const QString& caption, const TKwotyKolumn& sums) {
         QString row = QStringLiteral("<tr><td>%1</td>").arg(esc(caption));
         for (const TKolumnaWydruku& c : year.Kolumny)
             row += QStringLiteral("<td align=\"right\">%1</td>").arg(money(KwotaKolumny(c, sums)));
-        return row + QStringLiteral("<td align=\"right\">%1</td></tr>").arg(money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)));
+        if (year.Dochod)
+            row += QStringLiteral("<td align=\"right\">%1</td>").arg(money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)));
+        return row + QStringLiteral("</tr>");
     };
     for (const auto& [month, sums] : year.Miesiace)
         html += line(monthName(month), sums);
     html += line(QStringLiteral("Razem"), year.Razem);
-    return html + QStringLiteral("</table><p>Wzór: %1</p></body></html>").arg(esc(regulation));
+    return html + QStringLiteral("</table><p>%1</p></body></html>").arg(esc(regulation.isEmpty() ? QString() : QStringLiteral("Wzór: ") + regulation));
 }
 
 QString yearlyText(const TRokKsiegi& year, const QString& heading, const QString& title, const QString& regulation)
@@ -458,16 +518,20 @@ QString yearlyText(const TRokKsiegi& year, const QString& heading, const QString
     QStringList numbers{QStringLiteral("Miesiąc").leftJustified(14)};
     for (const TKolumnaWydruku& c : year.Kolumny)
         numbers << c.Numer.rightJustified(13);
-    lines << numbers.join(u'|') + QStringLiteral("|       Dochód");
+    lines << numbers.join(u'|') + (year.Dochod ? QStringLiteral("|       Dochód") : QString());
     const auto line = [&](const QString& caption, const TKwotyKolumn& sums) {
         QStringList cells{caption.leftJustified(14)};
         for (const TKolumnaWydruku& c : year.Kolumny)
             cells << money(KwotaKolumny(c, sums)).rightJustified(13);
-        return cells.join(u'|') + u'|' + money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)).rightJustified(13);
+        if (year.Dochod)
+            cells << money(PrzychodKsiegi(sums) - KosztyKsiegi(sums)).rightJustified(13);
+        return cells.join(u'|');
     };
     for (const auto& [month, sums] : year.Miesiace)
         lines << line(monthName(month), sums);
-    lines << line(QStringLiteral("Razem"), year.Razem) << QString() << QStringLiteral("Wzór: ") + regulation;
+    lines << line(QStringLiteral("Razem"), year.Razem) << QString();
+    if (!regulation.isEmpty())
+        lines << QStringLiteral("Wzór: ") + regulation;
     return lines.join(u'\n') + u'\n';
 }
 
@@ -488,6 +552,12 @@ qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts)
     case TKolumnaWydruku::RazemPrzych: return PrzychodKsiegi(amounts);
     // The template's "razem wydatki" leaves purchases and their side costs out.
     case TKolumnaWydruku::RazemWydatki: return amounts.value(12) + amounts.value(13) + amounts.value(14);
+    case TKolumnaWydruku::Ogolem: {
+        qint64 total = 0;
+        for (const qint64 amount : amounts)
+            total += amount;
+        return total;
+    }
     default: return 0;
     }
 }
@@ -538,36 +608,36 @@ QList<TKolumnaWydruku> KolumnyWydrukuKsiegi(int version)
     return columns;
 }
 
-TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
-                                   int version)
+namespace {
+
+// The months of the range with their rows and the sums they carry in, into a book whose columns
+// are set.
+void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
+              bool flatRate)
 {
-    TKsiegaDoDruku book;
-    book.Wersja = version;
-    for (const dormo::database::LedgerTemplate& t : dormo::database::LedgerTemplates())
-        if (t.version == version)
-            book.Podstawa = QString::fromUtf8(t.regulation);
-    book.Kolumny = KolumnyWydrukuKsiegi(version);
     if (!od.isValid() || !doDnia.isValid() || od > doDnia)
-        return book;
+        return;
 
     const QDate firstMonth(od.year(), od.month(), 1);
-    const TKwotyKolumn before = SumyKolumn(connection, owner, QDate(od.year(), 1, 1), firstMonth, false);
+    const TKwotyKolumn before = SumyKolumn(connection, owner, QDate(od.year(), 1, 1), firstMonth, flatRate);
     for (QDate m = firstMonth; m <= doDnia; m = m.addMonths(1)) {
         TMiesiacKsiegi month;
         month.Rok = m.year();
         month.Miesiac = m.month();
         month.PoprzednieMiesiace = before;
         if (m == firstMonth)
-            month.PrzedZakresem = SumyKolumn(connection, owner, firstMonth, od, false);
+            month.PrzedZakresem = SumyKolumn(connection, owner, firstMonth, od, flatRate);
         book.Miesiace.append(month);
     }
 
     QString select = QStringLiteral("select ID, NR_ZAPISU_KSIEGI, DATA_ZAPISU, NR_DOKUMENTU, KSeF_ID, KONTRAHENT_NIP, "
-                                    "KONTRAHENT_NAZWA, KONTRAHENT_ADRES, OPIS_ZDARZENIA, UWAGI, KOLUMNA, wartosc_kolumny1");
+                                    "KONTRAHENT_NAZWA, KONTRAHENT_ADRES, OPIS_ZDARZENIA, UWAGI, Data_Uzyskania_Przychodu, "
+                                    "KOLUMNA, wartosc_kolumny1");
     for (int i = 2; i <= kPairs; ++i)
         select += QStringLiteral(", kolumna%1, wartosc_kolumny%1").arg(i);
-    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ") + QString::fromLatin1(kLedgerRows) +
-                                     QStringLiteral(" order by DATA_ZAPISU, NR_ZAPISU_KSIEGI, ID"),
+    const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
+    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ") + bookRows(flatRate) +
+                                     QStringLiteral(" order by %1, NR_ZAPISU_KSIEGI, ID").arg(date),
                                  {{QStringLiteral("firma"), owner},
                                   {QStringLiteral("od"), iso(od)},
                                   {QStringLiteral("przed"), iso(doDnia.addDays(1))}});
@@ -575,7 +645,8 @@ TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const
         TWierszKsiegi row;
         row.Id = rows->Value(0).toInt();
         row.Nr = rows->Value(1).toInt();
-        row.Data = dateOf(rows->Value(2));
+        row.DataWpisu = dateOf(rows->Value(2));
+        row.Data = flatRate ? dateOf(rows->Value(10)) : row.DataWpisu;
         row.Dokument = rows->Value(3).toString();
         row.KSeF = rows->Value(4).toString();
         row.NIP = rows->Value(5).toString();
@@ -584,8 +655,8 @@ TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const
         row.Opis = rows->Value(8).toString();
         row.Uwagi = rows->Value(9).toString();
         for (int i = 0; i < kPairs; ++i) {
-            const QVariant column = rows->Value(10 + 2 * i);
-            const QVariant value = rows->Value(11 + 2 * i);
+            const QVariant column = rows->Value(11 + 2 * i);
+            const QVariant value = rows->Value(12 + 2 * i);
             if (!column.isNull() && column.toInt() != 0 && !value.isNull())
                 row.Kwoty[column.toInt()] += grosze(value);
         }
@@ -600,6 +671,66 @@ TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const
         month.PoprzednieMiesiace = running;
         DodajKwoty(running, month.Razem());
     }
+}
+
+// A rate as the register's heading names it: "8,5%".
+QString ratePercent(double rate)
+{
+    return QLocale(QLocale::Polish).toString(rate, 'g', 6) + u'%';
+}
+
+} // namespace
+
+TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
+                                   int version)
+{
+    TKsiegaDoDruku book;
+    book.Wersja = version;
+    for (const dormo::database::LedgerTemplate& t : dormo::database::LedgerTemplates())
+        if (t.version == version)
+            book.Podstawa = QString::fromUtf8(t.regulation);
+    book.Kolumny = KolumnyWydrukuKsiegi(version);
+    fillBook(book, connection, owner, od, doDnia, false);
+    return book;
+}
+
+QList<TKolumnaWydruku> KolumnyEwidencjiPrzychodow(TADOConnection& connection, int year)
+{
+    QStringList rates;
+    for (int n = 1; n <= 9; ++n)
+        rates << QStringLiteral("Stawka%1").arg(n);
+    auto row = connection.Query(QStringLiteral("select ") + rates.join(QStringLiteral(", ")) +
+                                    QStringLiteral(" from KP_Stawka_Ryczaltu where Rok <= :rok order by Rok desc limit 1"),
+                                {{QStringLiteral("rok"), year}});
+    if (!row || row->AtEnd())
+        throw Exception(QStringLiteral("Nie zdefiniowano stawek ryczałtu dla roku %1!").arg(year));
+    QList<TKolumnaWydruku> columns;
+    int n = 0;
+    const auto add = [&](TKolumnaWydruku::Rodzaj kind, const QString& title, int base, int weight) {
+        columns.append({QString::number(++n), title, kind, base, weight});
+    };
+    add(TKolumnaWydruku::Lp, QStringLiteral("Lp."), 0, 1);
+    add(TKolumnaWydruku::DataWpisu, QStringLiteral("Data wpisu"), 0, 2);
+    add(TKolumnaWydruku::Data, QStringLiteral("Data uzyskania przychodu"), 0, 2);
+    add(TKolumnaWydruku::Dokument, QStringLiteral("Nr dowodu, na podstawie którego dokonano wpisu"), 0, 3);
+    // A rate position without a rate in the year is left out; its amounts still count in the total.
+    for (int position = 1; position <= 9; ++position) {
+        const QVariant rate = row->Value(position - 1);
+        if (!rate.isNull())
+            add(TKolumnaWydruku::Kwota,
+                QStringLiteral("Kwota przychodu opodatkowana według stawki ") + ratePercent(rate.toDouble()), position, 2);
+    }
+    add(TKolumnaWydruku::Ogolem, QStringLiteral("Ogółem przychody"), 0, 2);
+    add(TKolumnaWydruku::Uwagi, QStringLiteral("Uwagi"), 0, 3);
+    return columns;
+}
+
+TKsiegaDoDruku WczytajEwidencjePrzychodowDoDruku(TADOConnection& connection, int owner, const QDate& od,
+                                               const QDate& doDnia)
+{
+    TKsiegaDoDruku book;
+    book.Kolumny = KolumnyEwidencjiPrzychodow(connection, od.isValid() ? od.year() : QDate::currentDate().year());
+    fillBook(book, connection, owner, od, doDnia, true);
     return book;
 }
 
@@ -638,10 +769,15 @@ QByteArray KodujDlaDrukarki(const QString& text, int polish)
     return bytes;
 }
 
-void RegisterLedgerPrintouts()
+namespace {
+
+using TWczytanieKsiegi = TKsiegaDoDruku (*)(TADOConnection*, const QVariantList&);
+
+// A paged book as a report: printer, PDF, text file in a text printer's code page, or preview.
+ReportPlugin bookPlugin(TWczytanieKsiegi bookOf)
 {
     ReportPlugin ledger;
-    ledger.PrintReport = [](int, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
+    ledger.PrintReport = [bookOf](int, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
                             TPrinter& printer, QString& fileName) {
         const TKsiegaDoDruku book = bookOf(connection, record);
         if (outputKind == OutputPreview || outputKind == OutputText) {
@@ -654,7 +790,7 @@ void RegisterLedgerPrintouts()
         }
         toPrinterOrPdf(book, outputKind == OutputPrinter, printer, fileName);
     };
-    ledger.PrintReport2 = [](int, TADOConnection* connection, int, int, bool toPrinter, ReportRecord& record,
+    ledger.PrintReport2 = [bookOf](int, TADOConnection* connection, int, int, bool toPrinter, ReportRecord& record,
                              const PrintParameters& layout, QString& result, TPrinter& printer) {
         const TKsiegaDoDruku book = bookOf(connection, record);
         const int output = slot(layout, PrintSlot::OutputKind).toInt();
@@ -673,15 +809,40 @@ void RegisterLedgerPrintouts()
         else
             result = text;
     };
-    RegisterReportPlugin(QStringLiteral("Ksiega"), ledger);
+    return ledger;
+}
 
-    // "KsiegaRok": the yearly settlement, one line per month of the range and the year's total.
-    const auto yearly = [](TADOConnection* connection, const ReportRecord& record, QString& text) {
-        const TKsiegaDoDruku book = bookHeading(connection, record);
+ReportPlugin settlementPlugin(bool flatRate);
+
+} // namespace
+
+void RegisterLedgerPrintouts()
+{
+    RegisterReportPlugin(QStringLiteral("Ksiega"), bookPlugin(&bookOf));
+    RegisterReportPlugin(QStringLiteral("EwidencjaPrzychodow"), bookPlugin(&flatRegisterOf));
+
+    RegisterReportPlugin(QStringLiteral("KsiegaRok"), settlementPlugin(false));
+    RegisterReportPlugin(QStringLiteral("EwidencjaPrzychodowRok"), settlementPlugin(true));
+}
+
+namespace {
+
+// "KsiegaRok" and "EwidencjaPrzychodowRok": one line per month of the range and the year's total,
+// in the ledger's columns with its income, or in the flat-rate register's rate columns.
+ReportPlugin settlementPlugin(bool flatRate)
+{
+    const auto yearly = [flatRate](TADOConnection* connection, const ReportRecord& record, QString& text) {
+        TKsiegaDoDruku book = bookHeading(connection, record);
         const QDate from = dateOf(slot(record, 63));
         const QDate to = dateOf(slot(record, 64));
-        const TRokKsiegi year = yearOf(*connection, slot(record, 0).toInt(), from, to, book.Wersja);
-        const QString title = QStringLiteral("Rozliczenie roczne księgi za okres od %1 do %2")
+        const int owner = slot(record, 0).toInt();
+        const TRokKsiegi year = flatRate ? flatYearOf(*connection, owner, from, to)
+                                         : yearOf(*connection, owner, from, to, book.Wersja);
+        if (flatRate)
+            book.Podstawa.clear();
+        const QString title = (flatRate ? QStringLiteral("Ewidencja przychodów w rozbiciu na miesiące")
+                                        : QStringLiteral("Rozliczenie roczne księgi")) +
+                              QStringLiteral(" za okres od %1 do %2")
                                   .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
         text = yearlyText(year, book.Firma, title, book.Podstawa);
         return yearlyHtml(year, book.Firma, title, book.Podstawa);
@@ -706,7 +867,9 @@ void RegisterLedgerPrintouts()
         target->setPageOrientation(QPageLayout::Landscape);
         document.print(target.get());
     };
-    RegisterReportPlugin(QStringLiteral("KsiegaRok"), settlement);
+    return settlement;
 }
+
+} // namespace
 
 } // namespace Dormos

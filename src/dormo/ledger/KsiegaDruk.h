@@ -21,7 +21,8 @@ struct TWierszKsiegi
 {
     int Id = 0;
     int Nr = 0;
-    QDate Data;
+    QDate Data; // the date the book is kept by (the flat-rate register: the revenue date)
+    QDate DataWpisu; // the flat-rate register's entry date
     QString Dokument;
     QString KSeF;
     QString NIP;
@@ -54,6 +55,7 @@ struct TKolumnaWydruku
     {
         Lp,
         Data,
+        DataWpisu,
         KSeF,
         Dokument,
         NIP,
@@ -63,6 +65,7 @@ struct TKolumnaWydruku
         Kwota,       // the booking column Baza
         RazemPrzych, // revenue total (sales and other revenue)
         RazemWydatki, // expenses total (representation, wages and other expenses)
+        Ogolem,       // every booking column (the flat-rate register's revenue total)
         Uwagi,
     };
     QString Numer; // as the template prints it ("09" in 2026, "7" before)
@@ -90,6 +93,12 @@ QList<TKolumnaWydruku> KolumnyWydrukuKsiegi(int version);
 TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
                                    int version);
 
+// The flat-rate register of the owner dated (by revenue date) from od to doDnia, one year, in
+// the columns of the rates in force in that year. Failures raise.
+TKsiegaDoDruku WczytajEwidencjePrzychodowDoDruku(TADOConnection& connection, int owner, const QDate& od,
+                                               const QDate& doDnia);
+QList<TKolumnaWydruku> KolumnyEwidencjiPrzychodow(TADOConnection& connection, int year);
+
 // A column's value of a row, and of a sum line.
 qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts);
 
@@ -98,7 +107,7 @@ qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts);
 QString KsiegaTekst(const TKsiegaDoDruku& book, int rowsPerPage = 40);
 QByteArray KodujDlaDrukarki(const QString& text, int polish);
 
-// Registers "Ksiega" with the report registry.
+// Registers "Ksiega", "KsiegaRok" and "EwidencjaPrzychodow" with the report registry.
 void RegisterLedgerPrintouts();
 
 } // namespace Dormos

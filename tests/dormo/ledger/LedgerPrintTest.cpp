@@ -514,3 +514,96 @@ TEST_F(LedgerPrintTest, TheFlatRateRegisterIsRenumberedFromTheRangesStartAndTheR
 }
 
 } // namespace
+
+namespace {
+
+// The flat-rate register is kept by revenue date: an entry booked on 31 March for revenue of 2 April
+// belongs to April. Its columns are the year's rates; its page and month sums work as the ledger's.
+TEST_F(LedgerPrintTest, TheFlatRateRegisterPrintsTheYearsRateColumnsByRevenueDateWithPageAndMonthTotals)
+{
+    const TestCompany flat = MakeCompany(QStringLiteral("Ryczałt"), 3);
+    EnterCompany(flat.Company);
+    Month(2026, 4);
+    const auto revenue = [this](int id, const QDate& booked, const QDate& earned, int rate, double amount) {
+        EntryBuilder::Main(id, TAktualnaFirma::ID, booked)
+            .Set(QStringLiteral("Data_Uzyskania_Przychodu"), earned)
+            .Set(QStringLiteral("KOLUMNA"), rate)
+            .Set(QStringLiteral("wartosc1"), amount)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), amount)
+            .Write(Db());
+    };
+    revenue(1, QDate(2026, 1, 12), QDate(2026, 1, 12), 3, 30.00);    // months before: 3 %
+    revenue(2, QDate(2026, 3, 10), QDate(2026, 3, 10), 1, 100.00);   // March before the range: 8,5 %
+    revenue(3, QDate(2026, 3, 20), QDate(2026, 3, 20), 4, 200.00);   // 17 %
+    revenue(4, QDate(2026, 3, 31), QDate(2026, 4, 2), 1, 1234.56);   // April by its revenue date
+    revenue(5, QDate(2026, 4, 5), QDate(2026, 4, 5), 9, 50.00);      // 15 %
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    Choose(QStringLiteral("Ewidencja przychodów"));
+    QueueRange(QDate(2026, 3, 15), QDate(2026, 4, 30));
+    const QString pdf = QueuePdf(QStringLiteral("ryczalt"));
+    list->BDrukuj->click();
+
+    const PdfText text = PdfText::Read(pdf);
+    ASSERT_EQ(text.Pages.size(), 2) << text.Error.toStdString();
+    const QString all = text.All();
+    // Column titles wrap inside their boxes: compared without the breaks.
+    const QString joined = QString(all).remove(u'\n').remove(u' ');
+    for (const char* title : {"Ewidencja przychodów za okres od 15.03.2026 do 30.04.2026",
+                              "Kwota przychodu opodatkowana według stawki 8,5%", "według stawki 17%",
+                              "według stawki 12,5%", "według stawki 15%", "Ogółem przychody"})
+        EXPECT_TRUE(joined.contains(QString::fromUtf8(title).remove(u' '))) << title << "\n" << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Wzór:"))) << "the ledger's template footer on the register";
+    EXPECT_FALSE(all.contains(QStringLiteral("FV/2"))) << "an entry before the range was printed";
+
+    // Columns: 5 = 8,5 %, 7 = 3 %, 8 = 17 %, 13 = 15 %, 14 = total.
+    struct Line
+    {
+        int page;
+        QString line;
+        QMap<QString, QString> amounts;
+    };
+    const QList<Line> lines{
+        {0, QStringLiteral("Podsumowanie strony"), {{"5", "0,00"}, {"8", "200,00"}, {"14", "200,00"}}},
+        {0, QStringLiteral("Przeniesienie z poprzedniej strony"), {{"5", "100,00"}, {"8", "0,00"}, {"14", "100,00"}}},
+        {0, QStringLiteral("Razem w miesiącu 03.2026"), {{"5", "100,00"}, {"8", "200,00"}, {"14", "300,00"}}},
+        {0, QStringLiteral("Przeniesienie z poprzednich miesięcy"), {{"7", "30,00"}, {"14", "30,00"}}},
+        {0, QStringLiteral("Razem od początku roku"), {{"5", "100,00"}, {"7", "30,00"}, {"8", "200,00"}, {"14", "330,00"}}},
+        {1, QStringLiteral("Razem w miesiącu 04.2026"), {{"5", "1 234,56"}, {"13", "50,00"}, {"14", "1 284,56"}}},
+        {1, QStringLiteral("Przeniesienie z poprzednich miesięcy"), {{"5", "100,00"}, {"7", "30,00"}, {"14", "330,00"}}},
+        {1, QStringLiteral("Razem od początku roku"), {{"5", "1 334,56"}, {"13", "50,00"}, {"14", "1 614,56"}}},
+    };
+    for (const Line& l : lines) {
+        const QMap<QString, QString> found = text.Pages[l.page].AmountsByColumn(l.line);
+        for (auto it = l.amounts.cbegin(); it != l.amounts.cend(); ++it)
+            EXPECT_EQ(found.value(it.key()), it.value()) << l.line.toStdString() << " column " << it.key().toStdString();
+    }
+    // The row booked in March for April's revenue stands in April under its own dates.
+    const QMap<QString, QString> moved = text.Pages[1].AmountsByColumn(QStringLiteral("FV/4"));
+    EXPECT_EQ(moved.value(QStringLiteral("5")), QStringLiteral("1 234,56"));
+    EXPECT_TRUE(text.Pages[1].All().contains(QStringLiteral("31.03.2026")));
+    EXPECT_TRUE(text.Pages[1].All().contains(QStringLiteral("02.04.2026")));
+
+    // The months of the register side by side, in the same rate columns.
+    Choose(QStringLiteral("Ewidencja przychodów w rozbiciu na miesiące"));
+    QueueRange(QDate(2026, 1, 1), QDate(2026, 4, 30));
+    const QString yearly = QueuePdf(QStringLiteral("ryczalt-rok"));
+    list->BDrukuj->click();
+    const PdfText months = PdfText::Read(yearly);
+    ASSERT_FALSE(months.Pages.isEmpty()) << months.Error.toStdString();
+    EXPECT_FALSE(months.All().contains(QStringLiteral("Dochód")));
+    const QList<Line> monthLines{
+        {0, QStringLiteral("styczeń"), {{"7", "30,00"}, {"14", "30,00"}}},
+        {0, QStringLiteral("marzec"), {{"5", "100,00"}, {"8", "200,00"}, {"14", "300,00"}}},
+        {0, QStringLiteral("kwiecień"), {{"5", "1 234,56"}, {"13", "50,00"}, {"14", "1 284,56"}}},
+        {0, QStringLiteral("Razem"), {{"5", "1 334,56"}, {"7", "30,00"}, {"8", "200,00"}, {"14", "1 614,56"}}},
+    };
+    for (const Line& l : monthLines) {
+        const QMap<QString, QString> found = months.Pages[l.page].AmountsByColumn(l.line);
+        for (auto it = l.amounts.cbegin(); it != l.amounts.cend(); ++it)
+            EXPECT_EQ(found.value(it.key()), it.value()) << l.line.toStdString() << " column " << it.key().toStdString();
+    }
+    list->close();
+}
+
+} // namespace
