@@ -32,3 +32,4 @@ int RunInternalDocsBenchmarks(int argc, char** argv);
 int RunBookFiltersBenchmarks(int argc, char** argv);
 int RunEntrySaveBenchmarks(int argc, char** argv);
 int RunBookOperationsBenchmarks(int argc, char** argv);
+int RunVatSaveBenchmarks(int argc, char** argv);

@@ -266,6 +266,39 @@ private:
     std::set<std::string> m_medians; // names whose time is a median of repetitions
 };
 
+// The plain side of a save benchmark: saves saves per iteration, each in its own transaction
+// under the next free entry id; save(db, id, n) runs its statements for the n-th save.
+inline void RunPlainSaves(benchmark::State& state, QSqlDatabase& db, int saves, void (*save)(QSqlDatabase&, int, int))
+{
+    int n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < saves; ++i) {
+            db.transaction();
+            QSqlQuery top(db);
+            top.exec(QStringLiteral("select max(ID) from KP_ZAPIS"));
+            top.next();
+            const int id = top.value(0).toInt() + 1;
+            save(db, id, ++n);
+            db.commit();
+        }
+    }
+}
+
+// The program side: "Dodaj" of the kind saves times per iteration, the user answering each form
+// (with Measured, Saved, Boxes and LastBox); a box the user met fails the benchmark.
+template <class User>
+void RunProgramSaves(benchmark::State& state, User& user, int kind, int saves)
+{
+    user.Measured = &state;
+    for (auto _ : state)
+        for (int i = 0; i < saves; ++i)
+            DataM->InsertRecord(kind, nullptr, DataM->EditCommand, true, false);
+    user.Measured = nullptr;
+    if (user.Saved == 0 || user.Boxes != 0)
+        state.SkipWithError(("the entries were not saved alone: " + user.LastBox.toStdString()).c_str());
+    state.counters["saved"] = double(user.Saved);
+}
+
 inline int RunBenchmarks(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -164,31 +164,13 @@ void plainSave(QSqlDatabase& db, int id, int n)
 void Zapisz_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
-    int n = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kSaves; ++i) {
-            db.transaction();
-            QSqlQuery top(db);
-            top.exec(QStringLiteral("select max(ID) from KP_ZAPIS"));
-            top.next();
-            const int id = top.value(0).toInt() + 1;
-            plainSave(db, id, ++n);
-            db.commit();
-        }
-    }
+    RunPlainSaves(state, db, kSaves, plainSave);
 }
 
 void Zapisz_Program(benchmark::State& state)
 {
     program();
-    user().Measured = &state;
-    for (auto _ : state)
-        for (int i = 0; i < kSaves; ++i)
-            DataM->InsertRecord(8, nullptr, DataM->EditCommand, true, false);
-    user().Measured = nullptr;
-    if (user().Saved == 0 || user().Boxes != 0)
-        state.SkipWithError(("the entries were not saved alone: " + user().LastBox.toStdString()).c_str());
-    state.counters["saved"] = double(user().Saved);
+    RunProgramSaves(state, user(), 8, kSaves);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +27,15 @@
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/events/KlasyfikacjeSelect.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/RowFields.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -196,6 +202,41 @@ protected:
         return Db().Scalar(QStringLiteral("select ID from KP_ZAPIS where NR_DOKUMENTU = :nr"),
                            {{QStringLiteral("nr"), number}})
             .toInt();
+    }
+    // Category "Działy" (active) with "Handel", and the inactive "Dawne" with "Stary dział".
+    void Categories()
+    {
+        Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values "
+                                 "(9101, 'Działy', :f, 1), (9102, 'Dawne', :f, 0)"),
+                  {{QStringLiteral("f"), Company()}});
+        Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                                 "values (9111, 0, 9101, 'Handel', 1), (9112, 0, 9102, 'Stary dział', 1)"));
+    }
+    QStringList Links(int entry)
+    {
+        QStringList ids;
+        for (auto rows = Db().Query(QStringLiteral("select ID_KLASYFIKACJI from KP_Klasyfikacja_Zapisu where ID = :z "
+                                                   "order by ID_KLASYFIKACJI"),
+                                    {{QStringLiteral("z"), entry}});
+             rows && !rows->AtEnd(); rows->Next())
+            ids << rows->Value(0).toString();
+        return ids;
+    }
+    // "Wybierz" of the classifications tab in category "Działy": ticks "Handel".
+    void ChooseHandel(TFZapisRejestr& form)
+    {
+        form.Zakladki->setCurrentWidget(form.TabKlasyfikacje);
+        TFrKlasyfikacje& tab = *form.FrKlasyfikacje;
+        ASSERT_TRUE(tab.DBGrid->LocateKey(9101)) << "the active category is not offered";
+        Ui->QueueForm<TFKlasyfikacjeSelect>([](TFKlasyfikacjeSelect& dialog) {
+            QTreeWidgetItem* node = dialog.FrKlasyfikacjeTree->FindNode(9111);
+            ASSERT_NE(node, nullptr);
+            node->setCheckState(0, Qt::Checked);
+            dialog.BOK->click();
+        });
+        tab.BKWybierz->click();
+        tab.FrKlasyfikacjeTree->tmKlasyfikacjeTimer();
+        ASSERT_NE(tab.FrKlasyfikacjeTree->FindNode(9111), nullptr) << "the tab does not show the choice";
     }
     static bool TabShown(TFZapisRejestr& form, QWidget* page)
     {
@@ -1182,6 +1223,91 @@ TEST_F(ZapisRejestrTest, AUserWithoutDirectOperationsSeesAPostedEntryWithoutOk)
         EXPECT_FALSE(form.BOK->isEnabled());
         EXPECT_TRUE(form.imBuforowana->isHidden()) << "the entry stands outside the buffer";
     }));
+}
+
+// A position of an entry of several VAT positions is edited only through its parent: "Popraw"
+// says so and opens the parent's ledger form on its positions, the position chosen.
+TEST_F(ZapisRejestrTest, PoprawOnAPositionOpensItsParentLedgerEntryWithThePositionChosen)
+{
+    RegisterEntryForm();
+    const QDate day(2025, 3, 10);
+    EntryBuilder::Main(8001, Company(), day)
+        .Set(QStringLiteral("typ_vat"), 10)
+        .Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("PLN"))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("KP 8/03"))
+        .Write(Db());
+    for (const int id : {8002, 8003})
+        EntryBuilder::Child(id, 8001, Company(), day)
+            .InRegister(RegisterId(QStringLiteral("Zakupy")), id - 8000, day, QDate(2025, 3, 1))
+            .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("KP 8/03"))
+            .Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    list->RefreshBrowser();
+    ASSERT_TRUE(list->DBGrid->LocateKey(8003)) << "the position is not listed";
+    Ui->ExpectMessage(QStringLiteral("Edycji tego dokumentu można dokonać wyłącznie przez edycję dokumentu nadrzędnego"));
+    bool shown = false;
+    // Only the ledger form is queued: a VAT entry form shown instead fails the test.
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        shown = true;
+        EXPECT_EQ(form.GetObjectID(), 8001);
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("KP 8/03"));
+        EXPECT_EQ(form.State.DeletedRegisterEntryId, 8003) << "key " << form.FormKey << " counter " << ListaParametrow.Counter() << " at " << ListaParametrow.GetParametr(QStringLiteral("UsuwanieZapisuRejestru"), form.FormKey - 1).toInt();
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPozycjeVAT);
+        EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), 2);
+        QList<int> chosen;
+        for (const QModelIndex& row : form.dbgPozycjeVAT->selectionModel()->selectedRows())
+            chosen << form.dbgPozycjeVAT->item(row.row(), 0)->data(Qt::UserRole).toInt();
+        EXPECT_EQ(chosen, QList<int>{8003});
+        form.BAnuluj->click();
+    });
+    list->BUpdate->click();
+    EXPECT_TRUE(shown) << "the parent's ledger form was not opened";
+    EXPECT_EQ(Entries(), 3);
+}
+
+// What is chosen on a new entry's classifications tab waits for its row: saved with the entry,
+// in the register or in the buffer; a cancelled entry leaves none.
+TEST_F(ZapisRejestrTest, ClassificationsChosenOnANewEntrysTabAreSavedWithIt)
+{
+    Categories();
+    struct Case
+    {
+        const char* name;
+        const char* number;
+        QPushButton* TFZapisRejestr::*button;
+        QStringList links;
+    };
+    const Case cases[] = {
+        {"Zapisz", "FZ 31", &TFZapisRejestr::BOK, {QStringLiteral("-9101"), QStringLiteral("9111")}},
+        {"Zapisz do bufora", "FZ 32", &TFZapisRejestr::btnDoBufora, {QStringLiteral("-9101"), QStringLiteral("9111")}},
+        {"Anuluj", "FZ 33", &TFZapisRejestr::BAnuluj, {}},
+    };
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int id = 0;
+        bool closed = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+            ActivateForKeys(&form);
+            id = form.GetObjectID();
+            Fill(form, QString::fromUtf8(c.number));
+            ChooseHandel(form);
+            if (c.button == &TFZapisRejestr::BAnuluj)
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+            (form.*c.button)->click();
+            closed = !form.isVisible();
+            if (!closed)
+                form.BAnuluj->click();
+        });
+        list->BInsert->click();
+        EXPECT_TRUE(closed);
+        ASSERT_NE(id, 0);
+        EXPECT_EQ(IdOf(QString::fromUtf8(c.number)), c.links.isEmpty() ? 0 : id);
+        EXPECT_EQ(Links(id), c.links);
+    }
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_Klasyfikacja_Zapisu")).toInt(), 4);
 }
 
 } // namespace
