@@ -667,6 +667,7 @@ const CheckFn kChecks[] = {
     researchDescription,           // 16
     settledAdvanceUnticked,        // 17
     advanceInOneColumn,            // 18
+    party<WriteOffAmountChanged>,  // 19
     party<AdvanceWithoutContractor>, // 20
     party<OtherSettlementKind>,    // 21
     rentalOverLimit,               // 22

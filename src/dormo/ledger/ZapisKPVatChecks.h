@@ -113,6 +113,9 @@ struct PartyView
     bool HasMarginCode = false;
     QString PartyCodes;       // the chosen contractor's transaction codes
     bool HasPartyCodes = false;
+
+    // Whether the amount of an entry booked by an art. 24d internal document was changed.
+    std::function<bool()> WriteOffDiffers;
 };
 
 PartyView ReadPartyView(TFZapisKPVat& form, TADOConnection& db);
@@ -127,6 +130,7 @@ Outcome MarginSaleCode(const PartyView& v);               // 2
 Outcome ContractorCodes(const PartyView& v);              // 4
 Outcome ExchangeRates(const PartyView& v);                // 7
 Outcome PurchaseWithoutContractor(const PartyView& v);    // 12
+Outcome WriteOffAmountChanged(const PartyView& v);        // 19
 Outcome AdvanceWithoutContractor(const PartyView& v);     // 20
 Outcome OtherSettlementKind(const PartyView& v);          // 21
 Outcome SellerData(const PartyView& v);                   // 23

@@ -122,6 +122,7 @@ PartyView ReadPartyView(TFZapisKPVat& f, TADOConnection& db)
     v.Booking = f.GetBookingDate();
     v.SmallTaxpayer = f.State.SmallTaxpayer;
     v.PartyId = f.FrKontrahent->GetPartyId();
+    v.WriteOffDiffers = [&f] { return f.WriteOffAmountDiffers(); };
     v.PartyKind = QString(QChar::fromLatin1(f.FrKontrahent->PartyKind));
     v.PartyNameOrAddressEmpty = f.FrKontrahent->ENazwa->text().trimmed().isEmpty() ||
                                 f.FrKontrahent->EAdres->text().trimmed().isEmpty();
@@ -274,6 +275,33 @@ Outcome PurchaseWithoutContractor(const PartyView& v)
         // The contractor button: the frame opens the list, then the form takes the choice.
         f.FrKontrahent->BKontrahent->click();
         return false;
+    };
+    return verdict;
+}
+
+// Check 19: the internal document that booked the entry under art. 24d keeps its own amount, so a
+// changed entry no longer matches it; the user has to mean it.
+Outcome WriteOffAmountChanged(const PartyView& v)
+{
+    if (!v.WriteOffDiffers ||
+        !lookUp(QStringLiteral("kwoty dowodu wewnętrznego art. 24d"), [&] { return v.WriteOffDiffers(); }))
+        return std::nullopt;
+    Verdict verdict{Box::Own};
+    verdict.Ask = [](TFZapisKPVat&) {
+        const int answer = ShowMessageDialog(
+            MB_ICONWARNING, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
+            QStringLiteral("Zapis jest konsekwencją przepisu zawartego w ") + QStringLiteral(" art 24d PDOF ") +
+                QStringLiteral(
+                    " i jest powiązany z zaksięgowanym dowodem wewnętrznym. \r\n\r\nZmiana wartości zapisu "
+                    "spowoduje powstawanie rozbieżności w bazie danych skutkujące nieprawidłowym naliczaniem "
+                    "podatku dochodowego udziałowców, gdyż kwota dowodu wewnętrznego nie zostanie automatycznie "
+                    "skorygowana.\r\n\r\nDodatkowo zmiana ta nie będzie wykrywana przez mechanizm sprawdzający "
+                    "konieczność uruchomienia procedur związanych z art. 24 ustawy PDOF"),
+            QStringLiteral("Uwaga"),
+            QStringLiteral("Kwoty dokumentu wyksięgowującego zaległe należności, który zaksięgowany został w "
+                           "związku z obowiązywaniem art 24d. ustawy PDOF nie powinno się zmieniać !\nCzy "
+                           "na pewno chcesz zapisać ?"));
+        return answer == IDYES;
     };
     return verdict;
 }

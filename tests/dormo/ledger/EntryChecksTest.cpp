@@ -536,3 +536,53 @@ TEST_F(EntryChecksTest, APurchaseWithoutAContractorOfTheListAsksAndNieOpensTheLi
 }
 
 } // namespace
+
+// An entry booked by an art. 24d internal document: its amount may change only when the user
+// confirms the warning, as the internal document is not corrected with it.
+TEST_F(EntryChecksTest, ChangingTheAmountOfAnEntryBookedByAWriteOffAsksFirst)
+{
+    struct Case
+    {
+        const char* name;
+        double net;
+        int answer; // 0: no warning may come
+        bool saved;
+    };
+    const Case cases[] = {
+        {"the amount kept saves without a warning", 1000.00, 0, true},
+        {"Nie keeps the form open and the entry as it was", 500.00, TDCBF_NO_BUTTON, false},
+        {"Tak saves the new amount", 500.00, TDCBF_YES_BUTTON, true},
+    };
+    int number = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString doc = QStringLiteral("FV %1/2025").arg(++number);
+        const int entry = Saved(doc, [&](TFZapisKPVat& form) {
+            Purchase(form, doc, 1000.00);
+            form.Rozliczenie->SetNotSettled(true);
+        });
+        ASSERT_GT(entry, 0);
+        const int internal = 900 + number;
+        Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota, Zaksiegowany) "
+                                 "values (:id, :firma, 'DW 1', '2025-03-31', 1000, 1)"),
+                  {{QStringLiteral("id"), internal}, {QStringLiteral("firma"), TAktualnaFirma::ID}});
+        Db().Exec(QStringLiteral("update KP_ZAPIS set IDDWRozliczajacego = :dw, STATUS = 16 where ID = :id"),
+                  {{QStringLiteral("dw"), internal}, {QStringLiteral("id"), entry}});
+        // Opening such an entry warns first.
+        Ui->QueueAnswer(QStringLiteral("Ten zapis powstał jako konsekwencja wprowadzenia zmian w ustawie o PDOF"),
+                        TDCBF_YES_BUTTON);
+        EXPECT_EQ(Open(entry,
+                       [&](TFZapisKPVat& form) {
+                           if (c.answer != 0)
+                               Ui->QueueAnswer(QStringLiteral("w związku z obowiązywaniem art 24d. ustawy PDOF nie "
+                                                              "powinno się zmieniać !"),
+                                               c.answer);
+                           Net(form, c.net);
+                           // The amount to the ledger, as the user types it.
+                           form.KwotaDoKsiegiEdit->SetKwotaWWalucieBazowej(c.net);
+                           form.BOK->click();
+                       }),
+                  c.saved);
+        EXPECT_DOUBLE_EQ(Gross(entry), c.saved ? c.net * 1.23 : 1230.00);
+    }
+}
