@@ -18,6 +18,7 @@
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/contractors/FrKontrahent.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -60,6 +61,9 @@ protected:
         form->KwotaGlowna->VAT->SetNettoWWalucieBazowej(100.0 + Saved % 900);
         form->KwotaGlowna->VAT->Recalculate(true);
         form->ENumerDowodu->setText(QStringLiteral("FS/B/%1").arg(Saved));
+        // A sale names its buyer, or OK gives its notice first.
+        form->FrKontrahent->ENazwa->setText(QStringLiteral("Jan Kowalski"));
+        form->FrKontrahent->EAdres->setText(QStringLiteral("Polna 1, Kraków"));
         if (Measured)
             ResumeMeasuring(*Measured);
         form->BOK->click();

@@ -153,15 +153,6 @@ bool hasRow(TADOConnection& db, const QString& sql, const QVariantMap& values)
     return rows && !rows->AtEnd();
 }
 
-bool hasMarker(const QString& codes)
-{
-    const QStringList list = codes.split(u' ', Qt::SkipEmptyParts);
-    for (const QString& marker : {QStringLiteral("BFK"), QStringLiteral("OFF"), QStringLiteral("DI")})
-        if (list.contains(marker, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 bool vatTyped(const EntryView& v) { return v.VatType != 0 && v.VatType != 10; }
 
 bool multiColumnItem(const EntryView& v)
@@ -172,18 +163,7 @@ bool multiColumnItem(const EntryView& v)
 // Check 1: booking date within a suspension of the activity.
 Outcome suspension(const EntryView& v)
 {
-    if (v.Direction != 1 && v.Direction != 2)
-        return std::nullopt;
-    const bool suspended = lookUp(QStringLiteral("zawieszenia działalności"), [&] {
-        return hasRow(*v.Db,
-                      // From the first day to the last one: the day after bounds a start stored with its time.
-                      QStringLiteral("select 1 from KP_ZAWIESZ where ID_FIRMY = :firma and DataOd < :nastepny and "
-                                     "coalesce(DataDo, '9999-12-31') >= :dzien"),
-                      {{QStringLiteral("firma"), v.Company},
-                       {QStringLiteral("nastepny"), v.Booking.addDays(1).toString(Qt::ISODate)},
-                       {QStringLiteral("dzien"), v.Booking.toString(Qt::ISODate)}});
-    });
-    if (!suspended)
+    if ((v.Direction != 1 && v.Direction != 2) || !InSuspension(*v.Db, v.Company, v.Booking))
         return std::nullopt;
     return Verdict{Box::Question,
                    QStringLiteral("Data dokumentu przypada na okres zawieszenia działalności.\nCzy kontynuować "
@@ -250,11 +230,7 @@ Outcome reverseCharge(const EntryView& v)
 {
     if (!v.RateChosen || v.RateIndex != 15 || v.Booking < kJuly2015)
         return std::nullopt;
-    const bool payer = v.PartyId != 0 && lookUp(QStringLiteral("statusu VAT kontrahenta"), [&] {
-        return hasRow(*v.Db, QStringLiteral("select 1 from KONTRAHENT where ID_KONTRAHENTA = :id and KP_PLATNIK_VAT = 1"),
-                      {{QStringLiteral("id"), v.PartyId}});
-    });
-    if (payer)
+    if (ActiveVatPayer(*v.Db, v.PartyId))
         return std::nullopt;
     return Verdict{Box::Question,
                    QStringLiteral("Sprzedaż z odwrotnym obciążeniem VAT w obrocie krajowym (stawka oznaczona jako "
@@ -472,10 +448,7 @@ Outcome identifierCollision(const EntryView& v)
 {
     if (v.Mode != 1)
         return std::nullopt;
-    const bool collides = lookUp(QStringLiteral("unikalności identyfikatora"), [&] {
-        return hasRow(*v.Db, QStringLiteral("select 1 from KP_ZAPIS where ID >= :id"), {{QStringLiteral("id"), v.Id}});
-    });
-    if (!collides)
+    if (!IdentifierCollides(*v.Db, v.Id))
         return std::nullopt;
     return Verdict{Box::Refusal,
                    QStringLiteral("Uwaga: dokument nie może zostać zapisany z powodu naruszenia reguł unikalności jego "
@@ -598,7 +571,7 @@ Outcome deductionKindAllowed(const EntryView& v)
 Outcome ksefObligation(const EntryView& v)
 {
     const QDate later = std::max(v.Issue, v.VatDateTicked ? v.VatDate : QDate());
-    if (later < kKSeFObligation || !v.VatPayer || v.OssType > 0 || v.VatType <= 0 || hasMarker(v.Codes))
+    if (later < kKSeFObligation || !v.VatPayer || v.OssType > 0 || v.VatType <= 0 || HasKSeFMarker(v.Codes))
         return std::nullopt;
     return Verdict{Box::Question,
                    QStringLiteral("Dokumenty z obowiązkiem VAT po 1 lutego 2026 muszą posiadać nr KSeF albo jeden ze "
@@ -713,6 +686,73 @@ bool tabShown(QTabWidget* tabs, QWidget* tab)
 }
 
 } // namespace
+
+namespace EntryChecks {
+
+bool InSuspension(TADOConnection& db, int company, const QDate& day)
+{
+    return lookUp(QStringLiteral("zawieszenia działalności"), [&] {
+        return hasRow(db,
+                      // From the first day to the last one: the day after bounds a start stored with its time.
+                      QStringLiteral("select 1 from KP_ZAWIESZ where ID_FIRMY = :firma and DataOd < :nastepny and "
+                                     "coalesce(DataDo, '9999-12-31') >= :dzien"),
+                      {{QStringLiteral("firma"), company},
+                       {QStringLiteral("nastepny"), day.addDays(1).toString(Qt::ISODate)},
+                       {QStringLiteral("dzien"), day.toString(Qt::ISODate)}});
+    });
+}
+
+bool ActiveVatPayer(TADOConnection& db, int partyId)
+{
+    return partyId != 0 && lookUp(QStringLiteral("statusu VAT kontrahenta"), [&] {
+               return hasRow(db, QStringLiteral("select 1 from KONTRAHENT where ID_KONTRAHENTA = :id and KP_PLATNIK_VAT = 1"),
+                             {{QStringLiteral("id"), partyId}});
+           });
+}
+
+bool IdentifierCollides(TADOConnection& db, int id)
+{
+    return lookUp(QStringLiteral("unikalności identyfikatora"), [&] {
+        return hasRow(db, QStringLiteral("select 1 from KP_ZAPIS where ID >= :id"), {{QStringLiteral("id"), id}});
+    });
+}
+
+bool HasKSeFMarker(const QString& codes)
+{
+    const QStringList list = codes.split(u' ', Qt::SkipEmptyParts);
+    for (const QString& marker : {QStringLiteral("BFK"), QStringLiteral("OFF"), QStringLiteral("DI")})
+        if (list.contains(marker, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool AskBox(Box kind, const QString& text, int notice)
+{
+    switch (kind) {
+    case Box::Question:
+        return MsgBox(text, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    case Box::Notice:
+        return ShowOptionalMessage(notice) == OptionalAnswerOk;
+    case Box::Warning:
+        MsgBox(text, QStringLiteral("Uwaga!"), MB_OK | MB_ICONWARNING);
+        return false;
+    case Box::Act:
+        return true;
+    default:
+        throw Exception(QStringLiteral("Błąd wewnętrzny: nieznany rodzaj komunikatu kontroli zapisu"));
+    }
+}
+
+void ShowWhereToLook(const EQuenta& refusal, QTabWidget* tabs, QWidget* tab, QWidget* control)
+{
+    refusal.Show();
+    if (tab)
+        tabs->setCurrentWidget(tab);
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace EntryChecks
 
 void TFZapisKPVat::btnDoBuforaClick()
 {
@@ -836,22 +876,16 @@ void TFZapisKPVat::BOKClick()
                 throw EQuenta(verdict->Control ? verdict->Control(*this) : nullptr,
                               verdict->Tab ? verdict->Tab(*this) : nullptr, verdict->Text);
             case Box::Question:
-                goOn = MsgBox(verdict->Text, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES;
-                break;
             case Box::Notice:
-                goOn = ShowOptionalMessage(verdict->Notice) == OptionalAnswerOk;
+            case Box::Warning:
+            case Box::Act:
+                goOn = AskBox(verdict->Kind, verdict->Text, verdict->Notice);
                 break;
             case Box::Stop:
                 MsgBoxStop(verdict->Text);
                 break;
-            case Box::Warning:
-                MsgBox(verdict->Text, QStringLiteral("Uwaga!"), MB_OK | MB_ICONWARNING);
-                break;
             case Box::Inform:
                 MsgBoxAlert(verdict->Text);
-                goOn = true;
-                break;
-            case Box::Act:
                 goOn = true;
                 break;
             case Box::Own:
@@ -874,12 +908,8 @@ void TFZapisKPVat::BOKClick()
             throw EQuenta();
         }
     } catch (const EQuenta& refusal) {
-        refusal.Show();
         SetModalResult(mrNone);
-        if (tab)
-            Zakladki->setCurrentWidget(tab);
-        if (control)
-            control->setFocus(Qt::OtherFocusReason);
+        ShowWhereToLook(refusal, Zakladki, tab, control);
         return;
     }
     SetModalResult(mrOk);

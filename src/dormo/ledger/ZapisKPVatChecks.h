@@ -12,8 +12,11 @@
 #include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
 
+class QTabWidget;
 class QWidget;
 class TADOConnection;
+class TFrKontrahent;
+class TFUstalRodzTransHandl;
 class TFZapisKPVat;
 struct TZapisKPVatBack;
 
@@ -119,11 +122,27 @@ struct PartyView
 };
 
 PartyView ReadPartyView(TFZapisKPVat& form, TADOConnection& db);
+// The margin and contractor codes of the view, from the entry's codes and the chosen contractor.
+void ReadCodes(PartyView& v, const TFUstalRodzTransHandl& codes, const TFrKontrahent& party);
+
+// The box of a question, notice, warning or action: true when the save goes on.
+bool AskBox(Box kind, const QString& text, int notice);
+// After a refusal or a stop: the message (none for a silent stop), then the tab and control the
+// user must look at.
+void ShowWhereToLook(const EQuenta& refusal, QTabWidget* tabs, QWidget* tab, QWidget* control);
 
 // The save's settlement of the entry, exactly one of: settled at once (a new entry, or one no
 // document settles yet, to be settled with 0 days to pay); brought up to date or removed as the
 // user decided on OK; its settlements recomputed; nothing.
 void SaveSettlement(TFZapisKPVat& form, TADOConnection& connection, int entryId);
+
+// Look-ups the checks of both entry forms share; a failing one raises.
+bool InSuspension(TADOConnection& db, int company, const QDate& day);
+bool ActiveVatPayer(TADOConnection& db, int partyId);
+// A new entry's id at or below an id already stored: the identifier counter is out of step.
+bool IdentifierCollides(TADOConnection& db, int id);
+// The codes carry one of the markers of a document outside KSeF: "BFK", "OFF" or "DI".
+bool HasKSeFMarker(const QString& codes);
 
 // The checks, named by what they guard.
 Outcome MarginSaleCode(const PartyView& v);               // 2

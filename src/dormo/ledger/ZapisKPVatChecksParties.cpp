@@ -153,12 +153,17 @@ PartyView ReadPartyView(TFZapisKPVat& f, TADOConnection& db)
     v.CorrectingChosen = f.BKorygujacy->isChecked();
     v.PitCash = f.cbPITKasowy->isChecked();
     v.MarginSale = f.VATMarza->IsMarginSale();
+    ReadCodes(v, *f.UstalRodzTransHandl, *f.FrKontrahent);
+    return v;
+}
+
+void ReadCodes(PartyView& v, const TFUstalRodzTransHandl& codes, const TFrKontrahent& party)
+{
     v.MarginCode = TAktualnaFirma::KodProceduryMarzy.trimmed();
     // The company's code as a part of the entry's codes, as the code text is compared.
-    v.HasMarginCode = f.UstalRodzTransHandl->GetKody().contains(v.MarginCode);
-    v.PartyCodes = f.FrKontrahent->TransactionCodes.trimmed();
-    v.HasPartyCodes = f.UstalRodzTransHandl->CzyZawieraKody(v.PartyCodes, u' ');
-    return v;
+    v.HasMarginCode = codes.GetKody().contains(v.MarginCode);
+    v.PartyCodes = party.TransactionCodes.trimmed();
+    v.HasPartyCodes = codes.CzyZawieraKody(v.PartyCodes, u' ');
 }
 
 void SaveSettlement(TFZapisKPVat& f, TADOConnection& connection, int entryId)
@@ -192,7 +197,7 @@ void SaveSettlement(TFZapisKPVat& f, TADOConnection& connection, int entryId)
 // A question whose "Tak" adds codes to the entry's; either answer goes on.
 static Verdict offerCodes(const QString& question, const QString& codes)
 {
-    Verdict verdict{Box::Own};
+    Verdict verdict{Box::Own, question};
     verdict.Ask = [question, codes](TFZapisKPVat& f) {
         if (MsgBox(question, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
             f.UstalRodzTransHandl->ZmienKody(codes, QString(), u' ');

@@ -639,12 +639,6 @@ int TFZapisRejestr::GetVatType() const { return TypVAT->GetVatType(); }
 
 // ---- OK and the commands of later parts ---------------------------------------------------------
 
-void TFZapisRejestr::BOKClick()
-{
-    // The checks of the entry come with their own change; OK saves what the form shows.
-    FToBuffer = FBufferPress;
-}
-
 void TFZapisRejestr::NotAvailableClick()
 {
     auto* button = qobject_cast<QAbstractButton*>(sender());

@@ -177,12 +177,35 @@ protected:
         }
         return closed;
     }
-    // A new entry at 23 %: the net typed into the main line, and the document number.
+    // A new entry at 23 %: the net typed into the main line, the document number, and the other
+    // side's name and address typed by hand (no contractor of the list).
     static void Fill(TFZapisRejestr& form, const QString& number, const QString& net = QStringLiteral("1000"))
     {
         ChooseRate(form, QStringLiteral("23"));
         TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, net);
         form.ENumerDowodu->setText(number);
+        form.FrKontrahent->ENazwa->setText(QStringLiteral("Jan Kowalski"));
+        form.FrKontrahent->EAdres->setText(QStringLiteral("Polna 1, Kraków"));
+    }
+    // A contractor of the list: a domestic one or one from the EU.
+    void Contractor(int id, bool eu)
+    {
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, MIEJSCOWOSC, "
+                                 "ULICA_LOKAL, KONTRAHENTUE, SYM_KRAJU) values (:id, :f, :n, :n, :m, 'Długa 2', :eu, :k)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("f"), Company()},
+                   {QStringLiteral("n"), eu ? QStringLiteral("Berliner GmbH") : QStringLiteral("Hurtownia Wiślana")},
+                   {QStringLiteral("m"), eu ? QStringLiteral("Berlin") : QStringLiteral("Toruń")},
+                   {QStringLiteral("eu"), eu ? 1 : 0},
+                   {QStringLiteral("k"), eu ? QStringLiteral("DE") : QStringLiteral("PL")}});
+    }
+    // A purchase deducted in the receipt's month, of the first kind of deduction offered.
+    static void DetermineMonth(TFZapisRejestr& form)
+    {
+        if (form.COdliczenieVAT->currentIndex() < 0)
+            form.COdliczenieVAT->setCurrentIndex(0);
+        if (!form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
+            form.CMiesiacOdliczeniaFr->cbOkreslony->click();
     }
     QVariantMap Stored(const QString& number, const QStringList& columns)
     {
@@ -397,18 +420,20 @@ TEST_F(ZapisRejestrTest, RegisterNumbersFollowTheRegistersNumberingAndTheEntrysP
     };
     const auto none = [](TFZapisRejestr&) {};
     const auto april = [](TFZapisRejestr& form) { form.SetDataNaliczeniaVAT(QDate(2025, 4, 2)); };
-    const auto vatDateOff = [](TFZapisRejestr& form) {
+    // Without the VAT date or the month of deduction OK gives its notice first.
+    const auto vatDateOff = [this](TFZapisRejestr& form) {
         ASSERT_TRUE(form.cbDataNaliczeniaVAT->isChecked());
         form.cbDataNaliczeniaVAT->click();
+        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono daty powstania obowiązku podatkowego"), TDCBF_OK_BUTTON);
     };
-    const auto monthUndetermined = [](TFZapisRejestr& form) {
+    const auto monthUndetermined = [this](TFZapisRejestr& form) {
+        if (form.COdliczenieVAT->currentIndex() < 0)
+            form.COdliczenieVAT->setCurrentIndex(0);
         if (form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
             form.CMiesiacOdliczeniaFr->cbOkreslony->click();
+        Ui->QueueAnswer(QStringLiteral("Nie zaznaczono miesiąca odliczenia podatku VAT"), TDCBF_OK_BUTTON);
     };
-    const auto monthDetermined = [](TFZapisRejestr& form) {
-        if (!form.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
-            form.CMiesiacOdliczeniaFr->cbOkreslony->click();
-    };
+    const auto monthDetermined = [](TFZapisRejestr& form) { DetermineMonth(form); };
     const Case cases[] = {
         {"yearly from 120", "Sprzedaż", "update KP_REJESTR_VAT set TRYB_NUMERACJI = 2, NR_STARTOWY = 120 where ID = :r",
          none, 120, 0},
@@ -423,6 +448,7 @@ TEST_F(ZapisRejestrTest, RegisterNumbersFollowTheRegistersNumberingAndTheEntrysP
         {"reverse charge, month undetermined: neither number", "Odwrotne obciążenie", "", monthUndetermined, 0, 0},
         {"reverse charge in its month", "Odwrotne obciążenie", "", monthDetermined, 1, 1},
     };
+    Contractor(501, true);
     int n = 0;
     QMap<QString, TFZapisRejestrB*> lists;
     for (const Case& c : cases) {
@@ -437,6 +463,9 @@ TEST_F(ZapisRejestrTest, RegisterNumbersFollowTheRegistersNumberingAndTheEntrysP
         const QString number = QStringLiteral("D %1").arg(++n);
         ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
             Fill(form, number);
+            // An intra-EU purchase needs a contractor from the EU.
+            if (form.GetVatType() == 5)
+                form.FrKontrahent->LoadParty(501);
             c.change(form);
         }));
         const QVariantMap row =
@@ -480,6 +509,7 @@ TEST_F(ZapisRejestrTest, EachVatTypeWritesItsOwnAmountColumns)
     };
     const QStringList rateColumns{QStringLiteral("n23"), QStringLiteral("v23"), QStringLiteral("n0"),
                                   QStringLiteral("n0e"), QStringLiteral("nzw"), QStringLiteral("n8")};
+    Contractor(501, true);
     QMap<QString, TFZapisRejestrB*> lists;
     int n = 0;
     for (const Case& c : cases) {
@@ -495,6 +525,9 @@ TEST_F(ZapisRejestrTest, EachVatTypeWritesItsOwnAmountColumns)
                 return;
             form.TypVAT->SetVatType(c.vatType);
             form.TypVATChange(form.TypVAT);
+            // An intra-EU supply needs a contractor from the EU.
+            if (c.vatType == 2)
+                form.FrKontrahent->LoadParty(501);
             if (c.vatType == 2 || c.vatType == 3 || c.vatType == 8) {
                 ASSERT_TRUE(form.KwotaGlowna->IsOtherGroup());
                 form.KwotaGlowna->Inna->SetAmounts(400.00, 400.00);
@@ -525,9 +558,12 @@ TEST_F(ZapisRejestrTest, ZapiszDoBuforaTakesNoNumberAndASettledEntryIsPaidAtOnce
     EXPECT_FALSE(row[QStringLiteral("nr_zapisu_ksiegi")].isNull()) << "a buffered entry stores 0, not NULL";
     EXPECT_EQ(row[QStringLiteral("nr_zapisu_rejestru")].toInt(), 0);
 
-    // Subject to settlement and due at once: settled by a document made for it.
+    // Subject to settlement and due at once: settled by a document made for it. A document to be
+    // settled names a contractor of the list.
+    Contractor(502, false);
     ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
         Fill(form, QStringLiteral("B 2"));
+        form.FrKontrahent->LoadParty(502);
         form.RozliczenieZLista->SetNotSettled(false);
         form.RozliczenieZLista->SetDaysToPay(0);
     }));
@@ -541,6 +577,7 @@ TEST_F(ZapisRejestrTest, ZapiszDoBuforaTakesNoNumberAndASettledEntryIsPaidAtOnce
     // With days to pay it stays open for its whole gross.
     ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
         Fill(form, QStringLiteral("B 3"));
+        form.FrKontrahent->LoadParty(502);
         form.RozliczenieZLista->SetNotSettled(false);
         form.RozliczenieZLista->SetDaysToPay(14);
     }));
@@ -623,8 +660,10 @@ TEST_F(ZapisRejestrTest, DeleteRefusesOrAsksInItsOrderAndRemovesTheEntryWithItsS
     }
 
     // A plain delete removes the row with its settlement and its key/value pairs.
+    Contractor(502, false);
     ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
         Fill(form, QStringLiteral("U 1"));
+        form.FrKontrahent->LoadParty(502);
         form.SetDataNaliczeniaVAT(QDate(2025, 4, 2));
         form.RozliczenieZLista->SetNotSettled(false);
         form.RozliczenieZLista->SetDaysToPay(0);
@@ -949,6 +988,7 @@ TEST_F(ZapisRejestrTest, ASavedCopyTakesTheSourcesMarkersAndActiveClassification
     Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (4101, 9111), "
                              "(4101, 9112), (4101, -9101)"));
     UserPreferences::DodanieKopiuje = true;
+    Contractor(503, false);
     TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
     ASSERT_NE(list, nullptr);
     list->RefreshBrowser();
@@ -956,6 +996,9 @@ TEST_F(ZapisRejestrTest, ASavedCopyTakesTheSourcesMarkersAndActiveClassification
     ASSERT_TRUE(Save(*list, [](TFZapisRejestr& form) {
         ASSERT_EQ(form.FSourceId, 4101);
         Fill(form, QStringLiteral("FZ 8"));
+        DetermineMonth(form);
+        // The copy is to be settled, so it names a contractor of the list.
+        form.FrKontrahent->LoadParty(503);
     }));
     QStringList links;
     for (auto rows = Db().Query(QStringLiteral("select ID_KLASYFIKACJI from KP_Klasyfikacja_Zapisu where ID = :z order "
@@ -1293,6 +1336,7 @@ TEST_F(ZapisRejestrTest, ClassificationsChosenOnANewEntrysTabAreSavedWithIt)
             ActivateForKeys(&form);
             id = form.GetObjectID();
             Fill(form, QString::fromUtf8(c.number));
+            DetermineMonth(form);
             ChooseHandel(form);
             if (c.button == &TFZapisRejestr::BAnuluj)
                 Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
