@@ -3,6 +3,7 @@
 // entry shows exactly as stored, a copy takes what a copy keeps, and the form follows the user's
 // typing: VAT type, main line and VAT lines, margin, settlement kind, the primary document.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +21,7 @@
 #include "database/procedures/VatRegisters.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
+#include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -67,6 +69,7 @@ protected:
     void SetUp() override
     {
         RegisterVatRegisterWindows();
+        RegisterContractors();
         dormo::database::RegisterVatRegisterProcedures();
         SignedInCompany::SetUp();
         MiesiacAktualny = {3, 2025};
@@ -1352,6 +1355,189 @@ TEST_F(ZapisRejestrTest, ClassificationsChosenOnANewEntrysTabAreSavedWithIt)
         EXPECT_EQ(Links(id), c.links);
     }
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_Klasyfikacja_Zapisu")).toInt(), 4);
+}
+
+// OK judges a new entry step by step in a fixed order. Each case shows its box with its exact text;
+// a refusal, an alert or "Nie" leaves the form open with what the user typed and saves nothing,
+// "Tak" saves.
+TEST_F(ZapisRejestrTest, OKJudgesANewEntryInItsOrderAndKeepsTheFormOpenWhenItStops)
+{
+    enum class Says
+    {
+        Refusal, // an error box
+        Yes,     // a question answered "Tak"
+        No,      // a question answered "Nie"
+        Alert,   // a box with OK only
+    };
+    using Step = std::function<void(TFZapisRejestr&)>;
+    struct Case
+    {
+        const char* what;
+        const char* registerName;
+        Step change;
+        Says says;
+        QString text;
+        bool saved;
+        Step after; // the form after it stopped
+    };
+    const auto euro = [](double pitRate, double vatRate) {
+        return [=](TFZapisRejestr& f) {
+            QComboBox* currencies = f.KursyWalut->SymbolWalutyComboBox;
+            const int index = currencies->findText(QStringLiteral("EUR"));
+            ASSERT_GE(index, 0);
+            currencies->setCurrentIndex(index);
+            Q_EMIT currencies->activated(index);
+            f.KursyWalut->KursPIT->SetRate(pitRate);
+            f.KursyWalut->KursVAT->SetRate(vatRate);
+        };
+    };
+    const auto type = [](int vatType) {
+        return [=](TFZapisRejestr& f) {
+            f.TypVAT->SetVatType(vatType);
+            f.TypVATChange(f.TypVAT);
+        };
+    };
+    const auto focused = [](QWidget* TFZapisRejestr::*tab, std::function<QWidget*(TFZapisRejestr&)> control) {
+        return [=](TFZapisRejestr& f) {
+            EXPECT_EQ(f.Zakladki->currentWidget(), f.*tab);
+            if (control) {
+                EXPECT_EQ(QApplication::focusWidget(), control(f));
+            }
+        };
+    };
+    Contractor(501, true);
+    Contractor(502, false);
+    Db().Exec(QStringLiteral("insert into KP_ZAWIESZ (ID, ID_FIRMY, DataOd, DataDo) values (1, :f, '2024-12-01', "
+                             "'2025-01-31')"),
+              {{QStringLiteral("f"), Company()}});
+    const Case cases[] = {
+        {"a sale dated within a suspension: Nie", "Sprzedaż", [](TFZapisRejestr& f) { f.SetDataWystawienia(QDate(2025, 1, 15)); },
+         Says::No,
+         QStringLiteral("Data dokumentu przypada na okres zawieszenia działalności.\nCzy kontynuować zapisanie "
+                        "dokumentu?"),
+         false, nullptr},
+        {"a purchase received within a suspension: Tak, and Tak to its month", "Zakupy",
+         [](TFZapisRejestr& f) { f.SetDataOtrzymania(QDate(2025, 1, 15)); },
+         Says::Yes, QStringLiteral("Data dokumentu przypada na okres zawieszenia działalności."), true, nullptr},
+        {"a euro sale without the income-tax rate", "Sprzedaż", euro(0, 4.30), Says::Refusal,
+         QStringLiteral("Wartość kursu waluty dla podatku PIT jest zerowa!"), false, nullptr},
+        {"a euro sale without the VAT rate", "Sprzedaż", euro(4.30, 0), Says::Refusal,
+         QStringLiteral("Wartość kursu waluty dla podatku VAT jest zerowa!"), false, nullptr},
+        {"no rate chosen", "Sprzedaż", [](TFZapisRejestr& f) { f.KwotaGlowna->SetVatRate(nullptr); }, Says::Refusal,
+         QStringLiteral("Musisz wybrać stawkę VAT!"), false,
+         focused(&TFZapisRejestr::TabPodstawowe, [](TFZapisRejestr& f) -> QWidget* { return f.KwotaGlowna->StawkaVATComboBox; })},
+        {"no VAT type", "Sprzedaż", type(-1), Says::Refusal, QStringLiteral("Nie wybrano typu VAT"), false,
+         focused(&TFZapisRejestr::TabPodstawowe, nullptr)},
+        {"domestic reverse charge to a buyer who is no VAT payer: Nie", "Sprzedaż",
+         [](TFZapisRejestr& f) {
+             ChooseRate(f, QStringLiteral("OO"));
+             f.FrKontrahent->LoadParty(502);
+         },
+         Says::No,
+         QStringLiteral("Sprzedaż z odwrotnym obciążeniem VAT w obrocie krajowym (stawka oznaczona jako \"OO\") "
+                        "\r\ndozwolona jest wyłącznie dla nabywców, będących czynnymi podatnikami VAT.\nCzy chcesz "
+                        "kontynuować?"),
+         false, nullptr},
+        {"a number the register holds already: Nie", "Sprzedaż",
+         [](TFZapisRejestr& f) { f.ENumerDowodu->setText(QStringLiteral("C 0")); }, Says::No,
+         QStringLiteral("Dokument o takim numerze już istnieje w systemie!\nCzy na pewno chcesz zapisać?"), false,
+         focused(&TFZapisRejestr::TabPodstawowe, [](TFZapisRejestr& f) -> QWidget* { return f.ENumerDowodu; })},
+        {"a number the register holds already: Tak", "Sprzedaż",
+         [](TFZapisRejestr& f) { f.ENumerDowodu->setText(QStringLiteral("C 0")); }, Says::Yes,
+         QStringLiteral("Dokument o takim numerze już istnieje w systemie!"), true, nullptr},
+        {"an intra-EU supply to a domestic contractor", "Sprzedaż",
+         [=](TFZapisRejestr& f) {
+             type(2)(f);
+             f.KwotaGlowna->Inna->SetAmounts(400.00, 400.00);
+             f.FrKontrahent->LoadParty(502);
+         },
+         Says::Refusal, QStringLiteral("Kontrahent musi być kontrahentem UE, żeby dokonać transakcji wewnątrzunijnej!"),
+         false, focused(&TFZapisRejestr::TabPodstawowe, nullptr)},
+        {"an intra-EU supply to a contractor from the EU", "Sprzedaż",
+         [=](TFZapisRejestr& f) {
+             type(2)(f);
+             f.KwotaGlowna->Inna->SetAmounts(400.00, 400.00);
+             f.FrKontrahent->LoadParty(501);
+         },
+         Says::Yes, {}, true, nullptr},
+        {"a purchase without a kind of deduction", "Zakupy",
+         [](TFZapisRejestr& f) { f.COdliczenieVAT->setCurrentIndex(-1); }, Says::Alert,
+         QStringLiteral("Nie wybrano typu odliczenia VAT"), false,
+         focused(&TFZapisRejestr::TabPodstawowe, [](TFZapisRejestr& f) -> QWidget* { return f.COdliczenieVAT; })},
+        {"a sale from February 2026 without a KSeF marker: its month asked first (Tak), then Nie", "Sprzedaż",
+         [this](TFZapisRejestr& f) {
+             f.SetDataWystawienia(QDate(2026, 2, 2));
+             f.SetDataSprzedazy(QDate(2026, 2, 2));
+             Ui->QueueAnswer(QStringLiteral("spoza aktualnego miesiąca"), IDYES);
+         },
+         Says::No,
+         QStringLiteral("Dokumenty z obowiązkiem VAT po 1 lutego 2026 muszą posiadać nr KSeF albo jeden ze znaczników "
+                        "rodzajów transakcji handlowych BFK, OFF, DI.\r\nCzy kontynuować?"),
+         false, nullptr},
+        {"a sale from February 2026 marked BFK: only its month is asked", "Sprzedaż",
+         [](TFZapisRejestr& f) {
+             f.SetDataWystawienia(QDate(2026, 2, 2));
+             f.SetDataSprzedazy(QDate(2026, 2, 2));
+             f.UstalRodzTransHandl->ZmienKody(QStringLiteral("BFK"), QString(), u' ');
+         },
+         Says::Yes, QStringLiteral("Dokument ma datę sprzedaży spoza aktualnego miesiąca!\nCzy na pewno chcesz zapisać?"),
+         true, nullptr},
+    };
+    // The sale whose number the duplicates meet.
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_TRUE(Save(*sales, [](TFZapisRejestr& form) { Fill(form, QStringLiteral("C 0")); }));
+    QMap<QString, TFZapisRejestrB*> lists{{QStringLiteral("Sprzedaż"), sales}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromUtf8(c.registerName);
+        if (!lists.contains(name))
+            lists.insert(name, Open(name));
+        TFZapisRejestrB* list = lists.value(name);
+        ASSERT_NE(list, nullptr);
+        const int before = Entries();
+        const QString number = QStringLiteral("C %1").arg(++n);
+        QString typed;
+        bool closed = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+            ActivateForKeys(&form);
+            Fill(form, number);
+            if (form.GetDirection() == 2)
+                DetermineMonth(form);
+            c.change(form);
+            typed = form.ENumerDowodu->text();
+            if (!c.text.isEmpty()) {
+                switch (c.says) {
+                case Says::Refusal:
+                case Says::Alert:
+                    Ui->ExpectMessage(c.text);
+                    break;
+                case Says::Yes:
+                    Ui->QueueAnswer(c.text, IDYES);
+                    break;
+                case Says::No:
+                    Ui->QueueAnswer(c.text, IDNO);
+                    break;
+                }
+            }
+            // A date outside the working month asks later, after the step of the case.
+            if (QString::fromUtf8(c.what).contains(QStringLiteral("and Tak to its month")))
+                Ui->QueueAnswer(QStringLiteral("spoza aktualnego miesiąca"), IDYES);
+            form.BOK->click();
+            closed = !form.isVisible();
+            if (closed)
+                return;
+            EXPECT_EQ(form.ENumerDowodu->text(), typed) << "the form lost what was typed";
+            if (c.after)
+                c.after(form);
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+            form.BAnuluj->click();
+        });
+        list->BInsert->click();
+        EXPECT_EQ(closed, c.saved);
+        EXPECT_EQ(Entries(), before + (c.saved ? 1 : 0));
+    }
 }
 
 } // namespace
