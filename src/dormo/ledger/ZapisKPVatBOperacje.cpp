@@ -9,6 +9,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
 #include "dormo/ledger/OperacjeZapisow.h"
@@ -89,6 +90,7 @@ void TFZapisKPVatB::UstawOperacje()
     replace(BDel, mUsun, &TFZapisKPVatB::BDelZapisClick);
     replace(BUpdate, mPopraw, &TFZapisKPVatB::BUpdateZapisClick);
     replace(BZestawienieFaktur, nullptr, &TFZapisKPVatB::BZestawienieFakturClick);
+    replace(BRozlicz, nullptr, &TFZapisKPVatB::BRozliczClick);
     // A double click edits too, so it asks the same question first.
     disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, nullptr);
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
@@ -205,4 +207,15 @@ void TFZapisKPVatB::BZestawienieFakturClick()
     request.InTransaction = InTransaction;
     InsertBrowserRecord(request);
     DBGrid->setFocus();
+}
+
+void TFZapisKPVatB::BRozliczClick()
+{
+    if (!BRozlicz->isEnabled() || BRozlicz->isHidden()) return;
+    if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.RozlDok"), true, TAktualnaFirma::ID)) return;
+    // Only what the user marked is paid: with nothing marked the list to settle is empty.
+    if (!Dormos::RozliczZaznaczone(DataM->EditCommand, DBGrid)) return;
+    if (DBGrid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie?")))
+        DBGrid->SetMarkedKeys({});
+    RefreshGrid();
 }
