@@ -293,6 +293,9 @@ bool RozliczZaznaczone(TADOCommand* command, const QList<int>& ids, const std::f
         findocs::TransferRequest::PrzelewZapisyDoRozliczenia.clear();
         findocs::TransferRequest::PrzelewTyp = 0;
         findocs::TransferRequest::RozliczenieZestawieniaSprzedazy = false;
+        findocs::TransferRequest::PrzelewPodzielonaPlatnosc = false;
+        findocs::TransferRequest::PrzelewKwotaVAT = 0;
+        findocs::TransferRequest::PrzelewIDZapisuVAT = 0;
         if (connection) {
             try {
                 connection->Exec(QStringLiteral("delete from ") + kTable);

@@ -274,6 +274,8 @@ TEST_F(SettleMarkedTest, TwoInvoicesArePaidByOneTransferOfTheirSum)
         EXPECT_EQ(form.KwotaEdit->GetKwotaWWalucieBazowej(), 1845.0);
         EXPECT_EQ(form.ETytulem->text(), QStringLiteral("Rozliczenie dokumentów : FV/1, FV/2"));
         EXPECT_EQ(form.Odbiorca()->ID, kContractor);
+        // Two invoices make no split-payment offer.
+        EXPECT_TRUE(form.pnVAT_PP->isHidden());
         EXPECT_EQ(RowsOf(form), (QStringList{QStringLiteral("11:1230.00"), QStringLiteral("12:615.00")}));
         form.BAnuluj->click();
     });
@@ -491,6 +493,83 @@ TEST_F(SettleMarkedTest, AnEntryKeptOutOfSettlementIsSettledThroughItsOwnForm)
     });
     Settle({3});
     EXPECT_EQ(Db().Scalar(QStringLiteral("select nie_rozliczaj from KP_ZAPIS where ID = 3")).toInt(), 0);
+}
+
+// One złoty invoice with VAT marked: its transfer offers split payment, with the VAT share of what
+// it pays written into the title; the VAT part never exceeds the transfer.
+TEST_F(SettleMarkedTest, OneInvoicePaidBySplitPaymentCarriesItsVatShare)
+{
+    Entry({21, QStringLiteral("FV/21"), 1230});
+    Sql(QStringLiteral("update KP_ZAPIS set Bez_VAT = 0, WARTOSC_VAT = 230 where ID = 21"));
+    const QString marker = QStringLiteral("w tym VAT PP: ");
+
+    Ui->QueueForm<TFRozlicz>([](TFRozlicz& d) { Confirm(d, 615); });
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        EXPECT_FALSE(form.pnVAT_PP->isHidden());
+        EXPECT_EQ(form.lbVAT_PP->text(), QStringLiteral("w tym VAT PP"));
+        EXPECT_EQ(form.sbVAT_PP->toolTip(), QStringLiteral("Informacja o VAT PP"));
+        EXPECT_EQ(form.spVAT_PPCalosc->text(), QStringLiteral(" <= wstaw kwotę VAT PP proporcjonalnie"));
+        EXPECT_TRUE(form.wfSprawdzMozliwoscObnizeniaVAT->isHidden());
+        form.spVAT_PPCalosc->click();
+        EXPECT_EQ(form.EVAT_PP->Value(), 115.0);
+        EXPECT_EQ(form.ETytulem->text(), QStringLiteral("Rozliczenie dokumentu : FV/21 w tym VAT PP: 115,00"));
+        form.EVAT_PP->SetValue(100);
+        EXPECT_EQ(form.ETytulem->text(), QStringLiteral("Rozliczenie dokumentu : FV/21 w tym VAT PP: 100,00"));
+        EXPECT_EQ(form.ETytulem->text().count(marker), 1);
+        // Before split payment existed, and in another currency, there is no panel.
+        form.EData->setDate(QDate(2018, 6, 30));
+        EXPECT_TRUE(form.pnVAT_PP->isHidden());
+        form.EData->setDate(QDate(2018, 7, 1));
+        EXPECT_FALSE(form.pnVAT_PP->isHidden());
+        Ui->QueueAnswer(QStringLiteral("Zgodnie z nowelizacją ustawy o VAT od 1 lipca 2018 roku"), IDOK);
+        form.sbVAT_PP->click();
+        EXPECT_EQ(Ui->Requests().last().mainInstruction,
+                  QStringLiteral("VAT PP - podatek VAT płacony metodą podzielonej płatności"));
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+    Settle({21});
+
+    // The whole invoice: 1 500.00 of VAT is cut to the transfer's 1 230.00, and the next OK saves.
+    Ui->QueueForm<TFRozlicz>([](TFRozlicz& d) { d.BOK->click(); });
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        EXPECT_EQ(form.KwotaEdit->GetKwotaWWalucieBazowej(), 1230.0);
+        form.Odbiorca()->SetIDRachunku(kAccount);
+        form.EVAT_PP->SetValue(1500);
+        Ui->ExpectMessage(QStringLiteral("Wartość kwoty VAT PP nie może być większa niż kwota przelewu."));
+        form.BOK->click();
+    });
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        EXPECT_EQ(form.EVAT_PP->Value(), 1230.0);
+        EXPECT_TRUE(form.ETytulem->text().endsWith(QStringLiteral("w tym VAT PP: 1 230,00")));
+        Ui->QueueAnswer(kAsked, IDNO);
+        form.BOK->click();
+    });
+    Settle({21});
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select VAT_PP from KP_DOKUMENT_FINANSOWY where coalesce(Ukryty, 0) = 0"))
+                  .toDouble(),
+              1230.0);
+    EXPECT_EQ(Remaining(21), 0.0);
+    EXPECT_FALSE(findocs::TransferRequest::PrzelewPodzielonaPlatnosc);
+
+    // A euro invoice makes no offer.
+    Entry({22, QStringLiteral("FE/22"), 100, 2, false, QStringLiteral("EUR")});
+    Sql(QStringLiteral("update KP_ZAPIS set Bez_VAT = 0, WARTOSC_VAT = 23 where ID = 22"));
+    Ui->QueueForm<TFRozlicz>([](TFRozlicz& d) { d.BOK->click(); });
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        EXPECT_TRUE(form.pnVAT_PP->isHidden());
+        form.BAnuluj->click();
+    });
+    Settle({22});
+}
+
+// The title's split-payment part in the amount format of the title.
+TEST(SplitPaymentTitle, ThePartIsReplacedOrAddedWithTheAmountInGroups)
+{
+    EXPECT_EQ(findocs::TitleWithVatPP(QString(), 115), QStringLiteral("w tym VAT PP: 115,00"));
+    EXPECT_EQ(findocs::TitleWithVatPP(QStringLiteral("Zapłata"), 1234567.5), QStringLiteral("Zapłata w tym VAT PP: 1 234 567,50"));
+    EXPECT_EQ(findocs::TitleWithVatPP(QStringLiteral("Zapłata w tym VAT PP: 1,00"), 0.07),
+              QStringLiteral("Zapłata w tym VAT PP: 0,07"));
 }
 
 } // namespace settle_marked
