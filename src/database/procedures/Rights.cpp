@@ -12,11 +12,11 @@ QString AccessGrantedCondition(const QString& objectExpression)
     return QStringLiteral("(exists ("
                           " select 1 from KP_DOSTEP D"
                           " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
-                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 1)"
+                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and upper(D.KOD) = upper(:kod) and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 1)"
                           " or exists ("
                           " select 1 from KP_DOSTEP D"
                           " join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY"
-                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and D.KOD = :kod and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 2"
+                          " where GU.ID_UZYTKOWNIKA = :uzytkownik and upper(D.KOD) = upper(:kod) and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 2"
                           " and exists ("
                           "  select 1 from KP_DOSTEP W where W.KOD = D.KOD and W.ID_GRUPY = D.ID_GRUPY"
                           "  and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and W.ID2 = ") +

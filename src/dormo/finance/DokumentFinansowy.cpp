@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/currencies/KursWalutyEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
@@ -35,6 +37,7 @@
 #include "dormo/finance/RozliczAutomatycznie.h"
 #include "dormo/finance/ZapisRozrachunekB.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "platform/base/Context.h"
@@ -194,6 +197,26 @@ void TransferRequest::Reset()
     DrukujPoDodaniu = false;
     DrukujPoAktualizacji = false;
     DrukujPoZapisie = false;
+    PrzelewPodzielonaPlatnosc = false;
+    PrzelewKwotaVAT = 0;
+    PrzelewIDZapisuVAT = 0;
+    PrzelewKoniecOkresuVAT = QDate();
+}
+
+QString TitleWithVatPP(const QString& title, double amount)
+{
+    const QString marker = QStringLiteral("w tym VAT PP: ");
+    // "# ### ##0.00": groups of three set apart by spaces, a decimal comma.
+    const qint64 grosze = qRound64(std::abs(amount) * 100);
+    QString whole = QString::number(grosze / 100);
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, u' ');
+    const QString formatted = (amount < 0 ? QStringLiteral("-") : QString()) + whole + u',' +
+                              QStringLiteral("%1").arg(grosze % 100, 2, 10, QLatin1Char('0'));
+    // The title is one line: the split-payment part stands at its end.
+    const qsizetype at = title.indexOf(marker);
+    if (at >= 0) return title.left(at) + marker + formatted;
+    return title.isEmpty() ? marker + formatted : title + u' ' + marker + formatted;
 }
 
 } // namespace findocs
@@ -619,6 +642,35 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     grid->addWidget(new QLabel(QStringLiteral("Kwota"), TabGlowne), row, 0);
     grid->addWidget(KwotaEdit, row++, 1, 1, 3);
 
+    pnVAT_PP = new QWidget(TabGlowne);
+    pnVAT_PP->setObjectName(QStringLiteral("pnVAT_PP"));
+    auto* splitPayment = new QHBoxLayout(pnVAT_PP);
+    splitPayment->setContentsMargins(0, 0, 0, 0);
+    lbVAT_PP = new QLabel(QStringLiteral("w tym VAT PP"), pnVAT_PP);
+    lbVAT_PP->setObjectName(QStringLiteral("lbVAT_PP"));
+    EVAT_PP = new TPBNumEdit(pnVAT_PP);
+    EVAT_PP->setObjectName(QStringLiteral("EVAT_PP"));
+    EVAT_PP->SetDecimals(2);
+    lbVAT_PP->setBuddy(EVAT_PP);
+    spVAT_PPCalosc = new QToolButton(pnVAT_PP);
+    spVAT_PPCalosc->setObjectName(QStringLiteral("spVAT_PPCalosc"));
+    spVAT_PPCalosc->setText(QStringLiteral(" <= wstaw kwotę VAT PP proporcjonalnie"));
+    sbVAT_PP = new QToolButton(pnVAT_PP);
+    sbVAT_PP->setObjectName(QStringLiteral("sbVAT_PP"));
+    sbVAT_PP->setText(QStringLiteral("?"));
+    sbVAT_PP->setToolTip(QStringLiteral("Informacja o VAT PP"));
+    wfSprawdzMozliwoscObnizeniaVAT =
+        new QPushButton(QStringLiteral("Sprawdź możliwość obniżenia wpłacanej kwoty podatku VAT"), pnVAT_PP);
+    wfSprawdzMozliwoscObnizeniaVAT->setObjectName(QStringLiteral("wfSprawdzMozliwoscObnizeniaVAT"));
+    splitPayment->addWidget(lbVAT_PP);
+    splitPayment->addWidget(EVAT_PP);
+    splitPayment->addWidget(spVAT_PPCalosc);
+    splitPayment->addWidget(sbVAT_PP);
+    splitPayment->addWidget(wfSprawdzMozliwoscObnizeniaVAT);
+    splitPayment->addStretch(1);
+    grid->addWidget(pnVAT_PP, row++, 1, 1, 3);
+    pnVAT_PP->hide();
+
     ERachunek = choicePanel(TabGlowne, "ERachunek");
     BRachunek = chooserButton(TabGlowne, "BRachunek");
     grid->addWidget(new QLabel(QStringLiteral("Rachunek"), TabGlowne), row, 0);
@@ -791,6 +843,11 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BWybierz, &QPushButton::clicked, this, [this] { RunHandler([this] { BWybierzClick(); }); });
     connect(BDelRozrachunek, &QPushButton::clicked, this, [this] { RunHandler([this] { BDelClick(); }); });
     connect(BUstaw, &QPushButton::clicked, this, [this] { RunHandler([this] { BUstawClick(); }); });
+    connect(EVAT_PP, &TPBNumEdit::ValueChanged, this, [this] { RunHandler([this] { EVAT_PPChange(); }); });
+    connect(spVAT_PPCalosc, &QToolButton::clicked, this, [this] { RunHandler([this] { spVAT_PPCaloscClick(); }); });
+    connect(sbVAT_PP, &QToolButton::clicked, this, [this] { RunHandler([this] { sbVAT_PPClick(); }); });
+    connect(wfSprawdzMozliwoscObnizeniaVAT, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { wfSprawdzMozliwoscObnizeniaVATClick(); }); });
     connect(RozrachunkiGrid, &TWFDBGrid::HaveRows, this, [this] { OdswiezKontrolki(); });
 
     // The amount follows the rate of the currency frame; a new form starts in złoty.
@@ -804,6 +861,9 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
 
 TFDokumentFinansowy::~TFDokumentFinansowy()
 {
+    // The split-payment offer and the VAT period belong to this document alone.
+    TransferRequest::PrzelewPodzielonaPlatnosc = false;
+    TransferRequest::PrzelewKoniecOkresuVAT = QDate();
     // The parties' notifications reach into the controls: silence them before the controls go.
     m_zlecajacy->OnChange = nullptr;
     m_odbiorcy->SetOnChange(nullptr);
@@ -1037,6 +1097,8 @@ bool documentHasSettlements(TADOConnection* connection, int id)
 
 void TFDokumentFinansowy::OdswiezKontrolki()
 {
+    pnVAT_PP->setVisible(KursWaluty->GetCurrency() == kBaseCurrency && TransferRequest::PrzelewPodzielonaPlatnosc &&
+                         DataDokumentu() >= QDate(2018, 7, 1));
     const bool settled = MaRozrachunki();
     const int kind = RodzajOdbiorcy();
     const TOdbiorca* recipient = Odbiorca();
@@ -1370,6 +1432,16 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
             WybierzMikrorachunek();
         m_vatPP = 0;
     }
+    {
+        // Showing the stored amount is no change of the title.
+        const QSignalBlocker quiet(EVAT_PP);
+        EVAT_PP->SetValue(m_vatPP);
+    }
+    const bool vatPayment = TransferRequest::BrowserText == QLatin1String("VAT");
+    wfSprawdzMozliwoscObnizeniaVAT->setVisible(vatPayment);
+    wfSprawdzMozliwoscObnizeniaVAT->setEnabled(m_vatPP != 0);
+    spVAT_PPCalosc->setText(vatPayment ? QStringLiteral("<= wstaw całość kwoty")
+                                       : QStringLiteral(" <= wstaw kwotę VAT PP proporcjonalnie"));
     if (Mode == 2 || copyRow) {
         const auto field = [this](const char* name) { return RowData->FieldByName(QLatin1String(name)); };
         if (Mode == 2) {
@@ -1468,6 +1540,7 @@ void TFDokumentFinansowy::BOKClick()
         throw EQuenta(KursWaluty, nullptr, QStringLiteral("Wartość kursu waluty jest zerowa!"));
     const double base = KwotaEdit->GetKwotaWWalucieBazowej();
     if (m_vatPP > base) {
+        EVAT_PP->SetValue(base);
         m_vatPP = base;
         throw EQuenta(KwotaEdit, nullptr,
                       QStringLiteral("Wartość kwoty VAT PP nie może być większa niż kwota przelewu.\r\n"
@@ -1542,6 +1615,61 @@ void TFDokumentFinansowy::hideEvent(QHideEvent* event)
         }
     }
     TFFormatkaEdit::hideEvent(event);
+}
+
+void TFDokumentFinansowy::EVAT_PPChange()
+{
+    m_vatPP = EVAT_PP->Value();
+    wfSprawdzMozliwoscObnizeniaVAT->setEnabled(m_vatPP != 0 && m_vatPP <= KwotaEdit->GetKwotaWWalucieBazowej());
+    ETytulem->setText(findocs::TitleWithVatPP(ETytulem->text(), m_vatPP));
+}
+
+void TFDokumentFinansowy::spVAT_PPCaloscClick()
+{
+    const double vat = TransferRequest::PrzelewKwotaVAT;
+    double share = vat;
+    if (TransferRequest::PrzelewIDZapisuVAT != 0 && formConnection()) {
+        // The VAT of the part of the invoice this transfer pays. An invoice valued 0, or gone,
+        // has no share to take: its whole VAT is offered, as without an invoice.
+        const double value = formConnection()
+                                 ->Scalar(QStringLiteral("select Wartosc from KP_ZAPIS where ID = :id"),
+                                          {{QStringLiteral("id"), TransferRequest::PrzelewIDZapisuVAT}})
+                                 .toDouble();
+        if (value != 0) share = TAlgoTools::Round(KwotaEdit->GetKwotaWWalucieBazowej() * vat / value, 0.01);
+    }
+    EVAT_PP->SetValue(share);
+}
+
+void TFDokumentFinansowy::wfSprawdzMozliwoscObnizeniaVATClick()
+{
+    // The relief reads the central bank's rate in force on the payment day itself.
+    findocs::VatPPRelief::Kwota = KwotaEdit->GetKwotaWWalucieBazowej();
+    findocs::VatPPRelief::DataPlatnosci = DataDokumentu();
+    findocs::VatPPRelief::KoniecOkresuVAT = TransferRequest::PrzelewKoniecOkresuVAT;
+    findocs::VatPPRelief::KwotaWplaty = 0;
+    findocs::VatPPRelief::DataNadania = QDate();
+    const std::optional<int> result =
+        RunWindowOrTell(QStringLiteral("TFVAT_PPUlga"), this, wfSprawdzMozliwoscObnizeniaVAT->text());
+    if (!result || *result != mrOk) return;
+    EVAT_PP->SetValue(findocs::VatPPRelief::KwotaWplaty);
+    KwotaEdit->SetKwotaWWalucieBazowej(findocs::VatPPRelief::KwotaWplaty);
+    if (findocs::VatPPRelief::DataNadania.isValid()) SetDataDokumentu(findocs::VatPPRelief::DataNadania);
+}
+
+void TFDokumentFinansowy::sbVAT_PPClick()
+{
+    const QString body =
+        QStringLiteral("\t  Zgodnie z nowelizacją ustawy o VAT od 1 lipca 2018 roku należności za faktury VAT mogą być "
+                       "rozliczane metodą podzielonej płatności. Polega na tym, że zapłata kwoty odpowiadającej całości "
+                       "lub części podatku VAT jest dokonywana na specjalny rachunek VAT a zapłata całości lub części "
+                       "wartości netto: \r\n\t-\tjest dokonywana na rachunek rozliczeniowy, dla którego jest "
+                       "prowadzony rachunek VAT, albo \r\n\t-\tjest rozliczana w inny sposób. \r\n\r\n\t   "
+                       "Służy do tego przelew w specjalnym formacie określany jako komunikat przelewu, który może być "
+                       "używany wyłącznie do rozliczeń krajowych transakcji wyrażonych w złotówkach. Dodatkowo, z "
+                       "wprowadzeniem mechanizmu podzielonej płatności, w ustawie o VAT ustawodawca wprowadził kilka "
+                       "zapisów mających stanowić zachętę do jego stosowania. Wszystkie wiążą się z rozliczaniem "
+                       "podatku VAT");
+    TaskMessageBox(MB_ICONWARNING, body, QStringLiteral("VAT PP - podatek VAT płacony metodą podzielonej płatności"));
 }
 
 #include "moc_DokumentFinansowy.cpp"

@@ -109,9 +109,30 @@ struct TransferRequest
     static inline bool DrukujPoDodaniu = false;
     static inline bool DrukujPoAktualizacji = false;
     static inline bool DrukujPoZapisie = false;
+    // Split payment: offered for this document, the VAT of the invoice paid and its entry (0
+    // none), the end of the VAT period (for the relief of a VAT payment).
+    static inline bool PrzelewPodzielonaPlatnosc = false;
+    static inline double PrzelewKwotaVAT = 0;
+    static inline int PrzelewIDZapisuVAT = 0;
+    static inline QDate PrzelewKoniecOkresuVAT;
 
     static void Reset();
 };
+
+// What the relief window for VAT paid by split payment (registered as "TFVAT_PPUlga") is given
+// and, after OK, answers: the payment amount and the day it is sent.
+struct VatPPRelief
+{
+    static inline double Kwota = 0;
+    static inline QDate DataPlatnosci;
+    static inline QDate KoniecOkresuVAT;
+    static inline double KwotaWplaty = 0;
+    static inline QDate DataNadania;
+};
+
+// The title with its split-payment part "w tym VAT PP: <amount>": the part already there is
+// replaced, otherwise it is added at the end.
+QString TitleWithVatPP(const QString& title, double amount);
 
 } // namespace findocs
 
@@ -246,6 +267,13 @@ public:
     QPushButton* BWybierz;
     QPushButton* BDelRozrachunek;
     QPushButton* BUstaw;
+    // Split payment: the VAT part of a złoty transfer.
+    QWidget* pnVAT_PP;
+    QLabel* lbVAT_PP;
+    TPBNumEdit* EVAT_PP;
+    QToolButton* spVAT_PPCalosc;
+    QToolButton* sbVAT_PP;
+    QPushButton* wfSprawdzMozliwoscObnizeniaVAT;
 
     static constexpr const char* SaveSql =
         "update kp_dokument_finansowy set\r\n"
@@ -324,6 +352,10 @@ public Q_SLOTS:
     void BDelClick();
     void BUstawClick();
     void PageControlChange();
+    void EVAT_PPChange();
+    void spVAT_PPCaloscClick();
+    void wfSprawdzMozliwoscObnizeniaVATClick();
+    void sbVAT_PPClick();
 
 protected:
     void PrepareForm(bool prepare) override;

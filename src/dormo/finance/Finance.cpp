@@ -1,6 +1,7 @@
 #include "dormo/finance/Finance.h"
 
 #include "dormo/finance/DokumentFinansowy.h"
+#include "dormo/finance/RozliczenieZapisu.h"
 #include "dormo/finance/ZapisRozrachunekB.h"
 #include "dormo/finance/ZapisTerminPlatnosci.h"
 #include "dormo/framework/EditFormRunner.h"
@@ -15,4 +16,5 @@ void RegisterFinance()
                                                     FZapisTerminPlatnosciOpis);
     RegisterFinancialDocuments();
     RegisterSettlementChooser();
+    RegisterEntrySettlementForm();
 }

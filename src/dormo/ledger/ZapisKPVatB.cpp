@@ -262,7 +262,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     BKasowy = addLowerButton("BKasowy", QStringLiteral("Księga za bieżąc&y okres"), QStringLiteral("Ctrl+Y"));
     // Their operations come with the entry operations, printouts and settlements: until then each
     // says so rather than doing nothing.
-    for (QPushButton* later : {BSumowanie, BRozlicz, BKlasyfikacje, BHistoria, BKasowy}) {
+    for (QPushButton* later : {BSumowanie, BKlasyfikacje, BHistoria, BKasowy}) {
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }

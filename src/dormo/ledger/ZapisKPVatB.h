@@ -91,6 +91,8 @@ public:
     // A sales statement (kind 76) may be added only before the company sends its VAT records as
     // the JPK file: from then on sales go in entries with several VAT lines.
     void BZestawienieFakturClick();
+    // "Rozlicz": pays the marked entries (or the current one) with one financial document.
+    void BRozliczClick();
     static bool ZestawienieDozwolone(const QDate& dataJPK, const QDate& miesiac);
     // Builds the operations menu and puts the record commands on their buttons.
     void UstawOperacje();

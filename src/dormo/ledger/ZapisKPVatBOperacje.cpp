@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "database/procedures/Settlements.h"
+#include "dormo/finance/DokumentFinansowy.h"
+#include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
 #include "dormo/ledger/OperacjeZapisow.h"
@@ -89,6 +93,7 @@ void TFZapisKPVatB::UstawOperacje()
     replace(BDel, mUsun, &TFZapisKPVatB::BDelZapisClick);
     replace(BUpdate, mPopraw, &TFZapisKPVatB::BUpdateZapisClick);
     replace(BZestawienieFaktur, nullptr, &TFZapisKPVatB::BZestawienieFakturClick);
+    replace(BRozlicz, nullptr, &TFZapisKPVatB::BRozliczClick);
     // A double click edits too, so it asks the same question first.
     disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, nullptr);
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
@@ -205,4 +210,36 @@ void TFZapisKPVatB::BZestawienieFakturClick()
     request.InTransaction = InTransaction;
     InsertBrowserRecord(request);
     DBGrid->setFocus();
+}
+
+void TFZapisKPVatB::BRozliczClick()
+{
+    if (!BRozlicz->isEnabled() || BRozlicz->isHidden()) return;
+    if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.RozlDok"), true, TAktualnaFirma::ID)) return;
+    using findocs::TransferRequest;
+    const auto noOffer = [] {
+        TransferRequest::PrzelewPodzielonaPlatnosc = false;
+        TransferRequest::PrzelewKwotaVAT = 0;
+        TransferRequest::PrzelewIDZapisuVAT = 0;
+    };
+    noOffer();
+    const auto clearOffer = qScopeGuard(noOffer);
+    // One złoty invoice with VAT marked: its transfer may pay the VAT by split payment.
+    const QStringList marked = DBGrid->MarkedKeys();
+    if (marked.size() == 1) {
+        auto row = BrowseDataSet->Connection()->Query(
+            QStringLiteral("select ID, WARTOSC_VAT from KP_ZAPIS where ID = :id and coalesce(Bez_VAT, 0) = 0 and ") +
+                dormo::database::BaseCurrencySql(QStringLiteral("SYM_WALUTY")),
+            {{QStringLiteral("id"), marked.first().trimmed().toInt()}});
+        if (row && !row->AtEnd()) {
+            TransferRequest::PrzelewPodzielonaPlatnosc = true;
+            TransferRequest::PrzelewKwotaVAT = row->Value(1).toDouble();
+            TransferRequest::PrzelewIDZapisuVAT = row->Value(0).toInt();
+        }
+    }
+    // Only what the user marked is paid: with nothing marked the list to settle is empty.
+    if (!Dormos::RozliczZaznaczone(DataM->EditCommand, DBGrid)) return;
+    if (DBGrid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie?")))
+        DBGrid->SetMarkedKeys({});
+    RefreshGrid();
 }
