@@ -70,7 +70,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     BHistoria = addLowerButton("BHistoria", QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"));
     // Their operations come with the entry operations, posting, printouts and summaries: until
     // then each says so rather than doing nothing.
-    for (QPushButton* later : {BDoKsiegi, BRozlicz, BKlasyfikacje, BDrukujBufor, BKasowy, BHistoria}) {
+    for (QPushButton* later : {BDoKsiegi, BRozlicz, BKlasyfikacje, BKasowy, BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });
@@ -142,6 +142,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     connect(BInsert, &QPushButton::clicked, this, addEntry);
     connect(mDodaj, &QAction::triggered, this, addEntry);
     PodlaczOperacje();
+    if (!TrybWyboru)
+        UstawDrukowanie();
     Zbudowany = true;
 }
 
