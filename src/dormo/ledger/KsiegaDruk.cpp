@@ -107,7 +107,9 @@ QString monthText(const TMiesiacKsiegi& month)
 // The line under the title: the book's period, or the month of a book kept by months.
 QString periodText(const TKsiegaDoDruku& book, const TMiesiacKsiegi& month)
 {
-    return book.Okres.isEmpty() ? QStringLiteral("Miesiąc ") + monthText(month) : book.Okres;
+    if (book.Okres.isEmpty())
+        return QStringLiteral("Miesiąc ") + monthText(month);
+    return month.Podpis.isEmpty() ? book.Okres : book.Okres + QStringLiteral(", ") + month.Podpis;
 }
 
 // The lines that close a page, and those that close a month, as (caption, amounts).
@@ -124,7 +126,7 @@ QList<TLiniaSumy> monthLines(const TKsiegaDoDruku& book, const TMiesiacKsiegi& m
 {
     const TKwotyKolumn total = month.Razem();
     if (!book.Okres.isEmpty())
-        return {{QStringLiteral("Razem za okres"), total}};
+        return {{month.Podpis.isEmpty() ? QStringLiteral("Razem za okres") : QStringLiteral("Razem ") + month.Podpis, total}};
     return {{QStringLiteral("Razem w miesiącu ") + monthText(month), total},
             {QStringLiteral("Przeniesienie z poprzednich miesięcy"), month.PoprzednieMiesiace},
             {QStringLiteral("Razem od początku roku"), plus(total, month.PoprzednieMiesiace)}};

@@ -39,6 +39,9 @@ struct TMiesiacKsiegi
 {
     int Rok = 0;
     int Miesiac = 0;
+    // A section of a book of one period (a group of its rows): its caption heads its pages and
+    // names its closing total. Empty for a month, or for a period printed as one section.
+    QString Podpis;
     QList<TWierszKsiegi> Wiersze;
     // Entries of the month dated before the printed range: what the month's first printed page
     // carries in.

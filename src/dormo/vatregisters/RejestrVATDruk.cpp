@@ -1,5 +1,7 @@
 #include "dormo/vatregisters/RejestrVATDruk.h"
 
+#include <QLocale>
+
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/vcl/Exception.h"
@@ -330,8 +332,106 @@ TKsiegaDoDruku WczytajListeVATDoDruku(TADOConnection& connection, const QVariant
     return book;
 }
 
+TKsiegaDoDruku WczytajWSTODoDruku(TADOConnection& connection, const QVariantList& record)
+{
+    const QVariantMap query = slot(record, 40).toMap();
+    const QString condition = query.value(QStringLiteral("Warunek")).toString();
+    if (condition.isEmpty() || query.value(QStringLiteral("Porzadek")).toString() != QLatin1String("DATA_ZAPISU, NR_ZAPISU_REJESTRU"))
+        throw Exception(QStringLiteral("Lista transakcji OSS/IOSS wymaga warunku i porządku listy zapisów."));
+    const int signedRegister = slot(record, 9).toInt();
+    const int company = slot(record, 0).toInt();
+    const QDate from = dateOf(slot(record, 12));
+    const QDate to = dateOf(slot(record, 10));
+    if (company <= 0 || signedRegister == 0 || !from.isValid() || !to.isValid() || from > to)
+        throw Exception(QStringLiteral("Lista transakcji OSS/IOSS wymaga firmy, rejestru i okresu."));
+    QVariantMap values = query.value(QStringLiteral("Wartosci")).toMap();
+    values.insert(QStringLiteral("wstoRejestr"), std::abs(signedRegister));
+    values.insert(QStringLiteral("wstoWlasciciel"), signedRegister < 0 ? -company : company);
+    values.insert(QStringLiteral("wstoOd"), from.toString(Qt::ISODate));
+    values.insert(QStringLiteral("wstoPrzed"), to.addDays(1).toString(Qt::ISODate));
+    // The list's rows of the register and the period (by tax point, or the document date), booked
+    // or in the buffer, grouped by country of consumption and rate, each group in list order.
+    auto rows = connection.Query(
+        QStringLiteral("select ID, NR_ZAPISU_REJESTRU, DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU, "
+                       "KONTRAHENT_NAZWA, KRAJ_KONSUMPCJI, SYM_WALUTY, STAWKA, WARTOSC_NETTO_WAL, WARTOSC_VAT_WAL, UWAGI, "
+                       "NieDrukujUwagVAT from KP_V_REJESTR_VAT_UE where (") +
+            condition +
+            QStringLiteral(") and ID_REJESTRU_VAT = :wstoRejestr and ID_FIRMY = :wstoWlasciciel and "
+                           "coalesce(DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY) >= :wstoOd and "
+                           "coalesce(DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY) < :wstoPrzed "
+                           "order by KRAJ_KONSUMPCJI, STAWKA, SYM_WALUTY, DATA_ZAPISU, NR_ZAPISU_REJESTRU, ID"),
+        values);
+    TKsiegaDoDruku book;
+    const QLocale polish(QLocale::Polish);
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const QString country = rows->Value(6).toString();
+        const QString currency = rows->Value(7).toString();
+        const QString rate = rows->Value(8).isNull() ? QString() : polish.toString(rows->Value(8).toDouble(), 'g', 6) + u'%';
+        const QString group = (country.isEmpty() ? QStringLiteral("--") : country) + u' ' + rate + u' ' + currency;
+        if (book.Miesiace.isEmpty() || book.Miesiace.last().Podpis != group) {
+            TMiesiacKsiegi section;
+            section.Rok = from.year();
+            section.Miesiac = from.month();
+            section.Podpis = group;
+            book.Miesiace.append(section);
+        }
+        TWierszKsiegi row;
+        row.Id = rows->Value(0).toInt();
+        row.Nr = rows->Value(1).toInt();
+        row.Data = dateOf(rows->Value(2));
+        row.DataWpisu = dateOf(rows->Value(3));
+        row.Dokument = rows->Value(4).toString();
+        row.Nazwa = rows->Value(5).toString();
+        row.NIP = country;
+        row.Adres = currency;
+        row.Opis = rate;
+        if (rows->Value(12).toInt() == 0)
+            row.Uwagi = rows->Value(11).toString();
+        const qint64 net = grosze(rows->Value(9));
+        const qint64 vat = grosze(rows->Value(10));
+        row.Kwoty[kSumaNetto] = net;
+        row.Kwoty[kSumaVat] = vat;
+        row.Kwoty[kSumaBrutto] = net + vat;
+        book.Miesiace.last().Wiersze.append(row);
+    }
+    if (book.Miesiace.isEmpty()) {
+        TMiesiacKsiegi none;
+        none.Rok = from.year();
+        none.Miesiac = from.month();
+        book.Miesiace.append(none);
+    }
+    QList<TKolumnaWydruku>& columns = book.Kolumny;
+    const auto add = [&columns](TKolumnaWydruku::Rodzaj kind, const QString& title, int weight, int key = 0) {
+        columns.append({QString::number(columns.size() + 1), title, kind, key, weight});
+    };
+    add(TKolumnaWydruku::Lp, QStringLiteral("Lp."), 1);
+    add(TKolumnaWydruku::Data, QStringLiteral("Data powstania obowiązku"), 2);
+    add(TKolumnaWydruku::DataWpisu, QStringLiteral("Data dokumentu"), 2);
+    add(TKolumnaWydruku::Dokument, QStringLiteral("Nr dokumentu"), 2);
+    add(TKolumnaWydruku::Nazwa, QStringLiteral("Kontrahent"), 3);
+    add(TKolumnaWydruku::NIP, QStringLiteral("Kraj konsumpcji"), 1);
+    add(TKolumnaWydruku::Adres, QStringLiteral("Kod waluty"), 1);
+    add(TKolumnaWydruku::Opis, QStringLiteral("Stawka"), 1);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("Netto"), 2, kSumaNetto);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("VAT"), 2, kSumaVat);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("Brutto"), 2, kSumaBrutto);
+    add(TKolumnaWydruku::Uwagi, QStringLiteral("Uwagi"), 3);
+    book.Firma = firmHeading(slot(record, 2).toString(), slot(record, 1).toString(), slot(record, 3).toString());
+    book.Tytul = (slot(record, 47).toInt() == 10 ? QStringLiteral("Lista transakcji IOSS: ")
+                                                 : QStringLiteral("Lista transakcji OSS: ")) +
+                 slot(record, 20).toString() +
+                 (signedRegister < 0 ? QStringLiteral(" (w buforze)") : QStringLiteral(" (zaksięgowane)"));
+    book.Okres = QStringLiteral("Okres") + slot(record, 50).toString();
+    return book;
+}
+
 void RegisterVatRegisterPrintouts()
 {
+    RegisterBookReport(QStringLiteral("WSTO"), [](TADOConnection* connection, const QVariantList& record) {
+        if (!connection)
+            throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+        return WczytajWSTODoDruku(*connection, record);
+    });
     for (const bool sales : {true, false}) {
         RegisterBookReport(sales ? QStringLiteral("RejestrSprzedazyVAT_201401") : QStringLiteral("RejestrZakupuVAT_201401"),
                            [sales](TADOConnection* connection, const QVariantList& record) {

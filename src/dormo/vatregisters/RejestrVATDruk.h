@@ -58,6 +58,11 @@ TKsiegaDoDruku WczytajRejestrVATDoDruku(TADOConnection& connection, const TParam
 // slot 0, headed by the list's caption and filter captions. Failures raise.
 TKsiegaDoDruku WczytajListeVATDoDruku(TADOConnection& connection, const QVariantList& record, bool classifications);
 
+// "WSTO": the OSS or IOSS register's transactions of the period that the list shows (its
+// condition from slot 40), in the transaction's currency, grouped by country of consumption and
+// rate with each group's totals. Failures raise.
+TKsiegaDoDruku WczytajWSTODoDruku(TADOConnection& connection, const QVariantList& record);
+
 // Registers the register printouts and the two transaction lists with the report registry.
 void RegisterVatRegisterPrintouts();
 

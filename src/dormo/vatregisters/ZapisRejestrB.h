@@ -110,6 +110,7 @@ private:
     void PoPrzeniesieniu();
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();
+    void dodajKolumnyWSTO();
     void dodajFiltry();
     void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
     bool m_layoutRead = false;

@@ -11,6 +11,7 @@
 #include "database/procedures/VatRegisters.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/FilterComponent.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
@@ -18,6 +19,7 @@
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
 #include "support/EntryBuilder.h"
 #include "support/PdfText.h"
 #include "support/PrintoutChoice.h"
@@ -342,6 +344,95 @@ TEST_F(RejestrVATDrukTest, TheTransactionListsPrintTheListsFilteredRowsAndARefus
     Choose(QStringLiteral("Rejestr VAT należny  za miesiąc"));
     Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
     list->BDrukuj->click();
+}
+
+TEST_F(RejestrVATDrukTest, OssAndIossRegistersListTheirOwnColumnsAndPrintTheirTransactionsByCountryAndRate)
+{
+    Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                             "PRZENIESIENIE_ZAPISU, WARIANT_WSTO) values (:f, 'IOSS', 0, 3, 0, 1), (:f, 'OSS', 0, 3, 0, 2)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    // In euro: DE 19 % (rate 17) in January and March, FR 20 % (rate 38) in March, DE again in
+    // April (after the quarter), and one DE sale of March in the buffer.
+    struct Sale
+    {
+        int id;
+        const char* reg;
+        const char* document;
+        QDate date;
+        int rate;
+        double net;
+        double vat;
+        bool buffer;
+    } sales[] = {
+        {6001, "OSS", "OSS-1", QDate(2025, 1, 20), 17, 100.00, 19.00, false},
+        {6002, "OSS", "OSS-2", QDate(2025, 3, 2), 17, 200.00, 38.00, false},
+        {6003, "OSS", "OSS-3", QDate(2025, 3, 3), 38, 50.00, 10.00, false},
+        {6004, "OSS", "OSS-4", QDate(2025, 4, 1), 17, 1000.00, 190.00, false},
+        {6005, "OSS", "OSS-B", QDate(2025, 3, 4), 17, 7.00, 1.33, true},
+        {6006, "IOSS", "IOSS-1", QDate(2025, 1, 5), 38, 10.00, 2.00, false},
+        {6007, "IOSS", "IOSS-2", QDate(2025, 3, 5), 38, 20.00, 4.00, false},
+    };
+    for (const Sale& sale : sales)
+        Entry(sale.id, QString::fromUtf8(sale.reg), sale.id - 6000, QString::fromUtf8(sale.document), sale.date, "N23",
+              nullptr, 0.0, 0.0, sale.buffer)
+            .Set(QStringLiteral("WARIANT_WSTO"), QString::fromUtf8(sale.reg) == QStringLiteral("OSS") ? 2 : 1)
+            .Set(QStringLiteral("ID_STAWKI_VAT_UE"), sale.rate)
+            .Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR"))
+            .Set(QStringLiteral("WARTOSC_NETTO_WAL"), sale.net)
+            .Set(QStringLiteral("WARTOSC_VAT_WAL"), sale.vat)
+            .Set(QStringLiteral("TYP_OSS"), 1)
+            .Write(Db());
+
+    struct Case
+    {
+        const char* name;
+        int columns;
+        const char* last;
+        bool typeFilter;
+        const char* choice;
+        QStringList printed;
+        QMap<QString, QMap<QString, QString>> totals; // line → column → amount
+    } cases[] = {
+        {"IOSS", 16, "Kraj rozp. wysyłki", false, "Lista transakcji IOSS (w bieżącym filtrze) za miesiąc", {"IOSS-2"},
+         {{"Razem FR 20% EUR", {{"9", "20,00"}, {"10", "4,00"}, {"11", "24,00"}}}}},
+        {"OSS", 26, "Data dodania", true, "Lista transakcji OSS (w bieżącym filtrze) za kwartał",
+         {"OSS-1", "OSS-2", "OSS-3"},
+         {{"Razem DE 19% EUR", {{"9", "300,00"}, {"10", "57,00"}, {"11", "357,00"}}},
+          {"Razem FR 20% EUR", {{"9", "50,00"}, {"10", "10,00"}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFZapisRejestrB* list = Open(QString::fromUtf8(c.name));
+        ASSERT_NE(list, nullptr);
+        const QList<TWFColumn>& columns = list->DBGrid->Columns();
+        ASSERT_EQ(columns.size(), c.columns);
+        EXPECT_EQ(columns.last().Title, QString::fromUtf8(c.last));
+        EXPECT_EQ(columns[6].Title, QStringLiteral("Kraj konsumpcji"));
+        bool typeFilter = false;
+        for (const TFilterComponent* component : list->FilterComponents)
+            typeFilter = typeFilter || component->Caption == QStringLiteral("Typ OSS");
+        EXPECT_EQ(typeFilter, c.typeFilter);
+        EXPECT_FALSE(list->BSumowanie->isVisible());
+        EXPECT_FALSE(list->BShowSum->isVisible());
+        EXPECT_FALSE(list->BDoKsiegi->isVisible());
+
+        const auto shown = Choose(QString::fromUtf8(c.choice));
+        const QString pdf = QueuePdf(QString::fromUtf8(c.name));
+        list->BDrukuj->click();
+        EXPECT_EQ(*shown, (QStringList{QStringLiteral("Wydruki rejestru."), QString::fromUtf8(c.choice)}));
+        const PdfText text = PdfText::Read(pdf);
+        ASSERT_FALSE(text.Pages.isEmpty()) << text.Error.toStdString();
+        EXPECT_EQ(Documents(text, {"OSS-1", "OSS-2", "OSS-3", "OSS-4", "OSS-B", "IOSS-1", "IOSS-2"}), c.printed);
+        for (auto line = c.totals.cbegin(); line != c.totals.cend(); ++line) {
+            QMap<QString, QString> found;
+            for (const PdfText::Page& page : text.Pages)
+                if (found.isEmpty())
+                    found = page.AmountsByColumn(line.key());
+            for (auto it = line->cbegin(); it != line->cend(); ++it)
+                EXPECT_EQ(found.value(it.key()), it.value()) << line.key().toStdString() << " column " << it.key().toStdString();
+        }
+        delete list;
+    }
 }
 
 } // namespace
