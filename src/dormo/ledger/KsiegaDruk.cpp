@@ -104,6 +104,14 @@ QString monthText(const TMiesiacKsiegi& month)
     return QStringLiteral("%1.%2").arg(month.Miesiac, 2, 10, QLatin1Char('0')).arg(month.Rok);
 }
 
+// The line under the title: the book's period, or the month of a book kept by months.
+QString periodText(const TKsiegaDoDruku& book, const TMiesiacKsiegi& month)
+{
+    if (book.Okres.isEmpty())
+        return QStringLiteral("Miesiąc ") + monthText(month);
+    return month.Podpis.isEmpty() ? book.Okres : book.Okres + QStringLiteral(", ") + month.Podpis;
+}
+
 // The lines that close a page, and those that close a month, as (caption, amounts).
 using TLiniaSumy = std::pair<QString, TKwotyKolumn>;
 
@@ -114,9 +122,11 @@ QList<TLiniaSumy> pageLines(const TKwotyKolumn& page, const TKwotyKolumn& carrie
             {QStringLiteral("Razem"), plus(page, carried)}};
 }
 
-QList<TLiniaSumy> monthLines(const TMiesiacKsiegi& month)
+QList<TLiniaSumy> monthLines(const TKsiegaDoDruku& book, const TMiesiacKsiegi& month)
 {
     const TKwotyKolumn total = month.Razem();
+    if (!book.Okres.isEmpty())
+        return {{month.Podpis.isEmpty() ? QStringLiteral("Razem za okres") : QStringLiteral("Razem ") + month.Podpis, total}};
     return {{QStringLiteral("Razem w miesiącu ") + monthText(month), total},
             {QStringLiteral("Przeniesienie z poprzednich miesięcy"), month.PoprzednieMiesiace},
             {QStringLiteral("Razem od początku roku"), plus(total, month.PoprzednieMiesiace)}};
@@ -148,7 +158,7 @@ void layOut(const TKsiegaDoDruku& book, int rowsPerPage, Sink& sink)
             ++used;
         }
         sink.sumLines(pageLines(onPage, carried));
-        sink.sumLines(monthLines(month));
+        sink.sumLines(monthLines(book, month));
     }
 }
 
@@ -203,8 +213,7 @@ public:
         y += m_line;
         m_painter.drawText(QRect(0, y, m_area.width(), m_line), Qt::AlignHCenter, m_book.Tytul);
         y += m_line;
-        m_painter.drawText(QRect(0, y, m_area.width(), m_line), Qt::AlignHCenter,
-                           QStringLiteral("Miesiąc ") + monthText(month));
+        m_painter.drawText(QRect(0, y, m_area.width(), m_line), Qt::AlignHCenter, periodText(m_book, month));
         y += 2 * m_line;
         const int titles = 6 * m_line;
         for (int i = 0; i < m_book.Kolumny.size(); ++i) {
@@ -306,7 +315,7 @@ public:
         if (page > 1)
             m_lines << QStringLiteral("\f");
         m_lines << m_book.Firma + QStringLiteral("    Strona %1").arg(page) << m_book.Tytul
-                << QStringLiteral("Miesiąc ") + monthText(month) << QString();
+                << periodText(m_book, month) << QString();
         QStringList titles;
         QStringList numbers;
         for (const TKolumnaWydruku& c : m_book.Kolumny) {
@@ -771,10 +780,8 @@ QByteArray KodujDlaDrukarki(const QString& text, int polish)
 
 namespace {
 
-using TWczytanieKsiegi = TKsiegaDoDruku (*)(TADOConnection*, const QVariantList&);
-
 // A paged book as a report: printer, PDF, text file in a text printer's code page, or preview.
-ReportPlugin bookPlugin(TWczytanieKsiegi bookOf)
+ReportPlugin bookPlugin(const TWczytanieKsiegi& bookOf)
 {
     ReportPlugin ledger;
     ledger.PrintReport = [bookOf](int, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
@@ -816,10 +823,30 @@ ReportPlugin settlementPlugin(bool flatRate);
 
 } // namespace
 
+QDate DataWartosci(const QVariant& value)
+{
+    return dateOf(value);
+}
+
+qint64 GroszeWartosci(const QVariant& value)
+{
+    return grosze(value);
+}
+
+QVariant SlotRaportu(const QVariantList& record, int index)
+{
+    return slot(record, index);
+}
+
+void RegisterBookReport(const QString& name, TWczytanieKsiegi load)
+{
+    RegisterReportPlugin(name, bookPlugin(load));
+}
+
 void RegisterLedgerPrintouts()
 {
-    RegisterReportPlugin(QStringLiteral("Ksiega"), bookPlugin(&bookOf));
-    RegisterReportPlugin(QStringLiteral("EwidencjaPrzychodow"), bookPlugin(&flatRegisterOf));
+    RegisterBookReport(QStringLiteral("Ksiega"), &bookOf);
+    RegisterBookReport(QStringLiteral("EwidencjaPrzychodow"), &flatRegisterOf);
 
     RegisterReportPlugin(QStringLiteral("KsiegaRok"), settlementPlugin(false));
     RegisterReportPlugin(QStringLiteral("EwidencjaPrzychodowRok"), settlementPlugin(true));

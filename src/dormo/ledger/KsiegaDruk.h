@@ -5,6 +5,8 @@
 // the months before and the total from 1 January. The same book goes to a printer, a PDF file or
 // a text file (for text printers in the code page they understand).
 
+#include <functional>
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -37,6 +39,9 @@ struct TMiesiacKsiegi
 {
     int Rok = 0;
     int Miesiac = 0;
+    // A section of a book of one period (a group of its rows): its caption heads its pages and
+    // names its closing total. Empty for a month, or for a period printed as one section.
+    QString Podpis;
     QList<TWierszKsiegi> Wiersze;
     // Entries of the month dated before the printed range: what the month's first printed page
     // carries in.
@@ -81,6 +86,9 @@ struct TKsiegaDoDruku
     QString Podstawa;   // the regulation whose template the book follows
     QString Firma;      // name, address and NIP lines of the heading
     QString Tytul;
+    // A book of one period (a VAT register's month or quarter): its caption heads each page, and
+    // the period's total closes it in place of the month lines. Empty for a book kept by months.
+    QString Okres;
     QList<TKolumnaWydruku> Kolumny;
     QList<TMiesiacKsiegi> Miesiace;
 };
@@ -109,5 +117,16 @@ QByteArray KodujDlaDrukarki(const QString& text, int polish);
 
 // Registers "Ksiega", "KsiegaRok" and "EwidencjaPrzychodow" with the report registry.
 void RegisterLedgerPrintouts();
+
+// What printouts read from report slots and rows: a date (a date, a timestamp or an ISO text),
+// an amount in grosze, a slot (null past the record's end).
+QDate DataWartosci(const QVariant& value);
+qint64 GroszeWartosci(const QVariant& value);
+QVariant SlotRaportu(const QVariantList& record, int index);
+
+// Registers a paged book under a report name: the loader reads it from the report's slots (and
+// raises on failure); the book goes to a printer, a PDF file, a text file or the preview.
+using TWczytanieKsiegi = std::function<TKsiegaDoDruku(TADOConnection*, const QVariantList&)>;
+void RegisterBookReport(const QString& name, TWczytanieKsiegi load);
 
 } // namespace Dormos

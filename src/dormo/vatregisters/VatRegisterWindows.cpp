@@ -6,6 +6,7 @@
 #include "dormo/core/RecordOperations.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/vatregisters/RejestrVAT.h"
+#include "dormo/vatregisters/RejestrVATDruk.h"
 #include "dormo/vatregisters/RejestrVATB.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
@@ -23,6 +24,7 @@ void RegisterVatRegisterWindows()
     RegisterEditorClass<TFRejestrVAT>(QStringLiteral("TFRejestrVAT"), FRejestrVAT);
     RegisterVatRegisterEntries();
     RegisterVatEntryForm();
+    Dormos::RegisterVatRegisterPrintouts();
     // Whatever route a delete takes, a register that entries name stays.
     RegisterDeleteCheck(TFRejestrVATB::RegistersKind, [](TADOCommand* command, const QStringList& keys) {
         return TFRejestrVATB::RefuseDeleteWithEntries(*command->Connection(), keys);

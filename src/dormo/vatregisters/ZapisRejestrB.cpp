@@ -16,6 +16,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/filters/ContractorFilters.h"
+#include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
@@ -48,6 +49,65 @@ constexpr const char* ListColumns =
     "KSeF_Modyfikowany, KSeF_StatusKod, KSeF_Data_Wyslania, KSeF_Status, KSeF_Status_Czynnosc, KSeF_Status_Blad, "
     "KSeF_UPO_URL, KSeF_UPO_Reference, KSeF_Tryb, DataDodaniaZapisu, Art17bVAT, RodzajOdliczenia from kp_v_rejestr_vat";
 
+// The list of an OSS or IOSS register: amounts in the transaction's currency, the EU rate and the
+// country of consumption; the OSS register adds the OSS type and the KSeF columns.
+constexpr const char* ListColumnsIOSS =
+    "select ID, nr_zapisu_rejestru, nr_dokumentu, data_naliczenia_vat, data_wystawienia_faktury, data_platnosci, "
+    "kontrahent_nazwa, kontrahent_kod_kraju, sym_waluty, wartosc_netto_wal, wartosc_vat_wal, "
+    "wartosc_netto_wal + wartosc_vat_wal as wartosc_brutto_wal, Uwagi, ID_FIRMY, ID_SAMOCHODU, KOREKTA, KRAJ_ROZP_WYS, "
+    "KONTRAHENT_ADRES, STAWKA, KRAJ_KONSUMPCJI, DATA_ZAPISU, NR_DOKUMENTU_PIERWOTNEGO, ID_FIRMY_ABS, ID_REJESTRU_VAT, "
+    "KONTRAHENT_NIP from KP_V_REJESTR_VAT_UE";
+constexpr const char* ListColumnsOSS =
+    "select ID, nr_zapisu_rejestru, nr_dokumentu, data_naliczenia_vat, data_wystawienia_faktury, data_platnosci, "
+    "kontrahent_nazwa, kontrahent_kod_kraju, sym_waluty, wartosc_netto_wal, wartosc_vat_wal, "
+    "wartosc_netto_wal + wartosc_vat_wal as wartosc_brutto_wal, Uwagi, ID_FIRMY, ID_SAMOCHODU, KOREKTA, KRAJ_ROZP_WYS, "
+    "KONTRAHENT_ADRES, STAWKA, KRAJ_KONSUMPCJI, WARIANT_WSTO, TYP_OSS, TYP_OSS_TXT, DATA_ZAPISU, KSEF_Zrodlo_Danych, "
+    "KSEF_ID, KSEF_DATA_Potwierdzenia, KSeF_Modyfikowany, KSeF_StatusKod, KSeF_Data_Wyslania, KSeF_Status, "
+    "KSeF_Status_Czynnosc, KSeF_Status_Blad, KSeF_UPO_URL, KSeF_UPO_Reference, KSeF_Tryb, DataDodaniaZapisu, "
+    "NR_DOKUMENTU_PIERWOTNEGO, ID_FIRMY_ABS, ID_REJESTRU_VAT, KONTRAHENT_NIP from KP_V_REJESTR_VAT_UE";
+
+// "Typ OSS": the OSS types of the return (2a to 2d) or none.
+class TFCTypOSS : public TFCEntryValues
+{
+public:
+    explicit TFCTypOSS(TFilterHost* browser)
+        : TFCEntryValues(browser, QStringLiteral("Typ OSS"), 742, [](int value, SQLInfo& info) -> QString {
+              if (value < 0 || value > 4)
+                  return {};
+              return QStringLiteral("coalesce(TYP_OSS, 0) = ") + info.Bind(value);
+          })
+    {
+        m_nodes = {{QStringLiteral("Brak"), 0, -1}, {QStringLiteral("2a"), 1, -1}, {QStringLiteral("2b"), 2, -1},
+                   {QStringLiteral("2c"), 3, -1}, {QStringLiteral("2d"), 4, -1}};
+    }
+};
+
+// Adds a grid column by its source column; amounts in the list's format.
+auto columnAdder(TWFDBGrid* grid)
+{
+    using K = dormo::db::ColumnKind;
+    return [grid](const char* field, const char* title, int width = 100, K kind = K::Unknown) {
+        grid->AddCol(QString::fromLatin1(field), QString::fromUtf8(title), width, kind);
+        if (kind == K::Number) grid->SetColumnFormat(QString::fromLatin1(field), QString::fromLatin1(AmountFormat));
+    };
+}
+
+// The KSeF columns and the date the entry was added, as both the register lists show them.
+void kolumnyKSeF(TWFDBGrid* grid)
+{
+    using K = dormo::db::ColumnKind;
+    const auto col = columnAdder(grid);
+    col("KSEF_Zrodlo_Danych", "Źródło dokumentu", 40);
+    col("KSEF_ID", "Numer KSeF", 150);
+    col("KSeF_Data_Wyslania", "Data wysł.do KSeF", 120, K::DateTime);
+    col("KSEF_DATA_Potwierdzenia", "Data potw.w KSeF", 120, K::DateTime);
+    col("KSeF_StatusKod", "Status KSeF", 100);
+    col("KSeF_UPO_URL", "Adres UPO w KSeF", 150);
+    col("KSeF_UPO_Reference", "Ref.UPO w KSeF", 100);
+    col("KSeF_Tryb", "Tryb KSeF", 60);
+    col("DataDodaniaZapisu", "Data dodania", 120, K::DateTime);
+}
+
 QLabel* shortcutOf(QWidget* window, QPushButton* button)
 {
     return window->findChild<QLabel*>(button->objectName() + QStringLiteral("Shortcut"));
@@ -70,7 +130,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     BHistoria = addLowerButton("BHistoria", QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"));
     // Their operations come with the entry operations, posting, printouts and summaries: until
     // then each says so rather than doing nothing.
-    for (QPushButton* later : {BDoKsiegi, BRozlicz, BKlasyfikacje, BDrukujBufor, BKasowy, BHistoria}) {
+    for (QPushButton* later : {BDoKsiegi, BRozlicz, BKlasyfikacje, BKasowy, BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });
@@ -142,6 +202,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     connect(BInsert, &QPushButton::clicked, this, addEntry);
     connect(mDodaj, &QAction::triggered, this, addEntry);
     PodlaczOperacje();
+    if (!TrybWyboru)
+        UstawDrukowanie();
     Zbudowany = true;
 }
 
@@ -225,7 +287,8 @@ void TFZapisRejestrB::dodajKolumny()
     btOperacje->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
     shortcutOf(this, btOperacje)->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
 
-    BrowseDataSet->SqlSource = QString::fromLatin1(ListColumns);
+    const bool wsto = WariantVAT7 == 0 && WariantWSTO > 0;
+    BrowseDataSet->SqlSource = QString::fromLatin1(!wsto ? ListColumns : WariantWSTO == 1 ? ListColumnsIOSS : ListColumnsOSS);
     BrowseDataSet->SqlOrder = QStringLiteral("nr_dokumentu");
     BrowseDataSet->SqlMainID = QStringLiteral("id");
     if (!TrybWyboru) {
@@ -257,10 +320,11 @@ void TFZapisRejestrB::dodajKolumny()
     }
 
     using K = dormo::db::ColumnKind;
-    const auto col = [this](const char* field, const char* title, int width = 100, K kind = K::Unknown) {
-        DBGrid->AddCol(QString::fromLatin1(field), QString::fromUtf8(title), width, kind);
-        if (kind == K::Number) DBGrid->SetColumnFormat(QString::fromLatin1(field), QString::fromLatin1(AmountFormat));
-    };
+    const auto col = columnAdder(DBGrid);
+    if (wsto) {
+        dodajKolumnyWSTO();
+        return;
+    }
     if (bothSides)
         col("NRY_ZAPISU_REJESTRU", "Numer zapisu", 80);
     else
@@ -301,16 +365,45 @@ void TFZapisRejestrB::dodajKolumny()
     col("ZWERYF_RODZ_TRANS_HAND", "Zweryf.rodz.trans.handl.", 20, K::Boolean);
     col("KONTRAHENT_KOD_KRAJU", "Kod kraju", 40);
     col("PrzedmiotOpodatkowania", "Przedmiot opod.", 100);
-    col("KSEF_Zrodlo_Danych", "Źródło dokumentu", 40);
-    col("KSEF_ID", "Numer KSeF", 150);
-    col("KSeF_Data_Wyslania", "Data wysł.do KSeF", 120, K::DateTime);
-    col("KSEF_DATA_Potwierdzenia", "Data potw.w KSeF", 120, K::DateTime);
-    col("KSeF_StatusKod", "Status KSeF", 100);
-    col("KSeF_UPO_URL", "Adres UPO w KSeF", 150);
-    col("KSeF_UPO_Reference", "Ref.UPO w KSeF", 100);
-    col("KSeF_Tryb", "Tryb KSeF", 60);
-    col("DataDodaniaZapisu", "Data dodania", 120, K::DateTime);
+    kolumnyKSeF(DBGrid);
     if (!bothSides) col("RodzajOdliczenia", "Rodzaj odliczenia", 120);
+}
+
+void TFZapisRejestrB::dodajKolumnyWSTO()
+{
+    // The current-year view by the tax point (the document date where there is none); no
+    // posting to the ledger, no per-rate sums.
+    YearColumn = QStringLiteral("data_naliczenia_vat");
+    YearFallbackColumn = QStringLiteral("data_wystawienia_faktury");
+    BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko aktualny rok (Data powstania obowiązku podatkowego  <F9>"));
+    BDoKsiegi->hide();
+    shortcutOf(this, BDoKsiegi)->hide();
+    BShowSum->hide();
+    BSumowanie->hide();
+    shortcutOf(this, BSumowanie)->hide();
+
+    using K = dormo::db::ColumnKind;
+    const auto col = columnAdder(DBGrid);
+    col("nr_zapisu_rejestru", "Numer zapisu", 80);
+    col("nr_dokumentu", "Nr dokumentu", 120);
+    col("data_naliczenia_vat", "Data powstania obowiązku", 90, K::Date);
+    col("data_wystawienia_faktury", "Data dokumentu", 90, K::Date);
+    col("data_platnosci", "Data płatności", 90, K::Date);
+    col("kontrahent_nazwa", "Kontrahent", 160);
+    col("KRAJ_KONSUMPCJI", "Kraj konsumpcji", 60);
+    col("sym_waluty", "Kod waluty", 50);
+    col("wartosc_netto_wal", "Netto", 100, K::Number);
+    col("STAWKA", "Stawka", 60, K::Number);
+    col("wartosc_vat_wal", "VAT", 100, K::Number);
+    col("wartosc_brutto_wal", "Brutto", 100, K::Number);
+    col("Uwagi", "Uwagi", 150);
+    col("ID_FIRMY", "Bufor", 40);
+    col("KOREKTA", "Korekta", 20, K::Boolean);
+    col("KRAJ_ROZP_WYS", "Kraj rozp. wysyłki", 60);
+    if (WariantWSTO != 2)
+        return;
+    col("TYP_OSS_TXT", "Typ OSS", 50);
+    kolumnyKSeF(DBGrid);
 }
 
 void TFZapisRejestrB::dodajFiltry()
@@ -324,6 +417,15 @@ void TFZapisRejestrB::dodajFiltry()
         FilterComponents.append(new TFCText(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
     };
     flag("(case when ID_FIRMY < 0 then 1 else 0 end)", "W buforze", 704);
+    if (WariantVAT7 == 0 && WariantWSTO > 0) {
+        text("nr_dokumentu", "Numer dokumentu", 107);
+        text("NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
+        flag("Korekta", "Korekta", 117);
+        text("KRAJ_ROZP_WYS", "Kraj rozp. wys.", 740);
+        if (WariantWSTO == 2)
+            FilterComponents.append(new TFCTypOSS(this));
+        return;
+    }
     flag("(case when coalesce(ID_SAMOCHODU, 0) <> 0 then 1 else 0 end)", "Dot. samochodu", 717);
     text("nr_dokumentu", "Numer dokumentu", 107);
     text("NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include <QDate>
 #include <QString>
 
 #include "dormo/framework/BrowserTree.h"
@@ -75,6 +76,19 @@ public:
     void UsunZapisyClick();
     void PrzeniesDoKsiegiClick();
     void PrzeniesDoBuforaClick();
+    // The printouts (ZapisRejestrBDruk.cpp): tag 1 the booked entries, -1 those in the buffer.
+    struct TOkresWydruku
+    {
+        QDate Od;
+        QDate Do;
+        QString Podpis; // " za miesiąc" or " za kwartał"
+    };
+    // The month, or the VAT quarter of a company settling VAT quarterly that does not print by
+    // month; an OSS register by quarter and an IOSS one by month.
+    TOkresWydruku OkresWydruku() const;
+    void BDrukujClick(int tag);
+    // The list's condition, bound values and print order, as the list printouts read them.
+    QVariant ZapytanieListy() const;
     // The marked rows' ids, or the current row's when none is marked.
     QList<int> ZaznaczoneLubBiezacy() const;
     // "BROW_POS KP_RV " + register id.
@@ -92,9 +106,11 @@ protected:
 
 private:
     void PodlaczOperacje();
+    void UstawDrukowanie();
     void PoPrzeniesieniu();
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();
+    void dodajKolumnyWSTO();
     void dodajFiltry();
     void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
     bool m_layoutRead = false;

@@ -16,6 +16,7 @@
 #include "dormo/ledger/WykresRoczny.h"
 #include "platform/reports/ReportRegistry.h"
 #include "support/PdfText.h"
+#include "support/PrintoutChoice.h"
 #include "LedgerBrowserFixture.h"
 
 namespace {
@@ -50,29 +51,7 @@ protected:
 
     // The chooser's title and captions as it showed them (filled when it shows), then the row
     // with that caption chosen; an empty caption cancels.
-    std::shared_ptr<QStringList> Choose(const QString& caption)
-    {
-        auto shown = std::make_shared<QStringList>();
-        Ui->QueueForm<TFWybierzWydruk>([shown, caption](TFWybierzWydruk& chooser) {
-            *shown << chooser.windowTitle();
-            QTreeWidgetItem* wanted = nullptr;
-            for (int i = 0; i < chooser.ReportsProTree->topLevelItemCount(); ++i) {
-                QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(i);
-                *shown << item->text(0);
-                if (!caption.isEmpty() && item->text(0) == caption)
-                    wanted = item;
-            }
-            if (!wanted) {
-                EXPECT_TRUE(caption.isEmpty()) << "no printout " << caption.toStdString();
-                chooser.BAnuluj->click();
-                return;
-            }
-            chooser.ReportsProTree->setCurrentItem(wanted);
-            wanted->setSelected(true);
-            chooser.BOK->click();
-        });
-        return shown;
-    }
+    std::shared_ptr<QStringList> Choose(const QString& caption) { return QueuePrintoutChoice(*Ui, caption); }
 
     void QueueRange(const QDate& from, const QDate& to)
     {
