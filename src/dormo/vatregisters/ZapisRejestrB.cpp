@@ -70,7 +70,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     BHistoria = addLowerButton("BHistoria", QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"));
     // Their operations come with the entry operations, posting, printouts and summaries: until
     // then each says so rather than doing nothing.
-    for (QPushButton* later : {BDoKsiegi, BRozlicz, BKlasyfikacje, BDrukujBufor, BKasowy, BHistoria}) {
+    connect(BDoKsiegi, &QPushButton::clicked, this, [this] { RunHandler([this] { BDoKsiegiClick(); }); });
+    for (QPushButton* later : {BRozlicz, BKlasyfikacje, BDrukujBufor, BKasowy, BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });
@@ -142,6 +143,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     connect(BInsert, &QPushButton::clicked, this, addEntry);
     connect(mDodaj, &QAction::triggered, this, addEntry);
     PodlaczOperacje();
+    if (!TrybWyboru) PodlaczPokaz();
     Zbudowany = true;
 }
 

@@ -55,6 +55,11 @@ public:
     QMenu* OperacjeMenu = nullptr;
     QAction* PrzeniesDoKsiegi = nullptr;
     QAction* PrzeniesDoBufora = nullptr;
+    // Under "Pokaż" of the grid's menu (ZapisRejestrBPokaz.cpp).
+    QAction* mPokazDR = nullptr;
+    QAction* mPokazWksiedze = nullptr;
+    QAction* mDokumentyWyrejestrowujace = nullptr;
+    QAction* mSkorygowaneFVDoParag = nullptr;
     TFIleWBuforzeFr* IleWBuforze;
     QFrame* PSum;
     QLineEdit* LSumNetto;
@@ -75,6 +80,15 @@ public:
     void UsunZapisyClick();
     void PrzeniesDoKsiegiClick();
     void PrzeniesDoBuforaClick();
+    // "Do księgi": the month's manual sales as one internal document posted to the ledger
+    // (RejestrDoKsiegi.cpp).
+    void BDoKsiegiClick();
+    // "Dokumenty rozliczające" and "W księdze" of the marked entries; the entries whose column
+    // names the current one.
+    void PokazClick(QAction* item);
+    void PokazPowiazaneZBiezacym(const QString& column);
+    // "(:p0, :p1, …)" with the ids bound into values under the prefix p.
+    static QString WiazaneId(const QList<int>& ids, const QString& prefix, QVariantMap& values);
     // The marked rows' ids, or the current row's when none is marked.
     QList<int> ZaznaczoneLubBiezacy() const;
     // "BROW_POS KP_RV " + register id.
@@ -92,6 +106,7 @@ protected:
 
 private:
     void PodlaczOperacje();
+    void PodlaczPokaz();
     void PoPrzeniesieniu();
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();
