@@ -87,6 +87,8 @@ public:
     // names the current one.
     void PokazClick(QAction* item);
     void PokazPowiazaneZBiezacym(const QString& column);
+    // "&E-dokumenty": the document library's view of the current entry.
+    void EDokumentyZapisuClick();
     // "(:p0, :p1, …)" with the ids bound into values under the prefix p.
     static QString WiazaneId(const QList<int>& ids, const QString& prefix, QVariantMap& values);
     // The marked rows' ids, or the current row's when none is marked.
@@ -102,6 +104,9 @@ public:
 
 protected:
     void FormShow() override;
+    // Ctrl+K "Do księgi" (Ctrl+E where it is "Do Ewidencji"), Ctrl+R "Rozlicz", Ctrl+Y the
+    // register of the current period.
+    bool FormKeyDown(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

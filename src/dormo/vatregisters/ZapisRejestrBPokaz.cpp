@@ -1,19 +1,25 @@
 // "Pokaż" of a VAT register's list: the documents that settle the marked entries, the marked
-// entries as the ledger shows them, and the entries that deregister or correct the current one.
-// Every id goes to the database bound.
+// entries as the ledger shows them, and the entries that deregister or correct the current one;
+// and the e-documents of the current entry. Every id goes to the database bound.
 #include "dormo/vatregisters/ZapisRejestrB.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/CompanyTax.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/ObjectTypes.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/finance/Rozliczenia.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
 #include "platform/vcl/Exception.h"
 
@@ -48,6 +54,56 @@ void TFZapisRejestrB::PodlaczPokaz()
             [this] { RunHandler([this] { PokazPowiazaneZBiezacym(QStringLiteral("IDVAT150")); }); });
     connect(mSkorygowaneFVDoParag, &QAction::triggered, this,
             [this] { RunHandler([this] { PokazPowiazaneZBiezacym(QStringLiteral("ID_FV_DO_PAR")); }); });
+    // The e-documents of an entry are those of a sale or of a purchase.
+    for (QObject* source : {static_cast<QObject*>(BEDokumenty), static_cast<QObject*>(Edokumenty)})
+        disconnect(source, nullptr, this, nullptr);
+    connect(BEDokumenty, &QPushButton::clicked, this, [this] { RunHandler([this] { EDokumentyZapisuClick(); }); });
+    connect(Edokumenty, &QAction::triggered, this, [this] { RunHandler([this] { EDokumentyZapisuClick(); }); });
+    BEDokumenty->show();
+    LEDokumentyShortCut->show();
+    // Where "Do Ewidencji" takes Ctrl+E the e-documents keep their button only.
+    LEDokumentyShortCut->setVisible(!(TAktualnaFirma::IdRodzaju == 2 || TAktualnaFirma::IdRodzaju == 3));
+}
+
+bool TFZapisRejestrB::FormKeyDown(QKeyEvent* event)
+{
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) == Qt::ControlModifier) {
+        const bool toRegister = BDoKsiegi->text() == u"Do Ewidencji";
+        QPushButton* button = nullptr;
+        switch (event->key()) {
+        case Qt::Key_K:
+            if (!toRegister) button = BDoKsiegi;
+            break;
+        case Qt::Key_E:
+            if (toRegister) button = BDoKsiegi;
+            break;
+        case Qt::Key_R:
+            button = BRozlicz;
+            break;
+        case Qt::Key_Y:
+            button = BKasowy;
+            break;
+        default:
+            break;
+        }
+        if (button) {
+            if (!button->isHidden() && button->isEnabled()) button->click();
+            return true;
+        }
+    }
+    return TFBrowserTree::FormKeyDown(event);
+}
+
+void TFZapisRejestrB::EDokumentyZapisuClick()
+{
+    const bInfo* info = FindBrowserInfo(Kind, true);
+    if (!info || DBGrid->CurrentRow() < 0) return;
+    // The document library reads the object it is to show from the named parameters; without a
+    // library installed the user is told it is not available.
+    ListaParametrow.AddParametr(QStringLiteral("EDokumentyTypObiektu"), Kind);
+    ListaParametrow.AddParametr(QStringLiteral("EDokumentyKlucz"), DBGrid->CurrentValue(info->Klucz));
+    ListaParametrow.AddParametr(QStringLiteral("EDokumentyRodzaj"), DBGrid->CurrentValue(QStringLiteral("KIERUNEK")).toInt() == 1 ? 3 : 4);
+    RunWindowOrTell(QStringLiteral("EDokumentyShowObjectDocuments"), this, BEDokumenty->text());
 }
 
 void TFZapisRejestrB::PokazClick(QAction* item)

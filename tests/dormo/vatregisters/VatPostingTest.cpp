@@ -2,6 +2,8 @@
 // list (reached from the main window's VAT menu) sums the month's manual sales into one internal
 // document, which its form opens prefilled and posts to the ledger.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -133,7 +135,9 @@ TEST_F(VatPostingTest, DoKsiegiBooksTheMonthsManualSalesAsOneInternalDocumentPos
         });
         form.BOK->click();
     });
-    list->BDoKsiegi->click();
+    // Ctrl+K, as the button's key says.
+    QKeyEvent ctrlK(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+    QCoreApplication::sendEvent(list, &ctrlK);
     const QVariantMap params{{QStringLiteral("id"), document}};
     ASSERT_NE(document, 0);
     EXPECT_EQ(Value(QStringLiteral("select Zaksiegowany from KP_DOWOD_WEWNETRZNY where ID = :id"), params).toInt(), 1);
@@ -286,7 +290,10 @@ TEST_F(VatPostingTest, AFlatRateCompanyPostsToItsRegisterWithoutAnEvent)
         EXPECT_EQ(DowodWewnetrznyStan().DWIdZdarzenia, 0);
         form.BAnuluj->click();
     });
-    list->BDoKsiegi->click();
+    // Its key is Ctrl+E.
+    QKeyEvent ctrlE(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    QCoreApplication::sendEvent(list, &ctrlE);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where Data is not null")).toInt(), 0);
 }
 
 TEST_F(VatPostingTest, PokazShowsTheMarkedEntriesInTheLedgerOnOneSideOfTheMidYearChangeAndTheirLinkedEntries)
@@ -359,6 +366,11 @@ TEST_F(VatPostingTest, PokazShowsTheMarkedEntriesInTheLedgerOnOneSideOfTheMidYea
     // No invoice to a receipt is corrected by it.
     Ui->ExpectMessage(QStringLiteral("spełniających to kryterium"));
     list->mSkorygowaneFVDoParag->trigger();
+
+    // Without a document library installed its e-documents say so.
+    ASSERT_FALSE(list->BEDokumenty->isHidden());
+    Ui->ExpectMessage(QStringLiteral("E-dokumenty” nie jest jeszcze dostępna"));
+    list->BEDokumenty->click();
 }
 
 } // namespace
