@@ -71,7 +71,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     // Their operations come with the entry operations, posting, printouts and summaries: until
     // then each says so rather than doing nothing.
     connect(BDoKsiegi, &QPushButton::clicked, this, [this] { RunHandler([this] { BDoKsiegiClick(); }); });
-    for (QPushButton* later : {BRozlicz, BKlasyfikacje, BDrukujBufor, BKasowy, BHistoria}) {
+    connect(BKasowy, &QPushButton::clicked, this, [this] { RunHandler([this] { BKasowyClick(); }); });
+    for (QPushButton* later : {BRozlicz, BKlasyfikacje, BDrukujBufor, BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });

@@ -87,6 +87,8 @@ public:
     // names the current one.
     void PokazClick(QAction* item);
     void PokazPowiazaneZBiezacym(const QString& column);
+    // "Rejestr za bieżący okres" (ZapisRejestrBOkres.cpp).
+    void BKasowyClick();
     // "&E-dokumenty": the document library's view of the current entry.
     void EDokumentyZapisuClick();
     // "(:p0, :p1, …)" with the ids bound into values under the prefix p.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,15 @@
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
+#include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "VatRegisterMenu.h"
 #include "../ledger/LedgerBrowserFixture.h"
 
 namespace {
@@ -62,19 +66,7 @@ protected:
             .toInt();
     }
     QVariant Value(const QString& sql, const QVariantMap& params = {}) { return Db().Scalar(sql, params); }
-    // The register's item of the main window's VAT menu, clicked; the list it opened.
-    TFZapisRejestrB* OpenSales()
-    {
-        for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
-            if (item->text() == QStringLiteral("Sprzedaż")) {
-                Window->RunMenuItem(item);
-                for (QWidget* window : OpenChildWindows())
-                    if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->IDRejestru == Sales())
-                        return list;
-            }
-        ADD_FAILURE() << "The VAT menu opened no sales register";
-        return nullptr;
-    }
+    TFZapisRejestrB* OpenSales() { return OpenRegisterFromMenu(*Window, QStringLiteral("Sprzedaż")); }
     // A manual sale of the register (no ledger column) with its net and VAT, dated by its invoice
     // and its tax point.
     EntryBuilder Sale(int id, double net, const QDate& invoice, const QDate& taxPoint = {})
@@ -371,6 +363,64 @@ TEST_F(VatPostingTest, PokazShowsTheMarkedEntriesInTheLedgerOnOneSideOfTheMidYea
     ASSERT_FALSE(list->BEDokumenty->isHidden());
     Ui->ExpectMessage(QStringLiteral("E-dokumenty” nie jest jeszcze dostępna"));
     list->BEDokumenty->click();
+}
+
+TEST_F(VatPostingTest, TheRegisterOfTheCurrentPeriodAsksWhichSideOfARegisterWithBothAndOpensIt)
+{
+    const auto open = [this](const QString& name) { return OpenRegisterFromMenu(*Window, name); };
+    TFZapisRejestrB* both = open(QStringLiteral("WNT środków trwałych"));
+    ASSERT_NE(both, nullptr);
+    const auto choose = [this](const QString& side, QStringList* offered) {
+        Ui->QueueForm<TFWybierzWydruk>([side, offered](TFWybierzWydruk& chooser) {
+            EXPECT_EQ(chooser.LName->text(), QStringLiteral("Wydruki rejestru."));
+            QTreeWidgetItem* wanted = nullptr;
+            for (int i = 0; i < chooser.ReportsProTree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(i);
+                offered->append(item->text(0));
+                if (item->text(0) == side) wanted = item;
+            }
+            if (!wanted) {
+                chooser.BAnuluj->click();
+                return;
+            }
+            chooser.ReportsProTree->setCurrentItem(wanted);
+            Q_EMIT chooser.ReportsProTree->itemDoubleClicked(wanted, 0);
+        });
+    };
+    // Cancel opens nothing.
+    QStringList offered;
+    choose(QString(), &offered);
+    both->BKasowy->click();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Rejestr VAT należny "), QStringLiteral("Rejestr VAT naliczony ")}));
+    // The input side by Ctrl+Y: the list of the current period is asked for with that side (it
+    // says itself that it is not part of this version yet).
+    offered.clear();
+    choose(QStringLiteral("Rejestr VAT naliczony "), &offered);
+    Ui->ExpectMessage(QStringLiteral("Lista rodzaju 113 nie jest jeszcze dostępna"));
+    QKeyEvent ctrlY(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::sendEvent(both, &ctrlY);
+    EXPECT_EQ(ListaParametrow.GetParametr(QStringLiteral("TrybRejestruOO"), 0).toInt(), 2);
+
+    // An OSS register waits for its rate check.
+    Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, WARIANT_WSTO, RODZAJ_DOKUMENTU) "
+                             "values (:f, 'OSS', 1, 2, 3)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Window->RebuildCompanyMenus();
+    TFZapisRejestrB* oss = open(QStringLiteral("OSS"));
+    ASSERT_NE(oss, nullptr);
+    Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+    oss->BKasowy->click();
+
+    // Before 2013 only a small taxpayer has the cash view.
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK) values (:f, 2012)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:f, 2012, 1)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Window->SetCurrentMonth(2012, 6);
+    TFZapisRejestrB* sales = OpenSales();
+    ASSERT_NE(sales, nullptr);
+    Ui->ExpectMessage(QStringLiteral("Aktualnie Firma nie jest Małym Podatnikiem"));
+    sales->BKasowy->click();
 }
 
 } // namespace
