@@ -130,7 +130,9 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     BHistoria = addLowerButton("BHistoria", QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"));
     // Their operations come with the entry operations, posting, printouts and summaries: until
     // then each says so rather than doing nothing.
-    for (QPushButton* later : {BDoKsiegi, BRozlicz, BKlasyfikacje, BKasowy, BHistoria}) {
+    connect(BDoKsiegi, &QPushButton::clicked, this, [this] { RunHandler([this] { BDoKsiegiClick(); }); });
+    connect(BKasowy, &QPushButton::clicked, this, [this] { RunHandler([this] { BKasowyClick(); }); });
+    for (QPushButton* later : {BRozlicz, BKlasyfikacje, BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });
@@ -204,6 +206,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     PodlaczOperacje();
     if (!TrybWyboru)
         UstawDrukowanie();
+    if (!TrybWyboru) PodlaczPokaz();
     Zbudowany = true;
 }
 

@@ -56,6 +56,11 @@ public:
     QMenu* OperacjeMenu = nullptr;
     QAction* PrzeniesDoKsiegi = nullptr;
     QAction* PrzeniesDoBufora = nullptr;
+    // Under "Pokaż" of the grid's menu (ZapisRejestrBPokaz.cpp).
+    QAction* mPokazDR = nullptr;
+    QAction* mPokazWksiedze = nullptr;
+    QAction* mDokumentyWyrejestrowujace = nullptr;
+    QAction* mSkorygowaneFVDoParag = nullptr;
     TFIleWBuforzeFr* IleWBuforze;
     QFrame* PSum;
     QLineEdit* LSumNetto;
@@ -89,6 +94,19 @@ public:
     void BDrukujClick(int tag);
     // The list's condition, bound values and print order, as the list printouts read them.
     QVariant ZapytanieListy() const;
+    // "Do księgi": the month's manual sales as one internal document posted to the ledger
+    // (RejestrDoKsiegi.cpp).
+    void BDoKsiegiClick();
+    // "Dokumenty rozliczające" and "W księdze" of the marked entries; the entries whose column
+    // names the current one.
+    void PokazClick(QAction* item);
+    void PokazPowiazaneZBiezacym(const QString& column);
+    // "Rejestr za bieżący okres" (ZapisRejestrBOkres.cpp).
+    void BKasowyClick();
+    // "&E-dokumenty": the document library's view of the current entry.
+    void EDokumentyZapisuClick();
+    // "(:p0, :p1, …)" with the ids bound into values under the prefix p.
+    static QString WiazaneId(const QList<int>& ids, const QString& prefix, QVariantMap& values);
     // The marked rows' ids, or the current row's when none is marked.
     QList<int> ZaznaczoneLubBiezacy() const;
     // "BROW_POS KP_RV " + register id.
@@ -102,11 +120,15 @@ public:
 
 protected:
     void FormShow() override;
+    // Ctrl+K "Do księgi" (Ctrl+E where it is "Do Ewidencji"), Ctrl+R "Rozlicz", Ctrl+Y the
+    // register of the current period.
+    bool FormKeyDown(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void PodlaczOperacje();
     void UstawDrukowanie();
+    void PodlaczPokaz();
     void PoPrzeniesieniu();
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();

@@ -25,17 +25,6 @@
 
 namespace {
 
-// "(:i0, :i1, …)" with the ids bound into values.
-QString boundList(const QList<int>& ids, QVariantMap& values)
-{
-    QStringList names;
-    for (int i = 0; i < ids.size(); ++i) {
-        names << QStringLiteral(":i%1").arg(i);
-        values.insert(QStringLiteral("i%1").arg(i), ids[i]);
-    }
-    return u'(' + names.join(QStringLiteral(", ")) + u')';
-}
-
 const QString kRenumberNotice = QStringLiteral("Przed wydrukiem księgi i rejestrów VAT konieczna może być renumeracja zapisów");
 
 } // namespace
@@ -63,6 +52,16 @@ void TFZapisRejestrB::PodlaczOperacje()
     const auto deleteEntries = [this] { RunHandler([this] { UsunZapisyClick(); }); };
     connect(BDel, &QPushButton::clicked, this, deleteEntries);
     connect(mUsun, &QAction::triggered, this, deleteEntries);
+}
+
+QString TFZapisRejestrB::WiazaneId(const QList<int>& ids, const QString& prefix, QVariantMap& values)
+{
+    QStringList names;
+    for (int i = 0; i < ids.size(); ++i) {
+        names << QStringLiteral(":%1%2").arg(prefix).arg(i);
+        values.insert(QStringLiteral("%1%2").arg(prefix).arg(i), ids[i]);
+    }
+    return u'(' + names.join(QStringLiteral(", ")) + u')';
 }
 
 QList<int> TFZapisRejestrB::ZaznaczoneLubBiezacy() const
@@ -109,7 +108,7 @@ void TFZapisRejestrB::UsunZapisyClick()
     GetLockedMonths(TAktualnaFirma::ID, locked);
     if (!locked.isEmpty()) {
         QVariantMap values;
-        const QString list = boundList(ids, values);
+        const QString list = WiazaneId(ids, QStringLiteral("i"), values);
         auto rows = db.Query(QStringLiteral("select DATA_ZAPISU, coalesce(BEZ_VAT, 0), KIERUNEK, DATA_NALICZENIA_VAT, "
                                             "MIESIAC_ODLICZENIA_VAT, DATA_ODBIORU_FAKTURY from KP_ZAPIS where ID in ") +
                                  list,

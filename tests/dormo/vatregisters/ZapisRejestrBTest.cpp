@@ -27,6 +27,7 @@
 #include "support/EntryBuilder.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
+#include "VatRegisterMenu.h"
 
 namespace {
 
@@ -53,18 +54,7 @@ protected:
             .toInt();
     }
     // The register's item of the main window's VAT menu, clicked; the list it opened.
-    TFZapisRejestrB* Open(const QString& name)
-    {
-        for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
-            if (item->text() == name) {
-                Window->RunMenuItem(item);
-                for (QWidget* window : OpenChildWindows())
-                    if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == name)
-                        return list;
-            }
-        ADD_FAILURE() << "The VAT menu opened no register " << name.toStdString();
-        return nullptr;
-    }
+    TFZapisRejestrB* Open(const QString& name) { return OpenRegisterFromMenu(*Window, name); }
     static QStringList Titles(TFZapisRejestrB& list)
     {
         QStringList titles;

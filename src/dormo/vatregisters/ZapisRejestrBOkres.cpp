@@ -1,0 +1,56 @@
+// "Rejestr za bieżący okres" of a VAT register's list: the register's entries of the current
+// period in the list of kind 113, for the output or the input side the user chooses where the
+// register has both.
+#include "dormo/vatregisters/ZapisRejestrB.h"
+
+#include <QPushButton>
+
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/Scoped.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/WybierzWydruk.h"
+#include "platform/base/MsgBox.h"
+#include "platform/tools/ListaParametrow.h"
+
+namespace {
+constexpr int kCurrentPeriodKind = 113;
+constexpr int kCurrentPeriodImage = 6;
+} // namespace
+
+void TFZapisRejestrB::BKasowyClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.Kasowy"), true, 0);
+    if (WariantWSTO > 0) {
+        // The OSS/IOSS register needs its euro rates checked first; that check comes with the
+        // OSS register itself.
+        ShowNotYetAvailable(BKasowy->text());
+        return;
+    }
+    QString caption;
+    if (MiesiacAktualny.Rok >= 2013) {
+        int mode = WariantVAT7 == 1 ? 1 : 2;
+        if (WariantVAT7 == 4 || WariantVAT7 == 5) {
+            TFWybierzWydruk chooser(window());
+            chooser.LName->setText(QStringLiteral("Wydruki rejestru."));
+            chooser.RowsCarryIds = true;
+            chooser.AddReport(QStringLiteral("Rejestr VAT należny "), 1);
+            chooser.AddReport(QStringLiteral("Rejestr VAT naliczony "), 2);
+            if (chooser.ShowModal() != mrOk) return;
+            mode = chooser.Tag();
+        }
+        caption = windowTitle() + QStringLiteral(" - pozycje za bieżący okres: ");
+        ListaParametrow.AddParametr(QStringLiteral("TrybRejestruOO"), mode);
+    } else if (TAktualnaFirma::MP != 0) {
+        caption = windowTitle() + QStringLiteral(" - widok Kasowy");
+    } else {
+        MsgBoxAlert(QStringLiteral("Aktualnie Firma nie jest Małym Podatnikiem"));
+        return;
+    }
+    TWaitCursor wait;
+    if (QWidget* opened = DataM->OpenBrowser(kCurrentPeriodKind, IDRejestru, kCurrentPeriodImage)) {
+        if (TBrowserProtocol* list = AsBrowser(opened)) list->SetCaption(caption);
+    }
+}
