@@ -25,6 +25,7 @@
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/finance/PozycjeZestawieniaB.h"
 #include "dormo/finance/Rozliczenia.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/WybierzWydruk.h"
@@ -1067,4 +1068,5 @@ void RegisterSalesStatements()
 {
     static QPointer<TFZestawienieSprzedazy> form;
     RegisterEditorClass<TFZestawienieSprzedazy>(QStringLiteral("TFZestawienieSprzedazy"), form);
+    RegisterSalesStatementItems();
 }

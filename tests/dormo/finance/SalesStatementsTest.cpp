@@ -1,6 +1,7 @@
 // Sales statements as a shop books them: "Dodaj zest. faktur" of the ledger list opens the
 // statement window, the invoices are added in their own window, the save books one ledger and
 // VAT entry with the sums of the invoices, and "Popraw" reopens it with its invoices.
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "dormo/core/Globals.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/finance/PozycjeZestawieniaB.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -410,6 +413,55 @@ TEST_F(SalesStatementsTest, ZeroDaysSettleTheStatementAtOnce)
     EXPECT_GT(Value(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}})
                   .toInt(),
               0);
+}
+
+TEST_F(SalesStatementsTest, TheItemsListShowsEveryInvoiceAndLeadsToItsStatement)
+{
+    const int posted = AddStatement([this](TFZestawienieSprzedazy& form) {
+        TypicalInvoices(form);
+        form.ENumerDowodu->setText(QStringLiteral("ZF 1"));
+        form.BOK->click();
+    });
+    // A statement in the buffer is listed with the buffer mark's value.
+    const int buffered = AddStatement([this](TFZestawienieSprzedazy& form) {
+        AddInvoice(form, QStringLiteral("PF 3/2025"), {{QStringLiteral("5n"), 10.00}});
+        form.ENumerDowodu->setText(QStringLiteral("ZF 2"));
+        form.BOK->click();
+    });
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_FIRMY = -ID_FIRMY where ID = :id"), {{QStringLiteral("id"), buffered}});
+
+    RunCommand(QStringLiteral("mSkladnikiZestawienSprzedazy"));
+    TFPozycjeZestawieniaB* items = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFPozycjeZestawieniaB::Kind)
+            items = qobject_cast<TFPozycjeZestawieniaB*>(window);
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->BInsert->isVisibleTo(items));
+    EXPECT_FALSE(items->BUpdate->isVisibleTo(items));
+    const QList<int> keys = ListedKeys(*items);
+    ASSERT_EQ(keys.size(), 3);
+    QStringList shown;
+    TWFGridModel* model = items->DBGrid->Model();
+    for (int key : keys) {
+        const int row = model->RowOfKey(key);
+        shown << model->Value(row, QStringLiteral("NR_POZYCJI_ZESTAWIENIA")).toString() + u' ' +
+                     model->Value(row, QStringLiteral("NR_DOKUMENTU")).toString() + u' ' +
+                     QString::number(model->Value(row, QStringLiteral("WARTOSC_BRUTTO")).toDouble(), 'f', 2);
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("PF 1/2025 ZF 1 1230.00"), QStringLiteral("PF 2/2025 ZF 1 108.00"),
+                                  QStringLiteral("PF 3/2025 ZF 2 10.50")}));
+
+    // "Pokaż" → "Zestawienie sprzedaży " opens the ledger on the item's statement.
+    const int item = Value(QStringLiteral("select min(ID) from KP_FAKTURY where ID_ZAPISU = :id"), {{QStringLiteral("id"), posted}}).toInt();
+    ASSERT_TRUE(items->DBGrid->LocateKey(item));
+    items->mPokazZestawienie->trigger();
+    TFZapisKPVatB* ledger = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFZapisKPVatB::Kind && window != List)
+            ledger = qobject_cast<TFZapisKPVatB*>(window);
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ListedKeys(*ledger), QList<int>{posted});
 }
 
 } // namespace
