@@ -129,24 +129,41 @@ void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int compa
     for (int id : removedIds)
         connection.Exec(QStringLiteral("delete from KP_FAKTURY where ID = :id and ID_ZAPISU = :zapis"),
                         {{QStringLiteral("id"), id}, {QStringLiteral("zapis"), entryId}});
-    const QStringList& amounts = KolumnyKwotZestawienia();
-    QStringList columns{QStringLiteral("NR_DOKUMENTU"),   QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("SYM_WALUTY"),
-                        QStringLiteral("POCZATEK_KONIEC"), QStringLiteral("FISKALNY"),       QStringLiteral("WARTOSC_NETTO"),
-                        QStringLiteral("WARTOSC_VAT"),     QStringLiteral("WARTOSC_BRUTTO")};
-    for (const QString& column : amounts)
-        columns << column << column + QStringLiteral("_WAL");
-    QStringList names;
-    QStringList assignments;
-    for (const QString& column : columns) {
-        names << u':' + column.toLower();
-        assignments << column + QStringLiteral(" = :") + column.toLower();
-    }
-    const QString insert = QStringLiteral("insert into KP_FAKTURY (ID_ZAPISU, ID_FIRMY, ") + columns.join(QStringLiteral(", ")) +
-                           QStringLiteral(") values (:id_zapisu, :id_firmy, ") + names.join(QStringLiteral(", ")) +
-                           u')';
-    const QString update = QStringLiteral("update KP_FAKTURY set ") + assignments.join(QStringLiteral(", ")) +
-                           QStringLiteral(" where ID = :id and ID_ZAPISU = :id_zapisu");
+    // An insert names the rates the statement's invoices use (the others stay NULL by default);
+    // an update names every rate, so a rate an invoice no longer has loses its amount.
+    QStringList used;
+    for (const QString& column : KolumnyKwotZestawienia())
+        for (const TFakturaZestawienia& invoice : invoices)
+            if (invoice.Id <= 0 && invoice.Grosze.contains(column)) {
+                used << column;
+                break;
+            }
+    const QStringList fixed{QStringLiteral("NR_DOKUMENTU"),   QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("SYM_WALUTY"),
+                            QStringLiteral("POCZATEK_KONIEC"), QStringLiteral("FISKALNY"),       QStringLiteral("WARTOSC_NETTO"),
+                            QStringLiteral("WARTOSC_VAT"),     QStringLiteral("WARTOSC_BRUTTO")};
+    struct Statement
+    {
+        QString Text;
+        QStringList Amounts; // the rate columns, each bound with its _WAL twin
+    };
+    const auto statement = [&fixed](const QStringList& amounts, bool update) {
+        QStringList columns = fixed;
+        for (const QString& column : amounts)
+            columns << column << column + QStringLiteral("_WAL");
+        QStringList names;
+        for (const QString& column : columns)
+            names << (update ? column + QStringLiteral(" = :") : QStringLiteral(":")) + column.toLower();
+        return Statement{update ? QStringLiteral("update KP_FAKTURY set ") + names.join(QStringLiteral(", ")) +
+                                      QStringLiteral(" where ID = :id and ID_ZAPISU = :id_zapisu")
+                                : QStringLiteral("insert into KP_FAKTURY (ID_ZAPISU, ID_FIRMY, ") +
+                                      columns.join(QStringLiteral(", ")) + QStringLiteral(") values (:id_zapisu, :id_firmy, ") +
+                                      names.join(QStringLiteral(", ")) + u')',
+                         amounts};
+    };
+    const Statement insert = statement(used, false);
+    const Statement update = statement(KolumnyKwotZestawienia(), true);
     for (const TFakturaZestawienia& invoice : invoices) {
+        const Statement& chosen = invoice.Id > 0 ? update : insert;
         QVariantMap values{{QStringLiteral("id_zapisu"), entryId},
                            {QStringLiteral("nr_dokumentu"), invoice.Numer},
                            {QStringLiteral("kontrahent_nip"), invoice.Nip},
@@ -156,20 +173,21 @@ void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int compa
                            {QStringLiteral("wartosc_netto"), zlote(invoice.Netto())},
                            {QStringLiteral("wartosc_vat"), zlote(invoice.Vat())},
                            {QStringLiteral("wartosc_brutto"), zlote(invoice.Brutto())}};
-        for (const QString& column : amounts) {
+        for (const QString& column : chosen.Amounts) {
             // A rate without an amount keeps NULL, as on the entry.
             const auto found = invoice.Grosze.constFind(column);
             const QVariant value = found == invoice.Grosze.cend() ? QVariant() : QVariant(zlote(found.value()));
-            values.insert(column.toLower(), value);
-            values.insert(column.toLower() + QStringLiteral("_wal"), value);
+            const QString name = column.toLower();
+            values.insert(name, value);
+            values.insert(name + QStringLiteral("_wal"), value);
         }
         if (invoice.Id > 0) {
             values.insert(QStringLiteral("id"), invoice.Id);
-            if (connection.Exec(update, values) != 1)
+            if (connection.Exec(update.Text, values) != 1)
                 throw Exception(QStringLiteral("Faktura %1 zestawienia nie istnieje już w bazie danych.").arg(invoice.Numer));
         } else {
             values.insert(QStringLiteral("id_firmy"), companyId);
-            connection.Exec(insert, values);
+            connection.Exec(insert.Text, values);
         }
     }
 }
@@ -908,29 +926,7 @@ int TFZestawienieSprzedazy::WybierzRejestr(TADOConnection& connection)
         found << rows->Value(0).toInt();
         names << rows->Value(1).toString();
     }
-    if (found.isEmpty()) {
-        MsgBoxAlert(QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis."));
-        m_registerId = 0;
-        return 0;
-    }
-    if (found.size() == 1) {
-        m_registerId = found.first();
-        return m_registerId;
-    }
-    TFWybierzWydruk chooser(this);
-    chooser.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
-    chooser.RowsCarryIds = true;
-    chooser.Image1->hide();
-    chooser.LabelName->hide();
-    chooser.LName->hide();
-    chooser.FillFromList(names, found);
-    const int stored = found.indexOf(m_registerId);
-    if (stored >= 0) {
-        QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(stored);
-        chooser.ReportsProTree->setCurrentItem(item);
-        item->setSelected(true);
-    }
-    if (chooser.ShowModal() == mrOk) m_registerId = TagOf(&chooser);
+    m_registerId = WybierzRejestrVAT(this, found, names, m_registerId, m_registerId);
     return m_registerId;
 }
 
