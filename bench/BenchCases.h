@@ -34,3 +34,4 @@ int RunEntrySaveBenchmarks(int argc, char** argv);
 int RunBookOperationsBenchmarks(int argc, char** argv);
 int RunVatSaveBenchmarks(int argc, char** argv);
 int RunVatPostingBenchmarks(int argc, char** argv);
+int RunSalesStatementsBenchmarks(int argc, char** argv);

@@ -11,6 +11,7 @@
 #include "dormo/core/Startup.h"
 #include "dormo/finance/DokumentyPowiazane.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
+#include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/finance/Finance.h"
@@ -68,6 +69,7 @@ void RegisterProgramWindows()
     RegisterCurrencies();
     RegisterFinance();
     RegisterInternalDocuments();
+    RegisterSalesStatements();
     RegisterClassifications();
     RegisterBusinessEvents();
     RegisterVatUeRhythm();

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "dormo/core/Tex.h"
+#include "platform/base/MsgBox.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 
@@ -136,6 +137,33 @@ void TFWybierzWydruk::BOKClick()
         value = row->data(0, IdRole).toInt();
     }
     SetTag(this, value);
+}
+
+int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& names, int current, int cancelled)
+{
+    if (ids.isEmpty()) {
+        MsgBoxAlert(QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis."));
+        return 0;
+    }
+    if (ids.size() == 1)
+        return ids.first();
+    TFWybierzWydruk chooser(owner);
+    chooser.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+    chooser.RowsCarryIds = true;
+    chooser.Image1->hide();
+    chooser.LabelName->hide();
+    chooser.LName->hide();
+    chooser.FillFromList(names, ids);
+    const int stored = ids.indexOf(current);
+    if (stored >= 0) {
+        QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(stored);
+        chooser.ReportsProTree->setCurrentItem(item);
+        item->setSelected(true);
+        chooser.ReportsProTree->setFocus();
+    }
+    if (chooser.ShowModal() != mrOk)
+        return cancelled;
+    return TagOf(&chooser);
 }
 
 #include "moc_WybierzWydruk.cpp"

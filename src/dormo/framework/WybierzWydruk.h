@@ -62,3 +62,8 @@ private:
     bool m_descriptionMode = false;
     std::vector<std::unique_ptr<TChooserItem>> m_records;
 };
+
+// The VAT register an entry save books into, out of those that fit (ids with their names): none
+// gives 0 after the alert, one gives it, several are offered in the chooser with the current one
+// selected; a cancelled chooser gives cancelled.
+int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& names, int current, int cancelled);

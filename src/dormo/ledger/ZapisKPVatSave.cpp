@@ -115,30 +115,7 @@ int TFZapisKPVat::ChooseVatRegister(TADOConnection& connection, int company, int
         names << rows->Value(1).toString();
         rows->Next();
     }
-    if (found.isEmpty()) {
-        MsgBoxAlert(QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis."));
-        return 0;
-    }
-    if (found.size() == 1)
-        return found.first();
-    // Several fit: the user chooses, starting from the register the entry had.
-    TFWybierzWydruk chooser(this);
-    chooser.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
-    chooser.RowsCarryIds = true;
-    chooser.Image1->hide();
-    chooser.LabelName->hide();
-    chooser.LName->hide();
-    chooser.FillFromList(names, found);
-    const int stored = found.indexOf(State.VatRegisterId);
-    if (stored >= 0) {
-        QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(stored);
-        chooser.ReportsProTree->setCurrentItem(item);
-        item->setSelected(true);
-        chooser.ReportsProTree->setFocus();
-    }
-    if (chooser.ShowModal() != mrOk)
-        return 0;
-    return TagOf(&chooser);
+    return WybierzRejestrVAT(this, found, names, State.VatRegisterId, 0);
 }
 
 void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)

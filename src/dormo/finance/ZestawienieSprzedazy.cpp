@@ -1,0 +1,1068 @@
+#include "dormo/finance/ZestawienieSprzedazy.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/UserPreferences.h"
+#include "dormo/finance/PozycjeZestawieniaB.h"
+#include "dormo/finance/Rozliczenia.h"
+#include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/WybierzWydruk.h"
+#include "dormo/ledger/EntryRow.h"
+#include "dormo/periods/Numeracja.h"
+#include "dormo/periods/PeriodLocks.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/Walidator.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/db/Field.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
+#include "platform/vcl/Exception.h"
+
+namespace Dormos {
+
+namespace {
+
+const QString kSaleColumn = QStringLiteral("7   - sprzedaż towarów i usług");
+
+qint64 grosze(double amount)
+{
+    return std::llround(amount * 100.0);
+}
+
+double zlote(qint64 amount)
+{
+    return static_cast<double>(amount) / 100.0;
+}
+
+bool vatColumn(const QString& column)
+{
+    return column.startsWith(u'V');
+}
+
+} // namespace
+
+QList<TStawkaZestawienia> StawkiZestawienia(const QDate& date)
+{
+    QList<TStawkaZestawienia> rates;
+    if (date.isValid() && date < QDate(2011, 1, 1))
+        rates = {{QStringLiteral("22"), QStringLiteral("22 %"), 22},
+                 {QStringLiteral("12"), QStringLiteral("12 %"), 12},
+                 {QStringLiteral("7"), QStringLiteral("7 %"), 7},
+                 {QStringLiteral("3"), QStringLiteral("3 %"), 3}};
+    else
+        rates = {{QStringLiteral("23"), QStringLiteral("23 %"), 23},
+                 {QStringLiteral("8"), QStringLiteral("8 %"), 8},
+                 {QStringLiteral("5n"), QStringLiteral("5 %"), 5}};
+    rates += {{QStringLiteral("0"), QStringLiteral("0 %"), 0, false},
+              {QStringLiteral("ZW"), QStringLiteral("ZW"), 0, false},
+              {QStringLiteral("NP"), QStringLiteral("NP"), 0, false}};
+    return rates;
+}
+
+const QStringList& KolumnyKwotZestawienia()
+{
+    static const QStringList columns = [] {
+        QStringList list;
+        for (const char* rate : {"23", "22", "12", "8", "7", "65", "5", "5n", "4", "3"})
+            list << QStringLiteral("N") + QLatin1String(rate) << QStringLiteral("V") + QLatin1String(rate);
+        for (const char* rate : {"0", "0E", "ZW", "NP", "DK"})
+            list << QStringLiteral("N") + QLatin1String(rate);
+        return list;
+    }();
+    return columns;
+}
+
+qint64 TFakturaZestawienia::Netto() const
+{
+    qint64 sum = 0;
+    for (auto it = Grosze.cbegin(); it != Grosze.cend(); ++it)
+        if (!vatColumn(it.key())) sum += it.value();
+    return sum;
+}
+
+qint64 TFakturaZestawienia::Vat() const
+{
+    qint64 sum = 0;
+    for (auto it = Grosze.cbegin(); it != Grosze.cend(); ++it)
+        if (vatColumn(it.key())) sum += it.value();
+    return sum;
+}
+
+TSumyZestawienia SumujFaktury(const QList<TFakturaZestawienia>& invoices)
+{
+    TSumyZestawienia sums;
+    for (const TFakturaZestawienia& invoice : invoices) {
+        for (auto it = invoice.Grosze.cbegin(); it != invoice.Grosze.cend(); ++it) {
+            sums.Grosze[it.key()] += it.value();
+            (vatColumn(it.key()) ? sums.Vat : sums.Netto) += it.value();
+        }
+    }
+    return sums;
+}
+
+void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int companyId,
+                              const QList<TFakturaZestawienia>& invoices, const QList<int>& removedIds)
+{
+    for (int id : removedIds)
+        connection.Exec(QStringLiteral("delete from KP_FAKTURY where ID = :id and ID_ZAPISU = :zapis"),
+                        {{QStringLiteral("id"), id}, {QStringLiteral("zapis"), entryId}});
+    // An insert names the rates the statement's invoices use (the others stay NULL by default);
+    // an update names every rate, so a rate an invoice no longer has loses its amount.
+    QStringList used;
+    for (const QString& column : KolumnyKwotZestawienia())
+        for (const TFakturaZestawienia& invoice : invoices)
+            if (invoice.Id <= 0 && invoice.Grosze.contains(column)) {
+                used << column;
+                break;
+            }
+    const QStringList fixed{QStringLiteral("NR_DOKUMENTU"),   QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("SYM_WALUTY"),
+                            QStringLiteral("POCZATEK_KONIEC"), QStringLiteral("FISKALNY"),       QStringLiteral("WARTOSC_NETTO"),
+                            QStringLiteral("WARTOSC_VAT"),     QStringLiteral("WARTOSC_BRUTTO")};
+    struct Statement
+    {
+        QString Text;
+        QStringList Amounts; // the rate columns, each bound with its _WAL twin
+    };
+    const auto statement = [&fixed](const QStringList& amounts, bool update) {
+        QStringList columns = fixed;
+        for (const QString& column : amounts)
+            columns << column << column + QStringLiteral("_WAL");
+        QStringList names;
+        for (const QString& column : columns)
+            names << (update ? column + QStringLiteral(" = :") : QStringLiteral(":")) + column.toLower();
+        return Statement{update ? QStringLiteral("update KP_FAKTURY set ") + names.join(QStringLiteral(", ")) +
+                                      QStringLiteral(" where ID = :id and ID_ZAPISU = :id_zapisu")
+                                : QStringLiteral("insert into KP_FAKTURY (ID_ZAPISU, ID_FIRMY, ") +
+                                      columns.join(QStringLiteral(", ")) + QStringLiteral(") values (:id_zapisu, :id_firmy, ") +
+                                      names.join(QStringLiteral(", ")) + u')',
+                         amounts};
+    };
+    const Statement insert = statement(used, false);
+    const Statement update = statement(KolumnyKwotZestawienia(), true);
+    for (const TFakturaZestawienia& invoice : invoices) {
+        const Statement& chosen = invoice.Id > 0 ? update : insert;
+        QVariantMap values{{QStringLiteral("id_zapisu"), entryId},
+                           {QStringLiteral("nr_dokumentu"), invoice.Numer},
+                           {QStringLiteral("kontrahent_nip"), invoice.Nip},
+                           {QStringLiteral("sym_waluty"), QStringLiteral("PLN")},
+                           {QStringLiteral("poczatek_koniec"), invoice.Znacznik},
+                           {QStringLiteral("fiskalny"), invoice.Fiskalny ? 1 : 0},
+                           {QStringLiteral("wartosc_netto"), zlote(invoice.Netto())},
+                           {QStringLiteral("wartosc_vat"), zlote(invoice.Vat())},
+                           {QStringLiteral("wartosc_brutto"), zlote(invoice.Brutto())}};
+        for (const QString& column : chosen.Amounts) {
+            // A rate without an amount keeps NULL, as on the entry.
+            const auto found = invoice.Grosze.constFind(column);
+            const QVariant value = found == invoice.Grosze.cend() ? QVariant() : QVariant(zlote(found.value()));
+            const QString name = column.toLower();
+            values.insert(name, value);
+            values.insert(name + QStringLiteral("_wal"), value);
+        }
+        if (invoice.Id > 0) {
+            values.insert(QStringLiteral("id"), invoice.Id);
+            if (connection.Exec(update.Text, values) != 1)
+                throw Exception(QStringLiteral("Faktura %1 zestawienia nie istnieje już w bazie danych.").arg(invoice.Numer));
+        } else {
+            values.insert(QStringLiteral("id_firmy"), companyId);
+            connection.Exec(insert.Text, values);
+        }
+    }
+}
+
+QList<TFakturaZestawienia> WczytajFakturyZestawienia(TADOConnection& connection, int entryId)
+{
+    const QStringList& amounts = KolumnyKwotZestawienia();
+    QList<TFakturaZestawienia> invoices;
+    auto rows = connection.Query(QStringLiteral("select ID, NR_DOKUMENTU, KONTRAHENT_NIP, POCZATEK_KONIEC, FISKALNY, ") +
+                                     amounts.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" from KP_FAKTURY where ID_ZAPISU = :id order by ID"),
+                                 {{QStringLiteral("id"), entryId}});
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        TFakturaZestawienia invoice;
+        invoice.Id = rows->Value(0).toInt();
+        invoice.Numer = rows->Value(1).toString().trimmed();
+        invoice.Nip = rows->Value(2).toString().trimmed();
+        invoice.Znacznik = rows->Value(3).toInt();
+        invoice.Fiskalny = rows->Value(4).toInt() != 0;
+        for (int i = 0; i < amounts.size(); ++i) {
+            const QVariant value = rows->Value(5 + i);
+            if (!value.isNull()) invoice.Grosze.insert(amounts[i], grosze(value.toDouble()));
+        }
+        invoices << invoice;
+    }
+    return invoices;
+}
+
+QString OpisZestawienia(const QList<TFakturaZestawienia>& invoices)
+{
+    QString first;
+    QString last;
+    for (const TFakturaZestawienia& invoice : invoices) {
+        if (invoice.Znacznik == -1) first = invoice.Numer;
+        if (invoice.Znacznik == 1) last = invoice.Numer;
+    }
+    QStringList others;
+    for (const TFakturaZestawienia& invoice : invoices)
+        if (invoice.Numer != QLatin1String("0") && invoice.Numer != first && invoice.Numer != last) others << invoice.Numer;
+    if (!others.isEmpty()) {
+        if (first.isEmpty()) first = others.first();
+        if (last.isEmpty()) last = others.last();
+    }
+    if (first.isEmpty() || last.isEmpty() || first == last) return {};
+    return QStringLiteral("Zest. f-r VAT od ") + first + QStringLiteral(" nr ") + last;
+}
+
+} // namespace Dormos
+
+using namespace Dormos;
+
+namespace {
+
+TPBNumEdit* amountEdit(QWidget* parent, const QString& name, bool readOnly)
+{
+    auto* edit = new TPBNumEdit(parent);
+    edit->setObjectName(name);
+    edit->SetDecimals(2);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& shortcut = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    if (!shortcut.isEmpty()) b->setShortcut(QKeySequence(shortcut));
+    return b;
+}
+
+QString money(qint64 amount)
+{
+    return QLocale(QLocale::Polish).toString(static_cast<double>(amount) / 100.0, 'f', 2);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The invoice window
+
+TFFakturaSprzedazy::TFFakturaSprzedazy(TFZestawienieSprzedazy* statement, int index)
+    : TFFormatka(statement)
+    , m_statement(statement)
+    , m_invoice(index >= 0 ? statement->Faktury().value(index) : TFakturaZestawienia{})
+    , m_index(index)
+{
+    const bool adding = index < 0;
+    const TFakturaZestawienia& invoice = m_invoice;
+    setObjectName(QStringLiteral("FFakturaSprzedazy"));
+    Mode = adding ? 1 : 2;
+    setWindowTitle(adding ? QStringLiteral("Dodawanie faktury sprzedaży") : QStringLiteral("Edycja faktury sprzedaży"));
+    auto* layout = new QVBoxLayout(Client);
+    LTytul = new QLabel(QStringLiteral("Nr faktury VAT"), Client);
+    LTytul->setObjectName(QStringLiteral("LTytul"));
+    layout->addWidget(LTytul);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    ENumerFaktury = FormLineEdit(Client, "ENumerFaktury", 20);
+    form->addRow(QStringLiteral("Nr faktury VAT"), ENumerFaktury);
+    ENIP = FormLineEdit(Client, "ENIP", 20);
+    form->addRow(QStringLiteral("Nr IP Kontrahenta"), ENIP);
+    LKolumna = new QLabel(QStringLiteral("Kolumna"), Client);
+    CKolumna = new QComboBox(Client);
+    CKolumna->setObjectName(QStringLiteral("CKolumna"));
+    CKolumna->addItem(kSaleColumn);
+    CKolumna->setEnabled(false);
+    form->addRow(LKolumna, CKolumna);
+    wfcbParagonRO = new QCheckBox(QStringLiteral("Par. fisk."), Client);
+    wfcbParagonRO->setObjectName(QStringLiteral("wfcbParagonRO"));
+    form->addRow(QString(), wfcbParagonRO);
+
+    auto* lines = new QGroupBox(QStringLiteral("Kwoty VAT"), Client);
+    lines->setObjectName(QStringLiteral("tsKwotyVAT"));
+    auto* grid = new QGridLayout(lines);
+    grid->addWidget(new QLabel(QStringLiteral("Stawka"), lines), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Netto"), lines), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("VAT"), lines), 0, 2);
+    int row = 1;
+    for (const TStawkaZestawienia& rate : StawkiZestawienia(statement->DataKsiegowania())) {
+        Linia line;
+        line.Stawka = rate;
+        grid->addWidget(new QLabel(rate.Nazwa, lines), row, 0);
+        line.Netto = amountEdit(lines, QStringLiteral("ENetto") + rate.Kod, false);
+        grid->addWidget(line.Netto, row, 1);
+        if (rate.ZVat) {
+            line.Vat = amountEdit(lines, QStringLiteral("EVat") + rate.Kod, false);
+            grid->addWidget(line.Vat, row, 2);
+            // The tax follows the net as typed; the user may correct it by a grosz afterwards.
+            connect(line.Netto, &TPBNumEdit::ValueChanged, this, [vat = line.Vat, percent = rate.Procent](double net) {
+                vat->SetValue(static_cast<double>(std::llround(net * percent)) / 100.0);
+            });
+            connect(line.Vat, &TPBNumEdit::ValueChanged, this, [this] { sumuj(); });
+        }
+        connect(line.Netto, &TPBNumEdit::ValueChanged, this, [this] { sumuj(); });
+        const auto net = invoice.Grosze.constFind(QStringLiteral("N") + rate.Kod);
+        if (net != invoice.Grosze.cend()) line.Netto->SetValue(static_cast<double>(net.value()) / 100.0);
+        const auto vat = invoice.Grosze.constFind(QStringLiteral("V") + rate.Kod);
+        if (line.Vat && vat != invoice.Grosze.cend()) line.Vat->SetValue(static_cast<double>(vat.value()) / 100.0);
+        Linie << line;
+        ++row;
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Suma"), lines), row, 0);
+    ENettoSuma = amountEdit(lines, QStringLiteral("ENettoSuma"), true);
+    EVatSuma = amountEdit(lines, QStringLiteral("EVatSuma"), true);
+    EBruttoSuma = amountEdit(lines, QStringLiteral("EBruttoSuma"), true);
+    grid->addWidget(ENettoSuma, row, 1);
+    grid->addWidget(EVatSuma, row, 2);
+    grid->addWidget(EBruttoSuma, row, 3);
+    layout->addWidget(lines);
+
+    connect(ENumerFaktury, &QLineEdit::textChanged, this,
+            [this](const QString& text) { LTytul->setText(QStringLiteral("Nr faktury VAT ") + text); });
+    ENumerFaktury->setText(invoice.Numer);
+    ENIP->setText(invoice.Nip);
+    wfcbParagonRO->setChecked(invoice.Fiskalny);
+    if (adding && PobierzUstawieniaNumeracji(-8, m_template, 0)) {
+        ENumerFaktury->setText(QString::fromLatin1(AutoNumber));
+        ENumerFaktury->setEnabled(false);
+    }
+    sumuj();
+}
+
+TPBNumEdit* TFFakturaSprzedazy::NettoStawki(const QString& code) const
+{
+    for (const Linia& line : Linie)
+        if (line.Stawka.Kod == code) return line.Netto;
+    return nullptr;
+}
+
+TPBNumEdit* TFFakturaSprzedazy::VatStawki(const QString& code) const
+{
+    for (const Linia& line : Linie)
+        if (line.Stawka.Kod == code) return line.Vat;
+    return nullptr;
+}
+
+void TFFakturaSprzedazy::sumuj()
+{
+    qint64 net = 0;
+    qint64 vat = 0;
+    for (const Linia& line : Linie) {
+        net += std::llround(line.Netto->Value() * 100.0);
+        if (line.Vat) vat += std::llround(line.Vat->Value() * 100.0);
+    }
+    ENettoSuma->SetValue(static_cast<double>(net) / 100.0);
+    EVatSuma->SetValue(static_cast<double>(vat) / 100.0);
+    EBruttoSuma->SetValue(static_cast<double>(net + vat) / 100.0);
+}
+
+bool TFFakturaSprzedazy::czyFakturaIstnieje(const QString& number) const
+{
+    const QList<TFakturaZestawienia>& own = m_statement->Faktury();
+    for (int i = 0; i < own.size(); ++i)
+        if (i != m_index && own[i].Numer == number) return true;
+    const int year = m_statement->DataKsiegowania().year();
+    const QVariantMap values{{QStringLiteral("od"), QDate(year, 1, 1)},
+                             {QStringLiteral("do"), QDate(year + 1, 1, 1)},
+                             {QStringLiteral("firma"), TAktualnaFirma::ID},
+                             {QStringLiteral("numer"), number},
+                             {QStringLiteral("zapis"), m_statement->IdZapisu()}};
+    // Invoices of the company's other statements of the year, and its sales entries of the year.
+    TADOConnection* connection = m_statement->Connection();
+    if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
+    const QVariant found = connection->Scalar(
+        QStringLiteral("select count(*) from KP_FAKTURY F join KP_ZAPIS Z on Z.ID = F.ID_ZAPISU "
+                       "where Z.DATA_ZAPISU >= :od and Z.DATA_ZAPISU < :do and abs(Z.ID_FIRMY) = :firma "
+                       "and F.NR_DOKUMENTU = :numer and F.ID_ZAPISU <> :zapis"),
+        values);
+    if (found.toInt() > 0) return true;
+    return connection
+               ->Scalar(QStringLiteral("select count(*) from KP_ZAPIS where DATA_ZAPISU >= :od and DATA_ZAPISU < :do "
+                                       "and abs(ID_FIRMY) = :firma and NR_DOKUMENTU = :numer and KIERUNEK = 1 "
+                                       "and ID <> :zapis"),
+                        values)
+               .toInt() > 0;
+}
+
+void TFFakturaSprzedazy::BOKClick()
+{
+    // A refusal is shown with its tab and control; the window stays open with its data.
+    try {
+        ok();
+    } catch (const EQuenta& refusal) {
+        refusal.Show();
+        SetModalResult(mrNone);
+    }
+}
+
+void TFFakturaSprzedazy::ok()
+{
+    const TDateTime date(m_statement->DataKsiegowania());
+    // 1
+    if (ENumerFaktury->text().trimmed().isEmpty())
+        throw EQuenta(ENumerFaktury, nullptr, QStringLiteral("Wpisz numer faktury VAT!"));
+    // 4 Numbering of statement invoices.
+    if (ENumerFaktury->isEnabled()) {
+        if (!CzyNumerWolny(m_invoice.Id > 0 ? m_invoice.Id : -1, -8, ENumerFaktury->text().trimmed(), date)) {
+            if (!MsgBoxYesNo(QStringLiteral("W systemie już istnieje zestawienie o tym numerze.\nCzy chcesz zapisać mimo to?"))) {
+                ENumerFaktury->setFocus();
+                throw EQuenta();
+            }
+        }
+    } else {
+        QString number;
+        if (!NadajNumerDokumentu(m_invoice.Id > 0 ? m_invoice.Id : -1, -8, m_template, number, date)) throw EQuenta();
+        ENumerFaktury->setText(number);
+        ENumerFaktury->setEnabled(true);
+    }
+    const QString number = ENumerFaktury->text().trimmed();
+    // 5 A "Nie" ends the OK here: nothing further is asked or stored.
+    if (czyFakturaIstnieje(number) &&
+        !MsgBoxYesNo(QStringLiteral("Faktura o takim numerze została już wprowadzona. Czy na pewno chcesz zapisać?"))) {
+        ENumerFaktury->setFocus();
+        throw EQuenta();
+    }
+    // 6
+    const QString nip = ENIP->text().trimmed();
+    if (!nip.isEmpty() && !TWalidator::NIP::IsValid(nip) &&
+        !MsgBoxYesNo(QStringLiteral("Numer NIP jest niepoprawny. Czy zapisać?"))) {
+        ENIP->setFocus();
+        throw EQuenta();
+    }
+    m_invoice.Numer = number;
+    m_invoice.Nip = ENIP->text();
+    m_invoice.Fiskalny = wfcbParagonRO->isChecked();
+    m_invoice.Grosze.clear();
+    for (const Linia& line : Linie) {
+        const qint64 net = std::llround(line.Netto->Value() * 100.0);
+        const qint64 vat = line.Vat ? std::llround(line.Vat->Value() * 100.0) : 0;
+        if (net == 0 && vat == 0) continue;
+        m_invoice.Grosze.insert(QStringLiteral("N") + line.Stawka.Kod, net);
+        if (line.Vat) m_invoice.Grosze.insert(QStringLiteral("V") + line.Stawka.Kod, vat);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The statement window
+
+TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
+    : TFFormatkaEdit(owner)
+{
+    setObjectName(QStringLiteral("FZestawienieSprzedazy"));
+    setWindowTitle(QStringLiteral("Zestawienie sprzedaży"));
+    DocumentKind = Kind;
+    auto* layout = new QVBoxLayout(Client);
+    LTytul = new QLabel(QStringLiteral("Zestawienie nr"), Client);
+    LTytul->setObjectName(QStringLiteral("LTytul"));
+    layout->addWidget(LTytul);
+    PageControl = new QTabWidget(Client);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    layout->addWidget(PageControl);
+
+    TabPodstawowe = new QWidget(PageControl);
+    PageControl->addTab(TabPodstawowe, QStringLiteral("&Podstawowe"));
+    auto* basic = new QFormLayout(TabPodstawowe);
+    EDataKsiegowania = new QDateEdit(TabPodstawowe);
+    EDataKsiegowania->setObjectName(QStringLiteral("EDataKsiegowania"));
+    EDataKsiegowania->setCalendarPopup(true);
+    basic->addRow(QStringLiteral("Data księgowania"), EDataKsiegowania);
+    LNumer = new QLabel(QStringLiteral("Nr w KPiR"), TabPodstawowe);
+    ENumer = FormLineEdit(TabPodstawowe, "ENumer", 10);
+    basic->addRow(LNumer, ENumer);
+    ENumerDowodu = FormLineEdit(TabPodstawowe, "ENumerDowodu", 30);
+    basic->addRow(QStringLiteral("Numer zestawienia faktur VAT"), ENumerDowodu);
+    CMP = new QCheckBox(QStringLiteral("Faktury MP"), TabPodstawowe);
+    CMP->setObjectName(QStringLiteral("CMP"));
+    basic->addRow(QString(), CMP);
+    auto* event = new QGroupBox(QStringLiteral(" Opis Zdarzenia gospodarczego "), TabPodstawowe);
+    auto* eventRow = new QHBoxLayout(event);
+    EOpis = FormLineEdit(event, "EOpis", 60);
+    eventRow->addWidget(new QLabel(QStringLiteral("Treść"), event));
+    eventRow->addWidget(EOpis);
+    BGeneruj = button(event, "BGeneruj", QStringLiteral("&Generuj"), QStringLiteral("Ctrl+G"));
+    eventRow->addWidget(BGeneruj);
+    basic->addRow(event);
+    CKolumna = new QComboBox(TabPodstawowe);
+    CKolumna->setObjectName(QStringLiteral("CKolumna"));
+    CKolumna->addItem(kSaleColumn);
+    basic->addRow(QStringLiteral("Kolumna księgi"), CKolumna);
+    EUwagi = FormLineEdit(TabPodstawowe, "EUwagi", 80);
+    basic->addRow(QStringLiteral("Uwagi"), EUwagi);
+
+    TabPozycje = new QWidget(PageControl);
+    PageControl->addTab(TabPozycje, QStringLiteral("Pozycje zes&tawienia"));
+    auto* items = new QVBoxLayout(TabPozycje);
+    DBGFaktury = new QTableWidget(TabPozycje);
+    DBGFaktury->setObjectName(QStringLiteral("DBGFaktury"));
+    DBGFaktury->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGFaktury->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGFaktury->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGFaktury->verticalHeader()->hide();
+    items->addWidget(DBGFaktury);
+    auto* itemButtons = new QHBoxLayout;
+    items->addLayout(itemButtons);
+    BFakturyInsert = button(TabPozycje, "BFakturyInsert", QStringLiteral("&Dodaj"), QStringLiteral("Ins"));
+    BFakturyUpdate = button(TabPozycje, "BFakturyUpdate", QStringLiteral("&Popraw"), QStringLiteral("F2"));
+    BFakturyUsun = button(TabPozycje, "BFakturyUsun", QStringLiteral("&Usuń"), QStringLiteral("Del"));
+    BPierwsza = button(TabPozycje, "BPierwsza", QStringLiteral("&Pierwsza"), QStringLiteral("Ctrl+P"));
+    BOstatnia = button(TabPozycje, "BOstatnia", QStringLiteral("Os&tatnia"), QStringLiteral("Ctrl+T"));
+    BDowolna = button(TabPozycje, "BDowolna", QStringLiteral("&Usuń zaznaczenie"), QStringLiteral("Ctrl+U"));
+    for (QPushButton* b : {BFakturyInsert, BFakturyUpdate, BFakturyUsun, BPierwsza, BOstatnia, BDowolna})
+        itemButtons->addWidget(b);
+
+    TabRejestr = new QWidget(PageControl);
+    PageControl->addTab(TabRejestr, QStringLiteral("&Rejestr VAT"));
+    auto* reg = new QVBoxLayout(TabRejestr);
+    auto* document = new QGroupBox(QStringLiteral(" Dokument "), TabRejestr);
+    auto* documentRow = new QHBoxLayout(document);
+    RBPierwotny = new QRadioButton(QStringLiteral("Pierwotny"), document);
+    RBPierwotny->setObjectName(QStringLiteral("RBPierwotny"));
+    RBKorygujacy = new QRadioButton(QStringLiteral("Korygujący"), document);
+    RBKorygujacy->setObjectName(QStringLiteral("RBKorygujacy"));
+    RBPierwotny->setChecked(true);
+    documentRow->addWidget(RBPierwotny);
+    documentRow->addWidget(RBKorygujacy);
+    reg->addWidget(document);
+    auto* dates = new QGroupBox(QStringLiteral(" Daty "), TabRejestr);
+    auto* datesForm = new QFormLayout(dates);
+    EDataWystawienia = new QDateEdit(dates);
+    EDataWystawienia->setObjectName(QStringLiteral("EDataWystawienia"));
+    EDataNaliczeniaVAT = new QDateEdit(dates);
+    EDataNaliczeniaVAT->setObjectName(QStringLiteral("EDataNaliczeniaVAT"));
+    datesForm->addRow(QStringLiteral("Wystawienia dokumentu"), EDataWystawienia);
+    datesForm->addRow(QStringLiteral("Powstania obowiązku podatkowego"), EDataNaliczeniaVAT);
+    reg->addWidget(dates);
+    auto* ledger = new QGroupBox(QStringLiteral(" Kwota w KPiR "), TabRejestr);
+    auto* ledgerRow = new QHBoxLayout(ledger);
+    BNetto = new QRadioButton(QStringLiteral("Netto"), ledger);
+    BNetto->setObjectName(QStringLiteral("BNetto"));
+    BBrutto = new QRadioButton(QStringLiteral("Brutto"), ledger);
+    BBrutto->setObjectName(QStringLiteral("BBrutto"));
+    BNetto->setChecked(true);
+    CPobieraj = new QCheckBox(QStringLiteral("Pobieraj"), ledger);
+    CPobieraj->setObjectName(QStringLiteral("CPobieraj"));
+    CPobieraj->setChecked(true);
+    KwotaDoKsiegiEdit = amountEdit(ledger, QStringLiteral("KwotaDoKsiegiEdit"), false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BNetto, BBrutto, CPobieraj})
+        ledgerRow->addWidget(w);
+    ledgerRow->addWidget(new QLabel(QStringLiteral("Kwota"), ledger));
+    ledgerRow->addWidget(KwotaDoKsiegiEdit);
+    reg->addWidget(ledger);
+    auto* totals = new QGroupBox(QStringLiteral(" Kwoty dokumentu "), TabRejestr);
+    auto* totalsForm = new QFormLayout(totals);
+    ENettoSuma = amountEdit(totals, QStringLiteral("ENettoSuma"), true);
+    EVatSuma = amountEdit(totals, QStringLiteral("EVatSuma"), true);
+    EBruttoSuma = amountEdit(totals, QStringLiteral("EBruttoSuma"), true);
+    totalsForm->addRow(QStringLiteral("Netto"), ENettoSuma);
+    totalsForm->addRow(QStringLiteral("VAT"), EVatSuma);
+    totalsForm->addRow(QStringLiteral("Brutto"), EBruttoSuma);
+    reg->addWidget(totals);
+    reg->addStretch();
+
+    TabPlatnosci = new QWidget(PageControl);
+    PageControl->addTab(TabPlatnosci, QStringLiteral("&Płatności"));
+    auto* payment = new QFormLayout(TabPlatnosci);
+    ETermin = new QSpinBox(TabPlatnosci);
+    ETermin->setObjectName(QStringLiteral("ETermin"));
+    ETermin->setRange(0, 999);
+    payment->addRow(QStringLiteral("Termin płatności (dni)"), ETermin);
+    CNieRozliczaj = new QCheckBox(QStringLiteral("Nie podlega rozliczaniu"), TabPlatnosci);
+    CNieRozliczaj->setObjectName(QStringLiteral("CNieRozliczaj"));
+    payment->addRow(QString(), CNieRozliczaj);
+
+    connect(ENumerDowodu, &QLineEdit::textChanged, this,
+            [this](const QString& text) { LTytul->setText(QStringLiteral("Zestawienie nr ") + text); });
+    connect(BFakturyInsert, &QPushButton::clicked, this, [this] { RunHandler([this] { BFakturyInsertClick(); }); });
+    connect(BFakturyUpdate, &QPushButton::clicked, this, [this] { RunHandler([this] { BFakturyUpdateClick(); }); });
+    connect(BFakturyUsun, &QPushButton::clicked, this, [this] { RunHandler([this] { BFakturyUsunClick(); }); });
+    connect(BPierwsza, &QPushButton::clicked, this, [this] { BPierwszaClick(); });
+    connect(BOstatnia, &QPushButton::clicked, this, [this] { BOstatniaClick(); });
+    connect(BDowolna, &QPushButton::clicked, this, [this] { BDowolnaClick(); });
+    connect(BGeneruj, &QPushButton::clicked, this, [this] { BGenerujClick(); });
+    connect(DBGFaktury, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (BFakturyUpdate->isEnabled()) RunHandler([this] { BFakturyUpdateClick(); });
+    });
+    // Dates: the issue and VAT dates follow the booking date until the user sets them.
+    connect(EDataKsiegowania, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (!m_issueSet) {
+            const QSignalBlocker block(EDataWystawienia);
+            EDataWystawienia->setDate(date);
+            if (!m_vatSet) {
+                const QSignalBlocker blockVat(EDataNaliczeniaVAT);
+                EDataNaliczeniaVAT->setDate(date);
+            }
+        }
+        odswiezFaktury(biezacaFaktura());
+    });
+    connect(EDataWystawienia, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        m_issueSet = true;
+        if (!m_vatSet) {
+            const QSignalBlocker block(EDataNaliczeniaVAT);
+            EDataNaliczeniaVAT->setDate(date);
+        }
+        odswiezFaktury(biezacaFaktura());
+    });
+    connect(EDataNaliczeniaVAT, &QDateEdit::dateChanged, this, [this] { m_vatSet = true; });
+    // The amount in the ledger follows the totals while "Pobieraj" is ticked; typing clears it.
+    connect(BNetto, &QRadioButton::toggled, this, [this] { ustawKwoteDoKsiegi(); });
+    connect(CPobieraj, &QCheckBox::toggled, this, [this] { ustawKwoteDoKsiegi(); });
+    connect(KwotaDoKsiegiEdit, &QLineEdit::textEdited, this, [this] {
+        const QSignalBlocker block(CPobieraj);
+        CPobieraj->setChecked(false);
+    });
+}
+
+QDate TFZestawienieSprzedazy::DataKsiegowania() const
+{
+    return EDataKsiegowania->date();
+}
+
+int TFZestawienieSprzedazy::biezacaFaktura() const
+{
+    const int row = DBGFaktury->currentRow();
+    return row >= 0 && row < m_invoices.size() ? row : -1;
+}
+
+void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
+{
+    const int company = TAktualnaFirma::ID;
+    m_removed.clear();
+    m_template.clear();
+    LNumer->setVisible(UserPreferences::NumerujRecznie);
+    ENumer->setVisible(UserPreferences::NumerujRecznie);
+    PageControl->setCurrentIndex(0);
+    const bool correlated = UserPreferences::KorelacjaDatWZapisie && Mode == 2;
+    if (Mode == 1) {
+        setWindowTitle(QStringLiteral("Dodawanie zestawienia faktur sprzedaży"));
+        SetObjectID(DataM->NextMaxID(8) + 1);
+        m_invoices.clear();
+        m_ledgerNumber = m_registerNumber = m_registerId = m_registerAtLoad = 0;
+        m_bookingAtLoad = QDate();
+        const QDate today = MiesiacAktualny.Rok > 0 && MiesiacAktualny.Miesiac > 0
+                                ? QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1).addMonths(1).addDays(-1)
+                                : QDate::currentDate();
+        m_issueSet = m_vatSet = false;
+        EDataKsiegowania->setDate(today);
+        EDataWystawienia->setDate(today);
+        EDataNaliczeniaVAT->setDate(today);
+        m_issueSet = m_vatSet = correlated;
+        CNieRozliczaj->setChecked(true);
+        if (PobierzUstawieniaNumeracji(-7, m_template, 0)) {
+            ENumerDowodu->setText(QString::fromLatin1(AutoNumber));
+            ENumerDowodu->setEnabled(false);
+        }
+    } else {
+        setWindowTitle(QStringLiteral("Edycja zestawienia faktur sprzedaży"));
+        TADOConnection* connection = Connection();
+        if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
+        SetObjectID(RowData->FieldByName(QStringLiteral("ID"))->AsInteger());
+        auto row = connection->Query(
+            QStringLiteral("select NR_ZAPISU_KSIEGI, NR_ZAPISU_REJESTRU, ID_REJESTRU_VAT, DATA_ZAPISU, NR_DOKUMENTU, "
+                           "OPIS_ZDARZENIA, UWAGI, MP, KOREKTA, DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, KWOTA_ZAPISU, "
+                           "NIE_ROZLICZAJ, NETTOBRUTTO, DATA_PLATNOSCI from KP_ZAPIS where ID = :id"),
+            {{QStringLiteral("id"), GetObjectID()}});
+        if (!row || row->AtEnd())
+            throw Exception(QStringLiteral("Zestawienie nie istnieje już w bazie danych."));
+        const auto date = [&row](int column) { return QDate::fromString(row->Value(column).toString().left(10), Qt::ISODate); };
+        m_ledgerNumber = row->Value(0).toInt();
+        m_registerNumber = row->Value(1).toInt();
+        m_registerId = m_registerAtLoad = row->Value(2).toInt();
+        m_issueSet = m_vatSet = true;
+        m_bookingAtLoad = date(3);
+        EDataKsiegowania->setDate(m_bookingAtLoad);
+        ENumer->setText(QString::number(m_ledgerNumber));
+        ENumerDowodu->setText(row->Value(4).toString().trimmed());
+        EOpis->setText(row->Value(5).toString());
+        EUwagi->setText(row->Value(6).toString());
+        CMP->setChecked(row->Value(7).toInt() != 0);
+        (row->Value(8).toInt() != 0 ? RBKorygujacy : RBPierwotny)->setChecked(true);
+        EDataWystawienia->setDate(date(9));
+        EDataNaliczeniaVAT->setDate(date(10).isValid() ? date(10) : date(9));
+        m_issueSet = correlated;
+        m_vatSet = correlated || date(10) != date(9);
+        CNieRozliczaj->setChecked(row->Value(12).toInt() != 0);
+        const int flags = row->Value(13).toInt();
+        (flags & 1 ? BBrutto : BNetto)->setChecked(true);
+        CPobieraj->setChecked((flags & 2) != 0);
+        const QDate paid = date(14);
+        ETermin->setValue(paid.isValid() && date(9).isValid() ? std::max<qint64>(0, date(9).daysTo(paid)) : 0);
+        const double stored = row->Value(11).toDouble();
+        m_invoices = WczytajFakturyZestawienia(*connection, GetObjectID());
+        odswiezSumy();
+        if (!CPobieraj->isChecked()) {
+            KwotaDoKsiegiEdit->SetValue(stored);
+            const qint64 total = BNetto->isChecked() ? m_sums.Netto : m_sums.Brutto();
+            if (std::llround(stored * 100.0) == total) CPobieraj->setChecked(true);
+        }
+    }
+    Q_UNUSED(company);
+    odswiezFaktury(m_invoices.isEmpty() ? -1 : 0);
+    odswiezSumy();
+}
+
+void TFZestawienieSprzedazy::odswiezFaktury(int current)
+{
+    const QDate issued = EDataWystawienia->date();
+    QStringList titles{QStringLiteral("P/0"), QStringLiteral("Numer faktury"), QStringLiteral("Nr IP kontrahenta"),
+                       QStringLiteral("Wartość netto"), QStringLiteral("VAT"), QStringLiteral("Wartość brutto")};
+    QStringList columns;
+    for (const TStawkaZestawienia& rate : StawkiZestawienia(issued)) {
+        if (!rate.ZVat) continue;
+        titles << QStringLiteral("Netto %1%").arg(rate.Procent) << QStringLiteral("VAT %1%").arg(rate.Procent);
+        columns << QStringLiteral("N") + rate.Kod << QStringLiteral("V") + rate.Kod;
+    }
+    titles << QStringLiteral("0%") << QStringLiteral("Zwolnione") << QStringLiteral("Nie podlega");
+    columns << QStringLiteral("N0") << QStringLiteral("NZW") << QStringLiteral("NNP");
+    DBGFaktury->clear();
+    DBGFaktury->setColumnCount(titles.size());
+    DBGFaktury->setHorizontalHeaderLabels(titles);
+    DBGFaktury->setRowCount(m_invoices.size());
+    for (int row = 0; row < m_invoices.size(); ++row) {
+        const TFakturaZestawienia& invoice = m_invoices[row];
+        auto* mark = new QTableWidgetItem(invoice.Znacznik == -1 ? QStringLiteral("P")
+                                          : invoice.Znacznik == 1 ? QStringLiteral("O")
+                                                                  : QString());
+        mark->setForeground(invoice.Znacznik == -1 ? QColor(Qt::red) : invoice.Znacznik == 1 ? QColor(Qt::blue)
+                                                                                              : palette().windowText().color());
+        DBGFaktury->setItem(row, 0, mark);
+        DBGFaktury->setItem(row, 1, new QTableWidgetItem(invoice.Numer));
+        DBGFaktury->setItem(row, 2, new QTableWidgetItem(invoice.Nip));
+        DBGFaktury->setItem(row, 3, new QTableWidgetItem(money(invoice.Netto())));
+        DBGFaktury->setItem(row, 4, new QTableWidgetItem(money(invoice.Vat())));
+        DBGFaktury->setItem(row, 5, new QTableWidgetItem(money(invoice.Brutto())));
+        for (int c = 0; c < columns.size(); ++c) {
+            const auto found = invoice.Grosze.constFind(columns[c]);
+            DBGFaktury->setItem(row, 6 + c, new QTableWidgetItem(found == invoice.Grosze.cend() ? QString() : money(found.value())));
+        }
+    }
+    if (current >= 0 && current < m_invoices.size()) DBGFaktury->setCurrentCell(current, 1);
+    const bool rows = !m_invoices.isEmpty();
+    for (QPushButton* b : {BFakturyUpdate, BFakturyUsun, BPierwsza, BOstatnia, BDowolna, BGeneruj})
+        b->setEnabled(rows);
+}
+
+void TFZestawienieSprzedazy::odswiezSumy()
+{
+    m_sums = SumujFaktury(m_invoices);
+    ENettoSuma->SetValue(zlote(m_sums.Netto));
+    EVatSuma->SetValue(zlote(m_sums.Vat));
+    EBruttoSuma->SetValue(zlote(m_sums.Brutto()));
+    ustawKwoteDoKsiegi();
+}
+
+void TFZestawienieSprzedazy::ustawKwoteDoKsiegi()
+{
+    if (!CPobieraj->isChecked()) return;
+    KwotaDoKsiegiEdit->SetValue(zlote(BNetto->isChecked() ? m_sums.Netto : m_sums.Brutto()));
+}
+
+void TFZestawienieSprzedazy::BFakturyInsertClick()
+{
+    TFFakturaSprzedazy form(this, -1);
+    if (form.ShowModal() != mrOk) return;
+    m_invoices << form.Faktura();
+    odswiezFaktury(m_invoices.size() - 1);
+    odswiezSumy();
+}
+
+void TFZestawienieSprzedazy::BFakturyUpdateClick()
+{
+    const int current = biezacaFaktura();
+    if (current < 0) return;
+    TFFakturaSprzedazy form(this, current);
+    if (form.ShowModal() != mrOk) return;
+    m_invoices[current] = form.Faktura();
+    odswiezFaktury(current);
+    odswiezSumy();
+}
+
+void TFZestawienieSprzedazy::BFakturyUsunClick()
+{
+    const int current = biezacaFaktura();
+    if (current < 0) return;
+    if (MsgBox(QStringLiteral("Czy usunąć fakturę %1?").arg(m_invoices[current].Numer), QStringLiteral("Pytanie"),
+               MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (m_invoices[current].Id > 0) m_removed << m_invoices[current].Id;
+    m_invoices.removeAt(current);
+    odswiezFaktury(std::min(current, static_cast<int>(m_invoices.size()) - 1));
+    odswiezSumy();
+}
+
+void TFZestawienieSprzedazy::oznacz(int mark)
+{
+    const int current = biezacaFaktura();
+    if (current < 0) return;
+    // At most one invoice carries each mark.
+    if (mark != 0)
+        for (TFakturaZestawienia& invoice : m_invoices)
+            if (invoice.Znacznik == mark) invoice.Znacznik = 0;
+    m_invoices[current].Znacznik = mark;
+    odswiezFaktury(current);
+}
+
+void TFZestawienieSprzedazy::BPierwszaClick()
+{
+    oznacz(-1);
+}
+
+void TFZestawienieSprzedazy::BOstatniaClick()
+{
+    oznacz(1);
+}
+
+void TFZestawienieSprzedazy::BDowolnaClick()
+{
+    oznacz(0);
+}
+
+void TFZestawienieSprzedazy::BGenerujClick()
+{
+    EOpis->setText(OpisZestawienia(m_invoices));
+}
+
+bool TFZestawienieSprzedazy::czyNumerZestawieniaWolny(const QString& number) const
+{
+    const int year = EDataKsiegowania->date().year();
+    TADOConnection* connection = Connection();
+    if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
+    return connection
+               ->Scalar(QStringLiteral("select count(*) from KP_ZAPIS where NR_DOKUMENTU = :numer and ID_FIRMY = :firma "
+                                       "and ID <> :id and ZEST_SPRZED = 1 and DATA_ZAPISU >= :od and DATA_ZAPISU < :do"),
+                        {{QStringLiteral("numer"), number},
+                         {QStringLiteral("firma"), TAktualnaFirma::ID},
+                         {QStringLiteral("id"), GetObjectID()},
+                         {QStringLiteral("od"), QDate(year, 1, 1)},
+                         {QStringLiteral("do"), QDate(year + 1, 1, 1)}})
+               .toInt() == 0;
+}
+
+void TFZestawienieSprzedazy::BOKClick()
+{
+    try {
+        ok();
+    } catch (const EQuenta& refusal) {
+        refusal.Show();
+        SetModalResult(mrNone);
+    }
+}
+
+void TFZestawienieSprzedazy::ok()
+{
+    const int company = TAktualnaFirma::ID;
+    // 1
+    if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.ZestFVAT.Edy"), true, company)) {
+        SetModalResult(mrNone);
+        return;
+    }
+    // 3
+    QList<int> locked;
+    if (!CheckAccess(QStringLiteral("KP.Narz.EdyOkrZablok"), false, company)) GetLockedMonths(company, locked);
+    // 4
+    odswiezSumy();
+    // 5
+    CheckDateChangeAllowed(locked, TDateTime(EDataKsiegowania->date()),
+                           m_bookingAtLoad.isValid() ? TDateTime(m_bookingAtLoad) : TDateTime());
+    // 6
+    if (m_invoices.isEmpty())
+        throw EQuenta(DBGFaktury, TabPozycje, QStringLiteral("Zestawienie musi zawierać przynajmniej jedną fakturę VAT."));
+    // 7
+    const QString number = ENumerDowodu->text().trimmed();
+    if (number.isEmpty())
+        throw EQuenta(ENumerDowodu, TabPodstawowe, QStringLiteral("Wpisz numer zestawienia faktur."));
+    // 8, 9
+    if (ENumerDowodu->isEnabled()) {
+        if (!czyNumerZestawieniaWolny(number))
+            throw EQuenta(ENumerDowodu, TabPodstawowe, QStringLiteral("Dokument o takim numerze został już wprowadzony."));
+        if (!CzyNumerWolny(GetObjectID(), -7, number, TDateTime(EDataKsiegowania->date())) &&
+            !MsgBoxYesNo(QStringLiteral("W systemie już istnieje zestawienie o tym numerze.\nCzy chcesz zapisać mimo to?"))) {
+            PageControl->setCurrentWidget(TabPodstawowe);
+            ENumerDowodu->setFocus();
+            throw EQuenta();
+        }
+    } else {
+        QString drawn;
+        if (!NadajNumerDokumentu(GetObjectID(), -7, m_template, drawn, TDateTime(EDataKsiegowania->date())))
+            throw EQuenta();
+        ENumerDowodu->setText(drawn);
+        ENumerDowodu->setEnabled(true);
+    }
+}
+
+int TFZestawienieSprzedazy::WybierzRejestr(TADOConnection& connection)
+{
+    // A sale of column 7, domestic (VAT type 1): variant 1, transfer bit 1; never a margin or
+    // distance-selling register.
+    QList<int> found;
+    QStringList names;
+    auto rows = connection.Query(
+        QStringLiteral("select ID, NAZWA from KP_REJESTR_VAT where ID_FIRMY = :firma and STRUKTURA <> 1 "
+                       "and (RODZAJ_DOKUMENTU & :rodzaj) > 0 and coalesce(WARIANT_VAT7, 0) = 1 "
+                       "and (PRZENIESIENIE_ZAPISU & 1) > 0 and coalesce(MARZA, 0) = 0 and coalesce(WARIANT_WSTO, 0) = 0 "
+                       "order by ID"),
+        {{QStringLiteral("firma"), TAktualnaFirma::ID}, {QStringLiteral("rodzaj"), RBKorygujacy->isChecked() ? 2 : 1}});
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        found << rows->Value(0).toInt();
+        names << rows->Value(1).toString();
+    }
+    m_registerId = WybierzRejestrVAT(this, found, names, m_registerId, m_registerId);
+    return m_registerId;
+}
+
+void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
+{
+    // The whole save runs here, on the caller's command inside its transaction.
+    ExecuteOnSave = false;
+    TADOConnection* connection = Connection();
+    if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
+    const int company = TAktualnaFirma::ID;
+    const bool toBuffer = !TAktualnyUzytkownik::OperacjeBezposrednie;
+    const int entryId = GetObjectID();
+    odswiezSumy();
+    const QDate booking = EDataKsiegowania->date();
+    const QDate issued = EDataWystawienia->date();
+    const QDate vatDate = EDataNaliczeniaVAT->date();
+
+    // 1 Register and numbers.
+    const int registerId = WybierzRejestr(*connection);
+    if (Mode == 1 || registerId != m_registerAtLoad) {
+        auto numbers = connection->ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
+                                            {company, registerId, 0, booking, vatDate, booking, QVariant()});
+        if (!numbers || numbers->AtEnd())
+            throw Exception(QStringLiteral("Nie udało się ustalić numeru zapisu w księdze; zestawienie nie zostało zapisane."));
+        if (Mode == 1) m_ledgerNumber = toBuffer ? 0 : numbers->Value(0).toInt();
+        m_registerNumber = toBuffer || registerId == 0 ? 0 : numbers->Value(1).toInt();
+    }
+    if (UserPreferences::NumerujRecznie) {
+        const int typed = ENumer->text().toInt();
+        if (Mode == 2 || typed > 0) m_ledgerNumber = typed;
+    }
+
+    // 2 The entry.
+    TWierszZapisu row;
+    QStringList columns{QStringLiteral("ID_KONTRAHENTA"), QStringLiteral("Typ_Kontrahenta"), QStringLiteral("ID_FIRMY"),
+                        QStringLiteral("OPIS_ZDARZENIA"), QStringLiteral("ID_REJESTRU_VAT"), QStringLiteral("DATA_ZAPISU"),
+                        QStringLiteral("DATA_ODBIORU_FAKTURY"), QStringLiteral("DATA_NALICZENIA_VAT"),
+                        QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), QStringLiteral("NR_DOKUMENTU"),
+                        QStringLiteral("MIESIAC_ODLICZENIA_VAT"), QStringLiteral("KOLUMNA"), QStringLiteral("NR_ZAPISU_KSIEGI"),
+                        QStringLiteral("NR_ZAPISU_REJESTRU"), QStringLiteral("KOD_STAWKI"), QStringLiteral("WARTOSC_NETTO"),
+                        QStringLiteral("WARTOSC_VAT"), QStringLiteral("Przeliczaj"), QStringLiteral("KWOTA_ZAPISU"),
+                        QStringLiteral("KOREKTA"), QStringLiteral("ODLICZENIE_VAT"), QStringLiteral("bez_odliczenia_typ"),
+                        QStringLiteral("NETTOBRUTTO"), QStringLiteral("UWAGI"), QStringLiteral("KONTRAHENT_NIP"),
+                        QStringLiteral("KONTRAHENT_ADRES"), QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("ID_Samochodu"),
+                        QStringLiteral("Bez_VAT"), QStringLiteral("Zakup_Paliwa"), QStringLiteral("Tax_Free"),
+                        QStringLiteral("Data_Uzyskania_Przychodu"), QStringLiteral("KIERUNEK"), QStringLiteral("Wartosc"),
+                        QStringLiteral("MP"), QStringLiteral("Data_Platnosci"), QStringLiteral("nie_rozliczaj"),
+                        QStringLiteral("wartosc1"), QStringLiteral("typ_vat"), QStringLiteral("trojstronna"),
+                        QStringLiteral("SYM_WALUTY")};
+    if (Mode == 1) columns.prepend(QStringLiteral("ID")), columns << QStringLiteral("Pozostalo");
+    row.Ustaw(QStringLiteral("ID"), entryId);
+    row.Ustaw(QStringLiteral("ID_KONTRAHENTA"), 0);
+    row.Ustaw(QStringLiteral("Typ_Kontrahenta"), QStringLiteral("K"));
+    row.Ustaw(QStringLiteral("ID_FIRMY"), toBuffer ? -company : company);
+    row.Ustaw(QStringLiteral("OPIS_ZDARZENIA"), EOpis->text());
+    row.Ustaw(QStringLiteral("ID_REJESTRU_VAT"), registerId);
+    row.Ustaw(QStringLiteral("DATA_ZAPISU"), booking);
+    row.Ustaw(QStringLiteral("DATA_ODBIORU_FAKTURY"), booking);
+    row.Ustaw(QStringLiteral("DATA_NALICZENIA_VAT"), vatDate);
+    row.Ustaw(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), issued);
+    row.Ustaw(QStringLiteral("NR_DOKUMENTU"), ENumerDowodu->text().trimmed());
+    row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"), QVariant());
+    row.Ustaw(QStringLiteral("KOLUMNA"), 7);
+    row.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), m_ledgerNumber);
+    row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU"), m_registerNumber);
+    // The rate code of the statement: the only rate its invoices use, "*" for several.
+    QStringList nets;
+    for (auto it = m_sums.Grosze.cbegin(); it != m_sums.Grosze.cend(); ++it)
+        if (!it.key().startsWith(u'V') && it.value() != 0) nets << it.key().mid(1);
+    row.Ustaw(QStringLiteral("KOD_STAWKI"), nets.size() == 1 ? nets.first() : QStringLiteral("*"));
+    row.Ustaw(QStringLiteral("WARTOSC_NETTO"), zlote(m_sums.Netto));
+    row.Ustaw(QStringLiteral("WARTOSC_VAT"), zlote(m_sums.Vat));
+    row.Ustaw(QStringLiteral("Przeliczaj"), 1);
+    const double ledger = KwotaDoKsiegiEdit->Value();
+    row.Ustaw(QStringLiteral("KWOTA_ZAPISU"), ledger);
+    row.Ustaw(QStringLiteral("KOREKTA"), RBKorygujacy->isChecked() ? 1 : 0);
+    row.Ustaw(QStringLiteral("ODLICZENIE_VAT"), 0);
+    row.Ustaw(QStringLiteral("bez_odliczenia_typ"), 0);
+    row.Ustaw(QStringLiteral("NETTOBRUTTO"), (BBrutto->isChecked() ? 1 : 0) + (CPobieraj->isChecked() ? 2 : 0));
+    row.Ustaw(QStringLiteral("UWAGI"), EUwagi->text());
+    row.Ustaw(QStringLiteral("KONTRAHENT_NIP"), QString());
+    row.Ustaw(QStringLiteral("KONTRAHENT_ADRES"), QString());
+    row.Ustaw(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Zestawienie faktur sprzedaży"));
+    row.Ustaw(QStringLiteral("ID_Samochodu"), 0);
+    row.Ustaw(QStringLiteral("Bez_VAT"), 0);
+    row.Ustaw(QStringLiteral("Zakup_Paliwa"), 0);
+    row.Ustaw(QStringLiteral("Tax_Free"), 0);
+    row.Ustaw(QStringLiteral("Data_Uzyskania_Przychodu"), booking);
+    row.Ustaw(QStringLiteral("KIERUNEK"), 1);
+    row.Ustaw(QStringLiteral("Wartosc"), zlote(m_sums.Brutto()));
+    row.Ustaw(QStringLiteral("Pozostalo"), 0.0);
+    row.Ustaw(QStringLiteral("MP"), CMP->isChecked());
+    row.Ustaw(QStringLiteral("Data_Platnosci"), issued.addDays(ETermin->value()));
+    row.Ustaw(QStringLiteral("nie_rozliczaj"), CNieRozliczaj->isChecked());
+    if (ledger != 0) row.Ustaw(QStringLiteral("wartosc1"), ledger);
+    row.Ustaw(QStringLiteral("typ_vat"), 1);
+    // A statement is never a triangular transaction: there is no option for it in the window.
+    row.Ustaw(QStringLiteral("trojstronna"), 0);
+    row.Ustaw(QStringLiteral("SYM_WALUTY"), QStringLiteral("PLN"));
+    // Per-rate sums: every rate the invoices use; the others stay NULL.
+    for (const QString& column : KolumnyKwotZestawienia()) {
+        const QString rate = column.mid(1);
+        if (column.startsWith(u'V') || !m_sums.Grosze.contains(column)) continue;
+        const qint64 net = m_sums.Grosze.value(column);
+        const qint64 vat = m_sums.Grosze.value(QStringLiteral("V") + rate);
+        row.UstawKwotyStawki(rate, zlote(net), zlote(vat), zlote(net), zlote(vat));
+        const QString lower = rate.toLower();
+        columns << QStringLiteral("n") + lower << QStringLiteral("N") + rate.toUpper() + QStringLiteral("_WAL");
+        if (m_sums.Grosze.contains(QStringLiteral("V") + rate))
+            columns << QStringLiteral("v") + lower << QStringLiteral("V") + rate.toUpper() + QStringLiteral("_WAL");
+    }
+    if (Mode == 1) {
+        row.WstawKolumny(*connection, columns);
+    } else {
+        // Rates no invoice uses any more lose their amounts.
+        QStringList cleared;
+        for (const QString& column : KolumnyKwotZestawienia())
+            if (!m_sums.Grosze.contains(column)) cleared << column + QStringLiteral(" = null");
+        row.PoprawKolumny(*connection, columns);
+        connection->Exec(QStringLiteral("update KP_ZAPIS set ") + cleared.join(QStringLiteral(", ")) +
+                             QStringLiteral(" where ID = :id"),
+                         {{QStringLiteral("id"), entryId}});
+    }
+    connection->Exec(QStringLiteral("update KP_ZAPIS set ZEST_SPRZED = 1 where ID = :id"), {{QStringLiteral("id"), entryId}});
+    // The invoices, in the same transaction.
+    ZapiszFakturyZestawienia(*connection, entryId, company, m_invoices, m_removed);
+
+    // 4, 5 Settlement: paid when it arises unless it is not subject to settlement.
+    if (ETermin->value() == 0 && !CNieRozliczaj->isChecked()) RozliczZapisAuto(TargetCommand, entryId);
+    AktualizujPozostalo(TargetCommand, entryId);
+    if (DataM) DataM->RefreshBrowsers(false, {8, 95, 102});
+}
+
+void RegisterSalesStatements()
+{
+    static QPointer<TFZestawienieSprzedazy> form;
+    RegisterEditorClass<TFZestawienieSprzedazy>(QStringLiteral("TFZestawienieSprzedazy"), form);
+    RegisterSalesStatementItems();
+}
