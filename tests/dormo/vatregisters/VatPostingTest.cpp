@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "database/procedures/VatRegisters.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/finance/DowodWewnetrzny.h"
@@ -234,6 +235,18 @@ TEST_F(VatPostingTest, DoKsiegiAsksOrRefusesBeforeItCreatesAnything)
     list->BDoKsiegi->click();
     Ui->QueueAnswer(QStringLiteral("Suma wartości zapisów ręcznych jest zerowa"), IDYES);
     EXPECT_DOUBLE_EQ(SumShown(*list).first, 0.0);
+    EXPECT_EQ(documents(), 0);
+
+    // The rights of the register's commands are the administrator's; a user without them is
+    // refused before anything is read.
+    for (const char* code : {"Kp.Fm.Op.RejVAT.DoKsiegi", "Kp.Fm.Op.RejVAT.Rozlicz", "Kp.Fm.Op.RejVAT.DokRozl",
+                             "Kp.Fm.Op.RejVAT.Sum"})
+        EXPECT_TRUE(CheckAccess(QString::fromLatin1(code), false, 0)) << code;
+    const int administrator = TAktualnyUzytkownik::ID;
+    TAktualnyUzytkownik::ID = 2001;
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Firma / Operacje / Rejestry VAT / Do księgi\""));
+    list->BDoKsiegi->click();
+    TAktualnyUzytkownik::ID = administrator;
     EXPECT_EQ(documents(), 0);
 
     // A ledger company without the event of collective sales is told to set it.
