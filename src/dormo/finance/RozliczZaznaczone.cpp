@@ -397,21 +397,24 @@ TFRozlicz::TFRozlicz(QWidget* owner, TADOConnection& connection)
         return edit;
     };
     QLabel* countCaption = nullptr;
-    ERozlicz = amountRow(QStringLiteral("ERozlicz"), lbKwotaRozliczenia,
-                         compensation ? QStringLiteral("Kwota kompensaty") : QStringLiteral("Kwota rozliczana"),
-                         &lbWalutaRozlicz);
-    lbKwotaRozliczenia->setObjectName(QStringLiteral("lbKwotaRozliczenia"));
+    EIlosc = amountRow(QStringLiteral("EIlosc"), countCaption, QStringLiteral("Ilość dokumentów"), nullptr);
+    EIlosc->SetDecimals(0);
+    EIlosc->setReadOnly(true);
     EPozostalo = amountRow(QStringLiteral("EPozostalo"), lbPozostaloDoRozliczenia,
                            compensation ? QStringLiteral("Pozostało do skompensowania")
                                         : QStringLiteral("Pozostało do rozliczenia"),
                            &lbWalutaPozostalo);
     lbPozostaloDoRozliczenia->setObjectName(QStringLiteral("lbPozostaloDoRozliczenia"));
     EPozostalo->setReadOnly(true);
-    EIlosc = amountRow(QStringLiteral("EIlosc"), countCaption, QStringLiteral("Ilość dokumentów"), nullptr);
-    EIlosc->SetDecimals(0);
-    EIlosc->setReadOnly(true);
-    layout->addLayout(figures);
+    ERozlicz = amountRow(QStringLiteral("ERozlicz"), lbKwotaRozliczenia,
+                         compensation ? QStringLiteral("Kwota kompensaty") : QStringLiteral("Kwota rozliczana"),
+                         &lbWalutaRozlicz);
+    lbKwotaRozliczenia->setObjectName(QStringLiteral("lbKwotaRozliczenia"));
+    // The amount is what the user works on: it comes first.
+    ERozlicz->setFocus();
     setTabOrder(ERozlicz, BOK);
+    setMinimumWidth(560);
+    layout->addLayout(figures);
 
     if (!compensation) {
         const auto [count, sum] = liczbaISuma({});
