@@ -35,3 +35,4 @@ int RunBookOperationsBenchmarks(int argc, char** argv);
 int RunVatSaveBenchmarks(int argc, char** argv);
 int RunVatPostingBenchmarks(int argc, char** argv);
 int RunSalesStatementsBenchmarks(int argc, char** argv);
+int RunSettleMarkedBenchmarks(int argc, char** argv);

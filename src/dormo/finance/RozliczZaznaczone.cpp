@@ -161,36 +161,63 @@ struct TCallState
     bool entrySaved = false; // the single-entry settlement form saved the entry
 };
 
-bool settle(TADOCommand* command, const QList<int>& marked, TCallState& state)
-{
-    TADOConnection& connection = OpenCommandConnection(command);
-    TRozliczanieZaznaczonych::TrybKompensaty = false;
-    TRozliczanieZaznaczonych::KwotaRozliczana = 0;
-    TRozliczanieZaznaczonych::WalutaRozliczenia.clear();
+} // namespace
 
+QList<int> PrzygotujZaznaczone(TADOConnection& connection, const QList<int>& marked)
+{
     // An invoice issued for one of the marked receipts settles them: the receipts may not be paid
     // again.
     WypelnijZaznaczone(connection, marked);
-    if (!connection.Scalar(QStringLiteral("select z.ID from KP_ZAPIS z join ") + kTable +
-                           QStringLiteral(" t on t.ID = z.ID_FV_DO_PAR where z.ID_FV_DO_PAR <> 0 limit 1"))
+    // Every statement reads the session table through "in (select …)": the engine then walks the
+    // marked ids and looks each one up, never the whole ledger.
+    if (!connection.Scalar(QStringLiteral("select z.ID from KP_ZAPIS z where z.ID_FV_DO_PAR <> 0 and z.ID_FV_DO_PAR in "
+                                          "(select ID from ") +
+                           kTable + QStringLiteral(") limit 1"))
              .isNull())
         throw EQuenta(QStringLiteral("Wśród wybranych dokumentów znajdują się takie, których nie można rozliczać."));
 
     // Child VAT positions stand for their main entry; each entry once.
     const QList<int> ids = dormo::database::MainEntriesOf(connection, marked);
     WypelnijZaznaczone(connection, ids);
-    const int selected = int(ids.size());
 
     QStringList currencies;
     for (auto rows = connection.Query(QStringLiteral("select distinct case when ") + isBase(QStringLiteral("z")) +
                                       QStringLiteral(" then 'PLN' else upper(trim(z.SYM_WALUTY)) end from KP_ZAPIS z "
-                                                     "join ") +
-                                      kTable + QStringLiteral(" t on t.ID = z.ID"));
+                                                     "where z.ID in (select ID from ") +
+                                      kTable + QStringLiteral(")"));
          rows && !rows->AtEnd(); rows->Next())
         currencies << rows->Value(0).toString();
     if (currencies.isEmpty()) throw EQuenta(QStringLiteral("Lista dokumentów do rozliczenia jest pusta"));
     if (currencies.size() > 1) throw EQuenta(QStringLiteral("Wybrano dokumenty dotyczące więcej niż jednej waluty"));
     TRozliczanieZaznaczonych::WalutaRozliczenia = currencies.first();
+    return ids;
+}
+
+std::pair<int, double> LiczbaISumaZaznaczonych(TADOConnection& connection, const QString& condition)
+{
+    auto rows = connection.Query(QStringLiteral("select count(z.id), round(coalesce(sum(%1 * 100), 0)) from KP_ZAPIS z "
+                                                "where ")
+                                     .arg(remaining(QStringLiteral("z"))) +
+                                 WarunekZaznaczonych(QStringLiteral("z")) + condition);
+    if (!rows || rows->AtEnd()) {
+        if (condition.contains(QLatin1String("kierunek = 2"))) throw Exception(QStringLiteral("Brak zapisów kosztowych!"));
+        if (condition.contains(QLatin1String("kierunek = 1")))
+            throw Exception(QStringLiteral("Brak zapisów przychodowych!"));
+        throw Exception(QStringLiteral("Brak zapisów!"));
+    }
+    return {rows->Value(0).toInt(), sumOf(rows->Value(1))};
+}
+
+namespace {
+
+bool settle(TADOCommand* command, const QList<int>& marked, TCallState& state)
+{
+    TADOConnection& connection = OpenCommandConnection(command);
+    TRozliczanieZaznaczonych::TrybKompensaty = false;
+    TRozliczanieZaznaczonych::KwotaRozliczana = 0;
+    TRozliczanieZaznaczonych::WalutaRozliczenia.clear();
+    const QList<int> ids = PrzygotujZaznaczone(connection, marked);
+    const int selected = int(ids.size());
 
     TPodsumowanieZaznaczonych s = PodsumujZaznaczone(connection);
     if (s.MinAbs == 0 && s.Min == 0 && s.Max == 0) throw EQuenta(QStringLiteral("Zaznaczone zapisy są już rozliczone"));
@@ -370,21 +397,24 @@ TFRozlicz::TFRozlicz(QWidget* owner, TADOConnection& connection)
         return edit;
     };
     QLabel* countCaption = nullptr;
-    ERozlicz = amountRow(QStringLiteral("ERozlicz"), lbKwotaRozliczenia,
-                         compensation ? QStringLiteral("Kwota kompensaty") : QStringLiteral("Kwota rozliczana"),
-                         &lbWalutaRozlicz);
-    lbKwotaRozliczenia->setObjectName(QStringLiteral("lbKwotaRozliczenia"));
+    EIlosc = amountRow(QStringLiteral("EIlosc"), countCaption, QStringLiteral("Ilość dokumentów"), nullptr);
+    EIlosc->SetDecimals(0);
+    EIlosc->setReadOnly(true);
     EPozostalo = amountRow(QStringLiteral("EPozostalo"), lbPozostaloDoRozliczenia,
                            compensation ? QStringLiteral("Pozostało do skompensowania")
                                         : QStringLiteral("Pozostało do rozliczenia"),
                            &lbWalutaPozostalo);
     lbPozostaloDoRozliczenia->setObjectName(QStringLiteral("lbPozostaloDoRozliczenia"));
     EPozostalo->setReadOnly(true);
-    EIlosc = amountRow(QStringLiteral("EIlosc"), countCaption, QStringLiteral("Ilość dokumentów"), nullptr);
-    EIlosc->SetDecimals(0);
-    EIlosc->setReadOnly(true);
-    layout->addLayout(figures);
+    ERozlicz = amountRow(QStringLiteral("ERozlicz"), lbKwotaRozliczenia,
+                         compensation ? QStringLiteral("Kwota kompensaty") : QStringLiteral("Kwota rozliczana"),
+                         &lbWalutaRozlicz);
+    lbKwotaRozliczenia->setObjectName(QStringLiteral("lbKwotaRozliczenia"));
+    // The amount is what the user works on: it comes first.
+    ERozlicz->setFocus();
     setTabOrder(ERozlicz, BOK);
+    setMinimumWidth(560);
+    layout->addLayout(figures);
 
     if (!compensation) {
         const auto [count, sum] = liczbaISuma({});
@@ -445,18 +475,7 @@ TFRozlicz::TFRozlicz(QWidget* owner, TADOConnection& connection)
 
 std::pair<int, double> TFRozlicz::liczbaISuma(const QString& condition)
 {
-    auto rows = m_connection.Query(QStringLiteral("select count(z.id), round(coalesce(sum(%1 * 100), 0)) from KP_ZAPIS z "
-                                                  "where ")
-                                       .arg(dormo::database::EntryRemainingSql(QStringLiteral("z"))) +
-                                   Dormos::WarunekZaznaczonych(QStringLiteral("z")) + condition);
-    if (!rows || rows->AtEnd()) {
-        if (condition.contains(QLatin1String("kierunek = 2")))
-            throw Exception(QStringLiteral("Brak zapisów kosztowych!"));
-        if (condition.contains(QLatin1String("kierunek = 1")))
-            throw Exception(QStringLiteral("Brak zapisów przychodowych!"));
-        throw Exception(QStringLiteral("Brak zapisów!"));
-    }
-    return {rows->Value(0).toInt(), Dormos::sumOf(rows->Value(1))};
+    return Dormos::LiczbaISumaZaznaczonych(m_connection, condition);
 }
 
 void TFRozlicz::showEvent(QShowEvent* event)

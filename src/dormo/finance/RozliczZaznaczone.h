@@ -54,6 +54,12 @@ struct TPodsumowanieZaznaczonych
     int Korekty = 0;
 };
 TPodsumowanieZaznaczonych PodsumujZaznaczone(TADOConnection& connection);
+// The first checks of a selection: no receipt an invoice was issued for, the marked rows as their
+// main entries (kept in the session table), one currency (WalutaRozliczenia). Raises the refusal.
+QList<int> PrzygotujZaznaczone(TADOConnection& connection, const QList<int>& marked);
+// The count and the exact sum of what is left of the listed entries with something left, under
+// the further condition (" and z.…").
+std::pair<int, double> LiczbaISumaZaznaczonych(TADOConnection& connection, const QString& condition);
 
 // Settles the entries marked in the grid (the current row when none is marked). The checks run
 // on the command's connection and the document is added on the command. True when a document
