@@ -33,3 +33,4 @@ int RunBookFiltersBenchmarks(int argc, char** argv);
 int RunEntrySaveBenchmarks(int argc, char** argv);
 int RunBookOperationsBenchmarks(int argc, char** argv);
 int RunVatSaveBenchmarks(int argc, char** argv);
+int RunVatPrintBenchmarks(int argc, char** argv);
