@@ -36,3 +36,4 @@ int RunVatSaveBenchmarks(int argc, char** argv);
 int RunVatPostingBenchmarks(int argc, char** argv);
 int RunSalesStatementsBenchmarks(int argc, char** argv);
 int RunSettleMarkedBenchmarks(int argc, char** argv);
+int RunVatPrintBenchmarks(int argc, char** argv);

@@ -239,14 +239,17 @@ TKsiegaDoDruku WczytajRejestrVATDoDruku(TADOConnection& connection, const TParam
     const TOpcjeWydruku options = opcjeRejestru(connection, p.Rejestr);
     // The period is that of the register's side: the tax point for output VAT, the month of
     // deduction for input VAT, each with the document date where the entry has none (as the
-    // register's list reads its year).
-    const QString period = p.Sprzedaz ? QStringLiteral("coalesce(DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY)")
-                                      : QStringLiteral("coalesce(MIESIAC_ODLICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY)");
+    // register's list reads its year). Written as two ranges so the register's date index serves
+    // both.
+    const QString date = p.Sprzedaz ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
     TZrodloWierszy source;
     source.Zrodlo = QStringLiteral("KP_ZAPIS");
-    source.Warunek = QStringLiteral("ID_REJESTRU_VAT = :rejestr and ID_FIRMY = :wlasciciel and ") + period +
-                     QStringLiteral(" >= :od and ") + period + QStringLiteral(" < :przed");
+    source.Warunek = QStringLiteral("ID_REJESTRU_VAT = :rejestr and id_firmy_abs = :firma and ID_FIRMY = :wlasciciel and "
+                                    "((%1 >= :od and %1 < :przed) or (%1 is null and DATA_WYSTAWIENIA_FAKTURY >= :od and "
+                                    "DATA_WYSTAWIENIA_FAKTURY < :przed))")
+                         .arg(date);
     source.Wartosci = {{QStringLiteral("rejestr"), p.Rejestr},
+                       {QStringLiteral("firma"), p.Firma},
                        {QStringLiteral("wlasciciel"), p.Bufor ? -p.Firma : p.Firma},
                        {QStringLiteral("od"), p.Od.toString(Qt::ISODate)},
                        {QStringLiteral("przed"), p.Do.addDays(1).toString(Qt::ISODate)}};
