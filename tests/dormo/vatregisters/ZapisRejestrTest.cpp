@@ -1646,4 +1646,79 @@ TEST_F(ZapisRejestrTest, OKKeepsLockedMonthsAndTheSettlementOfTheEntry)
     Db().Exec(QStringLiteral("delete from HistoriaMP where id_historiamp = 9001"));
 }
 
+// The issue date typed by hand moves the sale date, a VAT date the user has not set and the
+// rates' dates (to the working day before); set by code it leaves the rates. Before 2014 the VAT
+// date always follows it. The deduction controls follow the VAT type, the small-taxpayer status
+// and the kind of deduction.
+TEST_F(ZapisRejestrTest, TheDatesFollowTheIssueDateAndTheDeductionControlsTheTypeAndTheTaxpayer)
+{
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_TRUE(Add(
+        *sales,
+        [](TFZapisRejestr& form) {
+            ActivateForKeys(&form);
+            QComboBox* currencies = form.KursyWalut->SymbolWalutyComboBox;
+            const int index = currencies->findText(QStringLiteral("EUR"));
+            ASSERT_GE(index, 0);
+            currencies->setCurrentIndex(index);
+            Q_EMIT currencies->activated(index);
+            // By hand: Monday 10 March 2025; the rates move to Friday the 7th.
+            form.EDataWystawienia->setFocus(Qt::OtherFocusReason);
+            form.EDataWystawienia->setDate(QDate(2025, 3, 10));
+            EXPECT_EQ(form.GetDataSprzedazy(), QDate(2025, 3, 10));
+            EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2025, 3, 10));
+            EXPECT_EQ(form.KursyWalut->KursPIT->GetRateDate().date(), QDate(2025, 3, 7));
+            EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), QDate(2025, 3, 7));
+            // By code: the rates stay.
+            form.BOK->setFocus(Qt::OtherFocusReason);
+            form.SetDataWystawienia(QDate(2025, 3, 17));
+            EXPECT_EQ(form.KursyWalut->KursPIT->GetRateDate().date(), QDate(2025, 3, 7));
+            // A VAT date the user set stays from 2014 on, and follows the issue date before it.
+            form.EDataNaliczeniaVAT->setFocus(Qt::OtherFocusReason);
+            form.EDataNaliczeniaVAT->setDate(QDate(2025, 3, 20));
+            form.EDataWystawienia->setFocus(Qt::OtherFocusReason);
+            form.EDataWystawienia->setDate(QDate(2025, 3, 12));
+            EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2025, 3, 20));
+            form.EDataWystawienia->setDate(QDate(2013, 12, 10));
+            EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2013, 12, 10));
+            // A sale shows none of the deduction controls.
+            EXPECT_TRUE(form.COdliczenieVAT->isHidden());
+            EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
+            EXPECT_TRUE(form.pnOdliczenieWgRozrach->isHidden());
+            EXPECT_TRUE(form.RGOdliczenieVATRodzajWspolczynnika->isHidden());
+        },
+        true));
+
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    const auto chooseKind = [](TFZapisRejestr& form, int code) {
+        for (int i = 0; i < form.COdliczenieVAT->count(); ++i) {
+            form.COdliczenieVAT->setCurrentIndex(i);
+            if (PobierzKodOdliczeniaVAT(form.COdliczenieVAT) == code)
+                return true;
+        }
+        return false;
+    };
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small taxpayer" : "not a small taxpayer");
+        if (small)
+            Db().Exec(QStringLiteral("insert into HistoriaMP (id_historiamp, id_firmy, kp_data_od, mp, kwartalny_vat) "
+                                     "values (9002, :f, '2025-01-01', 1, 0)"),
+                      {{QStringLiteral("f"), Company()}});
+        ASSERT_TRUE(Add(*purchases, [&](TFZapisRejestr& form) {
+            ASSERT_EQ(form.GetVatType(), 4);
+            EXPECT_FALSE(form.COdliczenieVAT->isHidden());
+            EXPECT_EQ(form.CMiesiacOdliczeniaFr->isHidden(), small);
+            EXPECT_EQ(form.LMiesiacOdliczenia->isHidden(), small);
+            EXPECT_EQ(form.pnOdliczenieWgRozrach->isHidden(), !small);
+            // Kinds 400 to 402 hide the month and the automatic deduction alike.
+            ASSERT_TRUE(chooseKind(form, 400)) << "kind 400 is not offered";
+            EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
+            EXPECT_TRUE(form.pnOdliczenieWgRozrach->isHidden());
+        }, true));
+    }
+    Db().Exec(QStringLiteral("delete from HistoriaMP where id_historiamp = 9002"));
+}
+
 } // namespace
