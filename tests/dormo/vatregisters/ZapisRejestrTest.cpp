@@ -1540,4 +1540,185 @@ TEST_F(ZapisRejestrTest, OKJudgesANewEntryInItsOrderAndKeepsTheFormOpenWhenItSto
     }
 }
 
+// A locked month stops another user's OK even when the stored date is left as it was, never the
+// holder of the right to edit locked periods; a new entry counts only its own dates. A contractor
+// is needed to settle; a zero value answered "Nie" leaves the entry unsettled, which a small
+// taxpayer may not do.
+TEST_F(ZapisRejestrTest, OKKeepsLockedMonthsAndTheSettlementOfTheEntry)
+{
+    // New entries start empty, not as copies of the list's entry.
+    UserPreferences::DodanieKopiuje = false;
+    Contractor(502, false);
+    Entry(3001, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 2, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("L 1"))
+        .Set(QStringLiteral("ID_KONTRAHENTA"), 502)
+        .Set(QStringLiteral("Nie_rozliczaj"), 1)
+        .Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-02-01')"),
+              {{QStringLiteral("f"), Company()}});
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    const auto describe = [](TFZapisRejestr& form) {
+        form.EPrzedmiotOpodatkowania->setText(QStringLiteral("Usługa"));
+        form.FrKontrahent->LoadParty(502);
+    };
+    // The holder of the right saves it (its February sale date is asked about).
+    sales->RefreshBrowser();
+    Ui->QueueAnswer(QStringLiteral("Dokument ma datę sprzedaży spoza aktualnego miesiąca!"), IDYES);
+    EXPECT_TRUE(Save(*sales, describe, false, 3001));
+    // Another user is refused with the date unchanged.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Narz.EdyOkrZablok'"));
+    sales->RefreshBrowser();
+    ASSERT_TRUE(sales->DBGrid->LocateKey(3001));
+    bool refused = false;
+    Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+        form.EPrzedmiotOpodatkowania->setText(QStringLiteral("Inna"));
+        Ui->ExpectMessage(QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
+        form.BOK->click();
+        refused = form.isVisible();
+        EXPECT_EQ(form.EPrzedmiotOpodatkowania->text(), QStringLiteral("Inna"));
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+    sales->BUpdate->click();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Stored(QStringLiteral("L 1"), {QStringLiteral("PrzedmiotOpodatkowania")})
+                  .value(QStringLiteral("przedmiotopodatkowania"))
+                  .toString(),
+              QStringLiteral("Usługa"));
+    // A new sale of March is not touched by the lock of February.
+    EXPECT_TRUE(Save(*sales, [](TFZapisRejestr& form) { Fill(form, QStringLiteral("L 3")); }));
+
+    // To be settled without a contractor: the alert, then the contractors' list; the OK stops
+    // with the chosen contractor taken, and the next OK saves.
+    bool closedAtFirst = true;
+    bool closed = false;
+    Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+        ActivateForKeys(&form);
+        Fill(form, QStringLiteral("L 4"));
+        form.RozliczenieZLista->SetNotSettled(false);
+        Ui->ExpectMessage(QStringLiteral("Jeśli dokument ma być rozliczany, należy wskazać kontrahenta z kartoteki "
+                                         "kontrahentów."));
+        Ui->QueueForm<TFKontrahentB>([](TFKontrahentB& list) {
+            ASSERT_TRUE(list.DBGrid->LocateKey(502));
+            list.BSelect->click();
+        });
+        form.BOK->click();
+        closedAtFirst = !form.isVisible();
+        EXPECT_EQ(form.FrKontrahent->GetPartyId(), 502);
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+        form.BOK->click();
+        closed = !form.isVisible();
+        if (!closed)
+            form.BAnuluj->click();
+    });
+    sales->BInsert->click();
+    EXPECT_FALSE(closedAtFirst);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(IdOf(QStringLiteral("L 4")) != 0, true);
+
+    // A small taxpayer's zero sale: "Nie" to the zero value ticks "Nie podlega rozliczaniu"; the
+    // next OK passes that question and refuses the unsettled document, unticking the box again.
+    Db().Exec(QStringLiteral("insert into HistoriaMP (id_historiamp, id_firmy, kp_data_od, mp, kwartalny_vat) values "
+                             "(9001, :f, '2025-01-01', 1, 0)"),
+              {{QStringLiteral("f"), Company()}});
+    Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+        ActivateForKeys(&form);
+        Fill(form, QStringLiteral("L 5"), QStringLiteral("0"));
+        form.FrKontrahent->LoadParty(502);
+        form.RozliczenieZLista->SetNotSettled(false);
+        Ui->QueueAnswer(QStringLiteral("Wartość dokumentu zerowa - nie będzie on rozliczany\nCzy na pewno chcesz "
+                                       "zapisać?"),
+                        IDNO);
+        form.BOK->click();
+        ASSERT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.RozliczenieZLista->GetNotSettled());
+        Ui->ExpectMessage(QStringLiteral("Firma jest małym podatnikiem i dokumenty VAT muszą być rozliczane"));
+        form.BOK->click();
+        ASSERT_TRUE(form.isVisible());
+        EXPECT_FALSE(form.RozliczenieZLista->GetNotSettled());
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPlatnosci);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+    sales->BInsert->click();
+    EXPECT_EQ(IdOf(QStringLiteral("L 5")), 0);
+    Db().Exec(QStringLiteral("delete from HistoriaMP where id_historiamp = 9001"));
+}
+
+// The issue date typed by hand moves the sale date, a VAT date the user has not set and the
+// rates' dates (to the working day before); set by code it leaves the rates. Before 2014 the VAT
+// date always follows it. The deduction controls follow the VAT type, the small-taxpayer status
+// and the kind of deduction.
+TEST_F(ZapisRejestrTest, TheDatesFollowTheIssueDateAndTheDeductionControlsTheTypeAndTheTaxpayer)
+{
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_TRUE(Add(
+        *sales,
+        [](TFZapisRejestr& form) {
+            ActivateForKeys(&form);
+            QComboBox* currencies = form.KursyWalut->SymbolWalutyComboBox;
+            const int index = currencies->findText(QStringLiteral("EUR"));
+            ASSERT_GE(index, 0);
+            currencies->setCurrentIndex(index);
+            Q_EMIT currencies->activated(index);
+            // By hand: Monday 10 March 2025; the rates move to Friday the 7th.
+            form.EDataWystawienia->setFocus(Qt::OtherFocusReason);
+            form.EDataWystawienia->setDate(QDate(2025, 3, 10));
+            EXPECT_EQ(form.GetDataSprzedazy(), QDate(2025, 3, 10));
+            EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2025, 3, 10));
+            EXPECT_EQ(form.KursyWalut->KursPIT->GetRateDate().date(), QDate(2025, 3, 7));
+            EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), QDate(2025, 3, 7));
+            // By code: the rates stay.
+            form.BOK->setFocus(Qt::OtherFocusReason);
+            form.SetDataWystawienia(QDate(2025, 3, 17));
+            EXPECT_EQ(form.KursyWalut->KursPIT->GetRateDate().date(), QDate(2025, 3, 7));
+            // A VAT date the user set stays from 2014 on, and follows the issue date before it.
+            form.EDataNaliczeniaVAT->setFocus(Qt::OtherFocusReason);
+            form.EDataNaliczeniaVAT->setDate(QDate(2025, 3, 20));
+            form.EDataWystawienia->setFocus(Qt::OtherFocusReason);
+            form.EDataWystawienia->setDate(QDate(2025, 3, 12));
+            EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2025, 3, 20));
+            form.EDataWystawienia->setDate(QDate(2013, 12, 10));
+            EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2013, 12, 10));
+            // A sale shows none of the deduction controls.
+            EXPECT_TRUE(form.COdliczenieVAT->isHidden());
+            EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
+            EXPECT_TRUE(form.pnOdliczenieWgRozrach->isHidden());
+            EXPECT_TRUE(form.RGOdliczenieVATRodzajWspolczynnika->isHidden());
+        },
+        true));
+
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    const auto chooseKind = [](TFZapisRejestr& form, int code) {
+        for (int i = 0; i < form.COdliczenieVAT->count(); ++i) {
+            form.COdliczenieVAT->setCurrentIndex(i);
+            if (PobierzKodOdliczeniaVAT(form.COdliczenieVAT) == code)
+                return true;
+        }
+        return false;
+    };
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small taxpayer" : "not a small taxpayer");
+        if (small)
+            Db().Exec(QStringLiteral("insert into HistoriaMP (id_historiamp, id_firmy, kp_data_od, mp, kwartalny_vat) "
+                                     "values (9002, :f, '2025-01-01', 1, 0)"),
+                      {{QStringLiteral("f"), Company()}});
+        ASSERT_TRUE(Add(*purchases, [&](TFZapisRejestr& form) {
+            ASSERT_EQ(form.GetVatType(), 4);
+            EXPECT_FALSE(form.COdliczenieVAT->isHidden());
+            EXPECT_EQ(form.CMiesiacOdliczeniaFr->isHidden(), small);
+            EXPECT_EQ(form.LMiesiacOdliczenia->isHidden(), small);
+            EXPECT_EQ(form.pnOdliczenieWgRozrach->isHidden(), !small);
+            // Kinds 400 to 402 hide the month and the automatic deduction alike.
+            ASSERT_TRUE(chooseKind(form, 400)) << "kind 400 is not offered";
+            EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
+            EXPECT_TRUE(form.pnOdliczenieWgRozrach->isHidden());
+        }, true));
+    }
+    Db().Exec(QStringLiteral("delete from HistoriaMP where id_historiamp = 9002"));
+}
+
 } // namespace
