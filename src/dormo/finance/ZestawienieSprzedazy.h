@@ -224,6 +224,11 @@ private:
     QString m_template;
     bool m_issueSet = false;
     bool m_vatSet = false;
+    // The settlement as the window was filled, and the decision of the last OK (0, 1 remove, 6 update).
+    int m_daysAtLoad = 0;
+    qint64 m_grossAtLoad = 0;
+    QDate m_paymentAtLoad;
+    int m_decision = 0;
 };
 
 void RegisterSalesStatements();

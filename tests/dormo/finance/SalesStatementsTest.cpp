@@ -18,6 +18,7 @@
 #include "dormo/finance/PozycjeZestawieniaB.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/framework/WybierzWydruk.h"
+#include "dormo/periods/Informacja.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "platform/base/MsgBox.h"
@@ -413,6 +414,63 @@ TEST_F(SalesStatementsTest, ZeroDaysSettleTheStatementAtOnce)
     EXPECT_GT(Value(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}})
                   .toInt(),
               0);
+    const auto settled = [this, id] {
+        return Value(QStringLiteral("select sum(KWOTA) from KP_ROZRACHUNEK where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(settled(), 123.00);
+
+    // Its gross changed: "Aktualizacja rozliczenia", and "Aktualizuj" settles the new gross.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    QString heading;
+    Ui->QueueForm<TFZestawienieSprzedazy>([&](TFZestawienieSprzedazy& form) {
+        AddInvoice(form, QStringLiteral("E 2"), {{QStringLiteral("ZW"), 7.00}});
+        Ui->QueueForm<TFInformacja>([&](TFInformacja& dialog) {
+            heading = dialog.LName->text();
+            dialog.B3->click();
+        });
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(heading, QStringLiteral("Aktualizacja rozliczenia"));
+    EXPECT_DOUBLE_EQ(settled(), 130.00);
+    EXPECT_DOUBLE_EQ(Column(id, QStringLiteral("Pozostalo")).toDouble(), 0.0);
+}
+
+TEST_F(SalesStatementsTest, AStatementSettledUnderATermKeepsItsTermAndGross)
+{
+    const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        AddInvoice(form, QStringLiteral("G 1"), {{QStringLiteral("23"), 100.00}});
+        form.ENumerDowodu->setText(QStringLiteral("ZF 6"));
+        form.CNieRozliczaj->setChecked(false);
+        form.ETermin->setValue(14);
+        form.BOK->click();
+    });
+    ASSERT_GT(id, 0);
+    // A payment settles it.
+    Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA) values (:id, 4242, 50)"),
+              {{QStringLiteral("id"), id}});
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFZestawienieSprzedazy>([&](TFZestawienieSprzedazy& form) {
+        EXPECT_EQ(form.ETermin->value(), 14);
+        form.ETermin->setValue(0);
+        Ui->ExpectMessage(QStringLiteral("Ten dokument został rozliczony i nie można ustawić terminu płatności na 0 dni"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.PageControl->currentWidget(), form.TabPlatnosci);
+        form.ETermin->setValue(14);
+        AddInvoice(form, QStringLiteral("G 2"), {{QStringLiteral("ZW"), 1.00}});
+        Ui->ExpectMessage(QStringLiteral("Ten dokument został rozliczony i nie można zmienić jego wartości"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+    EXPECT_DOUBLE_EQ(Column(id, QStringLiteral("Wartosc")).toDouble(), 123.00);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_FAKTURY where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}}).toInt(), 1);
 }
 
 TEST_F(SalesStatementsTest, TheItemsListShowsEveryInvoiceAndLeadsToItsStatement)
