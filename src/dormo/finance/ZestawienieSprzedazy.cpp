@@ -592,6 +592,24 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     CNieRozliczaj->setObjectName(QStringLiteral("CNieRozliczaj"));
     payment->addRow(QString(), CNieRozliczaj);
 
+    btnDoBufora = new QPushButton(QStringLiteral("Zapisz do bufora"), Panel1);
+    btnDoBufora->setObjectName(QStringLiteral("btnDoBufora"));
+    btnDoBufora->setFocusPolicy(Qt::NoFocus);
+    btnDoBufora->setShortcut(QKeySequence(QStringLiteral("Shift+F10")));
+    lbDoBufora = new QLabel(QStringLiteral("Shift+F10"), Panel1);
+    lbDoBufora->setAlignment(Qt::AlignCenter);
+    if (auto* bottom = qobject_cast<QHBoxLayout*>(Panel1->layout())) {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(3);
+        box->addWidget(btnDoBufora);
+        box->addWidget(lbDoBufora);
+        bottom->insertLayout(2, box);
+    }
+    connect(btnDoBufora, &QPushButton::clicked, this, [this] {
+        m_toBuffer = true;
+        PressModalButton(mrOk, [this] { BOKClick(); });
+    });
+    connect(BOK, &QPushButton::pressed, this, [this] { m_toBuffer = false; });
     connect(ENumerDowodu, &QLineEdit::textChanged, this,
             [this](const QString& text) { LTytul->setText(QStringLiteral("Zestawienie nr ") + text); });
     connect(BFakturyInsert, &QPushButton::clicked, this, [this] { RunHandler([this] { BFakturyInsertClick(); }); });
@@ -654,6 +672,9 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
     ENumer->setVisible(UserPreferences::NumerujRecznie);
     PageControl->setCurrentIndex(0);
     const bool correlated = UserPreferences::KorelacjaDatWZapisie && Mode == 2;
+    m_toBuffer = false;
+    btnDoBufora->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
+    lbDoBufora->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie zestawienia faktur sprzedaży"));
         SetObjectID(DataM->NextMaxID(8) + 1);
@@ -975,7 +996,7 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     TADOConnection* connection = Connection();
     if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
     const int company = TAktualnaFirma::ID;
-    const bool toBuffer = !TAktualnyUzytkownik::OperacjeBezposrednie;
+    const bool toBuffer = m_toBuffer || !TAktualnyUzytkownik::OperacjeBezposrednie;
     const int entryId = GetObjectID();
     odswiezSumy();
     const QDate booking = EDataKsiegowania->date();

@@ -181,6 +181,9 @@ public:
     QWidget* TabPlatnosci;
     QSpinBox* ETermin;
     QCheckBox* CNieRozliczaj;
+    // Saves the statement into the buffer (Shift+F10).
+    QPushButton* btnDoBufora;
+    QLabel* lbDoBufora;
 
     QDate DataKsiegowania() const;
     int IdZapisu() const { return GetObjectID(); }
@@ -229,6 +232,7 @@ private:
     qint64 m_grossAtLoad = 0;
     QDate m_paymentAtLoad;
     int m_decision = 0;
+    bool m_toBuffer = false;
 };
 
 void RegisterSalesStatements();

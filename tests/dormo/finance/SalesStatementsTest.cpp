@@ -233,7 +233,16 @@ TEST_F(SalesStatementsTest, OkRefusesInOrderAndACancelledStatementLeavesNoInvoic
     ASSERT_GT(other, 0);
     Sale(other + 100, QDate(2025, 3, 2), QStringLiteral("FS 5"));
 
+    // March is locked for a user who may not lift locks: that refusal comes first.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Narz.EdyOkrZablok'"));
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-03-01')"),
+              {{QStringLiteral("f"), Current.Company}});
     const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        Ui->ExpectMessage(QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        Db().Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW"));
+
         Ui->ExpectMessage(QStringLiteral("Zestawienie musi zawierać przynajmniej jedną fakturę VAT."));
         form.BOK->click();
         EXPECT_TRUE(form.isVisible());
@@ -480,13 +489,16 @@ TEST_F(SalesStatementsTest, TheItemsListShowsEveryInvoiceAndLeadsToItsStatement)
         form.ENumerDowodu->setText(QStringLiteral("ZF 1"));
         form.BOK->click();
     });
-    // A statement in the buffer is listed with the buffer mark's value.
+    // A statement saved into the buffer is listed too.
     const int buffered = AddStatement([this](TFZestawienieSprzedazy& form) {
         AddInvoice(form, QStringLiteral("PF 3/2025"), {{QStringLiteral("5n"), 10.00}});
         form.ENumerDowodu->setText(QStringLiteral("ZF 2"));
-        form.BOK->click();
+        EXPECT_TRUE(form.btnDoBufora->isVisibleTo(&form));
+        form.btnDoBufora->click();
+        EXPECT_FALSE(form.isVisible());
     });
-    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_FIRMY = -ID_FIRMY where ID = :id"), {{QStringLiteral("id"), buffered}});
+    EXPECT_EQ(Column(buffered, QStringLiteral("ID_FIRMY")).toInt(), -Current.Company);
+    EXPECT_EQ(Column(posted, QStringLiteral("ID_FIRMY")).toInt(), Current.Company);
 
     RunCommand(QStringLiteral("mSkladnikiZestawienSprzedazy"));
     TFPozycjeZestawieniaB* items = nullptr;
