@@ -2,6 +2,7 @@
 // statement window, the invoices are added in their own window, the save books one ledger and
 // VAT entry with the sums of the invoices, and "Popraw" reopens it with its invoices.
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -21,6 +22,9 @@
 #include "dormo/periods/Informacja.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -39,6 +43,7 @@ protected:
     {
         RegisterEntryForm();
         RegisterSalesStatements();
+        RegisterVatRegisterWindows();
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
         List = OpenLedger();
@@ -214,6 +219,29 @@ TEST_F(SalesStatementsTest, TwoInvoicesAreBookedAsOneLedgerAndVatEntryThatReopen
     EXPECT_EQ(Value(QStringLiteral("select POCZATEK_KONIEC from KP_FAKTURY where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}})
                   .toInt(),
               -1);
+    // Listed in its VAT register, whose "Popraw" opens the statement window too.
+    const QString registerName =
+        Value(QStringLiteral("select NAZWA from KP_REJESTR_VAT where ID = :id"), {{QStringLiteral("id"), SaleRegister()}})
+            .toString();
+    TFZapisRejestrB* vat = nullptr;
+    for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
+        if (item->text() == registerName) {
+            Window->RunMenuItem(item);
+            for (QWidget* window : OpenChildWindows())
+                if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == registerName)
+                    vat = list;
+        }
+    ASSERT_NE(vat, nullptr) << registerName.toStdString();
+    ASSERT_TRUE(vat->DBGrid->LocateKey(id));
+    bool reopened = false;
+    Ui->QueueForm<TFZestawienieSprzedazy>([&](TFZestawienieSprzedazy& form) {
+        reopened = true;
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("ZF 1/2025"));
+        form.BAnuluj->click();
+    });
+    vat->BUpdate->click();
+    EXPECT_TRUE(reopened);
+
     // The view of all statement items shows it with its statement.
     EXPECT_EQ(Value(QStringLiteral("select NR_DOKUMENTU || ' ' || NR_POZYCJI_ZESTAWIENIA from KP_V_POZYCJE_ZESTAWIENIA "
                                    "where ID_ZAPISU = :id"),
