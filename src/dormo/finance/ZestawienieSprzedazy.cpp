@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "database/procedures/Settlements.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
@@ -31,6 +32,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/periods/Numeracja.h"
+#include "dormo/periods/Informacja.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/Walidator.h"
@@ -280,9 +282,9 @@ TFFakturaSprzedazy::TFFakturaSprzedazy(TFZestawienieSprzedazy* statement, int in
     Mode = adding ? 1 : 2;
     setWindowTitle(adding ? QStringLiteral("Dodawanie faktury sprzedaży") : QStringLiteral("Edycja faktury sprzedaży"));
     auto* layout = new QVBoxLayout(Client);
-    LTytul = new QLabel(QStringLiteral("Nr faktury VAT"), Client);
-    LTytul->setObjectName(QStringLiteral("LTytul"));
-    layout->addWidget(LTytul);
+    // The title band shows the number while it is typed.
+    LTytul = LName;
+    LTytul->setText(QStringLiteral("Nr faktury VAT"));
     auto* form = new QFormLayout;
     layout->addLayout(form);
     ENumerFaktury = FormLineEdit(Client, "ENumerFaktury", 20);
@@ -473,9 +475,8 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     setWindowTitle(QStringLiteral("Zestawienie sprzedaży"));
     DocumentKind = Kind;
     auto* layout = new QVBoxLayout(Client);
-    LTytul = new QLabel(QStringLiteral("Zestawienie nr"), Client);
-    LTytul->setObjectName(QStringLiteral("LTytul"));
-    layout->addWidget(LTytul);
+    LTytul = LName;
+    LTytul->setText(QStringLiteral("Zestawienie nr"));
     PageControl = new QTabWidget(Client);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     layout->addWidget(PageControl);
@@ -591,6 +592,24 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     CNieRozliczaj->setObjectName(QStringLiteral("CNieRozliczaj"));
     payment->addRow(QString(), CNieRozliczaj);
 
+    btnDoBufora = new QPushButton(QStringLiteral("Zapisz do bufora"), Panel1);
+    btnDoBufora->setObjectName(QStringLiteral("btnDoBufora"));
+    btnDoBufora->setFocusPolicy(Qt::NoFocus);
+    btnDoBufora->setShortcut(QKeySequence(QStringLiteral("Shift+F10")));
+    lbDoBufora = new QLabel(QStringLiteral("Shift+F10"), Panel1);
+    lbDoBufora->setAlignment(Qt::AlignCenter);
+    if (auto* bottom = qobject_cast<QHBoxLayout*>(Panel1->layout())) {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(3);
+        box->addWidget(btnDoBufora);
+        box->addWidget(lbDoBufora);
+        bottom->insertLayout(2, box);
+    }
+    connect(btnDoBufora, &QPushButton::clicked, this, [this] {
+        m_toBuffer = true;
+        PressModalButton(mrOk, [this] { BOKClick(); });
+    });
+    connect(BOK, &QPushButton::pressed, this, [this] { m_toBuffer = false; });
     connect(ENumerDowodu, &QLineEdit::textChanged, this,
             [this](const QString& text) { LTytul->setText(QStringLiteral("Zestawienie nr ") + text); });
     connect(BFakturyInsert, &QPushButton::clicked, this, [this] { RunHandler([this] { BFakturyInsertClick(); }); });
@@ -653,6 +672,9 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
     ENumer->setVisible(UserPreferences::NumerujRecznie);
     PageControl->setCurrentIndex(0);
     const bool correlated = UserPreferences::KorelacjaDatWZapisie && Mode == 2;
+    m_toBuffer = false;
+    btnDoBufora->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
+    lbDoBufora->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie zestawienia faktur sprzedaży"));
         SetObjectID(DataM->NextMaxID(8) + 1);
@@ -707,6 +729,8 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
         CPobieraj->setChecked((flags & 2) != 0);
         const QDate paid = date(14);
         ETermin->setValue(paid.isValid() && date(9).isValid() ? std::max<qint64>(0, date(9).daysTo(paid)) : 0);
+        m_daysAtLoad = ETermin->value();
+        m_paymentAtLoad = paid;
         const double stored = row->Value(11).toDouble();
         m_invoices = WczytajFakturyZestawienia(*connection, GetObjectID());
         odswiezSumy();
@@ -715,6 +739,7 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
             const qint64 total = BNetto->isChecked() ? m_sums.Netto : m_sums.Brutto();
             if (std::llround(stored * 100.0) == total) CPobieraj->setChecked(true);
         }
+        m_grossAtLoad = m_sums.Brutto();
     }
     Q_UNUSED(company);
     odswiezFaktury(m_invoices.isEmpty() ? -1 : 0);
@@ -908,6 +933,40 @@ void TFZestawienieSprzedazy::ok()
         ENumerDowodu->setText(drawn);
         ENumerDowodu->setEnabled(true);
     }
+    // 10 A settled statement: what its settlement rests on changes only by the user's decision.
+    m_decision = 0;
+    if (Mode != 2) return;
+    const QList<int> settling = dormo::database::SettlingDocumentsOf(*Connection(), {GetObjectID()});
+    const int days = ETermin->value();
+    const QDate payment = EDataWystawienia->date().addDays(days);
+    if (!settling.isEmpty() && CNieRozliczaj->isChecked()) {
+        m_decision = PokazInformacje(QStringLiteral("Decyzja"), QStringLiteral("Użycie opcji 'Nie podlega rozliczaniu'"),
+                                     QStringLiteral("Ten dokument został rozliczony. Użycie opcji 'Nie podlega "
+                                                    "rozliczaniu' spowoduje usunięcie rozrachunków."),
+                                     QString(), QStringLiteral(" &Anuluj "), QStringLiteral("  &Usuń  "), QString(),
+                                     QString(), 2);
+        if (m_decision == 2) throw EQuenta();
+    }
+    if (CNieRozliczaj->isChecked()) return;
+    if (m_daysAtLoad == 0 && settling.size() == 1) {
+        if (days == m_daysAtLoad && m_sums.Brutto() == m_grossAtLoad && payment == m_paymentAtLoad) return;
+        m_decision = PokazInformacje(QStringLiteral("Decyzja"), QStringLiteral("Aktualizacja rozliczenia"),
+                                     QStringLiteral("Dokonano zmiany parametrów mających wpływ na rozliczenie dokumentu. "
+                                                    "\r\n Można zaktualizować lub usunąć rozliczenie lub anulować "
+                                                    "zatwierdzenie tego dokumentu."),
+                                     QString(), QStringLiteral(" &Anuluj "), QStringLiteral("  &Usuń  "),
+                                     QStringLiteral(" A&ktualizuj "), QString(), 3);
+        if (m_decision == 2) throw EQuenta();
+        return;
+    }
+    if (!settling.isEmpty() && m_daysAtLoad != 0) {
+        if (days == 0)
+            throw EQuenta(ETermin, TabPlatnosci,
+                          QStringLiteral("Ten dokument został rozliczony i nie można ustawić terminu płatności na 0 dni"));
+        if (m_sums.Brutto() != m_grossAtLoad)
+            throw EQuenta(nullptr, TabRejestr,
+                          QStringLiteral("Ten dokument został rozliczony i nie można zmienić jego wartości"));
+    }
 }
 
 int TFZestawienieSprzedazy::WybierzRejestr(TADOConnection& connection)
@@ -937,7 +996,7 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     TADOConnection* connection = Connection();
     if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
     const int company = TAktualnaFirma::ID;
-    const bool toBuffer = !TAktualnyUzytkownik::OperacjeBezposrednie;
+    const bool toBuffer = m_toBuffer || !TAktualnyUzytkownik::OperacjeBezposrednie;
     const int entryId = GetObjectID();
     odswiezSumy();
     const QDate booking = EDataKsiegowania->date();
@@ -1055,7 +1114,28 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     ZapiszFakturyZestawienia(*connection, entryId, company, m_invoices, m_removed);
 
     // 4, 5 Settlement: paid when it arises unless it is not subject to settlement.
-    if (ETermin->value() == 0 && !CNieRozliczaj->isChecked()) RozliczZapisAuto(TargetCommand, entryId);
+    const QList<int> settling =
+        Mode == 1 ? QList<int>() : dormo::database::SettlingDocumentsOf(*connection, {entryId});
+    const bool subject = !CNieRozliczaj->isChecked();
+    if (settling.isEmpty() && subject && ETermin->value() == 0) {
+        RozliczZapisAuto(TargetCommand, entryId);
+    } else if (m_decision == 6) {
+        if (settling.size() != 1)
+            throw Exception(QStringLiteral("Nie można zaktualizować rozliczenia zestawienia: rozliczają je %1 dokumenty")
+                                .arg(settling.size()));
+        RozliczZapisAktualizacja(TargetCommand, entryId, settling.first());
+    } else if (m_decision == 1) {
+        RozliczZapisUsun(TargetCommand, entryId);
+    } else if (subject && !settling.isEmpty()) {
+        QList<int> ids;
+        for (auto rows = connection->Query(QStringLiteral("select ID from KP_ROZRACHUNEK where ID_ZAPISU = :id and "
+                                                          "coalesce(MP90, 0) = 0"),
+                                           {{QStringLiteral("id"), entryId}});
+             rows && !rows->AtEnd(); rows->Next())
+            ids << rows->Value(0).toInt();
+        for (int id : ids)
+            OdswiezRozrachunek(TargetCommand, id);
+    }
     AktualizujPozostalo(TargetCommand, entryId);
     if (DataM) DataM->RefreshBrowsers(false, {8, 95, 102});
 }

@@ -181,6 +181,9 @@ public:
     QWidget* TabPlatnosci;
     QSpinBox* ETermin;
     QCheckBox* CNieRozliczaj;
+    // Saves the statement into the buffer (Shift+F10).
+    QPushButton* btnDoBufora;
+    QLabel* lbDoBufora;
 
     QDate DataKsiegowania() const;
     int IdZapisu() const { return GetObjectID(); }
@@ -224,6 +227,12 @@ private:
     QString m_template;
     bool m_issueSet = false;
     bool m_vatSet = false;
+    // The settlement as the window was filled, and the decision of the last OK (0, 1 remove, 6 update).
+    int m_daysAtLoad = 0;
+    qint64 m_grossAtLoad = 0;
+    QDate m_paymentAtLoad;
+    int m_decision = 0;
+    bool m_toBuffer = false;
 };
 
 void RegisterSalesStatements();

@@ -47,7 +47,8 @@ constexpr const char* ListColumns =
     "KodOdliczeniaVAT, MC_ODLICZENIA_VAT, RODZAJ_TRANSAKCJI_HANDLOWEJ, ZWERYF_RODZ_TRANS_HAND, KONTRAHENT_KOD_KRAJU, "
     "KONTRAHENT_NIP, IDVAT150, PrzedmiotOpodatkowania, KSEF_Zrodlo_Danych, KSEF_ID, KSEF_DATA_Potwierdzenia, "
     "KSeF_Modyfikowany, KSeF_StatusKod, KSeF_Data_Wyslania, KSeF_Status, KSeF_Status_Czynnosc, KSeF_Status_Blad, "
-    "KSeF_UPO_URL, KSeF_UPO_Reference, KSeF_Tryb, DataDodaniaZapisu, Art17bVAT, RodzajOdliczenia from kp_v_rejestr_vat";
+    "KSeF_UPO_URL, KSeF_UPO_Reference, KSeF_Tryb, DataDodaniaZapisu, Art17bVAT, RodzajOdliczenia, ZEST_SPRZED "
+    "from kp_v_rejestr_vat";
 
 // The list of an OSS or IOSS register: amounts in the transaction's currency, the EU rate and the
 // country of consumption; the OSS register adds the OSS type and the KSeF columns.

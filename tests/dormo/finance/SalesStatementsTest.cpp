@@ -2,6 +2,7 @@
 // statement window, the invoices are added in their own window, the save books one ledger and
 // VAT entry with the sums of the invoices, and "Popraw" reopens it with its invoices.
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -18,8 +19,12 @@
 #include "dormo/finance/PozycjeZestawieniaB.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/framework/WybierzWydruk.h"
+#include "dormo/periods/Informacja.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/mainwindow/Main.h"
+#include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -38,6 +43,7 @@ protected:
     {
         RegisterEntryForm();
         RegisterSalesStatements();
+        RegisterVatRegisterWindows();
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
         List = OpenLedger();
@@ -213,6 +219,29 @@ TEST_F(SalesStatementsTest, TwoInvoicesAreBookedAsOneLedgerAndVatEntryThatReopen
     EXPECT_EQ(Value(QStringLiteral("select POCZATEK_KONIEC from KP_FAKTURY where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}})
                   .toInt(),
               -1);
+    // Listed in its VAT register, whose "Popraw" opens the statement window too.
+    const QString registerName =
+        Value(QStringLiteral("select NAZWA from KP_REJESTR_VAT where ID = :id"), {{QStringLiteral("id"), SaleRegister()}})
+            .toString();
+    TFZapisRejestrB* vat = nullptr;
+    for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
+        if (item->text() == registerName) {
+            Window->RunMenuItem(item);
+            for (QWidget* window : OpenChildWindows())
+                if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == registerName)
+                    vat = list;
+        }
+    ASSERT_NE(vat, nullptr) << registerName.toStdString();
+    ASSERT_TRUE(vat->DBGrid->LocateKey(id));
+    bool reopened = false;
+    Ui->QueueForm<TFZestawienieSprzedazy>([&](TFZestawienieSprzedazy& form) {
+        reopened = true;
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("ZF 1/2025"));
+        form.BAnuluj->click();
+    });
+    vat->BUpdate->click();
+    EXPECT_TRUE(reopened);
+
     // The view of all statement items shows it with its statement.
     EXPECT_EQ(Value(QStringLiteral("select NR_DOKUMENTU || ' ' || NR_POZYCJI_ZESTAWIENIA from KP_V_POZYCJE_ZESTAWIENIA "
                                    "where ID_ZAPISU = :id"),
@@ -232,7 +261,16 @@ TEST_F(SalesStatementsTest, OkRefusesInOrderAndACancelledStatementLeavesNoInvoic
     ASSERT_GT(other, 0);
     Sale(other + 100, QDate(2025, 3, 2), QStringLiteral("FS 5"));
 
+    // March is locked for a user who may not lift locks: that refusal comes first.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Narz.EdyOkrZablok'"));
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-03-01')"),
+              {{QStringLiteral("f"), Current.Company}});
     const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        Ui->ExpectMessage(QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        Db().Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW"));
+
         Ui->ExpectMessage(QStringLiteral("Zestawienie musi zawierać przynajmniej jedną fakturę VAT."));
         form.BOK->click();
         EXPECT_TRUE(form.isVisible());
@@ -413,6 +451,63 @@ TEST_F(SalesStatementsTest, ZeroDaysSettleTheStatementAtOnce)
     EXPECT_GT(Value(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}})
                   .toInt(),
               0);
+    const auto settled = [this, id] {
+        return Value(QStringLiteral("select sum(KWOTA) from KP_ROZRACHUNEK where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(settled(), 123.00);
+
+    // Its gross changed: "Aktualizacja rozliczenia", and "Aktualizuj" settles the new gross.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    QString heading;
+    Ui->QueueForm<TFZestawienieSprzedazy>([&](TFZestawienieSprzedazy& form) {
+        AddInvoice(form, QStringLiteral("E 2"), {{QStringLiteral("ZW"), 7.00}});
+        Ui->QueueForm<TFInformacja>([&](TFInformacja& dialog) {
+            heading = dialog.LName->text();
+            dialog.B3->click();
+        });
+        form.BOK->click();
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(heading, QStringLiteral("Aktualizacja rozliczenia"));
+    EXPECT_DOUBLE_EQ(settled(), 130.00);
+    EXPECT_DOUBLE_EQ(Column(id, QStringLiteral("Pozostalo")).toDouble(), 0.0);
+}
+
+TEST_F(SalesStatementsTest, AStatementSettledUnderATermKeepsItsTermAndGross)
+{
+    const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        AddInvoice(form, QStringLiteral("G 1"), {{QStringLiteral("23"), 100.00}});
+        form.ENumerDowodu->setText(QStringLiteral("ZF 6"));
+        form.CNieRozliczaj->setChecked(false);
+        form.ETermin->setValue(14);
+        form.BOK->click();
+    });
+    ASSERT_GT(id, 0);
+    // A payment settles it.
+    Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA) values (:id, 4242, 50)"),
+              {{QStringLiteral("id"), id}});
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFZestawienieSprzedazy>([&](TFZestawienieSprzedazy& form) {
+        EXPECT_EQ(form.ETermin->value(), 14);
+        form.ETermin->setValue(0);
+        Ui->ExpectMessage(QStringLiteral("Ten dokument został rozliczony i nie można ustawić terminu płatności na 0 dni"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.PageControl->currentWidget(), form.TabPlatnosci);
+        form.ETermin->setValue(14);
+        AddInvoice(form, QStringLiteral("G 2"), {{QStringLiteral("ZW"), 1.00}});
+        Ui->ExpectMessage(QStringLiteral("Ten dokument został rozliczony i nie można zmienić jego wartości"));
+        form.BOK->click();
+        EXPECT_TRUE(form.isVisible());
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+    EXPECT_DOUBLE_EQ(Column(id, QStringLiteral("Wartosc")).toDouble(), 123.00);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_FAKTURY where ID_ZAPISU = :id"), {{QStringLiteral("id"), id}}).toInt(), 1);
 }
 
 TEST_F(SalesStatementsTest, TheItemsListShowsEveryInvoiceAndLeadsToItsStatement)
@@ -422,13 +517,16 @@ TEST_F(SalesStatementsTest, TheItemsListShowsEveryInvoiceAndLeadsToItsStatement)
         form.ENumerDowodu->setText(QStringLiteral("ZF 1"));
         form.BOK->click();
     });
-    // A statement in the buffer is listed with the buffer mark's value.
+    // A statement saved into the buffer is listed too.
     const int buffered = AddStatement([this](TFZestawienieSprzedazy& form) {
         AddInvoice(form, QStringLiteral("PF 3/2025"), {{QStringLiteral("5n"), 10.00}});
         form.ENumerDowodu->setText(QStringLiteral("ZF 2"));
-        form.BOK->click();
+        EXPECT_TRUE(form.btnDoBufora->isVisibleTo(&form));
+        form.btnDoBufora->click();
+        EXPECT_FALSE(form.isVisible());
     });
-    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_FIRMY = -ID_FIRMY where ID = :id"), {{QStringLiteral("id"), buffered}});
+    EXPECT_EQ(Column(buffered, QStringLiteral("ID_FIRMY")).toInt(), -Current.Company);
+    EXPECT_EQ(Column(posted, QStringLiteral("ID_FIRMY")).toInt(), Current.Company);
 
     RunCommand(QStringLiteral("mSkladnikiZestawienSprzedazy"));
     TFPozycjeZestawieniaB* items = nullptr;
