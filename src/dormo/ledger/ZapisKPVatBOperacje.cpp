@@ -89,16 +89,6 @@ void TFZapisKPVatB::UstawOperacje()
     replace(BDel, mUsun, &TFZapisKPVatB::BDelZapisClick);
     replace(BUpdate, mPopraw, &TFZapisKPVatB::BUpdateZapisClick);
     replace(BZestawienieFaktur, nullptr, &TFZapisKPVatB::BZestawienieFakturClick);
-    // A double click edits too, so it asks the same question first.
-    disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, nullptr);
-    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        RunHandler([this] {
-            if (BSelect->isEnabled() && ListMode == 3)
-                BSelectClick();
-            else
-                BUpdateZapisClick();
-        });
-    });
 }
 
 QList<int> TFZapisKPVatB::ZaznaczoneLubBiezacy() const
