@@ -55,6 +55,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
+#include "support/ClassificationChoice.h"
 #include "support/EntryBuilder.h"
 #include "support/Keyboard.h"
 #include "support/SignedInCompany.h"
@@ -223,21 +224,7 @@ protected:
         return ids;
     }
     // "Wybierz" of the classifications tab in category "Działy": ticks "Handel".
-    void ChooseHandel(TFZapisRejestr& form)
-    {
-        form.Zakladki->setCurrentWidget(form.TabKlasyfikacje);
-        TFrKlasyfikacje& tab = *form.FrKlasyfikacje;
-        ASSERT_TRUE(tab.DBGrid->LocateKey(9101)) << "the active category is not offered";
-        Ui->QueueForm<TFKlasyfikacjeSelect>([](TFKlasyfikacjeSelect& dialog) {
-            QTreeWidgetItem* node = dialog.FrKlasyfikacjeTree->FindNode(9111);
-            ASSERT_NE(node, nullptr);
-            node->setCheckState(0, Qt::Checked);
-            dialog.BOK->click();
-        });
-        tab.BKWybierz->click();
-        tab.FrKlasyfikacjeTree->tmKlasyfikacjeTimer();
-        ASSERT_NE(tab.FrKlasyfikacjeTree->FindNode(9111), nullptr) << "the tab does not show the choice";
-    }
+    void ChooseHandel(TFZapisRejestr& form) { ChooseClassification(*Ui, form, 9101, 9111); }
     static bool TabShown(TFZapisRejestr& form, QWidget* page)
     {
         return form.Zakladki->isTabVisible(form.Zakladki->indexOf(page));
