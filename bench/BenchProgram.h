@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <map>
 #include <set>
 #include <string>
@@ -11,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -28,7 +31,9 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/framework/BrowserTree.h"
+#include "dormo/framework/Formatka.h"
 #include "platform/base/Context.h"
+#include "platform/base/UiService.h"
 #include "platform/db/SqlFunctions.h"
 
 // Opens the program on a new database in dir; stops the benchmark when it cannot.
@@ -283,6 +288,56 @@ inline void RunPlainSaves(benchmark::State& state, QSqlDatabase& db, int saves, 
         }
     }
 }
+
+// The scripted user of the program side: fills each form of the type the program shows (the
+// fill step gets the number of this save, from 1) and presses "Zapisz"; only "Zapisz" and what
+// follows are timed. Any other form is cancelled; a box is counted and answered OK.
+template <class Form>
+class SavingUser final : public UiService
+{
+public:
+    using Fill = std::function<void(Form&, int saved)>;
+    explicit SavingUser(Fill fill) : m_fill(std::move(fill)) {}
+
+    benchmark::State* Measured = nullptr;
+    int Saved = 0;
+    int Boxes = 0;
+    QString LastBox;
+
+protected:
+    UiAnswer Handle(const UiRequest& request) override
+    {
+        if (request.kind != UiKind::ModalForm || !request.form) {
+            ++Boxes;
+            LastBox = request.text;
+            return {.result = IDOK};
+        }
+        auto* form = qobject_cast<Form*>(request.form);
+        if (!form)
+            return {.result = mrCancel};
+        bool closed = false;
+        const auto done = QObject::connect(form, &QDialog::finished, [&closed] { closed = true; });
+        form->setResult(0);
+        form->show();
+        // The user's typing is not the program's work.
+        if (Measured)
+            PauseMeasuring(*Measured);
+        ++Saved;
+        m_fill(*form, Saved);
+        if (Measured)
+            ResumeMeasuring(*Measured);
+        form->BOK->click();
+        QObject::disconnect(done);
+        if (!closed) {
+            form->hide();
+            return {.result = mrCancel};
+        }
+        return {.result = form->result()};
+    }
+
+private:
+    Fill m_fill;
+};
 
 // The program side: "Dodaj" of the kind saves times per iteration, the user answering each form
 // (with Measured, Saved, Boxes and LastBox); a box the user met fails the benchmark.

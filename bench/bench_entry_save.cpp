@@ -36,62 +36,24 @@ constexpr int kCompany = 7; // companies 3 to 7
 constexpr int kSaves = 1000;
 
 // The user who fills every entry form with a purchase and saves it; no box is expected.
-class SavingUser final : public UiService
+SavingUser<TFZapisKPVat>& user()
 {
-protected:
-    UiAnswer Handle(const UiRequest& request) override
-    {
-        if (request.kind != UiKind::ModalForm || !request.form) {
-            ++Boxes;
-            LastBox = request.text;
-            return {.result = IDOK};
-        }
-        auto* form = qobject_cast<TFZapisKPVat*>(request.form);
-        if (!form)
-            return {.result = mrCancel};
-        bool closed = false;
-        const auto done = QObject::connect(form, &QDialog::finished, [&closed] { closed = true; });
-        form->setResult(0);
-        form->show();
-        // The user's typing is not the program's work: only "Zapisz" and what follows are timed.
-        if (Measured)
-            PauseMeasuring(*Measured);
-        ++Saved;
-        form->SetBookingDate(QDate(2026, 3, 10));
-        form->SetIssueDate(QDate(2026, 1, 31));
-        form->FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia"),
-                                     QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
-        form->ENumerDowodu->setText(QStringLiteral("FV/B/%1").arg(Saved));
-        form->SetColumn(10);
-        Q_EMIT form->CKolumna->activated(form->CKolumna->currentIndex());
-        form->TypVAT->SetVatType(4);
-        form->SetMainRate(QStringLiteral("23 %"));
-        form->KwotaGlowna->VAT->SetNettoWWalucieBazowej(100.0 + Saved % 900);
-        form->KwotaGlowna->VAT->Recalculate(true);
-        form->CopySettlementAmount();
-        form->CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
-        form->CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(2026, 3, 1)));
-        if (Measured)
-            ResumeMeasuring(*Measured);
-        form->BOK->click();
-        QObject::disconnect(done);
-        if (!closed) {
-            form->hide();
-            return {.result = mrCancel};
-        }
-        return {.result = form->result()};
-    }
-
-public:
-    benchmark::State* Measured = nullptr;
-    int Saved = 0;
-    int Boxes = 0;
-    QString LastBox;
-};
-
-SavingUser& user()
-{
-    static SavingUser u;
+    static SavingUser<TFZapisKPVat> u([](TFZapisKPVat& form, int saved) {
+        form.SetBookingDate(QDate(2026, 3, 10));
+        form.SetIssueDate(QDate(2026, 1, 31));
+        form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        form.ENumerDowodu->setText(QStringLiteral("FV/B/%1").arg(saved));
+        form.SetColumn(10);
+        Q_EMIT form.CKolumna->activated(form.CKolumna->currentIndex());
+        form.TypVAT->SetVatType(4);
+        form.SetMainRate(QStringLiteral("23 %"));
+        form.KwotaGlowna->VAT->SetNettoWWalucieBazowej(100.0 + saved % 900);
+        form.KwotaGlowna->VAT->Recalculate(true);
+        form.CopySettlementAmount();
+        form.CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
+        form.CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(2026, 3, 1)));
+    });
     return u;
 }
 

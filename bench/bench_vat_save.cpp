@@ -33,58 +33,20 @@ constexpr int kRegister = 1;
 constexpr int kSaves = 1000;
 
 // The user who fills every VAT entry form with a 23 % sale and saves it; no box is expected.
-class SavingUser final : public UiService
+SavingUser<TFZapisRejestr>& user()
 {
-protected:
-    UiAnswer Handle(const UiRequest& request) override
-    {
-        if (request.kind != UiKind::ModalForm || !request.form) {
-            ++Boxes;
-            LastBox = request.text;
-            return {.result = IDOK};
-        }
-        auto* form = qobject_cast<TFZapisRejestr*>(request.form);
-        if (!form)
-            return {.result = mrCancel};
-        bool closed = false;
-        const auto done = QObject::connect(form, &QDialog::finished, [&closed] { closed = true; });
-        form->setResult(0);
-        form->show();
-        // The user's typing is not the program's work: only "Zapisz" and what follows are timed.
-        if (Measured)
-            PauseMeasuring(*Measured);
-        ++Saved;
-        QComboBox* rates = form->KwotaGlowna->StawkaVATComboBox;
+    static SavingUser<TFZapisRejestr> u([](TFZapisRejestr& form, int saved) {
+        QComboBox* rates = form.KwotaGlowna->StawkaVATComboBox;
         const int rate = rates->findText(QStringLiteral("23"), Qt::MatchStartsWith);
         rates->setCurrentIndex(rate);
         Q_EMIT rates->activated(rate);
-        form->KwotaGlowna->VAT->SetNettoWWalucieBazowej(100.0 + Saved % 900);
-        form->KwotaGlowna->VAT->Recalculate(true);
-        form->ENumerDowodu->setText(QStringLiteral("FS/B/%1").arg(Saved));
+        form.KwotaGlowna->VAT->SetNettoWWalucieBazowej(100.0 + saved % 900);
+        form.KwotaGlowna->VAT->Recalculate(true);
+        form.ENumerDowodu->setText(QStringLiteral("FS/B/%1").arg(saved));
         // A sale names its buyer, or OK gives its notice first.
-        form->FrKontrahent->ENazwa->setText(QStringLiteral("Jan Kowalski"));
-        form->FrKontrahent->EAdres->setText(QStringLiteral("Polna 1, Kraków"));
-        if (Measured)
-            ResumeMeasuring(*Measured);
-        form->BOK->click();
-        QObject::disconnect(done);
-        if (!closed) {
-            form->hide();
-            return {.result = mrCancel};
-        }
-        return {.result = form->result()};
-    }
-
-public:
-    benchmark::State* Measured = nullptr;
-    int Saved = 0;
-    int Boxes = 0;
-    QString LastBox;
-};
-
-SavingUser& user()
-{
-    static SavingUser u;
+        form.FrKontrahent->ENazwa->setText(QStringLiteral("Jan Kowalski"));
+        form.FrKontrahent->EAdres->setText(QStringLiteral("Polna 1, Kraków"));
+    });
     return u;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/base/Context.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/DataCzas.h"
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FormatSettings.h"
@@ -285,4 +286,24 @@ void GetDateFieldText(TFieldType dataType, const QString& displayFormat, const Q
     }
     const std::optional<QDateTime> moment = CellDateTime(value);
     text = moment ? QLocale(QLocale::Polish).toString(*moment, format) : QString();
+}
+
+TDateTime MonthYearToDate(const TMiesiacAktualny& month)
+{
+    return TDateTime(QDate(month.Rok, month.Miesiac, 1));
+}
+
+QString MonthYearToSqlDate(const TMiesiacAktualny& month)
+{
+    return TDataCzas::SQL(MonthYearToDate(month), true);
+}
+
+QString MonthYearEndToSqlDate(const TMiesiacAktualny& month)
+{
+    return TDataCzas::SQL(TDataCzas::KoniecMiesiaca(MonthYearToDate(month)), true);
+}
+
+QString MonthYearToShortYearText(const TMiesiacAktualny& month)
+{
+    return u'\'' + MonthYearToDate(month).Date().toString(QStringLiteral("yy"));
 }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVariant>
 
+#include "dormo/core/Globals.h"
 #include "platform/db/Parameters.h"
+#include "platform/vcl/DateTime.h"
 
 class QObject;
 class QPlainTextEdit;
@@ -24,6 +26,14 @@ QString RunFileErrorText(int errorCode, const QString& file);
 // On an edit or memo whose text is exactly "+++": replaces the text with a new GUID from the
 // database and returns it. Anything else is left alone and gives the empty text.
 QString FillNewGuid(QWidget* control);
+
+// A month/year pair (the current month or one of its shape) as the first day of the month, that
+// day's SQL date literal, the literal of the month's last day, and the short year: July 2022
+// gives "'22".
+TDateTime MonthYearToDate(const TMiesiacAktualny& month);
+QString MonthYearToSqlDate(const TMiesiacAktualny& month);
+QString MonthYearEndToSqlDate(const TMiesiacAktualny& month);
+QString MonthYearToShortYearText(const TMiesiacAktualny& month);
 
 // The text with every apostrophe replaced by the character.
 QString ReplaceQuotes(const QString& text, QChar character);

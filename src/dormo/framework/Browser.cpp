@@ -789,7 +789,8 @@ void TFBrowser::DBGridDblClick()
     if (BSelect->isEnabled() && ListMode == 3)
         BSelectClick();
     else if (offers(BUpdate))
-        BUpdateClick();
+        // Through the button, so a list whose "Popraw" asks or warns first does so here too.
+        BUpdate->click();
 }
 
 void TFBrowser::SetReadOnly()

@@ -302,9 +302,8 @@ void TFBrowserTree::FormCreate()
 {
     FilterTreeRef->SavedTreeId = -1;
     if (!FilterComponents.isEmpty()) {
-        std::stable_sort(FilterComponents.begin(), FilterComponents.end(), [](const TFilterComponent* a, const TFilterComponent* b) {
-            return a->Caption.compare(b->Caption, Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(FilterComponents.begin(), FilterComponents.end(),
+                         [](const TFilterComponent* a, const TFilterComponent* b) { return CompareFilterCaptions(a, b) < 0; });
         for (int i = 0; i < FilterComponents.size(); ++i) {
             TFilterComponent* component = FilterComponents[i];
             if (!component->ShowInMenu)

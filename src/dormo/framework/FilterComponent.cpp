@@ -314,3 +314,8 @@ QDate TextToDateTime(const QString& text)
     }
     return QDate(2002, 1, 1);
 }
+
+int CompareFilterCaptions(const TFilterComponent* a, const TFilterComponent* b)
+{
+    return a->Caption.compare(b->Caption, Qt::CaseInsensitive);
+}

@@ -172,6 +172,10 @@ public:
                                             const QString& caption);
 };
 
+// The order of a tree browser's filter components in its menu: by caption, letter case ignored;
+// negative, 0 or positive.
+int CompareFilterCaptions(const TFilterComponent* a, const TFilterComponent* b);
+
 // The condition of a custom-filter line on a text expression, as every text component builds it:
 // " like " (contains) and " LIKE " (begins with) match without regard to case, Polish letters
 // too, with "%" and "_" in the value matching themselves; the other operators compare with the

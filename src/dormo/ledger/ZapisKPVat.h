@@ -591,6 +591,9 @@ private:
     TPBNumEdit* rateEdit(int position) const;
 
     int m_openingCar = 0;
+    // The base form took the key of the first use when it was made: values left for a form that
+    // is being made wait under that key, so the first reset keeps it.
+    bool m_firstUseKeyTaken = true;
     // OK is being pressed through "Zapisz do bufora".
     bool m_bufferPress = false;
     bool m_partyCheckQueued = false;

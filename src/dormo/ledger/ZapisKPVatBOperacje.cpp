@@ -94,16 +94,6 @@ void TFZapisKPVatB::UstawOperacje()
     replace(BUpdate, mPopraw, &TFZapisKPVatB::BUpdateZapisClick);
     replace(BZestawienieFaktur, nullptr, &TFZapisKPVatB::BZestawienieFakturClick);
     replace(BRozlicz, nullptr, &TFZapisKPVatB::BRozliczClick);
-    // A double click edits too, so it asks the same question first.
-    disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, nullptr);
-    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        RunHandler([this] {
-            if (BSelect->isEnabled() && ListMode == 3)
-                BSelectClick();
-            else
-                BUpdateZapisClick();
-        });
-    });
 }
 
 QList<int> TFZapisKPVatB::ZaznaczoneLubBiezacy() const

@@ -625,6 +625,7 @@ using CheckFn = Outcome (*)(const EntryView&);
 const CheckFn kChecks[] = {
     suspension,                    // 1
     party<MarginSaleCode>,         // 2
+    party<ForeignCodes>,           // 3
     party<ContractorCodes>,        // 4
     invoiceToReceipts,             // 5
     marginPurchaseRate,            // 6

@@ -117,6 +117,9 @@ struct PartyView
     QString PartyCodes;       // the chosen contractor's transaction codes
     bool HasPartyCodes = false;
 
+    // The entry's codes that do not suit its side at the later of its issue and VAT dates.
+    std::function<QString()> ForeignCodes;
+
     // Whether the amount of an entry booked by an art. 24d internal document was changed.
     std::function<bool()> WriteOffDiffers;
 };
@@ -146,6 +149,7 @@ bool HasKSeFMarker(const QString& codes);
 
 // The checks, named by what they guard.
 Outcome MarginSaleCode(const PartyView& v);               // 2
+Outcome ForeignCodes(const PartyView& v);                 // 3
 Outcome ContractorCodes(const PartyView& v);              // 4
 Outcome ExchangeRates(const PartyView& v);                // 7
 Outcome PurchaseWithoutContractor(const PartyView& v);    // 12

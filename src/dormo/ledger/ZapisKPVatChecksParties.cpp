@@ -23,6 +23,7 @@
 #include "dormo/framework/Xaml.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/periods/Informacja.h"
+#include "dormo/vatcodes/KodyTransakcji.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/WyborVATMarza.h"
 #include "platform/base/MsgBox.h"
@@ -123,6 +124,16 @@ PartyView ReadPartyView(TFZapisKPVat& f, TADOConnection& db)
     v.SmallTaxpayer = f.State.SmallTaxpayer;
     v.PartyId = f.FrKontrahent->GetPartyId();
     v.WriteOffDiffers = [&f] { return f.WriteOffAmountDiffers(); };
+    v.ForeignCodes = [&f, &db] {
+        const QDate issue = f.GetIssueDate();
+        const QDate vat = f.GetVatDate();
+        const QDate later = TFZapisKPVat::IsEmptyDate(vat) || (!TFZapisKPVat::IsEmptyDate(issue) && issue > vat)
+                                ? issue
+                                : vat;
+        // Without either date the codes are judged at the booking date.
+        return PobierzKodyObceRTH(db, f.GetDirection(), f.UstalRodzTransHandl->GetKody(),
+                                  TFZapisKPVat::IsEmptyDate(later) ? f.GetBookingDate() : later);
+    };
     v.PartyKind = QString(QChar::fromLatin1(f.FrKontrahent->PartyKind));
     v.PartyNameOrAddressEmpty = f.FrKontrahent->ENazwa->text().trimmed().isEmpty() ||
                                 f.FrKontrahent->EAdres->text().trimmed().isEmpty();
@@ -215,6 +226,27 @@ Outcome MarginSaleCode(const PartyView& v)
                                      "transakcji VAT \"") +
                           v.MarginCode + QStringLiteral("\".\nCzy uzupełnić brakujący kod?"),
                       v.MarginCode);
+}
+
+// Check 3: codes that do not suit the document's side and date are offered for removal.
+Outcome ForeignCodes(const PartyView& v)
+{
+    const QString foreign =
+        lookUp(QStringLiteral("kodów transakcji handlowych zapisu"), [&v] { return v.ForeignCodes(); });
+    if (foreign.isEmpty())
+        return std::nullopt;
+    Verdict verdict{Box::Own};
+    verdict.Ask = [foreign](TFZapisKPVat& f) {
+        if (MsgBox(QStringLiteral("Na liście rodzajów transakcji handlowych znajdują się kody, które mogą nie być "
+                                  "właściwe dla rodzaju tego dokumentu i daty księgowania (") +
+                       foreign +
+                       QStringLiteral(")\n.W przypadku dokumentu kasowego poprawność tych kodów może być uzależniona "
+                                      "od daty/dat jego rozliczenia.\nCzy usunąć te kody z listy?"),
+                   QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            f.UstalRodzTransHandl->UsunKody(foreign, u' ');
+        return true;
+    };
+    return verdict;
 }
 
 // Check 4: a sale carries the codes of its contractor.

@@ -3,6 +3,8 @@
 // show); a look-up that fails raises, and the form does not open with amounts it could not read.
 #include "dormo/ledger/ZapisKPVat.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -89,7 +91,9 @@ void TFZapisKPVat::ResetForm()
     State = TZapisKPVatStan{};
     State.CarId = m_openingCar;
     TitleBarArranged = false;
-    FormKey = ListaParametrow.TakeNextKey();
+    // Each later use takes the next key, the one its opener's values were left under.
+    if (!std::exchange(m_firstUseKeyTaken, false))
+        FormKey = ListaParametrow.TakeNextKey();
     for (QDateEdit* picker : {EDataKsiegowania, EDataWystawienia, EDataOtrzymania, EDataNaliczeniaVAT}) {
         setPicker(picker, {});
         SetTag(picker, 0);

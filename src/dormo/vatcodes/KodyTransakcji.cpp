@@ -1,5 +1,7 @@
 #include "dormo/vatcodes/KodyTransakcji.h"
 
+#include "platform/db/ADOConnection.h"
+
 namespace {
 
 bool isBlank(QChar c)
@@ -81,4 +83,27 @@ int IndexOfCode(const QStringList& codes, const QString& code)
         if (codes[i].compare(code, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+QString PobierzKodyObceRTH(TADOConnection& db, int side, const QString& codes, const QDate& date)
+{
+    if (side != 1 && side != 2)
+        return {};
+    const QStringList entry = ReadCodeText(codes);
+    if (entry.isEmpty())
+        return {};
+    // The list is short (a few dozen codes): the codes that suit are read once, bound.
+    auto rows = db.Query(QStringLiteral("select distinct KOD_JPK from KP_RODZAJ_TRANSAKCJI_HANDLOWEJ "
+                                        "where KONTRAHENT = 1 or (KIERUNEK_TRANSAKCJI = :side and "
+                                        "DATA_OD <= :date and DATA_DO >= :date)"),
+                         {{QStringLiteral("side"), side == 1 ? QStringLiteral("s") : QStringLiteral("z")},
+                          {QStringLiteral("date"), date.toString(Qt::ISODate)}});
+    QStringList suiting;
+    for (; rows && !rows->AtEnd(); rows->Next())
+        suiting << rows->Value(0).toString().trimmed();
+    QStringList foreign;
+    for (const QString& code : entry)
+        if (IndexOfCode(suiting, code) < 0)
+            foreign << code;
+    return WriteCodeText(foreign);
 }

@@ -5,8 +5,11 @@
 // serve them all.
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+class TADOConnection;
 
 // The codes of a text. Blanks and control characters before a code are skipped, a code ends at
 // the first of them or at the delimiter, and a code opened by a double quote runs to the matching
@@ -20,3 +23,9 @@ QString WriteCodeText(const QStringList& codes, QChar delimiter = u' ');
 
 // Position of the first code equal to the given one, letter case ignored; -1 when absent.
 int IndexOfCode(const QStringList& codes, const QString& code);
+
+// The codes of the blank-delimited text that do not suit a document of the side (1 sale,
+// 2 purchase) at the date, in their order and blank-delimited: a code suits when the code list
+// offers it for that side on that day, or when it is a contractor's code (offered everywhere).
+// An unknown code does not suit. Any other side, or no codes, gives "". A failing look-up raises.
+QString PobierzKodyObceRTH(TADOConnection& db, int side, const QString& codes, const QDate& date);

@@ -84,9 +84,6 @@ void TFZapisRejestrB::PoprawZapisClick()
         // A position of a multi-position entry is edited through its parent ledger entry.
         MsgBox(QStringLiteral("Edycji tego dokumentu można dokonać wyłącznie przez edycję dokumentu nadrzędnego"),
                QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
-        // The ledger form is made once and reused; each use reads the parameters under the next
-        // key. Made here first, the position below waits under the key its loading takes.
-        CreatedEntryForm(qobject_cast<QWidget*>(DataM->parent()));
         ListaParametrow.AddParametr(QStringLiteral("UsuwanieZapisuRejestru"), id);
         DataM->UpdateRecord(8, nullptr, DataM->EditCommand, true, QString::number(parent), false, 0);
         DataM->RefreshBrowsers(true, TKindSet{Kind});

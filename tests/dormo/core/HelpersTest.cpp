@@ -344,3 +344,31 @@ TEST_F(RunFileTest, WithoutWaitTheCallReturnsWhileTheProgramStillRunsAndLeavesTh
 }
 
 } // namespace
+
+// A month/year pair as its first day, the SQL literals of its first and last day and its short
+// year: the end of a leap February, and a year whose two digits begin with 0.
+TEST(MonthYear, GivesTheMonthsFirstAndLastDayAndTheShortYear)
+{
+    struct Case
+    {
+        std::uint16_t month;
+        std::uint16_t year;
+        QDate first;
+        const char* firstSql;
+        const char* endSql;
+        const char* shortYear;
+    };
+    const Case cases[] = {
+        {7, 2022, QDate(2022, 7, 1), "'2022-07-01'", "'2022-07-31'", "'22"},
+        {2, 2024, QDate(2024, 2, 1), "'2024-02-01'", "'2024-02-29'", "'24"},
+        {12, 2009, QDate(2009, 12, 1), "'2009-12-01'", "'2009-12-31'", "'09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstSql);
+        const TMiesiacAktualny pair{c.month, c.year};
+        EXPECT_EQ(MonthYearToDate(pair).Date(), c.first);
+        EXPECT_EQ(MonthYearToSqlDate(pair), QString::fromLatin1(c.firstSql));
+        EXPECT_EQ(MonthYearEndToSqlDate(pair), QString::fromLatin1(c.endSql));
+        EXPECT_EQ(MonthYearToShortYearText(pair), QString::fromLatin1(c.shortYear));
+    }
+}

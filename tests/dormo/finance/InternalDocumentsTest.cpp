@@ -449,6 +449,45 @@ TEST_F(InternalDocumentsTest, DeletingAPostedDocumentWarnsAndTakesItsEntryAlong)
               1);
 }
 
+// Editing a posted document warns first, by "Popraw" and by a double click on its row alike:
+// "Nie" opens nothing, "Tak" opens the document.
+TEST_F(InternalDocumentsTest, EditingAPostedDocumentWarnsFirstByPoprawAndByADoubleClick)
+{
+    const int posted = AddDocument(QStringLiteral("DW 12"));
+    EntryBuilder::Main(9002, Current.Company, QDate(2025, 3, 31))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("KP 12"))
+        .Set(QStringLiteral("Typ_Obiektu_Powiazanego"), 23)
+        .Set(QStringLiteral("ID_Obiektu_Powiazanego"), posted)
+        .Write(Db());
+    List->RefreshGrid();
+    const QString warning = QStringLiteral("Ten dowód wewnętrzny jest zaksięgowany i powiązany z zapisem nr KP 12 .");
+    struct Way
+    {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const Way ways[] = {
+        {"Popraw", [this] { List->BUpdate->click(); }},
+        {"a double click", [this] { Q_EMIT List->DBGrid->doubleClicked(List->DBGrid->currentIndex()); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(List->DBGrid->LocateKey(posted));
+        // No form is queued: a form shown after "Nie" fails the test.
+        Ui->QueueAnswer(warning, TDCBF_NO_BUTTON);
+        way.edit();
+        EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Uwaga!"));
+        bool shown = false;
+        Ui->QueueAnswer(warning, TDCBF_YES_BUTTON);
+        Ui->QueueForm<TFDowodWewnetrzny>([&shown](TFDowodWewnetrzny& form) {
+            shown = true;
+            form.BAnuluj->click();
+        });
+        way.edit();
+        EXPECT_TRUE(shown) << "\"Tak\" did not open the document";
+    }
+}
+
 TEST_F(InternalDocumentsTest, ThePrintoutStatesTheAmountInWords)
 {
     const int id = AddDocument(QStringLiteral("DW 12"));

@@ -418,19 +418,66 @@ TEST_F(EntryChecksTest, ASmallTaxpayersSaleIsMadeAnMPInvoiceAndTheContractorsCod
     EXPECT_TRUE(Open(0, [](TFZapisKPVat& form) {
         Sale(form, QStringLiteral("FS 1/2025"), 100.00);
         // The chosen contractor's codes, as the frame keeps them.
-        form.FrKontrahent->TransactionCodes = QStringLiteral("TP SW");
-        form.UstalRodzTransHandl->SetKody(QStringLiteral("SW"));
+        form.FrKontrahent->TransactionCodes = QStringLiteral("TP WSTO_EE");
+        form.UstalRodzTransHandl->SetKody(QStringLiteral("WSTO_EE"));
         form.CMP->setChecked(false);
         form.BOK->click();
         ASSERT_TRUE(form.isVisible());
         EXPECT_TRUE(form.CMP->isChecked()) << "OK did not tick \"VAT kasowy\"";
         const QStringList codes = form.UstalRodzTransHandl->GetKody().split(u' ', Qt::SkipEmptyParts);
-        EXPECT_TRUE(codes.contains(QStringLiteral("TP")) && codes.contains(QStringLiteral("SW")))
+        EXPECT_TRUE(codes.contains(QStringLiteral("TP")) && codes.contains(QStringLiteral("WSTO_EE")))
             << form.UstalRodzTransHandl->GetKody().toStdString();
         // The codes are all there now and the box is ticked: the second OK saves.
         form.BOK->click();
     }));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select MP from KP_ZAPIS where NR_DOKUMENTU = 'FS 1/2025'")).toInt(), 1);
+}
+
+// Codes that the code list does not offer for the document's side on its date (ended, not yet in
+// force, of the other side) are named and "Tak" removes them; "Nie" keeps them; a contractor's
+// code suits every document. Either answer saves.
+TEST_F(EntryChecksTest, CodesThatDoNotSuitTheDocumentAreNamedAndRemovedOnTak)
+{
+    struct Case
+    {
+        const char* name;
+        bool sale;
+        QString codes;
+        QString foreign; // "" when nothing is asked
+        int answer;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"a sale with an ended code and a purchase code", true, QStringLiteral("GTU_12 SW IMP"),
+         QStringLiteral("SW IMP"), IDYES, QStringLiteral("GTU_12")},
+        {"a purchase with a code that ended in 2021, kept", false, QStringLiteral("IMP MPP"), QStringLiteral("MPP"),
+         IDNO, QStringLiteral("IMP MPP")},
+        {"a sale with a KSeF marker not yet in force", true, QStringLiteral("BFK GTU_01"), QStringLiteral("BFK"),
+         IDYES, QStringLiteral("GTU_01")},
+        {"a purchase with the contractor's code and one of its side", false, QStringLiteral("TP IMP"), QString(), 0,
+         QStringLiteral("TP IMP")},
+    };
+    int number = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString doc = QStringLiteral("FK %1/2025").arg(++number);
+        if (!c.foreign.isEmpty())
+            Ui->QueueAnswer(QStringLiteral("mogą nie być właściwe dla rodzaju tego dokumentu i daty księgowania (") +
+                                c.foreign + QStringLiteral(")"),
+                            c.answer);
+        const int id = Saved(doc, [&](TFZapisKPVat& form) {
+            if (c.sale)
+                Sale(form, doc, 100.00);
+            else
+                Purchase(form, doc, 100.00);
+            form.UstalRodzTransHandl->SetKody(c.codes);
+        });
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(Value(QStringLiteral("select RODZAJ_TRANSAKCJI_HANDLOWEJ from KP_ZAPIS where ID = :id"), id)
+                      .toString()
+                      .trimmed(),
+                  c.stored);
+    }
 }
 
 // Cash-basis income tax: a related contractor's document is not under it, an unrelated one's is

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "LedgerBrowserFixture.h"
+#include "support/ClassificationChoice.h"
 #include "support/EntryBuilder.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
@@ -120,22 +121,7 @@ protected:
     }
     int AllLinks() { return Db().Scalar(QStringLiteral("select count(*) from KP_Klasyfikacja_Zapisu")).toInt(); }
     // "Wybierz" of the classifications tab in category "Działy": ticks "Handel".
-    void ChooseHandel(TFZapisKPVat& form)
-    {
-        form.Zakladki->setCurrentWidget(form.TabKlasyfikacje);
-        TFrKlasyfikacje& tab = *form.FrKlasyfikacje;
-        ASSERT_TRUE(tab.DBGrid->LocateKey(9101)) << "the active category is not offered";
-        Ui->QueueForm<TFKlasyfikacjeSelect>([](TFKlasyfikacjeSelect& dialog) {
-            QTreeWidgetItem* node = dialog.FrKlasyfikacjeTree->FindNode(9111);
-            ASSERT_NE(node, nullptr);
-            node->setCheckState(0, Qt::Checked);
-            dialog.BOK->click();
-        });
-        tab.BKWybierz->click();
-        // The tab shows the choice before the entry is saved.
-        tab.FrKlasyfikacjeTree->tmKlasyfikacjeTimer();
-        ASSERT_NE(tab.FrKlasyfikacjeTree->FindNode(9111), nullptr) << "the tab does not show the choice";
-    }
+    void ChooseHandel(TFZapisKPVat& form) { ChooseClassification(*Ui, form, 9101, 9111); }
 
     QVariantMap Row(int number)
     {

@@ -57,6 +57,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
+#include "support/ClassificationChoice.h"
 #include "support/EntryBuilder.h"
 #include "support/Keyboard.h"
 #include "support/SignedInCompany.h"
@@ -249,21 +250,7 @@ protected:
         return ids;
     }
     // "Wybierz" of the classifications tab in category "Działy": ticks "Handel".
-    void ChooseHandel(TFZapisRejestr& form)
-    {
-        form.Zakladki->setCurrentWidget(form.TabKlasyfikacje);
-        TFrKlasyfikacje& tab = *form.FrKlasyfikacje;
-        ASSERT_TRUE(tab.DBGrid->LocateKey(9101)) << "the active category is not offered";
-        Ui->QueueForm<TFKlasyfikacjeSelect>([](TFKlasyfikacjeSelect& dialog) {
-            QTreeWidgetItem* node = dialog.FrKlasyfikacjeTree->FindNode(9111);
-            ASSERT_NE(node, nullptr);
-            node->setCheckState(0, Qt::Checked);
-            dialog.BOK->click();
-        });
-        tab.BKWybierz->click();
-        tab.FrKlasyfikacjeTree->tmKlasyfikacjeTimer();
-        ASSERT_NE(tab.FrKlasyfikacjeTree->FindNode(9111), nullptr) << "the tab does not show the choice";
-    }
+    void ChooseHandel(TFZapisRejestr& form) { ChooseClassification(*Ui, form, 9101, 9111); }
     static bool TabShown(TFZapisRejestr& form, QWidget* page)
     {
         return form.Zakladki->isTabVisible(form.Zakladki->indexOf(page));
@@ -1290,25 +1277,31 @@ TEST_F(ZapisRejestrTest, PoprawOnAPositionOpensItsParentLedgerEntryWithThePositi
     TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
     ASSERT_NE(list, nullptr);
     list->RefreshBrowser();
-    ASSERT_TRUE(list->DBGrid->LocateKey(8003)) << "the position is not listed";
-    Ui->ExpectMessage(QStringLiteral("Edycji tego dokumentu można dokonać wyłącznie przez edycję dokumentu nadrzędnego"));
-    bool shown = false;
-    // Only the ledger form is queued: a VAT entry form shown instead fails the test.
-    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
-        shown = true;
-        EXPECT_EQ(form.GetObjectID(), 8001);
-        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("KP 8/03"));
-        EXPECT_EQ(form.State.DeletedRegisterEntryId, 8003) << "key " << form.FormKey << " counter " << ListaParametrow.Counter() << " at " << ListaParametrow.GetParametr(QStringLiteral("UsuwanieZapisuRejestru"), form.FormKey - 1).toInt();
-        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPozycjeVAT);
-        EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), 2);
-        QList<int> chosen;
-        for (const QModelIndex& row : form.dbgPozycjeVAT->selectionModel()->selectedRows())
-            chosen << form.dbgPozycjeVAT->item(row.row(), 0)->data(Qt::UserRole).toInt();
-        EXPECT_EQ(chosen, QList<int>{8003});
-        form.BAnuluj->click();
-    });
-    list->BUpdate->click();
-    EXPECT_TRUE(shown) << "the parent's ledger form was not opened";
+    // The first "Popraw" makes the ledger form, the second reuses it: each shows its own position.
+    ASSERT_EQ(EntryForm(), nullptr) << "the ledger form is to be made by the first Popraw";
+    for (const int position : {8003, 8002}) {
+        SCOPED_TRACE(position);
+        ASSERT_TRUE(list->DBGrid->LocateKey(position)) << "the position is not listed";
+        Ui->ExpectMessage(
+            QStringLiteral("Edycji tego dokumentu można dokonać wyłącznie przez edycję dokumentu nadrzędnego"));
+        bool shown = false;
+        // Only the ledger form is queued: a VAT entry form shown instead fails the test.
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            shown = true;
+            EXPECT_EQ(form.GetObjectID(), 8001);
+            EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("KP 8/03"));
+            EXPECT_EQ(form.State.DeletedRegisterEntryId, position);
+            EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPozycjeVAT);
+            EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), 2);
+            QList<int> chosen;
+            for (const QModelIndex& row : form.dbgPozycjeVAT->selectionModel()->selectedRows())
+                chosen << form.dbgPozycjeVAT->item(row.row(), 0)->data(Qt::UserRole).toInt();
+            EXPECT_EQ(chosen, QList<int>{position});
+            form.BAnuluj->click();
+        });
+        list->BUpdate->click();
+        EXPECT_TRUE(shown) << "the parent's ledger form was not opened";
+    }
     EXPECT_EQ(Entries(), 3);
 }
 
