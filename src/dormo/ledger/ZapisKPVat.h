@@ -7,12 +7,14 @@
 // date, deduction, settlement and currency handlers in ZapisKPVatHandlers.cpp.
 
 #include <array>
+#include <optional>
 
 #include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include "dormo/framework/FormatkaEdit.h"
 
@@ -506,6 +508,32 @@ public:
     // The art. 24d write-off date the list of settling documents shows.
     void UpdateWriteOffDate();
 
+    // Advances, final invoices, primary documents, art. 89a sources and the VAT positions page
+    // (ZapisKPVatLinks.cpp).
+    static const QString OneRateOnly;
+    static const QString OneColumnOnly;
+    void cbKoncowaClick();
+    void ZaliczkaEditChange();
+    // "&Dodaj" of the advances page: the free advances chosen are attached to this final invoice.
+    void BInsertClick();
+    // "&Usuń" of the advances page: the current advance is free again at once.
+    void BDelClick();
+    void BPierwotnyClick();
+    void BKorygujacyClick();
+    void BDokumentPierwotnyClick();
+    void BDokumentPierwotnyCancelClick();
+    void cbNieDotyczyArt89Click();
+    void btWybierzZrodlowyClick();
+    void btUsunDokZrodlowyClick();
+    void btDodajVATClick();
+    // The page's state follows whether the positions list has rows.
+    void dbgPozycjeVATHaveRows();
+    void dbgPozycjeVATDontHaveRows();
+    // The remark for the current advance amount (the ledger remark with the advance's part).
+    QString AdvanceRemark() const;
+    // An advance or a final invoice spread over several columns or rates is refused (EQuenta).
+    void CheckSingleColumn() const;
+
     // Counterparty, business events, remarks, codes and receipts (ZapisKPVatParties.cpp).
     void FormActivate();
     void BZdarzenieClick();
@@ -566,6 +594,12 @@ private:
     void buildOtherTabs();
     void connectHandlers();
     void connectAmountHandlers();
+    void connectLinkHandlers();
+    // The id of an entry of this entry's counterparty chosen from the ledger list, under the
+    // extra condition (0 when none was chosen); the marked ids come back in marked. Without a
+    // counterparty the refusal is shown and the counterparty list opens (nullopt).
+    std::optional<int> ChooseEntryOfParty(const QString& refusal, const QString& condition, QVariantMap values,
+                                          const QString& initialKey, QStringList* marked);
     // The chosen item is one of the items that spread the entry over several columns or rates.
     bool IsMultiColumnItem() const;
     // The ledger amount "Pobieraj" takes from the main amount (net or gross at the income-tax

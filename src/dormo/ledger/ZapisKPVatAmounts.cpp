@@ -893,36 +893,6 @@ void TFZapisKPVat::SplitRentalOverLimit(bool crossing, double limit, double sum,
     CKolumna->setCurrentIndex(itemOfRate(8));
 }
 
-void TFZapisKPVat::cbZaliczkaClick(QObject* /*sender*/)
-{
-    // 1: the two boxes exclude each other without running each other's handler.
-    {
-        const QSignalBlocker quiet(cbKoncowa);
-        cbKoncowa->setChecked(false);
-    }
-    if (cbZaliczka->isChecked()) {
-        // 2
-        CPobieraj->setChecked(false);
-        KwotaDoKsiegiEdit->Clear();
-        ZaliczkaEdit->setEnabled(true);
-        const int tab = Zakladki->indexOf(tsZaliczka);
-        Zakladki->setTabVisible(tab, false);
-        Zakladki->setTabEnabled(tab, false);
-        State.AdvanceStatus = 2;
-        if (KwotaGlowna->IsVatGroup())
-            ZaliczkaEdit->CopyFromVatLine(KwotaGlowna->VAT);
-        else if (KwotaGlowna->IsWithoutVatGroup())
-            ZaliczkaEdit->CopyFromAmount(KwotaGlowna->BezVAT);
-        else if (KwotaGlowna->IsOtherGroup())
-            ZaliczkaEdit->CopyFromAmount(KwotaGlowna->Inna);
-    } else {
-        // 3
-        CPobieraj->setChecked(true);
-        ZaliczkaEdit->setEnabled(false);
-        ZaliczkaEdit->Clear();
-    }
-}
-
 void TFZapisKPVat::UpdateWriteOffDate()
 {
     TDateTime date;

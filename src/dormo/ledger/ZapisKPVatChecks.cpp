@@ -319,11 +319,9 @@ Outcome advanceInOneColumn(const EntryView& v)
     if (!v.Advance && !v.FinalInvoice)
         return std::nullopt;
     if (v.RecordsKind == 3 && v.ColumnChosen && v.Column == 0)
-        return Verdict{Box::Refusal,
-                       QStringLiteral("W zaliczkach i dokumentach końcowych zapisy mogą być tylko w pojedynczej stawce.")};
+        return Verdict{Box::Refusal, TFZapisKPVat::OneRateOnly};
     if (multiColumnItem(v))
-        return Verdict{Box::Refusal,
-                       QStringLiteral("W zaliczkach i dokumentach końcowych zapisy mogą być tylko w pojedynczej kolumnie")};
+        return Verdict{Box::Refusal, TFZapisKPVat::OneColumnOnly};
     return std::nullopt;
 }
 

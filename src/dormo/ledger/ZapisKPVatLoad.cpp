@@ -942,6 +942,10 @@ void TFZapisKPVat::OpenChildPositions()
             dbgPozycjeVAT->setItem(r, c, item);
         }
     }
+    if (dbgPozycjeVAT->rowCount() > 0)
+        dbgPozycjeVATHaveRows();
+    else
+        dbgPozycjeVATDontHaveRows();
 }
 
 void TFZapisKPVat::LoadChildTotals()
@@ -988,8 +992,8 @@ void TFZapisKPVat::LoadLinkedAdvances()
     dbListaZaliczek->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Numer dokumentu"),
                                                 QStringLiteral("Kwota"), QStringLiteral("Waluta"),
                                                 QStringLiteral("Kwota w walucie")});
-    const auto rows = db().Query(QStringLiteral("select DATA_ZAPISU, NR_DOKUMENTU, ZALICZKA, SYM_WALUTY, ZALICZKA_WAL "
-                                                "from KP_ZAPIS where STATUS_ZALICZKI = 3 and IDFryKoncowej = :id "
+    const auto rows = db().Query(QStringLiteral("select DATA_ZAPISU, NR_DOKUMENTU, ZALICZKA, SYM_WALUTY, ZALICZKA_WAL, "
+                                                "ID from KP_ZAPIS where STATUS_ZALICZKI = 3 and IDFryKoncowej = :id "
                                                 "order by DATA_ZAPISU, ID"),
                                  {{QStringLiteral("id"), GetObjectID()}});
     const QLocale polish(QLocale::Polish, QLocale::Poland);
@@ -1003,6 +1007,8 @@ void TFZapisKPVat::LoadLinkedAdvances()
                                                        : value.toString());
             if (amount)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0)
+                item->setData(Qt::UserRole, rows->Value(5));
             dbListaZaliczek->setItem(r, c, item);
         }
     }

@@ -33,6 +33,7 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/BufferMoves.h"
+#include "dormo/ledger/ZapisKPVatBusy.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
@@ -50,25 +51,6 @@ const QString kInactiveEventRate =
     QStringLiteral("Wybrane zdarzenie gospodarcze dotyczy stawki VAT, która nie jest w tej firmie aktywna");
 const QString kInactiveDefaultEventRate = QStringLiteral(
     "Domyślne zdarzenie gospodarcze tego kontrahenta zawiera stawkę VAT, która nie jest w tej firmie aktywna");
-
-// While a handler may open a dialog the form counts as busy for the document inbox; the state
-// it had comes back however the handler ends. The inbox window is not part of this program yet,
-// so only the form's own state is kept.
-class TFormBusy
-{
-public:
-    explicit TFormBusy(TZapisKPVatStan& state) : m_state(state), m_was(state.InboxRegistered)
-    {
-        m_state.InboxRegistered = false;
-    }
-    ~TFormBusy() { m_state.InboxRegistered = m_was; }
-    TFormBusy(const TFormBusy&) = delete;
-    TFormBusy& operator=(const TFormBusy&) = delete;
-
-private:
-    TZapisKPVatStan& m_state;
-    bool m_was;
-};
 
 // Sets a box without running its click handler (the handlers that change other boxes call this,
 // so no handler runs twice).

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EntryPurchase.h"
 #include "LedgerBrowserFixture.h"
 #include "support/ClassificationChoice.h"
 #include "support/EntryBuilder.h"
@@ -66,20 +67,7 @@ protected:
         form.SetBookingDate(QDate(2025, 3, 10));
         form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
                                     QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
-        form.ENumerDowodu->setText(number);
-        form.SetColumn(10);
-        // As the user's choice of the column does: the entry becomes a purchase.
-        Q_EMIT form.CKolumna->activated(form.CKolumna->currentIndex());
-        form.TypVAT->SetVatType(4);
-        form.SetMainRate(QStringLiteral("23 %"));
-        // The net amount as the line takes it from the user: with its VAT worked out.
-        form.KwotaGlowna->VAT->SetNettoWWalucieBazowej(net);
-        form.KwotaGlowna->VAT->Recalculate(true);
-        // What the amount's handler does after the user's typing: the gross is to be settled.
-        form.CopySettlementAmount();
-        // VAT deducted in the month of the purchase.
-        form.CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
-        form.CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(2025, 3, 1)));
+        FillPurchase(form, number, net);
     }
 
     // "Dodaj" of the list; the step fills the form and presses a button. True when the form

@@ -1,0 +1,390 @@
+// The entry form's links to other entries: an advance and the final invoice that settles it, the
+// primary document a correction corrects, the source document of an art. 89a correction, and the
+// page of VAT positions of an entry with several VAT positions.
+//
+// The choices run through the ledger list as a chooser limited by a condition with bound values;
+// the advance links are written at once on the form's connection, inside the transaction the
+// ledger list opened for the entry, so cancelling the entry undoes them.
+#include "dormo/ledger/ZapisKPVat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/ledger/Links.h"
+#include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/ledger/ZapisKPVatBusy.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "platform/base/MsgBox.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/quenta/EQuenta.h"
+#include "platform/tools/ListaParametrow.h"
+
+const QString TFZapisKPVat::OneRateOnly =
+    QStringLiteral("W zaliczkach i dokumentach końcowych zapisy mogą być tylko w pojedynczej stawce.");
+const QString TFZapisKPVat::OneColumnOnly =
+    QStringLiteral("W zaliczkach i dokumentach końcowych zapisy mogą być tylko w pojedynczej kolumnie");
+
+namespace {
+
+const QString kAdvanceMark = QStringLiteral("Zaliczka :");
+
+// Runs the writes under a savepoint of the entry's transaction: a failed statement is undone (and
+// on PostgreSQL leaves the transaction usable) and its cause reaches the user.
+template <class Work> void inSavepoint(TADOConnection& connection, Work work)
+{
+    connection.BeginTrans();
+    try {
+        work();
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
+    connection.CommitTrans();
+}
+
+} // namespace
+
+void TFZapisKPVat::connectLinkHandlers()
+{
+    auto run = [this](auto handler) { return [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); }; };
+    connect(cbKoncowa, &QCheckBox::clicked, this, run(&TFZapisKPVat::cbKoncowaClick));
+    connect(BInsert, &QPushButton::clicked, this, run(&TFZapisKPVat::BInsertClick));
+    connect(BDel, &QPushButton::clicked, this, run(&TFZapisKPVat::BDelClick));
+    connect(BPierwotny, &QRadioButton::clicked, this, run(&TFZapisKPVat::BPierwotnyClick));
+    connect(BKorygujacy, &QRadioButton::clicked, this, run(&TFZapisKPVat::BKorygujacyClick));
+    for (QRadioButton* choice : {BPierwotnyDoPodrzednych, BKorygujacyDoPodrzednych})
+        connect(choice, &QRadioButton::clicked, this,
+                [this] { RunHandler([this] { SetCorrection(BKorygujacyDoPodrzednych->isChecked()); }); });
+    for (QLineEdit* number : {ENumerPierwotnego, ENumerPierwotnegoDoPodrzednych})
+        connect(number, &QLineEdit::textEdited, this, [this](const QString& text) { State.CorrectedDocNumber = text; });
+    for (QToolButton* choose : {BDokumentPierwotny, BDokumentPierwotnyDoPodrzednych})
+        connect(choose, &QToolButton::clicked, this, run(&TFZapisKPVat::BDokumentPierwotnyClick));
+    for (QToolButton* drop : {BDokumentPierwotnyCancel, BDokumentPierwotnyCancelDoPodrzednych})
+        connect(drop, &QToolButton::clicked, this, run(&TFZapisKPVat::BDokumentPierwotnyCancelClick));
+    connect(cbNieDotyczyArt89, &QCheckBox::clicked, this, run(&TFZapisKPVat::cbNieDotyczyArt89Click));
+    connect(btWybierzZrodlowy, &QToolButton::clicked, this, run(&TFZapisKPVat::btWybierzZrodlowyClick));
+    connect(btUsunDokZrodlowy, &QToolButton::clicked, this, run(&TFZapisKPVat::btUsunDokZrodlowyClick));
+    connect(btDodajVAT, &QPushButton::clicked, this, run(&TFZapisKPVat::btDodajVATClick));
+    ZaliczkaEdit->OnChange = [this](QObject*) { ZaliczkaEditChange(); };
+}
+
+// ---- advances and final invoices ----------------------------------------------------------------
+
+QString TFZapisKPVat::AdvanceRemark() const
+{
+    const bool base = KursyWalut->GetCurrency().isEmpty() || KursyWalut->GetCurrency() == QStringLiteral("PLN");
+    const double value = base ? ZaliczkaEdit->GetKwotaWWalucieBazowej() : ZaliczkaEdit->GetKwotaWWalucieObcej();
+    // The remark is stored and printed as text: plain blanks between the thousands.
+    const QString amount = FormatNumber(value, QStringLiteral("#,##0.00")).replace(QChar(0x00a0), u' ');
+    const QString remark = EUwagi->text();
+    const qsizetype at = remark.indexOf(kAdvanceMark);
+    if (at >= 0) {
+        // The text before ". Zaliczka :"; a remark that began with the advance's part keeps
+        // nothing, and gets no leading ". ".
+        QString before = remark.left(at);
+        if (before.endsWith(QStringLiteral(". ")))
+            before.chop(2);
+        if (!cbZaliczka->isChecked())
+            return before;
+        return before.isEmpty() ? QStringLiteral("Zaliczka : ") + amount : before + QStringLiteral(". Zaliczka : ") + amount;
+    }
+    if (remark.isEmpty())
+        return QStringLiteral("Zaliczka : ") + amount;
+    return remark + QStringLiteral(". Zaliczka : ") + amount;
+}
+
+void TFZapisKPVat::CheckSingleColumn() const
+{
+    if (!cbZaliczka->isChecked() && !cbKoncowa->isChecked())
+        return;
+    if (!IsMultiColumnItem())
+        return;
+    throw EQuenta(TAktualnaFirma::IdRodzaju == 3 ? OneRateOnly : OneColumnOnly);
+}
+
+void TFZapisKPVat::cbZaliczkaClick(QObject* /*sender*/)
+{
+    // 1: the two boxes exclude each other without running each other's handler.
+    {
+        const QSignalBlocker quiet(cbKoncowa);
+        cbKoncowa->setChecked(false);
+    }
+    if (cbZaliczka->isChecked()) {
+        // 2
+        CPobieraj->setChecked(false);
+        KwotaDoKsiegiEdit->Clear();
+        EUwagi->setText(AdvanceRemark());
+        ZaliczkaEdit->setEnabled(true);
+        const int tab = Zakladki->indexOf(tsZaliczka);
+        Zakladki->setTabVisible(tab, false);
+        Zakladki->setTabEnabled(tab, false);
+        State.AdvanceStatus = 2;
+        if (KwotaGlowna->IsVatGroup())
+            ZaliczkaEdit->CopyFromVatLine(KwotaGlowna->VAT);
+        else if (KwotaGlowna->IsWithoutVatGroup())
+            ZaliczkaEdit->CopyFromAmount(KwotaGlowna->BezVAT);
+        else if (KwotaGlowna->IsOtherGroup())
+            ZaliczkaEdit->CopyFromAmount(KwotaGlowna->Inna);
+        // The remark names the amount the advance took.
+        EUwagi->setText(AdvanceRemark());
+    } else {
+        // 3
+        CPobieraj->setChecked(true);
+        if (EUwagi->text().contains(QStringLiteral("Zaliczka")))
+            EUwagi->setText(AdvanceRemark());
+        ZaliczkaEdit->setEnabled(false);
+        ZaliczkaEdit->Clear();
+    }
+    // 4
+    LZaliczka->setEnabled(ZaliczkaEdit->isEnabled());
+    CheckSingleColumn();
+}
+
+void TFZapisKPVat::cbKoncowaClick()
+{
+    const bool ticked = cbKoncowa->isChecked();
+    const int tab = Zakladki->indexOf(tsZaliczka);
+    Zakladki->setTabVisible(tab, ticked);
+    Zakladki->setTabEnabled(tab, ticked);
+    tsZaliczka->setEnabled(ticked);
+    State.AdvanceStatus = 1;
+    if (ticked) {
+        {
+            const QSignalBlocker quiet(cbZaliczka);
+            cbZaliczka->setChecked(false);
+        }
+        LZaliczka->setEnabled(false);
+        ZaliczkaEdit->setEnabled(false);
+        ZaliczkaEdit->Clear();
+        LoadLinkedAdvances();
+        if (EUwagi->text().contains(QStringLiteral("Zaliczka")))
+            EUwagi->setText(AdvanceRemark());
+    }
+    CPobieraj->setChecked(true);
+}
+
+void TFZapisKPVat::ZaliczkaEditChange()
+{
+    if (cbZaliczka->isChecked())
+        EUwagi->setText(AdvanceRemark());
+}
+
+std::optional<int> TFZapisKPVat::ChooseEntryOfParty(const QString& refusal, const QString& condition,
+                                                   QVariantMap values, const QString& initialKey, QStringList* marked)
+{
+    const int party = FrKontrahent->GetPartyId();
+    if (!refusal.isEmpty() && party == 0) {
+        MsgBoxStop(refusal);
+        Zakladki->setCurrentWidget(TabPodstawowe);
+        FrKontrahent->BKontrahentClick();
+        return std::nullopt;
+    }
+    values.insert(QStringLiteral("wyborKierunek"), int(State.Direction));
+    values.insert(QStringLiteral("wyborKontrahent"), party);
+    // A new entry's id is not stored yet: no row has it.
+    values.insert(QStringLiteral("wyborId"), GetObjectID());
+    ListaParametrow.AddParametr(
+        QStringLiteral("ParametrWyboruZapisu"),
+        TWarunekWyboruZapisu{QStringLiteral("KIERUNEK = :wyborKierunek and ID_KONTRAHENTA = :wyborKontrahent and "
+                                            "ID <> :wyborId and ") +
+                                 condition,
+                             values}
+            .ToVariant());
+    if (!DataM)
+        return 0;
+    return DataM->SelectFromBrowser(TFZapisKPVatB::Kind, initialKey, TargetCommand, true, 0, marked).toInt();
+}
+
+namespace {
+
+QString entryCurrency(const QString& currency)
+{
+    return currency.isEmpty() ? QStringLiteral("PLN") : currency;
+}
+
+} // namespace
+
+void TFZapisKPVat::BInsertClick()
+{
+    TFormBusy busy(State);
+    QStringList marked;
+    const std::optional<int> chosen = ChooseEntryOfParty(
+        QString(), QStringLiteral("data_zapisu <= :wyborData and STATUS_ZALICZKI = 2 and SYM_WALUTY = :wyborWaluta"),
+        {{QStringLiteral("wyborData"), GetBookingDate().toString(Qt::ISODate)},
+         {QStringLiteral("wyborWaluta"), entryCurrency(KursyWalut->GetCurrency())}},
+        QString::number(State.CorrectedEntryId), &marked);
+    // The marked advances, or the one chosen when none is marked.
+    QList<int> advances;
+    for (const QString& key : marked)
+        if (key.toInt() > 0)
+            advances << key.toInt();
+    if (advances.isEmpty() && chosen.value_or(0) > 0)
+        advances << *chosen;
+    const int id = GetObjectID();
+    inSavepoint(db(), [&] {
+        for (int advance : advances)
+            db().Exec(QStringLiteral("update KP_ZAPIS set IDFryKoncowej = :koncowa, STATUS_ZALICZKI = 3 "
+                                     "where ID = :zaliczka and ID <> :koncowa"),
+                      {{QStringLiteral("koncowa"), id}, {QStringLiteral("zaliczka"), advance}});
+    });
+    QStringList listed;
+    for (int advance : advances)
+        listed << QString::number(advance);
+    State.SelectedEntriesInList = listed.join(u',');
+    LoadLinkedAdvances();
+    State.SelectedEntries.clear();
+    UpdateCurrencyLock();
+}
+
+void TFZapisKPVat::BDelClick()
+{
+    const int row = dbListaZaliczek->currentRow();
+    const QTableWidgetItem* item = row >= 0 ? dbListaZaliczek->item(row, 0) : nullptr;
+    if (!item)
+        return;
+    const int advance = item->data(Qt::UserRole).toInt();
+    inSavepoint(db(), [&] {
+        db().Exec(QStringLiteral("update KP_ZAPIS set STATUS_ZALICZKI = 2, IDFryKoncowej = 0 where ID = :id"),
+                  {{QStringLiteral("id"), advance}});
+    });
+    LoadLinkedAdvances();
+    EUwagi->setText(GetFinalInvoiceRemark());
+    UpdateCurrencyLock();
+}
+
+// ---- primary document and art. 89a source -------------------------------------------------------
+
+void TFZapisKPVat::BPierwotnyClick()
+{
+    SetCorrection(!BPierwotny->isChecked());
+    FilterVatLines();
+}
+
+void TFZapisKPVat::BKorygujacyClick()
+{
+    SetCorrection(BKorygujacy->isChecked());
+    FilterVatLines();
+}
+
+void TFZapisKPVat::BDokumentPierwotnyClick()
+{
+    TFormBusy busy(State);
+    const std::optional<int> chosen = ChooseEntryOfParty(
+        QStringLiteral("Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!"),
+        QStringLiteral("data_zapisu <= :wyborData and SYM_WALUTY = :wyborWaluta"),
+        {{QStringLiteral("wyborData"), GetBookingDate().toString(Qt::ISODate)},
+         {QStringLiteral("wyborWaluta"), entryCurrency(KursyWalut->GetCurrency())}},
+        QString::number(State.CorrectedEntryId), nullptr);
+    if (chosen.value_or(0) <= 0)
+        return;
+    Rozliczenie->SetNotSettled(true);
+    const QString number = db().Scalar(QStringLiteral("select NR_DOKUMENTU from KP_ZAPIS where ID = :id"),
+                                       {{QStringLiteral("id"), *chosen}})
+                               .toString();
+    SetCorrectedDocNumber(number);
+    SetCorrectedEntryId(*chosen);
+    UpdateCurrencyLock();
+}
+
+void TFZapisKPVat::BDokumentPierwotnyCancelClick()
+{
+    SetCorrectedEntryId(0);
+    SetCorrectedDocNumber(QString());
+}
+
+void TFZapisKPVat::cbNieDotyczyArt89Click()
+{
+    TFormBusy busy(State);
+    if (!cbNieDotyczyArt89->isChecked())
+        return;
+    if (Dormos::CzyDokumentMa(24, GetObjectID(), &db()) != 0) {
+        MsgBox(QStringLiteral("Nie można zmienić tego ustawienia, ponieważ w bazie znajdują się zapisy wyrejestrowujące "
+                              "kwoty związane z tym dokumentem zgodnie z art 89A ustawy o VAT.\nUsuń najpierw te zapisy "
+                              "a potem spróbuj ponownie."),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        cbNieDotyczyArt89->setChecked(false);
+        return;
+    }
+    if (State.Vat150SourceId != 0)
+        SetVat150Source(0);
+}
+
+void TFZapisKPVat::btWybierzZrodlowyClick()
+{
+    TFormBusy busy(State);
+    // Entries that are themselves art. 89a corrections are no source.
+    const std::optional<int> chosen =
+        ChooseEntryOfParty(QStringLiteral("Przed wyborem dokumentu należy wybrać kontrahenta!"),
+                           QStringLiteral("coalesce(IDVAT150, 0) = 0"), {}, QStringLiteral("0"), nullptr);
+    if (chosen.value_or(0) > 0)
+        SetVat150Source(*chosen);
+}
+
+void TFZapisKPVat::btUsunDokZrodlowyClick()
+{
+    SetVat150Source(0);
+}
+
+// ---- VAT positions ------------------------------------------------------------------------------
+
+void TFZapisKPVat::btDodajVATClick()
+{
+    TFormBusy busy(State);
+    QString refusal;
+    if (TAktualnaFirma::IdRodzaju == 1 && (CKolumna->currentText().isEmpty() || GetLedgerColumn() == 0))
+        refusal = QStringLiteral("Nie wybrano kolumny zapisu");
+    else if (TAktualnaFirma::IdRodzaju == 2 && CKolumna->currentText().isEmpty())
+        refusal = QStringLiteral("Wybierz przychód lub rozchód");
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        Zakladki->setCurrentWidget(TabPodstawowe);
+        CKolumna->setFocus();
+        return;
+    }
+    ShowNotYetAvailable(btDodajVAT->text());
+}
+
+void TFZapisKPVat::dbgPozycjeVATHaveRows()
+{
+    if (!Zakladki->isTabVisible(Zakladki->indexOf(TabPozycjeVAT)))
+        return;
+    TypVAT->SetVatTypeEnabled(false);
+    CKolumna->setEnabled(TAktualnaFirma::IdRodzaju == 3);
+    if (!CKolumna->isEnabled())
+        CKolumna->setToolTip(QStringLiteral("Zmiana kolumny jest możliwa tylko przed wprowadzeniem pozycji VAT"));
+    BInfoKsiega->setVisible(!CKolumna->isEnabled());
+    BZdarzenie->setEnabled(false);
+    BInfoZdarzenie->setVisible(true);
+    GDokument2->setEnabled(false);
+    btPoprawVAT->setEnabled(true);
+    btUsunVAT->setEnabled(true);
+}
+
+void TFZapisKPVat::dbgPozycjeVATDontHaveRows()
+{
+    TypVAT->SetVatTypeEnabled(TAktualnaFirma::PlatnikVAT);
+    BInfoKsiega->setVisible(false);
+    CKolumna->setEnabled(true);
+    CKolumna->setToolTip(QString());
+    BZdarzenie->setEnabled(true);
+    BInfoZdarzenie->setVisible(false);
+    GDokument2->setEnabled(true);
+    btPoprawVAT->setEnabled(false);
+    btUsunVAT->setEnabled(false);
+}

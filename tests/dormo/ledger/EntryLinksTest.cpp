@@ -1,0 +1,429 @@
+// The entry form's links to other entries, as a user makes them from the ledger list: an advance
+// names its amount in the remark, a final invoice takes free advances of its contractor from the
+// ledger list and releases them, a correction chooses the entry it corrects, an art. 89a
+// correction its source, and the VAT positions page refuses a position without a column.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "EntryPurchase.h"
+#include "LedgerBrowserFixture.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/contractors/KontrahentB.h"
+#include "dormo/core/UserPreferences.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "platform/base/MsgBox.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "support/Keyboard.h"
+
+namespace {
+
+constexpr int LinkSupplier = 601;
+const QDate LinkDay(2025, 3, 10);
+
+class EntryLinksTest : public LedgerBrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterEntryForm();
+        LedgerBrowserFixture::SetUp();
+        RegisterContractors();
+        // "Dodaj" starts a new entry, not a copy of the current row.
+        UserPreferences::DodanieKopiuje = false;
+        Month(2025, 3);
+        for (int id : {LinkSupplier, LinkSupplier + 1})
+            Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values "
+                                     "(:id, :firma, :n, :n)"),
+                      {{QStringLiteral("id"), id},
+                       {QStringLiteral("firma"), TAktualnaFirma::ID},
+                       {QStringLiteral("n"), QStringLiteral("Dostawca %1").arg(id)}});
+    }
+
+    void TearDown() override
+    {
+        UserPreferences::DodanieKopiuje = true;
+        LedgerBrowserFixture::TearDown();
+    }
+
+    // A purchase of the supplier booked in column 10.
+    EntryBuilder Purchase(int id, const QDate& date, int party = LinkSupplier)
+    {
+        return EntryBuilder::Main(id, TAktualnaFirma::ID, date)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 10)
+            .Set(QStringLiteral("ID_KONTRAHENTA"), party);
+    }
+    // A free advance (status 2) of the supplier with its amount and number.
+    EntryBuilder Advance(int id, const QDate& date, const QString& number, double amount = 100.0)
+    {
+        return Purchase(id, date)
+            .Set(QStringLiteral("STATUS_ZALICZKI"), 2)
+            .Set(QStringLiteral("ZALICZKA"), amount)
+            .Set(QStringLiteral("ZALICZKA_WAL"), amount)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), 0.0)
+            .Set(QStringLiteral("NR_DOKUMENTU"), number);
+    }
+    QVariant Value(int id, const QString& column)
+    {
+        return Db().Scalar(QStringLiteral("select %1 from KP_ZAPIS where ID = :id").arg(column),
+                           {{QStringLiteral("id"), id}});
+    }
+    // Status and final invoice of each entry, as "id:status/final".
+    QStringList Links(const QList<int>& ids)
+    {
+        QStringList links;
+        for (int id : ids)
+            links << QStringLiteral("%1:%2/%3")
+                         .arg(id)
+                         .arg(Value(id, QStringLiteral("STATUS_ZALICZKI")).toInt())
+                         .arg(Value(id, QStringLiteral("IDFryKoncowej")).toInt());
+        return links;
+    }
+
+    // "Dodaj" or "Popraw" of the ledger list; the step works in the form and presses a button;
+    // a form left open is cancelled.
+    void Open(bool add, int id, const std::function<void(TFZapisKPVat&)>& work)
+    {
+        TFZapisKPVatB* list = OpenLedger();
+        ASSERT_NE(list, nullptr);
+        if (!add) {
+            ASSERT_TRUE(list->DBGrid->LocateKey(id)) << "entry " << id << " is not listed";
+        }
+        bool shown = false;
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            shown = true;
+            work(form);
+            if (form.isVisible()) {
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+                form.BAnuluj->click();
+            }
+        });
+        (add ? list->BInsert : list->BUpdate)->click();
+        ASSERT_TRUE(shown);
+    }
+    // A purchase at 23 % of the supplier typed into the new entry's form.
+    static void TypePurchase(TFZapisKPVat& form, const QString& number, double net)
+    {
+        form.SetBookingDate(LinkDay);
+        form.FrKontrahent->SetParty(LinkSupplier, 'K', {}, QStringLiteral("Dostawca 601"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        FillPurchase(form, number, net);
+    }
+    static bool TabShown(TFZapisKPVat& form, QWidget* page)
+    {
+        return form.Zakladki->isTabVisible(form.Zakladki->indexOf(page));
+    }
+    // The chooser the button opens: checks what it offers, then the step chooses.
+    void Chooser(const QList<int>& offered, const std::function<void(TFZapisKPVatB&)>& choose)
+    {
+        Ui->QueueForm<TFZapisKPVatB>([=](TFZapisKPVatB& chooser) {
+            EXPECT_TRUE(chooser.TrybWyboru);
+            QList<int> keys = Keys(chooser);
+            std::sort(keys.begin(), keys.end());
+            EXPECT_EQ(keys, offered);
+            choose(chooser);
+        });
+    }
+    static void Pick(TFZapisKPVatB& chooser, int id)
+    {
+        ASSERT_TRUE(chooser.DBGrid->LocateKey(id));
+        chooser.BSelect->click();
+    }
+};
+
+TEST_F(EntryLinksTest, AnAdvanceTakesTheNetAmountAndNamesItInTheRemark)
+{
+    Open(true, 0, [&](TFZapisKPVat& form) {
+        TypePurchase(form, QStringLiteral("Z 1"), 1000.00);
+        struct Case
+        {
+            QString before;
+            QString ticked;
+        };
+        const Case cases[] = {
+            {QStringLiteral("Towar"), QStringLiteral("Towar. Zaliczka : 1 000,00")},
+            {QString(), QStringLiteral("Zaliczka : 1 000,00")},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.before.toStdString());
+            form.EUwagi->setText(c.before);
+            form.cbZaliczka->click();
+            EXPECT_DOUBLE_EQ(form.ZaliczkaEdit->GetKwotaWWalucieBazowej(), 1000.00);
+            EXPECT_EQ(form.State.AdvanceStatus, 2);
+            EXPECT_TRUE(form.LZaliczka->isEnabled());
+            EXPECT_FALSE(form.CPobieraj->isChecked());
+            EXPECT_EQ(form.EUwagi->text(), c.ticked);
+            form.cbZaliczka->click();
+            EXPECT_EQ(form.EUwagi->text(), c.before);
+            EXPECT_DOUBLE_EQ(form.ZaliczkaEdit->GetKwotaWWalucieBazowej(), 0.00);
+            EXPECT_TRUE(form.CPobieraj->isChecked());
+        }
+        // A changed amount renames the remark; a remark without the advance's part stays.
+        form.EUwagi->setText(QStringLiteral("Towar"));
+        form.cbZaliczka->click();
+        ActivateForKeys(&form);
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, QStringLiteral("2000"));
+        EXPECT_DOUBLE_EQ(form.ZaliczkaEdit->GetKwotaWWalucieBazowej(), 2000.00);
+        EXPECT_EQ(form.EUwagi->text(), QStringLiteral("Towar. Zaliczka : 2 000,00"));
+
+        // The final invoice excludes the advance and shows the list of its advances.
+        form.cbKoncowa->click();
+        EXPECT_FALSE(form.cbZaliczka->isChecked());
+        EXPECT_DOUBLE_EQ(form.ZaliczkaEdit->GetKwotaWWalucieBazowej(), 0.00);
+        EXPECT_FALSE(form.ZaliczkaEdit->isEnabled());
+        EXPECT_TRUE(TabShown(form, form.tsZaliczka));
+        EXPECT_EQ(form.Zakladki->tabText(form.Zakladki->indexOf(form.tsZaliczka)),
+                  QStringLiteral("&2) Lista powiązanych zaliczek"));
+        EXPECT_EQ(form.State.AdvanceStatus, 1);
+        form.cbKoncowa->click();
+        EXPECT_FALSE(TabShown(form, form.tsZaliczka));
+    });
+}
+
+TEST_F(EntryLinksTest, AnAdvanceSpreadOverSeveralColumnsIsRefused)
+{
+    Open(true, 0, [&](TFZapisKPVat& form) {
+        const int index = form.CKolumna->findText(QStringLiteral("Zakup - wiele kolumn"));
+        ASSERT_GE(index, 0);
+        form.CKolumna->setCurrentIndex(index);
+        Q_EMIT form.CKolumna->activated(index);
+        Ui->ExpectMessage(TFZapisKPVat::OneColumnOnly);
+        form.cbZaliczka->click();
+    });
+}
+
+// The final invoice takes the marked free advances of its contractor, direction and currency
+// booked on or before its date; "&Usuń" frees one at once; OK keeps the links and books the
+// advances in the ledger amount; cancelling the entry undoes what was attached in it.
+TEST_F(EntryLinksTest, AFinalInvoiceAttachesAndReleasesFreeAdvancesOfItsContractor)
+{
+    Advance(12, QDate(2025, 3, 2), QStringLiteral("Z 1"), 100.0).Write(Db());
+    Advance(15, LinkDay, QStringLiteral("Z 2"), 200.0).Write(Db());
+    // Not offered: another contractor's, a later one, one already settled, one in euro, a sale,
+    // and an entry that is no advance.
+    Advance(13, LinkDay, QStringLiteral("Z 3")).Set(QStringLiteral("ID_KONTRAHENTA"), LinkSupplier + 1).Write(Db());
+    Advance(14, QDate(2025, 3, 20), QStringLiteral("Z 4")).Write(Db());
+    Advance(16, LinkDay, QStringLiteral("Z 5")).Set(QStringLiteral("STATUS_ZALICZKI"), 3).Set(QStringLiteral("IDFryKoncowej"), 99).Write(Db());
+    Advance(17, LinkDay, QStringLiteral("Z 6")).Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR")).Write(Db());
+    Advance(18, LinkDay, QStringLiteral("Z 7")).Set(QStringLiteral("KIERUNEK"), 1).Set(QStringLiteral("KOLUMNA"), 7).Write(Db());
+    Purchase(19, LinkDay).Write(Db());
+    const QList<int> all{12, 13, 14, 15, 16, 17, 18, 19};
+    const QStringList before = Links(all);
+
+    // Cancelled: nothing attached stays.
+    Open(true, 0, [&](TFZapisKPVat& form) {
+        TypePurchase(form, QStringLiteral("FK 1"), 500.00);
+        form.cbKoncowa->click();
+        Chooser({12, 15}, [](TFZapisKPVatB& chooser) {
+            chooser.DBGrid->SetMarkedKeys({QStringLiteral("12"), QStringLiteral("15")});
+            chooser.BSelect->click();
+        });
+        form.BInsert->click();
+        EXPECT_EQ(form.dbListaZaliczek->rowCount(), 2);
+    });
+    EXPECT_EQ(Links(all), before);
+
+    int finalId = 0;
+    Open(true, 0, [&](TFZapisKPVat& form) {
+        finalId = form.GetObjectID();
+        TypePurchase(form, QStringLiteral("FK 1"), 500.00);
+        form.cbKoncowa->click();
+        // Nothing marked and nothing chosen changes nothing.
+        Chooser({12, 15}, [](TFZapisKPVatB& chooser) { chooser.reject(); });
+        form.BInsert->click();
+        EXPECT_EQ(form.dbListaZaliczek->rowCount(), 0);
+        Chooser({12, 15}, [](TFZapisKPVatB& chooser) {
+            chooser.DBGrid->SetMarkedKeys({QStringLiteral("12"), QStringLiteral("15")});
+            chooser.BSelect->click();
+        });
+        form.BInsert->click();
+        ASSERT_EQ(form.dbListaZaliczek->rowCount(), 2);
+        EXPECT_EQ(form.EUwagi->text(), QStringLiteral("Faktura końcowa dla Z 1, Z 2"));
+        // Attached ones are no longer offered.
+        Chooser({}, [](TFZapisKPVatB& chooser) { chooser.reject(); });
+        form.BInsert->click();
+        form.BOK->click();
+    });
+    ASSERT_GT(finalId, 0);
+    EXPECT_EQ(Value(finalId, QStringLiteral("NR_DOKUMENTU")).toString(), QStringLiteral("FK 1")) << "nothing saved";
+    EXPECT_EQ(Links({12, 15, finalId}),
+              (QStringList{QStringLiteral("12:3/%1").arg(finalId), QStringLiteral("15:3/%1").arg(finalId),
+                           QStringLiteral("%1:1/0").arg(finalId)}));
+    EXPECT_DOUBLE_EQ(Value(finalId, QStringLiteral("KWOTA_ZAPISU")).toDouble(), 800.00);
+    EXPECT_EQ(Value(finalId, QStringLiteral("UWAGI")).toString(), QStringLiteral("Faktura końcowa dla Z 1, Z 2"));
+    EXPECT_EQ(Links({13, 14, 16, 17, 18, 19}), before.mid(1, 2) + before.mid(4));
+
+    // "&Usuń" frees the current advance at once, without a question.
+    Open(false, finalId, [&](TFZapisKPVat& form) {
+        ASSERT_TRUE(TabShown(form, form.tsZaliczka));
+        ASSERT_EQ(form.dbListaZaliczek->rowCount(), 2);
+        form.dbListaZaliczek->setCurrentCell(0, 0);
+        form.BDel->click();
+        ASSERT_EQ(form.dbListaZaliczek->rowCount(), 1);
+        EXPECT_EQ(form.EUwagi->text(), QStringLiteral("Faktura końcowa dla Z 2"));
+        form.BOK->click();
+    });
+    EXPECT_EQ(Links({12, 15}), (QStringList{QStringLiteral("12:2/0"), QStringLiteral("15:3/%1").arg(finalId)}));
+
+    // Saved as an advance, the former final invoice frees every advance it held.
+    Open(false, finalId, [&](TFZapisKPVat& form) {
+        form.cbZaliczka->click();
+        form.BOK->click();
+    });
+    EXPECT_EQ(Links({12, 15}), (QStringList{QStringLiteral("12:2/0"), QStringLiteral("15:2/0")}));
+}
+
+// The primary document: without a contractor the user is sent to the contractors; with one the
+// list offers the contractor's entries of the direction and currency booked on or before the
+// booking date, never the entry itself; the choice fills the number and leaves the entry unsettled.
+TEST_F(EntryLinksTest, ACorrectionChoosesItsPrimaryDocumentAmongTheContractorsEntries)
+{
+    Purchase(31, QDate(2025, 3, 2)).Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 7/2025")).Write(Db());
+    Purchase(32, QDate(2025, 3, 20)).Write(Db());
+    Purchase(33, LinkDay, LinkSupplier + 1).Write(Db());
+    Purchase(34, LinkDay).Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR")).Write(Db());
+    Purchase(35, LinkDay).Set(QStringLiteral("KIERUNEK"), 1).Set(QStringLiteral("KOLUMNA"), 7).Write(Db());
+    Purchase(36, LinkDay).Write(Db());
+
+    Open(true, 0, [&](TFZapisKPVat& form) {
+        form.SetBookingDate(LinkDay);
+        form.SetColumn(10);
+        Q_EMIT form.CKolumna->activated(form.CKolumna->currentIndex());
+        form.TypVAT->SetVatType(4);
+        form.BKorygujacy->click();
+        EXPECT_TRUE(form.State.Correction);
+        EXPECT_TRUE(form.BDokumentPierwotny->isEnabled());
+        // From either tab, without a contractor: the positions page belongs to an entry of
+        // several VAT positions.
+        for (QToolButton* button : {form.BDokumentPierwotny, form.BDokumentPierwotnyDoPodrzednych}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            form.TypVAT->SetVatType(button == form.BDokumentPierwotny ? 4 : 10);
+            ASSERT_TRUE(button->isEnabledTo(&form));
+            Ui->ExpectMessage(QStringLiteral("Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!"));
+            bool listed = false;
+            Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& contractors) {
+                listed = true;
+                contractors.reject();
+            });
+            button->click();
+            EXPECT_TRUE(listed) << "the contractors list did not open";
+            EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+        }
+        form.FrKontrahent->SetParty(LinkSupplier, 'K', {}, QStringLiteral("Dostawca 601"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        form.TypVAT->SetVatType(4);
+        form.Rozliczenie->SetNotSettled(false);
+        Chooser({31, 36}, [](TFZapisKPVatB& chooser) { Pick(chooser, 31); });
+        form.BDokumentPierwotny->click();
+        EXPECT_EQ(form.ENumerPierwotnego->text(), QStringLiteral("FV 7/2025"));
+        EXPECT_EQ(form.State.CorrectedEntryId, 31);
+        EXPECT_TRUE(form.Rozliczenie->GetNotSettled());
+        EXPECT_FALSE(form.ENumerPierwotnego->isEnabled());
+        form.BDokumentPierwotnyCancel->click();
+        EXPECT_EQ(form.State.CorrectedEntryId, 0);
+        EXPECT_TRUE(form.ENumerPierwotnego->text().isEmpty());
+        form.BPierwotny->click();
+        EXPECT_FALSE(form.State.Correction);
+    });
+    // Editing entry 36: it is not offered for itself.
+    Open(false, 36, [&](TFZapisKPVat& form) {
+        form.TypVAT->SetVatType(4);
+        form.BKorygujacy->click();
+        ASSERT_TRUE(form.BDokumentPierwotny->isEnabledTo(&form));
+        Chooser({31}, [](TFZapisKPVatB& chooser) { chooser.reject(); });
+        form.BDokumentPierwotny->click();
+        EXPECT_EQ(form.State.CorrectedEntryId, 0);
+    });
+}
+
+// Art. 89a: the exclusion cannot be ticked while write-off entries name the entry; the source is
+// chosen among the contractor's entries that are no art. 89a corrections themselves.
+TEST_F(EntryLinksTest, AnArt89aCorrectionNamesASourceThatIsNoCorrectionItself)
+{
+    Purchase(41, LinkDay).Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 41")).Write(Db());
+    Purchase(42, LinkDay).Set(QStringLiteral("IDVAT150"), 41).Write(Db());
+    Purchase(43, LinkDay).Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 43")).Write(Db());
+
+    Open(false, 41, [&](TFZapisKPVat& form) {
+        form.TypVAT->SetVatType(4);
+        ASSERT_FALSE(form.cbNieDotyczyArt89->isChecked());
+        Ui->ExpectMessage(QStringLiteral("Nie można zmienić tego ustawienia, ponieważ w bazie znajdują się zapisy "
+                                         "wyrejestrowujące"));
+        form.cbNieDotyczyArt89->click();
+        EXPECT_FALSE(form.cbNieDotyczyArt89->isChecked());
+    });
+    Open(false, 43, [&](TFZapisKPVat& form) {
+        form.TypVAT->SetVatType(4);
+        Chooser({41}, [](TFZapisKPVatB& chooser) { Pick(chooser, 41); });
+        form.btWybierzZrodlowy->click();
+        EXPECT_EQ(form.State.Vat150SourceId, 41);
+        EXPECT_EQ(form.edNrZrodlowego->text(), QStringLiteral("FV 41"));
+        // Ticking the exclusion drops the source.
+        form.cbNieDotyczyArt89->click();
+        EXPECT_TRUE(form.cbNieDotyczyArt89->isChecked());
+        EXPECT_EQ(form.State.Vat150SourceId, 0);
+        EXPECT_TRUE(form.edNrZrodlowego->text().isEmpty());
+    });
+}
+
+TEST_F(EntryLinksTest, APositionNeedsTheEntrysColumnFirst)
+{
+    Open(true, 0, [&](TFZapisKPVat& form) {
+        form.TypVAT->SetVatType(10);
+        form.CKolumna->setCurrentIndex(-1);
+        Ui->ExpectMessage(QStringLiteral("Nie wybrano kolumny zapisu"));
+        form.btDodajVAT->click();
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+    });
+}
+
+// With a position the entry's column, VAT type, event and document stay as the positions were
+// made for them; without one the page offers only adding.
+TEST_F(EntryLinksTest, PositionsFixTheColumnOfTheLedgerEntry)
+{
+    Purchase(51, LinkDay).Set(QStringLiteral("typ_vat"), 10).Write(Db());
+    EntryBuilder::Child(52, 51, TAktualnaFirma::ID, LinkDay).Write(Db());
+    Purchase(53, LinkDay).Set(QStringLiteral("typ_vat"), 10).Write(Db());
+    struct Case
+    {
+        int entry;
+        bool positions;
+    };
+    for (const Case c : {Case{51, true}, Case{53, false}}) {
+        SCOPED_TRACE(c.entry);
+        Open(false, c.entry, [&](TFZapisKPVat& form) {
+            ASSERT_TRUE(TabShown(form, form.TabPozycjeVAT));
+            EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), c.positions ? 1 : 0);
+            EXPECT_EQ(form.CKolumna->isEnabled(), !c.positions);
+            EXPECT_EQ(form.CKolumna->toolTip(),
+                      c.positions ? QStringLiteral("Zmiana kolumny jest możliwa tylko przed wprowadzeniem pozycji VAT")
+                                  : QString());
+            EXPECT_EQ(form.BInfoKsiega->isHidden(), !c.positions);
+            EXPECT_EQ(form.TypVAT->IsVatTypeEnabled(), !c.positions && TAktualnaFirma::PlatnikVAT);
+            EXPECT_EQ(form.BZdarzenie->isEnabled(), !c.positions);
+            EXPECT_EQ(form.GDokument2->isEnabled(), !c.positions);
+            EXPECT_EQ(form.btPoprawVAT->isEnabled(), c.positions);
+            EXPECT_EQ(form.btUsunVAT->isEnabled(), c.positions);
+            // Nothing changed: "Anuluj" asks nothing.
+            form.BAnuluj->click();
+        });
+    }
+}
+
+} // namespace
