@@ -19,6 +19,7 @@
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -70,7 +71,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     BHistoria = addLowerButton("BHistoria", QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"));
     // Their operations come with the entry operations, posting, printouts and summaries: until
     // then each says so rather than doing nothing.
-    for (QPushButton* later : {BDoKsiegi, BRozlicz, BKlasyfikacje, BDrukujBufor, BKasowy, BHistoria}) {
+    for (QPushButton* later : {BDoKsiegi, BRozlicz, BDrukujBufor, BKasowy, BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });
@@ -85,6 +86,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     IleWBuforze = TFIleWBuforzeFr::WstawDoPaska(this, QStringLiteral("Sumowanie w bieżącym filtrze"), BShowSum);
     connect(IleWBuforze->sbBufor, &QToolButton::clicked, this, [this] { RunHandler([this] { IleWBuforze->sbBuforClick(); }); });
     connect(BShowSum, &QToolButton::clicked, this, [this] { RunHandler([this] { BShowSumClick(); }); });
+    connect(BKlasyfikacje, &QPushButton::clicked, this, [this] { RunHandler([this] { BKlasyfikacjeClick(); }); });
 
     PSum = new QFrame(Panel2);
     PSum->setObjectName(QStringLiteral("PSum"));
@@ -109,6 +111,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     if (auto* grid = qobject_cast<QVBoxLayout*>(Panel2->layout()))
         grid->addWidget(PSum);
     PSum->hide();
+    PodlaczPodsumowanie();
 
     // The register: a chooser's comes by name, a list window's as the mode it was opened with.
     const int chosen = GetParameter(QStringLiteral("NrRejestruVAT")).toInt();
@@ -434,6 +437,8 @@ void TFZapisRejestrB::FormShow()
     const bool sum = DataM->ReadIni(section, QStringLiteral("SumButton"), QStringLiteral("0")) == u"1";
     BShowSum->setChecked(sum);
     PSum->setVisible(sum);
+    BPeep->setChecked(DataM->ReadIni(section, QStringLiteral("PeepButton"), QStringLiteral("0")) == u"1");
+    BPeepClick();
     BRokFiltrujClick();
 }
 
@@ -446,7 +451,8 @@ void TFZapisRejestrB::closeEvent(QCloseEvent* event)
     const auto flag = [](bool down) { return down ? QStringLiteral("1") : QStringLiteral("0"); };
     DataM->WriteIni(section, QStringLiteral("SumButton"), flag(BShowSum->isChecked()));
     DataM->WriteIni(section, QStringLiteral("BRokFiltrujRV"), flag(BRokFiltruj->isChecked()));
-    for (const char* pane : {"PeepButton", "CategoryButton", "BWlasciwosciObiektu", "BWyksiegowania"})
+    DataM->WriteIni(section, QStringLiteral("PeepButton"), flag(BPeep->isChecked()));
+    for (const char* pane : {"CategoryButton", "BWlasciwosciObiektu", "BWyksiegowania"})
         DataM->WriteIni(section, QString::fromLatin1(pane), QStringLiteral("0"));
 }
 

@@ -19,6 +19,7 @@ class QPainter;
 class QPushButton;
 class QToolButton;
 class TFIleWBuforzeFr;
+class TFrPodsumowaniaWStawkach;
 
 class TFZapisRejestrB : public TFBrowserTree
 {
@@ -51,6 +52,9 @@ public:
     QPushButton* BKasowy;
     QPushButton* BHistoria;
     QToolButton* BShowSum;
+    // The per-rate strip under the list.
+    QToolButton* BPeep;
+    TFrPodsumowaniaWStawkach* PPeep;
     // "&Operacje": the moves between the buffer and the register.
     QMenu* OperacjeMenu = nullptr;
     QAction* PrzeniesDoKsiegi = nullptr;
@@ -75,6 +79,16 @@ public:
     void UsunZapisyClick();
     void PrzeniesDoKsiegiClick();
     void PrzeniesDoBuforaClick();
+    // The marked rows' ids (keys of KP_ZAPIS, integers).
+    QList<int> Zaznaczone() const;
+    // The strip follows the current and the marked rows while BPeep is down.
+    void DBGridChangeSelection();
+    void BPeepClick();
+    // "Klasyfikacje &zapisów": the marked entries' classifications in one dialog.
+    void BKlasyfikacjeClick();
+    // "Zmień odliczenie VAT": one deduction kind for the marked entries.
+    void mZmienodliczenieVATClick();
+    QAction* mZmienodliczenieVAT = nullptr;
     // The marked rows' ids, or the current row's when none is marked.
     QList<int> ZaznaczoneLubBiezacy() const;
     // "BROW_POS KP_RV " + register id.
@@ -92,6 +106,7 @@ protected:
 
 private:
     void PodlaczOperacje();
+    void PodlaczPodsumowanie();
     void PoPrzeniesieniu();
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();
