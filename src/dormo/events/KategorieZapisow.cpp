@@ -93,6 +93,23 @@ TFKategorieZapisow::TFKategorieZapisow(QWidget* owner)
     FrDrzewoKlasyfikacji->SetShowCheckBoxes(true);
 }
 
+bool TFKategorieZapisow::DlaZaznaczonych(QWidget* owner, const QStringList& markedKeys)
+{
+    QList<int> ids;
+    for (const QString& key : markedKeys) {
+        bool ok = false;
+        const int id = key.trimmed().toInt(&ok);
+        if (!ok)
+            throw Exception(QStringLiteral("Zaznaczony wiersz o kluczu \"%1\" nie jest zapisem.").arg(key));
+        ids << id;
+    }
+    if (ids.isEmpty())
+        return false;
+    TFKategorieZapisow dialog(owner);
+    dialog.UstawZapisy(ids);
+    return dialog.ShowModal() == mrOk;
+}
+
 void TFKategorieZapisow::UstawZapisy(const QList<int>& ids)
 {
     m_ids = ids;

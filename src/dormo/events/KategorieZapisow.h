@@ -25,6 +25,9 @@ public:
     QPushButton* WFButton1;
     QPushButton* BKWybierz;
 
+    // The command of the entry lists: the dialog for the marked keys, none when nothing is
+    // marked. True after OK (the list then reads its rows again).
+    static bool DlaZaznaczonych(QWidget* owner, const QStringList& markedKeys);
     // The entries (KP_ZAPIS ids); reads the check states again, dropping pending changes.
     void UstawZapisy(const QList<int>& ids);
     // Writes the changes of every category for all the entries.

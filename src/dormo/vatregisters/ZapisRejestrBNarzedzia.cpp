@@ -64,12 +64,7 @@ void TFZapisRejestrB::BPeepClick()
 
 void TFZapisRejestrB::BKlasyfikacjeClick()
 {
-    const QList<int> ids = Zaznaczone();
-    if (ids.isEmpty())
-        return;
-    TFKategorieZapisow dialog(window());
-    dialog.UstawZapisy(ids);
-    if (dialog.ShowModal() != mrOk)
+    if (!TFKategorieZapisow::DlaZaznaczonych(window(), DBGrid->MarkedKeys()))
         return;
     DBGrid->RefreshIt();
     DBGrid->setFocus();
