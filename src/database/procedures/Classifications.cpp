@@ -240,6 +240,40 @@ void SetRecordClassifications(TADOConnection& connection, const QString& linkTab
     });
 }
 
+void AssignEntryClassifications(TADOConnection& connection, const QList<int>& entries,
+                                const QList<EntryCategoryChoice>& categories, const QList<int>& mixed)
+{
+    if (entries.isEmpty()) return;
+    connection.RunInTransaction([&](TADOConnection& c) {
+        for (const EntryCategoryChoice& choice : categories) {
+            QVariantMap params{{QStringLiteral("category"), choice.category}, {QStringLiteral("marker"), -choice.category}};
+            const QString in = BoundIntList(QStringLiteral("e"), entries, params);
+            QString keep;
+            if (!mixed.isEmpty())
+                keep = QStringLiteral(" and ID_KLASYFIKACJI not") + BoundIntList(QStringLiteral("m"), mixed, params);
+            c.Exec(QStringLiteral("delete from KP_klasyfikacja_zapisu where ID") + in +
+                       QStringLiteral(" and (ID_KLASYFIKACJI = :marker or (ID_KLASYFIKACJI in (select ID from "
+                                      "KP_klasyfikacja where ID_GRUPY_KLASYFIKACJI = :category)") +
+                       keep + QStringLiteral("))"),
+                   params);
+            const QString insert =
+                QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) values (:entry, :id)");
+            QList<int> written;
+            for (int id : choice.checked) {
+                if (id <= 0 || written.contains(id)) continue;
+                written << id;
+                for (int entry : entries)
+                    c.Exec(insert, {{QStringLiteral("entry"), entry}, {QStringLiteral("id"), id}});
+            }
+            c.Exec(QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) select distinct L.ID, "
+                                  "cast(:marker as integer) from KP_klasyfikacja_zapisu L join KP_klasyfikacja K on K.ID = "
+                                  "L.ID_KLASYFIKACJI where K.ID_GRUPY_KLASYFIKACJI = :category and L.ID") + in,
+                   params);
+        }
+        return true;
+    });
+}
+
 QStringList ClashingCategoryNames(TADOConnection& connection, int company, const QList<int>& categories)
 {
     QStringList names;

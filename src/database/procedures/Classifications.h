@@ -57,6 +57,18 @@ void CopyRecordClassifications(TADOConnection& connection, int parent, int recor
 void SetRecordClassifications(TADOConnection& connection, const QString& linkTable, int record, int category,
                               const QList<int>& classifications);
 
+// The classifications of many entries at once, category by category, all in one transaction:
+// in each category the entries get exactly the checked classifications, except that their links
+// to the mixed ones (held by some of the entries) stay as they are; each entry then has the
+// category's marker exactly when it has a link in the category.
+struct EntryCategoryChoice
+{
+    int category = 0;
+    QList<int> checked;
+};
+void AssignEntryClassifications(TADOConnection& connection, const QList<int>& entries,
+                                const QList<EntryCategoryChoice>& categories, const QList<int>& mixed);
+
 // The names of the company's categories (any, active or not) that equal a name of one of the
 // given categories, in name order.
 QStringList ClashingCategoryNames(TADOConnection& connection, int company, const QList<int>& categories);

@@ -3,6 +3,7 @@
 #include "database/procedures/BuiltinFunctions.h"
 #include "database/procedures/Classifications.h"
 #include "database/procedures/Contributions.h"
+#include "database/procedures/EntryRates.h"
 #include "database/procedures/ExchangeRates.h"
 #include "database/procedures/History.h"
 #include "database/procedures/HistoryCleanup.h"
@@ -50,6 +51,7 @@ void RegisterDatabaseCode()
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
     RegisterVatRegisterProcedures();
+    RegisterEntryRateProcedures();
 }
 
 } // namespace dormo::database

@@ -62,7 +62,11 @@ int TFKlasyfikacjeSelect::Select(const QString& linkTable, TADOCommand* command,
 
 void TFKlasyfikacjeSelect::ApplyCascade(QTreeWidgetItem* node)
 {
-    TFrKlasyfikacjeTree& tree = *FrKlasyfikacjeTree;
+    Cascade(*FrKlasyfikacjeTree, node);
+}
+
+void TFKlasyfikacjeSelect::Cascade(TFrKlasyfikacjeTree& tree, QTreeWidgetItem* node)
+{
     if (!node || TFrKlasyfikacjeTree::NodeLevel(node) == 0) return;
     const int state = tree.NodeCheckState(node);
     if (state == TFrKlasyfikacjeTree::Unchecked) {

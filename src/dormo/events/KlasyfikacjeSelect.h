@@ -23,6 +23,9 @@ public:
 
     // The cascade of a node's new check state.
     void ApplyCascade(QTreeWidgetItem* node);
+    // The same in any tree with check boxes: unticking unticks the subtree, ticking ticks the
+    // ancestors below the category node.
+    static void Cascade(TFrKlasyfikacjeTree& tree, QTreeWidgetItem* node);
     // Space on the selected node.
     void ToggleSelected(bool backwards);
 

@@ -13,6 +13,7 @@
 #include "database/procedures/Settlements.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/Browsers.h"
+#include "dormo/events/KategorieZapisow.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
@@ -262,7 +263,15 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     BKasowy = addLowerButton("BKasowy", QStringLiteral("Księga za bieżąc&y okres"), QStringLiteral("Ctrl+Y"));
     // Their operations come with the entry operations, printouts and settlements: until then each
     // says so rather than doing nothing.
-    for (QPushButton* later : {BSumowanie, BKlasyfikacje, BHistoria, BKasowy}) {
+    connect(BKlasyfikacje, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (!TFKategorieZapisow::DlaZaznaczonych(window(), DBGrid->MarkedKeys()))
+                return;
+            DBGrid->RefreshIt();
+            DBGrid->setFocus();
+        });
+    });
+    for (QPushButton* later : {BSumowanie, BHistoria, BKasowy}) {
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }

@@ -20,6 +20,7 @@
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -133,7 +134,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     // then each says so rather than doing nothing.
     connect(BDoKsiegi, &QPushButton::clicked, this, [this] { RunHandler([this] { BDoKsiegiClick(); }); });
     connect(BKasowy, &QPushButton::clicked, this, [this] { RunHandler([this] { BKasowyClick(); }); });
-    for (QPushButton* later : {BRozlicz, BKlasyfikacje, BHistoria}) {
+    for (QPushButton* later : {BRozlicz, BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });
@@ -148,6 +149,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     IleWBuforze = TFIleWBuforzeFr::WstawDoPaska(this, QStringLiteral("Sumowanie w bieżącym filtrze"), BShowSum);
     connect(IleWBuforze->sbBufor, &QToolButton::clicked, this, [this] { RunHandler([this] { IleWBuforze->sbBuforClick(); }); });
     connect(BShowSum, &QToolButton::clicked, this, [this] { RunHandler([this] { BShowSumClick(); }); });
+    connect(BKlasyfikacje, &QPushButton::clicked, this, [this] { RunHandler([this] { BKlasyfikacjeClick(); }); });
 
     PSum = new QFrame(Panel2);
     PSum->setObjectName(QStringLiteral("PSum"));
@@ -172,6 +174,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     if (auto* grid = qobject_cast<QVBoxLayout*>(Panel2->layout()))
         grid->addWidget(PSum);
     PSum->hide();
+    PodlaczPodsumowanie();
 
     // The register: a chooser's comes by name, a list window's as the mode it was opened with.
     const int chosen = GetParameter(QStringLiteral("NrRejestruVAT")).toInt();
@@ -540,6 +543,8 @@ void TFZapisRejestrB::FormShow()
     const bool sum = DataM->ReadIni(section, QStringLiteral("SumButton"), QStringLiteral("0")) == u"1";
     BShowSum->setChecked(sum);
     PSum->setVisible(sum);
+    BPeep->setChecked(DataM->ReadIni(section, QStringLiteral("PeepButton"), QStringLiteral("0")) == u"1");
+    BPeepClick();
     BRokFiltrujClick();
 }
 
@@ -552,7 +557,8 @@ void TFZapisRejestrB::closeEvent(QCloseEvent* event)
     const auto flag = [](bool down) { return down ? QStringLiteral("1") : QStringLiteral("0"); };
     DataM->WriteIni(section, QStringLiteral("SumButton"), flag(BShowSum->isChecked()));
     DataM->WriteIni(section, QStringLiteral("BRokFiltrujRV"), flag(BRokFiltruj->isChecked()));
-    for (const char* pane : {"PeepButton", "CategoryButton", "BWlasciwosciObiektu", "BWyksiegowania"})
+    DataM->WriteIni(section, QStringLiteral("PeepButton"), flag(BPeep->isChecked()));
+    for (const char* pane : {"CategoryButton", "BWlasciwosciObiektu", "BWyksiegowania"})
         DataM->WriteIni(section, QString::fromLatin1(pane), QStringLiteral("0"));
 }
 

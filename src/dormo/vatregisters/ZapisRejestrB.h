@@ -20,6 +20,7 @@ class QPainter;
 class QPushButton;
 class QToolButton;
 class TFIleWBuforzeFr;
+class TFrPodsumowaniaWStawkach;
 
 class TFZapisRejestrB : public TFBrowserTree
 {
@@ -52,6 +53,9 @@ public:
     QPushButton* BKasowy;
     QPushButton* BHistoria;
     QToolButton* BShowSum;
+    // The per-rate strip under the list.
+    QToolButton* BPeep;
+    TFrPodsumowaniaWStawkach* PPeep;
     // "&Operacje": the moves between the buffer and the register.
     QMenu* OperacjeMenu = nullptr;
     QAction* PrzeniesDoKsiegi = nullptr;
@@ -107,6 +111,16 @@ public:
     void EDokumentyZapisuClick();
     // "(:p0, :p1, …)" with the ids bound into values under the prefix p.
     static QString WiazaneId(const QList<int>& ids, const QString& prefix, QVariantMap& values);
+    // The marked rows' ids (keys of KP_ZAPIS, integers).
+    QList<int> Zaznaczone() const;
+    // The strip follows the current and the marked rows while BPeep is down.
+    void DBGridChangeSelection();
+    void BPeepClick();
+    // "Klasyfikacje &zapisów": the marked entries' classifications in one dialog.
+    void BKlasyfikacjeClick();
+    // "Zmień odliczenie VAT": one deduction kind for the marked entries.
+    void mZmienodliczenieVATClick();
+    QAction* mZmienodliczenieVAT = nullptr;
     // The marked rows' ids, or the current row's when none is marked.
     QList<int> ZaznaczoneLubBiezacy() const;
     // "BROW_POS KP_RV " + register id.
@@ -129,6 +143,7 @@ private:
     void PodlaczOperacje();
     void UstawDrukowanie();
     void PodlaczPokaz();
+    void PodlaczPodsumowanie();
     void PoPrzeniesieniu();
     bool czytajRejestr(int id, bool chooser);
     void dodajKolumny();

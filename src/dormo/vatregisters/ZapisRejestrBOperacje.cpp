@@ -37,6 +37,11 @@ void TFZapisRejestrB::PodlaczOperacje()
     PrzeniesDoKsiegi->setObjectName(QStringLiteral("PrzeniesDoKsiegi"));
     PrzeniesDoBufora = OperacjeMenu->addAction(QStringLiteral("Przenieś zaznaczone zapisy z rejestru do bufora"));
     PrzeniesDoBufora->setObjectName(QStringLiteral("PrzeniesDoBufora"));
+    // Only an input-VAT register's entries have a deduction to change.
+    mZmienodliczenieVAT = OperacjeMenu->addAction(QStringLiteral("Zmień odliczenie VAT"));
+    mZmienodliczenieVAT->setObjectName(QStringLiteral("mZmienodliczenieVAT"));
+    mZmienodliczenieVAT->setVisible(WariantVAT7 >= 2 && WariantVAT7 <= 5);
+    connect(mZmienodliczenieVAT, &QAction::triggered, this, [this] { RunHandler([this] { mZmienodliczenieVATClick(); }); });
     connect(btOperacje, &QPushButton::clicked, this, [this] {
         RunHandler([this] { OperacjeMenu->popup(btOperacje->mapToGlobal(QPoint(0, 0))); });
     });
@@ -64,11 +69,17 @@ QString TFZapisRejestrB::WiazaneId(const QList<int>& ids, const QString& prefix,
     return u'(' + names.join(QStringLiteral(", ")) + u')';
 }
 
-QList<int> TFZapisRejestrB::ZaznaczoneLubBiezacy() const
+QList<int> TFZapisRejestrB::Zaznaczone() const
 {
     QList<int> ids;
     for (const QString& key : DBGrid->MarkedKeys())
         ids << key.trimmed().toInt();
+    return ids;
+}
+
+QList<int> TFZapisRejestrB::ZaznaczoneLubBiezacy() const
+{
+    QList<int> ids = Zaznaczone();
     if (ids.isEmpty() && DBGrid->CurrentRow() >= 0)
         ids << DBGrid->Model()->ValueAt(DBGrid->CurrentRow(), 0).toInt();
     return ids;

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QPushButton>
 
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include "LedgerBrowserFixture.h"
@@ -13,6 +15,8 @@
 #include "platform/vcl/Exception.h"
 #include "support/ScriptedUi.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/events/KategorieZapisow.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/ledger/OperacjeZapisow.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
@@ -426,6 +430,33 @@ TEST_F(LedgerOperationsTest, ASalesStatementIsRefusedFromTheJpkMonthOn)
     // Allowed: the add of kind 76 runs (its form is not registered in this fixture).
     Ui->ExpectMessage(QStringLiteral("(76)"));
     list->BZestawienieFaktur->click();
+}
+
+TEST_F(LedgerOperationsTest, KlasyfikacjeZapisowGivesTheMarkedEntriesAClassification)
+{
+    const QDate march(2025, 3, 10);
+    Entry(1, march, 1, QStringLiteral("FV 1")).Write(Db());
+    Entry(2, march, 1, QStringLiteral("FV 2")).Write(Db());
+    Entry(3, march, 1, QStringLiteral("FV 3")).Write(Db());
+    Sql(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (100, 'Rodzaj', :f, 1)"),
+        {{QStringLiteral("f"), Company()}});
+    Sql(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) values "
+                       "(201, 0, 100, 'Usługi', 1)"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    list->RefreshGrid();
+    // Nothing marked: no dialog.
+    list->BKlasyfikacje->click();
+    Mark(*list, {1, 3});
+    Ui->QueueForm<TFKategorieZapisow>([](TFKategorieZapisow& dialog) {
+        QTreeWidgetItem* node = dialog.FrDrzewoKlasyfikacji->FindNode(201);
+        ASSERT_NE(node, nullptr);
+        node->setCheckState(0, Qt::Checked);
+        dialog.BOK->click();
+    });
+    list->BKlasyfikacje->click();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_klasyfikacja_zapisu where ID in (1, 3) and ID_KLASYFIKACJI in (201, -100)")), 4);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_klasyfikacja_zapisu where ID = 2")), 0);
 }
 
 } // namespace

@@ -1,0 +1,218 @@
+#include "database/procedures/EntryRates.h"
+
+#include <climits>
+#include <cmath>
+
+#include <QVariantMap>
+
+#include "database/procedures/BoundLists.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::database {
+
+namespace {
+
+using dormo::db::RowSet;
+
+// Statements bind every id twice; the engines take at most 32766 (SQLite) parameters.
+constexpr int MaxIds = 16000;
+
+double grosze(const QVariant& value)
+{
+    return std::round(value.toDouble() * 100.0) / 100.0;
+}
+
+// The rows taking part: the entries themselves, except those with VAT positions, which count
+// through them. One scan with OR, so a position given with its parent still counts once.
+QString takingPart(const QList<int>& ids, QVariantMap& params)
+{
+    return QStringLiteral("(z.ID") + BoundIntList(QStringLiteral("i"), ids, params) +
+           QStringLiteral(" and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID)) or "
+                          "z.IDDokumentuNadrzednego") +
+           BoundIntList(QStringLiteral("p"), ids, params);
+}
+
+RowSet rates(TADOConnection& connection, const QList<int>& ids)
+{
+    RowSet result;
+    result.columns = {QStringLiteral("Opis"),  QStringLiteral("Netto"), QStringLiteral("Vat"),
+                      QStringLiteral("Brutto"), QStringLiteral("MaVAT"), QStringLiteral("Kolejnosc")};
+    QStringList sums;
+    for (const EntryRateBlock& block : EntryRateBlocks()) {
+        const QString column = QString::fromLatin1(block.column);
+        sums << QStringLiteral("sum(z.n%1)").arg(column);
+        sums << (block.hasVat ? QStringLiteral("sum(z.v%1)").arg(column) : QStringLiteral("0"));
+    }
+    QVariantMap params;
+    const QString sql = QStringLiteral("select count(*), ") + sums.join(QStringLiteral(", ")) +
+                        QStringLiteral(" from KP_ZAPIS z where ") + takingPart(ids, params);
+    const dormo::db::Recordset row = connection.Query(sql, params);
+    if (!row || row->AtEnd() || row->Value(0).toInt() == 0)
+        return result;
+    double net = 0;
+    double vat = 0;
+    std::vector<QVariantList> blocks;
+    int order = 0;
+    for (const EntryRateBlock& block : EntryRateBlocks()) {
+        const QVariant n = row->Value(1 + 2 * order);
+        const QVariant v = row->Value(2 + 2 * order);
+        ++order;
+        const double blockNet = grosze(n);
+        const double blockVat = grosze(v);
+        if (blockNet == 0 && blockVat == 0)
+            continue;
+        net += blockNet;
+        vat += blockVat;
+        blocks.push_back({QString::fromUtf8(block.caption), blockNet, blockVat, grosze(blockNet + blockVat),
+                          block.hasVat ? 1 : 0, order});
+    }
+    result.AddRow({QStringLiteral("Razem"), grosze(net), grosze(vat), grosze(net + vat), 1, 0});
+    for (QVariantList& block : blocks)
+        result.AddRow(std::move(block));
+    return result;
+}
+
+RowSet facts(TADOConnection& connection, const QList<int>& ids)
+{
+    QVariantMap params;
+    const dormo::db::Recordset rows = ids.isEmpty() ? dormo::db::Recordset() : connection.Query(
+        QStringLiteral("select z.ID_FIRMY, z.NR_ZAPISU_KSIEGI, r.NAZWA, z.RODZAJ_TRANSAKCJI_HANDLOWEJ, z.KodOdliczeniaVAT, "
+                       "z.typ_vat, z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT from KP_ZAPIS z left join "
+                       "KP_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT where ") +
+            takingPart(ids, params) + QStringLiteral(" order by z.ID"),
+        params);
+    RowSet result;
+    result.columns = {QStringLiteral("ID_FIRMY"),
+                      QStringLiteral("NR_ZAPISU_KSIEGI"),
+                      QStringLiteral("Nazwa"),
+                      QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"),
+                      QStringLiteral("KodOdliczeniaVAT"),
+                      QStringLiteral("Typ_VAT"),
+                      QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
+                      QStringLiteral("DATA_NALICZENIA_VAT")};
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        QVariantList values;
+        for (int i = 0; i < 8; ++i)
+            values << rows->Value(i);
+        result.AddRow(std::move(values));
+    }
+    return result;
+}
+
+RowSet indicators(TADOConnection& connection, const QList<int>& ids)
+{
+    RowSet result;
+    result.columns = {QStringLiteral("lp"), QStringLiteral("Symbol"), QStringLiteral("Hint")};
+    if (ids.size() != 1)
+        return result;
+    const dormo::db::Recordset row = connection.Query(
+        QStringLiteral("select coalesce(Marza, 0), coalesce(MP, 0), coalesce(ZALICZKA, 0), coalesce(FISKALNY, 0), "
+                       "ID_FIRMY, coalesce(CZY_FV_DO_PAR, 0) from KP_ZAPIS where ID = :id"),
+        {{QStringLiteral("id"), ids.first()}});
+    if (!row || row->AtEnd())
+        return result;
+    if (row->Value(0).toInt() != 0)
+        result.AddRow({0, QStringLiteral("Mar"), QStringLiteral("Procedura marży")});
+    if (row->Value(1).toInt() != 0)
+        result.AddRow({1, QStringLiteral("MP"), QStringLiteral("Mechanizm podzielonej płatności")});
+    if (row->Value(2).toDouble() != 0)
+        result.AddRow({2, QStringLiteral("Zal"), QStringLiteral("Zaliczka")});
+    if (row->Value(3).toInt() == 1)
+        result.AddRow({3, QStringLiteral("Fis"), QStringLiteral("Sprzedaż zaewidencjonowana na kasie fiskalnej")});
+    if (row->Value(4).toInt() < 0)
+        result.AddRow({6, QString(), QStringLiteral("Zapis w buforze")});
+    if (row->Value(5).toInt() != 0)
+        result.AddRow({7, QStringLiteral("FP"), QStringLiteral("Faktura do paragonów")});
+    return result;
+}
+
+void checkCount(const QList<int>& ids)
+{
+    if (ids.size() > MaxIds)
+        throw Exception(QStringLiteral("Zaznaczono zbyt wiele zapisów (%1) do podsumowania w stawkach; "
+                                       "można podsumować najwyżej %2.")
+                            .arg(ids.size())
+                            .arg(MaxIds));
+}
+
+} // namespace
+
+const std::vector<EntryRateBlock>& EntryRateBlocks()
+{
+    static const std::vector<EntryRateBlock> blocks = {
+        {"23 %", "23", true}, {"22 %", "22", true}, {"12 %", "12", true},  {"8  %", "8", true},
+        {"7  %", "7", true},  {"6.5%", "65", true}, {"6  %", "5", true},   {"5  %", "5n", true},
+        {"4  %", "4", true},  {"3  %", "3", true},  {"0  %", "0", false},  {"0E ", "0E", false},
+        {"ZW ", "ZW", false}, {"NP ", "NP", false}, {"OO ", "DK", false},
+    };
+    return blocks;
+}
+
+QList<int> EntryIdsArgument(const QVariant& value)
+{
+    QList<int> ids;
+    const auto integer = [](const QVariant& v) {
+        bool ok = false;
+        const qlonglong n = v.toLongLong(&ok);
+        const int type = v.metaType().id();
+        const bool whole = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+                           type == QMetaType::ULongLong || type == QMetaType::Short;
+        if (!whole || !ok || n < INT_MIN || n > INT_MAX)
+            throw EADOError(QStringLiteral("Parameter '@pID_Zapisu' is not a list of integers"));
+        return int(n);
+    };
+    if (value.metaType().id() == QMetaType::QVariantList) {
+        for (const QVariant& v : value.toList())
+            ids << integer(v);
+    } else if (value.canConvert<QList<int>>() && value.metaType() == QMetaType::fromType<QList<int>>()) {
+        ids = value.value<QList<int>>();
+    } else {
+        ids << integer(value);
+    }
+    return ids;
+}
+
+std::vector<RowSet> StawkiZapisu(TADOConnection& connection, const QList<int>& ids, int source)
+{
+    checkCount(ids);
+    std::vector<RowSet> sets(3);
+    if (source == 1 || ids.isEmpty()) {
+        sets[0] = RowSet{{QStringLiteral("Opis"), QStringLiteral("Netto"), QStringLiteral("Vat"), QStringLiteral("Brutto"),
+                          QStringLiteral("MaVAT"), QStringLiteral("Kolejnosc")},
+                         {}};
+        sets[1] = facts(connection, {});
+        sets[2] = indicators(connection, {});
+        return sets;
+    }
+    sets[0] = rates(connection, ids);
+    sets[1] = facts(connection, ids);
+    sets[2] = indicators(connection, ids);
+    return sets;
+}
+
+RowSet StawkiZapisuUE(TADOConnection& connection, const QList<int>& ids, int source)
+{
+    return StawkiZapisu(connection, ids, source).front();
+}
+
+void RegisterEntryRateProcedures()
+{
+    using dormo::db::ProcedureCall;
+    dormo::db::RegisterProcedure({QStringLiteral("KP_StawkiZapisu"), {QStringLiteral("@pID_Zapisu"), QStringLiteral("@pZrodlo")},
+                                  [](ProcedureCall& call) {
+                                      call.Results = StawkiZapisu(call.Connection,
+                                                                  EntryIdsArgument(call.Arg(QStringLiteral("@pID_Zapisu"))),
+                                                                  int(call.IntArg(QStringLiteral("@pZrodlo"))));
+                                  }});
+    dormo::db::RegisterProcedure({QStringLiteral("KP_StawkiZapisu_UE"),
+                                  {QStringLiteral("@pID_Zapisu"), QStringLiteral("@pZrodlo")},
+                                  [](ProcedureCall& call) {
+                                      call.Results.push_back(StawkiZapisuUE(
+                                          call.Connection, EntryIdsArgument(call.Arg(QStringLiteral("@pID_Zapisu"))),
+                                          int(call.IntArg(QStringLiteral("@pZrodlo")))));
+                                  }});
+}
+
+} // namespace dormo::database

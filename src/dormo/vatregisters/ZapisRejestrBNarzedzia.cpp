@@ -1,0 +1,104 @@
+// The tools of the VAT entry list that work on its current and marked rows: the per-rate strip,
+// the classifications of the marked entries and their deduction kind.
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "database/procedures/BoundLists.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/events/KategorieZapisow.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatregisters/UstalSposobOdliczenia.h"
+#include "dormo/vatregisters/ZapisRejestrB.h"
+#include "platform/base/MsgBox.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/Exception.h"
+
+void TFZapisRejestrB::PodlaczPodsumowanie()
+{
+    BPeep = new QToolButton(PanelUp);
+    BPeep->setObjectName(QStringLiteral("BPeep"));
+    BPeep->setText(QStringLiteral("Stawki"));
+    BPeep->setToolTip(QStringLiteral("Podgląd szczegółów dokumentu"));
+    BPeep->setCheckable(true);
+    BPeep->setAutoRaise(true);
+    if (auto* up = qobject_cast<QHBoxLayout*>(PanelUp->layout()))
+        up->insertWidget(up->indexOf(BShowSum) + 1, BPeep);
+    PPeep = new TFrPodsumowaniaWStawkach(Panel2);
+    PPeep->setObjectName(QStringLiteral("PPeep"));
+    PPeep->UstawKolory(Qt::white, QColor(192, 192, 192));
+    PPeep->PrzygotujKolumny(StawkiVATPL.Count() - 2);
+    PPeep->TrybRejestru = true;
+    PPeep->setFixedHeight(140);
+    if (auto* grid = qobject_cast<QVBoxLayout*>(Panel2->layout()))
+        grid->addWidget(PPeep);
+    PPeep->hide();
+    connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
+    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { RunHandler([this] { DBGridChangeSelection(); }); });
+    connect(DBGrid, &TWFDBGrid::ChangeCheckState, this, [this] { RunHandler([this] { DBGridChangeSelection(); }); });
+}
+
+void TFZapisRejestrB::DBGridChangeSelection()
+{
+    if (!BPeep->isChecked())
+        return;
+    const int row = DBGrid->CurrentRow();
+    const QString current = row >= 0 ? DBGrid->Model()->ValueAt(row, 0).toString() : QString();
+    PPeep->UstawZapis(Zaznaczone(), current, false);
+    PPeep->FTV->show();
+}
+
+void TFZapisRejestrB::BPeepClick()
+{
+    PPeep->setVisible(BPeep->isChecked());
+    if (BPeep->isChecked())
+        DBGridChangeSelection();
+}
+
+void TFZapisRejestrB::BKlasyfikacjeClick()
+{
+    if (!TFKategorieZapisow::DlaZaznaczonych(window(), DBGrid->MarkedKeys()))
+        return;
+    DBGrid->RefreshIt();
+    DBGrid->setFocus();
+}
+
+void TFZapisRejestrB::mZmienodliczenieVATClick()
+{
+    const QList<int> ids = Zaznaczone();
+    if (ids.isEmpty()) {
+        MsgBoxAlert(QStringLiteral("Nie zaznaczono żadnego zapisu"));
+        return;
+    }
+    int code = -1;
+    {
+        TFUstalSposobOdliczenia dialog(window());
+        if (dialog.ShowModal() != mrOk)
+            return;
+        code = dialog.Kod();
+    }
+    TADOConnection& db = *DataM->EditConnection;
+    QVariantMap params{{QStringLiteral("kod"), code}};
+    const auto kind = db.Query(
+        QStringLiteral("select Odliczenie_VAT, BEZ_ODLICZENIA_TYP from KP_TYPY_ODLICZEN where KodOdlVAT = :kod"), params);
+    if (!kind || kind->AtEnd())
+        throw Exception(QStringLiteral("Nie ma sposobu odliczenia VAT o kodzie %1.").arg(code));
+    params.insert(QStringLiteral("odliczenie"), kind->Value(0));
+    params.insert(QStringLiteral("typ"), kind->Value(1));
+    const QString in = dormo::database::BoundIntList(QStringLiteral("z"), ids, params);
+    db.RunInTransaction([&](TADOConnection& c) {
+        c.Exec(QStringLiteral("update KP_ZAPIS set KodOdliczeniaVAT = :kod, Odliczenie_VAT = :odliczenie, "
+                              "BEZ_ODLICZENIA_TYP = :typ where ID") +
+                   in,
+               params);
+        return true;
+    });
+    DataM->RefreshBrowsers(true, TKindSet{Kind});
+}
