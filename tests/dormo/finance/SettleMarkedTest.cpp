@@ -4,6 +4,7 @@
 // "Rozliczanie dokumentu" first.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
