@@ -323,8 +323,10 @@ public:
         v.Editing = true;
         v.RegisterEntry = true;
         v.Id = f.GetObjectID();
-        v.SettledByFinance = lookUp(QStringLiteral("rozliczenia dokumentu dokumentami finansowymi"),
-                                    [&] { return Dormos::CzyDokumentMa(21, v.Id, &db) != 0; });
+        if (!settledByFinance)
+            settledByFinance = lookUp(QStringLiteral("rozliczenia dokumentu dokumentami finansowymi"),
+                                      [&] { return Dormos::CzyDokumentMa(21, v.Id, &db) != 0; });
+        v.SettledByFinance = *settledByFinance;
 
         const EntryChecks::Outcome verdict = check(v);
         if (!verdict)
@@ -537,6 +539,8 @@ private:
     TFZapisRejestr& f;
     TADOConnection& db;
     const QList<int>& locked;
+    // Read once per OK by the parts of step 18.
+    std::optional<bool> settledByFinance;
 };
 
 using StepFn = Outcome (Steps::*)();
