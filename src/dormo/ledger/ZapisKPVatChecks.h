@@ -17,6 +17,7 @@ class QWidget;
 class TADOConnection;
 class TFrKontrahent;
 class TFUstalRodzTransHandl;
+class TWyborRozliczenia;
 class TFZapisKPVat;
 struct TZapisKPVatBack;
 
@@ -54,6 +55,10 @@ struct Verdict
     Fix OnNo;
     // The dialog of a Box::Own verdict.
     std::function<bool(TFZapisKPVat&)> Ask;
+    // A decision about the document's settlement (AskSettlementDecision): its heading, with Text
+    // as its text; WithUpdate offers "Aktualizuj" besides "Usuń".
+    QString Heading;
+    bool WithUpdate = false;
 };
 
 using Outcome = std::optional<Verdict>;
@@ -89,6 +94,11 @@ struct PartyView
 
     bool Settled = false;
     bool NotSettled = false;
+    // The entry, or its parent, is settled against a financial document (the VAT register reads it).
+    bool SettledByFinance = false;
+    // A VAT register's entry: its settlement rests on the direction, the settlement value and the
+    // party, not on the VAT type or the main amounts.
+    bool RegisterEntry = false;
     int DaysToPay = 0;
     QDate PaymentDate;
     double SettlementRate = 0;
@@ -125,11 +135,15 @@ struct PartyView
 };
 
 PartyView ReadPartyView(TFZapisKPVat& form, TADOConnection& db);
+// The view's settlement fields, from a settlement frame of either form.
+void ReadSettlement(PartyView& v, TWyborRozliczenia& settlement);
 // The margin and contractor codes of the view, from the entry's codes and the chosen contractor.
 void ReadCodes(PartyView& v, const TFUstalRodzTransHandl& codes, const TFrKontrahent& party);
 
 // The box of a question, notice, warning or action: true when the save goes on.
 bool AskBox(Box kind, const QString& text, int notice);
+// The settlement decision's dialog: 2 "Anuluj", 1 "Usuń", 6 "Aktualizuj" (offered WithUpdate).
+int AskSettlementDecision(const QString& heading, const QString& text, bool withUpdate);
 // After a refusal or a stop: the message (none for a silent stop), then the tab and control the
 // user must look at.
 void ShowWhereToLook(const EQuenta& refusal, QTabWidget* tabs, QWidget* tab, QWidget* control);

@@ -97,12 +97,11 @@ Verdict refusal(const QString& text, Place control = nullptr)
 // A decision about the document's settlement; the answer is what the save does with it.
 Verdict settlementDecision(const QString& heading, const QString& text, bool withUpdate)
 {
-    Verdict verdict{Box::Own};
+    Verdict verdict{Box::Own, text};
+    verdict.Heading = heading;
+    verdict.WithUpdate = withUpdate;
     verdict.Ask = [heading, text, withUpdate](TFZapisKPVat& f) {
-        const int answer =
-            PokazInformacje(QStringLiteral("Decyzja"), heading, text, QString(), QStringLiteral(" &Anuluj "),
-                            QStringLiteral("  &Usuń  "), withUpdate ? QStringLiteral(" A&ktualizuj ") : QString(),
-                            QString(), withUpdate ? 3 : 2);
+        const int answer = AskSettlementDecision(heading, text, withUpdate);
         f.State.SettlementAction = answer;
         return answer != 2;
     };
@@ -110,6 +109,29 @@ Verdict settlementDecision(const QString& heading, const QString& text, bool wit
 }
 
 } // namespace
+
+int AskSettlementDecision(const QString& heading, const QString& text, bool withUpdate)
+{
+    return PokazInformacje(QStringLiteral("Decyzja"), heading, text, QString(), QStringLiteral(" &Anuluj "),
+                           QStringLiteral("  &Usuń  "), withUpdate ? QStringLiteral(" A&ktualizuj ") : QString(),
+                           QString(), withUpdate ? 3 : 2);
+}
+
+void ReadSettlement(PartyView& v, TWyborRozliczenia& settlement)
+{
+    v.Settled = settlement.IsSettled();
+    v.NotSettled = settlement.GetNotSettled();
+    v.DaysToPay = settlement.GetDaysToPay();
+    const TDateTime paid = settlement.GetPaymentDate();
+    v.PaymentDate = paid.IsEmpty() ? QDate() : paid.Date();
+    if (settlement.Kurs) {
+        v.SettlementRate = settlement.Kurs->GetRate();
+        v.SettlementMultiplier = settlement.Kurs->GetMultiplier();
+        v.SettlementRateMissing = settlement.Kurs->IsRateMissing();
+        v.SettlementRateUnity = settlement.Kurs->IsRateUnity();
+    }
+    v.ImmediateForeign = settlement.IsImmediateForeignSettlement();
+}
 
 PartyView ReadPartyView(TFZapisKPVat& f, TADOConnection& db)
 {
@@ -138,19 +160,7 @@ PartyView ReadPartyView(TFZapisKPVat& f, TADOConnection& db)
     v.PartyNameOrAddressEmpty = f.FrKontrahent->ENazwa->text().trimmed().isEmpty() ||
                                 f.FrKontrahent->EAdres->text().trimmed().isEmpty();
     v.EuParty = f.FrKontrahent->EuContractor;
-    TWyborRozliczenia& settlement = *f.Rozliczenie;
-    v.Settled = settlement.IsSettled();
-    v.NotSettled = settlement.GetNotSettled();
-    v.DaysToPay = settlement.GetDaysToPay();
-    const TDateTime paid = settlement.GetPaymentDate();
-    v.PaymentDate = paid.IsEmpty() ? QDate() : paid.Date();
-    if (settlement.Kurs) {
-        v.SettlementRate = settlement.Kurs->GetRate();
-        v.SettlementMultiplier = settlement.Kurs->GetMultiplier();
-        v.SettlementRateMissing = settlement.Kurs->IsRateMissing();
-        v.SettlementRateUnity = settlement.Kurs->IsRateUnity();
-    }
-    v.ImmediateForeign = settlement.IsImmediateForeignSettlement();
+    ReadSettlement(v, *f.Rozliczenie);
     v.SettlementAmount = f.KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
     v.SettlementAmountWal = f.KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
     v.SettlementKind = f.KwotaRozrachunku->GetKind();
@@ -395,10 +405,11 @@ Outcome NotSettledOnSettledDocument(const PartyView& v)
 // Check 33: a document settled at once by one document follows its changes when the user says so.
 Outcome ImmediateSettlementChanged(const PartyView& v)
 {
-    if (!v.Editing || !v.Settled || v.AsLoaded->DaysToPay != 0)
+    if (!v.Editing || !(v.Settled || v.SettledByFinance) || v.AsLoaded->DaysToPay != 0)
         return std::nullopt;
     const TZapisKPVatBack& was = *v.AsLoaded;
-    const bool changed = v.DaysToPay != was.DaysToPay || v.Direction != was.Direction || v.VatType != was.VatType ||
+    const bool typeDiffers = !v.RegisterEntry && v.VatType != was.VatType;
+    const bool changed = v.DaysToPay != was.DaysToPay || v.Direction != was.Direction || typeDiffers ||
                          amountDiffers(v, was.SettlementAmount, was.SettlementAmountWal) || partyDiffers(v) ||
                          v.PaymentDate != was.PaymentDate || differs(v.SettlementRate, was.SettlementRate) ||
                          v.SettlementMultiplier != was.SettlementRateMultiplier;
@@ -414,15 +425,17 @@ Outcome ImmediateSettlementChanged(const PartyView& v)
 // Check 34: a document with a payment term keeps what its settlements rest on.
 Outcome SettledDocumentChanged(const PartyView& v)
 {
-    if (!v.Editing || !v.Settled || v.AsLoaded->DaysToPay == 0)
+    // A document settled against a financial document is held whatever its payment term.
+    if (!v.Editing || !(v.Settled || v.SettledByFinance) || (v.AsLoaded->DaysToPay == 0 && !v.SettledByFinance))
         return std::nullopt;
     const TZapisKPVatBack& was = *v.AsLoaded;
-    const bool termToZero = v.DaysToPay == 0;
-    const bool kind = v.Direction != was.Direction || v.VatType != was.VatType;
-    const bool amounts = amountDiffers(v, was.Value, was.ValueWal);
+    const bool termToZero = v.DaysToPay == 0 && !v.SettledByFinance;
+    const bool kind = v.Direction != was.Direction || (!v.RegisterEntry && v.VatType != was.VatType);
+    const bool amounts = !v.RegisterEntry && amountDiffers(v, was.Value, was.ValueWal);
     const bool value = amountDiffers(v, was.SettlementAmount, was.SettlementAmountWal);
     const bool party = partyDiffers(v);
-    if (!(termToZero || kind || amounts || value || party) || settlingDocuments(v) == 0)
+    if (!(termToZero || kind || amounts || value || party) ||
+        (!v.SettledByFinance && settlingDocuments(v) == 0))
         return std::nullopt;
     if (termToZero)
         return refusal(QStringLiteral("Ten dokument został rozliczony i nie można ustawić terminu płatności na 0 dni"),

@@ -31,6 +31,8 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/ledger/Links.h"
+#include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/ledger/ZapisKPVatChecks.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/periods/PeriodLocks.h"
@@ -66,6 +68,8 @@ struct Step
     std::function<void()> OnNo;
     // "Nie" lets the save go on (after OnNo).
     bool NoGoesOn = false;
+    // The dialog of a Box::Own step: true goes on.
+    std::function<bool()> Ask;
 };
 using Outcome = std::optional<Step>;
 
@@ -92,12 +96,10 @@ public:
         v.VatType = f.GetVatType();
         v.PartyId = f.FrKontrahent->GetPartyId();
         v.EuParty = f.FrKontrahent->EuContractor;
-        TWyborRozliczenia& settlement = *f.RozliczenieZLista;
-        v.ImmediateForeign = settlement.IsImmediateForeignSettlement();
-        if (settlement.Kurs) {
-            v.SettlementRateMissing = settlement.Kurs->IsRateMissing();
-            v.SettlementRateUnity = settlement.Kurs->IsRateUnity();
-        }
+        EntryChecks::ReadSettlement(v, *f.RozliczenieZLista);
+        v.PartyKind = QString(QChar::fromLatin1(f.FrKontrahent->PartyKind));
+        v.SettlementAmount = f.KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
+        v.SettlementAmountWal = f.KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
         v.Currency = f.KursyWalut->GetCurrency();
         v.PitRateMissing = f.KursyWalut->KursPIT->IsRateMissing();
         v.VatRateMissing = f.KursyWalut->KursVAT->IsRateMissing();
@@ -291,6 +293,51 @@ public:
                   QStringLiteral("Wartość dokumentu zerowa - nie będzie on rozliczany\nCzy na pewno chcesz zapisać?"), 0,
                   f.TabPodstawowe, f.KwotaGlowna->FocusableControl()};
         step.OnNo = [this] { f.RozliczenieZLista->SetNotSettled(true); };
+        return step;
+    }
+    // 18: an edited entry that financial documents settle. The user decides what becomes of its
+    // settlement, or the changes its settlements rest on are refused.
+    Outcome settledNotSettled() { return settled(EntryChecks::NotSettledOnSettledDocument); }
+    Outcome settledChanged() { return settled(EntryChecks::ImmediateSettlementChanged); }
+    Outcome settledKept() { return settled(EntryChecks::SettledDocumentChanged); }
+
+    Outcome settled(EntryChecks::Outcome (*check)(const EntryChecks::PartyView&))
+    {
+        // "Usuń" or "Aktualizuj" given in this run ends the step.
+        if (f.Mode != 2 || f.FSettlementDecision != 0)
+            return std::nullopt;
+        const TZapisRejestrBack& back = f.FBack;
+        TZapisKPVatBack was;
+        was.DaysToPay = back.DniDoZaplaty;
+        was.Direction = quint8(back.Kierunek);
+        was.SettlementAmount = back.KwotaRozrachunku;
+        was.SettlementAmountWal = back.KwotaRozrachunkuWal;
+        was.PartyKind = back.TypKontrahenta;
+        was.PartyId = back.IDKontrahenta;
+        was.PaymentDate = back.DataPlatnosci;
+        was.SettlementRate = back.KursRozliczenia;
+        was.SettlementRateMultiplier = back.PrzelicznikKursuRozliczenia;
+
+        EntryChecks::PartyView v = party();
+        v.AsLoaded = &was;
+        v.Editing = true;
+        v.RegisterEntry = true;
+        v.Id = f.GetObjectID();
+        if (!settledByFinance)
+            settledByFinance = lookUp(QStringLiteral("rozliczenia dokumentu dokumentami finansowymi"),
+                                      [&] { return Dormos::CzyDokumentMa(21, v.Id, &db) != 0; });
+        v.SettledByFinance = *settledByFinance;
+
+        const EntryChecks::Outcome verdict = check(v);
+        if (!verdict)
+            return std::nullopt;
+        if (verdict->Kind == Box::Refusal)
+            return Step{Box::Refusal, verdict->Text, 0, f.TabPlatnosci};
+        Step step{Box::Own, verdict->Text};
+        step.Ask = [this, heading = verdict->Heading, text = verdict->Text, update = verdict->WithUpdate] {
+            f.FSettlementDecision = EntryChecks::AskSettlementDecision(heading, text, update);
+            return f.FSettlementDecision != 2;
+        };
         return step;
     }
     // 19
@@ -492,6 +539,8 @@ private:
     TFZapisRejestr& f;
     TADOConnection& db;
     const QList<int>& locked;
+    // Read once per OK by the parts of step 18.
+    std::optional<bool> settledByFinance;
 };
 
 using StepFn = Outcome (Steps::*)();
@@ -511,6 +560,9 @@ const StepFn kSteps[] = {
     &Steps::reverseCharge,             // 14
     &Steps::sellerData,                // 15
     &Steps::zeroSettlement,            // 17
+    &Steps::settledNotSettled,         // 18
+    &Steps::settledChanged,            // 18
+    &Steps::settledKept,               // 18
     &Steps::duplicateNumber,           // 19
     &Steps::smallTaxpayerSettles,      // 20
     &Steps::smallTaxpayerSale,         // 21, 22
@@ -562,9 +614,11 @@ void TFZapisRejestr::BOKClick()
             case Box::Act:
                 goOn = EntryChecks::AskBox(step->Kind, step->Text, step->Notice);
                 break;
+            case Box::Own:
+                goOn = step->Ask && step->Ask();
+                break;
             case Box::Stop:
             case Box::Inform:
-            case Box::Own:
                 break;
             }
             if (goOn) {

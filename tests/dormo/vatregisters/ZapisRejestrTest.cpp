@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/procedures/Settlements.h"
 #include "database/procedures/VatRegisters.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
@@ -39,6 +40,7 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/periods/Informacja.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
@@ -192,13 +194,15 @@ protected:
         form.FrKontrahent->EAdres->setText(QStringLiteral("Polna 1, Kraków"));
     }
     // A contractor of the list: a domestic one or one from the EU.
-    void Contractor(int id, bool eu)
+    void Contractor(int id, bool eu, const QString& name = QString())
     {
         Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, MIEJSCOWOSC, "
                                  "ULICA_LOKAL, KONTRAHENTUE, SYM_KRAJU) values (:id, :f, :n, :n, :m, 'Długa 2', :eu, :k)"),
                   {{QStringLiteral("id"), id},
                    {QStringLiteral("f"), Company()},
-                   {QStringLiteral("n"), eu ? QStringLiteral("Berliner GmbH") : QStringLiteral("Hurtownia Wiślana")},
+                   {QStringLiteral("n"), !name.isEmpty() ? name
+                                         : eu       ? QStringLiteral("Berliner GmbH")
+                                                    : QStringLiteral("Hurtownia Wiślana")},
                    {QStringLiteral("m"), eu ? QStringLiteral("Berlin") : QStringLiteral("Toruń")},
                    {QStringLiteral("eu"), eu ? 1 : 0},
                    {QStringLiteral("k"), eu ? QStringLiteral("DE") : QStringLiteral("PL")}});
@@ -1712,6 +1716,171 @@ TEST_F(ZapisRejestrTest, TheDatesFollowTheIssueDateAndTheDeductionControlsTheTyp
         }, true));
     }
     Db().Exec(QStringLiteral("delete from HistoriaMP where id_historiamp = 9002"));
+}
+
+
+// A purchase that financial documents settle, edited: what its settlement rests on cannot change;
+// leaving it out of settlement, or changing a document paid at once by one document, asks what
+// becomes of its settlement, and the save does what the user decided.
+TEST_F(ZapisRejestrTest, OKAsksOrRefusesChangesToASettledEntryAndTheSaveFollowsTheDecision)
+{
+    UserPreferences::DodanieKopiuje = false;
+    Contractor(502, false);
+    Contractor(503, false, QStringLiteral("Skład Opałowy"));
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    const auto purchase = [](const QString& number, int days) {
+        return [number, days](TFZapisRejestr& form) {
+            Fill(form, number);
+            form.FrKontrahent->LoadParty(502);
+            DetermineMonth(form);
+            form.RozliczenieZLista->SetNotSettled(false);
+            form.RozliczenieZLista->SetDaysToPay(days);
+        };
+    };
+    const auto settlements = [this](int entry) {
+        return Db().Scalar(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"),
+                           {{QStringLiteral("id"), entry}})
+            .toInt();
+    };
+    const auto gross = [this](int entry) {
+        return Db().Scalar(QStringLiteral("select WARTOSC from KP_ZAPIS where ID = :id"), {{QStringLiteral("id"), entry}})
+            .toDouble();
+    };
+    // Edits the entry: the change, "Zapisz"; true when the form closed. A refused form is left
+    // without saving.
+    const auto edit = [&](int entry, const std::function<void(TFZapisRejestr&)>& change) {
+        purchases->RefreshBrowser();
+        bool closed = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+            ActivateForKeys(&form);
+            change(form);
+            form.BOK->click();
+            closed = !form.isVisible();
+            if (closed)
+                return;
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+            form.BAnuluj->click();
+        });
+        EXPECT_TRUE(purchases->DBGrid->LocateKey(entry)) << "entry " << entry << " is not listed";
+        purchases->BUpdate->click();
+        return closed;
+    };
+
+    // With 14 days to pay and a payment of part of it.
+    ASSERT_TRUE(Save(*purchases, purchase(QStringLiteral("Z 1"), 14)));
+    const int termed = IdOf(QStringLiteral("Z 1"));
+    ASSERT_GT(termed, 0);
+    ASSERT_EQ(settlements(termed), 0) << "a purchase with a term was settled at once";
+    Db().Exec(QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Typ_Platnika, "
+                             "ID_Platnika, Nazwa_Platnika, Data, Kwota, SYM_WALUTY, ID_TYPU, Tytulem) values (77, :f, "
+                             "'K', 502, 'Hurtownia Wiślana', '2025-03-20', 500, 'PLN', 1, 'T')"),
+              {{QStringLiteral("f"), Company()}});
+    dormo::database::AddSettlement(Db(), {.entryId = termed, .documentId = 77, .amount = 500.0});
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(TFZapisRejestr&)> change;
+        QString refusal; // empty: saved
+    };
+    const Case cases[] = {
+        {"another contractor", [](TFZapisRejestr& f) { f.FrKontrahent->LoadParty(503); },
+         QStringLiteral("Ten dokument został rozliczony i nie można zmienić kontrahenta")},
+        {"another value", [](TFZapisRejestr& f) { TypeNumber(&f, f.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, QStringLiteral("900")); },
+         QStringLiteral("Ten dokument został rozliczony i nie można zmienić jego wartości")},
+        {"only the subject", [](TFZapisRejestr& f) { f.EPrzedmiotOpodatkowania->setText(QStringLiteral("Towar")); },
+         QString()},
+        // Paid in part by a financial document, its term may end today; the payment stays.
+        {"paid at once", [](TFZapisRejestr& f) { f.RozliczenieZLista->SetDaysToPay(0); }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool saves = c.refusal.isEmpty();
+        if (!saves)
+            Ui->ExpectMessage(c.refusal);
+        EXPECT_EQ(edit(termed, c.change), saves);
+        EXPECT_DOUBLE_EQ(gross(termed), 1230.00);
+        EXPECT_EQ(settlements(termed), 1) << "the payment's settlement was lost";
+        EXPECT_EQ(Stored(QStringLiteral("Z 1"), {QStringLiteral("ID_KONTRAHENTA")}).value(QStringLiteral("id_kontrahenta")).toInt(),
+                  502);
+    }
+    EXPECT_EQ(Stored(QStringLiteral("Z 1"), {QStringLiteral("PrzedmiotOpodatkowania")})
+                  .value(QStringLiteral("przedmiotopodatkowania"))
+                  .toString(),
+              QStringLiteral("Towar"));
+
+    // "Nie podlega rozliczaniu": "Anuluj" keeps all and the form open, "Usuń" saves the entry
+    // and removes its settlement.
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "Usuń" : "Anuluj");
+        bool asked = false;
+        EXPECT_EQ(edit(termed,
+                       [&](TFZapisRejestr& form) {
+                           Ui->QueueForm<TFInformacja>([&](TFInformacja& dialog) {
+                               asked = true;
+                               EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Decyzja"));
+                               EXPECT_EQ(dialog.LName->text(), QStringLiteral("Użycie opcji 'Nie podlega rozliczaniu'"));
+                               EXPECT_TRUE(dialog.P3->isHidden()) << "only \"Anuluj\" and \"Usuń\" are offered";
+                               EXPECT_EQ(dialog.focusWidget(), dialog.B2) << "\"Usuń\" is not the default";
+                               (remove ? dialog.B2 : dialog.B1)->click();
+                           });
+                           form.RozliczenieZLista->SetNotSettled(true);
+                       }),
+                  remove);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(settlements(termed), remove ? 0 : 1);
+    }
+    EXPECT_EQ(Stored(QStringLiteral("Z 1"), {QStringLiteral("Nie_rozliczaj")}).value(QStringLiteral("nie_rozliczaj")).toInt(),
+              1);
+
+    // Paid at once by one document: a changed value asks; "Anuluj" keeps the form open,
+    // "Aktualizuj" brings the settlement up to the new value, "Usuń" removes it.
+    struct Decision
+    {
+        const char* name;
+        int button; // 1 "Anuluj", 2 "Usuń", 3 "Aktualizuj"
+        bool saved;
+        int settlements;
+    };
+    const Decision decisions[] = {
+        {"Anuluj saves nothing", 1, false, 1},
+        {"Aktualizuj brings the settlement up to the new value", 3, true, 1},
+        {"Usuń removes the settlement", 2, true, 0},
+    };
+    int number = 10;
+    for (const Decision& d : decisions) {
+        SCOPED_TRACE(d.name);
+        const QString doc = QStringLiteral("Z %1").arg(++number);
+        ASSERT_TRUE(Save(*purchases, purchase(doc, 0)));
+        const int paid = IdOf(doc);
+        ASSERT_EQ(settlements(paid), 1) << "not paid at once";
+        bool asked = false;
+        EXPECT_EQ(edit(paid,
+                       [&](TFZapisRejestr& form) {
+                           Ui->QueueForm<TFInformacja>([&](TFInformacja& dialog) {
+                               asked = true;
+                               EXPECT_EQ(dialog.LName->text(), QStringLiteral("Aktualizacja rozliczenia"));
+                               EXPECT_EQ(dialog.B1->text(), QStringLiteral(" &Anuluj "));
+                               EXPECT_EQ(dialog.B2->text(), QStringLiteral("  &Usuń  "));
+                               EXPECT_EQ(dialog.B3->text(), QStringLiteral(" A&ktualizuj "));
+                               EXPECT_EQ(dialog.focusWidget(), dialog.B3) << "\"Aktualizuj\" is not the default";
+                               QPushButton* buttons[] = {dialog.B1, dialog.B2, dialog.B3};
+                               buttons[d.button - 1]->click();
+                           });
+                           TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, QStringLiteral("500"));
+                       }),
+                  d.saved);
+        EXPECT_TRUE(asked);
+        EXPECT_DOUBLE_EQ(gross(paid), d.saved ? 615.00 : 1230.00);
+        EXPECT_EQ(settlements(paid), d.settlements);
+        if (d.settlements == 1) {
+            EXPECT_DOUBLE_EQ(Db().Scalar(QStringLiteral("select KWOTA from KP_ROZRACHUNEK where ID_ZAPISU = :id"),
+                                         {{QStringLiteral("id"), paid}})
+                                 .toDouble(),
+                             d.saved ? 615.00 : 1230.00);
+        }
+    }
 }
 
 } // namespace
