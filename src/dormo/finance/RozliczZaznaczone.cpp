@@ -29,6 +29,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 
 namespace Dormos {
@@ -40,6 +41,7 @@ constexpr int kIdsPerInsert = 500;
 // A title longer than this is replaced by the summary title.
 constexpr int kLongList = 75;
 
+const QString kFromRegister = QStringLiteral("RozliczanieZPoziomuRejestru");
 const QString kBusy = QStringLiteral("Przynajmniej jeden z zapisów jest w trakcie edycji");
 
 QString remaining(const QString& alias)
@@ -159,6 +161,7 @@ namespace {
 struct TCallState
 {
     bool entrySaved = false; // the single-entry settlement form saved the entry
+    bool fromRegister = false; // called from a VAT register's list
 };
 
 } // namespace
@@ -216,6 +219,7 @@ bool settle(TADOCommand* command, const QList<int>& marked, TCallState& state)
     TRozliczanieZaznaczonych::TrybKompensaty = false;
     TRozliczanieZaznaczonych::KwotaRozliczana = 0;
     TRozliczanieZaznaczonych::WalutaRozliczenia.clear();
+    state.fromRegister = ListaParametrow.GetParametr(kFromRegister, 0).toInt() == 1;
     const QList<int> ids = PrzygotujZaznaczone(connection, marked);
     const int selected = int(ids.size());
 
@@ -299,6 +303,9 @@ bool settle(TADOCommand* command, const QList<int>& marked, TCallState& state)
     TransferRequest::PrzelewStalyOdbiorca = u' ';
     TransferRequest::PrzelewZapisyDoRozliczenia = ids;
 
+    // Settling started from a VAT register: the document form, created next, is told so as well
+    // (the amount dialog took the caller's parameter with it).
+    if (state.fromRegister) ListaParametrow.AddParametr(kFromRegister, 1);
     const QString text = DataM->InsertRecordInTransaction(TFDokumentFinansowy::Kind, nullptr, command, true, 0, true);
     bool number = false;
     const int document = text.toInt(&number);
@@ -351,6 +358,39 @@ bool RozliczZaznaczone(TADOCommand* command, TWFDBGrid* grid)
     for (const QString& key : grid->MarkedKeys())
         ids << key.trimmed().toInt();
     return RozliczZaznaczone(command, ids, [grid] { grid->RefreshIt(); });
+}
+
+void RozliczZListy(TADOCommand* command, TWFDBGrid* grid, TADOConnection& browse, bool withVatShare,
+                   const std::function<void()>& refreshGrid)
+{
+    using findocs::TransferRequest;
+    const auto noOffer = [] {
+        TransferRequest::PrzelewPodzielonaPlatnosc = false;
+        TransferRequest::PrzelewKwotaVAT = 0;
+        TransferRequest::PrzelewIDZapisuVAT = 0;
+    };
+    noOffer();
+    const auto clearOffer = qScopeGuard(noOffer);
+    // One złoty invoice with VAT marked: its transfer may pay the VAT by split payment.
+    const QStringList marked = grid->MarkedKeys();
+    if (marked.size() == 1) {
+        auto row = browse.Query(QStringLiteral("select ID, WARTOSC_VAT from KP_ZAPIS where ID = :id and "
+                                               "coalesce(Bez_VAT, 0) = 0 and ") +
+                                    dormo::database::BaseCurrencySql(QStringLiteral("SYM_WALUTY")),
+                                {{QStringLiteral("id"), marked.first().trimmed().toInt()}});
+        if (row && !row->AtEnd()) {
+            TransferRequest::PrzelewPodzielonaPlatnosc = true;
+            if (withVatShare) {
+                TransferRequest::PrzelewKwotaVAT = row->Value(1).toDouble();
+                TransferRequest::PrzelewIDZapisuVAT = row->Value(0).toInt();
+            }
+        }
+    }
+    // Only what the user marked is paid: with nothing marked the list to settle is empty.
+    if (!RozliczZaznaczone(command, grid)) return;
+    if (grid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie?")))
+        grid->SetMarkedKeys({});
+    refreshGrid();
 }
 
 } // namespace Dormos

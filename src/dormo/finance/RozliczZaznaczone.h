@@ -67,6 +67,12 @@ std::pair<int, double> LiczbaISumaZaznaczonych(TADOConnection& connection, const
 bool RozliczZaznaczone(TADOCommand* command, TWFDBGrid* grid);
 // The same for a list of entry ids (the grid's keys).
 bool RozliczZaznaczone(TADOCommand* command, const QList<int>& ids, const std::function<void()>& refreshGrid = {});
+// A list's "Rozlicz" after its own right check: one marked złoty entry with VAT is offered to split
+// payment (with its VAT amount and id when withVatShare), the marks are settled, and once a
+// document was added the user may drop the marks; then refreshGrid re-reads the list. The offer
+// is withdrawn on every way out. The offer's row is read on browse, the list's own connection.
+void RozliczZListy(TADOCommand* command, TWFDBGrid* grid, TADOConnection& browse, bool withVatShare,
+                   const std::function<void()>& refreshGrid);
 
 // The document title for the entry numbers read: "Kompensata dokumentów : …" when compensated,
 // else one entry's, a joint one, or the summary title for a long list.

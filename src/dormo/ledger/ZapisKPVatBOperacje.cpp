@@ -206,30 +206,5 @@ void TFZapisKPVatB::BRozliczClick()
 {
     if (!BRozlicz->isEnabled() || BRozlicz->isHidden()) return;
     if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.RozlDok"), true, TAktualnaFirma::ID)) return;
-    using findocs::TransferRequest;
-    const auto noOffer = [] {
-        TransferRequest::PrzelewPodzielonaPlatnosc = false;
-        TransferRequest::PrzelewKwotaVAT = 0;
-        TransferRequest::PrzelewIDZapisuVAT = 0;
-    };
-    noOffer();
-    const auto clearOffer = qScopeGuard(noOffer);
-    // One złoty invoice with VAT marked: its transfer may pay the VAT by split payment.
-    const QStringList marked = DBGrid->MarkedKeys();
-    if (marked.size() == 1) {
-        auto row = BrowseDataSet->Connection()->Query(
-            QStringLiteral("select ID, WARTOSC_VAT from KP_ZAPIS where ID = :id and coalesce(Bez_VAT, 0) = 0 and ") +
-                dormo::database::BaseCurrencySql(QStringLiteral("SYM_WALUTY")),
-            {{QStringLiteral("id"), marked.first().trimmed().toInt()}});
-        if (row && !row->AtEnd()) {
-            TransferRequest::PrzelewPodzielonaPlatnosc = true;
-            TransferRequest::PrzelewKwotaVAT = row->Value(1).toDouble();
-            TransferRequest::PrzelewIDZapisuVAT = row->Value(0).toInt();
-        }
-    }
-    // Only what the user marked is paid: with nothing marked the list to settle is empty.
-    if (!Dormos::RozliczZaznaczone(DataM->EditCommand, DBGrid)) return;
-    if (DBGrid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie?")))
-        DBGrid->SetMarkedKeys({});
-    RefreshGrid();
+    Dormos::RozliczZListy(DataM->EditCommand, DBGrid, *BrowseDataSet->Connection(), true, [this] { RefreshGrid(); });
 }

@@ -134,7 +134,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     // then each says so rather than doing nothing.
     connect(BDoKsiegi, &QPushButton::clicked, this, [this] { RunHandler([this] { BDoKsiegiClick(); }); });
     connect(BKasowy, &QPushButton::clicked, this, [this] { RunHandler([this] { BKasowyClick(); }); });
-    for (QPushButton* later : {BRozlicz, BHistoria}) {
+    connect(BRozlicz, &QPushButton::clicked, this, [this] { RunHandler([this] { BRozliczClick(); }); });
+    for (QPushButton* later : {BHistoria}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             RunHandler([later] { ShowNotYetAvailable(later->text().remove(u'&')); });
         });

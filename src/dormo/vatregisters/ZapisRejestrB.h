@@ -105,6 +105,8 @@ public:
     // names the current one.
     void PokazClick(QAction* item);
     void PokazPowiazaneZBiezacym(const QString& column);
+    // "Rozlicz": the marked entries paid by one new financial document.
+    void BRozliczClick();
     // "Rejestr za bieżący okres" (ZapisRejestrBOkres.cpp).
     void BKasowyClick();
     // "&E-dokumenty": the document library's view of the current entry.

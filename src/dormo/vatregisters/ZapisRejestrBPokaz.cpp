@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/CompanyTax.h"
@@ -15,9 +16,11 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/finance/Rozliczenia.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
@@ -63,6 +66,22 @@ void TFZapisRejestrB::PodlaczPokaz()
     LEDokumentyShortCut->show();
     // Where "Do Ewidencji" takes Ctrl+E the e-documents keep their button only.
     LEDokumentyShortCut->setVisible(!(TAktualnaFirma::IdRodzaju == 2 || TAktualnaFirma::IdRodzaju == 3));
+}
+
+void TFZapisRejestrB::BRozliczClick()
+{
+    CheckAccess(QStringLiteral("Kp.Fm.Op.RejVAT.Rozlicz"), true, 0);
+    // The settlement and the document it adds know they come from a register.
+    ListaParametrow.AddParametr(QStringLiteral("RozliczanieZPoziomuRejestru"), 1);
+    // Refused before any window took it, it must not reach whatever window opens next.
+    const int windows = ListaParametrow.Counter();
+    const auto unused = qScopeGuard([windows] {
+        if (ListaParametrow.Counter() == windows) ListaParametrow.DeleteParametry(windows + 1);
+    });
+    // An OSS/IOSS entry's VAT is another country's: its split payment gets no VAT share here.
+    Dormos::RozliczZListy(DataM->EditCommand, DBGrid, *BrowseDataSet->Connection(), WariantWSTO != 1 && WariantWSTO != 2,
+                          [this] { RefreshGrid(); });
+    DBGrid->setFocus();
 }
 
 bool TFZapisRejestrB::FormKeyDown(QKeyEvent* event)

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "../ledger/LedgerBrowserFixture.h"
+#include "../vatregisters/VatRegisterMenu.h"
+#include "database/procedures/VatRegisters.h"
+#include "dormo/core/EditForms.h"
+#include "dormo/vatregisters/VatRegisterWindows.h"
+#include "platform/tools/ListaParametrow.h"
 #include "database/procedures/Settlements.h"
 #include "dormo/addresses/Addresses.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
@@ -562,6 +569,172 @@ TEST_F(SettleMarkedTest, OneInvoicePaidBySplitPaymentCarriesItsVatShare)
         form.BAnuluj->click();
     });
     Settle({22});
+}
+
+// "Rozlicz" of a VAT register's list, opened from the VAT menu: the marked purchases are paid by
+// one transfer that knows it comes from the register, offering split payment for a single złoty
+// invoice with VAT.
+class VatRegisterSettleTest : public SettleMarkedTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVatRegisterWindows();
+        dormo::database::RegisterVatRegisterProcedures();
+        RegisterEntryForm();
+        SettleMarkedTest::SetUp();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        SettleMarkedTest::TearDown();
+    }
+    // A purchase of the register with its VAT.
+    void Purchase(const Spec& s, int registerId, double vat)
+    {
+        Entry(s);
+        Db().Exec(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = :r, NR_ZAPISU_REJESTRU = :id, "
+                                 "DATA_NALICZENIA_VAT = DATA_ZAPISU, Bez_VAT = 0, WARTOSC_VAT = :vat where ID = :id"),
+                  {{QStringLiteral("r"), registerId}, {QStringLiteral("id"), s.id}, {QStringLiteral("vat"), vat}});
+    }
+    int Register(const QString& name)
+    {
+        return Db().Scalar(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f and NAZWA = :n"),
+                           {{QStringLiteral("f"), Current.Company}, {QStringLiteral("n"), name}})
+            .toInt();
+    }
+    // "Rozlicz" of the register's list with the entries marked; the offer the document form got
+    // is recorded when the form opens.
+    void SettleInRegister(TFZapisRejestrB& list, const QList<int>& marked, bool byKey = false)
+    {
+        list.RefreshGrid();
+        QStringList keys;
+        for (const int id : marked)
+            keys << QString::number(id);
+        list.DBGrid->SetMarkedKeys(keys);
+        if (byKey) {
+            QKeyEvent ctrlR(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier);
+            QCoreApplication::sendEvent(&list, &ctrlR);
+        } else {
+            list.BRozlicz->click();
+        }
+    }
+    struct Offer
+    {
+        bool flag = false;
+        double vat = 0;
+        int entry = 0;
+        bool operator==(const Offer&) const = default;
+    };
+    static Offer OfferNow()
+    {
+        using findocs::TransferRequest;
+        return {TransferRequest::PrzelewPodzielonaPlatnosc, TransferRequest::PrzelewKwotaVAT,
+                TransferRequest::PrzelewIDZapisuVAT};
+    }
+};
+
+TEST_F(VatRegisterSettleTest, RozliczPaysTheMarkedPurchasesOfTheRegisterWithTheSplitPaymentOffer)
+{
+    const int purchases = Register(QStringLiteral("Zakupy"));
+    ASSERT_GT(purchases, 0);
+    Purchase({41, QStringLiteral("FZ/41"), 1230}, purchases, 230);
+    Purchase({42, QStringLiteral("FZ/42"), 615}, purchases, 115);
+    Purchase({43, QStringLiteral("FE/43"), 100, 2, false, QStringLiteral("EUR")}, purchases, 23);
+    TFZapisRejestrB* list = OpenRegisterFromMenu(*Window, QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+
+    // What the document form is offered for each selection; the forms are left by Anuluj.
+    struct Case
+    {
+        const char* name;
+        QList<int> marked;
+        Offer offer;
+    };
+    const std::vector<Case> cases = {
+        {"two invoices", {41, 42}, {}},
+        {"one euro invoice", {43}, {}},
+        {"one złoty invoice with VAT", {42}, {true, 115, 42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offer seen{true, -1, -1};
+        int fromRegister = 0;
+        Ui->QueueForm<TFRozlicz>([](TFRozlicz& d) { d.BOK->click(); });
+        Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+            seen = OfferNow();
+            fromRegister = ListaParametrow.GetParametr(QStringLiteral("RozliczanieZPoziomuRejestru"), form.FormKey).toInt();
+            form.BAnuluj->click();
+        });
+        SettleInRegister(*list, c.marked);
+        EXPECT_EQ(seen, c.offer);
+        EXPECT_EQ(fromRegister, 1);
+        EXPECT_EQ(OfferNow(), Offer{});
+        EXPECT_EQ(Documents(), 0);
+    }
+
+    // Saved (through Ctrl+R), the transfer pays the invoice with its VAT by split payment; the
+    // marks go when the user says so, and the list shows nothing left.
+    Ui->QueueForm<TFRozlicz>([](TFRozlicz& d) {
+        EXPECT_EQ(d.EPozostalo->Value(), 1230.0);
+        d.BOK->click();
+    });
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        EXPECT_EQ(form.Typ(), 1);
+        EXPECT_EQ(form.ETytulem->text(), QStringLiteral("Rozliczenie dokumentu : FZ/41"));
+        EXPECT_FALSE(form.pnVAT_PP->isHidden());
+        form.spVAT_PPCalosc->click();
+        EXPECT_EQ(form.EVAT_PP->Value(), 230.0);
+        form.Odbiorca()->SetIDRachunku(kAccount);
+        form.BOK->click();
+    });
+    Ui->QueueAnswer(kAsked, IDYES);
+    SettleInRegister(*list, {41}, true);
+    EXPECT_EQ(Documents(), 1);
+    EXPECT_EQ(Remaining(41), 0.0);
+    EXPECT_EQ(Remaining(42), 615.0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select VAT_PP from KP_DOKUMENT_FINANSOWY where coalesce(Ukryty, 0) = 0"))
+                  .toDouble(),
+              230.0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ROZRACHUNEK r join KP_DOKUMENT_FINANSOWY d on "
+                                         "d.ID_Dokumentu_Finansowego = r.ID_DOKUMENTU_FINANSOWEGO where r.ID_ZAPISU = 41 and r.KWOTA = 1230 and "
+                                         "coalesce(d.Ukryty, 0) = 0"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(list->DBGrid->MarkedCount(), 0);
+    EXPECT_EQ(OfferNow(), Offer{});
+
+    // Paid already: refused. Without the right: refused before anything is read.
+    Ui->ExpectMessage(QStringLiteral("Zaznaczone zapisy są już rozliczone"));
+    SettleInRegister(*list, {41});
+    // The refused call leaves no parameter behind for the next window.
+    EXPECT_FALSE(
+        ListaParametrow.GetParametr(QStringLiteral("RozliczanieZPoziomuRejestru"), ListaParametrow.Counter() + 1).isValid());
+    Sql(QStringLiteral("update KP_DOSTEP set KOD = 'off:' || KOD where upper(KOD) = upper('Kp.Fm.Op.RejVAT.Rozlicz')"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji"));
+    SettleInRegister(*list, {42});
+    EXPECT_EQ(Documents(), 1);
+}
+
+// An OSS register's entry gets the offer without a VAT share: its VAT is another country's.
+TEST_F(VatRegisterSettleTest, AnOssRegisterOffersSplitPaymentWithoutAVatShare)
+{
+    Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, WARIANT_WSTO, RODZAJ_DOKUMENTU) "
+                             "values (:f, 'OSS', 2, 2, 3)"),
+              {{QStringLiteral("f"), Current.Company}});
+    Window->RebuildCompanyMenus();
+    Purchase({51, QStringLiteral("FO/51"), 500}, Register(QStringLiteral("OSS")), 100);
+    TFZapisRejestrB* list = OpenRegisterFromMenu(*Window, QStringLiteral("OSS"));
+    ASSERT_NE(list, nullptr);
+    Offer seen;
+    Ui->QueueForm<TFRozlicz>([](TFRozlicz& d) { d.BOK->click(); });
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        seen = OfferNow();
+        form.BAnuluj->click();
+    });
+    SettleInRegister(*list, {51});
+    EXPECT_EQ(seen, (Offer{true, 0, 0}));
 }
 
 // The title's split-payment part in the amount format of the title.

@@ -138,6 +138,9 @@ TEST_F(ZapisRejestrBTest, EachKindOfRegisterOpensWithItsCaptionColumnsAndCommand
     EXPECT_EQ(sales->findChild<QLabel*>(QStringLiteral("BDoKsiegiShortcut"))->text(), QStringLiteral("Ctrl+E"));
     // Its commands not built yet say so.
     Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+    sales->BHistoria->click();
+    // "Rozlicz" settles only what is marked.
+    Ui->ExpectMessage(QStringLiteral("Lista dokumentów do rozliczenia jest pusta"));
     sales->BRozlicz->click();
 }
 
