@@ -147,7 +147,7 @@ TEST_F(NumeracjaTest, ANumberIsTakenOnlyByAnotherDocumentOfTheKindCompanyAndYear
     Db().Exec(QStringLiteral("insert into kp_umowa values (1, 5, 'A/1', '2024-01-01')"));
     Db().Exec(QStringLiteral("insert into kp_zapis (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU, KIERUNEK) values "
                              "(1, 5, 'A/1', '2024-06-30', 1), (2, 6, 'B/1', '2024-06-30', 1)"));
-    Db().Exec(QStringLiteral("insert into KP_FAKTURY values (1, 1, 'F/1')"));
+    Db().Exec(QStringLiteral("insert into KP_FAKTURY (ID, ID_ZAPISU, NR_DOKUMENTU) values (1, 1, 'F/1')"));
     Db().Exec(QStringLiteral("insert into KP_NOTY_KORYGUJACE values (1, 1, 'A/1', '2024-06-30')"));
     Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE values (1, 5, 'A/1', '2024-02-01')"));
     Internal(1, QStringLiteral("A/1"), QStringLiteral("2024-03-01"));
@@ -229,7 +229,7 @@ TEST_F(NumeracjaTest, RepeatedSalesNumbersOfTheLedgerAndTheVatRegister)
                              "(3, 5, 'S/1', '2024-04-01', 1, 0), "
                              "(4, 5, 'Z/1', '2024-04-01', 2, 0), "
                              "(5, 5, 'P/1', '2023-04-01', 1, 0)"));
-    Db().Exec(QStringLiteral("insert into KP_FAKTURY values (1, 4, 'F/9')"));
+    Db().Exec(QStringLiteral("insert into KP_FAKTURY (ID, ID_ZAPISU, NR_DOKUMENTU) values (1, 4, 'F/9')"));
     const struct
     {
         int mode;
