@@ -176,7 +176,9 @@ public:
     // null when it is gone or held (with report, after telling the user; a failing read raises).
     TADODataSet* SelectForUpdate(int kind, const QString& id, bool report, TADOCommand* command);
     // The marked rows of the grid, or its current row, after the user's confirmation.
-    int DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool inTransaction);
+    // Without a grid the record with the id goes (a form's own list of child rows).
+    int DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool inTransaction,
+                     const QString& id = QString());
 
     // List windows (DataBrowsers.cpp). OpenBrowser opens the kind's list as a child window, or
     // brings forward the one open; it returns the window (a list window, or for kind 29 the

@@ -45,7 +45,7 @@ QString DeleteQuestion(int kind, int marked)
     return QStringLiteral("Czy potwierdzasz usunięcie ") + what + u'?';
 }
 
-int TDataM::DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool inTransaction)
+int TDataM::DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool inTransaction, const QString& id)
 {
     CheckObjectOperationText(kind, QStringLiteral(".Usu"), -1);
     const bInfo* info = FindBrowserInfo(kind, true);
@@ -58,7 +58,7 @@ int TDataM::DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool i
     auto scratch = std::make_unique<TADODataSet>(this);
     scratch->SetConnection(command->Connection());
     TADOTimeout timeout(scratch.get(), DefaultTimeout);
-    const QStringList keys = marked.isEmpty() ? QStringList{GridCurrentKey(grid)} : marked;
+    const QStringList keys = marked.isEmpty() ? QStringList{grid ? GridCurrentKey(grid) : id} : marked;
     if (keys.value(0).isEmpty()) return 0;
 
     const int check = CheckBeforeDelete(kind, command, grid, scratch.get(), keys);

@@ -526,6 +526,16 @@ public:
     void btWybierzZrodlowyClick();
     void btUsunDokZrodlowyClick();
     void btDodajVATClick();
+    void btPoprawVATClick();
+    void btUsunVATClick();
+    // The VAT-register entry form edits the positions.
+    static constexpr int VatPositionKind = 102;
+    // The id of the position the grid stands on, 0 with none.
+    int CurrentPositionId() const;
+    // The positions again from the entry's transaction, with what they decide on the form.
+    void ReloadPositions(int current);
+    // Files the entry's values for the position form that opens next.
+    void HandDownToPosition();
     // The page's state follows whether the positions list has rows.
     void dbgPozycjeVATHaveRows();
     void dbgPozycjeVATDontHaveRows();

@@ -29,6 +29,12 @@
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKPVatBusy.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatentry/WyborMPP.h"
+#include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatregisters/ZapisRejestr.h"
+#include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -81,6 +87,9 @@ void TFZapisKPVat::connectLinkHandlers()
     connect(btWybierzZrodlowy, &QToolButton::clicked, this, run(&TFZapisKPVat::btWybierzZrodlowyClick));
     connect(btUsunDokZrodlowy, &QToolButton::clicked, this, run(&TFZapisKPVat::btUsunDokZrodlowyClick));
     connect(btDodajVAT, &QPushButton::clicked, this, run(&TFZapisKPVat::btDodajVATClick));
+    connect(btPoprawVAT, &QPushButton::clicked, this, run(&TFZapisKPVat::btPoprawVATClick));
+    connect(dbgPozycjeVAT, &QTableWidget::cellDoubleClicked, this, run(&TFZapisKPVat::btPoprawVATClick));
+    connect(btUsunVAT, &QPushButton::clicked, this, run(&TFZapisKPVat::btUsunVATClick));
     ZaliczkaEdit->OnChange = [this](QObject*) { ZaliczkaEditChange(); };
 }
 
@@ -357,7 +366,116 @@ void TFZapisKPVat::btDodajVATClick()
         CKolumna->setFocus();
         return;
     }
-    ShowNotYetAvailable(btDodajVAT->text());
+    HandDownToPosition();
+    // The position is written on the entry's own command, in its transaction.
+    const QString added = DataM->InsertRecord(VatPositionKind, nullptr, TargetCommand, false, false);
+    ReloadPositions(added.isEmpty() ? 0 : added.toInt());
+}
+
+void TFZapisKPVat::btPoprawVATClick()
+{
+    TFormBusy busy(State);
+    const int position = CurrentPositionId();
+    if (position == 0)
+        return;
+    HandDownToPosition();
+    DataM->UpdateRecord(VatPositionKind, nullptr, TargetCommand, false, QString::number(position), false, 0);
+    ReloadPositions(position);
+    dbgPozycjeVAT->setFocus();
+}
+
+void TFZapisKPVat::btUsunVATClick()
+{
+    TFormBusy busy(State);
+    const int position = CurrentPositionId();
+    if (position == 0)
+        return;
+    // The question and the right check are the generic delete's own.
+    DataM->DeleteRecord(VatPositionKind, nullptr, TargetCommand, false, QString::number(position));
+    // A position kept ("Nie") stays the current one.
+    ReloadPositions(position);
+}
+
+int TFZapisKPVat::CurrentPositionId() const
+{
+    const int row = dbgPozycjeVAT->currentRow();
+    const QTableWidgetItem* item = row >= 0 ? dbgPozycjeVAT->item(row, 0) : nullptr;
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void TFZapisKPVat::ReloadPositions(int current)
+{
+    SetTag(TabPozycjeVAT, 0);
+    OpenChildPositions();
+    SetTag(TabPozycjeVAT, 1);
+    for (int r = 0; r < dbgPozycjeVAT->rowCount(); ++r)
+        if (dbgPozycjeVAT->item(r, 0) && dbgPozycjeVAT->item(r, 0)->data(Qt::UserRole).toInt() == current)
+            dbgPozycjeVAT->selectRow(r);
+    LoadChildTotals();
+    LoadChildSettlementTotals();
+    UpdateCurrencyLock();
+    FilterVatLines();
+    KwotaRozrachunku->SetKind(GetChildrenAmountKind());
+}
+
+void TFZapisKPVat::HandDownToPosition()
+{
+    // The type of the position the user stands on, so the position form knows what it was.
+    State.AsLoaded.ChildVatType = -1;
+    if (btDodajVAT->isEnabled()) {
+        const int row = dbgPozycjeVAT->currentRow();
+        if (const QTableWidgetItem* type = row >= 0 ? dbgPozycjeVAT->item(row, 3) : nullptr)
+            State.AsLoaded.ChildVatType = qint8(type->text().toInt());
+    }
+    // The position editor takes its direction from the current register's variant.
+    AktualnyRejestrVAT = {};
+    AktualnyRejestrVAT.WariantVAT7 = GetDirection() == 1 ? 1 : 2;
+    auto add = [](const char* name, const QVariant& value) {
+        ListaParametrow.AddParametr(QString::fromLatin1(name), value);
+    };
+    add("OperacjaZPoziomuKsiegi", 1);
+    add("IDKontrahentaZKsiegi", FrKontrahent->GetPartyId());
+    add("KontrahentKodKraju", FrKontrahent->EKodKraju->text());
+    add("IDDokumentuPierwotnego", State.CorrectedEntryId);
+    add("NumerDowoduKsiegowego", ENumerDowodu->text());
+    add("PrzedmiotOpodatkowania", EPrzedmiotOpodatkowania->text());
+    add("IDDokumentuNadrzednego", GetObjectID());
+    add("KolumnaDokumentuNadrzednego", GetLedgerColumn());
+    add("FiskalnyDoPodrzednych", wfcbParagonRODoPodrzednych->isChecked());
+    add("NieFiskalnyDoPodrzednych", wfcbNiefiskalnyDoPodrzednych->isChecked());
+    add("FakturaDoParagonuDoPodrzednych", wfcbFakturaDoParagonuDoPodrzednych->isChecked());
+    add("PierwotnyDoPodrzednych", !State.Correction);
+    add("KorygujacyDoPodrzednych", State.Correction);
+    add("NumerPierwotnegoDoPodrzednych", State.CorrectedDocNumber);
+    add("DataWystawieniaDoPodrzednych", EDataWystawieniaDoPodrzednych->date());
+    add("DataOtrzymaniaDoPodrzednych", EDataOtrzymaniaDoPodrzednych->date());
+    add("DataSprzedazyDoPodrzednych", GetBookingDate());
+    add("FakturaMPDoPodrzednych", CMP->isChecked());
+    add("MarzaDoPodrzednych", VATMarza->IsActive());
+    add("PoprzedniTypVATPodrzednego", int(State.AsLoaded.ChildVatType));
+    add("NieRozliczaj", Rozliczenie->GetNotSettled());
+    add("SymbolWaluty", KursyWalut->GetCurrency());
+    add("KursRozliczeniaWartosc", Rozliczenie->Kurs ? Rozliczenie->Kurs->GetRate() : 0.0);
+    add("KursRozliczeniaPrzelicznik", Rozliczenie->Kurs ? Rozliczenie->Kurs->GetMultiplier() : 1);
+    for (const auto& [rate, prefix] : {std::pair{KursyWalut->KursPIT, "KursPIT"}, std::pair{KursyWalut->KursVAT, "KursVAT"}}) {
+        const QByteArray name(prefix);
+        add((name + "Wartosc").constData(), rate->GetRate());
+        add((name + "Przelicznik").constData(), rate->GetMultiplier());
+        const QDateTime day = rate->GetRateDate();
+        add((name + "Data").constData(), day.isValid() ? QVariant(day.date()) : QVariant());
+        add((name + "Status").constData(), rate->GetCheckMode() & 0xFF);
+    }
+    add("MPPDostepne", !MPP->isHidden());
+    add("MPPRodzaj", std::max(0, MPP->GetKind()));
+    add("MPPKwotaVAT", MPP->GetVatAmount());
+    add("MPPKwotaDobrowolna", MPP->GetMandatoryVatAmount());
+    add("WyborRodzTransHandlKody", UstalRodzTransHandl->GetKody());
+    add("WyborRodzTransHandlZweryfikowano", UstalRodzTransHandl->Zweryfikowano);
+    add("TypVAT", GetVatType());
+    add("Typ_OSS", TypVAT->GetOssType());
+    add("WariantWSTO", TypVAT->GetWstoVariant());
+    add("OdliczenieVAT", GetDeductionCode());
+    add("KodOdliczeniaVAT", PobierzKodOdliczeniaVAT(COdliczenieVAT));
 }
 
 void TFZapisKPVat::dbgPozycjeVATHaveRows()

@@ -2,6 +2,7 @@
 // confirmed in "Rozliczanie dokumentów" / "Kompensacja dokumentów", and the financial document
 // form opens with the transfer that pays them; an entry kept out of settlement goes through
 // "Rozliczanie dokumentu" first.
+#include <QDateEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

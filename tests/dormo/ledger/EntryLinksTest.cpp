@@ -27,6 +27,7 @@
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/ZapisRejestr.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/Keyboard.h"
@@ -424,6 +425,94 @@ TEST_F(EntryLinksTest, PositionsFixTheColumnOfTheLedgerEntry)
             form.BAnuluj->click();
         });
     }
+}
+
+// A position is added, changed and deleted from the entry's positions page, in the entry's
+// transaction: the page and the column lock follow, and "Anuluj" of the entry drops what was added.
+TEST_F(EntryLinksTest, PositionsAreAddedChangedAndDeletedOnThePositionsPage)
+{
+    RegisterVatEntryForm();
+    Purchase(61, LinkDay)
+        .Set(QStringLiteral("typ_vat"), 10)
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 61"))
+        .Write(Db());
+    auto children = [&] {
+        return Db().Query(QStringLiteral("select count(*) from KP_ZAPIS where IDDokumentuNadrzednego = 61"))->Value(0).toInt();
+    };
+    // A position at 23 %, deducted in a named month.
+    auto fill = [](TFZapisRejestr& position, const QString& net) {
+        QComboBox* rates = position.KwotaGlowna->StawkaVATComboBox;
+        const int rate = rates->findText(QStringLiteral("23"), Qt::MatchStartsWith);
+        ASSERT_GE(rate, 0);
+        rates->setCurrentIndex(rate);
+        Q_EMIT rates->activated(rate);
+        TypeNumber(&position, position.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, net);
+        // The supplier of the list has no address yet.
+        position.FrKontrahent->EAdres->setText(QStringLiteral("00-950 Warszawa, Prosta 1"));
+        if (position.COdliczenieVAT->currentIndex() < 0)
+            position.COdliczenieVAT->setCurrentIndex(0);
+        if (!position.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
+            position.CMiesiacOdliczeniaFr->cbOkreslony->click();
+    };
+    Open(false, 61, [&](TFZapisKPVat& form) {
+        form.Zakladki->setCurrentWidget(form.TabPozycjeVAT);
+        ASSERT_EQ(form.dbgPozycjeVAT->rowCount(), 0);
+        int added = 0;
+        bool shown = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& position) {
+            shown = true;
+            // The entry's values come down and stay fixed.
+            EXPECT_EQ(position.ENumerDowodu->text(), QStringLiteral("FZ 61"));
+            EXPECT_FALSE(position.ENumerDowodu->isEnabled());
+            EXPECT_EQ(position.FrKontrahent->GetPartyId(), LinkSupplier);
+            EXPECT_EQ(position.GetVatType(), 4) << "a purchase position of an entry of several positions";
+            fill(position, QStringLiteral("1000"));
+            added = position.GetObjectID();
+            position.BOK->click();
+            EXPECT_FALSE(position.isVisible()) << "the position was not saved";
+        });
+        form.btDodajVAT->click();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(children(), 1);
+        ASSERT_EQ(form.dbgPozycjeVAT->rowCount(), 1);
+        EXPECT_EQ(form.dbgPozycjeVAT->item(0, 0)->data(Qt::UserRole).toInt(), added);
+        EXPECT_FALSE(form.CKolumna->isEnabled());
+        EXPECT_FALSE(form.BZdarzenie->isEnabled());
+        EXPECT_TRUE(form.btUsunVAT->isEnabled());
+
+        // "Popraw" opens the chosen position.
+        form.dbgPozycjeVAT->selectRow(0);
+        shown = false;
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& position) {
+            shown = true;
+            EXPECT_EQ(position.GetObjectID(), added);
+            position.BAnuluj->click();
+        });
+        form.btPoprawVAT->click();
+        EXPECT_TRUE(shown) << "Popraw did not open the position";
+
+        // "Usuń" asks; "Nie" keeps the position, "Tak" deletes it and frees the column again.
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDNO);
+        form.btUsunVAT->click();
+        EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), 1);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+        form.btUsunVAT->click();
+        EXPECT_EQ(children(), 0);
+        EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), 0);
+        EXPECT_TRUE(form.CKolumna->isEnabled());
+        EXPECT_TRUE(form.BZdarzenie->isEnabled());
+        EXPECT_EQ(form.TypVAT->IsVatTypeEnabled(), TAktualnaFirma::PlatnikVAT);
+        EXPECT_FALSE(form.btUsunVAT->isEnabled());
+
+        // A position added and the entry cancelled: the position goes with the cancel.
+        Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& position) {
+            fill(position, QStringLiteral("500"));
+            position.BOK->click();
+        });
+        form.btDodajVAT->click();
+        EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), 1);
+    });
+    EXPECT_EQ(children(), 0) << "the cancelled entry kept its position";
 }
 
 } // namespace
