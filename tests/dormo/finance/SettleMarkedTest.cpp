@@ -32,6 +32,7 @@
 #include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/finance/RozliczenieZapisu.h"
 #include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/ledger/ZapisKPVat.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/ScriptedUi.h"

@@ -24,6 +24,7 @@
 #include "support/PdfText.h"
 #include "support/PrintoutChoice.h"
 #include "support/SignedInCompany.h"
+#include "VatRegisterMenu.h"
 
 namespace {
 
@@ -70,15 +71,7 @@ protected:
     TFZapisRejestrB* Open(const QString& name)
     {
         Window->RebuildCompanyMenus();
-        for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
-            if (item->text() == name) {
-                Window->RunMenuItem(item);
-                for (QWidget* window : OpenChildWindows())
-                    if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == name)
-                        return list;
-            }
-        ADD_FAILURE() << "The VAT menu opened no register " << name.toStdString();
-        return nullptr;
+        return OpenRegisterFromMenu(*Window, name);
     }
     // An entry of the register: its number, document, VAT date and one rate's net and VAT.
     EntryBuilder Entry(int id, const QString& registerName, int number, const QString& document, const QDate& date,

@@ -34,6 +34,7 @@
 #include "platform/vcl/Exception.h"
 #include "support/EntryBuilder.h"
 #include "support/SignedInCompany.h"
+#include "VatRegisterMenu.h"
 
 namespace {
 
@@ -63,15 +64,7 @@ protected:
     }
     TFZapisRejestrB* Open(const QString& name)
     {
-        for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
-            if (item->text() == name) {
-                Window->RunMenuItem(item);
-                for (QWidget* window : OpenChildWindows())
-                    if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == name)
-                        return list;
-            }
-        ADD_FAILURE() << "The VAT menu opened no register " << name.toStdString();
-        return nullptr;
+        return OpenRegisterFromMenu(*Window, name);
     }
     EntryBuilder Entry(int id, int registerId, bool buffered = false)
     {

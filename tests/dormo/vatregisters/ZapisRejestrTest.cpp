@@ -63,6 +63,7 @@
 #include "support/EntryBuilder.h"
 #include "support/Keyboard.h"
 #include "support/SignedInCompany.h"
+#include "VatRegisterMenu.h"
 
 namespace {
 
@@ -101,15 +102,7 @@ protected:
     TFZapisRejestrB* Open(const QString& name)
     {
         Window->RebuildCompanyMenus();
-        for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
-            if (item->text() == name) {
-                Window->RunMenuItem(item);
-                for (QWidget* window : OpenChildWindows())
-                    if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == name)
-                        return list;
-            }
-        ADD_FAILURE() << "The VAT menu opened no register " << name.toStdString();
-        return nullptr;
+        return OpenRegisterFromMenu(*Window, name);
     }
     // A purchase of 1 234,56 net at 23 % in the register, as the entry row writer stores it.
     EntryBuilder Entry(int id, const QString& registerName, int direction, int vatType, const QDate& issued)
