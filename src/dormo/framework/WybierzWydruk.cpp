@@ -10,6 +10,7 @@
 
 #include "dormo/core/Tex.h"
 #include "platform/base/MsgBox.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 
@@ -164,6 +165,65 @@ int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& 
     if (chooser.ShowModal() != mrOk)
         return cancelled;
     return TagOf(&chooser);
+}
+
+int WybierzPasujacyRejestrVAT(QWidget* owner, TADOConnection& connection, const TWarunkiRejestruVAT& w, int current,
+                              int cancelled)
+{
+    int variant = 0;
+    int mask = 0;
+    if (w.Car) {
+        variant = 2;
+        mask = w.CompanyKind == 3 ? 0 : 4;
+    } else if (w.CompanyKind == 1) {
+        if (w.Column == 7 || w.Column == 8) {
+            variant = 1;
+            mask = 1;
+        } else if (w.Column == 10) {
+            variant = w.VatVariant;
+            mask = 2;
+        } else if (w.Column == 11 || w.Column == 12 || w.Column == 14 || w.Column == 17) {
+            variant = w.VatVariant;
+            mask = 4;
+        }
+    } else if (w.CompanyKind == 3) {
+        variant = w.VatVariant;
+        mask = 1;
+    } else if (w.CompanyKind == 2) {
+        variant = w.VatVariant;
+        mask = w.RentalRevenue ? 1 : 4;
+    }
+    if ((w.VatVariant <= 0 && w.WstoVariant < 1) || w.VatType == 10)
+        return 0;
+    if (w.WstoVariant >= 1)
+        variant = 0;
+    QString sql = QStringLiteral(
+        "select ID, NAZWA from KP_REJESTR_VAT where ID_FIRMY = :firma and STRUKTURA <> 1 "
+        "and (RODZAJ_DOKUMENTU & :rodzaj) > 0 and coalesce(WARIANT_VAT7, 0) = :wariant "
+        "and coalesce(MARZA, 0) = :marza and coalesce(WARIANT_WSTO, 0) = :wsto");
+    QVariantMap values{{QStringLiteral("firma"), w.Company},
+                       {QStringLiteral("rodzaj"), w.Correction ? 2 : 1},
+                       {QStringLiteral("wariant"), variant},
+                       {QStringLiteral("marza"), w.Sale && w.Margin ? 1 : 0},
+                       {QStringLiteral("wsto"), w.WstoVariant >= 0 && w.WstoVariant <= 2 ? w.WstoVariant : 0}};
+    if (mask != 0) {
+        sql += QStringLiteral(" and (PRZENIESIENIE_ZAPISU & :maska) > 0");
+        values.insert(QStringLiteral("maska"), mask);
+    }
+    if (variant != 1 && w.WstoVariant == 0) {
+        sql += QStringLiteral(" and (TRYB_ODLICZENIA & :odliczenie) > 0");
+        values.insert(QStringLiteral("odliczenie"), w.Sale ? 0 : (w.Deduction > 0 ? w.Deduction : 1));
+    }
+    sql += QStringLiteral(" order by ID");
+    QList<int> found;
+    QStringList names;
+    auto rows = connection.Query(sql, values);
+    while (rows && !rows->AtEnd()) {
+        found << rows->Value(0).toInt();
+        names << rows->Value(1).toString();
+        rows->Next();
+    }
+    return WybierzRejestrVAT(owner, found, names, current, cancelled);
 }
 
 #include "moc_WybierzWydruk.cpp"

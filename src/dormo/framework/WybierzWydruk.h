@@ -67,3 +67,27 @@ private:
 // gives 0 after the alert, one gives it, several are offered in the chooser with the current one
 // selected; a cancelled chooser gives cancelled.
 int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& names, int current, int cancelled);
+
+class TADOConnection;
+
+// What decides the VAT registers an entry may be booked into.
+struct TWarunkiRejestruVAT
+{
+    int Company = 0;
+    int CompanyKind = 0;        // 1 ledger, 2 rental, 3 flat-rate
+    int Column = 0;             // the ledger column of the entry
+    bool RentalRevenue = false; // a rental company's revenue side
+    bool Car = false;           // a car-cost entry
+    bool Sale = false;
+    bool Margin = false;        // the margin scheme is on
+    bool Correction = false;
+    int VatVariant = 0;         // the VAT type frame's variant
+    int WstoVariant = 0;
+    int VatType = 0;
+    int Deduction = 0;          // a purchase's deduction kind, 0 when none is chosen
+};
+
+// The register of the entry out of those that fit the conditions, through WybierzRejestrVAT; 0 when
+// the entry books into no register (no VAT variant, or type 10).
+int WybierzPasujacyRejestrVAT(QWidget* owner, TADOConnection& connection, const TWarunkiRejestruVAT& w, int current,
+                              int cancelled);

@@ -59,63 +59,20 @@ QDate dateOf(const TDateTime& value)
 
 int TFZapisKPVat::ChooseVatRegister(TADOConnection& connection, int company, int direction, int column)
 {
-    int variant = 0;
-    int mask = 0;
-    const int frameVariant = TypVAT->VatVariant;
-    if (State.CarId != 0) {
-        variant = 2;
-        mask = TAktualnaFirma::IdRodzaju == 3 ? 0 : 4;
-    } else if (TAktualnaFirma::IdRodzaju == 1) {
-        if (column == 7 || column == 8) {
-            variant = 1;
-            mask = 1;
-        } else if (column == 10) {
-            variant = frameVariant;
-            mask = 2;
-        } else if (column == 11 || column == 12 || column == 14 || column == 17) {
-            variant = frameVariant;
-            mask = 4;
-        }
-    } else if (TAktualnaFirma::IdRodzaju == 3) {
-        variant = frameVariant;
-        mask = 1;
-    } else if (TAktualnaFirma::IdRodzaju == 2) {
-        variant = frameVariant;
-        mask = CKolumna->currentIndex() == 0 ? 1 : 4;
-    }
-    const int wsto = TypVAT->GetWstoVariant();
-    if ((frameVariant <= 0 && wsto < 1) || GetVatType() == 10)
-        return 0;
-    if (wsto >= 1)
-        variant = 0;
-    QString sql = QStringLiteral(
-        "select ID, NAZWA from KP_REJESTR_VAT where ID_FIRMY = :firma and STRUKTURA <> 1 "
-        "and (RODZAJ_DOKUMENTU & :rodzaj) > 0 and coalesce(WARIANT_VAT7, 0) = :wariant "
-        "and coalesce(MARZA, 0) = :marza and coalesce(WARIANT_WSTO, 0) = :wsto");
-    QVariantMap values{{QStringLiteral("firma"), company},
-                       {QStringLiteral("rodzaj"), State.Correction ? 2 : 1},
-                       {QStringLiteral("wariant"), variant},
-                       {QStringLiteral("marza"), direction == 1 && VATMarza->IsActive() ? 1 : 0},
-                       {QStringLiteral("wsto"), wsto >= 0 && wsto <= 2 ? wsto : 0}};
-    if (mask != 0) {
-        sql += QStringLiteral(" and (PRZENIESIENIE_ZAPISU & :maska) > 0");
-        values.insert(QStringLiteral("maska"), mask);
-    }
-    if (variant != 1 && wsto == 0) {
-        sql += QStringLiteral(" and (TRYB_ODLICZENIA & :odliczenie) > 0");
-        const int deduction = direction == 1 ? 0 : PobierzOdliczenieVAT(COdliczenieVAT);
-        values.insert(QStringLiteral("odliczenie"), direction == 1 ? 0 : (deduction > 0 ? deduction : 1));
-    }
-    sql += QStringLiteral(" order by ID");
-    QList<int> found;
-    QStringList names;
-    auto rows = connection.Query(sql, values);
-    while (rows && !rows->AtEnd()) {
-        found << rows->Value(0).toInt();
-        names << rows->Value(1).toString();
-        rows->Next();
-    }
-    return WybierzRejestrVAT(this, found, names, State.VatRegisterId, 0);
+    TWarunkiRejestruVAT w;
+    w.Company = company;
+    w.CompanyKind = TAktualnaFirma::IdRodzaju;
+    w.Column = column;
+    w.RentalRevenue = CKolumna->currentIndex() == 0;
+    w.Car = State.CarId != 0;
+    w.Sale = direction == 1;
+    w.Margin = VATMarza->IsActive();
+    w.Correction = State.Correction;
+    w.VatVariant = TypVAT->VatVariant;
+    w.WstoVariant = TypVAT->GetWstoVariant();
+    w.VatType = GetVatType();
+    w.Deduction = direction == 1 ? 0 : PobierzOdliczenieVAT(COdliczenieVAT);
+    return WybierzPasujacyRejestrVAT(this, connection, w, State.VatRegisterId, 0);
 }
 
 void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)

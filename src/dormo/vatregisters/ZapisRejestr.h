@@ -195,6 +195,8 @@ public:
     int FIDRejestruVAT = 0;
     int FIDSamochodu = 0;
     int FOperacjaZPoziomuKsiegi = 0;
+    // The ledger column of the parent entry a position is made from.
+    int FKolumnaDokumentuNadrzednego = 0;
     int FRodzajOperacjiSTPowiazanego = 0;
     int FIDOperacjiSTPowiazanego = 0;
     int FIDSTPowiazanego = 0;
@@ -297,6 +299,9 @@ public:
 
 public Q_SLOTS:
     void BOKClick() override;
+    // The register of a position made from a ledger entry, out of those its column and VAT kind fit; 0
+    // when none fits or the user cancels the chooser.
+    int ChooseSubordinateRegister();
     void BNotaKorygujacaClick();
     void BDokumentPierwotnyClick();
     void NotAvailableClick();

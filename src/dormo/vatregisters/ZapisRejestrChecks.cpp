@@ -31,6 +31,7 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/ledger/ZapisKPVatChecks.h"
@@ -483,6 +484,18 @@ public:
                                    "z powodu braku wymaganych danych."),
                     0, f.TabPodstawowe, f.edNrZrodlowego};
     }
+    // 30, 31: a position made from a ledger entry goes into the register its column and VAT kind fit;
+    // without one the save stops (the chooser's alert, or the user's cancel, said why).
+    Outcome subordinateRegister()
+    {
+        if (f.FIDDokumentuNadrzednego == 0)
+            return std::nullopt;
+        if (f.FOperacjaZPoziomuKsiegi != 0)
+            f.FIDRejestruVATZapisu = f.ChooseSubordinateRegister();
+        if (f.FIDRejestruVATZapisu != 0)
+            return std::nullopt;
+        return Step{Box::Stop};
+    }
     // 32
     Outcome storeRates()
     {
@@ -573,6 +586,7 @@ const StepFn kSteps[] = {
     &Steps::correctionWithoutOriginal, // 27
     &Steps::deductionKind,             // 28
     &Steps::sourceNotSettled,          // 29
+    &Steps::subordinateRegister,       // 30, 31
     &Steps::storeRates,                // 32
     &Steps::vatGroup,                  // 33
     &Steps::identifierCollision,       // 35
@@ -581,6 +595,25 @@ const StepFn kSteps[] = {
 };
 
 } // namespace
+
+int TFZapisRejestr::ChooseSubordinateRegister()
+{
+    TWarunkiRejestruVAT w;
+    w.Company = TAktualnaFirma::ID;
+    w.CompanyKind = TAktualnaFirma::IdRodzaju;
+    w.Column = FKolumnaDokumentuNadrzednego;
+    // A rental company's first column is its revenue.
+    w.RentalRevenue = FKolumnaDokumentuNadrzednego == 1;
+    w.Car = FIDSamochodu != 0;
+    w.Sale = GetDirection() == 1;
+    w.Margin = VATMarza->IsActive();
+    w.Correction = BKorekta->isChecked();
+    w.VatVariant = TypVAT->VatVariant;
+    w.WstoVariant = TypVAT->GetWstoVariant();
+    w.VatType = GetVatType();
+    w.Deduction = w.Sale ? 0 : PobierzOdliczenieVAT(COdliczenieVAT);
+    return WybierzPasujacyRejestrVAT(this, db(), w, FIDRejestruVATZapisu, 0);
+}
 
 void TFZapisRejestr::BOKClick()
 {

@@ -155,6 +155,7 @@ void TFZapisRejestr::readParameters()
     // them), fixed.
     auto p = [](const char* name) { return ListaParametrow.GetParametr(QString::fromLatin1(name), 0); };
     ENumerDowodu->setText(p("NumerDowoduKsiegowego").toString());
+    FKolumnaDokumentuNadrzednego = p("KolumnaDokumentuNadrzednego").toInt();
     SetIDPierwotnego(p("IDDokumentuPierwotnego").toInt());
     wfcbParagonRO->setChecked(p("FiskalnyDoPodrzednych").toBool());
     wfcbNiefiskalny->setVisible(wfcbParagonRO->isChecked());

@@ -474,6 +474,12 @@ TEST_F(EntryLinksTest, PositionsAreAddedChangedAndDeletedOnThePositionsPage)
         form.btDodajVAT->click();
         ASSERT_TRUE(shown);
         EXPECT_EQ(children(), 1);
+        // It is filed in a purchase register of the company, so the register lists show it.
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select r.WARIANT_VAT7 from KP_ZAPIS z join KP_REJESTR_VAT r on r.ID = "
+                                             "z.ID_REJESTRU_VAT and r.ID_FIRMY = z.ID_FIRMY where z.ID = :id"),
+                              {{QStringLiteral("id"), added}})
+                      .toInt(),
+                  2);
         ASSERT_EQ(form.dbgPozycjeVAT->rowCount(), 1);
         EXPECT_EQ(form.dbgPozycjeVAT->item(0, 0)->data(Qt::UserRole).toInt(), added);
         EXPECT_FALSE(form.CKolumna->isEnabled());
