@@ -137,6 +137,21 @@ void checkCount(const QList<int>& ids)
                             .arg(MaxIds));
 }
 
+// The entries behind register positions (KP_VAT_REJESTR_POZYCJE): a position counts as the
+// entry it was built from.
+QList<int> positionEntries(TADOConnection& connection, const QList<int>& positions)
+{
+    QVariantMap params;
+    QList<int> entries;
+    for (dormo::db::Recordset rows = connection.Query(
+             QStringLiteral("select distinct IDZapisu from KP_VAT_REJESTR_POZYCJE where ID") +
+                 BoundIntList(QStringLiteral("p"), positions, params) + QStringLiteral(" order by IDZapisu"),
+             params);
+         rows && !rows->AtEnd(); rows->Next())
+        entries << rows->Value(0).toInt();
+    return entries;
+}
+
 } // namespace
 
 const std::vector<EntryRateBlock>& EntryRateBlocks()
@@ -178,7 +193,9 @@ std::vector<RowSet> StawkiZapisu(TADOConnection& connection, const QList<int>& i
 {
     checkCount(ids);
     std::vector<RowSet> sets(3);
-    if (source == 1 || ids.isEmpty()) {
+    if (source == 1 && !ids.isEmpty())
+        return StawkiZapisu(connection, positionEntries(connection, ids), 0);
+    if (ids.isEmpty()) {
         sets[0] = RowSet{{QStringLiteral("Opis"), QStringLiteral("Netto"), QStringLiteral("Vat"), QStringLiteral("Brutto"),
                           QStringLiteral("MaVAT"), QStringLiteral("Kolejnosc")},
                          {}};

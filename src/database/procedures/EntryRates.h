@@ -24,7 +24,8 @@ struct EntryRateBlock
 };
 const std::vector<EntryRateBlock>& EntryRateBlocks();
 
-// KP_StawkiZapisu. Source 0: ids of KP_ZAPIS; source 1: register positions (no rows yet).
+// KP_StawkiZapisu. Source 0: ids of KP_ZAPIS; source 1: ids of register positions, counted as
+// the entries they were built from.
 // Set 1: "Razem" with the totals, then each rate block holding an amount (Opis, Netto, Vat,
 // Brutto, MaVAT, Kolejnosc). Set 2: the facts of each entry or position taking part. Set 3: the
 // indicators of a single entry (lp, Symbol, Hint).

@@ -20,6 +20,7 @@
 #include "database/procedures/TableStamps.h"
 #include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
+#include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 
 namespace dormo::database {
@@ -52,6 +53,7 @@ void RegisterDatabaseCode()
     RegisterTextFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
+    RegisterVatRegisterPositionProcedures();
 }
 
 } // namespace dormo::database

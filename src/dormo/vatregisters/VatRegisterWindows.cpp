@@ -8,6 +8,7 @@
 #include "dormo/vatregisters/RejestrVAT.h"
 #include "dormo/vatregisters/RejestrVATDruk.h"
 #include "dormo/vatregisters/RejestrVATB.h"
+#include "dormo/vatregisters/ZapisKasowyB.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/db/ADOCommand.h"
@@ -23,6 +24,7 @@ void RegisterVatRegisterWindows()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFRejestrVATB(owner); });
     RegisterEditorClass<TFRejestrVAT>(QStringLiteral("TFRejestrVAT"), FRejestrVAT);
     RegisterVatRegisterEntries();
+    RegisterCurrentPeriodRegister();
     RegisterVatEntryForm();
     Dormos::RegisterVatRegisterPrintouts();
     // Whatever route a delete takes, a register that entries name stays.

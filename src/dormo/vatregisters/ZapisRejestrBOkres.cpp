@@ -9,6 +9,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/WybierzWydruk.h"
@@ -18,6 +19,8 @@
 namespace {
 constexpr int kCurrentPeriodKind = 113;
 constexpr int kCurrentPeriodImage = 6;
+// The kind the list takes for itself (its rows' object type).
+constexpr int kCurrentPeriodPositionsKind = 139;
 } // namespace
 
 void TFZapisRejestrB::BKasowyClick()
@@ -30,6 +33,7 @@ void TFZapisRejestrB::BKasowyClick()
         return;
     }
     QString caption;
+    int side = 0;
     if (MiesiacAktualny.Rok >= 2013) {
         int mode = WariantVAT7 == 1 ? 1 : 2;
         if (WariantVAT7 == 4 || WariantVAT7 == 5) {
@@ -42,13 +46,23 @@ void TFZapisRejestrB::BKasowyClick()
             mode = chooser.Tag();
         }
         caption = windowTitle() + QStringLiteral(" - pozycje za bieżący okres: ");
-        ListaParametrow.AddParametr(QStringLiteral("TrybRejestruOO"), mode);
+        side = mode;
     } else if (TAktualnaFirma::MP != 0) {
         caption = windowTitle() + QStringLiteral(" - widok Kasowy");
     } else {
         MsgBoxAlert(QStringLiteral("Aktualnie Firma nie jest Małym Podatnikiem"));
         return;
     }
+    // The register's open view of the same side comes forward instead of a second one.
+    for (QWidget* open : OpenChildWindows()) {
+        const TBrowserProtocol* list = AsBrowser(open);
+        if (list && list->Kind() == kCurrentPeriodPositionsKind && open->property("IDRejestru").toInt() == IDRejestru &&
+            open->property("TrybRejestruOO").toInt() == side) {
+            if (MainFormHooks) MainFormHooks->ActivateInWorkArea(open);
+            return;
+        }
+    }
+    if (side != 0) ListaParametrow.AddParametr(QStringLiteral("TrybRejestruOO"), side);
     TWaitCursor wait;
     if (QWidget* opened = DataM->OpenBrowser(kCurrentPeriodKind, IDRejestru, kCurrentPeriodImage)) {
         if (TBrowserProtocol* list = AsBrowser(opened)) list->SetCaption(caption);

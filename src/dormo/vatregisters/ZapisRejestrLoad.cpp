@@ -45,6 +45,7 @@
 #include "dormo/vatentry/WyborVATMarza.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatrates/StawkiVATUE.h"
+#include "dormo/vatregisters/LiniaVATNetto.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatregisters/LiniaVATSuma.h"
 #include "platform/db/ADOConnection.h"

@@ -20,6 +20,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatregisters/ZapisKasowyB.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/ListaParametrow.h"
@@ -405,14 +406,17 @@ TEST_F(VatPostingTest, TheRegisterOfTheCurrentPeriodAsksWhichSideOfARegisterWith
     choose(QString(), &offered);
     both->BKasowy->click();
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Rejestr VAT należny "), QStringLiteral("Rejestr VAT naliczony ")}));
-    // The input side by Ctrl+Y: the list of the current period is asked for with that side (it
-    // says itself that it is not part of this version yet).
+    // The input side by Ctrl+Y: the list of the current period opens for that side.
     offered.clear();
     choose(QStringLiteral("Rejestr VAT naliczony "), &offered);
-    Ui->ExpectMessage(QStringLiteral("Lista rodzaju 113 nie jest jeszcze dostępna"));
     QKeyEvent ctrlY(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
     QCoreApplication::sendEvent(both, &ctrlY);
-    EXPECT_EQ(ListaParametrow.GetParametr(QStringLiteral("TrybRejestruOO"), 0).toInt(), 2);
+    TFZapisKasowyB* period = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* list = qobject_cast<TFZapisKasowyB*>(w)) period = list;
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->TrybRejestruOO, 2);
+    EXPECT_EQ(period->IDRejestru, both->IDRejestru);
 
     // An OSS register waits for its rate check.
     Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, WARIANT_WSTO, RODZAJ_DOKUMENTU) "

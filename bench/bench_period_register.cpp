@@ -1,0 +1,131 @@
+// The VAT register of the current period: the positions of a month rebuilt from 20,000 entries of
+// one register (a company of 200,000 among 1,000,000) and the first page of the list read, and a
+// quarter of ten registers rebuilt likewise, each against a plain INSERT ... SELECT of the same
+// rows into the positions and the same first page. Goal 1.5x each.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "BenchCases.h"
+#include "BenchProgram.h"
+#include "database/procedures/VatRegisterPositions.h"
+#include "dormo/core/Data.h"
+#include "platform/db/ADOConnection.h"
+
+namespace bench_period_register {
+namespace {
+
+constexpr int kEntries = 1000000;
+constexpr int kCompanies = 5;
+constexpr int kCompany = 7;
+constexpr int kRegisters = 10;
+constexpr int kMonthEntries = 20000;
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        InsertLedgerBenchCompany(c, kEntries, kCompanies);
+        for (int r = 1; r <= kRegisters; ++r)
+            c.Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                                  "values (:r, :f, 'Sprzedaż ' || :n, 1, 3)"),
+                   {{QStringLiteral("r"), r}, {QStringLiteral("f"), kCompany}, {QStringLiteral("n"), r}});
+        // The company's entries spread over its ten registers by their VAT date; 20,000 of them
+        // are register 1's sales of March 2025.
+        c.Exec(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = 1 + ID % :n, DATA_NALICZENIA_VAT = "
+                              "DATA_WYSTAWIENIA_FAKTURY where ID_FIRMY = :f"),
+               {{QStringLiteral("n"), kRegisters}, {QStringLiteral("f"), kCompany}});
+        c.Exec(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = 1, DATA_NALICZENIA_VAT = '2025-03-' || "
+                              "substr('0' || (1 + ID % 28), -2) where ID in (select ID from KP_ZAPIS where ID_FIRMY = :f "
+                              "order by ID limit :n)"),
+               {{QStringLiteral("f"), kCompany}, {QStringLiteral("n"), kMonthEntries}});
+        c.Exec(QStringLiteral("analyze"));
+    });
+    return p;
+}
+
+const QString kFirstPage = QStringLiteral(
+    "select RP.ID, RP.Nr_Zapisu_rejestru, RP.DataNaWydruk, RP.Kontrahent_nazwa, RP.NR_DOKUMENTU, RP.Wartosc_netto, "
+    "RP.Wartosc_vat, RP.RWartoscNetto, RP.RWartoscVAT, RV.SkrotNazwy from KP_VAT_REJESTR_POZYCJE RP left join "
+    "KP_REJESTR_VAT RV on RV.ID = RP.ID_Rejestru where RP.ID_Firmy = ? and RP.IDUzytkownika = 0 and "
+    "RP.DataObowiazkuVAT between ? and ? and RP.TrybRejestru = 1 order by RV.SkrotNazwy, RP.Nr_Zapisu_rejestru, RP.ID "
+    "limit 100");
+
+// The same rows written plainly: no grouping, numbering or deduction share.
+void plainRebuild(QSqlDatabase& db, int registerId, const QString& from, const QString& to)
+{
+    db.transaction();
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("delete from KP_VAT_REJESTR_POZYCJE where ID_Firmy = ? and DataObowiazkuVAT between ? and ?") +
+                   (registerId ? QStringLiteral(" and ID_Rejestru = ?") : QString()));
+    remove.addBindValue(kCompany);
+    remove.addBindValue(from);
+    remove.addBindValue(to);
+    if (registerId)
+        remove.addBindValue(registerId);
+    remove.exec();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, TrybRejestru, "
+                                  "DataObowiazkuVAT, Nr_Zapisu_rejestru, DataNaWydruk, Kontrahent_nazwa, NR_DOKUMENTU, "
+                                  "Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, IDZapisu, IDOryginalu) "
+                                  "select ID_FIRMY, ID_REJESTRU_VAT, 1, DATA_NALICZENIA_VAT, NR_ZAPISU_REJESTRU, "
+                                  "DATA_NALICZENIA_VAT, KONTRAHENT_NAZWA, NR_DOKUMENTU, n23, v23, n23, v23, ID, ID "
+                                  "from KP_ZAPIS where ID_FIRMY = ? and DATA_NALICZENIA_VAT between ? and ?") +
+                   (registerId ? QStringLiteral(" and ID_REJESTRU_VAT = ?") : QString()));
+    insert.addBindValue(kCompany);
+    insert.addBindValue(from);
+    insert.addBindValue(to);
+    if (registerId)
+        insert.addBindValue(registerId);
+    insert.exec();
+    db.commit();
+    benchmark::DoNotOptimize(PlainRows(db, kFirstPage, {kCompany, from, to}));
+}
+
+void programRebuild(int registerId, const QDate& from, const QDate& to)
+{
+    TADOConnection& c = *DataM->EditConnection;
+    c.BeginTrans();
+    dormo::database::OdbudujPozycjeRejestruVAT(c, kCompany, registerId, registerId ? 1 : 0, from, to);
+    c.CommitTrans();
+    QSqlDatabase db = PlainDatabase(program());
+    benchmark::DoNotOptimize(PlainRows(db, kFirstPage, {kCompany, from.toString(Qt::ISODate), to.toString(Qt::ISODate)}));
+}
+
+void Month_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state)
+        plainRebuild(db, 1, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"));
+}
+
+void Month_Program(benchmark::State& state)
+{
+    program();
+    for (auto _ : state)
+        programRebuild(1, QDate(2025, 3, 1), QDate(2025, 3, 31));
+}
+
+void Quarter_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state)
+        plainRebuild(db, 0, QStringLiteral("2025-01-01"), QStringLiteral("2025-03-31"));
+}
+
+void Quarter_Program(benchmark::State& state)
+{
+    program();
+    for (auto _ : state)
+        programRebuild(0, QDate(2025, 1, 1), QDate(2025, 3, 31));
+}
+
+} // namespace
+} // namespace bench_period_register
+
+int RunPeriodRegisterBenchmarks(int argc, char** argv)
+{
+    using namespace bench_period_register;
+    RegisterPair("Month20000", Month_Plain, Month_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("QuarterTenRegisters", Quarter_Plain, Quarter_Program, 1.5, benchmark::kMillisecond, 1.0);
+    return RunBenchmarks(argc, argv);
+}

@@ -1,0 +1,445 @@
+#include "dormo/vatregisters/ZapisKasowyB.h"
+
+#include <QAction>
+#include <QScopeGuard>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "database/procedures/BoundLists.h"
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/bookkeeping/VatRegisterUpdate.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/Helpers.h"
+#include "dormo/core/Scoped.h"
+#include "dormo/core/WindowRegistry.h"
+#include "dormo/filters/EntryFilters.h"
+#include "dormo/filters/GenericFilters.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/framework/WybierzWydruk.h"
+#include "dormo/periods/PeriodLocks.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "platform/base/MsgBox.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/quenta/EQuenta.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/tools/DataCzas.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+TADOConnection& positionsConnection()
+{
+    if (!DataM || !DataM->EditConnection)
+        throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
+    return *DataM->EditConnection;
+}
+
+void periodInformation(const QString& text, const QString& caption = QStringLiteral("Informacja"))
+{
+    MsgBox(text, caption, MB_OK | MB_ICONINFORMATION);
+}
+
+bool monthlyPeriod()
+{
+    return TAktualnaFirma::KwartalnyVAT == 0 || TAktualnaFirma::VATDrukujMiesiecznie != 0;
+}
+
+// The positions' columns every view reads, in this order (the grid names them).
+const char* const PositionColumns =
+    "RP.ID, %1 as Nr_Zapisu_rejestru, RP.DataNaWydruk, RP.Kontrahent_nazwa, RP.NR_DOKUMENTU, RP.Wartosc_netto, "
+    "RP.Wartosc_vat, RP.MP90, RP.DATA_WYSTAWIENIA_FAKTURY, RP.TROJSTRONNA, RP.MPP_Rodzaj, RP.IDZapisu, "
+    "RP.data_odbioru_faktury, RV.SkrotNazwy, RP.ID_FV_DO_PAR, RP.CZY_FV_DO_PAR, RP.TypObiektu, RP.IDOryginalu, RP.Kontrahent_kod_kraju, "
+    "RP.NIP_VAT, RP.RODZAJ_TRANSAKCJI_HANDLOWEJ, RP.RWartoscNetto, RP.RWartoscVAT, RP.KSEF_ID, "
+    "T.NazwaOdliczenia as OdliczenieVAT, RP.Korekta, "
+    "case when coalesce(RP.IDVAT150, 0) <> 0 then 1 else 0 end as Korekta89";
+
+} // namespace
+
+TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
+    : TFBrowserTree(owner)
+{
+    setObjectName(QStringLiteral("FZapisKasowyB"));
+    TrybRejestruOO = GetParameter(QStringLiteral("TrybRejestruOO")).toInt();
+    RejestrZbiorowy = GetParameter(QStringLiteral("RejestrZbiorowy")).toInt();
+    SetKind(PositionsKind);
+    // The main window finds an open collective view by this, and brings it forward.
+    setProperty("RejestrZbiorowy", RejestrZbiorowy);
+    IDRejestru = RejestrZbiorowy == 0 ? BrowserMode : 0;
+    setProperty("IDRejestru", IDRejestru);
+    setProperty("TrybRejestruOO", TrybRejestruOO);
+    if (IDRejestru != 0) {
+        const auto row = positionsConnection().Query(
+            QStringLiteral("select WARIANT_VAT7, WARIANT_WSTO, NAZWA from KP_REJESTR_VAT where ID = :id"),
+            {{QStringLiteral("id"), IDRejestru}});
+        if (row && !row->AtEnd()) {
+            WariantVAT7 = row->Value(0).toInt();
+            WariantWSTO = row->Value(1).toInt();
+            NazwaRejestru = row->Value(2).toString().trimmed();
+        }
+    }
+    if (RejestrZbiorowy == 12) WariantWSTO = 1;
+    if (RejestrZbiorowy == 13) WariantWSTO = 2;
+    if (WariantWSTO > 0)
+        throw EQuenta(NotYetAvailableText(QStringLiteral("Rejestr VAT procedur unijnych za bieżący okres")));
+    PoczatekTytulu = RejestrZbiorowy == 1   ? QStringLiteral("VAT należny")
+                     : RejestrZbiorowy == 2 ? QStringLiteral("VAT naliczony")
+                                            : QStringLiteral("Rejestr ") + NazwaRejestru;
+
+    for (QPushButton* hidden : {BInsert, BUpdate, BDel})
+        hidden->hide();
+    for (QWidget* label : {static_cast<QWidget*>(WFShortcutIns), static_cast<QWidget*>(WFShortcutUpd),
+                           static_cast<QWidget*>(WFShortcutDel)})
+        label->hide();
+    for (QAction* item : {mDodaj, mPopraw, mUsun})
+        item->setVisible(false);
+    BDrukuj->hide();
+    LDrukujShortcut->hide();
+    BZaznaczonyB->show();
+    BRokFiltruj->show();
+    YearColumn = QStringLiteral("DataObowiazkuVAT");
+
+    BGeneruj = addLowerButton("BGeneruj", QStringLiteral("Odśwież"), QStringLiteral("F5"));
+    BSumowanie = addLowerButton("BSumowanie", QStringLiteral("Sumowanie"), QStringLiteral("Ctrl+S"));
+    btWeryfikacjaNIP = addLowerButton("btWeryfikacjaNIP", QStringLiteral("Sp&rawdź status w VAT"),
+                                      QStringLiteral("Shift+Ctrl+P"));
+    connect(BGeneruj, &QPushButton::clicked, this, [this] { RunHandler([this] { BGenerujClick(); }); });
+    connect(BSumowanie, &QPushButton::clicked, this, [this] { RunHandler([this] { BSumowanieClick(); }); });
+    connect(btWeryfikacjaNIP, &QPushButton::clicked, this, [this] { RunHandler([this] { btWeryfikacjaNIPClick(); }); });
+
+    UtworzZapisyRejestru(true);
+
+    // The per-rate strip of the marked positions.
+    BPeep = new QToolButton(PanelUp);
+    BPeep->setObjectName(QStringLiteral("BPeep"));
+    BPeep->setText(QStringLiteral("Stawki"));
+    BPeep->setToolTip(QStringLiteral("Podgląd szczegółów dokumentu"));
+    BPeep->setCheckable(true);
+    BPeep->setAutoRaise(true);
+    if (auto* up = qobject_cast<QHBoxLayout*>(PanelUp->layout()))
+        up->insertWidget(up->indexOf(BRokFiltruj) + 1, BPeep);
+    PPeep = new TFrPodsumowaniaWStawkach(Panel2);
+    PPeep->setObjectName(QStringLiteral("PPeep"));
+    PPeep->UstawKolory(Qt::white, QColor(192, 192, 192));
+    PPeep->PrzygotujKolumny(StawkiVATPL.Count() - 2);
+    PPeep->TrybRejestru = true;
+    PPeep->Zrodlo = 1;
+    PPeep->setFixedHeight(140);
+    if (auto* grid = qobject_cast<QVBoxLayout*>(Panel2->layout()))
+        grid->addWidget(PPeep);
+    PPeep->hide();
+    connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
+
+    FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
+    Splitter1->addWidget(FrWlasciwosciObiektu);
+    FrWlasciwosciObiektu->hide();
+    BWlasciwosciObiektu->setCheckable(true);
+    BWlasciwosciObiektu->show();
+    connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
+    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { RunHandler([this] { DBGridChangeSelection(); }); });
+    connect(DBGrid, &TWFDBGrid::ChangeCheckState, this, [this] { RunHandler([this] { DBGridChangeSelection(); }); });
+
+    FilterComponents.append(new TFCFakturaDoParagonu(this));
+    FilterComponents.append(new TFCBool(this, QStringLiteral("RP.Korekta"), QStringLiteral("Korekta"), 117, 1));
+    FilterComponents.append(new TFCBool(this, QStringLiteral("case when coalesce(RP.IDVAT150, 0) <> 0 then 1 else 0 end"),
+                                        QStringLiteral("Korekta z art 89a i b"), 735, 1));
+
+    mPokaz()->menuAction()->setVisible(true);
+    mWRejestrze = mPokaz()->addAction(QStringLiteral("W rejestrze VAT"));
+    mWRejestrze->setObjectName(QStringLiteral("mWRejestrze"));
+    connect(mWRejestrze, &QAction::triggered, this, [this] { RunHandler([this] { mWRejestrzeClick(); }); });
+}
+
+void TFZapisKasowyB::ustawOkres()
+{
+    const int year = MiesiacAktualny.Rok;
+    const int month = MiesiacAktualny.Miesiac;
+    if (monthlyPeriod()) {
+        DataOd = QDate(year, month, 1);
+        DataDo = DataOd.addMonths(1).addDays(-1);
+        OkresTekst = NazwyMiesiecy.value(month).toLower() + QStringLiteral(" roku ") + QString::number(year);
+    } else {
+        DataOd = TDataCzas::KwartalVATStart(year, month).Date();
+        DataDo = TDataCzas::KwartalVATStop(year, month).Date();
+        static const char* const roman[] = {"I", "II", "III", "IV"};
+        OkresTekst = QString::fromLatin1(roman[(month - 1) / 3]) + QStringLiteral(" kwartał roku ") + QString::number(year);
+    }
+    DniMP90 = year >= 2013 ? 180 : 90;
+}
+
+void TFZapisKasowyB::regeneruj()
+{
+    if (IsRangeLocked(TAktualnaFirma::ID, true, DataOd, DataDo)) {
+        periodInformation(QStringLiteral("Okres, za który chcesz sporządzić wydruk zawiera miesiące zablokowane\ni nie można "
+                                   "zmieniać jego zawartości - wyświetlone zostaną pozycje,\nktóre znajdowały się w nim "
+                                   "przed zablokowaniem"),
+                    QStringLiteral("Nie zaktualizowano zawartości rejestru VAT"));
+        IDUzytkownika = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataDo, DataOd);
+        return;
+    }
+    // A failed rebuild keeps the stored positions (its transaction is undone); the cause is shown
+    // and the list then reads what is stored, saying so.
+    try {
+        if (RejestrZbiorowy != 0)
+            Dormos::AktualizujRejestryVAT(positionsConnection(), TAktualnaFirma::ID, 0, DataOd, DataDo, true);
+        else
+            positionsConnection().ExecProc(QStringLiteral("KP_VAT_RejestrRaport"),
+                                  {IDRejestru, TrybRejestruOO, DataOd, DataDo, 3, IDUzytkownika, QVariant()});
+    } catch (const Exception& error) {
+        MsgBoxStop(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\n") + error.Message +
+                   QStringLiteral("\nWyświetlone zostaną pozycje zapisane przy poprzedniej aktualizacji."));
+    }
+}
+
+void TFZapisKasowyB::ustawListe()
+{
+    const bool bothSidesInput = RejestrZbiorowy == 0 && (WariantVAT7 == 4 || WariantVAT7 == 5) && TrybRejestruOO == 2;
+    const QString number = RejestrZbiorowy == 2 ? QStringLiteral("coalesce(RP.Nr_Zapisu_rejestru_TP, RP.Nr_Zapisu_rejestru)")
+                           : bothSidesInput     ? QStringLiteral("RP.Nr_Zapisu_rejestru_TP")
+                                                : QStringLiteral("RP.Nr_Zapisu_rejestru");
+    BrowseDataSet->SqlSource = QStringLiteral("select ") + QString::fromLatin1(PositionColumns).arg(number) +
+                               QStringLiteral(" from KP_VAT_REJESTR_POZYCJE RP");
+    BrowseDataSet->SqlMainJoin = QStringLiteral(" left outer join KP_REJESTR_VAT RV on RV.ID = RP.ID_Rejestru "
+                                                "left outer join KP_TYPY_ODLICZEN T on T.KodOdlVAT = RP.KodOdliczeniaVAT ");
+    BrowseDataSet->SqlMainID = QStringLiteral("RP.ID");
+    BrowseDataSet->SqlOrder = QStringLiteral("RV.SkrotNazwy, Nr_Zapisu_rejestru, RP.ID");
+    const int side = RejestrZbiorowy != 0 ? RejestrZbiorowy : TrybRejestruOO;
+    QString filter = QStringLiteral("RP.ID_Firmy = :firma and RP.IDUzytkownika = :uzytkownik and "
+                                    "RP.DataObowiazkuVAT between :od and :do");
+    if (side != 0)
+        filter += QStringLiteral(" and RP.TrybRejestru = :strona");
+    if (RejestrZbiorowy == 0)
+        filter += QStringLiteral(" and RP.ID_Rejestru = :rejestr");
+    BrowseDataSet->SqlMainFilter = filter;
+    BrowseDataSet->SetParam(QStringLiteral("firma"), TAktualnaFirma::ID);
+    BrowseDataSet->SetParam(QStringLiteral("uzytkownik"), IDUzytkownika);
+    BrowseDataSet->SetParam(QStringLiteral("od"), DataOd.toString(Qt::ISODate));
+    BrowseDataSet->SetParam(QStringLiteral("do"), DataDo.toString(Qt::ISODate));
+    BrowseDataSet->SetParam(QStringLiteral("strona"), side);
+    BrowseDataSet->SetParam(QStringLiteral("rejestr"), IDRejestru);
+}
+
+void TFZapisKasowyB::dodajKolumny()
+{
+    using K = dormo::db::ColumnKind;
+    const auto amount = [this](const char* field, const QString& title, const QString& hint) {
+        DBGrid->AddCol(QString::fromLatin1(field), title, 90, K::Number);
+        DBGrid->Columns().back().Format = QStringLiteral("#,##0.00");
+        DBGrid->Columns().back().Hint = hint;
+    };
+    const bool sales = RejestrZbiorowy == 0 ? TrybRejestruOO == 1 : RejestrZbiorowy == 1;
+    DBGrid->AddCol(QStringLiteral("Nr_Zapisu_rejestru"), QStringLiteral("Numer"), 50, K::Integer);
+    if (sales)
+        DBGrid->AddCol(QStringLiteral("DataNaWydruk"), QStringLiteral("Data VAT"), 80, K::Date);
+    else
+        DBGrid->AddCol(QStringLiteral("data_odbioru_faktury"), QStringLiteral("Data odb. dok."), 80, K::Date);
+    DBGrid->AddCol(QStringLiteral("Kontrahent_nazwa"), QStringLiteral("Kontrahent"), 200, K::Text);
+    DBGrid->AddCol(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("Nr dokumentu"), 120, K::Text);
+    amount("Wartosc_netto", QStringLiteral("Netto f-ry"), QStringLiteral("Wartość netto faktury"));
+    amount("Wartosc_vat", QStringLiteral("VAT f-ry"), QStringLiteral("Wartość VAT faktury"));
+    DBGrid->AddCol(QStringLiteral("MP90"), QString::number(DniMP90) + QStringLiteral(" dni"), 50, K::Boolean);
+    DBGrid->AddCol(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), QStringLiteral("Data dokumentu"), 80, K::Date);
+    DBGrid->AddCol(QStringLiteral("TROJSTRONNA"), QStringLiteral("Trójstronna"), 50, K::Boolean);
+    DBGrid->AddCol(QStringLiteral("MPP_Rodzaj"), QStringLiteral("MPP"), 50, K::Boolean);
+    if (RejestrZbiorowy != 0) {
+        DBGrid->AddCol(QStringLiteral("IDZapisu"), QStringLiteral("Kol. wprow."), 60, K::Integer);
+        DBGrid->AddCol(QStringLiteral("SkrotNazwy"), QStringLiteral("Symbol rej."), 60, K::Text);
+    }
+    DBGrid->AddCol(QStringLiteral("Kontrahent_kod_kraju"), QStringLiteral("Kraj"), 40, K::Text);
+    DBGrid->AddCol(QStringLiteral("NIP_VAT"), QStringLiteral("NIP"), 100, K::Text);
+    DBGrid->AddCol(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("Rodzaj transakcji"), 100, K::Text);
+    amount("RWartoscNetto", QStringLiteral("Netto rejestr"), QStringLiteral("Wartość netto w rejestrze"));
+    amount("RWartoscVAT", QStringLiteral("VAT rejestr"), QStringLiteral("Wartość VAT w rejestrze"));
+    DBGrid->AddCol(QStringLiteral("KSEF_ID"), QStringLiteral("ID KSeF"), 120, K::Text);
+    if (!sales)
+        DBGrid->AddCol(QStringLiteral("OdliczenieVAT"), QStringLiteral("Odliczenie VAT"), 100, K::Text);
+}
+
+void TFZapisKasowyB::UtworzZapisyRejestru(bool pierwszy)
+{
+    ustawOkres();
+    regeneruj();
+    ustawListe();
+    if (pierwszy)
+        dodajKolumny();
+    setWindowTitle(PoczatekTytulu + u' ' + OkresTekst);
+    LBig->setText(TytulRejestru());
+    if (!pierwszy)
+        DBGrid->RefreshIt();
+}
+
+QString TFZapisKasowyB::TytulRejestru() const
+{
+    QString title;
+    switch (RejestrZbiorowy) {
+    case 1:
+        title = QStringLiteral("VAT należny za ");
+        break;
+    case 2:
+        title = QStringLiteral("VAT naliczony za ");
+        break;
+    default:
+        title = QStringLiteral("Rejestr ") + NazwaRejestru +
+                (TrybRejestruOO == 2   ? QStringLiteral(" (VAT naliczony) za ")
+                 : TrybRejestruOO == 1 ? QStringLiteral(" (VAT należny) za ")
+                                       : QStringLiteral(" za "));
+        break;
+    }
+    if (monthlyPeriod())
+        return title + QStringLiteral("%1 ").arg(int(MiesiacAktualny.Miesiac), 2, 10, QChar(u'0')) +
+               MonthYearToShortYearText(MiesiacAktualny);
+    return title + TDataCzas::RQuarter(QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1), QString(),
+                                       QStringLiteral(" kw.")) +
+           u' ' + MonthYearToShortYearText(MiesiacAktualny);
+}
+
+void TFZapisKasowyB::SetCaption(const QString& caption)
+{
+    // The opener's prefix ("<list> - pozycje za bieżący okres: ") followed by the period.
+    PoczatekTytulu = caption.trimmed();
+    setWindowTitle(PoczatekTytulu + u' ' + OkresTekst);
+}
+
+void TFZapisKasowyB::FormShow()
+{
+    TFBrowserTree::FormShow();
+    LBig->setText(TytulRejestru());
+}
+
+void TFZapisKasowyB::BGenerujClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.Kasowy.Gener"), true, 0);
+    TWaitCursor wait;
+    UtworzZapisyRejestru(false);
+}
+
+void TFZapisKasowyB::BSumowanieClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.Kasowy.Sum"), true, 0);
+    ShowNotYetAvailable(BSumowanie->text());
+}
+
+void TFZapisKasowyB::btWeryfikacjaNIPClick()
+{
+    ShowNotYetAvailable(btWeryfikacjaNIP->text().remove(u'&'));
+}
+
+QList<int> TFZapisKasowyB::Zaznaczone() const
+{
+    QList<int> ids;
+    for (const QString& key : DBGrid->MarkedKeys())
+        ids << key.toInt();
+    if (ids.isEmpty() && DBGrid->CurrentKey().isValid() && DBGrid->CurrentKey().toInt() != 0)
+        ids << DBGrid->CurrentKey().toInt();
+    return ids;
+}
+
+void TFZapisKasowyB::BPeepClick()
+{
+    PPeep->setVisible(BPeep->isChecked());
+    if (BPeep->isChecked())
+        DBGridChangeSelection();
+}
+
+void TFZapisKasowyB::DBGridChangeSelection()
+{
+    if (m_inSelectionChange)
+        return;
+    m_inSelectionChange = true;
+    const auto reattach = qScopeGuard([this] { m_inSelectionChange = false; });
+    if (BPeep && BPeep->isChecked()) {
+        QList<int> marked;
+        for (const QString& key : DBGrid->MarkedKeys())
+            marked << key.toInt();
+        PPeep->UstawZapis(marked, DBGrid->CurrentKey().toString(), true);
+        PPeep->FTV->show();
+    }
+    if (BWlasciwosciObiektu->isChecked())
+        FrWlasciwosciObiektu->ShowObject(PositionsKind, DBGrid->CurrentKey().toInt(), false);
+}
+
+void TFZapisKasowyB::BWlasciwosciObiektuClick()
+{
+    const bool shown = BWlasciwosciObiektu->isChecked();
+    FrWlasciwosciObiektu->setVisible(shown);
+    if (shown)
+        FrWlasciwosciObiektu->ShowObject(PositionsKind, DBGrid->CurrentKey().toInt(), false);
+}
+
+void TFZapisKasowyB::mWRejestrzeClick()
+{
+    const QList<int> positions = Zaznaczone();
+    QVariantMap params;
+    const QString in = positions.isEmpty() ? QStringLiteral(" in (0)")
+                                           : dormo::database::BoundIntList(QStringLiteral("p"), positions, params);
+    QList<int> registers;
+    QStringList names;
+    for (auto rows = positionsConnection().Query(QStringLiteral("select distinct RP.ID_Rejestru, RV.NAZWA from KP_VAT_REJESTR_POZYCJE RP "
+                                                       "join KP_REJESTR_VAT RV on RV.ID = RP.ID_Rejestru where RP.ID") +
+                                            in + QStringLiteral(" order by RV.NAZWA"),
+                                        params);
+         rows && !rows->AtEnd(); rows->Next()) {
+        registers << rows->Value(0).toInt();
+        names << rows->Value(1).toString().trimmed();
+    }
+    if (registers.isEmpty()) {
+        periodInformation(QStringLiteral("Zaznaczone dokumenty nie są przypisane do żadnego rejestru!"));
+        return;
+    }
+    int chosen = registers.first();
+    if (registers.size() > 1) {
+        TFWybierzWydruk chooser(window());
+        chooser.Image1->hide();
+        chooser.RowsCarryIds = true;
+        chooser.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, w którym chcesz zobaczyć zapisy"));
+        chooser.FillFromList(names, registers);
+        if (chooser.ShowModal() != mrOk)
+            return;
+        chosen = chooser.Tag();
+    }
+    QStringList entries;
+    params.insert(QStringLiteral("rejestr"), chosen);
+    for (auto rows = positionsConnection().Query(QStringLiteral("select distinct IDZapisu from KP_VAT_REJESTR_POZYCJE RP where "
+                                                       "RP.ID_Rejestru = :rejestr and RP.ID") +
+                                            in + QStringLiteral(" order by IDZapisu"),
+                                        params);
+         rows && !rows->AtEnd(); rows->Next())
+        entries << rows->Value(0).toString();
+    OpenBrowserForIds(102, chosen, entries);
+}
+
+bool TFZapisKasowyB::FormKeyDown(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QPushButton* button = nullptr;
+    if (event->key() == Qt::Key_F5 && mods == Qt::NoModifier)
+        button = BGeneruj;
+    else if (event->key() == Qt::Key_S && mods == Qt::ControlModifier)
+        button = BSumowanie;
+    else if (event->key() == Qt::Key_P && mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        button = btWeryfikacjaNIP;
+    if (button) {
+        if (!button->isHidden() && button->isEnabled())
+            button->click();
+        return true;
+    }
+    return TFBrowserTree::FormKeyDown(event);
+}
+
+void RegisterCurrentPeriodRegister()
+{
+    RegisterBrowser({TFZapisKasowyB::OpenKind},
+                    [](QWidget* owner, int) -> TBrowserProtocol* { return new TFZapisKasowyB(owner); });
+}

@@ -1,0 +1,420 @@
+// The VAT register of the current period as a clerk closing March 2025 uses it: "VAT należny" and
+// "VAT naliczony" of the main window's VAT menu and "Rejestr za bieżący okres" of a register's
+// entry list rebuild the period's positions from the entries and list them; a locked month keeps
+// them; the per-rate strip sums the marked positions; "W rejestrze VAT" opens the entries.
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "database/procedures/EntryRates.h"
+#include "database/procedures/VatRegisterPositions.h"
+#include "database/procedures/VatRegisters.h"
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/core/Globals.h"
+#include "dormo/framework/WybierzWydruk.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
+#include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatregisters/ZapisKasowyB.h"
+#include "dormo/vatregisters/ZapisRejestrB.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/Exception.h"
+#include "support/EntryBuilder.h"
+#include "support/MenuCommands.h"
+#include "VatRegisterMenu.h"
+#include "../ledger/LedgerBrowserFixture.h"
+
+namespace {
+
+const QString kUpdated = QStringLiteral("Operacja aktualizacji rejestrów VAT krajowych zakończona poprawnie");
+const QString kLocked = QStringLiteral("Okres, za który chcesz sporządzić wydruk zawiera miesiące zablokowane");
+
+class ZapisKasowyBTest : public LedgerBrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVatRegisterWindows();
+        dormo::database::RegisterVatRegisterProcedures();
+        dormo::database::RegisterEntryRateProcedures();
+        dormo::database::RegisterVatRegisterPositionProcedures();
+        LedgerBrowserFixture::SetUp();
+        Month(2025, 3);
+        TAktualnaFirma::KwartalnyVAT = 0;
+        TAktualnaFirma::VATDrukujMiesiecznie = 0;
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        dormo::database::RegisterVatRegisterPositionProcedures();
+        LedgerBrowserFixture::TearDown();
+    }
+    int RegisterId(const QString& name)
+    {
+        return Db().Scalar(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f and NAZWA = :n"),
+                           {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("n"), name}})
+            .toInt();
+    }
+    // An entry of the register at 23 % (or the rate's columns given), dated 10 March by its VAT
+    // date; a purchase deducted in the month given with the deduction kind's code.
+    EntryBuilder Entry(int id, const QString& registerName, double net, double vat, const char* rate = "23",
+                       const QDate& deduction = {}, int deductionCode = 0, bool buffered = false)
+    {
+        const QDate march(2025, 3, 10);
+        EntryBuilder e = buffered ? EntryBuilder::Buffered(id, TAktualnaFirma::ID, march)
+                                  : EntryBuilder::Main(id, TAktualnaFirma::ID, march);
+        e.InRegister(RegisterId(registerName), id, march, deduction);
+        e.Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV %1").arg(id))
+            .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Kontrahent %1").arg(id))
+            .Set(QStringLiteral("typ_vat"), 1)
+            .Set(QStringLiteral("Bez_VAT"), false)
+            .Set(QStringLiteral("N") + QString::fromLatin1(rate), net)
+            .Set(QStringLiteral("V") + QString::fromLatin1(rate), vat);
+        if (deductionCode != 0)
+            e.Set(QStringLiteral("KodOdliczeniaVAT"), deductionCode);
+        return e;
+    }
+    // The month of the issue: two sales, a purchase deducted in March, one without deduction, an
+    // intra-EU acquisition, a purchase deducted in April and a sale in the buffer.
+    void March()
+    {
+        const QDate march(2025, 3, 1);
+        Entry(1, QStringLiteral("Sprzedaż"), 1000.00, 230.00).Write(Db());
+        Entry(2, QStringLiteral("Sprzedaż"), 200.00, 16.00, "8").Write(Db());
+        Entry(3, QStringLiteral("Zakupy"), 500.00, 115.00, "23", march, 1).Write(Db());
+        Entry(4, QStringLiteral("Zakupy"), 300.00, 69.00, "23", march, 400).Write(Db());
+        Entry(5, QStringLiteral("WNT środków trwałych"), 2000.00, 460.00, "23", march, 1).Write(Db());
+        Entry(6, QStringLiteral("Zakupy"), 100.00, 23.00, "23", QDate(2025, 4, 1), 1).Write(Db());
+        Entry(7, QStringLiteral("Sprzedaż"), 50.00, 11.50, "23", {}, 0, true).Write(Db());
+    }
+    // The main window's collective view, after its update's success box.
+    TFZapisKasowyB* OpenCollective(const char* item)
+    {
+        Ui->QueueAnswer(kUpdated, IDOK);
+        RunOfferedCommand(*Window, QString::fromLatin1(item));
+        return Current();
+    }
+    static TFZapisKasowyB* Current()
+    {
+        TFZapisKasowyB* found = nullptr;
+        for (QWidget* w : OpenChildWindows())
+            if (auto* list = qobject_cast<TFZapisKasowyB*>(w))
+                found = list;
+        return found;
+    }
+    static int Views()
+    {
+        int views = 0;
+        for (QWidget* w : OpenChildWindows())
+            views += qobject_cast<TFZapisKasowyB*>(w) ? 1 : 0;
+        return views;
+    }
+    // Each row: register symbol, number, document, net, VAT, register net, register VAT.
+    static QStringList Rows(TFZapisKasowyB& list)
+    {
+        QStringList rows;
+        TWFGridModel* model = list.DBGrid->Model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows << QStringLiteral("%1 %2 %3 %4/%5 %6/%7")
+                        .arg(model->Value(r, QStringLiteral("SkrotNazwy")).toString(),
+                             model->Value(r, QStringLiteral("Nr_Zapisu_rejestru")).toString(),
+                             model->Value(r, QStringLiteral("NR_DOKUMENTU")).toString(),
+                             QString::number(model->Value(r, QStringLiteral("Wartosc_netto")).toDouble(), 'f', 2),
+                             QString::number(model->Value(r, QStringLiteral("Wartosc_vat")).toDouble(), 'f', 2),
+                             QString::number(model->Value(r, QStringLiteral("RWartoscNetto")).toDouble(), 'f', 2),
+                             QString::number(model->Value(r, QStringLiteral("RWartoscVAT")).toDouble(), 'f', 2));
+        return rows;
+    }
+    static QStringList Titles(TFZapisKasowyB& list)
+    {
+        QStringList titles;
+        for (const TWFColumn& c : list.DBGrid->Columns())
+            titles << c.Title;
+        return titles;
+    }
+    QString Key(const QString& document, int side)
+    {
+        return Db().Scalar(QStringLiteral("select ID from KP_VAT_REJESTR_POZYCJE where NR_DOKUMENTU = :d and TrybRejestru = :s"),
+                           {{QStringLiteral("d"), document}, {QStringLiteral("s"), side}})
+            .toString();
+    }
+    void Lock(const QString& month)
+    {
+        Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, :d)"),
+                  {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("d"), month}});
+    }
+};
+
+TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithWhatTheRegisterCounts)
+{
+    March();
+    TFZapisKasowyB* sales = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->windowTitle(), QStringLiteral("VAT należny marzec roku 2025"));
+    EXPECT_EQ(sales->TytulRejestru(), QStringLiteral("VAT należny za 03 '25"));
+    EXPECT_EQ(Titles(*sales),
+              (QStringList{QStringLiteral("Numer"), QStringLiteral("Data VAT"), QStringLiteral("Kontrahent"),
+                           QStringLiteral("Nr dokumentu"), QStringLiteral("Netto f-ry"), QStringLiteral("VAT f-ry"),
+                           QStringLiteral("180 dni"), QStringLiteral("Data dokumentu"), QStringLiteral("Trójstronna"),
+                           QStringLiteral("MPP"), QStringLiteral("Kol. wprow."), QStringLiteral("Symbol rej."),
+                           QStringLiteral("Kraj"), QStringLiteral("NIP"), QStringLiteral("Rodzaj transakcji"),
+                           QStringLiteral("Netto rejestr"), QStringLiteral("VAT rejestr"), QStringLiteral("ID KSeF")}));
+    // The acquisition stands on the output side too; the buffer's sale stands nowhere.
+    EXPECT_EQ(Rows(*sales), (QStringList{QStringLiteral("SPR 1 FV 1 1000.00/230.00 1000.00/230.00"),
+                                         QStringLiteral("SPR 2 FV 2 200.00/16.00 200.00/16.00"),
+                                         QStringLiteral("WNTST 1 FV 5 2000.00/460.00 2000.00/460.00")}));
+
+    // Both sales marked: the strip sums them by rate.
+    sales->BPeep->click();
+    TFrPodsumowaniaWStawkach& strip = *sales->PPeep;
+    EXPECT_FALSE(strip.isHidden());
+    sales->DBGrid->SetMarkedKeys({Key(QStringLiteral("FV 1"), 1), Key(QStringLiteral("FV 2"), 1)});
+    strip.sbZaznaczone->setChecked(true);
+    strip.tmStawkiTimer();
+    EXPECT_EQ(strip.FTV->item(1, 1)->text(), QStringLiteral("1 200,00 "));
+    EXPECT_EQ(strip.FTV->item(2, 1)->text(), QStringLiteral("246,00 "));
+
+    // The input side: by the deduction month, the register's part by the deduction kind.
+    TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_NE(purchases, sales);
+    EXPECT_EQ(purchases->TytulRejestru(), QStringLiteral("VAT naliczony za 03 '25"));
+    EXPECT_EQ(Titles(*purchases)[1], QStringLiteral("Data odb. dok."));
+    EXPECT_EQ(Titles(*purchases).last(), QStringLiteral("Odliczenie VAT"));
+    EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("WNTST 1 FV 5 2000.00/460.00 2000.00/460.00"),
+                                             QStringLiteral("ZAK 1 FV 3 500.00/115.00 500.00/115.00"),
+                                             QStringLiteral("ZAK 2 FV 4 300.00/69.00 0.00/0.00")}));
+    // The April deduction is April's.
+    Window->SetCurrentMonth(2025, 4);
+    Ui->QueueAnswer(kUpdated, IDOK);
+    purchases->BGeneruj->click();
+    EXPECT_EQ(purchases->windowTitle(), QStringLiteral("VAT naliczony kwiecień roku 2025"));
+    EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("ZAK 1 FV 6 100.00/23.00 100.00/23.00")}));
+    // March's positions stay while April's are rebuilt.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE where DataObowiazkuVAT < '2025-04-01'"))
+                  .toInt(),
+              6);
+
+    // Choosing the view again brings the open one forward.
+    RunOfferedCommand(*Window, QStringLiteral("mRejVATZbiorczyNalezny"));
+    EXPECT_EQ(Views(), 2);
+}
+
+TEST_F(ZapisKasowyBTest, ThePeriodFollowsTheCompanysVatSettlementAndTheYear)
+{
+    struct Case
+    {
+        int year;
+        int month;
+        int quarterly;
+        int printMonthly;
+        const char* caption;
+        const char* title;
+        const char* days;
+    } cases[] = {
+        {2025, 3, 1, 0, "VAT należny I kwartał roku 2025", "VAT należny za I kw. '25", "180 dni"},
+        {2025, 3, 1, 1, "VAT należny marzec roku 2025", "VAT należny za 03 '25", "180 dni"},
+        {2025, 11, 1, 0, "VAT należny IV kwartał roku 2025", "VAT należny za IV kw. '25", "180 dni"},
+        {2012, 6, 0, 0, "VAT należny czerwiec roku 2012", "VAT należny za 06 '12", "90 dni"},
+    };
+    Entry(1, QStringLiteral("Sprzedaż"), 1000.00, 230.00).Write(Db());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        MiesiacAktualny = {std::uint16_t(c.month), std::uint16_t(c.year)};
+        TAktualnaFirma::KwartalnyVAT = c.quarterly;
+        TAktualnaFirma::VATDrukujMiesiecznie = c.printMonthly;
+        TFZapisKasowyB* list = OpenCollective("mRejVATZbiorczyNalezny");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(list->TytulRejestru(), QString::fromUtf8(c.title));
+        EXPECT_EQ(Titles(*list)[6], QString::fromLatin1(c.days));
+        // The March sale belongs to March and to the first quarter only.
+        EXPECT_EQ(list->DBGrid->Model()->rowCount(), c.year == 2025 && c.month <= 3 ? 1 : 0);
+    }
+}
+
+TEST_F(ZapisKasowyBTest, ALockedMonthKeepsThePositionsUntilItIsUnlockedAndRefreshRebuildsThem)
+{
+    Entry(1, QStringLiteral("Sprzedaż"), 1000.00, 230.00).Write(Db());
+    TFZapisKasowyB* list = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Rows(*list), (QStringList{QStringLiteral("SPR 1 FV 1 1000.00/230.00 1000.00/230.00")}));
+
+    // The entry changes and a second one comes while March is locked: the list keeps the old.
+    Db().Exec(QStringLiteral("update KP_ZAPIS set N23 = 1500, V23 = 345 where ID = 1"));
+    Entry(2, QStringLiteral("Sprzedaż"), 200.00, 16.00, "8").Write(Db());
+    Lock(QStringLiteral("2025-03-01"));
+    Ui->QueueAnswer(kLocked, IDOK);
+    list->BGeneruj->click();
+    const auto& shown = Ui->Requests().last();
+    EXPECT_EQ(shown.caption, QStringLiteral("Nie zaktualizowano zawartości rejestru VAT"));
+    EXPECT_EQ(Rows(*list), (QStringList{QStringLiteral("SPR 1 FV 1 1000.00/230.00 1000.00/230.00")}));
+
+    // Unlocked, F5 rebuilds.
+    Db().Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW"));
+    Ui->QueueAnswer(kUpdated, IDOK);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &f5);
+    EXPECT_EQ(Rows(*list), (QStringList{QStringLiteral("SPR 1 FV 1 1500.00/345.00 1500.00/345.00"),
+                                        QStringLiteral("SPR 2 FV 2 200.00/16.00 200.00/16.00")}));
+
+    // A user without the right to rebuild is refused and nothing changes.
+    Db().Exec(QStringLiteral("update KP_ZAPIS set N23 = 10, V23 = 2.3 where ID = 1"));
+    const int administrator = TAktualnyUzytkownik::ID;
+    TAktualnyUzytkownik::ID = 2001;
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji"));
+    list->BGeneruj->click();
+    TAktualnyUzytkownik::ID = administrator;
+    EXPECT_EQ(Rows(*list)[0], QStringLiteral("SPR 1 FV 1 1500.00/345.00 1500.00/345.00"));
+}
+
+TEST_F(ZapisKasowyBTest, AFailedRebuildShowsItsCauseAndListsWhatIsStored)
+{
+    Entry(1, QStringLiteral("Sprzedaż"), 1000.00, 230.00).Write(Db());
+    TFZapisKasowyB* list = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(list, nullptr);
+    Entry(2, QStringLiteral("Sprzedaż"), 200.00, 16.00, "8").Write(Db());
+    dormo::db::RegisterProcedure({QStringLiteral("KP_AktualizujRejestry"),
+                                  {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo")},
+                                  [](dormo::db::ProcedureCall&) { throw EADOError(QStringLiteral("Serwer niedostępny")); }});
+    Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\nSerwer niedostępny"), IDOK);
+    list->BGeneruj->click();
+    EXPECT_EQ(Rows(*list), (QStringList{QStringLiteral("SPR 1 FV 1 1000.00/230.00 1000.00/230.00")}));
+}
+
+TEST_F(ZapisKasowyBTest, ARegistersOwnViewNumbersItsSideAndComesForwardWhenOpenedAgain)
+{
+    March();
+    TFZapisRejestrB* register_ = OpenRegisterFromMenu(*Window, QStringLiteral("WNT środków trwałych"));
+    ASSERT_NE(register_, nullptr);
+    const auto side = [this](const QString& wanted) {
+        Ui->QueueForm<TFWybierzWydruk>([wanted](TFWybierzWydruk& chooser) {
+            for (int i = 0; i < chooser.ReportsProTree->topLevelItemCount(); ++i)
+                if (QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(i); item->text(0) == wanted) {
+                    chooser.ReportsProTree->setCurrentItem(item);
+                    Q_EMIT chooser.ReportsProTree->itemDoubleClicked(item, 0);
+                    return;
+                }
+            chooser.BAnuluj->click();
+        });
+    };
+    side(QStringLiteral("Rejestr VAT naliczony "));
+    register_->BKasowy->click();
+    TFZapisKasowyB* input = Current();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->windowTitle(), QStringLiteral("Rejestr WNT środków trwałych - pozycje za bieżący okres: marzec roku 2025"));
+    EXPECT_EQ(input->TytulRejestru(), QStringLiteral("Rejestr WNT środków trwałych (VAT naliczony) za 03 '25"));
+    EXPECT_EQ(Titles(*input).last(), QStringLiteral("Odliczenie VAT"));
+    ASSERT_EQ(input->DBGrid->Model()->rowCount(), 1);
+    EXPECT_EQ(input->DBGrid->Model()->Value(0, QStringLiteral("Nr_Zapisu_rejestru")).toInt(), 1);
+    EXPECT_EQ(input->DBGrid->Model()->Value(0, QStringLiteral("OdliczenieVAT")).toString(), QStringLiteral("Całkowite"));
+    // The single register's rebuild leaves the other registers' positions alone.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE where ID_Rejestru <> :r"),
+                          {{QStringLiteral("r"), RegisterId(QStringLiteral("WNT środków trwałych"))}})
+                  .toInt(),
+              0);
+
+    // The same side again: the open view comes forward; the other side opens its own.
+    side(QStringLiteral("Rejestr VAT naliczony "));
+    register_->BKasowy->click();
+    EXPECT_EQ(Views(), 1);
+    side(QStringLiteral("Rejestr VAT należny "));
+    register_->BKasowy->click();
+    EXPECT_EQ(Views(), 2);
+    EXPECT_EQ(Current()->TytulRejestru(), QStringLiteral("Rejestr WNT środków trwałych (VAT należny) za 03 '25"));
+    EXPECT_EQ(Titles(*Current()).last(), QStringLiteral("ID KSeF"));
+}
+
+TEST_F(ZapisKasowyBTest, InTheRegisterOpensTheEntriesOfTheMarkedPositionsAskingWhichRegisterWhenTheyAreInTwo)
+{
+    March();
+    TFZapisKasowyB* list = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->mWRejestrze, nullptr);
+    EXPECT_TRUE(list->mPokaz()->menuAction()->isVisible());
+
+    // Two registers: the user is asked; Anuluj opens nothing.
+    list->DBGrid->SetMarkedKeys({Key(QStringLiteral("FV 1"), 1), Key(QStringLiteral("FV 2"), 1), Key(QStringLiteral("FV 5"), 1)});
+    QStringList offered;
+    QString asked;
+    Ui->QueueForm<TFWybierzWydruk>([&](TFWybierzWydruk& chooser) {
+        asked = chooser.windowTitle();
+        for (int i = 0; i < chooser.ReportsProTree->topLevelItemCount(); ++i)
+            offered << chooser.ReportsProTree->topLevelItem(i)->text(0);
+        chooser.BAnuluj->click();
+    });
+    list->mWRejestrze->trigger();
+    EXPECT_EQ(asked, QStringLiteral("Wybierz rejestr VAT, w którym chcesz zobaczyć zapisy"));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Sprzedaż"), QStringLiteral("WNT środków trwałych")}));
+    const auto entryLists = [] {
+        QList<TFZapisRejestrB*> lists;
+        for (QWidget* w : OpenChildWindows())
+            if (auto* l = qobject_cast<TFZapisRejestrB*>(w))
+                lists << l;
+        return lists;
+    };
+    EXPECT_TRUE(entryLists().isEmpty());
+
+    // One register: its entries behind the marked positions, directly.
+    list->DBGrid->SetMarkedKeys({Key(QStringLiteral("FV 1"), 1), Key(QStringLiteral("FV 2"), 1)});
+    list->mWRejestrze->trigger();
+    ASSERT_EQ(entryLists().size(), 1);
+    TFZapisRejestrB* entries = entryLists().first();
+    EXPECT_EQ(entries->NazwaRejestru, QStringLiteral("Sprzedaż"));
+    QStringList keys;
+    for (int r = 0; r < entries->DBGrid->Model()->rowCount(); ++r)
+        keys << entries->DBGrid->Model()->Key(r).toString();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+TEST_F(ZapisKasowyBTest, AnEntryWithVatPositionsCountsThroughThemOnceAndTheRebuildKeepsOtherPeriods)
+{
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const QDate march(2025, 3, 10);
+    // The parent carries a rate total too; only its two positions count.
+    EntryBuilder parent = EntryBuilder::Main(10, TAktualnaFirma::ID, march);
+    parent.Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 10")).Set(QStringLiteral("N23"), 999.0);
+    parent.Write(Db());
+    for (int id : {11, 12}) {
+        EntryBuilder child = EntryBuilder::Child(id, 10, TAktualnaFirma::ID, march);
+        child.InRegister(sales, id, march).Set(QStringLiteral("N23"), 100.0).Set(QStringLiteral("V23"), 23.0);
+        child.Write(Db());
+    }
+    Entry(13, QStringLiteral("Sprzedaż"), 40.00, 9.20).Set(QStringLiteral("DATA_NALICZENIA_VAT"), QDate(2025, 2, 3)).Write(Db());
+    TADOConnection& db = Db();
+    dormo::database::OdbudujPozycjeRejestruVAT(db, TAktualnaFirma::ID, 0, 0, QDate(2025, 2, 1), QDate(2025, 2, 28));
+    // Twice in a row gives the same positions: the period's rows are replaced, never added to.
+    for (int i = 0; i < 2; ++i)
+        dormo::database::OdbudujPozycjeRejestruVAT(db, TAktualnaFirma::ID, 0, 0, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    const auto rows = db.Query(QStringLiteral("select IDZapisu, NR_DOKUMENTU, Wartosc_netto, Wartosc_vat, DataObowiazkuVAT "
+                                              "from KP_VAT_REJESTR_POZYCJE order by DataObowiazkuVAT"));
+    QStringList seen;
+    for (; rows && !rows->AtEnd(); rows->Next())
+        seen << QStringLiteral("%1 %2 %3/%4 %5")
+                    .arg(rows->Value(0).toString(), rows->Value(1).toString(),
+                         QString::number(rows->Value(2).toDouble(), 'f', 2), QString::number(rows->Value(3).toDouble(), 'f', 2),
+                         rows->Value(4).toString());
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("13 FV 13 40.00/9.20 2025-02-03"),
+                                 QStringLiteral("10 FV 10 200.00/46.00 2025-03-10")}));
+    // A bad period is refused before anything is deleted.
+    EXPECT_THROW(dormo::database::OdbudujPozycjeRejestruVAT(db, TAktualnaFirma::ID, 0, 0, QDate(2025, 3, 31),
+                                                            QDate(2025, 3, 1)),
+                 EADOError);
+    EXPECT_EQ(db.Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE")).toInt(), 2);
+}
+
+} // namespace
