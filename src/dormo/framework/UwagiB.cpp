@@ -1,7 +1,9 @@
 #include "dormo/framework/UwagiB.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/ObjectTypes.h"
@@ -153,6 +155,35 @@ void RegisterStandardRemarks()
         return form->Execute(call.mode, DataM->ActiveRecord, call.command, call.prepare, call.recall, call.navigation);
     });
     RegisterKindRecordOperations(TFUwagiB::RemarksKind, {InsertRemark, UpdateRemark, DeleteRemark});
+}
+
+void ExpandRemarkAcronym(TADOConnection& connection, QLineEdit* edit)
+{
+    if (ProgramOptions::Akronimy == 0)
+        return;
+    const QString text = edit->text();
+    if (text.size() <= 2 || !text.startsWith(u'*') || !text.endsWith(u'*'))
+        return;
+    const QString acronym = text.mid(1, text.size() - 2);
+    const QVariant found = connection.Scalar(QStringLiteral("select Tekst from KP_UWAGI where Akronim = :akronim"),
+                                             {{QStringLiteral("akronim"), acronym}});
+    if (found.isNull()) {
+        MsgBox(QStringLiteral("Brak w kartotece uwagi o akronimie '") + acronym + u'\'', QStringLiteral("Informacja"),
+               MB_ICONINFORMATION);
+        return;
+    }
+    edit->setText(found.toString());
+}
+
+void PickRemark(TADOConnection& connection, QLineEdit* edit)
+{
+    const int id = DataM->SelectFromBrowser(TFUwagiB::RemarksKind, QStringLiteral("0")).toInt();
+    if (id == 0)
+        return;
+    const QVariant text =
+        connection.Scalar(QStringLiteral("select Tekst from KP_UWAGI where ID = :id"), {{QStringLiteral("id"), id}});
+    if (!text.isNull())
+        edit->setText(text.toString());
 }
 
 #include "moc_UwagiB.cpp"

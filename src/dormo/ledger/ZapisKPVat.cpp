@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "database/procedures/LedgerTemplates.h"
+#include "dormo/vatentry/VatDatePicker.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
@@ -74,29 +75,6 @@ QDateEdit* datePicker(QWidget* parent, const char* name, QDateEdit* picker = nul
     return picker;
 }
 
-// The VAT date picker can show "nie określono" in place of its date, which it keeps.
-class TVatDatePicker : public QDateEdit
-{
-public:
-    using QDateEdit::QDateEdit;
-    void SetUndetermined(bool undetermined)
-    {
-        if (m_undetermined == undetermined)
-            return;
-        m_undetermined = undetermined;
-        // The same format again makes the edit write its text anew.
-        setDisplayFormat(displayFormat());
-    }
-
-protected:
-    QString textFromDateTime(const QDateTime& dateTime) const override
-    {
-        return m_undetermined ? QStringLiteral("nie określono") : QDateEdit::textFromDateTime(dateTime);
-    }
-
-private:
-    bool m_undetermined = false;
-};
 
 QToolButton* infoButton(QWidget* parent, const char* name)
 {

@@ -17,6 +17,7 @@
 #include <QVariantMap>
 
 #include "dormo/framework/FormatkaEdit.h"
+#include "dormo/vatcodes/ReceiptOptions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -567,6 +568,7 @@ public:
     void wfcbParagonROClick();
     void wfcbNiefiskalnyClick();
     void UpdateKSeFMarker();
+    ReceiptOptions::Boxes receiptBoxes() const { return {wfcbFakturaDoParagonu, wfcbParagonRO, wfcbNiefiskalny}; }
     void sbNiefiskalnyInfoClick();
 
     // Whether a picker's date was set by the user (its tag).

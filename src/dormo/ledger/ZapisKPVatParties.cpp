@@ -35,6 +35,7 @@
 #include "dormo/ledger/BufferMoves.h"
 #include "dormo/ledger/ZapisKPVatBusy.h"
 #include "dormo/periods/OptionalMessages.h"
+#include "dormo/vatcodes/ReceiptOptions.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -500,33 +501,14 @@ void TFZapisKPVat::FrKontrahentBKontrahentClick()
 
 void TFZapisKPVat::EUwagiChange(QLineEdit* edit)
 {
-    if (ProgramOptions::Akronimy == 0)
-        return;
-    const QString text = edit->text();
-    if (text.size() <= 2 || !text.startsWith(u'*') || !text.endsWith(u'*'))
-        return;
     TFormBusy busy(State);
-    const QString acronym = text.mid(1, text.size() - 2);
-    const QVariant found = db().Scalar(QStringLiteral("select Tekst from KP_UWAGI where Akronim = :akronim"),
-                                       {{QStringLiteral("akronim"), acronym}});
-    if (found.isNull()) {
-        MsgBox(QStringLiteral("Brak w kartotece uwagi o akronimie '") + acronym + u'\'', QStringLiteral("Informacja"),
-               MB_ICONINFORMATION);
-        return;
-    }
-    edit->setText(found.toString());
+    ExpandRemarkAcronym(db(), edit);
 }
 
 void TFZapisKPVat::btUwagiClick(QLineEdit* target)
 {
     TFormBusy busy(State);
-    const int id = DataM->SelectFromBrowser(TFUwagiB::RemarksKind, QStringLiteral("0")).toInt();
-    if (id == 0)
-        return;
-    const QVariant text =
-        db().Scalar(QStringLiteral("select Tekst from KP_UWAGI where ID = :id"), {{QStringLiteral("id"), id}});
-    if (!text.isNull())
-        target->setText(text.toString());
+    PickRemark(db(), target);
 }
 
 void TFZapisKPVat::btPrzepiszOpisClick()
@@ -539,25 +521,7 @@ void TFZapisKPVat::btPrzepiszOpisClick()
 void TFZapisKPVat::UstalRodzTransHandlAfterSelect()
 {
     const auto has = [this](const char* code) { return UstalRodzTransHandl->IndeksKodu(QString::fromLatin1(code)) >= 0; };
-    if (has("FP")) {
-        setQuietly(wfcbFakturaDoParagonu, true);
-        setQuietly(wfcbParagonRO, false);
-        setQuietly(wfcbNiefiskalny, false);
-    } else {
-        setQuietly(wfcbFakturaDoParagonu, false);
-    }
-    if (has("RO")) {
-        setQuietly(wfcbParagonRO, true);
-        setQuietly(wfcbFakturaDoParagonu, false);
-    } else {
-        setQuietly(wfcbNiefiskalny, false);
-        setQuietly(wfcbParagonRO, false);
-    }
-    if (has("WEW")) {
-        setQuietly(wfcbParagonRO, false);
-        setQuietly(wfcbNiefiskalny, false);
-        setQuietly(wfcbFakturaDoParagonu, false);
-    }
+    ReceiptOptions::AfterCodesChosen(receiptBoxes(), *UstalRodzTransHandl);
     if (State.Direction == 1) {
         const QString margin = TAktualnaFirma::KodProceduryMarzy.trimmed();
         if (!margin.isEmpty() && has(margin.toLatin1().constData()))
@@ -583,13 +547,7 @@ void TFZapisKPVat::UstalRodzTransHandlButtonWyborClick()
 
 void TFZapisKPVat::UstalRodzTransHandlButtonUsunClick()
 {
-    const QString codes = UstalRodzTransHandl->GetKody();
-    if (codes.contains(QStringLiteral("RO"))) {
-        setQuietly(wfcbParagonRO, false);
-        setQuietly(wfcbNiefiskalny, false);
-    }
-    if (codes.contains(QStringLiteral("FP")))
-        setQuietly(wfcbFakturaDoParagonu, false);
+    ReceiptOptions::BeforeCodesCleared(receiptBoxes(), *UstalRodzTransHandl);
     UstalRodzTransHandl->ButtonUsunClick();
 }
 
@@ -601,16 +559,12 @@ void TFZapisKPVat::wfcbFakturaDoParagonuClick()
             setQuietly(wfcbFakturaDoParagonuDoPodrzednych, false);
             return;
         }
-        setQuietly(wfcbParagonRO, false);
-        setQuietly(wfcbNiefiskalny, false);
-        wfcbNiefiskalny->setVisible(false);
-        if (State.Direction == 1)
-            UstalRodzTransHandl->ZmienKody(QStringLiteral("FP"), QStringLiteral("RO WEW"));
+    }
+    ReceiptOptions::InvoiceToReceiptClicked(receiptBoxes(), *UstalRodzTransHandl, State.Direction == 1);
+    if (wfcbFakturaDoParagonu->isChecked()) {
         CPobieraj->setChecked(false);
         SetBookAmount(0, 0);
         RodzajKwotyDoKsiegiNettoBruttoChange();
-    } else if (State.Direction == 1) {
-        UstalRodzTransHandl->UsunKody(QStringLiteral("FP"));
     }
     setQuietly(wfcbFakturaDoParagonuDoPodrzednych, wfcbFakturaDoParagonu->isChecked());
     setQuietly(wfcbParagonRODoPodrzednych, wfcbParagonRO->isChecked());
@@ -620,18 +574,10 @@ void TFZapisKPVat::wfcbFakturaDoParagonuClick()
 void TFZapisKPVat::wfcbParagonROClick()
 {
     const bool receipt = wfcbParagonRO->isChecked();
-    if (receipt) {
-        setQuietly(wfcbFakturaDoParagonu, false);
+    ReceiptOptions::ReceiptClicked(receiptBoxes(), *UstalRodzTransHandl, State.Direction == 1);
+    if (receipt)
         setQuietly(wfcbFakturaDoParagonuDoPodrzednych, false);
-        if (State.Direction == 1)
-            UstalRodzTransHandl->ZmienKody(QStringLiteral("RO"), QStringLiteral("FP WEW"));
-    } else if (State.Direction == 1) {
-        UstalRodzTransHandl->UsunKody(QStringLiteral("RO"));
-    }
     UpdateKSeFMarker();
-    wfcbNiefiskalny->setVisible(receipt);
-    if (!receipt)
-        setQuietly(wfcbNiefiskalny, false);
     setQuietly(wfcbParagonRODoPodrzednych, receipt);
     setQuietly(wfcbNiefiskalnyDoPodrzednych, wfcbNiefiskalny->isChecked());
     wfcbNiefiskalnyDoPodrzednych->setVisible(receipt);
@@ -639,41 +585,23 @@ void TFZapisKPVat::wfcbParagonROClick()
 
 void TFZapisKPVat::wfcbNiefiskalnyClick()
 {
-    if (wfcbNiefiskalny->isChecked()) {
-        if (State.Direction == 1)
-            UstalRodzTransHandl->ZmienKody(QStringLiteral("WEW"), QStringLiteral("FP RO"));
-    } else if (!wfcbParagonRO->isChecked()) {
-        UstalRodzTransHandl->UsunKody(QStringLiteral("WEW"));
-    } else if (State.Direction == 1) {
-        UstalRodzTransHandl->ZmienKody(QStringLiteral("RO"), QStringLiteral("FP WEW"));
-    }
+    ReceiptOptions::NonFiscalClicked(receiptBoxes(), *UstalRodzTransHandl, State.Direction == 1);
     setQuietly(wfcbNiefiskalnyDoPodrzednych, wfcbNiefiskalny->isChecked());
 }
 
 void TFZapisKPVat::sbNiefiskalnyInfoClick()
 {
     TFormBusy busy(State);
-    TaskMessageBox(
-        64,
-        QStringLiteral(
-            "Opcja \"Paragon/raport okresowy\" przeznaczona jest do oznaczania raportów okresowych, paragonów, korekt "
-            "raportów okresowych.\r\n\r\nPozycje rejestru sprzedaży VAT oznaczone opcją \"Paragon/raport okresowy\" "
-            "bez zaznaczenia opcji \"Niefiskalny\" zostaną podczas importu danych do Velmo JPK zgrupowane i "
-            "podsumowane w jednym wierszu pliku JPK_VAT lub JPK_V7 i automatycznie oznaczone kodem \"RO\" w przypadku "
-            "JPK_V7. \r\n\r\nPozycje rejestru sprzedaży VAT oznaczone opcją \"Paragon/raport okresowy\" z "
-            "zaznaczeniem opcji \"Niefiskalny\" zostaną podczas importu danych do Velmo JPK zgrupowane i podsumowane w "
-            "jednym wierszu pliku JPK_V7 i automatycznie oznaczone kodem \"WEW\"."),
-        QStringLiteral("Informacja o opcjach \"Faktura do paragonu\",\"Paragon/raport okresowy\" i \"Niefiskalny\""));
+    ReceiptOptions::ShowNonFiscalInfo();
 }
 
 void TFZapisKPVat::UpdateKSeFMarker()
 {
-    const QDate later = std::max(GetIssueDate(), GetVatDate());
-    if (later >= QDate(2026, 2, 1) && TAktualnaFirma::PlatnikVAT && TypVAT->GetOssType() <= 0 && GetVatType() > 0) {
-        // The entry form keeps no KSeF number of its own yet, so the marker button is always offered.
+    const unsigned char marker = ReceiptOptions::KSeFMarker(GetIssueDate(), GetVatDate(), TAktualnaFirma::PlatnikVAT,
+                                                             TypVAT->GetOssType(), GetVatType(),
+                                                             wfcbParagonRO->isChecked());
+    // The entry form keeps no KSeF number of its own yet, so the marker button is always offered.
+    if (marker != 0)
         UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
-        UstalRodzTransHandl->UstawOznaczenieKSeF(wfcbParagonRO->isChecked() ? 2 : 1);
-    } else {
-        UstalRodzTransHandl->UstawOznaczenieKSeF(0);
-    }
+    UstalRodzTransHandl->UstawOznaczenieKSeF(marker);
 }

@@ -7,12 +7,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -37,6 +39,7 @@
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/VatDatePicker.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -65,9 +68,9 @@ template <class W> W* named(W* widget, const char* name)
     return widget;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name)
+QDateEdit* datePicker(QWidget* parent, const char* name, QDateEdit* picker = nullptr)
 {
-    auto* picker = named(new QDateEdit(parent), name);
+    picker = named(picker ? picker : new QDateEdit(parent), name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     // The day before the first day of the program's dates stands for "no date".
@@ -260,7 +263,7 @@ void TFZapisRejestr::buildBasicTab()
                            "LDataPowstania");
     cbDataNaliczeniaVAT = named(new QCheckBox(GDaty), "cbDataNaliczeniaVAT");
     cbDataNaliczeniaVAT->setChecked(true);
-    EDataNaliczeniaVAT = datePicker(GDaty, "EDataNaliczeniaVAT");
+    EDataNaliczeniaVAT = datePicker(GDaty, "EDataNaliczeniaVAT", new TVatDatePicker(GDaty));
     B90 = named(new QPushButton(QStringLiteral("+ 90 dni"), GDaty), "B90");
     L90 = named(new QLabel(QStringLiteral("Ctrl+9"), GDaty), "L90");
     B90->hide();
@@ -456,7 +459,45 @@ void TFZapisRejestr::connectHandlers()
     connect(EDataOtrzymania, &QDateEdit::dateChanged, this, [this] { EDataOtrzymaniaChange(EDataOtrzymania); });
     connect(EDataNaliczeniaVAT, &QDateEdit::dateChanged, this,
             [this] { EDataNaliczeniaVATChange(EDataNaliczeniaVAT); });
-    connect(COdliczenieVAT, &QComboBox::currentIndexChanged, this, [this] { RefreshDeductionControls(); });
+    connect(COdliczenieVAT, &QComboBox::currentIndexChanged, this, [this] { COdliczenieVATChange(); });
+    connect(EUwagi, &QLineEdit::textChanged, this, [this] { RunHandler([this] { EUwagiChange(); }); });
+    // The service name is not expanded itself: its change looks at the remarks.
+    connect(EOpisUslugi, &QLineEdit::textChanged, this, [this] { RunHandler([this] { EUwagiChange(); }); });
+    connect(EPrzedmiotOpodatkowania, &QLineEdit::textChanged, this,
+            [this] { RunHandler([this] { EPrzedmiotOpodatkowaniaChange(); }); });
+    connect(btUwagi, &QToolButton::clicked, this, [this] { RunHandler([this] { btUwagiClick(EUwagi); }); });
+    connect(btUwagiPrzedmiotOpod, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { btUwagiClick(EPrzedmiotOpodatkowania); }); });
+    connect(wfcbFakturaDoParagonu, &QCheckBox::clicked, this,
+            [this] { RunHandler([this] { wfcbFakturaDoParagonuClick(); }); });
+    connect(wfcbParagonRO, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbParagonROClick(); }); });
+    connect(wfcbNiefiskalny, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbNiefiskalnyClick(); }); });
+    connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [] { ReceiptOptions::ShowNonFiscalInfo(); });
+    // The code frame's chooser and clear buttons run through the form, which keeps the receipt
+    // boxes in step.
+    disconnect(UstalRodzTransHandl->ButtonWybor, &QToolButton::clicked, UstalRodzTransHandl, nullptr);
+    disconnect(UstalRodzTransHandl->ButtonUsun, &QToolButton::clicked, UstalRodzTransHandl, nullptr);
+    connect(UstalRodzTransHandl->ButtonWybor, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { UstalRodzTransHandlButtonWyborClick(); }); });
+    connect(UstalRodzTransHandl->ButtonUsun, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { UstalRodzTransHandlButtonUsunClick(); }); });
+    connect(cbNieDotyczyArt89, &QCheckBox::clicked, this, [this] { RunHandler([this] { cbNieDotyczyArt89Click(); }); });
+    connect(btUsunDokZrodlowy, &QToolButton::clicked, this, [this] { SetIDVAT150(0); });
+    connect(sbArt17b, &QToolButton::clicked, this, [this] { sbArt17bClick(); });
+    connect(cbDataNaliczeniaVAT, &QCheckBox::clicked, this, [this] { RunHandler([this] { cbDataNaliczeniaVATClick(); }); });
+    connect(B90, &QPushButton::clicked, this, [this] { RunHandler([this] { B90Click(); }); });
+    auto* ctrl9 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_9), this);
+    connect(ctrl9, &QShortcut::activated, this, [this] {
+        if (B90->isVisible() && B90->isEnabled())
+            B90->click();
+    });
+    connect(EData_Sprzedazy, &QDateEdit::dateChanged, this, [this](const QDate& date) { SetB90Caption(date); });
+    // The frame copies the chosen party in first (its own connection is older), then the form
+    // takes the term and the settlement default.
+    connect(FrKontrahent->BKontrahent, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { FrKontrahentBKontrahentClick(); }); });
+    connect(BPobierzZNadrzednego, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { FrKlasyfikacje->BPobierzZNadrzednegoClick(); }); });
     connect(BNotaKorygujaca, &QToolButton::clicked, this, &TFZapisRejestr::BNotaKorygujacaClick);
     connect(BDokumentPierwotny, &QToolButton::clicked, this, &TFZapisRejestr::BDokumentPierwotnyClick);
     connect(btnDoBufora, &QPushButton::clicked, this, [this] {
@@ -466,8 +507,7 @@ void TFZapisRejestr::connectHandlers()
     });
     // Commands that come with later parts of the program say so.
     for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{
-             ExchangeInBoxButton, OpenAttachmentButton, AutoPodgladZalacznikaButton, btPodgladKSeF, btWybierzZrodlowy,
-             btUsunDokZrodlowy, btUwagi, btUwagiPrzedmiotOpod, B90, BPobierzZNadrzednego})
+             ExchangeInBoxButton, OpenAttachmentButton, AutoPodgladZalacznikaButton, btPodgladKSeF, btWybierzZrodlowy})
         connect(later, &QAbstractButton::clicked, this, &TFZapisRejestr::NotAvailableClick);
     for (QPushButton* button : findChildren<QPushButton*>())
         if (button != BOK)
@@ -602,6 +642,7 @@ void TFZapisRejestr::SetDataSprzedazy(const QDate& date)
     if (pickerDate(EData_Sprzedazy) == date)
         return;
     setPicker(EData_Sprzedazy, date);
+    SetB90Caption(date);
     EDataWystawieniaChange(this);
 }
 

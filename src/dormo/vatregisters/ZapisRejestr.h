@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "dormo/framework/FormatkaEdit.h"
+#include "dormo/vatcodes/ReceiptOptions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -231,6 +232,8 @@ public:
     bool FBufferPress = false;
     // The settlement or income-tax amount handler is running (its own copy changes the amount).
     bool FAmountGuard = false;
+    // "Faktura do paragonu" was ticked on a booked entry: its ledger amounts are zeroed by the save.
+    bool FZeroLedgerOnSave = false;
 
     // Shared operations.
     void SetDirection(quint8 direction);
@@ -296,6 +299,32 @@ public:
     int FindOriginalDocument();
     // Whether corrective notes name the entry; a failing read raises.
     bool HasCorrectiveNotes();
+
+    // Commands and options (ZapisRejestrOptions.cpp).
+    void EUwagiChange();
+    void EPrzedmiotOpodatkowaniaChange();
+    void btUwagiClick(QLineEdit* target);
+    ReceiptOptions::Boxes receiptBoxes() const;
+    void UpdateKSeFMarker();
+    // A stored entry booked in the ledger (bound read; a failing read raises).
+    bool HasLedgerNumber();
+    void wfcbFakturaDoParagonuClick();
+    void wfcbParagonROClick();
+    void wfcbNiefiskalnyClick();
+    void UstalRodzTransHandlAfterSelect();
+    void UstalRodzTransHandlButtonWyborClick();
+    void UstalRodzTransHandlButtonUsunClick();
+    // Zeroes the ledger amounts of the stored row when "Faktura do paragonu" asked for it (bound).
+    void ZeroLedgerAmounts();
+    void cbNieDotyczyArt89Click();
+    void sbArt17bClick();
+    void cbDataNaliczeniaVATClick();
+    void COdliczenieVATChange();
+    // The deduction kind by a defaults variant: 1, 2, 4, 5, 6 pick the first five kinds, others the first.
+    void SelectDeductionByVariant(int variant);
+    void SetB90Caption(const QDate& saleDate);
+    void B90Click();
+    void FrKontrahentBKontrahentClick();
 
 public Q_SLOTS:
     void BOKClick() override;

@@ -39,6 +39,7 @@
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/VatDatePicker.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -360,6 +361,7 @@ void TFZapisRejestr::loadRow()
             cbDataNaliczeniaVAT->show();
             cbDataNaliczeniaVAT->setChecked(!rowNull("Data_Naliczenia_VAT"));
         }
+        static_cast<TVatDatePicker*>(EDataNaliczeniaVAT)->SetUndetermined(!cbDataNaliczeniaVAT->isChecked());
         if (!rowNull("DATA_PLATNOSCI"))
             RozliczenieZLista->SetPaymentDate(TDateTime(rowDate("DATA_PLATNOSCI")));
         if (!subordinate)
@@ -663,6 +665,7 @@ void TFZapisRejestr::finishLoading()
                                                                                                                   : 0);
     if (edit || FCopyMode || subordinate)
         UstalRodzTransHandl->SetKody(heldCodes);
+    SetB90Caption(GetDataSprzedazy());
 }
 
 void TFZapisRejestr::FillFromDefaults(const QVariantList& values)
@@ -693,6 +696,8 @@ void TFZapisRejestr::FillFromDefaults(const QVariantList& values)
         TypVAT->SetVatType(at(24).toInt());
     TypVAT->SetTriangular(at(79).toInt() == 1);
     BKorekta->setChecked(at(27).toBool());
+    if (FDirection == 2 && at(28).isValid())
+        SelectDeductionByVariant(at(28).toInt());
     // The event's and the chosen classification, bound.
     if (TAktualnaFirma::IdRodzaju != 3 && at(31).toInt() != 0)
         db().Exec(QStringLiteral("insert into kp_klasyfikacja_zapisu (id, id_klasyfikacji) select :id, id_klasyfikacji "

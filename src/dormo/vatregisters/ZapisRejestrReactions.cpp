@@ -173,10 +173,22 @@ void TFZapisRejestr::ApplyNotSettledDefault(QObject* sender)
             RozliczenieZLista->SetNotSettled(false);
         return;
     }
-    // The company keeps no settlement options yet: every option bit reads clear.
+    // The company's settlement options: a set bit means that kind of document is settled.
+    const int options = TAktualnaFirma::Rozliczanie;
+    const auto unsettled = [options](int bit) { return (options & bit) == 0; };
     bool notSettled = RozliczenieZLista->GetNotSettled();
-    if (sender == CMP || CMP->isChecked())
-        notSettled = true;
+    if (sender == CMP) {
+        notSettled = unsettled(CMP->isChecked() ? 0x01 : 0x02);
+    } else if (sender == FrKontrahent->BKontrahent) {
+        if (FrKontrahent->PartyKind == 'W')
+            notSettled = unsettled(0x10);
+        else if (FrKontrahent->PartyKind == 'P')
+            notSettled = unsettled(0x20);
+        else if (FrKontrahent->GetPartyId() == 0)
+            notSettled = unsettled(0x08);
+    } else if (CMP->isChecked()) {
+        notSettled = unsettled(0x01);
+    }
     if (notSettled != RozliczenieZLista->GetNotSettled())
         RozliczenieZLista->SetNotSettled(notSettled);
 }

@@ -384,6 +384,7 @@ void TFZapisRejestr::AfterSave()
     if (FAdvancedUsed && FSplitRowID != 0 && TAktualnaFirma::IdRodzaju == 3)
         UpdateAdvancedRowHeader();
     CopySourceClassifications();
+    ZeroLedgerAmounts();
     if (std::exchange(FClassificationsStaged, false))
         dormo::database::MoveNewEntryLinks(db(), id);
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidgetItem>
@@ -24,6 +25,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Browsers.h"
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
@@ -38,10 +40,13 @@
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/RowFields.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/Informacja.h"
+#include "dormo/vatcodes/EdycjaRodzTransHandl.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatcodes/WyborRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
@@ -1877,3 +1882,381 @@ TEST_F(ZapisRejestrTest, OKAsksOrRefusesChangesToASettledEntryAndTheSaveFollowsT
 }
 
 } // namespace
+
+// ---- commands and options of the form ---------------------------------------------------------
+
+TEST_F(ZapisRejestrTest, RemarksExpandTypedAcronymsAndTheListFillsTheField)
+{
+    RegisterStandardRemarks();
+    Db().Exec(QStringLiteral("insert into KP_UWAGI (ID, Akronim, Tekst) values (41, 'AB', 'Usługa budowlana'), "
+                             "(42, 'O''K', 'Akronim z apostrofem')"));
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ProgramOptions::Akronimy = 1;
+    const auto restore = qScopeGuard([] { ProgramOptions::Akronimy = 0; });
+    ASSERT_TRUE(Add(
+        *list,
+        [&](TFZapisRejestr& form) {
+            struct Case
+            {
+                QLineEdit* field;
+                QString typed;
+                QString shown;
+            };
+            for (const Case& c : {Case{form.EUwagi, QStringLiteral("*AB*"), QStringLiteral("Usługa budowlana")},
+                                  Case{form.EUwagi, QStringLiteral("*O'K*"), QStringLiteral("Akronim z apostrofem")},
+                                  Case{form.EUwagi, QStringLiteral("**"), QStringLiteral("**")},
+                                  Case{form.EUwagi, QStringLiteral("*AB"), QStringLiteral("*AB")},
+                                  Case{form.EUwagi, QStringLiteral("AB*"), QStringLiteral("AB*")},
+                                  Case{form.EPrzedmiotOpodatkowania, QStringLiteral("*AB*"),
+                                       QStringLiteral("Usługa budowlana")},
+                                  Case{form.EOpisUslugi, QStringLiteral("*AB*"), QStringLiteral("*AB*")}}) {
+                c.field->setText(c.typed);
+                EXPECT_EQ(c.field->text(), c.shown) << c.field->objectName().toStdString() << " " << c.typed.toStdString();
+            }
+            // The service name's change looks at the remarks only.
+            EXPECT_EQ(form.EUwagi->text(), QStringLiteral("AB*"));
+
+            Ui->QueueAnswer(QStringLiteral("Brak w kartotece uwagi o akronimie 'XX'"), IDOK);
+            form.EUwagi->setText(QStringLiteral("*XX*"));
+            EXPECT_EQ(form.EUwagi->text(), QStringLiteral("*XX*"));
+
+            // The list's choice goes into the field of the pressed button; closed, it changes nothing.
+            Ui->QueueForm<TFUwagiB>([](TFUwagiB& remarks) {
+                ASSERT_TRUE(remarks.DBGrid->LocateKey(41));
+                remarks.BSelect->click();
+            });
+            form.btUwagi->click();
+            EXPECT_EQ(form.EUwagi->text(), QStringLiteral("Usługa budowlana"));
+            Ui->QueueForm<TFUwagiB>([](TFUwagiB& remarks) { remarks.BClose->click(); });
+            form.btUwagiPrzedmiotOpod->click();
+            EXPECT_EQ(form.EPrzedmiotOpodatkowania->text(), QStringLiteral("Usługa budowlana"));
+            form.EPrzedmiotOpodatkowania->clear();
+            Ui->QueueForm<TFUwagiB>([](TFUwagiB& remarks) { remarks.BClose->click(); });
+            form.btUwagiPrzedmiotOpod->click();
+            EXPECT_EQ(form.EPrzedmiotOpodatkowania->text(), QString());
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        }));
+
+    // With the option off nothing is looked up (an unknown acronym would show its message).
+    ProgramOptions::Akronimy = 0;
+    ASSERT_TRUE(Add(
+        *list,
+        [&](TFZapisRejestr& form) {
+            form.EUwagi->setText(QStringLiteral("*AB*"));
+            EXPECT_EQ(form.EUwagi->text(), QStringLiteral("*AB*"));
+            form.EUwagi->setText(QStringLiteral("*XX*"));
+        },
+        true));
+}
+
+TEST_F(ZapisRejestrTest, ReceiptBoxesKeepASalesCodesInStep)
+{
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_TRUE(Add(
+        *sales,
+        [&](TFZapisRejestr& form) {
+            TFUstalRodzTransHandl& codes = *form.UstalRodzTransHandl;
+            codes.SetKody(QStringLiteral("GTU_01 FP WEW"));
+            EXPECT_TRUE(form.wfcbNiefiskalny->isHidden());
+            form.wfcbParagonRO->click();
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("RO GTU_01"));
+            EXPECT_FALSE(form.wfcbNiefiskalny->isHidden());
+            EXPECT_FALSE(form.sbNiefiskalnyInfo->isHidden());
+            form.wfcbNiefiskalny->click();
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("WEW GTU_01"));
+            form.wfcbNiefiskalny->click();
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("RO GTU_01"));
+            form.wfcbNiefiskalny->click();
+            form.wfcbParagonRO->click();
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("GTU_01"));
+            EXPECT_TRUE(form.wfcbNiefiskalny->isHidden());
+            EXPECT_FALSE(form.wfcbNiefiskalny->isChecked());
+            EXPECT_TRUE(form.sbNiefiskalnyInfo->isHidden());
+
+            // "Faktura do paragonu" takes the receipt's place; a new entry asks nothing.
+            form.wfcbParagonRO->click();
+            form.wfcbFakturaDoParagonu->click();
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("FP GTU_01"));
+            EXPECT_FALSE(form.wfcbParagonRO->isChecked());
+            form.wfcbFakturaDoParagonu->click();
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("GTU_01"));
+
+            // Codes chosen in the dialog set the boxes.
+            struct Case
+            {
+                QString chosen;
+                bool invoice;
+                bool receipt;
+            };
+            for (const Case& c : {Case{QStringLiteral("RO WEW"), false, false}, Case{QStringLiteral("FP"), true, false},
+                                  Case{QStringLiteral("RO"), false, true}}) {
+                Ui->QueueForm<TFEdycjaRodzTransHandl>([&](TFEdycjaRodzTransHandl& dialog) {
+                    dialog.WyborRodzTransHandl->SetKody(c.chosen);
+                    dialog.BOK->click();
+                });
+                codes.ButtonWybor->click();
+                EXPECT_TRUE(codes.CzyZawieraKody(c.chosen)) << codes.GetKody().toStdString();
+                EXPECT_EQ(form.wfcbFakturaDoParagonu->isChecked(), c.invoice) << c.chosen.toStdString();
+                EXPECT_EQ(form.wfcbParagonRO->isChecked(), c.receipt) << c.chosen.toStdString();
+                EXPECT_FALSE(form.wfcbNiefiskalny->isChecked());
+            }
+            // Clearing the codes unticks their boxes first.
+            codes.ButtonUsun->click();
+            EXPECT_EQ(codes.GetKody(), QString());
+            EXPECT_FALSE(form.wfcbParagonRO->isChecked());
+
+            Ui->QueueAnswer(QStringLiteral("Informacja o opcjach \"Faktura do paragonu\",\"Paragon/raport okresowy\" i "
+                                           "\"Niefiskalny\""),
+                            IDOK);
+            form.wfcbParagonRO->click();
+            form.sbNiefiskalnyInfo->click();
+            EXPECT_TRUE(Ui->Requests().last().text.contains(QStringLiteral("automatycznie oznaczone kodem \"WEW\".")));
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        }));
+
+    // A purchase: the boxes change no codes, but "Niefiskalny" unticked without a receipt takes WEW out.
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_TRUE(Add(
+        *purchases,
+        [&](TFZapisRejestr& form) {
+            TFUstalRodzTransHandl& codes = *form.UstalRodzTransHandl;
+            codes.SetKody(QStringLiteral("MK WEW"));
+            form.wfcbFakturaDoParagonu->click();
+            EXPECT_TRUE(form.wfcbFakturaDoParagonu->isChecked());
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("MK WEW"));
+            form.wfcbFakturaDoParagonu->click();
+            form.wfcbNiefiskalny->setChecked(true);
+            form.wfcbNiefiskalny->click();
+            EXPECT_EQ(codes.GetKody(), QStringLiteral("MK"));
+        }));
+}
+
+TEST_F(ZapisRejestrTest, AReceiptAfterJanuary2026IsMarkedForKsef)
+{
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    const bool payer = TAktualnaFirma::PlatnikVAT;
+    const auto restore = qScopeGuard([payer] { TAktualnaFirma::PlatnikVAT = payer; });
+    struct Case
+    {
+        const char* name;
+        QDate issue;
+        QDate vat;
+        bool vatPayer;
+        int ticked;
+        int unticked;
+    };
+    const Case cases[] = {
+        {"VAT date 2026-02-01", QDate(2026, 1, 30), QDate(2026, 2, 1), true, 2, 1},
+        {"both dates 2026-01-31", QDate(2026, 1, 31), QDate(2026, 1, 31), true, 0, 0},
+        {"not a VAT payer", QDate(2026, 2, 2), QDate(2026, 2, 2), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAktualnaFirma::PlatnikVAT = c.vatPayer;
+        ASSERT_TRUE(Add(
+            *sales,
+            [&](TFZapisRejestr& form) {
+                form.SetDataWystawienia(c.issue);
+                form.cbDataNaliczeniaVAT->setChecked(true);
+                form.SetDataNaliczeniaVAT(c.vat);
+                ASSERT_GT(form.GetVatType(), 0);
+                TFUstalRodzTransHandl& codes = *form.UstalRodzTransHandl;
+                form.wfcbParagonRO->click();
+                EXPECT_EQ(int(codes.OznaczenieKSeF), c.ticked);
+                EXPECT_EQ(codes.IndeksKodu(QStringLiteral("DI")) >= 0, c.ticked == 2);
+                form.wfcbParagonRO->click();
+                EXPECT_EQ(int(codes.OznaczenieKSeF), c.unticked);
+                EXPECT_EQ(codes.IndeksKodu(QStringLiteral("BFK")) >= 0, c.unticked == 1);
+                EXPECT_LT(codes.IndeksKodu(QStringLiteral("DI")), 0);
+            },
+            true));
+    }
+}
+
+TEST_F(ZapisRejestrTest, NinetyDaysBecome180From2013)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        QDate sale;
+        QDate receipt;
+        const char* caption;
+    };
+    for (const Case& c : {Case{QDate(2012, 12, 31), QDate(2013, 3, 31), "+ 90 dni"},
+                          Case{QDate(2013, 1, 1), QDate(2013, 6, 30), "+ 180 dni"}}) {
+        ASSERT_TRUE(Add(
+            *list,
+            [&](TFZapisRejestr& form) {
+                form.SetDataWystawienia(c.sale);
+                form.SetDataSprzedazy(c.sale);
+                EXPECT_EQ(form.B90->text(), QString::fromUtf8(c.caption));
+                form.B90->click();
+                EXPECT_EQ(form.GetDataOtrzymania(), c.receipt);
+            },
+            true));
+    }
+}
+
+TEST_F(ZapisRejestrTest, TheContractorBringsItsPaymentTermAndTheCompanyDecidesWhatIsSettled)
+{
+    Contractor(611, false, QStringLiteral("Termin 14 dni"));
+    Contractor(612, false, QStringLiteral("Bez rozliczeń"));
+    Db().Exec(QStringLiteral("update KONTRAHENT set TERMIN_NALEZNOSCI = 14 where ID_KONTRAHENTA = 611"));
+    Db().Exec(QStringLiteral("update KONTRAHENT set TERMIN_NALEZNOSCI = -1 where ID_KONTRAHENTA = 612"));
+    const int option = ProgramOptions::TerminZKontrahenta;
+    const int settlement = TAktualnaFirma::Rozliczanie;
+    const auto restore = qScopeGuard([=] {
+        ProgramOptions::TerminZKontrahenta = option;
+        TAktualnaFirma::Rozliczanie = settlement;
+    });
+    ProgramOptions::TerminZKontrahenta = 1;
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    struct Case
+    {
+        int contractor; // 0: the list closed without a choice
+        int days;
+        bool notSettled;
+    };
+    for (const Case& c : {Case{611, 14, false}, Case{612, 0, true}, Case{0, 0, true}}) {
+        SCOPED_TRACE(c.contractor);
+        ASSERT_TRUE(Add(
+            *sales,
+            [&](TFZapisRejestr& form) {
+                form.RozliczenieZLista->SetNotSettled(!c.notSettled);
+                Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& chooser) {
+                    if (c.contractor == 0) {
+                        chooser.BClose->click();
+                        return;
+                    }
+                    ASSERT_TRUE(chooser.DBGrid->LocateKey(c.contractor));
+                    chooser.BSelect->click();
+                });
+                form.FrKontrahent->BKontrahent->click();
+                EXPECT_EQ(form.FrKontrahent->GetPartyId(), c.contractor);
+                EXPECT_EQ(form.RozliczenieZLista->GetNotSettled(), c.notSettled);
+                EXPECT_EQ(form.RozliczenieZLista->GetDaysToPay(), c.days);
+            },
+            c.contractor != 0));
+    }
+
+    // "Faktura MP" of a new purchase follows the company's option of settling MP invoices.
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    for (const int options : {0, 0x01}) {
+        SCOPED_TRACE(options);
+        TAktualnaFirma::Rozliczanie = options;
+        ASSERT_TRUE(Add(
+            *purchases,
+            [&](TFZapisRejestr& form) {
+                ASSERT_TRUE(form.CMP->isEnabled());
+                form.RozliczenieZLista->SetNotSettled(options != 0);
+                form.CMP->click();
+                EXPECT_EQ(form.RozliczenieZLista->GetNotSettled(), options == 0);
+            },
+            true));
+    }
+}
+
+TEST_F(ZapisRejestrTest, InvoiceForAReceiptZeroesTheLedgerAmountsOnlyWhenTheEntryIsSaved)
+{
+    Entry(3701, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 3, 4))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV/37"))
+        .Set(QStringLiteral("NR_ZAPISU_KSIEGI"), 5)
+        .Set(QStringLiteral("nie_rozliczaj"), 1)
+        .Set(QStringLiteral("KWOTA_ZAPISU"), 1234.56)
+        .Set(QStringLiteral("NETTOBRUTTO"), 1)
+        .Set(QStringLiteral("wartosc1"), 1234.56)
+        .Write(Db());
+    const QStringList ledger{QStringLiteral("KWOTA_ZAPISU"), QStringLiteral("NETTOBRUTTO"),
+                             QStringLiteral("WARTOSC_KOLUMNY1"), QStringLiteral("WARTOSC_KOLUMNY2"),
+                             QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("CZY_FV_DO_PAR")};
+    const QVariantMap before = Stored(QStringLiteral("FV/37"), ledger);
+    ASSERT_DOUBLE_EQ(before.value(QStringLiteral("kwota_zapisu")).toDouble(), 1234.56);
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    // "Anuluj" on the notice unticks the box; "OK" and then Cancel of the form leaves the row alone.
+    ASSERT_TRUE(Edit(*list, 3701, [&](TFZapisRejestr& form) {
+        Ui->QueueAnswer(QStringLiteral("zeruje kwotę w księdze"), TDCBF_CANCEL_BUTTON);
+        form.wfcbFakturaDoParagonu->click();
+        EXPECT_FALSE(form.wfcbFakturaDoParagonu->isChecked());
+        Ui->QueueAnswer(QStringLiteral("zeruje kwotę w księdze"), TDCBF_OK_BUTTON);
+        form.wfcbFakturaDoParagonu->click();
+        EXPECT_TRUE(form.wfcbFakturaDoParagonu->isChecked());
+        EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("FP"));
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+    }));
+    EXPECT_EQ(Stored(QStringLiteral("FV/37"), ledger), before) << "Cancel changed the stored entry";
+
+    ASSERT_TRUE(Save(
+        *list,
+        [&](TFZapisRejestr& form) {
+            form.FrKontrahent->ENazwa->setText(QStringLiteral("Jan Kowalski"));
+            form.FrKontrahent->EAdres->setText(QStringLiteral("Polna 1, Kraków"));
+            Ui->QueueAnswer(QStringLiteral("zeruje kwotę w księdze"), TDCBF_OK_BUTTON);
+            form.wfcbFakturaDoParagonu->click();
+        },
+        false, 3701));
+    const QVariantMap after = Stored(QStringLiteral("FV/37"), ledger);
+    EXPECT_DOUBLE_EQ(after.value(QStringLiteral("kwota_zapisu")).toDouble(), 0.0);
+    EXPECT_EQ(after.value(QStringLiteral("nettobrutto")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(after.value(QStringLiteral("wartosc_kolumny1")).toDouble(), 0.0);
+    EXPECT_FALSE(after.value(QStringLiteral("wartosc_kolumny1")).isNull());
+    EXPECT_TRUE(after.value(QStringLiteral("wartosc_kolumny2")).isNull()) << "an empty column was filled";
+    EXPECT_EQ(after.value(QStringLiteral("rodzaj_transakcji_handlowej")).toString().trimmed(), QStringLiteral("FP"));
+    EXPECT_EQ(after.value(QStringLiteral("czy_fv_do_par")).toInt(), 1);
+}
+
+TEST_F(ZapisRejestrTest, Art89aAndTheDeductionKindFollowTheirBoxes)
+{
+    Entry(3801, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 4))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ/38"))
+        .Write(Db());
+    Entry(3802, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 5))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("KOR/38"))
+        .Set(QStringLiteral("IDVAT150"), 3801)
+        .Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    // An entry another entry unregisters under art. 89a keeps the regulation.
+    ASSERT_TRUE(Edit(*list, 3801, [&](TFZapisRejestr& form) {
+        Ui->QueueAnswer(QStringLiteral("Usuń najpierw te zapisy a potem spróbuj ponownie."), IDOK);
+        form.cbNieDotyczyArt89->click();
+        EXPECT_FALSE(form.cbNieDotyczyArt89->isChecked());
+    }));
+    // Ticked on the entry that names a source, the source is forgotten.
+    ASSERT_TRUE(Edit(*list, 3802, [&](TFZapisRejestr& form) {
+        EXPECT_EQ(form.FIDVAT150, 3801);
+        form.cbNieDotyczyArt89->click();
+        EXPECT_TRUE(form.cbNieDotyczyArt89->isChecked());
+        EXPECT_EQ(form.FIDVAT150, 0);
+        EXPECT_EQ(form.edNrZrodlowego->text(), QString());
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+    }));
+
+    ASSERT_TRUE(Add(
+        *list,
+        [&](TFZapisRejestr& form) {
+            for (const auto& [variant, index] : {std::pair{1, 0}, {2, 1}, {3, 0}, {6, 4}, {7, 0}}) {
+                form.SelectDeductionByVariant(variant);
+                EXPECT_EQ(form.COdliczenieVAT->currentIndex(), index) << "variant " << variant;
+            }
+            // Unticking the VAT date shows "nie określono"; ticking it takes the issue date.
+            form.SetDataWystawienia(QDate(2025, 3, 10));
+            form.cbDataNaliczeniaVAT->setVisible(true);
+            form.cbDataNaliczeniaVAT->click();
+            EXPECT_FALSE(form.cbDataNaliczeniaVAT->isChecked());
+            EXPECT_EQ(form.EDataNaliczeniaVAT->text(), QStringLiteral("nie określono"));
+            form.SetDataNaliczeniaVAT(QDate(2025, 3, 20));
+            form.cbDataNaliczeniaVAT->click();
+            EXPECT_EQ(form.GetDataNaliczeniaVAT(), QDate(2025, 3, 10));
+            Ui->QueueAnswer(QStringLiteral("kaucją pobraną za produkty w opakowaniach"), IDOK);
+            form.sbArt17b->click();
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        }));
+}
