@@ -21,6 +21,7 @@
 #include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/DeductionProportion.h"
 
 namespace dormo::database {
 
@@ -52,6 +53,7 @@ void RegisterDatabaseCode()
     RegisterTextFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
+    RegisterDeductionProportionProcedures();
 }
 
 } // namespace dormo::database
