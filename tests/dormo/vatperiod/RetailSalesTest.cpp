@@ -169,6 +169,48 @@ TEST_F(RetailSalesTest, CancellingOrLackingTheRightLeavesNoEntry)
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), before);
 }
 
+TEST_F(RetailSalesTest, AFlatRateCompanyReadsItsRegistersWithoutAskingAndNeedsOneForTheStructure)
+{
+    const TestCompany flatRate = MakeCompany(QStringLiteral("Ryczałtowa"), 3);
+    EnterCompany(flatRate.Company);
+    ASSERT_EQ(TAktualnaFirma::IdRodzaju, 3);
+    Ui->ExpectMessage(QStringLiteral("Firma musi mieć zdefiniowany rejestr VAT do obliczania struktury zakupów!"));
+    // The source is not asked: no choice form was queued, and none showed.
+    RunCommand(QStringLiteral("mKsiegowanieDetalu"));
+}
+
+TEST_F(RetailSalesTest, AMonthOf2010UsesTheRatesOfItsTime)
+{
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select IDFirmy, 2010, "
+                             "KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f and Rok = 2025"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Ui->ExpectMessage(QStringLiteral("Nie wprowadzono sposobu numeracji zapisów księgowych na rok 2010."));
+    Month(2010, 12);
+    Purchase(301, QDate(2010, 12, 1), {{"n22", 100.0}, {"v22", 22.0}});
+    Purchase(302, QDate(2010, 12, 2), {{"n7", 100.0}, {"v7", 7.0}});
+    Purchase(303, QDate(2010, 12, 3), {{"n3", 100.0}, {"v3", 3.0}});
+    Ui->QueueForm<TFChoose>(ChooseLedger);
+    Ui->QueueForm<TFDetal>([&](TFDetal& detal) {
+        const QString report = Compute(detal, 332.0);
+        for (const QString& line :
+             {QStringLiteral("  22 %     36,746988      122,00      100,00       22,00"),
+              QStringLiteral("   7 %     32,228916      107,00      100,00        7,00"),
+              QStringLiteral("   3 %     31,024096      103,00      100,00        3,00"),
+              QStringLiteral(" Uwaga: stawki 3% i 6% uwzględniono łącznie"), QStringLiteral(" grudzień 2010")})
+            EXPECT_TRUE(report.split(u'\n').contains(line)) << line.toStdString() << "\n" << report.toStdString();
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& entry) {
+            EXPECT_EQ(entry.EOpis->text(), QStringLiteral("Sprzedaż nieudokumentowana za grudzień 2010"));
+            EXPECT_DOUBLE_EQ(entry.LinieVAT->Stawka22->GetNettoWWalucieBazowej(), 100.0);
+            EXPECT_DOUBLE_EQ(entry.LinieVAT->Stawka7->GetNettoWWalucieBazowej(), 100.0);
+            EXPECT_DOUBLE_EQ(entry.LinieVAT->Stawka3->GetNettoWWalucieBazowej(), 100.0);
+            EXPECT_DOUBLE_EQ(entry.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 0.0);
+            entry.BAnuluj->click();
+        });
+        detal.BOK->click();
+    });
+    RunCommand(QStringLiteral("mKsiegowanieDetalu"));
+}
+
 TEST_F(RetailSalesTest, AQuarterlyCompanyReadsItsQuarterFromTheGoodsRegisters)
 {
     Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
