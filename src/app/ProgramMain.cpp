@@ -37,6 +37,8 @@
 #include "dormo/vat/FirmaGrupaVAT.h"
 #include "dormo/vat/GrupaVATB.h"
 #include "dormo/vat/SkladanieVATUE.h"
+#include "dormo/vatperiod/Detal.h"
+#include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 
 void RegisterProgramWindows()
 {
@@ -76,6 +78,8 @@ void RegisterProgramWindows()
     RegisterVatGroups();
     RegisterVatGroupFormSteps();
     RegisterPartners();
+    RegisterDeductionProportion();
+    RegisterRetailSales();
 }
 
 int RunProgramMain(int argc, char** argv)

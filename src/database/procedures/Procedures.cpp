@@ -22,6 +22,7 @@
 #include "database/procedures/VatGroups.h"
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/DeductionProportion.h"
 
 namespace dormo::database {
 
@@ -54,6 +55,7 @@ void RegisterDatabaseCode()
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
+    RegisterDeductionProportionProcedures();
 }
 
 } // namespace dormo::database

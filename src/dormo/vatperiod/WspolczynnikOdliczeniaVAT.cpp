@@ -1,0 +1,214 @@
+#include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "dormo/core/Globals.h"
+#include "dormo/framework/EditFormRunner.h"
+#include "dormo/ledger/PrintPreparation.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ADOCommand.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ADODataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/Parameters.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum)
+{
+    auto* edit = new QSpinBox(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setRange(minimum, maximum);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
+
+TFWspolczynnikOdliczeniaVAT::TFWspolczynnikOdliczeniaVAT(QWidget* owner)
+    : TFFormatkaEdit(owner)
+{
+    setObjectName(QStringLiteral("FWspolczynnikOdliczeniaVAT"));
+    setWindowTitle(QStringLiteral("Współczynnik odliczenia VAT"));
+    LabelName->setText(QStringLiteral("Podaj lub oblicz współczynniki odliczenia VAT dla VAT-7"));
+    auto* layout = new QVBoxLayout(Client);
+    auto* year = new QHBoxLayout;
+    year->addWidget(new QLabel(QStringLiteral("Rok obowiązywania"), Client));
+    ERok = spinBox(Client, "ERok", 2004, 2050);
+    year->addWidget(ERok);
+    year->addStretch();
+    layout->addLayout(year);
+
+    const QStringList labels = {QStringLiteral("Odliczenie zakupów środków trwałych (%)"),
+                                QStringLiteral("Odliczenie zakupów pozostałych (%)"),
+                                QStringLiteral("Współczynnik preproporcji (%)")};
+    auto* company = new QGroupBox(QStringLiteral(" Firmy "), Client);
+    auto* companyLayout = new QVBoxLayout(company);
+    EStawka_ST = spinBox(company, "EStawka_ST", 0, 100);
+    EStawka_POZ = spinBox(company, "EStawka_POZ", 0, 100);
+    EPreproporcja = spinBox(company, "EPreproporcja", 0, 100);
+    for (QSpinBox* edit : {EStawka_ST, EStawka_POZ, EPreproporcja})
+        companyLayout->addWidget(edit);
+    BOblicz = new QPushButton(QStringLiteral("Oblicz"), company);
+    BOblicz->setObjectName(QStringLiteral("BOblicz"));
+    BOblicz->setToolTip(QStringLiteral("Oblicz z poprzedniego okresu"));
+    companyLayout->addWidget(BOblicz);
+    auto* group = new QGroupBox(QStringLiteral(" Grupy VAT "), Client);
+    auto* groupLayout = new QVBoxLayout(group);
+    EStawka_ST_GV = spinBox(group, "EStawka_ST_GV", 0, 100);
+    EStawka_POZ_GV = spinBox(group, "EStawka_POZ_GV", 0, 100);
+    EPreproporcja_GV = spinBox(group, "EPreproporcja_GV", 0, 100);
+    for (QSpinBox* edit : {EStawka_ST_GV, EStawka_POZ_GV, EPreproporcja_GV})
+        groupLayout->addWidget(edit);
+    groupLayout->addStretch();
+    // The row labels stand once, to the left of both group boxes.
+    auto* labelColumn = new QVBoxLayout;
+    labelColumn->addSpacing(18);
+    for (const QString& text : labels)
+        labelColumn->addWidget(new QLabel(text, Client));
+    labelColumn->addStretch();
+    auto* boxes = new QHBoxLayout;
+    boxes->addLayout(labelColumn);
+    boxes->addWidget(company);
+    boxes->addWidget(group);
+    layout->addLayout(boxes);
+    layout->addStretch();
+
+    InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
+    UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
+    InsertReturnsID = true;
+    connect(BOblicz, &QPushButton::clicked, this, [this] { RunHandler([this] { BObliczClick(); }); });
+}
+
+QList<std::pair<const char*, QSpinBox*>> TFWspolczynnikOdliczeniaVAT::percentages() const
+{
+    return {{"STAWKA_ST", EStawka_ST},         {"STAWKA_POZ", EStawka_POZ},       {"PREPROPORCJA", EPreproporcja},
+            {"STAWKA_ST_GV", EStawka_ST_GV}, {"STAWKA_POZ_GV", EStawka_POZ_GV}, {"PREPROPORCJA_GV", EPreproporcja_GV}};
+}
+
+void TFWspolczynnikOdliczeniaVAT::PrepareForm(bool /*prepare*/)
+{
+    ExecuteOnSave = true;
+    if (Mode == 1) {
+        m_company = TAktualnaFirma::ID;
+        setWindowTitle(QStringLiteral("Dodawanie współczynników odliczenia VAT"));
+        for (const auto& [column, edit] : percentages())
+            edit->setValue(0);
+        ERok->setValue(MiesiacAktualny.Rok);
+    } else if (RowData) {
+        SetObjectID(RowData->FieldByName(QStringLiteral("ID"))->AsInteger());
+        m_company = TAktualnaFirma::ID;
+        setWindowTitle(QStringLiteral("Aktualizacja współczynników odliczenia VAT"));
+        ERok->setValue(RowData->FieldByName(QStringLiteral("ROK"))->AsInteger());
+        for (const auto& [column, edit] : percentages())
+            edit->setValue(qRound(RowData->FieldByName(QString::fromLatin1(column))->AsFloat()));
+    }
+    ERok->setFocus();
+}
+
+void TFWspolczynnikOdliczeniaVAT::BOKClick()
+{
+    // One row per company and year: which one counted would otherwise be undefined.
+    const QVariant held = Connection()->Scalar(
+        QStringLiteral("select ID from KP_WSPOLCZYNNIK_ODLICZENIA_VAT where ID_FIRMY = :firma and ROK = :rok and ID <> :id"),
+        {{QStringLiteral("firma"), m_company},
+         {QStringLiteral("rok"), ERok->value()},
+         {QStringLiteral("id"), Mode == 2 ? GetObjectID() : 0}});
+    if (!held.isNull()) {
+        MsgBoxAlert(QStringLiteral("Współczynniki odliczenia VAT na rok %1 są już wprowadzone.").arg(ERok->value()));
+        ERok->setFocus();
+        SetModalResult(mrNone);
+    }
+}
+
+void TFWspolczynnikOdliczeniaVAT::BObliczClick()
+{
+    if (!MsgBoxYesNo(QStringLiteral("Prawidłowe obliczenie współczynnika wymaga, aby aktualne były rejestry sprzedaży w "
+                                    "okresie, za który ma być dokonane obliczenie.\nCzy kontynuować?")))
+        return;
+    const int year = ERok->value() - 1;
+    Dormos::TFZakresDat dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Wybierz zakres dat do obliczenia współczynników"));
+    // Any range may be chosen; the previous year is only proposed.
+    dialog.SetDateParams(0, 0, {QDate(year, 1, 1), QDate(year, 12, 31)});
+    if (UiService::Current().RunModal(dialog) != QDialog::Accepted) return;
+    const Dormos::TOkresWydruku range = dialog.Okres();
+    const auto rows = Connection()->ExecProc(QStringLiteral("KP_ObliczWspOdliczenia"),
+                                             QVariantList{TAktualnaFirma::ID, range.Od, range.Do});
+    if (!rows || rows->AtEnd() || rows->Value(0).toInt() < 0) {
+        MsgBox(QStringLiteral("W roku %1 aktualna firma nie posiadała sprzedaży VAT!\nNie można wyliczyć proporcji.").arg(year),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    const int percent = rows->Value(0).toInt();
+    EStawka_ST->setValue(percent);
+    EStawka_POZ->setValue(percent);
+}
+
+void TFWspolczynnikOdliczeniaVAT::ApplyChanges(TParameters* parameters)
+{
+    if (Mode == 1)
+        parameters->ParamByName(QStringLiteral("ID_FIRMY"))->Value = m_company;
+    else
+        parameters->ParamByName(QStringLiteral("ID"))->Value = GetObjectID();
+    parameters->ParamByName(QStringLiteral("ROK"))->Value = ERok->value();
+    for (const auto& [column, edit] : percentages())
+        parameters->ParamByName(QString::fromLatin1(column))->Value = double(edit->value());
+}
+
+TFWspolczynnikOdliczeniaVATB::TFWspolczynnikOdliczeniaVATB(QWidget* owner)
+    : TFBrowser(owner)
+{
+    setObjectName(QStringLiteral("FWspolczynnikOdliczeniaVATB"));
+    setWindowTitle(QStringLiteral("Współczynniki częściowego odliczenia VAT"));
+    LBig->setText(QStringLiteral("Współczyniki odliczenia VAT firmy i grupy VAT"));
+    SetKind(Kind);
+    BrowseDataSet->SqlSource = QStringLiteral("select ID, ROK, STAWKA_ST, STAWKA_POZ, PREPROPORCJA, STAWKA_ST_GV, "
+                                              "STAWKA_POZ_GV, PREPROPORCJA_GV from KP_WSPOLCZYNNIK_ODLICZENIA_VAT");
+    BrowseDataSet->SqlMainID = QStringLiteral("ID");
+    BrowseDataSet->SetParam(QStringLiteral("firma"), TAktualnaFirma::ID);
+    BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
+    BrowseDataSet->SqlOrder = QStringLiteral("ROK");
+    DBGrid->AddCol(QStringLiteral("ROK"), QStringLiteral("Rok"), 60);
+    const std::pair<const char*, std::pair<QString, QString>> columns[] = {
+        {"STAWKA_ST", {QStringLiteral("Środki Trwałe"), QStringLiteral("Współczynnik procentowy odliczenia środków trwałych firmy")}},
+        {"STAWKA_POZ",
+         {QStringLiteral("Zakupy Pozostałe"), QStringLiteral("Współczynnik procentowy odliczenia zakupów pozostałych firmy")}},
+        {"PREPROPORCJA", {QStringLiteral("Wsp. preproporcji"), QStringLiteral("Współczynnik preproporcji firmy")}},
+        {"STAWKA_ST_GV",
+         {QStringLiteral("Środki Trwałe (GV)"), QStringLiteral("Współczynnik procentowy odliczenia środków trwałych grupy VAT")}},
+        {"STAWKA_POZ_GV",
+         {QStringLiteral("Zakupy Pozostałe (GV)"),
+          QStringLiteral("Współczynnik procentowy odliczenia zakupów pozostałych grupy VAT")}},
+        {"PREPROPORCJA_GV", {QStringLiteral("Wsp. preproporcji (GV)"), QStringLiteral("Współczynnik preproporcji grupy VAT")}},
+    };
+    for (const auto& [field, texts] : columns) {
+        const QString name = QString::fromLatin1(field);
+        DBGrid->AddCol(name, texts.first, 120, dormo::db::ColumnKind::Number);
+        DBGrid->SetColumnFormat(name, QStringLiteral("#,##0"));
+        DBGrid->SetColumnHint(name, texts.second);
+    }
+}
+
+namespace {
+QPointer<TFWspolczynnikOdliczeniaVAT> FWspolczynnikOdliczeniaVAT;
+}
+
+void RegisterDeductionProportion()
+{
+    RegisterBrowser({TFWspolczynnikOdliczeniaVATB::Kind},
+                    [](QWidget* owner, int) -> TBrowserProtocol* { return new TFWspolczynnikOdliczeniaVATB(owner); });
+    RegisterEditorClass<TFWspolczynnikOdliczeniaVAT>(QStringLiteral("TFWspolczynnikOdliczeniaVAT"),
+                                                     FWspolczynnikOdliczeniaVAT);
+}
+
+#include "moc_WspolczynnikOdliczeniaVAT.cpp"
