@@ -25,6 +25,7 @@
 #include "dormo/ledger/WykresRoczny.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
+#include "dormo/ledger/Renumeracja.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/partners/Udzialowiec.h"
@@ -65,6 +66,7 @@ void RegisterProgramWindows()
     Dormos::RegisterYearlySummaryProcedures();
     RegisterYearlyChart();
     RegisterEntryPairs();
+    RegisterRenumbering();
     RegisterEntryForm();
     RegisterStockTaking();
     RegisterVatRegisterWindows();

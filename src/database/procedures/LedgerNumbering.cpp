@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include <QList>
+
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
@@ -231,6 +233,150 @@ void printPreparation(db::ProcedureCall& call, bool flatRate, bool renumber)
         call.Results.push_back(monthlyColumnTotals(call.Connection, owner, from, to, flatRate));
 }
 
+
+// --- Renumbering of a company's records (KP_RenumerujZapisy) -------------------------------------
+
+// The same-day order of an ordering: 1 document number (Polish order by the column's collation),
+// 2 order of entry, 3 sales by document number, then purchases in order of entry.
+QString sameDayOrder(int ordering, const QString& revenueColumns)
+{
+    switch (ordering) {
+    case 2: return QStringLiteral("DataDodaniaZapisu, ID");
+    case 3:
+        if (revenueColumns.isEmpty())
+            return QStringLiteral("DataDodaniaZapisu, ID");
+        return QStringLiteral("case when KOLUMNA in (%1) then 0 else 1 end, case when KOLUMNA in (%1) then NR_DOKUMENTU "
+                              "collate POLISH end, DataDodaniaZapisu, ID")
+            .arg(revenueColumns);
+    default: return QStringLiteral("NR_DOKUMENTU, ID");
+    }
+}
+
+// The first days of the company's locked months from..to, in date order.
+QList<QDate> lockedMonths(TADOConnection& connection, int companyId, const NumberingRange& range)
+{
+    QList<QDate> months;
+    auto rows = connection.Query(QStringLiteral("select Data from KP_BLOKOWANIE_OKRESOW where CzyFirma = 1 and "
+                                                "IDFirmy = :firma and Data >= :od and Data <= :do order by Data"),
+                                 {{QStringLiteral("firma"), companyId},
+                                  {QStringLiteral("od"), numberingIso(QDate(range.from.year(), range.from.month(), 1))},
+                                  {QStringLiteral("do"), numberingIso(range.to)}});
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const QDate month = QDate::fromString(rows->Value(0).toString().left(10), Qt::ISODate);
+        if (month.isValid())
+            months << month;
+    }
+    return months;
+}
+
+struct RenumberRun
+{
+    QString numberColumn;
+    QString dateColumn;
+    QString rowsCondition; // over KP_ZAPIS, with the bound values below
+    QVariantMap values;
+    QString partition;     // empty: one numbering over all rows
+    QString order;         // the same-day order
+    NumberingRange period;
+    int start = 1;
+};
+
+// One statement: the rows of the period get start, start + 1, … by date and the same-day order;
+// rows of locked months keep their numbers but hold their places in the sequence.
+void renumberPeriod(TADOConnection& connection, int companyId, const RenumberRun& run)
+{
+    QVariantMap values = run.values;
+    values.insert(QStringLiteral("od"), numberingIso(run.period.from));
+    values.insert(QStringLiteral("do"), numberingIso(run.period.to));
+    values.insert(QStringLiteral("poczatek"), run.start - 1);
+    QString keep;
+    const QList<QDate> locked = lockedMonths(connection, companyId, run.period);
+    for (qsizetype i = 0; i < locked.size(); ++i) {
+        const QString from = QStringLiteral("blokada_od%1").arg(i);
+        const QString to = QStringLiteral("blokada_do%1").arg(i);
+        keep += QStringLiteral(" and not (z.%1 >= :%2 and z.%1 < :%3)").arg(run.dateColumn, from, to);
+        values.insert(from, numberingIso(locked[i]));
+        values.insert(to, numberingIso(locked[i].addMonths(1)));
+    }
+    const QString window = run.partition.isEmpty() ? QString() : QStringLiteral("partition by ") + run.partition + u' ';
+    connection.Exec(QStringLiteral("update KP_ZAPIS as z set %1 = n.NOWY_NR from (select ID, :poczatek + row_number() "
+                                   "over (%2order by %3, %4) as NOWY_NR from KP_ZAPIS where %5 and %3 >= :od and %3 <= :do) "
+                                   "as n where z.ID = n.ID and z.%1 <> n.NOWY_NR")
+                            .arg(run.numberColumn, window, run.dateColumn, run.order, run.rowsCondition) +
+                        keep,
+                    values);
+}
+
+void renumberBook(TADOConnection& connection, int companyId, const QDate& from, int ordering)
+{
+    const int kind = RecordKindOfYear(connection, companyId, from.year());
+    const LedgerNumberingMode mode = ledgerNumberingMode(connection, companyId, from.year());
+    RenumberRun run;
+    run.numberColumn = QStringLiteral("NR_ZAPISU_KSIEGI");
+    run.dateColumn = NumberingDateColumn(kind);
+    run.rowsCondition = numberedRowsCondition(kind == 3) + QStringLiteral(" and KOLUMNA > 0");
+    run.values = {{QStringLiteral("firma"), companyId}};
+    run.order = sameDayOrder(ordering, RevenueColumns(kind));
+    run.period = mode.monthly ? numberingMonth(from) : numberingYear(from);
+    run.start = mode.monthly ? 1 : mode.start;
+    renumberPeriod(connection, companyId, run);
+}
+
+void renumberRegister(TADOConnection& connection, int companyId, int registerId, const QDate& from, int ordering)
+{
+    auto row = connection.Query(QStringLiteral("select WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY from KP_REJESTR_VAT "
+                                               "where ID = :id and ID_FIRMY = :firma"),
+                                {{QStringLiteral("id"), registerId}, {QStringLiteral("firma"), companyId}});
+    if (!row || row->AtEnd())
+        throw EADOError(QStringLiteral("KP_RenumerujZapisy: firma nie ma rejestru VAT o identyfikatorze %1").arg(registerId));
+    const int variant = row->Value(0).toInt();
+    const int mode = row->Value(1).toInt();
+    const int start = mode == 2 ? std::max(1, row->Value(2).toInt()) : 1;
+    row.reset();
+    const QString condition = QStringLiteral("ID_FIRMY = :firma and ID_REJESTRU_VAT = :rejestr");
+    const QVariantMap values{{QStringLiteral("firma"), companyId}, {QStringLiteral("rejestr"), registerId}};
+    const auto run = [&](const QString& numberColumn, const QString& dateColumn) {
+        // Rows whose period is not determined yet carry no number.
+        QVariantMap undetermined = values;
+        undetermined.insert(QStringLiteral("najwczesniej"), QStringLiteral("1901-01-01"));
+        connection.Exec(QStringLiteral("update KP_ZAPIS set %1 = 0 where %3 and %1 <> 0 and (%2 is null or %2 < "
+                                       ":najwczesniej)")
+                            .arg(numberColumn, dateColumn, condition),
+                        undetermined);
+        RenumberRun r;
+        r.numberColumn = numberColumn;
+        r.dateColumn = dateColumn;
+        r.rowsCondition = condition;
+        r.values = values;
+        r.partition = QStringLiteral("ID_Samochodu");
+        r.order = sameDayOrder(ordering == 3 ? 1 : ordering, QString());
+        r.period = registerPeriod(connection, companyId, mode, from);
+        r.start = start;
+        renumberPeriod(connection, companyId, r);
+    };
+    const bool byVatDate = variant == 1 || variant == 4 || variant == 5;
+    run(QStringLiteral("NR_ZAPISU_REJESTRU"),
+        byVatDate ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("MIESIAC_ODLICZENIA_VAT"));
+    if (variant == 4 || variant == 5)
+        run(QStringLiteral("NR_ZAPISU_REJESTRU_TP"), QStringLiteral("MIESIAC_ODLICZENIA_VAT"));
+}
+
+void kpRenumerujZapisy(db::ProcedureCall& call)
+{
+    const int company = int(call.IntArg(QStringLiteral("@IDFirmy")));
+    const int registerId = int(call.IntArg(QStringLiteral("@IDRejestru")));
+    const QDate from = numberingDateArg(call, QStringLiteral("@DataOd"));
+    const int ordering = int(call.IntArg(QStringLiteral("@Kolejnosc")));
+    if (company <= 0)
+        throw EADOError(QStringLiteral("KP_RenumerujZapisy: zapisy bufora nie są numerowane"));
+    if (!from.isValid())
+        throw EADOError(QStringLiteral("KP_RenumerujZapisy: brak daty początkowej"));
+    if (registerId == 0)
+        renumberBook(call.Connection, company, from, ordering);
+    else
+        renumberRegister(call.Connection, company, registerId, from, ordering);
+}
+
 } // namespace
 
 int LedgerNumberingModeOfYear(TADOConnection& connection, int companyId, int year)
@@ -239,14 +385,15 @@ int LedgerNumberingModeOfYear(TADOConnection& connection, int companyId, int yea
         QStringLiteral("select TRYB_NUMERACJI from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :firma and "
                        "IDRejestruVAT = 0 and ROK <= :rok order by ROK desc limit 1"),
         {{QStringLiteral("firma"), companyId}, {QStringLiteral("rok"), year}});
-    return mode.isNull() ? 1 : mode.toInt();
+    // Only 2 means yearly: anything else a row could hold numbers per month.
+    return !mode.isNull() && mode.toInt() == 2 ? 2 : 1;
 }
 
 int LedgerStartNumberOfYear(TADOConnection& connection, int companyId, int year)
 {
     const QVariant start = connection.Scalar(
         QStringLiteral("select NUMER_STARTOWY from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :firma and "
-                       "IDRejestruVAT = 0 and ROK = :rok and TRYB_NUMERACJI <> 1"),
+                       "IDRejestruVAT = 0 and ROK = :rok and TRYB_NUMERACJI = 2"),
         {{QStringLiteral("firma"), companyId}, {QStringLiteral("rok"), year}});
     return start.isNull() || start.toInt() < 1 ? 1 : start.toInt();
 }
@@ -258,6 +405,49 @@ int RecordKindOfYear(TADOConnection& connection, int companyId, int year)
                        "order by Rok desc limit 1"),
         {{QStringLiteral("firma"), companyId}, {QStringLiteral("rok"), year}});
     return kind.isNull() ? 1 : kind.toInt();
+}
+
+QString RevenueColumns(int recordKind)
+{
+    switch (recordKind) {
+    case 1: return QStringLiteral("7, 8");
+    case 2: return QStringLiteral("1, 2");
+    case 3: return QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8");
+    default: return QString();
+    }
+}
+
+std::optional<int> DuplicateLedgerNumber(TADOConnection& connection, int companyId, int year)
+{
+    const int kind = RecordKindOfYear(connection, companyId, year);
+    const QVariant number = connection.Scalar(
+        QStringLiteral("select NR_ZAPISU_KSIEGI from KP_ZAPIS where ") + numberedRowsCondition(kind == 3) +
+            QStringLiteral(" and KOLUMNA > 0 and NR_ZAPISU_KSIEGI > 0 and %1 >= :od and %1 <= :do group by "
+                           "NR_ZAPISU_KSIEGI having count(*) > 1 order by NR_ZAPISU_KSIEGI limit 1")
+                .arg(NumberingDateColumn(kind)),
+        {{QStringLiteral("firma"), companyId},
+         {QStringLiteral("od"), numberingIso(QDate(year, 1, 1))},
+         {QStringLiteral("do"), numberingIso(QDate(year, 12, 31))}});
+    if (number.isNull())
+        return std::nullopt;
+    return number.toInt();
+}
+
+std::optional<int> DuplicateRegisterNumber(TADOConnection& connection, int companyId, int registerId,
+                                           bool byVatDate, const QDate& from, const QDate& to)
+{
+    const QVariant number = connection.Scalar(
+        QStringLiteral("select NR_ZAPISU_REJESTRU from KP_ZAPIS where NR_ZAPISU_REJESTRU > 0 and ID_REJESTRU_VAT = "
+                       ":rejestr and ID_FIRMY = :firma and %1 >= :od and %1 <= :do group by NR_ZAPISU_REJESTRU, "
+                       "ID_Samochodu having count(*) > 1 order by NR_ZAPISU_REJESTRU limit 1")
+            .arg(byVatDate ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("MIESIAC_ODLICZENIA_VAT")),
+        {{QStringLiteral("firma"), companyId},
+         {QStringLiteral("rejestr"), registerId},
+         {QStringLiteral("od"), numberingIso(from)},
+         {QStringLiteral("do"), numberingIso(to)}});
+    if (number.isNull())
+        return std::nullopt;
+    return number.toInt();
 }
 
 QString NumberingDateColumn(int recordKind)
@@ -350,6 +540,10 @@ void RegisterLedgerNumberingProcedures()
                            [](db::ProcedureCall& call) { printPreparation(call, false, true); }});
     db::RegisterProcedure({QStringLiteral("KP_RC_Renumeracja"), range,
                            [](db::ProcedureCall& call) { printPreparation(call, true, true); }});
+    db::RegisterProcedure({QStringLiteral("KP_RenumerujZapisy"),
+                           {QStringLiteral("@IDFirmy"), QStringLiteral("@IDRejestru"), QStringLiteral("@DataOd"),
+                            QStringLiteral("@Kolejnosc")},
+                           kpRenumerujZapisy});
 }
 
 } // namespace dormo::database

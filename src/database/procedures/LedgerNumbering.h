@@ -4,9 +4,12 @@
 // ledger or the flat-rate register is printed (KP_X_*, KP_RC_*). The amount left to settle
 // (KP_AktualizujPozostalo) is the settlement engine's (Settlements.h).
 //
-// One ordering rule serves numbering and renumbering: entries follow their numbering date (the
-// booking date; the revenue date in the flat-rate register) and then their ID, so an entry saved
-// with the next number stands where a later renumbering puts it.
+// Entries follow their numbering date (the booking date; the revenue date in the flat-rate
+// register). Saving and the print renumbering put entries of one day in the order they were
+// saved (their ID); KP_RenumerujZapisy orders them as the company chose (document number, order
+// of entry, or sales first), one statement per numbering period.
+
+#include <optional>
 
 #include <QDate>
 #include <QString>
@@ -19,12 +22,22 @@ namespace dormo::database {
 // flat-rate register).
 QString NumberingDateColumn(int recordKind);
 
+// The ledger columns of a record kind that book revenue (sales), as an SQL list; empty for none.
+QString RevenueColumns(int recordKind);
+
+// After a renumbering: a number the company's book holds twice among the posted entries of the
+// year, and one a VAT register holds twice among the entries dated from..to by the VAT date
+// (byVatDate) or the deduction month. None when every number is unique.
+std::optional<int> DuplicateLedgerNumber(TADOConnection& connection, int companyId, int year);
+std::optional<int> DuplicateRegisterNumber(TADOConnection& connection, int companyId, int registerId,
+                                           bool byVatDate, const QDate& from, const QDate& to);
+
 // The record kind of a company's year (its latest activity row up to the year); 1 when it has
 // none.
 int RecordKindOfYear(TADOConnection& connection, int companyId, int year);
 
-// The ledger's numbering mode of a company's year as its latest row up to the year gives it (1
-// monthly, otherwise yearly; 1 when there is none), and the start number of a yearly numbering
+// The ledger's numbering mode of a company's year as its latest row up to the year gives it (2
+// yearly, otherwise 1 monthly; 1 when there is none), and the start number of a yearly numbering
 // of exactly that year (1 when none).
 int LedgerNumberingModeOfYear(TADOConnection& connection, int companyId, int year);
 int LedgerStartNumberOfYear(TADOConnection& connection, int companyId, int year);
@@ -45,6 +58,11 @@ EntryNumbers NextEntryNumbers(TADOConnection& connection, int companyId, int reg
                               const QDate& bookingDate, const QDate& vatDate, const QDate& revenueDate,
                               const QDate& deductionMonth);
 
+// KP_RenumerujZapisy(company, register, from, ordering): renumbers the company's book (register
+// 0: the month or the year of its numbering mode that holds from, a yearly numbering from the
+// year's start number) or one of its VAT registers (the register's period that holds from: its
+// year, the company's VAT quarter or month) by the date and the same-day ordering. Rows of locked
+// months keep their numbers.
 void RegisterLedgerNumberingProcedures();
 
 } // namespace dormo::database

@@ -277,7 +277,7 @@ create table KP_HISTORIA_UDZIALOWCA (
 );
 create unique index AK_KP_HISTORIA_UDZIALOWCA on KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok);
 
--- How a company numbers its book from a year on: TRYB_NUMERACJI 1 per month, 0 per year;
+-- How a company numbers its book from a year on: TRYB_NUMERACJI 1 per month, 2 per year;
 -- NUMER_STARTOWY the first number of a yearly numbering; IDRejestruVAT 0 for the book itself.
 create table KP_HISTORIA_NUMERACJI_KSIEGI (
     ID integer primary key,

@@ -1,6 +1,7 @@
 #include "dormo/companies/HistoriaNumeracjiKsiegi.h"
 
 #include <QButtonGroup>
+#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
+#include "platform/base/MsgBox.h"
 #include "platform/quenta/EQuenta.h"
 
 TFHistoriaNumeracjiKsiegi::TFHistoriaNumeracjiKsiegi(QWidget* owner) : TFFormatkaEdit(owner)
@@ -106,6 +108,18 @@ void TFHistoriaNumeracjiKsiegi::BOKClick()
              {QStringLiteral("id"), Mode == 1 ? -1 : GetObjectID()}});
         if (!taken.isNull())
             throw EQuenta(QStringLiteral("Rodzaj numeracji w tym roku został już określony"));
+        // Entries already numbered in the year or later keep their numbers until a renumbering.
+        const QVariant entered = Connection()->Scalar(
+            QStringLiteral("select 1 from KP_ZAPIS where ID_FIRMY = :firma and DATA_ZAPISU >= :od limit 1"),
+            {{QStringLiteral("firma"), m_companyId},
+             {QStringLiteral("od"), QDate(ERok->value(), 1, 1).toString(Qt::ISODate)}});
+        if (!entered.isNull() &&
+            MsgBox(QStringLiteral("W roku ") + QString::number(ERok->value()) +
+                       QStringLiteral(" (lub później) zostały już wprowadzone zapisy do ewidencji.\nEwentualna zmiana "
+                                      "sposobu numeracji dokumentów wymaga późniejszego uruchomienia operacji "
+                                      "renumeracji.\nCzy chcesz kontynuować?"),
+                   QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            SetModalResult(mrNone);
     } catch (const EQuenta& e) {
         e.Show();
         SetModalResult(mrNone);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "database/procedures/LedgerNumbering.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/addresses/PersonAddress.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
@@ -31,23 +32,11 @@ QString columnText(const dormo::db::Cursor& row, const QString& column)
     return index < 0 ? QString() : row.Value(index).toString();
 }
 
-// The ledger columns that hold revenue in the company's books of the kind; empty for a kind
-// with no revenue columns known.
-QString revenueColumns(int recordKind)
-{
-    switch (recordKind) {
-    case 1: return QStringLiteral("7, 8");
-    case 2: return QStringLiteral("1, 2");
-    case 3: return QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8");
-    default: return QString();
-    }
-}
-
 // The company's revenue of the year from its ledger entries, written as amounts are; empty when
 // the year's record kind has no revenue columns.
 QString PrzychodFirmyWRoku(TADOConnection& connection, int company, int year)
 {
-    const QString columns = revenueColumns(Dormos::IdRodzajuWRoku(connection, company, year));
+    const QString columns = dormo::database::RevenueColumns(Dormos::IdRodzajuWRoku(connection, company, year));
     if (columns.isEmpty())
         return QString();
     // Posted entries only: those still in the company's buffer carry minus the company.

@@ -34,6 +34,7 @@
 #include "dormo/companies/HistoriaNumeracjiKsiegi.h"
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/companies/ParametryDzialalnosci.h"
+#include "support/EntryBuilder.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
@@ -944,6 +945,47 @@ TEST_F(FirmaTest, NumberingMonthlyStartsAtOneAndAYearOnce)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id and ROK = 2023"),
                     id),
               1);
+}
+
+TEST_F(FirmaTest, NumberingOfAYearWithEntriesInItOrLaterAsksFirst)
+{
+    const int id = MakeCompany(2021);
+    EntryBuilder::Main(900001, id, QDate(2026, 2, 10)).Write(Db());
+    const QString question = QStringLiteral(
+        "W roku 2025 (lub później) zostały już wprowadzone zapisy do ewidencji.\nEwentualna zmiana sposobu numeracji "
+        "dokumentów wymaga późniejszego uruchomienia operacji renumeracji.\nCzy chcesz kontynuować?");
+    const QString rows = QStringLiteral("select count(*) from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id and ROK = ");
+    Edit(id, [&](TFFirma& f) {
+        // "Nie" keeps the form open with what was typed; "Tak" saves it.
+        Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([&](TFHistoriaNumeracjiKsiegi& p) {
+            p.ERok->setValue(2025);
+            p.ENumerStartowy->setValue(40);
+            Ui->QueueAnswer(question, IDNO);
+            p.BOK->click();
+        });
+        Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([&](TFHistoriaNumeracjiKsiegi& p) {
+            EXPECT_EQ(p.ERok->value(), 2025);
+            EXPECT_EQ(p.ENumerStartowy->value(), 40);
+            EXPECT_EQ(Count(rows + QStringLiteral("2025"), id), 0);
+            Ui->QueueAnswer(question, IDYES);
+            p.BOK->click();
+        });
+        f.frHistoriaNumeracji->BInsert->click();
+        EXPECT_EQ(Count(rows + QStringLiteral("2025"), id), 1);
+        // Entries only before the year: no question.
+        Db().Exec(QStringLiteral("update KP_ZAPIS set DATA_ZAPISU = '2024-02-10' where ID = 900001"));
+        Ui->QueueForm<TFHistoriaNumeracjiKsiegi>([](TFHistoriaNumeracjiKsiegi& p) {
+            p.ERok->setValue(2026);
+            p.BOK->click();
+        });
+        f.frHistoriaNumeracji->BInsert->click();
+        f.BOK->click();
+    });
+    EXPECT_EQ(Count(rows + QStringLiteral("2026"), id), 1);
+    EXPECT_EQ(Value(QStringLiteral("select NUMER_STARTOWY from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id and "
+                                   "ROK = 2025"),
+                    id),
+              QStringLiteral("40"));
 }
 
 } // namespace

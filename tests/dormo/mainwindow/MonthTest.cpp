@@ -22,10 +22,12 @@
 #include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
+#include "database/procedures/LedgerNumbering.h"
 #include "dormo/mainwindow/MonthNumbering.h"
 #include "dormo/mainwindow/PasekStanu.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
+#include "platform/vcl/Exception.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
@@ -344,7 +346,7 @@ TEST_F(MonthTest, AYearWithoutNumberingIsToldOnceAndRecordedForTheLedger)
     EXPECT_TRUE(notices[0].contains(QStringLiteral("W przeciwnym razie zapisy w roku 2025 i późniejszych będą "
                                                    "renumerowane miesięcznie. ")));
     EXPECT_EQ(Reloads(logged), 1);
-    EXPECT_EQ(Dormos::NumerStartowy(2025, Company), 1);
+    EXPECT_EQ(dormo::database::LedgerStartNumberOfYear(Db(), Company, 2025), 1);
 
     // The stored row stops it next time (2024 lost its row above, so going back is told once too).
     QuickMonth({Qt::Key_Down});
@@ -391,12 +393,15 @@ TEST_F(MonthTest, NumberingIsRecordedOncePerCompanyYearAndRegister)
     EnterCompany();
     Db().Exec(QStringLiteral("delete from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id"),
               {{QStringLiteral("id"), Company}});
-    EXPECT_EQ(Dormos::NumerStartowy(2024, Company), 1) << "no row gives 1";
-    Dormos::ZapiszHistorieNumeracjiKsiegi(Company, 2024, 0, 17, 0);
+    EXPECT_EQ(dormo::database::LedgerStartNumberOfYear(Db(), Company, 2024), 1) << "no row gives 1";
+    EXPECT_THROW(Dormos::ZapiszHistorieNumeracjiKsiegi(Company, 2024, 0, 17, 0), Exception)
+        << "a mode is 1 (per month) or 2 (per year)";
+    Dormos::ZapiszHistorieNumeracjiKsiegi(Company, 2024, 2, 17, 0);
     Dormos::ZapiszHistorieNumeracjiKsiegi(Company, 2024, 1, 99, 0);
     Dormos::ZapiszHistorieNumeracjiKsiegi(Company, 2024, 1, 5, 3);
-    EXPECT_EQ(Dormos::NumerStartowy(2024, Company), 17) << "an existing row is never changed";
-    EXPECT_EQ(Dormos::NumerStartowy(2026, Company), 17) << "the latest row up to the year";
+    EXPECT_EQ(dormo::database::LedgerStartNumberOfYear(Db(), Company, 2024), 17) << "an existing row is never changed";
+    EXPECT_EQ(dormo::database::LedgerStartNumberOfYear(Db(), Company, 2026), 1)
+        << "a start number serves the year the company came with, not the years after it";
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :id"),
                           {{QStringLiteral("id"), Company}})
                   .toInt(),
