@@ -39,8 +39,28 @@ std::vector<TDzialalnoscUdzialowca> KP_DzialalnosciPobierz(TADOConnection& conne
     return companies;
 }
 
+bool KP_CzySamRozliczaZdrowotne(TADOConnection& connection, int idUdzialowca)
+{
+    return connection
+               .Scalar(QStringLiteral("select count(*) from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = :udzialowiec "
+                                      "and ID_FIRMY = 0"),
+                       {{QStringLiteral("udzialowiec"), idUdzialowca}})
+               .toInt() > 0;
+}
+
 void RegisterPartnerActivityProcedures()
 {
+    db::RegisterProcedure({QStringLiteral("KP_CzySamRozliczaZdrowotne"),
+                           {QStringLiteral("@IDUdzialowca")},
+                           [](db::ProcedureCall& call) {
+                               db::RowSet rows;
+                               rows.columns = {QStringLiteral("WYNIK")};
+                               rows.AddRow({KP_CzySamRozliczaZdrowotne(
+                                                call.Connection, int(call.IntArg(QStringLiteral("@IDUdzialowca"))))
+                                                ? 1
+                                                : 0});
+                               call.Results.push_back(std::move(rows));
+                           }});
     db::RegisterProcedure(
         {QStringLiteral("KP_DzialalnosciPobierz"),
          {QStringLiteral("@IDUdzialowca"), QStringLiteral("@Data"), QStringLiteral("@TylkoAktywne")},

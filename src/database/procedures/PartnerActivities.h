@@ -25,6 +25,10 @@ struct TDzialalnoscUdzialowca
 std::vector<TDzialalnoscUdzialowca> KP_DzialalnosciPobierz(TADOConnection& connection, int idUdzialowca,
                                                            TDateTime data, bool tylkoAktywne);
 
+// "KP_CzySamRozliczaZdrowotne @IDUdzialowca": 1 when the partner settles his health contribution
+// himself (a payer row of his without a company), else 0.
+bool KP_CzySamRozliczaZdrowotne(TADOConnection& connection, int idUdzialowca);
+
 void RegisterPartnerActivityProcedures();
 
 } // namespace dormo::database

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,10 +26,12 @@
 #include <QVBoxLayout>
 
 #include "database/procedures/PartnerActivities.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/bankaccounts/RachunekFr.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/bookkeeping/Functions.h"
 #include "dormo/bookkeeping/NavigationTree.h"
+#include "dormo/bookkeeping/TytulUbezpieczenia.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -46,8 +49,11 @@
 #include "dormo/partners/EwidencjaB.h"
 #include "dormo/partners/UdzialowiecB.h"
 #include "dormo/partners/ParametryOpodatkowania.h"
+#include "dormo/partners/PlatnikZdrowotnego.h"
+#include "dormo/partners/SwiadczenieUdzialowca.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
@@ -235,7 +241,7 @@ TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
         {"Nazwisko", ENazwisko}, {"Nazwisko_Panienskie", ENazwiskoPanienskie}, {"Imie_1", EImie1},
         {"IMIE_2", EImie2}, {"IMIE_OJCA", EImieOjca}, {"IMIE_MATKI", EImieMatki},
         {"MIEJSCE_URODZENIA", EMiejsceUrodzenia}, {"PESEL", EPesel}, {"NIP", ENip}, {"Dowod", EDowod},
-        {"Paszport", EPaszport}, {"TYTUL_UBEZPIECZENIA_KOD", ETytulUbezpieczenia},
+        {"Paszport", EPaszport}, {"TYTUL_UBEZPIECZENIA_KOD", ETytulUbezpieczenia->KodEdit},
         {"NAZWA_SKROCONA", ENazwa_Skrocona}, {"REGON", ERegon}, {"KP_KDU_PATH", EKDUPath},
         {"OBYWATELSTWO", EObywatelstwo}, {"NAZWA_EWIDENCJI", eNazwaEwidencji->lineEdit()},
         {"ORGAN_REJESTRACYJNY", eNazwaOrganu}, {"NR_W_EWIDENCJI", eNrWEwidencji}, {"MNazwisko", EMNazwisko},
@@ -306,7 +312,19 @@ TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
     connect(COChorobowe, &QCheckBox::toggled, this, &TFUdzialowiec::COChorobowaClick);
     connect(BRachunek, &QToolButton::clicked, this, [this] { RunHandler([this] { BRachunekClick(); }); });
     connect(WFFolderBtn1, &QToolButton::clicked, this, &TFUdzialowiec::WFFolderBtn1Click);
+    connect(BFirmaPowiazana, &QToolButton::clicked, this, [this] { RunHandler([this] { BFirmaPowiazanaClick(); }); });
+    connect(BBKDUPath, &QToolButton::clicked, this, &TFUdzialowiec::BBKDUPathClick);
+    // The ZUS switch: its sections follow it, and a click of the user's settles the company.
+    connect(CRozliczajZUS, &QCheckBox::toggled, this, [this] { applySectionVisibility(); });
+    connect(CRozliczajZUS, &QCheckBox::clicked, this, [this] { RunHandler([this] { CRozliczajZUSClick(); }); });
+    // Ticking the sickness insurance starts it on the registration date.
+    connect(COChorobowe, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked)
+            dtChorobowe_OdDnia->setDate(dtDataRejestracji->date());
+    });
     connect(COWiecejPlatnikowUbezpieczenia, &QCheckBox::toggled, this, [this] { applySectionVisibility(); });
+    connect(COWiecejPlatnikowUbezpieczenia, &QCheckBox::clicked, this,
+            [this] { RunHandler([this] { COWiecejPlatnikowUbezpieczeniaClick(); }); });
     connect(cbPrzedsUprDoMalyZUSP, &QCheckBox::toggled, this, [this] { applySectionVisibility(); });
     // The PESEL field's first entry on a new card puts the caret at the end of what it holds.
     connect(EPesel, &QLineEdit::selectionChanged, this, [this] {
@@ -362,13 +380,6 @@ TFrBrowser* TFUdzialowiec::addList(QWidget* page, const char* name, int kind, co
 
 void TFUdzialowiec::buildPages()
 {
-    const auto notYet = [this](TFrBrowser* list, const QString& caption) {
-        // The records of the section come later: the list shows what is there, its buttons say so.
-        for (QPushButton* button : {list->BInsert, list->BUpdate, list->BDel}) {
-            button->disconnect(list);
-            connect(button, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
-        }
-    };
     const auto laterPage = [this](const QString& caption, const QString& section) {
         QWidget* page = addPage(caption);
         auto* v = new QVBoxLayout(page);
@@ -629,14 +640,14 @@ void TFUdzialowiec::buildPages()
     // ZUS: the insurance flags and the payer data of the row.
     page = addPage(QStringLiteral("&ZUS"));
     f = new QFormLayout(page);
-    ETytulUbezpieczenia = FormLineEdit(page, "ETytulUbezpieczenia", 6);
+    ETytulUbezpieczenia = named(new TTytulUbezpieczenia(page), "ETytulUbezpieczenia");
     ERodzaj_Dokumentu = named(new QComboBox(page), "ERodzaj_Dokumentu");
     ERodzaj_Dokumentu->addItems({QStringLiteral("[Brak]"), QStringLiteral("Dowód osobisty"), QStringLiteral("Paszport")});
-    auto* insurance = named(new QGroupBox(QStringLiteral("Ubezpieczenia"), page), "gbUbezpieczenia");
+    auto* insurance = named(new QGroupBox(QStringLiteral(" Dane o ubezpieczeniach"), page), "gbUbezpieczenia");
     auto* ig = new QVBoxLayout(insurance);
     COEmerytalne = named(new QCheckBox(QStringLiteral("Emerytalne"), insurance), "COEmerytalne");
     CORentowe = named(new QCheckBox(QStringLiteral("Rentowe"), insurance), "CORentowe");
-    COChorobowe = named(new QCheckBox(QStringLiteral("Chorobowe od dnia"), insurance), "COChorobowe");
+    COChorobowe = named(new QCheckBox(QStringLiteral("Chorobowe od "), insurance), "COChorobowe");
     dtChorobowe_OdDnia = dateEdit(insurance, "dtChorobowe_OdDnia");
     dtChorobowe_OdDnia->hide();
     auto* sick = new QHBoxLayout;
@@ -652,10 +663,10 @@ void TFUdzialowiec::buildPages()
     ig->addWidget(COZdrowotne);
     EKrotnosc = named(new TPBNumEdit(page), "EKrotnosc");
     EKrotnosc->SetDecimals(0);
-    COWiecejPlatnikowUbezpieczenia = named(new QCheckBox(QStringLiteral("Więcej płatników ubezpieczenia zdrowotnego"),
+    COWiecejPlatnikowUbezpieczenia = named(new QCheckBox(QStringLiteral("Więcej płatników ubezp. zdrowotnego"),
                                                          page),
                                            "COWiecejPlatnikowUbezpieczenia");
-    auto* settlement = named(new QGroupBox(QStringLiteral("Sposób rozliczania ZUS w programie"), page), "gbSposobZUS");
+    auto* settlement = named(new QGroupBox(QStringLiteral(" Sposób rozliczania ZUS w programie "), page), "gbSposobZUS");
     auto* zh = new QHBoxLayout(settlement);
     BRozliczajTylkoUdzialowca =
         named(new QRadioButton(QStringLiteral("Samodzielnie"), settlement), "BRozliczajTylkoUdzialowca");
@@ -666,27 +677,69 @@ void TFUdzialowiec::buildPages()
     zh->addWidget(BRozliczajUdzialowcaZFirma);
     EFirmaPowiazana = named(new QLabel(page), "EFirmaPowiazana");
     EFirmaPowiazana->setFrameShape(QFrame::StyledPanel);
+    EFirmaPowiazana->setMinimumWidth(250);
+    BFirmaPowiazana = toolButton(page, "BFirmaPowiazana", QStringLiteral("..."));
+    auto* linked = new QHBoxLayout;
+    linked->addWidget(EFirmaPowiazana, 1);
+    linked->addWidget(BFirmaPowiazana);
     ENazwa_Skrocona = FormLineEdit(page, "ENazwa_Skrocona", 50);
     ERegon = FormLineEdit(page, "ERegon", 20);
     EKDUPath = FormLineEdit(page, "EKDUPath", 30);
+    BBKDUPath = toolButton(page, "BBKDUPath", QStringLiteral("..."));
+    auto* kdu = new QHBoxLayout;
+    kdu->addWidget(EKDUPath, 1);
+    kdu->addWidget(BBKDUPath);
     CBrakFP = named(new QCheckBox(QStringLiteral("Nie naliczaj składki na Fundusz Pracy"), page), "CBrakFP");
-    cbPrzedsUprDoMalyZUSP = named(new QCheckBox(QStringLiteral("Przedsiębiorca uprawniony do \"Mały ZUS Plus\""), page),
+    cbPrzedsUprDoMalyZUSP = named(new QCheckBox(QStringLiteral("Przedsiębiorca uprawniony do korzystania z 'Małego ZUS Plus'"), page),
                                   "cbPrzedsUprDoMalyZUSP");
     f->addRow(QStringLiteral("Kod tytułu ubezpieczenia"), ETytulUbezpieczenia);
-    f->addRow(QStringLiteral("Rodzaj dokumentu"), ERodzaj_Dokumentu);
+    f->addRow(QStringLiteral("Rodzaj dokumentu tożsamości"), ERodzaj_Dokumentu);
     f->addRow(insurance);
     f->addRow(QStringLiteral("Krotność ubezpieczenia zdrowotnego"), EKrotnosc);
     f->addRow(QString(), COWiecejPlatnikowUbezpieczenia);
     f->addRow(settlement);
-    f->addRow(QStringLiteral("Firma powiązana"), EFirmaPowiazana);
+    f->addRow(QStringLiteral("Firma powiązana"), linked);
     f->addRow(QStringLiteral("Nazwa skrócona"), ENazwa_Skrocona);
     f->addRow(QStringLiteral("REGON"), ERegon);
-    f->addRow(QStringLiteral("Miejsce zapisu plików dla aplikacji Płatnik"), EKDUPath);
+    f->addRow(QStringLiteral("Miejsce zapisu plików dla aplikacji Płatnik"), kdu);
     f->addRow(QString(), CBrakFP);
     f->addRow(QString(), cbPrzedsUprDoMalyZUSP);
 
-    laterPage(QStringLiteral("Doda&tkowi płatnicy ubezp. zdrowotnego"),
-              QStringLiteral("Dodatkowi płatnicy ubezp. zdrowotnego"));
+    // Further payers of the health contribution, written on the card's command.
+    page = addPage(QStringLiteral("Doda&tkowi płatnicy ubezp. zdrowotnego"));
+    v = new QVBoxLayout(page);
+    auto* payersText = new QLabel(QStringLiteral("Wypełniamy jeśli płatnicy ubezpieczenia zdrowotnego są inni (bądź jest "
+                                                 "ich więcej) niż płatnik określony dla ubezpieczenia społecznego."),
+                                  page);
+    payersText->setWordWrap(true);
+    v->addWidget(payersText);
+    frPlatnicy = addList(page, "PlatnicyGrid", 68,
+                         QStringLiteral("select p.ID, p.ID_UDZIALOWCA, case when p.ID_FIRMY = 0 then 'Samodzielne "
+                                        "rozliczanie ' else f.NAZWA end as NAZWA, p.KROTNOSC_ZDROWOTNEGO, "
+                                        "p.TYTUL_UBEZPIECZENIA_KOD from KP_PLATNIK_ZDROWOTNEGO p left outer join FIRMA "
+                                        "f on f.ID_FIRMY = p.ID_FIRMY"),
+                         QStringLiteral("p.ID"), QStringLiteral("NAZWA"));
+    frPlatnicy->DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa firmy"), 250);
+    frPlatnicy->DBGrid->AddCol(QStringLiteral("KROTNOSC_ZDROWOTNEGO"), QStringLiteral("Krotność"), 70,
+                               dormo::db::ColumnKind::Number);
+    frPlatnicy->DBGrid->SetColumnFormat(QStringLiteral("KROTNOSC_ZDROWOTNEGO"), QStringLiteral("#,##0"));
+    frPlatnicy->DBGrid->AddCol(QStringLiteral("TYTUL_UBEZPIECZENIA_KOD"), QStringLiteral("Kod tytułu ubezpieczenia"),
+                               150);
+    EnableWithRows(frPlatnicy->DBGrid, {frPlatnicy->BUpdate, frPlatnicy->BDel});
+    // Payers tick "more payers"; the last one gone clears it, and its section goes.
+    connect(frPlatnicy->DBGrid, &TWFDBGrid::HaveRows, this, [this] {
+        if (!m_coworker && !COWiecejPlatnikowUbezpieczenia->isChecked())
+            COWiecejPlatnikowUbezpieczenia->setChecked(true);
+    });
+    connect(frPlatnicy->DBGrid, &TWFDBGrid::DontHaveRows, this, [this] {
+        if (!m_coworker && COWiecejPlatnikowUbezpieczenia->isChecked())
+            COWiecejPlatnikowUbezpieczenia->setChecked(false);
+    });
+    for (QPushButton* button : {frPlatnicy->BInsert, frPlatnicy->BUpdate})
+        connect(button, &QPushButton::pressed, this, [this] {
+            ListaParametrow.AddParametr(QStringLiteral("NazwaPlatnika"), LName->text());
+            ListaParametrow.AddParametr(QStringLiteral("IDUdzialowca"), GetObjectID());
+        });
     laterPage(QStringLiteral("Świa&dczenia"), QStringLiteral("Świadczenia"));
     laterPage(QStringLiteral("&Podstawy ZUS"), QStringLiteral("Podstawy ZUS"));
     laterPage(QStringLiteral("&Mały ZUS Plus"), QStringLiteral("Mały ZUS Plus"));
@@ -794,14 +847,43 @@ void TFUdzialowiec::buildPages()
     f->addRow(QString(), cbRozliczajZeWspolmalzonkiem);
 
     page = addPage(QStringLiteral("Współpra&cownicy"));
-    new QVBoxLayout(page);
+    v = new QVBoxLayout(page);
+    auto* coworkersText = new QLabel(QStringLiteral("Osoby współpracujące z udziałowcem (członkowie rodziny), jeśli "
+                                                    "udziałowiec prowadzi działalność gospodarczą i rozlicza ZUS tych "
+                                                    "osób."),
+                                     page);
+    coworkersText->setWordWrap(true);
+    v->addWidget(coworkersText);
     frWspolpracownicy = addList(page, "dbgWspolpracownicy", 1,
-                                QStringLiteral("select ID, NAZWISKO, IMIE_1, PESEL, ID_SZEFA from KP_UDZIALOWIEC"),
-                                QStringLiteral("ID"), QStringLiteral("NAZWISKO"));
+                                QStringLiteral("select ID, NAZWISKO, IMIE_1, IMIE_2, ID_SZEFA from KP_UDZIALOWIEC"),
+                                QStringLiteral("ID"), QStringLiteral("NAZWISKO, IMIE_1, IMIE_2"));
     frWspolpracownicy->DBGrid->AddCol(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 150);
     frWspolpracownicy->DBGrid->AddCol(QStringLiteral("IMIE_1"), QStringLiteral("Imię"), 100);
-    frWspolpracownicy->DBGrid->AddCol(QStringLiteral("PESEL"), QStringLiteral("PESEL"), 100);
-    notYet(frWspolpracownicy, QStringLiteral("Współpracownicy"));
+    frWspolpracownicy->DBGrid->AddCol(QStringLiteral("IMIE_2"), QStringLiteral("Drugie imię"), 100);
+    EnableWithRows(frWspolpracownicy->DBGrid, {frWspolpracownicy->BUpdate, frWspolpracownicy->BDel});
+    // Co-workers open their own cards on the card's command, so they go with a cancelled card.
+    const auto coworkerButton = [this](QPushButton* button, const char* right, void (TFrBrowser::*run)(),
+                                       bool opensCard) {
+        button->disconnect(frWspolpracownicy);
+        connect(button, &QPushButton::clicked, this, [this, right, run, opensCard] {
+            RunHandler([this, right, run, opensCard] {
+                CheckAccess(QString::fromLatin1(right), true, 0);
+                if (opensCard) {
+                    ListaParametrow.AddParametr(QStringLiteral("Wspolpracownik"), 1);
+                    ListaParametrow.AddParametr(QStringLiteral("DataRejestracji"), dtDataRejestracji->date());
+                    IDSzefa = GetObjectID();
+                }
+                struct Reset
+                {
+                    ~Reset() { TFUdzialowiec::IDSzefa = 0; }
+                } reset;
+                (frWspolpracownicy->*run)();
+            });
+        });
+    };
+    coworkerButton(frWspolpracownicy->BInsert, "KP.Ud.Edy.Wspolp.Dod", &TFrBrowser::BInsertClick, true);
+    coworkerButton(frWspolpracownicy->BUpdate, "KP.Ud.Edy.Wspolp.Edy", &TFrBrowser::BUpdateClick, true);
+    coworkerButton(frWspolpracownicy->BDel, "KP.Ud.Edy.Wspolp.Usu", &TFrBrowser::BDelClick, false);
 
     laterPage(QStringLiteral("&Centrum Badawczo-Rozwojowe"), QStringLiteral("Centrum Badawczo-Rozwojowe"));
 
@@ -871,8 +953,8 @@ void TFUdzialowiec::applySectionVisibility()
     };
     for (QChar letter : {u'r', u'W', u'a', u'b', u'S', u'i', u'c', u'C', u'g'})
         show(letter, !m_coworker);
-    show(u'd', m_coworker);
-    show(u'P', m_coworker);
+    show(u'd', m_coworker && CRozliczajZUS->isChecked());
+    show(u'P', m_coworker && CRozliczajZUS->isChecked());
     show(u'Z', CRozliczajZUS->isChecked());
     show(u't', !m_coworker && COWiecejPlatnikowUbezpieczenia->isChecked());
     show(u'M', !m_coworker && CRozliczajZUS->isChecked() && cbPrzedsUprDoMalyZUSP->isChecked());
@@ -993,15 +1075,13 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
         const QDate sick = rowDate(row, "Chorobowe_OdDnia");
         dtChorobowe_OdDnia->setDate(sick.isValid() ? sick : QDate::currentDate());
         pnAkceptacja->setVisible(row->FieldByName(QStringLiteral("HISTORIA"))->AsInteger() == 0);
-        if (m_linkedCompany > 0)
-            EFirmaPowiazana->setText(
-                Connection()->Scalar(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"),
-                                     {{QStringLiteral("id"), m_linkedCompany}}).toString());
     }
+    EFirmaPowiazana->setText(companyName(m_linkedCompany));
     // 8 and 9.
     setUpLists();
     // 10.
-    connect(CRozliczajZUS, &QCheckBox::toggled, this, &TFUdzialowiec::CRozliczajZUSClick, Qt::UniqueConnection);
+    enableZusControls(CRozliczajZUS->isChecked(),
+                      !m_coworker && CRozliczajZUS->isChecked() ? int(qualifyingCompanies().size()) : 0);
     // 11.
     if (!CBrakWolnejPIT5->isChecked() && !CLiniowyPIT5->isChecked())
         CStandardPIT5->setChecked(true);
@@ -1031,7 +1111,7 @@ void TFUdzialowiec::setUpLists()
     const int id = GetObjectID();
     // Child rows are written on the card's command, inside its transaction, and read back on its
     // connection.
-    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo}) {
+    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy}) {
         list->Command = TargetCommand;
         list->TransactionFlag = false;
         if (Connection())
@@ -1044,7 +1124,8 @@ void TFUdzialowiec::setUpLists()
     frWspolpracownicy->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_SZEFA = :udzialowiec");
     frDzieci->BrowseDataSet->SqlMainFilter = QStringLiteral("DR.ID_RODZICA = :udzialowiec");
     frMalzenstwo->BrowseDataSet->SqlMainFilter = QStringLiteral("IDUdzialowca = :udzialowiec");
-    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo})
+    frPlatnicy->BrowseDataSet->SqlMainFilter = QStringLiteral("p.ID_UDZIALOWCA = :udzialowiec");
+    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy})
         list->Refresh();
     frRachunki->Init(43, id, Mode == 2 ? m_defaultAccount : 0, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
@@ -1177,14 +1258,162 @@ void TFUdzialowiec::cbAdresUdzialowcaClick()
         w->setEnabled(own);
 }
 
+QList<int> TFUdzialowiec::qualifyingCompanies(int company) const
+{
+    // The stock-taking dates are ISO texts, with or without a time: "before the next day" holds
+    // the whole first day of the month.
+    const QDate first = cardMonth();
+    const auto rows = Connection()->Query(
+        QStringLiteral("select R.ID_FIRMY from KP_REMANENT R join KP_UDZIALY U on U.ID_REMANENTU = R.ID "
+                       "where R.DATA = (select max(R2.DATA) from KP_REMANENT R2 where R2.ID_FIRMY = R.ID_FIRMY "
+                       "and R2.DATA < :nastepny) and U.ID_UDZIALOWCA = :udzialowiec and U.PROCENT > 0 "
+                       "and (:firma = 0 or R.ID_FIRMY = :firma) order by R.ID_FIRMY"),
+        {{QStringLiteral("nastepny"), first.addDays(1).toString(Qt::ISODate)},
+         {QStringLiteral("udzialowiec"), GetObjectID()},
+         {QStringLiteral("firma"), company}});
+    QList<int> companies;
+    for (; !rows->AtEnd(); rows->Next())
+        if (!companies.contains(rows->Value(0).toInt()))
+            companies << rows->Value(0).toInt();
+    return companies;
+}
+
+int TFUdzialowiec::IloscFirmDoPowiazania(int company) const
+{
+    return CRozliczajZUS->isChecked() ? int(qualifyingCompanies(company).size()) : 1;
+}
+
+QString TFUdzialowiec::companyName(int company) const
+{
+    if (company <= 0)
+        return QString();
+    return Connection()
+        ->Scalar(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"), {{QStringLiteral("id"), company}})
+        .toString();
+}
+
+void TFUdzialowiec::UstalJedynaFirme()
+{
+    const QList<int> companies = qualifyingCompanies();
+    m_linkedCompany = companies.isEmpty() ? 0 : companies.first();
+}
+
+void TFUdzialowiec::WybierzFirmePowiazana()
+{
+    // The companies list offers exactly the companies that qualify in the card's month.
+    WybraneFirmy = qualifyingCompanies();
+    ListaParametrow.AddParametr(QStringLiteral("Kontekst"), QStringLiteral("Udzialowiec"));
+    int company = 0;
+    try {
+        company = DataM->SelectFromBrowser(3, QString::number(m_linkedCompany), TargetCommand).toInt();
+    } catch (...) {
+        WybraneFirmy.clear();
+        throw;
+    }
+    WybraneFirmy.clear();
+    if (company > 0) {
+        m_linkedCompany = company;
+        EFirmaPowiazana->setText(companyName(company));
+    } else if (m_linkedCompany == 0) {
+        CRozliczajZUS->setChecked(false);
+        rozliczajZUS(false);
+    }
+}
+
+void TFUdzialowiec::BFirmaPowiazanaClick()
+{
+    WybierzFirmePowiazana();
+}
+
+void TFUdzialowiec::enableZusControls(bool settled, int companies)
+{
+    // The insurances, the payer data and, on a partner's card, how and through whom ZUS is
+    // settled follow the switch.
+    for (QWidget* w : findChildren<QGroupBox*>(QStringLiteral("gbUbezpieczenia")))
+        w->setEnabled(settled);
+    for (QWidget* w : std::initializer_list<QWidget*>{ETytulUbezpieczenia, CBrakFP, ERodzaj_Dokumentu,
+                                                      ENazwa_Skrocona, ERegon})
+        w->setEnabled(settled);
+    const bool partner = !m_coworker;
+    for (QWidget* w : findChildren<QGroupBox*>(QStringLiteral("gbSposobZUS")))
+        w->setEnabled(settled && partner);
+    for (QWidget* w : std::initializer_list<QWidget*>{EFirmaPowiazana, EKrotnosc, COWiecejPlatnikowUbezpieczenia,
+                                                      BBKDUPath})
+        w->setEnabled(settled && partner);
+    BFirmaPowiazana->setEnabled(settled && partner && companies > 1);
+}
+
+void TFUdzialowiec::COWiecejPlatnikowUbezpieczeniaClick()
+{
+    // A partner with payers keeps the box: the payers go first.
+    if (!COWiecejPlatnikowUbezpieczenia->isChecked() &&
+        !Connection()
+             ->Scalar(QStringLiteral("select 1 from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = :id"),
+                      {{QStringLiteral("id"), GetObjectID()}})
+             .isNull())
+        COWiecejPlatnikowUbezpieczenia->setChecked(true);
+}
+
 void TFUdzialowiec::CRozliczajZUSClick()
 {
+    rozliczajZUS(true);
+}
+
+void TFUdzialowiec::rozliczajZUS(bool byClick)
+{
+    const bool settled = CRozliczajZUS->isChecked();
     applySectionVisibility();
+    int companies = 0;
+    if (m_coworker) {
+        if (settled && ETytulUbezpieczenia->KodEdit->text().trimmed().isEmpty())
+            ETytulUbezpieczenia->KodEdit->setText(QStringLiteral("051100"));
+    } else {
+        if (settled && ETytulUbezpieczenia->KodEdit->text().trimmed().isEmpty()) {
+            ETytulUbezpieczenia->KodEdit->setText(QStringLiteral("051000"));
+            if (EKrotnosc->Value() == 0)
+                EKrotnosc->SetValue(1);
+        }
+        if (settled) {
+            const QList<int> qualifying = qualifyingCompanies();
+            companies = int(qualifying.size());
+            if (companies == 0) {
+                MsgBoxAlert(QStringLiteral("Brak firm powiązanych z tym udziałowcem! Składka ZUS nie będzie naliczana!"));
+                CRozliczajZUS->setChecked(false);
+                EFirmaPowiazana->clear();
+                m_linkedCompany = 0;
+            } else if (companies == 1) {
+                const QString old = EFirmaPowiazana->text();
+                UstalJedynaFirme();
+                const QString name = companyName(m_linkedCompany);
+                if (!old.isEmpty() && old != name)
+                    MsgBoxAlert(QStringLiteral("Firma ") + old +
+                                QStringLiteral(" nie może zostać powiązana dla aktualnego miesiąca z tym udziałowcem i "
+                                               "zostanie zastąpiona firmą ") +
+                                name);
+                EFirmaPowiazana->setText(name);
+            } else {
+                WybierzFirmePowiazana();
+            }
+        }
+    }
+    enableZusControls(CRozliczajZUS->isChecked(), companies);
+    if (byClick && CRozliczajZUS->isChecked() && !COEmerytalne->isChecked() && !CORentowe->isChecked() &&
+        !COChorobowe->isChecked() && !COWypadkowe->isChecked() && !COZdrowotne->isChecked())
+        for (QCheckBox* box : {COEmerytalne, CORentowe, COChorobowe, COWypadkowe, COZdrowotne})
+            box->setChecked(true);
 }
 
 void TFUdzialowiec::COChorobowaClick()
 {
     dtChorobowe_OdDnia->setVisible(COChorobowe->isChecked());
+}
+
+void TFUdzialowiec::BBKDUPathClick()
+{
+    const QString chosen = UiService::Current().FolderName(
+        QStringLiteral("Uwaga:ścieżka dostępu nie może być podana jako wskazanie do dysku zmapowanego!"), EKDUPath->text());
+    if (!chosen.isEmpty())
+        EKDUPath->setText(chosen);
 }
 
 void TFUdzialowiec::BRachunekClick()
@@ -1315,8 +1544,55 @@ void TFUdzialowiec::BOKClick()
         // 8.
         if (CRozliczajZUS->isChecked() && COZdrowotne->isChecked() && EKrotnosc->Value() < 1)
             refuse(u'Z', EKrotnosc, QStringLiteral("Krotność ubezpieczenia zdrowotnego musi wynosić przynajmniej 1"));
-        // Steps 9 to 11 read the health payers and the linked company, which come with the ZUS
-        // section.
+        // 9.
+        if (!m_coworker && BRozliczajTylkoUdzialowca->isChecked() &&
+            dormo::database::KP_CzySamRozliczaZdrowotne(connection, GetObjectID()))
+            refuse(u't', nullptr,
+                   QStringLiteral("Usuń możliwość samodzielnego rozliczania ubezpieczenia zdrowotnego z listy płatników "
+                                  "tego ubezpieczenia  \nalbo zmień opcję \"Sposób rozliczania ZUS w programie\""));
+        // 10.
+        if (m_linkedCompany > 0) {
+            const int payer = connection
+                                  .Scalar(QStringLiteral("select ID from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = "
+                                                         ":udzialowiec and ID_FIRMY = :firma"),
+                                          {{QStringLiteral("udzialowiec"), GetObjectID()},
+                                           {QStringLiteral("firma"), m_linkedCompany}})
+                                  .toInt();
+            if (payer > 0) {
+                OtworzSekcje(u't');
+                frPlatnicy->DBGrid->LocateKey(payer);
+                refuse(QChar(), nullptr,
+                       QStringLiteral("Firma powiązana nie może znajdować się na liście płatników ubezpieczenia "
+                                      "zdrowotnego"));
+            }
+        }
+        // The Płatnik folder is where later exports write: a folder the user chose, that exists
+        // and takes files, or none.
+        if (const QString folder = EKDUPath->text().trimmed(); !folder.isEmpty()) {
+            const QFileInfo info(folder);
+            if (!info.isAbsolute() || !info.isDir() || !info.isWritable())
+                refuse(u'Z', EKDUPath,
+                       QStringLiteral("Miejsce zapisu plików dla aplikacji Płatnik musi być istniejącym folderem, w "
+                                      "którym można zapisywać pliki: ") +
+                           folder);
+        }
+        // 11.
+        if (!m_coworker && CRozliczajZUS->isChecked() && IloscFirmDoPowiazania(m_linkedCompany) == 0) {
+            OtworzSekcje(u'Z');
+            const QList<int> qualifying = qualifyingCompanies();
+            QString text = QStringLiteral("Dla aktualnego miesiąca nie można powiązać udziałowca z firmą ") +
+                           EFirmaPowiazana->text() + QStringLiteral(". ");
+            if (qualifying.size() == 1) {
+                m_linkedCompany = qualifying.first();
+                EFirmaPowiazana->setText(companyName(m_linkedCompany));
+                text += QStringLiteral("Firma zostanie zmieniona na firmę: ") + EFirmaPowiazana->text();
+            } else if (qualifying.size() > 1) {
+                text += QStringLiteral("Wybierz firmę z listy.");
+            }
+            MsgBoxAlert(text);
+            SetModalResult(mrNone);
+            rozliczajZUS(false);
+        }
         // 12.
         if (!TWalidator::NIP::IsValid(ENip->text()) &&
             !MsgBoxYesNo(ENip->text().trimmed().isEmpty()
@@ -1420,6 +1696,14 @@ void TFUdzialowiec::FormClose(TCloseAction& action)
     for (const char* sql : {"delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id",
                             "delete from KP_ADRES_UDZIALOWCA where ID_Udzialowca = :id",
                             "delete from KP_RACHUNEK_UDZIALOWCA where ID_UDZIALOWCA = :id",
+                            "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = :id",
+                            "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA in (select ID from KP_UDZIALOWIEC "
+                            "where ID_SZEFA = :id)",
+                            "delete from KP_ADRES_UDZIALOWCA where ID_Udzialowca in (select ID from KP_UDZIALOWIEC "
+                            "where ID_SZEFA = :id)",
+                            "delete from KP_RACHUNEK_UDZIALOWCA where ID_UDZIALOWCA in (select ID from "
+                            "KP_UDZIALOWIEC where ID_SZEFA = :id)",
+                            "delete from KP_UDZIALOWIEC where ID_SZEFA = :id",
                             "delete from KP_UDZIALOWIEC where ID = :id"})
         connection.Exec(QString::fromLatin1(sql), id);
 }
@@ -1440,6 +1724,8 @@ void RegisterPartners()
     RegisterChildPeriodForms();
     RegisterDeductionRegisters();
     RegisterRegisterEntryForm();
+    RegisterHealthPayerForm();
+    RegisterPartnerBenefits();
 }
 
 #include "moc_Udzialowiec.cpp"

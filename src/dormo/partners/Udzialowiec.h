@@ -28,6 +28,7 @@ class TFrBrowser;
 class TFrHistoriaDokumentu;
 class TPBNumEdit;
 class TRachunekFr;
+class TTytulUbezpieczenia;
 
 class TFUdzialowiec : public TFFormatkaEdit
 {
@@ -52,6 +53,11 @@ public:
     // Whether the section of the letter is offered (its tree node shown).
     bool SekcjaWidoczna(QChar letter) const;
     int KontoDlaPodatku() const { return m_taxAccount; }
+    // The company through which the partner's ZUS is settled; 0 none.
+    int FirmaPowiazana() const { return m_linkedCompany; }
+    // The companies that may be linked in the card's month (only the given one when not 0),
+    // while ZUS is settled here; 1 while it is not.
+    int IloscFirmDoPowiazania(int company = 0) const;
 
     QTreeWidget* ftDrzewoOpcji;
     QTabWidget* PageControl;
@@ -122,6 +128,8 @@ public:
     QPushButton* BOswiadczenie;
     QLabel* LOswiadczenie;
     TFrBrowser* frWspolpracownicy;
+    // Dodatkowi płatnicy ubezp. zdrowotnego.
+    TFrBrowser* frPlatnicy;
     // Ulga prorodzinna: the children the partner brings up (grid dbgDzieci) and the marriage
     // periods (grid dbgMalzenstwo).
     QTabWidget* pcDzieci;
@@ -130,7 +138,7 @@ public:
     TFrBrowser* frDzieci;
     TFrBrowser* frMalzenstwo;
     // ZUS.
-    QLineEdit* ETytulUbezpieczenia;
+    TTytulUbezpieczenia* ETytulUbezpieczenia;
     QComboBox* ERodzaj_Dokumentu;
     QCheckBox* COEmerytalne;
     QCheckBox* CORentowe;
@@ -143,6 +151,8 @@ public:
     QRadioButton* BRozliczajTylkoUdzialowca;
     QRadioButton* BRozliczajUdzialowcaZFirma;
     QLabel* EFirmaPowiazana;
+    QToolButton* BFirmaPowiazana;
+    QToolButton* BBKDUPath;
     QLineEdit* ENazwa_Skrocona;
     QLineEdit* ERegon;
     QLineEdit* EKDUPath;
@@ -187,6 +197,9 @@ public Q_SLOTS:
     void cbAdresUdzialowcaClick();
     void CRozliczajZUSClick();
     void COChorobowaClick();
+    void BFirmaPowiazanaClick();
+    void BBKDUPathClick();
+    void COWiecejPlatnikowUbezpieczeniaClick();
     void BRachunekClick();
     void WFFolderBtn1Click();
     void BOswiadczenieClick();
@@ -209,6 +222,15 @@ private:
     // The symbols' country names in the order of the symbols, read with bound values.
     QStringList countryNames(const QStringList& symbols) const;
     QDate cardMonth() const;
+    // The companies in which the partner holds a share above 0 by their latest stock-taking
+    // dated on or before the first day of the card's month; a failed read raises.
+    QList<int> qualifyingCompanies(int company = 0) const;
+    QString companyName(int company) const;
+    void UstalJedynaFirme();
+    void WybierzFirmePowiazana();
+    // The ZUS switch; byClick when the user clicked the switch itself.
+    void rozliczajZUS(bool byClick);
+    void enableZusControls(bool settled, int companies);
 
     bool m_coworker = false;
     bool m_loading = false;

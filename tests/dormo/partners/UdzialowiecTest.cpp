@@ -208,9 +208,11 @@ TEST_F(PartnerCard, DaneOsoboweOpensThePartnersCardWithItsSectionsAndSavesTheRow
                                 {u'g', true}, {u'U', true}, {u'S', true}, {u'i', true}, {u'W', true}, {u'c', true},
                                 {u'C', true}, {u'd', false}, {u'P', false}, {u'Z', false}, {u'O', false}})
             EXPECT_EQ(card.SekcjaWidoczna(QChar(s.letter)), s.shown) << char(s.letter);
-        card.CRozliczajZUS->click();
+        // (A click of the user's also links the company and ticks the insurances: that is the ZUS
+        // tests' part; here the row must stay as it was.)
+        card.CRozliczajZUS->setChecked(true);
         EXPECT_TRUE(card.SekcjaWidoczna(u'Z'));
-        card.CRozliczajZUS->click();
+        card.CRozliczajZUS->setChecked(false);
         EXPECT_FALSE(card.SekcjaWidoczna(u'Z'));
         // A node of the tree opens its page, and a page selects its node.
         card.OtworzSekcje(u'W');
