@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "database/procedures/BoundLists.h"
 #include "database/procedures/EntryRates.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -30,11 +32,40 @@ QString rowAmount(bool vat)
     return u'(' + parts.join(QStringLiteral(" + ")) + u')';
 }
 
-// The rows of one side taking part, grouped by document (the entry, or the parent of a VAT
-// position) and register, numbered in entry order within the register.
-int insertSide(TADOConnection& connection, int company, int registerId, int side, const QDate& from, const QDate& to)
+// The document's own columns a position copies, from the alias given.
+QString documentColumns(const QString& d)
 {
-    const QString sideVariants = side == 1 ? QStringLiteral("(1, 4, 5)") : QStringLiteral("(2, 3, 4, 5)");
+    return QStringList{QStringLiteral("%1.DATA_NALICZENIA_VAT as DataVat"),
+                       QStringLiteral("%1.DATA_ODBIORU_FAKTURY as DataOdbioru"),
+                       QStringLiteral("%1.KONTRAHENT_NAZWA as Nazwa"),
+                       QStringLiteral("%1.KONTRAHENT_KOD_KRAJU as Kraj"),
+                       QStringLiteral("%1.KONTRAHENT_NIP as Nip"),
+                       QStringLiteral("%1.NR_DOKUMENTU as Numer"),
+                       QStringLiteral("%1.DATA_WYSTAWIENIA_FAKTURY as DataWyst"),
+                       QStringLiteral("%1.trojstronna as Troj"),
+                       QStringLiteral("%1.MPP_Rodzaj as Mpp"),
+                       QStringLiteral("%1.CZY_FV_DO_PAR as CzyFvp"),
+                       QStringLiteral("%1.ID_FV_DO_PAR as IdFvp"),
+                       QStringLiteral("%1.RODZAJ_TRANSAKCJI_HANDLOWEJ as Rth"),
+                       QStringLiteral("%1.KSeF_ID as Ksef"),
+                       QStringLiteral("%1.KOREKTA as Kor"),
+                       QStringLiteral("%1.IDVAT150 as Vat150")}
+        .join(QStringLiteral(", "))
+        .arg(d);
+}
+
+// The positions of one side in the given registers: an entry of its own (the first branch), or
+// the VAT positions of one entry in one register summed (the second); numbered in entry order
+// within the register. Registers with both sides number their input side in
+// Nr_Zapisu_rejestru_TP as well.
+int insertSide(TADOConnection& connection, int company, const QList<int>& registers, const QList<int>& bothSides, int side,
+               const QDate& from, const QDate& to)
+{
+    if (registers.isEmpty())
+        return 0;
+    QVariantMap params{{QStringLiteral("firma"), company}, {QStringLiteral("od"), isoDate(from)},
+                       {QStringLiteral("do"), isoDate(to)}};
+    const QString inRegisters = BoundIntList(QStringLiteral("r"), registers, params);
     // The input side goes by the deduction month; an entry without one by its VAT date, so no
     // entry drops out of both periods.
     const QString inPeriod =
@@ -45,80 +76,76 @@ int insertSide(TADOConnection& connection, int company, int registerId, int side
                                          : QStringLiteral("coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT)");
     // The part of the document the register counts: the output side all of it; the input side by
     // the deduction kind, nothing for a kind without deduction.
-    const QString share = side == 1 ? QStringLiteral("1")
-                                    : QStringLiteral("case when t.Odliczenie_VAT = 4 then 0 else 1 end");
+    const bool shared = side == 2;
+    const QString share =
+        shared ? QStringLiteral("case when t.Odliczenie_VAT = 4 then 0 else 1 end") : QStringLiteral("1");
+    const QString deductionJoin =
+        shared ? QStringLiteral(" left join KP_TYPY_ODLICZEN t on t.KodOdlVAT = z.KodOdliczeniaVAT") : QString();
     const QString net = rowAmount(false);
     const QString vat = rowAmount(true);
-    const QString rows =
-        QStringLiteral("select case when z.IDDokumentuNadrzednego <> 0 then z.IDDokumentuNadrzednego else z.ID end as Dok, "
-                       "z.ID_REJESTRU_VAT as Rej, r.WARIANT_VAT7 as Wariant, ") +
-        periodDate + QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
-        QStringLiteral(" as Vat, round(") + net + QStringLiteral(" * ") + share + QStringLiteral(", 2) as RNetto, round(") +
-        vat + QStringLiteral(" * ") + share +
-        QStringLiteral(", 2) as RVat, z.KodOdliczeniaVAT as Kod "
-                       "from KP_ZAPIS z join KP_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT "
-                       "left join KP_TYPY_ODLICZEN t on t.KodOdlVAT = z.KodOdliczeniaVAT "
-                       "where z.ID_FIRMY = :firma and r.ID_FIRMY = :firma and coalesce(r.WARIANT_WSTO, 0) = 0 "
-                       "and r.WARIANT_VAT7 in ") +
-        sideVariants + QStringLiteral(" and ") + inPeriod +
-        (registerId != 0 ? QStringLiteral(" and z.ID_REJESTRU_VAT = :rejestr") : QString()) +
-        QStringLiteral(" and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID)");
-    const QString grouped =
-        QStringLiteral("select Dok, Rej, max(Wariant) as Wariant, min(DataOkresu) as DataOkresu, sum(Netto) as Netto, "
-                       "sum(Vat) as Vat, sum(RNetto) as RNetto, sum(RVat) as RVat, max(Kod) as Kod, "
-                       "row_number() over (partition by Rej order by Dok) as Nr from (") +
-        rows + QStringLiteral(") w group by Dok, Rej");
-    const QString tpNumber = side == 2 ? QStringLiteral("case when g.Wariant in (4, 5) then g.Nr end")
-                                       : QStringLiteral("null");
+    const QString common = QStringLiteral(" where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT") + inRegisters +
+                           QStringLiteral(" and ") + inPeriod;
+    const QString own =
+        QStringLiteral("select z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate + QStringLiteral(" as DataOkresu, ") +
+        net + QStringLiteral(" as Netto, ") + vat + QStringLiteral(" as Vat, null as RNetto, null as RVat, ") + share +
+        QStringLiteral(" as Udzial, z.KodOdliczeniaVAT as Kod, ") + documentColumns(QStringLiteral("z")) +
+        QStringLiteral(" from KP_ZAPIS z") + deductionJoin + common +
+        QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
+                       "c.IDDokumentuNadrzednego = z.ID)");
+    const QString positions =
+        QStringLiteral("select g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, g.RNetto, g.RVat, 1 as Udzial, g.Kod, ") +
+        documentColumns(QStringLiteral("p")) +
+        QStringLiteral(" from (select z.IDDokumentuNadrzednego as Dok, z.ID_REJESTRU_VAT as Rej, min(") + periodDate +
+        QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") + vat +
+        QStringLiteral(") as Vat, sum(") + net + QStringLiteral(" * ") + share + QStringLiteral(") as RNetto, sum(") + vat +
+        QStringLiteral(" * ") + share + QStringLiteral(") as RVat, max(z.KodOdliczeniaVAT) as Kod from KP_ZAPIS z") +
+        deductionJoin + common +
+        QStringLiteral(" and z.IDDokumentuNadrzednego <> 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
+                       "join KP_ZAPIS p on p.ID = g.Dok");
+    const QString tpNumber =
+        side == 2 && !bothSides.isEmpty()
+            ? QStringLiteral("case when u.Rej") + BoundIntList(QStringLiteral("b"), bothSides, params) +
+                  QStringLiteral(" then row_number() over (partition by u.Rej order by u.Dok) end")
+            : QStringLiteral("null");
+    // Art. 21 of the VAT act (cash method): a sale whose VAT became due only by the lapse of 90
+    // days from the delivery (180 days from 2013) rather than by the payment is flagged.
+    QString lapsed = QStringLiteral("0");
+    if (side == 1) {
+        lapsed = QStringLiteral("case when KP_DniMiedzyDatami(u.DataWyst, coalesce(u.DataVat, u.DataOkresu)) >= :dni "
+                                "then 1 else 0 end");
+        params.insert(QStringLiteral("dni"), from.year() >= 2013 ? 180 : 90);
+    }
     const QString sql =
         QStringLiteral("insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, IDUzytkownika, TrybRejestru, "
                        "DataObowiazkuVAT, Nr_Zapisu_rejestru, Nr_Zapisu_rejestru_TP, DataNaWydruk, data_odbioru_faktury, "
                        "Kontrahent_nazwa, Kontrahent_kod_kraju, NIP_VAT, NR_DOKUMENTU, DATA_WYSTAWIENIA_FAKTURY, "
                        "Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, MP90, TROJSTRONNA, MPP_Rodzaj, IDZapisu, "
-                       "CZY_FV_DO_PAR, ID_FV_DO_PAR, TypObiektu, IDOryginalu, RODZAJ_TRANSAKCJI_HANDLOWEJ, KSEF_ID, KodOdliczeniaVAT, "
-                       "Korekta, IDVAT150) "
-                       "select :firma, g.Rej, 0, ") +
-        QString::number(side) + QStringLiteral(", g.DataOkresu, g.Nr, ") + tpNumber +
-        QStringLiteral(", coalesce(p.DATA_NALICZENIA_VAT, g.DataOkresu), p.DATA_ODBIORU_FAKTURY, p.KONTRAHENT_NAZWA, "
-                       "p.KONTRAHENT_KOD_KRAJU, p.KONTRAHENT_NIP, p.NR_DOKUMENTU, p.DATA_WYSTAWIENIA_FAKTURY, "
-                       "round(g.Netto, 2), round(g.Vat, 2), round(g.RNetto, 2), round(g.RVat, 2), 0, "
-                       "case when coalesce(p.trojstronna, 0) <> 0 then 1 else 0 end, "
-                       "case when coalesce(p.MPP_Rodzaj, 0) <> 0 then 1 else 0 end, g.Dok, coalesce(p.CZY_FV_DO_PAR, 0), p.ID_FV_DO_PAR, 8, g.Dok, "
-                       "p.RODZAJ_TRANSAKCJI_HANDLOWEJ, p.KSeF_ID, g.Kod, "
-                       "case when coalesce(p.KOREKTA, 0) <> 0 then 1 else 0 end, coalesce(p.IDVAT150, 0) "
-                       "from (") +
-        grouped + QStringLiteral(") g join KP_ZAPIS p on p.ID = g.Dok");
-    QVariantMap params{{QStringLiteral("firma"), company}, {QStringLiteral("od"), isoDate(from)},
-                       {QStringLiteral("do"), isoDate(to)}};
-    if (registerId != 0)
-        params.insert(QStringLiteral("rejestr"), registerId);
+                       "CZY_FV_DO_PAR, ID_FV_DO_PAR, TypObiektu, IDOryginalu, RODZAJ_TRANSAKCJI_HANDLOWEJ, KSEF_ID, "
+                       "KodOdliczeniaVAT, Korekta, IDVAT150) "
+                       "select :firmaPozycji, u.Rej, 0, ") +
+        QString::number(side) +
+        QStringLiteral(", u.DataOkresu, row_number() over (partition by u.Rej order by u.Dok), ") + tpNumber +
+        QStringLiteral(", coalesce(u.DataVat, u.DataOkresu), u.DataOdbioru, u.Nazwa, u.Kraj, u.Nip, u.Numer, u.DataWyst, "
+                       "round(u.Netto, 2), round(u.Vat, 2), round(coalesce(u.RNetto, u.Netto * u.Udzial), 2), "
+                       "round(coalesce(u.RVat, u.Vat * u.Udzial), 2), ") +
+        lapsed +
+        QStringLiteral(", case when coalesce(u.Troj, 0) <> 0 then 1 else 0 end, "
+                       "case when coalesce(u.Mpp, 0) <> 0 then 1 else 0 end, u.Dok, coalesce(u.CzyFvp, 0), u.IdFvp, 8, "
+                       "u.Dok, u.Rth, u.Ksef, u.Kod, case when coalesce(u.Kor, 0) <> 0 then 1 else 0 end, "
+                       "coalesce(u.Vat150, 0) from (") +
+        own + QStringLiteral(" union all ") + positions + QStringLiteral(") u");
+    params.insert(QStringLiteral("firmaPozycji"), company);
     return connection.Exec(sql, params);
 }
 
-// Art. 21 of the VAT act (cash method): a sale whose VAT became due only by the lapse of 90 days
-// from the delivery (180 days from 2013) rather than by the payment is flagged.
-void flagLapsedDays(TADOConnection& connection, int company, int registerId, const QDate& from, const QDate& to)
+// Days from the first ISO date to the second; null when either is not a date.
+QVariant daysBetween(const QVariantList& args)
 {
-    const int days = from.year() >= 2013 ? 180 : 90;
-    QVariantMap params{{QStringLiteral("firma"), company}, {QStringLiteral("od"), isoDate(from)},
-                       {QStringLiteral("do"), isoDate(to)}, {QStringLiteral("najpozniej"), isoDate(to.addDays(-days))}};
-    QString sql = QStringLiteral("select ID, DataNaWydruk, DATA_WYSTAWIENIA_FAKTURY from KP_VAT_REJESTR_POZYCJE "
-                                 "where ID_Firmy = :firma and TrybRejestru = 1 and IDUzytkownika = 0 and "
-                                 "DataObowiazkuVAT between :od and :do and DATA_WYSTAWIENIA_FAKTURY <= :najpozniej");
-    if (registerId != 0) {
-        sql += QStringLiteral(" and ID_Rejestru = :rejestr");
-        params.insert(QStringLiteral("rejestr"), registerId);
-    }
-    QList<int> lapsed;
-    for (dormo::db::Recordset rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next()) {
-        const QDate due = QDate::fromString(rows->Value(1).toString().left(10), Qt::ISODate);
-        const QDate issued = QDate::fromString(rows->Value(2).toString().left(10), Qt::ISODate);
-        if (due.isValid() && issued.isValid() && issued.daysTo(due) >= days)
-            lapsed << rows->Value(0).toInt();
-    }
-    for (int id : lapsed)
-        connection.Exec(QStringLiteral("update KP_VAT_REJESTR_POZYCJE set MP90 = 1 where ID = :id"),
-                        {{QStringLiteral("id"), id}});
+    const QDate first = QDate::fromString(args.value(0).toString().left(10), Qt::ISODate);
+    const QDate second = QDate::fromString(args.value(1).toString().left(10), Qt::ISODate);
+    if (!first.isValid() || !second.isValid())
+        return {};
+    return first.daysTo(second);
 }
 
 QDate dateArg(dormo::db::ProcedureCall& call, const QString& name)
@@ -158,12 +185,31 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
             params.insert(QStringLiteral("strona"), side);
         }
         db.Exec(remove, params);
-        for (int s : {1, 2}) {
-            if (side == 0 || side == s)
-                written += insertSide(db, company, registerId, s, from, to);
+        // The company's domestic registers by the sides they keep.
+        QList<int> output;
+        QList<int> input;
+        QList<int> bothSides;
+        QVariantMap which{{QStringLiteral("firma"), company}};
+        QString registers = QStringLiteral("select ID, WARIANT_VAT7 from KP_REJESTR_VAT where ID_FIRMY = :firma and "
+                                           "coalesce(WARIANT_WSTO, 0) = 0");
+        if (registerId != 0) {
+            registers += QStringLiteral(" and ID = :rejestr");
+            which.insert(QStringLiteral("rejestr"), registerId);
+        }
+        for (auto rows = db.Query(registers, which); rows && !rows->AtEnd(); rows->Next()) {
+            const int id = rows->Value(0).toInt();
+            const int variant = rows->Value(1).toInt();
+            if (variant == 1 || variant == 4 || variant == 5)
+                output << id;
+            if (variant >= 2 && variant <= 5)
+                input << id;
+            if (variant == 4 || variant == 5)
+                bothSides << id;
         }
         if (side != 2)
-            flagLapsedDays(db, company, registerId, from, to);
+            written += insertSide(db, company, output, bothSides, 1, from, to);
+        if (side != 1)
+            written += insertSide(db, company, input, bothSides, 2, from, to);
         return true;
     });
     return written;
@@ -182,6 +228,14 @@ QString NazwaOdliczeniaByKodOdliczenia(TADOConnection& connection, const QVarian
 void RegisterVatRegisterPositionProcedures()
 {
     using dormo::db::ProcedureCall;
+    dormo::db::RegisterSqlFunction(
+        {.name = QStringLiteral("KP_DniMiedzyDatami"),
+         .argumentCount = 2,
+         .body = daysBetween,
+         .serverDefinition = QStringLiteral(
+             "create or replace function KP_DniMiedzyDatami(a text, b text) returns integer language sql immutable as "
+             "$$ select case when a ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' and b ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' "
+             "then left(b, 10)::date - left(a, 10)::date end $$")});
     // KP_AktualizujRejestry company, from, to, user (positions are built for user 0), and two
     // arguments kept for callers that pass them.
     dormo::db::RegisterProcedure(

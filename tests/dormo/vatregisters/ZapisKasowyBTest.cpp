@@ -417,4 +417,34 @@ TEST_F(ZapisKasowyBTest, AnEntryWithVatPositionsCountsThroughThemOnceAndTheRebui
     EXPECT_EQ(db.Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE")).toInt(), 2);
 }
 
+TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYear)
+{
+    struct Case
+    {
+        const char* issued;
+        const char* due;
+        int flagged;
+    } cases[] = {
+        {"2024-09-12", "2025-03-11", 1}, // 180 days
+        {"2024-09-13", "2025-03-11", 0}, // 179 days
+        {"2012-03-02", "2012-05-31", 1}, // 90 days before 2013
+        {"2012-03-03", "2012-05-31", 0},
+    };
+    int id = 20;
+    for (const Case& c : cases) {
+        const QDate due = QDate::fromString(QString::fromLatin1(c.due), Qt::ISODate);
+        Entry(++id, QStringLiteral("Sprzedaż"), 100.00, 23.00)
+            .Set(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), QDate::fromString(QString::fromLatin1(c.issued), Qt::ISODate))
+            .Set(QStringLiteral("DATA_NALICZENIA_VAT"), due)
+            .Write(Db());
+        dormo::database::OdbudujPozycjeRejestruVAT(Db(), TAktualnaFirma::ID, 0, 1, QDate(due.year(), due.month(), 1),
+                                                   QDate(due.year(), due.month(), due.daysInMonth()));
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select MP90 from KP_VAT_REJESTR_POZYCJE where IDZapisu = :id"),
+                              {{QStringLiteral("id"), id}})
+                      .toInt(),
+                  c.flagged)
+            << c.issued << " " << c.due;
+    }
+}
+
 } // namespace
