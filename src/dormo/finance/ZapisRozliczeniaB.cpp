@@ -31,6 +31,7 @@
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/finance/Rozliczenia.h"
+#include "dormo/finance/WlasciwosciZapisu.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/Informacja.h"
 #include "platform/db/ADOCommand.h"
@@ -517,6 +518,7 @@ void RegisterSettlementsBrowser()
 {
     RegisterBrowser({TFZapisRozliczeniaB::Kind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFZapisRozliczeniaB(owner); });
+    Dormos::RegisterEntryProperties();
 }
 
 #include "moc_ZapisRozliczeniaB.cpp"

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "dormo/finance/Finance.h"
 #include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/finance/ZapisRozliczeniaB.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/reports/Printer.h"
@@ -471,6 +473,46 @@ TEST_F(SettlementsBrowserTest, TheStatementPrintsTheChosenContractorsInTheChosen
                                 QStringLiteral("Dział: Hurt"), QStringLiteral("FV 1 EUR")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("FV 4 PLN"))) << text.toStdString();
+    list->close();
+}
+
+// The properties panel shows the current entry: what is left of it, its deadline and who paid it.
+TEST_F(SettlementsBrowserTest, ThePropertiesPanelShowsTheEntrysSettlementState)
+{
+    Entry({1, QStringLiteral("FV 1 EUR"), 1000, 1, QStringLiteral("EUR"), 4.3, 0, 0});
+    Paid(1, 901, QStringLiteral("KP 1"), 750, 4.4);
+    Entry({2, QStringLiteral("FV 2"), 100, 2, QStringLiteral("PLN"), 1, 0, -1});
+    TFZapisRozliczeniaB* list = Open();
+    ASSERT_NE(list, nullptr);
+    list->BWlasciwosciObiektu->click();
+    EXPECT_FALSE(list->FrWlasciwosciObiektu->isHidden());
+    const auto load = [&](int id) {
+        if (list->DBGrid->CurrentKey().toInt() != id) {
+            ASSERT_TRUE(list->DBGrid->LocateKey(id));
+            list->DetailsTimerTimer();
+        }
+        list->FrWlasciwosciObiektu->TimerTimer();
+    };
+    const auto row = [&](const QString& caption) -> QTreeWidgetItem* {
+        const auto found = list->FrWlasciwosciObiektu->pgTabela->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    load(1);
+    EXPECT_EQ(list->FrWlasciwosciObiektu->ObjectId, 1);
+    QTreeWidgetItem* settlement = row(QStringLiteral("Do rozliczenia 25%"));
+    ASSERT_NE(settlement, nullptr);
+    EXPECT_EQ(settlement->text(1).replace(QChar(0xa0), u' '), QStringLiteral("250,00 z1 000,00  EUR"));
+    ASSERT_NE(row(QStringLiteral("Dni na zapłatę")), nullptr);
+    EXPECT_EQ(row(QStringLiteral("Dni na zapłatę"))->text(1), QStringLiteral("0"));
+    ASSERT_NE(row(QStringLiteral("Nr dok. fin.")), nullptr);
+    EXPECT_EQ(row(QStringLiteral("Nr dok. fin."))->text(1), QStringLiteral("KP 1"));
+    EXPECT_EQ(row(QStringLiteral("Dokument"))->text(1), QStringLiteral("SPRZEDAŻY"));
+
+    load(2);
+    ASSERT_NE(row(QStringLiteral("Dni po terminie")), nullptr);
+    EXPECT_EQ(row(QStringLiteral("Dni po terminie"))->text(1), QStringLiteral("1"));
+    EXPECT_EQ(row(QStringLiteral("Dokument"))->text(1), QStringLiteral("ZAKUPU"));
+    EXPECT_EQ(row(QStringLiteral("Nr dok. fin.")), nullptr);
     list->close();
 }
 
