@@ -38,3 +38,4 @@ int RunSalesStatementsBenchmarks(int argc, char** argv);
 int RunSettleMarkedBenchmarks(int argc, char** argv);
 int RunVatPrintBenchmarks(int argc, char** argv);
 int RunPeriodRegisterBenchmarks(int argc, char** argv);
+int RunSettlementsBrowserBenchmarks(int argc, char** argv);

@@ -16,6 +16,7 @@
 #include "database/procedures/Records.h"
 #include "database/procedures/Rights.h"
 #include "database/procedures/Settlements.h"
+#include "database/procedures/SettlementSummary.h"
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
 #include "database/procedures/TextFunctions.h"
@@ -48,6 +49,7 @@ void RegisterDatabaseCode()
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
     RegisterSettlementProcedures();
+    RegisterSettlementSummary();
     RegisterExchangeRateProcedures();
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();

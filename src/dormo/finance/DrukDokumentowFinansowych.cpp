@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QPainter>
 #include <QPrinter>
 
@@ -309,6 +310,106 @@ QString SettledDocumentsText(TADOConnection& connection, const ReportRecord& rec
     return lines.join(u'\n') + u'\n';
 }
 
+namespace {
+
+// The statement's entries: the list's own rows (its condition and bound values as they stood),
+// narrowed to the chosen contractors and the chosen currency, both bound.
+QString settlementsSql(const ReportRecord& record, QVariantMap& params)
+{
+    const QVariantMap list = docSlot(record, 40).toMap();
+    params = list.value(QStringLiteral("params")).toMap();
+    QString sql = QStringLiteral("select q.ID, q.nr_dokumentu, q.data_wystawienia_faktury, q.kontrahent_nazwa, "
+                                 "q.kontrahent_nip, q.Wartosc, q.WARTOSC_WAL, q.Pozostalo, q.kierunek, q.data_platnosci "
+                                 "from (") +
+                  list.value(QStringLiteral("sql")).toString() +
+                  QStringLiteral(") q where coalesce(nullif(upper(trim(q.SYM_WALUTY)), ''), 'PLN') = :rr_waluta");
+    params.insert(QStringLiteral("rr_waluta"), docText(record, 24).trimmed().toUpper());
+    const QVariantList contractors = docSlot(record, 7).toList();
+    if (!contractors.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < contractors.size(); ++i) {
+            names << QStringLiteral(":rr_k%1").arg(i);
+            params.insert(QStringLiteral("rr_k%1").arg(i), contractors.at(i).toInt());
+        }
+        sql += QStringLiteral(" and q.ID in (select K.ID from KP_ZAPIS K where upper(K.Typ_Kontrahenta) = 'K' and "
+                              "K.ID_KONTRAHENTA in (") +
+               names.join(QStringLiteral(", ")) + QStringLiteral("))");
+    }
+    return sql + QStringLiteral(" order by q.kontrahent_nazwa, q.data_wystawienia_faktury, q.ID");
+}
+
+} // namespace
+
+QString SettlementsStatementText(TADOConnection& connection, const ReportRecord& record, bool withClassifications)
+{
+    const QString currency = docText(record, 24).trimmed().toUpper();
+    const bool base = currency.isEmpty() || currency == QLatin1String("PLN");
+    QVariantMap params;
+    const QString sql = settlementsSql(record, params);
+    // The categories and classifications of the entries, when asked for.
+    QMap<int, QStringList> classifications;
+    if (withClassifications) {
+        const QString ids = QStringLiteral("select s.ID from (") + sql.section(QStringLiteral(" order by "), 0, 0) +
+                            QStringLiteral(") s");
+        for (auto rows = connection.Query(QStringLiteral("select KZ.ID, G.NAZWA, K.NAZWA from KP_Klasyfikacja_Zapisu KZ "
+                                                         "join KP_klasyfikacja K on K.ID = KZ.ID_KLASYFIKACJI "
+                                                         "join KP_GRUPA_KLASYFIKACJI G on G.ID = K.ID_GRUPY_KLASYFIKACJI "
+                                                         "where KZ.ID in (") +
+                                              ids + QStringLiteral(") order by KZ.ID, G.NAZWA, K.NAZWA"),
+                                          params);
+             rows && !rows->AtEnd(); rows->Next())
+            classifications[rows->Value(0).toInt()] << rows->Value(1).toString() + QStringLiteral(": ") +
+                                                           rows->Value(2).toString();
+    }
+    QStringList lines;
+    lines << (withClassifications ? QStringLiteral("ROZRACHUNKI Z KATEGORIAMI I KLASYFIKACJAMI")
+                                  : QStringLiteral("ROZRACHUNKI"))
+          << docText(record, 2) << docText(record, 1) << QStringLiteral("NIP: ") + docText(record, 3)
+          << QStringLiteral("Miesiąc: %1.%2").arg(docSlot(record, 4).toInt(), 2, 10, QLatin1Char('0')).arg(docText(record, 5))
+          << QStringLiteral("Waluta: ") + (currency.isEmpty() ? QStringLiteral("PLN") : currency);
+    if (!docText(record, 41).isEmpty()) lines << QStringLiteral("Filtr: ") + docText(record, 41);
+    lines << QString()
+          << QStringLiteral("Dokument                       Data wyst.  Termin      N/Z        Wartość      Pozostało");
+    // Receivables (revenue entries) and payables (costs), per contractor and in all.
+    double receivable = 0, payable = 0, partyValue = 0, partyLeft = 0;
+    QString party;
+    bool any = false;
+    const auto closeParty = [&] {
+        if (!any) return;
+        lines << QStringLiteral("  Razem kontrahent:").leftJustified(58) + docMoney(partyValue).rightJustified(14) +
+                     u' ' + docMoney(partyLeft).rightJustified(14)
+              << QString();
+    };
+    for (auto rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next()) {
+        const QString name = rows->Value(3).toString() + (rows->Value(4).toString().isEmpty()
+                                                              ? QString()
+                                                              : QStringLiteral(" (NIP ") + rows->Value(4).toString() + u')');
+        if (!any || name != party) {
+            closeParty();
+            party = name;
+            partyValue = partyLeft = 0;
+            lines << (name.isEmpty() ? QStringLiteral("(bez kontrahenta)") : name);
+            any = true;
+        }
+        const bool revenue = rows->Value(8).toInt() == 1;
+        const double value = (base ? rows->Value(5) : rows->Value(6)).toDouble();
+        const double left = rows->Value(7).toDouble();
+        partyValue += value;
+        partyLeft += left;
+        (revenue ? receivable : payable) += left;
+        lines << QStringLiteral("  ") + rows->Value(1).toString().left(28).leftJustified(28) + u' ' +
+                     docDate(rows->Value(2)).leftJustified(11) + u' ' + docDate(rows->Value(9)).leftJustified(11) + u' ' +
+                     (revenue ? QStringLiteral("N") : QStringLiteral("Z")).leftJustified(3) +
+                     docMoney(value).rightJustified(14) + u' ' + docMoney(left).rightJustified(14);
+        for (const QString& line : classifications.value(rows->Value(0).toInt()))
+            lines << QStringLiteral("      ") + line;
+    }
+    closeParty();
+    lines << QStringLiteral("Należności do zapłaty: ") + docMoney(receivable)
+          << QStringLiteral("Zobowiązania do zapłaty: ") + docMoney(payable);
+    return lines.join(u'\n') + u'\n';
+}
+
 void RegisterFinancialDocumentReports()
 {
     RegisterReportPlugin(QStringLiteral("Przelew"), transferPlugin());
@@ -316,4 +417,13 @@ void RegisterFinancialDocumentReports()
                          listPlugin(QStringLiteral("Rejestr płatności"), &PaymentsRegisterText));
     RegisterReportPlugin(QStringLiteral("DokumentyRozliczane"),
                          listPlugin(QStringLiteral("Zestawienie rozliczanych dokumentów"), &SettledDocumentsText));
+    RegisterReportPlugin(QStringLiteral("Rozrachunki"),
+                         listPlugin(QStringLiteral("Rozrachunki"), [](TADOConnection& c, const ReportRecord& r) {
+                             return SettlementsStatementText(c, r, false);
+                         }));
+    RegisterReportPlugin(QStringLiteral("RozrachunkiKK"),
+                         listPlugin(QStringLiteral("Rozrachunki z kategoriami i klasyfikacjami"),
+                                    [](TADOConnection& c, const ReportRecord& r) {
+                                        return SettlementsStatementText(c, r, true);
+                                    }));
 }

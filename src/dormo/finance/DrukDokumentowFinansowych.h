@@ -29,5 +29,9 @@ QString LayoutText(const QList<PrintedText>& layout);
 // The payments register and the settled-documents statement as lines of text.
 QString PaymentsRegisterText(TADOConnection& connection, const ReportRecord& record);
 QString SettledDocumentsText(TADOConnection& connection, const ReportRecord& record);
+// The statement of receivables and payables ("Rozrachunki", with classifications "RozrachunkiKK"):
+// the settlements list's rows ([40] its statement and bound values) of the chosen contractors
+// ([7] their ids; none: all) in the chosen currency ([24]), per contractor with what is left.
+QString SettlementsStatementText(TADOConnection& connection, const ReportRecord& record, bool withClassifications);
 
 void RegisterFinancialDocumentReports();

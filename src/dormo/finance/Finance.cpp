@@ -2,6 +2,7 @@
 
 #include "dormo/finance/DokumentFinansowy.h"
 #include "dormo/finance/RozliczenieZapisu.h"
+#include "dormo/finance/ZapisRozliczeniaB.h"
 #include "dormo/finance/ZapisRozrachunekB.h"
 #include "dormo/finance/ZapisTerminPlatnosci.h"
 #include "dormo/framework/EditFormRunner.h"
@@ -17,4 +18,5 @@ void RegisterFinance()
     RegisterFinancialDocuments();
     RegisterSettlementChooser();
     RegisterEntrySettlementForm();
+    RegisterSettlementsBrowser();
 }
