@@ -268,6 +268,7 @@ public:
     QRadioButton* BKorygujacy;
     QLineEdit* ENumerPierwotnego;
     QToolButton* BDokumentPierwotny;
+    QToolButton* BNotaKorygujaca; // the title bar's "Nota korygująca"
     QToolButton* BDokumentPierwotnyCancel;
     QCheckBox* wfcbParagonRO;
     QCheckBox* wfcbNiefiskalny;
@@ -521,6 +522,8 @@ public:
     void BPierwotnyClick();
     void BKorygujacyClick();
     void BDokumentPierwotnyClick();
+    // The corrective notes of the saved entry.
+    void BNotaKorygujacaClick();
     void BDokumentPierwotnyCancelClick();
     void cbNieDotyczyArt89Click();
     void btWybierzZrodlowyClick();
