@@ -15,6 +15,7 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/finance/Finance.h"
+#include "dormo/finance/NotyKorygujaceB.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/framework/Drukowanie.h"
@@ -60,6 +61,7 @@ void RegisterProgramWindows()
     RegisterTaxIdentity();
     RegisterNumberingTemplates();
     RegisterLinkedDocuments();
+    RegisterCorrectiveNotes();
     RegisterEuVatRates();
     RegisterLedgerBrowser();
     Dormos::RegisterLedgerPrintouts();

@@ -22,6 +22,7 @@
 #include "dormo/finance/Rozliczenia.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"

@@ -477,6 +477,7 @@ void TFFormatka::SetModalResult(int result)
 
 bool TFFormatka::IsTouched() const
 {
+    if (m_touchedByChild) return true;
     // A control made after the form was filled (a page built when first shown) holds what the
     // program put there, so only the controls of the filled form are compared.
     const QHash<const QWidget*, QString> now = inputValues(*this, Belka, Panel1);
@@ -490,6 +491,7 @@ bool TFFormatka::IsTouched() const
 
 void TFFormatka::ResetTouched()
 {
+    m_touchedByChild = false;
     m_untouched = inputValues(*this, Belka, Panel1);
 }
 

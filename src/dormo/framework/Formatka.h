@@ -143,6 +143,9 @@ public:
     bool IsTouched() const;
     // Takes the controls' current values as the unchanged state.
     void ResetTouched();
+    // A child window changed rows that the form's save keeps (they are in its transaction):
+    // closing without saving asks as after a change of a control.
+    void MarkTouched() { m_touchedByChild = true; }
 
     // QDialog's closing entry points go through the modal result and the close handler:
     // accept() presses "Zapisz", reject() closes with mrCancel.
@@ -194,4 +197,5 @@ private:
     bool m_closing = false;
     bool m_disabledChildren = false;
     QHash<const QWidget*, QString> m_untouched;
+    bool m_touchedByChild = false;
 };

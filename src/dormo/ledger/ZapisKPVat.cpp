@@ -400,6 +400,15 @@ void TFZapisKPVat::buildRegisterTab()
     BKorygujacy = named(new QRadioButton(QStringLiteral("Korygujący do"), GDokument), "BKorygujacy");
     ENumerPierwotnego = FormLineEdit(GDokument, "ENumerPierwotnego", 50);
     BDokumentPierwotny = named(new QToolButton(GDokument), "BDokumentPierwotny");
+    // The title bar's corrective notes: notes belong to a saved entry, so the button shows when
+    // one is changed.
+    BNotaKorygujaca = named(new QToolButton(Belka), "BNotaKorygujaca");
+    BNotaKorygujaca->setText(QStringLiteral("N"));
+    BNotaKorygujaca->setToolTip(QStringLiteral("Nota korygująca"));
+    BNotaKorygujaca->setAutoRaise(true);
+    BNotaKorygujaca->setFocusPolicy(Qt::NoFocus);
+    BNotaKorygujaca->setFixedSize(21, 19);
+    SetTag(BNotaKorygujaca, 4);
     BDokumentPierwotnyCancel = named(new QToolButton(GDokument), "BDokumentPierwotnyCancel");
     wfcbParagonRO = named(new QCheckBox(QStringLiteral("Paragon"), GDokument), "wfcbParagonRO");
     wfcbNiefiskalny = named(new QCheckBox(QStringLiteral("Niefiskalny"), GDokument), "wfcbNiefiskalny");

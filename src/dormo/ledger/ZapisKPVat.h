@@ -269,6 +269,7 @@ public:
     QRadioButton* BKorygujacy;
     QLineEdit* ENumerPierwotnego;
     QToolButton* BDokumentPierwotny;
+    QToolButton* BNotaKorygujaca; // the title bar's "Nota korygująca"
     QToolButton* BDokumentPierwotnyCancel;
     QCheckBox* wfcbParagonRO;
     QCheckBox* wfcbNiefiskalny;
@@ -522,6 +523,8 @@ public:
     void BPierwotnyClick();
     void BKorygujacyClick();
     void BDokumentPierwotnyClick();
+    // The corrective notes of the saved entry.
+    void BNotaKorygujacaClick();
     void BDokumentPierwotnyCancelClick();
     void cbNieDotyczyArt89Click();
     void btWybierzZrodlowyClick();

@@ -24,6 +24,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
+#include "dormo/finance/ListaNotKorygujacych.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/ledger/ZapisKPVatB.h"
@@ -91,6 +92,25 @@ void TFZapisKPVat::connectLinkHandlers()
     connect(dbgPozycjeVAT, &QTableWidget::cellDoubleClicked, this, run(&TFZapisKPVat::btPoprawVATClick));
     connect(btUsunVAT, &QPushButton::clicked, this, run(&TFZapisKPVat::btUsunVATClick));
     ZaliczkaEdit->OnChange = [this](QObject*) { ZaliczkaEditChange(); };
+    connect(BNotaKorygujaca, &QToolButton::clicked, this, run(&TFZapisKPVat::BNotaKorygujacaClick));
+}
+
+// ---- corrective notes ---------------------------------------------------------------------------
+
+void TFZapisKPVat::BNotaKorygujacaClick()
+{
+    if (!TFListaNotKorygujacych::ConfirmDocumentDate(GetIssueDate())) return;
+    ListaParametrow.AddParametr(QStringLiteral("IDDokumentu"), GetObjectID());
+    ListaParametrow.AddParametr(QStringLiteral("AdresKontrahenta"), FrKontrahent->EAdres->text());
+    ListaParametrow.AddParametr(QStringLiteral("NIPKontrahenta"), FrKontrahent->EKodKraju->text().trimmed() +
+                                                                      FrKontrahent->GetNip());
+    ListaParametrow.AddParametr(QStringLiteral("Kontrahent"), FrKontrahent->ENazwa->text());
+    ListaParametrow.AddParametr(QStringLiteral("NumerFaktury"), ENumerDowodu->text());
+    ListaParametrow.AddParametr(QStringLiteral("PrzedmiotOpodatkowania"), EPrzedmiotOpodatkowania->text());
+    ListaParametrow.AddParametr(QStringLiteral("DataFaktury"), GetIssueDate());
+    ListaParametrow.AddParametr(QStringLiteral("KierunekFaktury02"), GetDirection() == 2 ? QStringLiteral("2")
+                                                                                         : QStringLiteral("1"));
+    TFListaNotKorygujacych::Show(this);
 }
 
 // ---- advances and final invoices ----------------------------------------------------------------

@@ -154,6 +154,8 @@ TFZapisRejestr::TFZapisRejestr(QWidget* owner)
     // Title bar: the corrective notes and the buffer mark.
     BNotaKorygujaca = toolButton(Belka, "BNotaKorygujaca", QStringLiteral("N"));
     BNotaKorygujaca->setToolTip(QStringLiteral("Nota korygująca"));
+    // Notes belong to a saved entry: the button shows when one is changed.
+    SetTag(BNotaKorygujaca, 4);
     imBuforowana = named(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");
     imBuforowana->hide();
 

@@ -27,6 +27,7 @@
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/events/KlasyfikacjeFr.h"
 #include "dormo/finance/ListaDokumentowRozliczajacych.h"
+#include "dormo/finance/ListaNotKorygujacych.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -561,24 +562,17 @@ void TFZapisRejestr::ZakladkiChange(int index)
 void TFZapisRejestr::BNotaKorygujacaClick()
 {
     RunHandler([this] {
-        if (GetDataWystawienia() > QDate(2026, 1, 31) &&
-            ShowMessageDialog(
-                48, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
-                QStringLiteral("Noty korygującej nie można wystawiać do dokumentów po 31 stycznia 2026.\r\nCzy na "
-                               "pewno chcesz kontynuować ?"),
-                QStringLiteral("Uwaga"),
-                QStringLiteral(
-                    "Od 1 lutego 2026 r., wraz z wejściem w życie Krajowego Systemu e-Faktur (KSeF), uchylony "
-                    "został art. 106k ustawy o VAT, który regulował zasady wystawiania not korygujących przez "
-                    "nabywcę towaru lub usługi. \r\nTo oznacza, że noty korygujące, za pomocą których nabywca mógł "
-                    "samodzielnie poprawiać niektóre pomyłki na otrzymanych fakturach, przestały istnieć w obrocie "
-                    "prawnym.\r\nObecnie wszelkie błędy na fakturach - niezależnie od tego, czy dotyczą danych "
-                    "formalnych, czy merytorycznych - muszą być korygowane wyłącznie poprzez wystawienie przez "
-                    "sprzedawcę faktury korygującej.")) != IDYES)
+        if (!TFListaNotKorygujacych::ConfirmDocumentDate(GetDataWystawienia()))
             throw EQuenta();
-        // The corrective-notes list comes with the financial documents' notes.
-        MsgBox(QStringLiteral("Funkcja „Nota korygująca” nie jest jeszcze dostępna w tej wersji programu."),
-               QStringLiteral("Informacja"), 64);
+        ListaParametrow.AddParametr(QStringLiteral("IDDokumentu"), GetObjectID());
+        ListaParametrow.AddParametr(QStringLiteral("AdresKontrahenta"), FrKontrahent->EAdres->text());
+        ListaParametrow.AddParametr(QStringLiteral("NIPKontrahenta"), FrKontrahent->GetNip());
+        ListaParametrow.AddParametr(QStringLiteral("Kontrahent"), FrKontrahent->ENazwa->text());
+        ListaParametrow.AddParametr(QStringLiteral("NumerFaktury"), ENumerDowodu->text());
+        ListaParametrow.AddParametr(QStringLiteral("DataFaktury"), GetDataWystawienia());
+        ListaParametrow.AddParametr(QStringLiteral("KierunekFaktury02"), FDirection == 1 ? QStringLiteral("1")
+                                                                                         : QStringLiteral("2"));
+        TFListaNotKorygujacych::Show(this);
     });
 }
 

@@ -148,7 +148,7 @@ TEST_F(NumeracjaTest, ANumberIsTakenOnlyByAnotherDocumentOfTheKindCompanyAndYear
     Db().Exec(QStringLiteral("insert into kp_zapis (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU, KIERUNEK) values "
                              "(1, 5, 'A/1', '2024-06-30', 1), (2, 6, 'B/1', '2024-06-30', 1)"));
     Db().Exec(QStringLiteral("insert into KP_FAKTURY (ID, ID_ZAPISU, NR_DOKUMENTU) values (1, 1, 'F/1')"));
-    Db().Exec(QStringLiteral("insert into KP_NOTY_KORYGUJACE values (1, 1, 'A/1', '2024-06-30')"));
+    Db().Exec(QStringLiteral("insert into KP_NOTY_KORYGUJACE (ID, ID_ZAPISU, NUMER, DATA_WYSTAWIENIA) values (1, 1, 'A/1', '2024-06-30')"));
     Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE values (1, 5, 'A/1', '2024-02-01')"));
     Internal(1, QStringLiteral("A/1"), QStringLiteral("2024-03-01"));
     const struct

@@ -21,6 +21,7 @@
 
 #include "database/procedures/Settlements.h"
 #include "database/procedures/VatRegisters.h"
+#include "dormo/finance/ListaNotKorygujacych.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
@@ -1209,16 +1210,20 @@ TEST_F(ZapisRejestrTest, ACorrectiveNoteAfterJanuary2026IsOnlyOfferedAfterAWarni
     TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
-        // "Nie" leaves the form as it was; "Tak" goes on to the notes, which come later.
+        // "Nie" leaves the form as it was; "Tak" goes on to the notes of a purchase.
+        const auto closeNotes = [](TFListaNotKorygujacych& notes) {
+            EXPECT_EQ(notes.Direction(), 2);
+            notes.BAnuluj->click();
+        };
         Ui->QueueAnswer(QStringLiteral("Noty korygującej nie można wystawiać"), TDCBF_NO_BUTTON);
         form.BNotaKorygujaca->click();
         EXPECT_TRUE(form.isVisible());
         Ui->QueueAnswer(QStringLiteral("Noty korygującej nie można wystawiać"), TDCBF_YES_BUTTON);
-        Ui->ExpectMessage(QStringLiteral("Nota korygująca"));
+        Ui->QueueForm<TFListaNotKorygujacych>(closeNotes);
         form.BNotaKorygujaca->click();
         // January's documents take a note without a question.
         form.SetDataWystawienia(QDate(2026, 1, 31));
-        Ui->ExpectMessage(QStringLiteral("Nota korygująca"));
+        Ui->QueueForm<TFListaNotKorygujacych>(closeNotes);
         form.BNotaKorygujaca->click();
         Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
     }));
