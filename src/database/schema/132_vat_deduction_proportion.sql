@@ -14,4 +14,4 @@ create table KP_WSPOLCZYNNIK_ODLICZENIA_VAT (
     PREPROPORCJA_GV numeric(15,6) not null default 0,
     constraint FK_KP_WSPOLCZYNNIK_ODLICZENIA_VAT_FIRMA foreign key (ID_FIRMY) references FIRMA (ID_FIRMY) on delete cascade
 );
-create unique index AK_KP_WSPOLCZYNNIK_ODLICZENIA_VAT on KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID_FIRMY, ROK);
+create unique index KEY_IDFIR_ROK on KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID_FIRMY, ROK);

@@ -132,7 +132,7 @@ TFDetal::TFDetal(QWidget* owner)
 {
     setObjectName(QStringLiteral("FDetal"));
     setWindowTitle(QStringLiteral("Księgowanie detalu"));
-    LabelName->setText(QStringLiteral("Księgowanie detalu"));
+    LName->setText(QStringLiteral("Księgowanie detalu"));
     auto* layout = new QVBoxLayout(Client);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Kwota brutto"), Client));
@@ -246,6 +246,8 @@ void TFDetal::czytajZakupy(bool zRejestrow)
 
 void TFDetal::BWynikiClick()
 {
+    // Ctrl+O leaves the focus in the amount: what was typed there counts as if it were left.
+    Q_EMIT EKwota->editingFinished();
     const qint64 kwota = grosze(EKwota->Value());
     if (kwota == 0) {
         MsgBox(QStringLiteral("Proszę wpisać kwotę brutto sprzedaży nieudokumentowanej."), QStringLiteral("Informacja"),

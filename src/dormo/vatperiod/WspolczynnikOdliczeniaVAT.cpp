@@ -1,6 +1,6 @@
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 
-#include <QGroupBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,7 +39,8 @@ TFWspolczynnikOdliczeniaVAT::TFWspolczynnikOdliczeniaVAT(QWidget* owner)
 {
     setObjectName(QStringLiteral("FWspolczynnikOdliczeniaVAT"));
     setWindowTitle(QStringLiteral("Współczynnik odliczenia VAT"));
-    LabelName->setText(QStringLiteral("Podaj lub oblicz współczynniki odliczenia VAT dla VAT-7"));
+    LName->setText(QStringLiteral("Podaj lub oblicz współczynniki odliczenia VAT dla VAT-7"));
+    LName->adjustSize();
     auto* layout = new QVBoxLayout(Client);
     auto* year = new QHBoxLayout;
     year->addWidget(new QLabel(QStringLiteral("Rok obowiązywania"), Client));
@@ -48,39 +49,38 @@ TFWspolczynnikOdliczeniaVAT::TFWspolczynnikOdliczeniaVAT(QWidget* owner)
     year->addStretch();
     layout->addLayout(year);
 
+    // The row labels stand once, to the left of both columns: the company's and the VAT group's.
+    auto* grid = new QGridLayout;
+    auto* company = new QLabel(QStringLiteral(" Firmy "), Client);
+    auto* group = new QLabel(QStringLiteral(" Grupy VAT "), Client);
+    for (QLabel* heading : {company, group}) {
+        QFont font = heading->font();
+        font.setBold(true);
+        heading->setFont(font);
+    }
+    grid->addWidget(company, 0, 1, Qt::AlignHCenter);
+    grid->addWidget(group, 0, 2, Qt::AlignHCenter);
     const QStringList labels = {QStringLiteral("Odliczenie zakupów środków trwałych (%)"),
                                 QStringLiteral("Odliczenie zakupów pozostałych (%)"),
                                 QStringLiteral("Współczynnik preproporcji (%)")};
-    auto* company = new QGroupBox(QStringLiteral(" Firmy "), Client);
-    auto* companyLayout = new QVBoxLayout(company);
-    EStawka_ST = spinBox(company, "EStawka_ST", 0, 100);
-    EStawka_POZ = spinBox(company, "EStawka_POZ", 0, 100);
-    EPreproporcja = spinBox(company, "EPreproporcja", 0, 100);
-    for (QSpinBox* edit : {EStawka_ST, EStawka_POZ, EPreproporcja})
-        companyLayout->addWidget(edit);
-    BOblicz = new QPushButton(QStringLiteral("Oblicz"), company);
+    EStawka_ST = spinBox(Client, "EStawka_ST", 0, 100);
+    EStawka_POZ = spinBox(Client, "EStawka_POZ", 0, 100);
+    EPreproporcja = spinBox(Client, "EPreproporcja", 0, 100);
+    EStawka_ST_GV = spinBox(Client, "EStawka_ST_GV", 0, 100);
+    EStawka_POZ_GV = spinBox(Client, "EStawka_POZ_GV", 0, 100);
+    EPreproporcja_GV = spinBox(Client, "EPreproporcja_GV", 0, 100);
+    QSpinBox* const companyEdits[] = {EStawka_ST, EStawka_POZ, EPreproporcja};
+    QSpinBox* const groupEdits[] = {EStawka_ST_GV, EStawka_POZ_GV, EPreproporcja_GV};
+    for (int row = 0; row < 3; ++row) {
+        grid->addWidget(new QLabel(labels[row], Client), row + 1, 0);
+        grid->addWidget(companyEdits[row], row + 1, 1);
+        grid->addWidget(groupEdits[row], row + 1, 2);
+    }
+    BOblicz = new QPushButton(QStringLiteral("Oblicz"), Client);
     BOblicz->setObjectName(QStringLiteral("BOblicz"));
     BOblicz->setToolTip(QStringLiteral("Oblicz z poprzedniego okresu"));
-    companyLayout->addWidget(BOblicz);
-    auto* group = new QGroupBox(QStringLiteral(" Grupy VAT "), Client);
-    auto* groupLayout = new QVBoxLayout(group);
-    EStawka_ST_GV = spinBox(group, "EStawka_ST_GV", 0, 100);
-    EStawka_POZ_GV = spinBox(group, "EStawka_POZ_GV", 0, 100);
-    EPreproporcja_GV = spinBox(group, "EPreproporcja_GV", 0, 100);
-    for (QSpinBox* edit : {EStawka_ST_GV, EStawka_POZ_GV, EPreproporcja_GV})
-        groupLayout->addWidget(edit);
-    groupLayout->addStretch();
-    // The row labels stand once, to the left of both group boxes.
-    auto* labelColumn = new QVBoxLayout;
-    labelColumn->addSpacing(18);
-    for (const QString& text : labels)
-        labelColumn->addWidget(new QLabel(text, Client));
-    labelColumn->addStretch();
-    auto* boxes = new QHBoxLayout;
-    boxes->addLayout(labelColumn);
-    boxes->addWidget(company);
-    boxes->addWidget(group);
-    layout->addLayout(boxes);
+    grid->addWidget(BOblicz, 4, 1);
+    layout->addLayout(grid);
     layout->addStretch();
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));

@@ -72,7 +72,8 @@ TEST_F(EngineParityTest, EachConstraintOfTheSchemaWithAMessageShowsItOnEitherEng
           "insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (9001, 'Nowak', 'Jan')",
           "insert into KP_REMANENT (ID, ID_FIRMY) values (9001, 9001)",
           "insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (9001, 9001, 9001, 100)",
-          "insert into KP_DNI_WOLNE (ID, DataWolna) values (9001, '2024-05-02')"})
+          "insert into KP_DNI_WOLNE (ID, DataWolna) values (9001, '2024-05-02')",
+          "insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID, ID_FIRMY, ROK) values (9001, 9001, 2025)"})
         c.Exec(QString::fromUtf8(setup));
     const struct
     {
@@ -108,6 +109,8 @@ TEST_F(EngineParityTest, EachConstraintOfTheSchemaWithAMessageShowsItOnEitherEng
          "jednej firmie."},
         {"IX_KP_DNI_WOLNE", "insert into KP_DNI_WOLNE (ID, DataWolna) values (9002, '2024-05-02')",
          "Ta data została już wprowadzona"},
+        {"KEY_IDFIR_ROK", "insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID, ID_FIRMY, ROK) values (9002, 9001, 2025)",
+         "Współczynniki częściowego odliczenia VAT dla tego roku zostały już wprowadzone."},
     };
     c.Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (9003, 9001, 'Inny')"));
     for (const auto& k : cases) {

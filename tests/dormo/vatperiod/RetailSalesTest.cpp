@@ -93,7 +93,14 @@ TEST_F(RetailSalesTest, TheMonthsTakingsAreSplitByThePurchasesOfGoodsAndPostedWi
         detal.BWyniki->click();
         EXPECT_FALSE(detal.BOK->isEnabled());
 
-        const QString report = Compute(detal, 10000.0);
+        // Typed and computed at once (Ctrl+O keeps the focus in the amount).
+        detal.EKwota->setText(QStringLiteral("10000"));
+        QString report;
+        Ui->QueueForm<TFWyniki>([&report](TFWyniki& results) {
+            report = results.Memo->toPlainText().replace(QChar(0x00A0), u' ');
+            results.reject();
+        });
+        detal.BWyniki->click();
         EXPECT_TRUE(detal.BOK->isEnabled());
         // The first group takes the grosz that brings the sum back to the amount.
         const std::array<double, 7> gross = {6351.11, 0, 2788.30, 0, 860.59, 0, 0};
