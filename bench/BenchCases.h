@@ -37,3 +37,4 @@ int RunVatPostingBenchmarks(int argc, char** argv);
 int RunSalesStatementsBenchmarks(int argc, char** argv);
 int RunSettleMarkedBenchmarks(int argc, char** argv);
 int RunVatPrintBenchmarks(int argc, char** argv);
+int RunRenumberingBenchmarks(int argc, char** argv);
