@@ -39,3 +39,4 @@ int RunSettleMarkedBenchmarks(int argc, char** argv);
 int RunVatPrintBenchmarks(int argc, char** argv);
 int RunPeriodRegisterBenchmarks(int argc, char** argv);
 int RunSettlementsBrowserBenchmarks(int argc, char** argv);
+int RunRenumberingBenchmarks(int argc, char** argv);

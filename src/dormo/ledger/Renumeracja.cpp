@@ -72,6 +72,7 @@ TFRenumeracja::TFRenumeracja(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FRenumeracja"));
     setWindowTitle(QStringLiteral("Renumeracja"));
+    LabelName->setText(QStringLiteral("Renumeracja zapisów"));
     auto* columns = new QHBoxLayout(Client);
 
     auto* sorting = new QGroupBox(QStringLiteral(" Sposób sortowania w przypadku zapisów z tego samego dnia "), Client);

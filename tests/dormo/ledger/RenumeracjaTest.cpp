@@ -96,6 +96,7 @@ TEST_F(RenumeracjaTest, WithoutSettingsItStartsAtOneAndOkRenumbersTheBookAndInse
     Entry(3, QDate(2025, 4, 3), QStringLiteral("A/1"), QStringLiteral("2025-04-03"), 7);
     Open([this](TFRenumeracja& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Renumeracja"));
+        EXPECT_EQ(f.LabelName->text(), QStringLiteral("Renumeracja zapisów"));
         EXPECT_EQ(f.GKsiega->checkedId(), 0);
         EXPECT_EQ(f.GRejestryZakupu->checkedId(), 0);
         EXPECT_EQ(f.GRejestrySprzedazy->checkedId(), 0);
