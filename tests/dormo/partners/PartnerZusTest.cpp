@@ -4,7 +4,9 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +103,15 @@ TEST_F(PartnerZus, TheSwitchLinksTheOnlyCompanyOrSaysThereIsNone)
         for (QCheckBox* box : {card.COEmerytalne, card.CORentowe, card.COChorobowe, card.COWypadkowe, card.COZdrowotne})
             EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
         EXPECT_TRUE(card.ETytulUbezpieczenia->PodmiotPodstawowyButton->isEnabled());
+        // Alt+T opens the ZUS section; Alt with another key changes nothing.
+        const auto altKey = [&card](int key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::AltModifier);
+            QApplication::sendEvent(&card, &event);
+        };
+        altKey(Qt::Key_T);
+        EXPECT_EQ(card.PageControl->currentWidget(), card.Sekcja(u'Z'));
+        altKey(Qt::Key_Q);
+        EXPECT_EQ(card.PageControl->currentWidget(), card.Sekcja(u'Z'));
         card.BOK->click();
         EXPECT_FALSE(card.isVisible());
     });
@@ -502,10 +513,29 @@ TEST_F(PartnerZus, CoWorkersHaveTheirOwnCardsAndGoWithACancelledCard)
     EXPECT_EQ(coworkers(), QStringLiteral("Kowalska/%1/2019-03-04").arg(Partner));
     OpenCard([&](TFUdzialowiec& card) {
         card.OtworzSekcje(u'c');
-        Ui->QueueForm<TFUdzialowiec>([](TFUdzialowiec& coworker) {
+        Ui->QueueForm<TFUdzialowiec>([this](TFUdzialowiec& coworker) {
             EXPECT_TRUE(coworker.Wspolpracownik());
             EXPECT_EQ(coworker.windowTitle(), QStringLiteral("Edycja danych osoby współpracującej"));
             coworker.ENazwisko->setText(QStringLiteral("Kowalska-Nowak"));
+            // Her ZUS settled here: her own title, and her benefits section.
+            EXPECT_FALSE(coworker.SekcjaWidoczna(u'd'));
+            coworker.CRozliczajZUS->click();
+            EXPECT_TRUE(coworker.SekcjaWidoczna(u'd'));
+            EXPECT_EQ(coworker.ETytulUbezpieczenia->KodEdit->text(), QStringLiteral("051100"));
+            coworker.EDowod->setText(QStringLiteral("ABC123456"));
+            coworker.OtworzSekcje(u'd');
+            Ui->QueueForm<TFSwiadczenieUdzialowca>([](TFSwiadczenieUdzialowca& form) {
+                EXPECT_EQ(form.LabelName->text(), QStringLiteral("Współpracownik: "));
+                EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalska-Nowak Anna"));
+                form.EKod_Swiadczenia->setText(QStringLiteral("151"));
+                form.EOkres_Od->setDate(QDate(2024, 4, 2));
+                form.EIlosc_Dni->SetValue(3);
+                form.BOK->click();
+            });
+            coworker.frSwiadczenia->BInsert->click();
+            EXPECT_EQ(coworker.frSwiadczenia->DBGrid->Model()->rowCount(), 1);
+            EXPECT_TRUE(coworker.frSwiadczenia->BUpdate->isEnabled());
+            EXPECT_TRUE(coworker.frSwiadczenia->BDel->isEnabled());
             coworker.BOK->click();
         });
         card.frWspolpracownicy->BUpdate->click();
@@ -517,6 +547,11 @@ TEST_F(PartnerZus, CoWorkersHaveTheirOwnCardsAndGoWithACancelledCard)
         EXPECT_FALSE(card.isVisible());
     });
     EXPECT_EQ(coworkers(), QStringLiteral("Kowalska-Nowak/%1/2019-03-04").arg(Partner));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select S.KOD_SWIADCZENIA || '/' || substr(S.OKRES_DO || '', 1, 10) || '/' || "
+                                         "U.NAZWISKO from KP_SWIADCZENIE_UDZIALOWCA S join KP_UDZIALOWIEC U on U.ID = "
+                                         "S.ID_UDZIALOWCA"))
+                  .toString(),
+              QStringLiteral("151/2024-04-04/Kowalska-Nowak"));
 }
 
 } // namespace
