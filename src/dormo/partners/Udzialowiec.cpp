@@ -744,19 +744,9 @@ void TFUdzialowiec::buildPages()
     // A co-worker's benefits and breaks, written on the card's command.
     page = addPage(QStringLiteral("Świa&dczenia"));
     new QVBoxLayout(page);
-    frSwiadczenia = addList(page, "SwiadczeniaGrid", TFSwiadczenieUdzialowca::Kind,
-                            QStringLiteral("select ID, ID_UDZIALOWCA, KOD_SWIADCZENIA, OKRES_OD, OKRES_DO, ILOSC_DNI, "
-                                           "KOD_CHOROBY, KWOTA from KP_SWIADCZENIE_UDZIALOWCA"),
-                            QStringLiteral("ID"), QStringLiteral("OKRES_OD"));
-    frSwiadczenia->DBGrid->AddCol(QStringLiteral("KOD_SWIADCZENIA"), QStringLiteral("Kod świadczenia"), 100);
-    frSwiadczenia->DBGrid->AddCol(QStringLiteral("OKRES_OD"), QStringLiteral("Od dnia"), 90, dormo::db::ColumnKind::Date);
-    frSwiadczenia->DBGrid->AddCol(QStringLiteral("OKRES_DO"), QStringLiteral("Do dnia"), 90, dormo::db::ColumnKind::Date);
-    frSwiadczenia->DBGrid->AddCol(QStringLiteral("ILOSC_DNI"), QStringLiteral("Ilość dni"), 70,
-                                  dormo::db::ColumnKind::Number);
-    frSwiadczenia->DBGrid->SetColumnFormat(QStringLiteral("ILOSC_DNI"), QStringLiteral("#"));
-    frSwiadczenia->DBGrid->AddCol(QStringLiteral("KOD_CHOROBY"), QStringLiteral("Kod choroby"), 90);
-    frSwiadczenia->DBGrid->AddCol(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), 100, dormo::db::ColumnKind::Number);
-    frSwiadczenia->DBGrid->SetColumnFormat(QStringLiteral("KWOTA"), QStringLiteral("#,##0.00"));
+    frSwiadczenia = addList(page, "SwiadczeniaGrid", TFSwiadczenieUdzialowca::Kind, BenefitListSql, QStringLiteral("ID"),
+                            QStringLiteral("OKRES_OD"));
+    AddBenefitColumns(frSwiadczenia->DBGrid);
     EnableWithRows(frSwiadczenia->DBGrid, {frSwiadczenia->BUpdate, frSwiadczenia->BDel});
     for (QPushButton* button : {frSwiadczenia->BInsert, frSwiadczenia->BUpdate, frSwiadczenia->BDel})
         connect(button, &QPushButton::pressed, this, [this, button] {

@@ -22,6 +22,7 @@
 #include "dormo/companies/FirmaB.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/partners/PlatnikZdrowotnego.h"
+#include "dormo/partners/UdzialowiecB.h"
 #include "dormo/partners/SwiadczenieUdzialowca.h"
 #include "dormo/payroll/WyborKoduZUS.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -552,6 +553,97 @@ TEST_F(PartnerZus, CoWorkersHaveTheirOwnCardsAndGoWithACancelledCard)
                                          "S.ID_UDZIALOWCA"))
                   .toString(),
               QStringLiteral("151/2024-04-04/Kowalska-Nowak"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartnerZus, ACancelledNewPartnerLeavesNeitherPayersNorCoWorkers)
+{
+    int added = 0;
+    Ui->QueueForm<TFUdzialowiecB>([&](TFUdzialowiecB& list) {
+        Ui->QueueForm<TFUdzialowiec>([&](TFUdzialowiec& card) {
+            EXPECT_EQ(card.windowTitle(), QStringLiteral("Dodawanie nowego udziałowca"));
+            added = card.GetObjectID();
+            card.ENazwisko->setText(QStringLiteral("Nowak"));
+            card.EImie1->setText(QStringLiteral("Piotr"));
+            card.COWiecejPlatnikowUbezpieczenia->setChecked(true);
+            card.OtworzSekcje(u't');
+            for (int i = 0; i < 2; ++i) {
+                Ui->QueueForm<TFPlatnikZdrowotnego>([](TFPlatnikZdrowotnego& form) { form.BOK->click(); });
+                card.frPlatnicy->BInsert->click();
+            }
+            EXPECT_EQ(card.frPlatnicy->DBGrid->Model()->rowCount(), 2);
+            card.OtworzSekcje(u'c');
+            Ui->QueueForm<TFUdzialowiec>([](TFUdzialowiec& coworker) {
+                EXPECT_TRUE(coworker.Wspolpracownik());
+                coworker.ENazwisko->setText(QStringLiteral("Nowakowa"));
+                coworker.EImie1->setText(QStringLiteral("Ewa"));
+                coworker.ENip->setText(QStringLiteral("5260250274"));
+                coworker.BOK->click();
+            });
+            card.frWspolpracownicy->BInsert->click();
+            EXPECT_EQ(card.frWspolpracownicy->DBGrid->Model()->rowCount(), 1);
+            card.ResetTouched();
+            card.BAnuluj->click();
+        });
+        list.BInsert->click();
+        list.reject();
+    });
+    RunOfferedCommand(*Window, QStringLiteral("mWyborUdzialowca"));
+    ASSERT_GT(added, 0);
+    const QVariantMap id{{QStringLiteral("id"), added}};
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_UDZIALOWIEC where ID = :id or ID_SZEFA = :id"), id)
+                  .toInt(),
+              0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_PLATNIK_ZDROWOTNEGO")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartnerZus, APayerIsTheCompanyChosenOrThePartnerHimself)
+{
+    const auto payers = [this] {
+        return Joined(Db(), QStringLiteral("select ID_FIRMY || '/' || ID_UDZIALOWCA from KP_PLATNIK_ZDROWOTNEGO"));
+    };
+    OpenCard([&](TFUdzialowiec& card) {
+        card.COWiecejPlatnikowUbezpieczenia->setChecked(true);
+        card.OtworzSekcje(u't');
+        Ui->QueueForm<TFPlatnikZdrowotnego>([this](TFPlatnikZdrowotnego& form) {
+            form.wfcbSamodzielneRozliczanie->click();
+            EXPECT_EQ(form.EFirma->text(), QStringLiteral("Kowalski Jan"));
+            EXPECT_FALSE(form.BFirma->isEnabled());
+            // Cleared: the company choice opens at once; cancelled, the box comes back.
+            Ui->QueueForm<TFFirmaB>([](TFFirmaB& list) { list.BClose->click(); });
+            form.wfcbSamodzielneRozliczanie->click();
+            EXPECT_TRUE(form.wfcbSamodzielneRozliczanie->isChecked());
+            Ui->QueueForm<TFFirmaB>([this](TFFirmaB& list) {
+                ASSERT_TRUE(list.DBGrid->LocateKey(Company));
+                list.BSelect->click();
+            });
+            form.wfcbSamodzielneRozliczanie->click();
+            EXPECT_FALSE(form.wfcbSamodzielneRozliczanie->isChecked());
+            EXPECT_EQ(form.Firma(), Company);
+            EXPECT_EQ(form.EFirma->text(), QStringLiteral("Udziałowiec"));
+            form.BOK->click();
+        });
+        card.frPlatnicy->BInsert->click();
+        EXPECT_EQ(payers(), QStringLiteral("%1/%2").arg(Company).arg(Partner));
+        // Edited: the company shown; ticking the box makes it the partner's own settlement.
+        Ui->QueueForm<TFPlatnikZdrowotnego>([](TFPlatnikZdrowotnego& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Zmiana istniejącego płatnika"));
+            EXPECT_EQ(form.EFirma->text(), QStringLiteral("Udziałowiec"));
+            EXPECT_FALSE(form.wfcbSamodzielneRozliczanie->isChecked());
+            EXPECT_TRUE(form.BFirma->isEnabled());
+            form.wfcbSamodzielneRozliczanie->click();
+            form.BOK->click();
+        });
+        card.frPlatnicy->BUpdate->click();
+        EXPECT_EQ(payers(), QStringLiteral("0/%1").arg(Partner));
+    });
 }
 
 } // namespace
