@@ -48,6 +48,22 @@ QToolButton* benefitCodeButton(QWidget* parent, const char* name)
 
 } // namespace
 
+const QString BenefitListSql =
+    QStringLiteral("select ID, ID_UDZIALOWCA, KOD_SWIADCZENIA, OKRES_OD, OKRES_DO, ILOSC_DNI, KOD_CHOROBY, KWOTA from "
+                   "KP_SWIADCZENIE_UDZIALOWCA");
+
+void AddBenefitColumns(TWFDBGrid* grid)
+{
+    grid->AddCol(QStringLiteral("KOD_SWIADCZENIA"), QStringLiteral("Kod świadczenia"), 100);
+    grid->AddCol(QStringLiteral("OKRES_OD"), QStringLiteral("Od dnia"), 90, dormo::db::ColumnKind::Date);
+    grid->AddCol(QStringLiteral("OKRES_DO"), QStringLiteral("Do dnia"), 90, dormo::db::ColumnKind::Date);
+    grid->AddCol(QStringLiteral("ILOSC_DNI"), QStringLiteral("Ilość dni"), 70, dormo::db::ColumnKind::Number);
+    grid->SetColumnFormat(QStringLiteral("ILOSC_DNI"), QStringLiteral("#"));
+    grid->AddCol(QStringLiteral("KOD_CHOROBY"), QStringLiteral("Kod choroby"), 90);
+    grid->AddCol(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), 100, dormo::db::ColumnKind::Number);
+    grid->SetColumnFormat(QStringLiteral("KWOTA"), QStringLiteral("#,##0.00"));
+}
+
 // ---- list --------------------------------------------------------------------------------------
 
 TFSwiadczenieUdzialowcaB::TFSwiadczenieUdzialowcaB(QWidget* owner) : TFBrowser(owner)
@@ -57,22 +73,13 @@ TFSwiadczenieUdzialowcaB::TFSwiadczenieUdzialowcaB(QWidget* owner) : TFBrowser(o
     LBig->setText(QStringLiteral("Świadczenia udziałowca"));
     // The owner key the list was opened with: a partner, or 0.
     m_owner = BrowserMode;
-    BrowseDataSet->SqlSource =
-        QStringLiteral("select ID, ID_UDZIALOWCA, KOD_SWIADCZENIA, OKRES_OD, OKRES_DO, ILOSC_DNI, KOD_CHOROBY, KWOTA "
-                       "from KP_SWIADCZENIE_UDZIALOWCA");
+    BrowseDataSet->SqlSource = BenefitListSql;
     BrowseDataSet->SqlMainID = QStringLiteral("ID");
     BrowseDataSet->SqlOrder = QStringLiteral("OKRES_OD");
     BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :wlasciciel");
     BrowseDataSet->SetParam(QStringLiteral("wlasciciel"), m_owner);
     SetKind(Kind);
-    DBGrid->AddCol(QStringLiteral("KOD_SWIADCZENIA"), QStringLiteral("Kod świadczenia"), 100);
-    DBGrid->AddCol(QStringLiteral("OKRES_OD"), QStringLiteral("Od dnia"), 90, dormo::db::ColumnKind::Date);
-    DBGrid->AddCol(QStringLiteral("OKRES_DO"), QStringLiteral("Do dnia"), 90, dormo::db::ColumnKind::Date);
-    DBGrid->AddCol(QStringLiteral("ILOSC_DNI"), QStringLiteral("Ilość dni"), 70, dormo::db::ColumnKind::Number);
-    DBGrid->SetColumnFormat(QStringLiteral("ILOSC_DNI"), QStringLiteral("#"));
-    DBGrid->AddCol(QStringLiteral("KOD_CHOROBY"), QStringLiteral("Kod choroby"), 90);
-    DBGrid->AddCol(QStringLiteral("KWOTA"), QStringLiteral("Kwota"), 100, dormo::db::ColumnKind::Number);
-    DBGrid->SetColumnFormat(QStringLiteral("KWOTA"), QStringLiteral("#,##0.00"));
+    AddBenefitColumns(DBGrid);
 
     const auto rewire = [this](QPushButton* button, QAction* action, void (TFSwiadczenieUdzialowcaB::*slot)()) {
         button->disconnect(this);

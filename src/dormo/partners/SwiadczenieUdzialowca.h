@@ -10,6 +10,11 @@ class QDateEdit;
 class QLineEdit;
 class QToolButton;
 class TPBNumEdit;
+class TWFDBGrid;
+
+// The rows and columns of a benefits list, the list window's and the co-worker card's alike.
+extern const QString BenefitListSql;
+void AddBenefitColumns(TWFDBGrid* grid);
 
 class TFSwiadczenieUdzialowcaB : public TFBrowser
 {

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -740,7 +741,22 @@ void TFUdzialowiec::buildPages()
             ListaParametrow.AddParametr(QStringLiteral("NazwaPlatnika"), LName->text());
             ListaParametrow.AddParametr(QStringLiteral("IDUdzialowca"), GetObjectID());
         });
-    laterPage(QStringLiteral("Świa&dczenia"), QStringLiteral("Świadczenia"));
+    // A co-worker's benefits and breaks, written on the card's command.
+    page = addPage(QStringLiteral("Świa&dczenia"));
+    new QVBoxLayout(page);
+    frSwiadczenia = addList(page, "SwiadczeniaGrid", TFSwiadczenieUdzialowca::Kind, BenefitListSql, QStringLiteral("ID"),
+                            QStringLiteral("OKRES_OD"));
+    AddBenefitColumns(frSwiadczenia->DBGrid);
+    EnableWithRows(frSwiadczenia->DBGrid, {frSwiadczenia->BUpdate, frSwiadczenia->BDel});
+    for (QPushButton* button : {frSwiadczenia->BInsert, frSwiadczenia->BUpdate, frSwiadczenia->BDel})
+        connect(button, &QPushButton::pressed, this, [this, button] {
+            BrowserMode = GetObjectID();
+            if (button == frSwiadczenia->BDel)
+                return;
+            ListaParametrow.AddParametr(QStringLiteral("NaglowekFormatki"), QStringLiteral("Współpracownik: "));
+            ListaParametrow.AddParametr(QStringLiteral("Udzialowiec"), LName->text());
+            ListaParametrow.AddParametr(QStringLiteral("CzyWywolaneZFormatki"), 1);
+        });
     laterPage(QStringLiteral("&Podstawy ZUS"), QStringLiteral("Podstawy ZUS"));
     laterPage(QStringLiteral("&Mały ZUS Plus"), QStringLiteral("Mały ZUS Plus"));
     laterPage(QStringLiteral("E - dek&laracje"), QStringLiteral("E - deklaracje"));
@@ -1111,7 +1127,8 @@ void TFUdzialowiec::setUpLists()
     const int id = GetObjectID();
     // Child rows are written on the card's command, inside its transaction, and read back on its
     // connection.
-    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy}) {
+    for (TFrBrowser* list :
+         {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia}) {
         list->Command = TargetCommand;
         list->TransactionFlag = false;
         if (Connection())
@@ -1125,7 +1142,9 @@ void TFUdzialowiec::setUpLists()
     frDzieci->BrowseDataSet->SqlMainFilter = QStringLiteral("DR.ID_RODZICA = :udzialowiec");
     frMalzenstwo->BrowseDataSet->SqlMainFilter = QStringLiteral("IDUdzialowca = :udzialowiec");
     frPlatnicy->BrowseDataSet->SqlMainFilter = QStringLiteral("p.ID_UDZIALOWCA = :udzialowiec");
-    for (TFrBrowser* list : {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy})
+    frSwiadczenia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    for (TFrBrowser* list :
+         {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia})
         list->Refresh();
     frRachunki->Init(43, id, Mode == 2 ? m_defaultAccount : 0, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
@@ -1684,6 +1703,21 @@ void TFUdzialowiec::ApplyChanges(TParameters* parameters)
     }
 }
 
+bool TFUdzialowiec::FormKeyDown(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if (!(held & Qt::AltModifier) || (held & Qt::ControlModifier))
+        return TFFormatkaEdit::FormKeyDown(event);
+    // Alt+T, Alt+W and Alt+Z open the ZUS sections that the card offers.
+    const QChar section = event->key() == Qt::Key_T   ? QChar(u'Z')
+                          : event->key() == Qt::Key_W ? QChar(u'd')
+                          : event->key() == Qt::Key_Z ? QChar(u'P')
+                                                      : QChar();
+    if (!section.isNull() && SekcjaWidoczna(section))
+        OtworzSekcje(section);
+    return true;
+}
+
 void TFUdzialowiec::FormClose(TCloseAction& action)
 {
     TFFormatkaEdit::FormClose(action);
@@ -1697,8 +1731,11 @@ void TFUdzialowiec::FormClose(TCloseAction& action)
                             "delete from KP_ADRES_UDZIALOWCA where ID_Udzialowca = :id",
                             "delete from KP_RACHUNEK_UDZIALOWCA where ID_UDZIALOWCA = :id",
                             "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = :id",
+                            "delete from KP_SWIADCZENIE_UDZIALOWCA where ID_UDZIALOWCA = :id",
                             "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA in (select ID from KP_UDZIALOWIEC "
                             "where ID_SZEFA = :id)",
+                            "delete from KP_SWIADCZENIE_UDZIALOWCA where ID_UDZIALOWCA in (select ID from "
+                            "KP_UDZIALOWIEC where ID_SZEFA = :id)",
                             "delete from KP_ADRES_UDZIALOWCA where ID_Udzialowca in (select ID from KP_UDZIALOWIEC "
                             "where ID_SZEFA = :id)",
                             "delete from KP_RACHUNEK_UDZIALOWCA where ID_UDZIALOWCA in (select ID from "

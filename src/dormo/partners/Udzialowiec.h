@@ -130,6 +130,8 @@ public:
     TFrBrowser* frWspolpracownicy;
     // Dodatkowi płatnicy ubezp. zdrowotnego.
     TFrBrowser* frPlatnicy;
+    // Świadczenia (a co-worker's card).
+    TFrBrowser* frSwiadczenia;
     // Ulga prorodzinna: the children the partner brings up (grid dbgDzieci) and the marriage
     // periods (grid dbgMalzenstwo).
     QTabWidget* pcDzieci;
@@ -208,6 +210,7 @@ protected:
     void PrepareForm(bool prepare) override;
     void ApplyChanges(TParameters* parameters) override;
     void FormClose(TCloseAction& action) override;
+    bool FormKeyDown(QKeyEvent* event) override;
 
 private:
     QWidget* addPage(const QString& caption);

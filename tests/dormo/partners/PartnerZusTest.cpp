@@ -4,7 +4,9 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include "dormo/companies/FirmaB.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/partners/PlatnikZdrowotnego.h"
+#include "dormo/partners/UdzialowiecB.h"
 #include "dormo/partners/SwiadczenieUdzialowca.h"
 #include "dormo/payroll/WyborKoduZUS.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -101,6 +104,15 @@ TEST_F(PartnerZus, TheSwitchLinksTheOnlyCompanyOrSaysThereIsNone)
         for (QCheckBox* box : {card.COEmerytalne, card.CORentowe, card.COChorobowe, card.COWypadkowe, card.COZdrowotne})
             EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
         EXPECT_TRUE(card.ETytulUbezpieczenia->PodmiotPodstawowyButton->isEnabled());
+        // Alt+T opens the ZUS section; Alt with another key changes nothing.
+        const auto altKey = [&card](int key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::AltModifier);
+            QApplication::sendEvent(&card, &event);
+        };
+        altKey(Qt::Key_T);
+        EXPECT_EQ(card.PageControl->currentWidget(), card.Sekcja(u'Z'));
+        altKey(Qt::Key_Q);
+        EXPECT_EQ(card.PageControl->currentWidget(), card.Sekcja(u'Z'));
         card.BOK->click();
         EXPECT_FALSE(card.isVisible());
     });
@@ -502,10 +514,29 @@ TEST_F(PartnerZus, CoWorkersHaveTheirOwnCardsAndGoWithACancelledCard)
     EXPECT_EQ(coworkers(), QStringLiteral("Kowalska/%1/2019-03-04").arg(Partner));
     OpenCard([&](TFUdzialowiec& card) {
         card.OtworzSekcje(u'c');
-        Ui->QueueForm<TFUdzialowiec>([](TFUdzialowiec& coworker) {
+        Ui->QueueForm<TFUdzialowiec>([this](TFUdzialowiec& coworker) {
             EXPECT_TRUE(coworker.Wspolpracownik());
             EXPECT_EQ(coworker.windowTitle(), QStringLiteral("Edycja danych osoby współpracującej"));
             coworker.ENazwisko->setText(QStringLiteral("Kowalska-Nowak"));
+            // Her ZUS settled here: her own title, and her benefits section.
+            EXPECT_FALSE(coworker.SekcjaWidoczna(u'd'));
+            coworker.CRozliczajZUS->click();
+            EXPECT_TRUE(coworker.SekcjaWidoczna(u'd'));
+            EXPECT_EQ(coworker.ETytulUbezpieczenia->KodEdit->text(), QStringLiteral("051100"));
+            coworker.EDowod->setText(QStringLiteral("ABC123456"));
+            coworker.OtworzSekcje(u'd');
+            Ui->QueueForm<TFSwiadczenieUdzialowca>([](TFSwiadczenieUdzialowca& form) {
+                EXPECT_EQ(form.LabelName->text(), QStringLiteral("Współpracownik: "));
+                EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalska-Nowak Anna"));
+                form.EKod_Swiadczenia->setText(QStringLiteral("151"));
+                form.EOkres_Od->setDate(QDate(2024, 4, 2));
+                form.EIlosc_Dni->SetValue(3);
+                form.BOK->click();
+            });
+            coworker.frSwiadczenia->BInsert->click();
+            EXPECT_EQ(coworker.frSwiadczenia->DBGrid->Model()->rowCount(), 1);
+            EXPECT_TRUE(coworker.frSwiadczenia->BUpdate->isEnabled());
+            EXPECT_TRUE(coworker.frSwiadczenia->BDel->isEnabled());
             coworker.BOK->click();
         });
         card.frWspolpracownicy->BUpdate->click();
@@ -517,6 +548,102 @@ TEST_F(PartnerZus, CoWorkersHaveTheirOwnCardsAndGoWithACancelledCard)
         EXPECT_FALSE(card.isVisible());
     });
     EXPECT_EQ(coworkers(), QStringLiteral("Kowalska-Nowak/%1/2019-03-04").arg(Partner));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select S.KOD_SWIADCZENIA || '/' || substr(S.OKRES_DO || '', 1, 10) || '/' || "
+                                         "U.NAZWISKO from KP_SWIADCZENIE_UDZIALOWCA S join KP_UDZIALOWIEC U on U.ID = "
+                                         "S.ID_UDZIALOWCA"))
+                  .toString(),
+              QStringLiteral("151/2024-04-04/Kowalska-Nowak"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartnerZus, ACancelledNewPartnerLeavesNeitherPayersNorCoWorkers)
+{
+    int added = 0;
+    Ui->QueueForm<TFUdzialowiecB>([&](TFUdzialowiecB& list) {
+        Ui->QueueForm<TFUdzialowiec>([&](TFUdzialowiec& card) {
+            EXPECT_EQ(card.windowTitle(), QStringLiteral("Dodawanie nowego udziałowca"));
+            added = card.GetObjectID();
+            card.ENazwisko->setText(QStringLiteral("Nowak"));
+            card.EImie1->setText(QStringLiteral("Piotr"));
+            card.COWiecejPlatnikowUbezpieczenia->setChecked(true);
+            card.OtworzSekcje(u't');
+            for (int i = 0; i < 2; ++i) {
+                Ui->QueueForm<TFPlatnikZdrowotnego>([](TFPlatnikZdrowotnego& form) { form.BOK->click(); });
+                card.frPlatnicy->BInsert->click();
+            }
+            EXPECT_EQ(card.frPlatnicy->DBGrid->Model()->rowCount(), 2);
+            card.OtworzSekcje(u'c');
+            Ui->QueueForm<TFUdzialowiec>([](TFUdzialowiec& coworker) {
+                EXPECT_TRUE(coworker.Wspolpracownik());
+                coworker.ENazwisko->setText(QStringLiteral("Nowakowa"));
+                coworker.EImie1->setText(QStringLiteral("Ewa"));
+                coworker.ENip->setText(QStringLiteral("5260250274"));
+                coworker.BOK->click();
+            });
+            card.frWspolpracownicy->BInsert->click();
+            EXPECT_EQ(card.frWspolpracownicy->DBGrid->Model()->rowCount(), 1);
+            card.ResetTouched();
+            card.BAnuluj->click();
+        });
+        list.BInsert->click();
+        list.reject();
+    });
+    RunOfferedCommand(*Window, QStringLiteral("mWyborUdzialowca"));
+    ASSERT_GT(added, 0);
+    const QVariantMap id{{QStringLiteral("id"), added}};
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_UDZIALOWIEC where ID = :id or ID_SZEFA = :id"), id)
+                  .toInt(),
+              0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_PLATNIK_ZDROWOTNEGO")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartnerZus, APayerIsTheCompanyChosenOrThePartnerHimself)
+{
+    const auto payers = [this] {
+        return Joined(Db(), QStringLiteral("select ID_FIRMY || '/' || ID_UDZIALOWCA from KP_PLATNIK_ZDROWOTNEGO"));
+    };
+    OpenCard([&](TFUdzialowiec& card) {
+        card.COWiecejPlatnikowUbezpieczenia->setChecked(true);
+        card.OtworzSekcje(u't');
+        Ui->QueueForm<TFPlatnikZdrowotnego>([this](TFPlatnikZdrowotnego& form) {
+            form.wfcbSamodzielneRozliczanie->click();
+            EXPECT_EQ(form.EFirma->text(), QStringLiteral("Kowalski Jan"));
+            EXPECT_FALSE(form.BFirma->isEnabled());
+            // Cleared: the company choice opens at once; cancelled, the box comes back.
+            Ui->QueueForm<TFFirmaB>([](TFFirmaB& list) { list.BClose->click(); });
+            form.wfcbSamodzielneRozliczanie->click();
+            EXPECT_TRUE(form.wfcbSamodzielneRozliczanie->isChecked());
+            Ui->QueueForm<TFFirmaB>([this](TFFirmaB& list) {
+                ASSERT_TRUE(list.DBGrid->LocateKey(Company));
+                list.BSelect->click();
+            });
+            form.wfcbSamodzielneRozliczanie->click();
+            EXPECT_FALSE(form.wfcbSamodzielneRozliczanie->isChecked());
+            EXPECT_EQ(form.Firma(), Company);
+            EXPECT_EQ(form.EFirma->text(), QStringLiteral("Udziałowiec"));
+            form.BOK->click();
+        });
+        card.frPlatnicy->BInsert->click();
+        EXPECT_EQ(payers(), QStringLiteral("%1/%2").arg(Company).arg(Partner));
+        // Edited: the company shown; ticking the box makes it the partner's own settlement.
+        Ui->QueueForm<TFPlatnikZdrowotnego>([](TFPlatnikZdrowotnego& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Zmiana istniejącego płatnika"));
+            EXPECT_EQ(form.EFirma->text(), QStringLiteral("Udziałowiec"));
+            EXPECT_FALSE(form.wfcbSamodzielneRozliczanie->isChecked());
+            EXPECT_TRUE(form.BFirma->isEnabled());
+            form.wfcbSamodzielneRozliczanie->click();
+            form.BOK->click();
+        });
+        card.frPlatnicy->BUpdate->click();
+        EXPECT_EQ(payers(), QStringLiteral("0/%1").arg(Partner));
+    });
 }
 
 } // namespace
