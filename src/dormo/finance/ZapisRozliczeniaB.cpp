@@ -120,6 +120,7 @@ TFZapisRozliczeniaB::TFZapisRozliczeniaB(QWidget* owner) : TFBrowserTree(owner)
     SetKind(Kind);
     YearColumn = QStringLiteral("data_wystawienia_faktury");
     BRokFiltruj->setToolTip(QStringLiteral("Tylko aktualny rok (data wystawienia dokumentu)   <F9>"));
+    BRokFiltruj->show();
 
     BrowseDataSet->SqlSource = QString::fromLatin1(ListSql);
     BrowseDataSet->SqlMainFilter = QString::fromLatin1(CompanyCondition);

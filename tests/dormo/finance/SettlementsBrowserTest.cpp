@@ -209,6 +209,20 @@ TEST_F(SettlementsBrowserTest, ListsTheCompanysEntriesWithWhatIsLeftAndFilters)
     EXPECT_EQ(Shown(*list, 2, QStringLiteral("TERMIN")), QStringLiteral("-3"));
     EXPECT_TRUE(list->BInsert->isHidden());
     EXPECT_TRUE(list->BDel->isHidden());
+
+    // F9 keeps the year of the issue date: an invoice of last year booked now drops out.
+    Db().Exec(QStringLiteral("update KP_ZAPIS set DATA_WYSTAWIENIA_FAKTURY = :dzien where ID = 2"),
+              {{QStringLiteral("dzien"), Today.addYears(-1).toString(Qt::ISODate)}});
+    EXPECT_EQ(list->BRokFiltruj->toolTip(), QStringLiteral("Tylko aktualny rok (data wystawienia dokumentu)   <F9>"));
+    ASSERT_FALSE(list->BRokFiltruj->isHidden());
+    ASSERT_FALSE(list->BRokFiltruj->isChecked());
+    list->BRokFiltruj->click();
+    QList<int> thisYear = ListedKeys(*list);
+    std::sort(thisYear.begin(), thisYear.end());
+    EXPECT_EQ(thisYear, (QList<int>{1, 3}));
+    list->BRokFiltruj->click();
+    EXPECT_FALSE(list->BRokFiltruj->isChecked());
+    EXPECT_EQ(ListedKeys(*list).size(), 3);
     EXPECT_EQ(list->BUpdate->text(), QStringLiteral("&Rozlicz"));
 
     struct Case
