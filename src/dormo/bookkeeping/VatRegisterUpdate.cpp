@@ -1,6 +1,7 @@
 #include "dormo/bookkeeping/VatRegisterUpdate.h"
 
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"
 
