@@ -100,7 +100,7 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         QStringLiteral(") as Vat, sum(") + net + QStringLiteral(" * ") + share + QStringLiteral(") as RNetto, sum(") + vat +
         QStringLiteral(" * ") + share + QStringLiteral(") as RVat, max(z.KodOdliczeniaVAT) as Kod from KP_ZAPIS z") +
         deductionJoin + common +
-        QStringLiteral(" and z.IDDokumentuNadrzednego <> 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
+        QStringLiteral(" and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
                        "join KP_ZAPIS p on p.ID = g.Dok");
     const QString tpNumber =
         side == 2 && !bothSides.isEmpty()

@@ -40,9 +40,14 @@ create table KP_VAT_REJESTR_POZYCJE (
 create index IX_KP_VAT_REJESTR_POZYCJE_OKRES on KP_VAT_REJESTR_POZYCJE (ID_Firmy, TrybRejestru, DataObowiazkuVAT);
 create index IX_KP_VAT_REJESTR_POZYCJE_REJESTR on KP_VAT_REJESTR_POZYCJE (ID_Rejestru, TrybRejestru, DataObowiazkuVAT);
 create index IX_KP_VAT_REJESTR_POZYCJE_ZAPIS on KP_VAT_REJESTR_POZYCJE (IDZapisu);
--- The rebuild's period filter over the entries of a company's registers.
+-- The entries of a company's register in a period, and the rebuild's two kinds of rows apart: the
+-- entries of their own (no parent) by the VAT date or the deduction month, and the VAT positions
+-- of entries (a parent above 0).
 create index IX_KP_ZAPIS_FIRMA_REJESTR_VAT on KP_ZAPIS (ID_FIRMY, ID_REJESTRU_VAT, DATA_NALICZENIA_VAT);
-create index IX_KP_ZAPIS_FIRMA_REJESTR_ODL on KP_ZAPIS (ID_FIRMY, ID_REJESTRU_VAT, MIESIAC_ODLICZENIA_VAT);
+create index IX_KP_ZAPIS_FIRMA_REJESTR_NADRZ_VAT on KP_ZAPIS (ID_FIRMY, ID_REJESTRU_VAT, IDDokumentuNadrzednego,
+    DATA_NALICZENIA_VAT);
+create index IX_KP_ZAPIS_FIRMA_REJESTR_NADRZ_ODL on KP_ZAPIS (ID_FIRMY, ID_REJESTRU_VAT, IDDokumentuNadrzednego,
+    MIESIAC_ODLICZENIA_VAT);
 
 -- One row per company: a rebuild updates its company's row first, so two workstations rebuilding
 -- overlapping periods of one company take turns instead of deleting each other's positions.

@@ -209,6 +209,12 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     // Choosing the view again brings the open one forward.
     RunOfferedCommand(*Window, QStringLiteral("mRejVATZbiorczyNalezny"));
     EXPECT_EQ(Views(), 2);
+    // The EU schemes' views say they are not part of this version and open nothing.
+    for (const char* item : {"mVATOSS", "mVATIOSS"}) {
+        Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+        RunOfferedCommand(*Window, QString::fromLatin1(item));
+    }
+    EXPECT_EQ(Views(), 2);
 }
 
 TEST_F(ZapisKasowyBTest, ThePeriodFollowsTheCompanysVatSettlementAndTheYear)
