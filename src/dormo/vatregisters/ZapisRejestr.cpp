@@ -53,6 +53,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 
@@ -490,7 +491,8 @@ void TFZapisRejestr::connectHandlers()
     connect(B90, &QPushButton::clicked, this, [this] { RunHandler([this] { B90Click(); }); });
     auto* ctrl9 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_9), this);
     connect(ctrl9, &QShortcut::activated, this, [this] {
-        if (B90->isVisible() && B90->isEnabled())
+        // The button is offered (not hidden) for small taxpayers' MP purchases before 2014.
+        if (!B90->isHidden() && B90->isEnabled())
             B90->click();
     });
     connect(EData_Sprzedazy, &QDateEdit::dateChanged, this, [this](const QDate& date) { SetB90Caption(date); });
@@ -498,6 +500,11 @@ void TFZapisRejestr::connectHandlers()
     // takes the term and the settlement default.
     connect(FrKontrahent->BKontrahent, &QToolButton::clicked, this,
             [this] { RunHandler([this] { FrKontrahentBKontrahentClick(); }); });
+    // Ctrl+Enter in the classification grid goes on to "Zapisz".
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* toOk = new QShortcut(QKeySequence(keys), FrKlasyfikacje->DBGrid, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(toOk, &QShortcut::activated, this, [this] { BOK->setFocus(); });
+    }
     connect(BPobierzZNadrzednego, &QPushButton::clicked, this,
             [this] { RunHandler([this] { FrKlasyfikacje->BPobierzZNadrzednegoClick(); }); });
     connect(BNotaKorygujaca, &QToolButton::clicked, this, &TFZapisRejestr::BNotaKorygujacaClick);

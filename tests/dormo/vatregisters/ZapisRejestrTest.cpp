@@ -2105,6 +2105,24 @@ TEST_F(ZapisRejestrTest, NinetyDaysBecome180From2013)
             },
             true));
     }
+
+    // Ctrl+9 presses the shown button; Ctrl+Enter in the classification grid goes on to "Zapisz".
+    ASSERT_TRUE(Add(
+        *list,
+        [&](TFZapisRejestr& form) {
+            ActivateForKeys(&form);
+            form.SetDataSprzedazy(QDate(2012, 12, 31));
+            PressKey(&form, Qt::Key_9, Qt::ControlModifier);
+            EXPECT_EQ(form.GetDataOtrzymania(), QDate(2025, 3, 1)) << "a hidden button was pressed";
+            form.B90->show();
+            PressKey(&form, Qt::Key_9, Qt::ControlModifier);
+            EXPECT_EQ(form.GetDataOtrzymania(), QDate(2013, 3, 31));
+            form.Zakladki->setCurrentWidget(form.TabKlasyfikacje);
+            form.FrKlasyfikacje->DBGrid->setFocus();
+            PressKey(&form, Qt::Key_Return, Qt::ControlModifier);
+            EXPECT_TRUE(form.BOK->hasFocus());
+        },
+        true));
 }
 
 TEST_F(ZapisRejestrTest, TheContractorBringsItsPaymentTermAndTheCompanyDecidesWhatIsSettled)
