@@ -113,7 +113,8 @@ void Duplicates_Plain(benchmark::State& state)
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("select NR_ZAPISU_KSIEGI from KP_ZAPIS where ID_FIRMY = ? and KOLUMNA > 0 and "
+        q.prepare(QStringLiteral("select NR_ZAPISU_KSIEGI from KP_ZAPIS where ID_FIRMY = ? and "
+                                 "IDDokumentuNadrzednego = 0 and RENUMERUJ = 1 and KOLUMNA > 0 and "
                                  "NR_ZAPISU_KSIEGI > 0 and DATA_ZAPISU >= ? and DATA_ZAPISU <= ? group by "
                                  "NR_ZAPISU_KSIEGI having count(*) > 1 limit 1"));
         q.addBindValue(kCompany);

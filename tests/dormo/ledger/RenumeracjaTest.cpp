@@ -216,6 +216,10 @@ TEST_F(RenumeracjaTest, Before2013TheTickedRegistersRenumberByTheirOrderingOverT
     // The yearly register's March is locked and keeps its number: a duplicate over the year.
     entry(6, 9002, QDate(2013, 3, 2), "Z/9", "2013-03-02", 2);
     Lock(QStringLiteral("2013-03-01"));
+    // A sale of the locked March keeps its number too: the quarter, not only February, is examined.
+    entry(7, 9001, QDate(2013, 3, 5), "S/0", "2013-03-05", 1);
+    Ui->ExpectMessage(QStringLiteral("Renumeracja spowodowała zdublowanie numerów zapisów w rejestrze VAT AA sprzedaż\n"
+                                     "Aby poprawnie dokonać renumeracji"));
     Ui->ExpectMessage(QStringLiteral("Renumeracja spowodowała zdublowanie numerów zapisów w rejestrze VAT AB zakupy roczne\n"
                                      "Aby poprawnie dokonać renumeracji"));
     Open([this](TFRenumeracja& f) {
@@ -231,7 +235,7 @@ TEST_F(RenumeracjaTest, Before2013TheTickedRegistersRenumberByTheirOrderingOverT
         Ui->QueueAnswer(kChanged, IDYES);
         f.BOK->click();
     });
-    EXPECT_EQ(Numbers(QStringLiteral("NR_ZAPISU_REJESTRU")), QStringLiteral("1:2,2:1,3:3,4:3,5:2,6:2"));
+    EXPECT_EQ(Numbers(QStringLiteral("NR_ZAPISU_REJESTRU")), QStringLiteral("1:2,2:1,3:3,4:3,5:2,6:2,7:1"));
     EXPECT_EQ(Orderings(), QStringLiteral("1/1/2"));
 }
 
