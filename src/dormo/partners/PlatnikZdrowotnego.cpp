@@ -61,6 +61,11 @@ TFPlatnikZdrowotnego::TFPlatnikZdrowotnego(QWidget* owner) : TFFormatkaEdit(owne
     connect(wfcbSamodzielneRozliczanie, &QCheckBox::clicked, this,
             [this] { RunHandler([this] { wfcbSamodzielneRozliczanieClick(); }); });
     connect(BFirma, &QToolButton::clicked, this, [this] { RunHandler([this] { BFirmaClick(); }); });
+    // The multiplicity goes up to 1000, as far as the field reaches.
+    connect(EKrotnosc, &TPBNumEdit::ValueChanged, this, [this](double value) {
+        if (value > 1000)
+            EKrotnosc->SetValue(1000);
+    });
 }
 
 QString TFPlatnikZdrowotnego::companyName(int company) const

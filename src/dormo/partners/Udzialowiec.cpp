@@ -1564,7 +1564,7 @@ void TFUdzialowiec::BOKClick()
         if (CRozliczajZUS->isChecked() && COZdrowotne->isChecked() && EKrotnosc->Value() < 1)
             refuse(u'Z', EKrotnosc, QStringLiteral("Krotność ubezpieczenia zdrowotnego musi wynosić przynajmniej 1"));
         // 9.
-        if (!m_coworker && BRozliczajTylkoUdzialowca->isChecked() &&
+        if (BRozliczajTylkoUdzialowca->isChecked() &&
             dormo::database::KP_CzySamRozliczaZdrowotne(connection, GetObjectID()))
             refuse(u't', nullptr,
                    QStringLiteral("Usuń możliwość samodzielnego rozliczania ubezpieczenia zdrowotnego z listy płatników "

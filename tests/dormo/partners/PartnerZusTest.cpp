@@ -262,6 +262,8 @@ TEST_F(PartnerZus, HealthPayersAreKeptWithTheCardAndCheckedOnOk)
             Ui->ExpectMessage(QStringLiteral("Krotność ubezpieczenia zdrowotnego musi wynosić przynajmniej 1"));
             form.BOK->click();
             EXPECT_TRUE(form.isVisible());
+            form.EKrotnosc->SetValue(1500);
+            EXPECT_EQ(form.EKrotnosc->Value(), 1000);
             form.EKrotnosc->SetValue(2);
             form.BOK->click();
         });
