@@ -128,6 +128,26 @@ TEST_F(LedgerRelatedTest, InTheVatRegisterOpensTheRegisterOfTheMarkedEntriesWith
     EXPECT_TRUE(OpenVatLists().isEmpty());
 }
 
+TEST_F(LedgerRelatedTest, DeregisteringEntriesOpenInTheirOwnRegisterAndNoneIsSaid)
+{
+    Month(2026, 3);
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const int purchases = RegisterId(QStringLiteral("Zakupy"));
+    Entry(1, 1).InRegister(sales, 1, QDate(2026, 3, 10)).Write(Db());
+    Entry(2, 2).InRegister(purchases, 1, QDate(2026, 3, 10)).Set(QStringLiteral("IDVAT150"), 1).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(1));
+    list->mDokumentyWyrejestrowujace->trigger();
+    EXPECT_EQ(OpenVatLists(), (QList<std::pair<int, QList<int>>>{{purchases, {2}}}));
+    CloseVatLists();
+
+    ASSERT_TRUE(list->DBGrid->LocateKey(2));
+    Ui->QueueAnswer(QStringLiteral("spełniających to kryterium"), IDOK);
+    list->mDokumentyWyrejestrowujace->trigger();
+    EXPECT_TRUE(OpenVatLists().isEmpty());
+}
+
 TEST_F(LedgerRelatedTest, TheMenuOffersTheFinalInvoiceOnlyForAnAdvanceThatHasOneAndInternalDocumentsOnlyInTheLedger)
 {
     Month(2026, 3);
