@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "LedgerBrowserFixture.h"
+#include "dormo/access/HistoriaZapisowB.h"
+#include "dormo/finance/DowodWewnetrznyB.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
@@ -26,6 +28,8 @@ protected:
     void SetUp() override
     {
         RegisterVatRegisterWindows();
+        RegisterOperationHistory();
+        RegisterInternalDocuments();
         LedgerBrowserFixture::SetUp();
     }
     int RegisterId(const QString& name)
@@ -126,6 +130,56 @@ TEST_F(LedgerRelatedTest, InTheVatRegisterOpensTheRegisterOfTheMarkedEntriesWith
     Ui->QueueAnswer(kNoRegister, IDOK);
     list->mWRejestrzeVAT->trigger();
     EXPECT_TRUE(OpenVatLists().isEmpty());
+}
+
+TEST_F(LedgerRelatedTest, HistoryAndInternalDocumentsOfTheMarkedEntriesOpenInTheirLists)
+{
+    Month(2026, 3);
+    Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota) values (50, :f, 'DW 1', "
+                             "'2026-03-31', 100)"),
+              {{QStringLiteral("f"), Current.Company}});
+    Entry(1, 2).Set(QStringLiteral("IDDWRozliczajacego"), 50).Write(Db());
+    Entry(2, 2).Write(Db());
+    // The entries' history, another type's and an unmarked entry's.
+    const struct
+    {
+        int id, type, original;
+        const char* moment;
+    } history[] = {{70, 8, 1, "2026-03-01 10:00:00"}, {71, 6, 1, "2026-03-02 10:00:00"}, {72, 36, 1, "2026-03-03 10:00:00"},
+                   {73, 8, 2, "2026-03-04 10:00:00"}};
+    for (const auto& h : history)
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, DataModyfikacji) values "
+                                 "(:id, :t, 0, :o, :m)"),
+                  {{QStringLiteral("id"), h.id}, {QStringLiteral("t"), h.type}, {QStringLiteral("o"), h.original},
+                   {QStringLiteral("m"), QString::fromLatin1(h.moment)}});
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto opened = [this](int kind) {
+        QList<int> keys;
+        for (QWidget* window : OpenChildWindows())
+            if (TBrowserProtocol* other = AsBrowser(window); other && other->Kind() == kind)
+                if (auto* browser = dynamic_cast<TFBrowser*>(window)) {
+                    keys = ListedKeys(*browser);
+                    delete window;
+                }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    Mark(*list, {1});
+    list->mHistorieDokumentu->trigger();
+    EXPECT_EQ(opened(93), (QList<int>{70, 71}));
+
+    ASSERT_TRUE(list->DBGrid->LocateKey(1));
+    Q_EMIT list->mPokaz()->aboutToShow();
+    EXPECT_TRUE(list->mDowodWewnetrzny->isEnabled());
+    list->mDowodWewnetrzny->trigger();
+    EXPECT_EQ(opened(23), QList<int>{50});
+
+    // An entry posted from no internal document: the list of them says none is there.
+    Mark(*list, {2});
+    Ui->QueueAnswer(QStringLiteral("spełniających to kryterium"), IDOK);
+    list->mDowodZaksiegowany->trigger();
+    EXPECT_TRUE(opened(23).isEmpty());
 }
 
 TEST_F(LedgerRelatedTest, DeregisteringEntriesOpenInTheirOwnRegisterAndNoneIsSaid)
