@@ -2,19 +2,24 @@
 // measured one, 2022 to 2026, one VAT register of its 200,000 with 2,000 in the buffer): the
 // buffer count of the register's quarter, the list's first page, its next page, the year view
 // (F9) and the month's sum of the buffer-only view, each against plain SQL reading the same rows
-// with the same condition. Each pair prints its ratio.
+// with the same condition. Each pair prints its ratio. And one change of the current row with the
+// per-rate strip and the classification pane on (both reloaded), against plain SQL reading the
+// entry's rows with its VAT positions and the company's categories with the entry's links.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QItemSelectionModel>
 #include <QToolButton>
 #include <QVariant>
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/core/Globals.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -201,6 +206,60 @@ void BufferMonthSum_Program(benchmark::State& state)
     l.BrowseDataSet->SetSqlFilter(QString());
 }
 
+void PanesSelectionChange_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    QSqlQuery entry(db);
+    // Two indexed look-ups: the entry and its VAT positions.
+    entry.prepare(QStringLiteral("select * from KP_ZAPIS where ID = ? union all select * from KP_ZAPIS where "
+                                 "IDDokumentuNadrzednego = ?"));
+    QSqlQuery categories(db);
+    categories.prepare(QStringLiteral("select g.ID, g.NAZWA, k.ID, k.ID_KORZENIA, k.NAZWA, kz.ID from KP_GRUPA_KLASYFIKACJI g "
+                                      "left join KP_klasyfikacja k on k.ID_GRUPY_KLASYFIKACJI = g.ID left join "
+                                      "KP_klasyfikacja_zapisu kz on kz.ID_KLASYFIKACJI = k.ID and kz.ID = ? where "
+                                      "g.ID_FIRMY = ? order by g.NAZWA, k.NAZWA"));
+    // The two rows the program side moves between: the first two of the list.
+    list().DBGrid->RefreshIt();
+    const int rows[] = {list().DBGrid->Model()->ValueAt(0, 0).toInt(), list().DBGrid->Model()->ValueAt(1, 0).toInt()};
+    int i = 0;
+    for (auto _ : state) {
+        const int id = rows[i++ % 2];
+        entry.addBindValue(id);
+        entry.addBindValue(id);
+        entry.exec();
+        const int columns = entry.record().count();
+        while (entry.next())
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(entry.value(c));
+        categories.addBindValue(id);
+        categories.addBindValue(kCompany);
+        categories.exec();
+        while (categories.next())
+            benchmark::DoNotOptimize(categories.value(4));
+    }
+}
+
+void PanesSelectionChange_Program(benchmark::State& state)
+{
+    TFZapisKPVatB& l = list();
+    l.DBGrid->RefreshIt();
+    l.BPeep->setChecked(true);
+    l.BPeepClick();
+    l.BCategory->setChecked(true);
+    l.BCategoryClick();
+    TWFGridModel* model = l.DBGrid->Model();
+    int i = 0;
+    for (auto _ : state) {
+        l.DBGrid->selectionModel()->setCurrentIndex(model->index(i++ % 2, 0), QItemSelectionModel::NoUpdate);
+        l.PPeep->tmStawkiTimer();
+        l.FrKlasyfikacjeTree->tmKlasyfikacjeTimer();
+    }
+    l.BPeep->setChecked(false);
+    l.BPeepClick();
+    l.BCategory->setChecked(false);
+    l.BCategoryClick();
+}
+
 } // namespace
 } // namespace bench_ledger_list
 
@@ -212,5 +271,7 @@ int RunLedgerListBenchmarks(int argc, char** argv)
     RegisterPair("NextPage", NextPage_Plain, NextPage_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("YearView", YearView_Plain, YearView_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("BufferMonthSum", BufferMonthSum_Plain, BufferMonthSum_Program, 1.5, benchmark::kMicrosecond, 1.0);
+    RegisterPair("PanesSelectionChange", PanesSelectionChange_Plain, PanesSelectionChange_Program, 1.5,
+                 benchmark::kMicrosecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

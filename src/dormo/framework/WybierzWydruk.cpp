@@ -140,7 +140,8 @@ void TFWybierzWydruk::BOKClick()
     SetTag(this, value);
 }
 
-int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& names, int current, int cancelled)
+int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& names, int current, int cancelled,
+                      const QString& caption)
 {
     if (ids.isEmpty()) {
         MsgBoxAlert(QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis."));
@@ -149,7 +150,7 @@ int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& 
     if (ids.size() == 1)
         return ids.first();
     TFWybierzWydruk chooser(owner);
-    chooser.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+    chooser.setWindowTitle(caption);
     chooser.RowsCarryIds = true;
     chooser.Image1->hide();
     chooser.LabelName->hide();

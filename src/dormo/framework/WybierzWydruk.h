@@ -65,8 +65,9 @@ private:
 
 // The VAT register an entry save books into, out of those that fit (ids with their names): none
 // gives 0 after the alert, one gives it, several are offered in the chooser with the current one
-// selected; a cancelled chooser gives cancelled.
-int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& names, int current, int cancelled);
+// selected; a cancelled chooser gives cancelled. The caption says what the register is chosen for.
+int WybierzRejestrVAT(QWidget* owner, const QList<int>& ids, const QStringList& names, int current, int cancelled,
+                      const QString& caption = QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
 
 class TADOConnection;
 

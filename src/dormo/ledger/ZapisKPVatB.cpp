@@ -306,6 +306,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     if (auto* grid = qobject_cast<QVBoxLayout*>(Panel2->layout()))
         grid->addWidget(PSum);
     PSum->hide();
+    PodlaczPanele();
 
     // The filter tree: what a user narrows the entries by.
     auto add = [this](TFilterComponent* component) { FilterComponents.append(component); };
@@ -433,6 +434,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     };
     DBGrid->Model()->DisplayHook = [this](int row, const QString& field) { return tekstKomorki(row, field); };
     connect(DBGrid, &TWFDBGrid::Reloaded, this, [this] { RunHandler([this] { DBGridReload(); }); });
+    if (!TrybWyboru)
+        PodlaczPokaz();
 }
 
 void TFZapisKPVatB::UstawKolumnyKsiegi()

@@ -23,9 +23,13 @@ class QLineEdit;
 class QMenu;
 class QPainter;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 class TFIleWBuforzeFr;
 class TFWybierzWydruk;
+class TFrKlasyfikacjeTree;
+class TFrPodsumowaniaWStawkach;
+class TFrWlasciwosciObiektu;
 
 // The condition a window that chooses entries puts on the list (named parameter
 // "ParametrWyboruZapisu"): our own SQL over KP_ZAPIS columns with the values bound by name.
@@ -130,7 +134,88 @@ public:
     // The current row when it is a sales statement.
     std::optional<TZestawienieSprzedazy> CzyZestawienieSprzedazy() const;
 
+    // Panes that follow the current row: the per-rate strip under the grid (pnSzczegoly), the
+    // classifications and the properties of the entry beside it (pnInfos). Each is switched by
+    // its button; a pane switched off costs nothing while the row moves. Their states are kept
+    // per user, company and kind of records.
+    static constexpr int WysokoscPodgladuStawek = 105;
+    QToolButton* BPeep;
+    QToolButton* BCategory;
+    QToolButton* BAutoPodgladZalacznika;
+    QWidget* pnGrid;
+    QFrame* pnSzczegoly;
+    QSplitter* Splitter3;
+    QFrame* pnInfos;
+    QSplitter* Splitter5;
+    TFrPodsumowaniaWStawkach* PPeep;
+    TFrKlasyfikacjeTree* FrKlasyfikacjeTree;
+    TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
+
+    // "BROW_POS <name> <mode> <company> <kind of records>"; the base list's section stands in
+    // while the full one does not exist.
+    QString SekcjaUkladu() const;
+    void DBGridChangeSelection();
+    void AfterRefresh() override;
+    void UlozPanelSzczegolow();
+    void BPeepClick();
+    void BCategoryClick();
+    void BWlasciwosciObiektuClick();
+    void BAutoPodgladZalacznikaClick();
+    void OdswiezPodgladStawek();
+    void OdswiezKlasyfikacje();
+    void LBigMouseEnter();
+
+    // "Pokaż" of the grid's menu: the documents related to the marked entries (the current one
+    // when none is marked), each list opened on ids read with every value bound.
+    QAction* mDokumentKoncowy;
+    QAction* mDokumentyRozliczajace;
+    QAction* mWRejestrzeVAT;
+    QAction* mHistorieDokumentu;
+    QAction* mDowodWewnetrzny;
+    QAction* mDowodywewnetrzne24PDOF;
+    QAction* mDokumentyWyrejestrowujace;
+    QAction* mDowodZaksiegowany;
+    QAction* Operacjegrupowe1;
+    QAction* mOpenAttachment;
+    QAction* mOpenAttachmentMenu;
+    void UstawPokaz();
+    void mPokazClick(QAction* item);
+    void mDowodWewnetrznyClick(QAction* item);
+    void mDokumentyWyrejestrowujaceClick();
+    void BHistoriaClick();
+    // The register in which to show entries: of the registers (ids with names) one is taken at
+    // once, several are offered; 0 when none is there (the user is told) or the choice is
+    // cancelled.
+    int RejestrDoPokazania(const QList<int>& ids, const QStringList& names);
+    // What the group-change dialog is given for the marked entries.
+    struct TZmianyGrupowe
+    {
+        QList<int> Klucze;
+        bool RozneTypyVAT = false;
+        bool SaZakupy = false;
+        int Kierunek = 0;
+        QDate OstatniDzien;
+    };
+    std::optional<TZmianyGrupowe> PrzygotujZmianyGrupowe();
+    void Operacjegrupowe1Click();
+    void mOpenAttachmentClick();
+
+protected:
+    void FormShow() override;
+    bool FormKeyDown(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Alt+M belongs to the window's key handler (the strip's "Su&muj" would take it anywhere).
+    bool event(QEvent* event) override;
+
 private:
+    void PodlaczPanele();
+    void PodlaczPokaz();
+    void UlozPanelInfo();
+    void zmianaWiersza(bool wymusWlasciwosci);
+    bool m_ukladOdczytany = false;
+    bool m_wZmianie = false;
+
     void UstawDrukowanie();
     // The date question of a printout of a period, then the period brought up to date and
     // renumbered (the ledger's or the flat-rate register's way); false when cancelled.

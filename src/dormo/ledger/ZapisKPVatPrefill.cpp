@@ -2,6 +2,7 @@
 // the posting document gives, for the user to check and save as any other entry.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
 
