@@ -298,6 +298,7 @@ TEST_F(CorrectiveNotesTest, TheCompanysNotesAreFilteredChangedAsTheirOwnEntryWan
                                    "Nr zapisu w księdze", "Kontrahent", "NIP", "Data potwierdzenia", "Kod kraju"}));
     EXPECT_TRUE(browser->BInsert->isHidden());
     EXPECT_TRUE(browser->BDel->isHidden());
+    EXPECT_TRUE(browser->BDrukuj->isVisibleTo(browser));
     EXPECT_EQ(ListedKeys(*browser), (QList<int>{11, 12})) << "the other company's note stays out";
     EXPECT_EQ(Column(browser->DBGrid, QStringLiteral("NR_DOKUMENTU")), (QStringList{"FZ 1/03", "FS 1/03"}));
 
@@ -371,6 +372,39 @@ TEST_F(CorrectiveNotesTest, DeletingAnEntryDeletesItsNotes)
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
     ledger->BDel->click();
     EXPECT_EQ(Notes(QStringLiteral("ID_ZAPISU")), QStringLiteral("2"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CorrectiveNotesTest, LeavingTheEntryFormAfterItsNotesChangedAsksWhetherToSave)
+{
+    Entry(3, 1, QStringLiteral("FS 1/03"));
+    struct Case
+    {
+        int answer;
+        QString kept;
+    };
+    for (const Case& c : {Case{IDNO, QString()}, Case{IDYES, QStringLiteral("N 1")}}) {
+        SCOPED_TRACE(c.answer);
+        TFZapisKPVatB* ledger = OpenLedger();
+        ASSERT_NE(ledger, nullptr);
+        ledger->RefreshGrid();
+        ASSERT_TRUE(ledger->DBGrid->LocateKey(3));
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            Ui->QueueForm<TFListaNotKorygujacych>([&](TFListaNotKorygujacych& list) {
+                AddNote(list, {QDate(2025, 3, 20), QStringLiteral("N 1"), QStringLiteral("a"), QStringLiteral("b")});
+                list.BAnuluj->click();
+            });
+            form.BNotaKorygujaca->click();
+            // The note is in the entry's transaction: "Nie" takes it back with the entry's changes.
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), c.answer);
+            form.BAnuluj->click();
+        });
+        ledger->BUpdate->click();
+        EXPECT_EQ(Notes(QStringLiteral("NUMER")), c.kept);
+    }
 }
 
 } // namespace
