@@ -181,6 +181,22 @@ TEST_F(CorrectiveNotesTest, APurchaseNoteIsNumberedOnOkAndATypedNumberIsTestedIn
         EXPECT_EQ(Column(list.Lista->DBGrid, QStringLiteral("NUMER")),
                   (QStringList{QStringLiteral("NK 1/2025"), QStringLiteral("NK 2/2025")}));
         EXPECT_TRUE(list.Lista->BUpdate->isEnabled());
+        // "Drukuj" prints the current note with what the entry form handed over, then closes.
+        ASSERT_TRUE(list.Lista->DBGrid->LocateKey(
+            Db().Scalar(QStringLiteral("select ID from KP_NOTY_KORYGUJACE where NUMER = 'NK 2/2025'")).toString()));
+        const QString pdf = TempPath() + QStringLiteral("/lista");
+        Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+            d.CPDF->setChecked(true);
+            d.BDoPliku->click();
+        });
+        Ui->QueueFile(pdf);
+        list.BDrukuj->click();
+        EXPECT_EQ(list.ModalResult(), mrOk) << "the list closes after the print";
+        const PdfText read = PdfText::Read(pdf + QStringLiteral(".pdf"));
+        ASSERT_TRUE(read.Error.isEmpty()) << read.Error.toStdString();
+        for (const QString& part : {QStringLiteral("NK 2/2025"), QStringLiteral("FZ 1/03"),
+                                    QStringLiteral("Hurtownia Żółw")})
+            EXPECT_TRUE(read.All().contains(part)) << part.toStdString() << "\n" << read.All().toStdString();
     });
     EXPECT_EQ(Notes(QStringLiteral("NUMER, DATA_WYSTAWIENIA, POTWIERDZONA, coalesce(DATAPOTWIERDZENIA, 'NULL')")),
               QStringLiteral("NK 1/2025|2025-03-20|0|NULL\nNK 2/2025|2025-03-21|0|NULL"));
@@ -355,6 +371,15 @@ TEST_F(CorrectiveNotesTest, TheCompanysNotesAreFilteredChangedAsTheirOwnEntryWan
         ChooseAutoFilterValue(*browser, QStringLiteral("Nota potwierdzona"), QString::fromUtf8(c.value));
         EXPECT_EQ(ListedKeys(*browser), c.keys);
     }
+
+    // "Pokaż" / "Zapis korygowany" opens the ledger on the corrected entry alone.
+    ASSERT_TRUE(browser->DBGrid->LocateKey(12));
+    browser->mZapisKorygowany->trigger();
+    TFZapisKPVatB* ledger = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* list = qobject_cast<TFZapisKPVatB*>(w)) ledger = list;
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ListedKeys(*ledger), QList<int>{3});
 }
 
 TEST_F(CorrectiveNotesTest, DeletingAnEntryDeletesItsNotes)
