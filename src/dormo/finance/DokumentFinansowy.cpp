@@ -43,6 +43,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"

@@ -1,15 +1,11 @@
 #include "dormo/finance/DowodWewnetrznyDruk.h"
 
-#include <memory>
 
 #include <QDate>
-#include <QFile>
-#include <QPrinter>
-#include <QTextDocument>
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
-#include "dormo/core/ReportDialogHooks.h"
+#include "dormo/finance/DrukDokumentu.h"
 #include "dormo/finance/KwotaSlownie.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -61,30 +57,9 @@ void render(TADOConnection* connection, const ReportRecord& record, bool priced,
             const QString& fileName)
 {
     if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
-    if (outputKind == OutputText || outputKind == OutputPreview) {
-        const QString text = InternalDocumentText(*connection, record, priced);
-        if (outputKind == OutputPreview) {
-            if (ReportDialogHooks) ReportDialogHooks->ShowReportResult(text);
-            return;
-        }
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
-            throw Exception(QStringLiteral("Nie można zapisać pliku ") + fileName + QStringLiteral(": ") +
-                            file.errorString());
-        return;
-    }
-    std::unique_ptr<QPrinter> target;
-    if (outputKind == OutputPrinter) {
-        target = printer.Open();
-        if (!target) throw Exception(QStringLiteral("Nie wybrano drukarki."));
-    } else {
-        target = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        target->setOutputFormat(QPrinter::PdfFormat);
-        target->setOutputFileName(fileName);
-    }
-    QTextDocument document;
-    document.setHtml(InternalDocumentHtml(*connection, record, priced));
-    document.print(target.get());
+    RenderDocument(
+        outputKind, printer, fileName, [&] { return InternalDocumentText(*connection, record, priced); },
+        [&] { return InternalDocumentHtml(*connection, record, priced); });
 }
 
 ReportPlugin plugin(bool priced)

@@ -7,6 +7,7 @@
 #include "dormo/core/Globals.h"
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"

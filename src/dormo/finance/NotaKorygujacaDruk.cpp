@@ -1,15 +1,10 @@
 #include "dormo/finance/NotaKorygujacaDruk.h"
 
-#include <memory>
-
 #include <QDate>
-#include <QFile>
-#include <QPrinter>
-#include <QTextDocument>
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
-#include "dormo/core/ReportDialogHooks.h"
+#include "dormo/finance/DrukDokumentu.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/reports/Printer.h"
 #include "platform/reports/ReportRegistry.h"
@@ -89,31 +84,9 @@ void render(TADOConnection* connection, const ReportRecord& record, int outputKi
             const QString& fileName)
 {
     if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
-    if (outputKind == OutputText || outputKind == OutputPreview) {
-        const QString text = CorrectiveNoteText(*connection, record);
-        if (outputKind == OutputPreview) {
-            if (ReportDialogHooks) ReportDialogHooks->ShowReportResult(text);
-            return;
-        }
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
-            throw Exception(QStringLiteral("Nie można zapisać pliku ") + fileName + QStringLiteral(": ") +
-                            file.errorString());
-        return;
-    }
-    const QString html = CorrectiveNoteHtml(*connection, record);
-    std::unique_ptr<QPrinter> target;
-    if (outputKind == OutputPrinter) {
-        target = printer.Open();
-        if (!target) throw Exception(QStringLiteral("Nie wybrano drukarki."));
-    } else {
-        target = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        target->setOutputFormat(QPrinter::PdfFormat);
-        target->setOutputFileName(fileName);
-    }
-    QTextDocument document;
-    document.setHtml(html);
-    document.print(target.get());
+    RenderDocument(
+        outputKind, printer, fileName, [&] { return CorrectiveNoteText(*connection, record); },
+        [&] { return CorrectiveNoteHtml(*connection, record); });
 }
 
 } // namespace

@@ -57,6 +57,8 @@ TFNotyKorygujaceB::TFNotyKorygujaceB(QWidget* owner) : TFBrowserTree(owner)
     mPopraw->setVisible(false);
     mUsun->setVisible(false);
     PrintNeedsRows = 1;
+    BDrukuj->show();
+    LDrukujShortcut->show();
     disconnect(BDrukuj, &QPushButton::clicked, this, nullptr);
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujNotaClick(); }); });
     disconnect(mDrukuj, &QAction::triggered, this, nullptr);

@@ -15,6 +15,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"

@@ -181,6 +181,22 @@ TEST_F(CorrectiveNotesTest, APurchaseNoteIsNumberedOnOkAndATypedNumberIsTestedIn
         EXPECT_EQ(Column(list.Lista->DBGrid, QStringLiteral("NUMER")),
                   (QStringList{QStringLiteral("NK 1/2025"), QStringLiteral("NK 2/2025")}));
         EXPECT_TRUE(list.Lista->BUpdate->isEnabled());
+        // "Drukuj" prints the current note with what the entry form handed over, then closes.
+        ASSERT_TRUE(list.Lista->DBGrid->LocateKey(
+            Db().Scalar(QStringLiteral("select ID from KP_NOTY_KORYGUJACE where NUMER = 'NK 2/2025'")).toString()));
+        const QString pdf = TempPath() + QStringLiteral("/lista");
+        Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+            d.CPDF->setChecked(true);
+            d.BDoPliku->click();
+        });
+        Ui->QueueFile(pdf);
+        list.BDrukuj->click();
+        EXPECT_EQ(list.ModalResult(), mrOk) << "the list closes after the print";
+        const PdfText read = PdfText::Read(pdf + QStringLiteral(".pdf"));
+        ASSERT_TRUE(read.Error.isEmpty()) << read.Error.toStdString();
+        for (const QString& part : {QStringLiteral("NK 2/2025"), QStringLiteral("FZ 1/03"),
+                                    QStringLiteral("Hurtownia Żółw")})
+            EXPECT_TRUE(read.All().contains(part)) << part.toStdString() << "\n" << read.All().toStdString();
     });
     EXPECT_EQ(Notes(QStringLiteral("NUMER, DATA_WYSTAWIENIA, POTWIERDZONA, coalesce(DATAPOTWIERDZENIA, 'NULL')")),
               QStringLiteral("NK 1/2025|2025-03-20|0|NULL\nNK 2/2025|2025-03-21|0|NULL"));
@@ -298,6 +314,7 @@ TEST_F(CorrectiveNotesTest, TheCompanysNotesAreFilteredChangedAsTheirOwnEntryWan
                                    "Nr zapisu w księdze", "Kontrahent", "NIP", "Data potwierdzenia", "Kod kraju"}));
     EXPECT_TRUE(browser->BInsert->isHidden());
     EXPECT_TRUE(browser->BDel->isHidden());
+    EXPECT_TRUE(browser->BDrukuj->isVisibleTo(browser));
     EXPECT_EQ(ListedKeys(*browser), (QList<int>{11, 12})) << "the other company's note stays out";
     EXPECT_EQ(Column(browser->DBGrid, QStringLiteral("NR_DOKUMENTU")), (QStringList{"FZ 1/03", "FS 1/03"}));
 
@@ -354,6 +371,15 @@ TEST_F(CorrectiveNotesTest, TheCompanysNotesAreFilteredChangedAsTheirOwnEntryWan
         ChooseAutoFilterValue(*browser, QStringLiteral("Nota potwierdzona"), QString::fromUtf8(c.value));
         EXPECT_EQ(ListedKeys(*browser), c.keys);
     }
+
+    // "Pokaż" / "Zapis korygowany" opens the ledger on the corrected entry alone.
+    ASSERT_TRUE(browser->DBGrid->LocateKey(12));
+    browser->mZapisKorygowany->trigger();
+    TFZapisKPVatB* ledger = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* list = qobject_cast<TFZapisKPVatB*>(w)) ledger = list;
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ListedKeys(*ledger), QList<int>{3});
 }
 
 TEST_F(CorrectiveNotesTest, DeletingAnEntryDeletesItsNotes)
@@ -371,6 +397,39 @@ TEST_F(CorrectiveNotesTest, DeletingAnEntryDeletesItsNotes)
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
     ledger->BDel->click();
     EXPECT_EQ(Notes(QStringLiteral("ID_ZAPISU")), QStringLiteral("2"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CorrectiveNotesTest, LeavingTheEntryFormAfterItsNotesChangedAsksWhetherToSave)
+{
+    Entry(3, 1, QStringLiteral("FS 1/03"));
+    struct Case
+    {
+        int answer;
+        QString kept;
+    };
+    for (const Case& c : {Case{IDNO, QString()}, Case{IDYES, QStringLiteral("N 1")}}) {
+        SCOPED_TRACE(c.answer);
+        TFZapisKPVatB* ledger = OpenLedger();
+        ASSERT_NE(ledger, nullptr);
+        ledger->RefreshGrid();
+        ASSERT_TRUE(ledger->DBGrid->LocateKey(3));
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            Ui->QueueForm<TFListaNotKorygujacych>([&](TFListaNotKorygujacych& list) {
+                AddNote(list, {QDate(2025, 3, 20), QStringLiteral("N 1"), QStringLiteral("a"), QStringLiteral("b")});
+                list.BAnuluj->click();
+            });
+            form.BNotaKorygujaca->click();
+            // The note is in the entry's transaction: "Nie" takes it back with the entry's changes.
+            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), c.answer);
+            form.BAnuluj->click();
+        });
+        ledger->BUpdate->click();
+        EXPECT_EQ(Notes(QStringLiteral("NUMER")), c.kept);
+    }
 }
 
 } // namespace

@@ -1229,6 +1229,35 @@ TEST_F(ZapisRejestrTest, ACorrectiveNoteAfterJanuary2026IsOnlyOfferedAfterAWarni
     }));
 }
 
+TEST_F(ZapisRejestrTest, AStoredEntryOpensTheNotesOfItsRegistersDirection)
+{
+    Entry(6101, QStringLiteral("Sprzedaż"), 1, 1, QDate(2025, 3, 10)).Write(Db());
+    Entry(6102, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10)).Write(Db());
+    struct Case
+    {
+        const char* registerName;
+        int id;
+        int direction;
+    };
+    for (const Case& c : {Case{"Sprzedaż", 6101, 1}, Case{"Zakupy", 6102, 2}}) {
+        SCOPED_TRACE(c.registerName);
+        TFZapisRejestrB* list = Open(QString::fromUtf8(c.registerName));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(Edit(*list, c.id, [&](TFZapisRejestr& form) {
+            EXPECT_FALSE(form.BNotaKorygujaca->isHidden()) << "a saved entry offers its notes";
+            bool listed = false;
+            Ui->QueueForm<TFListaNotKorygujacych>([&](TFListaNotKorygujacych& notes) {
+                listed = true;
+                EXPECT_EQ(notes.EntryId(), c.id);
+                EXPECT_EQ(notes.Direction(), c.direction);
+                notes.BAnuluj->click();
+            });
+            form.BNotaKorygujaca->click();
+            EXPECT_TRUE(listed);
+        }));
+    }
+}
+
 TEST_F(ZapisRejestrTest, AStoredValueAFrameRefusesStopsTheLoading)
 {
     Entry(6001, QStringLiteral("Zakupy"), 2, 12, QDate(2025, 3, 10)).Write(Db());
