@@ -40,6 +40,7 @@
 #include "dormo/vat/GrupaVATB.h"
 #include "dormo/vat/SkladanieVATUE.h"
 #include "dormo/vatperiod/Detal.h"
+#include "dormo/vatperiod/VAT_PPUlga.h"
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 
 void RegisterProgramWindows()
@@ -84,6 +85,7 @@ void RegisterProgramWindows()
     RegisterPartners();
     RegisterDeductionProportion();
     RegisterRetailSales();
+    RegisterVatPPRelief();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -24,6 +24,7 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/DeductionProportion.h"
+#include "database/procedures/SplitPaymentRelief.h"
 
 namespace dormo::database {
 
@@ -58,6 +59,7 @@ void RegisterDatabaseCode()
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
     RegisterDeductionProportionProcedures();
+    RegisterSplitPaymentReliefProcedures();
 }
 
 } // namespace dormo::database
