@@ -150,7 +150,7 @@ void TFPracownikOkresZwolnienia::PrepareForm(bool /*prepare*/)
             LoadKinds(RowData->FieldByName(QStringLiteral("IDRodzaju"))->AsInteger());
             LoadBindings(RowData);
         }
-        LabelName->clear();
+        LName->clear();
     }
     RefreshDates();
     ERodzaj->setFocus();

@@ -26,7 +26,8 @@ const QString TFCentrumBadawczoRozwojowe::KoniecPrzedPoczatkiem =
 TFCentrumBadawczoRozwojowe::TFCentrumBadawczoRozwojowe(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FCentrumBadawczoRozwojowe"));
-    LabelName->setText(QStringLiteral("Wpis opisujący okres posiadania statusu CBR"));
+    setWindowTitle(QStringLiteral("Wpis opisujący okres posiadania statusu CBR"));
+    LName->setText(windowTitle());
     // The card puts its partner here before it opens the form.
     m_owner = BrowserMode;
     InsertReturnsID = true;
@@ -105,7 +106,8 @@ const QString TFStatus_26I::WpisBazowy =
 TFStatus_26I::TFStatus_26I(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FStatus_26I"));
-    LabelName->setText(QStringLiteral("Stosowanie art 26i ustawy o PDOF"));
+    setWindowTitle(QStringLiteral("Stosowanie art 26i ustawy o PDOF"));
+    LName->setText(windowTitle());
     m_owner = BrowserMode;
     InsertReturnsID = true;
     InsertCommand->SetCommandText(QStringLiteral("insert into KP_26I_STATUS\n(ID_UDZIALOWCA,DataOd, Sprzedaz26i, Zakup26i)\n"

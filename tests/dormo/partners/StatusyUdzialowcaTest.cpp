@@ -193,7 +193,7 @@ TEST_F(PartnerStatuses, Art26iDaysStartIn2020AreOnePerDayAndTheFirstDayIsNeverDe
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_26I_STATUS")).toInt(), 1);
 }
 
-TEST_F(PartnerStatuses, ANewPartnerSeesNoOtherPartnersStatusesAndACancelledOneLeavesNone)
+TEST_F(PartnerStatuses, ANewPartnerSeesNoOtherPartnersStatusesAndACancelledOneLeavesNoneOfHis)
 {
     EXPECT_GT(Db().Scalar(QStringLiteral("insert into KP_CENTRUM_BADAWCZO_ROZWOJOWE (ID_UDZIALOWCA, DATA_OD) values (:p, :d) "
                                "returning ID"),
@@ -221,6 +221,13 @@ TEST_F(PartnerStatuses, ANewPartnerSeesNoOtherPartnersStatusesAndACancelledOneLe
             });
             card.frStatus26i->BInsert->click();
             EXPECT_EQ(card.frStatus26i->DBGrid->Model()->rowCount(), 1);
+            card.OtworzSekcje(u'O');
+            Ui->QueueForm<TFPracownikOkresZwolnienia>([](TFPracownikOkresZwolnienia& form) {
+                form.ERodzaj->setCurrentIndex(0);
+                form.BOK->click();
+            });
+            card.frOkresZwolnienia->BInsert->click();
+            EXPECT_EQ(card.frOkresZwolnienia->DBGrid->Model()->rowCount(), 1);
             card.ResetTouched();
             card.BAnuluj->click();
         });
@@ -237,6 +244,7 @@ TEST_F(PartnerStatuses, ANewPartnerSeesNoOtherPartnersStatusesAndACancelledOneLe
                           {{QStringLiteral("p"), Partner}})
                   .toInt(),
               0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_UDZIALOWIEC_OKRES_ZWOLNIENIA")).toInt(), 0);
 }
 
 TEST_F(PartnerStatuses, ExemptionPeriodsOfOneKindNeverOverlapAndStayWithTheirPartner)
