@@ -30,9 +30,7 @@
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/DataCzas.h"
 
-namespace {
-
-QDateEdit* periodDate(QWidget* parent, const char* name)
+QDateEdit* PeriodDateEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QDateEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -40,6 +38,8 @@ QDateEdit* periodDate(QWidget* parent, const char* name)
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return edit;
 }
+
+namespace {
 
 // A date as the engines return it: a date, a timestamp or ISO text.
 QDate asDate(const QVariant& value) { return RowIsoDate(value); }
@@ -123,7 +123,7 @@ TFDzieckoOkres::TFDzieckoOkres(QWidget* owner, const QString& ownerColumn, const
     m_body->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_body);
     auto* dates = new QFormLayout;
-    EDataOd = periodDate(Client, "EDataOd");
+    EDataOd = PeriodDateEdit(Client, "EDataOd");
     EDataDo = new TOpenEndDateEdit(Client);
     EDataDo->setObjectName(QStringLiteral("EDataDo"));
     cbDataDo = new QCheckBox(Client);
@@ -267,8 +267,8 @@ TFDzieckoNieuk::TFDzieckoNieuk(QWidget* owner) : TFFormatkaEdit(owner)
 
     auto* layout = new QVBoxLayout(Client);
     auto* dates = new QFormLayout;
-    EDataOd = periodDate(Client, "EDataOd");
-    EDataDo = periodDate(Client, "EDataDo");
+    EDataOd = PeriodDateEdit(Client, "EDataOd");
+    EDataDo = PeriodDateEdit(Client, "EDataDo");
     dates->addRow(QStringLiteral("Od "), EDataOd);
     dates->addRow(QStringLiteral("Do"), EDataDo);
     layout->addLayout(dates);

@@ -36,6 +36,9 @@ private:
     bool m_open = false;
 };
 
+// A date picker of the period forms: a calendar drop-down and the day as dd.MM.yyyy.
+QDateEdit* PeriodDateEdit(QWidget* parent, const char* name);
+
 // The period lists show an open date as "nie określono".
 void ShowOpenDates(TFrBrowser* list);
 

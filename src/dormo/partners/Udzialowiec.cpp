@@ -41,11 +41,14 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/framework/RowFields.h"
 #include "dormo/framework/Formatka.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/partners/DzieciB.h"
 #include "dormo/partners/Dziecko.h"
 #include "dormo/partners/DzieckoOkresy.h"
+#include "dormo/partners/PracownikOkresZwolnienia.h"
+#include "dormo/partners/StatusyUdzialowca.h"
 #include "dormo/partners/Ewidencja.h"
 #include "dormo/partners/EwidencjaB.h"
 #include "dormo/partners/UdzialowiecB.h"
@@ -275,7 +278,6 @@ TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
     ftDrzewoOpcji->expandAll();
     ftDrzewoOpcji->setCurrentItem(ftDrzewoOpcji->topLevelItem(0));
     SyncNavigationTreeWithPages(ftDrzewoOpcji, PageControl, ftDrzewoOpcji);
-    SetNavigationSectionVisible(u'O', ftDrzewoOpcji, PageControl, false);
     if (GetParameter(QStringLiteral("NotFromBrowser")).toBool()) {
         BNastepnyRekord->setEnabled(false);
         BPoprzedniRekord->setEnabled(false);
@@ -760,7 +762,41 @@ void TFUdzialowiec::buildPages()
     laterPage(QStringLiteral("&Podstawy ZUS"), QStringLiteral("Podstawy ZUS"));
     laterPage(QStringLiteral("&Mały ZUS Plus"), QStringLiteral("Mały ZUS Plus"));
     laterPage(QStringLiteral("E - dek&laracje"), QStringLiteral("E - deklaracje"));
-    laterPage(QStringLiteral("Ula na zł&e długi"), QStringLiteral("Ulga na złe długi"));
+    // Ulga na złe długi: the days from which art. 26i applies to the partner's sales and purchases.
+    page = addPage(QStringLiteral("Ula na zł&e długi"));
+    v = new QVBoxLayout(page);
+    auto* reliefTitle =
+        new QLabel(QStringLiteral("Okresy obowiązywania przepisów art 26i ustawy o PDOF dla zapisów sprzedaży i zakupu"), page);
+    v->addWidget(reliefTitle);
+    auto* reliefText = new QLabel(QStringLiteral("Lista zawiera okresy, w których udziałowiec podlega przepisom art. 26i "
+                                                 "ustawy o PDOF dla dokumentów sprzedaży i zakupu. Zaznaczenie w kolumnie "
+                                                 "oznacza, że przepisy stosuje się od dnia podanego w pierwszej kolumnie "
+                                                 "wiersza."),
+                                  page);
+    reliefText->setWordWrap(true);
+    v->addWidget(reliefText);
+    frStatus26i = addList(page, "frStatus26i", TFStatus_26I::Kind,
+                          QStringLiteral("select ID, ID_UDZIALOWCA, DataOd, Sprzedaz26i, Zakup26i from KP_26I_STATUS"),
+                          QStringLiteral("ID"), QStringLiteral("DataOd"));
+    frStatus26i->DBGrid->setObjectName(QStringLiteral("dbgUlgaNaZleDlugi"));
+    frStatus26i->DBGrid->AddCol(QStringLiteral("DataOd"), QStringLiteral("Od dnia"), 90, dormo::db::ColumnKind::Date);
+    frStatus26i->DBGrid->AddCol(QStringLiteral("Sprzedaz26i"), QStringLiteral("Sprzedaż"), 90,
+                                dormo::db::ColumnKind::Boolean);
+    frStatus26i->DBGrid->AddCol(QStringLiteral("Zakup26i"), QStringLiteral("Zakup"), 90, dormo::db::ColumnKind::Boolean);
+    for (QPushButton* button : {frStatus26i->BInsert, frStatus26i->BUpdate})
+        connect(button, &QPushButton::pressed, this, [this] { BrowserMode = GetObjectID(); });
+    // The row of the first day is the partner's base entry: it may be edited, never deleted.
+    frStatus26i->BDel->disconnect(frStatus26i);
+    connect(frStatus26i->BDel, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (RowIsoDate(frStatus26i->DBGrid->CurrentValue(QStringLiteral("DataOd"))) == TFStatus_26I::PierwszyDzien) {
+                MsgBoxAlert(TFStatus_26I::WpisBazowy);
+                return;
+            }
+            BrowserMode = GetObjectID();
+            frStatus26i->BDelClick();
+        });
+    });
     // Ulga prorodzinna: the partner's links to children and the marriage periods, written on the
     // card's command like the card's other lists.
     page = addPage(QStringLiteral("Ulga prorodzi&nna"));
@@ -799,7 +835,28 @@ void TFUdzialowiec::buildPages()
     for (QPushButton* button : {frMalzenstwo->BInsert, frMalzenstwo->BUpdate})
         connect(button, &QPushButton::pressed, this,
                 [this] { ListaParametrow.AddParametr(QStringLiteral("IDUdzialowca"), GetObjectID()); });
-    laterPage(QStringLiteral("&Okresy zwolnienia"), QStringLiteral("Okresy zwolnienia"));
+    // Okresy zwolnienia: the partner's periods of exemption from tax, through their view with the
+    // kind's name.
+    page = addPage(QStringLiteral("&Okresy zwolnienia"));
+    v = new QVBoxLayout(page);
+    v->addWidget(new QLabel(QStringLiteral("Okresy zwolnień z opodatkowania i innych"), page));
+    frOkresZwolnienia = addList(page, "frOkresZwolnienia", TFPracownikOkresZwolnienia::KindPartner,
+                                QStringLiteral("select ID, ID_UDZIALOWCA, IDRodzaju, NazwaRodzaju, OdDnia, DoDnia, "
+                                               "DataWniosku, DataRezygnacji from KP_V_UDZIALOWIEC_OKRES_ZWOLNIENIA"),
+                                QStringLiteral("ID"), QStringLiteral("OdDnia"));
+    frOkresZwolnienia->DBGrid->setObjectName(QStringLiteral("dbgOkresZwolnienia"));
+    frOkresZwolnienia->DBGrid->AddCol(QStringLiteral("NazwaRodzaju"), QStringLiteral("Rodzaj"), 250);
+    const std::pair<const char*, const char*> exemptionDates[] = {{"OdDnia", "Obowiązuje od"},
+                                                                  {"DoDnia", "Obowiązuje do"},
+                                                                  {"DataWniosku", "Data złożenia"},
+                                                                  {"DataRezygnacji", "Data rezygnacji"}};
+    for (const auto& [column, title] : exemptionDates)
+        frOkresZwolnienia->DBGrid->AddCol(QString::fromLatin1(column), QString::fromUtf8(title), 90,
+                                          dormo::db::ColumnKind::Date);
+    EnableWithRows(frOkresZwolnienia->DBGrid, {frOkresZwolnienia->BUpdate, frOkresZwolnienia->BDel});
+    for (QPushButton* button : {frOkresZwolnienia->BInsert, frOkresZwolnienia->BUpdate, frOkresZwolnienia->BDel})
+        connect(button, &QPushButton::pressed, this,
+                [this] { ListaParametrow.AddParametr(QStringLiteral("IDNadrzednego"), GetObjectID()); });
 
     // Współmałżonek.
     page = addPage(QStringLiteral("&Współmałżonek"));
@@ -901,7 +958,24 @@ void TFUdzialowiec::buildPages()
     coworkerButton(frWspolpracownicy->BUpdate, "KP.Ud.Edy.Wspolp.Edy", &TFrBrowser::BUpdateClick, true);
     coworkerButton(frWspolpracownicy->BDel, "KP.Ud.Edy.Wspolp.Usu", &TFrBrowser::BDelClick, false);
 
-    laterPage(QStringLiteral("&Centrum Badawczo-Rozwojowe"), QStringLiteral("Centrum Badawczo-Rozwojowe"));
+    // Centrum Badawczo-Rozwojowe: the periods of the status; they may overlap and stay open.
+    page = addPage(QStringLiteral("&Centrum Badawczo-Rozwojowe"));
+    v = new QVBoxLayout(page);
+    v->addWidget(new QLabel(QStringLiteral("Okresy posiadania przez podatnika statusu Centrum Badawczo-Rozwojowego"), page));
+    auto* centreText = new QLabel(QStringLiteral("Lista zawiera przedziały czasu w których podatnik miał status Centrum "
+                                                 "Badawczo-Rozwojowego."),
+                                  page);
+    centreText->setWordWrap(true);
+    v->addWidget(centreText);
+    frCentrumBR = addList(page, "frCentrumBR", TFCentrumBadawczoRozwojowe::Kind,
+                          QStringLiteral("select ID, DATA_OD, DATA_DO, ID_UDZIALOWCA from KP_CENTRUM_BADAWCZO_ROZWOJOWE"),
+                          QStringLiteral("ID"), QStringLiteral("DATA_OD"));
+    frCentrumBR->DBGrid->setObjectName(QStringLiteral("dbgCentrumBR"));
+    frCentrumBR->DBGrid->AddCol(QStringLiteral("DATA_OD"), QStringLiteral("Od Dnia"), 90, dormo::db::ColumnKind::Date);
+    frCentrumBR->DBGrid->AddCol(QStringLiteral("DATA_DO"), QStringLiteral("Do Dnia"), 90, dormo::db::ColumnKind::Date);
+    EnableWithRows(frCentrumBR->DBGrid, {frCentrumBR->BUpdate, frCentrumBR->BDel});
+    for (QPushButton* button : {frCentrumBR->BInsert, frCentrumBR->BUpdate, frCentrumBR->BDel})
+        connect(button, &QPushButton::pressed, this, [this] { BrowserMode = GetObjectID(); });
 
     // The page never shown: the income-tax switches of the row.
     page = addPage(QStringLiteral("Pusta"));
@@ -975,7 +1049,7 @@ void TFUdzialowiec::applySectionVisibility()
     show(u't', !m_coworker && COWiecejPlatnikowUbezpieczenia->isChecked());
     show(u'M', !m_coworker && CRozliczajZUS->isChecked() && cbPrzedsUprDoMalyZUSP->isChecked());
     show(u'l', !m_coworker && ProgramOptions::UzywajEDeklaracji != 0);
-    show(u'O', false);
+    show(u'O', !m_coworker);
 }
 
 QDate TFUdzialowiec::cardMonth() const
@@ -1128,7 +1202,8 @@ void TFUdzialowiec::setUpLists()
     // Child rows are written on the card's command, inside its transaction, and read back on its
     // connection.
     for (TFrBrowser* list :
-         {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia}) {
+         {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia,
+          frCentrumBR, frStatus26i, frOkresZwolnienia}) {
         list->Command = TargetCommand;
         list->TransactionFlag = false;
         if (Connection())
@@ -1143,8 +1218,12 @@ void TFUdzialowiec::setUpLists()
     frMalzenstwo->BrowseDataSet->SqlMainFilter = QStringLiteral("IDUdzialowca = :udzialowiec");
     frPlatnicy->BrowseDataSet->SqlMainFilter = QStringLiteral("p.ID_UDZIALOWCA = :udzialowiec");
     frSwiadczenia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    frCentrumBR->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    frStatus26i->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    frOkresZwolnienia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
     for (TFrBrowser* list :
-         {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia})
+         {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia,
+          frCentrumBR, frStatus26i, frOkresZwolnienia})
         list->Refresh();
     frRachunki->Init(43, id, Mode == 2 ? m_defaultAccount : 0, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
@@ -1759,6 +1838,8 @@ void RegisterPartners()
     RegisterChildrenBrowser();
     RegisterChildForm();
     RegisterChildPeriodForms();
+    RegisterPartnerStatusForms();
+    RegisterExemptionPeriodForm();
     RegisterDeductionRegisters();
     RegisterRegisterEntryForm();
     RegisterHealthPayerForm();

@@ -139,6 +139,11 @@ public:
     QWidget* tbDzieckoMalzonek;
     TFrBrowser* frDzieci;
     TFrBrowser* frMalzenstwo;
+    // The dated statuses: research and development centre periods and art. 26i days.
+    TFrBrowser* frCentrumBR;
+    TFrBrowser* frStatus26i;
+    // The periods of exemption from tax.
+    TFrBrowser* frOkresZwolnienia;
     // ZUS.
     TTytulUbezpieczenia* ETytulUbezpieczenia;
     QComboBox* ERodzaj_Dokumentu;

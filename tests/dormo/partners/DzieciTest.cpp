@@ -58,23 +58,6 @@ void PressChildKey(QWidget* window, int key)
     QApplication::sendEvent(window, &event);
 }
 
-// The texts a grid shows in the column with the title, row by row.
-QStringList ShownTexts(TWFDBGrid* grid, const QString& title)
-{
-    QStringList texts;
-    int declared = -1;
-    for (int i = 0; i < grid->Columns().size(); ++i)
-        if (grid->Columns()[i].Title == title)
-            declared = i;
-    EXPECT_GE(declared, 0) << title.toStdString();
-    TWFGridModel* model = grid->Model();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts << model->data(model->index(row, model->ModelColumn(declared)), Qt::DisplayRole).toString();
-    return texts;
-}
-
 class ChildRelief : public PartnerWindows
 {
 protected:
@@ -200,7 +183,7 @@ TEST_F(ChildRelief, ANewChildIsCheckedBeforeItIsSavedAndItsPeselFollowsTheBirthD
     EXPECT_TRUE(opened);
     EXPECT_EQ(Joined(Db(), QStringLiteral("select NAZWISKO || ' ' || IMIE || ' ' || PESEL from KP_DZIECI")),
               QStringLiteral("Kowalska Anna ") + peselOf1March);
-    EXPECT_EQ(ShownTexts(list->DBGrid, QStringLiteral("Nazwisko")), QStringList{QStringLiteral("Kowalska")});
+    EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Nazwisko")), QStringList{QStringLiteral("Kowalska")});
 
     // Without the right to add, the list refuses before any form opens.
     Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.KartotOg.Dzieci.Dod'"));
@@ -223,7 +206,7 @@ TEST_F(ChildRelief, CancellingANewChildLeavesNeitherTheChildNorThePeriodsTypedMe
             period.BOK->click();
         });
         form.frDzieckoNieuk->BInsert->click();
-        EXPECT_EQ(ShownTexts(form.frDzieckoNieuk->DBGrid, QStringLiteral("Przyczyna")),
+        EXPECT_EQ(GridColumnTexts(form.frDzieckoNieuk->DBGrid, QStringLiteral("Przyczyna")),
                   QStringList{QStringLiteral("przerwa w nauce")});
         form.PageControl1->setCurrentWidget(form.TabSheet1);
         Ui->QueueForm<TFDzieckoRenta>([](TFDzieckoRenta& period) {
@@ -231,7 +214,7 @@ TEST_F(ChildRelief, CancellingANewChildLeavesNeitherTheChildNorThePeriodsTypedMe
             period.BOK->click();
         });
         form.frRentaZasilek->BInsert->click();
-        EXPECT_EQ(ShownTexts(form.frRentaZasilek->DBGrid, QStringLiteral("Do dnia")),
+        EXPECT_EQ(GridColumnTexts(form.frRentaZasilek->DBGrid, QStringLiteral("Do dnia")),
                   QStringList{TFDzieckoOkres::NieOkreslono});
         // Nothing is committed while the form is open: a program stopped now leaves no row.
         EXPECT_EQ(CommittedRows(QStringLiteral("KP_DZIECI")), 0);
@@ -252,13 +235,13 @@ TEST_F(ChildRelief, SimilarSurnamesAreThoseOfThePartnerButForTheLastLetter)
         AddChild(QString::fromUtf8(surname), QStringLiteral("Ewa"), QDate(2010, 3, 1));
     TFDzieciB* list = OpenList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(ShownTexts(list->DBGrid, QStringLiteral("Nazwisko")).size(), 6);
+    EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Nazwisko")).size(), 6);
     PressChildKey(list, Qt::Key_F8);
     EXPECT_TRUE(list->BInstynkt->isChecked());
-    EXPECT_EQ(ShownTexts(list->DBGrid, QStringLiteral("Nazwisko")),
+    EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Nazwisko")),
               (QStringList{QStringLiteral("Kowalska"), QStringLiteral("Kowalski")}));
     PressChildKey(list, Qt::Key_F8);
-    EXPECT_EQ(ShownTexts(list->DBGrid, QStringLiteral("Nazwisko")).size(), 6);
+    EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Nazwisko")).size(), 6);
 
     // Closed with the button down, the list opens the next time filtered.
     PressChildKey(list, Qt::Key_F8);
@@ -267,7 +250,7 @@ TEST_F(ChildRelief, SimilarSurnamesAreThoseOfThePartnerButForTheLastLetter)
     list = OpenList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->BInstynkt->isChecked());
-    EXPECT_EQ(ShownTexts(list->DBGrid, QStringLiteral("Nazwisko")).size(), 2);
+    EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Nazwisko")).size(), 2);
 
     // The partner's surname is a value: a quote works, and LIKE's own characters match themselves.
     const struct
@@ -282,7 +265,7 @@ TEST_F(ChildRelief, SimilarSurnamesAreThoseOfThePartnerButForTheLastLetter)
     for (const auto& c : cases) {
         TAktualnyUdzialowiec::Nazwisko = c.partner;
         list->BInstynktClick();
-        EXPECT_EQ(ShownTexts(list->DBGrid, QStringLiteral("Nazwisko")), c.listed) << c.partner.toStdString();
+        EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Nazwisko")), c.listed) << c.partner.toStdString();
     }
 }
 
@@ -353,7 +336,7 @@ TEST_F(ChildRelief, NotStudyingPeriodsFitTheReasonAndTheChildsBirthdays)
             });
             form.frDzieckoNieuk->BInsert->click();
         }
-        EXPECT_EQ(ShownTexts(form.frDzieckoNieuk->DBGrid, QStringLiteral("Od dnia")).size(), saved);
+        EXPECT_EQ(GridColumnTexts(form.frDzieckoNieuk->DBGrid, QStringLiteral("Od dnia")).size(), saved);
         form.ResetTouched();
         form.BAnuluj->click();
     });
@@ -382,10 +365,10 @@ TEST_F(ChildRelief, ThePartnerCardKeepsTheChildrenAndTheMarriagePeriods)
             link.BOK->click();
         });
         card.frDzieci->BInsert->click();
-        EXPECT_EQ(ShownTexts(card.frDzieci->DBGrid, QStringLiteral("Nazwisko i imię")),
+        EXPECT_EQ(GridColumnTexts(card.frDzieci->DBGrid, QStringLiteral("Nazwisko i imię")),
                   QStringList{QStringLiteral("KOWALSKA Ewa")});
-        EXPECT_EQ(ShownTexts(card.frDzieci->DBGrid, QStringLiteral("Do dnia")), QStringList{TFDzieckoOkres::NieOkreslono});
-        EXPECT_EQ(ShownTexts(card.frDzieci->DBGrid, QStringLiteral("% odlicz.")), QStringList{QStringLiteral("50,00%")});
+        EXPECT_EQ(GridColumnTexts(card.frDzieci->DBGrid, QStringLiteral("Do dnia")), QStringList{TFDzieckoOkres::NieOkreslono});
+        EXPECT_EQ(GridColumnTexts(card.frDzieci->DBGrid, QStringLiteral("% odlicz.")), QStringList{QStringLiteral("50,00%")});
 
         // A marriage period: ticking the box proposes the day after the start.
         Ui->QueueForm<TFDzieckoMalzonek>([&](TFDzieckoMalzonek& marriage) {
@@ -413,7 +396,7 @@ TEST_F(ChildRelief, ThePartnerCardKeepsTheChildrenAndTheMarriagePeriods)
             marriage.BOK->click();
         });
         card.frMalzenstwo->BUpdate->click();
-        EXPECT_EQ(ShownTexts(card.frMalzenstwo->DBGrid, QStringLiteral("Do dnia")), QStringList{TFDzieckoOkres::NieOkreslono});
+        EXPECT_EQ(GridColumnTexts(card.frMalzenstwo->DBGrid, QStringLiteral("Do dnia")), QStringList{TFDzieckoOkres::NieOkreslono});
         card.BOK->click();
     });
     RunOfferedCommand(*Window, QStringLiteral("mDaneOsobowe"));

@@ -40,22 +40,6 @@ namespace {
 
 const QString kRegistersPassword = QStringLiteral("Haslo-ewidencji-1");
 
-QStringList RegisterTexts(TWFDBGrid* grid, const QString& title)
-{
-    int declared = -1;
-    for (int i = 0; i < grid->Columns().size(); ++i)
-        if (grid->Columns()[i].Title == title)
-            declared = i;
-    EXPECT_GE(declared, 0) << title.toStdString();
-    TWFGridModel* model = grid->Model();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts << model->data(model->index(row, model->ModelColumn(declared)), Qt::DisplayRole).toString();
-    return texts;
-}
-
 // The registers the tree lets the user reach: nodes not hidden, nor under a hidden heading.
 QList<int> Reachable(QTreeWidget* tree)
 {
@@ -195,11 +179,11 @@ TEST_F(Registers, TheRegistersWindowListsTheItemsOfTheChosenRegister)
               QStringLiteral("Ewidencje - składniki formularza obliczeniowego zaliczki na podatek dochodowy"));
     // The root heading: nothing to list, nothing to add.
     EXPECT_FALSE(window->BInsert->isEnabled());
-    EXPECT_TRUE(RegisterTexts(window->DBGrid, QStringLiteral("Opis")).isEmpty());
+    EXPECT_TRUE(GridColumnTexts(window->DBGrid, QStringLiteral("Opis")).isEmpty());
     ASSERT_TRUE(window->WybierzEwidencje(2001010036));
     EXPECT_TRUE(window->BInsert->isEnabled());
     EXPECT_EQ(window->LOpis->text(), QStringLiteral("32 - Odliczenia od dochodu [PIT/O cz.B]"));
-    EXPECT_EQ(RegisterTexts(window->DBGrid, QStringLiteral("Rok/Miesiąc odliczenia/uiszczenia")),
+    EXPECT_EQ(GridColumnTexts(window->DBGrid, QStringLiteral("Rok/Miesiąc odliczenia/uiszczenia")),
               (QStringList{QStringLiteral("2023/03"), QStringLiteral("Roczne za 2023")}));
     // With the year filter off the label names the partner's taxation years.
     window->BRokFiltruj->setChecked(false);
@@ -210,7 +194,7 @@ TEST_F(Registers, TheRegistersWindowListsTheItemsOfTheChosenRegister)
     window->ProTree->setCurrentItem(window->ProTree->topLevelItem(0)->child(0));
     EXPECT_FALSE(window->BInsert->isEnabled());
     EXPECT_TRUE(window->LOpis->text().isEmpty());
-    EXPECT_TRUE(RegisterTexts(window->DBGrid, QStringLiteral("Opis")).isEmpty());
+    EXPECT_TRUE(GridColumnTexts(window->DBGrid, QStringLiteral("Opis")).isEmpty());
 }
 
 TEST_F(Registers, TheYearHidesTheRegistersItDoesNotHave)

@@ -18,9 +18,27 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/partners/Udzialowiec.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
 #include "support/PostedSignIn.h"
+
+// The texts a grid shows in the column with the title, row by row, every row fetched.
+inline QStringList GridColumnTexts(TWFDBGrid* grid, const QString& title)
+{
+    int declared = -1;
+    for (int i = 0; i < grid->Columns().size(); ++i)
+        if (grid->Columns()[i].Title == title)
+            declared = i;
+    EXPECT_GE(declared, 0) << title.toStdString();
+    TWFGridModel* model = grid->Model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->data(model->index(row, model->ModelColumn(declared)), Qt::DisplayRole).toString();
+    return texts;
+}
 
 class PartnerWindows : public FreshDatabase
 {

@@ -197,8 +197,8 @@ TEST_F(PartnerCard, DaneOsoboweOpensThePartnersCardWithItsSectionsAndSavesTheRow
         EXPECT_EQ(card.EPesel->text(), kPesel);
         EXPECT_EQ(card.EDataUrodzenia->date(), QDate(1944, 5, 14));
         EXPECT_EQ(card.EMNazwisko->text(), QStringLiteral("Kowalska"));
-        // A partner's card: the partner's sections, not the co-worker's ones; ZUS while it is
-        // settled in the program.
+        // A partner's card: the partner's sections (the exemption periods among them), not the
+        // co-worker's ones; ZUS while it is settled in the program.
         struct Section
         {
             char16_t letter;
@@ -206,7 +206,7 @@ TEST_F(PartnerCard, DaneOsoboweOpensThePartnersCardWithItsSectionsAndSavesTheRow
         };
         for (const Section s : {Section{u'o', true}, {u'r', true}, {u'a', true}, {u'b', true}, {u'H', true},
                                 {u'g', true}, {u'U', true}, {u'S', true}, {u'i', true}, {u'W', true}, {u'c', true},
-                                {u'C', true}, {u'd', false}, {u'P', false}, {u'Z', false}, {u'O', false}})
+                                {u'C', true}, {u'd', false}, {u'P', false}, {u'Z', false}, {u'O', true}})
             EXPECT_EQ(card.SekcjaWidoczna(QChar(s.letter)), s.shown) << char(s.letter);
         // (A click of the user's also links the company and ticks the insurances: that is the ZUS
         // tests' part; here the row must stay as it was.)
