@@ -421,9 +421,18 @@ bool IsBaseCurrency(const QVariant& symbol)
     return text.isEmpty() || text.compare(QStringLiteral("PLN"), Qt::CaseInsensitive) == 0;
 }
 
+// Most entries carry the symbol exactly as "PLN", so that is tested first: the list's filters and
+// totals run this over every open entry of a company, and trimming and upper-casing each is what
+// made them slow. Same answer as comparing CurrencyCodeSql with 'PLN'.
 QString BaseCurrencySql(const QString& symbol)
 {
-    return QStringLiteral("coalesce(nullif(upper(trim(%1)), ''), 'PLN') = 'PLN'").arg(symbol);
+    return QStringLiteral("(%1 = 'PLN' or coalesce(upper(trim(%1)), '') in ('', 'PLN'))").arg(symbol);
+}
+
+QString CurrencyCodeSql(const QString& symbol)
+{
+    return QStringLiteral("case when %1 = 'PLN' then 'PLN' else coalesce(nullif(upper(trim(%1)), ''), 'PLN') end")
+        .arg(symbol);
 }
 
 QString EntryRemainingSql(const QString& alias)

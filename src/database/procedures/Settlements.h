@@ -31,6 +31,8 @@ namespace dormo::database {
 // and the settlement engine never disagree on which amounts of an entry are its own.
 bool IsBaseCurrency(const QVariant& symbol);
 QString BaseCurrencySql(const QString& symbol);
+// SQL: the currency code of an entry, upper case, "PLN" for an empty or missing symbol.
+QString CurrencyCodeSql(const QString& symbol);
 // SQL: an entry's remaining amount in its own currency; alias is the entry table's alias.
 QString EntryRemainingSql(const QString& alias);
 

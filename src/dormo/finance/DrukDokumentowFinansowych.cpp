@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "database/procedures/Settlements.h"
 #include "dormo/core/ReportDialogHooks.h"
 #include "dormo/finance/KwotaSlownie.h"
 #include "platform/db/ADOConnection.h"
@@ -322,7 +323,8 @@ QString settlementsSql(const ReportRecord& record, QVariantMap& params)
                                  "q.kontrahent_nip, q.Wartosc, q.WARTOSC_WAL, q.Pozostalo, q.kierunek, q.data_platnosci "
                                  "from (") +
                   list.value(QStringLiteral("sql")).toString() +
-                  QStringLiteral(") q where coalesce(nullif(upper(trim(q.SYM_WALUTY)), ''), 'PLN') = :rr_waluta");
+                  QStringLiteral(") q where ") + dormo::database::CurrencyCodeSql(QStringLiteral("q.SYM_WALUTY")) +
+                  QStringLiteral(" = :rr_waluta");
     params.insert(QStringLiteral("rr_waluta"), docText(record, 24).trimmed().toUpper());
     const QVariantList contractors = docSlot(record, 7).toList();
     if (!contractors.isEmpty()) {

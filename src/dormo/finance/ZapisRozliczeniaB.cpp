@@ -342,13 +342,16 @@ void TFZapisRozliczeniaB::DBGridReload()
     TADOConnection* connection = BrowseDataSet->Connection();
     if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
     // The rows the list shows, under the same conditions and bound values.
-    const QString currency = QStringLiteral("coalesce(nullif(upper(trim(SYM_WALUTY)), ''), 'PLN')");
-    QString sql = QStringLiteral("select ") + currency + QStringLiteral(" as SYM_WALUTY, sum(case when ") +
-                  dormo::database::BaseCurrencySql(QStringLiteral("SYM_WALUTY")) +
-                  QStringLiteral(" then Wartosc else WARTOSC_WAL end) as WARTOSC from KP_V_ROZRACHUNKI Z");
+    // The currency is worked out once per row and the base currency's value column chosen once
+    // per group: over a company's open entries the per-row work is what the totals cost.
+    QString sql = QStringLiteral("select ") +
+                  dormo::database::CurrencyCodeSql(QStringLiteral("SYM_WALUTY")) +
+                  QStringLiteral(" as WALUTA, Wartosc, WARTOSC_WAL from KP_V_ROZRACHUNKI Z");
     for (const QString& join : {BrowseDataSet->SqlMainJoin, BrowseDataSet->SqlJoin})
         if (!join.trimmed().isEmpty()) sql += u' ' + join.trimmed();
-    sql += BrowseDataSet->WhereSql() + QStringLiteral(" group by ") + currency + QStringLiteral(" order by 1");
+    sql = QStringLiteral("select WALUTA as SYM_WALUTY, case when WALUTA = 'PLN' then sum(Wartosc) else "
+                         "sum(WARTOSC_WAL) end as WARTOSC from (") +
+          sql + BrowseDataSet->WhereSql() + QStringLiteral(") t group by WALUTA order by 1");
     auto rows = connection->Query(sql, BrowseDataSet->Params());
     GridBS3->setRowCount(0);
     for (; rows && !rows->AtEnd(); rows->Next()) {

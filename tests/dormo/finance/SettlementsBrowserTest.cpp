@@ -250,6 +250,51 @@ TEST_F(SettlementsBrowserTest, ListsTheCompanysEntriesWithWhatIsLeftAndFilters)
     list->close();
 }
 
+// Symbols typed by hand or imported come missing, blank or in lower case; the list, its filter
+// and its totals read them as the settlement engine does: empty or "pln" is złoty.
+TEST_F(SettlementsBrowserTest, SymbolsWrittenLooselyCountInTheirCurrency)
+{
+    struct Case
+    {
+        int id;
+        QVariant symbol;
+        double value;
+        bool base;
+        QString left; // "Pozostało" as the list shows it
+    };
+    const std::vector<Case> cases = {
+        {1, QVariant(), 100, true, QStringLiteral("100,00")},
+        {2, QStringLiteral("  "), 200, true, QStringLiteral("200,00")},
+        {3, QStringLiteral("pln"), 300, true, QStringLiteral("300,00")},
+        {4, QStringLiteral("PLN"), 400, true, QStringLiteral("400,00")},
+        {5, QStringLiteral("eur"), 1000, false, QStringLiteral("1000,00")},
+        {6, QStringLiteral("EUR"), 500, false, QStringLiteral("500,00")},
+    };
+    for (const Case& c : cases) {
+        Entry({c.id, QStringLiteral("FV %1").arg(c.id), c.value, 1, c.base ? QStringLiteral("PLN") : QStringLiteral("EUR"),
+               4.3});
+        Db().Exec(QStringLiteral("update KP_ZAPIS set SYM_WALUTY = :waluta where ID = :id"),
+                  {{QStringLiteral("waluta"), c.symbol}, {QStringLiteral("id"), c.id}});
+        dormo::database::RecomputeEntries(Db(), {c.id});
+    }
+    TFZapisRozliczeniaB* list = Open();
+    ASSERT_NE(list, nullptr);
+    ChooseAutoFilterValue(*list, QStringLiteral("Stan Rozliczenia"), QStringLiteral("Nie rozliczone"));
+    QList<int> keys = ListedKeys(*list);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (QList<int>{1, 2, 3, 4, 5, 6}));
+    for (const Case& c : cases)
+        EXPECT_EQ(Shown(*list, c.id, QStringLiteral("Pozostalo")).remove(QChar(0xa0)).remove(u' '), c.left)
+            << "entry " << c.id;
+    list->BShowSum->click();
+    QStringList totals = Rows(*list->GridBS3);
+    for (QString& row : totals)
+        row.remove(QChar(0xa0)).remove(u' ');
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("EUR|1500,00"), QStringLiteral("PLN|1000,00")}));
+    list->BShowSum->click();
+    list->close();
+}
+
 // The totals per currency of the filtered entries are read while their panel is shown only.
 TEST_F(SettlementsBrowserTest, TotalsPerCurrencyFollowTheFilterWhileShown)
 {
