@@ -1,5 +1,6 @@
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 
+#include <QColor>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -415,6 +417,29 @@ void TFrPodsumowaniaWStawkach::UstawKolory(const QColor& fixed, const QColor& li
         for (int c = 0; c < FTV->columnCount(); ++c)
             if ((r == 0 || c == 0) && FTV->item(r, c))
                 FTV->item(r, c)->setBackground(fixed);
+}
+
+TFrPodsumowaniaWStawkach* TFrPodsumowaniaWStawkach::DolaczDoRejestru(QWidget* panelUp, QWidget* after,
+                                                                  QWidget* gridPanel, QToolButton*& button)
+{
+    button = new QToolButton(panelUp);
+    button->setObjectName(QStringLiteral("BPeep"));
+    button->setText(QStringLiteral("Stawki"));
+    button->setToolTip(QStringLiteral("Podgląd szczegółów dokumentu"));
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    if (auto* up = qobject_cast<QHBoxLayout*>(panelUp->layout()))
+        up->insertWidget(up->indexOf(after) + 1, button);
+    auto* strip = new TFrPodsumowaniaWStawkach(gridPanel);
+    strip->setObjectName(QStringLiteral("PPeep"));
+    strip->UstawKolory(Qt::white, QColor(192, 192, 192));
+    strip->PrzygotujKolumny(StawkiVATPL.Count() - 2);
+    strip->TrybRejestru = true;
+    strip->setFixedHeight(140);
+    if (auto* grid = qobject_cast<QVBoxLayout*>(gridPanel->layout()))
+        grid->addWidget(strip);
+    strip->hide();
+    return strip;
 }
 
 #include "moc_FrPodsumowaniaStawek.cpp"

@@ -21,6 +21,11 @@ class TFrPodsumowaniaWStawkach : public QFrame
 public:
     explicit TFrPodsumowaniaWStawkach(QWidget* owner = nullptr);
 
+    // A VAT register list's strip: the checkable "Stawki" button placed after `after` in the list's
+    // top panel, and the hidden register-mode strip under the grid of `gridPanel`.
+    static TFrPodsumowaniaWStawkach* DolaczDoRejestru(QWidget* panelUp, QWidget* after, QWidget* gridPanel,
+                                                      QToolButton*& button);
+
     static constexpr int FirstInterval = 350;
     static constexpr int LaterInterval = 450;
 

@@ -121,24 +121,8 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
     UtworzZapisyRejestru(true);
 
     // The per-rate strip of the marked positions.
-    BPeep = new QToolButton(PanelUp);
-    BPeep->setObjectName(QStringLiteral("BPeep"));
-    BPeep->setText(QStringLiteral("Stawki"));
-    BPeep->setToolTip(QStringLiteral("Podgląd szczegółów dokumentu"));
-    BPeep->setCheckable(true);
-    BPeep->setAutoRaise(true);
-    if (auto* up = qobject_cast<QHBoxLayout*>(PanelUp->layout()))
-        up->insertWidget(up->indexOf(BRokFiltruj) + 1, BPeep);
-    PPeep = new TFrPodsumowaniaWStawkach(Panel2);
-    PPeep->setObjectName(QStringLiteral("PPeep"));
-    PPeep->UstawKolory(Qt::white, QColor(192, 192, 192));
-    PPeep->PrzygotujKolumny(StawkiVATPL.Count() - 2);
-    PPeep->TrybRejestru = true;
+    PPeep = TFrPodsumowaniaWStawkach::DolaczDoRejestru(PanelUp, BRokFiltruj, Panel2, BPeep);
     PPeep->Zrodlo = 1;
-    PPeep->setFixedHeight(140);
-    if (auto* grid = qobject_cast<QVBoxLayout*>(Panel2->layout()))
-        grid->addWidget(PPeep);
-    PPeep->hide();
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
 
     FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);

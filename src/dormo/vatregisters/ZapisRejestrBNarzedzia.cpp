@@ -22,23 +22,7 @@
 
 void TFZapisRejestrB::PodlaczPodsumowanie()
 {
-    BPeep = new QToolButton(PanelUp);
-    BPeep->setObjectName(QStringLiteral("BPeep"));
-    BPeep->setText(QStringLiteral("Stawki"));
-    BPeep->setToolTip(QStringLiteral("Podgląd szczegółów dokumentu"));
-    BPeep->setCheckable(true);
-    BPeep->setAutoRaise(true);
-    if (auto* up = qobject_cast<QHBoxLayout*>(PanelUp->layout()))
-        up->insertWidget(up->indexOf(BShowSum) + 1, BPeep);
-    PPeep = new TFrPodsumowaniaWStawkach(Panel2);
-    PPeep->setObjectName(QStringLiteral("PPeep"));
-    PPeep->UstawKolory(Qt::white, QColor(192, 192, 192));
-    PPeep->PrzygotujKolumny(StawkiVATPL.Count() - 2);
-    PPeep->TrybRejestru = true;
-    PPeep->setFixedHeight(140);
-    if (auto* grid = qobject_cast<QVBoxLayout*>(Panel2->layout()))
-        grid->addWidget(PPeep);
-    PPeep->hide();
+    PPeep = TFrPodsumowaniaWStawkach::DolaczDoRejestru(PanelUp, BShowSum, Panel2, BPeep);
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { RunHandler([this] { DBGridChangeSelection(); }); });
