@@ -41,6 +41,7 @@
 #include "dormo/vat/SkladanieVATUE.h"
 #include "dormo/vatperiod/Detal.h"
 #include "dormo/vatperiod/VAT_PPUlga.h"
+#include "dormo/vatperiod/ZleDlugi.h"
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 
 void RegisterProgramWindows()
@@ -86,6 +87,7 @@ void RegisterProgramWindows()
     RegisterDeductionProportion();
     RegisterRetailSales();
     RegisterVatPPRelief();
+    RegisterBadDebtRelief();
 }
 
 int RunProgramMain(int argc, char** argv)

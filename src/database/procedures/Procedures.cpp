@@ -24,6 +24,7 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/DeductionProportion.h"
+#include "database/procedures/BadDebts.h"
 #include "database/procedures/SplitPaymentRelief.h"
 
 namespace dormo::database {
@@ -60,6 +61,7 @@ void RegisterDatabaseCode()
     RegisterVatRegisterPositionProcedures();
     RegisterDeductionProportionProcedures();
     RegisterSplitPaymentReliefProcedures();
+    RegisterBadDebtProcedures();
 }
 
 } // namespace dormo::database
