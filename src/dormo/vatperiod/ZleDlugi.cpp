@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -216,8 +218,14 @@ void TFZleDlugi::Wczytaj(int idFirmy, int dni, const QDate& dataOkresu)
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(7);
     reObjasnienia->setFont(font);
-    reObjasnienia->append(QString());
-    reObjasnienia->append(QStringLiteral("<b><u>Wyjaśnienie znaczenia wybranych kolumn</u></b>"));
+    // Plain text keeps the blanks that line the explanations up.
+    QTextCursor cursor(reObjasnienia->document());
+    QTextCharFormat plain;
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    heading.setFontUnderline(true);
+    cursor.insertText(QStringLiteral("\n"), plain);
+    cursor.insertText(QStringLiteral("Wyjaśnienie znaczenia wybranych kolumn"), heading);
     for (const QString& line :
          {QStringLiteral("Wyrejestr. netto        : Kwota, o którą już zmieniono wartość podstawy podatku VAT w związku "
                          "z art 89b ustawy o VAT"),
@@ -227,7 +235,7 @@ void TFZleDlugi::Wczytaj(int idFirmy, int dni, const QDate& dataOkresu)
                          "związku z art 89a ustawy o VAT"),
           QStringLiteral("Do wyrejestr. VAT       : Kwota, o którą należy/można zmienić wartość podatku VAT w związku z "
                          "art 89a ustawy o VAT")})
-        reObjasnienia->append(line.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+        cursor.insertText(QStringLiteral("\n") + line, plain);
 }
 
 int TFZleDlugi::ShowModal()

@@ -184,7 +184,11 @@ TEST_F(BadDebtsTest, TheMainWindowsCommandShowsBothListsAndPrintsTheOpenOne)
         EXPECT_EQ(window.FTVNaliczony->headerItem()->text(11), QStringLiteral("Do wyrejestrow. netto"));
         EXPECT_EQ(QString(row->text(11)).replace(QChar(0x00A0), u' '), QStringLiteral("1 000,00"));
         EXPECT_EQ(row->text(12), QStringLiteral("230,00"));
-        EXPECT_TRUE(window.reObjasnienia->toPlainText().contains(QStringLiteral("Wyjaśnienie znaczenia wybranych kolumn")));
+        const QStringList explained = window.reObjasnienia->toPlainText().split(u'\n');
+        ASSERT_EQ(explained.size(), 6);
+        EXPECT_EQ(explained[1], QStringLiteral("Wyjaśnienie znaczenia wybranych kolumn"));
+        EXPECT_EQ(explained[2], QStringLiteral("Wyrejestr. netto        : Kwota, o którą już zmieniono wartość podstawy "
+                                               "podatku VAT w związku z art 89b ustawy o VAT"));
 
         Ui->QueueForm<TFWyniki>([&](TFWyniki& results) {
             printed = results.Memo->toPlainText().replace(QChar(0x00A0), u' ');
