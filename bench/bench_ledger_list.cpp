@@ -5,6 +5,8 @@
 // with the same condition. Each pair prints its ratio. And one change of the current row with the
 // per-rate strip and the classification pane on (both reloaded), against plain SQL reading the
 // entry's rows with its VAT positions and the company's categories with the entry's links.
+// The per-rate strip's procedure for 1, 1,000 and 10,000 entries, and five classifications given
+// to 1,000 marked entries, each against plain SQL doing the same.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,6 +17,8 @@
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "database/procedures/Classifications.h"
+#include "database/procedures/EntryRates.h"
 #include "dormo/core/Globals.h"
 #include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
@@ -48,12 +52,18 @@ BenchProgram& program()
         c.Exec(QStringLiteral(
                    "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
                    "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, NR_ZAPISU_KSIEGI, "
-                   "KOLUMNA, ID_REJESTRU_VAT, SYM_WALUTY, NR_DOKUMENTU, KWOTA_ZAPISU, STATUS) select x, "
+                   "KOLUMNA, ID_REJESTRU_VAT, SYM_WALUTY, NR_DOKUMENTU, KWOTA_ZAPISU, n23, v23, STATUS) select x, "
                    "case when x % :f = 4 and x % 101 = 0 then -(3 + x % :f) else 3 + x % :f end, 3 + x % :f, 100, "
                    "(2022 + x / 5 % 5) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
                    "substr('0' || (1 + x / 3 % 28), -2), 1 + x / 25, 7, case when x % :f = 4 then 5 else 0 end, "
-                   "case when x % 3 = 0 then 'EUR' else 'PLN' end, 'FV/' || x, (x % 1000) + 0.25, 0 from n"),
+                   "case when x % 3 = 0 then 'EUR' else 'PLN' end, 'FV/' || x, (x % 1000) + 0.25, x % 1000, "
+                   "(x % 1000) * 0.23, 0 from n"),
                {{QStringLiteral("n"), kEntries}, {QStringLiteral("f"), kCompanies}});
+        // One category of the company with five classifications, for the assignment pair.
+        c.Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (1, 'Projekty', 7, 1)"));
+        c.Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                              "select x, 0, 1, 'Projekt ' || x, 1 from (select 1 as x union all select 2 union all "
+                              "select 3 union all select 4 union all select 5) n"));
         c.Exec(QStringLiteral("analyze"));
         TAktualnaFirma::ID = kCompany;
         TAktualnaFirma::IdRodzaju = 1;
@@ -212,7 +222,7 @@ void PanesSelectionChange_Plain(benchmark::State& state)
     QSqlQuery entry(db);
     // Two indexed look-ups: the entry and its VAT positions.
     entry.prepare(QStringLiteral("select * from KP_ZAPIS where ID = ? union all select * from KP_ZAPIS where "
-                                 "IDDokumentuNadrzednego = ?"));
+                                 "IDDokumentuNadrzednego = ? and IDDokumentuNadrzednego <> 0"));
     QSqlQuery categories(db);
     categories.prepare(QStringLiteral("select g.ID, g.NAZWA, k.ID, k.ID_KORZENIA, k.NAZWA, kz.ID from KP_GRUPA_KLASYFIKACJI g "
                                       "left join KP_klasyfikacja k on k.ID_GRUPY_KLASYFIKACJI = g.ID left join "
@@ -260,6 +270,107 @@ void PanesSelectionChange_Program(benchmark::State& state)
     l.BCategoryClick();
 }
 
+// The first n entries of the measured company (every fifth row from the fourth).
+QList<int> companyEntries(int n)
+{
+    QList<int> ids;
+    for (int i = 0; i < n; ++i)
+        ids << 4 + 5 * i;
+    return ids;
+}
+
+QString placeholders(int n)
+{
+    QStringList marks;
+    for (int i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("(") + marks.join(u',') + u')';
+}
+
+// The per-rate strip's procedure for n entries against one plain grouped sum of every rate's net and
+// VAT over the same ids.
+template <int N>
+void RatesOfEntries_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = companyEntries(N);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select ID_FIRMY, count(*), sum(n23), sum(v23), sum(n22), sum(v22), sum(n12), sum(v12), "
+                             "sum(n8), sum(v8), sum(n7), sum(v7), sum(n65), sum(v65), sum(n5), sum(v5), sum(n5n), "
+                             "sum(v5n), sum(n4), sum(v4), sum(n3), sum(v3), sum(n0), sum(n0e), sum(nzw), sum(nnp), "
+                             "sum(ndk) from KP_ZAPIS where ID in ") +
+              placeholders(N) + QStringLiteral(" group by ID_FIRMY"));
+    for (auto _ : state) {
+        for (int id : ids)
+            q.addBindValue(id);
+        q.exec();
+        while (q.next())
+            for (int c = 0; c < 27; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+    }
+}
+
+template <int N>
+void RatesOfEntries_Program(benchmark::State& state)
+{
+    program();
+    const QList<int> ids = companyEntries(N);
+    for (auto _ : state) {
+        const std::vector<dormo::db::RowSet> sets = dormo::database::StawkiZapisu(*DataM->EditConnection, ids, 0);
+        if (sets.front().rows.empty())
+            state.SkipWithError("no rates");
+    }
+}
+
+// Five classifications of one category given to 1,000 entries (the dialog's OK on marked entries)
+// against plain bound statements in one transaction: the entries' links of the category removed,
+// then the five links and the category's marker of each entry inserted.
+constexpr int kClassified = 1000;
+
+void AssignClassifications_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = companyEntries(kClassified);
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("delete from KP_klasyfikacja_zapisu where ID in ") + placeholders(kClassified) +
+                   QStringLiteral(" and (ID_KLASYFIKACJI = -1 or ID_KLASYFIKACJI in (select ID from KP_klasyfikacja "
+                                  "where ID_GRUPY_KLASYFIKACJI = 1))"));
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) values (?, ?)"));
+    for (auto _ : state) {
+        if (!db.transaction())
+            state.SkipWithError("no transaction");
+        for (int id : ids)
+            remove.addBindValue(id);
+        if (!remove.exec())
+            state.SkipWithError("delete failed");
+        for (int classification = -1; classification <= 5; ++classification) {
+            if (classification == 0)
+                continue;
+            for (int id : ids) {
+                insert.addBindValue(id);
+                insert.addBindValue(classification);
+                if (!insert.exec())
+                    state.SkipWithError("insert failed");
+            }
+        }
+        if (!db.commit())
+            state.SkipWithError("commit failed");
+    }
+}
+
+void AssignClassifications_Program(benchmark::State& state)
+{
+    program();
+    const QList<int> ids = companyEntries(kClassified);
+    const QList<dormo::database::EntryCategoryChoice> choice{{1, {1, 2, 3, 4, 5}}};
+    for (auto _ : state)
+        dormo::database::AssignEntryClassifications(*DataM->EditConnection, ids, choice, {});
+    if (DataM->EditConnection->Scalar(QStringLiteral("select count(*) from KP_klasyfikacja_zapisu")).toInt() !=
+        6 * kClassified)
+        state.SkipWithError("links not written");
+}
+
 } // namespace
 } // namespace bench_ledger_list
 
@@ -272,6 +383,13 @@ int RunLedgerListBenchmarks(int argc, char** argv)
     RegisterPair("YearView", YearView_Plain, YearView_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("BufferMonthSum", BufferMonthSum_Plain, BufferMonthSum_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("PanesSelectionChange", PanesSelectionChange_Plain, PanesSelectionChange_Program, 1.5,
+                 benchmark::kMicrosecond, 1.0);
+    RegisterPair("RatesOfEntries1", RatesOfEntries_Plain<1>, RatesOfEntries_Program<1>, 1.5, benchmark::kMicrosecond, 1.0);
+    RegisterPair("RatesOfEntries1000", RatesOfEntries_Plain<1000>, RatesOfEntries_Program<1000>, 1.5,
+                 benchmark::kMicrosecond, 1.0);
+    RegisterPair("RatesOfEntries10000", RatesOfEntries_Plain<10000>, RatesOfEntries_Program<10000>, 1.5,
+                 benchmark::kMicrosecond, 1.0);
+    RegisterPair("AssignClassifications", AssignClassifications_Plain, AssignClassifications_Program, 1.5,
                  benchmark::kMicrosecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

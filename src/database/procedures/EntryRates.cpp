@@ -25,13 +25,15 @@ double grosze(const QVariant& value)
 }
 
 // The rows taking part: the entries themselves, except those with VAT positions, which count
-// through them. One scan with OR, so a position given with its parent still counts once.
+// through them. One statement with OR, so a position given with its parent still counts once.
+// Each look-up by parent repeats "<> 0" so it reads the index of child rows only (the column is 0
+// on almost every row); it also keeps an id of 0 from taking in every main entry.
 QString takingPart(const QList<int>& ids, QVariantMap& params)
 {
     return QStringLiteral("(z.ID") + BoundIntList(QStringLiteral("i"), ids, params) +
-           QStringLiteral(" and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID)) or "
-                          "z.IDDokumentuNadrzednego") +
-           BoundIntList(QStringLiteral("p"), ids, params);
+           QStringLiteral(" and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
+                          "c.IDDokumentuNadrzednego <> 0)) or (z.IDDokumentuNadrzednego <> 0 and z.IDDokumentuNadrzednego") +
+           BoundIntList(QStringLiteral("p"), ids, params) + QStringLiteral(")");
 }
 
 RowSet rates(TADOConnection& connection, const QList<int>& ids)

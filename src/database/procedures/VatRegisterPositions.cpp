@@ -91,7 +91,7 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         QStringLiteral(" as Udzial, z.KodOdliczeniaVAT as Kod, ") + documentColumns(QStringLiteral("z")) +
         QStringLiteral(" from KP_ZAPIS z") + deductionJoin + common +
         QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
-                       "c.IDDokumentuNadrzednego = z.ID)");
+                       "c.IDDokumentuNadrzednego = z.ID and c.IDDokumentuNadrzednego <> 0)");
     const QString positions =
         QStringLiteral("select g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, g.RNetto, g.RVat, 1 as Udzial, g.Kod, ") +
         documentColumns(QStringLiteral("p")) +

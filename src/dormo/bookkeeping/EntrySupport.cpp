@@ -95,7 +95,8 @@ QDate DataKoncowaOkresu(int unit, int count, const QDate& date)
 int PobierzIdSamochoduZapisu(int parentId)
 {
     const QVariant car = DataM->EditConnection->Scalar(
-        QStringLiteral("select ID_SAMOCHODU from KP_ZAPIS where IDDokumentuNadrzednego = :id order by ID limit 1"),
+        QStringLiteral("select ID_SAMOCHODU from KP_ZAPIS where IDDokumentuNadrzednego = :id and IDDokumentuNadrzednego <> 0 "
+                       "order by ID limit 1"),
         {{QStringLiteral("id"), parentId}});
     return car.toInt();
 }

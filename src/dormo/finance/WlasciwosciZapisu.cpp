@@ -96,7 +96,8 @@ void showEntry(TFrWlasciwosciObiektu& panel, TADOConnection& connection, int ent
     if (value("ZALICZKA").toDouble() != 0)
         textRow(own, QStringLiteral("Zaliczka"),
                 money((foreign ? value("ZALICZKA_WAL") : value("ZALICZKA")).toDouble()) + suffix);
-    const bool children = connection.Scalar(QStringLiteral("select count(*) from KP_ZAPIS where IDDokumentuNadrzednego = :id"),
+    const bool children = connection.Scalar(QStringLiteral("select count(*) from KP_ZAPIS where IDDokumentuNadrzednego = :id and "
+                                                           "IDDokumentuNadrzednego <> 0"),
                                             {{QStringLiteral("id"), entryId}})
                               .toInt() > 0;
     textRow(own, QStringLiteral("Dokument VAT"),

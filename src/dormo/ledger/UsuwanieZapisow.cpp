@@ -38,7 +38,8 @@ void UsunZapisyKsiegi(TADOConnection& connection, const QList<int>& entryIds)
     if (entryIds.isEmpty()) return;
     QList<int> all = entryIds;
     for (int id : entryIds)
-        all += ids(connection, QStringLiteral("select ID from KP_ZAPIS where IDDokumentuNadrzednego = :id and ID <> :id"),
+        all += ids(connection, QStringLiteral("select ID from KP_ZAPIS where IDDokumentuNadrzednego = :id and "
+                                                 "IDDokumentuNadrzednego <> 0 and ID <> :id"),
                    {{QStringLiteral("id"), id}});
     dormo::database::RemoveSettlementsOfEntries(connection, all);
     const bool monitored = TFrHistoriaDokumentu::IsHistoryMonitored(kEntryKind) && DataM;

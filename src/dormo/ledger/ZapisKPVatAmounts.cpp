@@ -720,7 +720,8 @@ int TFZapisKPVat::GetChildrenAmountKind()
 {
     // One kind shared by every position is the entry's kind; none or a mix is typed by hand.
     const auto rows = db().Query(
-        QStringLiteral("select distinct RodzajKwotyRozrach from KP_ZAPIS where IDDokumentuNadrzednego = :id"),
+        QStringLiteral("select distinct RodzajKwotyRozrach from KP_ZAPIS where IDDokumentuNadrzednego = :id and "
+                       "IDDokumentuNadrzednego <> 0"),
         {{QStringLiteral("id"), GetObjectID()}});
     int kind = TWyborKwotyIJejRodzajuNBI::Inna;
     int count = 0;

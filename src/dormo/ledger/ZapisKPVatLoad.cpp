@@ -957,7 +957,7 @@ void TFZapisKPVat::LoadChildTotals()
     const auto row = db().Query(QStringLiteral("select sum(coalesce(KwotaDoNadrzednego, 0)) as Kwota, "
                                                "sum(coalesce(KwotaDoNadrzednego_WAL, 0)) as KwotaWal, "
                                                "sum(coalesce(MPP_KwotaVAT, 0)) as MPP_KwotaVAT from KP_ZAPIS "
-                                               "where IDDokumentuNadrzednego = :id"),
+                                               "where IDDokumentuNadrzednego = :id and IDDokumentuNadrzednego <> 0"),
                                 {{QStringLiteral("id"), GetObjectID()}});
     if (row->AtEnd() || row->Value(0).isNull())
         EKwotaZalezne->Clear();

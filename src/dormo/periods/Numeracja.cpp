@@ -274,8 +274,8 @@ TPowtorzonyNumer ZnajdzPowtorzonyNumerDokumentu(TADOConnection& connection, int 
                        {QStringLiteral("do"), QDate(date.year() + 1, 1, 1).toString(Qt::ISODate)}};
     // Neither the entry's parent nor its own child positions.
     const QString family = QStringLiteral(
-        " and ID <> :id and ID not in (select ID from kp_zapis where coalesce(IDDokumentuNadrzednego, 0) = :id) and "
-        "ID not in (select coalesce(IDDokumentuNadrzednego, 0) from kp_zapis where ID = :id)");
+        " and ID <> :id and ID not in (select ID from kp_zapis where IDDokumentuNadrzednego = :id and "
+        "IDDokumentuNadrzednego <> 0) and ID not in (select coalesce(IDDokumentuNadrzednego, 0) from kp_zapis where ID = :id)");
     QString sql;
     if (direction == 2) {
         sql = QStringLiteral("select ID, DATA_ZAPISU from kp_zapis where abs(ID_FIRMY) = :firma and NR_DOKUMENTU = "

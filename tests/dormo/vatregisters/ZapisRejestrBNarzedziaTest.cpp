@@ -269,6 +269,11 @@ TEST_F(ZapisRejestrBNarzedziaTest, TheProcedureCountsAnEntryThroughItsPositionsA
         EXPECT_DOUBLE_EQ(sets[0].rows[0].value(3).toDouble(), 1446.0);
         EXPECT_EQ(sets[1].rows.size(), 2u);
     }
+    // An id of no entry (0, the parent column of every main entry) sums nothing, not the main entries.
+    EntryBuilder::Main(20, TAktualnaFirma::ID, march).Set(QStringLiteral("N23"), 50.0).Write(Db());
+    const auto none = dormo::database::StawkiZapisu(Db(), {0}, 0);
+    EXPECT_TRUE(none[0].rows.empty());
+    EXPECT_TRUE(none[1].rows.empty());
     // Register positions are not read yet: no rows.
     EXPECT_TRUE(dormo::database::StawkiZapisu(Db(), {11}, 1)[0].rows.empty());
     // Only integers reach the statement.
