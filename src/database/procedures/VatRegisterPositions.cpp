@@ -164,13 +164,17 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
                   QStringLiteral(" then row_number() over (partition by u.Rej order by u.Dok) end")
             : QStringLiteral("null");
     // Art. 21 of the VAT act (cash method): a sale whose VAT became due only by the lapse of 90
-    // days from the delivery (180 days from 2013) rather than by the payment is flagged.
+    // days from the delivery (180 days from 2013) rather than by the payment is flagged. Only a
+    // small taxpayer settling by the cash method when the invoice was issued has such sales; any
+    // other company's VAT is due on delivery however late the VAT date stands.
     QString lapsed = QStringLiteral("0");
     if (side == 1) {
         lapsed = QStringLiteral(
             "case when KP_DniMiedzyDatami(u.DataWyst, coalesce(u.DataVat, u.DataOkresu)) >= :dni "
-            "then 1 else 0 end");
+            "and (select h.mp from HistoriaMP h where h.id_firmy = :firmaKasowa and substr(h.kp_data_od, 1, 10) <= "
+            "coalesce(u.DataWyst, u.DataOkresu) order by h.kp_data_od desc limit 1) = 1 then 1 else 0 end");
         params.insert(QStringLiteral("dni"), from.year() >= 2013 ? 180 : 90);
+        params.insert(QStringLiteral("firmaKasowa"), company);
     }
     const QString sql =
         QStringLiteral(

@@ -471,21 +471,30 @@ TEST_F(ZapisKasowyBTest, AnEntryWithVatPositionsCountsThroughThemOnceAndTheRebui
     EXPECT_EQ(db.Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE")).toInt(), 2);
 }
 
-TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYear)
+TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYearForACashMethodTaxpayerOnly)
 {
     struct Case
     {
         const char* issued;
         const char* due;
+        bool cashMethod;
         int flagged;
     } cases[] = {
-        {"2024-09-12", "2025-03-11", 1}, // 180 days
-        {"2024-09-13", "2025-03-11", 0}, // 179 days
-        {"2012-03-02", "2012-05-31", 1}, // 90 days before 2013
-        {"2012-03-03", "2012-05-31", 0},
+        {"2024-09-12", "2025-03-11", true, 1},  // 180 days
+        {"2024-09-13", "2025-03-11", true, 0},  // 179 days
+        {"2012-03-02", "2012-05-31", true, 1},  // 90 days before 2013
+        {"2012-03-03", "2012-05-31", true, 0},
+        {"2024-09-12", "2025-03-11", false, 0}, // VAT due on delivery: a late VAT date is no lapse
+        {"2012-03-02", "2012-05-31", false, 0},
     };
     int id = 20;
     for (const Case& c : cases) {
+        // The company's VAT settlement in force when the invoice was issued.
+        Db().Exec(QStringLiteral("delete from HistoriaMP where id_firmy = :f"), {{QStringLiteral("f"), TAktualnaFirma::ID}});
+        Db().Exec(QStringLiteral("insert into HistoriaMP (id_historiamp, id_firmy, kp_data_od, mp, kwartalny_vat) "
+                                 "values (:id, :f, '2000-01-01 00:00:00', :mp, 0)"),
+                  {{QStringLiteral("id"), 900 + id}, {QStringLiteral("f"), TAktualnaFirma::ID},
+                   {QStringLiteral("mp"), c.cashMethod ? 1 : 0}});
         const QDate due = QDate::fromString(QString::fromLatin1(c.due), Qt::ISODate);
         Entry(++id, QStringLiteral("Sprzedaż"), 100.00, 23.00)
             .Set(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), QDate::fromString(QString::fromLatin1(c.issued), Qt::ISODate))
@@ -497,7 +506,7 @@ TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYear)
                               {{QStringLiteral("id"), id}})
                       .toInt(),
                   c.flagged)
-            << c.issued << " " << c.due;
+            << c.issued << " " << c.due << " " << c.cashMethod;
     }
 }
 
