@@ -25,9 +25,9 @@ QString rowAmount(bool vat)
 {
     QStringList parts;
     for (const EntryRateBlock& block : EntryRateBlocks()) {
-        if (vat && !block.hasVat)
-            continue;
-        parts << QStringLiteral("coalesce(z.") + (vat ? u'v' : u'n') + QString::fromLatin1(block.column) + QStringLiteral(", 0)");
+        if (vat && !block.hasVat) continue;
+        parts << QStringLiteral("coalesce(z.") + (vat ? u'v' : u'n') + QString::fromLatin1(block.column) +
+                     QStringLiteral(", 0)");
     }
     return u'(' + parts.join(QStringLiteral(" + ")) + u')';
 }
@@ -54,85 +54,150 @@ QString documentColumns(const QString& d)
         .arg(d);
 }
 
+// The year of a period date (an ISO text) as a number.
+QString deductionYear(const QString& periodDate)
+{
+    return QStringLiteral("cast(substr(") + periodDate + QStringLiteral(", 1, 4) as integer)");
+}
+
+// The percentage of an amount, rounded to the grosz half away from zero. The amount goes to whole
+// grosze first, so a half grosz is exactly a half on both engines and never a binary fraction below.
+QString moneyPart(const QString& amount, const QString& percentage)
+{
+    return QStringLiteral("round(round(") + amount + QStringLiteral(" * 100) * (") + percentage +
+           QStringLiteral(") / 100.0) / 100.0");
+}
+
+// A proportional deduction in a year without the company's proportion cannot be counted: counting
+// all of it or none would put a wrong amount into the register, so the rebuild stops and says
+// which year lacks it.
+void requireProportions(TADOConnection& connection, const QString& periodDate, const QString& common,
+                        const QVariantMap& params)
+{
+    const auto rows = connection.Query(
+        QStringLiteral("select ") + deductionYear(periodDate) +
+            QStringLiteral(
+                " as Rok, coalesce(z.NR_DOKUMENTU, (select p.NR_DOKUMENTU from KP_ZAPIS p where "
+                "p.ID = z.IDDokumentuNadrzednego)) from KP_ZAPIS z join KP_TYPY_ODLICZEN t on t.KodOdlVAT = "
+                "z.KodOdliczeniaVAT") +
+            common +
+            QStringLiteral(" and t.Odliczenie_VAT = 2 and not exists (select 1 from KP_ZAPIS c where "
+                           "c.IDDokumentuNadrzednego = z.ID) and not exists (select 1 from "
+                           "KP_WSPOLCZYNNIK_ODLICZENIA_VAT w where w.ID_FIRMY = z.ID_FIRMY and w.ROK = ") +
+            deductionYear(periodDate) + QStringLiteral(") order by 1, z.ID limit 1"),
+        params);
+    if (rows && !rows->AtEnd())
+        throw EADOError(
+            QStringLiteral(
+                "Brak współczynnika odliczenia VAT firmy na rok %1, a dokument %2 ma odliczenie "
+                "proporcjonalne.\nWprowadź współczynnik na ten rok: VAT → \"Wspólczynniki odliczenia VAT\".")
+                .arg(rows->Value(0).toString(), rows->Value(1).toString()));
+}
+
 // The positions of one side in the given registers: an entry of its own (the first branch), or
 // the VAT positions of one entry in one register summed (the second); numbered in entry order
 // within the register. Registers with both sides number their input side in
 // Nr_Zapisu_rejestru_TP as well.
-int insertSide(TADOConnection& connection, int company, const QList<int>& registers, const QList<int>& bothSides, int side,
-               const QDate& from, const QDate& to)
+int insertSide(TADOConnection& connection, int company, const QList<int>& registers,
+               const QList<int>& bothSides, int side, const QDate& from, const QDate& to)
 {
-    if (registers.isEmpty())
-        return 0;
-    QVariantMap params{{QStringLiteral("firma"), company}, {QStringLiteral("od"), isoDate(from)},
+    if (registers.isEmpty()) return 0;
+    QVariantMap params{{QStringLiteral("firma"), company},
+                       {QStringLiteral("od"), isoDate(from)},
                        {QStringLiteral("do"), isoDate(to)}};
     const QString inRegisters = BoundIntList(QStringLiteral("r"), registers, params);
     // The input side goes by the deduction month; an entry without one by its VAT date, so no
     // entry drops out of both periods.
     const QString inPeriod =
         side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT between :od and :do")
-                  : QStringLiteral("(z.MIESIAC_ODLICZENIA_VAT between :od and :do or "
-                                   "(z.MIESIAC_ODLICZENIA_VAT is null and z.DATA_NALICZENIA_VAT between :od and :do))");
-    const QString periodDate = side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT")
-                                         : QStringLiteral("coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT)");
-    // The part of the document the register counts: the output side all of it; the input side by
-    // the deduction kind, nothing for a kind without deduction.
+                  : QStringLiteral(
+                        "(z.MIESIAC_ODLICZENIA_VAT between :od and :do or "
+                        "(z.MIESIAC_ODLICZENIA_VAT is null and z.DATA_NALICZENIA_VAT between :od and :do))");
+    const QString periodDate =
+        side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT")
+                  : QStringLiteral("coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT)");
+    // The percentage of the document the register counts: the output side all of it; the input
+    // side by the deduction kind: nothing without deduction, the company's yearly proportion of
+    // the deduction year for a proportional kind (the pre-proportion when the entry says so,
+    // the fixed-asset percentage in the fixed-asset registers), all of it otherwise.
     const bool shared = side == 2;
     const QString share =
-        shared ? QStringLiteral("case when t.Odliczenie_VAT = 4 then 0 else 1 end") : QStringLiteral("1");
+        shared ? QStringLiteral(
+                     "case when t.Odliczenie_VAT = 4 then 0 when t.Odliczenie_VAT = 2 then "
+                     "case when coalesce(z.RodzajWspolczynnika, 0) = 1 then w.PREPROPORCJA "
+                     "when rv.WARIANT_VAT7 in (3, 4) then w.STAWKA_ST else w.STAWKA_POZ end else 100 end")
+               : QStringLiteral("100");
     const QString deductionJoin =
-        shared ? QStringLiteral(" left join KP_TYPY_ODLICZEN t on t.KodOdlVAT = z.KodOdliczeniaVAT") : QString();
+        shared ? QStringLiteral(
+                     " left join KP_TYPY_ODLICZEN t on t.KodOdlVAT = z.KodOdliczeniaVAT"
+                     " left join KP_REJESTR_VAT rv on rv.ID = z.ID_REJESTRU_VAT"
+                     " left join KP_WSPOLCZYNNIK_ODLICZENIA_VAT w on w.ID_FIRMY = z.ID_FIRMY and w.ROK = ") +
+                     deductionYear(periodDate)
+               : QString();
     const QString net = rowAmount(false);
     const QString vat = rowAmount(true);
     const QString common = QStringLiteral(" where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT") + inRegisters +
                            QStringLiteral(" and ") + inPeriod;
+    if (shared) requireProportions(connection, periodDate, common, params);
     const QString own =
-        QStringLiteral("select z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate + QStringLiteral(" as DataOkresu, ") +
-        net + QStringLiteral(" as Netto, ") + vat + QStringLiteral(" as Vat, null as RNetto, null as RVat, ") + share +
-        QStringLiteral(" as Udzial, z.KodOdliczeniaVAT as Kod, ") + documentColumns(QStringLiteral("z")) +
-        QStringLiteral(" from KP_ZAPIS z") + deductionJoin + common +
+        QStringLiteral("select z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate +
+        QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
+        QStringLiteral(" as Vat, ") + moneyPart(net, share) + QStringLiteral(" as RNetto, ") +
+        moneyPart(vat, share) + QStringLiteral(" as RVat, z.KodOdliczeniaVAT as Kod, ") +
+        documentColumns(QStringLiteral("z")) + QStringLiteral(" from KP_ZAPIS z") + deductionJoin + common +
         QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
                        "c.IDDokumentuNadrzednego = z.ID and c.IDDokumentuNadrzednego <> 0)");
     const QString positions =
-        QStringLiteral("select g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, g.RNetto, g.RVat, 1 as Udzial, g.Kod, ") +
+        QStringLiteral("select g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, g.RNetto, g.RVat, g.Kod, ") +
         documentColumns(QStringLiteral("p")) +
-        QStringLiteral(" from (select z.IDDokumentuNadrzednego as Dok, z.ID_REJESTRU_VAT as Rej, min(") + periodDate +
-        QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") + vat +
-        QStringLiteral(") as Vat, sum(") + net + QStringLiteral(" * ") + share + QStringLiteral(") as RNetto, sum(") + vat +
-        QStringLiteral(" * ") + share + QStringLiteral(") as RVat, max(z.KodOdliczeniaVAT) as Kod from KP_ZAPIS z") +
+        QStringLiteral(" from (select z.IDDokumentuNadrzednego as Dok, z.ID_REJESTRU_VAT as Rej, min(") +
+        periodDate + QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") +
+        vat + QStringLiteral(") as Vat, sum(") + moneyPart(net, share) + QStringLiteral(") as RNetto, sum(") +
+        moneyPart(vat, share) + QStringLiteral(") as RVat, max(z.KodOdliczeniaVAT) as Kod from KP_ZAPIS z") +
         deductionJoin + common +
-        QStringLiteral(" and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
-                       "join KP_ZAPIS p on p.ID = g.Dok");
+        QStringLiteral(
+            " and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
+            "join KP_ZAPIS p on p.ID = g.Dok");
     const QString tpNumber =
         side == 2 && !bothSides.isEmpty()
             ? QStringLiteral("case when u.Rej") + BoundIntList(QStringLiteral("b"), bothSides, params) +
                   QStringLiteral(" then row_number() over (partition by u.Rej order by u.Dok) end")
             : QStringLiteral("null");
     // Art. 21 of the VAT act (cash method): a sale whose VAT became due only by the lapse of 90
-    // days from the delivery (180 days from 2013) rather than by the payment is flagged.
+    // days from the delivery (180 days from 2013) rather than by the payment is flagged. Only a
+    // small taxpayer settling by the cash method when the invoice was issued has such sales; any
+    // other company's VAT is due on delivery however late the VAT date stands.
     QString lapsed = QStringLiteral("0");
     if (side == 1) {
-        lapsed = QStringLiteral("case when KP_DniMiedzyDatami(u.DataWyst, coalesce(u.DataVat, u.DataOkresu)) >= :dni "
-                                "then 1 else 0 end");
+        lapsed = QStringLiteral(
+            "case when KP_DniMiedzyDatami(u.DataWyst, coalesce(u.DataVat, u.DataOkresu)) >= :dni "
+            "and (select h.mp from HistoriaMP h where h.id_firmy = :firmaKasowa and substr(h.kp_data_od, 1, 10) <= "
+            "coalesce(u.DataWyst, u.DataOkresu) order by h.kp_data_od desc limit 1) = 1 then 1 else 0 end");
         params.insert(QStringLiteral("dni"), from.year() >= 2013 ? 180 : 90);
+        params.insert(QStringLiteral("firmaKasowa"), company);
     }
     const QString sql =
-        QStringLiteral("insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, IDUzytkownika, TrybRejestru, "
-                       "DataObowiazkuVAT, Nr_Zapisu_rejestru, Nr_Zapisu_rejestru_TP, DataNaWydruk, data_odbioru_faktury, "
-                       "Kontrahent_nazwa, Kontrahent_kod_kraju, NIP_VAT, NR_DOKUMENTU, DATA_WYSTAWIENIA_FAKTURY, "
-                       "Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, MP90, TROJSTRONNA, MPP_Rodzaj, IDZapisu, "
-                       "CZY_FV_DO_PAR, ID_FV_DO_PAR, TypObiektu, IDOryginalu, RODZAJ_TRANSAKCJI_HANDLOWEJ, KSEF_ID, "
-                       "KodOdliczeniaVAT, Korekta, IDVAT150) "
-                       "select :firmaPozycji, u.Rej, 0, ") +
+        QStringLiteral(
+            "insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, IDUzytkownika, TrybRejestru, "
+            "DataObowiazkuVAT, Nr_Zapisu_rejestru, Nr_Zapisu_rejestru_TP, DataNaWydruk, "
+            "data_odbioru_faktury, "
+            "Kontrahent_nazwa, Kontrahent_kod_kraju, NIP_VAT, NR_DOKUMENTU, DATA_WYSTAWIENIA_FAKTURY, "
+            "Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, MP90, TROJSTRONNA, MPP_Rodzaj, "
+            "IDZapisu, "
+            "CZY_FV_DO_PAR, ID_FV_DO_PAR, TypObiektu, IDOryginalu, RODZAJ_TRANSAKCJI_HANDLOWEJ, KSEF_ID, "
+            "KodOdliczeniaVAT, Korekta, IDVAT150) "
+            "select :firmaPozycji, u.Rej, 0, ") +
         QString::number(side) +
         QStringLiteral(", u.DataOkresu, row_number() over (partition by u.Rej order by u.Dok), ") + tpNumber +
-        QStringLiteral(", coalesce(u.DataVat, u.DataOkresu), u.DataOdbioru, u.Nazwa, u.Kraj, u.Nip, u.Numer, u.DataWyst, "
-                       "round(u.Netto, 2), round(u.Vat, 2), round(coalesce(u.RNetto, u.Netto * u.Udzial), 2), "
-                       "round(coalesce(u.RVat, u.Vat * u.Udzial), 2), ") +
+        QStringLiteral(", coalesce(u.DataVat, u.DataOkresu), u.DataOdbioru, u.Nazwa, u.Kraj, u.Nip, u.Numer, "
+                       "u.DataWyst, "
+                       "round(u.Netto, 2), round(u.Vat, 2), round(u.RNetto, 2), round(u.RVat, 2), ") +
         lapsed +
-        QStringLiteral(", case when coalesce(u.Troj, 0) <> 0 then 1 else 0 end, "
-                       "case when coalesce(u.Mpp, 0) <> 0 then 1 else 0 end, u.Dok, coalesce(u.CzyFvp, 0), u.IdFvp, 8, "
-                       "u.Dok, u.Rth, u.Ksef, u.Kod, case when coalesce(u.Kor, 0) <> 0 then 1 else 0 end, "
-                       "coalesce(u.Vat150, 0) from (") +
+        QStringLiteral(
+            ", case when coalesce(u.Troj, 0) <> 0 then 1 else 0 end, "
+            "case when coalesce(u.Mpp, 0) <> 0 then 1 else 0 end, u.Dok, coalesce(u.CzyFvp, 0), u.IdFvp, 8, "
+            "u.Dok, u.Rth, u.Ksef, u.Kod, case when coalesce(u.Kor, 0) <> 0 then 1 else 0 end, "
+            "coalesce(u.Vat150, 0) from (") +
         own + QStringLiteral(" union all ") + positions + QStringLiteral(") u");
     params.insert(QStringLiteral("firmaPozycji"), company);
     return connection.Exec(sql, params);
@@ -143,8 +208,7 @@ QVariant daysBetween(const QVariantList& args)
 {
     const QDate first = QDate::fromString(args.value(0).toString().left(10), Qt::ISODate);
     const QDate second = QDate::fromString(args.value(1).toString().left(10), Qt::ISODate);
-    if (!first.isValid() || !second.isValid())
-        return {};
+    if (!first.isValid() || !second.isValid()) return {};
     return first.daysTo(second);
 }
 
@@ -155,8 +219,8 @@ QDate dateArg(dormo::db::ProcedureCall& call, const QString& name)
 
 } // namespace
 
-int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int registerId, int side, const QDate& from,
-                              const QDate& to)
+int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int registerId, int side,
+                              const QDate& from, const QDate& to)
 {
     if (!from.isValid() || !to.isValid() || from > to)
         throw EADOError(QStringLiteral("Nieprawidłowy okres rejestru VAT"));
@@ -167,15 +231,19 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
         // The company's row serialises rebuilds: the second workstation waits here until the
         // first commits, then rebuilds from what the first left.
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-        db.Exec(QStringLiteral("insert into KP_VAT_REJESTR_GENEROWANIE (ID_Firmy, Wygenerowano) values (:firma, :teraz) "
-                               "on conflict (ID_Firmy) do nothing"),
+        db.Exec(QStringLiteral(
+                    "insert into KP_VAT_REJESTR_GENEROWANIE (ID_Firmy, Wygenerowano) values (:firma, :teraz) "
+                    "on conflict (ID_Firmy) do nothing"),
                 {{QStringLiteral("firma"), company}, {QStringLiteral("teraz"), now}});
-        db.Exec(QStringLiteral("update KP_VAT_REJESTR_GENEROWANIE set Wygenerowano = :teraz where ID_Firmy = :firma"),
+        db.Exec(QStringLiteral(
+                    "update KP_VAT_REJESTR_GENEROWANIE set Wygenerowano = :teraz where ID_Firmy = :firma"),
                 {{QStringLiteral("firma"), company}, {QStringLiteral("teraz"), now}});
-        QVariantMap params{{QStringLiteral("firma"), company}, {QStringLiteral("od"), isoDate(from)},
+        QVariantMap params{{QStringLiteral("firma"), company},
+                           {QStringLiteral("od"), isoDate(from)},
                            {QStringLiteral("do"), isoDate(to)}};
-        QString remove = QStringLiteral("delete from KP_VAT_REJESTR_POZYCJE where ID_Firmy = :firma and IDUzytkownika = 0 "
-                                        "and DataObowiazkuVAT between :od and :do");
+        QString remove =
+            QStringLiteral("delete from KP_VAT_REJESTR_POZYCJE where ID_Firmy = :firma and IDUzytkownika = 0 "
+                           "and DataObowiazkuVAT between :od and :do");
         if (registerId != 0) {
             remove += QStringLiteral(" and ID_Rejestru = :rejestr");
             params.insert(QStringLiteral("rejestr"), registerId);
@@ -190,8 +258,9 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
         QList<int> input;
         QList<int> bothSides;
         QVariantMap which{{QStringLiteral("firma"), company}};
-        QString registers = QStringLiteral("select ID, WARIANT_VAT7 from KP_REJESTR_VAT where ID_FIRMY = :firma and "
-                                           "coalesce(WARIANT_WSTO, 0) = 0");
+        QString registers =
+            QStringLiteral("select ID, WARIANT_VAT7 from KP_REJESTR_VAT where ID_FIRMY = :firma and "
+                           "coalesce(WARIANT_WSTO, 0) = 0");
         if (registerId != 0) {
             registers += QStringLiteral(" and ID = :rejestr");
             which.insert(QStringLiteral("rejestr"), registerId);
@@ -199,17 +268,12 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
         for (auto rows = db.Query(registers, which); rows && !rows->AtEnd(); rows->Next()) {
             const int id = rows->Value(0).toInt();
             const int variant = rows->Value(1).toInt();
-            if (variant == 1 || variant == 4 || variant == 5)
-                output << id;
-            if (variant >= 2 && variant <= 5)
-                input << id;
-            if (variant == 4 || variant == 5)
-                bothSides << id;
+            if (variant == 1 || variant == 4 || variant == 5) output << id;
+            if (variant >= 2 && variant <= 5) input << id;
+            if (variant == 4 || variant == 5) bothSides << id;
         }
-        if (side != 2)
-            written += insertSide(db, company, output, bothSides, 1, from, to);
-        if (side != 1)
-            written += insertSide(db, company, input, bothSides, 2, from, to);
+        if (side != 2) written += insertSide(db, company, output, bothSides, 1, from, to);
+        if (side != 1) written += insertSide(db, company, input, bothSides, 2, from, to);
         return true;
     });
     return written;
@@ -217,8 +281,7 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
 
 QString NazwaOdliczeniaByKodOdliczenia(TADOConnection& connection, const QVariant& code)
 {
-    if (code.isNull())
-        return {};
+    if (code.isNull()) return {};
     return connection
         .Scalar(QStringLiteral("select NazwaOdliczenia from KP_TYPY_ODLICZEN where KodOdlVAT = :kod"),
                 {{QStringLiteral("kod"), code.toInt()}})
@@ -233,33 +296,38 @@ void RegisterVatRegisterPositionProcedures()
          .argumentCount = 2,
          .body = daysBetween,
          .serverDefinition = QStringLiteral(
-             "create or replace function KP_DniMiedzyDatami(a text, b text) returns integer language sql immutable as "
+             "create or replace function KP_DniMiedzyDatami(a text, b text) returns integer language sql "
+             "immutable as "
              "$$ select case when a ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' and b ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' "
              "then left(b, 10)::date - left(a, 10)::date end $$")});
     // KP_AktualizujRejestry company, from, to, user (positions are built for user 0), and two
     // arguments kept for callers that pass them.
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_AktualizujRejestry"),
-         {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo"), QStringLiteral("@IDUzytkownika"),
-          QStringLiteral("@Param5"), QStringLiteral("@Param6")},
+         {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo"),
+          QStringLiteral("@IDUzytkownika"), QStringLiteral("@Param5"), QStringLiteral("@Param6")},
          [](ProcedureCall& call) {
              OdbudujPozycjeRejestruVAT(call.Connection, int(call.IntArg(QStringLiteral("@IDFirmy"))), 0, 0,
-                                       dateArg(call, QStringLiteral("@DataOd")), dateArg(call, QStringLiteral("@DataDo")));
+                                       dateArg(call, QStringLiteral("@DataOd")),
+                                       dateArg(call, QStringLiteral("@DataDo")));
          }});
     // KP_VAT_RejestrRaport register, side (0 both), from, to, mode, user, and one kept argument.
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_VAT_RejestrRaport"),
          {QStringLiteral("@IDRejestru"), QStringLiteral("@TrybRejestru"), QStringLiteral("@DataOd"),
-          QStringLiteral("@DataDo"), QStringLiteral("@Tryb"), QStringLiteral("@IDUzytkownika"), QStringLiteral("@Param7")},
+          QStringLiteral("@DataDo"), QStringLiteral("@Tryb"), QStringLiteral("@IDUzytkownika"),
+          QStringLiteral("@Param7")},
          [](ProcedureCall& call) {
              const int registerId = int(call.IntArg(QStringLiteral("@IDRejestru")));
-             const QVariant company = call.Connection.Scalar(
-                 QStringLiteral("select ID_FIRMY from KP_REJESTR_VAT where ID = :id"), {{QStringLiteral("id"), registerId}});
+             const QVariant company =
+                 call.Connection.Scalar(QStringLiteral("select ID_FIRMY from KP_REJESTR_VAT where ID = :id"),
+                                        {{QStringLiteral("id"), registerId}});
              if (company.isNull())
                  throw EADOError(QStringLiteral("Nie ma rejestru VAT o identyfikatorze %1").arg(registerId));
              OdbudujPozycjeRejestruVAT(call.Connection, company.toInt(), registerId,
                                        int(call.IntArg(QStringLiteral("@TrybRejestru"))),
-                                       dateArg(call, QStringLiteral("@DataOd")), dateArg(call, QStringLiteral("@DataDo")));
+                                       dateArg(call, QStringLiteral("@DataOd")),
+                                       dateArg(call, QStringLiteral("@DataDo")));
          }});
 }
 

@@ -217,6 +217,54 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     EXPECT_EQ(Views(), 2);
 }
 
+TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRoundedToTheGrosz)
+{
+    // 2025: fixed assets 70 %, other purchases 81 %, pre-proportion 40 %.
+    Db().Exec(QStringLiteral("insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID, ID_FIRMY, ROK, STAWKA_ST, STAWKA_POZ, "
+                             "PREPROPORCJA) values (1, :f, 2025, 70, 81, 40)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    const QDate march(2025, 3, 1);
+    Entry(3, QStringLiteral("Zakupy"), 500.00, 115.00, "23", march, 2).Write(Db());
+    // 34,50 × 81 % = 27,945: the half grosz goes up, and away from zero for a correction.
+    Entry(4, QStringLiteral("Zakupy"), 150.00, 34.50, "23", march, 2).Write(Db());
+    Entry(5, QStringLiteral("Zakupy"), -150.00, -34.50, "23", march, 2).Write(Db());
+    Entry(6, QStringLiteral("Zakupy"), 200.00, 46.00, "23", march, 2).Set(QStringLiteral("RodzajWspolczynnika"), 1).Write(Db());
+    Entry(7, QStringLiteral("Zakupy"), 100.00, 23.00, "23", march, 1).Write(Db());
+    Entry(8, QStringLiteral("Zakup środków trwałych"), 1000.00, 230.00, "23", march, 2).Write(Db());
+    TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
+    ASSERT_NE(purchases, nullptr);
+    QStringList rows = Rows(*purchases);
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("ZAK 1 FV 3 500.00/115.00 405.00/93.15"),
+                                 QStringLiteral("ZAK 2 FV 4 150.00/34.50 121.50/27.95"),
+                                 QStringLiteral("ZAK 3 FV 5 -150.00/-34.50 -121.50/-27.95"),
+                                 QStringLiteral("ZAK 4 FV 6 200.00/46.00 80.00/18.40"),
+                                 QStringLiteral("ZAK 5 FV 7 100.00/23.00 100.00/23.00"),
+                                 QStringLiteral("ZST 1 FV 8 1000.00/230.00 700.00/161.00")}));
+
+    // A deduction in a year without a proportion is not guessed: the rebuild stops, says which
+    // year and document, and the view keeps what was stored before.
+    Db().Exec(QStringLiteral("delete from KP_WSPOLCZYNNIK_ODLICZENIA_VAT"));
+    Entry(9, QStringLiteral("Zakupy"), 500.00, 115.00, "23", march, 1).Write(Db());
+    Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\nBrak współczynnika odliczenia VAT firmy "
+                                   "na rok 2025, a dokument FV 3 ma odliczenie proporcjonalne.\nWprowadź współczynnik "
+                                   "na ten rok: VAT → \"Wspólczynniki odliczenia VAT\".\nWyświetlone zostaną pozycje "
+                                   "zapisane przy poprzedniej aktualizacji."),
+                    IDOK);
+    purchases->BGeneruj->click();
+    QStringList kept = Rows(*purchases);
+    kept.sort();
+    EXPECT_EQ(kept, rows);
+    // Once the year's proportion is entered, the refresh counts it.
+    Db().Exec(QStringLiteral("insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID, ID_FIRMY, ROK, STAWKA_ST, STAWKA_POZ, "
+                             "PREPROPORCJA) values (2, :f, 2025, 60, 60, 60)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Ui->QueueAnswer(kUpdated, IDOK);
+    purchases->BGeneruj->click();
+    EXPECT_TRUE(Rows(*purchases).contains(QStringLiteral("ZAK 1 FV 3 500.00/115.00 300.00/69.00")));
+    EXPECT_TRUE(Rows(*purchases).contains(QStringLiteral("ZAK 6 FV 9 500.00/115.00 500.00/115.00")));
+}
+
 TEST_F(ZapisKasowyBTest, ThePeriodFollowsTheCompanysVatSettlementAndTheYear)
 {
     struct Case
@@ -423,21 +471,30 @@ TEST_F(ZapisKasowyBTest, AnEntryWithVatPositionsCountsThroughThemOnceAndTheRebui
     EXPECT_EQ(db.Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE")).toInt(), 2);
 }
 
-TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYear)
+TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYearForACashMethodTaxpayerOnly)
 {
     struct Case
     {
         const char* issued;
         const char* due;
+        bool cashMethod;
         int flagged;
     } cases[] = {
-        {"2024-09-12", "2025-03-11", 1}, // 180 days
-        {"2024-09-13", "2025-03-11", 0}, // 179 days
-        {"2012-03-02", "2012-05-31", 1}, // 90 days before 2013
-        {"2012-03-03", "2012-05-31", 0},
+        {"2024-09-12", "2025-03-11", true, 1},  // 180 days
+        {"2024-09-13", "2025-03-11", true, 0},  // 179 days
+        {"2012-03-02", "2012-05-31", true, 1},  // 90 days before 2013
+        {"2012-03-03", "2012-05-31", true, 0},
+        {"2024-09-12", "2025-03-11", false, 0}, // VAT due on delivery: a late VAT date is no lapse
+        {"2012-03-02", "2012-05-31", false, 0},
     };
     int id = 20;
     for (const Case& c : cases) {
+        // The company's VAT settlement in force when the invoice was issued.
+        Db().Exec(QStringLiteral("delete from HistoriaMP where id_firmy = :f"), {{QStringLiteral("f"), TAktualnaFirma::ID}});
+        Db().Exec(QStringLiteral("insert into HistoriaMP (id_historiamp, id_firmy, kp_data_od, mp, kwartalny_vat) "
+                                 "values (:id, :f, '2000-01-01 00:00:00', :mp, 0)"),
+                  {{QStringLiteral("id"), 900 + id}, {QStringLiteral("f"), TAktualnaFirma::ID},
+                   {QStringLiteral("mp"), c.cashMethod ? 1 : 0}});
         const QDate due = QDate::fromString(QString::fromLatin1(c.due), Qt::ISODate);
         Entry(++id, QStringLiteral("Sprzedaż"), 100.00, 23.00)
             .Set(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), QDate::fromString(QString::fromLatin1(c.issued), Qt::ISODate))
@@ -449,7 +506,7 @@ TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYear)
                               {{QStringLiteral("id"), id}})
                       .toInt(),
                   c.flagged)
-            << c.issued << " " << c.due;
+            << c.issued << " " << c.due << " " << c.cashMethod;
     }
 }
 
