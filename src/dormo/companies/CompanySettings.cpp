@@ -43,24 +43,6 @@ const std::pair<const char*, int> kUstawieniaEDeklaracje[] = {
 const QString kUstawieniaPersonalia = QStringLiteral(
     "coalesce(U.NAZWISKO, '') || ' ' || coalesce(U.IMIE, '') || ' [' || coalesce(U.NAZWA, '') || ']'");
 
-// The options store reads and writes on the form's connection while one of these lives, so
-// the options join the form's transaction.
-class UstawieniaOptionsConnection
-{
-public:
-    explicit UstawieniaOptionsConnection(TADOConnection& connection)
-        : m_previous(TOpcjeSystemowe::Connection())
-    {
-        TOpcjeSystemowe::SetConnection(&connection);
-    }
-    ~UstawieniaOptionsConnection() { TOpcjeSystemowe::SetConnection(m_previous); }
-    UstawieniaOptionsConnection(const UstawieniaOptionsConnection&) = delete;
-    UstawieniaOptionsConnection& operator=(const UstawieniaOptionsConnection&) = delete;
-
-private:
-    TADOConnection* m_previous;
-};
-
 QVariant ustawieniaOpcja(const char* name, const QVariant& def, int companyId)
 {
     return TOpcjeSystemowe::OdczytajOpcje(QString::fromLatin1(name), def, TOpcjeSystemowe::KindNumber,
@@ -376,7 +358,7 @@ void TUstawieniaFirmy::wczytajParametry(int companyId)
 
 void TUstawieniaFirmy::wczytajOpcje(bool all, int companyId)
 {
-    const UstawieniaOptionsConnection onForm(connection());
+    const TOpcjeSystemowe::TNaPolaczeniu onForm(connection());
     const auto read = [companyId](const char* name, int def) { return ustawieniaOpcja(name, def, companyId).toInt(); };
     const std::pair<const char*, QCheckBox*> flags[] = {
         {"DrukujUID", cbDrukujUID},
@@ -409,7 +391,7 @@ void TUstawieniaFirmy::wczytajMiesiac24d(int companyId)
     const QDate today = QDate::currentDate();
     QString text = today.toString(QStringLiteral("yyyyMM01"));
     {
-        const UstawieniaOptionsConnection onForm(connection());
+        const TOpcjeSystemowe::TNaPolaczeniu onForm(connection());
         text = ustawieniaOpcja("Miesiac24dPDOF", text, companyId).toString();
     }
     bool ok = false;
@@ -576,7 +558,7 @@ void TUstawieniaFirmy::ZapiszPozostale(int companyId)
 
 void TUstawieniaFirmy::zapiszOpcje(int companyId)
 {
-    const UstawieniaOptionsConnection onForm(connection());
+    const TOpcjeSystemowe::TNaPolaczeniu onForm(connection());
     const auto index = [](const QButtonGroup* group) {
         return QString::number(std::max(group->checkedId(), 0));
     };

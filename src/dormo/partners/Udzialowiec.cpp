@@ -52,6 +52,7 @@
 #include "dormo/partners/Ewidencja.h"
 #include "dormo/partners/EwidencjaB.h"
 #include "dormo/partners/UdzialowiecB.h"
+#include "dormo/partners/EDeklaracjeUdzialowca.h"
 #include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/partners/PlatnikZdrowotnego.h"
 #include "dormo/partners/SwiadczenieUdzialowca.h"
@@ -570,14 +571,10 @@ void TFUdzialowiec::buildPages()
     account->addWidget(BRachunek);
     account->addWidget(WFFolderBtn1);
     CRozliczajZUS = named(new QCheckBox(QStringLiteral("Rozliczaj ZUS w programie"), page), "CRozliczajZUS");
-    cbAutoryzacjaPrzychodem = named(
-        new QCheckBox(QStringLiteral("Autoryzacja e-deklaracji kwotą przychodu z lat poprzednich"), page),
-        "cbAutoryzacjaPrzychodem");
     f->addRow(QStringLiteral("Miesiąc aktualny"), month);
     f->addRow(stock);
     f->addRow(lbRachunek, account);
     f->addRow(QString(), CRozliczajZUS);
-    f->addRow(QString(), cbAutoryzacjaPrzychodem);
 
     // Sposób opodatkowania: the yearly rows and the acceptance of a history the program filled.
     page = addPage(QStringLiteral("&Sposób opodatkowania"));
@@ -761,7 +758,10 @@ void TFUdzialowiec::buildPages()
         });
     laterPage(QStringLiteral("&Podstawy ZUS"), QStringLiteral("Podstawy ZUS"));
     laterPage(QStringLiteral("&Mały ZUS Plus"), QStringLiteral("Mały ZUS Plus"));
-    laterPage(QStringLiteral("E - dek&laracje"), QStringLiteral("E - deklaracje"));
+    // E-deklaracje: the declarations prepared for the partner, their options and their signer.
+    page = addPage(QStringLiteral("E - dek&laracje"));
+    EDeklaracje = new TEDeklaracjeUdzialowca(page, [this] { return Connection(); });
+    cbAutoryzacjaPrzychodem = EDeklaracje->cbAutoryzacjaPrzychodem;
     // Ulga na złe długi: the days from which art. 26i applies to the partner's sales and purchases.
     page = addPage(QStringLiteral("Ula na zł&e długi"));
     v = new QVBoxLayout(page);
@@ -1167,6 +1167,9 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
         pnAkceptacja->setVisible(row->FieldByName(QStringLiteral("HISTORIA"))->AsInteger() == 0);
     }
     EFirmaPowiazana->setText(companyName(m_linkedCompany));
+    // 13. A co-worker card has no e-declarations.
+    if (!m_coworker)
+        EDeklaracje->Wczytaj(add, GetObjectID());
     // 8 and 9.
     setUpLists();
     // 10.
@@ -1773,6 +1776,9 @@ void TFUdzialowiec::ApplyChanges(TParameters* parameters)
         param("ID_Konta_Domyslnego")->Value = frRachunki->IDRachunkuDomyslnego;
     else
         TDataM::SetIntegerParameter(param("ID_Konta_Domyslnego"));
+    // 8 and 12. Written with the card: a failure fails its save.
+    if (!m_coworker)
+        EDeklaracje->Zapisz(GetObjectID());
     // 10.
     DataM->RefreshBrowsers(false, {83, 93});
     // 11.
@@ -1806,6 +1812,8 @@ void TFUdzialowiec::FormClose(TCloseAction& action)
     // it goes with the row, also where the opener kept no transaction to roll back.
     TADOConnection& connection = *Connection();
     const QVariantMap id{{QStringLiteral("id"), GetObjectID()}};
+    if (!m_coworker)
+        EDeklaracje->Usun(GetObjectID());
     for (const char* sql : {"delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id",
                             "delete from KP_ADRES_UDZIALOWCA where ID_Udzialowca = :id",
                             "delete from KP_RACHUNEK_UDZIALOWCA where ID_UDZIALOWCA = :id",

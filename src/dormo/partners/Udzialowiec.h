@@ -25,6 +25,7 @@ class QToolButton;
 class QTreeWidget;
 class TCzynnyPodatnikIkona;
 class TFrBrowser;
+class TEDeklaracjeUdzialowca;
 class TFrHistoriaDokumentu;
 class TPBNumEdit;
 class TRachunekFr;
@@ -111,7 +112,9 @@ public:
     QToolButton* BRachunek;
     QToolButton* WFFolderBtn1;
     QCheckBox* CRozliczajZUS;
+    // On the e-declaration page.
     QCheckBox* cbAutoryzacjaPrzychodem;
+    TEDeklaracjeUdzialowca* EDeklaracje;
     // The page never shown: the income-tax switches kept for older readers.
     QRadioButton* BZasadyOgolne;
     QRadioButton* BPodatekZryczaltowany;

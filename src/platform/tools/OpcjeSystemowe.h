@@ -64,6 +64,19 @@ public:
     // connection). Not owned; a deleted connection reads as none.
     static void SetConnection(TADOConnection* connection);
     static TADOConnection* Connection();
+    // While one lives, options are read and written on the given connection (a form's, so they
+    // join its transaction); the previous connection comes back when it ends.
+    class TNaPolaczeniu
+    {
+    public:
+        explicit TNaPolaczeniu(TADOConnection& connection) : m_previous(Connection()) { SetConnection(&connection); }
+        ~TNaPolaczeniu() { SetConnection(m_previous); }
+        TNaPolaczeniu(const TNaPolaczeniu&) = delete;
+        TNaPolaczeniu& operator=(const TNaPolaczeniu&) = delete;
+
+    private:
+        TADOConnection* m_previous;
+    };
 
     // Option names whose values are secrets. The program's own ("HasloArchiwum", "SMSHaslo",
     // "ServerLogin") are known from the start; further ones are declared by their users.

@@ -16,7 +16,10 @@
 #include "dormo/core/Globals.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/framework/FrBrowser.h"
+#include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/partners/Udzialowiec.h"
+#include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -38,6 +41,42 @@ inline QStringList GridColumnTexts(TWFDBGrid* grid, const QString& title)
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->data(model->index(row, model->ModelColumn(declared)), Qt::DisplayRole).toString();
     return texts;
+}
+
+// The year's taxation row, added from the card's taxation page (in the card's transaction) and
+// accepted as the form proposes it.
+inline void AddTaxationYear(ScriptedUi& ui, TFUdzialowiec& card, int year)
+{
+    bool shown = false;
+    ui.QueueForm<TFParametryOpodatkowania>([&](TFParametryOpodatkowania& form) {
+        shown = true;
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Sposób opodatkowania"));
+        EXPECT_EQ(form.ERok->value(), year);
+        EXPECT_EQ(form.Forma(), 0);
+        EXPECT_EQ(form.Wariant(), 0);
+        if (year >= 2022)
+            ui.QueueAnswer(QStringLiteral("W przypadku niekorzystania z ulg Polskiego Ładu"), IDYES);
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    card.frHistoria->BInsert->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(DataM->EditConnection
+                  ->Scalar(QStringLiteral("select Sposob_rozliczania_podatku from KP_HISTORIA_UDZIALOWCA where "
+                                          "IDUdzialowca = :id and Rok = :rok"),
+                           {{QStringLiteral("id"), card.GetObjectID()}, {QStringLiteral("rok"), year}})
+                  .toInt(),
+              1);
+}
+
+// A residence address of the card's partner, written on the card's connection as the address
+// window would, and shown in the card's list: a new partner is saved only with one.
+inline void AddCardAddress(TFUdzialowiec& card)
+{
+    DataM->EditConnection->Exec(QStringLiteral("insert into KP_ADRES_UDZIALOWCA (ID_Udzialowca, TYP_ADRESU, Data_OD, "
+                                               "MIASTO) values (:id, 'M', '2025-01-01', 'Demomiasto')"),
+                                {{QStringLiteral("id"), card.GetObjectID()}});
+    card.frAdresy->Refresh();
 }
 
 class PartnerWindows : public FreshDatabase

@@ -40,6 +40,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/partners/ParametryOpodatkowania.h"
+#include "PartnerFixture.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/partners/Udzialowiec.h"
@@ -153,29 +154,7 @@ protected:
 
     // "Dodaj" on the card's taxation page: the form starts with the card's year and saves the
     // general rules on the scale.
-    void AddTaxationYear(TFUdzialowiec& card, int year)
-    {
-        bool shown = false;
-        Ui->QueueForm<TFParametryOpodatkowania>([&](TFParametryOpodatkowania& form) {
-            shown = true;
-            EXPECT_EQ(form.windowTitle(), QStringLiteral("Sposób opodatkowania"));
-            EXPECT_EQ(form.ERok->value(), year);
-            EXPECT_EQ(form.Forma(), 0);
-            EXPECT_EQ(form.Wariant(), 0);
-            if (year >= 2022)
-                Ui->QueueAnswer(QStringLiteral("W przypadku niekorzystania z ulg Polskiego Ładu"), IDYES);
-            form.BOK->click();
-            EXPECT_FALSE(form.isVisible());
-        });
-        card.frHistoria->BInsert->click();
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(DataM->EditConnection
-                      ->Scalar(QStringLiteral("select Sposob_rozliczania_podatku from KP_HISTORIA_UDZIALOWCA where "
-                                              "IDUdzialowca = :id and Rok = :rok"),
-                               {{QStringLiteral("id"), card.GetObjectID()}, {QStringLiteral("rok"), year}})
-                      .toInt(),
-                  1);
-    }
+    void AddTaxationYear(TFUdzialowiec& card, int year) { ::AddTaxationYear(*Ui, card, year); }
 
     std::unique_ptr<TFMain> Window;
     int Company = 0;
@@ -567,10 +546,7 @@ TEST_F(PartnerCard, TheListShowsThePrincipalsGivenToTheUserAndAddGrantsTheNewOne
             // The year typed into the card (not saved yet) is the year the new row starts with.
             card.ERokAktualny->setValue(year - 1);
             AddTaxationYear(card, year - 1);
-            DataM->EditConnection->Exec(QStringLiteral("insert into KP_ADRES_UDZIALOWCA (ID_Udzialowca, TYP_ADRESU, "
-                                                       "Data_OD, MIASTO) values (:id, 'M', '2025-01-01', 'Demomiasto')"),
-                                        {{QStringLiteral("id"), added}});
-            card.frAdresy->Refresh();
+            AddCardAddress(card);
             card.BOK->click();
             EXPECT_FALSE(card.isVisible());
         });
