@@ -28,6 +28,7 @@
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MenuSearch.h"
+#include "dormo/vatperiod/ZleDlugi.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
@@ -320,6 +321,9 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
                 Ui->QueueForm<TFAbout>([](TFAbout& about) { about.accept(); });
             if (id == 165)
                 Ui->QueueForm<TFSzukanieMenu>([](TFSzukanieMenu& search) { search.reject(); });
+            // The bad-debt statements need no right: the window opens for anybody and is closed.
+            if (id == 172)
+                Ui->QueueForm<TFZleDlugi>([](TFZleDlugi& statements) { statements.reject(); });
             const int windows = int(OpenChildWindows().size());
             Window->RibbonExecute(id);
             const QString where =
