@@ -149,7 +149,7 @@ void showEntry(TFrWlasciwosciObiektu& panel, TADOConnection& connection, int ent
         }
         showSettlements(connection, settlement, entryId);
     }
-    // The original of a correction follows; a chain that comes back to a shown entry stops.
+    // The entry a correction corrects follows; a chain that comes back to a shown entry stops.
     const int original = std::abs(value("ID_PIERWOTNEGO").toInt());
     if (original != 0 && !shown.contains(original)) showEntry(panel, connection, original, nullptr, shown);
 }
