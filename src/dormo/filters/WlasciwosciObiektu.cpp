@@ -151,6 +151,20 @@ void TFrWlasciwosciObiektu::SetCategoryState(const QString& state)
         CategoryExpanded.at(size_t(i)) = state.at(i) == u'1';
 }
 
+bool TFrWlasciwosciObiektu::ReadState(const QString& section)
+{
+    if (!DataM) return false;
+    SetCategoryState(DataM->ReadIni(section, QStringLiteral("ExpandedState"), QStringLiteral("0")));
+    return DataM->ReadIni(section, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")) == QLatin1String("1");
+}
+
+void TFrWlasciwosciObiektu::WriteState(const QString& section, bool shown) const
+{
+    if (!DataM) return;
+    DataM->WriteIni(section, QStringLiteral("BWlasciwosciObiektu"), shown ? QStringLiteral("1") : QStringLiteral("0"));
+    DataM->WriteIni(section, QStringLiteral("ExpandedState"), GetCategoryState());
+}
+
 int TFrWlasciwosciObiektu::CategoryOf(const QTreeWidgetItem* row)
 {
     return row ? row->data(0, kCategoryRole).toInt() : 0;

@@ -46,6 +46,10 @@ public:
     QString GetCategoryState() const;
     void SetCategoryState(const QString& state);
     void ApplyCategoryState();
+    // The list's settings: whether the panel was shown ("BWlasciwosciObiektu") and the category
+    // states ("ExpandedState") in the list's section.
+    bool ReadState(const QString& section);
+    void WriteState(const QString& section, bool shown) const;
 
     // The rows the fillings add.
     QTreeWidgetItem* AddTopCategory(const QString& caption);

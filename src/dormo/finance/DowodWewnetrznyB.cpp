@@ -1,6 +1,10 @@
 #include "dormo/finance/DowodWewnetrznyB.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QSplitter>
+#include <QTreeWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +23,10 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/core/Scoped.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/finance/WlasciwosciZapisu.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyDruk.h"
 #include "dormo/finance/DrukDokumentowFinansowych.h"
@@ -37,7 +44,10 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/vcl/Exception.h"
 #include "platform/reports/ReportTypes.h"
 #include "platform/tools/AlgoTools.h"
 
@@ -188,6 +198,17 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner)
     }
     pnSuma->hide();
     connect(BShowSum, &QToolButton::clicked, this, [this] { RunHandler([this] { BShowSumClick(); }); });
+
+    FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
+    Splitter1->addWidget(FrWlasciwosciObiektu);
+    FrWlasciwosciObiektu->hide();
+    BWlasciwosciObiektu->setCheckable(true);
+    BWlasciwosciObiektu->show();
+    BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaż właściwości dokumentu"));
+    connect(BWlasciwosciObiektu, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
+    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { RunHandler([this] { DBGridChangeSelection(); }); });
     connect(DBGrid, &TWFDBGrid::Reloaded, this, [this] {
         if (BShowSum->isChecked()) RunHandler([this] { ESuma->SetValue(SumOfFiltered()); });
     });
@@ -315,6 +336,116 @@ void TFDowodWewnetrznyB::BHistoriaClick()
     Dormos::ShowRecordHistory(DBGrid, Kind, -1);
 }
 
+void TFDowodWewnetrznyB::BWlasciwosciObiektuClick()
+{
+    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
+    DBGridChangeSelection();
+}
+
+void TFDowodWewnetrznyB::DBGridChangeSelection()
+{
+    if (BWlasciwosciObiektu->isChecked())
+        FrWlasciwosciObiektu->ShowObject(Kind, DBGrid->CurrentKey().toInt(), false);
+}
+
+void TFDowodWewnetrznyB::FormShow()
+{
+    TFBrowserTree::FormShow();
+    if (FrWlasciwosciObiektu->ReadState(PositionSection())) {
+        BWlasciwosciObiektu->setChecked(true);
+        BWlasciwosciObiektuClick();
+    }
+}
+
+void TFDowodWewnetrznyB::closeEvent(QCloseEvent* event)
+{
+    TFBrowserTree::closeEvent(event);
+    if (event->isAccepted())
+        FrWlasciwosciObiektu->WriteState(PositionSection(), BWlasciwosciObiektu->isChecked());
+}
+
+namespace {
+
+// A statement of the panel: a failure is logged and reads as no rows.
+dormo::db::Recordset panelQuery(TADOConnection& connection, const QString& sql, int id, const char* where)
+{
+    try {
+        return connection.Query(sql, {{QStringLiteral("id"), id}});
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QString::fromLatin1(where));
+        return {};
+    }
+}
+
+} // namespace
+
+void ShowInternalDocument(TFrWlasciwosciObiektu& panel, int id)
+{
+    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
+    if (!connection) return;
+    TWaitCursor wait;
+    // Inner joins: a document whose source or company is gone shows nothing.
+    const dormo::db::Recordset document = panelQuery(
+        *connection,
+        QStringLiteral("select D.DATA, Z.NAZWA, F.NAZWA as NazwaFirmy, F.ID_FIRMY, D.NUMER, D.KWOTA, D.ZAKSIEGOWANY, "
+                       "D.KONTRAHENT_KOD_KRAJU, D.KONTRAHENT_NAZWA, D.KONTRAHENT_NIP, D.OPIS1, D.OPIS2 from "
+                       "KP_DOWOD_WEWNETRZNY D join KP_ZRODLO_DW Z on Z.ID = D.ID_ZRODLA join FIRMA F on F.ID_FIRMY = "
+                       "D.ID_FIRMY where D.ID = :id"),
+        id, "ShowInternalDocument");
+    // The ledger entries of a posted document: the same counterparty (id and type, not none) and
+    // the same number, neither blank.
+    const dormo::db::Recordset entries = panelQuery(
+        *connection,
+        QStringLiteral("select Z.ID from KP_DOWOD_WEWNETRZNY D join KP_ZAPIS Z on Z.ID_KONTRAHENTA = D.ID_KONTRAHENTA "
+                       "and Z.TYP_KONTRAHENTA = D.TYP_KONTRAHENTA and Z.NR_DOKUMENTU = D.NUMER where D.ID = :id and "
+                       "D.ZAKSIEGOWANY = 1 and D.ID_KONTRAHENTA > 0 and trim(D.NUMER) <> '' and trim(Z.NR_DOKUMENTU) "
+                       "<> '' order by Z.ID"),
+        id, "ShowInternalDocument");
+    if (!document || document->AtEnd()) return;
+    const dormo::db::Cursor& row = *document;
+    QTreeWidgetItem* top = panel.AddTopCategory(QStringLiteral("Dowód wewnętrzny (DW)"));
+    top->setExpanded(true);
+    panel.AddFieldRow(top, row, QStringLiteral("NazwaFirmy"), 1, QStringLiteral("Nazwa"));
+    panel.AddFieldRow(top, row, QStringLiteral("NAZWA"), 1, QStringLiteral("Źródło DW"));
+    panel.AddFieldRow(top, row, QStringLiteral("Opis1"), 1, QStringLiteral("Opis"));
+    panel.AddFieldRow(top, row, QStringLiteral("Opis2"), 1, QString());
+    panel.AddFieldRow(top, row, QStringLiteral("Data"), 3, QString());
+    panel.AddFieldRow(top, row, QStringLiteral("Numer"), 1, QString());
+    panel.AddFieldRow(top, row, QStringLiteral("Kwota"), 8, QString());
+    panel.AddFieldRow(top, row, QStringLiteral("Zaksiegowany"), 12, QStringLiteral("Zaksięgowany"), QStringLiteral("NIE"));
+    QTreeWidgetItem* other = panel.AddCategoryRow(top, QStringLiteral("Pozostałe"), 0);
+    QTreeWidgetItem* party = panel.AddCategoryRow(other, QStringLiteral("Kontrahent"), 7);
+    panel.AddFieldRow(party, row, QStringLiteral("KONTRAHENT_NAZWA"), 1, QStringLiteral("Nazwa"));
+    panel.AddFieldRow(party, row, QStringLiteral("KONTRAHENT_NIP"), 1, QStringLiteral("Nr IP"));
+    panel.AddFieldRow(party, row, QStringLiteral("KONTRAHENT_KOD_KRAJU"), 1, QStringLiteral("Kod kraju"));
+    ShowInternalDocumentItems(panel, id, panel.AddCategoryRow(other, QStringLiteral("Pozycje DW"), 19));
+    for (; entries && !entries->AtEnd(); entries->Next())
+        Dormos::ShowEntryProperties(panel, entries->Value(0).toInt(), other);
+}
+
+void ShowInternalDocumentItems(TFrWlasciwosciObiektu& panel, int id, QTreeWidgetItem* parent)
+{
+    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
+    if (!connection || !parent) return;
+    const dormo::db::Recordset items = panelQuery(
+        *connection,
+        QStringLiteral("select TEKST, JEDNOSTKA_MIARY, ILOSC, KWOTA from KP_POZYCJA_DOWODU_WEWNETRZNEGO where "
+                       "ID_DOWODU_WEWNETRZNEGO = :id order by NR_POZYCJI"),
+        id, "ShowInternalDocumentItems");
+    int count = 0;
+    for (; items && !items->AtEnd(); items->Next()) {
+        ++count;
+        QString caption = items->Value(0).toString();
+        const double quantity = items->Value(2).toDouble();
+        if (quantity != 0)
+            caption += u' ' + FormatNumber(quantity, QStringLiteral("#,##0.0000")) + u' ' + items->Value(1).toString();
+        if (caption.isEmpty())
+            caption = QStringLiteral("<Brak nazwy>");
+        panel.AddGroupRow(parent, caption, TFrWlasciwosciObiektu::FormatField(*items, QStringLiteral("KWOTA"), 15), 0);
+    }
+    parent->setText(1, QString::number(count));
+}
+
 namespace {
 QPointer<TFDowodWewnetrzny> FDowodWewnetrzny;
 QPointer<TFPozycjaDowoduWewnetrznego> FPozycjaDowoduWewnetrznego;
@@ -340,6 +471,7 @@ void RegisterInternalDocuments()
         TFDowodWewnetrzny::PostingRequested() = 0;
         Dormos::ZaksiegujDowodWewnetrzny(id.toInt());
     });
+    TFrWlasciwosciObiektu::RegisterFilling(TFDowodWewnetrznyB::Kind, ShowInternalDocument);
     RegisterInternalDocumentReports();
     RegisterFinancialDocumentReports();
     RegisterInternalDocumentSources();

@@ -12,6 +12,8 @@ class QFrame;
 class QPushButton;
 class QToolButton;
 class TPBNumEdit;
+class TFrWlasciwosciObiektu;
+class QTreeWidgetItem;
 
 class TFDowodWewnetrznyB : public TFBrowserTree
 {
@@ -25,6 +27,8 @@ public:
     QFrame* pnSuma;
     TPBNumEdit* ESuma;
     QAction* mPokazPozycje;
+    // The properties of the current document beside the list, while "Właściwości" is down.
+    TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
 
     static constexpr const char* ListSql =
         "select kp_dowod_wewnetrzny.id, data, KP_DOWOD_WEWNETRZNY.nazwa NazwaDowodu, numer, kontrahent_nazwa, kwota, "
@@ -47,6 +51,12 @@ public Q_SLOTS:
     void BHistoriaClick();
     void BShowSumClick();
     void mPokazPozycjeClick();
+    void BWlasciwosciObiektuClick();
+    void DBGridChangeSelection();
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QStringList markedOrCurrentKeys() const;
@@ -54,6 +64,11 @@ private:
     // for the month's end notices.
     void checkMonthEndReversals();
 };
+
+// The properties panel's filling of an internal document (object type 23): the document, its
+// counterparty, its items and the posted ledger entries of its counterparty and number.
+void ShowInternalDocument(TFrWlasciwosciObiektu& panel, int id);
+void ShowInternalDocumentItems(TFrWlasciwosciObiektu& panel, int id, QTreeWidgetItem* parent);
 
 // The documents' ledger entries (posted from them or settled by them) go with them.
 void RegisterInternalDocuments();

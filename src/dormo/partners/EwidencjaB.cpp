@@ -1,5 +1,6 @@
 #include "dormo/partners/EwidencjaB.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +19,11 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
+#include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/periods/PeriodLocks.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -358,6 +362,11 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : TFBrowser(owner)
     BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko aktualny rok (data odliczenia) <F9>"));
     BWlasciwosciObiektu->show();
     BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaż właściwości dokumentu"));
+    BWlasciwosciObiektu->setCheckable(true);
+    connect(BWlasciwosciObiektu, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
+    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { RunHandler([this] { DBGridChangeSelection(); }); });
     ELocate->hide();
     WFShortcutLocate->hide();
     BInstynkt->hide();
@@ -374,9 +383,12 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : TFBrowser(owner)
     browserLayout->removeWidget(Panel2);
     Splitter->addWidget(ProTree);
     Splitter->addWidget(Panel2);
+    FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
+    Splitter->addWidget(FrWlasciwosciObiektu);
+    FrWlasciwosciObiektu->hide();
     Splitter->setStretchFactor(1, 1);
     ProTree->setMinimumWidth(250);
-    Splitter->setSizes({400, 450});
+    Splitter->setSizes({400, 450, 300});
     resize(900, 480);
     browserLayout->addWidget(Splitter, 1);
     LOpis = new QLabel(this);
@@ -510,10 +522,33 @@ bool TFEwidencjaB::WybierzEwidencje(int idEwidencji)
 void TFEwidencjaB::FormShow()
 {
     TFBrowser::FormShow();
+    if (FrWlasciwosciObiektu->ReadState(PositionSection())) {
+        BWlasciwosciObiektu->setChecked(true);
+        BWlasciwosciObiektuClick();
+    }
     if (m_method == 1 && windowTitle().size() < 15)
         setWindowTitle(windowTitle() + QStringLiteral(" - składniki deklaracji PIT-5"));
     else if (m_method == 2 && !windowTitle().endsWith(QLatin1String(" - odliczenia")))
         setWindowTitle(windowTitle() + QStringLiteral(" - odliczenia"));
+}
+
+void TFEwidencjaB::closeEvent(QCloseEvent* event)
+{
+    TFBrowser::closeEvent(event);
+    if (event->isAccepted())
+        FrWlasciwosciObiektu->WriteState(PositionSection(), BWlasciwosciObiektu->isChecked());
+}
+
+void TFEwidencjaB::BWlasciwosciObiektuClick()
+{
+    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
+    DBGridChangeSelection();
+}
+
+void TFEwidencjaB::DBGridChangeSelection()
+{
+    if (BWlasciwosciObiektu->isChecked())
+        FrWlasciwosciObiektu->ShowObject(Kind, DBGrid->CurrentKey().toInt(), false);
 }
 
 void TFEwidencjaB::ProTreeChanging(QTreeWidgetItem* item)
@@ -533,6 +568,7 @@ void TFEwidencjaB::ProTreeChanging(QTreeWidgetItem* item)
     BInsert->setEnabled(chosen);
     mDodaj->setEnabled(chosen);
     RefreshBrowser();
+    DBGridChangeSelection();
 }
 
 void TFEwidencjaB::ApplyFilter(bool reset)
@@ -582,8 +618,44 @@ void TFEwidencjaB::BUsunClick()
     Zmieniono = LastDeleteResult;
 }
 
+void ShowPitRegisterItem(TFrWlasciwosciObiektu& panel, int id)
+{
+    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
+    if (!connection) return;
+    TWaitCursor wait;
+    dormo::db::Recordset data;
+    try {
+        // Inner joins: an item whose register or partner is gone shows nothing.
+        data = connection->Query(
+            QStringLiteral("select P.ID, P.ID_UDZIALOWCA, E.OPIS as OpisEwidencji, P.OPIS as OpisWlasny, U.NAZWISKO, "
+                           "U.IMIE_1, U.IMIE_2, P.DATA, P.DATA_ODLICZENIA, P.KWOTA from KP_POZYCJA_EWIDENCJI P join "
+                           "KP_EWIDENCJA E on E.ID = P.ID_EWIDENCJI join KP_UDZIALOWIEC U on U.ID = P.ID_UDZIALOWCA "
+                           "where P.ID = :id"),
+            {{QStringLiteral("id"), id}});
+    } catch (const Exception& e) {
+        // An item that cannot be read shows nothing; the cause is in the event log.
+        THandleException::SaveToEventLog(e, QStringLiteral("ShowPitRegisterItem"));
+        return;
+    }
+    if (!data || data->AtEnd()) return;
+    const dormo::db::Cursor& row = *data;
+    QTreeWidgetItem* item = panel.AddTopCategory(QStringLiteral("Pozycja ewidencji PIT"));
+    item->setExpanded(true);
+    panel.AddFieldRow(item, row, QStringLiteral("OpisEwidencji"), 1, QStringLiteral("Opis ewidencji"));
+    panel.AddFieldRow(item, row, QStringLiteral("OpisWlasny"), 1, QStringLiteral("Opis własny"));
+    QTreeWidgetItem* partner = panel.AddCategoryRow(item, QStringLiteral("Udziałowiec"), 14);
+    panel.AddFieldRow(partner, row, QStringLiteral("Nazwisko"), 1, QString());
+    panel.AddFieldRow(partner, row, QStringLiteral("Imie_1"), 1, QStringLiteral("Pierwsze imię"));
+    panel.AddFieldRow(partner, row, QStringLiteral("Imie_2"), 1, QStringLiteral("Drugie imię"));
+    QTreeWidgetItem* values = panel.AddCategoryRow(item, QStringLiteral("Dane pozycji"), 2);
+    panel.AddFieldRow(values, row, QStringLiteral("Data"), 3, QString());
+    panel.AddFieldRow(values, row, QStringLiteral("DATA_ODLICZENIA"), 3, QStringLiteral("Data odliczenia"));
+    panel.AddFieldRow(values, row, QStringLiteral("Kwota"), 8, QString());
+}
+
 void RegisterDeductionRegisters()
 {
+    TFrWlasciwosciObiektu::RegisterFilling(TFEwidencjaB::Kind, ShowPitRegisterItem);
     // "Składniki deklaracji PIT-5/5L" and "Odliczenia od podatku zryczaltowanego": the list mode.
     RegisterWindow(QStringLiteral("TFEwidencjaB"), [](QWidget* owner) {
         auto* window = new TFEwidencjaB(owner);

@@ -13,6 +13,7 @@ class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TADOConnection;
+class TFrWlasciwosciObiektu;
 
 // One node of a register tree: its level (0 the root), text (with the red markup
 // "<color=clRed>…" of the newer trees), register id (-1 for a heading) and tag.
@@ -67,6 +68,8 @@ public:
     QTreeWidget* ProTree;
     QSplitter* Splitter;
     QLabel* LOpis;
+    // The properties of the current item, beside the list, while "Właściwości" is down.
+    TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
 
     // -1: list mode; a register id: that register alone, modally. False when no tree or no such
     // register (the user was told, and the window is to be dropped).
@@ -84,9 +87,12 @@ public Q_SLOTS:
     void BDodajClick();
     void BPoprawClick();
     void BUsunClick();
+    void BWlasciwosciObiektuClick();
+    void DBGridChangeSelection();
 
 protected:
     void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     TWyborDrzewa wybor() const;
@@ -98,5 +104,9 @@ private:
     int m_partner = 0;
     bool m_single = false;
 };
+
+// The properties panel's filling of a register item (object type 28): the register, the item's
+// own description, the partner and the item's dates and amount.
+void ShowPitRegisterItem(TFrWlasciwosciObiektu& panel, int id);
 
 void RegisterDeductionRegisters();

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/events/Zdarzenie.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
 #include "dormo/finance/DowodWewnetrznyDruk.h"
@@ -782,6 +785,122 @@ TEST_F(InternalDocumentsTest, SharedSourcesKeepTheirNamesAndAreNeverDeletedAndOw
     });
     RegisterNumberingTemplates();
     RunCommand(QStringLiteral("mSzablonyNumeracjiDokumentow"));
+}
+
+TEST_F(InternalDocumentsTest, ThePropertiesPanelShowsTheDocumentItsItemsAndThePostedEntriesOfItsNumber)
+{
+    // Three documents numbered "DW 7" of the contractor 55: posted, not posted, and posted with
+    // no contractor; a fourth of a source that no longer exists.
+    const auto document = [&](int id, int posted, const QVariant& contractor, int source) {
+        Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA, KWOTA, ID_ZRODLA, "
+                                 "ID_KONTRAHENTA, TYP_KONTRAHENTA, KONTRAHENT_NAZWA, KONTRAHENT_NIP, OPIS1, ZAKSIEGOWANY) "
+                                 "values (:id, :firma, 'DW 7', '2025-03-10', 12.5, :zrodlo, :kontrahent, 'K', 'Hurtownia', "
+                                 "'5260001246', 'Materiały', :zaksiegowany)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("firma"), Current.Company},
+                   {QStringLiteral("zrodlo"), source},
+                   {QStringLiteral("kontrahent"), contractor},
+                   {QStringLiteral("zaksiegowany"), posted}});
+    };
+    document(770001, 1, 55, 1);
+    document(770002, 0, 55, 1);
+    document(770003, 1, QVariant(QMetaType::fromType<int>()), 1);
+    document(770004, 1, 55, 999);
+    const struct
+    {
+        int id;
+        const char* text;
+        const char* unit;
+        double quantity, amount;
+    } items[] = {{3, "Papier", "", 0, 2.5}, {1, "Toner", "szt", 2.5, 10}, {2, "", "", 0, 0}};
+    for (const auto& item : items)
+        Db().Exec(QStringLiteral("insert into KP_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, NR_POZYCJI, "
+                                 "TEKST, JEDNOSTKA_MIARY, ILOSC, KWOTA, WARTOSC) values (:id, 770001, :nr, :tekst, "
+                                 ":jm, :ilosc, :kwota, :kwota)"),
+                  {{QStringLiteral("id"), 770100 + item.id},
+                   {QStringLiteral("nr"), item.id},
+                   {QStringLiteral("tekst"), QString::fromUtf8(item.text)},
+                   {QStringLiteral("jm"), QString::fromUtf8(item.unit)},
+                   {QStringLiteral("ilosc"), item.quantity},
+                   {QStringLiteral("kwota"), item.amount}});
+    // The contractor's entry of that number belongs to the posted document; one of another
+    // contractor or another number does not.
+    const auto entry = [&](int id, const QString& number, int contractor) {
+        EntryBuilder::Main(id, Current.Company, QDate(2025, 3, 10))
+            .Set(QStringLiteral("NR_DOKUMENTU"), number)
+            .Set(QStringLiteral("ID_KONTRAHENTA"), contractor)
+            .Set(QStringLiteral("Typ_Kontrahenta"), QStringLiteral("K"))
+            .Write(Db());
+    };
+    entry(9101, QStringLiteral("DW 7"), 55);
+    entry(9102, QStringLiteral("DW 7"), 56);
+    entry(9103, QStringLiteral("DW 8"), 55);
+    List->RefreshGrid();
+
+    TFrWlasciwosciObiektu& panel = *List->FrWlasciwosciObiektu;
+    const auto show = [&](int id) {
+        EXPECT_TRUE(List->DBGrid->LocateKey(id)) << id;
+        if (panel.Timer->isActive())
+            panel.TimerTimer();
+    };
+    const auto row = [&](const QString& caption) -> QTreeWidgetItem* {
+        for (QTreeWidgetItem* r : panel.Rows)
+            if (r->text(0) == caption)
+                return r;
+        return nullptr;
+    };
+    const auto children = [](QTreeWidgetItem* parent) {
+        QStringList texts;
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            texts << QString(parent->child(i)->text(0) + u'=' + parent->child(i)->text(1)).replace(QChar(0xA0), u' ');
+        return texts;
+    };
+
+    ASSERT_TRUE(List->DBGrid->LocateKey(770001));
+    EXPECT_TRUE(panel.isHidden());
+    List->BWlasciwosciObiektu->click();
+    EXPECT_FALSE(panel.isHidden());
+    panel.TimerTimer();
+    ASSERT_EQ(panel.pgTabela->topLevelItemCount(), 1);
+    EXPECT_EQ(panel.pgTabela->topLevelItem(0)->text(0), QStringLiteral("Dowód wewnętrzny (DW)"));
+    ASSERT_NE(row(QStringLiteral("Źródło DW")), nullptr);
+    EXPECT_EQ(row(QStringLiteral("Opis"))->text(1), QStringLiteral("Materiały"));
+    EXPECT_EQ(row(QStringLiteral("Numer"))->text(1), QStringLiteral("DW 7"));
+    EXPECT_EQ(row(QStringLiteral("Data"))->text(1), QStringLiteral("2025-03-10"));
+    EXPECT_EQ(row(QStringLiteral("Zaksięgowany"))->text(1), QStringLiteral("TAK"));
+    EXPECT_EQ(children(row(QStringLiteral("Kontrahent"))),
+              (QStringList{QStringLiteral("Nazwa=Hurtownia"), QStringLiteral("Nr IP=5260001246"),
+                           QStringLiteral("Kod kraju=")}));
+    // The items in their order, the quantity and unit after the text where there is one.
+    EXPECT_EQ(row(QStringLiteral("Pozycje DW"))->text(1), QStringLiteral("3"));
+    EXPECT_EQ(children(row(QStringLiteral("Pozycje DW"))),
+              (QStringList{QStringLiteral("Toner 2,5000 szt=10,00 "), QStringLiteral("<Brak nazwy>=0,00 "),
+                           QStringLiteral("Papier=2,50 ")}));
+    ASSERT_NE(row(QStringLiteral("Zapis pierwotny [9101]")), nullptr);
+    EXPECT_EQ(row(QStringLiteral("Zapis pierwotny [9101]"))->parent(), row(QStringLiteral("Pozostałe")));
+    EXPECT_EQ(row(QStringLiteral("Zapis pierwotny [9102]")), nullptr);
+    EXPECT_EQ(row(QStringLiteral("Zapis pierwotny [9103]")), nullptr);
+
+    // Not posted, or with no contractor: no entries; no items still shows "Pozycje DW" with 0.
+    for (int id : {770002, 770003}) {
+        show(id);
+        ASSERT_NE(row(QStringLiteral("Pozycje DW")), nullptr) << id;
+        EXPECT_EQ(row(QStringLiteral("Pozycje DW"))->text(1), QStringLiteral("0"));
+        EXPECT_EQ(row(QStringLiteral("Zapis pierwotny [9101]")), nullptr) << id;
+    }
+    EXPECT_EQ(row(QStringLiteral("Zaksięgowany"))->text(1), QStringLiteral("TAK"));
+    show(770002);
+    EXPECT_EQ(row(QStringLiteral("Zaksięgowany"))->text(1), QStringLiteral("NIE"));
+    // A document whose source is gone shows nothing.
+    show(770004);
+    EXPECT_EQ(panel.pgTabela->topLevelItemCount(), 0);
+
+    const QString section = List->PositionSection();
+    List->close();
+    EXPECT_EQ(DataM->ReadIni(section, QStringLiteral("BWlasciwosciObiektu"), QString()), QStringLiteral("1"));
+    OpenList();
+    EXPECT_FALSE(List->FrWlasciwosciObiektu->isHidden());
+    EXPECT_TRUE(List->BWlasciwosciObiektu->isChecked());
 }
 
 TEST(KwotaSlownie, NamesZlotyAndGroszInTheFormTheNumberTakes)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -19,6 +20,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/FrPoleWskazania.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
@@ -195,6 +197,54 @@ TEST_F(Registers, TheRegistersWindowListsTheItemsOfTheChosenRegister)
     EXPECT_FALSE(window->BInsert->isEnabled());
     EXPECT_TRUE(window->LOpis->text().isEmpty());
     EXPECT_TRUE(GridColumnTexts(window->DBGrid, QStringLiteral("Opis")).isEmpty());
+}
+
+TEST_F(Registers, ThePropertiesPanelShowsTheCurrentItemWithItsRegisterAndPartner)
+{
+    Taxation(2023, 1);
+    const int yearly = AddItem(2001010036, QDate(2023, 12, 31), 100);
+    const int monthly = AddItem(2001010036, QDate(2023, 3, 1), 50.5);
+    TFEwidencjaB* window = OpenRegisters(3, 2023);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->WybierzEwidencje(2001010036));
+    ASSERT_EQ(GridColumnTexts(window->DBGrid, QStringLiteral("Opis")).size(), 2);
+    TFrWlasciwosciObiektu& panel = *window->FrWlasciwosciObiektu;
+    const auto values = [&] {
+        QStringList texts;
+        for (QTreeWidgetItem* row : panel.Rows)
+            texts << QString(row->text(0) + u'=' + row->text(1)).replace(QChar(0xA0), u' ');
+        return texts;
+    };
+    ASSERT_TRUE(window->DBGrid->LocateKey(monthly));
+    EXPECT_TRUE(panel.isHidden());
+    window->BWlasciwosciObiektu->click();
+    EXPECT_FALSE(panel.isHidden());
+    panel.TimerTimer();
+    EXPECT_EQ(values(), (QStringList{QStringLiteral("Pozycja ewidencji PIT="),
+                                     QStringLiteral("Opis ewidencji=32 - Odliczenia od dochodu [PIT/O cz.B]"),
+                                     QStringLiteral("Opis własny=pozycja"), QStringLiteral("Udziałowiec="),
+                                     QStringLiteral("Nazwisko=Kowalski"), QStringLiteral("Pierwsze imię=Jan"),
+                                     QStringLiteral("Drugie imię="), QStringLiteral("Dane pozycji="),
+                                     QStringLiteral("Data=2023-03-01"), QStringLiteral("Data odliczenia=2023-03-01"),
+                                     QStringLiteral("Kwota=50,50 ")}));
+    // Another row shows that row; a heading, nothing.
+    ASSERT_TRUE(window->DBGrid->LocateKey(yearly));
+    ASSERT_TRUE(panel.Timer->isActive());
+    panel.TimerTimer();
+    EXPECT_TRUE(values().contains(QStringLiteral("Data odliczenia=2023-12-31")));
+    EXPECT_TRUE(values().contains(QStringLiteral("Kwota=100,00 ")));
+    window->ProTree->setCurrentItem(window->ProTree->topLevelItem(0));
+    panel.TimerTimer();
+    EXPECT_EQ(panel.pgTabela->topLevelItemCount(), 0);
+
+    // The panel comes back shown in the next session.
+    const QString section = window->PositionSection();
+    window->close();
+    EXPECT_EQ(DataM->ReadIni(section, QStringLiteral("BWlasciwosciObiektu"), QString()), QStringLiteral("1"));
+    window = OpenRegisters(3, 2023);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->BWlasciwosciObiektu->isChecked());
+    EXPECT_FALSE(window->FrWlasciwosciObiektu->isHidden());
 }
 
 TEST_F(Registers, TheYearHidesTheRegistersItDoesNotHave)
