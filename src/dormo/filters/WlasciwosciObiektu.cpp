@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FormatDateTime.h"
 
@@ -163,6 +166,25 @@ void TFrWlasciwosciObiektu::WriteState(const QString& section, bool shown) const
     if (!DataM) return;
     DataM->WriteIni(section, QStringLiteral("BWlasciwosciObiektu"), shown ? QStringLiteral("1") : QStringLiteral("0"));
     DataM->WriteIni(section, QStringLiteral("ExpandedState"), GetCategoryState());
+}
+
+void TFrWlasciwosciObiektu::FollowList(QAbstractButton* button, TWFDBGrid* grid, int kind)
+{
+    m_button = button;
+    m_grid = grid;
+    m_kind = kind;
+    button->setCheckable(true);
+    button->show();
+    connect(button, &QAbstractButton::toggled, this, [this](bool shown) {
+        setVisible(shown);
+        FollowCurrentRow();
+    });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { FollowCurrentRow(); });
+}
+
+void TFrWlasciwosciObiektu::FollowCurrentRow()
+{
+    if (m_button && m_grid && m_button->isChecked()) ShowObject(m_kind, m_grid->CurrentKey().toInt(), false);
 }
 
 int TFrWlasciwosciObiektu::CategoryOf(const QTreeWidgetItem* row)

@@ -16,12 +16,14 @@
 
 #include "platform/db/Cursor.h"
 
+class QAbstractButton;
 class QAction;
 class QLineEdit;
 class QMenu;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TWFDBGrid;
 
 class TFrWlasciwosciObiektu : public QFrame
 {
@@ -50,6 +52,11 @@ public:
     // states ("ExpandedState") in the list's section.
     bool ReadState(const QString& section);
     void WriteState(const QString& section, bool shown) const;
+    // Beside a list: shown while the list's button is down, with the object of the kind under the
+    // grid's current row.
+    void FollowList(QAbstractButton* button, TWFDBGrid* grid, int kind);
+    // The object under the list's current row again, when the list was reloaded.
+    void FollowCurrentRow();
 
     // The rows the fillings add.
     QTreeWidgetItem* AddTopCategory(const QString& caption);
@@ -81,6 +88,9 @@ public Q_SLOTS:
     void ToggleCategory(QAction* item);
 
 private:
+    QAbstractButton* m_button = nullptr;
+    TWFDBGrid* m_grid = nullptr;
+    int m_kind = 0;
     void collectRows(QTreeWidgetItem* row);
     void colourRow(QTreeWidgetItem* row, const QColor& text, const QColor& background);
 };

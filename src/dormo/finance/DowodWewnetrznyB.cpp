@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QItemSelectionModel>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QFrame>
@@ -202,13 +201,8 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner)
     FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
     Splitter1->addWidget(FrWlasciwosciObiektu);
     FrWlasciwosciObiektu->hide();
-    BWlasciwosciObiektu->setCheckable(true);
-    BWlasciwosciObiektu->show();
     BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaż właściwości dokumentu"));
-    connect(BWlasciwosciObiektu, &QToolButton::clicked, this,
-            [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
-    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { RunHandler([this] { DBGridChangeSelection(); }); });
+    FrWlasciwosciObiektu->FollowList(BWlasciwosciObiektu, DBGrid, Kind);
     connect(DBGrid, &TWFDBGrid::Reloaded, this, [this] {
         if (BShowSum->isChecked()) RunHandler([this] { ESuma->SetValue(SumOfFiltered()); });
     });
@@ -336,25 +330,11 @@ void TFDowodWewnetrznyB::BHistoriaClick()
     Dormos::ShowRecordHistory(DBGrid, Kind, -1);
 }
 
-void TFDowodWewnetrznyB::BWlasciwosciObiektuClick()
-{
-    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
-    DBGridChangeSelection();
-}
-
-void TFDowodWewnetrznyB::DBGridChangeSelection()
-{
-    if (BWlasciwosciObiektu->isChecked())
-        FrWlasciwosciObiektu->ShowObject(Kind, DBGrid->CurrentKey().toInt(), false);
-}
-
 void TFDowodWewnetrznyB::FormShow()
 {
     TFBrowserTree::FormShow();
-    if (FrWlasciwosciObiektu->ReadState(PositionSection())) {
+    if (FrWlasciwosciObiektu->ReadState(PositionSection()))
         BWlasciwosciObiektu->setChecked(true);
-        BWlasciwosciObiektuClick();
-    }
 }
 
 void TFDowodWewnetrznyB::closeEvent(QCloseEvent* event)

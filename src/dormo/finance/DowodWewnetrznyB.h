@@ -51,8 +51,6 @@ public Q_SLOTS:
     void BHistoriaClick();
     void BShowSumClick();
     void mPokazPozycjeClick();
-    void BWlasciwosciObiektuClick();
-    void DBGridChangeSelection();
 
 protected:
     void FormShow() override;

@@ -362,11 +362,6 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : TFBrowser(owner)
     BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko aktualny rok (data odliczenia) <F9>"));
     BWlasciwosciObiektu->show();
     BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaż właściwości dokumentu"));
-    BWlasciwosciObiektu->setCheckable(true);
-    connect(BWlasciwosciObiektu, &QToolButton::clicked, this,
-            [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
-    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { RunHandler([this] { DBGridChangeSelection(); }); });
     ELocate->hide();
     WFShortcutLocate->hide();
     BInstynkt->hide();
@@ -386,6 +381,7 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : TFBrowser(owner)
     FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
     Splitter->addWidget(FrWlasciwosciObiektu);
     FrWlasciwosciObiektu->hide();
+    FrWlasciwosciObiektu->FollowList(BWlasciwosciObiektu, DBGrid, Kind);
     Splitter->setStretchFactor(1, 1);
     ProTree->setMinimumWidth(250);
     Splitter->setSizes({400, 450, 300});
@@ -522,10 +518,8 @@ bool TFEwidencjaB::WybierzEwidencje(int idEwidencji)
 void TFEwidencjaB::FormShow()
 {
     TFBrowser::FormShow();
-    if (FrWlasciwosciObiektu->ReadState(PositionSection())) {
+    if (FrWlasciwosciObiektu->ReadState(PositionSection()))
         BWlasciwosciObiektu->setChecked(true);
-        BWlasciwosciObiektuClick();
-    }
     if (m_method == 1 && windowTitle().size() < 15)
         setWindowTitle(windowTitle() + QStringLiteral(" - składniki deklaracji PIT-5"));
     else if (m_method == 2 && !windowTitle().endsWith(QLatin1String(" - odliczenia")))
@@ -537,18 +531,6 @@ void TFEwidencjaB::closeEvent(QCloseEvent* event)
     TFBrowser::closeEvent(event);
     if (event->isAccepted())
         FrWlasciwosciObiektu->WriteState(PositionSection(), BWlasciwosciObiektu->isChecked());
-}
-
-void TFEwidencjaB::BWlasciwosciObiektuClick()
-{
-    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
-    DBGridChangeSelection();
-}
-
-void TFEwidencjaB::DBGridChangeSelection()
-{
-    if (BWlasciwosciObiektu->isChecked())
-        FrWlasciwosciObiektu->ShowObject(Kind, DBGrid->CurrentKey().toInt(), false);
 }
 
 void TFEwidencjaB::ProTreeChanging(QTreeWidgetItem* item)
@@ -568,7 +550,7 @@ void TFEwidencjaB::ProTreeChanging(QTreeWidgetItem* item)
     BInsert->setEnabled(chosen);
     mDodaj->setEnabled(chosen);
     RefreshBrowser();
-    DBGridChangeSelection();
+    FrWlasciwosciObiektu->FollowCurrentRow();
 }
 
 void TFEwidencjaB::ApplyFilter(bool reset)

@@ -87,8 +87,6 @@ public Q_SLOTS:
     void BDodajClick();
     void BPoprawClick();
     void BUsunClick();
-    void BWlasciwosciObiektuClick();
-    void DBGridChangeSelection();
 
 protected:
     void FormShow() override;
