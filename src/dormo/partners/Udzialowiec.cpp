@@ -56,6 +56,7 @@
 #include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/partners/PlatnikZdrowotnego.h"
 #include "dormo/partners/SwiadczenieUdzialowca.h"
+#include "dormo/partners/PodstawaZUSUdzialowca.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -756,7 +757,21 @@ void TFUdzialowiec::buildPages()
             ListaParametrow.AddParametr(QStringLiteral("Udzialowiec"), LName->text());
             ListaParametrow.AddParametr(QStringLiteral("CzyWywolaneZFormatki"), 1);
         });
-    laterPage(QStringLiteral("&Podstawy ZUS"), QStringLiteral("Podstawy ZUS"));
+    // The partner's own contribution bases, written on the card's command.
+    page = addPage(QStringLiteral("&Podstawy ZUS"));
+    new QVBoxLayout(page);
+    frPodstawyZUS = addList(page, "PodstawyZUSGrid", TFPodstawaZUSUdzialowca::Kind, ZusBaseListSql, QStringLiteral("ID"),
+                            QStringLiteral("DATA_OD desc"));
+    AddZusBaseColumns(frPodstawyZUS->DBGrid, true);
+    EnableWithRows(frPodstawyZUS->DBGrid, {frPodstawyZUS->BUpdate, frPodstawyZUS->BDel});
+    for (QPushButton* button : {frPodstawyZUS->BInsert, frPodstawyZUS->BUpdate, frPodstawyZUS->BDel})
+        connect(button, &QPushButton::pressed, this, [this, button] {
+            BrowserMode = GetObjectID();
+            if (button == frPodstawyZUS->BDel)
+                return;
+            ListaParametrow.AddParametr(QStringLiteral("NaglowekFormatki"), QStringLiteral("Współpracownik: "));
+            ListaParametrow.AddParametr(QStringLiteral("Udzialowiec"), LName->text());
+        });
     laterPage(QStringLiteral("&Mały ZUS Plus"), QStringLiteral("Mały ZUS Plus"));
     // E-deklaracje: the declarations prepared for the partner, their options and their signer.
     page = addPage(QStringLiteral("E - dek&laracje"));
@@ -1206,7 +1221,7 @@ void TFUdzialowiec::setUpLists()
     // connection.
     for (TFrBrowser* list :
          {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia,
-          frCentrumBR, frStatus26i, frOkresZwolnienia}) {
+          frCentrumBR, frStatus26i, frOkresZwolnienia, frPodstawyZUS}) {
         list->Command = TargetCommand;
         list->TransactionFlag = false;
         if (Connection())
@@ -1224,9 +1239,10 @@ void TFUdzialowiec::setUpLists()
     frCentrumBR->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
     frStatus26i->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
     frOkresZwolnienia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    frPodstawyZUS->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
     for (TFrBrowser* list :
          {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia,
-          frCentrumBR, frStatus26i, frOkresZwolnienia})
+          frCentrumBR, frStatus26i, frOkresZwolnienia, frPodstawyZUS})
         list->Refresh();
     frRachunki->Init(43, id, Mode == 2 ? m_defaultAccount : 0, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
@@ -1819,9 +1835,12 @@ void TFUdzialowiec::FormClose(TCloseAction& action)
                             "delete from KP_RACHUNEK_UDZIALOWCA where ID_UDZIALOWCA = :id",
                             "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = :id",
                             "delete from KP_SWIADCZENIE_UDZIALOWCA where ID_UDZIALOWCA = :id",
+                            "delete from KP_PODSTAWA_ZUS_UDZIALOWCA where ID_UDZIALOWCA = :id",
                             "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA in (select ID from KP_UDZIALOWIEC "
                             "where ID_SZEFA = :id)",
                             "delete from KP_SWIADCZENIE_UDZIALOWCA where ID_UDZIALOWCA in (select ID from "
+                            "KP_UDZIALOWIEC where ID_SZEFA = :id)",
+                            "delete from KP_PODSTAWA_ZUS_UDZIALOWCA where ID_UDZIALOWCA in (select ID from "
                             "KP_UDZIALOWIEC where ID_SZEFA = :id)",
                             "delete from KP_ADRES_UDZIALOWCA where ID_Udzialowca in (select ID from KP_UDZIALOWIEC "
                             "where ID_SZEFA = :id)",
@@ -1852,6 +1871,7 @@ void RegisterPartners()
     RegisterRegisterEntryForm();
     RegisterHealthPayerForm();
     RegisterPartnerBenefits();
+    RegisterZusBases();
 }
 
 #include "moc_Udzialowiec.cpp"

@@ -135,6 +135,8 @@ public:
     TFrBrowser* frPlatnicy;
     // Świadczenia (a co-worker's card).
     TFrBrowser* frSwiadczenia;
+    // Podstawy ZUS: the partner's dated contribution bases.
+    TFrBrowser* frPodstawyZUS;
     // Ulga prorodzinna: the children the partner brings up (grid dbgDzieci) and the marriage
     // periods (grid dbgMalzenstwo).
     QTabWidget* pcDzieci;
