@@ -51,6 +51,11 @@ double KP_ZUS_Wynagrodzenie_Za_IV_Kw(TADOConnection& connection, TDateTime date)
     return commonRateAtDate(connection, QStringLiteral("Wynagrodzenie_Za_IV_Kw"), date);
 }
 
+double KP_ZUS_Wynagrodzenie_Prognozowane(TADOConnection& connection, TDateTime date)
+{
+    return commonRateAtDate(connection, QStringLiteral("Wynagrodzenie_Prognozowane"), date);
+}
+
 double KP_ZUS_Wynagrodzenie_Minimalne(TADOConnection& connection, TDateTime date)
 {
     return KP_ZUS_StawkiWspolne(connection, date, int(CommonRate::Wynagrodzenie_Minimalne));

@@ -25,3 +25,23 @@ select cast(null as integer) as TYP, cast(null as integer) as Wlasciwa, cast(nul
     cast(null as numeric(15,2)) as ZUSSpoleczne
 where 1 = 0;
 
+-- Mały ZUS Plus: the periods in which a partner uses it, and the yearly figures of his business
+-- from which the entitlement and the contribution base of the following year are worked out.
+create table KP_MALY_ZUSP_OKRESY (
+    ID integer primary key,
+    ID_UDZIALOWCA integer not null,
+    DATA_OD datetime not null,
+    DATA_DO datetime not null
+);
+create index IX_KP_MALY_ZUSP_OKRESY_UDZ on KP_MALY_ZUSP_OKRESY (ID_UDZIALOWCA, DATA_OD);
+
+create table KP_MALY_ZUSP_DANE_ROCZNE (
+    ID integer primary key,
+    ID_UDZIALOWCA integer not null,
+    ROK integer not null,
+    PROGN_PRZEC_WYNAGR numeric(15,2) not null default 0,
+    ILOSC_DNI_PRDG integer not null default 0,
+    ROCZNY_PRZYCH_PRDG numeric(15,2) not null default 0,
+    ROCZNY_DOCH_PRDG numeric(15,2) not null default 0
+);
+create unique index IX_KP_MALY_ZUSP_DANE_ROCZNE_ROK on KP_MALY_ZUSP_DANE_ROCZNE (ID_UDZIALOWCA, ROK);

@@ -137,6 +137,9 @@ public:
     TFrBrowser* frSwiadczenia;
     // Podstawy ZUS: the partner's dated contribution bases.
     TFrBrowser* frPodstawyZUS;
+    // Mały ZUS Plus: the periods in force and the yearly figures.
+    TFrBrowser* frMZUSPOkresy;
+    TFrBrowser* frMZUSPDaneRoczne;
     // Ulga prorodzinna: the children the partner brings up (grid dbgDzieci) and the marriage
     // periods (grid dbgMalzenstwo).
     QTabWidget* pcDzieci;
