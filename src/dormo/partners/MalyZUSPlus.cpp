@@ -174,6 +174,17 @@ QVariant dateParam(const QDate& date)
     return QVariant::fromValue(TDateTime(date));
 }
 
+// The header bar names the partner whose figures the form holds.
+void showPartner(TFFormatkaEdit& form, TADOConnection& db, int partner)
+{
+    form.LabelName->setText(QStringLiteral("Udziałowiec: "));
+    form.LName->setText(db.Scalar(QStringLiteral("select NAZWISKO || ' ' || coalesce(IMIE_1, '') from KP_UDZIALOWIEC "
+                                                 "where ID = :u"),
+                                  {{QStringLiteral("u"), partner}})
+                            .toString()
+                            .trimmed());
+}
+
 } // namespace
 
 const QString MalyZUSPOkresySql = QStringLiteral("select ID, DATA_OD, DATA_DO, ID_UDZIALOWCA from KP_MALY_ZUSP_OKRESY");
@@ -264,6 +275,7 @@ QDate TFMalyZUSPOkresy::UstalPoczatekOkresu(bool& pierwszy)
 void TFMalyZUSPOkresy::PrepareForm(bool /*prepare*/)
 {
     m_partner = BrowserMode;
+    showPartner(*this, Connection() ? *Connection() : *DataM->EditConnection, m_partner);
     m_loading = true;
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie okresu obowiązywania dla 'Małego ZUS-u Plus'"));
@@ -431,6 +443,7 @@ int TFMalyZUSPDaneRoczne::NastepnyRok()
 void TFMalyZUSPDaneRoczne::PrepareForm(bool /*prepare*/)
 {
     m_partner = BrowserMode;
+    showPartner(*this, Connection() ? *Connection() : *DataM->EditConnection, m_partner);
     m_recalc = false;
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie danych rocznych dla 'Małego ZUS-u Plus'"));

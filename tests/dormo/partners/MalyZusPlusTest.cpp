@@ -204,6 +204,7 @@ TEST_F(MalyZusPlus, YearlyFiguresWorkOutTheNextYearsBaseAndEachYearIsKeptOnce)
         Ui->QueueForm<TFMalyZUSPDaneRoczne>([](TFMalyZUSPDaneRoczne& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie danych rocznych dla 'Małego ZUS-u Plus'"));
             EXPECT_EQ(form.edRok->value(), 2024);
+            EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalski Jan"));
             EXPECT_EQ(form.gbDane->title(), QStringLiteral("Dane roczne za rok 2024 do składki na rok 2025"));
             form.edIloscDniPRDG->SetValue(365);
             form.edRocznyDochPRDG->SetValue(60000.00);

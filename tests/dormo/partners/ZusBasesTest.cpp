@@ -254,31 +254,61 @@ TEST_F(ZusBases, TheDeclarationButtonLooksForThePreviousYearAndAStoredContributi
               QStringLiteral("626.93"));
 }
 
-TEST_F(ZusBases, ThePartnerCardShowsAndAddsItsOwnRows)
+TEST_F(ZusBases, ACoWorkersCardKeepsHerOwnRowsWithTheCard)
 {
     Db().Exec(QStringLiteral("insert into KP_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, CHOROBOWE_MAX) "
-                             "values (0, '2024-01-01', 4694.40, 19487.50), (:p, '2023-01-01', 4161.00, 0)"),
-              {{QStringLiteral("p"), Partner}});
-    bool opened = false;
-    Ui->QueueForm<TFUdzialowiec>([&](TFUdzialowiec& card) {
-        opened = true;
-        EXPECT_EQ(Texts(card.frPodstawyZUS->DBGrid, QStringLiteral("Społeczne")),
-                  QStringList{QStringLiteral("4 161,00")});
-        Ui->QueueForm<TFPodstawaZUSUdzialowca>([](TFPodstawaZUSUdzialowca& form) {
-            EXPECT_TRUE(form.PartnerMode());
-            EXPECT_EQ(form.LabelName->text(), QStringLiteral("Współpracownik: "));
-            form.EDataOd->setDate(QDate(2024, 2, 1));
-            form.ESpoleczne->SetValue(1399.80);
-            form.BOK->click();
+                             "values (0, '2024-01-01', 4694.40, 19487.50)"));
+    const auto bases = [this] {
+        return Joined(Db(), QStringLiteral("select U.NAZWISKO || '/' || substr(P.DATA_OD || '', 1, 10) from "
+                                           "KP_PODSTAWA_ZUS_UDZIALOWCA P join KP_UDZIALOWIEC U on U.ID = "
+                                           "P.ID_UDZIALOWCA order by P.ID"));
+    };
+    // Added on a new co-worker's card, then kept or dropped with the partner's card.
+    for (const bool save : {false, true}) {
+        bool opened = false;
+        Ui->QueueForm<TFUdzialowiec>([&](TFUdzialowiec& card) {
+            opened = true;
+            card.OtworzSekcje(u'c');
+            Ui->QueueForm<TFUdzialowiec>([this](TFUdzialowiec& coworker) {
+                EXPECT_TRUE(coworker.Wspolpracownik());
+                coworker.ENazwisko->setText(QStringLiteral("Kowalska"));
+                coworker.EImie1->setText(QStringLiteral("Anna"));
+                coworker.rbNip->setChecked(true);
+                coworker.ENip->setText(QStringLiteral("5260250274"));
+                EXPECT_FALSE(coworker.SekcjaWidoczna(u'P'));
+                coworker.CRozliczajZUS->click();
+                EXPECT_TRUE(coworker.SekcjaWidoczna(u'P'));
+                coworker.EDowod->setText(QStringLiteral("ABC123456"));
+                coworker.OtworzSekcje(u'P');
+                EXPECT_EQ(Texts(coworker.frPodstawyZUS->DBGrid, QStringLiteral("Społeczne")), QStringList{});
+                Ui->QueueForm<TFPodstawaZUSUdzialowca>([](TFPodstawaZUSUdzialowca& form) {
+                    EXPECT_TRUE(form.PartnerMode());
+                    EXPECT_EQ(form.LabelName->text(), QStringLiteral("Współpracownik: "));
+                    EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalska Anna"));
+                    form.EDataOd->setDate(QDate(2024, 2, 1));
+                    form.ESpoleczne->SetValue(1399.80);
+                    form.BOK->click();
+                    EXPECT_FALSE(form.isVisible());
+                });
+                coworker.frPodstawyZUS->BInsert->click();
+                EXPECT_EQ(Texts(coworker.frPodstawyZUS->DBGrid, QStringLiteral("Społeczne")),
+                          QStringList{QStringLiteral("1 399,80")});
+                coworker.BOK->click();
+                EXPECT_FALSE(coworker.isVisible());
+            });
+            card.frWspolpracownicy->BInsert->click();
+            if (save) {
+                card.BOK->click();
+                EXPECT_FALSE(card.isVisible());
+            } else {
+                card.ResetTouched();
+                card.BAnuluj->click();
+            }
         });
-        card.frPodstawyZUS->BInsert->click();
-        EXPECT_EQ(Texts(card.frPodstawyZUS->DBGrid, QStringLiteral("Społeczne")),
-                  (QStringList{QStringLiteral("1 399,80"), QStringLiteral("4 161,00")}));
-        card.ResetTouched();
-        card.BAnuluj->click();
-    });
-    RunOfferedCommand(*Window, QStringLiteral("mDaneOsobowe"));
-    EXPECT_TRUE(opened);
+        RunOfferedCommand(*Window, QStringLiteral("mDaneOsobowe"));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(bases(), save ? QStringLiteral("Kowalska/2024-02-01") : QString()) << save;
+    }
 }
 
 TEST_F(ZusBases, TheMinimumPayIsTheRatesRowOfTheDate)
