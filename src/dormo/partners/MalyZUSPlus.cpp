@@ -1,6 +1,10 @@
 #include "dormo/partners/MalyZUSPlus.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+
+#include <QHash>
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -20,6 +24,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
@@ -188,9 +193,11 @@ void showPartner(TFFormatkaEdit& form, TADOConnection& db, int partner)
 } // namespace
 
 const QString MalyZUSPOkresySql = QStringLiteral("select ID, DATA_OD, DATA_DO, ID_UDZIALOWCA from KP_MALY_ZUSP_OKRESY");
+// The worked-out columns stand as placeholders: the grid fills them from the row's figures.
 const QString MalyZUSPDaneRoczneSql = QStringLiteral(
-    "select ID, ID_UDZIALOWCA, ROK, PROGN_PRZEC_WYNAGR, ILOSC_DNI_PRDG, ROCZNY_PRZYCH_PRDG, ROCZNY_DOCH_PRDG from "
-    "KP_MALY_ZUSP_DANE_ROCZNE");
+    "select ID, ID_UDZIALOWCA, ROK, PROGN_PRZEC_WYNAGR, ILOSC_DNI_PRDG, ROCZNY_PRZYCH_PRDG, ROCZNY_DOCH_PRDG, 0 as "
+    "MIN_WYNAGR_STYCZ, 0 as LIMIT_PRZYCH_PRDG, 0 as ROCZNY_LIMIT_PRZYCH_PRDG, 0 as PRZEC_MC_DOCH_PRDG, 0 as "
+    "PRZYSLOGUJE, 0 as PODS_WYM_SKL_UBEZP_SP_RE from KP_MALY_ZUSP_DANE_ROCZNE");
 
 void AddMalyZUSPOkresyColumns(TWFDBGrid* grid)
 {
@@ -198,18 +205,66 @@ void AddMalyZUSPOkresyColumns(TWFDBGrid* grid)
     grid->AddCol(QStringLiteral("DATA_DO"), QStringLiteral("Do Dnia"), 90, dormo::db::ColumnKind::Date);
 }
 
-void AddMalyZUSPDaneRoczneColumns(TWFDBGrid* grid)
+void AddMalyZUSPDaneRoczneColumns(TWFDBGrid* grid, std::function<TADOConnection*()> connection)
 {
     grid->AddCol(QStringLiteral("ROK"), QStringLiteral("Za rok"), 50, dormo::db::ColumnKind::Number);
     grid->SetColumnFormat(QStringLiteral("ROK"), QStringLiteral("0"));
-    const auto amount = [grid](const char* column, const QString& title, const char* format) {
-        grid->AddCol(QString::fromLatin1(column), title, 80, dormo::db::ColumnKind::Number);
+    const auto amount = [grid](const char* column, const QString& title, int width, const char* format) {
+        grid->AddCol(QString::fromLatin1(column), title, width, dormo::db::ColumnKind::Number);
         grid->SetColumnFormat(QString::fromLatin1(column), QString::fromLatin1(format));
     };
-    amount("PROGN_PRZEC_WYNAGR", QStringLiteral("Prog.przec.wyn."), "#,##0.00");
-    amount("ILOSC_DNI_PRDG", QStringLiteral("Il.dni.PRDG"), "#,##0");
-    amount("ROCZNY_PRZYCH_PRDG", QStringLiteral("Rocz.przych.PRDG"), "#,##0.00");
-    amount("ROCZNY_DOCH_PRDG", QStringLiteral("Rocz.doch.PRDG"), "#,##0.00");
+    amount("MIN_WYNAGR_STYCZ", QStringLiteral("Min.wyn.stycz."), 80, "#,##0.00");
+    amount("PROGN_PRZEC_WYNAGR", QStringLiteral("Prog.przec.wyn."), 80, "#,##0.00");
+    amount("ILOSC_DNI_PRDG", QStringLiteral("Il.dni.PRDG"), 40, "#,##0");
+    amount("LIMIT_PRZYCH_PRDG", QStringLiteral("Lim.przych.PRDG"), 80, "#,##0.00");
+    amount("ROCZNY_PRZYCH_PRDG", QStringLiteral("Rocz.przych.PRDG"), 80, "#,##0.00");
+    amount("ROCZNY_LIMIT_PRZYCH_PRDG", QStringLiteral("Rocz.lim.przych.PRDG"), 80, "#,##0.00");
+    amount("ROCZNY_DOCH_PRDG", QStringLiteral("Rocz.doch.PRDG"), 80, "#,##0.00");
+    amount("PRZEC_MC_DOCH_PRDG", QStringLiteral("Przec.mc.doch.PRDG"), 80, "#,##0.00");
+    grid->AddCol(QStringLiteral("PRZYSLOGUJE"), QStringLiteral("Przysługuje"), 20, dormo::db::ColumnKind::Boolean);
+    amount("PODS_WYM_SKL_UBEZP_SP_RE", QStringLiteral("Podst.wym.skl.u.sp"), 80, "#,##0.00");
+
+    // The worked-out columns follow the row's own figures by the same rules as the form; the pay
+    // figures of the following January are read once per year shown.
+    TWFGridModel* model = grid->Model();
+    auto pay = std::make_shared<QHash<int, std::pair<double, double>>>();
+    model->DisplayHook = [model, pay, connection = std::move(connection)](int row,
+                                                                         const QString& field) -> std::optional<QString> {
+        static const QStringList computed{QStringLiteral("MIN_WYNAGR_STYCZ"), QStringLiteral("LIMIT_PRZYCH_PRDG"),
+                                          QStringLiteral("ROCZNY_LIMIT_PRZYCH_PRDG"), QStringLiteral("PRZEC_MC_DOCH_PRDG"),
+                                          QStringLiteral("PRZYSLOGUJE"), QStringLiteral("PODS_WYM_SKL_UBEZP_SP_RE")};
+        const int which = computed.indexOf(field.toUpper());
+        if (which < 0)
+            return std::nullopt;
+        const int year = model->Value(row, QStringLiteral("ROK")).toInt();
+        const int days = model->Value(row, QStringLiteral("ILOSC_DNI_PRDG")).toInt();
+        const double revenue = model->Value(row, QStringLiteral("ROCZNY_PRZYCH_PRDG")).toDouble();
+        const double income = model->Value(row, QStringLiteral("ROCZNY_DOCH_PRDG")).toDouble();
+        if (!pay->contains(year)) {
+            TADOConnection* db = connection ? connection() : nullptr;
+            const TDateTime january(QDate(year + 1, 1, 1));
+            pay->insert(year, db ? std::make_pair(dormo::database::KP_ZUS_Wynagrodzenie_Minimalne(*db, january),
+                                                  dormo::database::KP_ZUS_Wynagrodzenie_Prognozowane(*db, january))
+                                 : std::make_pair(0.0, 0.0));
+        }
+        const auto [minimalne, prognozowane] = pay->value(year);
+        const bool entitled = CzyPrzysluguje(year, days, revenue);
+        const auto money = [](double value) { return FormatNumber(value, QStringLiteral("#,##0.00")); };
+        switch (which) {
+        case 0:
+            return money(minimalne);
+        case 1:
+            return money(LimitPrzychodu(year));
+        case 2:
+            return money(RocznyLimitPrzychodu(year, days));
+        case 3:
+            return money(PrzecietnyDochod(income, days));
+        case 4:
+            return entitled ? QStringLiteral("\u2713") : QString();
+        default:
+            return money(entitled ? PodstawaWymiaru(income, days, minimalne, prognozowane) : 0.0);
+        }
+    };
 }
 
 // ---- period form -------------------------------------------------------------------------------

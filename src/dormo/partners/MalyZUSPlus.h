@@ -3,6 +3,8 @@
 // yearly business figures (kind 119), with the rules of art. 18c of the social insurance system
 // act that turn a year's figures into the entitlement and the base of the following year.
 
+#include <functional>
+
 #include <QDate>
 
 #include "dormo/framework/FormatkaEdit.h"
@@ -49,7 +51,8 @@ QDate KoniecNMiesiecy(int n, const QDate& date);
 extern const QString MalyZUSPOkresySql;
 extern const QString MalyZUSPDaneRoczneSql;
 void AddMalyZUSPOkresyColumns(TWFDBGrid* grid);
-void AddMalyZUSPDaneRoczneColumns(TWFDBGrid* grid);
+// The yearly grid's columns, the worked-out ones computed from each row on the connection given.
+void AddMalyZUSPDaneRoczneColumns(TWFDBGrid* grid, std::function<TADOConnection*()> connection);
 
 class TFMalyZUSPOkresy : public TFFormatkaEdit
 {

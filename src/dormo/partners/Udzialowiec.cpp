@@ -784,7 +784,8 @@ void TFUdzialowiec::buildPages()
     frMZUSPDaneRoczne = mzuspGroup(QStringLiteral(" Dane roczne "), "frMZUSPDaneRoczne", TFMalyZUSPDaneRoczne::Kind,
                                    MalyZUSPDaneRoczneSql, QStringLiteral("ROK desc"));
     frMZUSPDaneRoczne->DBGrid->setObjectName(QStringLiteral("dbgMZUSPDaneRoczne"));
-    AddMalyZUSPDaneRoczneColumns(frMZUSPDaneRoczne->DBGrid);
+    AddMalyZUSPDaneRoczneColumns(frMZUSPDaneRoczne->DBGrid,
+                                 [this]() -> TADOConnection* { return Connection() ? Connection() : DataM->EditConnection; });
     // E-deklaracje: the declarations prepared for the partner, their options and their signer.
     page = addPage(QStringLiteral("E - dek&laracje"));
     EDeklaracje = new TEDeklaracjeUdzialowca(page, [this] { return Connection(); });

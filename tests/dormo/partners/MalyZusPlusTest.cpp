@@ -230,6 +230,18 @@ TEST_F(MalyZusPlus, YearlyFiguresWorkOutTheNextYearsBaseAndEachYearIsKeptOnce)
             EXPECT_FALSE(form.isVisible());
         });
         card.frMZUSPDaneRoczne->BInsert->click();
+        // The grid works out the same figures from the stored row.
+        const auto texts = [&card](const QString& title) {
+            QStringList shown = GridColumnTexts(card.frMZUSPDaneRoczne->DBGrid, title);
+            for (QString& text : shown)
+                text.replace(QChar(0xA0), u' ').replace(QChar(0x202F), u' ');
+            return shown.join(u'|');
+        };
+        EXPECT_EQ(texts(QStringLiteral("Min.wyn.stycz.")), QStringLiteral("4 666,00"));
+        EXPECT_EQ(texts(QStringLiteral("Rocz.lim.przych.PRDG")), QStringLiteral("65 573,77"));
+        EXPECT_EQ(texts(QStringLiteral("Przec.mc.doch.PRDG")), QStringLiteral("9 000,00"));
+        EXPECT_EQ(texts(QStringLiteral("Przysługuje")), QStringLiteral("\u2713"));
+        EXPECT_EQ(texts(QStringLiteral("Podst.wym.skl.u.sp")), QStringLiteral("4 500,00"));
         TADOConnection& db = *card.Connection();
         EXPECT_DOUBLE_EQ(MZ::KP_MZUSP_PrzecMcDochPRDG(db, Partner, 2024), 9000.00);
         EXPECT_DOUBLE_EQ(MZ::KP_MZUSP_PodsWymSklUbezpSpRe(db, Partner, 2024), 4500.00);
