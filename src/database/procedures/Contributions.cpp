@@ -51,6 +51,16 @@ double KP_ZUS_Wynagrodzenie_Za_IV_Kw(TADOConnection& connection, TDateTime date)
     return commonRateAtDate(connection, QStringLiteral("Wynagrodzenie_Za_IV_Kw"), date);
 }
 
+double KP_ZUS_Wynagrodzenie_Prognozowane(TADOConnection& connection, TDateTime date)
+{
+    return commonRateAtDate(connection, QStringLiteral("Wynagrodzenie_Prognozowane"), date);
+}
+
+double KP_ZUS_Wynagrodzenie_Minimalne(TADOConnection& connection, TDateTime date)
+{
+    return KP_ZUS_StawkiWspolne(connection, date, int(CommonRate::Wynagrodzenie_Minimalne));
+}
+
 void RegisterContributionProcedures()
 {
     db::RegisterProcedure({QStringLiteral("KP_ZUS_StawkiWspolne"),
@@ -67,6 +77,13 @@ void RegisterContributionProcedures()
                                const TDateTime date = call.DateArg(QStringLiteral("@Data"));
                                call.Results.push_back(contributionValueRow(QStringLiteral("Wynagrodzenie_Za_IV_Kw"),
                                                                KP_ZUS_Wynagrodzenie_Za_IV_Kw(call.Connection, date)));
+                           }});
+    db::RegisterProcedure({QStringLiteral("KP_ZUS_Wynagrodzenie_Minimalne"),
+                           {QStringLiteral("@Data")},
+                           [](db::ProcedureCall& call) {
+                               const TDateTime date = call.DateArg(QStringLiteral("@Data"));
+                               call.Results.push_back(contributionValueRow(QStringLiteral("WARTOSC"),
+                                                               KP_ZUS_Wynagrodzenie_Minimalne(call.Connection, date)));
                            }});
 }
 

@@ -32,6 +32,13 @@ double KP_ZUS_StawkiWspolne(TADOConnection& connection, TDateTime date, int colu
 // holds it; 0 when there is no row or the figure was not entered.
 double KP_ZUS_Wynagrodzenie_Za_IV_Kw(TADOConnection& connection, TDateTime date);
 
+// The forecast average monthly pay of the year, as the row valid at the date holds it; 0 when
+// there is no row or the figure was not entered.
+double KP_ZUS_Wynagrodzenie_Prognozowane(TADOConnection& connection, TDateTime date);
+
+// The minimum monthly pay of the rates row valid at the date; 0 when there is none.
+double KP_ZUS_Wynagrodzenie_Minimalne(TADOConnection& connection, TDateTime date);
+
 void RegisterContributionProcedures();
 
 } // namespace dormo::database

@@ -56,6 +56,8 @@
 #include "dormo/partners/ParametryOpodatkowania.h"
 #include "dormo/partners/PlatnikZdrowotnego.h"
 #include "dormo/partners/SwiadczenieUdzialowca.h"
+#include "dormo/partners/PodstawaZUSUdzialowca.h"
+#include "dormo/partners/MalyZUSPlus.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -384,17 +386,6 @@ TFrBrowser* TFUdzialowiec::addList(QWidget* page, const char* name, int kind, co
 
 void TFUdzialowiec::buildPages()
 {
-    const auto laterPage = [this](const QString& caption, const QString& section) {
-        QWidget* page = addPage(caption);
-        auto* v = new QVBoxLayout(page);
-        auto* label = new QLabel(section + QStringLiteral(": ") + NotYetAvailableText(section), page);
-        label->setObjectName(QStringLiteral("lbNiedostepne"));
-        label->setWordWrap(true);
-        v->addWidget(label);
-        v->addStretch();
-        return page;
-    };
-
     // Dane ogólne.
     QWidget* page = addPage(QStringLiteral("Dane &ogólne"));
     auto* f = new QFormLayout(page);
@@ -756,8 +747,45 @@ void TFUdzialowiec::buildPages()
             ListaParametrow.AddParametr(QStringLiteral("Udzialowiec"), LName->text());
             ListaParametrow.AddParametr(QStringLiteral("CzyWywolaneZFormatki"), 1);
         });
-    laterPage(QStringLiteral("&Podstawy ZUS"), QStringLiteral("Podstawy ZUS"));
-    laterPage(QStringLiteral("&Mały ZUS Plus"), QStringLiteral("Mały ZUS Plus"));
+    // The partner's own contribution bases, written on the card's command.
+    page = addPage(QStringLiteral("&Podstawy ZUS"));
+    new QVBoxLayout(page);
+    frPodstawyZUS = addList(page, "PodstawyZUSGrid", TFPodstawaZUSUdzialowca::Kind, ZusBaseListSql, QStringLiteral("ID"),
+                            QStringLiteral("DATA_OD desc"));
+    AddZusBaseColumns(frPodstawyZUS->DBGrid, true);
+    EnableWithRows(frPodstawyZUS->DBGrid, {frPodstawyZUS->BUpdate, frPodstawyZUS->BDel});
+    for (QPushButton* button : {frPodstawyZUS->BInsert, frPodstawyZUS->BUpdate, frPodstawyZUS->BDel})
+        connect(button, &QPushButton::pressed, this, [this, button] {
+            BrowserMode = GetObjectID();
+            if (button == frPodstawyZUS->BDel)
+                return;
+            ListaParametrow.AddParametr(QStringLiteral("NaglowekFormatki"), QStringLiteral("Współpracownik: "));
+            ListaParametrow.AddParametr(QStringLiteral("Udzialowiec"), LName->text());
+        });
+    // Mały ZUS Plus: the periods and the yearly figures, written on the card's command.
+    page = addPage(QStringLiteral("&Mały ZUS Plus"));
+    v = new QVBoxLayout(page);
+    v->addWidget(new QLabel(QStringLiteral("Mały ZUS Plus"), page));
+    const auto mzuspGroup = [this, page, v](const QString& title, const char* name, int kind, const QString& source,
+                                            const QString& order) {
+        auto* group = new QGroupBox(title, page);
+        new QVBoxLayout(group);
+        v->addWidget(group);
+        TFrBrowser* list = addList(group, name, kind, source, QStringLiteral("ID"), order);
+        EnableWithRows(list->DBGrid, {list->BUpdate, list->BDel});
+        for (QPushButton* button : {list->BInsert, list->BUpdate, list->BDel})
+            connect(button, &QPushButton::pressed, this, [this] { BrowserMode = GetObjectID(); });
+        return list;
+    };
+    frMZUSPOkresy = mzuspGroup(QStringLiteral("Okresy obowiązywania (w tym Mały ZUS) "), "frMZUSPOkresy",
+                               TFMalyZUSPOkresy::Kind, MalyZUSPOkresySql, QStringLiteral("DATA_OD desc"));
+    frMZUSPOkresy->DBGrid->setObjectName(QStringLiteral("dbgMZUSPOkresy"));
+    AddMalyZUSPOkresyColumns(frMZUSPOkresy->DBGrid);
+    frMZUSPDaneRoczne = mzuspGroup(QStringLiteral(" Dane roczne "), "frMZUSPDaneRoczne", TFMalyZUSPDaneRoczne::Kind,
+                                   MalyZUSPDaneRoczneSql, QStringLiteral("ROK desc"));
+    frMZUSPDaneRoczne->DBGrid->setObjectName(QStringLiteral("dbgMZUSPDaneRoczne"));
+    AddMalyZUSPDaneRoczneColumns(frMZUSPDaneRoczne->DBGrid,
+                                 [this]() -> TADOConnection* { return Connection() ? Connection() : DataM->EditConnection; });
     // E-deklaracje: the declarations prepared for the partner, their options and their signer.
     page = addPage(QStringLiteral("E - dek&laracje"));
     EDeklaracje = new TEDeklaracjeUdzialowca(page, [this] { return Connection(); });
@@ -1206,7 +1234,7 @@ void TFUdzialowiec::setUpLists()
     // connection.
     for (TFrBrowser* list :
          {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia,
-          frCentrumBR, frStatus26i, frOkresZwolnienia}) {
+          frCentrumBR, frStatus26i, frOkresZwolnienia, frPodstawyZUS, frMZUSPOkresy, frMZUSPDaneRoczne}) {
         list->Command = TargetCommand;
         list->TransactionFlag = false;
         if (Connection())
@@ -1224,9 +1252,12 @@ void TFUdzialowiec::setUpLists()
     frCentrumBR->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
     frStatus26i->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
     frOkresZwolnienia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    frPodstawyZUS->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    frMZUSPOkresy->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
+    frMZUSPDaneRoczne->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_UDZIALOWCA = :udzialowiec");
     for (TFrBrowser* list :
          {frAdresy, frHistoria, frUdzialy, frWspolpracownicy, frDzieci, frMalzenstwo, frPlatnicy, frSwiadczenia,
-          frCentrumBR, frStatus26i, frOkresZwolnienia})
+          frCentrumBR, frStatus26i, frOkresZwolnienia, frPodstawyZUS, frMZUSPOkresy, frMZUSPDaneRoczne})
         list->Refresh();
     frRachunki->Init(43, id, Mode == 2 ? m_defaultAccount : 0, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
@@ -1819,9 +1850,14 @@ void TFUdzialowiec::FormClose(TCloseAction& action)
                             "delete from KP_RACHUNEK_UDZIALOWCA where ID_UDZIALOWCA = :id",
                             "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = :id",
                             "delete from KP_SWIADCZENIE_UDZIALOWCA where ID_UDZIALOWCA = :id",
+                            "delete from KP_PODSTAWA_ZUS_UDZIALOWCA where ID_UDZIALOWCA = :id",
+                            "delete from KP_MALY_ZUSP_OKRESY where ID_UDZIALOWCA = :id",
+                            "delete from KP_MALY_ZUSP_DANE_ROCZNE where ID_UDZIALOWCA = :id",
                             "delete from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA in (select ID from KP_UDZIALOWIEC "
                             "where ID_SZEFA = :id)",
                             "delete from KP_SWIADCZENIE_UDZIALOWCA where ID_UDZIALOWCA in (select ID from "
+                            "KP_UDZIALOWIEC where ID_SZEFA = :id)",
+                            "delete from KP_PODSTAWA_ZUS_UDZIALOWCA where ID_UDZIALOWCA in (select ID from "
                             "KP_UDZIALOWIEC where ID_SZEFA = :id)",
                             "delete from KP_ADRES_UDZIALOWCA where ID_Udzialowca in (select ID from KP_UDZIALOWIEC "
                             "where ID_SZEFA = :id)",
@@ -1852,6 +1888,8 @@ void RegisterPartners()
     RegisterRegisterEntryForm();
     RegisterHealthPayerForm();
     RegisterPartnerBenefits();
+    RegisterZusBases();
+    RegisterMalyZUSPlus();
 }
 
 #include "moc_Udzialowiec.cpp"

@@ -135,6 +135,11 @@ public:
     TFrBrowser* frPlatnicy;
     // Świadczenia (a co-worker's card).
     TFrBrowser* frSwiadczenia;
+    // Podstawy ZUS: the partner's dated contribution bases.
+    TFrBrowser* frPodstawyZUS;
+    // Mały ZUS Plus: the periods in force and the yearly figures.
+    TFrBrowser* frMZUSPOkresy;
+    TFrBrowser* frMZUSPDaneRoczne;
     // Ulga prorodzinna: the children the partner brings up (grid dbgDzieci) and the marriage
     // periods (grid dbgMalzenstwo).
     QTabWidget* pcDzieci;
