@@ -128,7 +128,7 @@ void TFZapisKasowyB::BDrukujNew()
         marked << key.toInt();
     record[46] = marked;
 
-    TFWybierzWydruk chooser(this);
+    TFWybierzWydruk chooser(nullptr);
     chooser.RowsCarryIds = true;
     chooser.setWindowTitle(QStringLiteral("Wydruki rejestru."));
     if (RejestrZbiorowy == 1) {
