@@ -25,6 +25,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/EntryBuilder.h"
+#include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
 #include "support/PdfText.h"
 #include "support/PrintoutChoice.h"
@@ -330,6 +331,25 @@ TEST_F(ZapisKasowyBDrukTest, InvoicesIssuedToReceiptsAreCorrectedByOneEntryOrOne
         EXPECT_TRUE(list->DBGrid->MarkedKeys().isEmpty());
         delete list;
     }
+}
+
+TEST_F(ZapisKasowyBDrukTest, AFailedCorrectionKeepsNothingShowsItsCauseAndClearsTheMarks)
+{
+    Sale(1, QStringLiteral("Sprzedaż"), 100.00, 23.00, true).Write(Db());
+    Sale(2, QStringLiteral("Sprzedaż"), 200.00, 46.00, true).Write(Db());
+    Option(1);
+    TFZapisKasowyB* list = OpenOwnView(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    // The invoices cannot take the link: the corrections written before it must go as well.
+    RefuseWrites(Db(), QStringLiteral("KP_ZAPIS"), QStringLiteral("update"));
+    list->DBGrid->SetMarkedKeys({Key(QStringLiteral("FV 1")), Key(QStringLiteral("FV 2"))});
+    Ui->QueueAnswer(kCorrCreate, IDYES);
+    Ui->QueueAnswer(QStringLiteral("Wystąpił wyjątek "), IDOK);
+    list->btUtworzKorekteParagonow->click();
+    EXPECT_EQ(Ui->Requests().last().caption, QStringLiteral("Uwaga"));
+    EXPECT_TRUE(Ui->Requests().last().text.contains(QStringLiteral("odmowa"))) << Ui->Requests().last().text.toStdString();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 2);
+    EXPECT_TRUE(list->DBGrid->MarkedKeys().isEmpty());
 }
 
 TEST_F(ZapisKasowyBDrukTest, TheChecksStopTheCorrectionInOrderAndLeaveTheMarks)
