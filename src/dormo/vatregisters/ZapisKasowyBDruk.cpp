@@ -131,6 +131,7 @@ void TFZapisKasowyB::BDrukujNew()
     TFWybierzWydruk chooser(nullptr);
     chooser.RowsCarryIds = true;
     chooser.setWindowTitle(QStringLiteral("Wydruki rejestru."));
+    chooser.LName->setText(QStringLiteral("Wydruki rejestru."));
     if (RejestrZbiorowy == 1) {
         chooser.AddReport(QStringLiteral("Rejestr VAT należny ") + word, kOkresNalezny);
         chooser.AddReport(QStringLiteral("Dokumenty zapłacone przez VAT PP") + word, kOkresPPNalezny);
