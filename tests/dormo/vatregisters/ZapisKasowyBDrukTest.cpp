@@ -296,6 +296,38 @@ TEST_F(ZapisKasowyBDrukTest, TheOutputRegisterPrintsThePeriodsPositionsInTheList
     EXPECT_EQ(Documents(text), (QStringList{QStringLiteral("FV 2")}));
 }
 
+TEST_F(ZapisKasowyBDrukTest, TheNoteStartsIn2015AndTheYearsBefore2013AreNotPrintedHere)
+{
+    struct Case
+    {
+        int year;
+        bool printed;
+    } cases[] = {{2014, true}, {2012, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        MiesiacAktualny = {std::uint16_t(3), std::uint16_t(c.year)};
+        Ui->QueueAnswer(kPrintUpdated, IDOK);
+        RunOfferedCommand(*Window, QStringLiteral("mRejVATZbiorczyNalezny"));
+        TFZapisKasowyB* list = Current();
+        ASSERT_NE(list, nullptr);
+        if (c.printed) {
+            QueuePrintoutChoice(*Ui, kPrintSales);
+            auto info = std::make_shared<QString>(QStringLiteral("nie odczytano"));
+            const QString pdf = QueuePdf(QStringLiteral("rok%1").arg(c.year), info);
+            list->BDrukuj->click();
+            EXPECT_TRUE(info->isEmpty()) << info->toStdString();
+            const PdfText text = PdfText::Read(pdf);
+            ASSERT_FALSE(text.Pages.isEmpty()) << text.Error.toStdString();
+            EXPECT_TRUE(text.All().contains(QStringLiteral("marzec roku %1").arg(c.year)));
+        } else {
+            // No chooser and no print dialog: only the message.
+            Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+            list->BDrukuj->click();
+        }
+        delete list;
+    }
+}
+
 TEST_F(ZapisKasowyBDrukTest, InvoicesIssuedToReceiptsAreCorrectedByOneEntryOrOneEachAndLinked)
 {
     struct Case
