@@ -1,6 +1,7 @@
 #include "dormo/vatregisters/RejestrVATDruk.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
@@ -18,6 +19,8 @@ enum : int
     kSumaBrutto = 3,
     kMarzaZakup = 4,
     kMarzaSprzedaz = 5,
+    kRejestrNetto = 6,
+    kRejestrVat = 7,
     kPierwszaStawka = 100,
 };
 
@@ -428,6 +431,134 @@ TKsiegaDoDruku WczytajWSTODoDruku(TADOConnection& connection, const QVariantList
     return book;
 }
 
+namespace {
+
+// The period of a book of positions as the register window names it: "marzec roku 2025" for a
+// month, "I kwartał roku 2025" for a VAT quarter, the dates otherwise.
+QString okresPozycji(const QDate& from, const QDate& to)
+{
+    static const char* const months[] = {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec",
+                                         "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
+    static const char* const roman[] = {"I", "II", "III", "IV"};
+    const QString year = QStringLiteral(" roku ") + QString::number(from.year());
+    if (from.day() == 1 && to == from.addMonths(1).addDays(-1))
+        return QString::fromUtf8(months[from.month() - 1]) + year;
+    if (from.day() == 1 && (from.month() - 1) % 3 == 0 && to == from.addMonths(3).addDays(-1))
+        return QString::fromLatin1(roman[(from.month() - 1) / 3]) + QStringLiteral(" kwartał") + year;
+    return QStringLiteral("od %1 do %2").arg(day(from), day(to));
+}
+
+} // namespace
+
+bool SaPozycjeOkresu(const QVariantList& record)
+{
+    const int kind = SlotRaportu(record, 23).toInt();
+    return (kind == 1 || kind == 5) && SlotRaportu(record, 40).typeId() == QMetaType::QVariantMap;
+}
+
+TKsiegaDoDruku WczytajPozycjeOkresuDoDruku(TADOConnection& connection, const QVariantList& record, TWydrukPozycji kind)
+{
+    // The window's list with its bound values, re-read in the window's order. The order's
+    // columns come as names: only plain column names of the list are taken.
+    const QVariantMap query = slot(record, 40).toMap();
+    const QString list = query.value(QStringLiteral("Zapytanie")).toString();
+    if (list.isEmpty())
+        throw Exception(QStringLiteral("Wydruk rejestru za bieżący okres wymaga listy pozycji."));
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList order;
+    for (const QVariant& key : slot(record, 37).toList()) {
+        const QVariantMap k = key.toMap();
+        const QString column = k.value(QStringLiteral("Kolumna")).toString();
+        if (!name.match(column).hasMatch())
+            throw Exception(QStringLiteral("Nieznana kolumna porządku pozycji rejestru: ") + column);
+        order << QStringLiteral("q.") + column +
+                     (k.value(QStringLiteral("Malejaco")).toBool() ? QStringLiteral(" desc nulls last")
+                                                                   : QStringLiteral(" asc nulls first"));
+    }
+    order << QStringLiteral("q.ID");
+    const int side = slot(record, 25).toInt();
+    const bool sales = side != 2;
+    QString where;
+    QVariantMap values = query.value(QStringLiteral("Wartosci")).toMap();
+    if (kind == TWydrukPozycji::PodzielonaPlatnosc)
+        where = QStringLiteral(" where coalesce(q.MPP_Rodzaj, 0) <> 0");
+    else if (kind == TWydrukPozycji::KodyJPK && slot(record, 27).toBool())
+        where = QStringLiteral(" where coalesce(q.RODZAJ_TRANSAKCJI_HANDLOWEJ, '') <> ''");
+    auto rows = connection.Query(
+        QStringLiteral("select q.ID, q.Nr_Zapisu_rejestru, q.DATA_WYSTAWIENIA_FAKTURY, q.DataNaWydruk, "
+                       "q.data_odbioru_faktury, q.NR_DOKUMENTU, q.Kontrahent_nazwa, q.NIP_VAT, q.Wartosc_netto, "
+                       "q.Wartosc_vat, q.RWartoscNetto, q.RWartoscVAT, q.SkrotNazwy, q.RODZAJ_TRANSAKCJI_HANDLOWEJ "
+                       "from (") +
+            list + QStringLiteral(") q") + where + QStringLiteral(" order by ") + order.join(QStringLiteral(", ")),
+        values);
+    const QDate from = dateOf(slot(record, 12));
+    const QDate to = dateOf(slot(record, 10));
+    const bool collective = slot(record, 23).toInt() == 5;
+    TMiesiacKsiegi all;
+    all.Rok = from.year();
+    all.Miesiac = from.month();
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        TWierszKsiegi row;
+        row.Id = rows->Value(0).toInt();
+        row.Nr = rows->Value(1).toInt();
+        row.Data = dateOf(rows->Value(2));
+        row.DataWpisu = dateOf(rows->Value(sales ? 3 : 4));
+        row.Dokument = rows->Value(5).toString();
+        row.Nazwa = rows->Value(6).toString();
+        row.NIP = rows->Value(7).toString();
+        const qint64 net = grosze(rows->Value(8));
+        const qint64 vat = grosze(rows->Value(9));
+        row.Kwoty[kSumaNetto] = net;
+        row.Kwoty[kSumaVat] = vat;
+        row.Kwoty[kSumaBrutto] = net + vat;
+        row.Kwoty[kRejestrNetto] = grosze(rows->Value(10));
+        row.Kwoty[kRejestrVat] = grosze(rows->Value(11));
+        row.Adres = rows->Value(12).toString();
+        row.Opis = rows->Value(13).toString();
+        all.Wiersze.append(row);
+    }
+
+    TKsiegaDoDruku book;
+    QList<TKolumnaWydruku>& columns = book.Kolumny;
+    const auto add = [&columns](TKolumnaWydruku::Rodzaj type, const QString& title, int weight, int key = 0) {
+        columns.append({QString::number(columns.size() + 1), title, type, key, weight});
+    };
+    add(TKolumnaWydruku::Lp, QStringLiteral("Lp."), 1);
+    add(TKolumnaWydruku::Data, QStringLiteral("Data wystawienia"), 2);
+    add(TKolumnaWydruku::DataWpisu, sales ? QStringLiteral("Data sprzedaży") : QStringLiteral("Data otrzymania"), 2);
+    add(TKolumnaWydruku::Dokument, QStringLiteral("Nr dokumentu"), 2);
+    add(TKolumnaWydruku::Nazwa, QStringLiteral("Kontrahent"), 3);
+    add(TKolumnaWydruku::NIP, QStringLiteral("NIP kontrahenta"), 2);
+    if (collective)
+        add(TKolumnaWydruku::Adres, QStringLiteral("Symbol rej."), 1);
+    if (kind == TWydrukPozycji::KodyJPK)
+        add(TKolumnaWydruku::Opis, QStringLiteral("Kody transakcji"), 3);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("Netto"), 2, kSumaNetto);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("VAT"), 2, kSumaVat);
+    if (!sales) {
+        add(TKolumnaWydruku::Kwota, QStringLiteral("Netto w rejestrze"), 2, kRejestrNetto);
+        add(TKolumnaWydruku::Kwota, QStringLiteral("VAT w rejestrze"), 2, kRejestrVat);
+    }
+    add(TKolumnaWydruku::Kwota, QStringLiteral("Brutto"), 2, kSumaBrutto);
+    book.Firma = firmHeading(slot(record, 2).toString(), slot(record, 1).toString(), slot(record, 3).toString());
+    const QString register_ = slot(record, 20).toString().trimmed();
+    switch (kind) {
+    case TWydrukPozycji::Rejestr:
+        book.Tytul = (sales ? QStringLiteral("Rejestr sprzedaży VAT: ") : QStringLiteral("Rejestr zakupów VAT: ")) + register_;
+        break;
+    case TWydrukPozycji::PodzielonaPlatnosc:
+        book.Tytul = QStringLiteral("Dokumenty zapłacone przez VAT PP: ") + register_;
+        break;
+    case TWydrukPozycji::KodyJPK:
+        book.Tytul = QStringLiteral("Lista transakcji JPK: ") + register_ +
+                     (slot(record, 27).toBool() ? QStringLiteral(" (pozycje z kodami)") : QString());
+        break;
+    }
+    book.Okres = QStringLiteral("Okres: ") + okresPozycji(from, to);
+    book.Miesiace.append(all);
+    return book;
+}
+
 void RegisterVatRegisterPrintouts()
 {
     RegisterBookReport(QStringLiteral("WSTO"), [](TADOConnection* connection, const QVariantList& record) {
@@ -440,10 +571,23 @@ void RegisterVatRegisterPrintouts()
                            [sales](TADOConnection* connection, const QVariantList& record) {
                                if (!connection)
                                    throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+                               // The register of the current period hands its positions.
+                               if (SaPozycjeOkresu(record))
+                                   return WczytajPozycjeOkresuDoDruku(*connection, record, TWydrukPozycji::Rejestr);
                                return WczytajRejestrVATDoDruku(*connection,
                                                                TParametryRejestruDoDruku::ZSlotow(record, sales));
                            });
     }
+    RegisterBookReport(QStringLiteral("ListaTransakcjiVAT_PP"), [](TADOConnection* connection, const QVariantList& record) {
+        if (!connection)
+            throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+        return WczytajPozycjeOkresuDoDruku(*connection, record, TWydrukPozycji::PodzielonaPlatnosc);
+    });
+    RegisterBookReport(QStringLiteral("ListaTransakcjiJPK"), [](TADOConnection* connection, const QVariantList& record) {
+        if (!connection)
+            throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+        return WczytajPozycjeOkresuDoDruku(*connection, record, TWydrukPozycji::KodyJPK);
+    });
     for (const bool classifications : {false, true}) {
         RegisterBookReport(classifications ? QStringLiteral("ListaTransakcjiVATKK") : QStringLiteral("ListaTransakcjiVAT"),
                            [classifications](TADOConnection* connection, const QVariantList& record) {

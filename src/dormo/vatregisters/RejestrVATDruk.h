@@ -63,6 +63,20 @@ TKsiegaDoDruku WczytajListeVATDoDruku(TADOConnection& connection, const QVariant
 // rate with each group's totals. Failures raise.
 TKsiegaDoDruku WczytajWSTODoDruku(TADOConnection& connection, const QVariantList& record);
 
+// The printouts of the register of the current period: its positions (slot 40: the window's
+// list with its bound values, slot 37: the list's order by column names), of one register (slot
+// 23 = 1) or a collective side (5), the side in slot 25. The register itself, the positions paid
+// through split payment, or each position's transaction codes (only coded positions when slot 27
+// is true). Failures raise.
+enum class TWydrukPozycji
+{
+    Rejestr,
+    PodzielonaPlatnosc,
+    KodyJPK,
+};
+bool SaPozycjeOkresu(const QVariantList& record);
+TKsiegaDoDruku WczytajPozycjeOkresuDoDruku(TADOConnection& connection, const QVariantList& record, TWydrukPozycji kind);
+
 // Registers the register printouts and the two transaction lists with the report registry.
 void RegisterVatRegisterPrintouts();
 

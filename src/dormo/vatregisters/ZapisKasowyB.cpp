@@ -104,8 +104,7 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
         label->hide();
     for (QAction* item : {mDodaj, mPopraw, mUsun})
         item->setVisible(false);
-    BDrukuj->hide();
-    LDrukujShortcut->hide();
+    UstawDrukowanie();
     BZaznaczonyB->show();
     BRokFiltruj->show();
     YearColumn = QStringLiteral("DataObowiazkuVAT");
@@ -114,6 +113,17 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
     BSumowanie = addLowerButton("BSumowanie", QStringLiteral("Sumowanie"), QStringLiteral("Ctrl+S"));
     btWeryfikacjaNIP = addLowerButton("btWeryfikacjaNIP", QStringLiteral("Sp&rawdź status w VAT"),
                                       QStringLiteral("Shift+Ctrl+P"));
+    btUtworzKorekteParagonow = addLowerButton("btUtworzKorekteParagonow",
+                                              QStringLiteral("U&twórz zapis korygujący do faktur do paragonów"),
+                                              QStringLiteral("Ctrl+T"));
+    // Only an output register's own view corrects invoices issued to receipts.
+    if (RejestrZbiorowy != 0 || WariantVAT7 != 1) {
+        btUtworzKorekteParagonow->hide();
+        if (auto* label = PanelDn->findChild<QLabel*>(QStringLiteral("btUtworzKorekteParagonowShortcut")))
+            label->hide();
+    }
+    connect(btUtworzKorekteParagonow, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { btUtworzKorekteParagonowClick(); }); });
     connect(BGeneruj, &QPushButton::clicked, this, [this] { RunHandler([this] { BGenerujClick(); }); });
     connect(BSumowanie, &QPushButton::clicked, this, [this] { RunHandler([this] { BSumowanieClick(); }); });
     connect(btWeryfikacjaNIP, &QPushButton::clicked, this, [this] { RunHandler([this] { btWeryfikacjaNIPClick(); }); });
@@ -414,6 +424,8 @@ bool TFZapisKasowyB::FormKeyDown(QKeyEvent* event)
         button = BSumowanie;
     else if (event->key() == Qt::Key_P && mods == (Qt::ControlModifier | Qt::ShiftModifier))
         button = btWeryfikacjaNIP;
+    else if (event->key() == Qt::Key_T && mods == Qt::ControlModifier)
+        button = btUtworzKorekteParagonow;
     if (button) {
         if (!button->isHidden() && button->isEnabled())
             button->click();

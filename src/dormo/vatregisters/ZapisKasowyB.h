@@ -35,6 +35,8 @@ public:
     int WariantWSTO = 0;
     int IDUzytkownika = 0;
     int DniMP90 = 180;
+    bool Autorenumeracja = false;
+    bool Marza = false;
     QString OkresTekst;
     QString NazwaRejestru;
     // What the caption begins with: the opener's prefix, or the command of a collective view.
@@ -43,6 +45,7 @@ public:
     QPushButton* BGeneruj;
     QPushButton* BSumowanie;
     QPushButton* btWeryfikacjaNIP;
+    QPushButton* btUtworzKorekteParagonow;
     QToolButton* BPeep;
     TFrPodsumowaniaWStawkach* PPeep;
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
@@ -54,6 +57,11 @@ public:
     QString TytulRejestru() const;
     void BGenerujClick();
     void BSumowanieClick();
+    // "Drukuj": the right, the register's renumbering and margin flags, then the printouts.
+    void BDrukujClick();
+    void BDrukujNew();
+    // An output register's correcting entry for the marked invoices issued to receipts.
+    void btUtworzKorekteParagonowClick();
     void btWeryfikacjaNIPClick();
     void BPeepClick();
     void DBGridChangeSelection();
@@ -69,6 +77,7 @@ protected:
     bool FormKeyDown(QKeyEvent* event) override;
 
 private:
+    void UstawDrukowanie();
     void ustawOkres();
     void regeneruj();
     void ustawListe();
