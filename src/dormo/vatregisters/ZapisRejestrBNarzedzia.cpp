@@ -26,11 +26,7 @@ void TFZapisRejestrB::PodlaczPodsumowanie()
 {
     PPeep = TFrPodsumowaniaWStawkach::DolaczDoRejestru(PanelUp, BShowSum, Panel2, BPeep);
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
-    FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
-    Splitter1->addWidget(FrWlasciwosciObiektu);
-    FrWlasciwosciObiektu->hide();
-    BWlasciwosciObiektu->setCheckable(true);
-    BWlasciwosciObiektu->show();
+    FrWlasciwosciObiektu = TFrWlasciwosciObiektu::DolaczDoListy(this, Splitter1, BWlasciwosciObiektu);
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { RunHandler([this] { DBGridChangeSelection(); }); });
