@@ -52,6 +52,32 @@ protected:
         values.insert(QStringLiteral("id"), id);
         Db().Exec(QStringLiteral("update KP_ZAPIS set ") + assignments + QStringLiteral(" where ID = :id"), values);
     }
+    // Purchase 2 booked in the ledger with two VAT positions: 3 at 23 % and 4 at 8 %.
+    void TwoPositions(const QDate& day)
+    {
+        const int purchases = RegisterId(QStringLiteral("Zakupy"));
+        ASSERT_NE(purchases, 0);
+        EntryBuilder::Main(2, Current.Company, day)
+            .LedgerNumber(2)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 10)
+            .Set(QStringLiteral("typ_vat"), 10)
+            .Write(Db());
+        EntryBuilder::Child(3, 2, Current.Company, day)
+            .InRegister(purchases, 1, day, day)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("typ_vat"), 4)
+            .Set(QStringLiteral("N23"), 1000.0)
+            .Set(QStringLiteral("V23"), 230.0)
+            .Write(Db());
+        EntryBuilder::Child(4, 2, Current.Company, day)
+            .InRegister(purchases, 2, day, day)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("typ_vat"), 4)
+            .Set(QStringLiteral("N8"), 200.0)
+            .Set(QStringLiteral("V8"), 16.0)
+            .Write(Db());
+    }
     static QString Plain(QString text)
     {
         return text.replace(QChar(0xa0), u' ');
@@ -173,28 +199,7 @@ TEST_F(EntryPropertiesTest, TheLedgerShowsTheColumnsOfTheYearAndTheVatOfEachPosi
     EntryBuilder::Main(1, Current.Company, day).LedgerNumber(1).Write(Db());
     Update(1, QStringLiteral("KOLUMNA = 7, kolumna2 = 0, kolumna3 = 13, WARTOSC_KOLUMNY1 = 100, WARTOSC_KOLUMNY3 = 40, "
                              "nie_rozliczaj = 1"));
-    const int purchases = RegisterId(QStringLiteral("Zakupy"));
-    ASSERT_NE(purchases, 0);
-    EntryBuilder::Main(2, Current.Company, day)
-        .LedgerNumber(2)
-        .Set(QStringLiteral("KIERUNEK"), 2)
-        .Set(QStringLiteral("KOLUMNA"), 10)
-        .Set(QStringLiteral("typ_vat"), 10)
-        .Write(Db());
-    EntryBuilder::Child(3, 2, Current.Company, day)
-        .InRegister(purchases, 1, day, day)
-        .Set(QStringLiteral("KIERUNEK"), 2)
-        .Set(QStringLiteral("typ_vat"), 4)
-        .Set(QStringLiteral("N23"), 1000.0)
-        .Set(QStringLiteral("V23"), 230.0)
-        .Write(Db());
-    EntryBuilder::Child(4, 2, Current.Company, day)
-        .InRegister(purchases, 2, day, day)
-        .Set(QStringLiteral("KIERUNEK"), 2)
-        .Set(QStringLiteral("typ_vat"), 4)
-        .Set(QStringLiteral("N8"), 200.0)
-        .Set(QStringLiteral("V8"), 16.0)
-        .Write(Db());
+    TwoPositions(day);
 
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
@@ -230,26 +235,7 @@ TEST_F(EntryPropertiesTest, TheLedgerEntryFormSumsItsVatPositionsPerRate)
 {
     Month(2025, 3);
     const QDate day(2025, 3, 10);
-    const int purchases = RegisterId(QStringLiteral("Zakupy"));
-    EntryBuilder::Main(2, Current.Company, day)
-        .Set(QStringLiteral("KIERUNEK"), 2)
-        .Set(QStringLiteral("KOLUMNA"), 10)
-        .Set(QStringLiteral("typ_vat"), 10)
-        .Write(Db());
-    EntryBuilder::Child(3, 2, Current.Company, day)
-        .InRegister(purchases, 1, day, day)
-        .Set(QStringLiteral("KIERUNEK"), 2)
-        .Set(QStringLiteral("typ_vat"), 4)
-        .Set(QStringLiteral("N23"), 1000.0)
-        .Set(QStringLiteral("V23"), 230.0)
-        .Write(Db());
-    EntryBuilder::Child(4, 2, Current.Company, day)
-        .InRegister(purchases, 2, day, day)
-        .Set(QStringLiteral("KIERUNEK"), 2)
-        .Set(QStringLiteral("typ_vat"), 4)
-        .Set(QStringLiteral("N8"), 200.0)
-        .Set(QStringLiteral("V8"), 16.0)
-        .Write(Db());
+    TwoPositions(day);
     EntryBuilder::Main(5, Current.Company, day).Write(Db());
 
     struct Case
