@@ -1,5 +1,6 @@
 #include "dormo/bookkeeping/LedgerTemplate.h"
 
+#include "database/procedures/LedgerTemplates.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
@@ -21,6 +22,12 @@ int WersjaWzoruKPiR(int year)
     if (year <= 2025)
         return 7;
     return 9;
+}
+
+int WersjaWzoruKPiRWydruku(int year)
+{
+    const int version = WersjaWzoruKPiR(year);
+    return version != 0 ? version : dormo::database::DefaultLedgerTemplateVersion(year);
 }
 
 bool CzyNowyWzorKPiR(int year)

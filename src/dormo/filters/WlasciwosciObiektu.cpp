@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -88,6 +90,16 @@ TFrWlasciwosciObiektu::TFrWlasciwosciObiektu(QWidget* parent) : QFrame(parent)
     connect(ppMenu, &QMenu::triggered, this, &TFrWlasciwosciObiektu::ToggleCategory);
     // A new panel loads once, a moment after it is made, if it is shown by then.
     Timer->start();
+}
+
+TFrWlasciwosciObiektu* TFrWlasciwosciObiektu::DolaczDoListy(QWidget* owner, QSplitter* splitter, QToolButton* button)
+{
+    auto* panel = new TFrWlasciwosciObiektu(owner);
+    splitter->addWidget(panel);
+    panel->hide();
+    button->setCheckable(true);
+    button->show();
+    return panel;
 }
 
 void TFrWlasciwosciObiektu::RegisterFilling(int objectType, Filling filling)

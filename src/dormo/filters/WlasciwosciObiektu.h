@@ -20,7 +20,9 @@ class QAbstractButton;
 class QAction;
 class QLineEdit;
 class QMenu;
+class QSplitter;
 class QTimer;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TWFDBGrid;
@@ -30,6 +32,9 @@ class TFrWlasciwosciObiektu : public QFrame
     Q_OBJECT
 public:
     explicit TFrWlasciwosciObiektu(QWidget* parent = nullptr);
+    // A list's panel: hidden at the right of the list's splitter, the list's toggle button
+    // shown and checkable; the list connects the button to its own handler.
+    static TFrWlasciwosciObiektu* DolaczDoListy(QWidget* owner, QSplitter* splitter, QToolButton* button);
 
     QTreeWidget* pgTabela;
     QLineEdit* Edit1;

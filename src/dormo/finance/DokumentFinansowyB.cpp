@@ -188,11 +188,7 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     connect(mUsun, &QAction::triggered, this, [this] { RunHandler([this] { BDelDokumentClick(); }); });
 
     // The properties of the current document beside the list, shown on request.
-    FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
-    Splitter1->addWidget(FrWlasciwosciObiektu);
-    FrWlasciwosciObiektu->hide();
-    BWlasciwosciObiektu->setCheckable(true);
-    BWlasciwosciObiektu->show();
+    FrWlasciwosciObiektu = TFrWlasciwosciObiektu::DolaczDoListy(this, Splitter1, BWlasciwosciObiektu);
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { RunHandler([this] { DBGridChangeSelection(); }); });

@@ -124,26 +124,14 @@ bool AktualizujIPrzenumerujRC(int owner, const QDate& od, const QDate& doDnia)
     return true;
 }
 
-namespace {
-
-// The template of the year as the current company keeps it (its choices for 2007 and 2016),
-// the year's usual template for a company that is not keeping the ledger now.
-int printTemplateVersion(int year)
-{
-    const int version = WersjaWzoruKPiR(year);
-    return version != 0 ? version : dormo::database::DefaultLedgerTemplateVersion(year);
-}
-
-} // namespace
-
 int PobierzBaseCol(int column, int year)
 {
-    return dormo::database::BaseColumn(column, printTemplateVersion(year));
+    return dormo::database::BaseColumn(column, WersjaWzoruKPiRWydruku(year));
 }
 
 int PobierzInYearCol(int column, int year)
 {
-    return dormo::database::InYearColumn(column, printTemplateVersion(year));
+    return dormo::database::InYearColumn(column, WersjaWzoruKPiRWydruku(year));
 }
 
 void PobierzNrKsiegowania(int companyId, int registerId, int carId, const TDateTime& date1, const TDateTime& date2,

@@ -45,6 +45,7 @@
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatregisters/LiniaVATNetto.h"
 #include "dormo/vatregisters/LiniaVATSuma.h"
@@ -474,11 +475,14 @@ void TFZapisKPVat::buildOtherTabs()
         btUsunVAT = named(new QPushButton(QStringLiteral("Usuń"), TabPozycjeVAT), "btUsunVAT");
         for (QPushButton* b : {btDodajVAT, btPoprawVAT, btUsunVAT})
             buttons->addWidget(b);
-        FrPodsumowanieWStawkach = named(new QPushButton(QStringLiteral("Podsumowanie w stawkach"), TabPozycjeVAT),
-                                        "FrPodsumowanieWStawkach");
-        buttons->addWidget(FrPodsumowanieWStawkach);
         buttons->addStretch(1);
         layout->addLayout(buttons);
+        FrPodsumowanieWStawkach = named(new TFrPodsumowaniaWStawkach(TabPozycjeVAT), "FrPodsumowanieWStawkach");
+        FrPodsumowanieWStawkach->UstawKolory(Qt::white, QColor(192, 192, 192));
+        FrPodsumowanieWStawkach->PrzygotujKolumny(StawkiVATPL.Count() - 2);
+        FrPodsumowanieWStawkach->setFixedHeight(105);
+        FrPodsumowanieWStawkach->hide();
+        layout->addWidget(FrPodsumowanieWStawkach);
         GDokument2 = named(new QGroupBox(QStringLiteral(" Dokument "), TabPozycjeVAT), "GDokument2");
         auto* document = new QGridLayout(GDokument2);
         BPierwotnyDoPodrzednych = named(new QRadioButton(QStringLiteral("Pierwotny"), GDokument2),

@@ -35,6 +35,7 @@ class QToolButton;
 class TFrHistoriaDokumentu;
 class TFrKlasyfikacje;
 class TFrKontrahent;
+class TFrPodsumowaniaWStawkach;
 class TFUstalRodzTransHandl;
 class TKwotaWWalucie;
 class TListaKluczWartosc;
@@ -298,7 +299,8 @@ public:
     QDateEdit* EDataOtrzymaniaDoPodrzednych;
     TKwotaWWalucie* EKwotaZalezne;
     TKwotaWWalucie* EKwotaRozrachunkow;
-    QPushButton* FrPodsumowanieWStawkach;
+    // The positions summed per rate; follows the entry being edited.
+    TFrPodsumowaniaWStawkach* FrPodsumowanieWStawkach;
 
     // "Kolumny" / "Stawki": one amount per ledger column or flat-rate position.
     TPBNumEdit* EK7;

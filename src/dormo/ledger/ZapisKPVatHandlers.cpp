@@ -62,8 +62,7 @@ void TFZapisKPVat::connectHandlers()
     connect(BInfoRyczalt, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     connect(BInfoRyczalt2, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     // Buttons of services this program does not have yet say so.
-    for (QPushButton* later : {btSkrzynkaOdbiorcza, btOtworzZalacznik, btPodgladKSeF, FrPodsumowanieWStawkach,
-                               BUpdate, BZdarzenie})
+    for (QPushButton* later : {btSkrzynkaOdbiorcza, btOtworzZalacznik, btPodgladKSeF, BUpdate, BZdarzenie})
         connect(later, &QPushButton::clicked, this, &TFZapisKPVat::NotAvailableClick);
     connect(btnDoBufora, &QPushButton::clicked, this, &TFZapisKPVat::btnDoBuforaClick);
     connect(BInfor26i, &QToolButton::clicked, this, [this] { BInfor26iClick(); });

@@ -53,6 +53,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Cursor.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "platform/db/Field.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
@@ -952,6 +953,7 @@ void TFZapisKPVat::LoadChildTotals()
 {
     if (GetVatType() != 10) {
         EKwotaZalezne->Clear();
+        FrPodsumowanieWStawkach->Zaznaczone.clear();
         return;
     }
     const auto row = db().Query(QStringLiteral("select sum(coalesce(KwotaDoNadrzednego, 0)) as Kwota, "
@@ -963,6 +965,17 @@ void TFZapisKPVat::LoadChildTotals()
         EKwotaZalezne->Clear();
     else
         EKwotaZalezne->SetAmounts(row->Value(1).toDouble(), row->Value(0).toDouble());
+    // The strip sums the positions together (none: an id that matches nothing) for this entry.
+    QList<int> positions;
+    for (auto ids = db().Query(QStringLiteral("select ID from KP_ZAPIS where IDDokumentuNadrzednego = :id and "
+                                              "IDDokumentuNadrzednego <> 0 order by ID"),
+                               {{QStringLiteral("id"), GetObjectID()}});
+         ids && !ids->AtEnd(); ids->Next())
+        positions << ids->Value(0).toInt();
+    if (positions.isEmpty()) positions << 0;
+    FrPodsumowanieWStawkach->Zaznaczone.clear();
+    FrPodsumowanieWStawkach->sbZaznaczone->setChecked(true);
+    FrPodsumowanieWStawkach->UstawZapis(positions, QString::number(GetObjectID()), false);
 }
 
 void TFZapisKPVat::LoadChildSettlementTotals()

@@ -135,11 +135,7 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
     PPeep->Zrodlo = 1;
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
 
-    FrWlasciwosciObiektu = new TFrWlasciwosciObiektu(this);
-    Splitter1->addWidget(FrWlasciwosciObiektu);
-    FrWlasciwosciObiektu->hide();
-    BWlasciwosciObiektu->setCheckable(true);
-    BWlasciwosciObiektu->show();
+    FrWlasciwosciObiektu = TFrWlasciwosciObiektu::DolaczDoListy(this, Splitter1, BWlasciwosciObiektu);
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { RunHandler([this] { DBGridChangeSelection(); }); });

@@ -20,6 +20,7 @@
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -546,6 +547,9 @@ void TFZapisRejestrB::FormShow()
     PSum->setVisible(sum);
     BPeep->setChecked(DataM->ReadIni(section, QStringLiteral("PeepButton"), QStringLiteral("0")) == u"1");
     BPeepClick();
+    FrWlasciwosciObiektu->SetCategoryState(DataM->ReadIni(section, QStringLiteral("ExpandedState"), QStringLiteral("0")));
+    BWlasciwosciObiektu->setChecked(DataM->ReadIni(section, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")) == u"1");
+    BWlasciwosciObiektuClick();
     BRokFiltrujClick();
 }
 
@@ -559,7 +563,9 @@ void TFZapisRejestrB::closeEvent(QCloseEvent* event)
     DataM->WriteIni(section, QStringLiteral("SumButton"), flag(BShowSum->isChecked()));
     DataM->WriteIni(section, QStringLiteral("BRokFiltrujRV"), flag(BRokFiltruj->isChecked()));
     DataM->WriteIni(section, QStringLiteral("PeepButton"), flag(BPeep->isChecked()));
-    for (const char* pane : {"CategoryButton", "BWlasciwosciObiektu", "BWyksiegowania"})
+    DataM->WriteIni(section, QStringLiteral("BWlasciwosciObiektu"), flag(BWlasciwosciObiektu->isChecked()));
+    DataM->WriteIni(section, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->GetCategoryState());
+    for (const char* pane : {"CategoryButton", "BWyksiegowania"})
         DataM->WriteIni(section, QString::fromLatin1(pane), QStringLiteral("0"));
 }
 

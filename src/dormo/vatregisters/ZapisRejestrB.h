@@ -21,6 +21,7 @@ class QPushButton;
 class QToolButton;
 class TFIleWBuforzeFr;
 class TFrPodsumowaniaWStawkach;
+class TFrWlasciwosciObiektu;
 
 class TFZapisRejestrB : public TFBrowserTree
 {
@@ -56,6 +57,8 @@ public:
     // The per-rate strip under the list.
     QToolButton* BPeep;
     TFrPodsumowaniaWStawkach* PPeep;
+    // The properties of the current entry beside the list while BWlasciwosciObiektu is down.
+    TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
     // "&Operacje": the moves between the buffer and the register.
     QMenu* OperacjeMenu = nullptr;
     QAction* PrzeniesDoKsiegi = nullptr;
@@ -118,6 +121,7 @@ public:
     // The strip follows the current and the marked rows while BPeep is down.
     void DBGridChangeSelection();
     void BPeepClick();
+    void BWlasciwosciObiektuClick();
     // "Klasyfikacje &zapisów": the marked entries' classifications in one dialog.
     void BKlasyfikacjeClick();
     // "Zmień odliczenie VAT": one deduction kind for the marked entries.

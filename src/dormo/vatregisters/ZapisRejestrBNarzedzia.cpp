@@ -2,6 +2,7 @@
 // the classifications of the marked entries and their deduction kind.
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QSplitter>
 #include <QMenu>
 #include <QTableWidget>
 #include <QToolButton>
@@ -11,6 +12,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/events/KategorieZapisow.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatregisters/UstalSposobOdliczenia.h"
@@ -24,6 +26,8 @@ void TFZapisRejestrB::PodlaczPodsumowanie()
 {
     PPeep = TFrPodsumowaniaWStawkach::DolaczDoRejestru(PanelUp, BShowSum, Panel2, BPeep);
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
+    FrWlasciwosciObiektu = TFrWlasciwosciObiektu::DolaczDoListy(this, Splitter1, BWlasciwosciObiektu);
+    connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { RunHandler([this] { DBGridChangeSelection(); }); });
     connect(DBGrid, &TWFDBGrid::ChangeCheckState, this, [this] { RunHandler([this] { DBGridChangeSelection(); }); });
@@ -31,12 +35,21 @@ void TFZapisRejestrB::PodlaczPodsumowanie()
 
 void TFZapisRejestrB::DBGridChangeSelection()
 {
-    if (!BPeep->isChecked())
-        return;
     const int row = DBGrid->CurrentRow();
     const QString current = row >= 0 ? DBGrid->Model()->ValueAt(row, 0).toString() : QString();
-    PPeep->UstawZapis(Zaznaczone(), current, false);
-    PPeep->FTV->show();
+    if (BPeep->isChecked()) {
+        PPeep->UstawZapis(Zaznaczone(), current, false);
+        PPeep->FTV->show();
+    }
+    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
+    if (BWlasciwosciObiektu->isChecked()) FrWlasciwosciObiektu->ShowObject(8, current.toInt(), false);
+}
+
+void TFZapisRejestrB::BWlasciwosciObiektuClick()
+{
+    const bool shown = BWlasciwosciObiektu->isChecked();
+    FrWlasciwosciObiektu->setVisible(shown);
+    if (shown) FrWlasciwosciObiektu->ShowObject(6, DBGrid->CurrentKey().toInt(), false);
 }
 
 void TFZapisRejestrB::BPeepClick()

@@ -103,6 +103,8 @@ void TFZapisRejestrB::PoprawZapisClick()
     }
     UstawAktualnyRejestr();
     BUpdateClick();
+    // The edited entry's properties are read again.
+    if (BWlasciwosciObiektu->isChecked()) FrWlasciwosciObiektu->ShowObject(8, id, true);
 }
 
 void TFZapisRejestrB::UsunZapisyClick()

@@ -20,6 +20,8 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/finance/Finance.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
@@ -508,6 +510,42 @@ TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYearF
                   c.flagged)
             << c.issued << " " << c.due << " " << c.cashMethod;
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Właściwości" of a position shows the entry it was built from, its register number followed by
+// the position's own number, with the register and amounts of the entry.
+TEST_F(ZapisKasowyBTest, ThePropertiesOfAPositionShowItsEntryWithThePositionsNumber)
+{
+    RegisterFinance(); // as the program starts: the entry fillings of the properties panel
+    March();
+    TFZapisKasowyB* sales = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(sales, nullptr);
+    const QString position = Key(QStringLiteral("FV 2"), 1);
+    ASSERT_FALSE(position.isEmpty());
+    ASSERT_TRUE(sales->DBGrid->LocateKey(position.toInt()));
+    sales->BWlasciwosciObiektu->click();
+    TFrWlasciwosciObiektu& panel = *sales->FrWlasciwosciObiektu;
+    EXPECT_EQ(panel.ObjectType, TFZapisKasowyB::PositionsKind);
+    panel.TimerTimer();
+    ASSERT_GT(panel.pgTabela->topLevelItemCount(), 0);
+    EXPECT_EQ(panel.pgTabela->topLevelItem(0)->text(0), QStringLiteral("ZAPIS PIERWOTNY [2]"));
+    const auto value = [&](const QString& caption) {
+        const auto found = panel.pgTabela->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QStringLiteral("<none>") : found.first()->text(1).replace(QChar(0xa0), u' ');
+    };
+    EXPECT_EQ(value(QStringLiteral("Nr w rejestrze")), QStringLiteral("2 [%1]").arg(position));
+    EXPECT_EQ(value(QStringLiteral("Nr dok.")), QStringLiteral("FV 2"));
+    EXPECT_EQ(value(QStringLiteral("Rejestr VAT")), QStringLiteral("Sprzedaż"));
+    EXPECT_EQ(value(QStringLiteral("Brutto")), QStringLiteral("216,00 "));
+
+    // A position that is gone shows nothing.
+    panel.ShowObject(TFZapisKasowyB::PositionsKind, 999999, false);
+    panel.TimerTimer();
+    EXPECT_EQ(panel.pgTabela->topLevelItemCount(), 0);
 }
 
 } // namespace
