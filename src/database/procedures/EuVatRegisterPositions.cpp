@@ -94,6 +94,37 @@ int OdbudujPozycjeRejestruUE(TADOConnection& connection, int company, int regist
         db.Exec(remove, params);
 
         const QString currency = CurrencyCodeSql(QStringLiteral("z.SYM_WALUTY"));
+        const QString sales =
+            QStringLiteral(" from KP_ZAPIS z where z.ID_FIRMY in (:firma, :bufor) and z.WARIANT_WSTO = :rodzaj and "
+                           "z.DATA_NALICZENIA_VAT between :od and :do and z.ID_REJESTRU_VAT in (") +
+            registers +
+            QStringLiteral(") and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
+                           "c.IDDokumentuNadrzednego <> 0)");
+
+        // The euro rate of each currency of the period's sales, as a small table of bound values
+        // the positions join; a currency the ECB gave no rate for stops the rebuild.
+        QMap<QString, KursEUR> rates;
+        QString rateTable = QStringLiteral("select 'EUR' as WAL, cast(1 as numeric) as KURS, 1 as PRZ, "
+                                           "cast(null as varchar(10)) as DZIEN");
+        int n = 0;
+        for (auto rows = db.Query(QStringLiteral("select distinct ") + currency + sales, params); rows && !rows->AtEnd();
+             rows->Next()) {
+            const QString symbol = rows->Value(0).toString();
+            if (symbol == QStringLiteral("EUR")) continue;
+            if (rates.isEmpty()) rates = KursyEUR(db, rateDay);
+            const auto rate = rates.constFind(symbol);
+            if (rate == rates.constEnd())
+                throw EADOError(QStringLiteral("Brak kursu waluty %1 banku ECB na dzień %2. Nie można przeliczyć "
+                                               "rejestru VAT UE na euro.")
+                                    .arg(symbol, rateDay.isValid() ? euDay(rateDay) : euDay(to)));
+            const QString k = QString::number(n++);
+            rateTable += QStringLiteral(" union all select :w%1, cast(:k%1 as numeric), :p%1, :d%1").arg(k);
+            params.insert(QStringLiteral("w") + k, symbol);
+            params.insert(QStringLiteral("k") + k, rate->Kurs);
+            params.insert(QStringLiteral("p") + k, rate->Przelicznik);
+            params.insert(QStringLiteral("d") + k, rate->Data);
+        }
+
         const QString sql =
             QStringLiteral(
                 "insert into KP_VAT_UE_REJESTR_POZYCJE (ID_REJESTRU_VAT_UE, ID_FIRMY, ID_FIRMY_ABS, IDUzytkownika, "
@@ -105,55 +136,16 @@ int OdbudujPozycjeRejestruUE(TADOConnection& connection, int company, int regist
                 "select z.ID_REJESTRU_VAT, z.ID_FIRMY, :firma, 0, :rodzaj, z.DATA_NALICZENIA_VAT, z.DATA_ZAPISU, "
                 "row_number() over (partition by z.ID_REJESTRU_VAT order by z.DATA_NALICZENIA_VAT, z.ID), "
                 "z.NR_DOKUMENTU, z.NR_DOKUMENTU_PIERWOTNEGO, z.DATA_WYSTAWIENIA_FAKTURY, z.Data_Platnosci, "
-                "z.KONTRAHENT_NAZWA, z.KONTRAHENT_KOD_KRAJU, z.KONTRAHENT_ADRES, ") +
-            currency +
-            QStringLiteral(
-                ", coalesce(z.WARTOSC_NETTO_WAL, 0), coalesce(z.WARTOSC_VAT_WAL, 0), "
-                "coalesce(z.WARTOSC_NETTO_WAL, 0), coalesce(z.WARTOSC_VAT_WAL, 0), null, 1, 1, z.UWAGIVAT, z.ID, "
-                "case when coalesce(z.KOREKTA, 0) <> 0 then 1 else 0 end, z.KRAJ_ROZP_WYS, "
+                "z.KONTRAHENT_NAZWA, z.KONTRAHENT_KOD_KRAJU, z.KONTRAHENT_ADRES, r.WAL, "
+                "coalesce(z.WARTOSC_NETTO_WAL, 0), coalesce(z.WARTOSC_VAT_WAL, 0), "
+                "KP_RoundedShare(coalesce(z.WARTOSC_NETTO_WAL, 0), r.PRZ, r.KURS), "
+                "KP_RoundedShare(coalesce(z.WARTOSC_VAT_WAL, 0), r.PRZ, r.KURS), r.DZIEN, r.KURS, r.PRZ, z.UWAGIVAT, "
+                "z.ID, case when coalesce(z.KOREKTA, 0) <> 0 then 1 else 0 end, z.KRAJ_ROZP_WYS, "
                 "case when z.ID_STAWKI_VAT_UE > 0 then z.ID_STAWKI_VAT_UE end, "
-                "case when :rodzaj = 2 and z.TYP_OSS between 1 and 4 then z.TYP_OSS end "
-                "from KP_ZAPIS z where z.ID_FIRMY in (:firma, :bufor) and z.WARIANT_WSTO = :rodzaj and "
-                "z.DATA_NALICZENIA_VAT between :od and :do and z.ID_REJESTRU_VAT in (") +
-            registers +
-            QStringLiteral(") and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
-                           "c.IDDokumentuNadrzednego <> 0)");
+                "case when z.WARIANT_WSTO = 2 and z.TYP_OSS between 1 and 4 then z.TYP_OSS end") +
+            sales.left(sales.indexOf(QStringLiteral(" where "))) + QStringLiteral(" join (") + rateTable +
+            QStringLiteral(") r on r.WAL = ") + currency + sales.mid(sales.indexOf(QStringLiteral(" where ")));
         written = db.Exec(sql, params);
-
-        // Each other currency of the period at its euro rate of the conversion day.
-        QStringList currencies;
-        for (auto rows = db.Query(QStringLiteral("select distinct sym_waluty from KP_VAT_UE_REJESTR_POZYCJE where "
-                                                 "ID_FIRMY_ABS = :firma and WARIANT_WSTO = :rodzaj and IDUzytkownika "
-                                                 "= 0 and sym_waluty <> 'EUR' and data_naliczenia_vat between :od "
-                                                 "and :do") +
-                                      (registerId != 0 ? QStringLiteral(" and ID_REJESTRU_VAT_UE = :rejestr")
-                                                       : QString()),
-                                  params);
-             rows && !rows->AtEnd(); rows->Next())
-            currencies << rows->Value(0).toString();
-        if (currencies.isEmpty()) return true;
-        const QMap<QString, KursEUR> rates = KursyEUR(db, rateDay);
-        for (const QString& symbol : currencies) {
-            const auto rate = rates.constFind(symbol);
-            if (rate == rates.constEnd())
-                throw EADOError(QStringLiteral("Brak kursu waluty %1 banku ECB na dzień %2. Nie można przeliczyć "
-                                               "rejestru VAT UE na euro.")
-                                    .arg(symbol, rateDay.isValid() ? euDay(rateDay) : euDay(to)));
-            QVariantMap update = params;
-            update.insert(QStringLiteral("waluta"), symbol);
-            update.insert(QStringLiteral("kurs"), rate->Kurs);
-            update.insert(QStringLiteral("przelicznik"), rate->Przelicznik);
-            update.insert(QStringLiteral("dzien"), rate->Data);
-            db.Exec(QStringLiteral("update KP_VAT_UE_REJESTR_POZYCJE set KURS_EUR = :kurs, przelicznik_kursu_EUR = "
-                                   ":przelicznik, data_kursu_EUR = :dzien, wartosc_netto_EUR = "
-                                   "KP_RoundedShare(wartosc_netto_wal, cast(:przelicznik as numeric), cast(:kurs as numeric)), "
-                                   "wartosc_VAT_EUR = KP_RoundedShare(wartosc_vat_wal, cast(:przelicznik as numeric), "
-                                   "cast(:kurs as numeric)) where ID_FIRMY_ABS = :firma "
-                                   "and WARIANT_WSTO = :rodzaj and IDUzytkownika = 0 and sym_waluty = :waluta and "
-                                   "data_naliczenia_vat between :od and :do") +
-                        (registerId != 0 ? QStringLiteral(" and ID_REJESTRU_VAT_UE = :rejestr") : QString()),
-                    update);
-        }
         return true;
     });
     return written;
