@@ -101,6 +101,8 @@ int OdbudujPozycjeRejestruUE(TADOConnection& connection, int company, int regist
             QStringLiteral(") and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
                            "c.IDDokumentuNadrzednego <> 0)");
 
+        // Booked sales are numbered apart from those still in the buffer, so the booked register
+        // has no gaps.
         // The euro rate of each currency of the period's sales, as a small table of bound values
         // the positions join; a currency the ECB gave no rate for stops the rebuild.
         QMap<QString, KursEUR> rates;
@@ -134,7 +136,8 @@ int OdbudujPozycjeRejestruUE(TADOConnection& connection, int company, int regist
                 "wartosc_netto_EUR, wartosc_VAT_EUR, data_kursu_EUR, KURS_EUR, przelicznik_kursu_EUR, UwagiVAT, "
                 "IDZapisu, KOREKTA, KRAJ_ROZP_WYS, ID_STAWKI_VAT_UE, TYP_OSS) "
                 "select z.ID_REJESTRU_VAT, z.ID_FIRMY, :firma, 0, :rodzaj, z.DATA_NALICZENIA_VAT, z.DATA_ZAPISU, "
-                "row_number() over (partition by z.ID_REJESTRU_VAT order by z.DATA_NALICZENIA_VAT, z.ID), "
+                "row_number() over (partition by z.ID_REJESTRU_VAT, case when z.ID_FIRMY < 0 then 1 else 0 end order by "
+                "z.DATA_NALICZENIA_VAT, z.ID), "
                 "z.NR_DOKUMENTU, z.NR_DOKUMENTU_PIERWOTNEGO, z.DATA_WYSTAWIENIA_FAKTURY, z.Data_Platnosci, "
                 "z.KONTRAHENT_NAZWA, z.KONTRAHENT_KOD_KRAJU, z.KONTRAHENT_ADRES, r.WAL, "
                 "coalesce(z.WARTOSC_NETTO_WAL, 0), coalesce(z.WARTOSC_VAT_WAL, 0), "

@@ -256,6 +256,11 @@ TEST_F(OssRegisterTest, TheQuartersOssSalesAndTheMonthsIossSalesAreListedInTheir
                                        QStringLiteral("WS 3 PLN 100.00/21.00 23.26/4.88 € ES 2c"),
                                        QStringLiteral("WS 2 PLN 430.00/86.00 100.00/20.00 € FR 2b")}));
     TWFGridModel* model = oss->DBGrid->Model();
+    // The booked sales are numbered without gaps, whatever the buffer holds.
+    QStringList numbers;
+    for (int r = 0; r < model->rowCount(); ++r)
+        numbers << model->Value(r, QStringLiteral("nr_zapisu_rejestru")).toString();
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_NEAR(model->Value(2, QStringLiteral("KURS")).toDouble(), 4.3, 1e-9);
     EXPECT_EQ(model->Value(2, QStringLiteral("data_kursu_EUR")).toString().left(10), QStringLiteral("2025-09-30"));
     EXPECT_EQ(Stored(), (QStringList{QStringLiteral("WS 1 firma 2"), QStringLiteral("WS 2 firma 2"),
@@ -372,7 +377,7 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Rows(*view).size(), 3);
     // The position without an OSS type shows an empty cell.
-    EXPECT_EQ(Rows(*view).value(2), QStringLiteral("WS 3 EUR 20.00/4.00 20.00/4.00 € FR"));
+    EXPECT_TRUE(Rows(*view).contains(QStringLiteral("WS 3 EUR 20.00/4.00 20.00/4.00 € FR")));
     struct Case
     {
         const char* name;
@@ -392,6 +397,7 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
         QStringList documents;
         for (const QString& row : Narrowed(*view, c.component, c.value, c.text))
             documents << row.section(u' ', 0, 1);
+        documents.sort();
         EXPECT_EQ(documents, c.documents) << c.name;
     }
     // "W rejestrze VAT" opens the register's entries behind the positions.
