@@ -38,5 +38,6 @@ int RunSalesStatementsBenchmarks(int argc, char** argv);
 int RunSettleMarkedBenchmarks(int argc, char** argv);
 int RunVatPrintBenchmarks(int argc, char** argv);
 int RunPeriodRegisterBenchmarks(int argc, char** argv);
+int RunOssRegisterBenchmarks(int argc, char** argv);
 int RunSettlementsBrowserBenchmarks(int argc, char** argv);
 int RunRenumberingBenchmarks(int argc, char** argv);

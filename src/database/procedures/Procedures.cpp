@@ -22,6 +22,7 @@
 #include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
 #include "database/procedures/VatRegisterPositions.h"
+#include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -59,6 +60,7 @@ void RegisterDatabaseCode()
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
+    RegisterEuVatRegisterPositionProcedures();
     RegisterDeductionProportionProcedures();
     RegisterSplitPaymentReliefProcedures();
     RegisterBadDebtProcedures();

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/bookkeeping/VatRegisterUpdate.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/currencies/DatyKursowB.h"
@@ -430,6 +431,7 @@ void RegisterRateDownloads()
     operations.period = period;
     // A missing rate of an entry's day is downloaded once; a failure leaves the rate missing,
     // which the frame shows, and its cause goes to the event log.
+    Dormos::PobierzKursyNaNastepnyDzienEBC = [](int bank, const QDate& day) { return PobierzKursyNaDzien(bank, day); };
     TKursWalutyZDataEdycja::PobierzKursyNaDzien = [](int bank, const QDate& day) {
         try {
             PobierzKursyNaDzien(bank, day);

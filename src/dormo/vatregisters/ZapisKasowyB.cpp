@@ -1,4 +1,5 @@
 #include "dormo/vatregisters/ZapisKasowyB.h"
+#include "dormo/vatregisters/OssTypeFilter.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 #include "dormo/core/Helpers.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
@@ -91,11 +93,11 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
     }
     if (RejestrZbiorowy == 12) WariantWSTO = 1;
     if (RejestrZbiorowy == 13) WariantWSTO = 2;
-    if (WariantWSTO > 0)
-        throw EQuenta(NotYetAvailableText(QStringLiteral("Rejestr VAT procedur unijnych za bieżący okres")));
-    PoczatekTytulu = RejestrZbiorowy == 1   ? QStringLiteral("VAT należny")
-                     : RejestrZbiorowy == 2 ? QStringLiteral("VAT naliczony")
-                                            : QStringLiteral("Rejestr ") + NazwaRejestru;
+    PoczatekTytulu = RejestrZbiorowy == 1    ? QStringLiteral("VAT należny")
+                     : RejestrZbiorowy == 2  ? QStringLiteral("VAT naliczony")
+                     : RejestrZbiorowy == 12 ? QStringLiteral("VAT IOSS")
+                     : RejestrZbiorowy == 13 ? QStringLiteral("VAT OSS")
+                                             : QStringLiteral("Rejestr ") + NazwaRejestru;
 
     for (QPushButton* hidden : {BInsert, BUpdate, BDel})
         hidden->hide();
@@ -133,6 +135,7 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
     // The per-rate strip of the marked positions.
     PPeep = TFrPodsumowaniaWStawkach::DolaczDoRejestru(PanelUp, BRokFiltruj, Panel2, BPeep);
     PPeep->Zrodlo = 1;
+    PPeep->TrybUE = quint8(WariantWSTO);
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
 
     FrWlasciwosciObiektu = TFrWlasciwosciObiektu::DolaczDoListy(this, Splitter1, BWlasciwosciObiektu);
@@ -141,10 +144,13 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
             [this] { RunHandler([this] { DBGridChangeSelection(); }); });
     connect(DBGrid, &TWFDBGrid::ChangeCheckState, this, [this] { RunHandler([this] { DBGridChangeSelection(); }); });
 
-    FilterComponents.append(new TFCFakturaDoParagonu(this));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("RP.Korekta"), QStringLiteral("Korekta"), 117, 1));
-    FilterComponents.append(new TFCBool(this, QStringLiteral("case when coalesce(RP.IDVAT150, 0) <> 0 then 1 else 0 end"),
-                                        QStringLiteral("Korekta z art 89a i b"), 735, 1));
+    const QString alias = WariantWSTO > 0 ? QStringLiteral("KP.") : QStringLiteral("RP.");
+    if (WariantWSTO == 0)
+        FilterComponents.append(new TFCFakturaDoParagonu(this));
+    FilterComponents.append(new TFCBool(this, alias + QStringLiteral("Korekta"), QStringLiteral("Korekta"), 117, 1));
+    if (WariantWSTO == 0)
+        FilterComponents.append(new TFCBool(this, QStringLiteral("case when coalesce(RP.IDVAT150, 0) <> 0 then 1 else 0 end"),
+                                            QStringLiteral("Korekta z art 89a i b"), 735, 1));
 
     mPokaz()->menuAction()->setVisible(true);
     mWRejestrze = mPokaz()->addAction(QStringLiteral("W rejestrze VAT"));
@@ -152,11 +158,11 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
     connect(mWRejestrze, &QAction::triggered, this, [this] { RunHandler([this] { mWRejestrzeClick(); }); });
 }
 
-void TFZapisKasowyB::ustawOkres()
+void TFZapisKasowyB::ustawOkres(bool monthly)
 {
     const int year = MiesiacAktualny.Rok;
     const int month = MiesiacAktualny.Miesiac;
-    if (monthlyPeriod()) {
+    if (monthly) {
         DataOd = QDate(year, month, 1);
         DataDo = DataOd.addMonths(1).addDays(-1);
         OkresTekst = NazwyMiesiecy.value(month).toLower() + QStringLiteral(" roku ") + QString::number(year);
@@ -179,17 +185,141 @@ void TFZapisKasowyB::regeneruj()
         IDUzytkownika = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataDo, DataOd);
         return;
     }
+    przebuduj([this] {
+        if (RejestrZbiorowy != 0)
+            return Dormos::AktualizujRejestryVAT(positionsConnection(), TAktualnaFirma::ID, 0, DataOd, DataDo, true) != 0;
+        positionsConnection().ExecProc(QStringLiteral("KP_VAT_RejestrRaport"),
+                                       {IDRejestru, TrybRejestruOO, DataOd, DataDo, 3, IDUzytkownika, QVariant()});
+        return true;
+    });
+}
+
+bool TFZapisKasowyB::przebuduj(const std::function<bool()>& rebuild)
+{
     // A failed rebuild keeps the stored positions (its transaction is undone); the cause is shown
     // and the list then reads what is stored, saying so.
     try {
-        if (RejestrZbiorowy != 0)
-            Dormos::AktualizujRejestryVAT(positionsConnection(), TAktualnaFirma::ID, 0, DataOd, DataDo, true);
-        else
-            positionsConnection().ExecProc(QStringLiteral("KP_VAT_RejestrRaport"),
-                                  {IDRejestru, TrybRejestruOO, DataOd, DataDo, 3, IDUzytkownika, QVariant()});
+        return rebuild();
+    } catch (const EAbort&) {
+        throw;
     } catch (const Exception& error) {
         MsgBoxStop(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\n") + error.Message +
                    QStringLiteral("\nWyświetlone zostaną pozycje zapisane przy poprzedniej aktualizacji."));
+    }
+    return true;
+}
+
+void TFZapisKasowyB::UtworzZapisyRejestruUE(bool)
+{
+    // IOSS by month, OSS by VAT quarter, whatever the company's own VAT period.
+    ustawOkres(WariantWSTO == 1);
+    if (IsRangeLocked(TAktualnaFirma::ID, true, DataOd, DataDo)) {
+        periodInformation(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT\nOkres, za który chcesz sporządzić "
+                                         "wydruk zawiera miesiące zablokowane\ni nie można zmieniać jego zawartości - "
+                                         "wyświetlone zostaną pozycje,\nktóre znajdowały się w nim przed zablokowaniem"));
+        IDUzytkownika = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataDo, DataOd);
+        return;
+    }
+    const bool updated = przebuduj([this] {
+        if (RejestrZbiorowy != 0)
+            return Dormos::AktualizujRejestryVAT(positionsConnection(), TAktualnaFirma::ID, WariantWSTO, DataOd, DataDo,
+                                                 true) != 0;
+        positionsConnection().ExecProc(QStringLiteral("KP_VAT_RejestrRaport_UE"), {IDRejestru, DataOd, DataDo});
+        return true;
+    });
+    // The missing rates were reported; the list keeps what it showed (or the window does not open).
+    if (!updated)
+        throw EQuenta(QString());
+}
+
+void TFZapisKasowyB::KolumnyUE()
+{
+    using K = dormo::db::ColumnKind;
+    DBGrid->Columns().clear();
+    BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko aktualny rok <F9>"));
+    YearColumn = QStringLiteral("coalesce(KP.data_naliczenia_vat, KP.data_wystawienia_faktury)");
+    const auto amount = [this](const char* field, const QString& title, const char* format = "#,##0.00") {
+        DBGrid->AddCol(QString::fromLatin1(field), title, 90, K::Number);
+        DBGrid->Columns().back().Format = QString::fromLatin1(format);
+    };
+    DBGrid->AddCol(QStringLiteral("nr_zapisu_rejestru"), QStringLiteral("Numer zapisu"), 50, K::Integer);
+    DBGrid->AddCol(QStringLiteral("nr_dokumentu"), QStringLiteral("Nr dokumentu"), 120, K::Text);
+    DBGrid->AddCol(QStringLiteral("data_naliczenia_vat"), QStringLiteral("Data powstania obowiązku"), 80, K::Date);
+    DBGrid->AddCol(QStringLiteral("data_wystawienia_faktury"), QStringLiteral("Data dokumentu"), 80, K::Date);
+    DBGrid->AddCol(QStringLiteral("data_platnosci"), QStringLiteral("Data płatności"), 80, K::Date);
+    DBGrid->AddCol(QStringLiteral("kontrahent_nazwa"), QStringLiteral("Kontrahent"), 200, K::Text);
+    DBGrid->AddCol(QStringLiteral("kontrahent_kod_kraju"), QStringLiteral("Kraj rozp. dostawy"), 50, K::Text);
+    DBGrid->AddCol(QStringLiteral("KRAJ_KONSUMPCJI"), QStringLiteral("Kraj konsumpcji"), 50, K::Text);
+    DBGrid->AddCol(QStringLiteral("sym_waluty"), QStringLiteral("Kod waluty"), 50, K::Text);
+    amount("wartosc_netto_wal", QStringLiteral("Netto"));
+    amount("wartosc_vat_wal", QStringLiteral("VAT"));
+    amount("wartosc_brutto_wal", QStringLiteral("Brutto"));
+    DBGrid->AddCol(QStringLiteral("data_kursu_EUR"), QStringLiteral("Data kursu"), 80, K::Date);
+    amount("KURS", QStringLiteral("Kurs € x Mnożnik"), "#,##0.0000");
+    amount("wartosc_netto_EUR", QStringLiteral("Netto €"));
+    amount("wartosc_VAT_EUR", QStringLiteral("VAT €"));
+    if (WariantWSTO == 2)
+        DBGrid->AddCol(QStringLiteral("TYP_OSS_TXT"), QStringLiteral("Typ OSS"), 50, K::Text);
+    DBGrid->AddCol(QStringLiteral("UwagiVAT"), QStringLiteral("Uwagi"), 150, K::Text);
+}
+
+void TFZapisKasowyB::WarunekUE()
+{
+    // The OSS type 1-4 is shown as the return's 2a-2d; none gives an empty cell.
+    BrowseDataSet->SqlSource =
+        QStringLiteral("select KP.ID, KP.nr_zapisu_rejestru, KP.nr_dokumentu, KP.data_naliczenia_vat, "
+                       "KP.data_wystawienia_faktury, KP.data_platnosci, KP.kontrahent_nazwa, KP.kontrahent_kod_kraju, "
+                       "KP.sym_waluty, KP.wartosc_netto_wal, KP.wartosc_vat_wal, KP.wartosc_netto_wal + "
+                       "KP.wartosc_vat_wal as wartosc_brutto_wal, KP.UwagiVAT, KP.ID_FIRMY_ABS, KP.wartosc_netto_EUR, "
+                       "KP.wartosc_VAT_EUR, KP.data_kursu_EUR, KP.przelicznik_kursu_EUR * KP.KURS_EUR as KURS, "
+                       "KP.IDZapisu, ") +
+        (WariantWSTO == 2 ? QStringLiteral("case KP.TYP_OSS when 1 then '2a' when 2 then '2b' when 3 then '2c' when 4 "
+                                           "then '2d' end as TYP_OSS_TXT, ")
+                          : QString()) +
+        QStringLiteral("KP.przelicznik_kursu_EUR, KP.KURS_EUR, KP.KOREKTA, KP.KRAJ_ROZP_WYS, KP.kontrahent_adres, "
+                       "SVE.STAWKA, RV.SkrotNazwy, SVE.SYM_KRAJU as KRAJ_KONSUMPCJI, KP.TYP_OSS "
+                       "from KP_VAT_UE_REJESTR_POZYCJE KP");
+    BrowseDataSet->SqlMainJoin = QStringLiteral(" inner join KP_REJESTR_VAT RV on RV.ID = KP.ID_REJESTRU_VAT_UE "
+                                                "left join STAWKA_VAT_UE SVE on SVE.ID_VATUE = KP.ID_STAWKI_VAT_UE ");
+    BrowseDataSet->SqlMainID = QStringLiteral("KP.ID");
+    BrowseDataSet->SqlOrder = QStringLiteral("RV.SkrotNazwy, KP.nr_zapisu_rejestru, KP.ID");
+    BrowseDataSet->SqlMainFilter =
+        (RejestrZbiorowy != 0 ? QStringLiteral("KP.ID_FIRMY = :firma") : QStringLiteral("KP.ID_REJESTRU_VAT_UE = :rejestr")) +
+        QStringLiteral(" and KP.data_naliczenia_vat between :od and :do and KP.WARIANT_WSTO = :rodzaj");
+    BrowseDataSet->SetParam(QStringLiteral("firma"), TAktualnaFirma::ID);
+    BrowseDataSet->SetParam(QStringLiteral("rejestr"), IDRejestru);
+    BrowseDataSet->SetParam(QStringLiteral("od"), DataOd.toString(Qt::ISODate));
+    BrowseDataSet->SetParam(QStringLiteral("do"), DataDo.toString(Qt::ISODate));
+    BrowseDataSet->SetParam(QStringLiteral("rodzaj"), WariantWSTO);
+}
+
+void TFZapisKasowyB::FiltryUE()
+{
+    const auto text = [this](const char* column, const char* caption, int id) {
+        FilterComponents.append(new TFCText(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
+    };
+    FilterComponents.append(new TFCBool(this, QStringLiteral("(case when KP.ID_FIRMY < 0 then 1 else 0 end)"),
+                                        QStringLiteral("W buforze"), 704, 1));
+    text("KP.nr_dokumentu", "Numer dokumentu", 107);
+    text("KP.NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
+    FilterComponents.append(new TFCData(this, QStringLiteral("KP.data_zapisu"), QStringLiteral("Data zapisu"), 108));
+    text("KP.sym_waluty", "Waluta", 712);
+    text("KP.kontrahent_kod_kraju", "Kod kraju", 113);
+    text("SVE.SYM_KRAJU", "Kraj konsumpcji", 741);
+    text("KP.KRAJ_ROZP_WYS", "Kraj rozp. wys.", 740);
+    if (WariantWSTO == 2)
+        FilterComponents.append(new TFCTypOSS(this));
+}
+
+void TFZapisKasowyB::UkryjPrzyciskiUE()
+{
+    if (PPeep)
+        PPeep->TrybUE = quint8(WariantWSTO);
+    for (const char* name : {"BSumowanie", "btWeryfikacjaNIP"}) {
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->hide();
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name) + QStringLiteral("Shortcut")))
+            label->hide();
     }
 }
 
@@ -259,7 +389,21 @@ void TFZapisKasowyB::dodajKolumny()
 
 void TFZapisKasowyB::UtworzZapisyRejestru(bool pierwszy)
 {
-    ustawOkres();
+    if (WariantWSTO > 0) {
+        UtworzZapisyRejestruUE(pierwszy);
+        if (pierwszy)
+            KolumnyUE();
+        WarunekUE();
+        if (pierwszy)
+            FiltryUE();
+        UkryjPrzyciskiUE();
+        setWindowTitle(PoczatekTytulu + u' ' + OkresTekst);
+        LBig->setText(TytulRejestru());
+        if (!pierwszy)
+            DBGrid->RefreshIt();
+        return;
+    }
+    ustawOkres(monthlyPeriod());
     regeneruj();
     ustawListe();
     if (pierwszy)
@@ -280,6 +424,12 @@ QString TFZapisKasowyB::TytulRejestru() const
     case 2:
         title = QStringLiteral("VAT naliczony za ");
         break;
+    case 12:
+        title = QStringLiteral("VAT IOSS za ");
+        break;
+    case 13:
+        title = QStringLiteral("VAT OSS za ");
+        break;
     default:
         title = QStringLiteral("Rejestr ") + NazwaRejestru +
                 (TrybRejestruOO == 2   ? QStringLiteral(" (VAT naliczony) za ")
@@ -287,7 +437,7 @@ QString TFZapisKasowyB::TytulRejestru() const
                                        : QStringLiteral(" za "));
         break;
     }
-    if (monthlyPeriod())
+    if (WariantWSTO > 0 ? WariantWSTO == 1 : monthlyPeriod())
         return title + QStringLiteral("%1 ").arg(int(MiesiacAktualny.Miesiac), 2, 10, QChar(u'0')) +
                MonthYearToShortYearText(MiesiacAktualny);
     return title + TDataCzas::RQuarter(QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1), QString(),
@@ -374,10 +524,15 @@ void TFZapisKasowyB::mWRejestrzeClick()
     QVariantMap params;
     const QString in = positions.isEmpty() ? QStringLiteral(" in (0)")
                                            : dormo::database::BoundIntList(QStringLiteral("p"), positions, params);
+    // The OSS/IOSS views list their own positions.
+    const bool eu = WariantWSTO > 0;
+    const QString table = eu ? QStringLiteral("KP_VAT_UE_REJESTR_POZYCJE") : QStringLiteral("KP_VAT_REJESTR_POZYCJE");
+    const QString registerColumn = eu ? QStringLiteral("RP.ID_REJESTRU_VAT_UE") : QStringLiteral("RP.ID_Rejestru");
     QList<int> registers;
     QStringList names;
-    for (auto rows = positionsConnection().Query(QStringLiteral("select distinct RP.ID_Rejestru, RV.NAZWA from KP_VAT_REJESTR_POZYCJE RP "
-                                                       "join KP_REJESTR_VAT RV on RV.ID = RP.ID_Rejestru where RP.ID") +
+    for (auto rows = positionsConnection().Query(QStringLiteral("select distinct ") + registerColumn + QStringLiteral(", RV.NAZWA from ") + table +
+                                                     QStringLiteral(" RP join KP_REJESTR_VAT RV on RV.ID = ") + registerColumn +
+                                                     QStringLiteral(" where RP.ID") +
                                             in + QStringLiteral(" order by RV.NAZWA"),
                                         params);
          rows && !rows->AtEnd(); rows->Next()) {
@@ -401,8 +556,8 @@ void TFZapisKasowyB::mWRejestrzeClick()
     }
     QStringList entries;
     params.insert(QStringLiteral("rejestr"), chosen);
-    for (auto rows = positionsConnection().Query(QStringLiteral("select distinct IDZapisu from KP_VAT_REJESTR_POZYCJE RP where "
-                                                       "RP.ID_Rejestru = :rejestr and RP.ID") +
+    for (auto rows = positionsConnection().Query(QStringLiteral("select distinct IDZapisu from ") + table + QStringLiteral(" RP where ") +
+                                                     registerColumn + QStringLiteral(" = :rejestr and RP.ID") +
                                             in + QStringLiteral(" order by IDZapisu"),
                                         params);
          rows && !rows->AtEnd(); rows->Next())

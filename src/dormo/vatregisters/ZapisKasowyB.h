@@ -6,6 +6,8 @@
 // month in the period keeps the positions as they were. The per-rate strip sums the marked
 // positions; "W rejestrze VAT" opens the entries behind them in their register.
 
+#include <functional>
+
 #include <QDate>
 #include <QString>
 
@@ -47,9 +49,18 @@ public:
     QPushButton* btWeryfikacjaNIP;
     QPushButton* btUtworzKorekteParagonow;
     QToolButton* BPeep;
-    TFrPodsumowaniaWStawkach* PPeep;
+    TFrPodsumowaniaWStawkach* PPeep = nullptr;
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
     QAction* mWRejestrze;
+
+    // The OSS (WariantWSTO 2, by VAT quarter) or IOSS (1, by month) view: period, lock test and
+    // rebuild of the EU positions; the columns, the list, the filters and the hidden buttons of
+    // these views. A collective view whose euro rates cannot be had stops with an empty EQuenta.
+    void UtworzZapisyRejestruUE(bool pierwszy);
+    void KolumnyUE();
+    void WarunekUE();
+    void FiltryUE();
+    void UkryjPrzyciskiUE();
 
     // Rebuilds the period's positions (unless a month of it is locked), sets the list and the
     // caption and re-reads the rows; the columns only on the first call.
@@ -78,8 +89,11 @@ protected:
 
 private:
     void UstawDrukowanie();
-    void ustawOkres();
+    void ustawOkres(bool monthly);
     void regeneruj();
+    // Runs a rebuild; a failure is shown and the stored positions stay. False when the update
+    // stopped on its own after telling the user why.
+    bool przebuduj(const std::function<bool()>& rebuild);
     void ustawListe();
     void dodajKolumny();
     bool m_inSelectionChange = false;

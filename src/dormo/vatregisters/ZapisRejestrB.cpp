@@ -19,6 +19,7 @@
 #include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
+#include "dormo/vatregisters/OssTypeFilter.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
@@ -68,22 +69,6 @@ constexpr const char* ListColumnsOSS =
     "KSEF_ID, KSEF_DATA_Potwierdzenia, KSeF_Modyfikowany, KSeF_StatusKod, KSeF_Data_Wyslania, KSeF_Status, "
     "KSeF_Status_Czynnosc, KSeF_Status_Blad, KSeF_UPO_URL, KSeF_UPO_Reference, KSeF_Tryb, DataDodaniaZapisu, "
     "NR_DOKUMENTU_PIERWOTNEGO, ID_FIRMY_ABS, ID_REJESTRU_VAT, KONTRAHENT_NIP from KP_V_REJESTR_VAT_UE";
-
-// "Typ OSS": the OSS types of the return (2a to 2d) or none.
-class TFCTypOSS : public TFCEntryValues
-{
-public:
-    explicit TFCTypOSS(TFilterHost* browser)
-        : TFCEntryValues(browser, QStringLiteral("Typ OSS"), 742, [](int value, SQLInfo& info) -> QString {
-              if (value < 0 || value > 4)
-                  return {};
-              return QStringLiteral("coalesce(TYP_OSS, 0) = ") + info.Bind(value);
-          })
-    {
-        m_nodes = {{QStringLiteral("Brak"), 0, -1}, {QStringLiteral("2a"), 1, -1}, {QStringLiteral("2b"), 2, -1},
-                   {QStringLiteral("2c"), 3, -1}, {QStringLiteral("2d"), 4, -1}};
-    }
-};
 
 // Adds a grid column by its source column; amounts in the list's format.
 auto columnAdder(TWFDBGrid* grid)
@@ -290,7 +275,8 @@ void TFZapisRejestrB::dodajKolumny()
         BDoKsiegi->setText(QStringLiteral("Do Ewidencji"));
         shortcutOf(this, BDoKsiegi)->setText(QStringLiteral("Ctrl+E"));
     }
-    const bool currentPeriod = !(purchase && MiesiacAktualny.Rok < 2013) && WariantVAT7 != 0;
+    // An OSS/IOSS register (no VAT-7 link) has its view of the period too.
+    const bool currentPeriod = WariantWSTO > 0 || (!(purchase && MiesiacAktualny.Rok < 2013) && WariantVAT7 != 0);
     BKasowy->setVisible(currentPeriod);
     shortcutOf(this, BKasowy)->setVisible(currentPeriod);
     btOperacje->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/bookkeeping/VatRegisterUpdate.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -26,15 +27,16 @@ constexpr int kCurrentPeriodPositionsKind = 139;
 void TFZapisRejestrB::BKasowyClick()
 {
     CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.Kasowy"), true, 0);
-    if (WariantWSTO > 0) {
-        // The OSS/IOSS register needs its euro rates checked first; that check comes with the
-        // OSS register itself.
-        ShowNotYetAvailable(BKasowy->text());
-        return;
-    }
     QString caption;
     int side = 0;
-    if (MiesiacAktualny.Rok >= 2013) {
+    if (WariantWSTO > 0) {
+        // The OSS/IOSS register converts other currencies at the ECB's rate after its period:
+        // the check says why when they cannot be had.
+        if (!Dormos::SprawdzKursyRejestruWSTO(*DataM->EditConnection, IDRejestru, MiesiacAktualny.Rok,
+                                              MiesiacAktualny.Miesiac))
+            return;
+        caption = windowTitle() + QStringLiteral(" - pozycje za bieżący okres: ");
+    } else if (MiesiacAktualny.Rok >= 2013) {
         int mode = WariantVAT7 == 1 ? 1 : 2;
         if (WariantVAT7 == 4 || WariantVAT7 == 5) {
             TFWybierzWydruk chooser(window());

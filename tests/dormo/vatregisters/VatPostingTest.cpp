@@ -418,15 +418,19 @@ TEST_F(VatPostingTest, TheRegisterOfTheCurrentPeriodAsksWhichSideOfARegisterWith
     EXPECT_EQ(period->TrybRejestruOO, 2);
     EXPECT_EQ(period->IDRejestru, both->IDRejestru);
 
-    // An OSS register waits for its rate check.
+    // An OSS register without sales in other currencies than the euro opens its OSS view at once.
     Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, WARIANT_WSTO, RODZAJ_DOKUMENTU) "
                              "values (:f, 'OSS', 1, 2, 3)"),
               {{QStringLiteral("f"), TAktualnaFirma::ID}});
     Window->RebuildCompanyMenus();
     TFZapisRejestrB* oss = open(QStringLiteral("OSS"));
     ASSERT_NE(oss, nullptr);
-    Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
     oss->BKasowy->click();
+    TFZapisKasowyB* ossView = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* list = qobject_cast<TFZapisKasowyB*>(w); list && list->IDRejestru == oss->IDRejestru) ossView = list;
+    ASSERT_NE(ossView, nullptr);
+    EXPECT_EQ(ossView->WariantWSTO, 2);
 
     // Before 2013 only a small taxpayer has the cash view.
     Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK) values (:f, 2012)"),

@@ -211,12 +211,12 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     // Choosing the view again brings the open one forward.
     RunOfferedCommand(*Window, QStringLiteral("mRejVATZbiorczyNalezny"));
     EXPECT_EQ(Views(), 2);
-    // The EU schemes' views say they are not part of this version and open nothing.
+    // The EU schemes' views are windows of their own.
     for (const char* item : {"mVATOSS", "mVATIOSS"}) {
-        Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+        Ui->QueueAnswer(QStringLiteral("Operacja aktualizacji rejestrów VAT UE zakończona poprawnie"), IDOK);
         RunOfferedCommand(*Window, QString::fromLatin1(item));
     }
-    EXPECT_EQ(Views(), 2);
+    EXPECT_EQ(Views(), 4);
 }
 
 TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRoundedToTheGrosz)
