@@ -43,7 +43,7 @@ select W.ID,
         when 3 then 'Deklaracja VAT-7'
         when 49 then 'Załącznik VAT-ZD deklaracji VAT-7'
         else '' end as TypObiektuPowiazanegoTxt,
-    trim(coalesce(U.NAZWISKO, '') || ' ' || coalesce(U.IMIE, '')) as PERSONALIA,
+    coalesce(nullif(trim(coalesce(U.NAZWISKO, '') || ' ' || coalesce(U.IMIE, '')), ''), U.NAZWA) as PERSONALIA,
     W.CzyNiekompletne,
     case when W.CzyNiekompletne <> 0 then 'Niekompletne' else 'Kompletne' end as CzyNiekompletneTxt,
     'Zestawienie numerów NIP i statusów podatników za okres od ' || W.OkresOd || ' do ' || W.OkresDo ||
@@ -59,7 +59,7 @@ left join KP_UZYTKOWNIK U on U.ID = W.IDUzytkownika;
 
 create view KP_V_VAT_STATUS as
 select S.ID, S.NIPL, S.STATUS_VAT,
-    trim(coalesce(U.NAZWISKO, '') || ' ' || coalesce(U.IMIE, '')) as PERSONALIA,
+    coalesce(nullif(trim(coalesce(U.NAZWISKO, '') || ' ' || coalesce(U.IMIE, '')), ''), U.NAZWA) as PERSONALIA,
     S.DataSprawdzenia, S.IDSprawdzenia,
     case S.STATUS_VAT when 0 then 'Nieczynny' when 1 then 'Czynny' when 2 then 'Zwolniony'
         when 3 then 'Nieweryfikowany' when 4 then 'Przeterminowany' else '' end as STATUS_VAT_TEXT

@@ -1,5 +1,7 @@
 #include "dormo/vatverification/VATWeryfikacjeB.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -31,7 +33,7 @@
 
 namespace {
 
-constexpr int kDesignedListWidth = 520;
+constexpr int kDesignedListWidth = 420;
 
 // The picture of a stored status among the white list's status pictures.
 int statusPicture(int code)
@@ -215,8 +217,8 @@ TFVATWeryfikacjeB::TFVATWeryfikacjeB(QWidget* owner) : TFBrowser(owner)
     Splitter->addWidget(PanelLista);
     Splitter->addWidget(PanelPozycje);
     gridLayout->addWidget(Splitter);
-    PanelLista->resize(kDesignedListWidth, PanelLista->height());
     Splitter->setSizes({kDesignedListWidth, kDesignedListWidth});
+    Splitter->setChildrenCollapsible(false);
     m_designedWidth = kDesignedListWidth;
 
     BInsert->hide();
@@ -300,13 +302,15 @@ void TFVATWeryfikacjeB::FormShow()
     TFBrowser::FormShow();
     if (!DataM || !DataM->Ini()) return;
     const QStringList values = DataM->Ini()->ReadSectionValues(PositionSection());
-    const QString width = TIniFile::ValueIn(values, QStringLiteral("BrowserWidth"), QStringLiteral("1000"));
+    const QString width = TIniFile::ValueIn(values, QStringLiteral("BrowserWidth"), QString());
     if (width.isEmpty()) return;
     bool number = false;
     const int stored = width.toInt(&number);
-    // A width that is not a number keeps the designed one rather than hiding the list.
-    const int shown = number && stored >= 0 ? stored : m_designedWidth;
-    Splitter->setSizes({shown, std::max(0, Splitter->width() - shown)});
+    // A width that is not a number keeps the designed one rather than hiding the list, and the
+    // positions always keep a part of the window.
+    const int total = std::max(Splitter->width(), 2 * m_designedWidth);
+    const int shown = std::clamp(number && stored >= 0 ? stored : m_designedWidth, 0, total * 2 / 3);
+    Splitter->setSizes({shown, total - shown});
     const QSignalBlocker blockers[] = {QSignalBlocker(spNieczynny), QSignalBlocker(spCzynny),
                                        QSignalBlocker(spZwolniony), QSignalBlocker(spNieweryfikowany)};
     for (QToolButton* b : toggles())

@@ -454,11 +454,15 @@ TEST_F(VatVerificationTest, TheStatementsListFiltersPrintsAndDeletesByTheStatusT
     EXPECT_FALSE(text.contains(QStringLiteral("1000000000")));
     EXPECT_FALSE(text.contains(QStringLiteral("1000000004")));
 
-    // The toggles come back for the user.
+    // The toggles come back for the user; a stored width that is not a number keeps the list.
+    const QString section = list->PositionSection();
     list->close();
     delete list;
+    DataM->WriteIni(section, QStringLiteral("BrowserWidth"), QStringLiteral("szeroko"));
     list = open();
     ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->Splitter->sizes().value(0), 0);
+    EXPECT_GT(list->Splitter->sizes().value(1), 0);
     EXPECT_TRUE(list->spCzynny->isChecked());
     EXPECT_TRUE(list->spZwolniony->isChecked());
     EXPECT_FALSE(list->spNieczynny->isChecked());
