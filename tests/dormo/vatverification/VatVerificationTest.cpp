@@ -23,12 +23,14 @@
 #include "dormo/framework/Wyniki.h"
 #include "dormo/framework/FmListBox.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/taxidentity/StatusVATKontrahentow.h"
 #include "dormo/vatregisters/RejestrVATB.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatverification/VATWeryfikacjeB.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "dormo/whitelist/WhiteListServer.h"
 #include "platform/base/UiService.h"
+#include "platform/base/Walidator.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/Printer.h"
 #include "platform/tools/DayNumbers.h"
@@ -342,6 +344,39 @@ TEST_F(VatVerificationTest, AFailureAtTheThirdNipLeavesAnIncompleteStatementAndN
     EXPECT_EQ(Statements(), QStringLiteral("(przerwano):%1:1").arg(first));
     EXPECT_EQ(Rows(first), kFourth + QStringLiteral("=1,") + kUnregistered + QStringLiteral("=1"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KONTRAHENT_WERYFIKACJA")).toInt(), 2);
+}
+
+// Thirty-one contractors: two batches; "Anuluj" after the first ends the run as an interruption.
+TEST_F(VatVerificationTest, CancelAfterABatchLeavesAnIncompleteStatementOfWhatWasAsked)
+{
+    const int reg = AddRegister(QStringLiteral("Sprzedaż"));
+    QStringList nips;
+    for (int base = 526025000; nips.size() < 31; ++base)
+        for (int digit = 0; digit <= 9; ++digit)
+            if (TWalidator::NIP::IsValid(QString::number(base) + QString::number(digit))) {
+                nips << QString::number(base) + QString::number(digit);
+                AddSale(reg, AddContractor(nips.last()), QDate(2026, 7, 1));
+                break;
+            }
+    QList<int> batches;
+    ZapytajOStatusyVAT = [&batches](const QStringList& asked) {
+        batches << int(asked.size());
+        return QList<int>(asked.size(), 1);
+    };
+    TStatusVATKontrahentow::PoPartii = [](TFWeryfikacjaKontrahentow& window) { window.BAnuluj->click(); };
+    TFRejestrVATB* list = Prepare({reg}, 6, 2026);
+    Ui->QueueForm<TFFmListBox>([](TFFmListBox& box) {
+        EXPECT_EQ(box.lbLista->topLevelItemCount(), 30);
+        box.BOK->click();
+    });
+    Ui->QueueAnswer(QStringLiteral("Sprawdzono 30 kontrahentów, pozostało 1."), IDYES);
+    Press(list);
+    TStatusVATKontrahentow::PoPartii = nullptr;
+    ZapytajOStatusyVAT = nullptr;
+    EXPECT_EQ(batches, QList<int>{30});
+    EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("jest NIEKOMPLETNE.")));
+    EXPECT_EQ(Statements(), QStringLiteral("(przerwano):%1:1").arg(reg));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_STATUS_VAT")).toInt(), 30);
 }
 
 TEST_F(VatVerificationTest, WithoutAConnectionOrARegisterNothingIsAskedOrWritten)
