@@ -41,3 +41,4 @@ int RunPeriodRegisterBenchmarks(int argc, char** argv);
 int RunOssRegisterBenchmarks(int argc, char** argv);
 int RunSettlementsBrowserBenchmarks(int argc, char** argv);
 int RunRenumberingBenchmarks(int argc, char** argv);
+int RunVatVerificationBenchmarks(int argc, char** argv);

@@ -43,6 +43,7 @@
 #include "dormo/vatperiod/VAT_PPUlga.h"
 #include "dormo/vatperiod/ZleDlugi.h"
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
+#include "dormo/vatverification/VATWeryfikacjeB.h"
 
 void RegisterProgramWindows()
 {
@@ -88,6 +89,7 @@ void RegisterProgramWindows()
     RegisterRetailSales();
     RegisterVatPPRelief();
     RegisterBadDebtRelief();
+    RegisterVatVerification();
 }
 
 int RunProgramMain(int argc, char** argv)

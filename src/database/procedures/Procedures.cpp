@@ -27,6 +27,7 @@
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/SplitPaymentRelief.h"
+#include "database/procedures/VatVerification.h"
 
 namespace dormo::database {
 
@@ -64,6 +65,7 @@ void RegisterDatabaseCode()
     RegisterDeductionProportionProcedures();
     RegisterSplitPaymentReliefProcedures();
     RegisterBadDebtProcedures();
+    RegisterVatVerificationProcedures();
 }
 
 } // namespace dormo::database

@@ -18,6 +18,7 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/VatRegisterUpdate.h"
 #include "dormo/core/Browsers.h"
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Helpers.h"
@@ -31,6 +32,7 @@
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -473,7 +475,19 @@ void TFZapisKasowyB::BSumowanieClick()
 
 void TFZapisKasowyB::btWeryfikacjaNIPClick()
 {
-    ShowNotYetAvailable(btWeryfikacjaNIP->text().remove(u'&'));
+    // Every contractor of the window's register (all registers of a collective view) and period.
+    TWeryfikacjaVAT run;
+    run.IDFirmy = TAktualnaFirma::ID;
+    run.IDRejestru = IDRejestru;
+    run.Kierunek = RejestrZbiorowy == 1 ? 1 : RejestrZbiorowy == 2 ? 2 : 0;
+    run.DataOd = DataOd;
+    run.DataDo = DataDo;
+    run.IDUzytkownika = TAktualnyUzytkownik::ID;
+    run.DniWaznosci = ProgramOptions::NiewaznyKontrahent;
+    run.TypObiektu = 6;
+    run.IDObiektu = IDRejestru;
+    run.TytulPostepu = QStringLiteral("Weryfikacja statusu VAT kontrahentów (wszystkich) w rejestrze ") + LBig->text();
+    WeryfikujStatusyVATKontrahentow(run);
 }
 
 QList<int> TFZapisKasowyB::Zaznaczone() const

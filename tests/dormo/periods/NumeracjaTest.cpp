@@ -35,9 +35,7 @@ void createDocumentTables(TADOConnection& db)
     for (const char* sql : {
              "create table if not exists kp_dowod_wewnetrzny (ID integer primary key, id_firmy integer, numer varchar(30), data varchar(10))",
              "create table if not exists kp_lista_plac (ID integer primary key, id_firmy integer, numer varchar(30), data_listy varchar(10))",
-             "create table if not exists kp_umowa (ID integer primary key, id_firmy integer, numer varchar(30), data_umowy varchar(10))",
-             "create table if not exists KP_VAT_WERYFIKACJE (ID integer primary key, ID_Firmy integer, Numer varchar(30), "
-             "DataSprawdzenia varchar(10))"})
+             "create table if not exists kp_umowa (ID integer primary key, id_firmy integer, numer varchar(30), data_umowy varchar(10))"})
         db.Exec(QString::fromLatin1(sql));
 }
 
@@ -149,7 +147,8 @@ TEST_F(NumeracjaTest, ANumberIsTakenOnlyByAnotherDocumentOfTheKindCompanyAndYear
                              "(1, 5, 'A/1', '2024-06-30', 1), (2, 6, 'B/1', '2024-06-30', 1)"));
     Db().Exec(QStringLiteral("insert into KP_FAKTURY (ID, ID_ZAPISU, NR_DOKUMENTU) values (1, 1, 'F/1')"));
     Db().Exec(QStringLiteral("insert into KP_NOTY_KORYGUJACE (ID, ID_ZAPISU, NUMER, DATA_WYSTAWIENIA) values (1, 1, 'A/1', '2024-06-30')"));
-    Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE values (1, 5, 'A/1', '2024-02-01')"));
+    Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE (ID, ID_Firmy, Numer, DataSprawdzenia, OkresOd, OkresDo) "
+                             "values (1, 5, 'A/1', '2024-02-01', '2024-01-01', '2024-01-31')"));
     Internal(1, QStringLiteral("A/1"), QStringLiteral("2024-03-01"));
     const struct
     {

@@ -31,6 +31,9 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/Exception.h"
+#include "dormo/framework/FmEditBox.h"
+#include "dormo/framework/FmListBox.h"
+#include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "support/EntryBuilder.h"
 #include "support/MenuCommands.h"
 #include "VatRegisterMenu.h"
@@ -349,6 +352,33 @@ TEST_F(ZapisKasowyBTest, AFailedRebuildShowsItsCauseAndListsWhatIsStored)
     Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\nSerwer niedostępny"), IDOK);
     list->BGeneruj->click();
     EXPECT_EQ(Rows(*list), (QStringList{QStringLiteral("SPR 1 FV 1 1000.00/230.00 1000.00/230.00")}));
+}
+
+// "Sp&rawdź status w VAT" verifies the contractors of the view's period and side.
+TEST_F(ZapisKasowyBTest, TheStatusCheckVerifiesTheContractorsOfTheViewsPeriod)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, PLATNIK_VAT, "
+                             "ODBIORCA) values (701, :f, 'A', 'A', '5260250274', '5260250274', 1, 1)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Entry(1, QStringLiteral("Sprzedaż"), 1000.00, 230.00).Set(QStringLiteral("ID_KONTRAHENTA"), 701).Write(Db());
+    TFZapisKasowyB* list = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(list, nullptr);
+    QStringList asked;
+    CzyJestPolaczenieZInternetem = [] { return true; };
+    ZapytajOStatusyVAT = [&asked](const QStringList& nips) {
+        asked << nips;
+        return QList<int>(nips.size(), 1);
+    };
+    Ui->QueueForm<TFFmListBox>([](TFFmListBox& box) {
+        EXPECT_EQ(box.lbLista->topLevelItemCount(), 1);
+        box.BOK->click();
+    });
+    Ui->QueueForm<TFFmEditBox>([](TFFmEditBox& box) { box.BAnuluj->click(); });
+    Ui->ExpectMessage(QStringLiteral("za okres od 2025-03-01 do 2025-03-31 sporządzone pomyślnie."));
+    list->btWeryfikacjaNIP->click();
+    ZapytajOStatusyVAT = nullptr;
+    EXPECT_EQ(asked, QStringList{QStringLiteral("5260250274")});
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE where Numer = '(brak numeru)'")).toInt(), 1);
 }
 
 TEST_F(ZapisKasowyBTest, ARegistersOwnViewNumbersItsSideAndComesForwardWhenOpenedAgain)
