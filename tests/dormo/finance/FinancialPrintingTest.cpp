@@ -3,6 +3,7 @@
 // the month, the statement of settled entries, and the Elixir-O transfer records a bank imports.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -28,6 +29,7 @@
 #include "dormo/finance/Finance.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Wyniki.h"
+#include "platform/grid/WFADODataSet.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
