@@ -42,3 +42,4 @@ int RunOssRegisterBenchmarks(int argc, char** argv);
 int RunSettlementsBrowserBenchmarks(int argc, char** argv);
 int RunRenumberingBenchmarks(int argc, char** argv);
 int RunVatVerificationBenchmarks(int argc, char** argv);
+int RunBadDebtsBenchmarks(int argc, char** argv);

@@ -80,6 +80,9 @@ void RegisterBadDebtProcedures()
              // input VAT: reverse charge and intra-EU acquisitions pay no VAT to the seller.
              const QString registers = side == 1 ? QStringLiteral("r.WARIANT_VAT7 = 1 and coalesce(r.WARIANT_WSTO, 0) = 0")
                                                  : QStringLiteral("r.WARIANT_VAT7 in (2, 3)");
+             // The unpaid invoices come by company and payment date from their own index. The
+             // unary plus keeps the planner off the index of corrections: nearly every row holds 0
+             // there, yet averaged statistics can make "= 0" look selective.
              auto rows = call.Connection.Query(
                  QStringLiteral(
                      "select z.ID, z.NR_DOKUMENTU, z.KONTRAHENT_NAZWA, r.NAZWA, z.NR_ZAPISU_REJESTRU, z.DATA_ZAPISU, "
@@ -88,7 +91,7 @@ void RegisterBadDebtProcedures()
                      "(select sum(k.WARTOSC_NETTO) from KP_ZAPIS k where k.IDVAT150 = z.ID and k.ID_FIRMY = z.ID_FIRMY), "
                      "(select sum(k.WARTOSC_VAT) from KP_ZAPIS k where k.IDVAT150 = z.ID and k.ID_FIRMY = z.ID_FIRMY) "
                      "from KP_ZAPIS z join KP_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT "
-                     "where z.ID_FIRMY = :firma and z.IDDokumentuNadrzednego = 0 and z.IDVAT150 = 0 and z.KOREKTA = 0 "
+                     "where z.ID_FIRMY = :firma and z.IDDokumentuNadrzednego = 0 and +z.IDVAT150 = 0 and z.KOREKTA = 0 "
                      "and coalesce(z.NieDotyczyVAT150, 0) = 0 and z.nie_rozliczaj = 0 and z.Pozostalo > 0 "
                      "and z.Data_Platnosci >= :od and z.Data_Platnosci <= :do and %1 "
                      "order by z.Data_Platnosci, r.NAZWA, z.NR_ZAPISU_REJESTRU, z.ID")

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Dialect.h"
+
 namespace dormo::database {
 
 inline QString BoundIntList(const QString& prefix, const QList<int>& values, QVariantMap& params)
@@ -17,6 +20,27 @@ inline QString BoundIntList(const QString& prefix, const QList<int>& values, QVa
         params.insert(name, value);
     }
     return QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + u')';
+}
+
+// "column in (…)" for the keys bound as one value: a statement with thousands of placeholders costs
+// the driver far more to prepare than the engine takes to run it. With placeHolders a short list
+// binds each key instead, which the engine reads faster than one value to split.
+template <class Keys>
+QString BoundIntArray(const TADOConnection& connection, const QString& column, const Keys& keys, const QString& name,
+                      QVariantMap& params, int placeHolders = 0)
+{
+    if (qsizetype(keys.size()) <= placeHolders)
+        return column + BoundIntList(name, QList<int>(keys.begin(), keys.end()), params);
+    QStringList texts;
+    texts.reserve(qsizetype(keys.size()));
+    for (const int key : keys)
+        texts << QString::number(key);
+    if (connection.dialect().engine() == dormo::db::Engine::PostgreSQL) {
+        params.insert(name, QString(u'{' + texts.join(u',') + u'}'));
+        return column + QStringLiteral(" = any(cast(:") + name + QStringLiteral(" as integer[]))");
+    }
+    params.insert(name, QString(u'[' + texts.join(u',') + u']'));
+    return column + QStringLiteral(" in (select value from json_each(:") + name + QStringLiteral("))");
 }
 
 } // namespace dormo::database

@@ -16,7 +16,7 @@ namespace {
 
 using dormo::db::RowSet;
 
-// Statements bind every id twice; the engines take at most 32766 (SQLite) parameters.
+// The most entries the strip sums at once.
 constexpr int MaxIds = 16000;
 
 double grosze(const QVariant& value)
@@ -28,12 +28,15 @@ double grosze(const QVariant& value)
 // through them. One statement with OR, so a position given with its parent still counts once.
 // Each look-up by parent repeats "<> 0" so it reads the index of child rows only (the column is 0
 // on almost every row); it also keeps an id of 0 from taking in every main entry.
-QString takingPart(const QList<int>& ids, QVariantMap& params)
+QString takingPart(const TADOConnection& connection, const QList<int>& ids, QVariantMap& params)
 {
-    return QStringLiteral("(z.ID") + BoundIntList(QStringLiteral("i"), ids, params) +
+    // The strip of one entry, or of a few marked, binds each id.
+    constexpr int few = 100;
+    return u'(' + BoundIntArray(connection, QStringLiteral("z.ID"), ids, QStringLiteral("i"), params, few) +
            QStringLiteral(" and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
-                          "c.IDDokumentuNadrzednego <> 0)) or (z.IDDokumentuNadrzednego <> 0 and z.IDDokumentuNadrzednego") +
-           BoundIntList(QStringLiteral("p"), ids, params) + QStringLiteral(")");
+                          "c.IDDokumentuNadrzednego <> 0)) or (z.IDDokumentuNadrzednego <> 0 and ") +
+           BoundIntArray(connection, QStringLiteral("z.IDDokumentuNadrzednego"), ids, QStringLiteral("p"), params, few) +
+           u')';
 }
 
 RowSet rates(TADOConnection& connection, const QList<int>& ids)
@@ -49,7 +52,7 @@ RowSet rates(TADOConnection& connection, const QList<int>& ids)
     }
     QVariantMap params;
     const QString sql = QStringLiteral("select count(*), ") + sums.join(QStringLiteral(", ")) +
-                        QStringLiteral(" from KP_ZAPIS z where ") + takingPart(ids, params);
+                        QStringLiteral(" from KP_ZAPIS z where ") + takingPart(connection, ids, params);
     const dormo::db::Recordset row = connection.Query(sql, params);
     if (!row || row->AtEnd() || row->Value(0).toInt() == 0)
         return result;
@@ -83,7 +86,7 @@ RowSet facts(TADOConnection& connection, const QList<int>& ids)
         QStringLiteral("select z.ID_FIRMY, z.NR_ZAPISU_KSIEGI, r.NAZWA, z.RODZAJ_TRANSAKCJI_HANDLOWEJ, z.KodOdliczeniaVAT, "
                        "z.typ_vat, z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT from KP_ZAPIS z left join "
                        "KP_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT where ") +
-            takingPart(ids, params) + QStringLiteral(" order by z.ID"),
+            takingPart(connection, ids, params) + QStringLiteral(" order by z.ID"),
         params);
     RowSet result;
     result.columns = {QStringLiteral("ID_FIRMY"),
@@ -146,8 +149,9 @@ QList<int> positionEntries(TADOConnection& connection, const QList<int>& positio
     QVariantMap params;
     QList<int> entries;
     for (dormo::db::Recordset rows = connection.Query(
-             QStringLiteral("select distinct IDZapisu from KP_VAT_REJESTR_POZYCJE where ID") +
-                 BoundIntList(QStringLiteral("p"), positions, params) + QStringLiteral(" order by IDZapisu"),
+             QStringLiteral("select distinct IDZapisu from KP_VAT_REJESTR_POZYCJE where ") +
+                 BoundIntArray(connection, QStringLiteral("ID"), positions, QStringLiteral("p"), params) +
+                 QStringLiteral(" order by IDZapisu"),
              params);
          rows && !rows->AtEnd(); rows->Next())
         entries << rows->Value(0).toInt();

@@ -94,6 +94,16 @@ void requireProportions(TADOConnection& connection, const QString& periodDate, c
                 .arg(rows->Value(0).toString(), rows->Value(1).toString()));
 }
 
+// Whether the company settled by the cash method at any time: most never did, and their sales
+// need no per-row look-up of the method at the issue date.
+bool cashMethodEver(TADOConnection& connection, int company)
+{
+    const auto rows = connection.Query(
+        QStringLiteral("select 1 from HistoriaMP where id_firmy = :firma and mp = 1 limit 1"),
+        {{QStringLiteral("firma"), company}});
+    return rows && !rows->AtEnd();
+}
+
 // The positions of one side in the given registers: an entry of its own (the first branch), or
 // the VAT positions of one entry in one register summed (the second); numbered in entry order
 // within the register. Registers with both sides number their input side in
@@ -108,11 +118,16 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     const QString inRegisters = BoundIntList(QStringLiteral("r"), registers, params);
     // The input side goes by the deduction month; an entry without one by its VAT date, so no
     // entry drops out of both periods.
-    const QString inPeriod =
-        side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT between :od and :do")
-                  : QStringLiteral(
-                        "(z.MIESIAC_ODLICZENIA_VAT between :od and :do or "
-                        "(z.MIESIAC_ODLICZENIA_VAT is null and z.DATA_NALICZENIA_VAT between :od and :do))");
+    // With asText the dates are compared as plain expressions, which no index serves.
+    const auto periodTest = [side](bool asText) {
+        const QString text = asText ? QStringLiteral(" || ''") : QString();
+        return side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT%1 between :od and :do").arg(text)
+                         : QStringLiteral("(z.MIESIAC_ODLICZENIA_VAT%1 between :od and :do or "
+                                          "(z.MIESIAC_ODLICZENIA_VAT is null and z.DATA_NALICZENIA_VAT%1 between :od "
+                                          "and :do))")
+                               .arg(text);
+    };
+    const QString inPeriod = periodTest(false);
     const QString periodDate =
         side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT")
                   : QStringLiteral("coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT)");
@@ -138,6 +153,12 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     const QString vat = rowAmount(true);
     const QString common = QStringLiteral(" where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT") + inRegisters +
                            QStringLiteral(" and ") + inPeriod;
+    // The VAT positions of entries are few among a period's rows: they come from the index by
+    // company, register and parent, the period tested on the index's rows. Served by the index of
+    // the period's dates instead, the statement would read every entry of the period to find the
+    // few that have a parent.
+    const QString childCommon = QStringLiteral(" where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT") + inRegisters +
+                                QStringLiteral(" and ") + periodTest(true);
     if (shared) requireProportions(connection, periodDate, common, params);
     const QString own =
         QStringLiteral("select z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate +
@@ -154,7 +175,7 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         periodDate + QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") +
         vat + QStringLiteral(") as Vat, sum(") + moneyPart(net, share) + QStringLiteral(") as RNetto, sum(") +
         moneyPart(vat, share) + QStringLiteral(") as RVat, max(z.KodOdliczeniaVAT) as Kod from KP_ZAPIS z") +
-        deductionJoin + common +
+        deductionJoin + childCommon +
         QStringLiteral(
             " and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
             "join KP_ZAPIS p on p.ID = g.Dok");
@@ -168,7 +189,7 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     // small taxpayer settling by the cash method when the invoice was issued has such sales; any
     // other company's VAT is due on delivery however late the VAT date stands.
     QString lapsed = QStringLiteral("0");
-    if (side == 1) {
+    if (side == 1 && cashMethodEver(connection, company)) {
         lapsed = QStringLiteral(
             "case when KP_DniMiedzyDatami(u.DataWyst, coalesce(u.DataVat, u.DataOkresu)) >= :dni "
             "and (select h.mp from HistoriaMP h where h.id_firmy = :firmaKasowa and substr(h.kp_data_od, 1, 10) <= "

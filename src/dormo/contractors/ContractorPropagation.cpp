@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "database/procedures/BoundLists.h"
 #include "database/procedures/Rights.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/Kontrahent.h"
@@ -82,20 +83,11 @@ QString propagacjaFirmyUzytkownika(const QString& companyColumn)
 }
 
 // "column in (…)" for the keys, bound as one value: the list holds as many keys as the office has
-// companies, and one value costs the statement far less than a thousand.
+// companies.
 QString propagacjaWKluczach(TADOConnection& connection, const QString& column, const std::vector<int>& keys,
                             const QString& name, QVariantMap& params)
 {
-    QStringList texts;
-    texts.reserve(qsizetype(keys.size()));
-    for (const int key : keys)
-        texts << QString::number(key);
-    if (connection.dialect().engine() == dormo::db::Engine::PostgreSQL) {
-        params.insert(name, QString(u'{' + texts.join(u',') + u'}'));
-        return column + QStringLiteral(" = any(cast(:") + name + QStringLiteral(" as integer[]))");
-    }
-    params.insert(name, QString(u'[' + texts.join(u',') + u']'));
-    return column + QStringLiteral(" in (select value from json_each(:") + name + QStringLiteral("))");
+    return dormo::database::BoundIntArray(connection, column, keys, name, params);
 }
 
 void propagacjaListaKontrahentow(dormo::db::ProcedureCall& call)
