@@ -238,6 +238,8 @@ TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
     layout->addWidget(pagesView, 1);
     buildTree();
     buildPages();
+    if (m_coworker)
+        reduceToCoworker();
 
     InsertCommand->SetCommandText(InsertSql);
     UpdateCommand->SetCommandText(UpdateSql);
@@ -490,6 +492,7 @@ void TFUdzialowiec::buildPages()
     f->addRow(QString(), struck);
     f->addRow(QStringLiteral("Data ostatniej aktualizacji danych"), dtDataAktualizacjiNIP);
     f->addRow(documents);
+    m_partnerRows.append({f, documents});
 
     // Dane adresowe: the address form plugs into the list's buttons with the owner it edits for.
     page = addPage(QStringLiteral("Dane &adresowe"));
@@ -566,6 +569,8 @@ void TFUdzialowiec::buildPages()
     f->addRow(stock);
     f->addRow(lbRachunek, account);
     f->addRow(QString(), CRozliczajZUS);
+    m_partnerRows.append({f, month});
+    m_partnerRows.append({f, account});
 
     // Sposób opodatkowania: the yearly rows and the acceptance of a history the program filled.
     page = addPage(QStringLiteral("&Sposób opodatkowania"));
@@ -695,6 +700,11 @@ void TFUdzialowiec::buildPages()
     f->addRow(QStringLiteral("Miejsce zapisu plików dla aplikacji Płatnik"), kdu);
     f->addRow(QString(), CBrakFP);
     f->addRow(QString(), cbPrzedsUprDoMalyZUSP);
+    m_zusForm = f;
+    for (QObject* row : std::initializer_list<QObject*>{ERodzaj_Dokumentu, EKrotnosc, COWiecejPlatnikowUbezpieczenia,
+                                                        settlement, linked, ENazwa_Skrocona, ERegon, kdu,
+                                                        cbPrzedsUprDoMalyZUSP})
+        m_partnerRows.append({f, row});
 
     // Further payers of the health contribution, written on the card's command.
     page = addPage(QStringLiteral("Doda&tkowi płatnicy ubezp. zdrowotnego"));
@@ -1092,13 +1102,7 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
     m_taxAccount = 0;
     m_linkedCompany = 0;
     m_defaultAccount = 0;
-    // 2. Co-worker cards hide what belongs to a partner alone.
-    if (m_coworker)
-        for (QWidget* w : std::initializer_list<QWidget*>{lbRachunek, ERachunek, BRachunek, WFFolderBtn1,
-                                                          EMiesiacAktualny, ERokAktualny, EKDUPath,
-                                                          COWiecejPlatnikowUbezpieczenia, EFirmaPowiazana,
-                                                          cbPrzedsUprDoMalyZUSP, EKrotnosc})
-            w->hide();
+    // 2. A co-worker's card lost what belongs to a partner alone when it was built.
     // 3.
     OtworzSekcje(u'o');
     ENazwisko->setFocus();
@@ -1225,6 +1229,22 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
     }
     ENazwiskoChange();
     m_loading = false;
+}
+
+void TFUdzialowiec::reduceToCoworker()
+{
+    for (const auto& [form, row] : m_partnerRows) {
+        if (auto* widget = qobject_cast<QWidget*>(row))
+            form->setRowVisible(widget, false);
+        else
+            form->setRowVisible(static_cast<QLayout*>(row), false);
+    }
+    auto* insurance = findChild<QGroupBox*>(QStringLiteral("gbUbezpieczenia"));
+    const QFormLayout::TakeRowResult taken = m_zusForm->takeRow(insurance);
+    // The layout items go; the group itself is put back as the first row.
+    delete taken.labelItem;
+    delete taken.fieldItem;
+    m_zusForm->insertRow(0, insurance);
 }
 
 void TFUdzialowiec::setUpLists()

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -229,6 +230,9 @@ private:
     QWidget* addPage(const QString& caption);
     void buildTree();
     void buildPages();
+    // A co-worker's card keeps only her own data: the rows of the partner's settings go, labels
+    // included, and her insurances lead the ZUS page.
+    void reduceToCoworker();
     TFrBrowser* addList(QWidget* page, const char* name, int kind, const QString& source, const QString& key,
                         const QString& order);
     void setUpLists();
@@ -249,6 +253,9 @@ private:
     void enableZusControls(bool settled, int companies);
 
     bool m_coworker = false;
+    // Form rows that belong to a partner alone (a field widget or a field layout each).
+    QList<std::pair<QFormLayout*, QObject*>> m_partnerRows;
+    QFormLayout* m_zusForm = nullptr;
     bool m_loading = false;
     bool m_historyLoaded = false;
     // Set in add mode until the first entry into the PESEL field.

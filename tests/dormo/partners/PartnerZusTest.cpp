@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -646,6 +647,92 @@ TEST_F(PartnerZus, APayerIsTheCompanyChosenOrThePartnerHimself)
         card.frPlatnicy->BUpdate->click();
         EXPECT_EQ(payers(), QStringLiteral("0/%1").arg(Partner));
     });
+}
+
+} // namespace
+
+namespace {
+
+// What a co-worker's card shows of the partner's settings: her own insurances lead the ZUS page,
+// and what belongs to the partner alone (labels included) is gone; the partner's card keeps all.
+TEST_F(PartnerZus, ACoWorkersCardLeavesOutThePartnersOwnSettings)
+{
+    const QStringList partnerLabels = {QStringLiteral("Miesiąc aktualny"),
+                                       QStringLiteral("Rachunek firmy (Podatek dochodowy)"),
+                                       QStringLiteral("Rodzaj dokumentu tożsamości"),
+                                       QStringLiteral("Krotność ubezpieczenia zdrowotnego"),
+                                       QStringLiteral("Firma powiązana"),
+                                       QStringLiteral("Nazwa skrócona"),
+                                       QStringLiteral("REGON"),
+                                       QStringLiteral("Miejsce zapisu plików dla aplikacji Płatnik")};
+    const QStringList partnerControls = {
+        QStringLiteral("gbTypDokumentuDoNIP"), QStringLiteral("gbSposobZUS"),
+        QStringLiteral("COWiecejPlatnikowUbezpieczenia"), QStringLiteral("cbPrzedsUprDoMalyZUSP"),
+        QStringLiteral("EFirmaPowiazana"), QStringLiteral("BFirmaPowiazana"), QStringLiteral("EKDUPath"),
+        QStringLiteral("BBKDUPath"), QStringLiteral("ERachunek"), QStringLiteral("BRachunek"),
+        QStringLiteral("EMiesiacAktualny"), QStringLiteral("ERokAktualny"), QStringLiteral("EKrotnosc")};
+    const QStringList sharedControls = {QStringLiteral("gbUbezpieczenia"), QStringLiteral("CRozliczajZUS"),
+                                        QStringLiteral("CBrakFP"), QStringLiteral("ETytulUbezpieczenia"),
+                                        QStringLiteral("gbRoznicaRemanentow")};
+    const auto label = [](QWidget& card, const QString& text) -> QLabel* {
+        for (QLabel* candidate : card.findChildren<QLabel*>())
+            if (candidate->text() == text)
+                return candidate;
+        return nullptr;
+    };
+    const auto expectShown = [&](QWidget& card, bool partner) {
+        for (const QString& text : partnerLabels) {
+            QLabel* found = label(card, text);
+            ASSERT_NE(found, nullptr) << text.toStdString();
+            EXPECT_EQ(!found->isHidden(), partner) << text.toStdString();
+        }
+        for (const QString& name : partnerControls) {
+            auto* control = card.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            EXPECT_EQ(!control->isHidden(), partner) << name.toStdString();
+        }
+        for (const QString& name : sharedControls) {
+            auto* control = card.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            EXPECT_FALSE(control->isHidden()) << name.toStdString();
+        }
+    };
+    const auto firstOfZusPage = [](TFUdzialowiec& card) {
+        auto* title = card.ETytulUbezpieczenia;
+        auto* form = qobject_cast<QFormLayout*>(title->parentWidget()->layout());
+        EXPECT_NE(form, nullptr);
+        QLayoutItem* first = form ? form->itemAt(0, QFormLayout::SpanningRole) : nullptr;
+        return first ? first->widget() : nullptr;
+    };
+
+    OpenCard([&](TFUdzialowiec& card) {
+        expectShown(card, true);
+        EXPECT_NE(firstOfZusPage(card), card.findChild<QWidget*>(QStringLiteral("gbUbezpieczenia")));
+        card.OtworzSekcje(u'c');
+        Ui->QueueForm<TFUdzialowiec>([&](TFUdzialowiec& coworker) {
+            ASSERT_TRUE(coworker.Wspolpracownik());
+            expectShown(coworker, false);
+            EXPECT_EQ(firstOfZusPage(coworker), coworker.findChild<QWidget*>(QStringLiteral("gbUbezpieczenia")));
+            // Her ZUS settled here, with no address and none of the partner's settings.
+            coworker.ENazwisko->setText(QStringLiteral("Zielińska"));
+            coworker.EImie1->setText(QStringLiteral("Ewa"));
+            coworker.ENip->setText(QStringLiteral("5260250274"));
+            coworker.EPesel->setText(QStringLiteral("44051401359"));
+            coworker.CRozliczajZUS->click();
+            EXPECT_TRUE(coworker.SekcjaWidoczna(u'Z'));
+            coworker.BOK->click();
+            EXPECT_FALSE(coworker.isVisible());
+        });
+        card.frWspolpracownicy->BInsert->click();
+        card.BOK->click();
+        EXPECT_FALSE(card.isVisible());
+    });
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NAZWISKO || '/' || ROZLICZAJ_ZUS || '/' || TYTUL_UBEZPIECZENIA_KOD "
+                                          "|| '/' || (select count(*) from KP_ADRES_UDZIALOWCA A where A.ID_UDZIALOWCA "
+                                          "= U.ID) from KP_UDZIALOWIEC U where ID_SZEFA = :p"),
+                          {{QStringLiteral("p"), Partner}})
+                  .toString(),
+              QStringLiteral("Zielińska/1/051100/0"));
 }
 
 } // namespace
