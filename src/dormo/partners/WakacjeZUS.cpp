@@ -55,7 +55,7 @@ QString holidayMonthText(const QString& format, const QDate& date)
 // A stored date; a missing one is no date at all.
 QDate holidayStoredDate(const QVariant& value)
 {
-    const TDateTime date = VariantToDateTime(value);
+    const TDateTime date = dormo::db::VariantToDateTime(value);
     return date.Val == 0 ? QDate() : date.Date();
 }
 
@@ -288,6 +288,9 @@ double TFWakacjeZUS::KursEUR(int year)
 
 void TFWakacjeZUS::PrepareForm(bool /*prepare*/)
 {
+    // The header bar names the partner whose record this is.
+    LabelName->setText(QStringLiteral("Udziałowiec: "));
+    LName->setText(TAktualnyUdzialowiec::Nazwisko + u' ' + TAktualnyUdzialowiec::Imie1);
     m_loading = true;
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodanie miesiąca wakacji ZUS"));

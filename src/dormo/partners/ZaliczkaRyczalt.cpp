@@ -259,6 +259,9 @@ void TFZaliczkaRyczalt::WypelnijListeOkresow()
 
 void TFZaliczkaRyczalt::PrepareForm(bool /*prepare*/)
 {
+    // The header bar names the partner whose record this is.
+    LabelName->setText(QStringLiteral("Udziałowiec: "));
+    LName->setText(TAktualnyUdzialowiec::Nazwisko + u' ' + TAktualnyUdzialowiec::Imie1);
     int year = 0;
     m_oldStart = TDateTime();
     m_oldEnd = TDateTime();

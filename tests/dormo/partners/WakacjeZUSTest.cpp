@@ -71,6 +71,7 @@ TEST_F(ZusHolidays, CriteriaDecideWhetherAMonthMayBeSavedOncePerYear)
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Miesiące wakacji ZUS"));
     Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodanie miesiąca wakacji ZUS"));
+        EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalski Jan"));
         EXPECT_EQ(form.DataZlozeniaWniosku->date(), QDate(2025, 3, 15));
         EXPECT_EQ(form.frMiesiacRok->GetDate().Date(), QDate(2025, 4, 1));
         EXPECT_TRUE(form.lbIloscZgloszonych->text().endsWith(QStringLiteral("Stan na ") + MonthYear("mmmm yyyy", 2025, 2)))

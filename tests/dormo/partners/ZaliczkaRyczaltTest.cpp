@@ -141,6 +141,7 @@ TEST_F(FlatRateAdvances, TheFormStoresEachPeriodTypeWithItsDaysNumberAndName)
     // April, through a year and back: the months come back with the earlier choice.
     Ui->QueueForm<TFZaliczkaRyczalt>([this](TFZaliczkaRyczalt& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie zaliczki na podatek dochodowy"));
+        EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalski Jan"));
         EXPECT_EQ(form.ERok->value(), 2024);
         EXPECT_TRUE(form.BMiesiac->isChecked());
         ASSERT_EQ(form.EOkres->count(), 12);
