@@ -57,6 +57,8 @@
 #include "dormo/partners/PlatnikZdrowotnego.h"
 #include "dormo/partners/SwiadczenieUdzialowca.h"
 #include "dormo/partners/PodstawaZUSUdzialowca.h"
+#include "dormo/partners/WakacjeZUS.h"
+#include "dormo/partners/ZaliczkaRyczalt.h"
 #include "dormo/partners/MalyZUSPlus.h"
 #include "dormo/whitelist/StatusIkony.h"
 #include "platform/base/MsgBox.h"
@@ -1909,6 +1911,8 @@ void RegisterPartners()
     RegisterHealthPayerForm();
     RegisterPartnerBenefits();
     RegisterZusBases();
+    RegisterFlatRateAdvances();
+    RegisterZusHolidays();
     RegisterMalyZUSPlus();
 }
 

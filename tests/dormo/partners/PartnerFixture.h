@@ -24,6 +24,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 
 // The texts a grid shows in the column with the title, row by row, every row fetched.
@@ -82,6 +83,17 @@ inline void AddCardAddress(TFUdzialowiec& card)
 class PartnerWindows : public FreshDatabase
 {
 protected:
+    // The list window of the type opened by the menu command the main window offers.
+    template <class List>
+    List* OpenOfferedList(const char* command)
+    {
+        RunOfferedCommand(*Window, QString::fromLatin1(command));
+        for (QWidget* w : OpenChildWindows())
+            if (auto* list = qobject_cast<List*>(w))
+                return list;
+        ADD_FAILURE() << "The command " << command << " opened no list";
+        return nullptr;
+    }
     void SetUp() override
     {
         FreshDatabase::SetUp();
