@@ -1,3 +1,4 @@
+#include "dormo/partners/StrukturaPrzychodu.h"
 #include "dormo/partners/Udzialowiec.h"
 
 #include <QButtonGroup>
@@ -1890,6 +1891,7 @@ void RegisterPartners()
     RegisterPartnerBenefits();
     RegisterZusBases();
     RegisterMalyZUSPlus();
+    Dormos::RegisterIncomeStructure();
 }
 
 #include "moc_Udzialowiec.cpp"
