@@ -64,6 +64,8 @@ protected:
 
     void Method(int year, int method)
     {
+        Db().Exec(QStringLiteral("delete from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :p and Rok = :rok"),
+                  {{QStringLiteral("p"), Partner}, {QStringLiteral("rok"), year}});
         Db().Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
                                  "values (:p, :rok, :sposob)"),
                   {{QStringLiteral("p"), Partner}, {QStringLiteral("rok"), year}, {QStringLiteral("sposob"), method}});
@@ -187,6 +189,105 @@ TEST_F(IncomeInMonths, The2024StatementTakesEachMonthAtTheShareInForceAndTheBase
               QStringLiteral("Podst ZUS Z - podstawa składki na ubezpieczenie zdrowotne, nie mniej niż  4 242,00 zł "));
     EXPECT_EQ(lines.last(), QStringLiteral("*           - w tym miesiącu wszystkie działalności udziałowca były "
                                            "zawieszone, podstawa ZUS Z za ten miesiąc wynosi zero"));
+}
+
+} // namespace
+
+namespace {
+
+// The year chooses the blocks, the preparing call and the minimum base: 2021 has the income
+// table only; from 2025 the preparing call comes first, with the last day of the current month;
+// 2025 alone takes three quarters of the minimum pay.
+TEST_F(IncomeInMonths, TheYearChoosesTheBlocksThePreparingCallAndTheMinimumBase)
+{
+    struct
+    {
+        int year, month;
+        bool health;
+        QString prepared; // the day the preparing call received, empty: not run
+        QString minimum;
+    } cases[] = {
+        {2021, 5, false, QString(), QString()},
+        {2024, 2, true, QString(), QStringLiteral("4 242,00")},
+        {2025, 2, true, QStringLiteral("2025-02-28"), QStringLiteral("3 499,50")},
+        {2026, 4, true, QStringLiteral("2026-04-30"), QStringLiteral("4 806,00")},
+    };
+    StockTaking(9001, "2021-01-01", 0, 50);
+    for (const auto& c : cases)
+        Method(c.year, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        QStringList prepared;
+        dormo::db::RegisterProcedure({QStringLiteral("KP_U_XRC_Update"),
+                                      {QStringLiteral("@IDUdzialowca"), QStringLiteral("@Data"), QStringLiteral("@Tryb")},
+                                      [&](dormo::db::ProcedureCall& call) {
+                                          EXPECT_EQ(call.IntArg(QStringLiteral("@IDUdzialowca")), Partner);
+                                          EXPECT_EQ(call.IntArg(QStringLiteral("@Tryb")), 0);
+                                          prepared << call.DateArg(QStringLiteral("@Data")).Date().toString(Qt::ISODate);
+                                      }});
+        const QStringList lines = Statement(c.year, c.month);
+        EXPECT_EQ(lines.value(3), QStringLiteral("Za rok : %1").arg(c.year));
+        EXPECT_EQ(prepared, c.prepared.isEmpty() ? QStringList() : QStringList{c.prepared});
+        const bool health = lines.contains(QStringLiteral("WYLICZENIE PODSTAWY SKŁADKI ZDROWOTNEJ "));
+        EXPECT_EQ(health, c.health);
+        EXPECT_EQ(lines.contains(QStringLiteral("ZESTAWIENIE DOCHODÓW DLA WYZNACZENIA PODSTAWY UBEZPIECZENIA ZDROWOTNEGO "
+                                                "(bez ewtl. przychodów z najmu)")),
+                  c.health);
+        if (c.health) {
+            EXPECT_EQ(lines.value(lines.size() - 3),
+                      QStringLiteral("Podst ZUS Z - podstawa składki na ubezpieczenie zdrowotne, nie mniej niż  ") +
+                          c.minimum + QStringLiteral(" zł "));
+        } else {
+            EXPECT_EQ(lines.last(), QStringLiteral("Różn. rem. = Remanent końcowy  - Remanent początkowy"));
+        }
+    }
+}
+
+// A flat-rate partner is told why there is no statement, before any right is asked; a user
+// without the right reads the refusal; neither gets the window.
+TEST_F(IncomeInMonths, AFlatRatePartnerIsToldWhyAndAUserWithoutTheRightIsRefused)
+{
+    Method(2024, 2);
+    Window->SetCurrentMonth(2024, 6);
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Ud.Op.RoczStrPrzych'"));
+    Ui->ExpectMessage(QStringLiteral("Zestawienie można sporządzić tylko dla udziałowca opodatkowanego wg zasad ogólnych "
+                                     "lub podatkiem liniowym"));
+    RunOfferedCommand(*Window, QStringLiteral("mWMiesiacach"));
+
+    Db().Exec(QStringLiteral("update KP_HISTORIA_UDZIALOWCA set Sposob_rozliczania_podatku = 1 where IDUdzialowca = :p "
+                             "and Rok = 2024"),
+              {{QStringLiteral("p"), Partner}});
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
+    RunOfferedCommand(*Window, QStringLiteral("mWMiesiacach"));
+}
+
+// The stock difference of a stock-taking goes to its month at the share of the period it closes;
+// for the health base of 2022 only a fall of the stock counts. A month in which every business
+// of the partner was suspended has no base and is marked.
+TEST_F(IncomeInMonths, StockDifferencesAndSuspendedMonthsOf2022)
+{
+    Method(2022, 1);
+    StockTaking(9001, "2022-01-01", 1000, 50);
+    StockTaking(9002, "2022-06-30", 200, 50);
+    StockTaking(9003, "2022-12-31", 3000, 50);
+    Db().Exec(QStringLiteral("insert into KP_ZAWIESZ (ID, ID_FIRMY, DataOd, DataDo, IloscDni) values "
+                             "(9501, :firma, '2022-03-01', '2022-04-10', 41)"),
+              {{QStringLiteral("firma"), Company}});
+    const QStringList lines = Statement(2022, 12);
+    SCOPED_TRACE(lines.join(u'\n').toStdString());
+    EXPECT_EQ(lines.value(11), line7("06", "0,00", "0,00", "- 400,00", "0,00", "0,00", "400,00"));
+    EXPECT_EQ(lines.value(17), line7("12", "0,00", "0,00", "1 400,00", "0,00", "1 400,00", "0,00"));
+    EXPECT_EQ(lines.value(19), line7("RAZEM", "0,00", "0,00", "1 000,00", "0,00", "1 000,00", "0,00"));
+    const int health = int(lines.indexOf(QStringLiteral("ZESTAWIENIE DOCHODÓW DLA WYZNACZENIA PODSTAWY UBEZPIECZENIA "
+                                                        "ZDROWOTNEGO (bez ewtl. przychodów z najmu)")));
+    ASSERT_GT(health, 0);
+    EXPECT_EQ(lines.value(health + 10), line7("06", "0,00", "0,00", "- 400,00", "0,00", "0,00", "400,00"));
+    EXPECT_EQ(lines.value(health + 16), line7("12", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"));
+    const int base = int(lines.indexOf(QStringLiteral("WYLICZENIE PODSTAWY SKŁADKI ZDROWOTNEJ ")));
+    ASSERT_GT(base, 0);
+    // March was suspended throughout (its row sets April's contribution); April only in part.
+    EXPECT_EQ(lines.value(base + 5), columns({"04*", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(lines.value(base + 6), columns({"05", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "3 010,00"}));
 }
 
 } // namespace
