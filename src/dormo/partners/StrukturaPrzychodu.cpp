@@ -264,6 +264,20 @@ QDate rowMonth(const dormo::db::Cursor& row)
     return QDate::fromString(row.Value(row.ColumnIndex(QStringLiteral("Data_Pocz"))).toString().left(10), Qt::ISODate);
 }
 
+// The month table: its header, the first n rows a month each, and the totals of the row the
+// cursor then stands on (the last).
+void monthTable(TTextStatement& text, dormo::db::Cursor& rows, int n)
+{
+    text.Line(Format(kP7, {QStringLiteral("M-c"), QStringLiteral("Przychód"), QStringLiteral("Koszty"),
+                           QStringLiteral("Różn. rem."), QStringLiteral("ZUS S"), QStringLiteral("Dochód"),
+                           QStringLiteral("Strata")}));
+    text.Rule(u'=', kWidth);
+    for (int i = 0; i < n; ++i, rows.Next())
+        text.Line(monthLine(rows, rowMonth(rows).toString(QStringLiteral("MM"))));
+    text.Rule(u'-', kWidth);
+    text.Line(monthLine(rows, QStringLiteral("RAZEM")));
+}
+
 void formulas(TTextStatement& text)
 {
     text.Line(QStringLiteral("Dochód     = Przychód - Koszty + Różn. rem. - ZUS S"));
@@ -319,14 +333,7 @@ int incomeInMonths(QWidget*)
         text.Line(QStringLiteral("Nr ") + TPodatkiUdzialowca::GetTypNIPLubPESEL() + QStringLiteral(": ") +
                   TPodatkiUdzialowca::GetNIPLubPESEL());
         text.Line(QStringLiteral("Za rok : ") + QString::number(year));
-        text.Line(Format(kP7, {QStringLiteral("M-c"), QStringLiteral("Przychód"), QStringLiteral("Koszty"),
-                               QStringLiteral("Różn. rem."), QStringLiteral("ZUS S"), QStringLiteral("Dochód"),
-                               QStringLiteral("Strata")}));
-        text.Rule(u'=', kWidth);
-        for (int i = 0; i < n; ++i, rows->Next())
-            text.Line(monthLine(*rows, rowMonth(*rows).toString(QStringLiteral("MM"))));
-        text.Rule(u'-', kWidth);
-        text.Line(monthLine(*rows, QStringLiteral("RAZEM")));
+        monthTable(text, *rows, n);
         const double net = rows->Value(rows->ColumnIndex(QStringLiteral("Dochod"))).toDouble() -
                            rows->Value(rows->ColumnIndex(QStringLiteral("Strata"))).toDouble();
         text.Line(Format(QStringLiteral("%-75s%13s"),
@@ -345,14 +352,7 @@ int incomeInMonths(QWidget*)
                                       "przychodów z najmu)"));
             text.Line(QStringLiteral("Udziałowiec ") + who);
             text.Line(QStringLiteral("Za rok : ") + QString::number(year));
-            text.Line(Format(kP7, {QStringLiteral("M-c"), QStringLiteral("Przychód"), QStringLiteral("Koszty"),
-                                   QStringLiteral("Różn. rem."), QStringLiteral("ZUS S"), QStringLiteral("Dochód"),
-                                   QStringLiteral("Strata")}));
-            text.Rule(u'=', kWidth);
-            for (int i = 0; i < n; ++i, rows->Next())
-                text.Line(monthLine(*rows, rowMonth(*rows).toString(QStringLiteral("MM"))));
-            text.Rule(u'-', kWidth);
-            text.Line(monthLine(*rows, QStringLiteral("RAZEM")));
+            monthTable(text, *rows, n);
             text.Rule(u'=', kWidth);
             formulas(text);
             text.Line(QStringLiteral(" "));
