@@ -43,3 +43,4 @@ int RunSettlementsBrowserBenchmarks(int argc, char** argv);
 int RunRenumberingBenchmarks(int argc, char** argv);
 int RunVatVerificationBenchmarks(int argc, char** argv);
 int RunBadDebtsBenchmarks(int argc, char** argv);
+int RunPartnerIncomeBenchmarks(int argc, char** argv);

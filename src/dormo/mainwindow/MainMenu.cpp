@@ -464,8 +464,9 @@ void TFMain::buildCommandMenus()
             later(QStringLiteral("mZestawWydatkow")));
     QMenu* income = addMenu(osoba, QStringLiteral("mZestawienieDochodowWMiesiacach"),
                             QStringLiteral("Zestawienia dochodów"), {208});
+    // The statement tells a flat-rate partner why it cannot be made before it asks the right.
     addItem(income, QStringLiteral("mWMiesiacach"), QStringLiteral("W miesiącach i dla składki ZUS"), {190},
-            guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mWMiesiacach")));
+            later(QStringLiteral("mWMiesiacach")));
     addItem(income, QStringLiteral("mDlaDeklaracjiPITB"), QStringLiteral("Dla deklaracji PIT/B"), {17},
             guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mDlaDeklaracjiPITB")));
     addSeparatorItem(osoba, QStringLiteral("N20"));

@@ -1,3 +1,4 @@
+#include "dormo/partners/StrukturaPrzychodu.h"
 #include "dormo/partners/Udzialowiec.h"
 
 #include <QButtonGroup>
@@ -1914,6 +1915,7 @@ void RegisterPartners()
     RegisterFlatRateAdvances();
     RegisterZusHolidays();
     RegisterMalyZUSPlus();
+    Dormos::RegisterIncomeStructure();
 }
 
 #include "moc_Udzialowiec.cpp"
