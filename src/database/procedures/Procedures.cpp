@@ -25,6 +25,7 @@
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
+#include "database/procedures/CashMethod.h"
 #include "database/procedures/SplitPaymentRelief.h"
 
 namespace dormo::database {
@@ -62,6 +63,7 @@ void RegisterDatabaseCode()
     RegisterDeductionProportionProcedures();
     RegisterSplitPaymentReliefProcedures();
     RegisterBadDebtProcedures();
+    RegisterCashMethodProcedures();
 }
 
 } // namespace dormo::database
