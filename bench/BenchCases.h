@@ -40,3 +40,4 @@ int RunVatPrintBenchmarks(int argc, char** argv);
 int RunPeriodRegisterBenchmarks(int argc, char** argv);
 int RunSettlementsBrowserBenchmarks(int argc, char** argv);
 int RunRenumberingBenchmarks(int argc, char** argv);
+int RunCompanyEntryBenchmarks(int argc, char** argv);

@@ -56,22 +56,12 @@ int RecalculateCashMethod(TADOConnection& connection, int companyId, const QDate
     int changed = 0;
     const QVariantMap values = rangeValues(companyId, from, to);
     connection.RunInTransaction([&](TADOConnection& c) {
-        // A remaining amount left stale by an older program would decide "paid in full" wrongly.
-        QList<int> cash;
-        const db::Recordset rows = c.Query(QStringLiteral("select ID from KP_ZAPIS where %1 and MP = 1 and "
-                                                          "coalesce(nie_rozliczaj, 0) = 0")
-                                               .arg(QString::fromLatin1(kRangeFilter)),
-                                           values);
-        for (; rows && !rows->AtEnd(); rows->Next())
-            cash << rows->Value(0).toInt();
-        if (cash.isEmpty())
-            return true;
-        RecomputeEntries(c, cash);
         const QString subject = QStringLiteral("MP = 1 and coalesce(nie_rozliczaj, 0) = 0");
         // A sale: the tax is due on the day the first payment, whole or part, came in.
         changed += setWhereDifferent(c, QStringLiteral("DATA_NALICZENIA_VAT"), paymentDate(QStringLiteral("min")),
                                      subject + QStringLiteral(" and coalesce(KIERUNEK, 0) <> 2"), values);
-        // A purchase: deducted in the month of the payment that settled it in full.
+        // A purchase: deducted in the month of the payment that settled it in full (the remaining
+        // amount the settlement engine keeps with every payment says whether it is).
         changed += setWhereDifferent(
             c, QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
             QStringLiteral("case when round(coalesce(Pozostalo_WAL, 0) * 100) = 0 then substr(%1, 1, 8) || '01' end")
@@ -87,9 +77,10 @@ int UpdateMultipleSettlements(TADOConnection& connection, int companyId, const Q
     QList<int> entries;
     connection.RunInTransaction([&](TADOConnection& c) {
         const db::Recordset rows =
-            c.Query(QStringLiteral("select r.ID_ZAPISU from KP_ROZRACHUNEK r join KP_ZAPIS on KP_ZAPIS.ID = r.ID_ZAPISU "
-                                   "where %1 and coalesce(r.MP90, 0) = 0 group by r.ID_ZAPISU "
-                                   "having count(distinct r.ID_DOKUMENTU_FINANSOWEGO) > 1")
+            // The rows are grouped first: the entries' wide rows are read only for those paid twice.
+            c.Query(QStringLiteral("select ID from KP_ZAPIS where ID in (select ID_ZAPISU from KP_ROZRACHUNEK where "
+                                   "coalesce(MP90, 0) = 0 group by ID_ZAPISU having min(ID_DOKUMENTU_FINANSOWEGO) <> "
+                                   "max(ID_DOKUMENTU_FINANSOWEGO)) and %1")
                         .arg(QString::fromLatin1(kRangeFilter)),
                     rangeValues(companyId, from, to));
         for (; rows && !rows->AtEnd(); rows->Next())
