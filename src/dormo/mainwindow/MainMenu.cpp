@@ -12,6 +12,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/Context.h"
@@ -217,7 +218,10 @@ void TFMain::buildCommandMenus()
             [this](QAction* s) { editContextRecord(s, 18, false); });
     mWFDormo->addSeparator();
     addItem(mWFDormo, QStringLiteral("mEventViewer"), QStringLiteral("Podgląd zdarzeń"), {29},
-            later(QStringLiteral("mEventViewer")));
+            [this](QAction*) {
+                TFPodgladZdarzen viewer(this);
+                UiService::Current().RunModal(viewer);
+            });
     addItem(mWFDormo, QStringLiteral("mNagrywanieSQL"), QStringLiteral("Nagrywanie SQL"), {74},
             later(QStringLiteral("mNagrywanieSQL")));
     addItem(mWFDormo, QStringLiteral("mArchiwizacjaDanych"),

@@ -8,11 +8,15 @@
 #include "database/procedures/CashMethod.h"
 #include "database/procedures/Settlements.h"
 #include "dormo/core/Globals.h"
+#include <QTableWidget>
+
 #include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/db/ADOConnection.h"
 #include "support/EntryBuilder.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -160,6 +164,29 @@ TEST_F(CompanyEntryUpkeepTest, AnEntryPaidByTwoDocumentsShowsWhatIsLeftAfterBoth
     EXPECT_DOUBLE_EQ(Column(201, QStringLiteral("Pozostalo")).toDouble(), 450.0);
     EXPECT_DOUBLE_EQ(Column(201, QStringLiteral("Pozostalo_WAL")).toDouble(), 450.0);
     EXPECT_DOUBLE_EQ(Column(202, QStringLiteral("Pozostalo")).toDouble(), 1000.0) << "another company's entry";
+}
+
+TEST_F(CompanyEntryUpkeepTest, TheEventViewerShowsTheLastContextSwitchFirst)
+{
+    EnterCompany(company);
+    EnterCompany(other);
+    QStringList texts;
+    Ui->QueueForm<TFPodgladZdarzen>([&](TFPodgladZdarzen& viewer) {
+        for (int row = 0; row < viewer.Zdarzenia->rowCount(); ++row)
+            texts << viewer.Zdarzenia->item(row, 1)->text() + u'|' + viewer.Zdarzenia->item(row, 2)->text();
+        viewer.accept();
+    });
+    RunCommand(QStringLiteral("mEventViewer"));
+    const auto position = [&](const QString& text) {
+        for (int i = 0; i < texts.size(); ++i)
+            if (texts[i] == text)
+                return i;
+        return -1;
+    };
+    const int last = position(QStringLiteral("Informacja|Kontekst firmy ") + QString::number(other));
+    const int before = position(QStringLiteral("Informacja|Kontekst firmy ") + QString::number(company));
+    ASSERT_GE(last, 0) << texts.join(u'\n').toStdString();
+    EXPECT_GT(before, last) << "the newest entry comes first";
 }
 
 TEST_F(CompanyEntryUpkeepTest, EntriesUpToAYearAreAskedByKindInsideOrOutside)
