@@ -81,7 +81,7 @@ QString InnyProgramUzywaBazy(TADOConnection& connection)
     const ConnectionSettings settings = SettingsOf(connection);
     if (settings.engine == Engine::SQLite) {
         if (SqliteHeldElsewhere(QFileInfo(settings.database).absoluteFilePath()))
-            return QStringLiteral("inny program ma otwarty plik bazy danych");
+            return QStringLiteral("inny program");
         return {};
     }
     // Each connection of this program names its process; any other client of the database counts.
