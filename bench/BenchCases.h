@@ -44,3 +44,4 @@ int RunRenumberingBenchmarks(int argc, char** argv);
 int RunVatVerificationBenchmarks(int argc, char** argv);
 int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
+int RunCompanyEntryBenchmarks(int argc, char** argv);

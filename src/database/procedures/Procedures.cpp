@@ -26,6 +26,7 @@
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
+#include "database/procedures/CashMethod.h"
 #include "database/procedures/SplitPaymentRelief.h"
 #include "database/procedures/VatVerification.h"
 
@@ -66,6 +67,7 @@ void RegisterDatabaseCode()
     RegisterSplitPaymentReliefProcedures();
     RegisterBadDebtProcedures();
     RegisterVatVerificationProcedures();
+    RegisterCashMethodProcedures();
 }
 
 } // namespace dormo::database

@@ -314,6 +314,30 @@ bool TFMain::LoadPartner(int id)
     return true;
 }
 
+namespace {
+
+// The procedures of the entry work in one transaction each; a failure has rolled back.
+void runEntryUpkeep(const QString& name, int flag, const QDate& from, const QDate& to)
+{
+    try {
+        DataM->EditConnection->ExecProc(name, {TAktualnaFirma::ID, from, to, flag});
+    } catch (const Exception& e) {
+        THandleException::Do(e, QStringLiteral("Przeliczanie zapisów firmy"), name);
+    }
+}
+
+} // namespace
+
+void TFMain::RecalculateCashMode(int flag, const QDate& from, const QDate& to)
+{
+    runEntryUpkeep(QStringLiteral("KP_PrzeliczTrybKasowy"), flag, from, to);
+}
+
+void TFMain::UpdateMultipleSettlements(int flag, const QDate& from, const QDate& to)
+{
+    runEntryUpkeep(QStringLiteral("KP_AktualizujRozrachunkiWielokrotne"), flag, from, to);
+}
+
 void TFMain::SwitchContext(int kind, int id, bool remember)
 {
     contextLog(QStringLiteral("Zmiana kontekstu..."));
@@ -450,6 +474,8 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
             SelectRibbonTab(1);
         ShowMonthEndNotices(id, KoniecMiesiacaAktualnego.Date());
         RunSalesRegisterAssetCheck();
+        RecalculateCashMode(0, QDate(1899, 1, 1), QDate(2099, 12, 31));
+        UpdateMultipleSettlements(0, QDate(1899, 1, 1), QDate(2099, 12, 31));
         ContextRunProcedure(QStringLiteral("KP_EXEC_ON_ENTER"), {3, id});
     } else {
         if (Ctx)

@@ -188,6 +188,25 @@ int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo)
         0);
 }
 
+bool CzySaZapisyDoRoku(int companyId, int year, int kind, bool inside)
+{
+    QString sql = QStringLiteral("select ID from KP_ZAPIS where DATA_ZAPISU < :koniec");
+    QVariantMap values{{QStringLiteral("koniec"), QDate(year + 1, 1, 1).toString(Qt::ISODate)}};
+    if (companyId != 0) {
+        sql += QStringLiteral(" and ID_FIRMY = :firma");
+        values.insert(QStringLiteral("firma"), companyId);
+    }
+    if (kind != 0) {
+        sql += inside ? QStringLiteral(" and RodzajDzial between :od and :do")
+                      : QStringLiteral(" and coalesce(RodzajDzial, -1) not between :od and :do");
+        values.insert(QStringLiteral("od"), kind * 100);
+        values.insert(QStringLiteral("do"), kind * 100 + 99);
+    }
+    return contextLookupsRead(
+        "CzySaZapisyDoRoku",
+        [&](TADOConnection& db) { return !db.Scalar(sql + QStringLiteral(" limit 1"), values).isNull(); }, false);
+}
+
 void RegisterContextLookupProcedures()
 {
     namespace db = dormo::db;

@@ -48,6 +48,10 @@ QDate DataWykresleniaUdzialowca();
 // 1 when the company's activity in force in one year differs from the other's (its record kind,
 // or a flat rate kept as rental), else 0; a year without a history row counts as no change.
 int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo);
+// Whether the company (0: any company) has an entry booked up to the end of the year. With a
+// record kind (1 ledger, 2 rental, 3 flat rate; 0 any) inside counts only entries of that kind
+// (RodzajDzial kind × 100 to kind × 100 + 99), outside only all the others, unknown kinds too.
+bool CzySaZapisyDoRoku(int companyId, int year, int kind = 0, bool inside = true);
 
 // The database procedures these questions call.
 void RegisterContextLookupProcedures();

@@ -179,6 +179,12 @@ public:
     void ShowExchangeDifferenceNotice();
     void XPCItemClick(int id);
     void RunSalesRegisterAssetCheck();
+    // On entering a company: the cash-method dates of its entries follow their payments, and the
+    // remaining amounts of entries paid by several documents are recomputed, each in a
+    // transaction of its own over the booking range. A failure is shown and leaves the entries
+    // as they were; the switch goes on.
+    void RecalculateCashMode(int flag, const QDate& from, const QDate& to);
+    void UpdateMultipleSettlements(int flag, const QDate& from, const QDate& to);
 
     // How a companion program is started (full path and arguments; it is not waited for). An
     // empty text when it started, else the reason it did not. Tests install their own starter.

@@ -9,9 +9,12 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Application.h"
 #include "dormo/core/Configuration.h"
+#include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/DatabaseCompression.h"
+#include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/Context.h"
@@ -217,7 +220,10 @@ void TFMain::buildCommandMenus()
             [this](QAction* s) { editContextRecord(s, 18, false); });
     mWFDormo->addSeparator();
     addItem(mWFDormo, QStringLiteral("mEventViewer"), QStringLiteral("Podgląd zdarzeń"), {29},
-            later(QStringLiteral("mEventViewer")));
+            [this](QAction*) {
+                TFPodgladZdarzen viewer(this);
+                UiService::Current().RunModal(viewer);
+            });
     addItem(mWFDormo, QStringLiteral("mNagrywanieSQL"), QStringLiteral("Nagrywanie SQL"), {74},
             later(QStringLiteral("mNagrywanieSQL")));
     addItem(mWFDormo, QStringLiteral("mArchiwizacjaDanych"),
@@ -527,7 +533,11 @@ void TFMain::buildCommandMenus()
     addItem(tools, QStringLiteral("mKojarzenieZapisow"), QStringLiteral("Kojarzenie zapisów..."), {46},
             [this](QAction* s) { mKojarzenieZapisowClick(s); });
     addItem(tools, QStringLiteral("mKompresjaBazy"), QStringLiteral("Defragmentacja i kompresja bazy"), {47},
-            guardedLater({"KP.Narz.DefrKomp"}, QStringLiteral("mKompresjaBazy")));
+            [this](QAction*) {
+                CheckAccess(QStringLiteral("KP.Narz.DefrKomp"), true, 0);
+                TFKompresjaBazy compression(*DataM->BrowseConnection, this);
+                UiService::Current().RunModal(compression);
+            });
     addItem(tools, QStringLiteral("mNaprawaIKontrolaDanych"), QStringLiteral("Kontrola i naprawa danych"), {75},
             guardedLater({"KP.Narz.KontrNapr"}, QStringLiteral("mNaprawaIKontrolaDanych")));
     addItem(tools, QStringLiteral("AnalizaOLAP1"), QStringLiteral("Wielowymiarowa Analiza Danych (OLAP) - tworzenie pliku"),

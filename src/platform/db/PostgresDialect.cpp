@@ -342,7 +342,10 @@ void PostgresDialect::Configure(QSqlDatabase& db, const ConnectionSettings& sett
         db.setPort(settings.port);
     if (!settings.user.isEmpty())
         db.setUserName(settings.user);
-    db.setConnectOptions(QStringLiteral("connect_timeout=120;application_name='Velmo Dormo'"));
+    // The process id tells this program's connections from another program's (database upkeep
+    // waits until it works alone).
+    db.setConnectOptions(QStringLiteral("connect_timeout=120;application_name='Velmo Dormo %1'")
+                             .arg(QCoreApplication::applicationPid()));
 }
 
 void PostgresDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& settings) const

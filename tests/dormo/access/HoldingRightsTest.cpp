@@ -26,6 +26,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MenuSearch.h"
 #include "dormo/vatperiod/ZleDlugi.h"
@@ -324,6 +325,9 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
             // The bad-debt statements need no right: the window opens for anybody and is closed.
             if (id == 172)
                 Ui->QueueForm<TFZleDlugi>([](TFZleDlugi& statements) { statements.reject(); });
+            // So does the event viewer.
+            if (id == 29)
+                Ui->QueueForm<TFPodgladZdarzen>([](TFPodgladZdarzen& viewer) { viewer.accept(); });
             const int windows = int(OpenChildWindows().size());
             Window->RibbonExecute(id);
             const QString where =

@@ -33,6 +33,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/Printer.h"
 #include "platform/vcl/Exception.h"

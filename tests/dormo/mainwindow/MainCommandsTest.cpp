@@ -27,6 +27,8 @@
 #include "dormo/framework/MiesiacRok.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/DatabaseCompression.h"
+#include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MenuSearch.h"
 #include "platform/base/Context.h"
@@ -182,6 +184,10 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                 Ui->QueueForm<TFAbout>([](TFAbout& about) { about.accept(); });
             if (id == 55)
                 Ui->QueueForm<TFClosing>([](TFClosing& closing) { closing.reject(); });
+            if (id == 29)
+                Ui->QueueForm<TFPodgladZdarzen>([](TFPodgladZdarzen& viewer) { viewer.accept(); });
+            if (id == 47)
+                Ui->QueueForm<TFKompresjaBazy>([](TFKompresjaBazy& compression) { compression.reject(); });
             if (id == 165)
                 Ui->QueueForm<TFSzukanieMenu>([](TFSzukanieMenu& search) { search.reject(); });
             // The quick month picker, in a partner's or company's context.
