@@ -12,6 +12,7 @@
 #include "dormo/finance/DokumentyPowiazane.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
+#include "dormo/finance/ZestawienieSprzedazyDruk.h"
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/finance/Finance.h"
@@ -68,6 +69,7 @@ void RegisterProgramWindows()
     RegisterEuVatRates();
     RegisterLedgerBrowser();
     Dormos::RegisterLedgerPrintouts();
+    Dormos::RegisterSalesStatementPrintouts();
     Dormos::RegisterYearlySummaryProcedures();
     RegisterYearlyChart();
     RegisterEntryPairs();

@@ -96,7 +96,8 @@ QString cellText(const TKolumnaWydruku& column, const TWierszKsiegi& row, int lp
 bool isAmount(const TKolumnaWydruku& column)
 {
     return column.Typ == TKolumnaWydruku::Kwota || column.Typ == TKolumnaWydruku::RazemPrzych ||
-           column.Typ == TKolumnaWydruku::RazemWydatki || column.Typ == TKolumnaWydruku::Ogolem;
+           column.Typ == TKolumnaWydruku::RazemWydatki || column.Typ == TKolumnaWydruku::Ogolem ||
+           column.Typ == TKolumnaWydruku::Koszty;
 }
 
 QString monthText(const TMiesiacKsiegi& month)
@@ -373,6 +374,16 @@ QVariant slot(const QVariantList& record, int index)
     return index < record.size() ? record.at(index) : QVariant();
 }
 
+// The company's name, address and NIP as the record's slots 2, 1 and 3 hand them.
+QString companyHeading(const QVariantList& record)
+{
+    QStringList heading{slot(record, 2).toString(), slot(record, 1).toString()};
+    if (!slot(record, 3).toString().isEmpty())
+        heading << QStringLiteral("NIP: ") + slot(record, 3).toString();
+    heading.removeAll(QString());
+    return heading.join(QStringLiteral(", "));
+}
+
 // The book's template, regulation and heading, without its rows.
 TKsiegaDoDruku bookHeading(TADOConnection* connection, const QVariantList& record)
 {
@@ -387,11 +398,7 @@ TKsiegaDoDruku bookHeading(TADOConnection* connection, const QVariantList& recor
     if (version == 0)
         version = dormo::database::DefaultLedgerTemplateVersion(from.year());
     TKsiegaDoDruku book = WczytajKsiegeDoDruku(*connection, 0, QDate(), QDate(), version);
-    QStringList heading{slot(record, 2).toString(), slot(record, 1).toString()};
-    if (!slot(record, 3).toString().isEmpty())
-        heading << QStringLiteral("NIP: ") + slot(record, 3).toString();
-    heading.removeAll(QString());
-    book.Firma = heading.join(QStringLiteral(", "));
+    book.Firma = companyHeading(record);
     return book;
 }
 
@@ -427,6 +434,27 @@ TKsiegaDoDruku flatRegisterOf(TADOConnection* connection, const QVariantList& re
                       [connection](const TKsiegaDoDruku&, int owner, const QDate& from, const QDate& to) {
                           return WczytajEwidencjePrzychodowDoDruku(*connection, owner, from, to);
                       });
+}
+
+// The rental register of the working month (slots 4 and 5): it is printed month by month, so
+// no range is asked; the months from 1 January are carried into the month's totals.
+TKsiegaDoDruku rentalRegisterOf(TADOConnection* connection, const QVariantList& record)
+{
+    if (!connection)
+        throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+    const int month = slot(record, 4).toInt();
+    const int year = slot(record, 5).toInt();
+    const int owner = slot(record, 0).toInt();
+    if (owner == 0 || month < 1 || month > 12 || year < 1900)
+        throw Exception(QStringLiteral("Wydruk ewidencji najmu wymaga firmy i miesiąca."));
+    const QDate from(year, month, 1);
+    TKsiegaDoDruku book = WczytajEwidencjeNajmuDoDruku(*connection, owner, from, from.addMonths(1).addDays(-1));
+    book.Firma = companyHeading(record);
+    book.Tytul = QStringLiteral("Ewidencja przychodów i rozchodów z najmu za miesiąc ") +
+                 from.toString(QStringLiteral("MM.yyyy"));
+    if (owner < 0)
+        book.Tytul += QStringLiteral(" Dokumenty niezaksięgowane");
+    return book;
 }
 
 void toPrinterOrPdf(const TKsiegaDoDruku& book, bool toPrinter, TPrinter& printer, const QString& fileName)
@@ -561,6 +589,7 @@ qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts)
     case TKolumnaWydruku::RazemPrzych: return PrzychodKsiegi(amounts);
     // The template's "razem wydatki" leaves purchases and their side costs out.
     case TKolumnaWydruku::RazemWydatki: return amounts.value(12) + amounts.value(13) + amounts.value(14);
+    case TKolumnaWydruku::Koszty: return KosztyKsiegi(amounts);
     case TKolumnaWydruku::Ogolem: {
         qint64 total = 0;
         for (const qint64 amount : amounts)
@@ -619,6 +648,41 @@ QList<TKolumnaWydruku> KolumnyWydrukuKsiegi(int version)
 
 namespace {
 
+// The columns of a book row, as `bookRow` reads them.
+QString bookRowSelect()
+{
+    QString select = QStringLiteral("select ID, NR_ZAPISU_KSIEGI, DATA_ZAPISU, NR_DOKUMENTU, KSeF_ID, KONTRAHENT_NIP, "
+                                    "KONTRAHENT_NAZWA, KONTRAHENT_ADRES, OPIS_ZDARZENIA, UWAGI, Data_Uzyskania_Przychodu, "
+                                    "KOLUMNA, wartosc_kolumny1");
+    for (int i = 2; i <= kPairs; ++i)
+        select += QStringLiteral(", kolumna%1, wartosc_kolumny%1").arg(i);
+    return select + QStringLiteral(" from KP_ZAPIS");
+}
+
+template <typename Rows>
+TWierszKsiegi bookRow(Rows& rows, bool flatRate)
+{
+    TWierszKsiegi row;
+    row.Id = rows.Value(0).toInt();
+    row.Nr = rows.Value(1).toInt();
+    row.DataWpisu = dateOf(rows.Value(2));
+    row.Data = flatRate ? dateOf(rows.Value(10)) : row.DataWpisu;
+    row.Dokument = rows.Value(3).toString();
+    row.KSeF = rows.Value(4).toString();
+    row.NIP = rows.Value(5).toString();
+    row.Nazwa = rows.Value(6).toString();
+    row.Adres = rows.Value(7).toString();
+    row.Opis = rows.Value(8).toString();
+    row.Uwagi = rows.Value(9).toString();
+    for (int i = 0; i < kPairs; ++i) {
+        const QVariant column = rows.Value(11 + 2 * i);
+        const QVariant value = rows.Value(12 + 2 * i);
+        if (!column.isNull() && column.toInt() != 0 && !value.isNull())
+            row.Kwoty[column.toInt()] += grosze(value);
+    }
+    return row;
+}
+
 // The months of the range with their rows and the sums they carry in, into a book whose columns
 // are set.
 void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
@@ -639,36 +703,14 @@ void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const
         book.Miesiace.append(month);
     }
 
-    QString select = QStringLiteral("select ID, NR_ZAPISU_KSIEGI, DATA_ZAPISU, NR_DOKUMENTU, KSeF_ID, KONTRAHENT_NIP, "
-                                    "KONTRAHENT_NAZWA, KONTRAHENT_ADRES, OPIS_ZDARZENIA, UWAGI, Data_Uzyskania_Przychodu, "
-                                    "KOLUMNA, wartosc_kolumny1");
-    for (int i = 2; i <= kPairs; ++i)
-        select += QStringLiteral(", kolumna%1, wartosc_kolumny%1").arg(i);
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
-    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ") + bookRows(flatRate) +
+    auto rows = connection.Query(bookRowSelect() + QStringLiteral(" where ") + bookRows(flatRate) +
                                      QStringLiteral(" order by %1, NR_ZAPISU_KSIEGI, ID").arg(date),
                                  {{QStringLiteral("firma"), owner},
                                   {QStringLiteral("od"), iso(od)},
                                   {QStringLiteral("przed"), iso(doDnia.addDays(1))}});
     for (; rows && !rows->AtEnd(); rows->Next()) {
-        TWierszKsiegi row;
-        row.Id = rows->Value(0).toInt();
-        row.Nr = rows->Value(1).toInt();
-        row.DataWpisu = dateOf(rows->Value(2));
-        row.Data = flatRate ? dateOf(rows->Value(10)) : row.DataWpisu;
-        row.Dokument = rows->Value(3).toString();
-        row.KSeF = rows->Value(4).toString();
-        row.NIP = rows->Value(5).toString();
-        row.Nazwa = rows->Value(6).toString();
-        row.Adres = rows->Value(7).toString();
-        row.Opis = rows->Value(8).toString();
-        row.Uwagi = rows->Value(9).toString();
-        for (int i = 0; i < kPairs; ++i) {
-            const QVariant column = rows->Value(11 + 2 * i);
-            const QVariant value = rows->Value(12 + 2 * i);
-            if (!column.isNull() && column.toInt() != 0 && !value.isNull())
-                row.Kwoty[column.toInt()] += grosze(value);
-        }
+        const TWierszKsiegi row = bookRow(*rows, flatRate);
         const int index = (row.Data.year() - firstMonth.year()) * 12 + row.Data.month() - firstMonth.month();
         if (index < 0 || index >= book.Miesiace.size())
             throw Exception(QStringLiteral("Zapis %1 ma datę spoza zakresu wydruku.").arg(row.Id));
@@ -740,6 +782,132 @@ TKsiegaDoDruku WczytajEwidencjePrzychodowDoDruku(TADOConnection& connection, int
     TKsiegaDoDruku book;
     book.Kolumny = KolumnyEwidencjiPrzychodow(connection, od.isValid() ? od.year() : QDate::currentDate().year());
     fillBook(book, connection, owner, od, doDnia, true);
+    return book;
+}
+
+QList<TKolumnaWydruku> KolumnyEwidencjiNajmu()
+{
+    // A rental entry books its whole amount as revenue (column 1) or as a cost (column 2).
+    return {{QStringLiteral("1"), QStringLiteral("Lp."), TKolumnaWydruku::Lp, 0, 1},
+            {QStringLiteral("2"), QStringLiteral("Data zapisu"), TKolumnaWydruku::Data, 0, 2},
+            {QStringLiteral("3"), QStringLiteral("Nr dowodu"), TKolumnaWydruku::Dokument, 0, 2},
+            {QStringLiteral("4"), QStringLiteral("Kontrahent"), TKolumnaWydruku::Nazwa, 0, 3},
+            {QStringLiteral("5"), QStringLiteral("Opis zdarzenia"), TKolumnaWydruku::Opis, 0, 3},
+            {QStringLiteral("6"), QStringLiteral("Przychód"), TKolumnaWydruku::Kwota, 1, 2},
+            {QStringLiteral("7"), QStringLiteral("Rozchód"), TKolumnaWydruku::Kwota, 2, 2},
+            {QStringLiteral("8"), QStringLiteral("Uwagi"), TKolumnaWydruku::Uwagi, 0, 3}};
+}
+
+TKsiegaDoDruku WczytajEwidencjeNajmuDoDruku(TADOConnection& connection, int owner, const QDate& od,
+                                           const QDate& doDnia)
+{
+    TKsiegaDoDruku book;
+    book.Kolumny = KolumnyEwidencjiNajmu();
+    // The rental entries (200s) are read with the ledger's: a company keeps one kind in a year.
+    fillBook(book, connection, owner, od, doDnia, false);
+    return book;
+}
+
+QString NaglowekFirmy(const QVariantList& record)
+{
+    return companyHeading(record);
+}
+
+QMap<int, QString> KlasyfikacjeZapisow(TADOConnection& connection, const QString& ids, const QVariantMap& values)
+{
+    QMap<int, QStringList> names;
+    auto rows = connection.Query(
+        QStringLiteral("select KZ.ID, G.NAZWA, K.NAZWA from KP_Klasyfikacja_Zapisu KZ join KP_klasyfikacja K on "
+                       "K.ID = KZ.ID_KLASYFIKACJI left join KP_GRUPA_KLASYFIKACJI G on G.ID = K.ID_GRUPY_KLASYFIKACJI "
+                       "where KZ.ID in (") +
+            ids + QStringLiteral(") order by KZ.ID, G.NAZWA, K.NAZWA"),
+        values);
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const QString group = rows->Value(1).toString();
+        names[rows->Value(0).toInt()] << (group.isEmpty() ? QString() : group + QStringLiteral(": ")) +
+                                             rows->Value(2).toString();
+    }
+    QMap<int, QString> joined;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        joined.insert(it.key(), it.value().join(QStringLiteral("; ")));
+    return joined;
+}
+
+TKsiegaDoDruku WczytajListeTransakcjiDoDruku(TADOConnection& connection, const QVariantList& record,
+                                            TListaTransakcji kind)
+{
+    // The list hands its own condition with its bound values, and the marked rows as ids.
+    const QVariantMap query = slot(record, 40).toMap();
+    QString condition = query.value(QStringLiteral("Warunek")).toString().trimmed();
+    if (condition.startsWith(QLatin1String("where "), Qt::CaseInsensitive))
+        condition = condition.mid(6);
+    const int owner = slot(record, 0).toInt();
+    if (owner == 0 || condition.isEmpty())
+        throw Exception(QStringLiteral("Lista transakcji wymaga firmy i warunku listy zapisów."));
+    QVariantMap values = query.value(QStringLiteral("Wartosci")).toMap();
+    values.insert(QStringLiteral("wlascicielListy"), owner);
+    QString where = QStringLiteral("(") + condition +
+                    QStringLiteral(") and ID_FIRMY = :wlascicielListy and IDDokumentuNadrzednego = 0");
+    QStringList marked;
+    for (const QVariant& id : slot(record, 46).toList()) {
+        const QString name = QStringLiteral("zaznaczony%1").arg(marked.size());
+        values.insert(name, id.toInt());
+        marked << u':' + name;
+    }
+    if (!marked.isEmpty())
+        where += QStringLiteral(" and ID in (") + marked.join(QStringLiteral(", ")) + u')';
+
+    TMiesiacKsiegi all;
+    all.Rok = slot(record, 5).toInt();
+    all.Miesiac = slot(record, 4).toInt();
+    auto rows = connection.Query(bookRowSelect() + QStringLiteral(" where ") + where +
+                                     QStringLiteral(" order by DATA_ZAPISU, NR_ZAPISU_KSIEGI, ID"),
+                                 values);
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        TWierszKsiegi row = bookRow(*rows, false);
+        row.Nr = 0; // numbered in the list's order
+        all.Wiersze.append(row);
+    }
+
+    const bool classifications = kind == TListaTransakcji::KwotaKlasyfikacje;
+    if (classifications && !all.Wiersze.isEmpty()) {
+        const QMap<int, QString> names =
+            KlasyfikacjeZapisow(connection, QStringLiteral("select ID from KP_ZAPIS where ") + where, values);
+        for (TWierszKsiegi& row : all.Wiersze)
+            row.Uwagi = names.value(row.Id);
+    }
+
+    TKsiegaDoDruku book;
+    int n = 0;
+    const auto add = [&](TKolumnaWydruku::Rodzaj type, const QString& title, int weight) {
+        book.Kolumny.append({QString::number(++n), title, type, 0, weight});
+    };
+    add(TKolumnaWydruku::Lp, QStringLiteral("Lp."), 1);
+    add(TKolumnaWydruku::Data, QStringLiteral("Data zdarzenia"), 2);
+    add(TKolumnaWydruku::Dokument, QStringLiteral("Nr dowodu"), 2);
+    add(TKolumnaWydruku::Nazwa, QStringLiteral("Kontrahent"), 3);
+    add(TKolumnaWydruku::Opis, QStringLiteral("Opis zdarzenia"), 3);
+    if (kind == TListaTransakcji::PrzychodyIRozchody) {
+        add(TKolumnaWydruku::RazemPrzych, QStringLiteral("Przychody"), 2);
+        add(TKolumnaWydruku::Koszty, QStringLiteral("Rozchody"), 2);
+        add(TKolumnaWydruku::Uwagi, QStringLiteral("Uwagi"), 3);
+    } else {
+        add(TKolumnaWydruku::Ogolem, QStringLiteral("Kwota"), 2);
+        add(TKolumnaWydruku::Uwagi, classifications ? QStringLiteral("Kategorie i klasyfikacje") : QStringLiteral("Uwagi"),
+            classifications ? 4 : 3);
+    }
+    book.Firma = companyHeading(record);
+    book.Tytul = kind == TListaTransakcji::PrzychodyIRozchody
+                     ? QStringLiteral("Księga uproszczona: przychody i rozchody")
+                     : classifications ? QStringLiteral("Księga uproszczona: kwota z uwzględnieniem klasyfikacji i kategorii")
+                                       : QStringLiteral("Księga uproszczona: kwota");
+    if (owner < 0)
+        book.Tytul += QStringLiteral(" Dokumenty niezaksięgowane");
+    const QString filter = slot(record, 41).toString().trimmed();
+    book.Okres = filter.isEmpty() ? QStringLiteral("Filtr: wszystkie zapisy") : QStringLiteral("Filtr: ") + filter;
+    if (!marked.isEmpty())
+        book.Okres += QStringLiteral(", zaznaczone zapisy");
+    book.Miesiace.append(all);
     return book;
 }
 
@@ -847,6 +1015,15 @@ void RegisterLedgerPrintouts()
 {
     RegisterBookReport(QStringLiteral("Ksiega"), &bookOf);
     RegisterBookReport(QStringLiteral("EwidencjaPrzychodow"), &flatRegisterOf);
+    RegisterBookReport(QStringLiteral("EwidencjaPiR"), &rentalRegisterOf);
+    for (const auto& [name, kind] : {std::pair{"ListaTransakcjiPR", TListaTransakcji::PrzychodyIRozchody},
+                                     std::pair{"ListaTransakcji", TListaTransakcji::Kwota},
+                                     std::pair{"ListaTransakcjiKK", TListaTransakcji::KwotaKlasyfikacje}})
+        RegisterBookReport(QString::fromLatin1(name), [kind](TADOConnection* connection, const QVariantList& record) {
+            if (!connection)
+                throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+            return WczytajListeTransakcjiDoDruku(*connection, record, kind);
+        });
 
     RegisterReportPlugin(QStringLiteral("KsiegaRok"), settlementPlugin(false));
     RegisterReportPlugin(QStringLiteral("EwidencjaPrzychodowRok"), settlementPlugin(true));

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 
 #include "dormo/ledger/RozliczenieRoczne.h"
 
@@ -71,6 +72,7 @@ struct TKolumnaWydruku
         RazemPrzych, // revenue total (sales and other revenue)
         RazemWydatki, // expenses total (representation, wages and other expenses)
         Ogolem,       // every booking column (the flat-rate register's revenue total)
+        Koszty,       // every cost column of the ledger
         Uwagi,
     };
     QString Numer; // as the template prints it ("09" in 2026, "7" before)
@@ -107,6 +109,33 @@ TKsiegaDoDruku WczytajEwidencjePrzychodowDoDruku(TADOConnection& connection, int
                                                const QDate& doDnia);
 QList<TKolumnaWydruku> KolumnyEwidencjiPrzychodow(TADOConnection& connection, int year);
 
+// The rental register of the owner dated from od to doDnia (one year): revenue and costs, with
+// the month sums the printout carries. Failures raise.
+TKsiegaDoDruku WczytajEwidencjeNajmuDoDruku(TADOConnection& connection, int owner, const QDate& od,
+                                           const QDate& doDnia);
+QList<TKolumnaWydruku> KolumnyEwidencjiNajmu();
+
+// The simplified ledgers of the list's rows (slot 40: the list's condition with its bound values;
+// slot 46: the marked rows' ids, when any are marked), booked or in the buffer by the sign of
+// slot 0, in date order with the list's total: revenue and costs ("ListaTransakcjiPR"), one amount
+// ("ListaTransakcji"), or one amount with each entry's classifications ("ListaTransakcjiKK").
+// Failures raise.
+// The heading's company line from the record's slots 2 (name), 1 (address) and 3 (NIP).
+QString NaglowekFirmy(const QVariantList& record);
+
+// Each entry's categories and classifications, "Kategoria: klasyfikacja; …", of the entries the
+// select `ids` names (with its bound values).
+QMap<int, QString> KlasyfikacjeZapisow(TADOConnection& connection, const QString& ids, const QVariantMap& values);
+
+enum class TListaTransakcji
+{
+    PrzychodyIRozchody,
+    Kwota,
+    KwotaKlasyfikacje,
+};
+TKsiegaDoDruku WczytajListeTransakcjiDoDruku(TADOConnection& connection, const QVariantList& record,
+                                            TListaTransakcji kind);
+
 // A column's value of a row, and of a sum line.
 qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts);
 
@@ -115,7 +144,7 @@ qint64 KwotaKolumny(const TKolumnaWydruku& column, const TKwotyKolumn& amounts);
 QString KsiegaTekst(const TKsiegaDoDruku& book, int rowsPerPage = 40);
 QByteArray KodujDlaDrukarki(const QString& text, int polish);
 
-// Registers "Ksiega", "KsiegaRok" and "EwidencjaPrzychodow" with the report registry.
+// Registers "Ksiega", "KsiegaRok", "EwidencjaPrzychodow" and "EwidencjaPiR" with the report registry.
 void RegisterLedgerPrintouts();
 
 // What printouts read from report slots and rows: a date (a date, a timestamp or an ISO text),

@@ -307,20 +307,10 @@ TKsiegaDoDruku WczytajListeVATDoDruku(TADOConnection& connection, const QVariant
 
     if (classifications && !all.Wiersze.isEmpty()) {
         // Each listed entry's categories and classifications, "Kategoria: klasyfikacja".
-        QMap<int, QStringList> names;
-        auto rows = connection.Query(
-            QStringLiteral("select KZ.ID, G.NAZWA, K.NAZWA from KP_Klasyfikacja_Zapisu KZ join KP_klasyfikacja K on "
-                           "K.ID = KZ.ID_KLASYFIKACJI left join KP_GRUPA_KLASYFIKACJI G on G.ID = K.ID_GRUPY_KLASYFIKACJI "
-                           "where KZ.ID in (select ID from kp_v_rejestr_vat where ") +
-                source.Warunek + QStringLiteral(") order by KZ.ID, G.NAZWA, K.NAZWA"),
-            source.Wartosci);
-        for (; rows && !rows->AtEnd(); rows->Next()) {
-            const QString group = rows->Value(1).toString();
-            names[rows->Value(0).toInt()] << (group.isEmpty() ? QString() : group + QStringLiteral(": ")) +
-                                                 rows->Value(2).toString();
-        }
+        const QMap<int, QString> names = KlasyfikacjeZapisow(
+            connection, QStringLiteral("select ID from kp_v_rejestr_vat where ") + source.Warunek, source.Wartosci);
         for (TWierszKsiegi& row : all.Wiersze)
-            row.Opis = names.value(row.Id).join(QStringLiteral("; "));
+            row.Opis = names.value(row.Id);
     }
 
     TOpcjeWydruku options;

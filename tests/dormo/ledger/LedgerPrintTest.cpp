@@ -11,6 +11,7 @@
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/MiesiacRok.h"
 #include "dormo/framework/WybierzWydruk.h"
+#include "dormo/finance/ZestawienieSprzedazyDruk.h"
 #include "dormo/ledger/KsiegaDruk.h"
 #include "dormo/ledger/PrintPreparation.h"
 #include "dormo/ledger/WykresRoczny.h"
@@ -31,6 +32,7 @@ protected:
         LedgerBrowserFixture::SetUp();
         RegisterPrintDialog(); // as the program does
         Dormos::RegisterLedgerPrintouts();
+        Dormos::RegisterSalesStatementPrintouts();
         Dormos::RegisterYearlySummaryProcedures();
         RegisterYearlyChart();
     }
@@ -583,6 +585,198 @@ TEST_F(LedgerPrintTest, TheFlatRateRegisterPrintsTheYearsRateColumnsByRevenueDat
             EXPECT_EQ(found.value(it.key()), it.value()) << l.line.toStdString() << " column " << it.key().toStdString();
     }
     list->close();
+}
+
+} // namespace
+
+namespace {
+
+// The rental register prints the working month at once: its revenue and costs, each page's sums
+// and the month's totals with those carried from 1 January; the buffer prints its own rows alone.
+TEST_F(LedgerPrintTest, TheRentalRegisterPrintsTheWorkingMonthsRevenueAndCostsWithTheYearsTotals)
+{
+    const TestCompany rental = MakeCompany(QStringLiteral("Najem"), 2);
+    EnterCompany(rental.Company);
+    Month(2026, 4);
+    Entry(1, QDate(2026, 1, 15), 1, 1000.00);          // revenue carried in
+    Entry(2, QDate(2026, 3, 31), 2, 200.00);           // a cost carried in
+    Entry(3, QDate(2026, 4, 1), 1, 1500.00);
+    Entry(4, QDate(2026, 4, 30), 2, 300.50);
+    Entry(5, QDate(2026, 4, 10), 1, 77.00, 0, true);   // buffer
+    Entry(6, QDate(2026, 5, 1), 1, 999.00);            // the month after
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const QString pdf = QueuePdf(QStringLiteral("najem"));
+    list->BDrukuj->click();
+
+    const PdfText text = PdfText::Read(pdf);
+    ASSERT_EQ(text.Pages.size(), 1) << text.Error.toStdString();
+    const QString all = text.All();
+    const QString joined = QString(all).remove(u'\n').remove(u' ');
+    for (const char* title : {"Ewidencja przychodów i rozchodów z najmu za miesiąc 04.2026", "Przychód", "Rozchód",
+                              "Zdarzenie 3", "Kontrahent 4", "01.04.2026", "30.04.2026"})
+        EXPECT_TRUE(joined.contains(QString::fromUtf8(title).remove(u' '))) << title << "\n" << all.toStdString();
+    for (const char* absent : {"Zdarzenie 1", "Zdarzenie 2", "Zdarzenie 5", "Zdarzenie 6", "Wzór:", "niezaksięgowane"})
+        EXPECT_FALSE(all.contains(QString::fromUtf8(absent))) << absent << "\n" << all.toStdString();
+    const QList<std::pair<QString, QMap<QString, QString>>> lines{
+        {QStringLiteral("Razem w miesiącu 04.2026"), {{"6", "1 500,00"}, {"7", "300,50"}}},
+        {QStringLiteral("Przeniesienie z poprzednich miesięcy"), {{"6", "1 000,00"}, {"7", "200,00"}}},
+        {QStringLiteral("Razem od początku roku"), {{"6", "2 500,00"}, {"7", "500,50"}}},
+    };
+    for (const auto& [line, amounts] : lines) {
+        const QMap<QString, QString> found = text.Pages[0].AmountsByColumn(line);
+        for (auto it = amounts.cbegin(); it != amounts.cend(); ++it)
+            EXPECT_EQ(found.value(it.key()), it.value()) << line.toStdString() << " column " << it.key().toStdString();
+    }
+
+    // The buffer's printout holds the buffer's row alone.
+    const QString buffer = QueuePdf(QStringLiteral("najem-bufor"));
+    list->Button1->click();
+    const PdfText buffered = PdfText::Read(buffer);
+    ASSERT_EQ(buffered.Pages.size(), 1) << buffered.Error.toStdString();
+    EXPECT_TRUE(buffered.All().contains(QStringLiteral("Zdarzenie 5"))) << buffered.All().toStdString();
+    EXPECT_TRUE(buffered.All().contains(QStringLiteral("niezaksięgowane")));
+    EXPECT_FALSE(buffered.All().contains(QStringLiteral("Zdarzenie 3")));
+    EXPECT_EQ(buffered.Pages[0].AmountsByColumn(QStringLiteral("Razem w miesiącu 04.2026")).value(QStringLiteral("6")),
+              QStringLiteral("77,00"));
+    list->close();
+}
+
+} // namespace
+
+namespace {
+
+// The simplified ledgers print the list's own rows (posted ones, never the buffer's) in date order
+// with the list's total; marked rows narrow them to those.
+TEST_F(LedgerPrintTest, TheSimplifiedLedgersPrintTheListsRowsOrTheMarkedOnesWithTheirTotal)
+{
+    Month(2026, 4);
+    Entry(1, QDate(2026, 3, 5), 7, 2000.00);
+    Entry(2, QDate(2026, 4, 2), 10, 1000.00);
+    Entry(3, QDate(2026, 4, 10), 13, 500.00);
+    Entry(4, QDate(2026, 4, 12), 7, 700.00, 0, true);
+    Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (9101, 'Działy', :f, 1)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                             "values (9111, 0, 9101, 'Handel', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (2, 9111)"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    struct Case
+    {
+        const char* choice;
+        QList<int> marked;
+        const char* title;
+        QStringList printed;
+        QStringList absent;
+        QMap<QString, QString> total; // "Razem za okres" by column number
+        bool classifications;
+    } cases[] = {
+        {"Księga uproszczona: przychody i rozchody (w bieżącym filtrze)", {}, "Księga uproszczona: przychody i rozchody",
+         {"Zdarzenie 1", "Zdarzenie 2", "Zdarzenie 3"}, {"Zdarzenie 4"}, {{"6", "2 000,00"}, {"7", "1 500,00"}}, false},
+        {"Księga uproszczona: kwota (w bieżącym filtrze) ", {}, "Księga uproszczona: kwota",
+         {"Zdarzenie 1", "Zdarzenie 2", "Zdarzenie 3"}, {"Zdarzenie 4"}, {{"6", "3 500,00"}}, false},
+        {"Księga uproszczona: kwota z uwzględnieniem klasyfikacji i kategorii (w bieżącym filtrze)", {},
+         "Księga uproszczona: kwota z uwzględnieniem klasyfikacji i kategorii", {"Zdarzenie 1", "Zdarzenie 2"},
+         {"Zdarzenie 4"}, {{"6", "3 500,00"}}, true},
+        {"Księga uproszczona: przychody i rozchody (w bieżącym filtrze)", {2, 3}, "Księga uproszczona: przychody i rozchody",
+         {"Zdarzenie 2", "Zdarzenie 3"}, {"Zdarzenie 1", "Zdarzenie 4"}, {{"6", "0,00"}, {"7", "1 500,00"}}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        QStringList keys;
+        for (int id : c.marked)
+            keys << QString::number(id);
+        list->DBGrid->SetMarkedKeys(keys);
+        Choose(QString::fromUtf8(c.choice));
+        const QString pdf = QueuePdf(QStringLiteral("lista%1").arg(++n));
+        list->BDrukuj->click();
+        const PdfText text = PdfText::Read(pdf);
+        ASSERT_EQ(text.Pages.size(), 1) << text.Error.toStdString();
+        const QString all = text.All();
+        EXPECT_TRUE(all.contains(QString::fromUtf8(c.title))) << all.toStdString();
+        for (const QString& row : c.printed)
+            EXPECT_TRUE(all.contains(row)) << row.toStdString();
+        for (const QString& row : c.absent)
+            EXPECT_FALSE(all.contains(row)) << row.toStdString();
+        // In date order.
+        EXPECT_LT(all.indexOf(c.printed.first()), all.indexOf(c.printed.last()));
+        const QMap<QString, QString> total = text.Pages[0].AmountsByColumn(QStringLiteral("Razem za okres"));
+        for (auto it = c.total.cbegin(); it != c.total.cend(); ++it)
+            EXPECT_EQ(total.value(it.key()), it.value()) << "column " << it.key().toStdString();
+        EXPECT_EQ(all.contains(QStringLiteral("Działy: Handel")), c.classifications);
+    }
+    list->close();
+}
+
+} // namespace
+
+namespace {
+
+// A sales statement prints its invoices in the rates of the edition its issue date falls in, with
+// each invoice's and the statement's net, VAT and gross.
+TEST_F(LedgerPrintTest, ASalesStatementPrintsItsInvoicesInTheRatesOfItsIssueDatesEdition)
+{
+    struct Case
+    {
+        QDate issued;
+        const char* invoices; // KP_FAKTURY amount columns and values of F/1, then F/2
+        QStringList titles;
+        QString otherEdition;
+        QMap<QString, QString> first;
+        QMap<QString, QString> total;
+    } cases[] = {
+        {QDate(2010, 12, 31), "(1, 7, 7, 'F/1', '1110000000', 100, 22, null, null, null), "
+                              "(2, 7, 7, 'F/2', null, null, null, 50, 3.5, 10)",
+         {"Netto 22%", "VAT 22%", "Netto 12%", "Netto 7%", "VAT 3%", "Zwolnione", "Wartość brutto"}, "Netto 23%",
+         {{"4", "100,00"}, {"5", "22,00"}, {"15", "100,00"}, {"17", "122,00"}},
+         {{"4", "100,00"}, {"5", "22,00"}, {"8", "50,00"}, {"9", "3,50"}, {"13", "10,00"}, {"15", "160,00"},
+          {"16", "25,50"}, {"17", "185,50"}}},
+        {QDate(2011, 1, 1), "(1, 7, 7, 'F/1', '1110000000', 100, 23, null, null, null), "
+                            "(2, 7, 7, 'F/2', null, null, null, 50, 4, 10)",
+         {"Netto 23%", "VAT 23%", "Netto 8%", "Netto 5%", "VAT 5%", "Nie podlega"}, "Netto 22%",
+         {{"4", "100,00"}, {"5", "23,00"}, {"13", "100,00"}, {"15", "123,00"}},
+         {{"4", "100,00"}, {"5", "23,00"}, {"6", "50,00"}, {"7", "4,00"}, {"11", "10,00"}, {"13", "160,00"},
+          {"14", "27,00"}, {"15", "187,00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.issued.toString(Qt::ISODate).toStdString());
+        Db().Exec(QStringLiteral("delete from KP_FAKTURY"));
+        Db().Exec(QStringLiteral("delete from KP_ZAPIS"));
+        Month(2026, 3);
+        Entry(7, QDate(2026, 3, 2), 7, 187.00, 1);
+        Db().Exec(QStringLiteral("update KP_ZAPIS set ZEST_SPRZED = 1, DATA_WYSTAWIENIA_FAKTURY = :d where ID = 7"),
+                  {{QStringLiteral("d"), c.issued.toString(Qt::ISODate)}});
+        const bool from2011 = c.issued.year() >= 2011;
+        Db().Exec(QStringLiteral("insert into KP_FAKTURY (ID, ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU, KONTRAHENT_NIP, %1, %2, %3, "
+                                 "%4, NZW) values ")
+                      .arg(from2011 ? "N23" : "N22", from2011 ? "V23" : "V22", from2011 ? "N8" : "N7",
+                           from2011 ? "V8" : "V7") +
+                  QString::fromLatin1(c.invoices).replace(QStringLiteral("7, 7, "), QStringLiteral("7, %1, ").arg(TAktualnaFirma::ID)));
+        TFZapisKPVatB* list = OpenLedger();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->DBGrid->LocateKey(7));
+        Choose(QStringLiteral("Zestawienie faktur sprzedaży VAT numer FV/7"));
+        const QString pdf = QueuePdf(from2011 ? QStringLiteral("zestawienie2011") : QStringLiteral("zestawienie2010"));
+        list->BDrukuj->click();
+        const PdfText text = PdfText::Read(pdf);
+        ASSERT_EQ(text.Pages.size(), 1) << text.Error.toStdString();
+        const QString joined = QString(text.All()).remove(u'\n').remove(u' ');
+        EXPECT_TRUE(joined.contains(QStringLiteral("ZestawieniefaktursprzedażyVATnumerFV/7"))) << text.All().toStdString();
+        for (const QString& title : c.titles)
+            EXPECT_TRUE(joined.contains(QString(title).remove(u' '))) << title.toStdString();
+        EXPECT_FALSE(joined.contains(QString(c.otherEdition).remove(u' '))) << "the other edition's rates";
+        EXPECT_TRUE(text.All().contains(QStringLiteral("1110000000")));
+        const QMap<QString, QString> first = text.Pages[0].AmountsByColumn(QStringLiteral("F/1"));
+        for (auto it = c.first.cbegin(); it != c.first.cend(); ++it)
+            EXPECT_EQ(first.value(it.key()), it.value()) << "F/1 column " << it.key().toStdString();
+        const QMap<QString, QString> total = text.Pages[0].AmountsByColumn(QStringLiteral("Razem za okres"));
+        for (auto it = c.total.cbegin(); it != c.total.cend(); ++it)
+            EXPECT_EQ(total.value(it.key()), it.value()) << "total column " << it.key().toStdString();
+        list->close();
+    }
 }
 
 } // namespace
