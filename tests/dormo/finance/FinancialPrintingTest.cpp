@@ -3,6 +3,7 @@
 // the month, the statement of settled entries, and the Elixir-O transfer records a bank imports.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -31,6 +32,7 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/Printer.h"
 #include "platform/vcl/Exception.h"
