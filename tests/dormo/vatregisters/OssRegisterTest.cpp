@@ -20,6 +20,8 @@
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/PobierzKursyWalut.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/filters/ContractorFilters.h"
+#include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/framework/FilterComponent.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisKasowyB.h"
@@ -396,8 +398,12 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
 {
     Month(2025, 8);
     Sale(1, "OSS", QDate(2025, 7, 15), "EUR", 100.00, 19.00, "DE", 19, 2);
-    Sale(2, "OSS", QDate(2025, 8, 15), "EUR", 50.00, 10.00, "FR", 20, 3);
+    Sale(2, "OSS", QDate(2025, 8, 15), "PLN", 50.00, 10.00, "FR", 20, 3);
     Sale(3, "OSS", QDate(2025, 9, 15), "EUR", 20.00, 4.00, "FR", 20, 0, true);
+    EcbDay(QDate(2025, 9, 30), 4.30);
+    for (const auto& [document, country] : {std::pair{"WS 1", "DE"}, std::pair{"WS 2", "FR"}})
+        Db().Exec(QStringLiteral("update KP_ZAPIS set KONTRAHENT_KOD_KRAJU = :k where NR_DOKUMENTU = :d"),
+                  {{QStringLiteral("k"), QString::fromLatin1(country)}, {QStringLiteral("d"), QString::fromLatin1(document)}});
     TFZapisKasowyB* view = OpenFromRegister(QStringLiteral("OSS"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Rows(*view).size(), 3);
@@ -417,7 +423,13 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
         {"consumed in France", 741, 0, QStringLiteral("FR"), {QStringLiteral("WS 2"), QStringLiteral("WS 3")}},
         {"OSS type 2c", 742, 3, {}, {QStringLiteral("WS 2")}},
         {"no OSS type", 742, 0, {}, {QStringLiteral("WS 3")}},
+        {"in złoty", 720, TFCWaluta::CurrencyCode(QStringLiteral("PLN")), {}, {QStringLiteral("WS 2")}},
+        {"in euro", 720, TFCWaluta::CurrencyCode(QStringLiteral("EUR")), {}, {QStringLiteral("WS 1"), QStringLiteral("WS 3")}},
+        {"contractor from Germany", 733, TFCKodKrajuKontrahenta::CountryCode(QStringLiteral("DE")), {}, {QStringLiteral("WS 1")}},
+        {"contractor without a country", 733, 0, {}, {QStringLiteral("WS 3")}},
     };
+    // The entries' "Typ VAT" keeps its id to itself.
+    EXPECT_EQ(view->FindFilterComponent(113), nullptr);
     for (const Case& c : cases) {
         QStringList documents;
         for (const QString& row : Narrowed(*view, c.component, c.value, c.text))
