@@ -331,32 +331,55 @@ TKsiegaDoDruku WczytajListeVATDoDruku(TADOConnection& connection, const QVariant
 TKsiegaDoDruku WczytajWSTODoDruku(TADOConnection& connection, const QVariantList& record)
 {
     const QVariantMap query = slot(record, 40).toMap();
-    const QString condition = query.value(QStringLiteral("Warunek")).toString();
-    if (condition.isEmpty() || query.value(QStringLiteral("Porzadek")).toString() != QLatin1String("DATA_ZAPISU, NR_ZAPISU_REJESTRU"))
-        throw Exception(QStringLiteral("Lista transakcji OSS/IOSS wymaga warunku i porządku listy zapisów."));
-    const int signedRegister = slot(record, 9).toInt();
     const int company = slot(record, 0).toInt();
     const QDate from = dateOf(slot(record, 12));
     const QDate to = dateOf(slot(record, 10));
-    if (company <= 0 || signedRegister == 0 || !from.isValid() || !to.isValid() || from > to)
-        throw Exception(QStringLiteral("Lista transakcji OSS/IOSS wymaga firmy, rejestru i okresu."));
-    QVariantMap values = query.value(QStringLiteral("Wartosci")).toMap();
-    values.insert(QStringLiteral("wstoRejestr"), std::abs(signedRegister));
-    values.insert(QStringLiteral("wstoWlasciciel"), signedRegister < 0 ? -company : company);
-    values.insert(QStringLiteral("wstoOd"), from.toString(Qt::ISODate));
-    values.insert(QStringLiteral("wstoPrzed"), to.addDays(1).toString(Qt::ISODate));
-    // The list's rows of the register and the period (by tax point, or the document date), booked
-    // or in the buffer, grouped by country of consumption and rate, each group in list order.
-    auto rows = connection.Query(
-        QStringLiteral("select ID, NR_ZAPISU_REJESTRU, DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU, "
-                       "KONTRAHENT_NAZWA, KRAJ_KONSUMPCJI, SYM_WALUTY, STAWKA, WARTOSC_NETTO_WAL, WARTOSC_VAT_WAL, UWAGI, "
-                       "NieDrukujUwagVAT from KP_V_REJESTR_VAT_UE where (") +
-            condition +
-            QStringLiteral(") and ID_REJESTRU_VAT = :wstoRejestr and ID_FIRMY = :wstoWlasciciel and "
-                           "coalesce(DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY) >= :wstoOd and "
-                           "coalesce(DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY) < :wstoPrzed "
-                           "order by KRAJ_KONSUMPCJI, STAWKA, SYM_WALUTY, DATA_ZAPISU, NR_ZAPISU_REJESTRU, ID"),
-        values);
+    const int printout = slot(record, 47).toInt();
+    // 12 and 13: the IOSS or OSS register of the period, read from the positions the register of
+    // the current period lists (its statement with its bound values), with their euro amounts.
+    const bool positions = printout == 12 || printout == 13;
+    int signedRegister = 0;
+    dormo::db::Recordset rows;
+    if (positions) {
+        const QString list = query.value(QStringLiteral("Zapytanie")).toString();
+        if (list.isEmpty() || company <= 0 || !from.isValid() || !to.isValid() || from > to)
+            throw Exception(QStringLiteral("Rejestr OSS/IOSS wymaga listy pozycji, firmy i okresu."));
+        // Grouped by country of consumption and rate, each group by tax point and number.
+        rows = connection.Query(
+            QStringLiteral("select q.ID, q.nr_zapisu_rejestru, q.data_naliczenia_vat, q.data_wystawienia_faktury, "
+                           "q.nr_dokumentu, q.kontrahent_nazwa, q.KRAJ_KONSUMPCJI, q.sym_waluty, q.STAWKA, "
+                           "q.wartosc_netto_wal, q.wartosc_vat_wal, q.UwagiVAT, 0, q.wartosc_netto_EUR, q.wartosc_VAT_EUR "
+                           "from (") +
+                list +
+                QStringLiteral(") q order by q.KRAJ_KONSUMPCJI, q.STAWKA, q.sym_waluty, q.data_naliczenia_vat, "
+                               "q.nr_zapisu_rejestru, q.ID"),
+            query.value(QStringLiteral("Wartosci")).toMap());
+    } else {
+        const QString condition = query.value(QStringLiteral("Warunek")).toString();
+        if (condition.isEmpty() ||
+            query.value(QStringLiteral("Porzadek")).toString() != QLatin1String("DATA_ZAPISU, NR_ZAPISU_REJESTRU"))
+            throw Exception(QStringLiteral("Lista transakcji OSS/IOSS wymaga warunku i porządku listy zapisów."));
+        signedRegister = slot(record, 9).toInt();
+        if (company <= 0 || signedRegister == 0 || !from.isValid() || !to.isValid() || from > to)
+            throw Exception(QStringLiteral("Lista transakcji OSS/IOSS wymaga firmy, rejestru i okresu."));
+        QVariantMap values = query.value(QStringLiteral("Wartosci")).toMap();
+        values.insert(QStringLiteral("wstoRejestr"), std::abs(signedRegister));
+        values.insert(QStringLiteral("wstoWlasciciel"), signedRegister < 0 ? -company : company);
+        values.insert(QStringLiteral("wstoOd"), from.toString(Qt::ISODate));
+        values.insert(QStringLiteral("wstoPrzed"), to.addDays(1).toString(Qt::ISODate));
+        // The list's rows of the register and the period (by tax point, or the document date), booked
+        // or in the buffer, grouped by country of consumption and rate, each group in list order.
+        rows = connection.Query(
+            QStringLiteral("select ID, NR_ZAPISU_REJESTRU, DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU, "
+                           "KONTRAHENT_NAZWA, KRAJ_KONSUMPCJI, SYM_WALUTY, STAWKA, WARTOSC_NETTO_WAL, WARTOSC_VAT_WAL, "
+                           "UWAGI, NieDrukujUwagVAT from KP_V_REJESTR_VAT_UE where (") +
+                condition +
+                QStringLiteral(") and ID_REJESTRU_VAT = :wstoRejestr and ID_FIRMY = :wstoWlasciciel and "
+                               "coalesce(DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY) >= :wstoOd and "
+                               "coalesce(DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY) < :wstoPrzed "
+                               "order by KRAJ_KONSUMPCJI, STAWKA, SYM_WALUTY, DATA_ZAPISU, NR_ZAPISU_REJESTRU, ID"),
+            values);
+    }
     TKsiegaDoDruku book;
     const QLocale polish(QLocale::Polish);
     for (; rows && !rows->AtEnd(); rows->Next()) {
@@ -388,6 +411,10 @@ TKsiegaDoDruku WczytajWSTODoDruku(TADOConnection& connection, const QVariantList
         row.Kwoty[kSumaNetto] = net;
         row.Kwoty[kSumaVat] = vat;
         row.Kwoty[kSumaBrutto] = net + vat;
+        if (positions) {
+            row.Kwoty[kRejestrNetto] = grosze(rows->Value(13));
+            row.Kwoty[kRejestrVat] = grosze(rows->Value(14));
+        }
         book.Miesiace.last().Wiersze.append(row);
     }
     if (book.Miesiace.isEmpty()) {
@@ -411,12 +438,19 @@ TKsiegaDoDruku WczytajWSTODoDruku(TADOConnection& connection, const QVariantList
     add(TKolumnaWydruku::Kwota, QStringLiteral("Netto"), 2, kSumaNetto);
     add(TKolumnaWydruku::Kwota, QStringLiteral("VAT"), 2, kSumaVat);
     add(TKolumnaWydruku::Kwota, QStringLiteral("Brutto"), 2, kSumaBrutto);
+    if (positions) {
+        add(TKolumnaWydruku::Kwota, QStringLiteral("Netto €"), 2, kRejestrNetto);
+        add(TKolumnaWydruku::Kwota, QStringLiteral("VAT €"), 2, kRejestrVat);
+    }
     add(TKolumnaWydruku::Uwagi, QStringLiteral("Uwagi"), 3);
     book.Firma = firmHeading(slot(record, 2).toString(), slot(record, 1).toString(), slot(record, 3).toString());
-    book.Tytul = (slot(record, 47).toInt() == 10 ? QStringLiteral("Lista transakcji IOSS: ")
-                                                 : QStringLiteral("Lista transakcji OSS: ")) +
-                 slot(record, 20).toString() +
-                 (signedRegister < 0 ? QStringLiteral(" (w buforze)") : QStringLiteral(" (zaksięgowane)"));
+    if (positions)
+        book.Tytul = (printout == 12 ? QStringLiteral("Rejestr IOSS: ") : QStringLiteral("Rejestr OSS: ")) +
+                     slot(record, 20).toString();
+    else
+        book.Tytul = (printout == 10 ? QStringLiteral("Lista transakcji IOSS: ") : QStringLiteral("Lista transakcji OSS: ")) +
+                     slot(record, 20).toString() +
+                     (signedRegister < 0 ? QStringLiteral(" (w buforze)") : QStringLiteral(" (zaksięgowane)"));
     book.Okres = QStringLiteral("Okres") + slot(record, 50).toString();
     return book;
 }

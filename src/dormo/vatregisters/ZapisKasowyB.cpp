@@ -26,6 +26,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/EntryFilters.h"
+#include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/WybierzWydruk.h"
@@ -305,8 +306,9 @@ void TFZapisKasowyB::FiltryUE()
     text("KP.nr_dokumentu", "Numer dokumentu", 107);
     text("KP.NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
     FilterComponents.append(new TFCData(this, QStringLiteral("KP.data_zapisu"), QStringLiteral("Data zapisu"), 108));
-    text("KP.sym_waluty", "Waluta", 712);
-    text("KP.kontrahent_kod_kraju", "Kod kraju", 113);
+    FilterComponents.append(new TFCWaluta(this, QStringLiteral("KP.sym_waluty")));
+    // Its condition names the contractor's country alone: only the positions carry that column here.
+    FilterComponents.append(new TFCKodKraju(this));
     text("SVE.SYM_KRAJU", "Kraj konsumpcji", 741);
     text("KP.KRAJ_ROZP_WYS", "Kraj rozp. wys.", 740);
     if (WariantWSTO == 2)

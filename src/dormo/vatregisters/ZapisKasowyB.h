@@ -71,6 +71,7 @@ public:
     // "Drukuj": the right, the register's renumbering and margin flags, then the printouts.
     void BDrukujClick();
     void BDrukujNew();
+    void DrukujUE();
     // An output register's correcting entry for the marked invoices issued to receipts.
     void btUtworzKorekteParagonowClick();
     void btWeryfikacjaNIPClick();

@@ -1,17 +1,20 @@
 // "Drukuj" of the register of the current period: the output or input register of the period,
 // the documents paid through split payment and the JPK transaction list, each printed from the
-// positions the window lists, in the window's order.
+// positions the window lists, in the window's order; in the OSS and IOSS views, their register of
+// the period.
 
 #include <QPushButton>
 #include <QScopeGuard>
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/CompanyAddress.h"
+#include "dormo/bookkeeping/VatRegisterUpdate.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/WybierzWydruk.h"
+#include "dormo/periods/PeriodLocks.h"
 #include "dormo/vatregisters/ZapisKasowyB.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
@@ -29,6 +32,8 @@ enum : int
     kOkresPPNalezny = 7,
     kOkresPPNaliczony = 8,
     kOkresJPK = 9,
+    kRejestrIOSS = 12,
+    kRejestrOSS = 13,
 };
 
 const QString kUwagaKolejnosc = QStringLiteral(
@@ -82,7 +87,7 @@ void TFZapisKasowyB::BDrukujClick()
 void TFZapisKasowyB::BDrukujNew()
 {
     if (WariantWSTO > 0) {
-        ShowNotYetAvailable(QStringLiteral("Wydruk rejestru OSS/IOSS za bieżący okres"));
+        DrukujUE();
         return;
     }
     const QString word = DataOd.addMonths(1).addDays(-1) == DataDo ? QStringLiteral(" za miesiąc")
@@ -195,4 +200,57 @@ void TFZapisKasowyB::BDrukujNew()
     default:
         break;
     }
+}
+
+void TFZapisKasowyB::DrukujUE()
+{
+    // The view's period: the month of IOSS, the VAT quarter of OSS.
+    const bool ioss = WariantWSTO == 1;
+    const QString word = ioss ? QStringLiteral(" za miesiąc") : QStringLiteral(" za kwartał");
+    ReportRecord record = NewReportRecord();
+    record[12] = DataOd.toString(Qt::ISODate);
+    record[10] = DataDo.toString(Qt::ISODate);
+    // The print button starts it (its multiplier is 0).
+    record[9] = 0;
+    record[16] = QStringLiteral("DEFAULT");
+    record[0] = TAktualnaFirma::ID;
+    record[2] = TAktualnaFirma::NazwaPelna.isEmpty() ? TAktualnaFirma::Nazwa : TAktualnaFirma::NazwaPelna;
+    record[3] = TAktualnaFirma::NIP;
+    const Dormos::TAdresFirmy address = Dormos::AdresFirmy(drukConnection(), TAktualnaFirma::ID, DataDo);
+    record[1] = address.Found ? address.Adres : QString();
+    record[20] = IDRejestru != 0 ? NazwaRejestru : ioss ? QStringLiteral("zbiorczy IOSS") : QStringLiteral("zbiorczy OSS");
+    record[37] = QStringLiteral("NR_ZAPISU_REJESTRU");
+    // The positions the view lists, filters included, with the values it binds.
+    QVariantMap values = BrowseDataSet->Params();
+    const QString list = BrowseDataSet->ViewSql(values);
+    record[40] = QVariantMap{{QStringLiteral("Zapytanie"), list}, {QStringLiteral("Wartosci"), values}};
+    record[50] = QStringLiteral(" od ") + DataOd.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral(" do ") +
+                 DataDo.toString(QStringLiteral("yyyy.MM.dd"));
+
+    TFWybierzWydruk chooser(nullptr);
+    chooser.RowsCarryIds = true;
+    chooser.setWindowTitle(QStringLiteral("Wydruki rejestru."));
+    chooser.LName->setText(QStringLiteral("Wydruki rejestru."));
+    if (ioss)
+        chooser.AddReport(QStringLiteral("Rejestr IOSS za bieżący okres") + word, kRejestrIOSS);
+    else
+        chooser.AddReport(QStringLiteral("Rejestr OSS za bieżący okres") + word, kRejestrOSS);
+
+    // What is printed of a locked month is what the register held when it was locked.
+    if (IsRangeLocked(TAktualnaFirma::ID, true, DataOd, DataDo)) {
+        MsgBox(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT\nOkres, za który chcesz sporządzić wydruk "
+                              "zawiera miesiące zablokowane\ni nie można zmieniać jego zawartości - wyświetlone zostaną "
+                              "pozycje,\nktóre znajdowały się w nim przed zablokowaniem"),
+               QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
+        record[6] = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataDo, DataOd);
+    }
+
+    // Shown even with its single item: cancelling prints nothing.
+    if (chooser.ShowModal() != int(mrOk))
+        return;
+    const int choice = chooser.Tag();
+    if (choice != kRejestrIOSS && choice != kRejestrOSS)
+        return;
+    record[47] = choice;
+    DataM->RunReport(QStringLiteral("WSTO"), 3, record, true);
 }

@@ -19,6 +19,9 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/PobierzKursyWalut.h"
+#include "dormo/framework/Drukowanie.h"
+#include "dormo/filters/ContractorFilters.h"
+#include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/framework/FilterComponent.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisKasowyB.h"
@@ -30,6 +33,8 @@
 #include "support/EntryBuilder.h"
 #include "support/LocalHttpServer.h"
 #include "support/MenuCommands.h"
+#include "support/PdfText.h"
+#include "support/PrintoutChoice.h"
 #include "VatRegisterMenu.h"
 #include "../ledger/LedgerBrowserFixture.h"
 
@@ -43,6 +48,7 @@ protected:
     void SetUp() override
     {
         RegisterVatRegisterWindows();
+        RegisterPrintDialog();
         dormo::database::RegisterVatRegisterProcedures();
         dormo::database::RegisterEntryRateProcedures();
         dormo::database::RegisterVatRegisterPositionProcedures();
@@ -216,6 +222,27 @@ protected:
         for (QWidget* w : OpenChildWindows())
             if (qobject_cast<TFZapisKasowyB*>(w)) delete w;
     }
+    // The print dialog sending the printout to a PDF file.
+    QString QueuePdf(const QString& name)
+    {
+        const QString path = TempPath() + u'/' + name;
+        Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+            d.CStandardowy->setChecked(true);
+            d.CPDF->setChecked(true);
+            d.BDoPliku->click();
+        });
+        Ui->QueueFile(path);
+        return path + QStringLiteral(".pdf");
+    }
+    static QStringList Documents(const PdfText& text)
+    {
+        QStringList found;
+        for (const PdfText::Page& page : text.Pages)
+            for (const PdfText::Piece& piece : page.Pieces)
+                if (piece.Text.startsWith(QLatin1String("WS ")))
+                    found << piece.Text;
+        return found;
+    }
     void ForgetEcbRates() { Db().Exec(QStringLiteral("delete from V_DATA_KURSU where ID_BANKU = -1")); }
 
     TLocalHttpServer Ecb;
@@ -371,8 +398,12 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
 {
     Month(2025, 8);
     Sale(1, "OSS", QDate(2025, 7, 15), "EUR", 100.00, 19.00, "DE", 19, 2);
-    Sale(2, "OSS", QDate(2025, 8, 15), "EUR", 50.00, 10.00, "FR", 20, 3);
+    Sale(2, "OSS", QDate(2025, 8, 15), "PLN", 50.00, 10.00, "FR", 20, 3);
     Sale(3, "OSS", QDate(2025, 9, 15), "EUR", 20.00, 4.00, "FR", 20, 0, true);
+    EcbDay(QDate(2025, 9, 30), 4.30);
+    for (const auto& [document, country] : {std::pair{"WS 1", "DE"}, std::pair{"WS 2", "FR"}})
+        Db().Exec(QStringLiteral("update KP_ZAPIS set KONTRAHENT_KOD_KRAJU = :k where NR_DOKUMENTU = :d"),
+                  {{QStringLiteral("k"), QString::fromLatin1(country)}, {QStringLiteral("d"), QString::fromLatin1(document)}});
     TFZapisKasowyB* view = OpenFromRegister(QStringLiteral("OSS"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Rows(*view).size(), 3);
@@ -392,7 +423,13 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
         {"consumed in France", 741, 0, QStringLiteral("FR"), {QStringLiteral("WS 2"), QStringLiteral("WS 3")}},
         {"OSS type 2c", 742, 3, {}, {QStringLiteral("WS 2")}},
         {"no OSS type", 742, 0, {}, {QStringLiteral("WS 3")}},
+        {"in złoty", 720, TFCWaluta::CurrencyCode(QStringLiteral("PLN")), {}, {QStringLiteral("WS 2")}},
+        {"in euro", 720, TFCWaluta::CurrencyCode(QStringLiteral("EUR")), {}, {QStringLiteral("WS 1"), QStringLiteral("WS 3")}},
+        {"contractor from Germany", 733, TFCKodKrajuKontrahenta::CountryCode(QStringLiteral("DE")), {}, {QStringLiteral("WS 1")}},
+        {"contractor without a country", 733, 0, {}, {QStringLiteral("WS 3")}},
     };
+    // The entries' "Typ VAT" keeps its id to itself.
+    EXPECT_EQ(view->FindFilterComponent(113), nullptr);
     for (const Case& c : cases) {
         QStringList documents;
         for (const QString& row : Narrowed(*view, c.component, c.value, c.text))
@@ -417,6 +454,102 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
             shown << keys;
         }
     EXPECT_TRUE(shown.contains(QStringList{QStringLiteral("1"), QStringLiteral("2")})) << shown.size();
+}
+
+TEST_F(OssRegisterTest, DrukujPrintsTheViewsOssOrIossRegisterOfThePeriodFromItsPositions)
+{
+    Month(2025, 8);
+    EcbDay(QDate(2025, 9, 30), 4.30);
+    Sale(1, "OSS", QDate(2025, 7, 15), "EUR", 100.00, 19.00, "DE", 19, 2);
+    Sale(2, "OSS", QDate(2025, 9, 30), "PLN", 430.00, 86.00, "FR", 20, 2);
+    Sale(3, "OSS", QDate(2025, 8, 20), "EUR", 50.00, 10.00, "FR", 20, 3);
+    Sale(4, "OSS", QDate(2025, 10, 1), "EUR", 70.00, 14.00, "FR", 20, 2);
+    Sale(5, "IOSS", QDate(2025, 8, 5), "EUR", 30.00, 6.30, "ES", 21);
+    Sale(6, "IOSS", QDate(2025, 7, 5), "EUR", 40.00, 8.40, "ES", 21);
+    Sale(7, "OSS", QDate(2025, 8, 21), "EUR", 20.00, 4.00, "FR", 20, 2, true);
+
+    // Columns: 9 net, 10 VAT, 11 gross in the currency, 12 and 13 net and VAT in euro.
+    using Totals = QMap<QString, QMap<QString, QString>>;
+    struct Case
+    {
+        const char* name;
+        const char* choice;
+        QString title;
+        QString period;
+        QString filter; // consumption country the list is narrowed to
+        QStringList printed;
+        Totals totals;
+    };
+    const Case cases[] = {
+        {"mVATOSS", "Rejestr OSS za bieżący okres za kwartał", QStringLiteral("Rejestr OSS: zbiorczy OSS"),
+         QStringLiteral("Okres od 2025.07.01 do 2025.09.30"), {}, {"WS 1", "WS 3", "WS 2"},
+         {{"Razem DE 19% EUR", {{"9", "100,00"}, {"10", "19,00"}, {"11", "119,00"}, {"12", "100,00"}, {"13", "19,00"}}},
+          {"Razem FR 20% EUR", {{"9", "50,00"}, {"10", "10,00"}, {"12", "50,00"}, {"13", "10,00"}}},
+          {"Razem FR 20% PLN", {{"9", "430,00"}, {"10", "86,00"}, {"12", "100,00"}, {"13", "20,00"}}}}},
+        // The list's filter narrows the printout too.
+        {"mVATOSS", "Rejestr OSS za bieżący okres za kwartał", QStringLiteral("Rejestr OSS: zbiorczy OSS"),
+         QStringLiteral("Okres od 2025.07.01 do 2025.09.30"), QStringLiteral("DE"), {"WS 1"},
+         {{"Razem DE 19% EUR", {{"9", "100,00"}, {"12", "100,00"}}}}},
+        {"mVATIOSS", "Rejestr IOSS za bieżący okres za miesiąc", QStringLiteral("Rejestr IOSS: zbiorczy IOSS"),
+         QStringLiteral("Okres od 2025.08.01 do 2025.08.31"), {}, {"WS 5"},
+         {{"Razem ES 21% EUR", {{"9", "30,00"}, {"10", "6,30"}, {"13", "6,30"}}}}},
+        // One register's view prints under its name, its buffered sale included as listed.
+        {"OSS", "Rejestr OSS za bieżący okres za kwartał", QStringLiteral("Rejestr OSS: OSS"),
+         QStringLiteral("Okres od 2025.07.01 do 2025.09.30"), {}, {"WS 1", "WS 3", "WS 7", "WS 2"},
+         {{"Razem FR 20% EUR", {{"9", "70,00"}, {"10", "14,00"}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseViews();
+        const QString name = QString::fromLatin1(c.name);
+        TFZapisKasowyB* view = name.startsWith(u'm') ? OpenCollective(c.name) : OpenFromRegister(name);
+        ASSERT_NE(view, nullptr);
+        if (!c.filter.isEmpty()) {
+            SQLInfo info;
+            view->FindFilterComponent(741)->BuildConditionFromText(c.filter, QStringLiteral("="), info);
+            view->BrowseDataSet->SqlFilter = info.Condition;
+            for (auto it = info.Params.cbegin(); it != info.Params.cend(); ++it)
+                view->BrowseDataSet->SetParam(it.key(), it.value());
+            view->DBGrid->RefreshIt();
+        }
+
+        // The chooser is shown even with its one printout; "Anuluj" prints nothing.
+        const auto cancelled = QueuePrintoutChoice(*Ui, QString());
+        view->BDrukuj->click();
+        EXPECT_EQ(*cancelled, (QStringList{QStringLiteral("Wydruki rejestru."), QString::fromUtf8(c.choice)}));
+
+        QueuePrintoutChoice(*Ui, QString::fromUtf8(c.choice));
+        const QString pdf = QueuePdf(name + QString::number(&c - cases));
+        view->BDrukuj->click();
+        const PdfText text = PdfText::Read(pdf);
+        ASSERT_FALSE(text.Pages.isEmpty()) << text.Error.toStdString();
+        const QString all = text.All();
+        for (const QString& expected : {c.title, c.period, QStringLiteral("NIP: ") + TAktualnaFirma::NIP})
+            EXPECT_TRUE(all.contains(expected)) << expected.toStdString() << "\n" << all.toStdString();
+        // Grouped by country, rate and currency, each group by tax point.
+        EXPECT_EQ(Documents(text), c.printed);
+        for (auto line = c.totals.cbegin(); line != c.totals.cend(); ++line) {
+            QMap<QString, QString> found;
+            for (const PdfText::Page& page : text.Pages)
+                found.insert(page.AmountsByColumn(line.key()));
+            for (auto cell = line.value().cbegin(); cell != line.value().cend(); ++cell)
+                EXPECT_EQ(found.value(cell.key()), cell.value())
+                    << line.key().toStdString() << " column " << cell.key().toStdString();
+        }
+    }
+
+    // A locked month of the quarter: the printout says the positions are those stored before.
+    TFZapisKasowyB* oss = OpenCollective("mVATOSS");
+    ASSERT_NE(oss, nullptr);
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-07-01')"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT\nOkres, za który chcesz sporządzić wydruk "
+                                   "zawiera miesiące zablokowane"),
+                    IDOK);
+    QueuePrintoutChoice(*Ui, QStringLiteral("Rejestr OSS za bieżący okres za kwartał"));
+    const QString pdf = QueuePdf(QStringLiteral("zablokowany"));
+    oss->BDrukuj->click();
+    EXPECT_EQ(Documents(PdfText::Read(pdf)), (QStringList{QStringLiteral("WS 1"), QStringLiteral("WS 3"), QStringLiteral("WS 2")}));
 }
 
 } // namespace
