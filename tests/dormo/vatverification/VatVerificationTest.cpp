@@ -652,4 +652,43 @@ TEST_F(VatVerificationTest, TheStatementsTreeFiltersByPeriodsAndByWhatTheyWereMa
     EXPECT_EQ(numbers(), (QStringList{QStringLiteral("DEKL"), QStringLiteral("Z-KW"), QStringLiteral("ZD")}));
 }
 
+// A clerk without rights: a statement in a locked month is not deleted, and the printout is
+// refused; the administrator, who may lift locks, is not asked here.
+TEST_F(VatVerificationTest, AClerkCannotDeleteInALockedMonthNorPrintWithoutTheRight)
+{
+    const int reg = AddRegister(QStringLiteral("Sprzedaż krajowa"));
+    Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE (ID_Firmy, IDUzytkownika, DataSprawdzenia, Numer, OkresOd, "
+                             "OkresDo, TypObiektuPowiazanego, IDObiektuPowiazanego, CzyNiekompletne) values (:f, :u, "
+                             "'2026-02-10', 'WER/1/2026', '2026-01-01', '2026-01-31', 6, :r, 0)"),
+              {{QStringLiteral("f"), Current.Company}, {QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("r"), reg}});
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2026-02-01')"),
+              {{QStringLiteral("f"), Current.Company}});
+    RunCommand(QStringLiteral("mStatusyVAT"));
+    TFVATWeryfikacjeB* list = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (auto* found = qobject_cast<TFVATWeryfikacjeB*>(window)) list = found;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->DBGrid->Model()->rowCount(), 1);
+
+    const int administrator = TAktualnyUzytkownik::ID;
+    TAktualnyUzytkownik::ID = 2001;
+    Ui->ExpectMessage(QStringLiteral("w okresie zablokowanym"));
+    list->BDel->click();
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
+    list->BDrukuj->click();
+    TAktualnyUzytkownik::ID = administrator;
+    Ui->Messages();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 1);
+
+    // The lock lifted, the clerk meets the list's own delete right instead: the first refusal
+    // was the lock's.
+    Db().Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW"));
+    TAktualnyUzytkownik::ID = 2001;
+    Ui->ExpectMessage(QStringLiteral("Weryfikacja statusu podatnika w VAT / Usuwanie"));
+    list->BDel->click();
+    TAktualnyUzytkownik::ID = administrator;
+    Ui->Messages();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 1);
+}
+
 } // namespace
