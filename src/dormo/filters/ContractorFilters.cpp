@@ -238,3 +238,79 @@ TFCTypUrzedu::TFCTypUrzedu(TFilterHost* browser)
                             })
 {
 }
+
+// ---- objects a VAT-status statement was made for ---------------------------------------------
+
+namespace {
+
+constexpr int AllObjects = -1;
+constexpr int RegisterObject = 6;
+
+const std::vector<std::pair<QString, int>>& relatedObjectKinds()
+{
+    static const std::vector<std::pair<QString, int>> kinds{{QStringLiteral("Deklaracja VAT-7"), 3},
+                                                            {QStringLiteral("Załącznik VAT-ZD"), 49},
+                                                            {QStringLiteral("Rejestr VAT"), RegisterObject}};
+    return kinds;
+}
+
+} // namespace
+
+TFCObiektPowiazanyZWeryfVAT::TFCObiektPowiazanyZWeryfVAT(TFilterHost* browser) : TFilterComponent(browser)
+{
+    Caption = QStringLiteral("Obiekty powiązane");
+    Id = 725;
+    ValueKind = 3;
+}
+
+std::vector<std::pair<QString, int>> TFCObiektPowiazanyZWeryfVAT::Registers()
+{
+    std::vector<std::pair<QString, int>> registers;
+    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
+    if (!connection) return registers;
+    // Read at every fill, so a register added meanwhile is offered.
+    try {
+        auto rows = connection->Query(
+            QStringLiteral("select ID, NAZWA from KP_REJESTR_VAT where ID_FIRMY = :firma order by WARIANT_VAT7, ID"),
+            {{QStringLiteral("firma"), TAktualnaFirma::ID}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            registers.emplace_back(rows->Value(1).toString().trimmed(), -rows->Value(0).toInt());
+    } catch (const Exception& e) {
+        // A filter offers what it can read; the cause goes to the event log.
+        THandleException::SaveToEventLog(e, QStringLiteral("Filtr obiektów powiązanych: rejestry VAT"));
+    }
+    return registers;
+}
+
+void TFCObiektPowiazanyZWeryfVAT::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
+{
+    AddValueNode(headerNode, QStringLiteral("Wszystkie"), AllObjects);
+    for (const auto& [caption, value] : relatedObjectKinds()) {
+        TFilterNode* node = AddValueNode(headerNode, caption, value);
+        if (value == RegisterObject) AddValueNodes(node, Registers());
+    }
+}
+
+void TFCObiektPowiazanyZWeryfVAT::FillCustomFilterValues(TFFilter& dialog, int lineIndex)
+{
+    for (const auto& [caption, value] : relatedObjectKinds())
+        dialog.AddValueChoice(lineIndex, caption, value);
+    for (const auto& [caption, value] : Registers())
+        dialog.AddValueChoice(lineIndex, caption, value);
+}
+
+QTreeWidgetItem* TFCObiektPowiazanyZWeryfVAT::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
+{
+    // A custom-filter line offers no "Wszystkie": there every value not above 0 is a register.
+    const TFilterNodeData* parentData = node && node->parent() ? NodeData(node->parent()) : nullptr;
+    const bool registerNode =
+        value <= 0 && (!node || (parentData && parentData->Component == this && parentData->Value == RegisterObject));
+    if (registerNode) {
+        info.Condition = QStringLiteral("TypObiektuPowiazanego = ") + info.Bind(RegisterObject) +
+                         QStringLiteral(" and IDObiektuPowiazanego = ") + info.Bind(-value);
+        // Past "Rejestr VAT", which would only repeat the kind.
+        return NodeTwoUp(node);
+    }
+    if (value > 0) info.Condition = QStringLiteral("TypObiektuPowiazanego = ") + info.Bind(value);
+    return NodeTwoUp(node);
+}

@@ -120,3 +120,21 @@ class TFCTypUrzedu : public TFCKontrahentWartosci
 public:
     explicit TFCTypUrzedu(TFilterHost* browser);
 };
+
+// "Obiekty powiązane" (725) of the VAT-status statements: what a statement was made for, the
+// VAT-7 declaration (3), the VAT-ZD attachment (49) or a VAT register (6), with the current
+// company's registers below "Rejestr VAT" as minus their ids. A register node is told from
+// "Wszystkie" (-1) by its place under "Rejestr VAT", so the register of id 1 is not "every one".
+class TFCObiektPowiazanyZWeryfVAT : public TFilterComponent
+{
+public:
+    explicit TFCObiektPowiazanyZWeryfVAT(TFilterHost* browser);
+
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override;
+    void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag) override;
+    void FillCustomFilterValues(TFFilter& dialog, int lineIndex) override;
+
+private:
+    // The current company's VAT registers: name and minus id.
+    std::vector<std::pair<QString, int>> Registers();
+};

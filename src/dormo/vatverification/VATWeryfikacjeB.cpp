@@ -15,11 +15,13 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/bookkeeping/CompanyAddress.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/filters/ContractorFilters.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "dormo/whitelist/StatusIkony.h"
@@ -120,7 +122,7 @@ void printStatement(QPrinter& target, const StatementPrint& p)
 
 } // namespace
 
-TFVATWeryfikacjeB::TFVATWeryfikacjeB(QWidget* owner) : TFBrowser(owner)
+TFVATWeryfikacjeB::TFVATWeryfikacjeB(QWidget* owner) : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FVATWeryfikacjeB"));
     setWindowTitle(QStringLiteral("Weryfikacja statusu podatnika w VAT "));
@@ -143,9 +145,7 @@ TFVATWeryfikacjeB::TFVATWeryfikacjeB(QWidget* owner) : TFBrowser(owner)
     DBGrid->AddCol(QStringLiteral("CzyNiekompletneTxt"), QStringLiteral("Stan"), 90);
 
     // The list and the positions side by side.
-    auto* gridLayout = static_cast<QVBoxLayout*>(Panel2->layout());
-    gridLayout->removeWidget(DBGrid);
-    Splitter = new QSplitter(Qt::Horizontal, Panel2);
+    Splitter = new QSplitter(Qt::Horizontal);
     Splitter->setObjectName(QStringLiteral("Splitter"));
     PanelLista = new QFrame(Splitter);
     PanelLista->setObjectName(QStringLiteral("PanelLista"));
@@ -201,6 +201,15 @@ TFVATWeryfikacjeB::TFVATWeryfikacjeB(QWidget* owner) : TFBrowser(owner)
     DBGrid2->AddCol(QStringLiteral("STATUS_VAT"), QStringLiteral("Status"), 130);
     DBGrid2->AddCol(QStringLiteral("PERSONALIA"), QStringLiteral("Sprawdzający"), 130);
     DBGrid2->AddCol(QStringLiteral("DataSprawdzenia"), QStringLiteral("Data weryfikacji"), 90, dormo::db::ColumnKind::Date);
+    const auto periods = [this](const QString& column, const QString& caption) {
+        auto* component = new TFCOkresy(this, column, caption, 105);
+        component->ListKind = Kind;
+        FilterComponents.append(component);
+    };
+    periods(QStringLiteral("DataSprawdzenia"), QStringLiteral("Okresy (data weryfikacji)"));
+    periods(QStringLiteral("OkresOd"), QStringLiteral("Początek okresu"));
+    periods(QStringLiteral("OkresDo"), QStringLiteral("Koniec okresu"));
+    FilterComponents.append(new TFCObiektPowiazanyZWeryfVAT(this));
     StatusNames = QStringLiteral("0=nieczynny\r\n1=czynny\r\n2=zwolniony\r\n3=nieweryfikowany\r\n4=przeterminowany")
                       .split(QStringLiteral("\r\n"));
     DBGrid2->OnDrawCell = [this](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
@@ -216,7 +225,9 @@ TFVATWeryfikacjeB::TFVATWeryfikacjeB(QWidget* owner) : TFBrowser(owner)
     positionsLayout->addWidget(DBGrid2, 1);
     Splitter->addWidget(PanelLista);
     Splitter->addWidget(PanelPozycje);
-    gridLayout->addWidget(Splitter);
+    // Right of the filter tree, where the base put the list alone.
+    Splitter1->insertWidget(1, Splitter);
+    Splitter1->setStretchFactor(1, 1);
     Splitter->setSizes({kDesignedListWidth, kDesignedListWidth});
     Splitter->setChildrenCollapsible(false);
     m_designedWidth = kDesignedListWidth;
@@ -249,7 +260,7 @@ TFVATWeryfikacjeB::TFVATWeryfikacjeB(QWidget* owner) : TFBrowser(owner)
 void TFVATWeryfikacjeB::ApplyFilter(bool reset)
 {
     BrowseDataSet->SetParam(QStringLiteral("firma"), TAktualnaFirma::ID);
-    TFBrowser::ApplyFilter(reset);
+    TFBrowserTree::ApplyFilter(reset);
 }
 
 void TFVATWeryfikacjeB::selectionMoved()
@@ -299,7 +310,7 @@ void TFVATWeryfikacjeB::DBGridChangeSelection()
 
 void TFVATWeryfikacjeB::FormShow()
 {
-    TFBrowser::FormShow();
+    TFBrowserTree::FormShow();
     if (!DataM || !DataM->Ini()) return;
     const QStringList values = DataM->Ini()->ReadSectionValues(PositionSection());
     const QString width = TIniFile::ValueIn(values, QStringLiteral("BrowserWidth"), QString());
@@ -327,7 +338,7 @@ void TFVATWeryfikacjeB::closeEvent(QCloseEvent* event)
         for (QToolButton* b : toggles())
             DataM->WriteIni(section, b->objectName(), b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     });
-    TFBrowser::closeEvent(event);
+    TFBrowserTree::closeEvent(event);
 }
 
 void TFVATWeryfikacjeB::BDelWeryfikacjaClick()

@@ -1,11 +1,12 @@
 #pragma once
 // The list of the current company's VAT-status verification statements (kind 150): the
-// statements on the left, the NIPs of the selected one on the right, filtered by the status
-// toggles; deleting honours the period locks and the printout needs its own right.
+// statements on the left, narrowed by the filter tree, the NIPs of the selected one on the
+// right, filtered by the status toggles; deleting honours the period locks and the printout
+// needs its own right.
 
 #include <QStringList>
 
-#include "dormo/framework/Browser.h"
+#include "dormo/framework/BrowserTree.h"
 #include "platform/reports/ReportRegistry.h"
 
 class QFrame;
@@ -13,7 +14,7 @@ class QSplitter;
 class QToolButton;
 class TWFADODataSet;
 
-class TFVATWeryfikacjeB : public TFBrowser
+class TFVATWeryfikacjeB : public TFBrowserTree
 {
     Q_OBJECT
 public:

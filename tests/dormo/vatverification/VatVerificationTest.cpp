@@ -20,6 +20,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/Filter.h"
 #include "dormo/framework/FmEditBox.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/framework/FmListBox.h"
@@ -515,6 +516,180 @@ TEST_F(VatVerificationTest, TheStatementsListFiltersPrintsAndDeletesByTheStatusT
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 0);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_STATUS_VAT")).toInt(), 0);
     EXPECT_EQ(positions(*list).size(), 0);
+}
+
+// The filter tree narrows the statements: the three periods by the month of their date, the
+// related object by kind and by register (the register of any id, 1 as well, is that register
+// alone), and a custom line "<>" with a register keeps the others.
+TEST_F(VatVerificationTest, TheStatementsTreeFiltersByPeriodsAndByWhatTheyWereMadeFor)
+{
+    const int sales = AddRegister(QStringLiteral("Sprzedaż krajowa"));
+    const int purchases = AddRegister(QStringLiteral("Zakupy krajowe"));
+    const auto statement = [this](const QString& number, const QString& checked, const QString& from,
+                                  const QString& to, int kind, int object) {
+        Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE (ID_Firmy, IDUzytkownika, DataSprawdzenia, Numer, "
+                                 "OkresOd, OkresDo, TypObiektuPowiazanego, IDObiektuPowiazanego, CzyNiekompletne) "
+                                 "values (:f, :u, :d, :n, :od, :do, :t, :o, 0)"),
+                  {{QStringLiteral("f"), Current.Company},
+                   {QStringLiteral("u"), TAktualnyUzytkownik::ID},
+                   {QStringLiteral("d"), checked},
+                   {QStringLiteral("n"), number},
+                   {QStringLiteral("od"), from},
+                   {QStringLiteral("do"), to},
+                   {QStringLiteral("t"), kind},
+                   {QStringLiteral("o"), object}});
+    };
+    statement(QStringLiteral("S-STY"), QStringLiteral("2026-02-10"), QStringLiteral("2026-01-01"),
+              QStringLiteral("2026-01-31"), 6, sales);
+    statement(QStringLiteral("Z-KW"), QStringLiteral("2026-05-05"), QStringLiteral("2026-04-01"),
+              QStringLiteral("2026-06-30"), 6, purchases);
+    statement(QStringLiteral("DEKL"), QStringLiteral("2026-02-12"), QStringLiteral("2026-01-01"),
+              QStringLiteral("2026-01-31"), 3, 0);
+    statement(QStringLiteral("ZD"), QStringLiteral("2026-03-01"), QStringLiteral("2026-02-01"),
+              QStringLiteral("2026-02-28"), 49, 0);
+
+    RunCommand(QStringLiteral("mStatusyVAT"));
+    TFVATWeryfikacjeB* list = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (auto* found = qobject_cast<TFVATWeryfikacjeB*>(window)) list = found;
+    ASSERT_NE(list, nullptr);
+
+    const auto numbers = [list] {
+        QStringList shown;
+        TWFGridModel* model = list->DBGrid->Model();
+        for (int row = 0; row < model->rowCount(); ++row) shown << model->Value(row, QStringLiteral("Numer")).toString();
+        shown.sort();
+        return shown;
+    };
+    const auto select = [list](QTreeWidgetItem* node) {
+        list->ProTree->clearSelection();
+        list->ProTree->setCurrentItem(node);
+        list->ProTreeChange();
+    };
+    const auto component = [list](const QString& caption) -> QTreeWidgetItem* {
+        for (QAction* action : list->AutoFilterMenu->actions())
+            if (action->text() == caption) {
+                list->ProTree->clearSelection();
+                list->ProTree->setCurrentItem(list->AllNode());
+                list->AutoFilterItemClick(action);
+                return list->AllNode()->child(list->AllNode()->childCount() - 1);
+            }
+        ADD_FAILURE() << "no automatic filter " << caption.toStdString();
+        return nullptr;
+    };
+    const auto find = [](QTreeWidgetItem* head, const QString& caption) -> QTreeWidgetItem* {
+        QList<QTreeWidgetItem*> nodes{head};
+        while (!nodes.isEmpty()) {
+            QTreeWidgetItem* node = nodes.takeFirst();
+            for (int i = 0; node && i < node->childCount(); ++i) {
+                if (node->child(i)->text(0) == caption) return node->child(i);
+                nodes << node->child(i);
+            }
+        }
+        ADD_FAILURE() << "no node " << caption.toStdString();
+        return nullptr;
+    };
+    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("DEKL"), QStringLiteral("S-STY"), QStringLiteral("Z-KW"),
+                                      QStringLiteral("ZD")}));
+
+    QTreeWidgetItem* objects = component(QStringLiteral("Obiekty powiązane"));
+    ASSERT_NE(objects, nullptr);
+    QStringList kinds;
+    for (int i = 0; i < objects->childCount(); ++i) kinds << objects->child(i)->text(0);
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("Wszystkie"), QStringLiteral("Deklaracja VAT-7"),
+                                  QStringLiteral("Załącznik VAT-ZD"), QStringLiteral("Rejestr VAT")}));
+    QTreeWidgetItem* registers = find(objects, QStringLiteral("Rejestr VAT"));
+    ASSERT_NE(registers, nullptr);
+    QStringList registerNames;
+    for (int i = 0; i < registers->childCount(); ++i) registerNames << registers->child(i)->text(0);
+    EXPECT_TRUE(registerNames.contains(QStringLiteral("Sprzedaż krajowa"))) << registerNames.join(u',').toStdString();
+    EXPECT_TRUE(registerNames.contains(QStringLiteral("Zakupy krajowe")));
+
+    struct Case
+    {
+        QString component, node;
+        QStringList shown;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("Obiekty powiązane"), QStringLiteral("Wszystkie"),
+         {QStringLiteral("DEKL"), QStringLiteral("S-STY"), QStringLiteral("Z-KW"), QStringLiteral("ZD")}},
+        {QStringLiteral("Obiekty powiązane"), QStringLiteral("Rejestr VAT"), {QStringLiteral("S-STY"), QStringLiteral("Z-KW")}},
+        {QStringLiteral("Obiekty powiązane"), QStringLiteral("Sprzedaż krajowa"), {QStringLiteral("S-STY")}},
+        {QStringLiteral("Obiekty powiązane"), QStringLiteral("Zakupy krajowe"), {QStringLiteral("Z-KW")}},
+        {QStringLiteral("Obiekty powiązane"), QStringLiteral("Deklaracja VAT-7"), {QStringLiteral("DEKL")}},
+        {QStringLiteral("Obiekty powiązane"), QStringLiteral("Załącznik VAT-ZD"), {QStringLiteral("ZD")}},
+        {QStringLiteral("Okresy (data weryfikacji)"), QStringLiteral("Luty"), {QStringLiteral("DEKL"), QStringLiteral("S-STY")}},
+        {QStringLiteral("Okresy (data weryfikacji)"), QStringLiteral("Maj"), {QStringLiteral("Z-KW")}},
+        {QStringLiteral("Początek okresu"), QStringLiteral("Kwiecień"), {QStringLiteral("Z-KW")}},
+        {QStringLiteral("Początek okresu"), QStringLiteral("Luty"), {QStringLiteral("ZD")}},
+        {QStringLiteral("Koniec okresu"), QStringLiteral("Czerwiec"), {QStringLiteral("Z-KW")}},
+        {QStringLiteral("Koniec okresu"), QStringLiteral("Styczeń"), {QStringLiteral("DEKL"), QStringLiteral("S-STY")}},
+    };
+    QMap<QString, QTreeWidgetItem*> heads{{QStringLiteral("Obiekty powiązane"), objects}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.component + QStringLiteral(" / ") + c.node).toStdString());
+        if (!heads.contains(c.component)) heads.insert(c.component, component(c.component));
+        QTreeWidgetItem* node = find(heads.value(c.component), c.node);
+        ASSERT_NE(node, nullptr);
+        select(node);
+        EXPECT_EQ(numbers(), c.shown);
+    }
+
+    // A custom line: every statement but those of "Sprzedaż krajowa".
+    list->ProTree->clearSelection();
+    list->ProTree->setCurrentItem(list->AllNode());
+    Ui->QueueForm<TFFilter>([](TFFilter& form) {
+        form.ColumnBox(0)->setCurrentText(QStringLiteral("Obiekty powiązane"));
+        form.ColumnBox(0)->activated(form.ColumnBox(0)->currentIndex());
+        form.OperatorBox(0)->setCurrentText(QStringLiteral("<>"));
+        auto* choice = qobject_cast<QComboBox*>(form.ValueControl(0));
+        ASSERT_NE(choice, nullptr);
+        choice->setCurrentText(QStringLiteral("Sprzedaż krajowa"));
+        EXPECT_EQ(choice->currentText(), QStringLiteral("Sprzedaż krajowa"));
+        form.BOK->click();
+    });
+    list->BTreeIns->click();
+    select(list->AllNode()->child(list->AllNode()->childCount() - 1));
+    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("DEKL"), QStringLiteral("Z-KW"), QStringLiteral("ZD")}));
+}
+
+// A clerk without rights: a statement in a locked month is not deleted, and the printout is
+// refused; the administrator, who may lift locks, is not asked here.
+TEST_F(VatVerificationTest, AClerkCannotDeleteInALockedMonthNorPrintWithoutTheRight)
+{
+    const int reg = AddRegister(QStringLiteral("Sprzedaż krajowa"));
+    Db().Exec(QStringLiteral("insert into KP_VAT_WERYFIKACJE (ID_Firmy, IDUzytkownika, DataSprawdzenia, Numer, OkresOd, "
+                             "OkresDo, TypObiektuPowiazanego, IDObiektuPowiazanego, CzyNiekompletne) values (:f, :u, "
+                             "'2026-02-10', 'WER/1/2026', '2026-01-01', '2026-01-31', 6, :r, 0)"),
+              {{QStringLiteral("f"), Current.Company}, {QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("r"), reg}});
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2026-02-01')"),
+              {{QStringLiteral("f"), Current.Company}});
+    RunCommand(QStringLiteral("mStatusyVAT"));
+    TFVATWeryfikacjeB* list = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (auto* found = qobject_cast<TFVATWeryfikacjeB*>(window)) list = found;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->DBGrid->Model()->rowCount(), 1);
+
+    const int administrator = TAktualnyUzytkownik::ID;
+    TAktualnyUzytkownik::ID = 2001;
+    Ui->ExpectMessage(QStringLiteral("w okresie zablokowanym"));
+    list->BDel->click();
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
+    list->BDrukuj->click();
+    TAktualnyUzytkownik::ID = administrator;
+    Ui->Messages();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 1);
+
+    // The lock lifted, the clerk meets the list's own delete right instead: the first refusal
+    // was the lock's.
+    Db().Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW"));
+    TAktualnyUzytkownik::ID = 2001;
+    Ui->ExpectMessage(QStringLiteral("Weryfikacja statusu podatnika w VAT / Usuwanie"));
+    list->BDel->click();
+    TAktualnyUzytkownik::ID = administrator;
+    Ui->Messages();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 1);
 }
 
 } // namespace
