@@ -203,8 +203,11 @@ TEST_F(HoldingRights, EveryRegisteredKindHasARightAGroupCanDenyAndAUserWithoutRi
                 EXPECT_EQ(answer, QString::fromUtf8(exception->answer)) << exception->why;
                 continue;
             }
+            // The partners' ZUS bases are guarded by the code of the list shown: the standard
+            // bases here (a partner's own list asks "KP.Ud.Op.PodstZUSUd").
+            const QString code = kind == 66 ? QStringLiteral("KP.Ud.Op.ZUSStd") : base;
             const QString text = Db().Scalar(QStringLiteral("select TEKST from KP_UPRAWNIENIE where KOD = :k"),
-                                             {{QStringLiteral("k"), base + suffix}})
+                                             {{QStringLiteral("k"), code + suffix}})
                                      .toString();
             EXPECT_EQ(answer, kRefusal + text + u'"') << "kind " << kind << suffix.toStdString();
         }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QDate>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "dormo/addresses/Addresses.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/companies/FirmaB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
