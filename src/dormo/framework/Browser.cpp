@@ -349,6 +349,21 @@ QMenu* TFBrowser::mPokaz()
     return m_showMenu;
 }
 
+void TFBrowser::PrzejmijOperacje(const std::function<void()>& add, const std::function<void()>& edit,
+                                 const std::function<void()>& remove)
+{
+    const auto rewire = [this](QPushButton* button, QAction* action, const std::function<void()>& handler) {
+        button->disconnect(this);
+        action->disconnect(this);
+        const auto run = [this, handler] { RunHandler(handler); };
+        connect(button, &QPushButton::clicked, this, run);
+        connect(action, &QAction::triggered, this, run);
+    };
+    rewire(BInsert, mDodaj, add);
+    rewire(BUpdate, mPopraw, edit);
+    rewire(BDel, mUsun, remove);
+}
+
 void TFBrowser::RunHandler(const std::function<void()>& handler)
 {
     try {

@@ -189,6 +189,10 @@ protected:
 
     // Runs a handler; an Exception it raises is shown by the data module's handler.
     void RunHandler(const std::function<void()>& handler);
+    // Sends "Dodaj", "Popraw" and "Usuń" (buttons and menu items) to the list's own handlers in
+    // place of the standard record operations.
+    void PrzejmijOperacje(const std::function<void()>& add, const std::function<void()>& edit,
+                          const std::function<void()>& remove);
 
 private:
     void buildForm();

@@ -37,16 +37,7 @@ TFDzieciB::TFDzieciB(QWidget* owner) : TFBrowser(owner)
 
     BInstynkt->disconnect(this);
     connect(BInstynkt, &QToolButton::clicked, this, [this] { RunHandler([this] { BInstynktClick(); }); });
-    const auto rewire = [this](QPushButton* button, QAction* action, void (TFDzieciB::*slot)()) {
-        button->disconnect(this);
-        action->disconnect(this);
-        const auto run = [this, slot] { RunHandler([this, slot] { (this->*slot)(); }); };
-        connect(button, &QPushButton::clicked, this, run);
-        connect(action, &QAction::triggered, this, run);
-    };
-    rewire(BInsert, mDodaj, &TFDzieciB::BDodajClick);
-    rewire(BUpdate, mPopraw, &TFDzieciB::BPoprawClick);
-    rewire(BDel, mUsun, &TFDzieciB::BUsunClick);
+    PrzejmijOperacje([this] { BDodajClick(); }, [this] { BPoprawClick(); }, [this] { BUsunClick(); });
 }
 
 QString TFDzieciB::InstynktSection() const

@@ -394,16 +394,7 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : TFBrowser(owner)
 
     connect(ProTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { RunHandler([this, item] { ProTreeChanging(item); }); });
-    const auto rewire = [this](QPushButton* button, QAction* action, void (TFEwidencjaB::*slot)()) {
-        button->disconnect(this);
-        action->disconnect(this);
-        const auto run = [this, slot] { RunHandler([this, slot] { (this->*slot)(); }); };
-        connect(button, &QPushButton::clicked, this, run);
-        connect(action, &QAction::triggered, this, run);
-    };
-    rewire(BInsert, mDodaj, &TFEwidencjaB::BDodajClick);
-    rewire(BUpdate, mPopraw, &TFEwidencjaB::BPoprawClick);
-    rewire(BDel, mUsun, &TFEwidencjaB::BUsunClick);
+    PrzejmijOperacje([this] { BDodajClick(); }, [this] { BPoprawClick(); }, [this] { BUsunClick(); });
     m_partner = TAktualnyUdzialowiec::ID;
     BrowseDataSet->SetParam(QStringLiteral("udzialowiec"), m_partner);
     BrowseDataSet->SetParam(QStringLiteral("ewidencja"), -1);

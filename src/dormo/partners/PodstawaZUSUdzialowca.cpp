@@ -99,16 +99,7 @@ TFPodstawaZUSUdzialowcaB::TFPodstawaZUSUdzialowcaB(QWidget* owner) : TFBrowser(o
     SetKind(Kind);
     AddZusBaseColumns(DBGrid, m_owner != 0);
 
-    const auto rewire = [this](QPushButton* button, QAction* action, void (TFPodstawaZUSUdzialowcaB::*slot)()) {
-        button->disconnect(this);
-        action->disconnect(this);
-        const auto run = [this, slot] { RunHandler([this, slot] { (this->*slot)(); }); };
-        connect(button, &QPushButton::clicked, this, run);
-        connect(action, &QAction::triggered, this, run);
-    };
-    rewire(BInsert, mDodaj, &TFPodstawaZUSUdzialowcaB::BDodajClick);
-    rewire(BUpdate, mPopraw, &TFPodstawaZUSUdzialowcaB::BPoprawClick);
-    rewire(BDel, mUsun, &TFPodstawaZUSUdzialowcaB::BUsunClick);
+    PrzejmijOperacje([this] { BDodajClick(); }, [this] { BPoprawClick(); }, [this] { BUsunClick(); });
 }
 
 void TFPodstawaZUSUdzialowcaB::passHeader(bool add)

@@ -81,16 +81,7 @@ TFSwiadczenieUdzialowcaB::TFSwiadczenieUdzialowcaB(QWidget* owner) : TFBrowser(o
     SetKind(Kind);
     AddBenefitColumns(DBGrid);
 
-    const auto rewire = [this](QPushButton* button, QAction* action, void (TFSwiadczenieUdzialowcaB::*slot)()) {
-        button->disconnect(this);
-        action->disconnect(this);
-        const auto run = [this, slot] { RunHandler([this, slot] { (this->*slot)(); }); };
-        connect(button, &QPushButton::clicked, this, run);
-        connect(action, &QAction::triggered, this, run);
-    };
-    rewire(BInsert, mDodaj, &TFSwiadczenieUdzialowcaB::BDodajClick);
-    rewire(BUpdate, mPopraw, &TFSwiadczenieUdzialowcaB::BPoprawClick);
-    rewire(BDel, mUsun, &TFSwiadczenieUdzialowcaB::BUsunClick);
+    PrzejmijOperacje([this] { BDodajClick(); }, [this] { BPoprawClick(); }, [this] { BUsunClick(); });
 }
 
 void TFSwiadczenieUdzialowcaB::passHeader(bool add)
