@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -33,10 +34,15 @@ bool RightAligned(ReportColumnType type)
     return type == ReportColumnType::Number || type == ReportColumnType::Integer;
 }
 
+// A cell's text on one line.
+QString SingleLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
 QString Fit(const QString& text, int width, bool right)
 {
-    QString single = text;
-    single.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString single = SingleLine(text);
     if (single.size() > width) return single.left(width);
     return right ? single.rightJustified(width) : single.leftJustified(width);
 }
@@ -64,13 +70,6 @@ public:
         m_bottom = qMax(0, Slot(layout, PrintSlot::MarginBottom));
         m_emulate = Slot(layout, PrintSlot::Polish) == 3;
         measure();
-    }
-
-    int LineWidth() const
-    {
-        int width = int(m_left.size());
-        for (int w : m_widths) width += w;
-        return width + int(ColumnGap.size()) * qMax(0, int(m_widths.size()) - 1);
     }
 
     QList<GridlowPage> Pages(int linesPerPage)
@@ -180,6 +179,193 @@ bool PageWanted(const PrintParameters& layout, int page)
     return page >= qMax(1, first) && (last <= 0 || page <= last);
 }
 
+// The list on a printer or in a PDF: a table in a proportional font. Column widths follow the
+// widest text of each column; a list wider than the page first gets a smaller font, then its
+// text columns give up width and their texts are cut with "…" (the start always stays). Amounts
+// stand right-aligned; every page repeats the title and the column titles and is numbered.
+class TypesetTable
+{
+public:
+    TypesetTable(ReportRowSource& rows, const QString& title, const PrintParameters& layout,
+                 QPagedPaintDevice& device)
+        : m_rows(rows), m_title(title), m_layout(layout), m_device(device), m_columns(rows.Columns())
+    {
+        m_emulate = Slot(layout, PrintSlot::Polish) == 3;
+        m_body = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        m_body.setStyleHint(QFont::SansSerif);
+        m_body.setPointSizeF(BodyPoints);
+        m_page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+        measure();
+        fit();
+    }
+
+    void Draw(QPainter& painter)
+    {
+        const QFontMetricsF body(m_body, &m_device);
+        const QFontMetricsF heading(headingFont(), &m_device);
+        const double row = body.lineSpacing() * 1.3;
+        const double top = Slot(m_layout, PrintSlot::MarginTop) > 0
+                               ? qMin(m_page.height() / 3, Slot(m_layout, PrintSlot::MarginTop) * row)
+                               : 0.0;
+        const double head = heading.lineSpacing() * 1.5 + row; // title, a gap, the column titles
+        const double foot = row * 1.5;
+        const int perPage = qMax(1, int((m_page.height() - top - head - foot) / row));
+        const qint64 pageCount = qMax<qint64>(1, (m_rowCount + perPage - 1) / perPage);
+        const QPen rule(Qt::black, qMax(1.0, m_device.logicalDpiY() / 150.0));
+
+        m_rows.Rewind();
+        QVariantList values;
+        bool more = m_rows.Fetch(values);
+        bool first = true;
+        for (int number = 1; number <= pageCount; ++number) {
+            const bool wanted = PageWanted(m_layout, number);
+            if (!wanted) {
+                for (int n = 0; more && n < perPage; ++n) more = m_rows.Fetch(values);
+                continue;
+            }
+            if (!first) m_device.newPage();
+            first = false;
+            double y = top;
+            painter.setFont(headingFont());
+            painter.drawText(QRectF(m_left, y, m_page.width() - m_left, heading.lineSpacing()),
+                             Qt::AlignLeft | Qt::AlignVCenter, text(m_title));
+            y += heading.lineSpacing() * 1.5;
+            painter.setFont(titleFont());
+            const QFontMetricsF titles(titleFont(), &m_device);
+            drawRow(painter, titles, y, row, [this](int c) { return m_columns.at(c).Title; });
+            y += row;
+            painter.setPen(rule);
+            painter.drawLine(QPointF(m_left, y), QPointF(m_left + tableWidth(), y));
+            painter.setFont(m_body);
+            for (int n = 0; more && n < perPage; ++n) {
+                drawRow(painter, body, y, row, [this, &values](int c) { return cell(values, c); });
+                y += row;
+                more = m_rows.Fetch(values);
+            }
+            painter.drawLine(QPointF(m_left, y), QPointF(m_left + tableWidth(), y));
+            painter.drawText(QRectF(m_left, m_page.height() - foot, m_page.width() - m_left, foot),
+                             Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Strona %1 z %2").arg(number).arg(pageCount));
+        }
+    }
+
+private:
+    static constexpr double BodyPoints = 9.0;
+    static constexpr double SmallestPoints = 6.0;
+
+    QFont titleFont() const
+    {
+        QFont font = m_body;
+        font.setBold(true);
+        return font;
+    }
+
+    QFont headingFont() const
+    {
+        QFont font = titleFont();
+        font.setPointSizeF(m_body.pointSizeF() * 4 / 3);
+        return font;
+    }
+
+    QString text(const QString& value) const
+    {
+        return m_emulate ? WithoutDiacritics(SingleLine(value)) : SingleLine(value);
+    }
+
+    QString cell(const QVariantList& values, int c) const
+    {
+        return c < values.size() ? text(CellText(values.at(c), m_columns.at(c).Type)) : QString();
+    }
+
+    double padding() const { return QFontMetricsF(m_body, &m_device).averageCharWidth() * 0.6; }
+
+    double tableWidth() const
+    {
+        double width = 0;
+        for (double w : m_widths) width += w;
+        return width;
+    }
+
+    template<typename CellOf>
+    void drawRow(QPainter& painter, const QFontMetricsF& metrics, double y, double height, CellOf cellOf) const
+    {
+        const double pad = padding();
+        double x = m_left;
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const double inner = qMax(0.0, m_widths.at(c) - 2 * pad);
+            const bool right = RightAligned(m_columns.at(c).Type);
+            const QString shown = metrics.elidedText(text(cellOf(c)), Qt::ElideRight, inner);
+            painter.drawText(QRectF(x + pad, y, inner, height), (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                             shown);
+            x += m_widths.at(c);
+        }
+    }
+
+    // Natural widths at the body size: the column title (bold) or the widest cell, whichever is
+    // wider; a preferred width in characters caps a column's texts.
+    void measure()
+    {
+        const QFontMetricsF body(m_body, &m_device);
+        const QFontMetricsF titles(titleFont(), &m_device);
+        const double chars = body.averageCharWidth();
+        for (const ReportColumn& column : m_columns) {
+            m_widths.append(titles.horizontalAdvance(text(column.Title)));
+            m_caps.append(chars * (column.Width > 0 ? column.Width : MaxColumnWidth));
+        }
+        m_rows.Rewind();
+        QVariantList values;
+        m_rowCount = 0;
+        while (m_rows.Fetch(values)) {
+            ++m_rowCount;
+            for (int c = 0; c < m_columns.size(); ++c)
+                m_widths[c] = qMax(m_widths[c], qMin(m_caps[c], body.horizontalAdvance(cell(values, c))));
+        }
+        const double pad = padding();
+        for (double& w : m_widths) w += 2 * pad + 1;
+        m_left = qBound(0, Slot(m_layout, PrintSlot::MarginLeft), 300) * chars;
+    }
+
+    // Makes the table fit the page's width: a smaller font down to SmallestPoints, then narrower
+    // text columns (each keeping at least a few letters), then narrower columns of every kind.
+    void fit()
+    {
+        const double available = qMax(1.0, m_page.width() - m_left);
+        double width = tableWidth();
+        if (width <= available) return;
+        const double scale = qMax(SmallestPoints / BodyPoints, available / width);
+        m_body.setPointSizeF(BodyPoints * scale);
+        for (double& w : m_widths) w *= scale;
+        width = tableWidth();
+        if (width <= available) return;
+        const double least = QFontMetricsF(m_body, &m_device).averageCharWidth() * 6 + 2 * padding();
+        double textWidth = 0;
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (!RightAligned(m_columns.at(c).Type) && m_widths.at(c) > least) textWidth += m_widths.at(c) - least;
+        const double excess = width - available;
+        if (textWidth > 0) {
+            const double take = qMin(1.0, excess / textWidth);
+            for (int c = 0; c < m_columns.size(); ++c)
+                if (!RightAligned(m_columns.at(c).Type) && m_widths.at(c) > least)
+                    m_widths[c] -= (m_widths.at(c) - least) * take;
+        }
+        width = tableWidth();
+        if (width > available)
+            for (double& w : m_widths) w *= available / width;
+    }
+
+    ReportRowSource& m_rows;
+    QString m_title;
+    const PrintParameters& m_layout;
+    QPagedPaintDevice& m_device;
+    QList<ReportColumn> m_columns;
+    QFont m_body;
+    QRectF m_page;
+    QList<double> m_widths;
+    QList<double> m_caps;
+    double m_left = 0;
+    bool m_emulate = false;
+    qint64 m_rowCount = 0;
+};
+
 // Lines of a text printer's page: the paper's height in inches × the lines per inch.
 int TextLinesPerPage(const PrintParameters& layout)
 {
@@ -266,32 +452,8 @@ void GridlowDraw(ReportRowSource& rows, const QString& title, const PrintParamet
     device.setPageLayout(PageLayoutFor(layout));
     QPainter painter;
     if (!painter.begin(&device)) throw Exception(QStringLiteral("Nie można rozpocząć wydruku ") + title);
-    Layout measured(rows, title, layout);
-    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    // The font is sized so that the widest line fits the page.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(10);
-    painter.setFont(font);
-    const double charWidth = QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('M'));
-    const int chars = qMax(1, measured.LineWidth());
-    if (charWidth * chars > page.width()) {
-        font.setPointSizeF(qMax(4.0, 10.0 * page.width() / (charWidth * chars)));
-        painter.setFont(font);
-    }
-    const QFontMetricsF metrics(font, &device);
-    const double lineHeight = metrics.lineSpacing();
-    const int linesPerPage = qMax(HeaderLines + FooterLines + 1, int(page.height() / lineHeight));
-    bool first = true;
-    for (const GridlowPage& pageText : measured.Pages(linesPerPage)) {
-        if (!PageWanted(layout, pageText.Number)) continue;
-        if (!first) device.newPage();
-        first = false;
-        double y = metrics.ascent();
-        for (const QString& line : pageText.Lines) {
-            painter.drawText(QPointF(0, y), line);
-            y += lineHeight;
-        }
-    }
+    TypesetTable table(rows, title, layout, device);
+    table.Draw(painter);
     painter.end();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The list printout: a list's title, its column headers and its rows, laid out in fixed-width
-// columns and split into numbered pages; printed, written to a PDF or text file, or returned as
-// text for the results window.
+// The list printout: a list's title, its column headers and its rows, split into numbered pages.
+// Text files and the results window get fixed-width columns; a printer or a PDF gets a table in a
+// proportional font.
 
 #include <QStringList>
 
@@ -20,7 +20,8 @@ QList<GridlowPage> GridlowPages(ReportRowSource& rows, const QString& title, con
                                 int linesPerPage);
 // The pages as one text; pages end in a form feed.
 QString GridlowText(ReportRowSource& rows, const QString& title, const PrintParameters& layout);
-// Draws the pages that the page range of the layout asks for onto a printer or PDF writer.
+// Draws the pages that the page range of the layout asks for onto a printer or PDF writer, as a
+// table in a proportional font.
 void GridlowDraw(ReportRowSource& rows, const QString& title, const PrintParameters& layout,
                  QPagedPaintDevice& device);
 

@@ -53,6 +53,7 @@
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -177,6 +178,56 @@ TEST_F(PrintoutsTest, AListGoesToATextFileAndAPdfAndItsSettingsAreKeptPerReport)
     Ui->QueueFile(pdf);
     DataM->PrintBrowser(rows, QStringLiteral("Kontrahenci"));
     EXPECT_TRUE(ReadBytes(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
+}
+
+// On paper and in a PDF the list is a table in a proportional font: amounts end at one edge,
+// names start at one, a text too wide for its column keeps its start and ends in "…", and every
+// page repeats the titles and carries its number.
+TEST_F(PrintoutsTest, APdfListIsATypesetTableWithRightAlignedAmountsCutTextsAndNumberedPages)
+{
+    Ui->ExpectMessage(QStringLiteral("Dokonano zapisu do pliku : "));
+    const QString longName = QStringLiteral("O'Brien i Wspólnicy ") + QString(200, QLatin1Char('x'));
+    QList<QVariantList> values{{QStringLiteral("iiii"), 12.5}, {QStringLiteral("MMMM"), 1234.5}, {longName, 7.0}};
+    for (int i = 1; i <= 150; ++i) values.append({QStringLiteral("Wiersz %1").arg(i), double(i)});
+    ListRowSource rows({{QStringLiteral("Nazwa"), ReportColumnType::Text}, {QStringLiteral("Kwota"), ReportColumnType::Number}},
+                       values);
+    const QString pdf = TempPath() + QStringLiteral("/tabela");
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        EXPECT_TRUE(d.CPDF->isChecked());
+        d.BDoPliku->click();
+    });
+    Ui->QueueFile(pdf);
+    DataM->PrintBrowser(rows, QStringLiteral("Kontrahenci"));
+
+    const PdfText text = PdfText::Read(pdf + QStringLiteral(".pdf"));
+    ASSERT_TRUE(text.Error.isEmpty()) << text.Error.toStdString();
+    ASSERT_GE(text.Pages.size(), 2);
+    const auto piece = [](const PdfText::Page& page, const QString& start) -> const PdfText::Piece* {
+        for (const PdfText::Piece& p : page.Pieces)
+            if (p.Text.startsWith(start)) return &p;
+        return nullptr;
+    };
+    for (qsizetype n = 0; n < text.Pages.size(); ++n) {
+        SCOPED_TRACE(n + 1);
+        const PdfText::Page& page = text.Pages.at(n);
+        EXPECT_EQ(page.Pieces.first().Text, QStringLiteral("Kontrahenci"));
+        EXPECT_NE(piece(page, QStringLiteral("Nazwa")), nullptr);
+        EXPECT_NE(piece(page, QStringLiteral("Kwota")), nullptr);
+        EXPECT_NE(piece(page, QStringLiteral("Strona %1 z %2").arg(n + 1).arg(text.Pages.size())), nullptr);
+    }
+    const PdfText::Page& first = text.Pages.first();
+    const PdfText::Piece* narrow = piece(first, QStringLiteral("iiii"));
+    const PdfText::Piece* wide = piece(first, QStringLiteral("MMMM"));
+    const PdfText::Piece* small = piece(first, QStringLiteral("12,50"));
+    const PdfText::Piece* large = piece(first, QStringLiteral("1234,50"));
+    const PdfText::Piece* cut = piece(first, QStringLiteral("O'Brien i Wspólnicy x"));
+    ASSERT_TRUE(narrow && wide && small && large && cut);
+    EXPECT_NEAR(narrow->At.x(), wide->At.x(), 0.5);            // names start at the column's left edge
+    EXPECT_GT(wide->LastX - wide->At.x(), 2 * (narrow->LastX - narrow->At.x())); // a proportional font
+    EXPECT_NEAR(small->LastX, large->LastX, 0.5);              // amounts end at its right edge
+    EXPECT_GT(small->At.x(), large->At.x());                   // a shorter amount starts further right
+    EXPECT_TRUE(cut->Text.endsWith(QStringLiteral("…"))) << cut->Text.toStdString();
+    EXPECT_LT(cut->Text.size(), longName.size());
 }
 
 TEST_F(PrintoutsTest, WithoutAPrinterPrintingIsRefusedAndCancelStoresNothing)
