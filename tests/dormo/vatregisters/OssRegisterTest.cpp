@@ -4,6 +4,7 @@
 // list them in the transaction's currency and in euro at the ECB rate of the period's end; a
 // missing ECB day is downloaded, and without it nothing is drawn up.
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
+#include "dormo/framework/Filter.h"
 #include "dormo/framework/FilterComponent.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
@@ -707,6 +709,24 @@ TEST_F(OssRegisterTest, ThePositionsAreNarrowedByTheirEntrysContractorCategoryAn
         Choose(*view, c.choice);
         EXPECT_EQ(documents(), c.expected) << c.choice.component.toStdString() << ": " << c.choice.value.toStdString();
     }
+
+    // A custom line reaches the entry the same way: every position whose entry is not still to be paid.
+    view->ProTree->clearSelection();
+    view->ProTree->setCurrentItem(view->AllNode());
+    Ui->QueueForm<TFFilter>([](TFFilter& form) {
+        form.ColumnBox(0)->setCurrentText(QStringLiteral("Stan Rozliczenia"));
+        form.ColumnBox(0)->activated(form.ColumnBox(0)->currentIndex());
+        form.OperatorBox(0)->setCurrentText(QStringLiteral("<>"));
+        auto* choice = qobject_cast<QComboBox*>(form.ValueControl(0));
+        ASSERT_NE(choice, nullptr);
+        choice->setCurrentText(QStringLiteral("Nie rozliczone"));
+        form.BOK->click();
+    });
+    view->BTreeIns->click();
+    view->ProTree->clearSelection();
+    view->ProTree->setCurrentItem(view->AllNode()->child(view->AllNode()->childCount() - 1));
+    view->ProTreeChange();
+    EXPECT_EQ(documents(), (QStringList{"WS 1", "WS 3", "WS 4"}));
 }
 
 TEST_F(OssRegisterTest, AnOssRegistersEntriesAreNarrowedByPeriodContractorSettlementCurrencyCountryAndEuRate)
