@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include <QList>
+#include <QPair>
 #include <QVariantMap>
 
 #include "database/procedures/BoundLists.h"
@@ -217,7 +219,66 @@ std::vector<RowSet> StawkiZapisu(TADOConnection& connection, const QList<int>& i
 
 RowSet StawkiZapisuUE(TADOConnection& connection, const QList<int>& ids, int source)
 {
-    return StawkiZapisu(connection, ids, source).front();
+    checkCount(ids);
+    RowSet result;
+    result.columns = {QStringLiteral("Opis"),  QStringLiteral("Netto"), QStringLiteral("Vat"),
+                      QStringLiteral("Brutto"), QStringLiteral("MaVAT"), QStringLiteral("Kolejnosc")};
+    if (ids.isEmpty())
+        return result;
+    // Positions of the OSS/IOSS registers sum in euro, as the return declares them; entries in the
+    // currency of each sale, a currency apart from the others. In grosze, so no binary fraction
+    // decides a cent.
+    const bool positions = source == 1;
+    const QString currency = positions ? QString() : QStringLiteral("z.SYM_WALUTY, ");
+    const QString net = positions ? QStringLiteral("z.wartosc_netto_EUR") : QStringLiteral("z.WARTOSC_NETTO_WAL");
+    const QString vat = positions ? QStringLiteral("z.wartosc_VAT_EUR") : QStringLiteral("z.WARTOSC_VAT_WAL");
+    QVariantMap params;
+    const QString groups = currency + QStringLiteral("s.SYM_KRAJU, s.STAWKA");
+    const dormo::db::Recordset rows = connection.Query(
+        QStringLiteral("select ") + groups + QStringLiteral(", sum(cast(round(coalesce(") + net +
+            QStringLiteral(", 0) * 100) as bigint)), sum(cast(round(coalesce(") + vat +
+            QStringLiteral(", 0) * 100) as bigint)) from ") +
+            (positions ? QStringLiteral("KP_VAT_UE_REJESTR_POZYCJE z") : QStringLiteral("KP_ZAPIS z")) +
+            QStringLiteral(" left join STAWKA_VAT_UE s on s.ID_VATUE = z.ID_STAWKI_VAT_UE where ") +
+            BoundIntArray(connection, QStringLiteral("z.ID"), ids, QStringLiteral("i"), params, 100) +
+            QStringLiteral(" group by ") + groups + QStringLiteral(" order by ") +
+            (positions ? QString() : QStringLiteral("coalesce(z.SYM_WALUTY, ''), ")) +
+            QStringLiteral("coalesce(s.SYM_KRAJU, ''), s.STAWKA desc"),
+        params);
+    struct Group
+    {
+        QString caption;
+        qint64 net, vat;
+    };
+    // Each currency's total comes before its member states and rates.
+    QList<QPair<QString, QList<Group>>> byCurrency;
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const int at = positions ? 0 : 1;
+        const QString symbol = positions ? QStringLiteral("€") : rows->Value(0).toString().trimmed();
+        const QString country = rows->Value(at).toString().trimmed();
+        const QString caption = country.isEmpty() ? QStringLiteral("Brak stawki UE")
+                                                  : country + u' ' + QString::number(rows->Value(at + 1).toDouble(), 'g', 12) +
+                                                        u'%';
+        if (byCurrency.isEmpty() || byCurrency.back().first != symbol)
+            byCurrency.append({symbol, {}});
+        byCurrency.back().second.append({caption + u' ' + symbol, rows->Value(at + 2).toLongLong(), rows->Value(at + 3).toLongLong()});
+    }
+    int order = 0;
+    const auto add = [&](const QString& caption, qint64 n, qint64 v) {
+        result.AddRow({caption, double(n) / 100.0, double(v) / 100.0, double(n + v) / 100.0, 1, order++});
+    };
+    for (const auto& [symbol, groupsOfCurrency] : byCurrency) {
+        qint64 n = 0;
+        qint64 v = 0;
+        for (const Group& group : groupsOfCurrency) {
+            n += group.net;
+            v += group.vat;
+        }
+        add(QStringLiteral("Razem ") + symbol, n, v);
+        for (const Group& group : groupsOfCurrency)
+            add(group.caption, group.net, group.vat);
+    }
+    return result;
 }
 
 void RegisterEntryRateProcedures()

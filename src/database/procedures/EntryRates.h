@@ -30,7 +30,9 @@ const std::vector<EntryRateBlock>& EntryRateBlocks();
 // Brutto, MaVAT, Kolejnosc). Set 2: the facts of each entry or position taking part. Set 3: the
 // indicators of a single entry (lp, Symbol, Hint).
 std::vector<dormo::db::RowSet> StawkiZapisu(TADOConnection& connection, const QList<int>& ids, int source);
-// KP_StawkiZapisu_UE: the first set alone.
+// KP_StawkiZapisu_UE: the distance sales by member state and EU rate (Opis "DE 19% EUR"), each
+// currency's "Razem" first. Source 0: ids of KP_ZAPIS, in the currency of the sale; source 1:
+// ids of the OSS/IOSS register positions, in euro ("€").
 dormo::db::RowSet StawkiZapisuUE(TADOConnection& connection, const QList<int>& ids, int source);
 
 // The argument "@pID_Zapisu": a list of integers (a single integer counts as a list of one).

@@ -805,25 +805,27 @@ TFCZaliczka::TFCZaliczka(TFilterHost* browser)
 
 // ---- countries and EU procedures ----------------------------------------------------------------
 
-TFCKodKraju::TFCKodKraju(TFilterHost* browser)
-    : TFCEntryValues(browser, QStringLiteral("Kraj kontrahenta (tylko użyte)"), 733, [](int value, SQLInfo& info) -> QString {
-          if (value == 0)
-              return QStringLiteral("coalesce(trim(KONTRAHENT_KOD_KRAJU),'') = ''");
-          if (value < 0)
-              return {};
-          return QStringLiteral("trim(KONTRAHENT_KOD_KRAJU) = ") +
-                 info.Bind(TFCKodKrajuKontrahenta::CountrySymbol(value));
-      })
+namespace {
+
+// A country column's condition: the row's code trimmed, none for "--: Brak" (0).
+TFCEntryValues::Condition countryCondition(const QString& column)
 {
+    return [column](int value, SQLInfo& info) -> QString {
+        if (value == 0)
+            return QStringLiteral("coalesce(trim(") + column + QStringLiteral("),'') = ''");
+        if (value < 0)
+            return {};
+        return QStringLiteral("trim(") + column + QStringLiteral(") = ") +
+               info.Bind(TFCKodKrajuKontrahenta::CountrySymbol(value));
+    };
 }
 
-std::vector<TEntryFilterValue> TFCKodKraju::Nodes()
+// The countries of KRAJE that the condition (with its values) admits, by code, then "--: Brak".
+std::vector<TEntryFilterValue> countries(const QString& where, const QString& condition, const QVariantMap& params)
 {
     std::vector<TEntryFilterValue> nodes;
-    readRows(QStringLiteral("TFCKodKraju"),
-             QStringLiteral("select SYM_KRAJU, NAZWA from KRAJE where trim(SYM_KRAJU) in (select distinct "
-                            "trim(KONTRAHENT_KOD_KRAJU) from KP_ZAPIS where ID_FIRMY = :firma) order by SYM_KRAJU"),
-             {{QStringLiteral("firma"), TAktualnaFirma::ID}}, [&](auto& row) {
+    readRows(where, QStringLiteral("select SYM_KRAJU, NAZWA from KRAJE") + condition + QStringLiteral(" order by SYM_KRAJU"),
+             params, [&](auto& row) {
                  const QString symbol = row.Value(0).toString().trimmed();
                  nodes.push_back({symbol + QStringLiteral(": ") + row.Value(1).toString().trimmed(),
                                   TFCKodKrajuKontrahenta::CountryCode(symbol), -1});
@@ -832,9 +834,150 @@ std::vector<TEntryFilterValue> TFCKodKraju::Nodes()
     return nodes;
 }
 
+} // namespace
+
+TFCKodKraju::TFCKodKraju(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Kraj kontrahenta (tylko użyte)"), 733,
+                     countryCondition(QStringLiteral("KONTRAHENT_KOD_KRAJU")))
+{
+}
+
+std::vector<TEntryFilterValue> TFCKodKraju::Nodes()
+{
+    return countries(QStringLiteral("TFCKodKraju"),
+                     QStringLiteral(" where trim(SYM_KRAJU) in (select distinct trim(KONTRAHENT_KOD_KRAJU) from KP_ZAPIS "
+                                    "where ID_FIRMY = :firma)"),
+                     {{QStringLiteral("firma"), TAktualnaFirma::ID}});
+}
+
 std::vector<std::pair<QString, int>> TFCKodKraju::Choices()
 {
     return choicesOf(Nodes());
+}
+
+TFCKrajUE::TFCKrajUE(TFilterHost* browser, const QString& caption, int id, const QString& column)
+    : TFCEntryValues(browser, caption, id, countryCondition(column))
+{
+}
+
+std::vector<TEntryFilterValue> TFCKrajUE::Nodes()
+{
+    return countries(Caption, QStringLiteral(" where KRAJUE = 1 and trim(SYM_KRAJU) not in ('EU', 'GB')"), {});
+}
+
+std::vector<std::pair<QString, int>> TFCKrajUE::Choices()
+{
+    return choicesOf(countries(Caption, {}, {}));
+}
+
+TFCKrajKonsumpcji::TFCKrajKonsumpcji(TFilterHost* browser, const QString& column)
+    : TFCKrajUE(browser, QStringLiteral("Kraj konsumpcji"), 741, column)
+{
+}
+
+TFCKrajRozpWysylki::TFCKrajRozpWysylki(TFilterHost* browser, const QString& column)
+    : TFCKrajUE(browser, QStringLiteral("Kraj rozp. wysyłki"), 740, column)
+{
+}
+
+// ---- EU VAT rates ---------------------------------------------------------------------------------
+
+namespace {
+
+struct EuRate
+{
+    int id;
+    QString symbol;
+    QString country;
+    QString caption; // the rate and the first letter of its name: "19 [S]"
+};
+
+// The EU rates by member state (a state's rates from the highest), every one or those the
+// company's distance sales (booked or in the buffer) were taxed at.
+std::vector<EuRate> euRates(bool used)
+{
+    std::vector<EuRate> rates;
+    QVariantMap params;
+    QString sql = QStringLiteral("select SVE.ID_VATUE, SVE.SYM_KRAJU, coalesce(K.NAZWA, SVE.SYM_KRAJU), SVE.STAWKA, "
+                                 "SVE.NAZWA from STAWKA_VAT_UE SVE left join KRAJE K on K.SYM_KRAJU = SVE.SYM_KRAJU");
+    if (used) {
+        sql += QStringLiteral(" where SVE.ID_VATUE in (select distinct ID_STAWKI_VAT_UE from KP_ZAPIS where ID_FIRMY in "
+                              "(:firma, :bufor) and coalesce(WARIANT_WSTO, 0) > 0)");
+        params = {{QStringLiteral("firma"), TAktualnaFirma::ID}, {QStringLiteral("bufor"), -TAktualnaFirma::ID}};
+    }
+    sql += QStringLiteral(" order by 3, SVE.SYM_KRAJU, SVE.STAWKA desc, SVE.ID_VATUE");
+    readRows(QStringLiteral("TFCStawkaVAT_UE"), sql, params, [&](auto& row) {
+        const QString name = row.Value(4).toString().trimmed();
+        rates.push_back({row.Value(0).toInt(), row.Value(1).toString().trimmed(), row.Value(2).toString().trimmed(),
+                         QString::number(row.Value(3).toDouble(), 'g', 12) +
+                             QStringLiteral(" [") + name.left(1).toUpper() + u']'});
+    });
+    return rates;
+}
+
+} // namespace
+
+TFCStawkaVAT_UE::TFCStawkaVAT_UE(TFilterHost* browser, const QString& column)
+    : TFCStawkaVAT_UE(browser, column, QStringLiteral("Stawki VAT transakcji IOSS/OSS (wszystkie)"), 737, false)
+{
+}
+
+TFCStawkaVAT_UE::TFCStawkaVAT_UE(TFilterHost* browser, const QString& column, const QString& caption, int id, bool used)
+    : TFCEntryValues(browser, caption, id,
+                     [column = column.isEmpty() ? QStringLiteral("ID_STAWKI_VAT_UE") : column](int value, SQLInfo& info)
+                         -> QString {
+                         if (value <= 0)
+                             return {};
+                         return QStringLiteral("coalesce(") + column + QStringLiteral(", 0) = ") + info.Bind(value);
+                     }),
+      m_column(column.isEmpty() ? QStringLiteral("ID_STAWKI_VAT_UE") : column), m_used(used)
+{
+}
+
+QTreeWidgetItem* TFCStawkaVAT_UE::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
+{
+    if (value != 0 || !node)
+        return TFCEntryValues::BuildCondition(node, value, info);
+    // A member state's node: its rates below it; a state without rates adds nothing.
+    QStringList ids;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (const TFilterNodeData* data = NodeData(node->child(i)); data && data->Value > 0)
+            ids << info.Bind(data->Value);
+    if (!ids.isEmpty())
+        info.Condition = u'(' + m_column + QStringLiteral(" in (") + ids.join(QStringLiteral(", ")) + QStringLiteral("))");
+    return AboveOwnNode(node);
+}
+
+std::vector<TEntryFilterValue> TFCStawkaVAT_UE::Nodes()
+{
+    std::vector<TEntryFilterValue> nodes;
+    int state = -1;
+    QString symbol;
+    for (const EuRate& rate : euRates(m_used)) {
+        if (state < 0 || rate.symbol != symbol) {
+            symbol = rate.symbol;
+            state = int(nodes.size());
+            nodes.push_back({rate.country, 0, -1});
+        }
+        nodes.push_back({rate.caption, rate.id, state});
+    }
+    return nodes;
+}
+
+std::vector<std::pair<QString, int>> TFCStawkaVAT_UE::Choices()
+{
+    std::vector<std::pair<QString, int>> choices;
+    for (const EuRate& rate : euRates(m_used)) {
+        QString caption = rate.caption;
+        caption.insert(caption.indexOf(u' '), u'%');
+        choices.emplace_back(rate.country + u' ' + caption, rate.id);
+    }
+    return choices;
+}
+
+TFCStawkaVAT_UE_Used::TFCStawkaVAT_UE_Used(TFilterHost* browser, const QString& column)
+    : TFCStawkaVAT_UE(browser, column, QStringLiteral("Stawki VAT transakcji IOSS/OSS (użyte)"), 738, true)
+{
 }
 
 TFCZapisTypVAT_UE::TFCZapisTypVAT_UE(TFilterHost* browser)

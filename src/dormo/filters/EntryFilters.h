@@ -225,6 +225,57 @@ public:
     std::vector<std::pair<QString, int>> Choices() override;
 };
 
+// The EU VAT rates of the distance sales, grouped by the member state: "Stawki VAT transakcji
+// IOSS/OSS (wszystkie)" (737) offers every rate, "... (użyte)" (738) those the company's entries
+// were taxed at. A rate selects the rows taxed at it; a member state's node the rows taxed at any
+// of its rates below it. The column holds the rate's id (ID_STAWKI_VAT_UE unless given).
+class TFCStawkaVAT_UE : public TFCEntryValues
+{
+public:
+    explicit TFCStawkaVAT_UE(TFilterHost* browser, const QString& column = {});
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override;
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+
+protected:
+    TFCStawkaVAT_UE(TFilterHost* browser, const QString& column, const QString& caption, int id, bool used);
+
+private:
+    QString m_column;
+    bool m_used = false;
+};
+
+class TFCStawkaVAT_UE_Used : public TFCStawkaVAT_UE
+{
+public:
+    explicit TFCStawkaVAT_UE_Used(TFilterHost* browser, const QString& column = {});
+};
+
+// A country column of the distance sales: the member states but "EU" and "GB" in the tree, every
+// country among the custom filter's choices, then "--: Brak" (no country). A country's value is
+// its code as TFCKodKrajuKontrahenta numbers it.
+class TFCKrajUE : public TFCEntryValues
+{
+public:
+    TFCKrajUE(TFilterHost* browser, const QString& caption, int id, const QString& column);
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+};
+
+// "Kraj konsumpcji" (741): the member state of the rate the sale was taxed at.
+class TFCKrajKonsumpcji : public TFCKrajUE
+{
+public:
+    explicit TFCKrajKonsumpcji(TFilterHost* browser, const QString& column = QStringLiteral("KRAJ_KONSUMPCJI"));
+};
+
+// "Kraj rozp. wysyłki" (740): where the dispatch started.
+class TFCKrajRozpWysylki : public TFCKrajUE
+{
+public:
+    explicit TFCKrajRozpWysylki(TFilterHost* browser, const QString& column = QStringLiteral("KRAJ_ROZP_WYS"));
+};
+
 // "Typ OSS/IOSS" (739).
 class TFCZapisTypVAT_UE : public TFCEntryValues
 {

@@ -16,6 +16,7 @@
 
 #include "database/procedures/BoundLists.h"
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/bookkeeping/VatRegisterUpdate.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
@@ -28,6 +29,7 @@
 #include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
+#include "dormo/filters/KeyedFilter.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/PeriodLocks.h"
@@ -298,21 +300,38 @@ void TFZapisKasowyB::WarunekUE()
 
 void TFZapisKasowyB::FiltryUE()
 {
+    // The positions carry the dates, the rate and the countries of their entries; the contractor,
+    // the categories and the settlement are the entry's own, reached through its id.
+    const auto add = [this](TFilterComponent* component) { FilterComponents.append(component); };
+    const auto periods = [this](const char* column, const char* caption, int id) {
+        auto* component = new TFCOkresy(this, QString::fromLatin1(column), QString::fromUtf8(caption), id);
+        component->ListKind = Kind();
+        FilterComponents.append(component);
+    };
+    const QString entry = QStringLiteral("KP.IDZapisu");
+    const QString entries = QStringLiteral("KP_ZAPIS");
     const auto text = [this](const char* column, const char* caption, int id) {
         FilterComponents.append(new TFCText(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
     };
-    FilterComponents.append(new TFCBool(this, QStringLiteral("(case when KP.ID_FIRMY < 0 then 1 else 0 end)"),
-                                        QStringLiteral("W buforze"), 704, 1));
+    periods("KP.data_naliczenia_vat", "Okresy (Data pow. ob. podatkowego)", 150);
+    add(new TFCDataNaliczeniaVAT(this));
+    add(new TFCPrzezKlucz<TFCZapisKontrahent>(entry, entries, this, Kind()));
+    add(new TFCPrzezKlucz<TFCZapisKlasyfikacja>(entry, entries, this));
+    periods("KP.data_wystawienia_faktury", "Okresy (Data dokumentu)", 105);
+    add(new TFCBool(this, QStringLiteral("(case when KP.ID_FIRMY < 0 then 1 else 0 end)"), QStringLiteral("W buforze"), 704, 1));
     text("KP.nr_dokumentu", "Numer dokumentu", 107);
     text("KP.NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
-    FilterComponents.append(new TFCData(this, QStringLiteral("KP.data_zapisu"), QStringLiteral("Data zapisu"), 108));
-    FilterComponents.append(new TFCWaluta(this, QStringLiteral("KP.sym_waluty")));
+    add(new TFCData(this, QStringLiteral("KP.data_zapisu"), QStringLiteral("Data zapisu"), 108));
+    add(new TFCPrzezKlucz<TFCRozliczenie>(entry, entries, this));
+    add(new TFCWaluta(this, QStringLiteral("KP.sym_waluty")));
     // Its condition names the contractor's country alone: only the positions carry that column here.
-    FilterComponents.append(new TFCKodKraju(this));
-    text("SVE.SYM_KRAJU", "Kraj konsumpcji", 741);
-    text("KP.KRAJ_ROZP_WYS", "Kraj rozp. wys.", 740);
+    add(new TFCKodKraju(this));
+    add(new TFCStawkaVAT_UE(this, QStringLiteral("KP.ID_STAWKI_VAT_UE")));
+    add(new TFCStawkaVAT_UE_Used(this, QStringLiteral("KP.ID_STAWKI_VAT_UE")));
+    add(new TFCKrajKonsumpcji(this, QStringLiteral("SVE.SYM_KRAJU")));
+    add(new TFCKrajRozpWysylki(this, QStringLiteral("KP.KRAJ_ROZP_WYS")));
     if (WariantWSTO == 2)
-        FilterComponents.append(new TFCTypOSS(this));
+        add(new TFCTypOSS(this));
 }
 
 void TFZapisKasowyB::UkryjPrzyciskiUE()

@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/EntryFilters.h"
+#include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/vatregisters/OssTypeFilter.h"
@@ -376,6 +378,8 @@ void TFZapisRejestrB::dodajKolumnyWSTO()
     BShowSum->hide();
     BSumowanie->hide();
     shortcutOf(this, BSumowanie)->hide();
+    // The strip sums the sales by member state, rate and currency.
+    PPeep->TrybUE = quint8(WariantWSTO);
 
     using K = dormo::db::ColumnKind;
     const auto col = columnAdder(DBGrid);
@@ -411,16 +415,11 @@ void TFZapisRejestrB::dodajFiltry()
     const auto text = [this](const char* column, const char* caption, int id) {
         FilterComponents.append(new TFCText(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
     };
-    flag("(case when ID_FIRMY < 0 then 1 else 0 end)", "W buforze", 704);
     if (WariantVAT7 == 0 && WariantWSTO > 0) {
-        text("nr_dokumentu", "Numer dokumentu", 107);
-        text("NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
-        flag("Korekta", "Korekta", 117);
-        text("KRAJ_ROZP_WYS", "Kraj rozp. wys.", 740);
-        if (WariantWSTO == 2)
-            FilterComponents.append(new TFCTypOSS(this));
+        dodajFiltryWSTO();
         return;
     }
+    flag("(case when ID_FIRMY < 0 then 1 else 0 end)", "W buforze", 704);
     flag("(case when coalesce(ID_SAMOCHODU, 0) <> 0 then 1 else 0 end)", "Dot. samochodu", 717);
     text("nr_dokumentu", "Numer dokumentu", 107);
     text("NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
@@ -437,6 +436,38 @@ void TFZapisRejestrB::dodajFiltry()
     flag("ZWERYF_RODZ_TRANS_HAND", "Zweryf.rodz.trans.handl.", 732);
     flag("(case when coalesce(IDVAT150, 0) <> 0 then 1 else 0 end)", "Korekta z art 89a i b", 735);
     flag("(case when coalesce(KSEF_ID, '') = '' then 0 else 1 end)", "KsEF: numer", 794);
+}
+
+void TFZapisRejestrB::dodajFiltryWSTO()
+{
+    // The list's rows are the entries themselves: every component reads their own columns. The
+    // dispatch country is offered once, by its list of countries (a stored filter names its
+    // component by id, and the free text would share the id).
+    const auto add = [this](TFilterComponent* component) { FilterComponents.append(component); };
+    const auto periods = [this](const char* column, const char* caption, int id) {
+        auto* component = new TFCOkresy(this, QString::fromLatin1(column), QString::fromUtf8(caption), id);
+        component->ListKind = Kind;
+        FilterComponents.append(component);
+    };
+    periods("data_naliczenia_vat", "Okresy (Data pow. ob. podatkowego)", 150);
+    add(new TFCDataNaliczeniaVAT(this));
+    add(new TFCZapisKontrahent(this, Kind));
+    add(new TFCZapisKlasyfikacja(this));
+    periods("data_wystawienia_faktury", "Okresy (Data dokumentu)", 105);
+    add(new TFCBool(this, QStringLiteral("(case when ID_FIRMY < 0 then 1 else 0 end)"), QStringLiteral("W buforze"), 704));
+    add(new TFCText(this, QStringLiteral("nr_dokumentu"), QStringLiteral("Numer dokumentu"), 107));
+    add(new TFCText(this, QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), QStringLiteral("Numer dok. pierwotnego"), 119));
+    add(new TFCData(this, QStringLiteral("data_zapisu"), QStringLiteral("Data zapisu"), 108));
+    add(new TFCRozliczenie(this));
+    add(new TFCBool(this, QStringLiteral("Korekta"), QStringLiteral("Korekta"), 117));
+    add(new TFCWaluta(this, QStringLiteral("SYM_WALUTY")));
+    add(new TFCKodKraju(this));
+    add(new TFCKrajKonsumpcji(this));
+    add(new TFCKrajRozpWysylki(this));
+    add(new TFCStawkaVAT_UE(this));
+    add(new TFCStawkaVAT_UE_Used(this));
+    if (WariantWSTO == 2)
+        add(new TFCTypOSS(this));
 }
 
 void TFZapisRejestrB::DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas)

@@ -155,6 +155,7 @@ private:
     void dodajKolumny();
     void dodajKolumnyWSTO();
     void dodajFiltry();
+    void dodajFiltryWSTO();
     void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
     bool m_layoutRead = false;
 };

@@ -3,10 +3,16 @@
 // "Rejestr za bieżący okres" of an OSS or IOSS register's list, rebuild the period's positions and
 // list them in the transaction's currency and in euro at the ECB rate of the period's end; a
 // missing ECB day is downloaded, and without it nothing is drawn up.
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +28,9 @@
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
+#include "dormo/framework/Filter.h"
 #include "dormo/framework/FilterComponent.h"
+#include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisKasowyB.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
@@ -30,6 +38,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
 #include "support/LocalHttpServer.h"
 #include "support/MenuCommands.h"
@@ -245,6 +254,104 @@ protected:
     }
     void ForgetEcbRates() { Db().Exec(QStringLiteral("delete from V_DATA_KURSU where ID_BANKU = -1")); }
 
+    // Four OSS sales of the third quarter of 2025 whose entries differ in what the filters read:
+    // 1 DE 19 % in euro, sold to "Hurtownia A", not settled at all, document of 10 July;
+    // 2 FR 20 % in złoty, classified "Alfa", still to be paid, document of 30 July;
+    // 3 FR 5.5 % in euro, in the buffer, paid, dispatched from Germany;
+    // 4 in euro taxed at no EU rate, not settled at all.
+    void FilteredSales()
+    {
+        Month(2025, 8);
+        Sale(1, "OSS", QDate(2025, 7, 15), "EUR", 100.00, 19.00, "DE", 19, 2);
+        Sale(2, "OSS", QDate(2025, 8, 15), "PLN", 50.00, 10.00, "FR", 20, 3);
+        Sale(3, "OSS", QDate(2025, 9, 15), "EUR", 20.00, 4.00, "FR", 5.5, 0, true);
+        Sale(4, "OSS", QDate(2025, 8, 25), "EUR", 10.00, 2.00, "XX", 0, 2);
+        EcbDay(QDate(2025, 9, 30), 4.30);
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values "
+                                 "(501, :f, 'Hurt', 'Hurtownia A'), (502, :f, 'Sklep', 'Sklep B')"),
+                  {{QStringLiteral("f"), TAktualnaFirma::ID}});
+        const auto entry = [this](int id, const char* assignments) {
+            Db().Exec(QStringLiteral("update KP_ZAPIS set ") + QString::fromLatin1(assignments) + QStringLiteral(" where ID = :id"),
+                      {{QStringLiteral("id"), id}});
+        };
+        entry(1, "TYP_KONTRAHENTA = 'K', ID_KONTRAHENTA = 501, NIE_ROZLICZAJ = 1, POZOSTALO = 0, POZOSTALO_WAL = 100, "
+                 "DATA_WYSTAWIENIA_FAKTURY = '2025-07-10'");
+        entry(2, "TYP_KONTRAHENTA = 'K', ID_KONTRAHENTA = 502, NIE_ROZLICZAJ = 0, POZOSTALO = 60, POZOSTALO_WAL = 0, "
+                 "DATA_WYSTAWIENIA_FAKTURY = '2025-07-30'");
+        entry(3, "NIE_ROZLICZAJ = 0, POZOSTALO = 24, POZOSTALO_WAL = 0, DATA_WYSTAWIENIA_FAKTURY = '2025-09-10', "
+                 "KRAJ_ROZP_WYS = 'DE'");
+        entry(4, "NIE_ROZLICZAJ = 1, DATA_WYSTAWIENIA_FAKTURY = '2025-08-25'");
+        Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (3, 'Projekty', :f, 1)"),
+                  {{QStringLiteral("f"), TAktualnaFirma::ID}});
+        Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA) values "
+                                 "(10, 0, 3, 'Alfa'), (11, 0, 3, 'Beta')"));
+        Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (2, 10), (3, 11)"));
+    }
+    // A filter value chosen in the list's tree as a user does: an automatic filter's value by its
+    // caption (or its value when one is given), the category "Projekty" from its submenu, and the
+    // contractor in a tree as a saved one names it (the menu does not offer it).
+    struct Choice
+    {
+        QString component;
+        QString value;
+        int number = -1;
+    };
+    static void Choose(TFBrowserTree& list, const Choice& c)
+    {
+        QTreeWidgetItem* head = nullptr;
+        if (c.component == QStringLiteral("Kategoria")) {
+            QAction* item = nullptr;
+            for (QAction* action : list.AutoFilterMenu->actions())
+                if (action->text() == c.component) item = action;
+            ASSERT_TRUE(item && item->menu() && !item->menu()->actions().isEmpty());
+            list.ProTree->clearSelection();
+            list.ProTree->setCurrentItem(list.AllNode());
+            list.AutoFilterItemClick(item->menu()->actions().first());
+            head = list.AllNode()->child(list.AllNode()->childCount() - 1);
+        } else if (c.component == QStringLiteral("Kontrahent")) {
+            TFilterComponent* contractor = list.FindFilterComponent(103);
+            ASSERT_NE(contractor, nullptr);
+            list.ProTree->setCurrentItem(list.AllNode());
+            head = contractor->AddFlaggedValueNode(list.AllNode(), contractor->Caption, 0);
+            contractor->FillTree(&list, head, 0);
+        } else if (c.number >= 0) {
+            ChooseAutoFilterValue(list, c.component, c.number);
+            return;
+        } else {
+            ChooseAutoFilterValue(list, c.component, c.value);
+            return;
+        }
+        ASSERT_NE(head, nullptr);
+        if (head->text(0) == c.value) {
+            // The component's own node is a choice of its own (every entry of the category).
+            list.ProTree->clearSelection();
+            list.ProTree->setCurrentItem(head);
+            list.ProTreeChange();
+            return;
+        }
+        ASSERT_TRUE(SelectAutoFilterValue(list, head, [&](QTreeWidgetItem* node) { return node->text(0) == c.value; }))
+            << c.value.toStdString();
+    }
+    static QStringList Captions(QTreeWidgetItem* node)
+    {
+        QStringList captions;
+        for (int i = 0; node && i < node->childCount(); ++i)
+            captions << node->child(i)->text(0);
+        return captions;
+    }
+    // The strip of the list's marked rows: each column's caption, net, VAT and gross.
+    static QStringList Strip(TFrPodsumowaniaWStawkach& strip)
+    {
+        strip.sbZaznaczone->setChecked(true);
+        strip.Odswiez();
+        QStringList columns;
+        for (int c = 1; c < strip.FTV->columnCount(); ++c)
+            if (!strip.FTV->isColumnHidden(c))
+                columns << strip.FTV->item(0, c)->text() + u' ' + strip.FTV->item(1, c)->text().trimmed() + u'/' +
+                               strip.FTV->item(2, c)->text().trimmed() + u'/' + strip.FTV->item(3, c)->text().trimmed();
+        return columns;
+    }
+
     TLocalHttpServer Ecb;
 };
 
@@ -420,7 +527,8 @@ TEST_F(OssRegisterTest, TheFiltersNarrowARegistersViewAndInTheRegisterReadsItsPo
     const Case cases[] = {
         {"in the buffer", 704, 1, {}, {QStringLiteral("WS 3")}},
         {"booked", 704, 2, {}, {QStringLiteral("WS 1"), QStringLiteral("WS 2")}},
-        {"consumed in France", 741, 0, QStringLiteral("FR"), {QStringLiteral("WS 2"), QStringLiteral("WS 3")}},
+        {"consumed in France", 741, TFCKodKrajuKontrahenta::CountryCode(QStringLiteral("FR")), {},
+         {QStringLiteral("WS 2"), QStringLiteral("WS 3")}},
         {"OSS type 2c", 742, 3, {}, {QStringLiteral("WS 2")}},
         {"no OSS type", 742, 0, {}, {QStringLiteral("WS 3")}},
         {"in złoty", 720, TFCWaluta::CurrencyCode(QStringLiteral("PLN")), {}, {QStringLiteral("WS 2")}},
@@ -506,7 +614,8 @@ TEST_F(OssRegisterTest, DrukujPrintsTheViewsOssOrIossRegisterOfThePeriodFromItsP
         ASSERT_NE(view, nullptr);
         if (!c.filter.isEmpty()) {
             SQLInfo info;
-            view->FindFilterComponent(741)->BuildConditionFromText(c.filter, QStringLiteral("="), info);
+            view->FindFilterComponent(741)->BuildConditionFromText(
+                QString::number(TFCKodKrajuKontrahenta::CountryCode(c.filter)), QStringLiteral("="), info);
             view->BrowseDataSet->SqlFilter = info.Condition;
             for (auto it = info.Params.cbegin(); it != info.Params.cend(); ++it)
                 view->BrowseDataSet->SetParam(it.key(), it.value());
@@ -550,6 +659,137 @@ TEST_F(OssRegisterTest, DrukujPrintsTheViewsOssOrIossRegisterOfThePeriodFromItsP
     const QString pdf = QueuePdf(QStringLiteral("zablokowany"));
     oss->BDrukuj->click();
     EXPECT_EQ(Documents(PdfText::Read(pdf)), (QStringList{QStringLiteral("WS 1"), QStringLiteral("WS 3"), QStringLiteral("WS 2")}));
+}
+
+TEST_F(OssRegisterTest, ThePositionsAreNarrowedByTheirEntrysContractorCategoryAndSettlementAndByTheirOwnDatesRatesAndCountries)
+{
+    FilteredSales();
+    TFZapisKasowyB* view = OpenFromRegister(QStringLiteral("OSS"));
+    ASSERT_NE(view, nullptr);
+    const auto documents = [&] {
+        QStringList found;
+        for (const QString& row : Rows(*view))
+            found << row.section(u' ', 0, 1);
+        found.sort();
+        return found;
+    };
+    ASSERT_EQ(documents(), (QStringList{"WS 1", "WS 2", "WS 3", "WS 4"}));
+
+    // The rates the company's sales were taxed at, by member state, each state's highest first.
+    QTreeWidgetItem* used = AddAutoFilter(*view, QStringLiteral("Stawki VAT transakcji IOSS/OSS (użyte)"));
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(Captions(used), (QStringList{"Francja", "Niemcy"}));
+    EXPECT_EQ(Captions(used->child(0)), (QStringList{"20 [P]", "5.5 [O]"}));
+
+    struct Case
+    {
+        Choice choice;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Kontrahent"), QStringLiteral("Hurtownia A")}, {"WS 1"}},
+        {{QStringLiteral("Kategoria"), QStringLiteral("Alfa")}, {"WS 2"}},
+        {{QStringLiteral("Kategoria"), QStringLiteral("Kategoria Projekty")}, {"WS 2", "WS 3"}},
+        {{QStringLiteral("Stan Rozliczenia"), QStringLiteral("Nie podlegające")}, {"WS 1", "WS 4"}},
+        {{QStringLiteral("Stan Rozliczenia"), QStringLiteral("Rozliczone")}, {"WS 3"}},
+        {{QStringLiteral("Stan Rozliczenia"), QStringLiteral("Nie rozliczone")}, {"WS 2"}},
+        {{QStringLiteral("Okresy (Data pow. ob. podatkowego)"), QStringLiteral("Sierpień")}, {"WS 2", "WS 4"}},
+        {{QStringLiteral("Okresy (Data dokumentu)"), QStringLiteral("Lipiec")}, {"WS 1", "WS 2"}},
+        {{QStringLiteral("Moment naliczenia VAT"), QStringLiteral("Nieokreślony")}, {}},
+        // A member state selects its own rates only, never a sale taxed at none.
+        {{QStringLiteral("Stawki VAT transakcji IOSS/OSS (użyte)"), QStringLiteral("Francja")}, {"WS 2", "WS 3"}},
+        {{QStringLiteral("Stawki VAT transakcji IOSS/OSS (użyte)"), QStringLiteral("19 [P]")}, {"WS 1"}},
+        {{QStringLiteral("Stawki VAT transakcji IOSS/OSS (wszystkie)"), {}, EuRate("FR", 5.5)}, {"WS 3"}},
+        {{QStringLiteral("Kraj konsumpcji"), QStringLiteral("DE: Niemcy")}, {"WS 1"}},
+        {{QStringLiteral("Kraj konsumpcji"), QStringLiteral("--: Brak")}, {"WS 4"}},
+        {{QStringLiteral("Kraj rozp. wysyłki"), QStringLiteral("DE: Niemcy")}, {"WS 3"}},
+        {{QStringLiteral("Waluta"), QStringLiteral("PLN")}, {"WS 2"}},
+    };
+    for (const Case& c : cases) {
+        Choose(*view, c.choice);
+        EXPECT_EQ(documents(), c.expected) << c.choice.component.toStdString() << ": " << c.choice.value.toStdString();
+    }
+
+    // A custom line reaches the entry the same way: every position whose entry is not still to be paid.
+    view->ProTree->clearSelection();
+    view->ProTree->setCurrentItem(view->AllNode());
+    Ui->QueueForm<TFFilter>([](TFFilter& form) {
+        form.ColumnBox(0)->setCurrentText(QStringLiteral("Stan Rozliczenia"));
+        form.ColumnBox(0)->activated(form.ColumnBox(0)->currentIndex());
+        form.OperatorBox(0)->setCurrentText(QStringLiteral("<>"));
+        auto* choice = qobject_cast<QComboBox*>(form.ValueControl(0));
+        ASSERT_NE(choice, nullptr);
+        choice->setCurrentText(QStringLiteral("Nie rozliczone"));
+        form.BOK->click();
+    });
+    view->BTreeIns->click();
+    view->ProTree->clearSelection();
+    view->ProTree->setCurrentItem(view->AllNode()->child(view->AllNode()->childCount() - 1));
+    view->ProTreeChange();
+    EXPECT_EQ(documents(), (QStringList{"WS 1", "WS 3", "WS 4"}));
+}
+
+TEST_F(OssRegisterTest, AnOssRegistersEntriesAreNarrowedByPeriodContractorSettlementCurrencyCountryAndEuRate)
+{
+    FilteredSales();
+    TFZapisRejestrB* list = OpenRegisterFromMenu(*Window, QStringLiteral("OSS"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(ListedKeys(*list), (QList<int>{1, 2, 3, 4}));
+    // The dispatch country is one component, a list of countries.
+    ASSERT_NE(list->FindFilterComponent(740), nullptr);
+    EXPECT_EQ(list->FindFilterComponent(740)->Caption, QStringLiteral("Kraj rozp. wysyłki"));
+    struct Case
+    {
+        Choice choice;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Okresy (Data pow. ob. podatkowego)"), QStringLiteral("Lipiec")}, {1}},
+        {{QStringLiteral("Okresy (Data dokumentu)"), QStringLiteral("Wrzesień")}, {3}},
+        {{QStringLiteral("Kontrahent"), QStringLiteral("Sklep B")}, {2}},
+        {{QStringLiteral("Kategoria"), QStringLiteral("Beta")}, {3}},
+        {{QStringLiteral("Stan Rozliczenia"), QStringLiteral("Nie rozliczone")}, {2}},
+        {{QStringLiteral("Waluta"), QStringLiteral("EUR")}, {1, 3, 4}},
+        {{QStringLiteral("Kraj konsumpcji"), QStringLiteral("FR: Francja")}, {2, 3}},
+        {{QStringLiteral("Kraj rozp. wysyłki"), QStringLiteral("PL: Polska")}, {1, 2, 4}},
+        {{QStringLiteral("Stawki VAT transakcji IOSS/OSS (użyte)"), QStringLiteral("Niemcy")}, {1}},
+        {{QStringLiteral("Stawki VAT transakcji IOSS/OSS (wszystkie)"), {}, EuRate("FR", 20)}, {2}},
+        {{QStringLiteral("Typ OSS"), QStringLiteral("2c")}, {2}},
+        {{QStringLiteral("W buforze"), QStringLiteral("Tak")}, {3}},
+    };
+    for (const Case& c : cases) {
+        Choose(*list, c.choice);
+        EXPECT_EQ(ListedKeys(*list), c.expected) << c.choice.component.toStdString() << ": " << c.choice.value.toStdString();
+    }
+}
+
+TEST_F(OssRegisterTest, TheRatesStripSumsPositionsInEuroAndEntriesInTheirCurrencyByMemberStateAndRate)
+{
+    FilteredSales();
+    Sale(5, "OSS", QDate(2025, 9, 1), "PLN", 86.00, 17.20, "FR", 20, 2);
+    TFZapisKasowyB* view = OpenFromRegister(QStringLiteral("OSS"));
+    ASSERT_NE(view, nullptr);
+    QStringList positions;
+    for (int r = 0; r < view->DBGrid->Model()->rowCount(); ++r)
+        positions << view->DBGrid->Model()->Key(r).toString();
+    view->DBGrid->SetMarkedKeys(positions);
+    ASSERT_NE(view->BPeep, nullptr);
+    view->BPeep->click();
+    // 50.00 and 86.00 zł at 4.30 are 11.63 and 20.00 €; the VAT 2.33 and 4.00 €.
+    EXPECT_EQ(Strip(*view->PPeep), (QStringList{"Razem € 161,63/31,33/192,96", "Brak stawki UE € 10,00/2,00/12,00",
+                                                "DE 19% € 100,00/19,00/119,00", "FR 20% € 31,63/6,33/37,96",
+                                                "FR 5.5% € 20,00/4,00/24,00"}));
+
+    TFZapisRejestrB* list = OpenRegisterFromMenu(*Window, QStringLiteral("OSS"));
+    ASSERT_NE(list, nullptr);
+    QStringList entries;
+    for (const int key : ListedKeys(*list))
+        entries << QString::number(key);
+    list->DBGrid->SetMarkedKeys(entries);
+    list->BPeep->click();
+    EXPECT_EQ(Strip(*list->PPeep),
+              (QStringList{"Razem EUR 130,00/25,00/155,00", "Brak stawki UE EUR 10,00/2,00/12,00", "DE 19% EUR 100,00/19,00/119,00",
+                           "FR 5.5% EUR 20,00/4,00/24,00", "Razem PLN 136,00/27,20/163,20", "FR 20% PLN 136,00/27,20/163,20"}));
 }
 
 } // namespace
