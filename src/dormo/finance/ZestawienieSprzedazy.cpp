@@ -1143,6 +1143,7 @@ void TFZestawienieSprzedazy::odswiezSumy()
     EVatSuma->SetValue(zlote(m_sums.Vat));
     EBruttoSuma->SetValue(zlote(m_sums.Brutto()));
     ustawKwoteDoKsiegi();
+    pokazKwotyVAT();
 }
 
 void TFZestawienieSprzedazy::ustawKwoteDoKsiegi()
@@ -1225,8 +1226,6 @@ void TFZestawienieSprzedazy::PageControlChange(int index)
                                      m_linksStaged ? dormo::database::PrepareNewEntryLinks(*connection, GetObjectID())
                                                    : QStringLiteral("KP_klasyfikacja_zapisu"),
                                      0, GetObjectID());
-    } else if (page == TabKwotyVAT) {
-        pokazKwotyVAT();
     } else if (page == TabHistoria) {
         FrHistoriaDokumentu1->ShowHistory(GetObjectID(), HistoryKind);
     } else if (page == TabPlatnosci) {
