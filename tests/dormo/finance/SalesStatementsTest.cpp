@@ -22,6 +22,9 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/WyborWaluty.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/events/KlasyfikacjeSelect.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/events/ZdarzenieB.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -806,6 +809,49 @@ TEST_F(SalesStatementsTest, TheColumnSetsTheVatTypeAndAnEventFillsTheStatementTr
         EXPECT_EQ(form.FrHistoriaDokumentu1->DBGrid->Model()->rowCount(), 1);
         form.PageControl->setCurrentWidget(form.TabKwotyVAT);
         EXPECT_DOUBLE_EQ(form.LinieVAT->Suma->GetBruttoWWalucieBazowej(), 1338.00);
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+}
+
+TEST_F(SalesStatementsTest, APurchaseOfGoodsKeepsItsDeductionMonthAndTheClassificationsChosenBeforeItsSave)
+{
+    Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (100, 'Rodzaj', :f, 1)"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) values "
+                             "(201, 0, 100, 'Towary', 1)"));
+    const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        Choose(form.CKolumna, 1);
+        form.CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(2025, 4, 1)));
+        // Chosen while the statement has no row yet: the choice waits for the save.
+        form.PageControl->setCurrentWidget(form.TabKlasyfikacje);
+        Ui->QueueForm<TFKlasyfikacjeSelect>([](TFKlasyfikacjeSelect& dialog) {
+            dialog.FrKlasyfikacjeTree->FindNode(201)->setCheckState(0, Qt::Checked);
+            dialog.BOK->click();
+        });
+        form.FrKlasyfikacje->BKWybierz->click();
+        TypicalInvoices(form);
+        form.ENumerDowodu->setText(QStringLiteral("ZF Z"));
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Column(id, QStringLiteral("KOLUMNA")).toInt(), 10);
+    EXPECT_EQ(Column(id, QStringLiteral("TYP_VAT")).toInt(), 11);
+    EXPECT_EQ(Column(id, QStringLiteral("KIERUNEK")).toInt(), 2);
+    EXPECT_EQ(Column(id, QStringLiteral("MIESIAC_ODLICZENIA_VAT")).toString().left(10), QStringLiteral("2025-04-01"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_klasyfikacja_zapisu where ID = :id and ID_KLASYFIKACJI = 201"),
+                    {{QStringLiteral("id"), id}})
+                  .toInt(),
+              1);
+
+    // Reopened: column 10 with its type and month.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFZestawienieSprzedazy>([](TFZestawienieSprzedazy& form) {
+        EXPECT_EQ(form.CKolumna->currentIndex(), 1);
+        EXPECT_EQ(form.TypVAT->GetVatType(), 11);
+        EXPECT_EQ(form.CMiesiacOdliczeniaFr->GetDate().Date(), QDate(2025, 4, 1));
         form.BAnuluj->click();
     });
     List->BUpdate->click();
