@@ -190,10 +190,12 @@ void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int compa
                       QStringLiteral("FISKALNY"),         QStringLiteral("WARTOSC_NETTO"),
                       QStringLiteral("WARTOSC_VAT"),      QStringLiteral("WARTOSC_BRUTTO")};
     fixed += KolumnyRyczaltu();
+    // Each statement binds its values in the order of its parameters: the fixed columns, then
+    // every rate with its _WAL twin (then, for an update, the keys).
     struct Statement
     {
         QString Text;
-        QStringList Amounts; // the rate columns, each bound with its _WAL twin
+        QStringList Amounts;
     };
     const auto statement = [&fixed](const QStringList& amounts, bool update) {
         QStringList columns = fixed;
@@ -211,41 +213,30 @@ void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int compa
     };
     const Statement insert = statement(used, false);
     const Statement update = statement(KolumnyKwotZestawienia(), true);
+    QVariantList values;
     for (const TFakturaZestawienia& invoice : invoices) {
-        const Statement& chosen = invoice.Id > 0 ? update : insert;
-        QVariantMap values{{QStringLiteral("id_zapisu"), entryId},
-                           {QStringLiteral("nr_dokumentu"), invoice.Numer},
-                           {QStringLiteral("kontrahent_nip"), invoice.Nip},
-                           {QStringLiteral("sym_waluty"), invoice.Waluta},
-                           {QStringLiteral("kurs_vat"), invoice.Kurs},
-                           {QStringLiteral("przelicznik_kursu_vat"), invoice.Przelicznik},
-                           {QStringLiteral("data_kursu_vat"), invoice.DataKursu.isValid() ? QVariant(invoice.DataKursu) : QVariant()},
-                           {QStringLiteral("status_kursu_vat"), invoice.StatusKursu},
-                           {QStringLiteral("poczatek_koniec"), invoice.Znacznik},
-                           {QStringLiteral("fiskalny"), invoice.Fiskalny ? 1 : 0},
-                           {QStringLiteral("wartosc_netto"), zlote(invoice.Netto())},
-                           {QStringLiteral("wartosc_vat"), zlote(invoice.Vat())},
-                           {QStringLiteral("wartosc_brutto"), zlote(invoice.Brutto())}};
-        for (std::size_t i = 0; i < invoice.Ryczalt.size(); ++i)
-            values.insert(KolumnyRyczaltu()[qsizetype(i)].toLower(), zlote(invoice.Ryczalt[i]));
-        for (const QString& column : chosen.Amounts) {
-            // A rate without an amount keeps NULL, as on the entry.
-            const auto amount = [&column](const QMap<QString, qint64>& amounts) {
-                const auto found = amounts.constFind(column);
-                return found == amounts.cend() ? QVariant() : QVariant(zlote(found.value()));
-            };
-            const QString name = column.toLower();
-            values.insert(name, amount(invoice.Grosze));
-            values.insert(name + QStringLiteral("_wal"), amount(invoice.GroszeWal));
-        }
-        if (invoice.Id > 0) {
-            values.insert(QStringLiteral("id"), invoice.Id);
-            if (connection.Exec(update.Text, values) != 1)
-                throw Exception(QStringLiteral("Faktura %1 zestawienia nie istnieje już w bazie danych.").arg(invoice.Numer));
-        } else {
-            values.insert(QStringLiteral("id_firmy"), companyId);
-            connection.Exec(insert.Text, values);
-        }
+        const bool written = invoice.Id > 0;
+        const Statement& chosen = written ? update : insert;
+        values.clear();
+        if (!written) values << entryId << companyId;
+        values << invoice.Numer << invoice.Nip << invoice.Waluta << invoice.Kurs << invoice.Przelicznik
+               << (invoice.DataKursu.isValid() ? QVariant(invoice.DataKursu) : QVariant()) << invoice.StatusKursu
+               << invoice.Znacznik << (invoice.Fiskalny ? 1 : 0) << zlote(invoice.Netto()) << zlote(invoice.Vat())
+               << zlote(invoice.Brutto());
+        for (const qint64 amount : invoice.Ryczalt)
+            values << zlote(amount);
+        // A rate without an amount keeps NULL, as on the entry.
+        const auto amount = [](const QMap<QString, qint64>& amounts, const QString& column) {
+            const auto found = amounts.constFind(column);
+            return found == amounts.cend() ? QVariant() : QVariant(zlote(found.value()));
+        };
+        for (const QString& column : chosen.Amounts)
+            values << amount(invoice.Grosze, column) << amount(invoice.GroszeWal, column);
+        int affected = 0;
+        if (written) values << invoice.Id << entryId;
+        connection.Run(chosen.Text, values, &affected);
+        if (written && affected != 1)
+            throw Exception(QStringLiteral("Faktura %1 zestawienia nie istnieje już w bazie danych.").arg(invoice.Numer));
     }
 }
 
