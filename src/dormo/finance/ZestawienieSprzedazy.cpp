@@ -1135,6 +1135,8 @@ void TFZestawienieSprzedazy::odswiezSumy()
     EBruttoSuma->SetValue(zlote(m_sums.Brutto()));
     ustawKwoteDoKsiegi();
     pokazKwotyVAT();
+    // The settling documents are compared with the gross.
+    Dokumenty->SetAmount(zlote(m_sums.Brutto()));
 }
 
 void TFZestawienieSprzedazy::ustawKwoteDoKsiegi()
@@ -1221,7 +1223,6 @@ void TFZestawienieSprzedazy::PageControlChange(int index)
         FrHistoriaDokumentu1->ShowHistory(GetObjectID(), HistoryKind);
     } else if (page == TabPlatnosci) {
         Dokumenty->SetEntryId(GetObjectID());
-        Dokumenty->SetAmount(zlote(m_sums.Brutto()));
     }
 }
 
