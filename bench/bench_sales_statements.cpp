@@ -52,6 +52,8 @@ const QList<Dormos::TFakturaZestawienia>& invoices()
                 invoice.Grosze.insert(QStringLiteral("NZW"), net);
                 break;
             }
+            // PLN invoices: the amounts in their currency are the same.
+            invoice.GroszeWal = invoice.Grosze;
             made << invoice;
         }
         return made;
@@ -79,9 +81,12 @@ void Zapisz_Plain(benchmark::State& state)
         db.transaction();
         QSqlQuery insert(db);
         insert.prepare(QStringLiteral(
-            "insert into KP_FAKTURY (ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU, KONTRAHENT_NIP, SYM_WALUTY, POCZATEK_KONIEC, "
-            "FISKALNY, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC_BRUTTO, N23, V23, N23_WAL, V23_WAL, N8, V8, N8_WAL, V8_WAL, "
-            "NZW, NZW_WAL) values (?, ?, ?, '', 'PLN', 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            "insert into KP_FAKTURY (ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU, KONTRAHENT_NIP, SYM_WALUTY, KURS_VAT, "
+            "PRZELICZNIK_KURSU_VAT, DATA_KURSU_VAT, STATUS_KURSU_VAT, POCZATEK_KONIEC, FISKALNY, WARTOSC_NETTO, "
+            "WARTOSC_VAT, WARTOSC_BRUTTO, Uslugi, Produkcja, Handel, Zalacznik_2, WolnyZawod, DziesiecProcent, "
+            "Przetwory, Najem100, WARTOSC_KOLUMNY9, N23, V23, N23_WAL, V23_WAL, N8, V8, N8_WAL, V8_WAL, NZW, NZW_WAL) "
+            "values (?, ?, ?, '', 'PLN', 1, 1, null, 0, 0, 0, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?)"));
         for (const Dormos::TFakturaZestawienia& invoice : invoices()) {
             const auto amount = [&invoice](const char* column) {
                 const auto found = invoice.Grosze.constFind(QLatin1String(column));

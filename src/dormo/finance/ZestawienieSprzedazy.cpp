@@ -1,9 +1,11 @@
 #include "dormo/finance/ZestawienieSprzedazy.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -26,6 +28,23 @@
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/currencies/KursWalutyEdycja.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/TextStatement.h"
+#include "dormo/periods/OptionalMessages.h"
+#include "database/procedures/Classifications.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/finance/ListaDokumentowRozliczajacych.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatregisters/LiniaVATNetto.h"
+#include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
+#include "platform/tools/ListaParametrow.h"
 #include "dormo/finance/PozycjeZestawieniaB.h"
 #include "dormo/finance/Rozliczenia.h"
 #include "dormo/framework/EditFormRunner.h"
@@ -48,6 +67,7 @@ namespace Dormos {
 namespace {
 
 const QString kSaleColumn = QStringLiteral("7   - sprzedaż towarów i usług");
+const QString kPurchaseColumn = QStringLiteral("10 - zakup towarów");
 
 qint64 grosze(double amount)
 {
@@ -97,6 +117,16 @@ const QStringList& KolumnyKwotZestawienia()
     return columns;
 }
 
+const QStringList& KolumnyRyczaltu()
+{
+    static const QStringList columns{QStringLiteral("Uslugi"),          QStringLiteral("Produkcja"),
+                                     QStringLiteral("Handel"),          QStringLiteral("Zalacznik_2"),
+                                     QStringLiteral("WolnyZawod"),      QStringLiteral("DziesiecProcent"),
+                                     QStringLiteral("Przetwory"),       QStringLiteral("Najem100"),
+                                     QStringLiteral("WARTOSC_KOLUMNY9")};
+    return columns;
+}
+
 qint64 TFakturaZestawienia::Netto() const
 {
     qint64 sum = 0;
@@ -121,8 +151,21 @@ TSumyZestawienia SumujFaktury(const QList<TFakturaZestawienia>& invoices)
             sums.Grosze[it.key()] += it.value();
             (vatColumn(it.key()) ? sums.Vat : sums.Netto) += it.value();
         }
+        for (auto it = invoice.GroszeWal.cbegin(); it != invoice.GroszeWal.cend(); ++it)
+            sums.GroszeWal[it.key()] += it.value();
+        for (std::size_t i = 0; i < sums.Ryczalt.size(); ++i)
+            sums.Ryczalt[i] += invoice.Ryczalt[i];
     }
     return sums;
+}
+
+QList<std::pair<int, qint64>> SlotyRyczaltu(const TKwotyRyczaltu& sums)
+{
+    // Przetwory, Najem100 and the ninth rate are not carried into the statement.
+    QList<std::pair<int, qint64>> slots;
+    for (int column = 1; column <= 6; ++column)
+        if (sums[std::size_t(column - 1)] != 0) slots << std::pair<int, qint64>(column, sums[std::size_t(column - 1)]);
+    return slots;
 }
 
 void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int companyId,
@@ -140,13 +183,19 @@ void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int compa
                 used << column;
                 break;
             }
-    const QStringList fixed{QStringLiteral("NR_DOKUMENTU"),   QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("SYM_WALUTY"),
-                            QStringLiteral("POCZATEK_KONIEC"), QStringLiteral("FISKALNY"),       QStringLiteral("WARTOSC_NETTO"),
-                            QStringLiteral("WARTOSC_VAT"),     QStringLiteral("WARTOSC_BRUTTO")};
+    QStringList fixed{QStringLiteral("NR_DOKUMENTU"),     QStringLiteral("KONTRAHENT_NIP"),
+                      QStringLiteral("SYM_WALUTY"),       QStringLiteral("KURS_VAT"),
+                      QStringLiteral("PRZELICZNIK_KURSU_VAT"), QStringLiteral("DATA_KURSU_VAT"),
+                      QStringLiteral("STATUS_KURSU_VAT"), QStringLiteral("POCZATEK_KONIEC"),
+                      QStringLiteral("FISKALNY"),         QStringLiteral("WARTOSC_NETTO"),
+                      QStringLiteral("WARTOSC_VAT"),      QStringLiteral("WARTOSC_BRUTTO")};
+    fixed += KolumnyRyczaltu();
+    // Each statement binds its values in the order of its parameters: the fixed columns, then
+    // every rate with its _WAL twin (then, for an update, the keys).
     struct Statement
     {
         QString Text;
-        QStringList Amounts; // the rate columns, each bound with its _WAL twin
+        QStringList Amounts;
     };
     const auto statement = [&fixed](const QStringList& amounts, bool update) {
         QStringList columns = fixed;
@@ -164,33 +213,30 @@ void ZapiszFakturyZestawienia(TADOConnection& connection, int entryId, int compa
     };
     const Statement insert = statement(used, false);
     const Statement update = statement(KolumnyKwotZestawienia(), true);
+    QVariantList values;
     for (const TFakturaZestawienia& invoice : invoices) {
-        const Statement& chosen = invoice.Id > 0 ? update : insert;
-        QVariantMap values{{QStringLiteral("id_zapisu"), entryId},
-                           {QStringLiteral("nr_dokumentu"), invoice.Numer},
-                           {QStringLiteral("kontrahent_nip"), invoice.Nip},
-                           {QStringLiteral("sym_waluty"), QStringLiteral("PLN")},
-                           {QStringLiteral("poczatek_koniec"), invoice.Znacznik},
-                           {QStringLiteral("fiskalny"), invoice.Fiskalny ? 1 : 0},
-                           {QStringLiteral("wartosc_netto"), zlote(invoice.Netto())},
-                           {QStringLiteral("wartosc_vat"), zlote(invoice.Vat())},
-                           {QStringLiteral("wartosc_brutto"), zlote(invoice.Brutto())}};
-        for (const QString& column : chosen.Amounts) {
-            // A rate without an amount keeps NULL, as on the entry.
-            const auto found = invoice.Grosze.constFind(column);
-            const QVariant value = found == invoice.Grosze.cend() ? QVariant() : QVariant(zlote(found.value()));
-            const QString name = column.toLower();
-            values.insert(name, value);
-            values.insert(name + QStringLiteral("_wal"), value);
-        }
-        if (invoice.Id > 0) {
-            values.insert(QStringLiteral("id"), invoice.Id);
-            if (connection.Exec(update.Text, values) != 1)
-                throw Exception(QStringLiteral("Faktura %1 zestawienia nie istnieje już w bazie danych.").arg(invoice.Numer));
-        } else {
-            values.insert(QStringLiteral("id_firmy"), companyId);
-            connection.Exec(insert.Text, values);
-        }
+        const bool written = invoice.Id > 0;
+        const Statement& chosen = written ? update : insert;
+        values.clear();
+        if (!written) values << entryId << companyId;
+        values << invoice.Numer << invoice.Nip << invoice.Waluta << invoice.Kurs << invoice.Przelicznik
+               << (invoice.DataKursu.isValid() ? QVariant(invoice.DataKursu) : QVariant()) << invoice.StatusKursu
+               << invoice.Znacznik << (invoice.Fiskalny ? 1 : 0) << zlote(invoice.Netto()) << zlote(invoice.Vat())
+               << zlote(invoice.Brutto());
+        for (const qint64 amount : invoice.Ryczalt)
+            values << zlote(amount);
+        // A rate without an amount keeps NULL, as on the entry.
+        const auto amount = [](const QMap<QString, qint64>& amounts, const QString& column) {
+            const auto found = amounts.constFind(column);
+            return found == amounts.cend() ? QVariant() : QVariant(zlote(found.value()));
+        };
+        for (const QString& column : chosen.Amounts)
+            values << amount(invoice.Grosze, column) << amount(invoice.GroszeWal, column);
+        int affected = 0;
+        if (written) values << invoice.Id << entryId;
+        connection.Run(chosen.Text, values, &affected);
+        if (written && affected != 1)
+            throw Exception(QStringLiteral("Faktura %1 zestawienia nie istnieje już w bazie danych.").arg(invoice.Numer));
     }
 }
 
@@ -198,10 +244,18 @@ QList<TFakturaZestawienia> WczytajFakturyZestawienia(TADOConnection& connection,
 {
     const QStringList& amounts = KolumnyKwotZestawienia();
     QList<TFakturaZestawienia> invoices;
-    auto rows = connection.Query(QStringLiteral("select ID, NR_DOKUMENTU, KONTRAHENT_NIP, POCZATEK_KONIEC, FISKALNY, ") +
-                                     amounts.join(QStringLiteral(", ")) +
+    QStringList foreign;
+    for (const QString& column : amounts)
+        foreign << column + QStringLiteral("_WAL");
+    auto rows = connection.Query(QStringLiteral("select ID, NR_DOKUMENTU, KONTRAHENT_NIP, POCZATEK_KONIEC, FISKALNY, SYM_WALUTY, "
+                                                "KURS_VAT, PRZELICZNIK_KURSU_VAT, DATA_KURSU_VAT, STATUS_KURSU_VAT, ") +
+                                     KolumnyRyczaltu().join(QStringLiteral(", ")) + QStringLiteral(", ") +
+                                     amounts.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+                                     foreign.join(QStringLiteral(", ")) +
                                      QStringLiteral(" from KP_FAKTURY where ID_ZAPISU = :id order by ID"),
                                  {{QStringLiteral("id"), entryId}});
+    constexpr int firstFlatRate = 10;
+    const int firstAmount = firstFlatRate + int(KolumnyRyczaltu().size());
     for (; rows && !rows->AtEnd(); rows->Next()) {
         TFakturaZestawienia invoice;
         invoice.Id = rows->Value(0).toInt();
@@ -209,9 +263,21 @@ QList<TFakturaZestawienia> WczytajFakturyZestawienia(TADOConnection& connection,
         invoice.Nip = rows->Value(2).toString().trimmed();
         invoice.Znacznik = rows->Value(3).toInt();
         invoice.Fiskalny = rows->Value(4).toInt() != 0;
+        const QString symbol = rows->Value(5).toString().trimmed();
+        invoice.Waluta = symbol.isEmpty() ? QStringLiteral("PLN") : symbol;
+        if (!rows->Value(6).isNull()) invoice.Kurs = rows->Value(6).toDouble();
+        if (!rows->Value(7).isNull()) invoice.Przelicznik = rows->Value(7).toInt();
+        invoice.DataKursu = QDate::fromString(rows->Value(8).toString().left(10), Qt::ISODate);
+        invoice.StatusKursu = rows->Value(9).toInt();
+        for (int i = 0; i < int(invoice.Ryczalt.size()); ++i)
+            invoice.Ryczalt[std::size_t(i)] = grosze(rows->Value(firstFlatRate + i).toDouble());
         for (int i = 0; i < amounts.size(); ++i) {
-            const QVariant value = rows->Value(5 + i);
-            if (!value.isNull()) invoice.Grosze.insert(amounts[i], grosze(value.toDouble()));
+            const QVariant value = rows->Value(firstAmount + i);
+            if (value.isNull()) continue;
+            invoice.Grosze.insert(amounts[i], grosze(value.toDouble()));
+            // Rows without a foreign amount are PLN ones: the amount in their currency is the same.
+            const QVariant inCurrency = rows->Value(firstAmount + int(amounts.size()) + i);
+            invoice.GroszeWal.insert(amounts[i], grosze(inCurrency.isNull() ? value.toDouble() : inCurrency.toDouble()));
         }
         invoices << invoice;
     }
@@ -277,32 +343,46 @@ TFFakturaSprzedazy::TFFakturaSprzedazy(TFZestawienieSprzedazy* statement, int in
     , m_index(index)
 {
     const bool adding = index < 0;
-    const TFakturaZestawienia& invoice = m_invoice;
     setObjectName(QStringLiteral("FFakturaSprzedazy"));
     Mode = adding ? 1 : 2;
     setWindowTitle(adding ? QStringLiteral("Dodawanie faktury sprzedaży") : QStringLiteral("Edycja faktury sprzedaży"));
-    auto* layout = new QVBoxLayout(Client);
+    auto* outer = new QVBoxLayout(Client);
+    PageControl = new QTabWidget(Client);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    outer->addWidget(PageControl);
+    tsKwotyVAT = new QWidget(PageControl);
+    tsKwotyVAT->setObjectName(QStringLiteral("tsKwotyVAT"));
+    PageControl->addTab(tsKwotyVAT, QStringLiteral("Kwoty VAT"));
+    tbStawkiRyczaltu = new QWidget(PageControl);
+    tbStawkiRyczaltu->setObjectName(QStringLiteral("tbStawkiRyczaltu"));
+    PageControl->addTab(tbStawkiRyczaltu, QStringLiteral("Stawki podatku zryczałtowanego"));
+    auto* layout = new QVBoxLayout(tsKwotyVAT);
     // The title band shows the number while it is typed.
     LTytul = LName;
     LTytul->setText(QStringLiteral("Nr faktury VAT"));
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    ENumerFaktury = FormLineEdit(Client, "ENumerFaktury", 20);
+    ENumerFaktury = FormLineEdit(tsKwotyVAT, "ENumerFaktury", 20);
     form->addRow(QStringLiteral("Nr faktury VAT"), ENumerFaktury);
-    ENIP = FormLineEdit(Client, "ENIP", 20);
+    ENIP = FormLineEdit(tsKwotyVAT, "ENIP", 20);
     form->addRow(QStringLiteral("Nr IP Kontrahenta"), ENIP);
-    LKolumna = new QLabel(QStringLiteral("Kolumna"), Client);
-    CKolumna = new QComboBox(Client);
+    LKolumna = new QLabel(QStringLiteral("Kolumna"), tsKwotyVAT);
+    CKolumna = new QComboBox(tsKwotyVAT);
     CKolumna->setObjectName(QStringLiteral("CKolumna"));
-    CKolumna->addItem(kSaleColumn);
-    CKolumna->setEnabled(false);
     form->addRow(LKolumna, CKolumna);
-    wfcbParagonRO = new QCheckBox(QStringLiteral("Par. fisk."), Client);
+    wfcbParagonRO = new QCheckBox(QStringLiteral("Par. fisk."), tsKwotyVAT);
     wfcbParagonRO->setObjectName(QStringLiteral("wfcbParagonRO"));
     form->addRow(QString(), wfcbParagonRO);
+    auto* currency = new QGroupBox(QStringLiteral("Waluta"), tsKwotyVAT);
+    auto* currencyRow = new QHBoxLayout(currency);
+    WyborKursu = new TWyborKursuWalutyZData(currency);
+    WyborKursu->setMinimumSize(WyborKursu->size());
+    currencyRow->addWidget(WyborKursu);
+    currencyRow->addStretch();
+    layout->addWidget(currency);
 
-    auto* lines = new QGroupBox(QStringLiteral("Kwoty VAT"), Client);
-    lines->setObjectName(QStringLiteral("tsKwotyVAT"));
+    auto* lines = new QGroupBox(QStringLiteral("Kwoty VAT"), tsKwotyVAT);
+    lines->setObjectName(QStringLiteral("gbKwotyVAT"));
     auto* grid = new QGridLayout(lines);
     grid->addWidget(new QLabel(QStringLiteral("Stawka"), lines), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Netto"), lines), 0, 1);
@@ -324,10 +404,6 @@ TFFakturaSprzedazy::TFFakturaSprzedazy(TFZestawienieSprzedazy* statement, int in
             connect(line.Vat, &TPBNumEdit::ValueChanged, this, [this] { sumuj(); });
         }
         connect(line.Netto, &TPBNumEdit::ValueChanged, this, [this] { sumuj(); });
-        const auto net = invoice.Grosze.constFind(QStringLiteral("N") + rate.Kod);
-        if (net != invoice.Grosze.cend()) line.Netto->SetValue(static_cast<double>(net.value()) / 100.0);
-        const auto vat = invoice.Grosze.constFind(QStringLiteral("V") + rate.Kod);
-        if (line.Vat && vat != invoice.Grosze.cend()) line.Vat->SetValue(static_cast<double>(vat.value()) / 100.0);
         Linie << line;
         ++row;
     }
@@ -338,18 +414,167 @@ TFFakturaSprzedazy::TFFakturaSprzedazy(TFZestawienieSprzedazy* statement, int in
     grid->addWidget(ENettoSuma, row, 1);
     grid->addWidget(EVatSuma, row, 2);
     grid->addWidget(EBruttoSuma, row, 3);
+    ++row;
+    LSumaWal = new QLabel(lines);
+    ENettoWal = amountEdit(lines, QStringLiteral("ENettoWal"), true);
+    EVatWal = amountEdit(lines, QStringLiteral("EVatWal"), true);
+    EBruttoWal = amountEdit(lines, QStringLiteral("EBruttoWal"), true);
+    grid->addWidget(LSumaWal, row, 0);
+    grid->addWidget(ENettoWal, row, 1);
+    grid->addWidget(EVatWal, row, 2);
+    grid->addWidget(EBruttoWal, row, 3);
     layout->addWidget(lines);
+
+    // The split over the flat-rate tax rates.
+    static constexpr std::array<const char*, 9> names{"EK7", "EK8", "EK10", "EK11", "EK12", "EK14", "EK17", "EK18", "EK19"};
+    auto* split = new QFormLayout(tbStawkiRyczaltu);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        LStawki[i] = new QLabel(TStawkiRyczaltu::Stawki[i].EtykietaOpis, tbStawkiRyczaltu);
+        EStawki[i] = amountEdit(tbStawkiRyczaltu, QLatin1String(names[i]), false);
+        split->addRow(LStawki[i], EStawki[i]);
+        connect(EStawki[i], &TPBNumEdit::ValueChanged, this, [this] { SumujStawki(); });
+    }
+    EWartoscZVAT = amountEdit(tbStawkiRyczaltu, QStringLiteral("EWartoscZVAT"), true);
+    EKwotySuma = amountEdit(tbStawkiRyczaltu, QStringLiteral("EKwotySuma"), true);
+    EPozostalo2 = amountEdit(tbStawkiRyczaltu, QStringLiteral("EPozostalo2"), true);
+    split->addRow(QStringLiteral("Kwota do rozksięgowania"), EWartoscZVAT);
+    split->addRow(QStringLiteral("Suma"), EKwotySuma);
+    split->addRow(QStringLiteral("Pozostało"), EPozostalo2);
 
     connect(ENumerFaktury, &QLineEdit::textChanged, this,
             [this](const QString& text) { LTytul->setText(QStringLiteral("Nr faktury VAT ") + text); });
-    ENumerFaktury->setText(invoice.Numer);
-    ENIP->setText(invoice.Nip);
-    wfcbParagonRO->setChecked(invoice.Fiskalny);
+    UstawRodzajPrzychodu();
+    connect(CKolumna, &QComboBox::currentIndexChanged, this, [this] { CKolumnaChange(); });
+    // A change of the currency or of its rate values the lines anew.
+    WyborKursu->OnChange = [this](QObject*) { sumuj(); };
+    WyborKursu->Kurs->OnChange = [this](QObject*, TKursWalutyEdycja*) { sumuj(); };
+    WyborKursu->SetDefault();
+    wczytaj(m_invoice);
     if (adding && PobierzUstawieniaNumeracji(-8, m_template, 0)) {
         ENumerFaktury->setText(QString::fromLatin1(AutoNumber));
         ENumerFaktury->setEnabled(false);
     }
+}
+
+void TFFakturaSprzedazy::UstawRodzajPrzychodu()
+{
+    PageControl->setTabVisible(PageControl->indexOf(tbStawkiRyczaltu), false);
+    PageControl->setCurrentWidget(tsKwotyVAT);
+    const QSignalBlocker block(CKolumna);
+    CKolumna->clear();
+    if (!ryczalt()) {
+        LKolumna->setText(QStringLiteral("Kolumna"));
+        CKolumna->addItem(kSaleColumn);
+        CKolumna->setEnabled(false);
+        return;
+    }
+    LKolumna->setText(QStringLiteral("Rodzaj przychodu"));
+    for (const Stawka& rate : TStawkiRyczaltu::Stawki)
+        CKolumna->addItem(rate.EtykietaOpis);
+    CKolumna->addItem(QStringLiteral("Wiele stawek"));
+    CKolumna->setCurrentIndex(0);
+}
+
+bool TFFakturaSprzedazy::ryczalt() const
+{
+    return TAktualnaFirma::IdRodzaju != 1;
+}
+
+void TFFakturaSprzedazy::wczytaj(const TFakturaZestawienia& invoice)
+{
+    const bool adding = Mode == 1;
+    const QDate statementDate = m_statement->DataKsiegowania();
+    if (adding) {
+        WyborKursu->Kurs->SetPreviousWorkingDay(statementDate);
+    } else if (!invoice.Waluta.trimmed().isEmpty()) {
+        WyborKursu->SetCurrency(invoice.Waluta);
+        WyborKursu->NotifyChange(WyborKursu);
+        // The stored rate as it stands: no look-up by the rate day while it is put back.
+        TKursWalutyZDataEdycja* rate = WyborKursu->Kurs;
+        const bool lock = rate->GetDateLock();
+        rate->SetDateLock(false);
+        try {
+            rate->SetRate(invoice.Kurs);
+            rate->SetMultiplier(invoice.Przelicznik);
+            if (invoice.DataKursu.isValid())
+                rate->SetRateDate(QDateTime(invoice.DataKursu, QTime()));
+            else
+                rate->SetPreviousWorkingDay(statementDate);
+            rate->SetCheckMode(invoice.StatusKursu);
+        } catch (...) {
+            rate->SetDateLock(lock);
+            throw;
+        }
+        rate->SetDateLock(lock);
+    }
+    ENumerFaktury->setText(invoice.Numer);
+    ENIP->setText(invoice.Nip);
+    wfcbParagonRO->setChecked(invoice.Fiskalny);
+    for (const Linia& line : Linie) {
+        const auto net = invoice.GroszeWal.constFind(QStringLiteral("N") + line.Stawka.Kod);
+        if (net != invoice.GroszeWal.cend()) line.Netto->SetValue(zlote(net.value()));
+        const auto vat = invoice.GroszeWal.constFind(QStringLiteral("V") + line.Stawka.Kod);
+        if (line.Vat && vat != invoice.GroszeWal.cend()) line.Vat->SetValue(zlote(vat.value()));
+    }
     sumuj();
+    if (adding || !ryczalt()) return;
+    // One rate with an amount is that rate; none or several are a split by hand.
+    int filled = 0;
+    int only = -1;
+    for (std::size_t i = 0; i < invoice.Ryczalt.size(); ++i)
+        if (invoice.Ryczalt[i] != 0) ++filled, only = int(i);
+    CKolumna->setCurrentIndex(filled == 1 ? only : WieleStawek);
+    for (std::size_t i = 0; i < invoice.Ryczalt.size(); ++i) {
+        const QSignalBlocker block(EStawki[i]);
+        EStawki[i]->SetValue(zlote(invoice.Ryczalt[i]));
+    }
+    SumujStawki();
+}
+
+void TFFakturaSprzedazy::CKolumnaChange()
+{
+    const int split = PageControl->indexOf(tbStawkiRyczaltu);
+    if (CKolumna->currentIndex() == WieleStawek && ryczalt()) {
+        PageControl->setTabVisible(split, true);
+        LiniaVATSumaChange();
+        return;
+    }
+    PageControl->setTabVisible(split, false);
+    LiniaVATSumaChange();
+}
+
+void TFFakturaSprzedazy::LiniaVATSumaChange()
+{
+    if (!ryczalt()) return;
+    // The amount to split is the net in PLN: one rate takes it whole, "Wiele stawek" leaves
+    // every rate at 0 for the user to split.
+    EWartoscZVAT->SetValue(zlote(m_netBase));
+    const int chosen = CKolumna->currentIndex();
+    for (std::size_t i = 0; i < EStawki.size(); ++i) {
+        const QSignalBlocker block(EStawki[i]);
+        EStawki[i]->SetValue(int(i) == chosen ? zlote(m_netBase) : 0.0);
+    }
+    SumujStawki();
+}
+
+void TFFakturaSprzedazy::SumujStawki()
+{
+    qint64 sum = 0;
+    for (TPBNumEdit* edit : EStawki)
+        sum += grosze(edit->Value());
+    EKwotySuma->SetValue(zlote(sum));
+    EPozostalo2->SetValue(zlote(grosze(EWartoscZVAT->Value()) - sum));
+}
+
+double TFFakturaSprzedazy::kursJednostkowy() const
+{
+    if (WyborKursu->GetCurrency().isEmpty() || WyborKursu->GetCurrency() == kBaseCurrency) return 1.0;
+    return WyborKursu->Kurs->GetUnitRate();
+}
+
+qint64 TFFakturaSprzedazy::naBazowa(qint64 amount) const
+{
+    return std::llround(static_cast<double>(amount) * kursJednostkowy());
 }
 
 TPBNumEdit* TFFakturaSprzedazy::NettoStawki(const QString& code) const
@@ -368,15 +593,35 @@ TPBNumEdit* TFFakturaSprzedazy::VatStawki(const QString& code) const
 
 void TFFakturaSprzedazy::sumuj()
 {
+    // Each amount is valued in PLN on its own, as the invoice's rows are stored.
     qint64 net = 0;
     qint64 vat = 0;
+    qint64 netWal = 0;
+    qint64 vatWal = 0;
     for (const Linia& line : Linie) {
-        net += std::llround(line.Netto->Value() * 100.0);
-        if (line.Vat) vat += std::llround(line.Vat->Value() * 100.0);
+        const qint64 n = grosze(line.Netto->Value());
+        const qint64 v = line.Vat ? grosze(line.Vat->Value()) : 0;
+        netWal += n;
+        vatWal += v;
+        net += naBazowa(n);
+        vat += naBazowa(v);
     }
-    ENettoSuma->SetValue(static_cast<double>(net) / 100.0);
-    EVatSuma->SetValue(static_cast<double>(vat) / 100.0);
-    EBruttoSuma->SetValue(static_cast<double>(net + vat) / 100.0);
+    ENettoSuma->SetValue(zlote(net));
+    EVatSuma->SetValue(zlote(vat));
+    EBruttoSuma->SetValue(zlote(net + vat));
+    const QString symbol = WyborKursu->GetCurrency();
+    const bool foreign = !symbol.isEmpty() && symbol != kBaseCurrency;
+    LSumaWal->setText(QStringLiteral("Suma ") + symbol);
+    for (QWidget* w : std::initializer_list<QWidget*>{LSumaWal, ENettoWal, EVatWal, EBruttoWal})
+        w->setVisible(foreign);
+    ENettoWal->SetValue(zlote(netWal));
+    EVatWal->SetValue(zlote(vatWal));
+    EBruttoWal->SetValue(zlote(netWal + vatWal));
+    if (net != m_netBase || vat != m_vatBase) {
+        m_netBase = net;
+        m_vatBase = vat;
+        LiniaVATSumaChange();
+    }
 }
 
 bool TFFakturaSprzedazy::czyFakturaIstnieje(const QString& number) const
@@ -423,7 +668,20 @@ void TFFakturaSprzedazy::ok()
     const TDateTime date(m_statement->DataKsiegowania());
     // 1
     if (ENumerFaktury->text().trimmed().isEmpty())
-        throw EQuenta(ENumerFaktury, nullptr, QStringLiteral("Wpisz numer faktury VAT!"));
+        throw EQuenta(ENumerFaktury, tsKwotyVAT, QStringLiteral("Wpisz numer faktury VAT!"));
+    // 2
+    if (WyborKursu->Kurs->IsRateMissing())
+        throw EQuenta(WyborKursu->Kurs->FocusableControl(), tsKwotyVAT,
+                      QStringLiteral("Wartość kursu waluty dla podatku VAT jest zerowa!"));
+    // 3 The split must take the whole net, to the grosz.
+    if (ryczalt() && grosze(EPozostalo2->Value()) != 0) {
+        PageControl->setTabVisible(PageControl->indexOf(tbStawkiRyczaltu), true);
+        throw EQuenta(EStawki[0], tbStawkiRyczaltu,
+                      QStringLiteral("Niewłaściwie rozdzielona kwota VAT (") +
+                          FormatFloat(QStringLiteral("### ##0.00"), EWartoscZVAT->Value()) +
+                          QStringLiteral(" zł) pomiędzy stawki podatku zryczałtowanego (") +
+                          FormatFloat(QStringLiteral("### ##0.00"), EKwotySuma->Value()) + QStringLiteral(" zł)!"));
+    }
     // 4 Numbering of statement invoices.
     if (ENumerFaktury->isEnabled()) {
         if (!CzyNumerWolny(m_invoice.Id > 0 ? m_invoice.Id : -1, -8, ENumerFaktury->text().trimmed(), date)) {
@@ -452,17 +710,33 @@ void TFFakturaSprzedazy::ok()
         ENIP->setFocus();
         throw EQuenta();
     }
+    // 7
+    WyborKursu->Kurs->OfferToStoreRate();
     m_invoice.Numer = number;
     m_invoice.Nip = ENIP->text();
     m_invoice.Fiskalny = wfcbParagonRO->isChecked();
+    const QString symbol = WyborKursu->GetCurrency();
+    m_invoice.Waluta = symbol;
+    m_invoice.Kurs = WyborKursu->Kurs->GetRate();
+    m_invoice.Przelicznik = WyborKursu->Kurs->GetMultiplier();
+    m_invoice.DataKursu = WyborKursu->Kurs->GetRateDate().date();
+    m_invoice.StatusKursu = WyborKursu->Kurs->GetCheckMode();
     m_invoice.Grosze.clear();
+    m_invoice.GroszeWal.clear();
     for (const Linia& line : Linie) {
-        const qint64 net = std::llround(line.Netto->Value() * 100.0);
-        const qint64 vat = line.Vat ? std::llround(line.Vat->Value() * 100.0) : 0;
+        const qint64 net = grosze(line.Netto->Value());
+        const qint64 vat = line.Vat ? grosze(line.Vat->Value()) : 0;
         if (net == 0 && vat == 0) continue;
-        m_invoice.Grosze.insert(QStringLiteral("N") + line.Stawka.Kod, net);
-        if (line.Vat) m_invoice.Grosze.insert(QStringLiteral("V") + line.Stawka.Kod, vat);
+        const QString code = line.Stawka.Kod;
+        m_invoice.GroszeWal.insert(QStringLiteral("N") + code, net);
+        m_invoice.Grosze.insert(QStringLiteral("N") + code, naBazowa(net));
+        if (!line.Vat) continue;
+        m_invoice.GroszeWal.insert(QStringLiteral("V") + code, vat);
+        m_invoice.Grosze.insert(QStringLiteral("V") + code, naBazowa(vat));
     }
+    // A ledger company keeps no flat-rate split.
+    for (std::size_t i = 0; i < m_invoice.Ryczalt.size(); ++i)
+        m_invoice.Ryczalt[i] = ryczalt() ? grosze(EStawki[i]->Value()) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,13 +775,22 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     EOpis = FormLineEdit(event, "EOpis", 60);
     eventRow->addWidget(new QLabel(QStringLiteral("Treść"), event));
     eventRow->addWidget(EOpis);
+    BZdarzenie = button(event, "BZdarzenie", QStringLiteral("&Wybierz"), QStringLiteral("Ctrl+W"));
+    LZdarzenie = new QLabel(QStringLiteral("Ctrl+W"), event);
+    eventRow->addWidget(BZdarzenie);
+    eventRow->addWidget(LZdarzenie);
     BGeneruj = button(event, "BGeneruj", QStringLiteral("&Generuj"), QStringLiteral("Ctrl+G"));
     eventRow->addWidget(BGeneruj);
     basic->addRow(event);
+    LKolumna = new QLabel(QStringLiteral("Kolumna księgi"), TabPodstawowe);
     CKolumna = new QComboBox(TabPodstawowe);
     CKolumna->setObjectName(QStringLiteral("CKolumna"));
-    CKolumna->addItem(kSaleColumn);
-    basic->addRow(QStringLiteral("Kolumna księgi"), CKolumna);
+    CKolumna->addItems({kSaleColumn, kPurchaseColumn});
+    basic->addRow(LKolumna, CKolumna);
+    TypVAT = new TWyborTypuVATIOpcji(TabPodstawowe);
+    TypVAT->setObjectName(QStringLiteral("TypVAT"));
+    TypVAT->setMinimumSize(TypVAT->size());
+    basic->addRow(TypVAT);
     EUwagi = FormLineEdit(TabPodstawowe, "EUwagi", 80);
     basic->addRow(QStringLiteral("Uwagi"), EUwagi);
 
@@ -553,6 +836,11 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     EDataNaliczeniaVAT->setObjectName(QStringLiteral("EDataNaliczeniaVAT"));
     datesForm->addRow(QStringLiteral("Wystawienia dokumentu"), EDataWystawienia);
     datesForm->addRow(QStringLiteral("Powstania obowiązku podatkowego"), EDataNaliczeniaVAT);
+    LMiesiacOdliczenia = new QLabel(QStringLiteral("M-c odliczenia VAT"), dates);
+    CMiesiacOdliczeniaFr = new TfrMonthYearCombo(dates);
+    CMiesiacOdliczeniaFr->setObjectName(QStringLiteral("CMiesiacOdliczeniaFr"));
+    CMiesiacOdliczeniaFr->setMinimumSize(CMiesiacOdliczeniaFr->size());
+    datesForm->addRow(LMiesiacOdliczenia, CMiesiacOdliczeniaFr);
     reg->addWidget(dates);
     auto* ledger = new QGroupBox(QStringLiteral(" Kwota w KPiR "), TabRejestr);
     auto* ledgerRow = new QHBoxLayout(ledger);
@@ -581,9 +869,24 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     reg->addWidget(totals);
     reg->addStretch();
 
+    TabKlasyfikacje = new QWidget(PageControl);
+    PageControl->addTab(TabKlasyfikacje, QStringLiteral("&Klasyfikacje"));
+    FrKlasyfikacje = new TFrKlasyfikacje(TabKlasyfikacje);
+    FrKlasyfikacje->setObjectName(QStringLiteral("FrKlasyfikacje"));
+    (new QVBoxLayout(TabKlasyfikacje))->addWidget(FrKlasyfikacje);
+
+    TabKwotyVAT = new QWidget(PageControl);
+    PageControl->addTab(TabKwotyVAT, QStringLiteral("Kwoty &VAT"));
+    LinieVAT = new TLinieVAT(TabKwotyVAT);
+    LinieVAT->setObjectName(QStringLiteral("LinieVAT"));
+    LinieVAT->SetLinesEnabled(false);
+    (new QVBoxLayout(TabKwotyVAT))->addWidget(LinieVAT);
+
     TabPlatnosci = new QWidget(PageControl);
     PageControl->addTab(TabPlatnosci, QStringLiteral("&Płatności"));
-    auto* payment = new QFormLayout(TabPlatnosci);
+    auto* paymentPage = new QVBoxLayout(TabPlatnosci);
+    auto* payment = new QFormLayout;
+    paymentPage->addLayout(payment);
     ETermin = new QSpinBox(TabPlatnosci);
     ETermin->setObjectName(QStringLiteral("ETermin"));
     ETermin->setRange(0, 999);
@@ -591,6 +894,18 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     CNieRozliczaj = new QCheckBox(QStringLiteral("Nie podlega rozliczaniu"), TabPlatnosci);
     CNieRozliczaj->setObjectName(QStringLiteral("CNieRozliczaj"));
     payment->addRow(QString(), CNieRozliczaj);
+    Dokumenty = new TListaDokumentowRozliczajacych(TabPlatnosci);
+    Dokumenty->setObjectName(QStringLiteral("Dokumenty"));
+    paymentPage->addWidget(Dokumenty);
+
+    TabHistoria = new QWidget(PageControl);
+    PageControl->addTab(TabHistoria, QStringLiteral("&Historia dokumentu"));
+    FrHistoriaDokumentu1 = new TFrHistoriaDokumentu(TabHistoria);
+    FrHistoriaDokumentu1->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
+    (new QVBoxLayout(TabHistoria))->addWidget(FrHistoriaDokumentu1);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        RunHandler([this, index] { PageControlChange(index); });
+    });
 
     btnDoBufora = new QPushButton(QStringLiteral("Zapisz do bufora"), Panel1);
     btnDoBufora->setObjectName(QStringLiteral("btnDoBufora"));
@@ -619,6 +934,8 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     connect(BOstatnia, &QPushButton::clicked, this, [this] { BOstatniaClick(); });
     connect(BDowolna, &QPushButton::clicked, this, [this] { BDowolnaClick(); });
     connect(BGeneruj, &QPushButton::clicked, this, [this] { BGenerujClick(); });
+    connect(BZdarzenie, &QPushButton::clicked, this, [this] { RunHandler([this] { BZdarzenieClick(); }); });
+    connect(CKolumna, &QComboBox::activated, this, [this] { RunHandler([this] { CKolumnaChange(); }); });
     connect(DBGFaktury, &QTableWidget::cellDoubleClicked, this, [this] {
         if (BFakturyUpdate->isEnabled()) RunHandler([this] { BFakturyUpdateClick(); });
     });
@@ -673,8 +990,17 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
     PageControl->setCurrentIndex(0);
     const bool correlated = UserPreferences::KorelacjaDatWZapisie && Mode == 2;
     m_toBuffer = false;
+    m_lastEvent = 0;
     btnDoBufora->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
     lbDoBufora->setVisible(TAktualnyUzytkownik::OperacjeBezposrednie);
+    TypVAT->Init(TWyborTypuVATIOpcji::FormSalesStatement, -1);
+    CKolumna->setCurrentIndex(0);
+    CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
+    CMiesiacOdliczeniaFr->cbOkreslonyClick();
+    // A flat-rate company books no ledger column and chooses no business event.
+    const bool ledgerCompany = TAktualnaFirma::IdRodzaju == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{LKolumna, CKolumna, BZdarzenie, LZdarzenie})
+        w->setVisible(ledgerCompany);
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie zestawienia faktur sprzedaży"));
         SetObjectID(DataM->NextMaxID(8) + 1);
@@ -689,6 +1015,8 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
         EDataWystawienia->setDate(today);
         EDataNaliczeniaVAT->setDate(today);
         m_issueSet = m_vatSet = correlated;
+        CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(today.year(), today.month(), 1)));
+        CKolumnaChange();
         CNieRozliczaj->setChecked(true);
         if (PobierzUstawieniaNumeracji(-7, m_template, 0)) {
             ENumerDowodu->setText(QString::fromLatin1(AutoNumber));
@@ -702,7 +1030,8 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
         auto row = connection->Query(
             QStringLiteral("select NR_ZAPISU_KSIEGI, NR_ZAPISU_REJESTRU, ID_REJESTRU_VAT, DATA_ZAPISU, NR_DOKUMENTU, "
                            "OPIS_ZDARZENIA, UWAGI, MP, KOREKTA, DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, KWOTA_ZAPISU, "
-                           "NIE_ROZLICZAJ, NETTOBRUTTO, DATA_PLATNOSCI from KP_ZAPIS where ID = :id"),
+                           "NIE_ROZLICZAJ, NETTOBRUTTO, DATA_PLATNOSCI, KOLUMNA, TROJSTRONNA, MIESIAC_ODLICZENIA_VAT, TYP_VAT, "
+                           "WARIANT_WSTO from KP_ZAPIS where ID = :id"),
             {{QStringLiteral("id"), GetObjectID()}});
         if (!row || row->AtEnd())
             throw Exception(QStringLiteral("Zestawienie nie istnieje już w bazie danych."));
@@ -732,6 +1061,17 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
         m_daysAtLoad = ETermin->value();
         m_paymentAtLoad = paid;
         const double stored = row->Value(11).toDouble();
+        // The column with its VAT type: a purchase keeps the type and deduction month it was
+        // stored with; the options as stored.
+        CKolumna->setCurrentIndex(row->Value(15).toInt() == 10 ? 1 : 0);
+        CKolumnaChange();
+        const int storedType = row->Value(18).toInt();
+        if (CKolumna->currentIndex() == 1 && (storedType == 4 || storedType == 7 || storedType == 11))
+            TypVAT->SetVatType(storedType);
+        TypVAT->SetTriangular(row->Value(16).toInt() != 0);
+        if (!row->Value(19).isNull() && row->Value(19).toInt() > 0) TypVAT->SetWstoVariant(row->Value(19).toInt());
+        const QDate month = date(17);
+        CMiesiacOdliczeniaFr->SetDate(month.isValid() ? TDateTime(month) : TDateTime());
         m_invoices = WczytajFakturyZestawienia(*connection, GetObjectID());
         odswiezSumy();
         if (!CPobieraj->isChecked()) {
@@ -794,6 +1134,9 @@ void TFZestawienieSprzedazy::odswiezSumy()
     EVatSuma->SetValue(zlote(m_sums.Vat));
     EBruttoSuma->SetValue(zlote(m_sums.Brutto()));
     ustawKwoteDoKsiegi();
+    pokazKwotyVAT();
+    // The settling documents are compared with the gross.
+    Dokumenty->SetAmount(zlote(m_sums.Brutto()));
 }
 
 void TFZestawienieSprzedazy::ustawKwoteDoKsiegi()
@@ -860,6 +1203,88 @@ void TFZestawienieSprzedazy::BOstatniaClick()
 void TFZestawienieSprzedazy::BDowolnaClick()
 {
     oznacz(0);
+}
+
+void TFZestawienieSprzedazy::PageControlChange(int index)
+{
+    QWidget* page = PageControl->widget(index);
+    if (page == TabKlasyfikacje) {
+        if (FrKlasyfikacje->RecordId() == GetObjectID() && FrKlasyfikacje->Command() == TargetCommand) return;
+        TADOConnection* connection = Connection();
+        if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
+        // A new statement's row does not exist yet: what is chosen here waits for its save.
+        m_linksStaged = Mode == 1;
+        FrKlasyfikacje->SetCompanyFilter(TAktualnaFirma::ID);
+        FrKlasyfikacje->BindToRecord(TargetCommand,
+                                     m_linksStaged ? dormo::database::PrepareNewEntryLinks(*connection, GetObjectID())
+                                                   : QStringLiteral("KP_klasyfikacja_zapisu"),
+                                     0, GetObjectID());
+    } else if (page == TabHistoria) {
+        FrHistoriaDokumentu1->ShowHistory(GetObjectID(), HistoryKind);
+    } else if (page == TabPlatnosci) {
+        Dokumenty->SetEntryId(GetObjectID());
+    }
+}
+
+void TFZestawienieSprzedazy::pokazKwotyVAT()
+{
+    LinieVAT->Clear();
+    for (TLiniaVATPelna* line : LinieVAT->FullLines()) {
+        const TStawkaVATBazowa* rate = line->GetVatRate();
+        if (!rate) continue;
+        const QString net = QStringLiteral("N") + rate->Kolumna;
+        const QString vat = QStringLiteral("V") + rate->Kolumna;
+        if (!m_sums.Grosze.contains(net) && !m_sums.Grosze.contains(vat)) continue;
+        line->SetAmounts(zlote(m_sums.Grosze.value(net)), zlote(m_sums.Grosze.value(vat)),
+                         zlote(m_sums.GroszeWal.value(net)), zlote(m_sums.GroszeWal.value(vat)));
+    }
+    for (TLiniaVATNetto* line : LinieVAT->NetLines()) {
+        const TStawkaVATBazowa* rate = line->GetVatRate();
+        if (!rate) continue;
+        const QString net = QStringLiteral("N") + rate->Kolumna;
+        if (!m_sums.Grosze.contains(net)) continue;
+        line->SetAmounts(zlote(m_sums.Grosze.value(net)), zlote(m_sums.GroszeWal.value(net)));
+    }
+    LinieVAT->Suma->RecalculateTotals();
+    LinieVAT->Suma->ShowOnlyFilledLines();
+}
+
+void TFZestawienieSprzedazy::CKolumnaChange()
+{
+    const bool purchase = CKolumna->currentIndex() == 1;
+    TypVAT->SetDate(TDateTime(EDataNaliczeniaVAT->date()));
+    TypVAT->SetDirection(purchase ? 2 : 1);
+    TypVAT->SetWstoAllowed(!purchase);
+    TypVAT->SetVatType(purchase ? (EDataKsiegowania->date() < QDate(2015, 7, 1) ? 7 : 11) : 1);
+    TypVAT->SetVatTypeEnabled(purchase);
+    LMiesiacOdliczenia->setVisible(purchase);
+    CMiesiacOdliczeniaFr->setVisible(purchase);
+}
+
+void TFZestawienieSprzedazy::BZdarzenieClick()
+{
+    ShowOptionalMessage(5);
+    // The events of the statement's VAT type and column; the condition is made of our integers.
+    ListaParametrow.AddParametr(QStringLiteral("FiltrListyKolumn"),
+                                QStringLiteral(" and TYP_VAT_INT = %1 and KOLUMNA = %2")
+                                    .arg(TypVAT->GetVatType())
+                                    .arg(CKolumna->currentIndex() == 1 ? 10 : 7));
+    ListaParametrow.AddParametr(QStringLiteral("Kontekst"), QStringLiteral("ZestawienieFaktur"));
+    const int id = DataM->SelectFromBrowser(12, QString::number(m_lastEvent)).toInt();
+    if (id == 0) return;
+    m_lastEvent = id;
+    TADOConnection* connection = Connection();
+    if (!connection) throw Exception(QStringLiteral("Brak połączenia z bazą danych dla zestawienia."));
+    auto row = connection->Query(QStringLiteral("select OPIS, KOREKTA, NETTOBRUTTO, NIE_ROZLICZAJ, TROJSTRONNA, TERMIN "
+                                                "from KP_ZDARZENIE_GOSPODARCZE where ID = :id"),
+                                 {{QStringLiteral("id"), id}});
+    if (!row || row->AtEnd()) return;
+    EOpis->setText(row->Value(0).toString());
+    (row->Value(1).toInt() != 0 ? RBKorygujacy : RBPierwotny)->setChecked(true);
+    (row->Value(2).toInt() != 0 ? BBrutto : BNetto)->setChecked(true);
+    CNieRozliczaj->setChecked(row->Value(3).toInt() != 0);
+    TypVAT->SetTriangular(row->Value(4).toInt() != 0);
+    ETermin->setValue(int(row->Value(5).toDouble()));
 }
 
 void TFZestawienieSprzedazy::BGenerujClick()
@@ -971,16 +1396,22 @@ void TFZestawienieSprzedazy::ok()
 
 int TFZestawienieSprzedazy::WybierzRejestr(TADOConnection& connection)
 {
-    // A sale of column 7, domestic (VAT type 1): variant 1, transfer bit 1; never a margin or
-    // distance-selling register.
+    // The VAT variant the type frame derives (1 for the sale of column 7), the transfer bit of
+    // a domestic sale (1) or of any other type (2), the OSS/IOSS variant; never a margin
+    // register.
+    const int wsto = TypVAT->GetWstoVariant();
     QList<int> found;
     QStringList names;
     auto rows = connection.Query(
         QStringLiteral("select ID, NAZWA from KP_REJESTR_VAT where ID_FIRMY = :firma and STRUKTURA <> 1 "
-                       "and (RODZAJ_DOKUMENTU & :rodzaj) > 0 and coalesce(WARIANT_VAT7, 0) = 1 "
-                       "and (PRZENIESIENIE_ZAPISU & 1) > 0 and coalesce(MARZA, 0) = 0 and coalesce(WARIANT_WSTO, 0) = 0 "
-                       "order by ID"),
-        {{QStringLiteral("firma"), TAktualnaFirma::ID}, {QStringLiteral("rodzaj"), RBKorygujacy->isChecked() ? 2 : 1}});
+                       "and (RODZAJ_DOKUMENTU & :rodzaj) > 0 and coalesce(WARIANT_VAT7, 0) = :wariant "
+                       "and (PRZENIESIENIE_ZAPISU & :przeniesienie) > 0 and coalesce(MARZA, 0) = 0 "
+                       "and coalesce(WARIANT_WSTO, 0) = :wsto order by ID"),
+        {{QStringLiteral("firma"), TAktualnaFirma::ID},
+         {QStringLiteral("rodzaj"), RBKorygujacy->isChecked() ? 2 : 1},
+         {QStringLiteral("wariant"), int(TypVAT->VatVariant)},
+         {QStringLiteral("przeniesienie"), TypVAT->GetVatType() == 1 ? 1 : 2},
+         {QStringLiteral("wsto"), wsto >= 0 && wsto <= 2 ? wsto : 0}});
     for (; rows && !rows->AtEnd(); rows->Next()) {
         found << rows->Value(0).toInt();
         names << rows->Value(1).toString();
@@ -1002,6 +1433,7 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     const QDate booking = EDataKsiegowania->date();
     const QDate issued = EDataWystawienia->date();
     const QDate vatDate = EDataNaliczeniaVAT->date();
+    const bool ledgerCompany = TAktualnaFirma::IdRodzaju == 1;
 
     // 1 Register and numbers.
     const int registerId = WybierzRejestr(*connection);
@@ -1034,7 +1466,8 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
                         QStringLiteral("Data_Uzyskania_Przychodu"), QStringLiteral("KIERUNEK"), QStringLiteral("Wartosc"),
                         QStringLiteral("MP"), QStringLiteral("Data_Platnosci"), QStringLiteral("nie_rozliczaj"),
                         QStringLiteral("wartosc1"), QStringLiteral("typ_vat"), QStringLiteral("trojstronna"),
-                        QStringLiteral("SYM_WALUTY")};
+                        QStringLiteral("Art28Art100"), QStringLiteral("Uslugi"), QStringLiteral("WARIANT_WSTO"),
+                        QStringLiteral("TYP_OSS"), QStringLiteral("OpisUslugi"), QStringLiteral("SYM_WALUTY")};
     if (Mode == 1) columns.prepend(QStringLiteral("ID")), columns << QStringLiteral("Pozostalo");
     row.Ustaw(QStringLiteral("ID"), entryId);
     row.Ustaw(QStringLiteral("ID_KONTRAHENTA"), 0);
@@ -1047,8 +1480,12 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("DATA_NALICZENIA_VAT"), vatDate);
     row.Ustaw(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), issued);
     row.Ustaw(QStringLiteral("NR_DOKUMENTU"), ENumerDowodu->text().trimmed());
-    row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"), QVariant());
-    row.Ustaw(QStringLiteral("KOLUMNA"), 7);
+    // A purchase (column 10) keeps the deduction month when its box is ticked.
+    const bool purchase = ledgerCompany && CKolumna->currentIndex() == 1;
+    const TDateTime month = CMiesiacOdliczeniaFr->GetDate();
+    row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
+              purchase && CMiesiacOdliczeniaFr->cbOkreslony->isChecked() && !month.IsEmpty() ? QVariant(month.Date())
+                                                                                             : QVariant());
     row.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), m_ledgerNumber);
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU"), m_registerNumber);
     // The rate code of the statement: the only rate its invoices use, "*" for several.
@@ -1074,16 +1511,29 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("Zakup_Paliwa"), 0);
     row.Ustaw(QStringLiteral("Tax_Free"), 0);
     row.Ustaw(QStringLiteral("Data_Uzyskania_Przychodu"), booking);
-    row.Ustaw(QStringLiteral("KIERUNEK"), 1);
+    row.Ustaw(QStringLiteral("KIERUNEK"), TypVAT->Direction == 2 ? 2 : 1);
     row.Ustaw(QStringLiteral("Wartosc"), zlote(m_sums.Brutto()));
     row.Ustaw(QStringLiteral("Pozostalo"), 0.0);
     row.Ustaw(QStringLiteral("MP"), CMP->isChecked());
     row.Ustaw(QStringLiteral("Data_Platnosci"), issued.addDays(ETermin->value()));
     row.Ustaw(QStringLiteral("nie_rozliczaj"), CNieRozliczaj->isChecked());
-    if (ledger != 0) row.Ustaw(QStringLiteral("wartosc1"), ledger);
-    row.Ustaw(QStringLiteral("typ_vat"), 1);
-    // A statement is never a triangular transaction: there is no option for it in the window.
-    row.Ustaw(QStringLiteral("trojstronna"), 0);
+    if (ledgerCompany) {
+        // The ledger: column 7 or 10 with the amount in the ledger, none when it is 0.
+        row.Ustaw(QStringLiteral("KOLUMNA"), purchase ? 10 : 7);
+        if (ledger != 0) row.Ustaw(QStringLiteral("wartosc1"), ledger);
+    } else {
+        // The flat-rate register: the invoices' flat-rate sums, each in the next slot.
+        const QList<std::pair<int, qint64>> slots = SlotyRyczaltu(m_sums.Ryczalt);
+        for (int slot = 0; slot < slots.size(); ++slot) {
+            const QString n = QString::number(slot + 1);
+            row.Ustaw(slot == 0 ? QStringLiteral("KOLUMNA") : QStringLiteral("kolumna") + n, slots[slot].first);
+            row.Ustaw(QStringLiteral("wartosc") + n, zlote(slots[slot].second));
+        }
+        for (int slot = 2; slot <= 6; ++slot)
+            columns << QStringLiteral("kolumna%1").arg(slot) << QStringLiteral("wartosc%1").arg(slot);
+    }
+    // The VAT type with its options, triangular transaction included, as the frame shows them.
+    UstawTypVAT(row, *TypVAT, QString());
     row.Ustaw(QStringLiteral("SYM_WALUTY"), QStringLiteral("PLN"));
     // Per-rate sums: every rate the invoices use; the others stay NULL.
     for (const QString& column : KolumnyKwotZestawienia()) {
@@ -1091,7 +1541,9 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
         if (column.startsWith(u'V') || !m_sums.Grosze.contains(column)) continue;
         const qint64 net = m_sums.Grosze.value(column);
         const qint64 vat = m_sums.Grosze.value(QStringLiteral("V") + rate);
-        row.UstawKwotyStawki(rate, zlote(net), zlote(vat), zlote(net), zlote(vat));
+        const qint64 netWal = m_sums.GroszeWal.value(column, net);
+        const qint64 vatWal = m_sums.GroszeWal.value(QStringLiteral("V") + rate, vat);
+        row.UstawKwotyStawki(rate, zlote(net), zlote(vat), zlote(netWal), zlote(vatWal));
         const QString lower = rate.toLower();
         columns << QStringLiteral("n") + lower << QStringLiteral("N") + rate.toUpper() + QStringLiteral("_WAL");
         if (m_sums.Grosze.contains(QStringLiteral("V") + rate))
@@ -1112,6 +1564,8 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     connection->Exec(QStringLiteral("update KP_ZAPIS set ZEST_SPRZED = 1 where ID = :id"), {{QStringLiteral("id"), entryId}});
     // The invoices, in the same transaction.
     ZapiszFakturyZestawienia(*connection, entryId, company, m_invoices, m_removed);
+    // Classifications chosen before the row existed go to it now.
+    if (std::exchange(m_linksStaged, false)) dormo::database::MoveNewEntryLinks(*connection, entryId);
 
     // 4, 5 Settlement: paid when it arises unless it is not subject to settlement.
     const QList<int> settling =
@@ -1137,6 +1591,16 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
             OdswiezRozrachunek(TargetCommand, id);
     }
     AktualizujPozostalo(TargetCommand, entryId);
+    Dokumenty->Refresh();
+    // The history row goes with the save, in its transaction.
+    if (DataM && TFrHistoriaDokumentu::IsHistoryMonitored(HistoryKind)) {
+        TADOCommand* history = DataM->HistoryCommand;
+        TADOConnection* before = history->Connection();
+        history->SetConnection(connection);
+        const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
+        DataM->UpdateHistory(HistoryKind, Mode, entryId, ENumerDowodu->text().trimmed(), company, toBuffer ? -1 : 1,
+                             TAktualnaFirma::Nazwa, this);
+    }
     if (DataM) DataM->RefreshBrowsers(false, {8, 95, 102});
 }
 

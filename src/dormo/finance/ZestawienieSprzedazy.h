@@ -5,6 +5,8 @@
 // it is open and writes them with the entry, on the caller's command inside its transaction: a
 // cancelled statement leaves no invoice behind, and a failed save leaves none half-written.
 
+#include <array>
+
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -45,7 +47,14 @@ QList<TStawkaZestawienia> StawkiZestawienia(const QDate& date);
 // currency only.
 const QStringList& KolumnyKwotZestawienia();
 
-// An invoice of a statement as the window keeps it: amounts in grosze by column (N23, V23 …).
+// The nine flat-rate amounts of an invoice, in split order (Uslugi, Produkcja, Handel,
+// Zalacznik_2, WolnyZawod, DziesiecProcent, Przetwory, Najem100, WARTOSC_KOLUMNY9), in grosze.
+using TKwotyRyczaltu = std::array<qint64, 9>;
+// The KP_FAKTURY columns of the nine flat-rate amounts, in split order.
+const QStringList& KolumnyRyczaltu();
+
+// An invoice of a statement as the window keeps it: amounts in grosze by column (N23, V23 …),
+// in the base currency (Grosze) and in the invoice's currency (GroszeWal; the same for PLN).
 struct TFakturaZestawienia
 {
     int Id = 0; // 0 until written
@@ -54,6 +63,15 @@ struct TFakturaZestawienia
     int Znacznik = 0; // POCZATEK_KONIEC: -1 first, 1 last, 0 neither
     bool Fiskalny = false;
     QMap<QString, qint64> Grosze;
+    QMap<QString, qint64> GroszeWal;
+    // The currency and the rate its VAT was valued at (per Przelicznik units), with the rate's
+    // day and the check-mode bits of the rate frame.
+    QString Waluta = QStringLiteral("PLN");
+    double Kurs = 1.0;
+    int Przelicznik = 1;
+    QDate DataKursu;
+    int StatusKursu = 0;
+    TKwotyRyczaltu Ryczalt{};
 
     qint64 Netto() const;
     qint64 Vat() const;
@@ -64,11 +82,17 @@ struct TFakturaZestawienia
 struct TSumyZestawienia
 {
     QMap<QString, qint64> Grosze;
+    QMap<QString, qint64> GroszeWal;
+    TKwotyRyczaltu Ryczalt{};
     qint64 Netto = 0;
     qint64 Vat = 0;
     qint64 Brutto() const { return Netto + Vat; }
 };
 TSumyZestawienia SumujFaktury(const QList<TFakturaZestawienia>& invoices);
+
+// The flat-rate slots of a statement entry: every one of the first six sums (Uslugi …
+// DziesiecProcent) that is not 0 takes the next slot, as (column number 1..6, amount in grosze).
+QList<std::pair<int, qint64>> SlotyRyczaltu(const TKwotyRyczaltu& sums);
 
 // Writes the statement's invoices on the connection: removed ones deleted, kept ones updated,
 // new ones inserted, each row with its totals (WARTOSC_NETTO, WARTOSC_VAT, WARTOSC_BRUTTO)
@@ -86,8 +110,17 @@ QString OpisZestawienia(const QList<TFakturaZestawienia>& invoices);
 } // namespace Dormos
 
 class TFZestawienieSprzedazy;
+class TWyborKursuWalutyZData;
+class TWyborTypuVATIOpcji;
+class TfrMonthYearCombo;
+class TFrHistoriaDokumentu;
+class TFrKlasyfikacje;
+class TLinieVAT;
+class TListaDokumentowRozliczajacych;
 
 // One invoice of a statement (kind 77), added or edited in memory for the statement window.
+// Amounts are typed in the invoice's currency and valued in PLN at its VAT rate; a flat-rate
+// company splits the net over its flat-rate tax rates.
 class TFFakturaSprzedazy : public TFFormatka
 {
     Q_OBJECT
@@ -95,6 +128,25 @@ public:
     // index: the statement's invoice edited, -1 to add one.
     TFFakturaSprzedazy(TFZestawienieSprzedazy* statement, int index);
 
+    // The item of the rate choice that splits the net by hand.
+    static constexpr int WieleStawek = 9;
+
+    QTabWidget* PageControl;
+    QWidget* tsKwotyVAT;
+    QWidget* tbStawkiRyczaltu;
+    TWyborKursuWalutyZData* WyborKursu;
+    // "Stawki podatku zryczałtowanego": the nine amounts in split order, the amount to split,
+    // their sum and what is left.
+    std::array<QLabel*, 9> LStawki{};
+    std::array<TPBNumEdit*, 9> EStawki{};
+    TPBNumEdit* EWartoscZVAT;
+    TPBNumEdit* EKwotySuma;
+    TPBNumEdit* EPozostalo2;
+    // The totals in the invoice's currency, shown for a foreign one.
+    QLabel* LSumaWal;
+    TPBNumEdit* ENettoWal;
+    TPBNumEdit* EVatWal;
+    TPBNumEdit* EBruttoWal;
     QLabel* LTytul;
     QLineEdit* ENumerFaktury;
     QLineEdit* ENIP;
@@ -124,6 +176,17 @@ public Q_SLOTS:
 private:
     void ok();
     void sumuj();
+    void wczytaj(const Dormos::TFakturaZestawienia& invoice);
+    // The rate choice: the sale column in a ledger company, the flat-rate rates of the year and
+    // "Wiele stawek" in a flat-rate one.
+    void UstawRodzajPrzychodu();
+    void CKolumnaChange();
+    void LiniaVATSumaChange();
+    void SumujStawki();
+    bool ryczalt() const;
+    // PLN per unit of the invoice's currency (1 for PLN).
+    double kursJednostkowy() const;
+    qint64 naBazowa(qint64 amount) const;
     // Another invoice of the company with the number in the statement's year: written ones of
     // other statements and sales entries in the database, and the statement's own ones still
     // in the window.
@@ -133,6 +196,8 @@ private:
     Dormos::TFakturaZestawienia m_invoice;
     int m_index;
     QString m_template;
+    qint64 m_netBase = 0;
+    qint64 m_vatBase = 0;
 };
 
 class TFZestawienieSprzedazy : public TFFormatkaEdit
@@ -140,6 +205,8 @@ class TFZestawienieSprzedazy : public TFFormatkaEdit
     Q_OBJECT
 public:
     static constexpr int Kind = 76;
+    // The entry's change history is kept and shown as a ledger entry's.
+    static constexpr int HistoryKind = 8;
     explicit TFZestawienieSprzedazy(QWidget* owner = nullptr);
 
     QTabWidget* PageControl;
@@ -152,8 +219,12 @@ public:
     QLineEdit* ENumerDowodu;
     QCheckBox* CMP;
     QLineEdit* EOpis;
+    QPushButton* BZdarzenie;
+    QLabel* LZdarzenie;
     QPushButton* BGeneruj;
+    QLabel* LKolumna;
     QComboBox* CKolumna;
+    TWyborTypuVATIOpcji* TypVAT;
     QLineEdit* EUwagi;
     // "Pozycje zes&tawienia"
     QWidget* TabPozycje;
@@ -170,6 +241,8 @@ public:
     QRadioButton* RBKorygujacy;
     QDateEdit* EDataWystawienia;
     QDateEdit* EDataNaliczeniaVAT;
+    QLabel* LMiesiacOdliczenia;
+    TfrMonthYearCombo* CMiesiacOdliczeniaFr;
     QRadioButton* BNetto;
     QRadioButton* BBrutto;
     QCheckBox* CPobieraj;
@@ -177,10 +250,20 @@ public:
     TPBNumEdit* ENettoSuma;
     TPBNumEdit* EVatSuma;
     TPBNumEdit* EBruttoSuma;
+    // "&Klasyfikacje"
+    QWidget* TabKlasyfikacje;
+    TFrKlasyfikacje* FrKlasyfikacje;
+    // "Kwoty &VAT": the invoices' per-rate sums, read-only.
+    QWidget* TabKwotyVAT;
+    TLinieVAT* LinieVAT;
     // "&Płatności"
     QWidget* TabPlatnosci;
     QSpinBox* ETermin;
     QCheckBox* CNieRozliczaj;
+    TListaDokumentowRozliczajacych* Dokumenty;
+    // "&Historia dokumentu"
+    QWidget* TabHistoria;
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
     // Saves the statement into the buffer (Shift+F10).
     QPushButton* btnDoBufora;
     QLabel* lbDoBufora;
@@ -202,6 +285,10 @@ public Q_SLOTS:
     void BOstatniaClick();
     void BDowolnaClick();
     void BGenerujClick();
+    void BZdarzenieClick();
+    // The ledger column decides the direction and VAT type of the statement (column 7 a domestic
+    // sale, column 10 a purchase of goods with its deduction month).
+    void CKolumnaChange();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -233,6 +320,12 @@ private:
     QDate m_paymentAtLoad;
     int m_decision = 0;
     bool m_toBuffer = false;
+    int m_lastEvent = 0;
+    // Classifications chosen for a statement not saved yet wait for its row.
+    bool m_linksStaged = false;
+
+    void PageControlChange(int index);
+    void pokazKwotyVAT();
 };
 
 void RegisterSalesStatements();

@@ -1,9 +1,13 @@
 // Sales statements as a shop books them: "Dodaj zest. faktur" of the ledger list opens the
 // statement window, the invoices are added in their own window, the save books one ledger and
 // VAT entry with the sums of the invoices, and "Popraw" reopens it with its invoices.
+#include <tuple>
+
 #include <QAction>
 #include <QMenu>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +20,20 @@
 
 #include "dormo/core/Globals.h"
 #include "dormo/core/Browsers.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/WyborWaluty.h"
+#include "dormo/events/KlasyfikacjeFr.h"
+#include "dormo/events/KlasyfikacjeSelect.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
+#include "dormo/events/Zdarzenie.h"
+#include "dormo/events/ZdarzenieB.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/MonthYearCombo.h"
+#include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/WyborTypuVATIOpcji.h"
+#include "dormo/vatregisters/LiniaVATSuma.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
 #include "dormo/finance/PozycjeZestawieniaB.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/framework/WybierzWydruk.h"
@@ -44,6 +62,7 @@ protected:
         RegisterEntryForm();
         RegisterSalesStatements();
         RegisterVatRegisterWindows();
+        RegisterBusinessEvents();
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
         List = OpenLedger();
@@ -128,6 +147,29 @@ protected:
                   {{QStringLiteral("f"), Current.Company}, {QStringLiteral("g"), Current.Company}});
         Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ZF_AUTO = 1, ZF_SZABLON = 'ZF #/$$$$' where ID = :f"),
                   {{QStringLiteral("f"), Current.Company}});
+    }
+
+    // A list's choice as a user makes it: the item chosen, then the list's own signal.
+    static void Choose(QComboBox* list, int index)
+    {
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+
+    // The ledger list of a flat-rate company made and entered as a user does.
+    void EnterFlatRateCompany()
+    {
+        Current = MakeCompany(QStringLiteral("Ryczałtowiec"), 3);
+        EnterCompany(Current.Company);
+        Month(2025, 3);
+        List = OpenLedger();
+        ASSERT_NE(List, nullptr);
+    }
+
+    QVariant InvoiceColumn(const QString& number, const QString& column)
+    {
+        return Value(QStringLiteral("select %1 from KP_FAKTURY where NR_DOKUMENTU = :n").arg(column),
+                     {{QStringLiteral("n"), number}});
     }
 
     TFZapisKPVatB* List = nullptr;
@@ -563,3 +605,254 @@ TEST_F(SalesStatementsTest, TheItemsListShowsEveryInvoiceAndLeadsToItsStatement)
 }
 
 } // namespace
+
+TEST_F(SalesStatementsTest, AFlatRateCompanySplitsEachInvoiceToTheGroszAndBooksTheRatesInSlots)
+{
+    EnterFlatRateCompany();
+    const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        EXPECT_FALSE(form.CKolumna->isVisibleTo(&form));
+        EXPECT_FALSE(form.BZdarzenie->isVisibleTo(&form));
+        // One rate takes the whole net.
+        Ui->QueueForm<TFFakturaSprzedazy>([](TFFakturaSprzedazy& invoice) {
+            EXPECT_EQ(invoice.LKolumna->text(), QStringLiteral("Rodzaj przychodu"));
+            ASSERT_EQ(invoice.CKolumna->count(), 10);
+            EXPECT_EQ(invoice.CKolumna->itemText(TFFakturaSprzedazy::WieleStawek), QStringLiteral("Wiele stawek"));
+            EXPECT_FALSE(invoice.PageControl->isTabVisible(invoice.PageControl->indexOf(invoice.tbStawkiRyczaltu)));
+            invoice.ENumerFaktury->setText(QStringLiteral("R 1"));
+            Choose(invoice.CKolumna, 2);
+            invoice.NettoStawki(QStringLiteral("23"))->SetValue(500.00);
+            EXPECT_DOUBLE_EQ(invoice.EStawki[2]->Value(), 500.00);
+            EXPECT_DOUBLE_EQ(invoice.EStawki[0]->Value(), 0.00);
+            invoice.BOK->click();
+            EXPECT_FALSE(invoice.isVisible());
+        });
+        form.BFakturyInsert->click();
+        // "Wiele stawek": a split a grosz short is refused with both amounts, one to the grosz
+        // passes.
+        Ui->QueueForm<TFFakturaSprzedazy>([this](TFFakturaSprzedazy& invoice) {
+            invoice.ENumerFaktury->setText(QStringLiteral("R 2"));
+            invoice.NettoStawki(QStringLiteral("23"))->SetValue(1000.00);
+            Choose(invoice.CKolumna, TFFakturaSprzedazy::WieleStawek);
+            EXPECT_TRUE(invoice.PageControl->isTabVisible(invoice.PageControl->indexOf(invoice.tbStawkiRyczaltu)));
+            EXPECT_DOUBLE_EQ(invoice.EWartoscZVAT->Value(), 1000.00);
+            EXPECT_DOUBLE_EQ(invoice.EPozostalo2->Value(), 1000.00);
+            const struct
+            {
+                double uslugi, handel, wolnyZawod;
+                const char* refusal; // null: accepted
+            } cases[] = {{333.33, 333.33, 333.33,
+                          "Niewłaściwie rozdzielona kwota VAT (1 000,00 zł) pomiędzy stawki podatku zryczałtowanego "
+                          "( 999,99 zł)!"},
+                         {333.33, 333.33, 333.34, nullptr}};
+            for (const auto& c : cases) {
+                invoice.EStawki[0]->SetValue(c.uslugi);
+                invoice.EStawki[2]->SetValue(c.handel);
+                invoice.EStawki[4]->SetValue(c.wolnyZawod);
+                if (c.refusal) Ui->ExpectMessage(QString::fromUtf8(c.refusal));
+                invoice.BOK->click();
+                EXPECT_EQ(invoice.isVisible(), c.refusal != nullptr);
+                if (c.refusal) {
+                    EXPECT_EQ(invoice.PageControl->currentWidget(), invoice.tbStawkiRyczaltu);
+                }
+            }
+        });
+        form.BFakturyInsert->click();
+        form.ENumerDowodu->setText(QStringLiteral("ZF R"));
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    ASSERT_GT(id, 0);
+    for (const auto& [number, column, amount] :
+         {std::tuple{"R 1", "Handel", 500.00}, std::tuple{"R 1", "Uslugi", 0.00}, std::tuple{"R 2", "Uslugi", 333.33},
+          std::tuple{"R 2", "Handel", 333.33}, std::tuple{"R 2", "WolnyZawod", 333.34}, std::tuple{"R 2", "Produkcja", 0.00}})
+        EXPECT_DOUBLE_EQ(InvoiceColumn(QLatin1String(number), QLatin1String(column)).toDouble(), amount)
+            << number << " " << column;
+    // Every rate with a sum takes the next slot, in the fixed order of the rates.
+    for (const auto& [column, value] :
+         {std::pair{"KOLUMNA", 1.0}, std::pair{"wartosc_kolumny1", 333.33}, std::pair{"kolumna2", 3.0},
+          std::pair{"wartosc_kolumny2", 833.33}, std::pair{"kolumna3", 5.0}, std::pair{"wartosc_kolumny3", 333.34}})
+        EXPECT_DOUBLE_EQ(Column(id, QLatin1String(column)).toDouble(), value) << column;
+    EXPECT_TRUE(Column(id, QStringLiteral("kolumna4")).isNull());
+
+    // Reopened, each invoice shows its rate again: the single one chosen, the split as split.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFZestawienieSprzedazy>([this](TFZestawienieSprzedazy& form) {
+        ASSERT_EQ(form.DBGFaktury->rowCount(), 2);
+        for (const auto& [row, item] : {std::pair{0, 2}, std::pair{1, int(TFFakturaSprzedazy::WieleStawek)}}) {
+            form.DBGFaktury->setCurrentCell(row, 1);
+            Ui->QueueForm<TFFakturaSprzedazy>([item](TFFakturaSprzedazy& invoice) {
+                EXPECT_EQ(invoice.CKolumna->currentIndex(), item);
+                EXPECT_EQ(invoice.PageControl->isTabVisible(invoice.PageControl->indexOf(invoice.tbStawkiRyczaltu)),
+                          item == TFFakturaSprzedazy::WieleStawek);
+                EXPECT_DOUBLE_EQ(invoice.EPozostalo2->Value(), 0.00);
+                invoice.BAnuluj->click();
+            });
+            form.BFakturyUpdate->click();
+        }
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+}
+
+TEST_F(SalesStatementsTest, AForeignInvoiceNeedsItsVatRateAndIsValuedAtIt)
+{
+    const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        Ui->QueueForm<TFFakturaSprzedazy>([this](TFFakturaSprzedazy& invoice) {
+            invoice.ENumerFaktury->setText(QStringLiteral("EX 1"));
+            QComboBox* symbols = invoice.WyborKursu->SymbolWalutyComboBox;
+            Choose(symbols, symbols->findText(QStringLiteral("EUR")));
+            ASSERT_EQ(invoice.WyborKursu->GetCurrency(), QStringLiteral("EUR"));
+            invoice.NettoStawki(QStringLiteral("23"))->SetValue(100.00);
+            // No rate of the day in the rate file: the rate stays 0 and OK refuses.
+            invoice.WyborKursu->Kurs->WartoscEdit->SetValue(0.0);
+            Ui->ExpectMessage(QStringLiteral("Wartość kursu waluty dla podatku VAT jest zerowa!"));
+            invoice.BOK->click();
+            EXPECT_TRUE(invoice.isVisible());
+            invoice.WyborKursu->Kurs->WartoscEdit->SetValue(4.30);
+            EXPECT_DOUBLE_EQ(invoice.ENettoSuma->Value(), 430.00);
+            EXPECT_DOUBLE_EQ(invoice.EVatSuma->Value(), 98.90);
+            EXPECT_DOUBLE_EQ(invoice.EBruttoWal->Value(), 123.00);
+            invoice.BOK->click();
+            EXPECT_FALSE(invoice.isVisible());
+        });
+        form.BFakturyInsert->click();
+        EXPECT_DOUBLE_EQ(form.EBruttoSuma->Value(), 528.90);
+        form.ENumerDowodu->setText(QStringLiteral("ZF W"));
+        form.BOK->click();
+    });
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(InvoiceColumn(QStringLiteral("EX 1"), QStringLiteral("SYM_WALUTY")).toString(), QStringLiteral("EUR"));
+    for (const auto& [column, amount] : {std::pair{"KURS_VAT", 4.30}, std::pair{"PRZELICZNIK_KURSU_VAT", 1.0},
+                                         std::pair{"N23", 430.00}, std::pair{"V23", 98.90}, std::pair{"N23_WAL", 100.00},
+                                         std::pair{"V23_WAL", 23.00}, std::pair{"WARTOSC_BRUTTO", 528.90}})
+        EXPECT_DOUBLE_EQ(InvoiceColumn(QStringLiteral("EX 1"), QLatin1String(column)).toDouble(), amount) << column;
+    for (const auto& [column, amount] : {std::pair{"N23", 430.00}, std::pair{"V23", 98.90}, std::pair{"N23_WAL", 100.00},
+                                         std::pair{"V23_WAL", 23.00}, std::pair{"Wartosc", 528.90}})
+        EXPECT_DOUBLE_EQ(Column(id, QLatin1String(column)).toDouble(), amount) << column;
+
+    // Reopened, the invoice keeps its currency, rate and amounts in euro.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFZestawienieSprzedazy>([this](TFZestawienieSprzedazy& form) {
+        form.DBGFaktury->setCurrentCell(0, 1);
+        Ui->QueueForm<TFFakturaSprzedazy>([](TFFakturaSprzedazy& invoice) {
+            EXPECT_EQ(invoice.WyborKursu->GetCurrency(), QStringLiteral("EUR"));
+            EXPECT_DOUBLE_EQ(invoice.WyborKursu->Kurs->GetRate(), 4.30);
+            EXPECT_DOUBLE_EQ(invoice.NettoStawki(QStringLiteral("23"))->Value(), 100.00);
+            EXPECT_DOUBLE_EQ(invoice.ENettoSuma->Value(), 430.00);
+            invoice.BAnuluj->click();
+        });
+        form.BFakturyUpdate->click();
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+}
+
+TEST_F(SalesStatementsTest, TheColumnSetsTheVatTypeAndAnEventFillsTheStatementTriangularIncluded)
+{
+    Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc) values ('MonitorujZmiany8', '1')"));
+    Db().Exec(QStringLiteral("insert into KP_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA, typ_VAT, KOREKTA, "
+                             "NETTOBRUTTO, Nie_Rozliczaj, Termin, TROJSTRONNA) values (7001, :f, 'Sprzedaż w sklepie', 7, 1, "
+                             "0, 1, 1, 14, 1)"),
+              {{QStringLiteral("f"), Current.Company}});
+    const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        EXPECT_EQ(form.TypVAT->GetVatType(), 1);
+        EXPECT_FALSE(form.TypVAT->IsVatTypeEnabled());
+        EXPECT_TRUE(form.CMiesiacOdliczeniaFr->isHidden());
+        // Column 10 is a purchase of goods: its VAT type by the booking date, a deduction month.
+        const struct
+        {
+            QDate booking;
+            int column;
+            int type;
+        } cases[] = {{QDate(2015, 6, 30), 1, 7}, {QDate(2015, 7, 1), 1, 11}, {QDate(2025, 3, 31), 0, 1}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.booking.toString(Qt::ISODate).toStdString());
+            form.EDataKsiegowania->setDate(c.booking);
+            Choose(form.CKolumna, c.column);
+            EXPECT_EQ(form.TypVAT->GetVatType(), c.type);
+            EXPECT_EQ(form.TypVAT->IsVatTypeEnabled(), c.column == 1);
+            EXPECT_EQ(!form.CMiesiacOdliczeniaFr->isHidden(), c.column == 1);
+        }
+        // The event fills the description, gross, settlement and the triangular transaction,
+        // after the notice about what an event changes.
+        Ui->QueueAnswer(QStringLiteral("Zmiana zdarzenia gospodarczego zmienia sposób zaksięgowania zestawienia."), IDOK);
+        Ui->QueueForm<TFZdarzenieB>([](TFZdarzenieB& list) {
+            ASSERT_TRUE(list.DBGrid->LocateKey(7001));
+            list.BSelect->click();
+        });
+        form.BZdarzenie->click();
+        EXPECT_EQ(form.EOpis->text(), QStringLiteral("Sprzedaż w sklepie"));
+        EXPECT_TRUE(form.BBrutto->isChecked());
+        EXPECT_TRUE(form.CNieRozliczaj->isChecked());
+        EXPECT_EQ(form.ETermin->value(), 14);
+        EXPECT_TRUE(form.TypVAT->GetTriangular());
+        TypicalInvoices(form);
+        form.ENumerDowodu->setText(QStringLiteral("ZF T"));
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Column(id, QStringLiteral("TROJSTRONNA")).toInt(), 1);
+    EXPECT_EQ(Column(id, QStringLiteral("TYP_VAT")).toInt(), 1);
+    EXPECT_EQ(Column(id, QStringLiteral("NETTOBRUTTO")).toInt(), 3);
+    EXPECT_DOUBLE_EQ(Column(id, QStringLiteral("KWOTA_ZAPISU")).toDouble(), 1338.00);
+    EXPECT_TRUE(Column(id, QStringLiteral("MIESIAC_ODLICZENIA_VAT")).isNull());
+
+    // Reopened: the option comes back, the history tab lists the save, the VAT tab the sums.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFZestawienieSprzedazy>([](TFZestawienieSprzedazy& form) {
+        EXPECT_TRUE(form.TypVAT->GetTriangular());
+        form.PageControl->setCurrentWidget(form.TabHistoria);
+        EXPECT_EQ(form.FrHistoriaDokumentu1->DBGrid->Model()->rowCount(), 1);
+        form.PageControl->setCurrentWidget(form.TabKwotyVAT);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Suma->GetBruttoWWalucieBazowej(), 1338.00);
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+}
+
+TEST_F(SalesStatementsTest, APurchaseOfGoodsKeepsItsDeductionMonthAndTheClassificationsChosenBeforeItsSave)
+{
+    Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (100, 'Rodzaj', :f, 1)"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) values "
+                             "(201, 0, 100, 'Towary', 1)"));
+    const int id = AddStatement([this](TFZestawienieSprzedazy& form) {
+        Choose(form.CKolumna, 1);
+        form.CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(2025, 4, 1)));
+        // Chosen while the statement has no row yet: the choice waits for the save.
+        form.PageControl->setCurrentWidget(form.TabKlasyfikacje);
+        Ui->QueueForm<TFKlasyfikacjeSelect>([](TFKlasyfikacjeSelect& dialog) {
+            dialog.FrKlasyfikacjeTree->FindNode(201)->setCheckState(0, Qt::Checked);
+            dialog.BOK->click();
+        });
+        form.FrKlasyfikacje->BKWybierz->click();
+        TypicalInvoices(form);
+        form.ENumerDowodu->setText(QStringLiteral("ZF Z"));
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Column(id, QStringLiteral("KOLUMNA")).toInt(), 10);
+    EXPECT_EQ(Column(id, QStringLiteral("TYP_VAT")).toInt(), 11);
+    EXPECT_EQ(Column(id, QStringLiteral("KIERUNEK")).toInt(), 2);
+    EXPECT_EQ(Column(id, QStringLiteral("MIESIAC_ODLICZENIA_VAT")).toString().left(10), QStringLiteral("2025-04-01"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_klasyfikacja_zapisu where ID = :id and ID_KLASYFIKACJI = 201"),
+                    {{QStringLiteral("id"), id}})
+                  .toInt(),
+              1);
+
+    // Reopened: column 10 with its type and month.
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFZestawienieSprzedazy>([](TFZestawienieSprzedazy& form) {
+        EXPECT_EQ(form.CKolumna->currentIndex(), 1);
+        EXPECT_EQ(form.TypVAT->GetVatType(), 11);
+        EXPECT_EQ(form.CMiesiacOdliczeniaFr->GetDate().Date(), QDate(2025, 4, 1));
+        form.BAnuluj->click();
+    });
+    List->BUpdate->click();
+}
