@@ -462,8 +462,9 @@ void TFMain::buildCommandMenus()
             [this](QAction* s) { mZaliczkaNaPodatekDochodowyClick(s); });
     addItem(osoba, QStringLiteral("mPrzychodyWLatachPoprzednich"), QStringLiteral("Przychody w latach"), {129},
             list(145));
-    addItem(osoba, QStringLiteral("mZestawieniePIT28B"), QStringLiteral("Przychody dla PIT-28"), {210},
-            guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mZestawieniePIT28B")));
+    // The revenue statements ask their right themselves: the PIT/B one after its year limit.
+    addItem(osoba, QStringLiteral("mZestawieniePIT28B"), QStringLiteral("Zestawienie przychodów dla  deklaracji PIT28/B"),
+            {210}, later(QStringLiteral("mZestawieniePIT28B")));
     addItem(osoba, QStringLiteral("mZUSZRoczny"), QStringLiteral("Przychody dla rozliczenia rocznego składki zdrowotnej"),
             {217}, later(QStringLiteral("mZUSZRoczny")));
     addItem(osoba, QStringLiteral("mZestawWydatkow"), QStringLiteral("Zestawienie zobowiązań udziałowca"), {211},
@@ -474,7 +475,7 @@ void TFMain::buildCommandMenus()
     addItem(income, QStringLiteral("mWMiesiacach"), QStringLiteral("W miesiącach i dla składki ZUS"), {190},
             later(QStringLiteral("mWMiesiacach")));
     addItem(income, QStringLiteral("mDlaDeklaracjiPITB"), QStringLiteral("Dla deklaracji PIT/B"), {17},
-            guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mDlaDeklaracjiPITB")));
+            later(QStringLiteral("mDlaDeklaracjiPITB")));
     addSeparatorItem(osoba, QStringLiteral("N20"));
     addItem(osoba, QStringLiteral("mObliczenieRyczaltu"), QStringLiteral("Obliczenie podatku zryczaltowanego"), {99},
             [this](QAction* s) { mObliczenieRyczaltuClick(s); });

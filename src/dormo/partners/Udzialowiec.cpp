@@ -1,4 +1,5 @@
 #include "dormo/partners/StrukturaPrzychodu.h"
+#include "dormo/partners/ZestawieniaPIT.h"
 #include "dormo/partners/Udzialowiec.h"
 
 #include <QButtonGroup>
@@ -1916,6 +1917,7 @@ void RegisterPartners()
     RegisterZusHolidays();
     RegisterMalyZUSPlus();
     Dormos::RegisterIncomeStructure();
+    Dormos::RegisterPitStatements();
 }
 
 #include "moc_Udzialowiec.cpp"
