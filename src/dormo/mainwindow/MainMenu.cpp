@@ -464,8 +464,8 @@ void TFMain::buildCommandMenus()
             list(145));
     addItem(osoba, QStringLiteral("mZestawieniePIT28B"), QStringLiteral("Przychody dla PIT-28"), {210},
             guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mZestawieniePIT28B")));
-    addItem(osoba, QStringLiteral("mZUSZRoczny"), QStringLiteral("Przychody dla rozliczenia rocznego składki zdrowotnej"),
-            {217}, later(QStringLiteral("mZUSZRoczny")));
+    addItem(osoba, QStringLiteral("mZUSRocznyRC"), QStringLiteral("Dla rocznego rozliczenia składki zdrowotnej"), {},
+            later(QStringLiteral("mZUSZRoczny")));
     addItem(osoba, QStringLiteral("mZestawWydatkow"), QStringLiteral("Zestawienie zobowiązań udziałowca"), {211},
             later(QStringLiteral("mZestawWydatkow")));
     QMenu* income = addMenu(osoba, QStringLiteral("mZestawienieDochodowWMiesiacach"),
@@ -473,6 +473,8 @@ void TFMain::buildCommandMenus()
     // The statement tells a flat-rate partner why it cannot be made before it asks the right.
     addItem(income, QStringLiteral("mWMiesiacach"), QStringLiteral("W miesiącach i dla składki ZUS"), {190},
             later(QStringLiteral("mWMiesiacach")));
+    addItem(income, QStringLiteral("mZUSZRoczny"), QStringLiteral("Dla rocznego rozliczenia składki zdrowotnej"), {217},
+            later(QStringLiteral("mZUSZRoczny")));
     addItem(income, QStringLiteral("mDlaDeklaracjiPITB"), QStringLiteral("Dla deklaracji PIT/B"), {17},
             guardedLater({"KP.Ud.Op.RoczStrPrzych"}, QStringLiteral("mDlaDeklaracjiPITB")));
     addSeparatorItem(osoba, QStringLiteral("N20"));
