@@ -107,6 +107,10 @@ int RunPartnerIncomeBenchmarks(int argc, char** argv)
     benchmark::RegisterBenchmark("IncomeInMonths_Program", bench_partner_income::IncomeInMonths_Program)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
+    // The yearly statement reads the same rows: it is measured against the same plain SQL.
+    benchmark::RegisterBenchmark("YearlyHealthContribution_Plain", bench_partner_income::IncomeInMonths_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
     benchmark::RegisterBenchmark("YearlyHealthContribution_Program",
                                  bench_partner_income::YearlyHealthContribution_Program)
         ->Unit(benchmark::kMillisecond)
