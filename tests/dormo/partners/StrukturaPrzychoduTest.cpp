@@ -366,6 +366,19 @@ QStringList statementHead(const QString& title, const QString& block, const QStr
             columns,   eq};
 }
 
+// The lines after the companies' periods: the closing rule of the width, the names of the
+// company and the explanation of the revenue.
+QStringList explanations(int width, int company, const QString& name)
+{
+    return {QString(width, u'-'),
+            QString(),
+            QStringLiteral("OBJAŚNIENIA SKRÓTÓW I KOLUMN"),
+            QStringLiteral("Firma").leftJustified(15) + QStringLiteral("  ") + QStringLiteral("Nazwa firmy").leftJustified(30),
+            companyName(company, name),
+            QString(),
+            explained("Przychody", "Przychody firmy przypadające na udziałowca, z wyłączeniem niepodlegających ZUS")};
+}
+
 // The yearly health-contribution statement of the partner menu, read from the results window.
 class YearlyHealthContribution : public IncomeInMonths
 {
@@ -432,7 +445,7 @@ TEST_F(YearlyHealthContribution, StatementIOf2024UnderTheGeneralRulesAndTheLinea
     Position(2022080101, "2024-05-10", 500);
     Position(2022010101, "2024-02-20", 381.78, true);
     Position(2022010101, "2024-03-20", 381.78, false);
-    const QString eq(112, u'='), dash(112, u'-');
+    const QString eq(112, u'=');
     QStringList head = statementHead(
         QStringLiteral("ZESTAWIENIE DOCHODÓW I WYLICZENIE NALEŻNEJ, ROCZNEJ SKŁADKI ZDROWOTNEJ"),
         QStringLiteral("1.DOCHODY W POSZCZEGÓLNYCH FIRMACH"),
@@ -450,15 +463,9 @@ TEST_F(YearlyHealthContribution, StatementIOf2024UnderTheGeneralRulesAndTheLinea
         // Half of January and February; a quarter from March, April's 400 000 included.
         incomeRow(Company, "01.01", "29.02", "0,00", "0,00", "50,0000", "6 000,00", "5 000,00", "0,00"),
         incomeRow(Company, "01.03", "31.12", "0,00", "0,00", "25,0000", "102 000,00", "1 000,00", "0,00"),
-        dash,
-        QString(),
-        QStringLiteral("OBJAŚNIENIA SKRÓTÓW I KOLUMN"),
-        QStringLiteral("Firma").leftJustified(15) + QStringLiteral("  ") +
-            QStringLiteral("Nazwa firmy").leftJustified(30),
-        companyName(Company, CompanyName()),
-        QString(),
-        explained("Przychody",
-                  "Przychody firmy przypadające na udziałowca, z wyłączeniem niepodlegających ZUS"),
+    };
+    head << explanations(112, Company, CompanyName());
+    head << QStringList{
         explained("Koszty", "Koszty firmy przypadające na udziałowca, z wyłączeniem niepodlegających ZUS"),
         explained("Różnica rem.", "Różnica remanentów przypadająca na udziałowca"),
         QString(),
@@ -570,15 +577,9 @@ TEST_F(YearlyHealthContribution, StatementROf2024TakesTheMultiplierOfTheRevenueL
                    {QStringLiteral("31.12"), 8},
                    {QStringLiteral("50,00"), 10},
                    {QString::fromUtf8(c.partners), 15}}),
-            QString(96, u'-'),
-            QString(),
-            QStringLiteral("OBJAŚNIENIA SKRÓTÓW I KOLUMN"),
-            QStringLiteral("Firma").leftJustified(15) + QStringLiteral("  ") +
-                QStringLiteral("Nazwa firmy").leftJustified(30),
-            companyName(Company, CompanyName()),
-            QString(),
-            explained("Przychody",
-                      "Przychody firmy przypadające na udziałowca, z wyłączeniem niepodlegających ZUS"),
+        };
+        expected << explanations(96, Company, CompanyName());
+        expected << QStringList{
             QString(),
             QString(),
             eq,
