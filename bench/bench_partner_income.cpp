@@ -1,7 +1,8 @@
-// A partner's income in months over 3 companies with 50,000 ledger entries each in 2024 and four
+// A partner's income in months and his yearly health contribution over 3 companies with 50,000 ledger entries each in 2024 and four
 // stock-takings each (the partner's share changing at every one): the program's statement
 // against a plain grouped SQL over the same rows, which sums the columns by company and day and
-// applies no share. Each pair prints its ratio.
+// applies no share. Each statement prints its ratio to the plain SQL.
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -46,6 +47,9 @@ BenchProgram& program()
                    "case x % 4 when 0 then 7 when 1 then 8 when 2 then 10 else 13 end, 1 + x % 997, 1 + x % 997, 0, 0 "
                    "from n"),
                {{QStringLiteral("n"), 3 * kEntriesPerCompany}});
+        c.Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) values "
+                              "(:p, 2024, 1)"),
+               {{QStringLiteral("p"), kPartner}});
         c.Exec(QStringLiteral("analyze"));
     });
     return p;
@@ -81,6 +85,17 @@ void IncomeInMonths_Program(benchmark::State& state)
     }
 }
 
+void YearlyHealthContribution_Program(benchmark::State& state)
+{
+    program();
+    TADOConnection& db = *DataM->EditConnection;
+    for (auto _ : state) {
+        const Dormos::TSkladkaRoczna yearly = Dormos::SkladkaRoczna(db, kPartner, QDate(2024, 1, 1), QDate(2024, 12, 31));
+        if (yearly.Okresy.size() != 12 || yearly.Przychody == 0)
+            state.SkipWithError("no revenue");
+    }
+}
+
 } // namespace
 } // namespace bench_partner_income
 
@@ -90,6 +105,14 @@ int RunPartnerIncomeBenchmarks(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
     benchmark::RegisterBenchmark("IncomeInMonths_Program", bench_partner_income::IncomeInMonths_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    // The yearly statement reads the same rows: it is measured against the same plain SQL.
+    benchmark::RegisterBenchmark("YearlyHealthContribution_Plain", bench_partner_income::IncomeInMonths_Plain)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("YearlyHealthContribution_Program",
+                                 bench_partner_income::YearlyHealthContribution_Program)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
     return RunBenchmarks(argc, argv);

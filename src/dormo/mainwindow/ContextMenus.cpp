@@ -15,6 +15,7 @@
 #include "dormo/mainwindow/RibbonMenu.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/tools/Lumira.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -164,6 +165,11 @@ void TFMain::FillPartnerActivitiesMenu()
             forPitB->setText(general ? QStringLiteral("Dla załącznika PIT/B")
                                      : QStringLiteral("Dla deklaracji PIT-28 załącznika PIT28/B"));
     }
+    // The yearly health-contribution statement from the first year of its yearly settlement, in the
+    // partner menu itself and, under the general rules, among the income statements as well.
+    const bool yearlyHealth = MiesiacAktualny.Rok >= TLumira::RokStartuRocznegoZUS;
+    for (const char* name : {"mZUSZRoczny", "mZUSRocznyRC"})
+        setItemVisible(QString::fromLatin1(name), yearlyHealth);
     // BPit5 took the advance of the method with the context's menus; it shows the item's state.
     if (m_toolPerson)
         UpdateToolButton(m_toolPerson, IdxPit5);

@@ -465,8 +465,8 @@ void TFMain::buildCommandMenus()
     // The revenue statements ask their right themselves: the PIT/B one after its year limit.
     addItem(osoba, QStringLiteral("mZestawieniePIT28B"), QStringLiteral("Zestawienie przychodów dla  deklaracji PIT28/B"),
             {210}, later(QStringLiteral("mZestawieniePIT28B")));
-    addItem(osoba, QStringLiteral("mZUSZRoczny"), QStringLiteral("Przychody dla rozliczenia rocznego składki zdrowotnej"),
-            {217}, later(QStringLiteral("mZUSZRoczny")));
+    addItem(osoba, QStringLiteral("mZUSRocznyRC"), QStringLiteral("Dla rocznego rozliczenia składki zdrowotnej"), {},
+            later(QStringLiteral("mZUSZRoczny")));
     addItem(osoba, QStringLiteral("mZestawWydatkow"), QStringLiteral("Zestawienie zobowiązań udziałowca"), {211},
             later(QStringLiteral("mZestawWydatkow")));
     QMenu* income = addMenu(osoba, QStringLiteral("mZestawienieDochodowWMiesiacach"),
@@ -474,6 +474,8 @@ void TFMain::buildCommandMenus()
     // The statement tells a flat-rate partner why it cannot be made before it asks the right.
     addItem(income, QStringLiteral("mWMiesiacach"), QStringLiteral("W miesiącach i dla składki ZUS"), {190},
             later(QStringLiteral("mWMiesiacach")));
+    addItem(income, QStringLiteral("mZUSZRoczny"), QStringLiteral("Dla rocznego rozliczenia składki zdrowotnej"), {217},
+            later(QStringLiteral("mZUSZRoczny")));
     addItem(income, QStringLiteral("mDlaDeklaracjiPITB"), QStringLiteral("Dla deklaracji PIT/B"), {17},
             later(QStringLiteral("mDlaDeklaracjiPITB")));
     addSeparatorItem(osoba, QStringLiteral("N20"));
