@@ -1,7 +1,5 @@
 #include "dormo/access/HistoriaZapisowFilters.h"
 
-#include <QDateTime>
-
 #include "dormo/access/RightsModel.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -9,14 +7,6 @@
 #include "platform/db/ADOConnection.h"
 
 namespace {
-
-// The node the browser's walk continues at: above the component's own node.
-QTreeWidgetItem* historyFilterAbove(QTreeWidgetItem* node)
-{
-    if (!node) return nullptr;
-    QTreeWidgetItem* head = FilterHeadAbove(node);
-    return head ? head->parent() : node->parent();
-}
 
 // The rows of a look-up statement as captions and ids.
 QList<QPair<QString, int>> historyFilterRows(const QString& sql, const QVariantMap& params,
@@ -69,7 +59,7 @@ THistoryValueComponent::THistoryValueComponent(TFilterHost* browser, const QStri
 QTreeWidgetItem* THistoryValueComponent::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
 {
     info.Condition = m_prefix + m_column + QStringLiteral("=") + info.Bind(value);
-    return historyFilterAbove(node);
+    return NodeAboveComponent(node);
 }
 
 void THistoryValueComponent::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
@@ -142,70 +132,3 @@ TFCUdzialowcy::TFCUdzialowcy(TFilterHost* browser)
                                });
 }
 
-// ---- periods ------------------------------------------------------------------------------------
-
-const QStringList TFCOkresy::MonthNames = {
-    QStringLiteral("Styczeń"), QStringLiteral("Luty"),     QStringLiteral("Marzec"),      QStringLiteral("Kwiecień"),
-    QStringLiteral("Maj"),     QStringLiteral("Czerwiec"), QStringLiteral("Lipiec"),      QStringLiteral("Sierpień"),
-    QStringLiteral("Wrzesień"), QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
-
-TFCOkresy::TFCOkresy(TFilterHost* browser, QString column, const QString& caption, int id)
-    : TFilterComponent(browser), m_column(std::move(column))
-{
-    Caption = caption;
-    Id = id;
-    ValueKind = 3;
-}
-
-void TFCOkresy::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
-{
-    AddValueNode(headerNode, QStringLiteral("Wszystkie"), 0);
-    if (ListKind != 30) AddValueNode(headerNode, QStringLiteral("Bieżący tydzień"), 10);
-    AddValueNode(headerNode, QStringLiteral("Bieżący miesiąc"), 20);
-    AddValueNode(headerNode, QStringLiteral("Aktualny miesiąc"), 30);
-    if (ListKind == 45) AddValueNode(headerNode, QStringLiteral("Aktualny rok"), 200);
-    TFilterNode* anyMonth = AddValueNode(headerNode, QStringLiteral("Dowolny miesiąc"), 0);
-    for (int month = 1; month <= 12; ++month)
-        AddValueNode(anyMonth, MonthNames[month - 1], 100 + month);
-}
-
-void TFCOkresy::FillCustomFilterValues(TFFilter& dialog, int lineIndex)
-{
-    dialog.AddValueChoice(lineIndex, QStringLiteral("Bieżący tydzień"), 10);
-    dialog.AddValueChoice(lineIndex, QStringLiteral("Bieżący miesiąc"), 20);
-    dialog.AddValueChoice(lineIndex, QStringLiteral("Aktualny miesiąc"), 30);
-    if (ListKind == 45) dialog.AddValueChoice(lineIndex, QStringLiteral("Aktualny rok"), 200);
-    for (int month = 1; month <= 12; ++month)
-        dialog.AddValueChoice(lineIndex, MonthNames[month - 1], 100 + month);
-}
-
-QTreeWidgetItem* TFCOkresy::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
-{
-    // The column holds ISO text: the month and the year are its digits.
-    const QString month = QStringLiteral("CAST(substr(") + m_column + QStringLiteral(",6,2) AS INTEGER)=");
-    const QString year = QStringLiteral("CAST(substr(") + m_column + QStringLiteral(",1,4) AS INTEGER)=");
-    if (value == 0) {
-        info.Condition = m_column + QStringLiteral(" is not null ");
-    } else if (value == 10) {
-        // From the Monday after the Sunday on or before today to the next Sunday.
-        const QDateTime now = QDateTime::currentDateTime();
-        const int dayOfWeek = now.date().dayOfWeek() % 7; // 0 Sunday … 6 Saturday
-        const QDateTime weekStart = now.addDays(-dayOfWeek);
-        const QDateTime weekEnd = weekStart.addDays(7);
-        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-        info.Condition = m_column + QStringLiteral(" > ") + info.Bind(weekStart.toString(format)) +
-                         QStringLiteral(" and ") + m_column + QStringLiteral(" <= ") +
-                         info.Bind(weekEnd.toString(format));
-    } else if (value == 20) {
-        info.Condition = month + info.Bind(QDate::currentDate().month());
-    } else if (value == 30) {
-        info.Condition = month + info.Bind(int(MiesiacAktualny.Miesiac));
-    } else if (value == 200) {
-        info.Condition = year + info.Bind(int(MiesiacAktualny.Rok));
-    } else if (value >= 101 && value <= 112) {
-        info.Condition = month + info.Bind(value - 100);
-    } else {
-        return node ? node->parent() : nullptr;
-    }
-    return historyFilterAbove(node);
-}

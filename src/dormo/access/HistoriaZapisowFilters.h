@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/FilterComponent.h"
 
 // A component whose value nodes are a list of captions and values; a value becomes
@@ -58,25 +59,6 @@ class TFCUdzialowcy : public THistoryValueComponent
 {
 public:
     explicit TFCUdzialowcy(TFilterHost* browser);
-};
-
-// Periods of a date column kept as ISO text: the current week, the calendar month, the
-// accounting month and year, or a month of any year.
-class TFCOkresy : public TFilterComponent
-{
-public:
-    TFCOkresy(TFilterHost* browser, QString column, const QString& caption, int id);
-
-    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override;
-    void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag) override;
-    void FillCustomFilterValues(TFFilter& dialog, int lineIndex) override;
-
-    // The kind of the owning list (the week and the accounting year depend on it).
-    int ListKind = 0;
-    static const QStringList MonthNames;
-
-private:
-    QString m_column;
 };
 
 // The owners a user may see in the history: a condition on TypWlasciciela and IDWlasciciela with

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "dormo/access/HistoriaZapisowFilters.h"
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/RateLookup.h"

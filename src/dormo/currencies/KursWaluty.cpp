@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "dormo/access/HistoriaZapisowFilters.h"
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/core/Data.h"
 #include "dormo/currencies/RateLookup.h"
 #include "dormo/framework/FrPoleWskazania.h"

@@ -1,11 +1,18 @@
 #pragma once
 // Filter components any list uses with a column of its own.
 
+#include <QString>
+#include <QStringList>
+
 #include "dormo/framework/FilterComponent.h"
 
 // The node two levels up: the node under which the user added the component, for a value node
 // right below the component's own node; null for a null node.
 QTreeWidgetItem* NodeTwoUp(QTreeWidgetItem* node);
+
+// The node the filter walk goes on from after a value node: the one above the component's own
+// node, or the value node's parent when no component node holds it; null for a null node.
+QTreeWidgetItem* NodeAboveComponent(QTreeWidgetItem* node);
 
 // A yes/no column: "Tak" selects the rows where it is 1, "Nie" those where it is 0 or null. A
 // mode other than 1 writes no condition.
@@ -23,6 +30,25 @@ public:
 private:
     QString m_column;
     int m_mode;
+};
+
+// Periods of a date column kept as ISO text: the current week, the calendar month, the
+// accounting month and year, or a month of any year.
+class TFCOkresy : public TFilterComponent
+{
+public:
+    TFCOkresy(TFilterHost* browser, QString column, const QString& caption, int id);
+
+    QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override;
+    void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag) override;
+    void FillCustomFilterValues(TFFilter& dialog, int lineIndex) override;
+
+    // The kind of the owning list (the week and the accounting year depend on it).
+    int ListKind = 0;
+    static const QStringList MonthNames;
+
+private:
+    QString m_column;
 };
 
 // A date condition, for custom-filter lines only: the column (ISO date text), the operator and

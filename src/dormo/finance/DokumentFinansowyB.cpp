@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 #include "dormo/access/GlobalSpecific.h"
-#include "dormo/access/HistoriaZapisowFilters.h"
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/bookkeeping/CompanyAddress.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Browsers.h"

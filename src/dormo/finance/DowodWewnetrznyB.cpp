@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
-#include "dormo/access/HistoriaZapisowFilters.h"
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"

@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"

@@ -20,7 +20,6 @@
 
 #include "database/procedures/Settlements.h"
 #include "dormo/access/GlobalSpecific.h"
-#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/bookkeeping/CompanyAddress.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"

@@ -17,7 +17,6 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
-#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"

@@ -26,6 +26,7 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatrates/StawkiVATPL.h"
+#include "dormo/vatrates/WyborStawkiVATUE.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
@@ -214,6 +215,58 @@ TEST_F(BusinessEventsTest, ASaleStoresNoDeductionAndTypeNoneEmptiesTheCodes)
     list->BUpdate->click();
     EXPECT_EQ(Row(id, QStringLiteral("typ_VAT || '|' || RODZAJ_TRANSAKCJI_HANDLOWEJ || '|'")),
               QStringLiteral("0||"));
+}
+
+// A distance sale under OSS: the tab "6) OSS, IOSS" offers the member states and their rates; the
+// rate chosen is stored and shown again, with its country, when the event is opened.
+TEST_F(BusinessEventsTest, AnOssSaleKeepsTheEuRateChosenOnItsTab)
+{
+    const int germanStandard = Db().Scalar(QStringLiteral("select ID_VATUE from STAWKA_VAT_UE where SYM_KRAJU = 'DE' "
+                                                          "and STAWKA = 19 and AKTYWNY = 1"))
+                                   .toInt();
+    ASSERT_GT(germanStandard, 0);
+    const auto choose = [](QComboBox* list, const QString& text) {
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString() << " is not offered";
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    };
+    auto* list = Open<TFZdarzenieB>(QStringLiteral("mZdarzeniaGospodarcze"));
+    ASSERT_NE(list, nullptr);
+    int id = 0;
+    Ui->QueueForm<TFZdarzenie>([&](TFZdarzenie& form) {
+        id = form.GetObjectID();
+        form.EOpis->setPlainText(QStringLiteral("Sprzedaż wysyłkowa"));
+        form.CKolumna->setCurrentIndex(0);
+        form.TypVAT->SetVatType(0);
+        form.TypVAT->SetWstoVariant(2);
+        ASSERT_TRUE(form.PageControl->isTabVisible(form.PageControl->indexOf(form.tsOSS)));
+        EXPECT_EQ(form.PageControl->tabText(form.PageControl->indexOf(form.tsOSS)), QStringLiteral("6) OSS, IOSS"));
+        choose(form.FrStawkiVATUE->KrajComboBox, QStringLiteral("DE Niemcy"));
+        QStringList rates;
+        for (int i = 0; i < form.FrStawkiVATUE->StawkaVATComboBox->count(); ++i)
+            rates << form.FrStawkiVATUE->StawkaVATComboBox->itemText(i);
+        EXPECT_EQ(rates, (QStringList{QStringLiteral("19%"), QStringLiteral("7%")}));
+        choose(form.FrStawkiVATUE->StawkaVATComboBox, QStringLiteral("19%"));
+        form.BOK->click();
+    });
+    list->BInsert->click();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(Row(id, QStringLiteral("WARIANT_WSTO || '|' || ID_STAWKI_VAT_UE")),
+              QStringLiteral("2|%1").arg(germanStandard));
+
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    bool shown = false;
+    Ui->QueueForm<TFZdarzenie>([&](TFZdarzenie& form) {
+        shown = true;
+        ASSERT_NE(form.FrStawkiVATUE->WybranyKraj(), nullptr) << "the country was lost";
+        EXPECT_EQ(form.FrStawkiVATUE->KrajComboBox->currentText(), QStringLiteral("DE Niemcy"));
+        EXPECT_EQ(form.FrStawkiVATUE->StawkaVATComboBox->currentText(), QStringLiteral("19%"));
+        EXPECT_EQ(form.FrStawkiVATUE->GetRateId(), germanStandard);
+        form.reject();
+    });
+    list->BUpdate->click();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(BusinessEventsTest, ACopyTakesTheValuesButNotTheShortcut)

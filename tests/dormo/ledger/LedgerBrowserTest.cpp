@@ -10,6 +10,7 @@
 
 #include "LedgerBrowserFixture.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
+#include "dormo/ledger/ZapisKPVat.h"
 #include "platform/tools/ListaParametrow.h"
 #include "support/QtPrinters.h"
 
@@ -318,16 +319,28 @@ TEST_F(LedgerBrowserTest, AsAChooserTheListOffersOnlyTheChoiceOfTheEntriesItsCal
     EXPECT_EQ(Keys(chooser), QList<int>{2});
 }
 
-TEST_F(LedgerBrowserTest, AddAndEditSayTheEntryFormIsNotAvailableYet)
+TEST_F(LedgerBrowserTest, AddAndEditOpenTheEntryFormAndCancelAddsNothing)
 {
+    RegisterEntryForm();
     Month(2026, 3);
     Sale(1, QDate(2026, 3, 2), 10.0).Write(Db());
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
-    Ui->ExpectMessage(QStringLiteral("Rekordów tego rodzaju (8) nie można jeszcze zmieniać w tej wersji programu."));
+    int added = 0;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        added = form.GetObjectID();
+        form.BAnuluj->click();
+    });
     list->BInsert->click();
-    Ui->ExpectMessage(QStringLiteral("Rekordów tego rodzaju (8) nie można jeszcze zmieniać w tej wersji programu."));
+    EXPECT_GT(added, 1) << "\"Dodaj\" did not open the form for a new entry";
+    ASSERT_TRUE(list->DBGrid->LocateKey(1));
+    int edited = 0;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        edited = form.GetObjectID();
+        form.BAnuluj->click();
+    });
     list->BUpdate->click();
+    EXPECT_EQ(edited, 1) << "\"Popraw\" did not open the current entry";
     Ui->ExpectMessage(QStringLiteral("Sumowanie"));
     list->BSumowanie->click();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);

@@ -62,11 +62,11 @@ const QString kSmallTable = QStringLiteral(
 TEST_F(StawkiVATUETest, TheActiveRatesAreThoseOfTheSourceForEveryMemberState)
 {
     const std::map<QString, QList<double>> source = {
-        {"AT", {20, 13, 10}},        {"BE", {21, 12, 6}},     {"BG", {20, 9}},        {"CY", {19, 9, 5}},
+        {"AT", {20, 13, 10, 4.9}},   {"BE", {21, 12, 6}},     {"BG", {20, 9}},        {"CY", {19, 9, 5, 3}},
         {"CZ", {21, 12}},            {"DE", {19, 7}},         {"DK", {25}},           {"EE", {24, 13, 9}},
         {"EL", {24, 13, 6}},         {"ES", {21, 10, 4}},     {"FI", {25.5, 13.5, 10}}, {"FR", {20, 10, 5.5, 2.1}},
         {"HR", {25, 13, 5}},         {"HU", {27, 18, 5}},     {"IE", {23, 13.5, 9, 4.8}}, {"IT", {22, 10, 5, 4}},
-        {"LT", {21, 9, 5}},          {"LU", {17, 14, 8, 3}},  {"LV", {21, 12, 5}},    {"MT", {18, 7, 5}},
+        {"LT", {21, 12, 5}},         {"LU", {17, 14, 8, 3}},  {"LV", {21, 12, 5}},    {"MT", {18, 12, 7, 5}},
         {"NL", {21, 9}},             {"PL", {23, 8, 5}},      {"PT", {23, 13, 6}},    {"RO", {21, 11}},
         {"SE", {25, 12, 6}},         {"SI", {22, 9.5, 5}},    {"SK", {23, 19, 5}},
     };
@@ -94,7 +94,8 @@ TEST_F(StawkiVATUETest, TheActiveRatesAreThoseOfTheSourceForEveryMemberState)
         const char* country;
         double rate;
     } past[] = {{"CZ", 15}, {"CZ", 10}, {"LU", 16}, {"LU", 13}, {"LU", 7}, {"EE", 20}, {"EE", 22},
-                {"FI", 24},  {"FI", 14}, {"SK", 20}, {"SK", 10}, {"RO", 19}, {"RO", 9},  {"RO", 5}};
+                {"FI", 24},  {"FI", 14}, {"SK", 20}, {"SK", 10}, {"RO", 19}, {"RO", 9},  {"RO", 5},
+                {"LT", 9}};
     for (const auto& p : past) {
         SCOPED_TRACE(std::string(p.country) + " " + std::to_string(p.rate));
         EXPECT_EQ(Db().Scalar(QStringLiteral("select AKTYWNY from STAWKA_VAT_UE where SYM_KRAJU = :kraj and STAWKA = :stawka"),
