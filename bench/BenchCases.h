@@ -45,3 +45,4 @@ int RunVatVerificationBenchmarks(int argc, char** argv);
 int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunCompanyEntryBenchmarks(int argc, char** argv);
+int RunExchangeDifferencesBenchmarks(int argc, char** argv);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/procedures/ExchangeDifferences.h"
 #include "dormo/access/RightsModel.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/FirmaB.h"
@@ -537,7 +538,7 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
         {
             const auto nothing = [](dormo::db::ProcedureCall&) {};
             dormo::db::RegisterProcedure({QStringLiteral("KP_CzySaZapisyDoWyksiegowania"), {}, nothing});
-            dormo::db::RegisterProcedure({QStringLiteral("KP_RozniceKursoweDoZaksiegowania"), {}, nothing});
+            dormo::database::RegisterExchangeDifferenceProcedures();
         }
     } restore;
     bool reversals = false, differences = false;
