@@ -1,7 +1,7 @@
 // The month's exchange differences waiting to be posted: KP_RozniceKursoweDoZaksiegowania for
-// March 2024 of a company of 200,000 entries (among 1,000,000) of which 20,000 are in euro, each
-// paid by its own financial document at another rate, a tenth of the month's differences already
-// posted by internal-document items; both result sets read whole (mode 0), and the question
+// March 2022 of a company of 200,000 entries (among 1,000,000) of which 20,000 are in euro, each
+// paid by its own financial document at another rate, one in twenty of the month's differences
+// already posted by internal-document items; both result sets read whole (mode 0), and the question
 // whether any waits (mode 1), each against plain SQL selecting the same rows with the same
 // condition in one run. Goal 1.5x.
 #include <QSqlDatabase>
@@ -47,13 +47,13 @@ BenchProgram& program()
                               "join KP_DOKUMENT_FINANSOWY f on f.ID_Dokumentu_Finansowego = z.ID "
                               "where z.ID_FIRMY = :f and z.SYM_WALUTY = 'EUR'"),
                {{QStringLiteral("f"), kCompany}});
-        c.Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_FIRMY, DATA, NUMER) values (1, :f, '2024-03-31', "
+        c.Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_FIRMY, DATA, NUMER) values (1, :f, '2022-03-31', "
                               "'DW/1')"),
                {{QStringLiteral("f"), kCompany}});
         c.Exec(QStringLiteral("insert into KP_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_Dowodu_Wewnetrznego, Tekst, Kwota, "
                               "Wartosc, TYP_OBIEKTU_POWIAZANEGO, ID_OBIEKTU_POWIAZANEGO) "
                               "select ID, 1, 'DH', ROZNICA_KURSOWA_NETTO, ROZNICA_KURSOWA_NETTO, 144, ID "
-                              "from KP_ROZRACHUNEK where DATA between '2024-03-01' and '2024-03-31' and ID % 1000 = 4"));
+                              "from KP_ROZRACHUNEK where DATA between '2022-03-01' and '2022-03-31' and ID % 1000 = 4"));
         c.Exec(QStringLiteral("analyze"));
     });
     return p;
@@ -64,13 +64,13 @@ const QString kPlainFrom = QStringLiteral(
     "join KP_ZAPIS z on z.ID = r.ID_ZAPISU where f.ID_Firmy = ? and f.Data >= ? and f.Data <= ? and z.ID_FIRMY = ? "
     "and coalesce(r.MP90, 0) = 0 and r.ROZNICA_KURSOWA_NETTO <> 0 and not exists (select 1 from "
     "KP_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_OBIEKTU_POWIAZANEGO = r.ID and p.TYP_OBIEKTU_POWIAZANEGO = 144)");
-const QVariantList kPlainValues{kCompany, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"), kCompany};
+const QVariantList kPlainValues{kCompany, QStringLiteral("2022-03-01"), QStringLiteral("2022-03-31"), kCompany};
 
 int programRows(int mode)
 {
     const dormo::db::Procedure* procedure = dormo::db::FindProcedure(QStringLiteral("KP_RozniceKursoweDoZaksiegowania"));
     TParameters params;
-    const QVariantList values{kCompany, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"), mode};
+    const QVariantList values{kCompany, QStringLiteral("2022-03-01"), QStringLiteral("2022-03-31"), mode};
     for (int i = 0; i < procedure->parameters.size(); ++i)
         params.CreateParameter(procedure->parameters[i], ftVariant, pdInput, 0, values.value(i));
     int n = 0;
