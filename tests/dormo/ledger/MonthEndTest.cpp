@@ -162,7 +162,13 @@ TEST_F(MonthEnd, APurchasePaidAtALowerRateIsPostedOnceAsAPositiveDifference)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where Zaksiegowany = 1")), 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_ZAPIS where KOLUMNA = 8 and KWOTA_ZAPISU = 50")), 1);
 
-    // Posted once: the next run finds nothing, and the month-end notice is gone.
+    // Posted once: a second item naming the row is refused by the database, the next run finds
+    // nothing, and the month-end notice is gone.
+    EXPECT_THROW(Db().Exec(QStringLiteral("insert into KP_POZYCJA_DOWODU_WEWNETRZNEGO (ID_Dowodu_Wewnetrznego, Tekst, "
+                                          "TYP_OBIEKTU_POWIAZANEGO, ID_OBIEKTU_POWIAZANEGO) select ID, 'DH', 144, :r "
+                                          "from KP_DOWOD_WEWNETRZNY"),
+                           {{QStringLiteral("r"), row}}),
+                 Exception);
     Ui->ExpectMessage(QStringLiteral("Nie znaleziono niezaksięgowanych dodatnich lub ujemnych różnic kursowych"));
     PostDifferences(*list);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")), 1);
