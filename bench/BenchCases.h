@@ -46,3 +46,4 @@ int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunCompanyEntryBenchmarks(int argc, char** argv);
 int RunPitStatementsBenchmarks(int argc, char** argv);
+int RunExchangeDifferencesBenchmarks(int argc, char** argv);

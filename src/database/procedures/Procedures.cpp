@@ -29,6 +29,8 @@
 #include "database/procedures/CashMethod.h"
 #include "database/procedures/SplitPaymentRelief.h"
 #include "database/procedures/VatVerification.h"
+#include "database/procedures/ExchangeDifferences.h"
+#include "database/procedures/EuroLimitRates.h"
 
 namespace dormo::database {
 
@@ -68,6 +70,8 @@ void RegisterDatabaseCode()
     RegisterBadDebtProcedures();
     RegisterVatVerificationProcedures();
     RegisterCashMethodProcedures();
+    RegisterExchangeDifferenceProcedures();
+    RegisterEuroLimitRateProcedures();
 }
 
 } // namespace dormo::database

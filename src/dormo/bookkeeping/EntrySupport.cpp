@@ -5,8 +5,10 @@
 #include <QDateTime>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
 #include "platform/vcl/Exception.h"
@@ -14,6 +16,25 @@
 #include "platform/tools/AlgoTools.h"
 
 namespace Dormos {
+
+int PobierzIdZdarzeniaDomyslnego(int kind, int companyId)
+{
+    static const std::pair<int, const char*> columns[] = {
+        {2, "ID_ZDARZENIA_RACHUNKI"},   {3, "ID_ZDARZENIA_AMORTYZACJA"},        {4, "ID_ZDARZENIA_ZUS"},
+        {5, "ID_ZDARZENIA_DETAL"},      {10, "ID_ZDARZENIA_WKOSZTY"},           {11, "ID_ZDARZENIA_WPRZYCHODY"},
+        {12, "ID_ZDARZENIA_ROZNICE_DODATNIE"}, {13, "ID_ZDARZENIA_ROZNICE_UJEMNE"}, {14, "ID_ZDARZENIA_ZUS"},
+    };
+    const char* column = nullptr;
+    for (const auto& [k, name] : columns)
+        if (k == kind)
+            column = name;
+    if (!column)
+        return 0; // a kind without an event column has no default event
+    const QVariant event = DataM->EditConnection->Scalar(
+        QStringLiteral("select %1 from KP_DANE_FIRMY where ID = :firma").arg(QString::fromLatin1(column)),
+        {{QStringLiteral("firma"), companyId == 0 ? TAktualnaFirma::ID : companyId}});
+    return event.isNull() ? 0 : event.toInt();
+}
 
 bool CzyPITKasowy(int companyId, const QDate& date)
 {

@@ -12,6 +12,10 @@ class QWidget;
 
 namespace Dormos {
 
+// The company's default business event of a posting kind (2, 3, 4, 5, 10, 11, 12, 13, 14); 0 for
+// a company without booking parameters or a kind without an event. Company 0 is the current one.
+int PobierzIdZdarzeniaDomyslnego(int kind, int companyId = 0);
+
 // Whether the company settles income tax by the cash method in the year of the date.
 bool CzyPITKasowy(int companyId, const QDate& date);
 // Whether the contractor is a related party at the date (which takes its entries out of the

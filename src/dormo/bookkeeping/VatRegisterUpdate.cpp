@@ -85,7 +85,13 @@ int AktualizujRejestryVAT(TADOConnection& connection, int companyId, int kind, c
 {
     QString done;
     if (kind == 0) {
-        connection.ExecProc(QStringLiteral("KP_AktualizujRejestry"), {companyId, from, to, 0, QVariant(), QVariant()});
+        try {
+            connection.ExecProc(QStringLiteral("KP_AktualizujRejestry"), {companyId, from, to, 0, QVariant(), QVariant()});
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& error) {
+            throw Exception(QStringLiteral("Wystąpił błąd podczas aktualizacji rejestrów krajowych.") + error.Message);
+        }
         done = QStringLiteral("Operacja aktualizacji rejestrów VAT krajowych zakończona poprawnie");
     } else {
         if (needsEuroRates(connection, QStringLiteral("ID_FIRMY in (:firma, :bufor)"),

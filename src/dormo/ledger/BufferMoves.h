@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "dormo/bookkeeping/EntrySupport.h"
+
 class TADOConnection;
 
 namespace Dormos {
@@ -15,10 +17,6 @@ namespace Dormos {
 // when that history is switched on. One transaction: a failing update leaves every entry where it
 // was and writes no history; the failure raises.
 void PrzeniesZapisyDoBufora(const QList<int>& ids, bool toBook, bool ledgerKind);
-
-// The company's default business event of a posting kind (2, 3, 4, 5, 10, 11, 12, 13, 14); 0 for
-// a company without booking parameters or a kind without an event. Company 0 is the current one.
-int PobierzIdZdarzeniaDomyslnego(int kind, int companyId = 0);
 
 // Shows a declaration's XML in the viewer ("Plik XML") after the right to see it is checked for
 // the declaration's owner; "Dokument XML nie został utworzony" when it has none. The XML goes to

@@ -177,6 +177,10 @@ public:
     QAction* mDowodZaksiegowany;
     QAction* Operacjegrupowe1;
     QAction* mOpenAttachment;
+    // "Księgowanie różnic kursowych": the working month's exchange differences posted as
+    // internal documents, confirmed one by one in their form.
+    QAction* mKsiegowanieRoznicKursowych;
+    void mKsiegowanieRoznicKursowychClick();
     QAction* mOpenAttachmentMenu;
     void UstawPokaz();
     void mPokazClick(QAction* item);

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/bookkeeping/ExchangeDifferences.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -207,4 +208,10 @@ void TFZapisKPVatB::BRozliczClick()
     if (!BRozlicz->isEnabled() || BRozlicz->isHidden()) return;
     if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.RozlDok"), true, TAktualnaFirma::ID)) return;
     Dormos::RozliczZListy(DataM->EditCommand, DBGrid, *BrowseDataSet->Connection(), true, [this] { RefreshGrid(); });
+}
+
+void TFZapisKPVatB::mKsiegowanieRoznicKursowychClick()
+{
+    const QDate first(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+    Dormos::ZaksiegujRozniceKursowe(Command ? Command : DataM->EditCommand, first, first.addMonths(1).addDays(-1));
 }

@@ -90,6 +90,12 @@ void TFZapisKPVatB::PodlaczPokaz()
     mOpenAttachmentMenu = BrowserMenu()->addAction(QStringLiteral("Otwórz załącznik Pontivo"));
     mOpenAttachmentMenu->setObjectName(QStringLiteral("mOpenAttachment"));
     OperacjeMenu->addSeparator();
+    // Owned by the list, so that the month-end notice finds the command in the ledger's window.
+    mKsiegowanieRoznicKursowych = new QAction(QStringLiteral("Księgowanie różnic kursowych"), this);
+    mKsiegowanieRoznicKursowych->setObjectName(QStringLiteral("mKsiegowanieRoznicKursowych"));
+    OperacjeMenu->addAction(mKsiegowanieRoznicKursowych);
+    connect(mKsiegowanieRoznicKursowych, &QAction::triggered, this,
+            [this] { RunHandler([this] { mKsiegowanieRoznicKursowychClick(); }); });
     Operacjegrupowe1 = OperacjeMenu->addAction(QStringLiteral("Operacje grupowe"));
     Operacjegrupowe1->setObjectName(QStringLiteral("Operacjegrupowe1"));
     mOpenAttachment = OperacjeMenu->addAction(QStringLiteral("Otwórz załącznik Pontivo"));

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "dormo/bookkeeping/ExchangeDifferences.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
@@ -126,16 +127,12 @@ void RegisterContextProcedures()
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_ListaSTC212WRejestrzeSprzedazy"), {QStringLiteral("@IDFirmy")}, nothing});
     Dormos::RegisterContextLookupProcedures();
-    // The ledger's questions about the month's end: until the ledger keeps entries there is
-    // nothing to reverse or post. The ledger's own procedures, once registered, are kept.
+    // The art. 24d question about the month's end: the reversals were repealed from 2016, so
+    // there is nothing to reverse. A procedure registered by the ledger is kept. (The exchange
+    // differences' question is the database's own KP_RozniceKursoweDoZaksiegowania.)
     if (!dormo::db::FindProcedure(QStringLiteral("KP_CzySaZapisyDoWyksiegowania")))
         dormo::db::RegisterProcedure({QStringLiteral("KP_CzySaZapisyDoWyksiegowania"),
                                       {QStringLiteral("@IDFirmy"), QStringLiteral("@Data"), QStringLiteral("@Tryb")},
-                                      nothing});
-    if (!dormo::db::FindProcedure(QStringLiteral("KP_RozniceKursoweDoZaksiegowania")))
-        dormo::db::RegisterProcedure({QStringLiteral("KP_RozniceKursoweDoZaksiegowania"),
-                                      {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"),
-                                       QStringLiteral("@DataDo"), QStringLiteral("@Tryb")},
                                       nothing});
 }
 

@@ -119,14 +119,6 @@ bool CzySaZapisyDoWyksiegowania(TADOConnection& connection, int companyId, const
                                 {companyId, contextLookupsIso(date), 6});
 }
 
-bool CzySaRozniceKursoweDoZaksiegowania(TADOConnection& connection, int companyId, const QDate& date)
-{
-    const QDate first(date.year(), date.month(), 1);
-    return contextLookupsAnyRow(connection, QStringLiteral("KP_RozniceKursoweDoZaksiegowania"),
-                                {companyId, contextLookupsIso(first),
-                                 contextLookupsIso(QDate(date.year(), date.month(), first.daysInMonth())), 1});
-}
-
 bool CzyLiniowy(int year, int partnerId)
 {
     return contextLookupsRead(

@@ -28,11 +28,10 @@ bool CzyVATUEMiesieczny(TADOConnection& connection, int companyId, const QDate& 
 // "VAT - Kwartalny", "VAT - Miesięczny", or empty for a company that is not a VAT payer.
 QString OpisOkresuVAT(bool platnikVAT, const TOkresVAT& okres);
 
-// Whether entries of the company await the art. 24d reversal at the date, and whether exchange
-// differences of the date's month await posting: each asks its database procedure and answers
-// true when it gives a row. A failing procedure is logged and answers false.
+// Whether entries of the company await the art. 24d reversal at the date: asks its database
+// procedure and answers true when it gives a row. A failing procedure is logged and answers false.
+// (Whether exchange differences await posting is asked in bookkeeping/ExchangeDifferences.h.)
 bool CzySaZapisyDoWyksiegowania(TADOConnection& connection, int companyId, const QDate& date);
-bool CzySaRozniceKursoweDoZaksiegowania(TADOConnection& connection, int companyId, const QDate& date);
 
 // Questions about a partner and a company's activity. A partner id 0 means the current partner;
 // a failing read is logged and answers false (0, a null date).

@@ -347,6 +347,9 @@ private:
     void mDeklaracjePracownikowClick(QAction* sender);
     void mZapisyClick(QAction* sender);
     void mBlokowanieOkresowClick(QAction* sender);
+    // Rebuilds the current company's domestic VAT registers for the month, or for the calendar
+    // quarter of a quarterly VAT payer, after the right check; the register lists are refreshed.
+    void mAktualizacjaRejestrowClick();
     void mKojarzenieZapisowClick(QAction* sender);
     void mImportDokumentowClick(QAction* sender);
     void mVelmoExchangeInBoxClick(QAction* sender);

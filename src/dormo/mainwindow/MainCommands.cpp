@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/bookkeeping/VatRegisterUpdate.h"
+#include "dormo/bookkeeping/VatSettlement.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -28,8 +30,10 @@
 #include "platform/base/Folders.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Field.h"
+#include "platform/tools/DataCzas.h"
 #include "platform/tools/ListaParametrow.h"
 
 namespace {
@@ -593,4 +597,24 @@ void TFMain::mDormoPomocClick()
 void TFMain::mCoNowegoClick()
 {
     WebHelpSystem->Viewer().DisplayHelpByContext(1003);
+}
+
+void TFMain::mAktualizacjaRejestrowClick()
+{
+    if (contextStateOfProgram() != TContext::Company) {
+        MsgBoxAlert(QStringLiteral("Opcja dostępna wyłącznie po wyborze firmy"));
+        return;
+    }
+    TWaitCursor hourglass;
+    CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.AktRejVAT"), true, 0);
+    TADOConnection& db = *DataM->EditConnection;
+    const int year = MiesiacAktualny.Rok, month = MiesiacAktualny.Miesiac;
+    const QDate first(year, month, 1);
+    QDate from = first, to = first.addMonths(1).addDays(-1);
+    if (Dormos::OkresVAT(db, TAktualnaFirma::ID, first).Kwartalny) {
+        from = TDataCzas::KwartalStart(year, month).Date();
+        to = TDataCzas::KwartalStop(year, month).Date();
+    }
+    Dormos::AktualizujRejestryVAT(db, TAktualnaFirma::ID, 0, from, to, true);
+    DataM->RefreshBrowsers(true, {6});
 }

@@ -353,7 +353,7 @@ void TFMain::buildCommandMenus()
             [this](QAction* s) { openCollectiveRegister(s, 13); });
     vat->addSeparator();
     addItem(vat, QStringLiteral("mAktualizacjaRejestrow"), QStringLiteral("Aktualizacja krajowych rejestrów VAT"), {2},
-            guardedLater({"KP.Fm.Op.RejVAT.AktRejVAT"}, QStringLiteral("mAktualizacjaRejestrow")));
+            [this](QAction*) { mAktualizacjaRejestrowClick(); });
     addItem(vat, QStringLiteral("mVAT7"), QStringLiteral("VAT-7 za aktualny miesiąc"), {177}, [this](QAction* s) {
         CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.VAT7"), true, 0);
         openDeclaration(s, 3);

@@ -14,11 +14,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "database/procedures/ExchangeRates.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
-#include "dormo/currencies/RateLookup.h"
+#include "dormo/currencies/EuroRates.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/YesNoIconFr.h"
@@ -71,24 +70,6 @@ bool holidayWithinLimit(double eur)
 }
 
 } // namespace
-
-namespace Dormos {
-
-double KursEURNaKoniecRoku(int year)
-{
-    TADOConnection& db = *DataM->EditConnection;
-    // The act converts a year's revenue at NBP's mid rate of the last working day of that year.
-    const QDate day = dormo::database::PreviousWorkingDay(db, QDate(year, 12, 31), 14);
-    if (!day.isValid())
-        return 0.0;
-    const dormo::currencies::RateOfDay rate = dormo::currencies::LookupRateOfDay(db, 0, QStringLiteral("EUR"), day);
-    if (!rate.Found || rate.Multiplier <= 0)
-        return 0.0;
-    // Published to four decimals: the stored value is taken at that precision.
-    return TAlgoTools::Round(rate.Rate / rate.Multiplier, 0.0001);
-}
-
-} // namespace Dormos
 
 const QDate TFWakacjeZUS::Poczatek(2024, 11, 1);
 QDate TFWakacjeZUS::Dzisiaj;
@@ -281,7 +262,8 @@ double TFWakacjeZUS::KursEUR(int year)
     const auto found = m_rates.find(year);
     if (found != m_rates.end())
         return found->second;
-    const double rate = Dormos::KursEURNaKoniecRoku(year);
+    // The rate of a year's end is the one that converts limits of the year after it.
+    const double rate = Dormos::KursEURNaKoniecRoku(year + 1);
     m_rates.emplace(year, rate);
     return rate;
 }

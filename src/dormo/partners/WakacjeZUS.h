@@ -20,14 +20,6 @@ class TFrYesNoIcon;
 class TPBNumEdit;
 class TfrMonthYearCombo;
 
-namespace Dormos {
-
-// NBP's mid rate of the euro in złoty from the table of the last working day of the year; 0
-// when that table is not in the rate tables.
-double KursEURNaKoniecRoku(int year);
-
-} // namespace Dormos
-
 class TFWakacjeZUSB : public TFBrowser
 {
     Q_OBJECT

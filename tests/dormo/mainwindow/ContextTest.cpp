@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "database/procedures/ExchangeDifferences.h"
 #include "dormo/access/RightsModel.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/companies/FirmaB.h"
+#include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -537,7 +539,7 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
         {
             const auto nothing = [](dormo::db::ProcedureCall&) {};
             dormo::db::RegisterProcedure({QStringLiteral("KP_CzySaZapisyDoWyksiegowania"), {}, nothing});
-            dormo::db::RegisterProcedure({QStringLiteral("KP_RozniceKursoweDoZaksiegowania"), {}, nothing});
+            dormo::database::RegisterExchangeDifferenceProcedures();
         }
     } restore;
     bool reversals = false, differences = false;
@@ -547,6 +549,11 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
             seen.clear();
             for (const QString& name : names)
                 seen << call.Arg(name).toString();
+            // The differences' posting (mode 0) finds two empty sets.
+            if (call.Arg(QStringLiteral("@Tryb")).toInt() == 0 && names.size() == 4) {
+                call.Results.resize(2);
+                return;
+            }
             if (!any)
                 return;
             dormo::db::RowSet rows;
@@ -654,8 +661,12 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
     ASSERT_NE(Window->XPC()->Link(4000), nullptr);
     EXPECT_TRUE(Window->XPC()->Items().constFirst().Text.contains(QStringLiteral("(czerwiec 2024)")));
 
-    // The link opens the company's ledger for its command; the pop-up goes.
-    Ui->ExpectMessage(QStringLiteral("Lista rodzaju 8 nie jest jeszcze dostępna"));
+    // The link opens the company's ledger for its command; the pop-up goes. Where the ledger's
+    // list is registered (by a ledger test run before), its command asks for the month's
+    // differences, which the answer above leaves empty.
+    Ui->ExpectMessage(HasBrowser(8)
+                          ? QStringLiteral("Nie znaleziono niezaksięgowanych dodatnich lub ujemnych różnic kursowych")
+                          : QStringLiteral("Lista rodzaju 8 nie jest jeszcze dostępna"));
     Q_EMIT Window->XPC()->Link(4000)->linkActivated(QStringLiteral("4000"));
     EXPECT_FALSE(Window->XPC()->isVisible());
 

@@ -168,6 +168,8 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     QStringLiteral("Wyszukiwarka poleceń dostępna jest jedynie po uruchomieniu "
                                                    "menu-wstążki"),
                                     QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
+                                    QStringLiteral("Opcja dostępna wyłącznie po wyborze firmy"),
+                                    QStringLiteral("Operacja aktualizacji rejestrów VAT krajowych zakończona poprawnie"),
                                     // Transfers of a partner without a company account.
                                     QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"),
                                     // The dashboard's commands where its browser cannot run (root

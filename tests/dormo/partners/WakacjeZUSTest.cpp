@@ -159,8 +159,10 @@ TEST_F(ZusHolidays, CriteriaDecideWhetherAMonthMayBeSavedOncePerYear)
     list->BUpdate->click();
     EXPECT_EQ(Rows(), p + QStringLiteral("/2025-06-01/2025-03-15/1/8700000.00/500000.00/1"));
 
-    // Moving the application into another year clears what belonged to the old one.
-    Ui->QueueForm<TFWakacjeZUS>([](TFWakacjeZUS& form) {
+    // Moving the application into another year clears what belonged to the old one; the missing
+    // rate of the end of 2025 is told.
+    Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
+        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2026."));
         form.DataZlozeniaWniosku->setDate(QDate(2026, 1, 10));
         EXPECT_EQ(form.edPrzychodPierwszyRokPLN->Value(), 0.0);
         EXPECT_EQ(form.edPrzychodDrugiRokPLN->Value(), 0.0);
@@ -177,6 +179,10 @@ TEST_F(ZusHolidays, WithoutARateOrADeclarationTheRevenueCriterionStaysUnmet)
 {
     TFWakacjeZUSB* list = OpenList();
     ASSERT_NE(list, nullptr);
+    // Each missing year-end table is told once per form.
+    for (const char* year : {"2025", "2024"})
+        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku ") +
+                          QString::fromLatin1(year) + u'.');
     Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
         EXPECT_EQ(form.lbKursEuro->text(), QStringLiteral("Brak kursu € na koniec '24"));
         EXPECT_EQ(form.lbKursEuroDrugi->text(), QStringLiteral("Brak kursu € na koniec '23"));
@@ -199,6 +205,9 @@ TEST_F(ZusHolidays, WithoutARateOrADeclarationTheRevenueCriterionStaysUnmet)
 
     // Before November 2024 the application is dated 1 November 2024 and cannot be earlier.
     TFWakacjeZUS::Dzisiaj = QDate(2024, 6, 1);
+    for (const char* year : {"2024", "2023"})
+        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku ") +
+                          QString::fromLatin1(year) + u'.');
     Ui->QueueForm<TFWakacjeZUS>([](TFWakacjeZUS& form) {
         EXPECT_EQ(form.DataZlozeniaWniosku->date(), QDate(2024, 11, 1));
         EXPECT_EQ(form.DataZlozeniaWniosku->minimumDate(), QDate(2024, 11, 1));
@@ -220,6 +229,8 @@ TEST_F(ZusHolidays, ARegistrationInDecemberCountsForTheWholeMonth)
     ASSERT_NE(list, nullptr);
     Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
         EXPECT_EQ(form.DataRejestracji(), QDate(2024, 12, 15));
+        // An application of 2024 also needs the rate of the end of 2022, which is missing.
+        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2023."));
         // Insured in the month before the application: December counts from the 15th on.
         for (const auto& [day, met] : {std::pair{QDate(2025, 1, 10), true}, std::pair{QDate(2025, 1, 15), true},
                                        std::pair{QDate(2025, 2, 1), true}, std::pair{QDate(2024, 12, 20), false}}) {
