@@ -28,6 +28,8 @@
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
 #include "database/procedures/SplitPaymentRelief.h"
+#include "database/procedures/LedgerCorrection.h"
+#include "database/procedures/DocumentCounts.h"
 #include "database/procedures/VatVerification.h"
 
 namespace dormo::database {
@@ -68,6 +70,8 @@ void RegisterDatabaseCode()
     RegisterBadDebtProcedures();
     RegisterVatVerificationProcedures();
     RegisterCashMethodProcedures();
+    RegisterLedgerCorrectionProcedures();
+    RegisterDocumentCountProcedures();
 }
 
 } // namespace dormo::database
