@@ -1,6 +1,7 @@
 #include "dormo/ledger/IloscDokumentow.h"
 
 #include <iterator>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -21,7 +22,7 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
-#include "dormo/core/ReportDialogHooks.h"
+#include "dormo/core/ListReport.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/ledger/PrintPreparation.h"
@@ -29,7 +30,6 @@
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
-#include "platform/reports/Gridlow.h"
 #include "platform/reports/ReportRegistry.h"
 #include "platform/reports/RowSource.h"
 #include "platform/tools/ListaParametrow.h"
@@ -376,7 +376,7 @@ void TFXFIloscDokumentow::BDrukujClick()
 namespace {
 
 // The company rows of the printout, then the totals.
-ListRowSource documentCountRows(TADOConnection* connection, const ReportRecord& record)
+std::unique_ptr<ReportRowSource> documentCountRows(TADOConnection* connection, const ReportRecord& record)
 {
     if (!connection)
         throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
@@ -405,37 +405,14 @@ ListRowSource documentCountRows(TADOConnection* connection, const ReportRecord& 
     const auto total = [&](const char* name) { return totals.value(int(counts.summary.columns.indexOf(QString::fromLatin1(name)))); };
     rows << QVariantList{QStringLiteral("RAZEM (firm: %1)").arg(total("ILOSC").toInt()), QString(), total("X"),
                          total("XD"), total("XR"), total("RV"), total("TOTAL")};
-    return ListRowSource(columns, rows);
+    return std::make_unique<ListRowSource>(columns, rows);
 }
 
-QString documentCountTitle(const ReportRecord& record)
+QVariantList documentCountTitle(const ReportRecord& record)
 {
-    return QStringLiteral("Raport o ilości dokumentów wprowadzonych do księgi i rejestrów VAT od %1 do %2")
+    return {QStringLiteral("Raport o ilości dokumentów wprowadzonych do księgi i rejestrów VAT od %1 do %2")
         .arg(record.value(TFXFIloscDokumentow::SlotFrom).toDate().toString(Qt::ISODate),
-             record.value(TFXFIloscDokumentow::SlotTo).toDate().toString(Qt::ISODate));
-}
-
-ReportPlugin documentCountReport()
-{
-    ReportPlugin plugin;
-    plugin.PrintReport2 = [](int call, TADOConnection* connection, int, int, bool toPrinter, ReportRecord& record,
-                             const PrintParameters& layout, QString& result, TPrinter& printer) {
-        ListRowSource rows = documentCountRows(connection, record);
-        GridlowPlugin().PrintReport3(call, rows, 0, 0, toPrinter, {documentCountTitle(record)}, layout, result, printer);
-    };
-    plugin.PrintReport = [](int call, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
-                            TPrinter& printer, QString& fileName) {
-        ListRowSource rows = documentCountRows(connection, record);
-        PrintParameters layout(ReportSlotCount);
-        layout[PrintSlot::OutputKind] = outputKind;
-        layout[PrintSlot::FileName] = fileName;
-        QString result;
-        GridlowPlugin().PrintReport3(call, rows, 0, 0, outputKind == OutputPrinter, {documentCountTitle(record)}, layout,
-                                     result, printer);
-        if (outputKind == OutputPreview && ReportDialogHooks)
-            ReportDialogHooks->ShowReportResult(result);
-    };
-    return plugin;
+             record.value(TFXFIloscDokumentow::SlotTo).toDate().toString(Qt::ISODate))};
 }
 
 } // namespace
@@ -446,7 +423,8 @@ void RegisterDocumentCountReport()
         TFXFIloscDokumentow window(owner);
         return window.ShowModal();
     });
-    RegisterReportPlugin(QString::fromLatin1(TFXFIloscDokumentow::ReportName), documentCountReport());
+    RegisterReportPlugin(QString::fromLatin1(TFXFIloscDokumentow::ReportName),
+                         ListReport(documentCountRows, documentCountTitle));
 }
 
 #include "moc_IloscDokumentow.cpp"
