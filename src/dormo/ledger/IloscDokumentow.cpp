@@ -90,6 +90,7 @@ TFXFIloscDokumentow::TFXFIloscDokumentow(QWidget* owner) : TFFormatka(owner)
 {
     setObjectName(QStringLiteral("FXFIloscDokumentow"));
     setWindowTitle(QStringLiteral("Raport o ilości dokumentów  wprowadzonych do księgi i rejestrów VAT"));
+    LName->setText(windowTitle());
     BOK->hide();
     WFLZapisz->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));
@@ -237,7 +238,10 @@ void TFXFIloscDokumentow::UstawWybor(int choice)
 QList<int> TFXFIloscDokumentow::chooseCompanies()
 {
     ListaParametrow.AddParametr(QStringLiteral("WybierzZaznacz"), 1);
+    // The companies chosen before show marked.
     QStringList marked;
+    for (int id : m_chosen.ids)
+        marked << QString::number(id);
     const QString first = m_chosen.ids.isEmpty() ? QStringLiteral("0") : QString::number(m_chosen.ids.first());
     const QString chosen = DataM->SelectFromBrowser(kCompaniesKind, first, nullptr, false, 0, &marked);
     QList<int> ids;

@@ -227,6 +227,18 @@ TEST_F(DocumentCountTest, OutsideACompanyTheUserChoosesCompaniesAndPrintsAll)
         window.btWybierze->click();
         EXPECT_EQ(Rows(window), (QStringList{QStringLiteral("Alfa 2 1 1 2 6"), QStringLiteral("Beta 1 0 0 0 1")}));
         EXPECT_EQ(Summary(window), QStringLiteral("X=3 XD=1 RV=2 XR=1 TOTAL=7 ILOSC=2"));
+        // "Wybierz" again opens the chooser with the companies chosen marked; the user keeps Alfa only.
+        QStringList shownMarked;
+        Ui->QueueForm<TFFirmaB>([&](TFFirmaB& list) {
+            shownMarked = list.DBGrid->MarkedKeys();
+            list.DBGrid->SetMarkedKeys({QString::number(alfa)});
+            list.BSelect->click();
+        });
+        window.btWybierze->click();
+        EXPECT_EQ(shownMarked, (QStringList{QString::number(beta), QString::number(alfa)}));
+        EXPECT_EQ(Rows(window), QStringList{QStringLiteral("Alfa 2 1 1 2 6")});
+        QueueChooser({beta, alfa});
+        window.btWybierze->click();
         // With companies chosen a changed date does not offer the chooser again.
         window.cbDataOd->setDate(QDate(2026, 3, 10));
         EXPECT_EQ(Rows(window), (QStringList{QStringLiteral("Alfa 1 0 0 0 1"), QStringLiteral("Beta 1 0 0 0 1")}));
