@@ -45,6 +45,7 @@
 #include "dormo/vatperiod/ZleDlugi.h"
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 #include "dormo/vatverification/VATWeryfikacjeB.h"
+#include "dormo/ledger/IloscDokumentow.h"
 
 void RegisterProgramWindows()
 {
@@ -92,6 +93,7 @@ void RegisterProgramWindows()
     RegisterVatPPRelief();
     RegisterBadDebtRelief();
     RegisterVatVerification();
+    RegisterDocumentCountReport();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -28,6 +28,8 @@
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
 #include "database/procedures/SplitPaymentRelief.h"
+#include "database/procedures/LedgerCorrection.h"
+#include "database/procedures/DocumentCounts.h"
 #include "database/procedures/VatVerification.h"
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
@@ -72,6 +74,8 @@ void RegisterDatabaseCode()
     RegisterCashMethodProcedures();
     RegisterExchangeDifferenceProcedures();
     RegisterEuroLimitRateProcedures();
+    RegisterLedgerCorrectionProcedures();
+    RegisterDocumentCountProcedures();
 }
 
 } // namespace dormo::database

@@ -1,5 +1,7 @@
 #include "dormo/access/HistoriaZapisowB.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QDate>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/ListReport.h"
 #include "dormo/core/QueryRowSource.h"
 #include "dormo/core/ReportDialogHooks.h"
 #include "platform/base/MsgBox.h"
@@ -195,37 +198,18 @@ QString historiaZapisowTitle(const ReportRecord& record)
     return title;
 }
 
-ReportPlugin historiaZapisowReport()
-{
-    ReportPlugin plugin;
-    plugin.PrintReport2 = [](int call, TADOConnection* connection, int, int, bool toPrinter, ReportRecord& record,
-                             const PrintParameters& layout, QString& result, TPrinter& printer) {
-        QueryRowSource rows = historiaZapisowRows(connection, record);
-        GridlowPlugin().PrintReport3(call, rows, 0, 0, toPrinter, {historiaZapisowTitle(record)}, layout, result,
-                                     printer);
-    };
-    plugin.PrintReport = [](int call, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
-                            TPrinter& printer, QString& fileName) {
-        QueryRowSource rows = historiaZapisowRows(connection, record);
-        PrintParameters layout(ReportSlotCount);
-        layout[PrintSlot::OutputKind] = outputKind;
-        layout[PrintSlot::FileName] = fileName;
-        QString result;
-        GridlowPlugin().PrintReport3(call, rows, 0, 0, outputKind == OutputPrinter, {historiaZapisowTitle(record)},
-                                     layout, result, printer);
-        // A preview comes back as text for the results window.
-        if (outputKind == OutputPreview && ReportDialogHooks) ReportDialogHooks->ShowReportResult(result);
-    };
-    return plugin;
-}
-
 } // namespace
 
 void RegisterOperationHistory()
 {
     RegisterBrowser({TFHistoriaZapisowB::HistoryKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFHistoriaZapisowB(owner); });
-    RegisterReportPlugin(QString::fromLatin1(TFHistoriaZapisowB::ReportName), historiaZapisowReport());
+    RegisterReportPlugin(QString::fromLatin1(TFHistoriaZapisowB::ReportName),
+                         ListReport(
+                             [](TADOConnection* connection, const ReportRecord& record) {
+                                 return std::make_unique<QueryRowSource>(historiaZapisowRows(connection, record));
+                             },
+                             [](const ReportRecord& record) { return QVariantList{historiaZapisowTitle(record)}; }));
 }
 
 #include "moc_HistoriaZapisowB.cpp"

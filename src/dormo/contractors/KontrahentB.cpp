@@ -1,5 +1,7 @@
 #include "dormo/contractors/KontrahentB.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/ProgressHooks.h"
 #include "dormo/core/QueryRowSource.h"
+#include "dormo/core/ListReport.h"
 #include "dormo/core/ReportDialogHooks.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
@@ -98,28 +101,6 @@ QVariantList kontrahentBTitle(const ReportRecord& record)
     const QString filters = record.value(TFKontrahentB::ReportSlotFilters).toString().trimmed();
     if (!filters.isEmpty()) title += QStringLiteral(" - ") + filters;
     return {title};
-}
-
-ReportPlugin kontrahentBReport()
-{
-    ReportPlugin plugin;
-    plugin.PrintReport2 = [](int call, TADOConnection* connection, int, int, bool toPrinter, ReportRecord& record,
-                             const PrintParameters& layout, QString& result, TPrinter& printer) {
-        QueryRowSource rows = kontrahentBRows(connection, record);
-        GridlowPlugin().PrintReport3(call, rows, 0, 0, toPrinter, kontrahentBTitle(record), layout, result, printer);
-    };
-    plugin.PrintReport = [](int call, TADOConnection* connection, int, int, int outputKind, ReportRecord& record,
-                            TPrinter& printer, QString& fileName) {
-        QueryRowSource rows = kontrahentBRows(connection, record);
-        PrintParameters layout(ReportSlotCount);
-        layout[PrintSlot::OutputKind] = outputKind;
-        layout[PrintSlot::FileName] = fileName;
-        QString result;
-        GridlowPlugin().PrintReport3(call, rows, 0, 0, outputKind == OutputPrinter, kontrahentBTitle(record), layout,
-                                     result, printer);
-        if (outputKind == OutputPreview && ReportDialogHooks) ReportDialogHooks->ShowReportResult(result);
-    };
-    return plugin;
 }
 
 } // namespace
@@ -396,7 +377,12 @@ void RegisterContractors()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFKontrahentB(owner); });
     RegisterEditorClass<TFKontrahent>(QStringLiteral("TFKontrahent"), g_kontrahentEditor);
     RegisterEditorClass<TFKontakt>(QStringLiteral("TFKontakt"), g_kontaktEditor);
-    RegisterReportPlugin(QString::fromLatin1(TFKontrahentB::ReportName), kontrahentBReport());
+    RegisterReportPlugin(QString::fromLatin1(TFKontrahentB::ReportName),
+                         ListReport(
+                             [](TADOConnection* connection, const ReportRecord& record) {
+                                 return std::make_unique<QueryRowSource>(kontrahentBRows(connection, record));
+                             },
+                             kontrahentBTitle));
 }
 
 #include "moc_KontrahentB.cpp"

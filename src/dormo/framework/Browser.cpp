@@ -1,5 +1,7 @@
 #include "dormo/framework/Browser.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include <QAction>
@@ -479,6 +481,11 @@ QString TFBrowser::SelectRecord(const QString& initialKey, TADOCommand* command,
         Command = command;
     InTransaction = inTransaction;
     SelectedKey = initialKey;
+    // Keys handed in are the rows the user marked before: they show marked again.
+    if (marked) {
+        m_initialMarks = *marked;
+        marked->clear();
+    }
     BSelect->setEnabled(true);
     BSelect->setDefault(true);
     ListMode = 3;
@@ -531,6 +538,8 @@ void TFBrowser::initGrid()
         DataM->InitBrowserGrid(DBGrid, BrowserKind, SelectedKey);
     else
         DBGrid->Init(SelectedKey);
+    if (DBGrid->Initialized() && !m_initialMarks.isEmpty())
+        DBGrid->SetMarkedKeys(std::exchange(m_initialMarks, {}));
 }
 
 void TFBrowser::InitTimerTimer()

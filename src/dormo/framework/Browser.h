@@ -212,6 +212,8 @@ private:
 
     bool m_created = false;
     bool m_shownOnce = false;
+    // The rows a chooser opens with marked (their keys), set once its rows are read.
+    QStringList m_initialMarks;
     // Whether BInsert and BDel were enabled when the grid first reported rows or none.
     int m_rememberedInsert = -1;
     int m_rememberedDel = -1;

@@ -418,6 +418,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
         contextLog(QStringLiteral("Kontekst firmy (%1) %2\nNazwa pełna: %3\nNIP: %4")
                        .arg(id)
                        .arg(TAktualnaFirma::Nazwa, TAktualnaFirma::NazwaPelna, TAktualnaFirma::NIP));
+        CheckLedger2007(MiesiacAktualny.Rok);
         if (QMenu* firm = Menu(QStringLiteral("mFirma")))
             firm->setTitle(TAktualnaFirma::Nazwa + QStringLiteral(" [") + QString::number(id) + u']');
         UpdateMenusForContext();

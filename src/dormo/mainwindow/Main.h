@@ -185,6 +185,11 @@ public:
     // as they were; the switch goes on.
     void RecalculateCashMode(int flag, const QDate& from, const QDate& to);
     void UpdateMultipleSettlements(int flag, const QDate& from, const QDate& to);
+    // On entering a VAT-paying ledger company in 2007: its column-13 expenses with VAT are tied to
+    // their VAT register (one transaction; a failure is shown and changes nothing), and what was
+    // done or is left to do shows in the results window. Other years and companies run nothing.
+    void CheckLedger2007(int year);
+    void RunLedgerCorrection2007();
 
     // How a companion program is started (full path and arguments; it is not waited for). An
     // empty text when it started, else the reason it did not. Tests install their own starter.
