@@ -21,9 +21,9 @@ using dormo::db::RowSet;
 // The most entries the strip sums at once.
 constexpr int MaxIds = 16000;
 
-double grosze(const QVariant& value)
+double grosze(double value)
 {
-    return std::round(value.toDouble() * 100.0) / 100.0;
+    return std::round(value * 100.0) / 100.0;
 }
 
 // The rows taking part: the entries themselves, except those with VAT positions, which count
@@ -41,33 +41,26 @@ QString takingPart(const TADOConnection& connection, const QList<int>& ids, QVar
            u')';
 }
 
-RowSet rates(TADOConnection& connection, const QList<int>& ids)
+RowSet emptyRates()
 {
     RowSet result;
     result.columns = {QStringLiteral("Opis"),  QStringLiteral("Netto"), QStringLiteral("Vat"),
                       QStringLiteral("Brutto"), QStringLiteral("MaVAT"), QStringLiteral("Kolejnosc")};
-    QStringList sums;
-    for (const EntryRateBlock& block : EntryRateBlocks()) {
-        const QString column = QString::fromLatin1(block.column);
-        sums << QStringLiteral("sum(z.n%1)").arg(column);
-        sums << (block.hasVat ? QStringLiteral("sum(z.v%1)").arg(column) : QStringLiteral("0"));
-    }
-    QVariantMap params;
-    const QString sql = QStringLiteral("select count(*), ") + sums.join(QStringLiteral(", ")) +
-                        QStringLiteral(" from KP_ZAPIS z where ") + takingPart(connection, ids, params);
-    const dormo::db::Recordset row = connection.Query(sql, params);
-    if (!row || row->AtEnd() || row->Value(0).toInt() == 0)
-        return result;
+    return result;
+}
+
+// The rate set from the sums of the rows taking part: net and VAT of each rate block in turn.
+RowSet ratesFromSums(const std::vector<double>& sums)
+{
+    RowSet result = emptyRates();
     double net = 0;
     double vat = 0;
     std::vector<QVariantList> blocks;
     int order = 0;
     for (const EntryRateBlock& block : EntryRateBlocks()) {
-        const QVariant n = row->Value(1 + 2 * order);
-        const QVariant v = row->Value(2 + 2 * order);
+        const double blockNet = grosze(sums[size_t(2 * order)]);
+        const double blockVat = grosze(sums[size_t(2 * order + 1)]);
         ++order;
-        const double blockNet = grosze(n);
-        const double blockVat = grosze(v);
         if (blockNet == 0 && blockVat == 0)
             continue;
         net += blockNet;
@@ -81,15 +74,36 @@ RowSet rates(TADOConnection& connection, const QList<int>& ids)
     return result;
 }
 
-RowSet facts(TADOConnection& connection, const QList<int>& ids)
+// The net and VAT columns of the rate blocks in turn, each wrapped by wrap ("%1" the column); a
+// block without VAT gives its VAT as the constant noVat.
+QStringList rateColumns(const QString& wrap, const QString& noVat)
+{
+    QStringList columns;
+    for (const EntryRateBlock& block : EntryRateBlocks()) {
+        const QString column = QString::fromLatin1(block.column);
+        columns << wrap.arg(QStringLiteral("z.n") + column);
+        columns << (block.hasVat ? wrap.arg(QStringLiteral("z.v") + column) : noVat);
+    }
+    return columns;
+}
+
+RowSet rates(TADOConnection& connection, const QList<int>& ids)
 {
     QVariantMap params;
-    const dormo::db::Recordset rows = ids.isEmpty() ? dormo::db::Recordset() : connection.Query(
-        QStringLiteral("select z.ID_FIRMY, z.NR_ZAPISU_KSIEGI, r.NAZWA, z.RODZAJ_TRANSAKCJI_HANDLOWEJ, z.KodOdliczeniaVAT, "
-                       "z.typ_vat, z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT from KP_ZAPIS z left join "
-                       "KP_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT where ") +
-            takingPart(connection, ids, params) + QStringLiteral(" order by z.ID"),
-        params);
+    const QString sql = QStringLiteral("select count(*), ") +
+                        rateColumns(QStringLiteral("sum(%1)"), QStringLiteral("0")).join(QStringLiteral(", ")) +
+                        QStringLiteral(" from KP_ZAPIS z where ") + takingPart(connection, ids, params);
+    const dormo::db::Recordset row = connection.Query(sql, params);
+    if (!row || row->AtEnd() || row->Value(0).toInt() == 0)
+        return emptyRates();
+    std::vector<double> sums;
+    for (int i = 1; i < row->ColumnCount(); ++i)
+        sums.push_back(row->Value(i).toDouble());
+    return ratesFromSums(sums);
+}
+
+RowSet emptyFacts()
+{
     RowSet result;
     result.columns = {QStringLiteral("ID_FIRMY"),
                       QStringLiteral("NR_ZAPISU_KSIEGI"),
@@ -99,40 +113,100 @@ RowSet facts(TADOConnection& connection, const QList<int>& ids)
                       QStringLiteral("Typ_VAT"),
                       QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
                       QStringLiteral("DATA_NALICZENIA_VAT")};
-    for (; rows && !rows->AtEnd(); rows->Next()) {
-        QVariantList values;
-        for (int i = 0; i < 8; ++i)
-            values << rows->Value(i);
-        result.AddRow(std::move(values));
-    }
     return result;
 }
 
-RowSet indicators(TADOConnection& connection, const QList<int>& ids)
+// The facts of the rows taking part, read from z and the register r; the first columns of the
+// statements that read them.
+const QString kFactColumns =
+    QStringLiteral("z.ID_FIRMY, z.NR_ZAPISU_KSIEGI, r.NAZWA, z.RODZAJ_TRANSAKCJI_HANDLOWEJ, z.KodOdliczeniaVAT, "
+                   "z.typ_vat, z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT");
+constexpr int kFactCount = 8;
+const QString kFactSource =
+    QStringLiteral(" from KP_ZAPIS z left join KP_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT");
+
+QVariantList leadingValues(const dormo::db::Recordset& rows, int first, int count)
+{
+    QVariantList values;
+    values.reserve(count);
+    for (int i = first; i < first + count; ++i)
+        values << rows->Value(i);
+    return values;
+}
+
+RowSet facts(TADOConnection& connection, const QList<int>& ids)
+{
+    QVariantMap params;
+    const dormo::db::Recordset rows =
+        ids.isEmpty() ? dormo::db::Recordset()
+                      : connection.Query(QStringLiteral("select ") + kFactColumns + kFactSource + QStringLiteral(" where ") +
+                                             takingPart(connection, ids, params) + QStringLiteral(" order by z.ID"),
+                                         params);
+    RowSet result = emptyFacts();
+    for (; rows && !rows->AtEnd(); rows->Next())
+        result.AddRow(leadingValues(rows, 0, kFactCount));
+    return result;
+}
+
+// The indicators of one entry from its values of Marza, MP, ZALICZKA, FISKALNY, ID_FIRMY and
+// CZY_FV_DO_PAR, read in that order from the columns at first.
+const QString kIndicatorColumns =
+    QStringLiteral("coalesce(%1.Marza, 0), coalesce(%1.MP, 0), coalesce(%1.ZALICZKA, 0), coalesce(%1.FISKALNY, 0), "
+                   "%1.ID_FIRMY, coalesce(%1.CZY_FV_DO_PAR, 0)");
+
+RowSet emptyIndicators()
 {
     RowSet result;
     result.columns = {QStringLiteral("lp"), QStringLiteral("Symbol"), QStringLiteral("Hint")};
-    if (ids.size() != 1)
-        return result;
-    const dormo::db::Recordset row = connection.Query(
-        QStringLiteral("select coalesce(Marza, 0), coalesce(MP, 0), coalesce(ZALICZKA, 0), coalesce(FISKALNY, 0), "
-                       "ID_FIRMY, coalesce(CZY_FV_DO_PAR, 0) from KP_ZAPIS where ID = :id"),
-        {{QStringLiteral("id"), ids.first()}});
+    return result;
+}
+
+RowSet indicatorsFrom(const dormo::db::Recordset& row, int first)
+{
+    RowSet result = emptyIndicators();
     if (!row || row->AtEnd())
         return result;
-    if (row->Value(0).toInt() != 0)
+    if (row->Value(first).toInt() != 0)
         result.AddRow({0, QStringLiteral("Mar"), QStringLiteral("Procedura marży")});
-    if (row->Value(1).toInt() != 0)
+    if (row->Value(first + 1).toInt() != 0)
         result.AddRow({1, QStringLiteral("MP"), QStringLiteral("Mechanizm podzielonej płatności")});
-    if (row->Value(2).toDouble() != 0)
+    if (row->Value(first + 2).toDouble() != 0)
         result.AddRow({2, QStringLiteral("Zal"), QStringLiteral("Zaliczka")});
-    if (row->Value(3).toInt() == 1)
+    if (row->Value(first + 3).toInt() == 1)
         result.AddRow({3, QStringLiteral("Fis"), QStringLiteral("Sprzedaż zaewidencjonowana na kasie fiskalnej")});
-    if (row->Value(4).toInt() < 0)
+    if (row->Value(first + 4).toInt() < 0)
         result.AddRow({6, QString(), QStringLiteral("Zapis w buforze")});
-    if (row->Value(5).toInt() != 0)
+    if (row->Value(first + 5).toInt() != 0)
         result.AddRow({7, QStringLiteral("FP"), QStringLiteral("Faktura do paragonów")});
     return result;
+}
+
+// The strip of one entry, the case the lists ask for at every move of their current row, in one
+// statement: each row taking part (the entry, or its VAT positions) with its facts and amounts,
+// and beside it the entry's own indicators. An entry that exists always has a row taking part;
+// with none the three sets are empty, as for an id of no entry.
+std::vector<RowSet> oneEntry(TADOConnection& connection, int id)
+{
+    QVariantMap params{{QStringLiteral("e"), id}};
+    const QString condition = takingPart(connection, {id}, params);
+    // The text is the same for every entry: it is put together once.
+    static const QStringList amounts = rateColumns(QStringLiteral("%1"), QStringLiteral("0"));
+    static const QString columns = QStringLiteral("select ") + kFactColumns + QStringLiteral(", ") +
+                                   kIndicatorColumns.arg(QStringLiteral("e")) + QStringLiteral(", ") +
+                                   amounts.join(QStringLiteral(", ")) + kFactSource +
+                                   QStringLiteral(" left join KP_ZAPIS e on e.ID = :e where ");
+    const dormo::db::Recordset rows = connection.Query(columns + condition + QStringLiteral(" order by z.ID"), params);
+    constexpr int indicatorCount = 6;
+    std::vector<RowSet> sets{emptyRates(), emptyFacts(), indicatorsFrom(rows, kFactCount)};
+    std::vector<double> sums(size_t(amounts.size()), 0.0);
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        sets[1].AddRow(leadingValues(rows, 0, kFactCount));
+        for (size_t i = 0; i < sums.size(); ++i)
+            sums[i] += rows->Value(kFactCount + indicatorCount + int(i)).toDouble();
+    }
+    if (!sets[1].rows.empty())
+        sets[0] = ratesFromSums(sums);
+    return sets;
 }
 
 void checkCount(const QList<int>& ids)
@@ -200,21 +274,14 @@ QList<int> EntryIdsArgument(const QVariant& value)
 std::vector<RowSet> StawkiZapisu(TADOConnection& connection, const QList<int>& ids, int source)
 {
     checkCount(ids);
-    std::vector<RowSet> sets(3);
     if (source == 1 && !ids.isEmpty())
         return StawkiZapisu(connection, positionEntries(connection, ids), 0);
-    if (ids.isEmpty()) {
-        sets[0] = RowSet{{QStringLiteral("Opis"), QStringLiteral("Netto"), QStringLiteral("Vat"), QStringLiteral("Brutto"),
-                          QStringLiteral("MaVAT"), QStringLiteral("Kolejnosc")},
-                         {}};
-        sets[1] = facts(connection, {});
-        sets[2] = indicators(connection, {});
-        return sets;
-    }
-    sets[0] = rates(connection, ids);
-    sets[1] = facts(connection, ids);
-    sets[2] = indicators(connection, ids);
-    return sets;
+    if (ids.isEmpty())
+        return {emptyRates(), emptyFacts(), emptyIndicators()};
+    if (ids.size() == 1)
+        return oneEntry(connection, ids.first());
+    // Several entries: their indicators are not shown.
+    return {rates(connection, ids), facts(connection, ids), emptyIndicators()};
 }
 
 RowSet StawkiZapisuUE(TADOConnection& connection, const QList<int>& ids, int source)

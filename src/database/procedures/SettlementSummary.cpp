@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QDate>
+#include <QDateTime>
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -87,12 +88,29 @@ void settlementSummary(db::ProcedureCall& call)
     call.Results.push_back(std::move(totalsOnly));
 }
 
+// Today's local date. A list asks for it on every row it reads, and each reading of the local
+// date consults the time zone's files; the clock itself is cheap, so the date is kept until the
+// clock leaves the day it was read for (at midnight, or when the clock is set back).
+QDate today()
+{
+    thread_local QDate date;
+    thread_local qint64 dayStarts = 0;
+    thread_local qint64 dayEnds = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!date.isValid() || now < dayStarts || now >= dayEnds) {
+        date = QDate::currentDate();
+        dayStarts = date.startOfDay().toMSecsSinceEpoch();
+        dayEnds = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    return date;
+}
+
 QVariant daysToDate(const QVariantList& args)
 {
     if (args.isEmpty() || args.front().isNull()) return {};
     const QDate date = QDate::fromString(args.front().toString().left(10), Qt::ISODate);
     if (!date.isValid()) return {};
-    return QDate::currentDate().daysTo(date);
+    return today().daysTo(date);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/TextVerdicts.h"
 
 namespace dormo::db {
 
@@ -123,7 +124,24 @@ QStringList columnsOf(const QSqlQuery& q)
 }
 } // namespace
 
+namespace {
+bool readingStatement(const QString& sql);
+}
+
 bool IsReadingStatement(const QString& sql)
+{
+    // The verdicts hold while the functions they were read against do; functions are only added.
+    thread_local TextVerdicts verdicts;
+    thread_local size_t functionsKnown = 0;
+    if (const size_t functions = RegisteredSqlFunctions().size(); functions != functionsKnown) {
+        verdicts.Clear();
+        functionsKnown = functions;
+    }
+    return verdicts.Get(sql, [&] { return readingStatement(sql); });
+}
+
+namespace {
+bool readingStatement(const QString& sql)
 {
     if (IsWritingStatement(sql))
         return false;
@@ -139,6 +157,7 @@ bool IsReadingStatement(const QString& sql)
     }
     return true;
 }
+} // namespace
 
 QueryCursor::QueryCursor(Statement query, Reopen reopen)
     : m_query(std::move(query)), m_reopen(std::move(reopen))

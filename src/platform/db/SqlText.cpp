@@ -1,4 +1,5 @@
 #include "platform/db/SqlText.h"
+#include "platform/db/TextVerdicts.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -257,10 +258,21 @@ bool IsWritingStatement(QStringView sql)
     return !word.isEmpty();
 }
 
+namespace {
+bool namesItsColumns(const QString& text);
+}
+
 bool NamesItsColumns(const QString& text)
 {
     if (!text.contains(u'*'))
         return true;
+    thread_local TextVerdicts verdicts;
+    return verdicts.Get(text, [&] { return namesItsColumns(text); });
+}
+
+namespace {
+bool namesItsColumns(const QString& text)
+{
     static const QRegularExpression counts(QStringLiteral("count\\s*\\(\\s*\\*\\s*\\)"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression wrapper(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s*\\("),
@@ -289,5 +301,6 @@ bool NamesItsColumns(const QString& text)
     }
     return !rest.contains(u'*');
 }
+} // namespace
 
 } // namespace dormo::db

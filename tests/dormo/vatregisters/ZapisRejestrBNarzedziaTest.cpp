@@ -274,6 +274,25 @@ TEST_F(ZapisRejestrBNarzedziaTest, TheProcedureCountsAnEntryThroughItsPositionsA
     const auto none = dormo::database::StawkiZapisu(Db(), {0}, 0);
     EXPECT_TRUE(none[0].rows.empty());
     EXPECT_TRUE(none[1].rows.empty());
+    // One entry is read apart from several: each set of a parent, a position, a plain entry and
+    // an id of no entry is that of the same id given twice (indicators are one entry's only).
+    for (const int id : {10, 11, 20, 0}) {
+        SCOPED_TRACE(id);
+        const auto one = dormo::database::StawkiZapisu(Db(), {id}, 0);
+        const auto twice = dormo::database::StawkiZapisu(Db(), {id, id}, 0);
+        for (size_t set = 0; set < 2; ++set) {
+            EXPECT_EQ(one[set].columns, twice[set].columns);
+            ASSERT_EQ(one[set].rows.size(), twice[set].rows.size());
+            for (size_t row = 0; row < one[set].rows.size(); ++row)
+                for (int column = 0; column < one[set].rows[row].size(); ++column) {
+                    const QVariant& a = one[set].rows[row].value(column);
+                    const QVariant& b = twice[set].rows[row].value(column);
+                    EXPECT_EQ(a.metaType(), b.metaType()) << set << ' ' << row << ' ' << column;
+                    EXPECT_EQ(a, b) << set << ' ' << row << ' ' << column;
+                }
+        }
+        EXPECT_TRUE(twice[2].rows.empty());
+    }
     // Register positions are not read yet: no rows.
     EXPECT_TRUE(dormo::database::StawkiZapisu(Db(), {11}, 1)[0].rows.empty());
     // Only integers reach the statement.
