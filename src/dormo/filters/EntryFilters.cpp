@@ -9,6 +9,7 @@
 #include "database/procedures/Settlements.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/Data.h"
+#include "dormo/access/HistoriaZapisowFilters.h"
 #include "dormo/core/Globals.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/Filter.h"
@@ -341,12 +342,27 @@ TFCZapisMiesiacOdliczeniaVAT::TFCZapisMiesiacOdliczeniaVAT(TFilterHost* browser)
     }
 }
 
-TFCDataNaliczeniaVAT::TFCDataNaliczeniaVAT(TFilterHost* browser)
-    : TFCEntryValues(browser, QStringLiteral("Moment naliczenia VAT"), 715, [](int value, SQLInfo&) -> QString {
-          return value == 1 ? QStringLiteral("DATA_NALICZENIA_VAT IS NOT NULL") : QStringLiteral("DATA_NALICZENIA_VAT IS NULL");
-      })
+namespace {
+// Whether a date of the entry is set: "Określony" (1) or "Nieokreślony" (2).
+TFCEntryValues::Condition dateIsSet(const QString& column)
 {
-    m_nodes = flat({{QStringLiteral("Określony"), 1}, {QStringLiteral("Nieokreślony"), 2}});
+    return [column](int value, SQLInfo&) -> QString {
+        return column + (value == 1 ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+    };
+}
+const std::vector<TEntryFilterValue> dateSetNodes = {{QStringLiteral("Określony"), 1, -1}, {QStringLiteral("Nieokreślony"), 2, -1}};
+} // namespace
+
+TFCDataNaliczeniaVAT::TFCDataNaliczeniaVAT(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Moment naliczenia VAT"), 715, dateIsSet(QStringLiteral("DATA_NALICZENIA_VAT")))
+{
+    m_nodes = dateSetNodes;
+}
+
+TFCMiesiacOdliczeniaVAT::TFCMiesiacOdliczeniaVAT(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Moment odliczenia VAT"), 716, dateIsSet(QStringLiteral("MIESIAC_ODLICZENIA_VAT")))
+{
+    m_nodes = dateSetNodes;
 }
 
 // ---- ledger column ----------------------------------------------------------------------------------
@@ -1080,4 +1096,29 @@ TFCKSeFTryb::TFCKSeFTryb(TFilterHost* browser, const QString& column)
                     {QStringLiteral("KSeF Awaryjny"), 4},
                     {QStringLiteral("KSeF Awaria całkowita"), 5},
                     {QStringLiteral("KSeF Awaria całkowita"), 6}});
+}
+
+void DodajFiltryKSeF(TFilterHost* browser, int listKind, QList<TFilterComponent*>& components)
+{
+    const auto periods = [&](const char* column, const char* caption, int id) {
+        auto* component = new TFCOkresy(browser, QString::fromLatin1(column), QString::fromUtf8(caption), id);
+        component->ListKind = listKind;
+        components.append(component);
+    };
+    const auto day = [&](const char* column, const char* caption, int id) {
+        components.append(new TFCData(browser, QString::fromLatin1(column), QString::fromUtf8(caption), id));
+    };
+    // The KSeF moments are kept with their time of day: their day is the first ten characters.
+    day("substr(KSeF_Data_Wyslania,1,10)", "Data wysł.do KSeF", 781);
+    periods("substr(KSeF_Data_Wyslania,1,10)", "Okresy (Data wysł.do KSeF)", 786);
+    day("substr(KSeF_Data_Potwierdzenia,1,10)", "Data potw.w KSeF", 782);
+    periods("substr(KSeF_Data_Potwierdzenia,1,10)", "Okresy (Data potw.w KSeF)", 787);
+    components.append(new TFCKSeFZrodloDanych(browser, QStringLiteral("KSeF_Zrodlo_Danych")));
+    // The status in the high sixteen bits, the key's state in the low ones, as the status
+    // component's values are coded.
+    components.append(new TFCKSeFStatus(browser, QStringLiteral("(coalesce(KSeF_Status,0) * 65536 + case when KSeF_Status_Blad in "
+                                                                "('1','2','3') then cast(KSeF_Status_Blad as integer) else 0 end)")));
+    components.append(new TFCKSeFTryb(browser, QStringLiteral("KSeF_Tryb")));
+    day("substr(DataDodaniaZapisu,1,10)", "Data dodania", 788);
+    periods("substr(DataDodaniaZapisu,1,10)", "Okresy (Data dodania)", 789);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include <QList>
 #include <QString>
 
 #include "dormo/filters/ContractorFilters.h"
@@ -102,6 +103,13 @@ class TFCDataNaliczeniaVAT : public TFCEntryValues
 {
 public:
     explicit TFCDataNaliczeniaVAT(TFilterHost* browser);
+};
+
+// "Moment odliczenia VAT" (716): whether the month of deduction is set.
+class TFCMiesiacOdliczeniaVAT : public TFCEntryValues
+{
+public:
+    explicit TFCMiesiacOdliczeniaVAT(TFilterHost* browser);
 };
 
 // "Kolumna" / "Rodzaj zapisu" / "Rodzaj przychodu" (102): the ledger columns of the working
@@ -317,3 +325,9 @@ class TFCKSeFTryb : public TFCEntryValues
 public:
     TFCKSeFTryb(TFilterHost* browser, const QString& column);
 };
+
+// The KSeF components of a list of entries, in the order both the ledger and the VAT register
+// lists show them: the sending and confirmation days with their periods, source, status and
+// mode, and the adding day with its periods. listKind is the owning list's kind
+// (the periods follow it).
+void DodajFiltryKSeF(TFilterHost* browser, int listKind, QList<TFilterComponent*>& components);

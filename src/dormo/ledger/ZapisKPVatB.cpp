@@ -353,17 +353,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     add(new TFCZapisTypVAT(this, 1));
     add(new TFCZapisTypVAT_UE(this));
     add(new TFCzyNiePodlega26i(this));
-    // The KSeF moments are kept with their time of day: their day is the first ten characters.
-    add(new TFCData(this, QStringLiteral("substr(KSeF_Data_Wyslania,1,10)"), QStringLiteral("Data wysł.do KSeF"), 781));
-    addPeriods(QStringLiteral("substr(KSeF_Data_Wyslania,1,10)"), QStringLiteral("Okresy (Data wysł.do KSeF)"), 786);
-    add(new TFCData(this, QStringLiteral("substr(KSeF_Data_Potwierdzenia,1,10)"), QStringLiteral("Data potw.w KSeF"), 782));
-    addPeriods(QStringLiteral("substr(KSeF_Data_Potwierdzenia,1,10)"), QStringLiteral("Okresy (Data potw.w KSeF)"), 787);
-    add(new TFCKSeFZrodloDanych(this, QStringLiteral("KSeF_Zrodlo_Danych")));
-    add(new TFCKSeFStatus(this, QStringLiteral("(coalesce(KSeF_Status,0) * 65536 + case when KSeF_Status_Blad in "
-                                               "('1','2','3') then cast(KSeF_Status_Blad as integer) else 0 end)")));
-    add(new TFCKSeFTryb(this, QStringLiteral("KSeF_Tryb")));
-    add(new TFCData(this, QStringLiteral("substr(DataDodaniaZapisu,1,10)"), QStringLiteral("Data dodania"), 788));
-    addPeriods(QStringLiteral("substr(DataDodaniaZapisu,1,10)"), QStringLiteral("Okresy (Data dodania)"), 789);
+    DodajFiltryKSeF(this, Kind, FilterComponents);
     add(new TFCBool(this, QStringLiteral("(case when coalesce(KSEF_ID, '') = '' then 0 else 1 end)"),
                     QStringLiteral("KSeF: numer"), 794));
     add(new TFCBool(this, QStringLiteral("coalesce(Art17bVAT, 0)"), QStringLiteral("Art 17b"), 793));

@@ -232,3 +232,11 @@ private:
 
 // Registers the list of kind 8 with the browser factory.
 void RegisterLedgerBrowser();
+
+// The attachment preview of the lists of entries, one user option for them all. The toggle
+// stores the button's state as the option (a list outside the main window cannot preview);
+// true when the option is on.
+bool PrzelaczPodgladZalacznika(QToolButton* button);
+// The button shows the option; while it is on the main window previews the entry's attachment
+// (entryId 0: no current row, nothing to preview).
+void PodgladZalacznikaWiersza(QToolButton* button, int entryId);

@@ -189,15 +189,29 @@ void TFZapisKPVatB::UlozPanelSzczegolow()
 void TFZapisKPVatB::DBGridChangeSelection()
 {
     zmianaWiersza(false);
+    const int row = DBGrid->CurrentRow();
+    PodgladZalacznikaWiersza(BAutoPodgladZalacznika, row >= 0 ? DBGrid->Model()->ValueAt(row, 0).toInt() : 0);
+}
+
+bool PrzelaczPodgladZalacznika(QToolButton* button)
+{
+    TFMain* main = glowneOkno();
+    if (!main) {
+        button->setChecked(false);
+        return false;
+    }
+    main->SetAutoPreviewAttachment(button->isChecked());
+    return main->GetAutoPreviewAttachment();
+}
+
+void PodgladZalacznikaWiersza(QToolButton* button, int entryId)
+{
     // The preview follows the row only while the user keeps it on.
     TFMain* main = glowneOkno();
     const bool preview = main && main->GetAutoPreviewAttachment();
-    BAutoPodgladZalacznika->setChecked(preview);
-    if (preview) {
-        const int row = DBGrid->CurrentRow();
-        if (row >= 0)
-            main->ScheduleAttachmentPreview(DBGrid->Model()->ValueAt(row, 0).toInt());
-    }
+    button->setChecked(preview);
+    if (preview && entryId != 0)
+        main->ScheduleAttachmentPreview(entryId);
 }
 
 void TFZapisKPVatB::AfterRefresh()
@@ -266,13 +280,7 @@ void TFZapisKPVatB::BWlasciwosciObiektuClick()
 
 void TFZapisKPVatB::BAutoPodgladZalacznikaClick()
 {
-    TFMain* main = glowneOkno();
-    if (!main) {
-        BAutoPodgladZalacznika->setChecked(false);
-        return;
-    }
-    main->SetAutoPreviewAttachment(BAutoPodgladZalacznika->isChecked());
-    if (main->GetAutoPreviewAttachment())
+    if (PrzelaczPodgladZalacznika(BAutoPodgladZalacznika))
         DBGridChangeSelection();
 }
 

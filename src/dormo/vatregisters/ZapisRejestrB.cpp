@@ -407,24 +407,50 @@ void TFZapisRejestrB::dodajKolumnyWSTO()
 
 void TFZapisRejestrB::dodajFiltry()
 {
-    // The components of the register's filter tree that the generic ones serve, in the order of
-    // the tree; expressions in portable SQL.
-    const auto flag = [this](const char* column, const char* caption, int id) {
-        FilterComponents.append(new TFCBool(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
-    };
-    const auto text = [this](const char* column, const char* caption, int id) {
-        FilterComponents.append(new TFCText(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
-    };
+    // The register's filter tree, in the order users find it; expressions in portable SQL, every
+    // value bound by its component.
     if (WariantVAT7 == 0 && WariantWSTO > 0) {
         dodajFiltryWSTO();
         return;
     }
+    const auto add = [this](TFilterComponent* component) { FilterComponents.append(component); };
+    const auto flag = [&add, this](const char* column, const char* caption, int id) {
+        add(new TFCBool(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
+    };
+    const auto text = [&add, this](const char* column, const char* caption, int id) {
+        add(new TFCText(this, QString::fromLatin1(column), QString::fromUtf8(caption), id));
+    };
+    const auto periods = [&add, this](const char* column, const char* caption, int id) {
+        auto* component = new TFCOkresy(this, QString::fromLatin1(column), QString::fromUtf8(caption), id);
+        component->ListKind = Kind;
+        add(component);
+    };
+    // By the tax point where the register is one of VAT due, by the deduction otherwise.
+    const bool due = WariantVAT7 == 1 || WariantVAT7 == 4 || WariantVAT7 == 5;
+    if (due) {
+        periods("data_naliczenia_vat", "Okresy (Data pow. ob. podatkowego)", 150);
+        add(new TFCDataNaliczeniaVAT(this));
+    } else {
+        add(new TFCMiesiacOdliczeniaVAT(this));
+    }
+    // The cars have no records of their own yet: the register offers no car to choose.
+    if (WariantVAT7 != 1) add(new TFCZapisOdliczenieVAT(this));
+    if (!due) add(new TFCZapisMiesiacOdliczeniaVAT(this));
+    add(new TFCZapisKontrahent(this, Kind));
+    add(new TFCZapisKlasyfikacja(this));
+    periods("data_wystawienia_faktury", "Okresy (Data dokumentu)", 105);
     flag("(case when ID_FIRMY < 0 then 1 else 0 end)", "W buforze", 704);
     flag("(case when coalesce(ID_SAMOCHODU, 0) <> 0 then 1 else 0 end)", "Dot. samochodu", 717);
+    add(new TFCZapisKwota(this));
+    add(new TFCNieLiczVAT(this));
     text("nr_dokumentu", "Numer dokumentu", 107);
     text("NR_DOKUMENTU_PIERWOTNEGO", "Numer dok. pierwotnego", 119);
+    add(new TFCData(this, QStringLiteral("data_zapisu"), QStringLiteral("Data zapisu"), 108));
+    add(new TFCRozliczenie(this));
     if (WariantVAT7 == 1 || WariantVAT7 == 5) {
+        add(new TFCZapisTypVAT(this, 0));
         flag("Fiskalny", "Paragon", 118);
+        add(new TFCFakturaDoParagonu(this));
         flag("coalesce(Art17bVAT, 0)", "Art 17b", 793);
     }
     flag("Trojstronna", "Trans. trójstronna", 114);
@@ -433,8 +459,13 @@ void TFZapisRejestrB::dodajFiltry()
     text("Uwagi", "Uwagi do dokumentów", 116);
     flag("Korekta", "Korekta", 117);
     flag("CzyNota", "Z notą korygującą", 123);
+    add(new TFCWaluta(this, QStringLiteral("SYM_WALUTY")));
+    add(new TFCRodzTransHandl(this, QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ")));
     flag("ZWERYF_RODZ_TRANS_HAND", "Zweryf.rodz.trans.handl.", 732);
+    add(new TFCKodKraju(this));
+    add(new TFCStawkaVAT(this));
     flag("(case when coalesce(IDVAT150, 0) <> 0 then 1 else 0 end)", "Korekta z art 89a i b", 735);
+    DodajFiltryKSeF(this, Kind, FilterComponents);
     flag("(case when coalesce(KSEF_ID, '') = '' then 0 else 1 end)", "KsEF: numer", 794);
 }
 
@@ -564,6 +595,8 @@ void TFZapisRejestrB::FormShow()
     PSum->setVisible(sum);
     BPeep->setChecked(DataM->ReadIni(section, QStringLiteral("PeepButton"), QStringLiteral("0")) == u"1");
     BPeepClick();
+    BCategory->setChecked(DataM->ReadIni(section, QStringLiteral("CategoryButton"), QStringLiteral("0")) == u"1");
+    BCategoryClick();
     FrWlasciwosciObiektu->SetCategoryState(DataM->ReadIni(section, QStringLiteral("ExpandedState"), QStringLiteral("0")));
     BWlasciwosciObiektu->setChecked(DataM->ReadIni(section, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")) == u"1");
     BWlasciwosciObiektuClick();
@@ -581,9 +614,10 @@ void TFZapisRejestrB::closeEvent(QCloseEvent* event)
     DataM->WriteIni(section, QStringLiteral("BRokFiltrujRV"), flag(BRokFiltruj->isChecked()));
     DataM->WriteIni(section, QStringLiteral("PeepButton"), flag(BPeep->isChecked()));
     DataM->WriteIni(section, QStringLiteral("BWlasciwosciObiektu"), flag(BWlasciwosciObiektu->isChecked()));
+    DataM->WriteIni(section, QStringLiteral("CategoryButton"), flag(BCategory->isChecked()));
     DataM->WriteIni(section, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->GetCategoryState());
-    for (const char* pane : {"CategoryButton", "BWyksiegowania"})
-        DataM->WriteIni(section, QString::fromLatin1(pane), QStringLiteral("0"));
+    // The list has no pane of art. 24d operations: its place stays off.
+    DataM->WriteIni(section, QStringLiteral("BWyksiegowania"), QStringLiteral("0"));
 }
 
 void TFZapisRejestrB::PrepareBrowse(const QStringList* ids)

@@ -20,6 +20,7 @@ class QPainter;
 class QPushButton;
 class QToolButton;
 class TFIleWBuforzeFr;
+class TFrKlasyfikacjeTree;
 class TFrPodsumowaniaWStawkach;
 class TFrWlasciwosciObiektu;
 
@@ -57,6 +58,11 @@ public:
     // The per-rate strip under the list.
     QToolButton* BPeep;
     TFrPodsumowaniaWStawkach* PPeep;
+    // The classifications of the current entry beside the list while BCategory is down.
+    QToolButton* BCategory;
+    TFrKlasyfikacjeTree* FrKlasyfikacjeTree;
+    // The main window previews the current entry's attachment while BAutoPodgladZalacznika is down.
+    QToolButton* BAutoPodgladZalacznika;
     // The properties of the current entry beside the list while BWlasciwosciObiektu is down.
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
     // "&Operacje": the moves between the buffer and the register.
@@ -122,6 +128,8 @@ public:
     void DBGridChangeSelection();
     void BPeepClick();
     void BWlasciwosciObiektuClick();
+    void BCategoryClick();
+    void BAutoPodgladZalacznikaClick();
     // "Klasyfikacje &zapisów": the marked entries' classifications in one dialog.
     void BKlasyfikacjeClick();
     // "Zmień odliczenie VAT": one deduction kind for the marked entries.

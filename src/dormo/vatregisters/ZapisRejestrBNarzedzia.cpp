@@ -1,5 +1,6 @@
 // The tools of the VAT entry list that work on its current and marked rows: the per-rate strip,
-// the classifications of the marked entries and their deduction kind.
+// the classifications and properties of the current entry, its attachment preview, the
+// classifications of the marked entries and their deduction kind.
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QSplitter>
@@ -12,7 +13,9 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/events/KategorieZapisow.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatregisters/UstalSposobOdliczenia.h"
@@ -28,6 +31,28 @@ void TFZapisRejestrB::PodlaczPodsumowanie()
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
     FrWlasciwosciObiektu = TFrWlasciwosciObiektu::DolaczDoListy(this, Splitter1, BWlasciwosciObiektu);
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
+    const auto toggle = [this](const char* name, const QString& caption, const QString& hint, QWidget* after) {
+        auto* button = new QToolButton(PanelUp);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(caption);
+        button->setToolTip(hint);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        if (auto* up = qobject_cast<QHBoxLayout*>(PanelUp->layout()))
+            up->insertWidget(up->indexOf(after) + 1, button);
+        return button;
+    };
+    BCategory = toggle("BCategory", QStringLiteral("Klasyfikacje"), QStringLiteral("Podgląd przypisanych klasyfikacji"), BPeep);
+    BAutoPodgladZalacznika =
+        toggle("BAutoPodgladZalacznika", QStringLiteral("Podgląd"),
+               QStringLiteral("Automatyczny podgląd załącznika dla aktualnie wybranego dokumentu na liście."), BCategory);
+    // The classifications stand beside the list, before the properties.
+    FrKlasyfikacjeTree = new TFrKlasyfikacjeTree;
+    FrKlasyfikacjeTree->setObjectName(QStringLiteral("FrKlasyfikacjeTree"));
+    Splitter1->insertWidget(Splitter1->indexOf(FrWlasciwosciObiektu), FrKlasyfikacjeTree);
+    FrKlasyfikacjeTree->hide();
+    connect(BCategory, &QToolButton::clicked, this, [this] { RunHandler([this] { BCategoryClick(); }); });
+    connect(BAutoPodgladZalacznika, &QToolButton::clicked, this, [this] { RunHandler([this] { BAutoPodgladZalacznikaClick(); }); });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { RunHandler([this] { DBGridChangeSelection(); }); });
     connect(DBGrid, &TWFDBGrid::ChangeCheckState, this, [this] { RunHandler([this] { DBGridChangeSelection(); }); });
@@ -41,8 +66,23 @@ void TFZapisRejestrB::DBGridChangeSelection()
         PPeep->UstawZapis(Zaznaczone(), current, false);
         PPeep->FTV->show();
     }
+    if (BCategory->isChecked()) FrKlasyfikacjeTree->LoadForRecord(QStringLiteral("KP_klasyfikacja_zapisu"), current.toInt());
     FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
     if (BWlasciwosciObiektu->isChecked()) FrWlasciwosciObiektu->ShowObject(8, current.toInt(), false);
+    PodgladZalacznikaWiersza(BAutoPodgladZalacznika, current.toInt());
+}
+
+void TFZapisRejestrB::BCategoryClick()
+{
+    FrKlasyfikacjeTree->setVisible(BCategory->isChecked());
+    if (BCategory->isChecked())
+        DBGridChangeSelection();
+}
+
+void TFZapisRejestrB::BAutoPodgladZalacznikaClick()
+{
+    if (PrzelaczPodgladZalacznika(BAutoPodgladZalacznika))
+        DBGridChangeSelection();
 }
 
 void TFZapisRejestrB::BWlasciwosciObiektuClick()

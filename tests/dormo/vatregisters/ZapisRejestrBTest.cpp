@@ -1,12 +1,16 @@
 // The entries of a VAT register as a user reaches them from the main window's VAT menu: the
 // columns of each kind of register, the current-year view, the sums, the buffer counter, the
 // chooser of a correction's primary document and the panes kept per register.
+#include <algorithm>
+#include <string>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
@@ -311,3 +316,145 @@ TEST_F(ZapisRejestrBTest, ARegisterKeepsItsPanesAndYearViewAndADeletedOneSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+QStringList AutoFilterCaptions(TFZapisRejestrB& list)
+{
+    QStringList captions;
+    for (QAction* action : list.AutoFilterMenu->actions())
+        captions << action->text();
+    return captions;
+}
+
+class ZapisRejestrBFiltryTest : public ZapisRejestrBTest
+{
+};
+
+} // namespace
+
+TEST_F(ZapisRejestrBFiltryTest, EachRegisterNarrowsItsEntriesByTheComponentsOfItsKind)
+{
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const int purchases = RegisterId(QStringLiteral("Zakupy"));
+    const QDate march(2025, 3, 10);
+    // Sales: a confirmed KSeF invoice, one without a tax point whose key failed, a receipt.
+    for (int id : {1, 2, 3})
+        Entry(id, sales, march, id == 2 ? QDate() : march).Write(Db());
+    // Purchases: deducted in full in March, one without a month of deduction.
+    Entry(11, purchases, march, {}, QDate(2025, 3, 1)).Write(Db());
+    Entry(12, purchases, march, {}).Write(Db());
+    const auto set = [this](int id, const char* assignments) {
+        Db().Exec(QStringLiteral("update KP_ZAPIS set ") + QString::fromLatin1(assignments) + QStringLiteral(" where ID = :id"),
+                  {{QStringLiteral("id"), id}});
+    };
+    set(1, "KSeF_Status = 2, KSeF_Status_Blad = '0', KSEF_ID = '5250000000-20250310-ABCDEF-01', "
+           "KSeF_Data_Wyslania = '2025-03-11 09:15:00'");
+    set(2, "KSeF_Status = 2, KSeF_Status_Blad = '1'");
+    set(3, "FISKALNY = 1, KSeF_Status = 1");
+    set(11, "KodOdliczeniaVAT = 100");
+    set(12, "KodOdliczeniaVAT = 401");
+    MiesiacAktualny = {3, 2025};
+
+    // The tree of each kind of register offers the moment that kind is settled by.
+    struct Offer
+    {
+        const char* name;
+        QStringList offered;
+        QStringList absent;
+    };
+    const Offer offers[] = {
+        {"Sprzedaż",
+         {"Okresy (Data pow. ob. podatkowego)", "Moment naliczenia VAT", "Paragon", "Faktury", "Typ VAT"},
+         {"Moment odliczenia VAT", "Miesiąc odliczenia VAT", "Odliczenie VAT"}},
+        {"Zakupy",
+         {"Moment odliczenia VAT", "Odliczenie VAT", "Miesiąc odliczenia VAT"},
+         {"Okresy (Data pow. ob. podatkowego)", "Moment naliczenia VAT", "Paragon"}},
+    };
+    for (const Offer& o : offers) {
+        SCOPED_TRACE(o.name);
+        TFZapisRejestrB* list = Open(QString::fromUtf8(o.name));
+        ASSERT_NE(list, nullptr);
+        const QStringList captions = AutoFilterCaptions(*list);
+        for (const QString& caption : o.offered)
+            EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
+        for (const QString& caption : o.absent)
+            EXPECT_FALSE(captions.contains(caption)) << caption.toStdString();
+        for (const char* common : {"Okresy (Data dokumentu)", "Licz VAT", "Stan Rozliczenia",
+                                   "Waluta", "Stawka VAT", "KSeF: status", "KSeF: tryb", "Okresy (Data dodania)"})
+            EXPECT_TRUE(captions.contains(QString::fromUtf8(common))) << common;
+        list->close();
+        delete list;
+    }
+
+    struct Case
+    {
+        const char* name;
+        const char* component;
+        const char* value;
+        QList<int> listed;
+    };
+    const Case cases[] = {
+        {"Sprzedaż", "KSeF: status", "Potwierdzony", {1}},
+        {"Sprzedaż", "Moment naliczenia VAT", "Nieokreślony", {2}},
+        {"Sprzedaż", "Moment naliczenia VAT", "Określony", {1, 3}},
+        {"Sprzedaż", "KsEF: numer", "Tak", {1}},
+        {"Sprzedaż", "Paragon", "Tak", {3}},
+        {"Zakupy", "Moment odliczenia VAT", "Określony", {11}},
+        {"Zakupy", "Moment odliczenia VAT", "Nieokreślony", {12}},
+        {"Zakupy", "Odliczenie VAT", "Całkowite", {11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.component + " / " + c.value);
+        TFZapisRejestrB* list = Open(QString::fromUtf8(c.name));
+        ASSERT_NE(list, nullptr);
+        list->BShowSum->click();
+        ChooseAutoFilterValue(*list, QString::fromUtf8(c.component), QString::fromUtf8(c.value));
+        EXPECT_EQ(Keys(*list), c.listed);
+        // The sums read the same rows.
+        EXPECT_TRUE(list->Sumy().has_value());
+        list->close();
+        delete list;
+    }
+}
+
+TEST_F(ZapisRejestrBFiltryTest, TheClassificationsPaneFollowsTheCurrentEntryAndIsKeptPerRegister)
+{
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const QDate march(2025, 3, 10);
+    Entry(1, sales, march, march).Write(Db());
+    Entry(2, sales, march, march).Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (100, 'Rodzaj', :f, 1)"),
+              {{QStringLiteral("f"), Company()}});
+    Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) values "
+                             "(201, 0, 100, 'Usługi', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) values (2, 201)"));
+    MiesiacAktualny = {3, 2025};
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    list->show();
+    EXPECT_TRUE(list->FrKlasyfikacjeTree->isHidden());
+    list->BCategory->click();
+    EXPECT_FALSE(list->FrKlasyfikacjeTree->isHidden());
+    ASSERT_TRUE(list->DBGrid->LocateKey(2));
+    EXPECT_EQ(list->FrKlasyfikacjeTree->RecordId(), 2);
+    list->FrKlasyfikacjeTree->tmKlasyfikacjeTimer();
+    QStringList nodes;
+    for (QTreeWidgetItem* node : list->FrKlasyfikacjeTree->Nodes())
+        nodes << node->text(0);
+    EXPECT_TRUE(nodes.contains(QStringLiteral("Usługi"))) << nodes.join(u',').toStdString();
+    EXPECT_TRUE(list->close());
+    delete list;
+
+    // Reopened, the register shows the pane again; another register starts without it.
+    list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    list->show();
+    EXPECT_TRUE(list->BCategory->isChecked());
+    EXPECT_FALSE(list->FrKlasyfikacjeTree->isHidden());
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    purchases->show();
+    EXPECT_FALSE(purchases->BCategory->isChecked());
+    EXPECT_TRUE(purchases->FrKlasyfikacjeTree->isHidden());
+}
