@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -109,28 +110,32 @@ PolishWeights makePolishWeights()
     return weights;
 }
 
-const PolishWeights& polishWeights()
+// The weights, and whether every printable ASCII character has one (so a run of them needs no
+// look-up to be known): made once, reached through one reference by every comparison.
+struct PolishTable
 {
-    static const PolishWeights weights = makePolishWeights();
-    return weights;
+    PolishWeights weights;
+    bool printableAsciiWeighted;
+};
+
+PolishTable makePolishTable()
+{
+    PolishTable table{makePolishWeights(), true};
+    for (char32_t c = 0x20; c < 0x7f; ++c)
+        if (table.weights[c] == 0)
+            table.printableAsciiWeighted = false;
+    return table;
 }
 
-// Whether every printable ASCII character has a weight (so a run of them needs no look-up to be
-// known).
-bool printableAsciiWeighted()
+const PolishTable& polishTable()
 {
-    static const bool weighted = [] {
-        const PolishWeights& weights = polishWeights();
-        for (char32_t c = 0x20; c < 0x7f; ++c)
-            if (weights[c] == 0)
-                return false;
-        return true;
-    }();
-    return weighted;
+    static const PolishTable table = makePolishTable();
+    return table;
 }
 
-// Whether the eight bytes at text are all printable ASCII (0x20 to 0x7e).
-inline bool printableAscii8(const char* text)
+// The bytes among the eight at text that are not printable ASCII (0x20 to 0x7e), each marked by
+// its high bit; zero when all are.
+[[gnu::always_inline]] inline std::uint64_t unprintable8(const char* text)
 {
     std::uint64_t w;
     std::memcpy(&w, text, sizeof w);
@@ -139,12 +144,12 @@ inline bool printableAscii8(const char* text)
     const std::uint64_t below = (w - 0x20 * ones) & ~w & highs; // a byte under 0x20
     const std::uint64_t del = w ^ (0x7f * ones);
     const std::uint64_t deletes = (del - ones) & ~del & highs; // a byte 0x7f
-    return ((w & highs) | below | deletes) == 0;
+    return (w & highs) | below | deletes;
 }
 
 // Decodes the character at pos (well-formed UTF-8 of up to three bytes only, which covers every
 // weighted character); returns its weight and moves pos past it, or 0 for anything else.
-inline std::uint16_t nextPolishWeight(const PolishWeights& weights, std::string_view s, size_t& pos)
+[[gnu::always_inline]] inline std::uint16_t nextPolishWeight(const PolishWeights& weights, std::string_view s, size_t& pos)
 {
     const auto b0 = static_cast<unsigned char>(s[pos]);
     if (b0 < 0x80) {
@@ -179,13 +184,13 @@ inline std::uint16_t nextPolishWeight(const PolishWeights& weights, std::string_
 
 // Whether the character at pos is one of the weighted ones (so it cannot combine with the
 // character before it), or there is none.
-inline bool endsCleanly(const PolishWeights& weights, std::string_view s, size_t pos)
+[[gnu::always_inline]] inline bool endsCleanly(const PolishWeights& weights, std::string_view s, size_t pos)
 {
     return pos >= s.size() || nextPolishWeight(weights, s, pos) != 0;
 }
 
 // The length of the bytes both texts begin with, a machine word at a time.
-inline size_t commonPrefix(std::string_view a, std::string_view b)
+[[gnu::always_inline]] inline size_t commonPrefix(std::string_view a, std::string_view b)
 {
     const size_t n = std::min(a.size(), b.size());
     size_t k = 0;
@@ -223,7 +228,8 @@ int ComparePolishText(const QString& a, const QString& b)
 
 int ComparePolishUtf8(std::string_view a, std::string_view b)
 {
-    const PolishWeights& weights = polishWeights();
+    const PolishTable& table = polishTable();
+    const PolishWeights& weights = table.weights;
     // The characters both texts begin with weigh alike; they are only checked to be all known
     // (an unknown one may change how what follows compares). The comparison starts at the
     // character the texts first differ in.
@@ -234,10 +240,20 @@ int ComparePolishUtf8(std::string_view a, std::string_view b)
     while (shared > 0 && (static_cast<unsigned char>(longer[shared]) & 0xc0) == 0x80)
         --shared;
     size_t i = 0;
-    if (printableAsciiWeighted())
-        while (i + sizeof(std::uint64_t) <= shared && printableAscii8(a.data() + i))
-            i += sizeof(std::uint64_t);
     while (i < shared) {
+        // Runs of printable ASCII a machine word at a time, the rest one character at a time.
+        if (table.printableAsciiWeighted && i + sizeof(std::uint64_t) <= shared) {
+            const std::uint64_t unprintable = unprintable8(a.data() + i);
+            if (unprintable == 0) {
+                i += sizeof(std::uint64_t);
+                continue;
+            }
+            // Past the bytes before the first marked one, never beyond one that is not printable
+            // ASCII (a byte marked falsely is printable and is then read as one character).
+            const int before = std::endian::native == std::endian::little ? std::countr_zero(unprintable)
+                                                                          : std::countl_zero(unprintable);
+            i += size_t(before / 8);
+        }
         if (nextPolishWeight(weights, a, i) == 0)
             return comparePolishDecoded(a, b);
     }

@@ -52,6 +52,10 @@ TEST(PolishCollation, OrdersTextsAsTheCollatorDoes)
         {u"Zakład nr 1", u"Zakład nr 1a", -1},             {u"Zakład\u0328", u"Zakład", 1},
         {u"Firma\tHandlowa y", u"Firma\tHandlowa x", 1},   {u"Firma Handlowa Zenon", u"Firma Handlowa Żaneta", -1},
         {u"Firma Handlowa a\u0328", u"Firma Handlowa ab", 1}, {u"Firma Handlowa ~x", u"Firma Handlowa 1x", -1},
+        // Letters outside the fast path's table deep in a shared beginning, after ASCII and Polish ones.
+        {u"Przedsiębiorstwo Müller Łukasz", u"Przedsiębiorstwo Müller Lucyna", 1},
+        {u"Firma Handlowa Café Zenon", u"Firma Handlowa Café Żaneta", -1},
+        {u"Sklep „Łąka” Smith\u0328 b", u"Sklep „Łąka” Smith\u0328 a", 1},
     };
     for (const Case& c : cases) {
         const QString a = QString::fromUtf16(c.a);
