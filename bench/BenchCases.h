@@ -45,3 +45,5 @@ int RunVatVerificationBenchmarks(int argc, char** argv);
 int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunCompanyEntryBenchmarks(int argc, char** argv);
+int RunEventsBenchmarks(int argc, char** argv);
+int RunPartnersBenchmarks(int argc, char** argv);
