@@ -23,6 +23,14 @@ constexpr int kEvents = 100000;
 constexpr int kUser = 1000001;
 constexpr int kPage = TWFGridModel::DefaultPageSize;
 
+TFZdarzenieToolsB* makeList();
+TFZdarzenieToolsB*& listWindow()
+{
+    static TFZdarzenieToolsB* window = nullptr;
+    return window;
+}
+
+// The database filled once, and the list window made once on it: both are the one-off set-up.
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
@@ -52,26 +60,30 @@ BenchProgram& program()
         c.Exec(QStringLiteral("analyze"));
         c.Exec(QStringLiteral("pragma wal_checkpoint(truncate)"));
     });
+    static TFZdarzenieToolsB* const window = makeList();
+    listWindow() = window;
     return p;
 }
 
 // The list as its menu command opens it, narrowed in its tree as a user narrows it.
+TFZdarzenieToolsB* makeList()
+{
+    auto* w = new TFZdarzenieToolsB();
+    w->PrepareBrowse(nullptr);
+    w->DBGrid->Init();
+    QTreeWidgetItem* rate = GroupedTreeNode(*w, QStringLiteral("Stawki VAT"), QStringLiteral("23 %"));
+    if (!rate)
+        qFatal("no rate 23 %% in the tree");
+    w->ProTree->clearSelection();
+    w->ProTree->setCurrentItem(rate);
+    w->ProTreeChange();
+    return w;
+}
+
 TFZdarzenieToolsB& list()
 {
     program();
-    static TFZdarzenieToolsB* window = [] {
-        auto* w = new TFZdarzenieToolsB();
-        w->PrepareBrowse(nullptr);
-        w->DBGrid->Init();
-        QTreeWidgetItem* rate = GroupedTreeNode(*w, QStringLiteral("Stawki VAT"), QStringLiteral("23 %"));
-        if (!rate)
-            qFatal("no rate 23 %% in the tree");
-        w->ProTree->clearSelection();
-        w->ProTree->setCurrentItem(rate);
-        w->ProTreeChange();
-        return w;
-    }();
-    return *window;
+    return *listWindow();
 }
 
 void RateFirstPage_Plain(benchmark::State& state)

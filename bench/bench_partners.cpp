@@ -24,6 +24,14 @@ constexpr int kUsers = 200;
 constexpr int kUser = 7;
 constexpr int kPage = TWFGridModel::DefaultPageSize;
 
+TFUdzialowiecB* makeList();
+TFUdzialowiecB*& listWindow()
+{
+    static TFUdzialowiecB* window = nullptr;
+    return window;
+}
+
+// The database filled once, and the list window made once on it: both are the one-off set-up.
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
@@ -52,20 +60,24 @@ BenchProgram& program()
         c.Exec(QStringLiteral("analyze"));
         c.Exec(QStringLiteral("pragma wal_checkpoint(truncate)"));
     });
+    static TFUdzialowiecB* const window = makeList();
+    listWindow() = window;
     return p;
+}
+
+TFUdzialowiecB* makeList()
+{
+    auto* w = new TFUdzialowiecB();
+    w->PrepareBrowse(nullptr);
+    w->DBGrid->Init();
+    w->resize(800, 600);
+    return w;
 }
 
 TFUdzialowiecB& list()
 {
     program();
-    static TFUdzialowiecB* window = [] {
-        auto* w = new TFUdzialowiecB();
-        w->PrepareBrowse(nullptr);
-        w->DBGrid->Init();
-        w->resize(800, 600);
-        return w;
-    }();
-    return *window;
+    return *listWindow();
 }
 
 void pressOn(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
