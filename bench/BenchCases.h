@@ -47,3 +47,5 @@ int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunCompanyEntryBenchmarks(int argc, char** argv);
 int RunPitStatementsBenchmarks(int argc, char** argv);
 int RunExchangeDifferencesBenchmarks(int argc, char** argv);
+int RunEventsBenchmarks(int argc, char** argv);
+int RunPartnersBenchmarks(int argc, char** argv);

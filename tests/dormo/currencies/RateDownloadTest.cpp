@@ -410,4 +410,35 @@ TEST_F(RateDownloadTest, MissingDaysAreWorkingDaysUpToTodayAndRangesWithoutRates
     EXPECT_EQ(Rates().filter(QStringLiteral("2024-05-09")), QStringList{QStringLiteral("2024-05-09 00:00:00 EUR -/-/4.3100x1")});
 }
 
+TEST_F(RateDownloadTest, CancellingTheCalendarsDownloadStopsItAndKeepsItsRanges)
+{
+    // NBP answers late; the user cancels the progress window while the request runs.
+    const QByteArray range = day(QDate(2024, 5, 9)) + '/' + day(QDate(2024, 5, 10)) + '/';
+    Nbp.AnswerJson("GET", "/api/exchangerates/tables/A/" + range, 200,
+                   tableA(QDate(2024, 5, 9), R"({"currency":"euro","code":"EUR","mid":4.31})"), 5000);
+    TFDatyKursowB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFPobierzKursyWalut>([this](TFPobierzKursyWalut& calendar) {
+        calendar.Kalendarz->setCurrentPage(2024, 5);
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 9));
+        calendar.Kalendarz->Toggle(QDate(2024, 5, 10));
+        calendar.PrzeniesZKalendarzaButton->click();
+        ASSERT_EQ(calendar.Lista->rowCount(), 1);
+        Ui->QueueAnswer(QStringLiteral("Istniejące kursy walut w podanym okresie zostaną usunięte."), IDYES);
+        Ui->QueueCancel();
+        Ui->ExpectMessage(QStringLiteral("Przerwano zapytanie do usługi."));
+        calendar.PobierzButton->click();
+        EXPECT_EQ(Ui->Progresses(), QStringList{QStringLiteral("Pobieranie kursów walut: Trwa pobieranie kursów walut.\n\n"
+                                                               "Proszę czekać ...")});
+        // The range stays on the list for another try, and the buttons still answer.
+        ASSERT_EQ(calendar.Ranges().size(), 1);
+        EXPECT_EQ(calendar.Ranges().first().start, QDate(2024, 5, 9));
+        EXPECT_EQ(calendar.Ranges().first().stop, QDate(2024, 5, 10));
+        EXPECT_TRUE(calendar.PobierzButton->isEnabled());
+        calendar.BOK->click();
+    });
+    list->mPobierzNBPOkres->trigger();
+    EXPECT_TRUE(Rates().isEmpty()) << Rates().join(u';').toStdString();
+}
+
 } // namespace
