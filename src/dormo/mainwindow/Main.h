@@ -397,6 +397,8 @@ private:
     // The history changed after that layout was read.
     bool m_historyAfterToolbarLayout = false;
     void openRibbonDropDown(int id);
+    // A drop-down button of the ribbon with no command of its own: a click opens its drop-down.
+    static bool IsRibbonDropDownWithoutHandler(int id);
 
     QWidget* m_menuArea = nullptr;
     std::unique_ptr<RibbonMenu> m_ribbon;

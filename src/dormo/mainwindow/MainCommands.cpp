@@ -601,12 +601,13 @@ void TFMain::mCoNowegoClick()
 
 void TFMain::mAktualizacjaRejestrowClick()
 {
+    // The right first, as every command asks it; then the company the update needs.
+    CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.AktRejVAT"), true, 0);
     if (contextStateOfProgram() != TContext::Company) {
         MsgBoxAlert(QStringLiteral("Opcja dostępna wyłącznie po wyborze firmy"));
         return;
     }
     TWaitCursor hourglass;
-    CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.AktRejVAT"), true, 0);
     TADOConnection& db = *DataM->EditConnection;
     const int year = MiesiacAktualny.Rok, month = MiesiacAktualny.Miesiac;
     const QDate first(year, month, 1);

@@ -735,7 +735,7 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
     if (controlKind != 1 && controlKind != 3 && controlKind != 4)
         return;
     // Drop-down buttons only open their drop-down, on the tab that holds them.
-    if (controlKind == 3 && (id == 207 || id == 40 || id == 170 || id == 160 || id == 76)) {
+    if (controlKind == 3 && IsRibbonDropDownWithoutHandler(id)) {
         openRibbonDropDown(id);
         return;
     }

@@ -28,6 +28,10 @@ int ribbonDropDownTab(int id)
         return 1;
     case 76:
         return 8;
+    case 43:
+        return 3;
+    case 208:
+        return 7;
     default:
         return -1;
     }
@@ -130,6 +134,11 @@ void TFMain::SelectRibbonTab(int index)
 {
     if (m_ribbon && index >= 0 && index < TabCount && rbTabs[size_t(index)])
         m_ribbon->Bar()->SetSelectedTab(rbTabs[size_t(index)]);
+}
+
+bool TFMain::IsRibbonDropDownWithoutHandler(int id)
+{
+    return ribbonDropDownTab(id) >= 0;
 }
 
 void TFMain::openRibbonDropDown(int id)

@@ -94,6 +94,11 @@ TEST_F(FormsFitTheScreen, EveryEditorOpensOnTheScreenWithItsButtons)
                 Ui->QueueForm(check);
                 RunCommand(QStringLiteral("mDaneFirmy"));
             } else {
+                if (editor == u"TFWakacjeZUS")
+                    // Without rate tables the form names both years whose year-end euro rate it
+                    // could not read.
+                    for (int box = 0; box < 2; ++box)
+                        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku "));
                 Ui->QueueForm(check);
                 DataM->InsertRecord(type, nullptr, nullptr, true, true);
             }

@@ -273,22 +273,26 @@ TEST_F(MainCommands, TheContextClassOfACommandTellsWhatItNeeds)
         EXPECT_EQ(TFMain::CommandContext(id), context) << id;
 }
 
-TEST_F(MainCommands, ADisabledItemRunsNothingAndADropDownWithoutHandlerSaysSo)
+TEST_F(MainCommands, ADisabledItemRunsNothingAndADropDownButtonOpensItsDropDown)
 {
     Enter(0);
     // "Import dokumentów" is disabled outside a company: nothing at all, not even its right.
     Window->RibbonExecute(36);
     EXPECT_TRUE(NewMessages().isEmpty());
     Enter(2);
+    // A submenu reached as a command has nothing to run.
     Window->RibbonExecute(43);
     Window->RibbonExecute(208);
     Window->RibbonExecute(33);
     EXPECT_EQ(NewMessages(), (QStringList{QStringLiteral("Brak podpiętego zdarzenia"),
                                           QStringLiteral("Brak podpiętego zdarzenia"),
                                           QStringLiteral("menuItems[Control->Id] is null")}));
-    // A label of a drop-down and an opened drop-down run nothing.
+    // A label of a drop-down runs nothing; a click on a drop-down button without a command of
+    // its own (the group changes, the JPK checks, the partner's income statements) opens it.
     Window->RibbonExecute(64, 8);
     Window->RibbonExecute(76, 3);
+    Window->RibbonExecute(43, 3);
+    Window->RibbonExecute(208, 3);
     EXPECT_TRUE(NewMessages().isEmpty());
     EXPECT_TRUE(CodesUsed.isEmpty());
 }

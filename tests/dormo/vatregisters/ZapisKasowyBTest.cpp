@@ -251,7 +251,8 @@ TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRo
     // year and document, and the view keeps what was stored before.
     Db().Exec(QStringLiteral("delete from KP_WSPOLCZYNNIK_ODLICZENIA_VAT"));
     Entry(9, QStringLiteral("Zakupy"), 500.00, 115.00, "23", march, 1).Write(Db());
-    Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\nBrak współczynnika odliczenia VAT firmy "
+    Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\nWystąpił błąd podczas aktualizacji "
+                                   "rejestrów krajowych.Brak współczynnika odliczenia VAT firmy "
                                    "na rok 2025, a dokument FV 3 ma odliczenie proporcjonalne.\nWprowadź współczynnik "
                                    "na ten rok: VAT → \"Wspólczynniki odliczenia VAT\".\nWyświetlone zostaną pozycje "
                                    "zapisane przy poprzedniej aktualizacji."),
@@ -349,7 +350,9 @@ TEST_F(ZapisKasowyBTest, AFailedRebuildShowsItsCauseAndListsWhatIsStored)
     dormo::db::RegisterProcedure({QStringLiteral("KP_AktualizujRejestry"),
                                   {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo")},
                                   [](dormo::db::ProcedureCall&) { throw EADOError(QStringLiteral("Serwer niedostępny")); }});
-    Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\nSerwer niedostępny"), IDOK);
+    Ui->QueueAnswer(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT:\nWystąpił błąd podczas aktualizacji "
+                                   "rejestrów krajowych.Serwer niedostępny"),
+                    IDOK);
     list->BGeneruj->click();
     EXPECT_EQ(Rows(*list), (QStringList{QStringLiteral("SPR 1 FV 1 1000.00/230.00 1000.00/230.00")}));
 }
