@@ -44,12 +44,9 @@ std::vector<CompanyDay> companyDays(TADOConnection& connection, int partner, con
     const QString date = flat ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
     const QString kind =
         flat ? QStringLiteral("RodzajDzial between 300 and 399") : QStringLiteral("coalesce(RodzajDzial, 100) < 200");
-    QString select = QStringLiteral("select ID_FIRMY, substr(%1, 1, 10), KOLUMNA, sum(wartosc_kolumny1)").arg(date);
-    QString groups = QStringLiteral("ID_FIRMY, substr(%1, 1, 10), KOLUMNA").arg(date);
-    for (int i = 2; i <= kColumnPairs; ++i) {
-        select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
-        groups += QStringLiteral(", kolumna%1").arg(i);
-    }
+    const TSumyKolumnDnia sums = SumyKolumnDnia(date);
+    const QString& select = sums.Select;
+    const QString& groups = sums.Grupowanie;
     std::vector<CompanyDay> days;
     QHash<QPair<int, QDate>, size_t> index;
     for (auto r = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY in (%1) and "
@@ -303,6 +300,17 @@ TPrzychodyUdzialowca PrzychodyUdzialowca(TADOConnection& connection, int partner
     for (auto it = byRelief.cbegin(); it != byRelief.cend(); ++it)
         result.ZwolnioneWgUlgi[it.key()] = qRound64(it.value());
     return result;
+}
+
+TSumyKolumnDnia SumyKolumnDnia(const QString& dateColumn)
+{
+    TSumyKolumnDnia sums{QStringLiteral("select ID_FIRMY, substr(%1, 1, 10), KOLUMNA, sum(wartosc_kolumny1)").arg(dateColumn),
+                         QStringLiteral("ID_FIRMY, substr(%1, 1, 10), KOLUMNA").arg(dateColumn)};
+    for (int i = 2; i <= kColumnPairs; ++i) {
+        sums.Select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
+        sums.Grupowanie += QStringLiteral(", kolumna%1").arg(i);
+    }
+    return sums;
 }
 
 } // namespace Dormos

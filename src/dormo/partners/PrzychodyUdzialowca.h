@@ -24,6 +24,15 @@ enum class TRodzajEwidencji
     Ryczalt,
 };
 
+// One grouped pass over main entries: the select list and the grouping by company, the day of the
+// date column and every column pair of the entry (each column with its summed amount).
+struct TSumyKolumnDnia
+{
+    QString Select;
+    QString Grupowanie;
+};
+TSumyKolumnDnia SumyKolumnDnia(const QString& dateColumn);
+
 // Days of one company in which the partner's share stays the same; both ends included.
 struct TOkresUdzialu
 {

@@ -21,6 +21,7 @@
 #include "dormo/framework/TextStatement.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/ledger/RozliczenieRoczne.h"
+#include "dormo/partners/PrzychodyUdzialowca.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
@@ -126,12 +127,9 @@ std::vector<LedgerDay> ledgerDays(TADOConnection& connection, int partner, const
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
     const QString kind =
         flatRate ? QStringLiteral("RodzajDzial between 300 and 399") : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
-    QString select = QStringLiteral("select ID_FIRMY, substr(%1, 1, 10), KOLUMNA, sum(wartosc_kolumny1)").arg(date);
-    QString groups = QStringLiteral("ID_FIRMY, substr(%1, 1, 10), KOLUMNA").arg(date);
-    for (int i = 2; i <= kColumnPairs; ++i) {
-        select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
-        groups += QStringLiteral(", kolumna%1").arg(i);
-    }
+    const TSumyKolumnDnia sums = SumyKolumnDnia(date);
+    const QString& select = sums.Select;
+    const QString& groups = sums.Grupowanie;
     std::vector<LedgerDay> days;
     for (auto r = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY in (") + kFirmyUdzialowca +
                                        QStringLiteral(") and IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed "
