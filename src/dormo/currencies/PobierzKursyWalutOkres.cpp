@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -48,6 +49,10 @@ TRateMonth::TRateMonth(TFPobierzKursyWalut* dialog, TRateCalendar* calendar)
         if (day.isValid() && day >= minimumDate() && day <= maximumDate()) m_calendar->Toggle(day);
     });
     if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        // The control's own current day is no selection of this calendar: only Selected is drawn.
+        QPalette plain = view->palette();
+        plain.setColor(QPalette::Highlight, plain.color(QPalette::Base));
+        view->setPalette(plain);
         m_days = view->viewport();
         m_days->setMouseTracking(true);
         m_days->installEventFilter(this);
