@@ -1,16 +1,22 @@
 #include "dormo/currencies/PobierzKursyWalutOkres.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "database/procedures/ExchangeRates.h"
@@ -33,66 +39,182 @@ QString shortDate(const QDate& day)
 
 } // namespace
 
-TRateCalendar::TRateCalendar(TFPobierzKursyWalut* owner)
-    : QCalendarWidget(owner), m_owner(owner)
+TRateMonth::TRateMonth(TFPobierzKursyWalut* dialog, TRateCalendar* calendar)
+    : QCalendarWidget(calendar), m_dialog(dialog), m_calendar(calendar)
 {
-    setObjectName(QStringLiteral("Kalendarz"));
-    setMinimumDate(QDate(1980, 12, 1));
-    setMaximumDate(QDate::currentDate());
+    setNavigationBarVisible(false);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(true);
-    connect(this, &QCalendarWidget::clicked, this, [this](QDate day) { Toggle(day); });
-    // Another page draws its days in the same cells.
-    connect(this, &QCalendarWidget::currentPageChanged, this, [this] { m_cells.clear(); });
+    connect(this, &QCalendarWidget::clicked, this, [this](QDate day) {
+        if (day.isValid() && day >= minimumDate() && day <= maximumDate()) m_calendar->Toggle(day);
+    });
     if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        // The control's own current day is no selection of this calendar: only Selected is drawn.
+        QPalette plain = view->palette();
+        plain.setColor(QPalette::Highlight, plain.color(QPalette::Base));
+        view->setPalette(plain);
         m_days = view->viewport();
         m_days->setMouseTracking(true);
         m_days->installEventFilter(this);
     }
 }
 
-QWidget* TRateCalendar::DaysView() const
+void TRateMonth::ShowMonth(const QDate& first)
+{
+    m_first = first;
+    m_cells.clear();
+    // Only this month's days up to today answer a click; the page cannot be turned.
+    setDateRange(std::max(first, QDate(1980, 12, 1)), std::min(first.addMonths(1).addDays(-1), QDate::currentDate()));
+    setCurrentPage(first.year(), first.month());
+    updateCells();
+}
+
+QWidget* TRateMonth::DaysView() const
 {
     return m_days;
 }
 
-QRect TRateCalendar::CellRect(const QDate& day) const
+QRect TRateMonth::CellRect(const QDate& day) const
 {
     return m_cells.value(day);
 }
 
-QDate TRateCalendar::DayAt(const QPoint& point) const
+QDate TRateMonth::DayAt(const QPoint& point) const
 {
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
-        if (it.key() >= FirstShown() && it.key() <= LastShown() && it->contains(point)) return it.key();
+        if (it.key().year() == m_first.year() && it.key().month() == m_first.month() && it->contains(point)) return it.key();
     return {};
 }
 
-bool TRateCalendar::eventFilter(QObject* watched, QEvent* event)
+bool TRateMonth::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_days) {
         if (event->type() == QEvent::MouseMove)
-            Q_EMIT DayHovered(DayAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+            Q_EMIT m_calendar->DayHovered(DayAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
         else if (event->type() == QEvent::Leave)
-            Q_EMIT DayHovered(QDate());
+            Q_EMIT m_calendar->DayHovered(QDate());
     }
     return QCalendarWidget::eventFilter(watched, event);
 }
 
+void TRateMonth::paintCell(QPainter* painter, const QRect& rect, QDate date) const
+{
+    m_cells.insert(date, rect);
+    // The days of the months around are drawn by their own grids.
+    if (date.month() != m_first.month() || date.year() != m_first.year()) return;
+    if (m_calendar->Selected.contains(date)) painter->fillRect(rect, palette().color(QPalette::Highlight).lighter(160));
+    const TFPobierzKursyWalut::TStatusDnia& status = m_dialog->Status(date);
+    QFont font = painter->font();
+    QColor colour = palette().color(QPalette::Text);
+    if (status.rates > 0) {
+        font.setBold(true);
+        if (status.rates < m_dialog->ExpectedCount()) colour = QColor(128, 128, 128);
+    }
+    if (status.weekend)
+        colour = QColor(192, 220, 192);
+    else if (status.dayOff)
+        colour = QColor(0, 128, 0);
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(colour);
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    painter->restore();
+}
+
+TRateCalendar::TRateCalendar(TFPobierzKursyWalut* owner, int back)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("Kalendarz"));
+    const QDate today = QDate::currentDate();
+    m_lastMonth = QDate(today.year(), today.month(), 1);
+    const QDate from = today.addDays(-back);
+    const QDate first(from.year(), from.month(), 1);
+    const int count = (m_lastMonth.year() - first.year()) * 12 + m_lastMonth.month() - first.month() + 1;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    PrevButton = new QToolButton(this);
+    PrevButton->setObjectName(QStringLiteral("PrevButton"));
+    PrevButton->setArrowType(Qt::LeftArrow);
+    PrevButton->setAutoRepeat(true);
+    NextButton = new QToolButton(this);
+    NextButton->setObjectName(QStringLiteral("NextButton"));
+    NextButton->setArrowType(Qt::RightArrow);
+    NextButton->setAutoRepeat(true);
+    bar->addWidget(PrevButton);
+    bar->addStretch();
+    bar->addWidget(NextButton);
+    layout->addLayout(bar);
+    auto* months = new QGridLayout;
+    const int columns = std::min(count, 4);
+    for (int i = 0; i < count; ++i) {
+        auto* caption = new QLabel(this);
+        caption->setAlignment(Qt::AlignCenter);
+        auto* month = new TRateMonth(owner, this);
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(1);
+        cell->addWidget(caption);
+        cell->addWidget(month);
+        months->addLayout(cell, i / columns, i % columns);
+        m_captions.append(caption);
+        m_months.append(month);
+    }
+    layout->addLayout(months);
+    connect(PrevButton, &QToolButton::clicked, this, [this] { showFrom(m_first.addMonths(-1)); });
+    connect(NextButton, &QToolButton::clicked, this, [this] { showFrom(m_first.addMonths(1)); });
+    showFrom(first);
+}
+
+void TRateCalendar::showFrom(const QDate& first)
+{
+    const qsizetype count = m_months.size();
+    const QDate earliest(1980, 12, 1);
+    const QDate latest = m_lastMonth.addMonths(-int(count - 1));
+    const QDate start = std::max(earliest, std::min(first, latest));
+    if (start == m_first) return;
+    m_first = start;
+    const QLocale locale;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QDate month = m_first.addMonths(int(i));
+        m_captions[i]->setText(locale.standaloneMonthName(month.month()) + u' ' + QString::number(month.year()));
+        m_months[i]->ShowMonth(month);
+    }
+    PrevButton->setEnabled(m_first > earliest);
+    NextButton->setEnabled(m_first < latest);
+    Q_EMIT MonthsChanged();
+}
+
+void TRateCalendar::ShowMonthOf(const QDate& day)
+{
+    showFrom(QDate(day.year(), day.month(), 1));
+}
+
+TRateMonth* TRateCalendar::Month(const QDate& day) const
+{
+    for (TRateMonth* month : m_months)
+        if (month->FirstDay().year() == day.year() && month->FirstDay().month() == day.month()) return month;
+    return nullptr;
+}
+
+void TRateCalendar::Redraw()
+{
+    for (TRateMonth* month : m_months) month->Redraw();
+}
+
 QDate TRateCalendar::FirstShown() const
 {
-    return QDate(yearShown(), monthShown(), 1);
+    return m_first;
 }
 
 QDate TRateCalendar::LastShown() const
 {
-    const QDate first = FirstShown();
-    return first.addDays(first.daysInMonth() - 1);
+    return m_first.addMonths(int(m_months.size())).addDays(-1);
 }
 
 void TRateCalendar::Toggle(const QDate& day)
 {
     if (!Selected.remove(day)) Selected.insert(day);
-    updateCells();
+    Redraw();
     Q_EMIT SelectionChanged();
 }
 
@@ -110,29 +232,6 @@ QList<TFPobierzKursyWalut::TDateRange> TRateCalendar::Blocks() const
     return blocks;
 }
 
-void TRateCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const
-{
-    m_cells.insert(date, rect);
-    if (Selected.contains(date)) painter->fillRect(rect, palette().color(QPalette::Highlight).lighter(160));
-    const TFPobierzKursyWalut::TStatusDnia& status = m_owner->Status(date);
-    QFont font = painter->font();
-    QColor colour = palette().color(QPalette::Text);
-    if (date.month() != monthShown()) colour = palette().color(QPalette::Disabled, QPalette::Text);
-    if (status.rates > 0) {
-        font.setBold(true);
-        if (status.rates < m_owner->ExpectedCount()) colour = QColor(128, 128, 128);
-    }
-    if (status.weekend)
-        colour = QColor(192, 220, 192);
-    else if (status.dayOff)
-        colour = QColor(0, 128, 0);
-    painter->save();
-    painter->setFont(font);
-    painter->setPen(colour);
-    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
-    painter->restore();
-}
-
 TFPobierzKursyWalut::TFPobierzKursyWalut(QWidget* owner, int bank)
     : TFFormatka(owner), m_bank(bank)
 {
@@ -143,7 +242,8 @@ TFPobierzKursyWalut::TFPobierzKursyWalut(QWidget* owner, int bank)
     LabelName->setText(QStringLiteral("Pobieranie kursów walut"));
     LName->setText(m_symbol);
     auto* grid = new QGridLayout(Client);
-    Kalendarz = new TRateCalendar(this);
+    // The months from 279 days back to today, at once.
+    Kalendarz = new TRateCalendar(this, 279);
     Lista = new QTableWidget(0, 2, Client);
     Lista->setObjectName(QStringLiteral("Lista"));
     Lista->setHorizontalHeaderLabels({QStringLiteral("Od dnia"), QStringLiteral("Do dnia")});
@@ -199,11 +299,11 @@ TFPobierzKursyWalut::TFPobierzKursyWalut(QWidget* owner, int bank)
     handle(PobierzButton, &TFPobierzKursyWalut::PobierzClick);
     connect(Kalendarz, &TRateCalendar::SelectionChanged, this, [this] { setButtons(); });
     connect(Lista, &QTableWidget::itemSelectionChanged, this, [this] { setButtons(); });
-    connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, [this] { RunHandler([this] { WczytajStatusyDni(); }); });
+    connect(Kalendarz, &TRateCalendar::MonthsChanged, this, [this] { RunHandler([this] { WczytajStatusyDni(); }); });
     connect(Kalendarz, &TRateCalendar::DayHovered, this, [this](QDate day) { RunHandler([this, day] { showHint(day); }); });
     WczytajStatusyDni();
     setButtons();
-    resize(640, 440);
+    resize(1280, 700);
 }
 
 void TFPobierzKursyWalut::showHint(const QDate& day)
@@ -323,7 +423,7 @@ void TFPobierzKursyWalut::PrzeniesDoKalendarzaClick()
     Lista->setRowCount(0);
     if (!Kalendarz->Selected.isEmpty()) {
         const QDate first = *std::min_element(Kalendarz->Selected.cbegin(), Kalendarz->Selected.cend());
-        Kalendarz->setCurrentPage(first.year(), first.month());
+        Kalendarz->ShowMonthOf(first);
     }
     Kalendarz->Redraw();
     setButtons();

@@ -1,5 +1,5 @@
 #pragma once
-// The download calendar of one bank: the days of the shown month drawn by how complete the
+// The download calendar of one bank: the days of the shown months drawn by how complete the
 // bank's rates are (bold with rates, grey when fewer than a complete day has, weekends and days
 // off in green), days selected in blocks and moved to a list of date ranges, and the download of
 // those ranges one by one; the ranges without rates stay on the list.
@@ -20,6 +20,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class TRateCalendar;
 
 class TFPobierzKursyWalut : public TFFormatka
@@ -82,40 +83,74 @@ private:
     QDate m_lastHovered;
 };
 
-// The calendar of the download: a month view whose days the user selects (a click toggles a
-// day) and the dialog draws by their statuses.
-class TRateCalendar : public QCalendarWidget
+class TRateMonth;
+
+// The calendar of the download: the months from a first shown one, side by side, whose days the
+// user selects (a click toggles a day) and the dialog draws by their statuses. The arrows move
+// all the months by one; the last month is never after today's.
+class TRateCalendar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TRateCalendar(TFPobierzKursyWalut* owner);
+    // Shows the months from `back` days before today to today.
+    TRateCalendar(TFPobierzKursyWalut* owner, int back);
 
     QSet<QDate> Selected;
-    // The first and last day of the shown month.
+    // The first day of the first shown month and the last day of the last.
     QDate FirstShown() const;
     QDate LastShown() const;
+    // Moves the months so that the month of `day` is shown, as early among them as today allows.
+    void ShowMonthOf(const QDate& day);
     void Toggle(const QDate& day);
     // Consecutive selected days as blocks, in order.
     QList<TFPobierzKursyWalut::TDateRange> Blocks() const;
-    void Redraw() { updateCells(); }
-    // The widget the days are drawn on, and where a day was drawn on it last (empty when it
-    // is not on the shown page).
-    QWidget* DaysView() const;
-    QRect CellRect(const QDate& day) const;
-    // The day of the shown month at a point of DaysView, else the zero date.
-    QDate DayAt(const QPoint& point) const;
+    void Redraw();
+    // The month grid that shows the month of `day`, nullptr when that month is not shown.
+    TRateMonth* Month(const QDate& day) const;
+    QToolButton* PrevButton;
+    QToolButton* NextButton;
 
 Q_SIGNALS:
     void SelectionChanged();
-    // The pointer moved over DaysView: the day under it, the zero date when none.
+    // The pointer moved over a month: the day under it, the zero date when none.
     void DayHovered(QDate day);
+    // Other months are shown.
+    void MonthsChanged();
+
+private:
+    void showFrom(const QDate& first);
+
+    QVector<TRateMonth*> m_months;
+    QVector<QLabel*> m_captions;
+    QDate m_first;
+    QDate m_lastMonth;
+};
+
+// One month of the download calendar.
+class TRateMonth : public QCalendarWidget
+{
+    Q_OBJECT
+public:
+    TRateMonth(TFPobierzKursyWalut* dialog, TRateCalendar* calendar);
+
+    void ShowMonth(const QDate& first);
+    QDate FirstDay() const { return m_first; }
+    void Redraw() { updateCells(); }
+    // The widget the days are drawn on, and where a day was drawn on it last (empty when it
+    // was not drawn).
+    QWidget* DaysView() const;
+    QRect CellRect(const QDate& day) const;
+    // The day of this month at a point of DaysView, else the zero date.
+    QDate DayAt(const QPoint& point) const;
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TFPobierzKursyWalut* m_owner;
+    TFPobierzKursyWalut* m_dialog;
+    TRateCalendar* m_calendar;
+    QDate m_first;
     QWidget* m_days = nullptr;
     // Filled as the cells are drawn: the control offers no other way from a point to its day.
     mutable QHash<QDate, QRect> m_cells;

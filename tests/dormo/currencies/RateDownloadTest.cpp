@@ -57,6 +57,27 @@ QByteArray tableB(const QDate& d, const QByteArray& rates)
     return "[{\"table\":\"B\",\"no\":\"001/B/NBP/2026\",\"effectiveDate\":\"" + day(d) + "\",\"rates\":[" + rates + "]}]";
 }
 
+// Moves the pointer over a day of the download calendar, or clicks it, as the user does.
+void PointAt(TFPobierzKursyWalut& calendar, const QDate& day, QEvent::Type type)
+{
+    TRateMonth* month = calendar.Kalendarz->Month(day);
+    ASSERT_NE(month, nullptr) << day.toString(Qt::ISODate).toStdString();
+    month->grab();
+    const QRect cell = month->CellRect(day);
+    ASSERT_FALSE(cell.isEmpty()) << day.toString(Qt::ISODate).toStdString();
+    const QPointF at(cell.center());
+    const QPointF global = month->DaysView()->mapToGlobal(at);
+    if (type == QEvent::MouseMove) {
+        QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(month->DaysView(), &move);
+        return;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(month->DaysView(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(month->DaysView(), &release);
+}
+
 class RateDownloadTest : public SignedInCompany
 {
 protected:
@@ -351,40 +372,43 @@ TEST_F(RateDownloadTest, MissingDaysAreWorkingDaysUpToTodayAndRangesWithoutRates
     ASSERT_NE(list, nullptr);
     Ui->QueueForm<TFPobierzKursyWalut>([this](TFPobierzKursyWalut& calendar) {
         EXPECT_EQ(calendar.windowTitle(), QStringLiteral("Pobieranie kursów walut [NBP] NBP"));
-        // The month shown at first is today's: nothing after today is offered.
+        // The months shown at first end with today's: nothing after today is offered.
         calendar.ZaznaczBrakujaceButton->click();
         for (const QDate& day : calendar.Kalendarz->Selected) {
             EXPECT_LE(day, QDate::currentDate());
             EXPECT_LT(day.dayOfWeek(), 6) << day.toString(Qt::ISODate).toStdString();
         }
         calendar.Kalendarz->Selected.clear();
-        calendar.Kalendarz->setCurrentPage(2024, 5);
+        calendar.Kalendarz->ShowMonthOf(QDate(2024, 5, 1));
+        ASSERT_EQ(calendar.Kalendarz->FirstShown(), QDate(2024, 5, 1));
         calendar.ZaznaczBrakujaceButton->click();
         QSet<QDate> expected;
         // Not the weekends, 1 and 3 May (every year), Corpus Christi (30 May) or the complete 6 May.
         for (QDate day(2024, 5, 1); day.month() == 5; day = day.addDays(1))
             if (day.dayOfWeek() < 6 && day.day() != 1 && day.day() != 3 && day.day() != 30 && day.day() != 6)
                 expected.insert(day);
-        EXPECT_EQ(calendar.Kalendarz->Selected, expected);
+        QSet<QDate> may;
+        for (const QDate& day : calendar.Kalendarz->Selected)
+            if (day.year() == 2024 && day.month() == 5) may.insert(day);
+        EXPECT_EQ(may, expected);
+        // The months after May are shown with it and offer their missing days too.
+        EXPECT_TRUE(calendar.Kalendarz->Selected.contains(QDate(2024, 6, 3)));
         EXPECT_EQ(calendar.DayHint(QDate(2024, 5, 7)),
                   QStringLiteral("Dane o kursach na dzień 07.05.2024\nWaluty: PLN->CHF, PLN->EUR, PLN->USD\nIlość kursów "
                                  "walut 3 z 33\nDzień wolny: Nie, weekend: Nie."));
         // The pointer over 7 May shows its hint in the panel; off the days the panel hides.
-        calendar.Kalendarz->grab();
-        const QRect cell = calendar.Kalendarz->CellRect(QDate(2024, 5, 7));
-        ASSERT_FALSE(cell.isEmpty());
         EXPECT_TRUE(calendar.DzienInfoBox->isHidden());
-        QMouseEvent move(QEvent::MouseMove, QPointF(cell.center()), calendar.Kalendarz->DaysView()->mapToGlobal(QPointF(cell.center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(calendar.Kalendarz->DaysView(), &move);
+        PointAt(calendar, QDate(2024, 5, 7), QEvent::MouseMove);
         EXPECT_FALSE(calendar.DzienInfoBox->isHidden());
         EXPECT_EQ(calendar.DzienInfoText->text(), calendar.DayHint(QDate(2024, 5, 7)));
-        // A day of the next month in the same grid is not this page's day.
-        const QRect next = calendar.Kalendarz->CellRect(QDate(2024, 6, 1));
+        // A day of the next month in May's grid is not May's day.
+        TRateMonth* mayGrid = calendar.Kalendarz->Month(QDate(2024, 5, 1));
+        ASSERT_NE(mayGrid, nullptr);
+        const QRect next = mayGrid->CellRect(QDate(2024, 6, 1));
         ASSERT_FALSE(next.isEmpty());
-        QMouseEvent outside(QEvent::MouseMove, QPointF(next.center()), calendar.Kalendarz->DaysView()->mapToGlobal(QPointF(next.center())),
+        QMouseEvent outside(QEvent::MouseMove, QPointF(next.center()), mayGrid->DaysView()->mapToGlobal(QPointF(next.center())),
                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(calendar.Kalendarz->DaysView(), &outside);
+        QApplication::sendEvent(mayGrid->DaysView(), &outside);
         EXPECT_TRUE(calendar.DzienInfoBox->isHidden());
 
         // Two ranges: NBP has the first and not the second.
@@ -410,6 +434,61 @@ TEST_F(RateDownloadTest, MissingDaysAreWorkingDaysUpToTodayAndRangesWithoutRates
     EXPECT_EQ(Rates().filter(QStringLiteral("2024-05-09")), QStringList{QStringLiteral("2024-05-09 00:00:00 EUR -/-/4.3100x1")});
 }
 
+TEST_F(RateDownloadTest, TheCalendarShowsTheMonthsFrom279DaysBackToTodayAtOnce)
+{
+    const QDate today = QDate::currentDate();
+    const QDate back = today.addDays(-279);
+    const int table = dormo::database::AddRateTable(Db(), false, 0, QDateTime(back, QTime(0, 0)));
+    Db().Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, KURS_SREDNI) "
+                             "values (:t, 'PLN', 'EUR', 4.3)"),
+              {{QStringLiteral("t"), table}});
+    TFDatyKursowB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFPobierzKursyWalut>([&](TFPobierzKursyWalut& calendar) {
+        TRateCalendar& months = *calendar.Kalendarz;
+        EXPECT_EQ(months.FirstShown(), QDate(back.year(), back.month(), 1));
+        EXPECT_EQ(months.LastShown(), QDate(today.year(), today.month(), today.daysInMonth()));
+        // Every month from the first to today's stands in the window at once, each on its own grid.
+        QSet<TRateMonth*> grids;
+        for (QDate month = months.FirstShown(); month <= today; month = month.addMonths(1)) {
+            TRateMonth* grid = months.Month(month);
+            ASSERT_NE(grid, nullptr) << month.toString(Qt::ISODate).toStdString();
+            EXPECT_TRUE(grid->isVisible()) << month.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(QDate(grid->yearShown(), grid->monthShown(), 1), month);
+            grids.insert(grid);
+        }
+        EXPECT_GE(grids.size(), 10);
+        // The statuses cover all of them: the earliest month's table is bold and in its hint.
+        EXPECT_EQ(calendar.Status(back).rates, 1);
+        PointAt(calendar, back, QEvent::MouseMove);
+        EXPECT_FALSE(calendar.DzienInfoBox->isHidden());
+        EXPECT_TRUE(calendar.DzienInfoText->text().contains(QStringLiteral("Waluty: PLN->EUR"))) << calendar.DzienInfoText->text().toStdString();
+        // A click on a day of the earliest month and one of today's selects both, and ">>" makes
+        // them two ranges.
+        PointAt(calendar, back, QEvent::MouseButtonRelease);
+        PointAt(calendar, today, QEvent::MouseButtonRelease);
+        EXPECT_EQ(months.Selected, (QSet<QDate>{back, today}));
+        ASSERT_TRUE(calendar.PrzeniesZKalendarzaButton->isEnabled());
+        calendar.PrzeniesZKalendarzaButton->click();
+        ASSERT_EQ(calendar.Ranges().size(), 2);
+        EXPECT_EQ(calendar.Ranges().first().start, back);
+        EXPECT_EQ(calendar.Ranges().last().stop, today);
+        // The arrows move all the months; the last is never after today's.
+        EXPECT_FALSE(months.NextButton->isEnabled());
+        months.PrevButton->click();
+        EXPECT_EQ(months.FirstShown(), QDate(back.year(), back.month(), 1).addMonths(-1));
+        EXPECT_EQ(months.Month(today), nullptr);
+        // The statuses follow: the new first month has its weekends.
+        QDate saturday = months.FirstShown();
+        while (saturday.dayOfWeek() != 6) saturday = saturday.addDays(1);
+        EXPECT_TRUE(calendar.Status(saturday).weekend);
+        months.NextButton->click();
+        EXPECT_EQ(calendar.Status(back).rates, 1);
+        calendar.BOK->click();
+    });
+    list->mPobierzNBPOkres->trigger();
+}
+
 TEST_F(RateDownloadTest, CancellingTheCalendarsDownloadStopsItAndKeepsItsRanges)
 {
     // NBP answers late; the user cancels the progress window while the request runs.
@@ -419,7 +498,7 @@ TEST_F(RateDownloadTest, CancellingTheCalendarsDownloadStopsItAndKeepsItsRanges)
     TFDatyKursowB* list = OpenList();
     ASSERT_NE(list, nullptr);
     Ui->QueueForm<TFPobierzKursyWalut>([this](TFPobierzKursyWalut& calendar) {
-        calendar.Kalendarz->setCurrentPage(2024, 5);
+        calendar.Kalendarz->ShowMonthOf(QDate(2024, 5, 1));
         calendar.Kalendarz->Toggle(QDate(2024, 5, 9));
         calendar.Kalendarz->Toggle(QDate(2024, 5, 10));
         calendar.PrzeniesZKalendarzaButton->click();
