@@ -49,3 +49,4 @@ int RunPitStatementsBenchmarks(int argc, char** argv);
 int RunExchangeDifferencesBenchmarks(int argc, char** argv);
 int RunEventsBenchmarks(int argc, char** argv);
 int RunPartnersBenchmarks(int argc, char** argv);
+int RunVatListBenchmarks(int argc, char** argv);

@@ -35,6 +35,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/UiService.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/grid/WFDBGrid.h"
 
 // Opens the program on a new database in dir; stops the benchmark when it cannot.
 inline void OpenBenchProgram(const QTemporaryDir& dir)
@@ -152,6 +153,52 @@ inline void ResumeMeasuring(benchmark::State& state)
 {
     CALLGRIND_TOGGLE_COLLECT;
     state.ResumeTiming();
+}
+
+// The next page of an open list, as scrolling past its last row reads it; once the list is read
+// to its end it starts again from its first page, which is not counted.
+inline void NextPagesOfList(benchmark::State& state, TWFDBGrid& grid)
+{
+    TWFGridModel* model = grid.Model();
+    grid.RefreshIt();
+    for (auto _ : state) {
+        if (!model->canFetchMore({})) {
+            PauseMeasuring(state);
+            grid.RefreshIt();
+            ResumeMeasuring(state);
+        }
+        model->fetchMore({});
+    }
+}
+
+// The plain side of it: q, prepared once, reads the page after its two bound values (the last
+// row's sort value, from column sortColumn, and its id, from column 0), every value of every row;
+// after the last page it starts again from start.
+inline void PlainNextPages(benchmark::State& state, QSqlQuery& q, int sortColumn, const QVariant& start, int page)
+{
+    QVariant lastSort = start;
+    int lastId = 0;
+    for (auto _ : state) {
+        q.addBindValue(lastSort);
+        q.addBindValue(lastId);
+        if (!q.exec())
+            state.SkipWithError("plain page failed");
+        int n = 0;
+        const int columns = q.record().count();
+        while (q.next()) {
+            for (int i = 0; i < columns; ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            lastSort = q.value(sortColumn);
+            lastId = q.value(0).toInt();
+            ++n;
+        }
+        if (n == 0)
+            state.SkipWithError("no next page");
+        if (n < page) {
+            lastSort = start;
+            lastId = 0;
+        }
+    }
 }
 
 // The goal of each pair: the most its program side may take, as a multiple of its plain side.

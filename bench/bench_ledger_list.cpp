@@ -131,44 +131,15 @@ void FirstPage_Program(benchmark::State& state)
 void NextPage_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
-    QString lastDate = QStringLiteral("0000");
-    int lastId = 0;
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.prepare(plainSelect() + QStringLiteral(" where ") + kPlainCondition +
-                  QStringLiteral(" and (data_zapisu, id) > (?, ?) order by data_zapisu, id limit ") + QString::number(kPage));
-        q.addBindValue(lastDate);
-        q.addBindValue(lastId);
-        q.exec();
-        int n = 0;
-        const int columns = q.record().count();
-        while (q.next()) {
-            for (int i = 0; i < columns; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            lastDate = q.value(2).toString();
-            lastId = q.value(0).toInt();
-            ++n;
-        }
-        if (n < kPage) {
-            lastDate = QStringLiteral("0000");
-            lastId = 0;
-        }
-    }
+    QSqlQuery q(db);
+    q.prepare(plainSelect() + QStringLiteral(" where ") + kPlainCondition +
+              QStringLiteral(" and (data_zapisu, id) > (?, ?) order by data_zapisu, id limit ") + QString::number(kPage));
+    PlainNextPages(state, q, 2, QStringLiteral("0000"), kPage);
 }
 
 void NextPage_Program(benchmark::State& state)
 {
-    TFZapisKPVatB& l = list();
-    TWFGridModel* model = l.DBGrid->Model();
-    l.DBGrid->RefreshIt();
-    for (auto _ : state) {
-        if (!model->canFetchMore({})) {
-            PauseMeasuring(state);
-            l.DBGrid->RefreshIt();
-            ResumeMeasuring(state);
-        }
-        model->fetchMore({});
-    }
+    NextPagesOfList(state, *list().DBGrid);
 }
 
 void YearView_Plain(benchmark::State& state)
