@@ -44,9 +44,9 @@ std::vector<CompanyDay> companyDays(TADOConnection& connection, int partner, con
     const QString date = flat ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
     const QString kind =
         flat ? QStringLiteral("RodzajDzial between 300 and 399") : QStringLiteral("coalesce(RodzajDzial, 100) < 200");
-    const TSumyKolumnDnia sums = SumyKolumnDnia(date);
-    const QString& select = sums.Select;
-    const QString& groups = sums.Grupowanie;
+    const TSumyKolumnDnia query = SumyKolumnDnia(date);
+    const QString& select = query.Select;
+    const QString& groups = query.Grupowanie;
     std::vector<CompanyDay> days;
     QHash<QPair<int, QDate>, size_t> index;
     for (auto r = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY in (%1) and "
@@ -166,7 +166,7 @@ qint64 TPrzychodOkresu::ZwolnioneRazem() const
     return sum;
 }
 
-std::vector<TOkresUdzialu> OkresyUdzialow(TADOConnection& connection, int partner, const QDate& od, const QDate& doDnia,
+std::vector<TOkresStalegoUdzialu> OkresyUdzialow(TADOConnection& connection, int partner, const QDate& od, const QDate& doDnia,
                                           int precision)
 {
     // Stock-takings of the partner's companies in date order, each with his share (0 where he has none).
@@ -180,7 +180,7 @@ std::vector<TOkresUdzialu> OkresyUdzialow(TADOConnection& connection, int partne
          r && !r->AtEnd(); r->Next())
         stock[r->Value(0).toInt()].push_back({day(r->Value(1)), roundTo(r->Value(2).toDouble(), precision)});
 
-    std::vector<TOkresUdzialu> periods;
+    std::vector<TOkresStalegoUdzialu> periods;
     for (auto it = stock.cbegin(); it != stock.cend(); ++it) {
         const auto& takings = it.value();
         if (takings.empty())
@@ -191,7 +191,7 @@ std::vector<TOkresUdzialu> OkresyUdzialow(TADOConnection& connection, int partne
         for (const auto& [when, percent] : takings)
             if (when <= od)
                 share = percent;
-        TOkresUdzialu current{it.key(), od, doDnia, share};
+        TOkresStalegoUdzialu current{it.key(), od, doDnia, share};
         for (const auto& [when, percent] : takings) {
             if (when <= od || when > doDnia || percent == current.Udzial)
                 continue;
@@ -212,8 +212,8 @@ TPrzychodyUdzialowca PrzychodyUdzialowca(TADOConnection& connection, int partner
     TPrzychodyUdzialowca result;
     if (!od.isValid() || !doDnia.isValid() || od > doDnia)
         return result;
-    const std::vector<TOkresUdzialu> shares = OkresyUdzialow(connection, partner, od, doDnia, precision);
-    for (const TOkresUdzialu& share : shares)
+    const std::vector<TOkresStalegoUdzialu> shares = OkresyUdzialow(connection, partner, od, doDnia, precision);
+    for (const TOkresStalegoUdzialu& share : shares)
         result.Okresy.push_back({share});
     // The periods of each company, in date order, by the company.
     QHash<int, std::vector<size_t>> byCompany;

@@ -34,7 +34,7 @@ struct TSumyKolumnDnia
 TSumyKolumnDnia SumyKolumnDnia(const QString& dateColumn);
 
 // Days of one company in which the partner's share stays the same; both ends included.
-struct TOkresUdzialu
+struct TOkresStalegoUdzialu
 {
     int Firma = 0;
     QDate Od, Do;
@@ -45,7 +45,7 @@ struct TOkresUdzialu
 // the share of a day is that of the latest stock-taking dated on or before it, so a period ends
 // where a stock-taking changes it. Days without a share (also those before a company's first
 // stock-taking) are left out. precision: the decimals of a share.
-std::vector<TOkresUdzialu> OkresyUdzialow(TADOConnection& connection, int partner, const QDate& od, const QDate& doDnia,
+std::vector<TOkresStalegoUdzialu> OkresyUdzialow(TADOConnection& connection, int partner, const QDate& od, const QDate& doDnia,
                                           int precision);
 
 // Revenue buckets of one period. The ledger's revenue is bucket 0; the flat-rate register's
@@ -56,7 +56,7 @@ using TKoszyki = std::array<qint64, kKoszykiRyczaltu + 1>;
 // One share period of a company with its figures in grosze.
 struct TPrzychodOkresu
 {
-    TOkresUdzialu Okres;
+    TOkresStalegoUdzialu Okres;
     TKoszyki PrzychodF{};      // the company's revenue
     qint64 KosztyF = 0;        // the company's costs (ledger only)
     TKoszyki PrzychodU{};      // the partner's part: the company's at his share, to the grosz

@@ -127,9 +127,9 @@ std::vector<LedgerDay> ledgerDays(TADOConnection& connection, int partner, const
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
     const QString kind =
         flatRate ? QStringLiteral("RodzajDzial between 300 and 399") : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
-    const TSumyKolumnDnia sums = SumyKolumnDnia(date);
-    const QString& select = sums.Select;
-    const QString& groups = sums.Grupowanie;
+    const TSumyKolumnDnia query = SumyKolumnDnia(date);
+    const QString& select = query.Select;
+    const QString& groups = query.Grupowanie;
     std::vector<LedgerDay> days;
     for (auto r = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY in (") + kFirmyUdzialowca +
                                        QStringLiteral(") and IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed "
