@@ -30,6 +30,7 @@
 #include "database/procedures/SplitPaymentRelief.h"
 #include "database/procedures/LedgerCorrection.h"
 #include "database/procedures/DocumentCounts.h"
+#include "database/procedures/RecordInfo.h"
 #include "database/procedures/VatVerification.h"
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
@@ -76,6 +77,7 @@ void RegisterDatabaseCode()
     RegisterEuroLimitRateProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
+    RegisterRecordInfoProcedures();
 }
 
 } // namespace dormo::database

@@ -28,8 +28,10 @@
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Tex.h"
+#include "dormo/framework/Skylet.h"
 #include "dormo/framework/WindowSnapshot.h"
 #include "dormo/framework/XlsxExport.h"
+#include "platform/base/Context.h"
 #include "platform/base/ControlColours.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -258,6 +260,8 @@ void TFBrowser::buildForm()
     for (QWidget* hidden : std::initializer_list<QWidget*>{BDrukuj, LDrukujShortcut, BEDokumenty, LEDokumentyShortCut,
                                                            BOperacje00, wfslOperacje00})
         hidden->hide();
+    // A double click on the panel itself (not on a button) shows the current company's record.
+    PanelDn->installEventFilter(this);
     layout->addWidget(PanelDn);
 
     mDodaj = MenuItem(this, "mDodaj", QStringLiteral("Dodaj"));
@@ -963,6 +967,8 @@ bool TFBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == DBGrid && event->type() == QEvent::FocusIn)
         DBGridEnter();
+    else if (watched == PanelDn && event->type() == QEvent::MouseButtonDblClick)
+        RunHandler([this] { PokazInfoAktualnejFirmy(3, Ctx ? Ctx->GetState() : TContext::Empty, this); });
     else if (watched == ELocate && event->type() == QEvent::FocusIn && ListMode == 3)
         BSelect->setDefault(false);
     else if (watched == ELocate && event->type() == QEvent::FocusOut && ListMode == 3)

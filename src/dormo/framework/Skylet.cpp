@@ -4,6 +4,13 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/Helpers.h"
+#include "dormo/core/Tex.h"
+#include "platform/base/Context.h"
+#include "platform/base/UiService.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 
@@ -55,6 +62,45 @@ TFmSkylet::TFmSkylet(QWidget* owner) : QDialog(owner)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+namespace {
+
+void showInformation(const QString& procedure, const QString& idParameter, int id, QWidget* owner)
+{
+    TADOCommand command;
+    command.SetConnection(DataM->EC->Connection());
+    command.CommandType = cmdStoredProc;
+    command.SetCommandText(procedure);
+    TParameters& parameters = *command.Parameters();
+    parameters.CreateParameter(idParameter, ftInteger, pdInput, 0, id);
+    TDataM::SetDateParameter(parameters.CreateParameter(QStringLiteral("@Data"), ftDateTime, pdInput, 0, QVariant()),
+                             MonthYearToDate(MiesiacAktualny));
+    TFmSkylet window(owner);
+    window.setWindowTitle(QStringLiteral("Informacje"));
+    {
+        // A failing read is logged by the query object and leaves the window empty.
+        Tex record(&command);
+        window.Skylet->FillSkylet(record.DataSet());
+    }
+    UiService::Current().RunModal(window);
+}
+
+} // namespace
+
+void PokazInfoObiektu(int kind, int id)
+{
+    if (kind == 1)
+        showInformation(QStringLiteral("KP_U_INFO"), QStringLiteral("@IDUdzialowca"), id, nullptr);
+    else if (kind == 3)
+        showInformation(QStringLiteral("KP_F_INFO"), QStringLiteral("@IDFirmy"), id, nullptr);
+}
+
+void PokazInfoAktualnejFirmy(int kind, int contextState, QWidget* owner)
+{
+    if (contextState != TContext::Company || kind != 3)
+        return;
+    showInformation(QStringLiteral("KP_F_INFO"), QStringLiteral("@IDFirmy"), TAktualnaFirma::ID, owner);
 }
 
 #include "moc_Skylet.cpp"

@@ -24,6 +24,7 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Tex.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/Skylet.h"
 #include "dormo/mainwindow/ChildFrames.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/Context.h"
@@ -153,7 +154,10 @@ void TFMain::editContextRecord(QAction* sender, int kind, bool withInformation)
 {
     if (withInformation && (UiService::Current().HeldModifiers() & Qt::ControlModifier)) {
         // With Ctrl held the information record of the company or partner shows instead.
-        RunWindowOrTell(QStringLiteral("PokazInfoObiektu(%1)").arg(kind), this, captionOf(sender));
+        if (kind == 3)
+            PokazInfoAktualnejFirmy(kind, Ctx ? Ctx->GetState() : TContext::Empty, this);
+        else
+            PokazInfoObiektu(kind, TAktualnyUdzialowiec::ID);
         return;
     }
     QString id;

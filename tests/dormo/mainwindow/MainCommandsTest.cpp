@@ -29,6 +29,7 @@
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/DatabaseCompression.h"
 #include "dormo/mainwindow/EventViewer.h"
+#include "dormo/framework/Skylet.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MenuSearch.h"
 #include "platform/base/Context.h"
@@ -490,10 +491,11 @@ TEST_F(MainCommands, CtrlWithCompanyDataShowsTheInformationRecordAndNeverTheForm
         ++forms;
         return QString();
     });
-    RegisterWindow(QStringLiteral("PokazInfoObiektu(3)"), [&information](QWidget*) {
-        ++information;
-        return 1;
-    });
+    for (int i = 0; i < 2; ++i)
+        Ui->QueueForm<TFmSkylet>([&information](TFmSkylet& window) {
+            ++information;
+            window.reject();
+        });
     Enter(2);
     Ui->Held = Qt::ControlModifier;
     Window->RibbonExecute(9);
@@ -503,7 +505,6 @@ TEST_F(MainCommands, CtrlWithCompanyDataShowsTheInformationRecordAndNeverTheForm
     EXPECT_TRUE(NewMessages().isEmpty());
     Ui->Held = {};
     RegisterEditForm(EditFormClassOf(3), nullptr);
-    RegisterWindow(QStringLiteral("PokazInfoObiektu(3)"), nullptr);
     // Without Ctrl and without the company form, the user is told.
     Run(QStringLiteral("mDaneFirmy"));
     EXPECT_EQ(NewMessages(), QStringList{NotYetAvailableText(QStringLiteral("Dane firmy"))});
