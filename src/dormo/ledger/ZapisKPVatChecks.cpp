@@ -615,6 +615,23 @@ Outcome advanceAmount(const EntryView& v)
     return verdict;
 }
 
+// Check 53: a taxed operation between members of one VAT group at the VAT date; "Nie" stops on the
+// first page.
+Outcome vatGroupMembers(const EntryView& v)
+{
+    if (v.VatType == 0 || (v.RateChosen && v.RateIndex == 13) || !v.VatDateTicked)
+        return std::nullopt;
+    if (!lookUp(QStringLiteral("członkostwa w grupie VAT"),
+                [&] { return TAktualnaFirma::GetCzyWGrupieVAT(v.PartyId, v.VatDate); }))
+        return std::nullopt;
+    Verdict verdict{Box::Question,
+                    QStringLiteral("Firma wspólnie z wybranym kontrahentem jest w grupie VAT, a operacje pomiędzy "
+                                   "członkami takiej grupy nie powinny podlegać opodatkowaniu VAT!\nCzy na pewno "
+                                   "chcesz zapisać?")};
+    verdict.Tab = basicTab;
+    return verdict;
+}
+
 // A check of the counterparty, currency and settlement as a row of the table.
 template <Outcome (*Check)(const PartyView&)> Outcome party(const EntryView& v) { return Check(v.Party); }
 
@@ -671,6 +688,7 @@ const CheckFn kChecks[] = {
     correctionWithoutOriginal,     // 49
     deductionKindAllowed,          // 50
     advanceAmount,                 // 52
+    vatGroupMembers,               // 53
     party<CashPitRelatedParty>,    // 55
     party<CashPitRequired>,        // 56
     party<CashPitCompany>,         // 57

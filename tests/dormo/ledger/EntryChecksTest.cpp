@@ -2,6 +2,8 @@
 // reaches it from the ledger list: a settled document keeps what its settlement rests on or has
 // its settlement brought up to date or removed as the user decides, and OK refuses what the tax
 // rules forbid, leaving the form open where the user must look.
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "LedgerBrowserFixture.h"
 #include "support/Keyboard.h"
 #include "database/procedures/Settlements.h"
+#include "database/procedures/VatGroups.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/currencies/KursWalutyEdycja.h"
@@ -632,4 +635,46 @@ TEST_F(EntryChecksTest, ChangingTheAmountOfAnEntryBookedByAWriteOffAsksFirst)
                   c.saved);
         EXPECT_DOUBLE_EQ(Gross(entry), c.saved ? c.net * 1.23 : 1230.00);
     }
+}
+
+// A taxed sale to a contractor that shares a VAT group with the company at the VAT date asks
+// first: "Nie" keeps the form open on its first page, "Tak" saves. A sale outside the group's
+// period, or at the "NP" rate, saves without the question.
+TEST_F(EntryChecksTest, ATaxedSaleWithinTheCompanysVatGroupAsksFirst)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, GRUPA_VAT) values "
+                             "(700, :firma, 'Grupa', 'Grupa', 1)"),
+              {{QStringLiteral("firma"), TAktualnaFirma::ID}});
+    for (const auto& [type, member] : {std::pair{QChar(u'f'), TAktualnaFirma::ID}, std::pair{QChar(u'k'), 501}}) {
+        dormo::database::VatGroupMembership m;
+        m.type = type;
+        m.member = member;
+        m.group = 700;
+        m.start = QDate(2025, 3, 1);
+        m.end = QDate(2025, 3, 31);
+        dormo::database::KP_DodajLubZmienWGrupieVAT(Db(), m);
+    }
+    const QString question = QStringLiteral("Firma wspólnie z wybranym kontrahentem jest w grupie VAT");
+    const auto sale = [](const QString& number, const QDate& vatDate, const QString& rate) {
+        return [=](TFZapisKPVat& form) {
+            Sale(form, number, 100.00);
+            form.SetMainRate(rate);
+            form.cbDataNaliczeniaVAT->setChecked(true);
+            form.SetVatDate(vatDate);
+        };
+    };
+    Ui->QueueAnswer(question, IDNO);
+    Ui->QueueAnswer(question, IDYES);
+    EXPECT_TRUE(Open(0, [&](TFZapisKPVat& form) {
+        sale(QStringLiteral("FS 53/1"), QDate(2025, 3, 10), QStringLiteral("23 %"))(form);
+        form.Zakladki->setCurrentIndex(form.Zakladki->count() - 1);
+        form.BOK->click();
+        ASSERT_TRUE(form.isVisible());
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+        form.BOK->click();
+    }));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS where NR_DOKUMENTU = 'FS 53/1'"), 0).toInt(), 1);
+    // After the group's period, and at "NP", nothing is asked.
+    EXPECT_NE(Saved(QStringLiteral("FS 53/2"), sale(QStringLiteral("FS 53/2"), QDate(2025, 4, 1), QStringLiteral("23 %"))), 0);
+    EXPECT_NE(Saved(QStringLiteral("FS 53/3"), sale(QStringLiteral("FS 53/3"), QDate(2025, 3, 10), QStringLiteral("NP"))), 0);
 }
