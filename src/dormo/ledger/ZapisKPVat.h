@@ -572,6 +572,7 @@ public:
     void wfcbFakturaDoParagonuClick();
     void wfcbParagonROClick();
     void wfcbNiefiskalnyClick();
+    void wfcbParagonRODoPodrzednychClick();
     void UpdateKSeFMarker();
     ReceiptOptions::Boxes receiptBoxes() const { return {wfcbFakturaDoParagonu, wfcbParagonRO, wfcbNiefiskalny}; }
     void sbNiefiskalnyInfoClick();

@@ -144,6 +144,7 @@ void TFZapisKPVat::connectPartyHandlers()
     connect(wfcbFakturaDoParagonu, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbFakturaDoParagonuClick(); }); });
     connect(wfcbParagonRO, &QCheckBox::clicked, this, [this] { wfcbParagonROClick(); });
     connect(wfcbNiefiskalny, &QCheckBox::clicked, this, [this] { wfcbNiefiskalnyClick(); });
+    connect(wfcbParagonRODoPodrzednych, &QCheckBox::clicked, this, [this] { wfcbParagonRODoPodrzednychClick(); });
     connect(wfcbNiefiskalnyDoPodrzednych, &QCheckBox::clicked, this, [this] {
         wfcbNiefiskalny->setChecked(wfcbNiefiskalnyDoPodrzednych->isChecked());
         wfcbNiefiskalnyClick();
@@ -581,6 +582,18 @@ void TFZapisKPVat::wfcbParagonROClick()
     setQuietly(wfcbParagonRODoPodrzednych, receipt);
     setQuietly(wfcbNiefiskalnyDoPodrzednych, wfcbNiefiskalny->isChecked());
     wfcbNiefiskalnyDoPodrzednych->setVisible(receipt);
+}
+
+// The positions' "Paragon" box speaks for the entry: the entry's box follows it with its own rules,
+// then the positions' boxes that belong to a receipt or to an invoice follow the choice.
+void TFZapisKPVat::wfcbParagonRODoPodrzednychClick()
+{
+    const bool receipt = wfcbParagonRODoPodrzednych->isChecked();
+    wfcbParagonRO->setChecked(receipt);
+    wfcbParagonROClick();
+    wfcbNiefiskalnyDoPodrzednych->setVisible(receipt);
+    setQuietly(receipt ? wfcbFakturaDoParagonuDoPodrzednych : wfcbNiefiskalnyDoPodrzednych, false);
+    wfcbParagonRO->setChecked(wfcbParagonRODoPodrzednych->isChecked());
 }
 
 void TFZapisKPVat::wfcbNiefiskalnyClick()

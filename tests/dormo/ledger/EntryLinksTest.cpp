@@ -427,6 +427,30 @@ TEST_F(EntryLinksTest, PositionsFixTheColumnOfTheLedgerEntry)
     }
 }
 
+// The positions' "Paragon" box speaks for the entry: ticking it makes the entry a receipt and drops
+// the positions' "Faktura do paragonu"; unticking it drops their "Niefiskalny" and hides it.
+TEST_F(EntryLinksTest, ThePositionsReceiptBoxSpeaksForTheEntry)
+{
+    Purchase(71, LinkDay).Set(QStringLiteral("typ_vat"), 10).Write(Db());
+    Open(false, 71, [&](TFZapisKPVat& form) {
+        form.Zakladki->setCurrentWidget(form.TabPozycjeVAT);
+        ASSERT_TRUE(form.wfcbParagonRODoPodrzednych->isEnabled());
+        form.wfcbFakturaDoParagonuDoPodrzednych->setChecked(true);
+        form.wfcbParagonRODoPodrzednych->click();
+        EXPECT_TRUE(form.wfcbParagonRO->isChecked());
+        EXPECT_FALSE(form.wfcbFakturaDoParagonuDoPodrzednych->isChecked());
+        EXPECT_FALSE(form.wfcbNiefiskalnyDoPodrzednych->isHidden());
+        form.wfcbNiefiskalnyDoPodrzednych->click();
+        ASSERT_TRUE(form.wfcbNiefiskalny->isChecked());
+        form.wfcbParagonRODoPodrzednych->click();
+        EXPECT_FALSE(form.wfcbParagonRO->isChecked());
+        EXPECT_FALSE(form.wfcbNiefiskalnyDoPodrzednych->isChecked());
+        EXPECT_TRUE(form.wfcbNiefiskalnyDoPodrzednych->isHidden());
+        // Back where it began: nothing to save, "Anuluj" asks nothing.
+        form.BAnuluj->click();
+    });
+}
+
 // A position is added, changed and deleted from the entry's positions page, in the entry's
 // transaction: the page and the column lock follow, and "Anuluj" of the entry drops what was added.
 TEST_F(EntryLinksTest, PositionsAreAddedChangedAndDeletedOnThePositionsPage)
