@@ -3,12 +3,15 @@
 #include <QDate>
 #include <QString>
 
+#include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/ExchangeRates.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Scoped.h"
+#include "dormo/currencies/PobierzKursyWalut.h"
 #include "dormo/currencies/RateLookup.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/net/HttpClient.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/Exception.h"
 
@@ -37,6 +40,29 @@ template <class F> double euroRateOrReport(const QString& failure, F read)
     }
 }
 
+// NBP, whose tables the limits are converted by.
+constexpr int kNbpBank = 0;
+
+// The euro in NBP's table of the day; a day without such a table is fetched once from NBP, for
+// the ECB working day on or after it (the day itself whenever the ECB publishes on it). Stopped
+// by the user, the fetch fails like any other.
+dormo::currencies::RateOfDay euroOfDayDownloadedOnce(TADOConnection& db, const QDate& day)
+{
+    const dormo::currencies::RateOfDay stored =
+        dormo::currencies::LookupRateOfDay(db, kNbpBank, QStringLiteral("EUR"), day);
+    if (stored.Tables > 0)
+        return stored;
+    const QDate published = dormo::database::DzienKursuEBC(db, day);
+    if (!published.isValid())
+        return stored;
+    try {
+        dormo::currencies::PobierzKursyNaDzien(kNbpBank, published);
+    } catch (const EHttpCancelled& cancelled) {
+        throw Exception(cancelled.Message);
+    }
+    return dormo::currencies::LookupRateOfDay(db, kNbpBank, QStringLiteral("EUR"), day);
+}
+
 } // namespace
 
 double KursEURNaKoniecRoku(int year)
@@ -46,8 +72,7 @@ double KursEURNaKoniecRoku(int year)
         [year](TADOConnection& db) {
             const QDate day = dormo::database::PreviousWorkingDay(db, QDate(year - 1, 12, 31), 14);
             const dormo::currencies::RateOfDay rate =
-                day.isValid() ? dormo::currencies::LookupRateOfDay(db, 0, QStringLiteral("EUR"), day)
-                              : dormo::currencies::RateOfDay{};
+                day.isValid() ? euroOfDayDownloadedOnce(db, day) : dormo::currencies::RateOfDay{};
             if (rate.Tables == 0)
                 throw Exception(QStringLiteral("Błąd przy ustalaniu ostatniego dnia roboczego poprzedniego roku"));
             if (!rate.Found || rate.Multiplier <= 0)

@@ -5,9 +5,10 @@
 
 namespace Dormos {
 
-// Złoty per euro from NBP's table of the last working day before 1 January of the year. A missing
-// table, or a failing read, is told to the user ("Błąd odczytu z tabel kursu wymiany € na ostatni
-// dzień roku <year>.") and gives 0; a table without the euro gives 0.
+// Złoty per euro from NBP's table of the last working day before 1 January of the year. A table
+// that is not stored is downloaded from NBP once and stored. A table still missing, a failed or
+// stopped download, or a failing read is told to the user ("Błąd odczytu z tabel kursu wymiany €
+// na ostatni dzień roku <year>." and the cause) and gives 0; a table without the euro gives 0.
 double KursEURNaKoniecRoku(int year);
 
 // Złoty per euro of the first working day of October of the year before; 0 without a table. A

@@ -26,6 +26,9 @@ TListaKluczWartosc::TListaKluczWartosc(QWidget* owner)
     ListaGrid->setObjectName(QStringLiteral("ListaGrid"));
     ListaDataSet->setObjectName(QStringLiteral("ListaDataSet"));
     Kind = TFZapisKluczWartosc::Kind;
+    // The statement is complete before any entry is set: a count of the list made before then
+    // finds no pairs.
+    ListaDataSet->SetParam(QStringLiteral("IdZapisuPary"), 0);
 
     ListaDataSet->SqlSource = QString::fromLatin1(ListSql);
     ListaDataSet->SqlMainID = QStringLiteral("ID_KP_ZAPIS_KLUCZ_WARTOSC");

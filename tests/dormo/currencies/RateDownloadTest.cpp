@@ -18,6 +18,7 @@
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Data.h"
 #include "dormo/currencies/DatyKursowB.h"
+#include "dormo/currencies/EuroRates.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/PobierzKursyWalut.h"
 #include "dormo/currencies/PobierzKursyWalutOkres.h"
@@ -518,6 +519,87 @@ TEST_F(RateDownloadTest, CancellingTheCalendarsDownloadStopsItAndKeepsItsRanges)
     });
     list->mPobierzNBPOkres->trigger();
     EXPECT_TRUE(Rates().isEmpty()) << Rates().join(u';').toStdString();
+}
+
+// The year-end euro rate that converts limits set in euro: NBP's table of the year's last working
+// day, read when stored and otherwise downloaded once and stored.
+TEST_F(RateDownloadTest, TheYearEndEuroRateIsReadWhenStoredAndOtherwiseDownloadedOnce)
+{
+    const auto asked = [this] {
+        QStringList paths;
+        for (const auto& request : Nbp.Requests()) paths << QString::fromLatin1(request.Path());
+        return paths;
+    };
+    // Stored: read without a question to NBP.
+    Db().ExecProc(QStringLiteral("KP_DodajKursWaluty"),
+                  {0, QDate(2024, 12, 31), QStringLiteral("EUR"), QVariant(), QVariant(), 4.2730, 1});
+    Nbp.ClearRequests();
+    EXPECT_DOUBLE_EQ(Dormos::KursEURNaKoniecRoku(2025), 4.2730);
+    EXPECT_EQ(asked().join(u' '), QString());
+
+    // Missing: 31 December 2023 is a Sunday, so the table of Friday the 29th is downloaded, with
+    // the day's other currencies of the file, and the next read finds it stored.
+    Serve(QDate(2023, 12, 29),
+          R"({"currency":"euro","code":"EUR","mid":4.348},{"currency":"dolar","code":"USD","mid":3.935})");
+    EXPECT_DOUBLE_EQ(Dormos::KursEURNaKoniecRoku(2024), 4.3480);
+    // Table B too: table A leaves out currencies of the file.
+    EXPECT_EQ(asked().join(u' '), QStringLiteral("/api/exchangerates/tables/A/2023-12-29/2023-12-29/ "
+                                                 "/api/exchangerates/tables/C/2023-12-29/2023-12-29/ "
+                                                 "/api/exchangerates/tables/B/2023-12-29/2023-12-29/"));
+    EXPECT_EQ(Rates(), (QStringList{QStringLiteral("2023-12-29 00:00:00 EUR -/-/4.3480x1"),
+                                    QStringLiteral("2023-12-29 00:00:00 USD -/-/3.9350x1"),
+                                    QStringLiteral("2024-12-31 00:00:00 EUR -/-/4.2730x1")}));
+    Nbp.ClearRequests();
+    EXPECT_DOUBLE_EQ(Dormos::KursEURNaKoniecRoku(2024), 4.3480);
+    EXPECT_EQ(asked().join(u' '), QString());
+}
+
+TEST_F(RateDownloadTest, AYearEndEuroRateThatCannotBeDownloadedIsToldNamingTheYearAndGivesZero)
+{
+    // The last working day of 2022 is Friday the 30th.
+    const QByteArray range = "2022-12-30/2022-12-30/";
+    quint16 closed = 0;
+    {
+        TLocalHttpServer gone;
+        ASSERT_TRUE(gone.Start());
+        closed = gone.Port();
+    }
+    const QString failure = QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2023.\n");
+    const struct
+    {
+        const char* name;
+        TLocalHttpServer::TAnswer answer;
+        bool cancel;
+        bool unreachable;
+        QString message;
+    } cases[] = {
+        {"NBP has no table of the day", {404, {}, "404 NotFound - Not Found - Brak danych"}, false, false,
+         QStringLiteral("Błąd przy ustalaniu ostatniego dnia roboczego poprzedniego roku")},
+        {"the answer is not a table", {200, {}, "<html>Serwis niedostępny</html>"}, false, false,
+         QStringLiteral("Procedura pobierająca kursy walut zwróciła błąd!\nOdpowiedź serwisu kursów walut NBP nie jest "
+                        "poprawnym dokumentem JSON.")},
+        {"the user stops the download",
+         {200, {}, tableA(QDate(2022, 12, 30), R"({"currency":"euro","code":"EUR","mid":4.6899})"), 5000},
+         true, false, QStringLiteral("Przerwano zapytanie do usługi.")},
+        {"nobody answers at the address", {}, false, true,
+         QStringLiteral("Brak połączenia z internetem lub jest ono niestabilne, kursy walut nie mogą być pobrane "
+                        "automatycznie!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Nbp.Answer("GET", "/api/exchangerates/tables/A/" + range, c.answer);
+        Nbp.AnswerJson("GET", "/api/exchangerates/tables/C/" + range, 404, "404 NotFound - Not Found - Brak danych");
+        if (c.unreachable)
+            TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::NbpAddressOption,
+                                         QStringLiteral("http://127.0.0.1:%1/api/").arg(closed),
+                                         TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
+        if (c.cancel)
+            Ui->QueueCancel();
+        Ui->ExpectMessage(failure + c.message);
+        EXPECT_EQ(Dormos::KursEURNaKoniecRoku(2023), 0.0);
+        EXPECT_EQ(Ui->Messages().last(), failure + c.message);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from V_DATA_KURSU")).toInt(), 0);
+    }
 }
 
 } // namespace

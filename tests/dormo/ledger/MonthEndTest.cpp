@@ -15,6 +15,7 @@
 #include "database/procedures/Settlements.h"
 #include "dormo/bookkeeping/ExchangeDifferences.h"
 #include "dormo/currencies/EuroRates.h"
+#include "dormo/currencies/PobierzKursyWalut.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
@@ -24,6 +25,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
+#include "support/LocalHttpServer.h"
 #include "LedgerBrowserFixture.h"
 
 namespace {
@@ -348,7 +350,12 @@ TEST_F(MonthEnd, EuroRatesOfLimitsComeFromTheTablesOfTheirDays)
     EXPECT_DOUBLE_EQ(Dormos::KursEURNaKoniecRoku(2024), 4.3480);
     EXPECT_DOUBLE_EQ(Dormos::KursEURNa1Pazdziernika(2024), 4.6123);
 
-    // No table of the day: the failure names the year asked for; no October table is 0 quietly.
+    // No table of the day, stored or at NBP: the failure names the year asked for; no October
+    // table is 0 quietly.
+    TLocalHttpServer nbp;
+    ASSERT_TRUE(nbp.Start());
+    TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::NbpAddressOption, nbp.BaseUrl().toString() + QStringLiteral("/api/"),
+                                 TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
     Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2023.\nBłąd przy "
                                      "ustalaniu ostatniego dnia roboczego poprzedniego roku"));
     EXPECT_EQ(Dormos::KursEURNaKoniecRoku(2023), 0.0);

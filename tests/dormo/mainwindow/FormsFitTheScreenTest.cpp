@@ -14,8 +14,11 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/currencies/PobierzKursyWalut.h"
 #include "dormo/mainwindow/Main.h"
+#include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
+#include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 
@@ -28,7 +31,12 @@ protected:
     {
         RegisterProgramWindows();
         SignedInCompany::SetUp();
+        // Rate tables a form misses are asked of this local server, which has none.
+        ASSERT_TRUE(Nbp.Start());
+        TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::NbpAddressOption, Nbp.BaseUrl().toString() + QStringLiteral("/api/"),
+                                     TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
     }
+    TLocalHttpServer Nbp;
 
     // Checks the form as it is shown: inside the screen, and every button outside its scrolled
     // controls (the bottom row, the title strip) inside the screen too.

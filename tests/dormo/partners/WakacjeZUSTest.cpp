@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "PartnerFixture.h"
+#include "dormo/currencies/PobierzKursyWalut.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/YesNoIconFr.h"
 #include "dormo/partners/WakacjeZUS.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/FormatDateTime.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -26,6 +29,11 @@ protected:
     {
         PartnerWindows::SetUp();
         TFWakacjeZUS::Dzisiaj = QDate(2025, 3, 15);
+        // A missing year-end table is asked of NBP, here a local server without tables unless a
+        // test gives one.
+        ASSERT_TRUE(Nbp.Start());
+        TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::NbpAddressOption, Nbp.BaseUrl().toString() + QStringLiteral("/api/"),
+                                     TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
     }
     void TearDown() override
     {
@@ -38,6 +46,7 @@ protected:
         DataM->EditConnection->ExecProc(QStringLiteral("KP_DodajKursWaluty"),
                                         {0, day, QStringLiteral("EUR"), QVariant(), QVariant(), rate, 1});
     }
+    TLocalHttpServer Nbp;
     TFWakacjeZUSB* OpenList() { return OpenOfferedList<TFWakacjeZUSB>("mWakacjeZUS"); }
     // Month/application day/insured/first year's revenue/second year's/criterion 3, row by row.
     QString Rows()
@@ -254,6 +263,34 @@ TEST_F(ZusHolidays, ARegistrationInDecemberCountsForTheWholeMonth)
     });
     list->BInsert->click();
     EXPECT_EQ(Rows(), QString::number(Partner) + QStringLiteral("/2025-01-01/2024-11-20/1/0.00/0.00/1"));
+}
+
+TEST_F(ZusHolidays, AYearEndRateMissingFromTheTablesIsDownloadedForTheForm)
+{
+    // The end of 2023 is stored; NBP's table of 31 December 2024 is not, and is fetched when the
+    // form needs it, without a box.
+    AddEuroRate(QDate(2023, 12, 29), 4.3480);
+    const QByteArray range = "2024-12-31/2024-12-31/";
+    Nbp.AnswerJson("GET", "/api/exchangerates/tables/A/" + range, 200,
+                   R"([{"table":"A","no":"252/A/NBP/2024","effectiveDate":"2024-12-31","rates":[)"
+                   R"({"currency":"euro","code":"EUR","mid":4.273}]}])");
+    Nbp.AnswerJson("GET", "/api/exchangerates/tables/C/" + range, 404, "404 NotFound - Not Found - Brak danych");
+    TFWakacjeZUSB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from V_DATA_KURSU where ID_BANKU = 0 and DATA_KURSU >= "
+                                             "'2024-12-31' and DATA_KURSU < '2025-01-01'"))
+                      .toInt(),
+                  1);
+        EXPECT_EQ(form.lbKursEuro->text(), QStringLiteral(": ") + QLocale().toString(4.273, 'f', 4) + QStringLiteral(" zł / €"));
+        EXPECT_EQ(form.lbKursEuroDrugi->text(), QStringLiteral(": ") + QLocale().toString(4.348, 'f', 4) + QStringLiteral(" zł / €"));
+        // The revenue of 2024 is converted at the downloaded rate.
+        form.edPrzychodPierwszyRokPLN->SetValue(4273000.00);
+        EXPECT_EQ(form.edPrzychodPierwszyRokEUR->Value(), 1000000.00);
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
 }
 
 } // namespace
