@@ -72,7 +72,7 @@ TEST_F(RecordInformation, CtrlWithTheDataCommandsShowsTheCompanysAndThePartnersR
     EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'\n').toStdString();
 }
 
-TEST_F(RecordInformation, ADoubleClickOnAListsBottomPanelShowsTheCompanyOnlyInACompany)
+TEST_F(RecordInformation, ADoubleClickOnAListsBottomPanelShowsTheCompany)
 {
     RunCommand(QStringLiteral("mKontrahenci"));
     TFKontrahentB* list = nullptr;
@@ -89,15 +89,10 @@ TEST_F(RecordInformation, ADoubleClickOnAListsBottomPanelShowsTheCompanyOnlyInAC
     doubleClick();
     EXPECT_EQ(Shown, 1);
 
-    // Outside a company the same double click shows nothing.
-    Ctx->SetState(TContext::Partner);
-    doubleClick();
-    Ctx->SetState(TContext::Company);
-    EXPECT_EQ(Shown, 1);
     EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'\n').toStdString();
 }
 
-TEST_F(RecordInformation, AnIdOfNoRecordShowsAnEmptyWindow)
+TEST_F(RecordInformation, AnIdOfNoRecordShowsAnEmptyWindowAndOtherKindsOrContextsNone)
 {
     Ui->QueueForm<TFmSkylet>([this](TFmSkylet& window) {
         ++Shown;
@@ -106,8 +101,12 @@ TEST_F(RecordInformation, AnIdOfNoRecordShowsAnEmptyWindow)
     });
     PokazInfoObiektu(3, 987654);
     EXPECT_EQ(Shown, 1);
-    // Kinds other than a partner and a company show nothing.
+    // Kinds other than a partner and a company show nothing; the current company's record shows
+    // only in a company's context.
     PokazInfoObiektu(18, Current.Company);
+    for (int state : {TContext::Empty, TContext::Partner})
+        PokazInfoAktualnejFirmy(3, state, nullptr);
+    PokazInfoAktualnejFirmy(1, TContext::Company, nullptr);
     EXPECT_EQ(Shown, 1);
 }
 
