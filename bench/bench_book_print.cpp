@@ -1,11 +1,13 @@
 // The printed ledger over 1,000,000 entry rows of five companies and five years (200,000 of the
 // measured company, one in a hundred in its buffer): the yearly settlement's sums of twelve
 // months (KP_XW_RozliczenieRoczne, which the yearly chart reads too) against one plain GROUP BY
-// month, and the rows of one month for "Ksiega" against the same ordered select prepared once.
-// Each pair prints its ratio and goal, 1.5x.
+// month, and one month of "Ksiega" against the same ordered select of its rows and one plain
+// GROUP BY of every column pair over the months before it (what the month carries in from 1
+// January), both prepared once. Each pair prints its ratio and goal, 1.5x.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include "BenchCases.h"
@@ -85,27 +87,45 @@ void MiesiacKsiegi_Plain(benchmark::State& state)
     program();
     QSqlDatabase db = PlainDatabase(program());
     QSqlQuery q(db);
+    QSqlQuery before(db);
     QString columns = QStringLiteral("ID, NR_ZAPISU_KSIEGI, DATA_ZAPISU, NR_DOKUMENTU, KSeF_ID, KONTRAHENT_NIP, "
                                      "KONTRAHENT_NAZWA, KONTRAHENT_ADRES, OPIS_ZDARZENIA, UWAGI, KOLUMNA, wartosc_kolumny1");
-    for (int i = 2; i <= 9; ++i)
+    QString sums = QStringLiteral("KOLUMNA, sum(wartosc_kolumny1)");
+    QString pairs = QStringLiteral("KOLUMNA");
+    for (int i = 2; i <= 9; ++i) {
         columns += QStringLiteral(", kolumna%1, wartosc_kolumny%1").arg(i);
+        sums += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
+        pairs += QStringLiteral(", kolumna%1").arg(i);
+    }
     if (!q.prepare(QStringLiteral("select ") + columns +
                    QStringLiteral(" from KP_ZAPIS where ID_FIRMY = ? and IDDokumentuNadrzednego = 0 and "
-                                  "DATA_ZAPISU >= ? and DATA_ZAPISU < ? order by DATA_ZAPISU, NR_ZAPISU_KSIEGI, ID")))
+                                  "DATA_ZAPISU >= ? and DATA_ZAPISU < ? order by DATA_ZAPISU, NR_ZAPISU_KSIEGI, ID")) ||
+        !before.prepare(QStringLiteral("select ") + sums +
+                        QStringLiteral(" from KP_ZAPIS where ID_FIRMY = ? and IDDokumentuNadrzednego = 0 and "
+                                       "DATA_ZAPISU >= ? and DATA_ZAPISU < ? group by ") +
+                        pairs))
         state.SkipWithError("plain statement not prepared");
-    for (auto _ : state) {
-        q.bindValue(0, kCompany);
-        q.bindValue(1, QStringLiteral("2024-03-01"));
-        q.bindValue(2, QStringLiteral("2024-04-01"));
-        if (!q.exec())
-            state.SkipWithError("plain query failed");
+    // Runs a prepared statement over the company's days from `from` up to `to` and reads every
+    // value of every row; the number of rows.
+    const auto read = [&state](QSqlQuery& statement, const char* from, const char* to) {
+        statement.bindValue(0, kCompany);
+        statement.bindValue(1, QString::fromLatin1(from));
+        statement.bindValue(2, QString::fromLatin1(to));
+        if (!statement.exec())
+            state.SkipWithError("plain statement failed");
+        const int values = statement.record().count();
         int rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < 28; ++i)
-                benchmark::DoNotOptimize(q.value(i));
+        while (statement.next()) {
+            for (int i = 0; i < values; ++i)
+                benchmark::DoNotOptimize(statement.value(i));
             ++rows;
         }
-        if (rows < 1000)
+        return rows;
+    };
+    for (auto _ : state) {
+        if (read(before, "2024-01-01", "2024-03-01") != 4)
+            state.SkipWithError("plain sums read other groups");
+        if (read(q, "2024-03-01", "2024-04-01") < 1000)
             state.SkipWithError("plain query read too few rows");
     }
 }

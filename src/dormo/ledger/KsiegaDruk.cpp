@@ -1,6 +1,7 @@
 #include "dormo/ledger/KsiegaDruk.h"
 
 #include <memory>
+#include <utility>
 
 #include <QFile>
 #include <QFontMetrics>
@@ -31,13 +32,35 @@ QString iso(const QDate& date)
     return date.toString(Qt::ISODate);
 }
 
+int digits(QStringView text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 QDate dateOf(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDate)
         return value.toDate();
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().date();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+    // Dates come as ISO text "yyyy-MM-dd" (a time may follow): read without the general parser,
+    // which a book of thousands of rows would run for each of them.
+    const QString text = value.toString();
+    if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
+        const QStringView view(text);
+        const int year = digits(view.sliced(0, 4));
+        const int month = digits(view.sliced(5, 2));
+        const int day = digits(view.sliced(8, 2));
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
 qint64 grosze(const QVariant& value)
@@ -692,14 +715,15 @@ void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const
         return;
 
     const QDate firstMonth(od.year(), od.month(), 1);
-    const TKwotyKolumn before = SumyKolumn(connection, owner, QDate(od.year(), 1, 1), firstMonth, flatRate);
+    // The months before the range and the first month's days before it, in one pass.
+    const auto [before, firstDays] =
+        SumyKolumnPrzedIPo(connection, owner, QDate(od.year(), 1, 1), firstMonth, od, flatRate);
     for (QDate m = firstMonth; m <= doDnia; m = m.addMonths(1)) {
         TMiesiacKsiegi month;
         month.Rok = m.year();
         month.Miesiac = m.month();
-        month.PoprzednieMiesiace = before;
         if (m == firstMonth)
-            month.PrzedZakresem = SumyKolumn(connection, owner, firstMonth, od, flatRate);
+            month.PrzedZakresem = firstDays;
         book.Miesiace.append(month);
     }
 
@@ -709,18 +733,23 @@ void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const
                                  {{QStringLiteral("firma"), owner},
                                   {QStringLiteral("od"), iso(od)},
                                   {QStringLiteral("przed"), iso(doDnia.addDays(1))}});
+    // Each month's total, kept as the rows come: the months after it carry it in.
+    QList<TKwotyKolumn> totals;
+    for (const TMiesiacKsiegi& month : std::as_const(book.Miesiace))
+        totals.append(month.PrzedZakresem);
     for (; rows && !rows->AtEnd(); rows->Next()) {
-        const TWierszKsiegi row = bookRow(*rows, flatRate);
+        TWierszKsiegi row = bookRow(*rows, flatRate);
         const int index = (row.Data.year() - firstMonth.year()) * 12 + row.Data.month() - firstMonth.month();
         if (index < 0 || index >= book.Miesiace.size())
             throw Exception(QStringLiteral("Zapis %1 ma datę spoza zakresu wydruku.").arg(row.Id));
-        book.Miesiace[index].Wiersze.append(row);
+        DodajKwoty(totals[index], row.Kwoty);
+        book.Miesiace[index].Wiersze.append(std::move(row));
     }
     // Each month carries in the months before it, printed ones included.
-    TKwotyKolumn running = book.Miesiace.isEmpty() ? TKwotyKolumn() : book.Miesiace.first().PoprzednieMiesiace;
-    for (TMiesiacKsiegi& month : book.Miesiace) {
-        month.PoprzednieMiesiace = running;
-        DodajKwoty(running, month.Razem());
+    TKwotyKolumn running = before;
+    for (int i = 0; i < book.Miesiace.size(); ++i) {
+        book.Miesiace[i].PoprzednieMiesiace = running;
+        DodajKwoty(running, totals[i]);
     }
 }
 

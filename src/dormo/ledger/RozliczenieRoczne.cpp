@@ -13,50 +13,71 @@ const int kLedgerColumns[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
 
 } // namespace
 
-QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int owner, const QDate& from,
-                                              const QDate& before, bool flatRate)
+namespace {
+
+// Sums of the owner's main entries dated from `from` up to the day before `before`, grouped by
+// the key the expression `key` gives each row (its text takes the date column for %1). One pass
+// over the rows: grouped by the key and by the columns of every pair, which nearly always leaves
+// one group per key and column, split up by pair here.
+QMap<int, TKwotyKolumn> sumsBy(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
+                               bool flatRate, const QString& key, QVariantMap values)
 {
-    QMap<int, TKwotyKolumn> months;
+    QMap<int, TKwotyKolumn> groups;
     if (!from.isValid() || !before.isValid() || from >= before)
-        return months;
-    // Dates are stored as ISO text on every engine: the month is its sixth and seventh letter.
+        return groups;
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
     const QString kind = flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
                                   : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
-    // One pass over the rows: grouped by month and by the columns of every pair, which nearly
-    // always leaves one group per month and column, split up by pair here.
-    QString select = QStringLiteral("select substr(%1, 6, 2), KOLUMNA, sum(wartosc_kolumny1)").arg(date);
-    QString groups = QStringLiteral("substr(%1, 6, 2), KOLUMNA").arg(date);
+    const QString keyOfRow = key.arg(date);
+    QString select = QStringLiteral("select %1, KOLUMNA, sum(wartosc_kolumny1)").arg(keyOfRow);
+    // The key by its place in the select: a key with a bound value is one expression only there.
+    QString grouping = QStringLiteral("1, KOLUMNA");
     for (int i = 2; i <= kColumnPairs; ++i) {
         select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
-        groups += QStringLiteral(", kolumna%1").arg(i);
+        grouping += QStringLiteral(", kolumna%1").arg(i);
     }
+    values.insert(QStringLiteral("firma"), owner);
+    values.insert(QStringLiteral("od"), from.toString(Qt::ISODate));
+    values.insert(QStringLiteral("przed"), before.toString(Qt::ISODate));
     auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = :firma and "
                                                          "IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed and %2 "
                                                          "group by ")
                                               .arg(date, kind) +
-                                     groups,
-                                 {{QStringLiteral("firma"), owner},
-                                  {QStringLiteral("od"), from.toString(Qt::ISODate)},
-                                  {QStringLiteral("przed"), before.toString(Qt::ISODate)}});
+                                     grouping,
+                                 values);
     for (; rows && !rows->AtEnd(); rows->Next()) {
-        TKwotyKolumn& month = months[rows->Value(0).toInt()];
+        TKwotyKolumn& group = groups[rows->Value(0).toInt()];
         for (int i = 0; i < kColumnPairs; ++i) {
             const QVariant column = rows->Value(1 + 2 * i);
             const QVariant value = rows->Value(2 + 2 * i);
             if (!column.isNull() && column.toInt() != 0 && !value.isNull())
-                month[column.toInt()] += qRound64(value.toDouble() * 100.0);
+                group[column.toInt()] += qRound64(value.toDouble() * 100.0);
         }
     }
-    return months;
+    return groups;
+}
+
+} // namespace
+
+QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int owner, const QDate& from,
+                                              const QDate& before, bool flatRate)
+{
+    // Dates are stored as ISO text on every engine: the month is its sixth and seventh letter.
+    return sumsBy(connection, owner, from, before, flatRate, QStringLiteral("substr(%1, 6, 2)"), {});
 }
 
 TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from, const QDate& before, bool flatRate)
 {
-    TKwotyKolumn total;
-    for (const TKwotyKolumn& month : SumyKolumnWMiesiacach(connection, owner, from, before, flatRate))
-        DodajKwoty(total, month);
-    return total;
+    return SumyKolumnPrzedIPo(connection, owner, from, before, before, flatRate).first;
+}
+
+std::pair<TKwotyKolumn, TKwotyKolumn> SumyKolumnPrzedIPo(TADOConnection& connection, int owner, const QDate& from,
+                                                         const QDate& split, const QDate& before, bool flatRate)
+{
+    const QMap<int, TKwotyKolumn> parts =
+        sumsBy(connection, owner, from, before, flatRate, QStringLiteral("case when %1 < :granica then 0 else 1 end"),
+               {{QStringLiteral("granica"), split.toString(Qt::ISODate)}});
+    return {parts.value(0), parts.value(1)};
 }
 
 void DodajKwoty(TKwotyKolumn& to, const TKwotyKolumn& amounts)

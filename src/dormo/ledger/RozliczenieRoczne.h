@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QMap>
 
+#include <utility>
+
 class TADOConnection;
 
 namespace Dormos {
@@ -23,6 +25,9 @@ QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int ow
 // The same summed over the months.
 TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
                         bool flatRate);
+// The same in two parts: the sums of the days before `split` and those of the days from it.
+std::pair<TKwotyKolumn, TKwotyKolumn> SumyKolumnPrzedIPo(TADOConnection& connection, int owner, const QDate& from,
+                                                         const QDate& split, const QDate& before, bool flatRate);
 void DodajKwoty(TKwotyKolumn& to, const TKwotyKolumn& amounts);
 
 // The ledger's revenue (sales and other revenue) and costs (purchases, side costs,
