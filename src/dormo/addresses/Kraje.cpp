@@ -9,6 +9,15 @@
 
 TKraje Kraje;
 
+namespace {
+
+// Moves on whenever a list of countries is cleared or read again, so that a combo box filled
+// from it knows whether it still holds that list.
+quint64 listGeneration = 0;
+const char* const kFilledFrom = "dormoCountriesFilledFrom";
+
+} // namespace
+
 void TKraje::Wczytaj(bool force)
 {
     const TDateTime stamp = GetTableLastUpdate(QStringLiteral("KRAJE"));
@@ -42,19 +51,30 @@ void TKraje::Wyczysc()
 {
     m_lista.clear();
     Zaladowany = false;
+    ++listGeneration;
 }
 
 void TKraje::WypelnijListe(QComboBox* box) const
 {
     const QString current = box->currentText();
     int selected = -1;
+    const QString filledFrom = QString::number(quintptr(this)) + u':' + QString::number(listGeneration);
     box->blockSignals(true);
-    box->clear();
-    for (const auto& kraj : m_lista) {
-        box->addItem(kraj->SymKraju.isEmpty() ? QStringLiteral("?") : kraj->SymKraju + u' ' + kraj->Nazwa,
-                     QVariant::fromValue(static_cast<void*>(kraj.get())));
-        if (!current.isEmpty() && current == kraj->SymKraju)
-            selected = box->count() - 1;
+    if (box->property(kFilledFrom).toString() == filledFrom && box->count() == Count()) {
+        // The box holds this list already (a form used again): only the choice is set anew.
+        box->setCurrentIndex(-1);
+        for (int i = 0; i < Count(); ++i)
+            if (!current.isEmpty() && current == m_lista[std::size_t(i)]->SymKraju)
+                selected = i;
+    } else {
+        box->clear();
+        for (const auto& kraj : m_lista) {
+            box->addItem(kraj->SymKraju.isEmpty() ? QStringLiteral("?") : kraj->SymKraju + u' ' + kraj->Nazwa,
+                         QVariant::fromValue(static_cast<void*>(kraj.get())));
+            if (!current.isEmpty() && current == kraj->SymKraju)
+                selected = box->count() - 1;
+        }
+        box->setProperty(kFilledFrom, filledFrom);
     }
     box->blockSignals(false);
     box->setCurrentIndex(selected);

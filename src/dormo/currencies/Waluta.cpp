@@ -8,6 +8,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/currencies/CurrencyUse.h"
 #include "dormo/currencies/RateLookup.h"
+#include "dormo/currencies/WyborWaluty.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -172,6 +173,7 @@ void TFWaluta::ApplyChanges(TParameters* parameters)
 
 void TFWaluta::AfterSave()
 {
+    ForgetCurrencyList();
     if (DataM) DataM->RefreshBrowsers(true, {dormo::currencies::RateDaysKind});
 }
 

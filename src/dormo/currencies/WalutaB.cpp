@@ -7,6 +7,7 @@
 #include "dormo/currencies/CurrencyUse.h"
 #include "dormo/currencies/DatyKursow.h"
 #include "dormo/currencies/Waluta.h"
+#include "dormo/currencies/WyborWaluty.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOCommand.h"
@@ -46,6 +47,7 @@ int checkCurrencyDeletion(TADOCommand* command, const QStringList& keys)
                     use + QStringLiteral("."));
         return -1;
     }
+    ForgetCurrencyList();
     return 1;
 }
 

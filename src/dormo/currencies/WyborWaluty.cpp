@@ -1,26 +1,81 @@
 #include "dormo/currencies/WyborWaluty.h"
 
+#include <optional>
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStringList>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/currencies/KursWalutyEdycja.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/vatregisters/VatLineRules.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/quenta/EQuenta.h"
 
+namespace {
+
+// The symbols of the currencies file as last read, for the company and the database they were
+// read in.
+struct KnownCurrencies
+{
+    int company = 0;
+    QString database;
+    QStringList symbols;
+};
+
+std::optional<KnownCurrencies>& knownCurrencies()
+{
+    static std::optional<KnownCurrencies> known;
+    return known;
+}
+
+const QStringList& currencySymbols()
+{
+    std::optional<KnownCurrencies>& known = knownCurrencies();
+    TADOConnection& connection = *DataM->EditConnection;
+    if (!known || known->company != TAktualnaFirma::ID || known->database != connection.ConnectionString()) {
+        KnownCurrencies read{TAktualnaFirma::ID, connection.ConnectionString(), {}};
+        const auto rows =
+            connection.Query(QStringLiteral("select trim(SYM_WALUTY) as SYM_WALUTY from WALUTY order by SYM_WALUTY"));
+        for (; rows && !rows->AtEnd(); rows->Next())
+            read.symbols.append(rows->Value(0).toString());
+        known = std::move(read);
+    }
+    return known->symbols;
+}
+
+bool listHolds(const QComboBox* list, const QStringList& symbols)
+{
+    if (list->count() != symbols.size())
+        return false;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) != symbols.at(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void ForgetCurrencyList()
+{
+    knownCurrencies().reset();
+}
+
 void WypelnijListeWalut(QComboBox* list, const QString& symbol)
 {
-    list->clear();
-    const auto rows = DataM->EditConnection->Query(
-        QStringLiteral("select trim(SYM_WALUTY) as SYM_WALUTY from WALUTY order by SYM_WALUTY"));
-    for (; rows && !rows->AtEnd(); rows->Next())
-        list->addItem(rows->Value(0).toString());
+    const QStringList& symbols = currencySymbols();
+    // A list that already holds the file (a form used again) is only set back to no choice.
+    if (!listHolds(list, symbols)) {
+        list->clear();
+        list->addItems(symbols);
+    }
     list->setCurrentIndex(symbol.isEmpty() ? -1 : list->findText(symbol, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 

@@ -17,6 +17,9 @@ class TKursWalutyZDataEdycja;
 // Clears the list and fills it with the trimmed symbols of the currency file in symbol order,
 // then selects the given symbol (nothing when it is empty or not listed).
 void WypelnijListeWalut(QComboBox* list, const QString& symbol);
+// The currency symbols are read from the file once and kept: after a currency is added, changed
+// or removed, and for another company or database, the next list reads them again.
+void ForgetCurrencyList();
 
 class TWyborWaluty : public QFrame
 {

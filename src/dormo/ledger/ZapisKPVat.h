@@ -10,12 +10,14 @@
 #include <optional>
 
 #include <QDate>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "dormo/bookkeeping/VatSettlement.h"
 #include "dormo/framework/FormatkaEdit.h"
 #include "dormo/vatcodes/ReceiptOptions.h"
 
@@ -148,6 +150,9 @@ struct TZapisKPVatStan
     bool InboxRegistered = false;
     // The art. 26i exemption as stored (true until the load has read it).
     bool Art26iStored = true;
+    // The company's VAT settlement at the dates the form asked for, read once per use of the form
+    // (the company and its VAT history cannot change while the form is open).
+    QHash<QDate, Dormos::TOkresVAT> VatPeriods;
 };
 
 class TADOConnection;
@@ -631,6 +636,8 @@ private:
     void finishLoading();
     void setPicker(QDateEdit* picker, const QDate& date);
     void readSettlementOfDate(const QDate& date);
+    // The company's VAT settlement at the date, remembered for this use of the form.
+    Dormos::TOkresVAT vatPeriodAt(const QDate& date);
     TADOConnection& db() const;
     QVariant rowValue(const char* field) const;
     QString rowText(const char* field) const;

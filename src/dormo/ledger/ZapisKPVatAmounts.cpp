@@ -122,7 +122,7 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
     if (type == 0)
         UstalRodzTransHandl->SetKody(QString());
     // 2
-    const bool smallTaxpayer = Dormos::OkresVAT(db(), TAktualnaFirma::ID, GetIssueDate()).MalyPodatnik;
+    const bool smallTaxpayer = vatPeriodAt(GetIssueDate()).MalyPodatnik;
     // 3: hide the groups first, so that the group shown takes the amount of the one hidden.
     using Group = TWyborKwotGlownych::Group;
     Group group = Group::None;

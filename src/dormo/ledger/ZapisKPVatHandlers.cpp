@@ -80,9 +80,19 @@ void TFZapisKPVat::connectHandlers()
     connectLinkHandlers();
 }
 
+Dormos::TOkresVAT TFZapisKPVat::vatPeriodAt(const QDate& date)
+{
+    const auto known = State.VatPeriods.constFind(date);
+    if (known != State.VatPeriods.cend())
+        return *known;
+    const Dormos::TOkresVAT period = Dormos::OkresVAT(db(), TAktualnaFirma::ID, date);
+    State.VatPeriods.insert(date, period);
+    return period;
+}
+
 void TFZapisKPVat::readSettlementOfDate(const QDate& date)
 {
-    const Dormos::TOkresVAT period = Dormos::OkresVAT(db(), TAktualnaFirma::ID, date);
+    const Dormos::TOkresVAT period = vatPeriodAt(date);
     State.SmallTaxpayer = period.MalyPodatnik;
     State.QuarterlyVat = period.Kwartalny;
 }
@@ -357,7 +367,7 @@ void TFZapisKPVat::FormClose(TCloseAction& action)
 bool TFZapisKPVat::ShowVatDates()
 {
     // 1
-    const bool mp = Dormos::OkresVAT(db(), TAktualnaFirma::ID, GetIssueDate()).MalyPodatnik;
+    const bool mp = vatPeriodAt(GetIssueDate()).MalyPodatnik;
     const int type = GetVatType();
     // 2
     if (type < 1 || type > 11)
@@ -402,7 +412,7 @@ bool TFZapisKPVat::ShowVatDates()
 void TFZapisKPVat::ShowDeductionControls()
 {
     // 1
-    const bool mp = Dormos::OkresVAT(db(), TAktualnaFirma::ID, GetIssueDate()).MalyPodatnik;
+    const bool mp = vatPeriodAt(GetIssueDate()).MalyPodatnik;
     const int type = GetVatType();
     bool month = false;
     bool panel = false;

@@ -21,6 +21,9 @@
 #include "dormo/core/UserPreferences.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/Waluta.h"
+#include "dormo/currencies/WalutaB.h"
+#include "platform/base/UiService.h"
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
@@ -532,6 +535,76 @@ TEST_F(EntryFormTest, TheReusedFormKeepsNothingOfTheLastEntry)
         EXPECT_EQ(form.EUwagi->text(), QString());
     }));
     EXPECT_EQ(Entries(), 0);
+}
+
+TEST_F(EntryFormTest, TheReusedFormsCurrencyListFollowsTheCurrenciesFileAndTheCompany)
+{
+    RegisterCurrencies();
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto currencies = [&] {
+        QStringList shown;
+        EXPECT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+            shown = Items(form.KursyWalut->SymbolWalutyComboBox);
+            EXPECT_EQ(form.KursyWalut->GetCurrency(), QStringLiteral("PLN"));
+        }));
+        return shown;
+    };
+    const QStringList seeded = currencies();
+    ASSERT_TRUE(seeded.contains(QStringLiteral("EUR")));
+    ASSERT_FALSE(seeded.contains(QStringLiteral("XTS")));
+    EXPECT_EQ(currencies(), seeded);
+
+    // "Lista walut": a currency added, then deleted, shows in the next entry's list and goes again.
+    RunCommand(QStringLiteral("mWaluta"));
+    TFWalutaB* file = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (TBrowserProtocol* browser = AsBrowser(window); browser && browser->Kind() == TFWalutaB::CurrenciesKind)
+            file = qobject_cast<TFWalutaB*>(window);
+    ASSERT_NE(file, nullptr);
+    Ui->QueueForm<TFWaluta>([](TFWaluta& form) {
+        form.SymbolWalutyEdit->setText(QStringLiteral("XTS"));
+        form.NazwaWalutyEdit->setText(QStringLiteral("testowa"));
+        form.BOK->click();
+    });
+    file->BInsert->click();
+    QStringList added = seeded;
+    added.append(QStringLiteral("XTS"));
+    added.sort();
+    EXPECT_EQ(currencies(), added);
+    ASSERT_TRUE(file->DBGrid->LocateKey(QStringLiteral("XTS")));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej waluty?"), IDYES);
+    file->BDel->click();
+    EXPECT_EQ(currencies(), seeded);
+
+    // A currency written by another workstation shows once the user enters a company.
+    Db().Exec(QStringLiteral("insert into WALUTY (SYM_WALUTY, NAZWA, SYM_KRAJU, MNOZNIK_WALUTY, NUMER) values "
+                             "('XTT', 'obca', 'PL', 1, 0)"));
+    EnterCompany(MakeCompany(QStringLiteral("Druga")).Company);
+    Month(2025, 3);
+    list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(currencies().contains(QStringLiteral("XTT")));
+}
+
+TEST_F(EntryFormTest, TheReusedFormReadsTheCompanysVatSettlementAgainForEachEntry)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        EXPECT_FALSE(form.State.SmallTaxpayer);
+        EXPECT_FALSE(form.EDataNaliczeniaVAT->isHidden());
+    }));
+    // The company became a small taxpayer meanwhile (the company form, another workstation).
+    Db().Exec(QStringLiteral("insert into HistoriaMP (id_firmy, kp_data_od, mp, kwartalny_vat) values (:f, "
+                             "'2025-01-01', 1, 0)"),
+              {{QStringLiteral("f"), Company()}});
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        EXPECT_TRUE(form.State.SmallTaxpayer);
+        EXPECT_TRUE(form.EDataNaliczeniaVAT->isHidden());
+    }));
 }
 
 TEST_F(EntryFormTest, ChildPositionsAreReadByTheirParentAndAFailedReadKeepsTheFormClosed)
