@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "database/procedures/TableStamps.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/currencies/CurrencyUse.h"
@@ -59,6 +60,8 @@ void RegisterCurrencies()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFWalutaB(owner); });
     RegisterEditorClass<TFWaluta>(QStringLiteral("TFWaluta"), WalutaEditor);
     RegisterDeleteCheck(TFWalutaB::CurrenciesKind, checkCurrencyDeletion);
+    // The currency choosers keep the file's symbols while its stamp stands.
+    dormo::database::RegisterStampedTable(QStringLiteral("WALUTY"));
     RegisterRateTables();
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/FieldLookups.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KursWalutyEdycja.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
@@ -22,11 +23,13 @@
 namespace {
 
 // The symbols of the currencies file as last read, for the company and the database they were
-// read in.
+// read in and the file's change stamp then: a currency added or removed on any workstation moves
+// the stamp, and the list is read again.
 struct KnownCurrencies
 {
     int company = 0;
     QString database;
+    TDateTime stamp;
     QStringList symbols;
 };
 
@@ -40,8 +43,10 @@ const QStringList& currencySymbols()
 {
     std::optional<KnownCurrencies>& known = knownCurrencies();
     TADOConnection& connection = *DataM->EditConnection;
-    if (!known || known->company != TAktualnaFirma::ID || known->database != connection.ConnectionString()) {
-        KnownCurrencies read{TAktualnaFirma::ID, connection.ConnectionString(), {}};
+    const TDateTime stamp = GetTableLastUpdate(QStringLiteral("WALUTY"));
+    if (!known || known->company != TAktualnaFirma::ID || known->database != connection.ConnectionString() ||
+        !(known->stamp == stamp)) {
+        KnownCurrencies read{TAktualnaFirma::ID, connection.ConnectionString(), stamp, {}};
         const auto rows =
             connection.Query(QStringLiteral("select trim(SYM_WALUTY) as SYM_WALUTY from WALUTY order by SYM_WALUTY"));
         for (; rows && !rows->AtEnd(); rows->Next())

@@ -578,9 +578,11 @@ TEST_F(EntryFormTest, TheReusedFormsCurrencyListFollowsTheCurrenciesFileAndTheCo
     file->BDel->click();
     EXPECT_EQ(currencies(), seeded);
 
-    // A currency written by another workstation shows once the user enters a company.
+    // A currency another workstation writes moves the file's stamp: the next entry lists it.
     Db().Exec(QStringLiteral("insert into WALUTY (SYM_WALUTY, NAZWA, SYM_KRAJU, MNOZNIK_WALUTY, NUMER) values "
                              "('XTT', 'obca', 'PL', 1, 0)"));
+    EXPECT_TRUE(currencies().contains(QStringLiteral("XTT")));
+    // Another company reads the file again too.
     EnterCompany(MakeCompany(QStringLiteral("Druga")).Company);
     Month(2025, 3);
     list = OpenLedger();
