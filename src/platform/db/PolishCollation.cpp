@@ -196,7 +196,6 @@ int ComparePolishText(const QString& a, const QString& b)
 
 int ComparePolishUtf8(std::string_view a, std::string_view b)
 {
-    const PolishWeights& weights = polishWeights();
     // The characters both texts begin with give both the same weights, unless a sequence the
     // collator reads as one (a contraction, a letter with its combining mark) runs from them into
     // where the texts part. Every such sequence whose later characters the table knows begins
@@ -207,6 +206,9 @@ int ComparePolishUtf8(std::string_view a, std::string_view b)
     size_t shared = commonPrefix(a, b);
     if (shared == a.size() && shared == b.size())
         return 0;
+    // The table is made at the first comparison of texts that differ (a row looked up by an
+    // equal key never needs it).
+    const PolishWeights& weights = polishWeights();
     const std::string_view longer = shared < a.size() ? a : b;
     while (shared > 0 && (static_cast<unsigned char>(longer[shared]) & 0xc0) == 0x80)
         --shared;
