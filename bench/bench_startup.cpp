@@ -2,7 +2,10 @@
 // existing database, against a bare Qt main window (menus, an MDI area, a status bar) started
 // and painted by the same binary. Each iteration starts this binary again as a child process,
 // and each child ends when the message loop has painted its main window for the first time:
-//   Startup_Plain    the child makes the application and the bare window and shows it;
+//   Startup_Plain    the child makes the application, opens the same database file and reads
+//                    the user the sign-in reads (one plain QSqlQuery; like any program reading
+//                    that file, it pays for SQLite reading the file's schema on the first
+//                    statement), then makes the bare window and shows it;
 //   Startup_Program  the child runs the program's own main (every window it registers, then
 //                    WinMain: the context, the long-lived windows, the sign-in with its
 //                    connections, user, settings, preferences, configuration, history clean-up
@@ -22,6 +25,9 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QEvent>
 
@@ -79,9 +85,31 @@ private:
     bool m_done = false;
 };
 
+// The plain side's sign-in read: the administrator's row of the users table, by name (the
+// column's own collation is the program's, so the plain statement compares its bytes).
+void plainReadUser(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+    db.setDatabaseName(path);
+    QSqlQuery user(db);
+    if (!db.open() ||
+        !user.prepare(QStringLiteral("select NAZWA, HASLOS, AKTYWNY, ID, CZY_HASLO_ZMIEN from KP_UZYTKOWNIK "
+                                     "where NAZWA = ? collate BINARY")))
+        qFatal("plain database not read: %s", qPrintable(user.lastError().text()));
+    user.addBindValue(QStringLiteral("Administrator"));
+    if (!user.exec() || !user.next())
+        qFatal("plain user not read: %s", qPrintable(user.lastError().text()));
+    benchmark::DoNotOptimize(user.value(1));
+}
+
 int plainChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype database = arguments.indexOf(QStringLiteral("--database"));
+    if (database < 0 || database + 1 >= arguments.size())
+        qFatal("plain child without --database");
+    plainReadUser(arguments.at(database + 1));
     QMainWindow window;
     for (const char* title : {"Plik", "Widok", "Okna", "Pomoc"})
         window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Zamknij"));
@@ -199,8 +227,8 @@ void runChild(benchmark::State& state, const QStringList& arguments)
 
 void Startup_Plain(benchmark::State& state)
 {
-    database();
-    runChild(state, {QStringLiteral("--startup-child=plain")});
+    const StartupDatabase& db = database();
+    runChild(state, {QStringLiteral("--startup-child=plain"), QStringLiteral("--database"), db.path});
 }
 
 void Startup_Program(benchmark::State& state)

@@ -1,11 +1,14 @@
 #include "database/Schema.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
-#include <QDir>
-#include <QDirIterator>
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
+#include <QSet>
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Session.h"
@@ -25,27 +28,43 @@ QString readScript(const QString& name)
         throw Exception(QStringLiteral("Brak skryptu bazy danych %1.").arg(name));
     return QString::fromUtf8(f.readAll());
 }
-// The order of the scripts: by the numbers their names begin with (107 after 99), then by name.
-bool scriptBefore(const QString& a, const QString& b)
+// The folder of the scripts among the program's resources, which lists its entries' names.
+class ScriptFolder final : public QResource
 {
-    const auto number = [](const QString& name) { return name.section(u'_', 0, 0).toInt(); };
-    const int na = number(a);
-    const int nb = number(b);
-    return na != nb ? na < nb : a < b;
+public:
+    ScriptFolder() : QResource(kScriptFolder) {}
+    using QResource::children;
+};
+
+// Puts names of scripts in their order: by the numbers the names begin with (107 after 99), then
+// by name. Each name's number is read once, not at every comparison.
+void sortScripts(QStringList& names)
+{
+    std::vector<std::pair<int, QString>> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (QString& name : names) {
+        const qsizetype underscore = name.indexOf(u'_');
+        const int number = QStringView(name).left(underscore < 0 ? name.size() : underscore).toInt();
+        keyed.emplace_back(number, std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto& [number, name] : keyed)
+        names.append(std::move(name));
 }
 } // namespace
 
 QStringList SchemaScripts()
 {
-    // The scripts in the order of their numbers (107 after 99), then of their names: listed and
-    // sorted here, which costs a fraction of a sorted, filtered directory listing.
+    // The scripts in the order of their numbers (107 after 99), then of their names: the names
+    // read from the resource folder's own list (a directory listing would look up every entry's
+    // details) and sorted here.
     QStringList names;
-    for (QDirIterator it(kScriptFolder, QDir::Files); it.hasNext();) {
-        const QString name = it.nextFileInfo().fileName();
+    for (QString& name : ScriptFolder().children()) {
         if (name.endsWith(QLatin1String(".sql")))
-            names.append(name);
+            names.append(std::move(name));
     }
-    std::sort(names.begin(), names.end(), scriptBefore);
+    sortScripts(names);
     return names;
 }
 
@@ -89,7 +108,7 @@ QStringList AppliedScripts(TADOConnection& connection)
     auto rows = connection.Query(QStringLiteral("select SCRIPT from SCHEMA_VERSION order by SCRIPT"));
     for (; rows && !rows->AtEnd(); rows->Next())
         names.append(rows->Value(0).toString());
-    std::sort(names.begin(), names.end(), scriptBefore);
+    sortScripts(names);
     return names;
 }
 
@@ -124,9 +143,14 @@ int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDat
     connection.Exec(QStringLiteral("create table if not exists SCHEMA_VERSION ("
                                    "SCRIPT varchar(100) primary key, APPLIED_AT varchar(30) not null)"));
     const QStringList known = SchemaScripts();
-    const QStringList applied = AppliedScripts(connection);
+    const QSet<QString> knownSet(known.cbegin(), known.cend());
+    // Read unsorted: only asked whether a script is among them.
+    QSet<QString> applied;
+    auto rows = connection.Query(QStringLiteral("select SCRIPT from SCHEMA_VERSION"));
+    for (; rows && !rows->AtEnd(); rows->Next())
+        applied.insert(rows->Value(0).toString());
     for (const QString& name : applied) {
-        if (!known.contains(name))
+        if (!knownSet.contains(name))
             throw Exception(QStringLiteral("Baza danych pochodzi z nowszej wersji programu (skrypt %1). "
                                            "Zaktualizuj program.")
                                 .arg(name));

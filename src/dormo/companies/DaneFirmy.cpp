@@ -103,8 +103,18 @@ bool daneFirmyEventsAvailable()
 
 } // namespace
 
-const QString TFDaneFirmy::InsertSql = daneFirmyStatement(true);
-const QString TFDaneFirmy::UpdateSql = daneFirmyStatement(false);
+const QString& TFDaneFirmy::InsertSql()
+{
+    // Made when the window is first opened, not at the program's start.
+    static const QString sql = daneFirmyStatement(true);
+    return sql;
+}
+
+const QString& TFDaneFirmy::UpdateSql()
+{
+    static const QString sql = daneFirmyStatement(false);
+    return sql;
+}
 
 TFDaneFirmy::TFDaneFirmy(QWidget* owner) : TFFormatkaEdit(owner)
 {
@@ -207,8 +217,8 @@ TFDaneFirmy::TFDaneFirmy(QWidget* owner) : TFFormatkaEdit(owner)
     payrollLayout->addStretch();
     PageControl1->addTab(tsPlace, QStringLiteral("&3) Płace"));
 
-    InsertCommand->SetCommandText(InsertSql);
-    UpdateCommand->SetCommandText(UpdateSql);
+    InsertCommand->SetCommandText(InsertSql());
+    UpdateCommand->SetCommandText(UpdateSql());
     ExecuteOnSave = true;
     BDokumentyPowiazane->hide();
 

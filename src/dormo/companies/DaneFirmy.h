@@ -44,8 +44,8 @@ public:
     // The slots as the bindings load and store them.
     std::array<int, 14> Wartosci{};
 
-    static const QString InsertSql;
-    static const QString UpdateSql;
+    static const QString& InsertSql();
+    static const QString& UpdateSql();
 
 public Q_SLOTS:
     void BOKClick() override;

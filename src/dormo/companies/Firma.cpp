@@ -139,8 +139,18 @@ const QString kFirmaAddressSource = QStringLiteral(
 } // namespace
 
 TFFirma::TNewCompanySteps* TFFirma::NewCompanySteps = nullptr;
-const QString TFFirma::UpdateSql = firmaStatement(false);
-const QString TFFirma::InsertSql = firmaStatement(true);
+const QString& TFFirma::UpdateSql()
+{
+    // Made when the window is first opened, not at the program's start.
+    static const QString sql = firmaStatement(false);
+    return sql;
+}
+
+const QString& TFFirma::InsertSql()
+{
+    static const QString sql = firmaStatement(true);
+    return sql;
+}
 
 TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
 {
@@ -180,8 +190,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     sizeByShownPage();
     Ustawienia = new TUstawieniaFirmy(this);
 
-    InsertCommand->SetCommandText(InsertSql);
-    UpdateCommand->SetCommandText(UpdateSql);
+    InsertCommand->SetCommandText(InsertSql());
+    UpdateCommand->SetCommandText(UpdateSql());
     ExecuteOnSave = true;
 
     // 1. Bindings of the bound columns.

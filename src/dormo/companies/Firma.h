@@ -178,8 +178,8 @@ public:
 
     // The row the form writes: the same update for both modes, the add also marks the company
     // as kept by this program.
-    static const QString UpdateSql;
-    static const QString InsertSql;
+    static const QString& UpdateSql();
+    static const QString& InsertSql();
 
     int IdReprezentanta() const { return m_representative; }
     // Opens the section of the letter (as a click on its node).

@@ -1,9 +1,11 @@
 #include "dormo/dashboard/PostLogin.h"
 
 #include <functional>
+#include <memory>
 
 #include <QColor>
 #include <QPalette>
+#include <QSqlDatabase>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -18,6 +20,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Field.h"
+#include "platform/db/Session.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
@@ -41,9 +44,11 @@ TADOConnection& postLoginConnection()
 // for a later sign-in.
 bool postLoginTablesExist(const QStringList& tables, const QString& task)
 {
-    TADOConnection& connection = postLoginConnection();
+    // The catalogue's list is read once for all the tables asked about.
+    const std::shared_ptr<dormo::db::Session> session = postLoginConnection().session();
+    const QStringList present = session ? session->database().tables() : QStringList();
     for (const QString& table : tables) {
-        if (!connection.HasTable(table)) {
+        if (!present.contains(table, Qt::CaseInsensitive)) {
             postLoginLog(task + QStringLiteral(": brak tabeli ") + table +
                          QStringLiteral(", zadanie odłożone do następnego logowania"));
             return false;

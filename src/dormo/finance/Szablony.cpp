@@ -74,8 +74,18 @@ const QString kManual = QStringLiteral("Numeracja ręczna");
 
 } // namespace
 
-const QString TFSzablony::InsertSql = settingsStatement(true);
-const QString TFSzablony::UpdateSql = settingsStatement(false);
+const QString& TFSzablony::InsertSql()
+{
+    // Made when the window is first opened, not at the program's start.
+    static const QString sql = settingsStatement(true);
+    return sql;
+}
+
+const QString& TFSzablony::UpdateSql()
+{
+    static const QString sql = settingsStatement(false);
+    return sql;
+}
 
 TFSzablony::TFSzablony(QWidget* owner) : TFFormatkaEdit(owner)
 {
@@ -109,8 +119,8 @@ TFSzablony::TFSzablony(QWidget* owner) : TFFormatkaEdit(owner)
     (new QVBoxLayout(gbDowodyWewnetrzne))->addWidget(sbDowodyWewnetrzne);
     layout->addWidget(gbDowodyWewnetrzne, 1);
 
-    InsertCommand->SetCommandText(InsertSql);
-    UpdateCommand->SetCommandText(UpdateSql);
+    InsertCommand->SetCommandText(InsertSql());
+    UpdateCommand->SetCommandText(UpdateSql());
     ExecuteOnSave = true;
     BDokumentyPowiazane->hide();
     resize(760, 620);

@@ -58,8 +58,8 @@ public:
     // The column prefix of a row: the fixed kind's, or the source type's for a shared source.
     static QString PrefixOf(const Row& row);
 
-    static const QString InsertSql;
-    static const QString UpdateSql;
+    static const QString& InsertSql();
+    static const QString& UpdateSql();
 
 public Q_SLOTS:
     void BKonfigurujClick(int kind);

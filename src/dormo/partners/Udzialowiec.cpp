@@ -214,8 +214,18 @@ const char* const kVoivodeships[] = {"dolnośląskie", "kujawsko-pomorskie", "lu
 } // namespace
 
 int TFUdzialowiec::IDSzefa = 0;
-const QString TFUdzialowiec::UpdateSql = udzialowiecStatement(false);
-const QString TFUdzialowiec::InsertSql = udzialowiecStatement(true);
+const QString& TFUdzialowiec::UpdateSql()
+{
+    // Made when the window is first opened, not at the program's start.
+    static const QString sql = udzialowiecStatement(false);
+    return sql;
+}
+
+const QString& TFUdzialowiec::InsertSql()
+{
+    static const QString sql = udzialowiecStatement(true);
+    return sql;
+}
 
 TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
 {
@@ -245,8 +255,8 @@ TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
     if (m_coworker)
         reduceToCoworker();
 
-    InsertCommand->SetCommandText(InsertSql);
-    UpdateCommand->SetCommandText(UpdateSql);
+    InsertCommand->SetCommandText(InsertSql());
+    UpdateCommand->SetCommandText(UpdateSql());
     ExecuteOnSave = true;
 
     // The bound columns: text, flags, dates, numbers and list positions.
@@ -1135,7 +1145,7 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
         Connection()->Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_SZEFA) values (:id, "
                                           "'', '', :szef)"),
                            {{QStringLiteral("id"), GetObjectID()}, {QStringLiteral("szef"), m_coworker ? IDSzefa : 0}});
-        InsertCommand->SetCommandText(UpdateSql);
+        InsertCommand->SetCommandText(UpdateSql());
         {
             const QSignalBlocker pesel(EPesel);
             const QSignalBlocker born(EDataUrodzenia);

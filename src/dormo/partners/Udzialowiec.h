@@ -44,8 +44,8 @@ public:
     // not 0 is a co-worker card. Destroying any card sets it back to 0.
     static int IDSzefa;
 
-    static const QString UpdateSql;
-    static const QString InsertSql;
+    static const QString& UpdateSql();
+    static const QString& InsertSql();
 
     bool Wspolpracownik() const { return m_coworker; }
     // Opens the section of the letter, as a click on its tree node does.

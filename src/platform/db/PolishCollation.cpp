@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -110,41 +109,10 @@ PolishWeights makePolishWeights()
     return weights;
 }
 
-// The weights, and whether every printable ASCII character has one (so a run of them needs no
-// look-up to be known): made once, reached through one reference by every comparison.
-struct PolishTable
+[[gnu::always_inline]] inline const PolishWeights& polishWeights()
 {
-    PolishWeights weights;
-    bool printableAsciiWeighted;
-};
-
-PolishTable makePolishTable()
-{
-    PolishTable table{makePolishWeights(), true};
-    for (char32_t c = 0x20; c < 0x7f; ++c)
-        if (table.weights[c] == 0)
-            table.printableAsciiWeighted = false;
-    return table;
-}
-
-const PolishTable& polishTable()
-{
-    static const PolishTable table = makePolishTable();
-    return table;
-}
-
-// The bytes among the eight at text that are not printable ASCII (0x20 to 0x7e), each marked by
-// its high bit; zero when all are.
-[[gnu::always_inline]] inline std::uint64_t unprintable8(const char* text)
-{
-    std::uint64_t w;
-    std::memcpy(&w, text, sizeof w);
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    const std::uint64_t below = (w - 0x20 * ones) & ~w & highs; // a byte under 0x20
-    const std::uint64_t del = w ^ (0x7f * ones);
-    const std::uint64_t deletes = (del - ones) & ~del & highs; // a byte 0x7f
-    return (w & highs) | below | deletes;
+    static const PolishWeights weights = makePolishWeights();
+    return weights;
 }
 
 // Decodes the character at pos (well-formed UTF-8 of up to three bytes only, which covers every
@@ -228,37 +196,31 @@ int ComparePolishText(const QString& a, const QString& b)
 
 int ComparePolishUtf8(std::string_view a, std::string_view b)
 {
-    const PolishTable& table = polishTable();
-    const PolishWeights& weights = table.weights;
-    // The characters both texts begin with weigh alike; they are only checked to be all known
-    // (an unknown one may change how what follows compares). The comparison starts at the
-    // character the texts first differ in.
+    // The characters both texts begin with give both the same weights, unless a sequence the
+    // collator reads as one (a contraction, a letter with its combining mark) runs from them into
+    // where the texts part. Every such sequence whose later characters the table knows begins
+    // with a character it does not know (U+FDD1 before a digit, a letter or a quote); one that
+    // begins with a character of the table (l and the middle dot) goes on with one the table does
+    // not know, which hands the pair to the collator below. So the shared beginning counts only
+    // through its last character: when the table knows it, no sequence crosses into the rest.
     size_t shared = commonPrefix(a, b);
     if (shared == a.size() && shared == b.size())
         return 0;
+    // The table is made at the first comparison of texts that differ (a row looked up by an
+    // equal key never needs it).
+    const PolishWeights& weights = polishWeights();
     const std::string_view longer = shared < a.size() ? a : b;
     while (shared > 0 && (static_cast<unsigned char>(longer[shared]) & 0xc0) == 0x80)
         --shared;
-    size_t i = 0;
-    while (i < shared) {
-        // Runs of printable ASCII a machine word at a time, the rest one character at a time.
-        if (table.printableAsciiWeighted && i + sizeof(std::uint64_t) <= shared) {
-            const std::uint64_t unprintable = unprintable8(a.data() + i);
-            if (unprintable == 0) {
-                i += sizeof(std::uint64_t);
-                continue;
-            }
-            // Past the bytes before the first marked one, never beyond one that is not printable
-            // ASCII (a byte marked falsely is printable and is then read as one character).
-            const int before = std::endian::native == std::endian::little ? std::countr_zero(unprintable)
-                                                                          : std::countl_zero(unprintable);
-            i += size_t(before / 8);
-        }
-        if (nextPolishWeight(weights, a, i) == 0)
+    size_t i = shared;
+    if (shared > 0) {
+        // The last shared character: back over at most two continuation bytes to its first byte.
+        size_t last = shared - 1;
+        while (last > 0 && shared - last < 3 && (static_cast<unsigned char>(a[last]) & 0xc0) == 0x80)
+            --last;
+        if (nextPolishWeight(weights, a, last) == 0 || last != shared)
             return comparePolishDecoded(a, b);
     }
-    if (i != shared)
-        return comparePolishDecoded(a, b); // a character running over where the texts part
     size_t j = i;
     while (i < a.size() && j < b.size()) {
         const std::uint16_t wa = nextPolishWeight(weights, a, i);

@@ -56,6 +56,11 @@ TEST(PolishCollation, OrdersTextsAsTheCollatorDoes)
         {u"Przedsiębiorstwo Müller Łukasz", u"Przedsiębiorstwo Müller Lucyna", 1},
         {u"Firma Handlowa Café Zenon", u"Firma Handlowa Café Żaneta", -1},
         {u"Sklep „Łąka” Smith\u0328 b", u"Sklep „Łąka” Smith\u0328 a", 1},
+        // Where the texts part right after a character the table does not know: U+FDD1 is read
+        // together with the letter, digit or quote after it, l with the middle dot after it.
+        {u"Ab\uFDD1L", u"Ab\uFDD1K", -1},                    {u"x\uFDD14", u"x\uFDD13", -1},
+        {u"A\uFDD1", u"A\uFDD1L", 1},                        {u"Kal\u00B7a", u"Kalb", -1},
+        {u"Caféb", u"Caféa", 1},                              {u"Müller „Ł”", u"Müller „L”", 1},
     };
     for (const Case& c : cases) {
         const QString a = QString::fromUtf16(c.a);
@@ -84,6 +89,29 @@ TEST(PolishCollation, AgreesWithTheCollatorOnMixedTexts)
         // Half the pairs share a beginning, as neighbours in a sorted list do.
         const QString a = text();
         const QString b = round % 2 == 0 ? text() : a.left(int(random() % (a.size() + 1))) + text();
+        ASSERT_EQ(utf8Order(a, b), ComparePolishText(a, b)) << a.toStdString() << " | " << b.toStdString();
+    }
+}
+
+TEST(PolishCollation, AgreesWithTheCollatorPastSharedBeginnings)
+{
+    // Neighbours in a sorted list share a beginning: here one of characters the table knows and
+    // some it does not (among them ones the collator reads together with the next character),
+    // followed by different endings.
+    const QString beginnings = QStringLiteral(u"aAąŁlL4 „“é\u0328\u00b7\uFDD1\u00a0ü");
+    const QString endings = QStringLiteral(u"aAąĄbłŁlL3 4“”„.\u0328\u00b7é");
+    std::mt19937 random(20261216);
+    const auto text = [&](const QString& alphabet, int most) {
+        QString s;
+        const int length = int(random() % unsigned(most + 1));
+        for (int i = 0; i < length; ++i)
+            s.append(alphabet[int(random() % alphabet.size())]);
+        return s;
+    };
+    for (int round = 0; round < 40000; ++round) {
+        const QString shared = text(beginnings, 6);
+        const QString a = shared + text(endings, 3);
+        const QString b = shared + text(endings, 3);
         ASSERT_EQ(utf8Order(a, b), ComparePolishText(a, b)) << a.toStdString() << " | " << b.toStdString();
     }
 }
