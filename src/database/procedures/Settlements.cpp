@@ -115,20 +115,21 @@ QString entryRecomputeSql(const QString& filter)
 }
 
 // The same for a few entries by id (":lista"): a correlated sum over the index of the rows, which
-// beats grouping when only a few entries change; the base amount follows in a second statement
-// (one statement repeating the sum for it runs slower).
-QStringList entriesByIdRecomputeSql()
+// beats grouping when only a few entries change. One aggregate over the entry's rows gives both
+// amounts: the rest in the entry's currency and, from it, the base amount (the engines sum an
+// aggregate written more than once a single time).
+QString entriesByIdRecomputeSql()
 {
-    const QString base = BaseCurrencySql(QStringLiteral("SYM_WALUTY"));
-    const QString rows = QStringLiteral("from KP_ROZRACHUNEK r where r.ID_ZAPISU = KP_ZAPIS.ID and coalesce(r.MP90, 0) = 0");
-    return {QStringLiteral("update KP_ZAPIS set Pozostalo_WAL = case when coalesce(nie_rozliczaj, 0) = 1 then 0 "
-                           "when %1 then (%2 - (select %3 %5)) / 100.0 "
-                           "else (%4 - (select %6 %5)) / 100.0 end where ID in :lista")
-                .arg(base, cents(QStringLiteral("Wartosc")), centsSum(QStringLiteral("r.KWOTA")),
-                     cents(QStringLiteral("WARTOSC_WAL")), rows, centsSum(QStringLiteral("coalesce(r.KWOTA_WAL, r.KWOTA)"))),
-            QStringLiteral("update KP_ZAPIS set Pozostalo = case when %1 then Pozostalo_WAL else "
-                           "KP_RoundedShare(Wartosc, Pozostalo_WAL, WARTOSC_WAL) end where ID in :lista")
-                .arg(base)};
+    const QString base = BaseCurrencySql(QStringLiteral("KP_ZAPIS.SYM_WALUTY"));
+    const QString rest =
+        QStringLiteral("(case when coalesce(KP_ZAPIS.nie_rozliczaj, 0) = 1 then 0 when %1 then (%2 - %3) / 100.0 "
+                       "else (%4 - %5) / 100.0 end)")
+            .arg(base, cents(QStringLiteral("KP_ZAPIS.Wartosc")), centsSum(QStringLiteral("r.KWOTA")),
+                 cents(QStringLiteral("KP_ZAPIS.WARTOSC_WAL")), centsSum(QStringLiteral("coalesce(r.KWOTA_WAL, r.KWOTA)")));
+    return QStringLiteral("update KP_ZAPIS set (Pozostalo_WAL, Pozostalo) = (select %1, case when %2 then %1 else "
+                          "KP_RoundedShare(KP_ZAPIS.Wartosc, %1, KP_ZAPIS.WARTOSC_WAL) end from KP_ROZRACHUNEK r "
+                          "where r.ID_ZAPISU = KP_ZAPIS.ID and coalesce(r.MP90, 0) = 0) where ID in :lista")
+        .arg(rest, base);
 }
 
 // Sets the remaining amounts of the documents the select gives as (ID, baza, reszta): reszta in
@@ -667,9 +668,8 @@ void UpdateEntrySettlement(TADOConnection& connection, int entryId, int document
 
 void RecomputeEntries(TADOConnection& connection, const QList<int>& entryIds)
 {
-    static const QStringList statements = entriesByIdRecomputeSql();
-    for (const QString& sql : statements)
-        execOver(connection, sql, entryIds);
+    static const QString statement = entriesByIdRecomputeSql();
+    execOver(connection, statement, entryIds);
 }
 
 void RecomputeDocuments(TADOConnection& connection, const QList<int>& documentIds)

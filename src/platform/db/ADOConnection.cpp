@@ -1,6 +1,9 @@
 #include "platform/db/ADOConnection.h"
 
+#include <memory>
+
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "platform/db/Parameters.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -109,6 +112,31 @@ bool TADOConnection::InTransaction() const
     return m_session && transactionSession().InTransaction(this);
 }
 
+namespace {
+// The columns of a statement's rows: those its kept statement was read with last time, or read
+// now (names as the statement spells them, kinds as the engine declares them) and kept with it.
+// A prepared statement gives rows of the same columns at every run; the schema changing under it
+// drops the kept statement with its columns (see Session).
+std::shared_ptr<const ResultColumns> resultColumns(const Session& session, const ParsedSql& parsed, Statement& query)
+{
+    std::shared_ptr<const ResultColumns>& kept = query.get_deleter().columns;
+    const Dialect& dialect = session.dialect();
+    const QSqlRecord record = query->record();
+    const int preparedAgain = dialect.TimesPreparedAgain(*query);
+    if (kept && kept->names.size() == record.count() && kept->preparedAgain == preparedAgain)
+        return kept;
+    QStringList names;
+    names.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    auto columns = std::make_shared<ResultColumns>(dialect.ResultColumnNames(names, parsed.text),
+                                                   dialect.ResultColumnKinds(*query));
+    columns->preparedAgain = preparedAgain;
+    kept = std::move(columns);
+    return kept;
+}
+} // namespace
+
 Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, int* rowsAffected)
 {
     Open();
@@ -120,7 +148,7 @@ Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, in
         *rowsAffected = query->numRowsAffected();
     if (!query->isSelect())
         return nullptr;
-    QList<ColumnKind> kinds = session->dialect().ResultColumnKinds(*query);
+    std::shared_ptr<const ResultColumns> columns = resultColumns(*session, parsed, query);
     // A statement that only reads may run again to give back rows a forward read has passed;
     // one that writes (insert … returning, say) must not: its cursor keeps the rows it passes.
     QueryCursor::Reopen reopen;
@@ -133,12 +161,7 @@ Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, in
             return live->Run(parsed, bound);
         };
     }
-    auto cursor = std::make_shared<QueryCursor>(std::move(query), std::move(reopen));
-    QStringList spelled = session->dialect().ResultColumnNames(cursor->ColumnNames(), parsed.text);
-    if (spelled != cursor->ColumnNames())
-        cursor->RenameColumns(std::move(spelled));
-    cursor->SetColumnKinds(std::move(kinds));
-    return cursor;
+    return std::make_shared<QueryCursor>(std::move(query), std::move(reopen), std::move(columns));
 }
 
 Recordset TADOConnection::Execute(const QString& sql)

@@ -1,7 +1,6 @@
 #include "platform/db/Cursor.h"
 
 #include <QRegularExpression>
-#include <QSqlRecord>
 
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/SqlText.h"
@@ -50,32 +49,38 @@ ColumnKind KindOfDeclaredType(const QString& declared)
     return ColumnKind::Text;
 }
 
+ResultColumns::ResultColumns(QStringList columnNames, QList<ColumnKind> columnKinds)
+    : names(std::move(columnNames)), kinds(std::move(columnKinds))
+{
+    index.reserve(names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        if (!index.contains(names[i]))
+            index.insert(names[i], i);
+    }
+}
+
 int Cursor::ColumnIndex(const QString& name) const
 {
     // Rows are read field by field in tight loops: look the name up without allocating.
-    const auto exact = m_index.constFind(name);
-    if (exact != m_index.constEnd())
+    const ResultColumns& columns = *m_columns;
+    const auto exact = columns.index.constFind(name);
+    if (exact != columns.index.constEnd())
         return exact.value();
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < columns.names.size(); ++i) {
+        if (columns.names[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
 }
 
-void Cursor::SetColumns(QStringList names)
-{
-    m_columns = std::move(names);
-    m_index.clear();
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (!m_index.contains(m_columns[i]))
-            m_index.insert(m_columns[i], i);
-    }
-}
-
 RowSetCursor::RowSetCursor(RowSet rows) : m_rows(std::move(rows))
 {
-    SetColumns(m_rows.columns);
+    SetColumns(std::make_shared<const ResultColumns>(m_rows.columns));
+}
+
+RowSetCursor::RowSetCursor(RowSet rows, std::shared_ptr<const ResultColumns> columns) : m_rows(std::move(rows))
+{
+    SetColumns(std::move(columns));
 }
 
 void RowSetCursor::Next()
@@ -111,16 +116,6 @@ QVariant sameNull(QVariant value)
     if (value.typeId() != QMetaType::QString && value.isNull())
         return QVariant(QMetaType::fromType<QString>());
     return value;
-}
-
-QStringList columnsOf(const QSqlQuery& q)
-{
-    QStringList names;
-    const QSqlRecord rec = q.record();
-    names.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i)
-        names.append(rec.fieldName(i));
-    return names;
 }
 } // namespace
 
@@ -159,10 +154,10 @@ bool readingStatement(const QString& sql)
 }
 } // namespace
 
-QueryCursor::QueryCursor(Statement query, Reopen reopen)
+QueryCursor::QueryCursor(Statement query, Reopen reopen, std::shared_ptr<const ResultColumns> columns)
     : m_query(std::move(query)), m_reopen(std::move(reopen))
 {
-    SetColumns(columnsOf(*m_query));
+    SetColumns(std::move(columns));
     m_atEnd = !m_query->next();
     if (m_atEnd)
         m_query->finish();
@@ -276,7 +271,7 @@ void QueryCursor::materialise()
         atEnd = !m_query->next();
     }
     m_query->finish();
-    m_rows = std::make_unique<RowSetCursor>(std::move(rows));
+    m_rows = std::make_unique<RowSetCursor>(std::move(rows), Columns());
     for (int i = 0; i < keep && !m_rows->AtEnd(); ++i)
         m_rows->Next();
 }

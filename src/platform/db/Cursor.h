@@ -38,6 +38,22 @@ enum class ColumnKind
     Boolean,
 };
 
+// The columns of a result as the program reads them: their names, their kinds (one per column,
+// or none when the rows did not come from a statement) and the index of the names. Made once per
+// shape of rows and shared, read-only, by every cursor over rows of that shape.
+struct ResultColumns
+{
+    ResultColumns() = default;
+    explicit ResultColumns(QStringList columnNames, QList<ColumnKind> columnKinds = {});
+
+    QStringList names;
+    QList<ColumnKind> kinds;
+    QHash<QString, int> index; // name as the engine gave it -> first column of that name
+    // For the columns of a prepared statement: the times the engine had prepared it again by
+    // itself when they were read (see Dialect::TimesPreparedAgain).
+    int preparedAgain = 0;
+};
+
 // The kind a declared SQL type names ("NUMERIC(15,2)" a number, "varchar(30)" text …); Unknown
 // for an empty name.
 ColumnKind KindOfDeclaredType(const QString& declared);
@@ -50,11 +66,12 @@ public:
     virtual ~Cursor() = default;
 
     // One per column, in column order; empty when the rows did not come from a statement.
-    const QList<ColumnKind>& ColumnKinds() const { return m_kinds; }
-    void SetColumnKinds(QList<ColumnKind> kinds) { m_kinds = std::move(kinds); }
+    const QList<ColumnKind>& ColumnKinds() const { return m_columns->kinds; }
 
-    const QStringList& ColumnNames() const { return m_columns; }
-    int ColumnCount() const { return int(m_columns.size()); }
+    const QStringList& ColumnNames() const { return m_columns->names; }
+    int ColumnCount() const { return int(m_columns->names.size()); }
+    // The columns as a whole, to be shared by other rows of the same shape.
+    const std::shared_ptr<const ResultColumns>& Columns() const { return m_columns; }
     // Column index by name, case-insensitive; -1 when the row has no such column.
     int ColumnIndex(const QString& name) const;
 
@@ -73,12 +90,10 @@ public:
     virtual QVariant RawValue(int column) const { return Value(column); }
 
 protected:
-    void SetColumns(QStringList names);
+    void SetColumns(std::shared_ptr<const ResultColumns> columns) { m_columns = std::move(columns); }
 
 private:
-    QStringList m_columns;
-    QList<ColumnKind> m_kinds;
-    QHash<QString, int> m_index; // name as the engine gave it -> first column of that name
+    std::shared_ptr<const ResultColumns> m_columns = std::make_shared<const ResultColumns>();
 };
 
 using Recordset = std::shared_ptr<Cursor>;
@@ -88,6 +103,8 @@ class RowSetCursor final : public Cursor
 {
 public:
     explicit RowSetCursor(RowSet rows);
+    // Rows whose columns are known already (rows.columns is not read).
+    RowSetCursor(RowSet rows, std::shared_ptr<const ResultColumns> columns);
     bool AtEnd() const override { return m_pos >= int(m_rows.rows.size()); }
     bool AtStart() const override { return m_pos <= 0; }
     void Next() override;
@@ -114,10 +131,10 @@ class QueryCursor final : public Cursor
 {
 public:
     using Reopen = std::function<Statement()>;
-    QueryCursor(Statement query, Reopen reopen);
+    // The columns are those of the statement's rows, under the names the program reads them by
+    // (see Dialect::ResultColumnNames).
+    QueryCursor(Statement query, Reopen reopen, std::shared_ptr<const ResultColumns> columns);
     ~QueryCursor() override;
-    // The columns under the names the statement spells them with (see Dialect).
-    void RenameColumns(QStringList names) { SetColumns(std::move(names)); }
 
     bool AtEnd() const override;
     bool AtStart() const override;

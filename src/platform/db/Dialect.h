@@ -110,6 +110,11 @@ public:
     // The declared kinds of a query's columns (not guessed from its rows). The default reads the
     // types the driver reports for the result.
     virtual QList<ColumnKind> ResultColumnKinds(const QSqlQuery& query) const;
+    // How many times the engine has prepared the statement again by itself since the program
+    // prepared it (another connection changed a table it reads): its columns read before then
+    // may no longer hold. 0 where the engine never does so unseen (a server refuses to run a
+    // prepared statement whose columns changed, and the session prepares it afresh).
+    virtual int TimesPreparedAgain(const QSqlQuery&) const { return 0; }
 
     // Schema updates: BeginSchemaUpdate runs before the applied scripts are read (it may wait
     // for another workstation updating the same database and prepares what the scripts rely

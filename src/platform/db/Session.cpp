@@ -49,37 +49,45 @@ bool ChangesSchema(const QString& text)
 class StatementPool
 {
 public:
-    // A prepared statement of this text not in use, taken out of the pool; null when none is.
-    // The text's slot stays (empty) for the statement's return, so a statement run over and over
-    // costs no allocation of the pool's own.
-    QSqlQuery* Take(const QString& text)
+    // A statement prepared and not in use, with the columns its rows were read with.
+    struct Idle
+    {
+        std::unique_ptr<QSqlQuery> query;
+        std::shared_ptr<const ResultColumns> columns;
+    };
+
+    // A prepared statement of this text not in use, taken out of the pool; an empty one when
+    // none is. The text's slot stays (empty) for the statement's return, so a statement run
+    // over and over costs no allocation of the pool's own.
+    Idle Take(const QString& text)
     {
         auto it = m_slots.find(text);
         if (it == m_slots.end())
-            return nullptr;
-        return it->second.release();
+            return {};
+        return std::move(it->second);
     }
 
     // Keeps the statement for the next run of its text; one kept already is enough.
-    void Put(const QString& text, std::unique_ptr<QSqlQuery> query)
+    void Put(const QString& text, Idle idle)
     {
         auto it = m_slots.find(text);
         if (it != m_slots.end()) {
-            if (!it->second)
-                it->second = std::move(query);
+            if (!it->second.query)
+                it->second = std::move(idle);
             return;
         }
         if (m_slots.size() >= kMostKept)
             m_slots.clear();
-        m_slots.emplace(text, std::move(query));
+        m_slots.emplace(text, std::move(idle));
     }
 
+    // Drops every kept statement and what was known of its columns (the schema changed).
     void Clear() { m_slots.clear(); }
 
 private:
     // A program runs a few hundred distinct statements; past this many the pool starts over.
     static constexpr size_t kMostKept = 256;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_slots;
+    std::unordered_map<QString, Idle> m_slots;
 };
 
 // Whether a value bound to a kept statement can stay for its next run: the same type, null-ness
@@ -98,7 +106,7 @@ void ReturnStatement::operator()(QSqlQuery* query) const
     if (!owned || !kept || owned->lastError().isValid())
         return;
     owned->finish(); // the engine's read snapshot is let go while the statement waits
-    kept->Put(text, std::move(owned));
+    kept->Put(text, {std::move(owned), columns});
 }
 
 QVariant ToEngineValue(const QVariant& value)
@@ -212,9 +220,10 @@ Session& Session::Companion()
 
 Statement Session::prepared(const QString& text, bool& reused)
 {
-    QSqlQuery* idle = m_statements->Take(text);
-    reused = idle != nullptr;
-    Statement query(idle ? idle : new QSqlQuery(database()), ReturnStatement{m_statements, text});
+    StatementPool::Idle idle = m_statements->Take(text);
+    reused = idle.query != nullptr;
+    Statement query(reused ? idle.query.release() : new QSqlQuery(database()),
+                    ReturnStatement{m_statements, text, std::move(idle.columns)});
     if (!reused)
         query->setForwardOnly(m_dialect->StreamsRows());
     return query;

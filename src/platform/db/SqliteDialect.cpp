@@ -314,12 +314,26 @@ bool SqliteDialect::CanCreateAt(const ConnectionSettings& settings) const
     return QFileInfo(QFileInfo(settings.database).absoluteFilePath()).absoluteDir().exists();
 }
 
-QList<ColumnKind> SqliteDialect::ResultColumnKinds(const QSqlQuery& query) const
+namespace {
+// The engine's statement under the driver's query; null when there is none.
+sqlite3_stmt* engineStatement(const QSqlQuery& query)
 {
     const QVariant handle = query.result() ? query.result()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return Dialect::ResultColumnKinds(query);
-    auto* statement = *static_cast<sqlite3_stmt* const*>(handle.data());
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(handle.data());
+}
+} // namespace
+
+int SqliteDialect::TimesPreparedAgain(const QSqlQuery& query) const
+{
+    sqlite3_stmt* statement = engineStatement(query);
+    return statement ? sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+}
+
+QList<ColumnKind> SqliteDialect::ResultColumnKinds(const QSqlQuery& query) const
+{
+    auto* statement = engineStatement(query);
     if (!statement)
         return Dialect::ResultColumnKinds(query);
     QList<ColumnKind> kinds;

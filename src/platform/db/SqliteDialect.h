@@ -29,6 +29,8 @@ public:
     // The declared types of the columns (through subqueries and views), as the statement's
     // tables give them; expressions have none.
     QList<ColumnKind> ResultColumnKinds(const QSqlQuery& query) const override;
+    // SQLite prepares a statement again when the schema changed under it and runs it on.
+    int TimesPreparedAgain(const QSqlQuery& query) const override;
     // In the lock table (EditLocks.h), each in a short write of its own.
     bool LockRowForEdit(Session& session, const RowLockTarget& row) const override;
     void UnlockRowForEdit(Session& session, const RowLockTarget& row) const override;

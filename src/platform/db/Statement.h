@@ -9,6 +9,7 @@
 namespace dormo::db {
 
 class StatementPool;
+struct ResultColumns;
 
 // Gives a statement back to the session that prepared it once its caller is done with it, so
 // the next run of the same text skips preparing it again; a statement that failed, or whose
@@ -17,6 +18,9 @@ struct ReturnStatement
 {
     std::weak_ptr<StatementPool> pool;
     QString text;
+    // The columns of the statement's rows as the program names and reads them, once they have
+    // been read: a kept statement carries them to its next run, which has the same columns.
+    std::shared_ptr<const ResultColumns> columns;
     void operator()(QSqlQuery* query) const;
 };
 

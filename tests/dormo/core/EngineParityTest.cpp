@@ -1,5 +1,7 @@
 // One SQL for both engines: what the program relies on behaves alike on SQLite and on a
 // PostgreSQL server (the suite runs on each; DORMO_TEST_ENGINE picks the engine).
+#include <functional>
+
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +13,7 @@
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/SqlErrors.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/Cursor.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
@@ -224,6 +227,104 @@ TEST_F(EngineParityTest, AKeptStatementRunWithOtherValuesReadsByTheNewOnes)
             {QStringLiteral("n"), r.n}, {QStringLiteral("a"), r.a}, {QStringLiteral("od"), r.od}};
         EXPECT_EQ(c.Scalar(sql, values).toInt(), r.expected)
             << r.n.toString().toStdString() << " " << r.a.toStdString() << " " << r.od;
+    }
+}
+
+// The columns of a statement's rows (names as the statement spells them, kinds as the tables
+// declare them) are read at its first run and kept with the prepared statement: a later run, and
+// one beside a cursor of it still open, read the same; after a table is changed, by this
+// connection or by another workstation, a run reads the columns as they are now.
+TEST_F(EngineParityTest, AStatementRunAgainReadsItsColumnsAsTheTablesDeclareThemNow)
+{
+    TADOConnection& c = Db();
+    const QString sql =
+        QStringLiteral("select ID as NumerPozycji, Kwota, Opis from T_KSZTALT where ID >= :od order by ID");
+    const QVariantMap fromFirst{{QStringLiteral("od"), 1}};
+    const auto kindName = [](dormo::db::ColumnKind kind) {
+        switch (kind) {
+        case dormo::db::ColumnKind::Integer: return QStringLiteral("Integer");
+        case dormo::db::ColumnKind::Number: return QStringLiteral("Number");
+        case dormo::db::ColumnKind::Text: return QStringLiteral("Text");
+        default: return QStringLiteral("other");
+        }
+    };
+    // Each column as "name kind", looked up by its name in other letters; then the first row.
+    const auto described = [&](const dormo::db::Recordset& rows) {
+        QStringList parts;
+        for (int i = 0; i < rows->ColumnCount(); ++i) {
+            const QString name = rows->ColumnNames().at(i);
+            parts << name + u' ' + kindName(rows->ColumnKinds().value(i, dormo::db::ColumnKind::Unknown)) +
+                         (rows->ColumnIndex(name.toLower()) == i ? QString() : QStringLiteral(" unreachable"));
+        }
+        parts << rows->Value(rows->ColumnIndex(QStringLiteral("kwota"))).toString() +
+                     u'/' + rows->Value(rows->ColumnIndex(QStringLiteral("OPIS"))).toString();
+        return parts.join(QStringLiteral(", "));
+    };
+    const auto otherWorkstation = [&](const QStringList& changes) {
+        if (TestsRunOnServer()) {
+            TADOConnection other;
+            other.SetConnectionString(c.ConnectionString());
+            for (const QString& change : changes)
+                other.Exec(change);
+            return;
+        }
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other workstation"));
+            other.setDatabaseName(DatabasePath());
+            ASSERT_TRUE(other.open());
+            QSqlQuery q(other);
+            for (const QString& change : changes)
+                ASSERT_TRUE(q.exec(change)) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other workstation"));
+    };
+    const auto thisConnection = [&](const QStringList& changes) {
+        for (const QString& change : changes)
+            c.Exec(change);
+    };
+    const auto table = [](const char* kwota, const char* opis, const char* row) {
+        return QStringList{QStringLiteral("drop table if exists T_KSZTALT"),
+                           QStringLiteral("create table T_KSZTALT (ID integer primary key, Kwota %1, Opis %2)")
+                               .arg(QLatin1String(kwota), QLatin1String(opis)),
+                           QStringLiteral("insert into T_KSZTALT (ID, Kwota, Opis) values %1").arg(QLatin1String(row))};
+    };
+
+    thisConnection(table("numeric(15,2)", "varchar(20)", "(1, 12.5, 'a'), (2, 3, 'b')"));
+    const QString asCreated = QStringLiteral("NumerPozycji Integer, Kwota Number, Opis Text, 12.5/a");
+    EXPECT_EQ(described(c.Query(sql, fromFirst)), asCreated);
+    {
+        auto open = c.Query(sql, fromFirst); // holds the kept statement: the next run prepares another
+        EXPECT_EQ(described(c.Query(sql, fromFirst)), asCreated);
+        EXPECT_EQ(described(open), asCreated);
+        open->Next();
+        EXPECT_EQ(open->Value(open->ColumnIndex(QStringLiteral("Opis"))).toString(), QStringLiteral("b"));
+    }
+    EXPECT_EQ(described(c.Query(sql, fromFirst)), asCreated);
+    // Going back reads the rows again, under the same columns.
+    {
+        auto rows = c.Query(sql, fromFirst);
+        rows->Next();
+        rows->First();
+        EXPECT_EQ(described(rows), asCreated);
+        EXPECT_EQ(rows->RowCount(), 2);
+    }
+
+    const struct
+    {
+        const char* who;
+        std::function<void(const QStringList&)> change;
+        QStringList statements;
+        QString expected;
+    } changes[] = {
+        {"this connection", thisConnection, table("varchar(20)", "integer", "(1, 'x', 7)"),
+         QStringLiteral("NumerPozycji Integer, Kwota Text, Opis Integer, x/7")},
+        {"another workstation", otherWorkstation, table("integer", "numeric(15,2)", "(1, 5, 2.5)"),
+         QStringLiteral("NumerPozycji Integer, Kwota Integer, Opis Number, 5/2.5")},
+    };
+    for (const auto& step : changes) {
+        step.change(step.statements);
+        EXPECT_EQ(described(c.Query(sql, fromFirst)), step.expected) << step.who;
+        EXPECT_EQ(described(c.Query(sql, fromFirst)), step.expected) << step.who << ", run again";
     }
 }
 
