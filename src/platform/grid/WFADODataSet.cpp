@@ -132,11 +132,15 @@ QString TWFADODataSet::wrapped() const
     return sql;
 }
 
-QString TWFADODataSet::orderBy(const QList<SortKey>& keys, bool nullsPlaced) const
+namespace {
+
+// The order of the sort keys; nullsPlaced: where nulls go is written out (first going up, last
+// going down, on every engine), else the engine's own placement serves, for a page whose
+// condition already leaves out every null sort value.
+QString OrderBy(const QList<TWFADODataSet::SortKey>& keys, bool nullsPlaced)
 {
     QStringList parts;
-    // Nulls come first going up and last going down on every engine.
-    for (const SortKey& k : keys) {
+    for (const TWFADODataSet::SortKey& k : keys) {
         QString direction = k.descending ? QStringLiteral(" desc") : QStringLiteral(" asc");
         if (nullsPlaced)
             direction += k.descending ? QStringLiteral(" nulls last") : QStringLiteral(" nulls first");
@@ -144,8 +148,6 @@ QString TWFADODataSet::orderBy(const QList<SortKey>& keys, bool nullsPlaced) con
     }
     return QStringLiteral(" order by ") + parts.join(QStringLiteral(", "));
 }
-
-namespace {
 
 // Whether the keyset condition after this start row is one row-value comparison going up: it is
 // never true for a null sort value, so the rows it leaves are ordered alike wherever an engine
@@ -160,6 +162,8 @@ bool RowValueGoingUp(const QList<TWFADODataSet::SortKey>& keys, const QVariantLi
 }
 
 } // namespace
+
+QString TWFADODataSet::orderBy(const QList<SortKey>& keys) const { return OrderBy(keys, true); }
 
 QString TWFADODataSet::keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
                                        QVariantMap& params) const
@@ -282,7 +286,7 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     const bool nullsPlaced = !(start && RowValueGoingUp(keys, *start));
-    return sql + orderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
+    return sql + OrderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
 }
 
 RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward)

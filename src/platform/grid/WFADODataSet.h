@@ -111,9 +111,7 @@ public:
 private:
     QString keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
                             QVariantMap& params) const;
-    // nullsPlaced: the order says where nulls go; without it the engine's own placement serves,
-    // for a page whose condition already leaves out every null sort value.
-    QString orderBy(const QList<SortKey>& keys, bool nullsPlaced = true) const;
+    QString orderBy(const QList<SortKey>& keys) const;
     QString wrapped() const;
     // Adds the search condition and its value while a search text is set.
     void addSearch(QStringList& conditions, QVariantMap& params) const;
