@@ -132,15 +132,38 @@ QString TWFADODataSet::wrapped() const
     return sql;
 }
 
-QString TWFADODataSet::orderBy(const QList<SortKey>& keys) const
+namespace {
+
+// The order of the sort keys; nullsPlaced: where nulls go is written out (first going up, last
+// going down, on every engine), else the engine's own placement serves, for a page whose
+// condition already leaves out every null sort value.
+QString OrderBy(const QList<TWFADODataSet::SortKey>& keys, bool nullsPlaced)
 {
     QStringList parts;
-    // Nulls come first going up and last going down on every engine.
-    for (const SortKey& k : keys)
-        parts.append(QStringLiteral("q.") + k.column +
-                     (k.descending ? QStringLiteral(" desc nulls last") : QStringLiteral(" asc nulls first")));
+    for (const TWFADODataSet::SortKey& k : keys) {
+        QString direction = k.descending ? QStringLiteral(" desc") : QStringLiteral(" asc");
+        if (nullsPlaced)
+            direction += k.descending ? QStringLiteral(" nulls last") : QStringLiteral(" nulls first");
+        parts.append(QStringLiteral("q.") + k.column + direction);
+    }
     return QStringLiteral(" order by ") + parts.join(QStringLiteral(", "));
 }
+
+// Whether the keyset condition after this start row is one row-value comparison going up: it is
+// never true for a null sort value, so the rows it leaves are ordered alike wherever an engine
+// puts nulls. The order then needs no null placement, and an engine whose indexes keep nulls last
+// going up (PostgreSQL) continues along the index instead of sorting every row of the list.
+bool RowValueGoingUp(const QList<TWFADODataSet::SortKey>& keys, const QVariantList& start)
+{
+    for (int i = 0; i < keys.size(); ++i)
+        if (keys[i].descending || start.value(i).isNull())
+            return false;
+    return !keys.isEmpty();
+}
+
+} // namespace
+
+QString TWFADODataSet::orderBy(const QList<SortKey>& keys) const { return OrderBy(keys, true); }
 
 QString TWFADODataSet::keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
                                        QVariantMap& params) const
@@ -262,7 +285,8 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
     QString sql = wrapped();
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    return sql + orderBy(keys) + QStringLiteral(" limit ") + QString::number(limit);
+    const bool nullsPlaced = !(start && RowValueGoingUp(keys, *start));
+    return sql + OrderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
 }
 
 RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward)
