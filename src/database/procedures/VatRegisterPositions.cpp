@@ -132,14 +132,16 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT")
                   : QStringLiteral("coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT)");
     // The percentage of the document the register counts: the output side all of it; the input
-    // side by the deduction kind: nothing without deduction, the company's yearly proportion of
-    // the deduction year for a proportional kind (the pre-proportion when the entry says so,
-    // the fixed-asset percentage in the fixed-asset registers), all of it otherwise.
+    // side by the deduction kind: nothing without deduction, the yearly proportion of the
+    // deduction year for a proportional kind, all of it otherwise. The proportion is the
+    // company's own, or its VAT group's when the entry's coefficient kind says "Grupy VAT" (1);
+    // the fixed-asset percentage in the fixed-asset registers, the other purchases' elsewhere.
     const bool shared = side == 2;
     const QString share =
         shared ? QStringLiteral(
                      "case when t.Odliczenie_VAT = 4 then 0 when t.Odliczenie_VAT = 2 then "
-                     "case when coalesce(z.RodzajWspolczynnika, 0) = 1 then w.PREPROPORCJA "
+                     "case when coalesce(z.RodzajWspolczynnika, 0) = 1 then "
+                     "case when rv.WARIANT_VAT7 in (3, 4) then w.STAWKA_ST_GV else w.STAWKA_POZ_GV end "
                      "when rv.WARIANT_VAT7 in (3, 4) then w.STAWKA_ST else w.STAWKA_POZ end else 100 end")
                : QStringLiteral("100");
     const QString deductionJoin =
