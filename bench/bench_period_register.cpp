@@ -3,6 +3,7 @@
 // quarter of ten registers rebuilt likewise, each against a plain INSERT ... SELECT of the same
 // rows into the positions and the same first page. Goal 1.5x each.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -50,7 +51,8 @@ const QString kFirstPage = QStringLiteral(
     "RP.DataObowiazkuVAT between ? and ? and RP.TrybRejestru = 1 order by RV.SkrotNazwy, RP.Nr_Zapisu_rejestru, RP.ID "
     "limit 100");
 
-// The same rows written plainly: no grouping, numbering or deduction share.
+// The same rows written plainly: every column the program writes, copied from the entry (its own
+// number, its 23 % amounts as the register's part), with no grouping, numbering or deduction share.
 void plainRebuild(QSqlDatabase& db, int registerId, const QString& from, const QString& to)
 {
     db.transaction();
@@ -64,11 +66,18 @@ void plainRebuild(QSqlDatabase& db, int registerId, const QString& from, const Q
         remove.addBindValue(registerId);
     remove.exec();
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, TrybRejestru, "
-                                  "DataObowiazkuVAT, Nr_Zapisu_rejestru, DataNaWydruk, Kontrahent_nazwa, NR_DOKUMENTU, "
-                                  "Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, IDZapisu, IDOryginalu) "
-                                  "select ID_FIRMY, ID_REJESTRU_VAT, 1, DATA_NALICZENIA_VAT, NR_ZAPISU_REJESTRU, "
-                                  "DATA_NALICZENIA_VAT, KONTRAHENT_NAZWA, NR_DOKUMENTU, n23, v23, n23, v23, ID, ID "
+    insert.prepare(QStringLiteral("insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, IDUzytkownika, TrybRejestru, "
+                                  "DataObowiazkuVAT, Nr_Zapisu_rejestru, Nr_Zapisu_rejestru_TP, DataNaWydruk, "
+                                  "data_odbioru_faktury, Kontrahent_nazwa, Kontrahent_kod_kraju, NIP_VAT, NR_DOKUMENTU, "
+                                  "DATA_WYSTAWIENIA_FAKTURY, Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, MP90, "
+                                  "TROJSTRONNA, MPP_Rodzaj, IDZapisu, CZY_FV_DO_PAR, ID_FV_DO_PAR, TypObiektu, IDOryginalu, "
+                                  "RODZAJ_TRANSAKCJI_HANDLOWEJ, KSEF_ID, KodOdliczeniaVAT, Korekta, IDVAT150) "
+                                  "select ID_FIRMY, ID_REJESTRU_VAT, 0, 1, DATA_NALICZENIA_VAT, NR_ZAPISU_REJESTRU, "
+                                  "NR_ZAPISU_REJESTRU_TP, DATA_NALICZENIA_VAT, DATA_ODBIORU_FAKTURY, KONTRAHENT_NAZWA, "
+                                  "KONTRAHENT_KOD_KRAJU, KONTRAHENT_NIP, NR_DOKUMENTU, DATA_WYSTAWIENIA_FAKTURY, n23, v23, "
+                                  "n23, v23, 0, coalesce(trojstronna, 0), coalesce(MPP_Rodzaj, 0), ID, "
+                                  "coalesce(CZY_FV_DO_PAR, 0), ID_FV_DO_PAR, 8, ID, RODZAJ_TRANSAKCJI_HANDLOWEJ, KSeF_ID, "
+                                  "KodOdliczeniaVAT, coalesce(KOREKTA, 0), coalesce(IDVAT150, 0) "
                                   "from KP_ZAPIS where ID_FIRMY = ? and DATA_NALICZENIA_VAT between ? and ?") +
                    (registerId ? QStringLiteral(" and ID_REJESTRU_VAT = ?") : QString()));
     insert.addBindValue(kCompany);
@@ -76,7 +85,9 @@ void plainRebuild(QSqlDatabase& db, int registerId, const QString& from, const Q
     insert.addBindValue(to);
     if (registerId)
         insert.addBindValue(registerId);
-    insert.exec();
+    // A failed statement would leave the plain side doing nothing and the comparison meaningless.
+    if (!remove.isActive() || !insert.exec() || insert.numRowsAffected() <= 0)
+        qFatal("plain rebuild failed: %s", qPrintable(insert.lastError().text() + remove.lastError().text()));
     db.commit();
     benchmark::DoNotOptimize(PlainRows(db, kFirstPage, {kCompany, from, to}));
 }

@@ -132,14 +132,16 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT")
                   : QStringLiteral("coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT)");
     // The percentage of the document the register counts: the output side all of it; the input
-    // side by the deduction kind: nothing without deduction, the company's yearly proportion of
-    // the deduction year for a proportional kind (the pre-proportion when the entry says so,
-    // the fixed-asset percentage in the fixed-asset registers), all of it otherwise.
+    // side by the deduction kind: nothing without deduction, the yearly proportion of the
+    // deduction year for a proportional kind, all of it otherwise. The proportion is the
+    // company's own, or its VAT group's when the entry's coefficient kind says "Grupy VAT" (1);
+    // the fixed-asset percentage in the fixed-asset registers, the other purchases' elsewhere.
     const bool shared = side == 2;
     const QString share =
         shared ? QStringLiteral(
                      "case when t.Odliczenie_VAT = 4 then 0 when t.Odliczenie_VAT = 2 then "
-                     "case when coalesce(z.RodzajWspolczynnika, 0) = 1 then w.PREPROPORCJA "
+                     "case when coalesce(z.RodzajWspolczynnika, 0) = 1 then "
+                     "case when rv.WARIANT_VAT7 in (3, 4) then w.STAWKA_ST_GV else w.STAWKA_POZ_GV end "
                      "when rv.WARIANT_VAT7 in (3, 4) then w.STAWKA_ST else w.STAWKA_POZ end else 100 end")
                : QStringLiteral("100");
     const QString deductionJoin =
@@ -160,16 +162,19 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     const QString childCommon = QStringLiteral(" where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT") + inRegisters +
                                 QStringLiteral(" and ") + periodTest(true);
     if (shared) requireProportions(connection, periodDate, common, params);
+    // An entry of its own passes its share on, and the register's part is counted from its sums
+    // once they are made (u.Udzial below); the VAT positions of an entry count each position's
+    // part and sum them, and pass no share.
     const QString own =
         QStringLiteral("select z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate +
         QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
-        QStringLiteral(" as Vat, ") + moneyPart(net, share) + QStringLiteral(" as RNetto, ") +
-        moneyPart(vat, share) + QStringLiteral(" as RVat, z.KodOdliczeniaVAT as Kod, ") +
+        QStringLiteral(" as Vat, ") + share +
+        QStringLiteral(" as Udzial, null as RNetto, null as RVat, z.KodOdliczeniaVAT as Kod, ") +
         documentColumns(QStringLiteral("z")) + QStringLiteral(" from KP_ZAPIS z") + deductionJoin + common +
         QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
                        "c.IDDokumentuNadrzednego = z.ID and c.IDDokumentuNadrzednego <> 0)");
     const QString positions =
-        QStringLiteral("select g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, g.RNetto, g.RVat, g.Kod, ") +
+        QStringLiteral("select g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, null, g.RNetto, g.RVat, g.Kod, ") +
         documentColumns(QStringLiteral("p")) +
         QStringLiteral(" from (select z.IDDokumentuNadrzednego as Dok, z.ID_REJESTRU_VAT as Rej, min(") +
         periodDate + QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") +
@@ -212,8 +217,10 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         QStringLiteral(", u.DataOkresu, row_number() over (partition by u.Rej order by u.Dok), ") + tpNumber +
         QStringLiteral(", coalesce(u.DataVat, u.DataOkresu), u.DataOdbioru, u.Nazwa, u.Kraj, u.Nip, u.Numer, "
                        "u.DataWyst, "
-                       "round(u.Netto, 2), round(u.Vat, 2), round(u.RNetto, 2), round(u.RVat, 2), ") +
-        lapsed +
+                       "round(u.Netto, 2), round(u.Vat, 2), round(case when u.Udzial is null then u.RNetto else ") +
+        moneyPart(QStringLiteral("u.Netto"), QStringLiteral("u.Udzial")) +
+        QStringLiteral(" end, 2), round(case when u.Udzial is null then u.RVat else ") +
+        moneyPart(QStringLiteral("u.Vat"), QStringLiteral("u.Udzial")) + QStringLiteral(" end, 2), ") + lapsed +
         QStringLiteral(
             ", case when coalesce(u.Troj, 0) <> 0 then 1 else 0 end, "
             "case when coalesce(u.Mpp, 0) <> 0 then 1 else 0 end, u.Dok, coalesce(u.CzyFvp, 0), u.IdFvp, 8, "

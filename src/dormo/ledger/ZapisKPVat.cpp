@@ -332,8 +332,7 @@ void TFZapisKPVat::buildRegisterTab()
     pnOdliczenieWgRozrach = named(new QWidget(TabRejestrVAT), "pnOdliczenieWgRozrach");
     pnOdliczenieWgRozrach->hide();
     RGOdliczenieVATRodzajWspolczynnika = named(new QComboBox(TabRejestrVAT), "RGOdliczenieVATRodzajWspolczynnika");
-    RGOdliczenieVATRodzajWspolczynnika->addItems({QStringLiteral("Współczynnik (art. 90)"),
-                                                  QStringLiteral("Prewspółczynnik (art. 86 ust. 2a)")});
+    RGOdliczenieVATRodzajWspolczynnika->addItems({QStringLiteral("Firmy"), QStringLiteral("Grupy VAT")});
     LMiesiacOdliczenia = named(new QLabel(QStringLiteral("M-c odliczenia VAT"), TabRejestrVAT), "LMiesiacOdliczenia");
     (new QHBoxLayout(pnOdliczenieWgRozrach))
         ->addWidget(new QLabel(QStringLiteral("Data odliczenia VAT ustawiana automatycznie po rozliczeniu dokumentu"),

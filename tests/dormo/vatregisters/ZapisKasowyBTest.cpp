@@ -224,18 +224,27 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
 
 TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRoundedToTheGrosz)
 {
-    // 2025: fixed assets 70 %, other purchases 81 %, pre-proportion 40 %.
+    // 2025: the company's fixed assets 70 %, other purchases 81 %, pre-proportion 40 %; its VAT
+    // group's 50 %, 65 % and 30 %.
     Db().Exec(QStringLiteral("insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID, ID_FIRMY, ROK, STAWKA_ST, STAWKA_POZ, "
-                             "PREPROPORCJA) values (1, :f, 2025, 70, 81, 40)"),
+                             "PREPROPORCJA, STAWKA_ST_GV, STAWKA_POZ_GV, PREPROPORCJA_GV) "
+                             "values (1, :f, 2025, 70, 81, 40, 50, 65, 30)"),
               {{QStringLiteral("f"), TAktualnaFirma::ID}});
     const QDate march(2025, 3, 1);
     Entry(3, QStringLiteral("Zakupy"), 500.00, 115.00, "23", march, 2).Write(Db());
     // 34,50 × 81 % = 27,945: the half grosz goes up, and away from zero for a correction.
     Entry(4, QStringLiteral("Zakupy"), 150.00, 34.50, "23", march, 2).Write(Db());
     Entry(5, QStringLiteral("Zakupy"), -150.00, -34.50, "23", march, 2).Write(Db());
+    // The coefficient kind "Grupy VAT" (1) counts the group's percentages: other purchases and
+    // fixed assets alike; a non-proportional kind stays whole whatever the coefficient kind.
     Entry(6, QStringLiteral("Zakupy"), 200.00, 46.00, "23", march, 2).Set(QStringLiteral("RodzajWspolczynnika"), 1).Write(Db());
-    Entry(7, QStringLiteral("Zakupy"), 100.00, 23.00, "23", march, 1).Write(Db());
+    Entry(7, QStringLiteral("Zakupy"), 100.00, 23.00, "23", march, 1).Set(QStringLiteral("RodzajWspolczynnika"), 1).Write(Db());
     Entry(8, QStringLiteral("Zakup środków trwałych"), 1000.00, 230.00, "23", march, 2).Write(Db());
+    Entry(10, QStringLiteral("Zakup środków trwałych"), 1000.00, 230.00, "23", march, 2)
+        .Set(QStringLiteral("RodzajWspolczynnika"), 1)
+        .Write(Db());
+    // 1,00 × 65 % = 0,65 of VAT 0,23: 0,1495 goes to 0,15.
+    Entry(11, QStringLiteral("Zakupy"), 1.00, 0.23, "23", march, 2).Set(QStringLiteral("RodzajWspolczynnika"), 1).Write(Db());
     TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
     ASSERT_NE(purchases, nullptr);
     QStringList rows = Rows(*purchases);
@@ -243,9 +252,11 @@ TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRo
     EXPECT_EQ(rows, (QStringList{QStringLiteral("ZAK 1 FV 3 500.00/115.00 405.00/93.15"),
                                  QStringLiteral("ZAK 2 FV 4 150.00/34.50 121.50/27.95"),
                                  QStringLiteral("ZAK 3 FV 5 -150.00/-34.50 -121.50/-27.95"),
-                                 QStringLiteral("ZAK 4 FV 6 200.00/46.00 80.00/18.40"),
+                                 QStringLiteral("ZAK 4 FV 6 200.00/46.00 130.00/29.90"),
                                  QStringLiteral("ZAK 5 FV 7 100.00/23.00 100.00/23.00"),
-                                 QStringLiteral("ZST 1 FV 8 1000.00/230.00 700.00/161.00")}));
+                                 QStringLiteral("ZAK 6 FV 11 1.00/0.23 0.65/0.15"),
+                                 QStringLiteral("ZST 1 FV 8 1000.00/230.00 700.00/161.00"),
+                                 QStringLiteral("ZST 2 FV 10 1000.00/230.00 500.00/115.00")}));
 
     // A deduction in a year without a proportion is not guessed: the rebuild stops, says which
     // year and document, and the view keeps what was stored before.
