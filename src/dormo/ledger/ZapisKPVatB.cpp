@@ -228,23 +228,6 @@ const QString BufferColumn = QStringLiteral("ID_FIRMY");
 
 } // namespace
 
-QVariant TWarunekWyboruZapisu::ToVariant() const
-{
-    return QVariantMap{{QStringLiteral("Warunek"), Warunek}, {QStringLiteral("Wartosci"), Wartosci}};
-}
-
-std::optional<TWarunekWyboruZapisu> TWarunekWyboruZapisu::FromVariant(const QVariant& value)
-{
-    if (value.metaType().id() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariantMap map = value.toMap();
-    TWarunekWyboruZapisu condition{map.value(QStringLiteral("Warunek")).toString(),
-                                   map.value(QStringLiteral("Wartosci")).toMap()};
-    if (condition.Warunek.trimmed().isEmpty())
-        return std::nullopt;
-    return condition;
-}
-
 TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     : TFBrowserTree(owner)
 {
@@ -401,15 +384,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
 
     // A window that chooses entries lists only those its caller allows and offers nothing but
     // the choice.
-    const QVariant chooser = GetParameter(QStringLiteral("ParametrWyboruZapisu"));
-    if (chooser.isValid() && !chooser.isNull()) {
-        const std::optional<TWarunekWyboruZapisu> condition = TWarunekWyboruZapisu::FromVariant(chooser);
-        if (!condition)
-            throw Exception(QStringLiteral("Warunek wyboru zapisów nie jest warunkiem programu."));
+    if (TWarunekWyboruZapisu::NalozNaListe(GetParameter(QStringLiteral("ParametrWyboruZapisu")), *BrowseDataSet)) {
         TrybWyboru = true;
-        BrowseDataSet->SqlMainFilter += QStringLiteral(" and (") + condition->Warunek + u')';
-        for (auto it = condition->Wartosci.cbegin(); it != condition->Wartosci.cend(); ++it)
-            BrowseDataSet->SetParam(it.key(), it.value());
         for (QWidget* hidden : std::initializer_list<QWidget*>{BUpdate, BInsert, BDel, BDrukuj, BSumowanie, BRozlicz,
                                                                 BZestawienieFaktur, BGrafika, WFShortcutUpd, WFShortcutIns,
                                                                 WFShortcutDel, LDrukujShortcut, Button1, label(Button1), Button2, label(Button2), label(BSumowanie),

@@ -16,7 +16,9 @@
 #include <QVariantMap>
 
 #include "dormo/framework/BrowserTree.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/reports/ReportTypes.h"
+#include "platform/vcl/Exception.h"
 
 class QAction;
 class QLineEdit;
@@ -38,8 +40,52 @@ struct TWarunekWyboruZapisu
     QString Warunek;
     QVariantMap Wartosci;
 
-    QVariant ToVariant() const;
-    static std::optional<TWarunekWyboruZapisu> FromVariant(const QVariant& value);
+    QVariant ToVariant() const
+    {
+        return QVariantMap{{QStringLiteral("Warunek"), Warunek}, {QStringLiteral("Wartosci"), Wartosci}};
+    }
+    static std::optional<TWarunekWyboruZapisu> FromVariant(const QVariant& value)
+    {
+        if (value.metaType().id() != QMetaType::QVariantMap)
+            return std::nullopt;
+        const QVariantMap map = value.toMap();
+        TWarunekWyboruZapisu condition{map.value(QStringLiteral("Warunek")).toString(),
+                                       map.value(QStringLiteral("Wartosci")).toMap()};
+        if (condition.Warunek.trimmed().isEmpty())
+            return std::nullopt;
+        return condition;
+    }
+
+    // The entries of one direction and party other than the entry being edited (a new entry's id
+    // is not stored yet, so no row has it), narrowed further by the condition over its values.
+    static TWarunekWyboruZapisu ZapisyKontrahenta(int kierunek, int kontrahent, int biezacy, const QString& warunek,
+                                                  QVariantMap wartosci)
+    {
+        wartosci.insert(QStringLiteral("wyborKierunek"), kierunek);
+        wartosci.insert(QStringLiteral("wyborKontrahent"), kontrahent);
+        wartosci.insert(QStringLiteral("wyborId"), biezacy);
+        return {QStringLiteral("KIERUNEK = :wyborKierunek and ID_KONTRAHENTA = :wyborKontrahent and ID <> :wyborId and ") +
+                    warunek,
+                wartosci};
+    }
+    // Entries that are themselves art. 89a corrections are no source of one.
+    static QString BezKorektArt89a() { return QStringLiteral("coalesce(IDVAT150, 0) = 0"); }
+
+    // The window's named parameter "ParametrWyboruZapisu" put onto its list: the condition joins
+    // the main filter and its values are bound. Nothing when the parameter is absent; a value
+    // the program did not make raises.
+    static bool NalozNaListe(const QVariant& parametr, TWFADODataSet& dane)
+    {
+        if (!parametr.isValid() || parametr.isNull())
+            return false;
+        const std::optional<TWarunekWyboruZapisu> condition = FromVariant(parametr);
+        if (!condition)
+            throw Exception(QStringLiteral("Warunek wyboru zapisów nie jest warunkiem programu."));
+        dane.SqlMainFilter += QStringLiteral(" and (") + condition->Warunek + u')';
+        for (auto it = condition->Wartosci.cbegin(); it != condition->Wartosci.cend(); ++it)
+            dane.SetParam(it.key(), it.value());
+        return true;
+    }
 };
 
 class TFZapisKPVatB : public TFBrowserTree

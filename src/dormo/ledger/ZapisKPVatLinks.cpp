@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <utility>
+
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -224,16 +226,9 @@ std::optional<int> TFZapisKPVat::ChooseEntryOfParty(const QString& refusal, cons
         FrKontrahent->BKontrahentClick();
         return std::nullopt;
     }
-    values.insert(QStringLiteral("wyborKierunek"), int(State.Direction));
-    values.insert(QStringLiteral("wyborKontrahent"), party);
-    // A new entry's id is not stored yet: no row has it.
-    values.insert(QStringLiteral("wyborId"), GetObjectID());
     ListaParametrow.AddParametr(
         QStringLiteral("ParametrWyboruZapisu"),
-        TWarunekWyboruZapisu{QStringLiteral("KIERUNEK = :wyborKierunek and ID_KONTRAHENTA = :wyborKontrahent and "
-                                            "ID <> :wyborId and ") +
-                                 condition,
-                             values}
+        TWarunekWyboruZapisu::ZapisyKontrahenta(int(State.Direction), party, GetObjectID(), condition, std::move(values))
             .ToVariant());
     if (!DataM)
         return 0;
@@ -357,10 +352,9 @@ void TFZapisKPVat::cbNieDotyczyArt89Click()
 void TFZapisKPVat::btWybierzZrodlowyClick()
 {
     TFormBusy busy(State);
-    // Entries that are themselves art. 89a corrections are no source.
     const std::optional<int> chosen =
         ChooseEntryOfParty(QStringLiteral("Przed wyborem dokumentu należy wybrać kontrahenta!"),
-                           QStringLiteral("coalesce(IDVAT150, 0) = 0"), {}, QStringLiteral("0"), nullptr);
+                           TWarunekWyboruZapisu::BezKorektArt89a(), {}, QStringLiteral("0"), nullptr);
     if (chosen.value_or(0) > 0)
         SetVat150Source(*chosen);
 }

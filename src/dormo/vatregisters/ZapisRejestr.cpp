@@ -509,6 +509,11 @@ void TFZapisRejestr::connectHandlers()
             [this] { RunHandler([this] { FrKlasyfikacje->BPobierzZNadrzednegoClick(); }); });
     connect(BNotaKorygujaca, &QToolButton::clicked, this, &TFZapisRejestr::BNotaKorygujacaClick);
     connect(BDokumentPierwotny, &QToolButton::clicked, this, &TFZapisRejestr::BDokumentPierwotnyClick);
+    connect(btWybierzZrodlowy, &QToolButton::clicked, this, [this] { RunHandler([this] { btWybierzZrodlowyClick(); }); });
+    // The NIP's type-ahead runs through the form, which places the drop-down first and moves on
+    // after a party was taken from it.
+    disconnect(FrKontrahent->ENip, &QLineEdit::textChanged, FrKontrahent, nullptr);
+    connect(FrKontrahent->ENip, &QLineEdit::textChanged, this, [this] { RunHandler([this] { FrKontrahentEChange(); }); });
     connect(btnDoBufora, &QPushButton::clicked, this, [this] {
         FBufferPress = true;
         const auto reset = qScopeGuard([this] { FBufferPress = false; });
@@ -516,7 +521,7 @@ void TFZapisRejestr::connectHandlers()
     });
     // Commands that come with later parts of the program say so.
     for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{
-             ExchangeInBoxButton, OpenAttachmentButton, AutoPodgladZalacznikaButton, btPodgladKSeF, btWybierzZrodlowy})
+             ExchangeInBoxButton, OpenAttachmentButton, AutoPodgladZalacznikaButton, btPodgladKSeF})
         connect(later, &QAbstractButton::clicked, this, &TFZapisRejestr::NotAvailableClick);
     for (QPushButton* button : findChildren<QPushButton*>())
         if (button != BOK)

@@ -234,6 +234,8 @@ public:
     bool FAmountGuard = false;
     // "Faktura do paragonu" was ticked on a booked entry: its ledger amounts are zeroed by the save.
     bool FZeroLedgerOnSave = false;
+    // The focus move after a party taken from the drop-down waits for the frame to finish.
+    bool FFocusAfterPartyQueued = false;
 
     // Shared operations.
     void SetDirection(quint8 direction);
@@ -325,6 +327,12 @@ public:
     void SetB90Caption(const QDate& saleDate);
     void B90Click();
     void FrKontrahentBKontrahentClick();
+    // The NIP of the counterparty frame changed: the frame's type-ahead, then, once a party was
+    // taken from its drop-down, the input focus goes on to the first control that can take it.
+    void FrKontrahentEChange();
+    void FocusAfterPartyFromList();
+    // The source entry of an art. 89a correction, chosen from the register's list.
+    void btWybierzZrodlowyClick();
 
 public Q_SLOTS:
     void BOKClick() override;

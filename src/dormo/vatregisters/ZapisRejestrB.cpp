@@ -21,6 +21,7 @@
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
+#include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/vatregisters/OssTypeFilter.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
@@ -308,6 +309,8 @@ void TFZapisRejestrB::dodajKolumny()
         BrowseDataSet->SetParam(QStringLiteral("biezacy"), GetParameter(QStringLiteral("IDBiezacegoZapisu")).toInt());
         BrowseDataSet->SetParam(QStringLiteral("firmaRejestru"), TAktualnaFirma::ID);
         BrowseDataSet->SetParam(QStringLiteral("rejestr"), IDRejestru);
+        // A caller that narrows the choice further (the source of an art. 89a correction).
+        TWarunekWyboruZapisu::NalozNaListe(GetParameter(QStringLiteral("ParametrWyboruZapisu")), *BrowseDataSet);
         for (QPushButton* b : {BInsert, BUpdate, BDel, BDrukuj, BSumowanie, BDoKsiegi, BRozlicz, BKasowy, BKlasyfikacje,
                                BDrukujBufor, btOperacje, BHistoria})
             b->setEnabled(false);

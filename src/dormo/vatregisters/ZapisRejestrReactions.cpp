@@ -9,11 +9,13 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPoint>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "database/procedures/Classifications.h"
@@ -33,6 +35,7 @@
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
@@ -599,6 +602,72 @@ void TFZapisRejestr::BDokumentPierwotnyClick()
         if (rows && !rows->AtEnd())
             ENumerPierwotnego->setText(rows->Value(0).toString().trimmed());
     });
+}
+
+void TFZapisRejestr::btWybierzZrodlowyClick()
+{
+    const int party = FrKontrahent->GetPartyId();
+    if (party == 0) {
+        if (FOperacjaZPoziomuKsiegi != 0) {
+            MsgBoxStop(QStringLiteral("Przed wyborem dokumentu należy wybrać kontrahenta z poziomu dokumentu głównego!"));
+            return;
+        }
+        MsgBoxStop(QStringLiteral("Przed wyborem dokumentu należy wybrać kontrahenta!"));
+        Zakladki->setCurrentWidget(TabPodstawowe);
+        FrKontrahent->BKontrahentClick();
+        return;
+    }
+    // The register is settled before any parameter is filed: parameters left behind would go to
+    // whichever window opens next.
+    const int registerId = AktualnyRejestrVAT.Id != 0 ? AktualnyRejestrVAT.Id : FIDRejestruVATZapisu;
+    if (registerId == 0) {
+        MsgBox(QStringLiteral("Nie można na tym etapie jednoznacznie określić rejestru, z którego wskazany ma być "
+                              "dokument pierwotny. Zapisz ten dokument, a następnie spróbuj ponownie."),
+               QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    ListaParametrow.AddParametr(QStringLiteral("ParametrWyboruZapisu"),
+                                TWarunekWyboruZapisu::ZapisyKontrahenta(FDirection, party, GetObjectID(),
+                                                                        TWarunekWyboruZapisu::BezKorektArt89a(), {})
+                                    .ToVariant());
+    ListaParametrow.AddParametr(QStringLiteral("IDBiezacegoZapisu"), GetObjectID());
+    ListaParametrow.AddParametr(QStringLiteral("Wariant_Vat7"), AktualnyRejestrVAT.WariantVAT7);
+    ListaParametrow.AddParametr(QStringLiteral("NrRejestruVAT"), registerId);
+    ListaParametrow.AddParametr(QStringLiteral("DataDokumentuKorygujacego"), GetDataWystawienia());
+    ListaParametrow.AddParametr(QStringLiteral("NIPKontrahenta"), FrKontrahent->GetNip());
+    const int key = DataM->SelectFromBrowser(Kind, QString::number(FIDVAT150)).toInt();
+    if (key != 0)
+        SetIDVAT150(key);
+}
+
+void TFZapisRejestr::FrKontrahentEChange()
+{
+    // The drop-down of matching parties takes the form's width and height from just under the
+    // tab row (the frame adds its own place within the page).
+    const QWidget* page = FrKontrahent->parentWidget();
+    FrKontrahent->PopupLeft = mapToGlobal(QPoint(0, 0)).x();
+    FrKontrahent->PopupTopOffset = (page ? page->mapToGlobal(QPoint(0, 0)).y() : 0) + 5;
+    FrKontrahent->PopupBottom = height();
+    FrKontrahent->EChange(FrKontrahent->ENip);
+    if (!FrKontrahent->SelectingFromList || FFocusAfterPartyQueued)
+        return;
+    // The list puts the party's texts in one by one: the focus moves once it is done.
+    FFocusAfterPartyQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        FFocusAfterPartyQueued = false;
+        RunHandler([this] { FocusAfterPartyFromList(); });
+    });
+}
+
+void TFZapisRejestr::FocusAfterPartyFromList()
+{
+    for (QWidget* next : {KursyWalut->FocusableControl(), TypVAT->FocusableControl(), VATMarza->FocusableControl(),
+                          KwotaGlowna->FocusableControl()})
+        if (next && next->isEnabled() && next->isVisible() && next->focusPolicy() != Qt::NoFocus) {
+            next->setFocus();
+            return;
+        }
+    Zakladki->setCurrentWidget(TabVAT);
 }
 
 int TFZapisRejestr::FindOriginalDocument()

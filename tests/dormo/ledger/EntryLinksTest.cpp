@@ -30,6 +30,7 @@
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/tools/ListaParametrow.h"
 #include "support/Keyboard.h"
 
 namespace {
@@ -543,6 +544,47 @@ TEST_F(EntryLinksTest, PositionsAreAddedChangedAndDeletedOnThePositionsPage)
         EXPECT_EQ(form.dbgPozycjeVAT->rowCount(), 1);
     });
     EXPECT_EQ(children(), 0) << "the cancelled entry kept its position";
+}
+
+} // namespace
+
+namespace {
+
+// A new position of a ledger entry belongs to no register until it is saved, and takes its party
+// from the entry: its art. 89a source cannot be chosen before either is known, and no list opens.
+TEST_F(EntryLinksTest, ANewPositionChoosesNoArt89aSourceBeforeItsPartyAndRegisterAreKnown)
+{
+    RegisterVatEntryForm();
+    struct Case
+    {
+        int party;
+        const char* box;
+    };
+    int entry = 91;
+    for (const Case& c : {Case{0, "Przed wyborem dokumentu należy wybrać kontrahenta z poziomu dokumentu głównego!"},
+                          Case{LinkSupplier, "Nie można na tym etapie jednoznacznie określić rejestru, z którego "
+                                             "wskazany ma być dokument pierwotny."}}) {
+        SCOPED_TRACE(c.party);
+        Purchase(entry, LinkDay, c.party).Set(QStringLiteral("typ_vat"), 10).Write(Db());
+        Open(false, entry++, [&](TFZapisKPVat& form) {
+            form.Zakladki->setCurrentWidget(form.TabPozycjeVAT);
+            bool shown = false;
+            Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& position) {
+                shown = true;
+                ASSERT_EQ(position.FrKontrahent->GetPartyId(), c.party);
+                Ui->ExpectMessage(QString::fromUtf8(c.box));
+                position.btWybierzZrodlowy->click();
+                EXPECT_EQ(position.FIDVAT150, 0);
+                EXPECT_FALSE(ListaParametrow.GetParametr(QStringLiteral("ParametrWyboruZapisu")).isValid())
+                    << "the choice's parameters were left for the next window";
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+                position.BAnuluj->click();
+            });
+            form.btDodajVAT->click();
+            ASSERT_TRUE(shown);
+            form.BAnuluj->click();
+        });
+    }
 }
 
 } // namespace

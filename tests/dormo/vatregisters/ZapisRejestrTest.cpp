@@ -10,12 +10,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QPoint>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,7 @@
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
+#include "dormo/contractors/KontrahentBPopup.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -65,6 +70,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
+#include "support/AutoFilter.h"
 #include "support/ClassificationChoice.h"
 #include "support/EntryBuilder.h"
 #include "support/Keyboard.h"
@@ -2311,4 +2317,158 @@ TEST_F(ZapisRejestrTest, Art89aAndTheDeductionKindFollowTheirBoxes)
             form.sbArt17b->click();
             Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
         }));
+}
+
+namespace {
+
+// The entries the chooser of the VAT register offers, in key order.
+QList<int> Offered(TFZapisRejestrB& chooser)
+{
+    QList<int> keys = ListedKeys(chooser);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+} // namespace
+
+TEST_F(ZapisRejestrTest, TheArt89aSourceIsAnEarlierEntryOfThePartyAndIsSavedWithTheCorrection)
+{
+    Contractor(701, false);
+    Contractor(702, false, QStringLiteral("Ten sam NIP"));
+    Db().Exec(QStringLiteral("update KONTRAHENT set NIPL = '1234563218', PLATNIK_VAT = 1 where ID_KONTRAHENTA in (701, 702)"));
+    const QString nip = QStringLiteral("N:1234563218");
+    struct Source
+    {
+        int id;
+        const char* registerName;
+        int direction;
+        int party;
+        int source; // IDVAT150: the entry is itself a correction
+        const char* number;
+    };
+    for (const Source& s : {Source{3901, "Sprzedaż", 1, 701, 0, "FV/39"},     // offered
+                            Source{3902, "Sprzedaż", 1, 701, 3901, "KOR/39"}, // an art. 89a correction
+                            Source{3903, "Sprzedaż", 1, 702, 0, "FV/40"},     // another party, the same NIP
+                            Source{3904, "Zakupy", 2, 701, 0, "FZ/41"}})      // the other direction
+        Entry(s.id, QString::fromUtf8(s.registerName), s.direction, s.direction == 1 ? 1 : 4, QDate(2025, 2, 3))
+            .Set(QStringLiteral("NR_DOKUMENTU"), QString::fromLatin1(s.number))
+            .Set(QStringLiteral("ID_Kontrahenta"), s.party)
+            .Set(QStringLiteral("KONTRAHENT_NIP"), nip)
+            .Set(QStringLiteral("IDVAT150"), s.source)
+            .Write(Db());
+    UserPreferences::DodanieKopiuje = false;
+    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(sales, nullptr);
+    int chooserOpened = 0;
+    ASSERT_TRUE(Save(*sales, [&](TFZapisRejestr& form) {
+        // Without a party the form says so and opens the party list on the first tab.
+        form.Zakladki->setCurrentWidget(form.TabInne);
+        Ui->QueueAnswer(QStringLiteral("Przed wyborem dokumentu należy wybrać kontrahenta!"), IDOK);
+        bool partiesShown = false;
+        Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& parties) {
+            partiesShown = true;
+            parties.BClose->click();
+        });
+        form.btWybierzZrodlowy->click();
+        EXPECT_TRUE(partiesShown) << "the party list did not open";
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+        EXPECT_EQ(form.FIDVAT150, 0);
+
+        form.FrKontrahent->LoadParty(701);
+        ASSERT_EQ(form.FrKontrahent->GetNip(), nip);
+        ASSERT_EQ(form.GetDataWystawienia(), QDate(2025, 3, 1));
+        // The chooser offers the party's earlier entries of the direction that are no corrections.
+        Ui->QueueForm<TFZapisRejestrB>([&](TFZapisRejestrB& chooser) {
+            ++chooserOpened;
+            EXPECT_TRUE(chooser.TrybWyboru);
+            EXPECT_EQ(Offered(chooser), QList<int>{3901});
+            ASSERT_TRUE(chooser.DBGrid->LocateKey(3901));
+            chooser.BSelect->click();
+        });
+        form.btWybierzZrodlowy->click();
+        EXPECT_EQ(form.FIDVAT150, 3901);
+        EXPECT_EQ(form.edNrZrodlowego->text(), QStringLiteral("FV/39"));
+        // Closing the chooser without a choice keeps the source.
+        Ui->QueueForm<TFZapisRejestrB>([&](TFZapisRejestrB& chooser) {
+            ++chooserOpened;
+            chooser.reject();
+        });
+        form.btWybierzZrodlowy->click();
+        EXPECT_EQ(form.FIDVAT150, 3901);
+        EXPECT_EQ(form.edNrZrodlowego->text(), QStringLiteral("FV/39"));
+
+        ChooseRate(form, QStringLiteral("23"));
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, QStringLiteral("-100"));
+        form.ENumerDowodu->setText(QStringLiteral("KOR/42"));
+    }));
+    EXPECT_EQ(chooserOpened, 2);
+    EXPECT_EQ(Stored(QStringLiteral("KOR/42"), {QStringLiteral("IDVAT150")}).value(QStringLiteral("idvat150")).toInt(),
+              3901);
+    // The stored correction is no source itself; reopened it shows its source.
+    ASSERT_TRUE(Edit(*sales, IdOf(QStringLiteral("KOR/42")), [&](TFZapisRejestr& form) {
+        EXPECT_EQ(form.edNrZrodlowego->text(), QStringLiteral("FV/39"));
+        Ui->QueueForm<TFZapisRejestrB>([&](TFZapisRejestrB& chooser) {
+            EXPECT_EQ(Offered(chooser), QList<int>{3901});
+            chooser.reject();
+        });
+        form.btWybierzZrodlowy->click();
+    }));
+}
+
+// Taking a party from the NIP's drop-down moves the focus on to the first of the currency and
+// rates, the VAT type, the margin and the main amount that can take it, else to the amounts tab.
+TEST_F(ZapisRejestrTest, APartyTakenFromTheNipDropDownMovesTheFocusOn)
+{
+    Contractor(711, false);
+    Db().Exec(QStringLiteral("update KONTRAHENT set NIPL = '7771112233', PLATNIK_VAT = 1 where ID_KONTRAHENTA = 711"));
+    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    struct Case
+    {
+        int disabled; // how many of the frames in focus order are disabled
+        const char* focused;
+    };
+    for (const Case& c : {Case{0, "currency"}, Case{1, "type"}, Case{2, "margin"}, Case{3, "amount"}, Case{4, "tab"}}) {
+        SCOPED_TRACE(c.focused);
+        ASSERT_TRUE(Add(
+            *purchases,
+            [&](TFZapisRejestr& form) {
+                ActivateForKeys(&form);
+                const QList<QWidget*> frames{form.KursyWalut, form.TypVAT, form.VATMarza, form.KwotaGlowna};
+                for (int i = 0; i < c.disabled; ++i)
+                    frames[i]->setEnabled(false);
+                const QMap<QString, QWidget*> expected{{QStringLiteral("currency"), form.KursyWalut->FocusableControl()},
+                                                       {QStringLiteral("type"), form.TypVAT->FocusableControl()},
+                                                       {QStringLiteral("margin"), form.VATMarza->FocusableControl()},
+                                                       {QStringLiteral("amount"), form.KwotaGlowna->FocusableControl()}};
+                form.FrKontrahent->ENip->setFocus();
+                for (const QChar ch : QStringLiteral("777"))
+                    form.FrKontrahent->ENip->insert(QString(ch));
+                TFKontrahentBPopup& dropDown = FKontrahentBPopup();
+                ASSERT_TRUE(dropDown.isVisible()) << "the type-ahead did not run";
+                EXPECT_EQ(dropDown.ServedFrame, form.FrKontrahent);
+                // The drop-down is placed by the form: at its left edge.
+                EXPECT_EQ(dropDown.geometry().x(), form.mapToGlobal(QPoint(0, 0)).x());
+                EXPECT_EQ(form.FrKontrahent->PopupBottom, form.height());
+                dropDown.BSelectClick();
+                QApplication::processEvents();
+                EXPECT_EQ(form.FrKontrahent->GetPartyId(), 711);
+                if (QString::fromLatin1(c.focused) == u"tab") {
+                    EXPECT_EQ(form.Zakladki->currentWidget(), form.TabVAT);
+                } else {
+                    QWidget* want = expected.value(QString::fromLatin1(c.focused));
+                    ASSERT_NE(want, nullptr);
+                    EXPECT_EQ(form.focusWidget(), want)
+                        << (form.focusWidget() ? form.focusWidget()->objectName().toStdString() : "none");
+                }
+                // Typing by hand (no choice from the list) leaves the focus in the NIP.
+                form.Zakladki->setCurrentWidget(form.TabPodstawowe);
+                form.FrKontrahent->ENip->setFocus();
+                form.FrKontrahent->ENip->end(false);
+                form.FrKontrahent->ENip->backspace();
+                QApplication::processEvents();
+                EXPECT_EQ(form.focusWidget(), form.FrKontrahent->ENip);
+            },
+            true));
+    }
 }
