@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -393,8 +395,12 @@ void RunProgramSaves(benchmark::State& state, User& user, int kind, int saves)
 {
     user.Measured = &state;
     for (auto _ : state)
-        for (int i = 0; i < saves; ++i)
+        for (int i = 0; i < saves; ++i) {
             DataM->InsertRecord(kind, nullptr, DataM->EditCommand, true, false);
+            // A closed form goes with deleteLater, which the program's event loop carries out
+            // after the command; without it every form stays and each next one opens slower.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     user.Measured = nullptr;
     if (user.Saved == 0 || user.Boxes != 0)
         state.SkipWithError(("the entries were not saved alone: " + user.LastBox.toStdString()).c_str());
