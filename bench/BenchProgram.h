@@ -397,8 +397,10 @@ void RunProgramSaves(benchmark::State& state, User& user, int kind, int saves)
     for (auto _ : state)
         for (int i = 0; i < saves; ++i) {
             DataM->InsertRecord(kind, nullptr, DataM->EditCommand, true, false);
-            // A closed form goes with deleteLater, which the program's event loop carries out
-            // after the command; without it every form stays and each next one opens slower.
+            // The program's event loop delivers what the command posted and deletes the closed
+            // form (deleteLater) after it; without it every form and event stays queued and each
+            // next form opens slower.
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     user.Measured = nullptr;
