@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -393,8 +395,14 @@ void RunProgramSaves(benchmark::State& state, User& user, int kind, int saves)
 {
     user.Measured = &state;
     for (auto _ : state)
-        for (int i = 0; i < saves; ++i)
+        for (int i = 0; i < saves; ++i) {
             DataM->InsertRecord(kind, nullptr, DataM->EditCommand, true, false);
+            // The program's event loop delivers what the command posted and deletes the closed
+            // form (deleteLater) after it; without it every form and event stays queued and each
+            // next form opens slower.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     user.Measured = nullptr;
     if (user.Saved == 0 || user.Boxes != 0)
         state.SkipWithError(("the entries were not saved alone: " + user.LastBox.toStdString()).c_str());

@@ -105,8 +105,9 @@ void insertDocument(TADOConnection& c, double amount, int type)
 }
 
 // The plain side: the rows the program writes (the whole remaining amount of each entry; for a
-// compensation the costs and the revenues up to the amount), inserted 100 a statement, then the
-// entries and the document recomputed by one statement each.
+// compensation the costs and the revenues up to the amount) with their document's number and
+// date, inserted 100 a statement, then the entries and the document recomputed by one statement
+// each.
 void plain(benchmark::State& state, int n, bool compensation)
 {
     program();
@@ -126,15 +127,16 @@ void plain(benchmark::State& state, int n, bool compensation)
         const auto flush = [&] {
             if (tuples.isEmpty()) return;
             exec(db,
-                 QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, AUTO, MP90, USED) "
-                                "values ") +
+                 QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, AUTO, MP90, USED, "
+                                "NUMER, DATA) values ") +
                      tuples.join(u','),
                  values);
             tuples.clear();
             values.clear();
         };
         while (read.next()) {
-            tuples << QStringLiteral("(?, ?, ?, 0, 0, 0)");
+            // Each row carries its document's number (none) and date, as the program's rows do.
+            tuples << QStringLiteral("(?, ?, ?, 0, 0, 0, null, '2024-12-31')");
             values << read.value(0) << kDocument << read.value(1);
             if (tuples.size() == 100) flush();
         }

@@ -146,6 +146,8 @@ QString documentUpdateSql(const QString& select)
         .arg(select);
 }
 
+// The documents other than compensations the filter selects ("and …"); a compensation's remaining
+// amount follows its own rule (compensationRecomputeSql), so its rows are not summed here.
 QString documentRecomputeSql(const QString& filter)
 {
     const QString base = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
@@ -154,7 +156,8 @@ QString documentRecomputeSql(const QString& filter)
                        "(%2 - %3) / 100.0 as reszta "
                        "from KP_DOKUMENT_FINANSOWY f left join KP_ROZRACHUNEK r on r.ID_DOKUMENTU_FINANSOWEGO = "
                        "f.ID_Dokumentu_Finansowego and coalesce(r.MP90, 0) = 0 and coalesce(r.NieDoPozostaloDokFin, 0) = 0 "
-                       "%4 group by f.ID_Dokumentu_Finansowego, f.SYM_WALUTY, f.Kwota, f.Kwota_Wal")
+                       "where coalesce(f.ID_TYPU, 0) not in (5, 105) %4 "
+                       "group by f.ID_Dokumentu_Finansowego, f.SYM_WALUTY, f.Kwota, f.Kwota_Wal")
             .arg(base, cents(QStringLiteral("case when %1 then f.Kwota else f.Kwota_Wal end").arg(base)),
                  centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
                  filter));
@@ -485,9 +488,21 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
             throw EADOError(QStringLiteral("Nie zapisano rozrachunków"));
     }
     // The rows' copies of their documents' number and date, one statement per document rather
-    // than per chunk of rows (the documents' earlier rows get the same values again).
+    // than per chunk of rows (the documents' earlier rows get the same values again). Rows of a
+    // document in the base currency have no exchange difference, so they need neither the
+    // entries nor the rates: they take the number and date alone.
+    const QString baseDocument = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
     QString refresh = settlementRefreshSql();
-    execOver(connection, refresh.replace(QStringLiteral("r.ID in :lista"), QStringLiteral("r.ID_DOKUMENTU_FINANSOWEGO in :lista")),
+    execOver(connection,
+             refresh.replace(QStringLiteral("r.ID in :lista"),
+                             QStringLiteral("r.ID_DOKUMENTU_FINANSOWEGO in :lista and not (%1)").arg(baseDocument)),
+             documents);
+    execOver(connection,
+             QStringLiteral("update KP_ROZRACHUNEK set NUMER = f.Numer, DATA = f.Data, ROZNICA_KURSOWA_BRUTTO = null, "
+                            "ROZNICA_KURSOWA_NETTO = null from KP_DOKUMENT_FINANSOWY f where "
+                            "f.ID_Dokumentu_Finansowego = KP_ROZRACHUNEK.ID_DOKUMENTU_FINANSOWEGO and "
+                            "KP_ROZRACHUNEK.ID_DOKUMENTU_FINANSOWEGO in :lista and %1")
+                 .arg(baseDocument),
              documents);
     // The entries the documents pay, in one grouped statement per chunk of documents: each entry's
     // row is written once (by id, each would be written twice, for its two amounts).
@@ -675,7 +690,7 @@ void RecomputeEntries(TADOConnection& connection, const QList<int>& entryIds)
 void RecomputeDocuments(TADOConnection& connection, const QList<int>& documentIds)
 {
     forIdChunks(documentIds, [&](const QString& list, const QVariantMap& values) {
-        connection.Exec(documentRecomputeSql(QStringLiteral("where f.ID_Dokumentu_Finansowego in ") + list), values);
+        connection.Exec(documentRecomputeSql(QStringLiteral("and f.ID_Dokumentu_Finansowego in ") + list), values);
         connection.Exec(compensationRecomputeSql(QStringLiteral("and f.ID_Dokumentu_Finansowego in ") + list), values);
     });
 }

@@ -86,9 +86,9 @@ bool TFilterNodeData::HeadsFilter() const
     return TAlgoTools::GetBit(Flags, UserNodeFlagBit);
 }
 
-TFilterNode::TFilterNode(std::unique_ptr<TFilterNodeData> data) : m_data(std::move(data))
+TFilterNode::TFilterNode(TFilterNodeData data) : m_data(std::move(data))
 {
-    setText(0, m_data->Text);
+    setText(0, m_data.Text);
 }
 
 TFilterNodeData* NodeData(const QTreeWidgetItem* node)
@@ -137,11 +137,11 @@ TFilterTree::TFilterTree(QTreeWidget* tree) : Tree(tree) {}
 namespace {
 TFilterNode* newNode(TFilterComponent* component, const QString& caption, int value, int kind)
 {
-    auto data = std::make_unique<TFilterNodeData>();
-    data->Value = value;
-    data->Component = component;
-    data->Text = caption;
-    data->Kind = kind;
+    TFilterNodeData data;
+    data.Value = value;
+    data.Component = component;
+    data.Text = caption;
+    data.Kind = kind;
     return new TFilterNode(std::move(data));
 }
 } // namespace

@@ -82,11 +82,14 @@ inline constexpr int UserNodeFlagBit = 2;
 class TFilterNode : public QTreeWidgetItem
 {
 public:
-    explicit TFilterNode(std::unique_ptr<TFilterNodeData> data);
-    TFilterNodeData* Data() const { return m_data.get(); }
+    explicit TFilterNode(TFilterNodeData data);
+    // The data stays the node's own part, changed through any handle to the node.
+    TFilterNodeData* Data() const { return &m_data; }
 
 private:
-    std::unique_ptr<TFilterNodeData> m_data;
+    // Kept inside the node rather than apart from it: a tree of one node per contractor or
+    // document makes tens of thousands of them at once.
+    mutable TFilterNodeData m_data;
 };
 
 // The node data of any tree item, null for an item without data.

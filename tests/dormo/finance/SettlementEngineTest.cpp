@@ -426,3 +426,56 @@ TEST_F(SettlementEngineTest, TheDocumentsSettlingChosenEntriesAreEachShownOnce)
 }
 
 } // namespace
+
+TEST_F(SettlementEngineTest, RowsWrittenTogetherCarryTheirDocumentsNumberDateAndOnlyAForeignOnesExchangeDifference)
+{
+    AddEntry(1, {QStringLiteral("PLN"), 1000, 1000, 2});
+    AddEntry(2, {QStringLiteral("EUR"), 4300, 1000, 1, 4.3, 813.01, 186.99});
+    AddEntry(3, {QStringLiteral("PLN"), 1000, 1000, 2});
+    AddEntry(4, {QStringLiteral("PLN"), 600, 600, 1});
+    AddDocument(50, QStringLiteral("PLN"), 1000);
+    AddDocument(51, QStringLiteral("EUR"), 4400, 1000.0, 4.4, 1, QStringLiteral("2024-03-12"));
+    AddDocument(52, QStringLiteral("PLN"), 600, {}, 0, 1, QStringLiteral("2024-03-14"));
+    Db().Exec(QStringLiteral("update KP_DOKUMENT_FINANSOWY set ID_TYPU = 5 where ID_Dokumentu_Finansowego = 52"));
+    // An earlier row of the PLN document with a difference it cannot have: written again with the rest.
+    Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, MP90, "
+                             "ROZNICA_KURSOWA_BRUTTO, ROZNICA_KURSOWA_NETTO) values (1, 50, 100, 0, 5, 4)"));
+
+    AddSettlements(Db(), {{1, 50, 300.0, {}}, {2, 51, 4400.0, 1000.0}, {3, 52, 600.0, {}}, {4, 52, 600.0, {}}});
+
+    struct Expected
+    {
+        int entry;
+        int document;
+        QString number;
+        QString date;
+        std::optional<double> gross;
+        std::optional<double> net;
+    };
+    for (const Expected& e : {Expected{1, 50, QStringLiteral("DF/50"), QStringLiteral("2024-03-10"), {}, {}},
+                              Expected{2, 51, QStringLiteral("DF/51"), QStringLiteral("2024-03-12"), 100.0, 81.3},
+                              Expected{3, 52, QStringLiteral("DF/52"), QStringLiteral("2024-03-14"), {}, {}},
+                              Expected{4, 52, QStringLiteral("DF/52"), QStringLiteral("2024-03-14"), {}, {}}}) {
+        SCOPED_TRACE(e.entry);
+        const auto rows = Db().Query(QStringLiteral("select NUMER, DATA, ROZNICA_KURSOWA_BRUTTO, ROZNICA_KURSOWA_NETTO "
+                                                    "from KP_ROZRACHUNEK where ID_ZAPISU = :z and ID_DOKUMENTU_FINANSOWEGO = :d"),
+                                     {{QStringLiteral("z"), e.entry}, {QStringLiteral("d"), e.document}});
+        int seen = 0;
+        for (; rows && !rows->AtEnd(); rows->Next(), ++seen) {
+            EXPECT_EQ(rows->Value(0).toString(), e.number);
+            EXPECT_EQ(rows->Value(1).toString().left(10), e.date);
+            EXPECT_EQ(rows->Value(2).isNull(), !e.gross);
+            EXPECT_EQ(rows->Value(3).isNull(), !e.net);
+            EXPECT_DOUBLE_EQ(rows->Value(2).toDouble(), e.gross.value_or(0.0));
+            EXPECT_DOUBLE_EQ(rows->Value(3).toDouble(), e.net.value_or(0.0));
+        }
+        EXPECT_EQ(seen, e.entry == 1 ? 2 : 1);
+    }
+    // The ordinary documents by their rows, the compensation by its rule: 600 settled each way.
+    EXPECT_EQ(DocumentColumn(50, QStringLiteral("Pozostalo")).toDouble(), 600.0);
+    EXPECT_EQ(DocumentColumn(51, QStringLiteral("Pozostalo")).toDouble(), 0.0);
+    EXPECT_EQ(DocumentColumn(52, QStringLiteral("Pozostalo")).toDouble(), 0.0);
+    EXPECT_EQ(Column(1, QStringLiteral("Pozostalo")).toDouble(), 600.0);
+    EXPECT_EQ(Column(3, QStringLiteral("Pozostalo")).toDouble(), 400.0);
+    EXPECT_EQ(Column(4, QStringLiteral("Pozostalo")).toDouble(), 0.0);
+}
