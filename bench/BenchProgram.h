@@ -180,7 +180,7 @@ inline void PlainNextPages(benchmark::State& state, QSqlQuery& q, int sortColumn
 {
     QVariant lastSort = start;
     int lastId = 0;
-    for (auto _ : state) {
+    const auto readPage = [&] {
         q.addBindValue(lastSort);
         q.addBindValue(lastId);
         if (!q.exec())
@@ -193,6 +193,17 @@ inline void PlainNextPages(benchmark::State& state, QSqlQuery& q, int sortColumn
             lastSort = q.value(sortColumn);
             lastId = q.value(0).toInt();
             ++n;
+        }
+        return n;
+    };
+    for (auto _ : state) {
+        int n = readPage();
+        // A register of a whole number of pages ends with a full page: the next one is empty, and
+        // the reading starts over at the top.
+        if (n == 0 && lastId != 0) {
+            lastSort = start;
+            lastId = 0;
+            n = readPage();
         }
         if (n == 0)
             state.SkipWithError("no next page");
