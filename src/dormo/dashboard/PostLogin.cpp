@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -19,6 +20,8 @@
 #include "dormo/framework/Wyniki.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/ConnectionSettings.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
 #include "platform/db/Session.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -44,11 +47,16 @@ TADOConnection& postLoginConnection()
 // for a later sign-in.
 bool postLoginTablesExist(const QStringList& tables, const QString& task)
 {
-    // The catalogue's list is read once for all the tables asked about.
     const std::shared_ptr<dormo::db::Session> session = postLoginConnection().session();
-    const QStringList present = session ? session->database().tables() : QStringList();
+    QSqlDatabase db = session ? session->database() : QSqlDatabase();
+    // A file database is asked about each table's columns (one small look-up per table), a
+    // server for its list of tables once, since its driver looks a bare name up only in the
+    // schemas it sees by default.
+    const bool perTable = session && session->dialect().engine() == dormo::db::Engine::SQLite;
+    const QStringList present = session && !perTable ? db.tables() : QStringList();
     for (const QString& table : tables) {
-        if (!present.contains(table, Qt::CaseInsensitive)) {
+        const bool found = perTable ? !db.record(table).isEmpty() : present.contains(table, Qt::CaseInsensitive);
+        if (!found) {
             postLoginLog(task + QStringLiteral(": brak tabeli ") + table +
                          QStringLiteral(", zadanie odłożone do następnego logowania"));
             return false;
