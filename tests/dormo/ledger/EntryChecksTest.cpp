@@ -795,3 +795,36 @@ TEST_F(EntryChecksTest, OKAsksOrRefusesWhatTheKSeFDataForbid)
 }
 
 } // namespace
+
+namespace {
+
+// An entry imported from KSeF asks before its key data change; "Nie" keeps the form open, "Tak"
+// saves; an unchanged one asks nothing.
+TEST_F(EntryChecksTest, ChangingTheKeyDataOfAnImportedEntryAsksFirst)
+{
+    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const int entry = Saved(QStringLiteral("FV 40/2025"), [&](TFZapisKPVat& form) {
+        Sale(form, QStringLiteral("FV 40/2025"), 100.00);
+        form.KSeF->IDEdit->setText(number);
+    });
+    ASSERT_GT(entry, 0);
+    Db().Exec(QStringLiteral("update KP_ZAPIS set KSeF_Zrodlo_Danych = 3, KSeF_Modyfikowany = 0 where ID = :id"),
+              {{QStringLiteral("id"), entry}});
+    const QString question =
+        QStringLiteral("Ten dokument został zaimportowany, a teraz zmieniono jego kluczowe dane!\nCzy na pewno chcesz "
+                       "zapisać?");
+    EXPECT_TRUE(Open(entry, [](TFZapisKPVat& form) { form.BOK->click(); })) << "an unchanged entry did not save";
+    const auto retype = [](TFZapisKPVat& form) {
+        form.KSeF->IDEdit->setText(QStringLiteral("5260250995-20250310-0123456789AB-CE"));
+        form.BOK->click();
+    };
+    Ui->QueueAnswer(question, IDNO);
+    EXPECT_FALSE(Open(entry, retype)) << "\"Nie\" closed the form";
+    Ui->QueueAnswer(question, IDYES);
+    EXPECT_TRUE(Open(entry, retype)) << "\"Tak\" did not save";
+    EXPECT_EQ(Value(QStringLiteral("select KSeF_ID from KP_ZAPIS where ID = :id"), entry).toString(),
+              QStringLiteral("5260250995-20250310-0123456789AB-CE"));
+    EXPECT_TRUE(Value(QStringLiteral("select KSeF_Modyfikowany from KP_ZAPIS where ID = :id"), entry).toBool());
+}
+
+} // namespace
