@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "database/procedures/LedgerTemplates.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/VatDatePicker.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/contractors/FrKontrahent.h"
@@ -268,11 +269,10 @@ void TFZapisKPVat::buildBasicTab()
     grid->addWidget(KwotaRozrachunku, row, 0, 1, 3);
     grid->addWidget(UstalRodzTransHandl, row++, 3, 1, 2);
 
-    KSeF = named(new QGroupBox(QStringLiteral(" KSeF "), body), "KSeF");
-    auto* ksefRow = new QHBoxLayout(KSeF);
-    btPodgladKSeF = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), KSeF), "btPodgladKSeF");
-    ksefRow->addWidget(btPodgladKSeF);
-    grid->addWidget(KSeF, row++, 0, 1, 5);
+    KSeF = named(new dormo::vatentry::TKSeFEdycja(body), "KSeF");
+    btPodgladKSeF = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), body), "btPodgladKSeF");
+    grid->addWidget(KSeF, row, 0, 1, 4);
+    grid->addWidget(btPodgladKSeF, row++, 4, Qt::AlignTop);
 
     auto box = [body](const char* name, const QString& caption) { return named(new QCheckBox(caption, body), name); };
     CMP = box("CMP", QStringLiteral("VAT kasowy"));

@@ -53,6 +53,9 @@ class TWyborKwotGlownych;
 class TWyborMPP;
 class TWyborTypuVATIOpcji;
 class TWyborVATMarza;
+namespace dormo::vatentry {
+class TKSeFEdycja;
+}
 
 // The entry's values as loaded for editing; the OK handler compares the form with them.
 struct TZapisKPVatBack
@@ -219,7 +222,7 @@ public:
     TWyborKursowWalutDlaPodatkow* KursyWalut;
     TWyborKwotyIJejRodzajuNBIN* KwotaRozrachunku;
     TFUstalRodzTransHandl* UstalRodzTransHandl;
-    QGroupBox* KSeF;
+    dormo::vatentry::TKSeFEdycja* KSeF;
     QCheckBox* CMP;
     QCheckBox* cbPITKasowy;
     QCheckBox* cbNiePodlega24d;
@@ -578,7 +581,9 @@ public:
     void wfcbParagonROClick();
     void wfcbNiefiskalnyClick();
     void wfcbParagonRODoPodrzednychClick();
-    void UpdateKSeFMarker();
+    void UpdateKSeFMarker(bool always = false);
+    // The user typed in the KSeF number.
+    void KSeFIDEditChange();
     ReceiptOptions::Boxes receiptBoxes() const { return {wfcbFakturaDoParagonu, wfcbParagonRO, wfcbNiefiskalny}; }
     void sbNiefiskalnyInfoClick();
 

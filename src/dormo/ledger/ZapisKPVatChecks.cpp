@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -43,6 +44,8 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/tools/DataCzas.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 
 namespace {
 
@@ -132,6 +135,13 @@ struct EntryView
     // correction) and the yearly limit of rental taxed at a flat rate.
     std::function<int()> FindCorrected;
     std::function<bool(double& limit, double& sum)> RentalOverLimit;
+    // The KSeF group: the number, its source, whether it is well formed, the key data of an
+    // imported document changed since it was loaded (not yet confirmed on this form).
+    QString KSeFId;
+    int KSeFSource = 0;
+    bool KSeFValid = true;
+    bool KSeFChangeConfirmed = false;
+    std::function<bool()> KeyDataChanged;
     // What the counterparty, currency and settlement checks read.
     PartyView Party;
 };
@@ -564,12 +574,52 @@ Outcome deductionKindAllowed(const EntryView& v)
                    registerTab, [](TFZapisKPVat& f) -> QWidget* { return f.COdliczenieVAT; }};
 }
 
+// Check 54: the key data of a document imported from KSeF changed; "Tak" is not asked again.
+Outcome ksefKeyData(const EntryView& v)
+{
+    if (v.Mode != 2 || v.KSeFSource == 0 || v.KSeFChangeConfirmed || !v.KeyDataChanged())
+        return std::nullopt;
+    Verdict verdict{Box::Question, kKSeFKeyDataQuestion};
+    verdict.OnYes = [](TFZapisKPVat& f) { f.State.AsLoaded.KSeFModified = true; };
+    return verdict;
+}
+
+// Check 59: a badly formed KSeF number, receipt reference or address.
+Outcome ksefValid(const EntryView& v)
+{
+    if (v.KSeFValid)
+        return std::nullopt;
+    Verdict verdict{Box::Question, kKSeFInvalidQuestion};
+    verdict.Tab = basicTab;
+    return verdict;
+}
+
+// Check 60: the KSeF number is held by another entry of the company.
+Outcome ksefTaken(const EntryView& v)
+{
+    const std::optional<QString> question = KSeFNumberTaken(*v.Db, v.Company, v.KSeFId, v.Id, 0);
+    if (!question)
+        return std::nullopt;
+    return Verdict{Box::Question, *question};
+}
+
+// Check 61: a document with a KSeF number carries no marker saying it has none.
+Outcome ksefWithMarker(const EntryView& v)
+{
+    if (v.KSeFId.isEmpty() || !HasKSeFMarker(v.Codes))
+        return std::nullopt;
+    Verdict verdict{Box::Warning, kKSeFMarkerRefusal};
+    verdict.Tab = basicTab;
+    return verdict;
+}
+
 // Check 62: from February 2026 a VAT document carries a KSeF number or a marker saying why not.
 // The KSeF number itself is not kept by the form yet, so only the markers can answer.
 Outcome ksefObligation(const EntryView& v)
 {
     const QDate later = std::max(v.Issue, v.VatDateTicked ? v.VatDate : QDate());
-    if (later < kKSeFObligation || !v.VatPayer || v.OssType > 0 || v.VatType <= 0 || HasKSeFMarker(v.Codes))
+    if (later < kKSeFObligation || !v.VatPayer || v.OssType > 0 || v.VatType <= 0 || !v.KSeFId.isEmpty() ||
+        HasKSeFMarker(v.Codes))
         return std::nullopt;
     return Verdict{Box::Question,
                    QStringLiteral("Dokumenty z obowiązkiem VAT po 1 lutego 2026 muszą posiadać nr KSeF albo jeden ze "
@@ -689,10 +739,14 @@ const CheckFn kChecks[] = {
     deductionKindAllowed,          // 50
     advanceAmount,                 // 52
     vatGroupMembers,               // 53
+    ksefKeyData,                   // 54
     party<CashPitRelatedParty>,    // 55
     party<CashPitRequired>,        // 56
     party<CashPitCompany>,         // 57
     party<CashPitNotAllowed>,      // 58
+    ksefValid,                     // 59
+    ksefTaken,                     // 60
+    ksefWithMarker,                // 61
     ksefObligation,                // 62
 };
 
@@ -731,6 +785,33 @@ bool IdentifierCollides(TADOConnection& db, int id)
 {
     return lookUp(QStringLiteral("unikalności identyfikatora"), [&] {
         return hasRow(db, QStringLiteral("select 1 from KP_ZAPIS where ID >= :id"), {{QStringLiteral("id"), id}});
+    });
+}
+
+std::optional<QString> KSeFNumberTaken(TADOConnection& db, int company, const QString& ksefId, int entryId,
+                                       int parentId)
+{
+    if (ksefId.isEmpty())
+        return std::nullopt;
+    return lookUp(QStringLiteral("powtórzeń numeru KSeF"), [&]() -> std::optional<QString> {
+        auto rows = db.Query(
+            QStringLiteral("select NR_DOKUMENTU, DATA_ZAPISU, KSEF_ID from KP_ZAPIS where ID_FIRMY = :firma and "
+                           "KSEF_ID = :ksef and KSEF_ID <> '' and ID <> :id and ID <> :rodzic and "
+                           "coalesce(IDDokumentuNadrzednego, 0) <> (case when coalesce(IDDokumentuNadrzednego, 0) = 0 "
+                           "then -1 else :rodzic end) and ID not in (select W.ID from KP_ZAPIS W where "
+                           "coalesce(W.IDDokumentuNadrzednego, 0) = :id) order by ID"),
+            {{QStringLiteral("firma"), company},
+             {QStringLiteral("ksef"), ksefId},
+             {QStringLiteral("id"), entryId},
+             {QStringLiteral("rodzic"), parentId}});
+        if (!rows || rows->AtEnd())
+            return std::nullopt;
+        const QVariant day = rows->Value(1);
+        const QDate date = day.typeId() == QMetaType::QString ? QDate::fromString(day.toString().left(10), Qt::ISODate)
+                                                               : day.toDate();
+        return QStringLiteral("Ten numer KSeF (") + rows->Value(2).toString() +
+               QStringLiteral(") jest już przypisany do zapisu nr ") + rows->Value(0).toString() +
+               QStringLiteral(" z dnia ") + TDataCzas::PL(TDateTime(date)) + QStringLiteral("\r\n Czy kontynuować?");
     });
 }
 
@@ -875,6 +956,15 @@ void TFZapisKPVat::BOKClick()
         v.FindCorrected = [this] { return FindCorrectedEntry(); };
         v.RentalOverLimit = [this](double& limit, double& sum) { return CheckRentalFlatRate(limit, sum); };
         v.Party = ReadPartyView(*this, db());
+        v.KSeFId = KSeF->GetKSeFID();
+        v.KSeFSource = KSeF->GetZrodloDanych();
+        v.KSeFValid = KSeF->CzyPoprawne();
+        v.KSeFChangeConfirmed = State.AsLoaded.KSeFModified;
+        v.KeyDataChanged = [this, party = v.Party] {
+            const TZapisKPVatBack& was = State.AsLoaded;
+            return KSeF->CzyZmieniono() || SettlementBasisChanged(party) || GetBookingDate() != was.BookingDate ||
+                   GetVatDate() != was.VatDate || GetReceiptDate() != was.ReceiptDate;
+        };
         return v;
     };
 

@@ -160,6 +160,20 @@ bool ActiveVatPayer(TADOConnection& db, int partyId);
 bool IdentifierCollides(TADOConnection& db, int id);
 // The codes carry one of the markers of a document outside KSeF: "BFK", "OFF" or "DI".
 bool HasKSeFMarker(const QString& codes);
+// What the settlement of an edited document rests on differs from its state as loaded: days to
+// pay, direction, amount, VAT type, counterparty, payment date, settlement rate.
+bool SettlementBasisChanged(const PartyView& v);
+// Another entry of the company that holds the KSeF number: the question naming it, or nothing.
+// The entry itself, its own sub-entries, its parent (when it has one) and that parent's other
+// sub-entries do not count; entries in the buffer are not the company's.
+std::optional<QString> KSeFNumberTaken(TADOConnection& db, int company, const QString& ksefId, int entryId,
+                                       int parentId);
+inline const QString kKSeFInvalidQuestion =
+    QStringLiteral("Co najmniej jeden identyfikator KSeF jest niepoprawny!\nCzy na pewno chcesz zapisać?");
+inline const QString kKSeFMarkerRefusal = QStringLiteral(
+    "Dokument posiadający numer KsEF nie może być oznaczony żadnym z symboli transakcji handlowych BFK, OFF ani DI.");
+inline const QString kKSeFKeyDataQuestion =
+    QStringLiteral("Ten dokument został zaimportowany, a teraz zmieniono jego kluczowe dane!\nCzy na pewno chcesz zapisać?");
 
 // The checks, named by what they guard.
 Outcome MarginSaleCode(const PartyView& v);               // 2

@@ -402,18 +402,22 @@ Outcome NotSettledOnSettledDocument(const PartyView& v)
                               false);
 }
 
+bool SettlementBasisChanged(const PartyView& v)
+{
+    const TZapisKPVatBack& was = *v.AsLoaded;
+    const bool typeDiffers = !v.RegisterEntry && v.VatType != was.VatType;
+    return v.DaysToPay != was.DaysToPay || v.Direction != was.Direction || typeDiffers ||
+           amountDiffers(v, was.SettlementAmount, was.SettlementAmountWal) || partyDiffers(v) ||
+           v.PaymentDate != was.PaymentDate || differs(v.SettlementRate, was.SettlementRate) ||
+           v.SettlementMultiplier != was.SettlementRateMultiplier;
+}
+
 // Check 33: a document settled at once by one document follows its changes when the user says so.
 Outcome ImmediateSettlementChanged(const PartyView& v)
 {
     if (!v.Editing || !(v.Settled || v.SettledByFinance) || v.AsLoaded->DaysToPay != 0)
         return std::nullopt;
-    const TZapisKPVatBack& was = *v.AsLoaded;
-    const bool typeDiffers = !v.RegisterEntry && v.VatType != was.VatType;
-    const bool changed = v.DaysToPay != was.DaysToPay || v.Direction != was.Direction || typeDiffers ||
-                         amountDiffers(v, was.SettlementAmount, was.SettlementAmountWal) || partyDiffers(v) ||
-                         v.PaymentDate != was.PaymentDate || differs(v.SettlementRate, was.SettlementRate) ||
-                         v.SettlementMultiplier != was.SettlementRateMultiplier;
-    if (!changed || settlingDocuments(v) != 1)
+    if (!SettlementBasisChanged(v) || settlingDocuments(v) != 1)
         return std::nullopt;
     return settlementDecision(QStringLiteral("Aktualizacja rozliczenia"),
                               QStringLiteral("Dokonano zmiany parametrów mających wpływ na rozliczenie dokumentu.\r\n"

@@ -42,6 +42,7 @@
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
@@ -91,6 +92,7 @@ void TFZapisKPVat::ResetForm()
     // Everything of the last entry goes: the state by value, then the controls.
     State = TZapisKPVatStan{};
     State.CarId = m_openingCar;
+    KSeF->Init();
     TitleBarArranged = false;
     // Each later use takes the next key, the one its opener's values were left under.
     if (!std::exchange(m_firstUseKeyTaken, false))
@@ -299,6 +301,8 @@ void TFZapisKPVat::loadRow()
 {
     const bool edit = Mode == 2;
     const int rowId = rowInt("ID");
+    if (edit)
+        KSeF->LoadFromFields(*RowData);
     // 8.1 a flat-rate entry whose revenue date lies on the other side of the end of 2020.
     if (TAktualnaFirma::IdRodzaju == 3) {
         const QDate revenue = RowIsoDate(db().Scalar(
@@ -728,7 +732,7 @@ void TFZapisKPVat::finishLoading()
         UstalRodzTransHandl->UstawOznaczenieKSeF(GetVatDate() >= QDate(2026, 2, 1) ? 1 : 0);
     } else {
         const QString codes = UstalRodzTransHandl->GetKody();
-        UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
+        UstalRodzTransHandl->PokazOznaczeniaKSeF(KSeF->GetKSeFID().isEmpty());
         UstalRodzTransHandl->SetKody(codes);
     }
 }

@@ -2,6 +2,7 @@
 // business event, a business event fills the entry (by "Wybierz" or a Ctrl+keypad shortcut),
 // remarks come from the dictionary by acronym or by list, and the receipt boxes, the JPK codes
 // and the KSeF marker are kept in step with one another.
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/ledger/ZapisKPVat.h"
 
 #include <QCheckBox>
@@ -143,6 +144,7 @@ void TFZapisKPVat::connectPartyHandlers()
     connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [this] { sbNiefiskalnyInfoClick(); });
     connect(wfcbFakturaDoParagonu, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbFakturaDoParagonuClick(); }); });
     connect(wfcbParagonRO, &QCheckBox::clicked, this, [this] { wfcbParagonROClick(); });
+    connect(KSeF->IDEdit, &QLineEdit::textEdited, this, [this] { KSeFIDEditChange(); });
     connect(wfcbNiefiskalny, &QCheckBox::clicked, this, [this] { wfcbNiefiskalnyClick(); });
     connect(wfcbParagonRODoPodrzednych, &QCheckBox::clicked, this, [this] { wfcbParagonRODoPodrzednychClick(); });
     connect(wfcbNiefiskalnyDoPodrzednych, &QCheckBox::clicked, this, [this] {
@@ -608,13 +610,12 @@ void TFZapisKPVat::sbNiefiskalnyInfoClick()
     ReceiptOptions::ShowNonFiscalInfo();
 }
 
-void TFZapisKPVat::UpdateKSeFMarker()
+void TFZapisKPVat::UpdateKSeFMarker(bool always)
 {
     const unsigned char marker = ReceiptOptions::KSeFMarker(GetIssueDate(), GetVatDate(), TAktualnaFirma::PlatnikVAT,
                                                              TypVAT->GetOssType(), GetVatType(),
                                                              wfcbParagonRO->isChecked());
-    // The entry form keeps no KSeF number of its own yet, so the marker button is always offered.
-    if (marker != 0)
-        UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
-    UstalRodzTransHandl->UstawOznaczenieKSeF(marker);
+    ReceiptOptions::ShowKSeFMarker(*UstalRodzTransHandl, marker, !KSeF->GetKSeFID().isEmpty(), always);
 }
+
+void TFZapisKPVat::KSeFIDEditChange() { UpdateKSeFMarker(true); }

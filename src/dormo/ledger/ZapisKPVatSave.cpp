@@ -30,6 +30,7 @@
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/ledger/ZapisKPVatChecks.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -359,6 +360,8 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("RodzajWspolczynnika"), std::max(0, RGOdliczenieVATRodzajWspolczynnika->currentIndex()));
     row.Ustaw(QStringLiteral("PITKasowy"), cbPITKasowy->isChecked() && booking.year() >= TLumira::MinYearPITKasowy);
     row.Ustaw(QStringLiteral("Art17bVAT"), cbArt17bVAT->isChecked());
+    for (const auto& [ksefColumn, ksefValue] : KSeF->SaveToParameters())
+        row.Ustaw(ksefColumn, ksefValue);
 
     if (Mode == 1)
         row.Wstaw(*connection);

@@ -32,6 +32,13 @@ unsigned char KSeFMarker(const QDate& issue, const QDate& vatDate, bool vatPayer
     return receipt ? 2 : 1;
 }
 
+void ShowKSeFMarker(TFUstalRodzTransHandl& codes, unsigned char marker, bool hasKSeFId, bool always)
+{
+    if (always || marker != 0)
+        codes.PokazOznaczeniaKSeF(!hasKSeFId);
+    codes.UstawOznaczenieKSeF(marker);
+}
+
 void InvoiceToReceiptClicked(const Boxes& boxes, TFUstalRodzTransHandl& codes, bool sale)
 {
     if (boxes.InvoiceToReceipt->isChecked()) {

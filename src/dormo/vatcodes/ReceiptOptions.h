@@ -31,6 +31,9 @@ void SetQuietly(QCheckBox* box, bool checked);
 // type, carry one.
 unsigned char KSeFMarker(const QDate& issue, const QDate& vatDate, bool vatPayer, int ossType, int vatType,
                          bool receipt);
+// Puts the document's KSeF marker into its codes. The marker button is offered exactly while the
+// document has no KSeF number: whenever a marker is due, or in every case (a typed number).
+void ShowKSeFMarker(TFUstalRodzTransHandl& codes, unsigned char marker, bool hasKSeFId, bool always);
 
 // "Faktura do paragonu" clicked (its notice already answered): ticked unticks the receipt boxes
 // and on a sale puts FP in place of RO and WEW; unticked takes FP out of a sale's codes.

@@ -38,6 +38,7 @@
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/VatDatePicker.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
@@ -286,11 +287,10 @@ void TFZapisRejestr::buildBasicTab()
     g->addLayout(vatDate, 2, 2, 1, 2);
     left->addWidget(GDaty);
 
-    // The KSeF values come with the KSeF frame; until then the group offers its preview.
-    KSeF = named(new QGroupBox(QStringLiteral(" KSeF "), body), "KSeF");
-    btPodgladKSeF = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), KSeF), "btPodgladKSeF");
-    (new QHBoxLayout(KSeF))->addWidget(btPodgladKSeF);
+    KSeF = named(new dormo::vatentry::TKSeFEdycja(body), "KSeF");
+    btPodgladKSeF = named(new QPushButton(QStringLiteral("Podgląd KSeF/PDF"), body), "btPodgladKSeF");
     left->addWidget(KSeF);
+    left->addWidget(btPodgladKSeF, 0, Qt::AlignLeft);
 
     GOdliczenia = named(new QGroupBox(QStringLiteral(" Odliczenie VAT "), body), "GOdliczenia");
     auto* o = new QGridLayout(GOdliczenia);
@@ -474,6 +474,7 @@ void TFZapisRejestr::connectHandlers()
     connect(wfcbFakturaDoParagonu, &QCheckBox::clicked, this,
             [this] { RunHandler([this] { wfcbFakturaDoParagonuClick(); }); });
     connect(wfcbParagonRO, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbParagonROClick(); }); });
+    connect(KSeF->IDEdit, &QLineEdit::textEdited, this, [this] { RunHandler([this] { KSeFIDEditChange(); }); });
     connect(wfcbNiefiskalny, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbNiefiskalnyClick(); }); });
     connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [] { ReceiptOptions::ShowNonFiscalInfo(); });
     // The code frame's chooser and clear buttons run through the form, which keeps the receipt

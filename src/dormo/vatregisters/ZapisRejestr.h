@@ -23,6 +23,9 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+namespace dormo::vatentry {
+class TKSeFEdycja;
+}
 class TADOConnection;
 class TFrHistoriaDokumentu;
 class TFrKlasyfikacje;
@@ -133,7 +136,7 @@ public:
     QLabel* LDataPowstania;
     QPushButton* B90;
     QLabel* L90;
-    QGroupBox* KSeF;
+    dormo::vatentry::TKSeFEdycja* KSeF;
     QPushButton* btPodgladKSeF;
     // " Odliczenie VAT ".
     QGroupBox* GOdliczenia;
@@ -307,7 +310,9 @@ public:
     void EPrzedmiotOpodatkowaniaChange();
     void btUwagiClick(QLineEdit* target);
     ReceiptOptions::Boxes receiptBoxes() const;
-    void UpdateKSeFMarker();
+    void UpdateKSeFMarker(bool always = false);
+    // The user typed in the KSeF number.
+    void KSeFIDEditChange();
     // A stored entry booked in the ledger (bound read; a failing read raises).
     bool HasLedgerNumber();
     void wfcbFakturaDoParagonuClick();

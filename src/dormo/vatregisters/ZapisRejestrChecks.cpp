@@ -38,6 +38,7 @@
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
@@ -307,23 +308,8 @@ public:
         // "Usuń" or "Aktualizuj" given in this run ends the step.
         if (f.Mode != 2 || f.FSettlementDecision != 0)
             return std::nullopt;
-        const TZapisRejestrBack& back = f.FBack;
-        TZapisKPVatBack was;
-        was.DaysToPay = back.DniDoZaplaty;
-        was.Direction = quint8(back.Kierunek);
-        was.SettlementAmount = back.KwotaRozrachunku;
-        was.SettlementAmountWal = back.KwotaRozrachunkuWal;
-        was.PartyKind = back.TypKontrahenta;
-        was.PartyId = back.IDKontrahenta;
-        was.PaymentDate = back.DataPlatnosci;
-        was.SettlementRate = back.KursRozliczenia;
-        was.SettlementRateMultiplier = back.PrzelicznikKursuRozliczenia;
-
-        EntryChecks::PartyView v = party();
-        v.AsLoaded = &was;
-        v.Editing = true;
-        v.RegisterEntry = true;
-        v.Id = f.GetObjectID();
+        const TZapisKPVatBack was = asLoaded();
+        EntryChecks::PartyView v = loadedParty(was);
         if (!settledByFinance)
             settledByFinance = lookUp(QStringLiteral("rozliczenia dokumentu dokumentami finansowymi"),
                                       [&] { return Dormos::CzyDokumentMa(21, v.Id, &db) != 0; });
@@ -340,6 +326,31 @@ public:
             return f.FSettlementDecision != 2;
         };
         return step;
+    }
+    // The edited entry as loaded, as the ledger's checks of the settlement read it.
+    TZapisKPVatBack asLoaded() const
+    {
+        const TZapisRejestrBack& back = f.FBack;
+        TZapisKPVatBack was;
+        was.DaysToPay = back.DniDoZaplaty;
+        was.Direction = quint8(back.Kierunek);
+        was.SettlementAmount = back.KwotaRozrachunku;
+        was.SettlementAmountWal = back.KwotaRozrachunkuWal;
+        was.PartyKind = back.TypKontrahenta;
+        was.PartyId = back.IDKontrahenta;
+        was.PaymentDate = back.DataPlatnosci;
+        was.SettlementRate = back.KursRozliczenia;
+        was.SettlementRateMultiplier = back.PrzelicznikKursuRozliczenia;
+        return was;
+    }
+    EntryChecks::PartyView loadedParty(const TZapisKPVatBack& was)
+    {
+        EntryChecks::PartyView v = party();
+        v.AsLoaded = &was;
+        v.Editing = true;
+        v.RegisterEntry = true;
+        v.Id = f.GetObjectID();
+        return v;
     }
     // 19
     Outcome duplicateNumber()
@@ -515,6 +526,22 @@ public:
                                    "członkami takiej grupy nie powinny podlegać opodatkowaniu VAT!\nCzy na pewno chcesz "
                                    "zapisać?")};
     }
+    // 34: the key data of a document imported from KSeF changed; "Tak" is not asked again.
+    Outcome ksefKeyData()
+    {
+        if (f.Mode != 2 || f.KSeF->GetZrodloDanych() == 0 || f.FBack.KSeFModyfikowany)
+            return std::nullopt;
+        const TZapisKPVatBack was = asLoaded();
+        const bool changed = f.KSeF->CzyZmieniono() || EntryChecks::SettlementBasisChanged(loadedParty(was)) ||
+                             f.GetVatType() != f.FLoadedVatType ||
+                             f.GetDataNaliczeniaVAT() != f.FBack.DataNaliczeniaVAT ||
+                             f.GetDataOtrzymania() != f.FBack.DataOtrzymania;
+        if (!changed)
+            return std::nullopt;
+        Step step{Box::Question, EntryChecks::kKSeFKeyDataQuestion};
+        step.OnYes = [this] { f.FBack.KSeFModyfikowany = true; };
+        return step;
+    }
     // 35
     Outcome identifierCollision()
     {
@@ -527,17 +554,41 @@ public:
                                    "polecenie \r\n'Przywracanie unikalności identyfikatorów zapisów', a następnie "
                                    "spróbuj wprowadzić niniejszy dokument raz jeszcze.")};
     }
-    // 38: the form keeps no KSeF number yet, so only the markers can answer.
+    // 36: a document with a KSeF number carries no marker saying it has none.
+    Outcome ksefWithMarker()
+    {
+        if (f.KSeF->GetKSeFID().isEmpty() || !EntryChecks::HasKSeFMarker(f.UstalRodzTransHandl->GetKody()))
+            return std::nullopt;
+        return Step{Box::Warning, EntryChecks::kKSeFMarkerRefusal};
+    }
+    // 37: the KSeF number is held by another entry of the company.
+    Outcome ksefTaken()
+    {
+        const std::optional<QString> question = EntryChecks::KSeFNumberTaken(
+            db, TAktualnaFirma::ID, f.KSeF->GetKSeFID(), f.GetObjectID(), f.FIDDokumentuNadrzednego);
+        if (!question)
+            return std::nullopt;
+        return Step{Box::Question, *question};
+    }
+    // 38
     Outcome ksefObligation()
     {
         const QDate vatDate = f.GetDataNaliczeniaVAT();
         const QDate issued = f.GetDataWystawienia();
         if ((vatDate < kKSeFObligation && issued < kKSeFObligation) || f.TypVAT->GetOssType() > 0 ||
-            f.GetVatType() <= 0 || EntryChecks::HasKSeFMarker(f.UstalRodzTransHandl->GetKody()))
+            f.GetVatType() <= 0 || !f.KSeF->GetKSeFID().isEmpty() ||
+            EntryChecks::HasKSeFMarker(f.UstalRodzTransHandl->GetKody()))
             return std::nullopt;
         return Step{Box::Question,
                     QStringLiteral("Dokumenty z obowiązkiem VAT po 1 lutego 2026 muszą posiadać nr KSeF albo jeden ze "
                                    "znaczników rodzajów transakcji handlowych BFK, OFF, DI.\r\nCzy kontynuować?")};
+    }
+    // 39: a badly formed KSeF number, receipt reference or address.
+    Outcome ksefValid()
+    {
+        if (f.KSeF->CzyPoprawne())
+            return std::nullopt;
+        return Step{Box::Question, EntryChecks::kKSeFInvalidQuestion};
     }
     // 40
     Outcome registerKind()
@@ -589,8 +640,12 @@ const StepFn kSteps[] = {
     &Steps::subordinateRegister,       // 30, 31
     &Steps::storeRates,                // 32
     &Steps::vatGroup,                  // 33
+    &Steps::ksefKeyData,               // 34
     &Steps::identifierCollision,       // 35
+    &Steps::ksefWithMarker,            // 36
+    &Steps::ksefTaken,                 // 37
     &Steps::ksefObligation,            // 38
+    &Steps::ksefValid,                 // 39
     &Steps::registerKind,              // 40
 };
 

@@ -38,6 +38,7 @@
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/VatDatePicker.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
@@ -137,6 +138,7 @@ void TFZapisRejestr::resetControls()
     ListaTerminPlatnosci->Init();
     ListaKluczWartosc->Init(TargetCommand);
     UstalRodzTransHandl->PokazOznaczeniaKSeF(false);
+    KSeF->Init();
 }
 
 void TFZapisRejestr::readParameters()
@@ -327,6 +329,8 @@ void TFZapisRejestr::loadNew()
 void TFZapisRejestr::loadRow()
 {
     const bool edit = Mode == 2;
+    if (edit)
+        KSeF->LoadFromFields(*RowData);
     const bool subordinate = FOperacjaZPoziomuKsiegi != 0;
     // 14.1
     FAmountsChanged = true;
@@ -659,8 +663,8 @@ void TFZapisRejestr::finishLoading()
     // 15.20
     FLoadedVatType = TypVAT->GetVatType();
     FLoadedOssType = TypVAT->GetOssType();
-    // 15.21 KSeF markers.
-    UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
+    // 15.21 KSeF markers: offered while the document has no KSeF number.
+    UstalRodzTransHandl->PokazOznaczeniaKSeF(KSeF->GetKSeFID().isEmpty());
     UstalRodzTransHandl->UstawOznaczenieKSeF(Mode == 1 && !FCopyMode && GetDataNaliczeniaVAT() >= QDate(2026, 2, 1) ? 1
                                                                                                                   : 0);
     if (edit || FCopyMode || subordinate)

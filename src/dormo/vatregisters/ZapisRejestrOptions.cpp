@@ -1,6 +1,7 @@
 // The VAT entry form's commands and options: remarks from the dictionary, the receipt boxes with
 // their JPK codes and KSeF marker, "+ 90 dni", the counterparty's payment term and the default of
 // "Nie podlega rozliczaniu", the art. 89a and 17b options, the VAT date box and the deduction kind.
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 
 #include <QCheckBox>
@@ -62,16 +63,15 @@ ReceiptOptions::Boxes TFZapisRejestr::receiptBoxes() const
     return {wfcbFakturaDoParagonu, wfcbParagonRO, wfcbNiefiskalny};
 }
 
-void TFZapisRejestr::UpdateKSeFMarker()
+void TFZapisRejestr::UpdateKSeFMarker(bool always)
 {
     const unsigned char marker =
         ReceiptOptions::KSeFMarker(GetDataWystawienia(), GetDataNaliczeniaVAT(), TAktualnaFirma::PlatnikVAT,
                                    TypVAT->GetOssType(), GetVatType(), wfcbParagonRO->isChecked());
-    // The form keeps no KSeF number of its own, so the marker button is offered whenever one is due.
-    if (marker != 0)
-        UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
-    UstalRodzTransHandl->UstawOznaczenieKSeF(marker);
+    ReceiptOptions::ShowKSeFMarker(*UstalRodzTransHandl, marker, !KSeF->GetKSeFID().isEmpty(), always);
 }
+
+void TFZapisRejestr::KSeFIDEditChange() { UpdateKSeFMarker(true); }
 
 bool TFZapisRejestr::HasLedgerNumber()
 {

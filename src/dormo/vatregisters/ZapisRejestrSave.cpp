@@ -32,6 +32,7 @@
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
@@ -110,13 +111,16 @@ QStringList sharedColumns()
                        QStringLiteral("ZWERYF_RODZ_TRANS_HAND"), QStringLiteral("NieDrukujUwagVAT"),
                        QStringLiteral("NIEFISKALNY"), QStringLiteral("WARIANT_WSTO"), QStringLiteral("TYP_OSS"),
                        QStringLiteral("ID_STAWKI_VAT_UE"), QStringLiteral("KRAJ_ROZP_WYS"),
-                       QStringLiteral("RodzajWspolczynnika"), QStringLiteral("Art17bVAT")};
+                       QStringLiteral("RodzajWspolczynnika"), QStringLiteral("Art17bVAT"), QStringLiteral("KSeF_ID"),
+                       QStringLiteral("KSeF_Data_Potwierdzenia"), QStringLiteral("KSeF_Data_Wyslania"),
+                       QStringLiteral("KSeF_UPO_URL"), QStringLiteral("KSeF_UPO_Reference"),
+                       QStringLiteral("KSeF_Zrodlo_Danych"), QStringLiteral("KSeF_Modyfikowany")};
 }
 
 const QStringList& insertColumns()
 {
     // A new row also gets its ledger columns: description, column, ledger number 0, no ledger
-    // amount, and the fuel flag; the KSeF columns start empty.
+    // amount, and the fuel flag.
     static const QStringList columns =
         sharedColumns() + QStringList{QStringLiteral("OPIS_ZDARZENIA"), QStringLiteral("KOLUMNA"),
                                       QStringLiteral("NR_ZAPISU_KSIEGI"), QStringLiteral("KWOTA_ZAPISU"),
@@ -333,6 +337,8 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("ZWERYF_RODZ_TRANS_HAND"), UstalRodzTransHandl->Zweryfikowano);
     row.Ustaw(QStringLiteral("RodzajWspolczynnika"), std::max(0, RGOdliczenieVATRodzajWspolczynnika->currentIndex()));
     row.Ustaw(QStringLiteral("Art17bVAT"), cbArt17bVAT->isChecked());
+    for (const auto& [ksefColumn, ksefValue] : KSeF->SaveToParameters())
+        row.Ustaw(ksefColumn, ksefValue);
 
     if (Mode == 1) {
         // The ledger's part of a new row: no column, amount or description of its own.

@@ -5,10 +5,14 @@
 #include <utility>
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QTimeEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/currencies/KursWalutyEdycja.h"
+#include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborRozliczenia.h"
@@ -28,6 +33,7 @@
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/periods/Informacja.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
@@ -678,3 +684,147 @@ TEST_F(EntryChecksTest, ATaxedSaleWithinTheCompanysVatGroupAsksFirst)
     EXPECT_NE(Saved(QStringLiteral("FS 53/2"), sale(QStringLiteral("FS 53/2"), QDate(2025, 4, 1), QStringLiteral("23 %"))), 0);
     EXPECT_NE(Saved(QStringLiteral("FS 53/3"), sale(QStringLiteral("FS 53/3"), QDate(2025, 3, 10), QStringLiteral("NP"))), 0);
 }
+
+namespace {
+
+// The KSeF data typed on a new ledger entry are saved with it and shown again by "Popraw"; a
+// second save keeps them, and one that clears the sending date writes NULL.
+TEST_F(EntryChecksTest, TheKSeFDataOfAnEntryAreSavedAndShownAgain)
+{
+    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const QString ref = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
+    const QString url = QStringLiteral("https://ksef.mf.gov.pl/upo/") + ref;
+    const QDateTime sent(QDate(2025, 3, 10), QTime(14, 30, 5));
+    const int entry = Saved(QStringLiteral("FV 9/2025"), [&](TFZapisKPVat& form) {
+        Sale(form, QStringLiteral("FV 9/2025"), 100.00);
+        form.KSeF->IDEdit->setText(number);
+        form.KSeF->DataWyslaniaNotNullCheckBox->click();
+        form.KSeF->DataWyslaniaEdit->setDate(sent.date());
+        form.KSeF->CzasWyslaniaEdit->setTime(sent.time());
+        form.KSeF->UPOURLEdit->setText(url);
+        Q_EMIT form.KSeF->UPOURLEdit->editingFinished();
+    });
+    ASSERT_GT(entry, 0);
+    const auto column = [&](const char* name) {
+        return Value(QStringLiteral("select %1 from KP_ZAPIS where ID = :id").arg(QString::fromLatin1(name)), entry);
+    };
+    EXPECT_EQ(column("KSeF_ID").toString(), number);
+    EXPECT_EQ(column("KSeF_UPO_URL").toString(), url);
+    EXPECT_EQ(column("KSeF_UPO_Reference").toString(), ref);
+    EXPECT_EQ(column("KSeF_Zrodlo_Danych").toInt(), 0);
+    EXPECT_TRUE(column("KSeF_Data_Potwierdzenia").isNull());
+    EXPECT_TRUE(column("KSeF_Modyfikowany").toBool()) << "a number typed by hand is a change of the data";
+
+    EXPECT_TRUE(Open(entry, [&](TFZapisKPVat& form) {
+        EXPECT_EQ(form.KSeF->GetKSeFID(), number);
+        EXPECT_EQ(form.KSeF->GetDataWyslania(), sent);
+        EXPECT_TRUE(form.KSeF->GetDataPotwierdzenia().isNull());
+        EXPECT_EQ(form.KSeF->GetUPOReference(), ref);
+        EXPECT_TRUE(form.KSeF->CzyZmieniono()) << "the stored mark was not loaded";
+        form.KSeF->DataWyslaniaNotNullCheckBox->click();
+        form.BOK->click();
+    }));
+    EXPECT_EQ(column("KSeF_ID").toString(), number);
+    EXPECT_TRUE(column("KSeF_Data_Wyslania").isNull());
+    EXPECT_TRUE(column("KSeF_Modyfikowany").toBool());
+}
+
+} // namespace
+
+namespace {
+
+// OK with KSeF data: a malformed number asks, a number held by another entry asks naming it, a
+// number beside a marker saying there is none refuses; "Nie" (or the refusal) keeps the form open
+// and nothing is saved, "Tak" saves.
+TEST_F(EntryChecksTest, OKAsksOrRefusesWhatTheKSeFDataForbid)
+{
+    const QString held = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const int holder = Saved(QStringLiteral("FV 20/2025"), [&](TFZapisKPVat& form) {
+        Sale(form, QStringLiteral("FV 20/2025"), 100.00);
+        form.KSeF->IDEdit->setText(held);
+    });
+    ASSERT_GT(holder, 0);
+
+    struct Case
+    {
+        const char* name;
+        QString number;
+        QString codes;
+        QString box;  // the box OK shows
+        bool yesSaves; // a question: "Tak" goes on
+    };
+    const Case cases[] = {
+        {"a malformed number", QStringLiteral("5260250995-2025"), QString(),
+         QStringLiteral("Co najmniej jeden identyfikator KSeF jest niepoprawny!\nCzy na pewno chcesz zapisać?"), true},
+        {"a number held by another entry", held, QString(),
+         QStringLiteral("Ten numer KSeF (") + held + QStringLiteral(") jest już przypisany do zapisu nr FV 20/2025 z "
+                                                                    "dnia 10.03.2025\r\n Czy kontynuować?"),
+         true},
+        {"a number with the marker BFK", QStringLiteral("5260250995-20250311-0123456789AB-CD"), QStringLiteral("BFK"),
+         QStringLiteral("Dokument posiadający numer KsEF nie może być oznaczony żadnym z symboli transakcji "
+                        "handlowych BFK, OFF ani DI."),
+         false},
+    };
+    int n = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString document = QStringLiteral("FV %1/2025").arg(++n);
+        const auto fill = [&](TFZapisKPVat& form) {
+            Sale(form, document, 100.00);
+            form.KSeF->IDEdit->setText(c.number);
+            if (!c.codes.isEmpty())
+                form.UstalRodzTransHandl->SetKody(c.codes);
+        };
+        // Before February 2026 a marker does not suit the document: it is kept on purpose.
+        if (!c.codes.isEmpty())
+            Ui->QueueAnswer(QStringLiteral("Czy usunąć te kody z listy?"), IDNO);
+        Ui->QueueAnswer(c.box, c.yesSaves ? IDNO : IDOK);
+        EXPECT_FALSE(Open(0, [&](TFZapisKPVat& form) {
+            fill(form);
+            form.BOK->click();
+        })) << "the form closed";
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where NR_DOKUMENTU = :nr"),
+                              {{QStringLiteral("nr"), document}})
+                      .toInt(),
+                  0);
+        if (!c.yesSaves)
+            continue;
+        Ui->QueueAnswer(c.box, IDYES);
+        EXPECT_GT(Saved(document, fill), 0) << "\"Tak\" did not save";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An entry imported from KSeF asks before its key data change; "Nie" keeps the form open, "Tak"
+// saves; an unchanged one asks nothing.
+TEST_F(EntryChecksTest, ChangingTheKeyDataOfAnImportedEntryAsksFirst)
+{
+    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const int entry = Saved(QStringLiteral("FV 40/2025"), [&](TFZapisKPVat& form) {
+        Sale(form, QStringLiteral("FV 40/2025"), 100.00);
+        form.KSeF->IDEdit->setText(number);
+    });
+    ASSERT_GT(entry, 0);
+    Db().Exec(QStringLiteral("update KP_ZAPIS set KSeF_Zrodlo_Danych = 3, KSeF_Modyfikowany = 0 where ID = :id"),
+              {{QStringLiteral("id"), entry}});
+    const QString question =
+        QStringLiteral("Ten dokument został zaimportowany, a teraz zmieniono jego kluczowe dane!\nCzy na pewno chcesz "
+                       "zapisać?");
+    EXPECT_TRUE(Open(entry, [](TFZapisKPVat& form) { form.BOK->click(); })) << "an unchanged entry did not save";
+    const auto retype = [](TFZapisKPVat& form) {
+        form.KSeF->IDEdit->setText(QStringLiteral("5260250995-20250310-0123456789AB-CE"));
+        form.BOK->click();
+    };
+    Ui->QueueAnswer(question, IDNO);
+    EXPECT_FALSE(Open(entry, retype)) << "\"Nie\" closed the form";
+    Ui->QueueAnswer(question, IDYES);
+    EXPECT_TRUE(Open(entry, retype)) << "\"Tak\" did not save";
+    EXPECT_EQ(Value(QStringLiteral("select KSeF_ID from KP_ZAPIS where ID = :id"), entry).toString(),
+              QStringLiteral("5260250995-20250310-0123456789AB-CE"));
+    EXPECT_TRUE(Value(QStringLiteral("select KSeF_Modyfikowany from KP_ZAPIS where ID = :id"), entry).toBool());
+}
+
+} // namespace

@@ -51,6 +51,7 @@
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/Informacja.h"
 #include "dormo/vatcodes/EdycjaRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatcodes/WyborRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
@@ -2472,3 +2473,42 @@ TEST_F(ZapisRejestrTest, APartyTakenFromTheNipDropDownMovesTheFocusOn)
             true));
     }
 }
+
+namespace {
+
+// The KSeF number typed on a VAT entry is saved with it and shown by "Popraw"; a second entry
+// with the same number asks, naming the first, and "Nie" keeps the form open; a marker beside a
+// number refuses under "Uwaga!".
+TEST_F(ZapisRejestrTest, TheKSeFNumberIsSavedShownAgainAndGuardedAgainstRepeatsAndMarkers)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("FV 1/2025"));
+        form.KSeF->IDEdit->setText(number);
+    }));
+    const int id = IdOf(QStringLiteral("FV 1/2025"));
+    EXPECT_EQ(Stored(QStringLiteral("FV 1/2025"), {QStringLiteral("KSeF_ID")}).value(QStringLiteral("ksef_id")).toString(),
+              number);
+    EXPECT_TRUE(Edit(*list, id, [&](TFZapisRejestr& form) { EXPECT_EQ(form.KSeF->GetKSeFID(), number); }));
+
+    Ui->QueueAnswer(QStringLiteral("Ten numer KSeF (") + number +
+                        QStringLiteral(") jest już przypisany do zapisu nr FV 1/2025 z dnia"),
+                    IDNO);
+    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+    EXPECT_FALSE(Save(*list, [&](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("FV 2/2025"));
+        form.KSeF->IDEdit->setText(number);
+    }));
+    Ui->QueueAnswer(QStringLiteral("Dokument posiadający numer KsEF nie może być oznaczony"), IDOK);
+    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+    EXPECT_FALSE(Save(*list, [&](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("FV 3/2025"));
+        form.KSeF->IDEdit->setText(QStringLiteral("5260250995-20250311-0123456789AB-CD"));
+        form.UstalRodzTransHandl->SetKody(QStringLiteral("BFK"));
+    }));
+    EXPECT_EQ(Entries(), 1);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The "KSeF" group of an entry: which numbers, receipt references and addresses it accepts, how it
+// fills one receipt field from the other, what counts as a change of the loaded data, and what it
+// hands to the entry's save.
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include <QApplication>
+#include <QHash>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dormo/vatentry/KSeFEdycja.h"
+
+namespace ksef_frame_test {
+
+using dormo::vatentry::TKSeFEdycja;
+namespace ksef = dormo::vatentry::ksef;
+
+const QString kRef = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
+const QString kOtherRef = QStringLiteral("20250311-SE-0123456789-ABCDEF0123-4F");
+const QString kUrl = QStringLiteral("https://ksef.mf.gov.pl/upo/") + kRef;
+
+TEST(KSeFFrameTest, TheFormsOfNumbersReferencesAndAddresses)
+{
+    struct Case
+    {
+        QString id;
+        bool valid;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {QStringLiteral("5260250995-20250310-0123456789AB-CD"), true},
+             {QStringLiteral("5260250995-20250230-0123456789AB-CD"), false}, // no such day
+             {QStringLiteral("5260250995-20250310-0123456789ab-CD"), false}, // lower case
+             {QStringLiteral("526025099-20250310-0123456789AB-CD"), false},
+             {QStringLiteral("5260250995-20250310-0123456789AB-CD1"), false},
+             {QString(), false}})
+        EXPECT_EQ(ksef::IdIsValid(c.id), c.valid) << c.id.toStdString();
+    for (const Case& c : std::initializer_list<Case>{{kRef, true},
+                                                     {QStringLiteral("20251310-SE-0123456789-ABCDEF0123-4F"), false},
+                                                     {QStringLiteral("20250310-S-0123456789-ABCDEF0123-4F"), false},
+                                                     {QString(), false}})
+        EXPECT_EQ(ksef::UpoRefIsValid(c.id), c.valid) << c.id.toStdString();
+    for (const Case& c : std::initializer_list<Case>{{kUrl, true},
+                                                     {kUrl + u'/', true},
+                                                     {QStringLiteral("http://ksef.mf.gov.pl/upo/") + kRef, false},
+                                                     {kUrl + QStringLiteral("?x=1"), false},
+                                                     {QStringLiteral("https:///upo/") + kRef, false},
+                                                     {QStringLiteral("https://ksef.mf.gov.pl/upo/"), false},
+                                                     {QStringLiteral("ksef"), false}})
+        EXPECT_EQ(ksef::UpoUrlIsValid(c.id), c.valid) << c.id.toStdString();
+    EXPECT_EQ(ksef::UpoUrlRef(kUrl), kRef);
+    EXPECT_EQ(ksef::UpoUrlMake(1, kRef), kUrl);
+    EXPECT_EQ(ksef::UpoUrlMake(1, QStringLiteral("x")), QString());
+}
+
+TEST(KSeFFrameTest, ClearedFrameShowsNothingSetAndAnUnknownStatus)
+{
+    TKSeFEdycja frame;
+    frame.Init();
+    EXPECT_FALSE(frame.DataWyslaniaNotNullCheckBox->isChecked());
+    EXPECT_FALSE(frame.DataPotwierdzeniaNotNullCheckBox->isChecked());
+    for (QWidget* picker : std::initializer_list<QWidget*>{frame.DataWyslaniaEdit, frame.CzasWyslaniaEdit,
+                                                           frame.DataPotwierdzeniaEdit, frame.CzasPotwierdzeniaEdit})
+        EXPECT_FALSE(picker->isEnabled()) << picker->objectName().toStdString();
+    EXPECT_EQ(frame.StatusTextLabel->text(), QStringLiteral("Nieznany/Nie dotyczy"));
+    EXPECT_EQ(frame.TrybTextLabel->text(), QStringLiteral("<Brak>"));
+    EXPECT_EQ(frame.GetZrodloDanych(), 0);
+    EXPECT_TRUE(frame.CzyPoprawne());
+    EXPECT_FALSE(frame.CzyZmieniono());
+    EXPECT_FALSE(frame.UPOURLButton->isEnabled());
+    frame.SetStatus(1);
+    frame.SetStatusBlad(2);
+    EXPECT_EQ(frame.StatusTextLabel->text(), QStringLiteral("Niepotwierdzony (klucz niezgodny)"));
+    frame.SetTryb(ksef::ModeFromCode(QStringLiteral("  online ")));
+    EXPECT_EQ(frame.TrybTextLabel->text(), QStringLiteral("KSeF Online"));
+    frame.SetTryb(ksef::ModeFromCode(QStringLiteral("Offline 24")));
+    EXPECT_EQ(frame.TrybTextLabel->text(), QString());
+}
+
+TEST(KSeFFrameTest, LeavingOneReceiptFieldFillsTheOtherOnlyWhenItIsEmpty)
+{
+    TKSeFEdycja frame;
+    frame.Init();
+    frame.UPOURLEdit->setText(kUrl);
+    Q_EMIT frame.UPOURLEdit->editingFinished();
+    EXPECT_EQ(frame.GetUPOReference(), kRef);
+    EXPECT_TRUE(frame.UPOURLButton->isEnabled());
+
+    frame.Clear();
+    frame.UPOReferenceEdit->setText(kRef);
+    Q_EMIT frame.UPOReferenceEdit->editingFinished();
+    EXPECT_EQ(frame.GetUPOURL(), kUrl);
+
+    // A typed reference stays as typed; differing from the address it makes the data wrong.
+    frame.Clear();
+    frame.UPOReferenceEdit->setText(kOtherRef);
+    frame.UPOURLEdit->setText(kUrl);
+    Q_EMIT frame.UPOURLEdit->editingFinished();
+    EXPECT_EQ(frame.GetUPOReference(), kOtherRef);
+    EXPECT_FALSE(frame.CzyPoprawne());
+    EXPECT_TRUE(frame.UPOURLEdit->styleSheet().contains(QStringLiteral("255, 192, 192")));
+    EXPECT_TRUE(frame.UPOReferenceEdit->styleSheet().contains(QStringLiteral("255, 192, 192")));
+
+    frame.Clear();
+    frame.IDEdit->setText(QStringLiteral("5260250995-20250310"));
+    EXPECT_FALSE(frame.CzyPoprawne());
+    EXPECT_TRUE(frame.IDEdit->styleSheet().contains(QStringLiteral("255, 192, 192")));
+    frame.UPOURLEdit->setText(QStringLiteral("https://ksef.mf.gov.pl/upo/zle"));
+    EXPECT_FALSE(frame.UPOURLButton->isEnabled());
+}
+
+TEST(KSeFFrameTest, WhatCountsAsAChangeOfTheLoadedData)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(TKSeFEdycja&)> step;
+        bool changed;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](TKSeFEdycja&) {}, false},
+        {"a new receipt address", [](TKSeFEdycja& f) { f.UPOURLEdit->setText(kUrl); }, false},
+        {"a new receipt reference", [](TKSeFEdycja& f) { f.UPOReferenceEdit->setText(kRef); }, false},
+        {"blanks around the number", [](TKSeFEdycja& f) { f.IDEdit->setText(f.IDEdit->text() + u' '); }, false},
+        {"one character of the number",
+         [](TKSeFEdycja& f) { f.IDEdit->setText(QStringLiteral("5260250995-20250310-0123456789AB-CE")); }, true},
+        {"the sending box ticked", [](TKSeFEdycja& f) { f.DataWyslaniaNotNullCheckBox->click(); }, true},
+        {"the confirmation time", [](TKSeFEdycja& f) { f.CzasPotwierdzeniaEdit->setTime(QTime(9, 0, 1)); }, true},
+        {"the stored mark", [](TKSeFEdycja& f) { f.SetModyfikowany(true); }, true},
+    };
+    for (const Case& c : cases) {
+        TKSeFEdycja frame;
+        frame.Init();
+        frame.SetKSeFID(QStringLiteral("5260250995-20250310-0123456789AB-CD"));
+        frame.SetDataPotwierdzenia(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        c.step(frame);
+        EXPECT_EQ(frame.CzyZmieniono(), c.changed) << c.what;
+    }
+
+    // What the save binds: a date not set is NULL, a set one its moment, the mark the change.
+    TKSeFEdycja frame;
+    frame.Init();
+    frame.SetDataPotwierdzenia(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    frame.SetZrodloDanych(3);
+    QHash<QString, QVariant> saved;
+    for (const auto& [column, value] : frame.SaveToParameters())
+        saved.insert(column, value);
+    EXPECT_TRUE(saved.value(QStringLiteral("KSeF_Data_Wyslania")).isNull());
+    EXPECT_EQ(saved.value(QStringLiteral("KSeF_Data_Potwierdzenia")).toDateTime(),
+              QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    EXPECT_EQ(saved.value(QStringLiteral("KSeF_Zrodlo_Danych")).toInt(), 3);
+    EXPECT_EQ(saved.value(QStringLiteral("KSeF_Modyfikowany")).toBool(), false);
+    EXPECT_TRUE(saved.contains(QStringLiteral("KSeF_ID")));
+    EXPECT_FALSE(saved.contains(QStringLiteral("KSeF_Status")));
+}
+
+} // namespace ksef_frame_test
