@@ -19,6 +19,8 @@
 #include <tuple>
 
 #include "dormo/framework/RowFields.h"
+#include "platform/base/MsgBox.h"
+#include "platform/base/UrlOpener.h"
 
 namespace dormo::vatentry {
 
@@ -232,6 +234,7 @@ TKSeFEdycja::TKSeFEdycja(QWidget* parent) : QFrame(parent)
     connect(IDEdit, &QLineEdit::editingFinished, this, [this] { RefreshControls(); });
     connect(UPOURLEdit, &QLineEdit::textChanged, this, [this] { RefreshControls(); });
     connect(UPOReferenceEdit, &QLineEdit::textChanged, this, [this] { RefreshControls(); });
+    connect(UPOURLButton, &QToolButton::clicked, this, [this] { UPOURLButtonClick(); });
     connect(UPOURLEdit, &QLineEdit::editingFinished, this, [this] { UPOURLEditExit(); });
     connect(UPOReferenceEdit, &QLineEdit::editingFinished, this, [this] { UPOReferenceEditExit(); });
     RefreshControls();
@@ -452,6 +455,16 @@ void TKSeFEdycja::RefreshControls()
     UPOURLButton->setEnabled(urlValid);
     StatusTextLabel->setText(ksef::StatusText(m_status, m_keyStatus));
     TrybTextLabel->setText(ksef::ModeName(m_mode));
+}
+
+// The official receipt of the invoice opens at its address in the browser.
+void TKSeFEdycja::UPOURLButtonClick()
+{
+    const QString url = GetUPOURL().trimmed();
+    if (!ksef::UpoUrlIsValid(url))
+        return;
+    if (!OpenUrl(QUrl(url)))
+        MsgBox(QStringLiteral("Nie udało się otworzyć adresu UPO:\n") + url, QStringLiteral("Uwaga"), MB_ICONWARNING);
 }
 
 } // namespace dormo::vatentry

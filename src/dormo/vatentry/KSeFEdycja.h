@@ -123,6 +123,7 @@ private:
     };
     void SaveLast();
     void UPOURLEditExit();
+    void UPOURLButtonClick();
     void UPOReferenceEditExit();
     void setMoment(QCheckBox* box, QDateEdit* date, QTimeEdit* time, const QDateTime& when);
 

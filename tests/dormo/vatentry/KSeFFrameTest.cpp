@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "dormo/vatentry/KSeFEdycja.h"
+#include "platform/base/UrlOpener.h"
 
 namespace ksef_frame_test {
 
@@ -93,6 +94,15 @@ TEST(KSeFFrameTest, LeavingOneReceiptFieldFillsTheOtherOnlyWhenItIsEmpty)
     Q_EMIT frame.UPOURLEdit->editingFinished();
     EXPECT_EQ(frame.GetUPOReference(), kRef);
     EXPECT_TRUE(frame.UPOURLButton->isEnabled());
+    // The button opens the receipt at its address.
+    QList<QUrl> opened;
+    const UrlOpener previous = InstallUrlOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    frame.UPOURLButton->click();
+    InstallUrlOpener(previous);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(kUrl)});
 
     frame.Clear();
     frame.UPOReferenceEdit->setText(kRef);
