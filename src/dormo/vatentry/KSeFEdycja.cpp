@@ -20,6 +20,7 @@
 
 #include "dormo/framework/RowFields.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/base/UrlOpener.h"
 
 namespace dormo::vatentry {
