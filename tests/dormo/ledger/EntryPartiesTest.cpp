@@ -33,6 +33,7 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
@@ -532,6 +533,27 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
             EXPECT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("RO")) >= 0);
         }));
     }
+
+    // A KSeF number typed in takes the markers' place: the marker button goes with the marker,
+    // and both come back when the number is emptied.
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        form.SetDirection(1);
+        form.SetBookingDate(QDate(2026, 2, 1));
+        form.UstalRodzTransHandl->SetKody(QString());
+        form.wfcbParagonRO->click();
+        ASSERT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("DI")) >= 0);
+        const auto type = [&form](const QString& text) {
+            form.KSeF->IDEdit->setText(text);
+            Q_EMIT form.KSeF->IDEdit->textEdited(text);
+        };
+        type(QStringLiteral("5260250995-20260201-0123456789AB-CE"));
+        EXPECT_TRUE(form.UstalRodzTransHandl->btOFF->isHidden());
+        EXPECT_FALSE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("DI")) >= 0);
+        type(QString());
+        EXPECT_FALSE(form.UstalRodzTransHandl->btOFF->isHidden());
+        EXPECT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("DI")) >= 0);
+        EXPECT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("RO")) >= 0);
+    }));
 }
 
 TEST_F(EntryPartiesTest, AltKeysSelectTabsAndNinetyDaysCountFromTheBookingDate)
