@@ -27,6 +27,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/Helpers.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
@@ -673,6 +674,8 @@ QPointer<TFKonfiguracjaUprawnien> KonfiguracjaUprawnienEditor;
 
 void RegisterUsers()
 {
+    // The password's hash the user form writes never goes into a diagnostic text.
+    DeclareSecretParameter(QStringLiteral("HASLOS"));
     RegisterEditorClass<TFUzytkownik>(QStringLiteral("TFUzytkownik"), UzytkownikEditor);
     RegisterEditorClass<TFGrupa>(QStringLiteral("TFGrupa"), GrupaEditor);
     RegisterBrowser({UserKind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFUzytkownikB(owner); });

@@ -50,9 +50,10 @@ void TDataM::SetOptionalDateParameter(TParameter* parameter, const TDateTime& da
 
 void TDataM::SetIntegerParameter(TParameter* parameter)
 {
-    // Callers mean NULL: a value left from an earlier run of the command must not be stored.
+    // Callers mean NULL: a value left from an earlier run of the command must not be stored. A
+    // null of a type, so the command's description tells it from a value never given.
     parameter->DataType = ftInteger;
-    parameter->Value = QVariant();
+    parameter->Value = QVariant(QMetaType::fromType<int>());
 }
 
 void TDataM::AddParameter(TADOCommand* command, TFieldType dataType, TParameterDirection direction,

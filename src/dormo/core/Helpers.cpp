@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTreeView>
@@ -18,7 +19,9 @@
 #include "dormo/core/FileAssociations.h"
 #include "dormo/core/Scoped.h"
 #include "platform/base/Context.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/db/Session.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/DataCzas.h"
 #include "platform/vcl/DateTime.h"
@@ -205,6 +208,60 @@ QString QuoteWith(const QString& text, QChar character)
 QString EncloseWith(const QString& text, const QString& prefix, const QString& suffix)
 {
     return prefix + text + suffix;
+}
+
+namespace {
+
+QSet<QString>& secretParameters()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+QString secretKey(const QString& name)
+{
+    return (name.startsWith(u'@') ? name.mid(1) : name).toLower();
+}
+
+QString parameterValueText(const TParameter& parameter)
+{
+    if (!parameter.Value.isValid())
+        return QStringLiteral(" BRAK ");
+    if (parameter.Value.isNull())
+        return QStringLiteral(" - ");
+    if (IsSecretParameter(parameter.Name))
+        return kSecretMask;
+    return dormo::db::ToEngineValue(parameter.Value).toString();
+}
+
+} // namespace
+
+void DeclareSecretParameter(const QString& name)
+{
+    secretParameters().insert(secretKey(name));
+}
+
+bool IsSecretParameter(const QString& name)
+{
+    return secretParameters().contains(secretKey(name));
+}
+
+QString& CommandParametersText(const QString& sql, TParameters& parameters, int format, QString& text)
+{
+    text.clear();
+    if (format != 1)
+        return text;
+    text = sql + QStringLiteral("\r\n");
+    for (int i = 0; i < parameters.Count(); ++i) {
+        const TParameter& parameter = *parameters.Items(i);
+        text += parameter.Name + QStringLiteral(" : ") + parameterValueText(parameter) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QString& CommandParametersText(TADOCommand* command, int format, QString& text)
+{
+    return CommandParametersText(command->CommandText(), *command->Parameters(), format, text);
 }
 
 void ReplaceOrAddMemoLine(QPlainTextEdit* memo, const QString& fragment, const QString& line)

@@ -13,6 +13,7 @@
 class QObject;
 class QPlainTextEdit;
 class QWidget;
+class TADOCommand;
 
 // Starts a program, or opens a document in the program its type is associated with. The
 // working folder is the program's own folder when inProgramFolder is set, else the file's.
@@ -42,6 +43,19 @@ QString ReplaceQuotes(const QString& text, QChar character);
 QString QuoteWith(const QString& text, QChar character);
 // prefix + text + suffix, as "(" and ")" around an IN list.
 QString EncloseWith(const QString& text, const QString& prefix, const QString& suffix);
+
+// The description of a database command for the event log. Format 1 makes the text the command's
+// SQL text, "\r\n", then one line "name : value\r\n" per parameter in the command's order, the
+// value " BRAK " for a parameter never assigned (an invalid value) and " - " for a NULL (a null
+// value of a type); the value of a parameter declared secret is replaced by kSecretMask, so no
+// password or key reaches the log. Any other format makes the text empty. Fills text and returns it.
+QString& CommandParametersText(TADOCommand* command, int format, QString& text);
+QString& CommandParametersText(const QString& sql, TParameters& parameters, int format, QString& text);
+inline const QString kSecretMask = QStringLiteral("********");
+// Parameters (named as the columns they write; without case, "@" aside) whose values are secrets:
+// the modules that store them declare them once at start-up.
+void DeclareSecretParameter(const QString& name);
+bool IsSecretParameter(const QString& name);
 
 // Replaces every line of the memo that contains fragment by line; appends line when none does.
 void ReplaceOrAddMemoLine(QPlainTextEdit* memo, const QString& fragment, const QString& line);

@@ -316,7 +316,8 @@ void TDataField::Store(TParameters* parameters)
         auto* box = as<QComboBox>(*this, Control);
         parameter->DataType = ftInteger;
         // No chosen item stores NULL: there is no code to store.
-        parameter->Value = box->currentIndex() < 0 ? QVariant() : QVariant(box->currentData().toInt());
+        parameter->Value =
+            box->currentIndex() < 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(box->currentData().toInt());
         break;
     }
     case 'd': {
@@ -359,7 +360,8 @@ void TDataField::Store(TParameters* parameters)
     case 'n': {
         const Qt::CheckState state = as<QCheckBox>(*this, Control)->checkState();
         parameter->DataType = ftInteger;
-        parameter->Value = state == Qt::PartiallyChecked ? QVariant() : QVariant(state == Qt::Checked ? 1 : 0);
+        parameter->Value =
+            state == Qt::PartiallyChecked ? QVariant(QMetaType::fromType<int>()) : QVariant(state == Qt::Checked ? 1 : 0);
         break;
     }
     case 'q':

@@ -10,10 +10,12 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/Helpers.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Tex.h"
 #include "dormo/framework/Skylet.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
@@ -180,6 +182,17 @@ QString TFFormatkaEdit::Execute(int mode, TADODataSet* row, TADOCommand* command
     return QString();
 }
 
+void TFFormatkaEdit::logFailedSave(const Exception& e, const QString& sql, TParameters& parameters) const
+{
+    // The log names the statement and the values it was given; the user's message stays short.
+    QString description;
+    CommandParametersText(sql, parameters, 1, description);
+    if (description.endsWith(QStringLiteral("\r\n")))
+        description.chop(2);
+    THandleException::SaveToEventLog(
+        e, QStringLiteral("Zapis rekordu w oknie %1 nie powiódł się. Polecenie:\n%2").arg(objectName(), description));
+}
+
 bool TFFormatkaEdit::executeStatement()
 {
     TADOConnection* connection = Connection();
@@ -214,6 +227,8 @@ bool TFFormatkaEdit::executeStatement()
             }
         }
     } catch (const Exception& e) {
+        logFailedSave(e, inserted ? inserted->CommandText() : TargetCommand->CommandText(),
+                      inserted ? *inserted->Parameters() : *TargetCommand->Parameters());
         inserted.reset();
         if (connection)
             connection->RollbackTrans();

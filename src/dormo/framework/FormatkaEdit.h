@@ -19,6 +19,7 @@
 #include "dormo/framework/Formatka.h"
 #include "dormo/framework/LinkedDocuments.h"
 
+class Exception;
 class TADOCommand;
 class TADOConnection;
 class TADODataSet;
@@ -109,6 +110,8 @@ protected:
 
 private:
     bool executeStatement();
+    // An event-log entry of a save that failed: the form, the statement with its values and the cause.
+    void logFailedSave(const Exception& e, const QString& sql, TParameters& parameters) const;
 
     TPendingDocuments m_pending;
     bool m_saved = false; // the last save of this run succeeded

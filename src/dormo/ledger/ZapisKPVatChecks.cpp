@@ -719,6 +719,7 @@ const CheckFn kChecks[] = {
     columnsAgainstNet,             // 29
     goodsAndCostsTogether,         // 30
     party<NotSettledOnSettledDocument>, // 31
+    party<ValueWithWriteOffs>,     // 32
     party<ImmediateSettlementChanged>, // 33
     party<SettledDocumentChanged>, // 34
     outsideWorkingMonth,           // 35

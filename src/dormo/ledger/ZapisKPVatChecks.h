@@ -132,6 +132,9 @@ struct PartyView
 
     // Whether the amount of an entry booked by an art. 24d internal document was changed.
     std::function<bool()> WriteOffDiffers;
+    // Whether the entry has art. 24d records of type 23: its unpaid part written off the costs,
+    // or the depreciation of a fixed asset it is linked to already booked.
+    std::function<bool()> WriteOffRecords;
 };
 
 PartyView ReadPartyView(TFZapisKPVat& form, TADOConnection& db);
@@ -186,6 +189,7 @@ Outcome AdvanceWithoutContractor(const PartyView& v);     // 20
 Outcome OtherSettlementKind(const PartyView& v);          // 21
 Outcome SellerData(const PartyView& v);                   // 23
 Outcome NotSettledOnSettledDocument(const PartyView& v);  // 31
+Outcome ValueWithWriteOffs(const PartyView& v);           // 32
 Outcome ImmediateSettlementChanged(const PartyView& v);   // 33
 Outcome SettledDocumentChanged(const PartyView& v);       // 34
 Outcome SmallTaxpayerSettlement(const PartyView& v);      // 42

@@ -21,6 +21,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
+#include "dormo/ledger/Links.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/periods/Informacja.h"
 #include "dormo/vatcodes/KodyTransakcji.h"
@@ -146,6 +147,10 @@ PartyView ReadPartyView(TFZapisKPVat& f, TADOConnection& db)
     v.SmallTaxpayer = f.State.SmallTaxpayer;
     v.PartyId = f.FrKontrahent->GetPartyId();
     v.WriteOffDiffers = [&f] { return f.WriteOffAmountDiffers(); };
+    // The records come with their own subsystem; until its kind is registered there are none.
+    v.WriteOffRecords = [&db, id = v.Id] {
+        return Dormos::PowiazanieZarejestrowane(9) && Dormos::CzyDokumentMa(9, id, &db) != 0;
+    };
     v.ForeignCodes = [&f, &db] {
         const QDate issue = f.GetIssueDate();
         const QDate vat = f.GetVatDate();
@@ -400,6 +405,18 @@ Outcome NotSettledOnSettledDocument(const PartyView& v)
                               QStringLiteral("Ten dokument został rozliczony. Użycie opcji 'Nie podlega rozliczaniu' "
                                              "spowoduje usunięcie rozrachunków."),
                               false);
+}
+
+// Check 32: the value of a document with art. 24d write-offs or booked depreciation stays.
+Outcome ValueWithWriteOffs(const PartyView& v)
+{
+    if (!v.Editing || !v.WriteOffRecords ||
+        !amountDiffers(v, v.AsLoaded->SettlementAmount, v.AsLoaded->SettlementAmountWal) ||
+        !lookUp(QStringLiteral("zapisów art. 24d dokumentu"), [&] { return v.WriteOffRecords(); }))
+        return std::nullopt;
+    return refusal(QStringLiteral("Do tego dokumentu utworzono zapisy usuwające z kosztów niezapłaconą jego część, "
+                                  "bądź też jest on powiązany ze środkiem trwałym, posiadającym już zaksięgowane "
+                                  "raty amortyzacyjne wobec czego nie można zmieniać jego wartości. "));
 }
 
 bool SettlementBasisChanged(const PartyView& v)

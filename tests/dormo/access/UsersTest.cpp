@@ -243,6 +243,52 @@ TEST_F(UsersTest, AnIdentifierOfAHundredCharactersIsSavedWhole)
     EXPECT_EQ(Value(QStringLiteral("select NAZWA from KP_UZYTKOWNIK where ID = 13")), longName);
 }
 
+// A save the database refuses: the user gets its message and the form once more; the event log
+// names the form's statement with every value it carried, the password's hash masked.
+TEST_F(UsersTest, ARefusedSaveLogsItsStatementAndValuesButNotThePassword)
+{
+    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS) values (13, 'Jan', 1, '')"));
+    RefuseWrites(Db(), QStringLiteral("KP_UZYTKOWNIK"), QStringLiteral("update"));
+    bool shownAgain = false;
+    QString statement;
+    InWindow([this, &shownAgain, &statement](TFUzytkownicy& window) {
+        Select(window.UserBrowser->DBGrid, 13);
+        Ui->QueueForm<TFUzytkownik>([this, &shownAgain, &statement](TFUzytkownik& form) {
+            statement = form.UpdateCommand->CommandText();
+            form.EImie->setText(QStringLiteral("Janusz"));
+            Ui->QueueForm<TFZmianaHasla>(Password(QStringLiteral("Jan-haslo-77")));
+            form.BUstawZmienHaslo->click();
+            Ui->ExpectMessage(QStringLiteral("odmowa"));
+            Ui->QueueForm<TFUzytkownik>([this, &shownAgain](TFUzytkownik& again) {
+                shownAgain = true;
+                EXPECT_EQ(again.EImie->text(), QStringLiteral("Janusz"));
+                again.BAnuluj->click();
+            });
+            form.BOK->click();
+        });
+        window.UserBrowser->BUpdate->click();
+    });
+    EXPECT_TRUE(shownAgain) << "the refused save did not give the form back for a correction";
+    // The user's settings are written back to the row when the program ends.
+    Db().Exec(TestsRunOnServer() ? QStringLiteral("drop trigger odmowa_update_KP_UZYTKOWNIK on KP_UZYTKOWNIK")
+                                 : QStringLiteral("drop trigger odmowa_update_KP_UZYTKOWNIK"));
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(IMIE, '') from KP_UZYTKOWNIK where ID = 13")), QString());
+
+    const QStringList logged = NewLogLines().filter(QStringLiteral("Zapis rekordu w oknie FUzytkownik"));
+    ASSERT_EQ(logged.size(), 1) << NewLogLines().join(u'|').toStdString();
+    const QStringList lines = logged.first().split(u'\n');
+    EXPECT_EQ(lines.value(1), statement) << "the statement is not named";
+    // Parameters keep the names their command first gave them, so the case of a name may differ.
+    for (const QString& line : {QStringLiteral("NAZWA : Jan"), QStringLiteral("IMIE : Janusz"),
+                                QStringLiteral("ID : 13"), QStringLiteral("HASLOS : ********")})
+        EXPECT_TRUE(lines.contains(line, Qt::CaseInsensitive))
+            << line.toStdString() << " missing in " << logged.first().toStdString();
+    EXPECT_TRUE(lines.last().contains(QStringLiteral("odmowa"))) << "the cause is not logged";
+    EXPECT_FALSE(logged.first().contains(QStringLiteral("Jan-haslo-77")));
+    for (const QString& message : Ui->Messages())
+        EXPECT_FALSE(message.contains(QStringLiteral("update KP_UZYTKOWNIK"))) << "the user's message grew the statement";
+}
+
 TEST_F(UsersTest, TheVoivodeshipIsStoredOnlyAsChosenOrTyped)
 {
     Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS, WOJEWODZTWO) values "

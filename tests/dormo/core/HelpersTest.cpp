@@ -17,6 +17,7 @@
 
 #include "dormo/core/Helpers.h"
 #include "platform/base/Context.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/DateTime.h"
@@ -370,5 +371,54 @@ TEST(MonthYear, GivesTheMonthsFirstAndLastDayAndTheShortYear)
         EXPECT_EQ(MonthYearToSqlDate(pair), QString::fromLatin1(c.firstSql));
         EXPECT_EQ(MonthYearEndToSqlDate(pair), QString::fromLatin1(c.endSql));
         EXPECT_EQ(MonthYearToShortYearText(pair), QString::fromLatin1(c.shortYear));
+    }
+}
+
+// The description of a command the log gets: the text, then each parameter in order, with the
+// markers of a value never given and of a NULL, and a mask in place of a secret; any format but
+// 1 leaves nothing, whatever the text held before.
+TEST(CommandDescription, NamesTheTextAndEachParameterButNoSecret)
+{
+    DeclareSecretParameter(QStringLiteral("HASLOS"));
+    using Values = QList<QPair<QString, QVariant>>;
+    const QVariant null = QVariant(QMetaType::fromType<QString>());
+    struct Case
+    {
+        const char* name;
+        QString sql;
+        Values values; // assigned after the text; a parameter left out was never given a value
+        int format;
+        QString expected;
+    };
+    const QString update = QStringLiteral("update KP_UZYTKOWNIK set NAZWA = :NAZWA, HASLOS = coalesce(:HASLOS, "
+                                          "HASLOS), IMIE = :IMIE where ID = :ID");
+    const Case cases[] = {
+        {"no parameters", QStringLiteral("select 1"), {}, 1, QStringLiteral("select 1\r\n")},
+        {"values, a NULL and one never given", update,
+         {{QStringLiteral("NAZWA"), QStringLiteral("Jan")}, {QStringLiteral("IMIE"), null}, {QStringLiteral("ID"), 13}},
+         1,
+         update + QStringLiteral("\r\nNAZWA : Jan\r\nHASLOS :  BRAK \r\nIMIE :  - \r\nID : 13\r\n")},
+        {"a secret masked", update,
+         {{QStringLiteral("NAZWA"), QStringLiteral("Jan")}, {QStringLiteral("HASLOS"), QStringLiteral("$argon2$tajne")},
+          {QStringLiteral("IMIE"), QStringLiteral("Jan")}, {QStringLiteral("ID"), 13}},
+         1, update + QStringLiteral("\r\nNAZWA : Jan\r\nHASLOS : ") + kSecretMask +
+                QStringLiteral("\r\nIMIE : Jan\r\nID : 13\r\n")},
+        {"a secret NULL says so", update, {{QStringLiteral("HASLOS"), null}}, 1,
+         update + QStringLiteral("\r\nNAZWA :  BRAK \r\nHASLOS :  - \r\nIMIE :  BRAK \r\nID :  BRAK \r\n")},
+        {"a date as the database takes it", QStringLiteral("select :D"),
+         {{QStringLiteral("D"), QVariant::fromValue(TDateTime(QDate(2025, 3, 1)))}}, 1,
+         QStringLiteral("select :D\r\nD : 2025-03-01\r\n")},
+        {"format 0", update, {{QStringLiteral("NAZWA"), QStringLiteral("Jan")}}, 0, QString()},
+        {"format 2", QStringLiteral("select 1"), {}, 2, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TADOCommand command;
+        command.SetCommandText(c.sql);
+        for (const auto& [name, value] : c.values)
+            command.Parameters()->ParamByName(name)->Value = value;
+        QString text = QStringLiteral("tekst sprzed wywołania");
+        EXPECT_EQ(CommandParametersText(&command, c.format, text), c.expected);
+        EXPECT_EQ(text, c.expected);
     }
 }

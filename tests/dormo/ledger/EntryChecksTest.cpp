@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/ledger/Links.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/periods/Informacja.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -132,6 +134,15 @@ protected:
         return Db().Scalar(QStringLiteral("select ID from KP_ZAPIS where NR_DOKUMENTU = :nr"),
                            {{QStringLiteral("nr"), number}})
             .toInt();
+    }
+    // A purchase of 1000.00 net left out of settlement, saved as "FV <number>/2025": its id.
+    int UnsettledPurchase(int number)
+    {
+        const QString doc = QStringLiteral("FV %1/2025").arg(number);
+        return Saved(doc, [&](TFZapisKPVat& form) {
+            Purchase(form, doc, 1000.00);
+            form.Rozliczenie->SetNotSettled(true);
+        });
     }
     // The edit form shows the VAT-date box of a purchase unticked, so OK asks its optional notice.
     void AnswerVatDateNotice()
@@ -612,11 +623,7 @@ TEST_F(EntryChecksTest, ChangingTheAmountOfAnEntryBookedByAWriteOffAsksFirst)
     int number = 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString doc = QStringLiteral("FV %1/2025").arg(++number);
-        const int entry = Saved(doc, [&](TFZapisKPVat& form) {
-            Purchase(form, doc, 1000.00);
-            form.Rozliczenie->SetNotSettled(true);
-        });
+        const int entry = UnsettledPurchase(++number);
         ASSERT_GT(entry, 0);
         const int internal = 900 + number;
         Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota, Zaksiegowany) "
@@ -641,6 +648,62 @@ TEST_F(EntryChecksTest, ChangingTheAmountOfAnEntryBookedByAWriteOffAsksFirst)
                   c.saved);
         EXPECT_DOUBLE_EQ(Gross(entry), c.saved ? c.net * 1.23 : 1230.00);
     }
+}
+
+// A document with art. 24d records of its unpaid part (or depreciation booked on an asset it is
+// linked to) keeps its value: a changed amount is refused on the first page; another change, or
+// a document without such a record, saves.
+TEST_F(EntryChecksTest, TheValueOfADocumentWithWriteOffRecordsCannotChange)
+{
+    // The records as their subsystem keeps them: rows of a type per entry, type 23 being these.
+    Db().Execute(QStringLiteral("create table T_ZAPISY_24D (ID integer primary key, ID_ZAPISU integer, TYP integer)"));
+    Dormos::RejestrujPowiazanie(
+        9, QStringLiteral("select ID from T_ZAPISY_24D where TYP = 23 and ID_ZAPISU = :id order by ID limit 1"), {});
+    const auto unregister = qScopeGuard([] { Dormos::RejestrujPowiazanie(9, {}, {}); });
+    const QString refusal = QStringLiteral(
+        "Do tego dokumentu utworzono zapisy usuwające z kosztów niezapłaconą jego część, bądź też jest on powiązany "
+        "ze środkiem trwałym, posiadającym już zaksięgowane raty amortyzacyjne wobec czego nie można zmieniać jego "
+        "wartości. ");
+    struct Case
+    {
+        const char* name;
+        int recordType; // 0: none
+        double net;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"an amount changed is refused", 23, 900.00, false},
+        {"the amount kept saves", 23, 1000.00, true},
+        {"without a record the amount changes", 0, 900.00, true},
+    };
+    int number = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int entry = UnsettledPurchase(++number);
+        ASSERT_GT(entry, 0);
+        if (c.recordType != 0)
+            Db().Exec(QStringLiteral("insert into T_ZAPISY_24D (ID, ID_ZAPISU, TYP) values (:id, :id, :typ)"),
+                      {{QStringLiteral("id"), entry}, {QStringLiteral("typ"), c.recordType}});
+        if (!c.saved)
+            Ui->ExpectMessage(refusal);
+        EXPECT_EQ(Open(entry,
+                       [&](TFZapisKPVat& form) {
+                           form.Zakladki->setCurrentWidget(form.TabInne);
+                           form.EOpis->setText(QStringLiteral("Zmieniony opis"));
+                           Net(form, c.net);
+                           form.KwotaDoKsiegiEdit->SetKwotaWWalucieBazowej(c.net);
+                           form.BOK->click();
+                           if (!c.saved) {
+                               EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe)
+                                   << "the refusal left the user elsewhere";
+                           }
+                       }),
+                  c.saved);
+        EXPECT_DOUBLE_EQ(Gross(entry), (c.saved ? c.net : 1000.00) * 1.23);
+    }
+    const QStringList shown = Ui->Messages().filter(QStringLiteral("Do tego dokumentu"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first(), refusal) << "the text must end with its blank";
 }
 
 // A taxed sale to a contractor that shares a VAT group with the company at the VAT date asks
