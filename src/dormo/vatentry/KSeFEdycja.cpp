@@ -326,6 +326,10 @@ TKSeFEdycja::TKSeFEdycja(QWidget* parent) : QFrame(parent)
         date->setCalendarPopup(true);
         time = name(new QTimeEdit(KSeFGroupBox), timeName);
         time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        // Ticking the box first offers the present moment.
+        const QDateTime now = QDateTime::currentDateTime();
+        date->setDate(now.date());
+        time->setTime(now.time());
         grid->addWidget(box, row, 0, 1, 2);
         grid->addWidget(date, row, 2);
         grid->addWidget(time, row, 3);

@@ -80,6 +80,10 @@ TEST(KSeFFrameTest, ClearedFrameShowsNothingSetAndAnUnknownStatus)
     EXPECT_TRUE(frame.CzyPoprawne());
     EXPECT_FALSE(frame.CzyZmieniono());
     EXPECT_FALSE(frame.UPOURLButton->isEnabled());
+    // Ticking a box offers the present day, not a date of the picker's own.
+    frame.DataWyslaniaNotNullCheckBox->click();
+    EXPECT_TRUE(frame.DataWyslaniaEdit->isEnabled());
+    EXPECT_EQ(frame.GetDataWyslania().date(), QDate::currentDate());
     frame.SetStatus(1);
     frame.SetStatusBlad(2);
     EXPECT_EQ(frame.StatusTextLabel->text(), QStringLiteral("Niepotwierdzony (klucz niezgodny)"));
