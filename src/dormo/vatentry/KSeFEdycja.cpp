@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -188,11 +189,11 @@ void exclamation(QPainter& p, const QColor& colour, double top, double bottom)
     p.drawPoint(QPointF(8, bottom + 3));
 }
 
-QPixmap draw(int index)
+QImage draw(int index)
 {
-    QPixmap pixmap(kSide, kSide);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor white(Qt::white);
     switch (index) {
@@ -249,18 +250,20 @@ QPixmap draw(int index)
     default:
         break;
     }
-    return pixmap;
+    p.end();
+    return image;
 }
 
 } // namespace
 
 QPixmap Picture(int index)
 {
-    static QHash<int, QPixmap> drawn;
+    // Kept as images: they outlive the application object, which pixmaps must not.
+    static QHash<int, QImage> drawn;
     auto found = drawn.constFind(index);
     if (found == drawn.constEnd())
         found = drawn.insert(index, draw(index));
-    return *found;
+    return QPixmap::fromImage(*found);
 }
 
 } // namespace ksef
