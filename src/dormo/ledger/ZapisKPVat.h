@@ -49,6 +49,7 @@ class TWyborRozliczenia;
 class TWyborRozliczeniaZLista;
 class TfrMonthYearCombo;
 class TLinieVAT;
+class TStrukturaZapisuVAT;
 class TWyborKwotGlownych;
 class TWyborMPP;
 class TWyborTypuVATIOpcji;
@@ -550,6 +551,13 @@ public:
     void ReloadPositions(int current);
     // Files the entry's values for the position form that opens next.
     void HandDownToPosition();
+    // The entry's values a VAT position made beside it (the split of the main amount) takes;
+    // the caller sets the register, the amounts and the numbers.
+    void PrefillVatPosition(TStrukturaZapisuVAT& position);
+    // Writes the position as a child row of the entry, in the entry's transaction.
+    void InsertVatPosition(const TStrukturaZapisuVAT& position);
+    // The VAT type of the position the page's list stands on (-1 none), kept in AsLoaded.
+    void RememberChildVatType();
     // The page's state follows whether the positions list has rows.
     void dbgPozycjeVATHaveRows();
     void dbgPozycjeVATDontHaveRows();

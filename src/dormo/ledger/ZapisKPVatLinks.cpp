@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <cstdint>
 #include <utility>
 
 #include "dormo/contractors/FrKontrahent.h"
@@ -28,9 +29,13 @@
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/ListaNotKorygujacych.h"
 #include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/ledger/EntryColumns.h"
+#include "dormo/ledger/EntryRow.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKPVatBusy.h"
+#include "dormo/vatentry/KSeFEdycja.h"
+#include "dormo/vatentry/StrukturaZapisuVAT.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborVATMarza.h"
@@ -40,9 +45,11 @@
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Parameters.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/Exception.h"
 
 const QString TFZapisKPVat::OneRateOnly =
     QStringLiteral("W zaliczkach i dokumentach końcowych zapisy mogą być tylko w pojedynczej stawce.");
@@ -432,15 +439,71 @@ void TFZapisKPVat::ReloadPositions(int current)
     KwotaRozrachunku->SetKind(GetChildrenAmountKind());
 }
 
-void TFZapisKPVat::HandDownToPosition()
+void TFZapisKPVat::RememberChildVatType()
 {
-    // The type of the position the user stands on, so the position form knows what it was.
+    // The type of the position the user stands on, so the position knows what it was.
     State.AsLoaded.ChildVatType = -1;
     if (btDodajVAT->isEnabled()) {
         const int row = dbgPozycjeVAT->currentRow();
         if (const QTableWidgetItem* type = row >= 0 ? dbgPozycjeVAT->item(row, 3) : nullptr)
             State.AsLoaded.ChildVatType = qint8(type->text().toInt());
     }
+}
+
+void TFZapisKPVat::PrefillVatPosition(TStrukturaZapisuVAT& position)
+{
+    RememberChildVatType();
+    auto day = [](const QDate& date) { return IsEmptyDate(date) ? TDateTime() : TDateTime(date); };
+    position.ID_KONTRAHENTA = FrKontrahent->GetPartyId();
+    position.Kontrahent_Kod_Kraju = FrKontrahent->EKodKraju->text();
+    position.ID_PIERWOTNEGO = State.CorrectedEntryId;
+    position.NR_DOKUMENTU = ENumerDowodu->text();
+    position.PrzedmiotOpodatkowania = EPrzedmiotOpodatkowania->text();
+    position.IDDokumentuNadrzednego = GetObjectID();
+    position.FISKALNY = wfcbParagonRODoPodrzednych->isChecked();
+    position.NIEFISKALNY = wfcbNiefiskalnyDoPodrzednych->isChecked();
+    position.FakturaDoParagonu = wfcbFakturaDoParagonuDoPodrzednych->isChecked();
+    position.KOREKTA = State.Correction ? 1 : 0;
+    position.NR_DOKUMENTU_PIERWOTNEGO = State.CorrectedDocNumber;
+    position.DATA_WYSTAWIENIA_FAKTURY = day(EDataWystawieniaDoPodrzednych->date());
+    position.DATA_ODBIORU_FAKTURY = day(EDataOtrzymaniaDoPodrzednych->date());
+    position.DATA_ZAPISU = day(GetBookingDate());
+    position.MP = CMP->isChecked();
+    position.Marza = VATMarza->IsActive();
+    position.typ_vat = std::int8_t(GetVatType());
+    position.Typ_OSS = std::int8_t(TypVAT->GetOssType());
+    position.Wariant_WSTO = std::int8_t(TypVAT->GetWstoVariant());
+    position.ODLICZENIE_VAT = GetDeductionCode();
+    position.KodOdliczeniaVAT = PobierzKodOdliczeniaVAT(COdliczenieVAT);
+    position.bez_odliczenia_typ = 0;
+    position.SetSettlementRate(*Rozliczenie);
+    position.SetTaxRates(*KursyWalut);
+    position.SetKSeF(*KSeF);
+}
+
+void TFZapisKPVat::InsertVatPosition(const TStrukturaZapisuVAT& position)
+{
+    TADOConnection* connection = Connection();
+    if (!connection)
+        throw Exception(QStringLiteral("Zapis nie ma połączenia z bazą danych: pozycji VAT nie można dopisać."));
+    // The structure fills the position statement's parameters by name; the row writes them with
+    // the derived columns on the entry's own connection, so inside the entry's transaction.
+    TParameters parameters;
+    parameters.ParseSQL(Dormos::InsertCommandVAT());
+    position.WriteToParameters(parameters);
+    Dormos::TWierszZapisu row;
+    for (int i = 0; i < parameters.Count(); ++i) {
+        const TParameter* parameter = parameters.Items(i);
+        const Dormos::TKolumnaZapisu* column = Dormos::KolumnaZapisuPoParametrze(parameter->Name);
+        if (column && !column->Pochodna)
+            row.Ustaw(column->Parametr, parameter->Value);
+    }
+    row.WstawPozycjeVAT(*connection);
+}
+
+void TFZapisKPVat::HandDownToPosition()
+{
+    RememberChildVatType();
     // The position editor takes its direction from the current register's variant.
     AktualnyRejestrVAT = {};
     AktualnyRejestrVAT.WariantVAT7 = GetDirection() == 1 ? 1 : 2;
@@ -490,6 +553,8 @@ void TFZapisKPVat::HandDownToPosition()
     add("WariantWSTO", TypVAT->GetWstoVariant());
     add("OdliczenieVAT", GetDeductionCode());
     add("KodOdliczeniaVAT", PobierzKodOdliczeniaVAT(COdliczenieVAT));
+    // The invoice's KSeF data: the position is a part of the same invoice.
+    KSeF->SaveToParameterList(ListaParametrow);
 }
 
 void TFZapisKPVat::dbgPozycjeVATHaveRows()

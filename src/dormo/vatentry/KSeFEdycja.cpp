@@ -1,14 +1,21 @@
 #include "dormo/vatentry/KSeFEdycja.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimeEdit>
@@ -22,6 +29,7 @@
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/base/UrlOpener.h"
+#include "platform/tools/ListaParametrow.h"
 
 namespace dormo::vatentry {
 
@@ -130,6 +138,134 @@ QString ModeName(int mode)
     return mode >= 0 && mode < names.size() ? names.at(mode) : QString();
 }
 
+int StatusIcon(int status, int keyStatus)
+{
+    switch (status) {
+    case 0: return picture::None;
+    case 1: return keyStatus >= 1 && keyStatus <= 3 ? picture::KeyProblem : picture::Unconfirmed;
+    case 2: return picture::Confirmed;
+    case 3: return picture::Verified;
+    default: return picture::Unconfirmed;
+    }
+}
+
+int ModeIcon(int mode)
+{
+    switch (mode) {
+    case 1: return picture::Online;
+    case 2:
+    case 3: return picture::Offline;
+    case 4: return picture::Emergency;
+    case 5:
+    case 6: return picture::TotalFailure;
+    default: return picture::None;
+    }
+}
+
+namespace {
+
+constexpr int kSide = 16;
+
+// A filled disc with a darker rim, the ground of most pictures.
+void disc(QPainter& p, const QColor& fill)
+{
+    p.setPen(QPen(fill.darker(150), 1));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+}
+
+void tick(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+}
+
+// An exclamation mark of the colour: a bar and a dot.
+void exclamation(QPainter& p, const QColor& colour, double top, double bottom)
+{
+    p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, top), QPointF(8, bottom));
+    p.drawPoint(QPointF(8, bottom + 3));
+}
+
+QImage draw(int index)
+{
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor white(Qt::white);
+    switch (index) {
+    case picture::Offline: // a clock: sent later
+        disc(p, QColor(240, 176, 32));
+        p.setPen(QPen(white, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8), QPointF(8, 4));
+        p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+        break;
+    case picture::Online:
+        disc(p, QColor(46, 160, 67));
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+        break;
+    case picture::TotalFailure:
+        disc(p, QColor(200, 40, 40));
+        p.setPen(QPen(white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(11, 5), QPointF(5, 11));
+        break;
+    case picture::Emergency:
+        p.setPen(QPen(QColor(170, 90, 0), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(245, 140, 20));
+        p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(15, 14.5), QPointF(1, 14.5)}));
+        exclamation(p, Qt::black, 6, 9.5);
+        break;
+    case picture::Unconfirmed: { // a question mark: not known yet
+        disc(p, QColor(140, 140, 140));
+        QPainterPath hook;
+        hook.moveTo(5.5, 6.5);
+        hook.cubicTo(5.5, 3.5, 10.5, 3.5, 10.5, 6);
+        hook.cubicTo(10.5, 8, 8, 8, 8, 10);
+        p.setPen(QPen(white, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hook);
+        p.drawPoint(QPointF(8, 12.5));
+        break;
+    }
+    case picture::Verified:
+        tick(p, QColor(30, 150, 50));
+        break;
+    case picture::None: // a short grey dash: nothing to show
+        p.setPen(QPen(QColor(150, 150, 150), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 8), QPointF(11, 8));
+        break;
+    case picture::Confirmed:
+        tick(p, QColor(30, 100, 200));
+        break;
+    case picture::KeyProblem:
+        disc(p, QColor(200, 40, 40));
+        exclamation(p, white, 4, 8.5);
+        break;
+    default:
+        break;
+    }
+    p.end();
+    return image;
+}
+
+} // namespace
+
+QPixmap Picture(int index)
+{
+    // Kept as images: they outlive the application object, which pixmaps must not.
+    static QHash<int, QImage> drawn;
+    auto found = drawn.constFind(index);
+    if (found == drawn.constEnd())
+        found = drawn.insert(index, draw(index));
+    return QPixmap::fromImage(*found);
+}
+
 } // namespace ksef
 
 namespace {
@@ -193,6 +329,10 @@ TKSeFEdycja::TKSeFEdycja(QWidget* parent) : QFrame(parent)
         date->setCalendarPopup(true);
         time = name(new QTimeEdit(KSeFGroupBox), timeName);
         time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        // Ticking the box first offers the present moment.
+        const QDateTime now = QDateTime::currentDateTime();
+        date->setDate(now.date());
+        time->setTime(now.time());
         grid->addWidget(box, row, 0, 1, 2);
         grid->addWidget(date, row, 2);
         grid->addWidget(time, row, 3);
@@ -224,12 +364,20 @@ TKSeFEdycja::TKSeFEdycja(QWidget* parent) : QFrame(parent)
     ModyfikowanyCheckBox->setEnabled(false);
     grid->addWidget(ModyfikowanyCheckBox, 4, 4);
 
-    StatusTextLabel = name(new QLabel(KSeFGroupBox), "StatusTextLabel");
-    TrybTextLabel = name(new QLabel(KSeFGroupBox), "TrybTextLabel");
+    auto labelled = [&](QLabel*& image, QLabel*& text, const char* imageName, const char* textName) {
+        image = name(new QLabel(KSeFGroupBox), imageName);
+        image->setFixedSize(16, 16);
+        text = name(new QLabel(KSeFGroupBox), textName);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(image);
+        row->addWidget(text, 1);
+        return row;
+    };
     grid->addWidget(new QLabel(QStringLiteral("Status"), KSeFGroupBox), 5, 0);
-    grid->addWidget(StatusTextLabel, 5, 1);
+    grid->addLayout(labelled(StatusImage, StatusTextLabel, "StatusImage", "StatusTextLabel"), 5, 1);
     grid->addWidget(new QLabel(QStringLiteral("Tryb"), KSeFGroupBox), 5, 2);
-    grid->addWidget(TrybTextLabel, 5, 3, 1, 2);
+    grid->addLayout(labelled(TrybImage, TrybTextLabel, "TrybImage", "TrybTextLabel"), 5, 3, 1, 2);
 
     connect(IDEdit, &QLineEdit::textChanged, this, [this] { IDEditChange(); });
     connect(IDEdit, &QLineEdit::editingFinished, this, [this] { RefreshControls(); });
@@ -283,16 +431,54 @@ void TKSeFEdycja::LoadFromFields(TADODataSet& row)
     SetTryb(ksef::ModeFromCode(RowText(row, "KSeF_Tryb")));
 }
 
+namespace {
+// The columns of the editable values, and the names they are handed down by.
+const QString kParamId = QStringLiteral("KSeF_ID");
+const QString kParamConfirmed = QStringLiteral("KSeF_Data_Potwierdzenia");
+const QString kParamSent = QStringLiteral("KSeF_Data_Wyslania");
+const QString kParamUrl = QStringLiteral("KSeF_UPO_URL");
+const QString kParamRef = QStringLiteral("KSeF_UPO_Reference");
+const QString kParamSource = QStringLiteral("KSeF_Zrodlo_Danych");
+const QString kParamModified = QStringLiteral("KSeF_Modyfikowany");
+} // namespace
+
 QList<QPair<QString, QVariant>> TKSeFEdycja::SaveToParameters() const
 {
     auto moment = [](const QDateTime& when) { return when.isValid() ? QVariant(when) : QVariant(); };
-    return {{QStringLiteral("KSeF_ID"), GetKSeFID()},
-            {QStringLiteral("KSeF_Data_Potwierdzenia"), moment(GetDataPotwierdzenia())},
-            {QStringLiteral("KSeF_Data_Wyslania"), moment(GetDataWyslania())},
-            {QStringLiteral("KSeF_UPO_URL"), GetUPOURL()},
-            {QStringLiteral("KSeF_UPO_Reference"), GetUPOReference()},
-            {QStringLiteral("KSeF_Zrodlo_Danych"), GetZrodloDanych()},
-            {QStringLiteral("KSeF_Modyfikowany"), CzyZmieniono()}};
+    return {{kParamId, GetKSeFID()},
+            {kParamConfirmed, moment(GetDataPotwierdzenia())},
+            {kParamSent, moment(GetDataWyslania())},
+            {kParamUrl, GetUPOURL()},
+            {kParamRef, GetUPOReference()},
+            {kParamSource, GetZrodloDanych()},
+            {kParamModified, CzyZmieniono()}};
+}
+
+void TKSeFEdycja::SaveToParameterList(TListaParametrow& list) const
+{
+    list.AddParametr(kParamId, GetKSeFID());
+    list.AddParametr(kParamConfirmed, QVariant::fromValue(ConfirmationDate()));
+    list.AddParametr(kParamSent, QVariant::fromValue(SendingDate()));
+    list.AddParametr(kParamUrl, GetUPOURL());
+    list.AddParametr(kParamRef, GetUPOReference());
+    list.AddParametr(kParamSource, GetZrodloDanych());
+    list.AddParametr(kParamModified, CzyZmieniono());
+}
+
+void TKSeFEdycja::LoadFromParameterList(const TListaParametrow& list)
+{
+    // The zero moment is a date not set.
+    auto moment = [&](const QString& name) {
+        const TDateTime when = GetParametrDate(list, name, TDateTime());
+        return when.IsEmpty() ? QDateTime() : when.ToQDateTime();
+    };
+    SetKSeFID(GetParametrText(list, kParamId, QString()));
+    SetDataPotwierdzenia(moment(kParamConfirmed));
+    SetDataWyslania(moment(kParamSent));
+    SetUPOURL(GetParametrText(list, kParamUrl, QString()));
+    SetUPOReference(GetParametrText(list, kParamRef, QString()));
+    SetZrodloDanych(GetParametrInt(list, kParamSource, 0));
+    SetModyfikowany(GetParametrBool(list, kParamModified, false));
 }
 
 void TKSeFEdycja::SetKSeFID(const QString& id)
@@ -455,7 +641,9 @@ void TKSeFEdycja::RefreshControls()
     colour(UPOURLEdit, (url.isEmpty() || urlValid) && !mismatch);
     UPOURLButton->setEnabled(urlValid);
     StatusTextLabel->setText(ksef::StatusText(m_status, m_keyStatus));
+    StatusImage->setPixmap(ksef::Picture(ksef::StatusIcon(m_status, m_keyStatus)));
     TrybTextLabel->setText(ksef::ModeName(m_mode));
+    TrybImage->setPixmap(ksef::Picture(ksef::ModeIcon(m_mode)));
 }
 
 // The official receipt of the invoice opens at its address in the browser.

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPair>
+#include <QPixmap>
 #include <QVariant>
 #include <QString>
 
@@ -22,6 +23,7 @@ class QRadioButton;
 class QTimeEdit;
 class QToolButton;
 class TADODataSet;
+class TListaParametrow;
 
 namespace dormo::vatentry {
 
@@ -43,6 +45,24 @@ QString KeyStatusText(int keyStatus);
 QString StatusText(int status, int keyStatus);
 int ModeFromCode(const QString& code);
 QString ModeName(int mode);
+
+// The pictures of KSeF states, shared by everything that shows a status or a mode: 16 x 16,
+// drawn by the program. An index without a picture of its own gives the empty picture.
+namespace picture {
+constexpr int Offline = 1;        // amber clock
+constexpr int Online = 2;         // green circle
+constexpr int TotalFailure = 3;   // red cross
+constexpr int Emergency = 4;      // orange warning triangle
+constexpr int Unconfirmed = 8;    // grey question mark
+constexpr int Verified = 11;      // green tick
+constexpr int None = 12;          // empty
+constexpr int Confirmed = 13;     // blue tick
+constexpr int KeyProblem = 15;    // red exclamation mark
+} // namespace picture
+QPixmap Picture(int index);
+// The picture index of a validation status with its key status, and of a mode.
+int StatusIcon(int status, int keyStatus);
+int ModeIcon(int mode);
 } // namespace ksef
 
 class TKSeFEdycja : public QFrame, public KSeFValues
@@ -60,6 +80,12 @@ public:
     // The seven editable columns as the entry's save statement binds them, by column name (never
     // the status or the mode); a date not set is NULL.
     QList<QPair<QString, QVariant>> SaveToParameters() const;
+    // The editable values handed from a ledger entry to the VAT-register form it opens for one of
+    // its positions, as named parameters of the next window (dates not set as the zero moment;
+    // "modified" as CzyZmieniono). Status and mode stay with the entry.
+    void SaveToParameterList(TListaParametrow& list) const;
+    // The position form takes them as its loaded values (key 0: the latest handed down).
+    void LoadFromParameterList(const TListaParametrow& list);
 
     void SetKSeFID(const QString& id);
     void SetDataWyslania(const QDateTime& when);       // null: not set
@@ -105,7 +131,9 @@ public:
     QLineEdit* UPOReferenceEdit;
     QCheckBox* ModyfikowanyCheckBox;
     QToolButton* UPOURLButton;
+    QLabel* StatusImage;
     QLabel* StatusTextLabel;
+    QLabel* TrybImage;
     QLabel* TrybTextLabel;
 
     void RefreshControls();

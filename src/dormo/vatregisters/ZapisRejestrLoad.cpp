@@ -195,6 +195,7 @@ void TFZapisRejestr::readParameters()
     UstalRodzTransHandl->Zweryfikowano = p("WyborRodzTransHandlZweryfikowano").toBool();
     if (const QVariant deduction = p("OdliczenieVAT"); deduction.isValid())
         WybierzOdliczenieVAT(COdliczenieVAT, deduction.toInt(), 0);
+    KSeF->LoadFromParameterList(ListaParametrow);
     for (QWidget* fixed : std::initializer_list<QWidget*>{BKorekta, ENumerPierwotnego, EDataWystawienia,
                                                          EDataOtrzymania, EData_Sprzedazy, CMP, VATMarza,
                                                          wfcbFakturaDoParagonu, wfcbParagonRO, wfcbNiefiskalny,

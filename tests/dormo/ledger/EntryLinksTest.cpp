@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,10 +21,14 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/vatentry/KSeFEdycja.h"
+#include "dormo/vatentry/StrukturaZapisuVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
@@ -146,6 +151,22 @@ protected:
     {
         ASSERT_TRUE(chooser.DBGrid->LocateKey(id));
         chooser.BSelect->click();
+    }
+    // What the user types into a new position: 23 % of the net, deducted in a named month.
+    static void FillPosition(TFZapisRejestr& position, const QString& net)
+    {
+        QComboBox* rates = position.KwotaGlowna->StawkaVATComboBox;
+        const int rate = rates->findText(QStringLiteral("23"), Qt::MatchStartsWith);
+        ASSERT_GE(rate, 0);
+        rates->setCurrentIndex(rate);
+        Q_EMIT rates->activated(rate);
+        TypeNumber(&position, position.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, net);
+        // The supplier of the list has no address yet.
+        position.FrKontrahent->EAdres->setText(QStringLiteral("00-950 Warszawa, Prosta 1"));
+        if (position.COdliczenieVAT->currentIndex() < 0)
+            position.COdliczenieVAT->setCurrentIndex(0);
+        if (!position.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
+            position.CMiesiacOdliczeniaFr->cbOkreslony->click();
     }
 };
 
@@ -464,21 +485,6 @@ TEST_F(EntryLinksTest, PositionsAreAddedChangedAndDeletedOnThePositionsPage)
     auto children = [&] {
         return Db().Query(QStringLiteral("select count(*) from KP_ZAPIS where IDDokumentuNadrzednego = 61"))->Value(0).toInt();
     };
-    // A position at 23 %, deducted in a named month.
-    auto fill = [](TFZapisRejestr& position, const QString& net) {
-        QComboBox* rates = position.KwotaGlowna->StawkaVATComboBox;
-        const int rate = rates->findText(QStringLiteral("23"), Qt::MatchStartsWith);
-        ASSERT_GE(rate, 0);
-        rates->setCurrentIndex(rate);
-        Q_EMIT rates->activated(rate);
-        TypeNumber(&position, position.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, net);
-        // The supplier of the list has no address yet.
-        position.FrKontrahent->EAdres->setText(QStringLiteral("00-950 Warszawa, Prosta 1"));
-        if (position.COdliczenieVAT->currentIndex() < 0)
-            position.COdliczenieVAT->setCurrentIndex(0);
-        if (!position.CMiesiacOdliczeniaFr->cbOkreslony->isChecked())
-            position.CMiesiacOdliczeniaFr->cbOkreslony->click();
-    };
     Open(false, 61, [&](TFZapisKPVat& form) {
         form.Zakladki->setCurrentWidget(form.TabPozycjeVAT);
         ASSERT_EQ(form.dbgPozycjeVAT->rowCount(), 0);
@@ -491,7 +497,7 @@ TEST_F(EntryLinksTest, PositionsAreAddedChangedAndDeletedOnThePositionsPage)
             EXPECT_FALSE(position.ENumerDowodu->isEnabled());
             EXPECT_EQ(position.FrKontrahent->GetPartyId(), LinkSupplier);
             EXPECT_EQ(position.GetVatType(), 4) << "a purchase position of an entry of several positions";
-            fill(position, QStringLiteral("1000"));
+            FillPosition(position, QStringLiteral("1000"));
             added = position.GetObjectID();
             position.BOK->click();
             EXPECT_FALSE(position.isVisible()) << "the position was not saved";
@@ -537,7 +543,7 @@ TEST_F(EntryLinksTest, PositionsAreAddedChangedAndDeletedOnThePositionsPage)
 
         // A position added and the entry cancelled: the position goes with the cancel.
         Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& position) {
-            fill(position, QStringLiteral("500"));
+            FillPosition(position, QStringLiteral("500"));
             position.BOK->click();
         });
         form.btDodajVAT->click();
@@ -585,6 +591,154 @@ TEST_F(EntryLinksTest, ANewPositionChoosesNoArt89aSourceBeforeItsPartyAndRegiste
             form.BAnuluj->click();
         });
     }
+}
+
+} // namespace
+
+namespace {
+
+const QString LinkKSeFNumber = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+const QString LinkUpoRef = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
+const QString LinkUpoUrl = QStringLiteral("https://ksef.mf.gov.pl/upo/") + LinkUpoRef;
+
+// "&Dodaj" of the positions page hands the entry's KSeF data to the position's form, which shows
+// them as its loaded values and saves them with the position: as stored, or as the user changed
+// them in the entry (then marked as changed).
+TEST_F(EntryLinksTest, APositionTakesTheKSeFDataOfItsEntry)
+{
+    RegisterVatEntryForm();
+    const QDateTime sent(QDate(2025, 3, 10), QTime(14, 30, 5));
+    struct Case
+    {
+        int entry;
+        QString typed; // empty: the number as stored
+    };
+    for (const Case& c : {Case{81, {}}, Case{82, QStringLiteral("5260250995-20250311-0123456789AB-CE")}}) {
+        SCOPED_TRACE(c.entry);
+        Purchase(c.entry, LinkDay)
+            .Set(QStringLiteral("typ_vat"), 10)
+            .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ %1").arg(c.entry))
+            .Set(QStringLiteral("KSeF_ID"), LinkKSeFNumber)
+            .Set(QStringLiteral("KSeF_Data_Wyslania"), sent)
+            .Set(QStringLiteral("KSeF_UPO_URL"), LinkUpoUrl)
+            .Set(QStringLiteral("KSeF_UPO_Reference"), LinkUpoRef)
+            .Set(QStringLiteral("KSeF_Zrodlo_Danych"), 1)
+            .Write(Db());
+        const QString number = c.typed.isEmpty() ? LinkKSeFNumber : c.typed;
+        Open(false, c.entry, [&](TFZapisKPVat& form) {
+            if (!c.typed.isEmpty())
+                form.KSeF->IDEdit->setText(c.typed);
+            form.Zakladki->setCurrentWidget(form.TabPozycjeVAT);
+            int added = 0;
+            Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& position) {
+                EXPECT_EQ(position.KSeF->IDEdit->text(), number);
+                EXPECT_TRUE(position.KSeF->DataWyslaniaNotNullCheckBox->isChecked());
+                EXPECT_EQ(position.KSeF->GetDataWyslania(), sent);
+                EXPECT_FALSE(position.KSeF->DataPotwierdzeniaNotNullCheckBox->isChecked());
+                EXPECT_EQ(position.KSeF->UPOURLEdit->text(), LinkUpoUrl);
+                EXPECT_EQ(position.KSeF->UPOReferenceEdit->text(), LinkUpoRef);
+                EXPECT_EQ(position.KSeF->GetZrodloDanych(), 1);
+                EXPECT_EQ(position.KSeF->CzyZmieniono(), !c.typed.isEmpty());
+                FillPosition(position, QStringLiteral("1000"));
+                added = position.GetObjectID();
+                position.BOK->click();
+                EXPECT_FALSE(position.isVisible()) << "the position was not saved";
+            });
+            form.btDodajVAT->click();
+            ASSERT_GT(added, 0);
+            ASSERT_EQ(form.dbgPozycjeVAT->rowCount(), 1);
+            const auto column = [&](const char* name) { return Value(added, QString::fromLatin1(name)); };
+            EXPECT_EQ(column("IDDokumentuNadrzednego").toInt(), c.entry);
+            EXPECT_EQ(column("KSeF_ID").toString(), number);
+            EXPECT_EQ(QDateTime::fromString(column("KSeF_Data_Wyslania").toString().left(19).replace(u' ', u'T'),
+                                            Qt::ISODate),
+                      sent);
+            EXPECT_TRUE(column("KSeF_Data_Potwierdzenia").isNull());
+            EXPECT_EQ(column("KSeF_UPO_URL").toString(), LinkUpoUrl);
+            EXPECT_EQ(column("KSeF_UPO_Reference").toString(), LinkUpoRef);
+            EXPECT_EQ(column("KSeF_Zrodlo_Danych").toInt(), 1);
+            EXPECT_EQ(column("KSeF_Modyfikowany").toInt() != 0, !c.typed.isEmpty());
+        });
+    }
+}
+
+// A VAT position made beside the entry (the split of its main amount) takes the entry's values:
+// party, document, the positions page's receipt flags and dates, VAT type, deduction, the
+// settlement and tax rates with the currency, and the KSeF data. It is written in the entry's
+// transaction, so cancelling the entry drops it.
+TEST_F(EntryLinksTest, APositionMadeBesideTheEntryTakesTheEntrysValues)
+{
+    const QDateTime confirmed(QDate(2025, 3, 11), QTime(8, 5, 0));
+    Purchase(85, LinkDay)
+        .Set(QStringLiteral("typ_vat"), 10)
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 85"))
+        .Set(QStringLiteral("PrzedmiotOpodatkowania"), QStringLiteral("Serwis"))
+        .Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR"))
+        .Set(QStringLiteral("KURS_ROZLICZENIA"), 4.28)
+        .Set(QStringLiteral("KSeF_ID"), LinkKSeFNumber)
+        .Set(QStringLiteral("KSeF_Data_Potwierdzenia"), confirmed)
+        .Set(QStringLiteral("KSeF_Zrodlo_Danych"), 3)
+        .Write(Db());
+    EntryBuilder::Child(86, 85, TAktualnaFirma::ID, LinkDay).Set(QStringLiteral("typ_vat"), 4).Write(Db());
+    int written = 0;
+    Open(false, 85, [&](TFZapisKPVat& form) {
+        form.Zakladki->setCurrentWidget(form.TabPozycjeVAT);
+        ASSERT_EQ(form.dbgPozycjeVAT->rowCount(), 1);
+        form.dbgPozycjeVAT->selectRow(0);
+        form.wfcbFakturaDoParagonuDoPodrzednych->setChecked(true);
+        form.EDataWystawieniaDoPodrzednych->setDate(QDate(2025, 3, 8));
+        form.EDataOtrzymaniaDoPodrzednych->setDate(QDate(2025, 3, 9));
+        // The tax rates as the user gives them: a date without a table rate, then the rate.
+        form.KursyWalut->KursPIT->SetRateDate(QDate(2025, 3, 7).startOfDay());
+        form.KursyWalut->KursPIT->SetRate(4.25);
+        form.KursyWalut->KursVAT->SetRateDate(QDate(2025, 3, 7).startOfDay());
+        form.KursyWalut->KursVAT->SetRate(4.3);
+
+        TStrukturaZapisuVAT position;
+        form.PrefillVatPosition(position);
+        EXPECT_EQ(form.State.AsLoaded.ChildVatType, 4) << "the type of the position stood on";
+        EXPECT_EQ(position.ID_KONTRAHENTA, LinkSupplier);
+        EXPECT_EQ(position.IDDokumentuNadrzednego, 85);
+        EXPECT_EQ(position.NR_DOKUMENTU, QStringLiteral("FZ 85"));
+        EXPECT_EQ(position.PrzedmiotOpodatkowania, QStringLiteral("Serwis"));
+        EXPECT_TRUE(position.FakturaDoParagonu);
+        EXPECT_FALSE(position.FISKALNY);
+        EXPECT_EQ(position.DATA_WYSTAWIENIA_FAKTURY.ToQDateTime().date(), QDate(2025, 3, 8));
+        EXPECT_EQ(position.DATA_ODBIORU_FAKTURY.ToQDateTime().date(), QDate(2025, 3, 9));
+        EXPECT_EQ(position.DATA_ZAPISU.ToQDateTime().date(), LinkDay);
+        EXPECT_EQ(position.typ_vat, 10);
+        EXPECT_EQ(position.bez_odliczenia_typ, 0);
+        EXPECT_EQ(position.ODLICZENIE_VAT, form.GetDeductionCode());
+        EXPECT_EQ(position.SYM_WALUTY, QStringLiteral("EUR"));
+        EXPECT_DOUBLE_EQ(position.KURS_PD, 4.25);
+        EXPECT_DOUBLE_EQ(position.KURS_VAT, 4.3);
+        EXPECT_EQ(position.DATA_KURSU_VAT.ToQDateTime().date(), QDate(2025, 3, 7));
+        EXPECT_DOUBLE_EQ(position.KURS_ROZLICZENIA, 4.28);
+        EXPECT_EQ(position.KSeF_ID, LinkKSeFNumber);
+        EXPECT_EQ(position.KSeF_Data_Potwierdzenia.ToQDateTime(), confirmed);
+        EXPECT_EQ(position.KSeF_Data_Wyslania.Val, 0.0);
+        EXPECT_EQ(position.KSeF_Zrodlo_Danych, 3);
+
+        // The caller's part: the register and the amounts.
+        position.ID_REJESTRU_VAT = 1;
+        position.UstawKwoty(QStringLiteral("23"), 100.0, 23.0, 23.26, 5.35);
+        form.InsertVatPosition(position);
+        written = position.ID;
+        const auto column = [&](const char* name) { return Value(written, QString::fromLatin1(name)); };
+        EXPECT_EQ(column("IDDokumentuNadrzednego").toInt(), 85);
+        EXPECT_EQ(column("ID_KONTRAHENTA").toInt(), LinkSupplier);
+        EXPECT_EQ(column("NR_DOKUMENTU").toString(), QStringLiteral("FZ 85"));
+        EXPECT_EQ(column("SYM_WALUTY").toString(), QStringLiteral("EUR"));
+        EXPECT_DOUBLE_EQ(column("KURS_VAT").toDouble(), 4.3);
+        EXPECT_DOUBLE_EQ(column("WARTOSC_NETTO").toDouble(), 100.0);
+        EXPECT_EQ(column("KSeF_ID").toString(), LinkKSeFNumber);
+        EXPECT_EQ(column("KSeF_Zrodlo_Danych").toInt(), 3);
+        EXPECT_FALSE(column("KSeF_Data_Potwierdzenia").isNull());
+        EXPECT_TRUE(column("KSeF_Data_Wyslania").isNull());
+        EXPECT_EQ(column("id_firmy_abs").toInt(), TAktualnaFirma::ID) << "the derived columns were not filled";
+    });
+    ASSERT_GT(written, 0);
+    EXPECT_TRUE(Value(written, QStringLiteral("ID")).isNull()) << "the cancelled entry kept the position";
 }
 
 } // namespace

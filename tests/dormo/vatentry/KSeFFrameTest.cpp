@@ -1,6 +1,6 @@
 // The "KSeF" group of an entry: which numbers, receipt references and addresses it accepts, how it
-// fills one receipt field from the other, what counts as a change of the loaded data, and what it
-// hands to the entry's save.
+// fills one receipt field from the other, what counts as a change of the loaded data, what it
+// hands to the entry's save and to the form of a position, and the pictures of status and mode.
 
 #include <functional>
 #include <initializer_list>
@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -19,6 +21,7 @@
 
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "platform/base/UrlOpener.h"
+#include "platform/tools/ListaParametrow.h"
 
 namespace ksef_frame_test {
 
@@ -77,6 +80,10 @@ TEST(KSeFFrameTest, ClearedFrameShowsNothingSetAndAnUnknownStatus)
     EXPECT_TRUE(frame.CzyPoprawne());
     EXPECT_FALSE(frame.CzyZmieniono());
     EXPECT_FALSE(frame.UPOURLButton->isEnabled());
+    // Ticking a box offers the present day, not a date of the picker's own.
+    frame.DataWyslaniaNotNullCheckBox->click();
+    EXPECT_TRUE(frame.DataWyslaniaEdit->isEnabled());
+    EXPECT_EQ(frame.GetDataWyslania().date(), QDate::currentDate());
     frame.SetStatus(1);
     frame.SetStatusBlad(2);
     EXPECT_EQ(frame.StatusTextLabel->text(), QStringLiteral("Niepotwierdzony (klucz niezgodny)"));
@@ -170,6 +177,111 @@ TEST(KSeFFrameTest, WhatCountsAsAChangeOfTheLoadedData)
     EXPECT_EQ(saved.value(QStringLiteral("KSeF_Modyfikowany")).toBool(), false);
     EXPECT_TRUE(saved.contains(QStringLiteral("KSeF_ID")));
     EXPECT_FALSE(saved.contains(QStringLiteral("KSeF_Status")));
+}
+
+namespace {
+bool Shows(const QLabel* image, int picture)
+{
+    return image->pixmap().toImage() == ksef::Picture(picture).toImage();
+}
+} // namespace
+
+// Status and mode are shown as a picture beside their text; each state the table tells apart has a
+// picture of its own.
+TEST(KSeFFrameTest, StatusAndModeShowTheirPictures)
+{
+    namespace pic = ksef::picture;
+    TKSeFEdycja frame;
+    frame.Init();
+    EXPECT_TRUE(Shows(frame.StatusImage, pic::None)) << "a cleared status";
+    EXPECT_TRUE(Shows(frame.TrybImage, pic::None)) << "a cleared mode";
+
+    struct StatusCase
+    {
+        int status, key, picture;
+    };
+    for (const StatusCase c : {StatusCase{0, 2, pic::None}, StatusCase{1, 0, pic::Unconfirmed},
+                               StatusCase{1, 1, pic::KeyProblem}, StatusCase{1, 2, pic::KeyProblem},
+                               StatusCase{1, 3, pic::KeyProblem}, StatusCase{1, 4, pic::Unconfirmed},
+                               StatusCase{2, 1, pic::Confirmed}, StatusCase{3, 0, pic::Verified},
+                               StatusCase{7, 0, pic::Unconfirmed}, StatusCase{-1, 0, pic::Unconfirmed}}) {
+        SCOPED_TRACE(testing::Message() << "status " << c.status << ", key " << c.key);
+        EXPECT_EQ(ksef::StatusIcon(c.status, c.key), c.picture);
+        frame.SetStatus(c.status);
+        frame.SetStatusBlad(c.key);
+        EXPECT_TRUE(Shows(frame.StatusImage, c.picture));
+    }
+    struct ModeCase
+    {
+        const char* code;
+        int picture;
+    };
+    for (const ModeCase c : {ModeCase{"", pic::None}, ModeCase{" online ", pic::Online},
+                             ModeCase{"OFFLINE24", pic::Offline}, ModeCase{"OFFLINE", pic::Offline},
+                             ModeCase{"EMERGENCY", pic::Emergency}, ModeCase{"CRITICAL ERROR", pic::TotalFailure},
+                             ModeCase{"CRITICAL FAILURE", pic::TotalFailure}, ModeCase{"Offline 24", pic::None}}) {
+        SCOPED_TRACE(c.code);
+        const int mode = ksef::ModeFromCode(QString::fromLatin1(c.code));
+        EXPECT_EQ(ksef::ModeIcon(mode), c.picture);
+        frame.SetTryb(mode);
+        EXPECT_TRUE(Shows(frame.TrybImage, c.picture));
+    }
+
+    const QList<int> pictures{pic::Offline, pic::Online, pic::TotalFailure, pic::Emergency, pic::Unconfirmed,
+                              pic::Verified, pic::None, pic::Confirmed, pic::KeyProblem};
+    const QImage blank = ksef::Picture(0).toImage();
+    for (int a : pictures) {
+        EXPECT_EQ(ksef::Picture(a).size(), QSize(16, 16)) << a;
+        EXPECT_NE(ksef::Picture(a).toImage(), blank) << "picture " << a << " is empty";
+        for (int b : pictures) {
+            if (a < b) {
+                EXPECT_NE(ksef::Picture(a).toImage(), ksef::Picture(b).toImage()) << a << " looks like " << b;
+            }
+        }
+    }
+}
+
+// What a ledger entry hands to the form of its position: the editable values, a date not set as
+// not set, the change mark as the entry's own test gives it; never status or mode.
+TEST(KSeFFrameTest, ThePositionFormTakesTheEntrysValuesFromTheParameterList)
+{
+    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const QDateTime confirmed(QDate(2025, 3, 10), QTime(9, 15, 42));
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "number typed in the entry" : "entry as loaded");
+        TKSeFEdycja entry;
+        entry.Init();
+        entry.SetKSeFID(typed ? QStringLiteral("5260250995-20250310-0123456789AB-CE") : number);
+        entry.SetDataPotwierdzenia(confirmed);
+        entry.SetUPOURL(kUrl);
+        entry.SetUPOReference(kRef);
+        entry.SetZrodloDanych(2);
+        entry.SetStatus(3);
+        entry.SetTryb(1);
+        if (typed)
+            entry.IDEdit->setText(number);
+        TListaParametrow list;
+        entry.SaveToParameterList(list);
+
+        TKSeFEdycja position;
+        position.Init();
+        position.LoadFromParameterList(list);
+        EXPECT_EQ(position.GetKSeFID(), number);
+        EXPECT_EQ(position.GetDataPotwierdzenia(), confirmed);
+        EXPECT_FALSE(position.DataWyslaniaNotNullCheckBox->isChecked()) << "a date not set came as set";
+        EXPECT_FALSE(position.DataWyslaniaEdit->isEnabled());
+        EXPECT_EQ(position.GetUPOURL(), kUrl);
+        EXPECT_EQ(position.GetUPOReference(), kRef);
+        EXPECT_EQ(position.GetZrodloDanych(), 2);
+        EXPECT_EQ(position.CzyZmieniono(), typed);
+        EXPECT_EQ(position.StatusTextLabel->text(), QStringLiteral("Nieznany/Nie dotyczy"));
+        EXPECT_EQ(position.TrybTextLabel->text(), QStringLiteral("<Brak>"));
+        // The handed values are the position's loaded ones: only the user's typing changes them.
+        position.UPOURLEdit->setText(QString());
+        EXPECT_EQ(position.CzyZmieniono(), typed);
+        position.CzasPotwierdzeniaEdit->setTime(QTime(9, 15, 43));
+        EXPECT_TRUE(position.CzyZmieniono());
+    }
 }
 
 } // namespace ksef_frame_test
