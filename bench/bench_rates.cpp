@@ -169,9 +169,9 @@ void RateDaysList_Program(benchmark::State& state)
         list.SqlOrder = QStringLiteral("DATA_KURSU");
         double sum = 0;
         for (const bool last : {false, true}) {
-            const dormo::db::RowSet page = list.FetchPage(nullptr, false, TWFGridModel::DefaultPageSize, last);
-            for (const auto& row : page.rows)
-                for (const QVariant& value : row) sum += value.toDouble();
+            const dormo::grid::GridPage page = list.FetchPage(nullptr, false, TWFGridModel::DefaultPageSize, last);
+            for (int row = 0; row < page.RowCount(); ++row)
+                for (int column = 0; column < page.ColumnCount(); ++column) sum += page.Value(row, column).toDouble();
         }
         benchmark::DoNotOptimize(sum);
     }

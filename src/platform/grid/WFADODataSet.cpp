@@ -289,17 +289,33 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
     return sql + OrderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
 }
 
-RowSet TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward)
+dormo::grid::GridPage TWFADODataSet::readPage(const QString& sql, const QVariantMap& params, int limit)
+{
+    const dormo::db::Recordset rows = query(sql, params);
+    if (!rows)
+        return {};
+    dormo::grid::GridPage page(rows->ColumnNames(), limit);
+    while (!rows->AtEnd() && page.RowCount() < limit) {
+        page.AddRow(*rows);
+        // The engine is not asked for a row past the page.
+        if (page.RowCount() >= limit)
+            break;
+        rows->Next();
+    }
+    m_rowsFetched += page.RowCount();
+    return page;
+}
+
+dormo::grid::GridPage TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward)
 {
     if (!m_connection)
         throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
     QVariantMap params = m_params;
     const QString sql = PageSql(start, inclusive, limit, backward, params);
-    RowSet rows = ReadRows(query(sql, params), limit);
-    m_rowsFetched += qint64(rows.rows.size());
+    dormo::grid::GridPage page = readPage(sql, params, limit);
     if (backward)
-        std::reverse(rows.rows.begin(), rows.rows.end());
-    return rows;
+        page.Reverse();
+    return page;
 }
 
 namespace {
@@ -349,16 +365,14 @@ QVariantList TWFADODataSet::SortValuesAtOrAfter(const QString& text)
     return rows.rows.empty() ? QVariantList() : rows.rows.front();
 }
 
-RowSet TWFADODataSet::FetchPageAt(int position, int limit)
+dormo::grid::GridPage TWFADODataSet::FetchPageAt(int position, int limit)
 {
     if (!m_connection)
         throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
     QVariantMap params = m_params;
     const QString sql = PageSql(nullptr, true, limit, false, params) + QStringLiteral(" offset ") +
                         QString::number(std::max(0, position));
-    RowSet rows = ReadRows(query(sql, params), limit);
-    m_rowsFetched += qint64(rows.rows.size());
-    return rows;
+    return readPage(sql, params, limit);
 }
 
 int TWFADODataSet::countWhere(QStringList conditions, QVariantMap& params)

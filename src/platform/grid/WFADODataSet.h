@@ -16,6 +16,7 @@
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
+#include "platform/grid/GridRows.h"
 
 class TWFADODataSet : public QObject
 {
@@ -86,8 +87,9 @@ public:
     // Reads up to limit rows in sort order. With a start row (the values of SortKeys() of a
     // row), only rows after it, or from it on when inclusive. Backward reads the rows before the
     // start row instead (the last rows of the order without one), nearest first in the statement
-    // and handed back in sort order. Raises the data layer's errors.
-    dormo::db::RowSet FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward = false);
+    // and handed back in sort order. The rows come as a grid holds them. Raises the data layer's
+    // errors.
+    dormo::grid::GridPage FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward = false);
     // The statement FetchPage runs, with the values it binds added to params.
     QString PageSql(const QVariantList* start, bool inclusive, int limit, bool backward, QVariantMap& params) const;
     // The values of SortKeys() of the row with this key, or an empty list when there is none.
@@ -97,7 +99,7 @@ public:
     QVariantList SortValuesAtOrAfter(const QString& text);
     // Reads up to limit rows in sort order from the row at a position of the order on (0: the
     // first row), for a move to a place in the list far from the rows read.
-    dormo::db::RowSet FetchPageAt(int position, int limit);
+    dormo::grid::GridPage FetchPageAt(int position, int limit);
     // The number of rows the statement gives.
     int CountRows();
     // The number of rows before the row with these values of SortKeys() in sort order.
@@ -117,6 +119,8 @@ private:
     void addSearch(QStringList& conditions, QVariantMap& params) const;
     int countWhere(QStringList conditions, QVariantMap& params);
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
+    // Runs a page's statement and reads its rows.
+    dormo::grid::GridPage readPage(const QString& sql, const QVariantMap& params, int limit);
 
     QPointer<TADOConnection> m_connection;
     QMap<QString, QString> m_conditions;

@@ -66,7 +66,7 @@ void TWFGridModel::SetDataSet(TWFADODataSet* dataSet)
 {
     beginResetModel();
     m_dataSet = dataSet;
-    m_rows.clear();
+    m_rows.Clear();
     m_fieldNames.clear();
     m_more = false;
     m_startsLater = false;
@@ -95,17 +95,17 @@ void TWFGridModel::Reload(const QVariantList* start)
 {
     // The page is read before the view hears of it, so the view lays its rows out once; a read
     // that fails leaves no rows.
-    const auto show = [this, start](dormo::db::RowSet* page) {
+    const auto show = [this, start](dormo::grid::GridPage* page) {
         beginResetModel();
-        m_rows.clear();
+        m_rows.Clear();
         m_more = false;
         m_startsLater = start != nullptr;
         m_before = start ? -1 : 0;
         m_total = -1;
         if (page) {
-            m_fieldNames = std::move(page->columns);
-            m_more = int(page->rows.size()) >= PageSize;
-            m_rows = std::move(page->rows);
+            m_fieldNames = page->ColumnNames();
+            m_more = page->RowCount() >= PageSize;
+            m_rows.Assign(std::move(*page));
         }
         endResetModel();
     };
@@ -113,7 +113,7 @@ void TWFGridModel::Reload(const QVariantList* start)
         show(nullptr);
         return;
     }
-    dormo::db::RowSet rows;
+    dormo::grid::GridPage rows;
     try {
         rows = m_dataSet->FetchPage(start, true, PageSize);
     } catch (...) {
@@ -125,13 +125,13 @@ void TWFGridModel::Reload(const QVariantList* start)
 
 void TWFGridModel::ReloadLast()
 {
-    dormo::db::RowSet rows;
+    dormo::grid::GridPage rows;
     if (m_dataSet) {
         try {
             rows = m_dataSet->FetchPage(nullptr, false, PageSize, true);
         } catch (...) {
             beginResetModel();
-            m_rows.clear();
+            m_rows.Clear();
             m_more = m_startsLater = false;
             m_before = 0;
             m_total = -1;
@@ -140,10 +140,10 @@ void TWFGridModel::ReloadLast()
         }
     }
     beginResetModel();
-    m_fieldNames = std::move(rows.columns);
-    m_rows = std::move(rows.rows);
+    m_fieldNames = rows.ColumnNames();
+    m_rows.Assign(std::move(rows));
     m_more = false;
-    m_startsLater = int(m_rows.size()) >= PageSize;
+    m_startsLater = m_rows.Size() >= PageSize;
     m_before = m_startsLater ? -1 : 0;
     m_total = -1;
     endResetModel();
@@ -151,12 +151,12 @@ void TWFGridModel::ReloadLast()
 
 int TWFGridModel::FetchBefore()
 {
-    if (!m_startsLater || m_rows.empty() || !m_dataSet)
+    if (!m_startsLater || m_rows.Empty() || !m_dataSet)
         return 0;
     const QVariantList first = SortValues(0);
-    dormo::db::RowSet rows = m_dataSet->FetchPage(&first, false, PageSize, true);
-    m_startsLater = int(rows.rows.size()) >= PageSize;
-    const int n = int(rows.rows.size());
+    dormo::grid::GridPage rows = m_dataSet->FetchPage(&first, false, PageSize, true);
+    m_startsLater = rows.RowCount() >= PageSize;
+    const int n = rows.RowCount();
     if (!m_startsLater)
         m_before = 0;
     else if (m_before >= 0)
@@ -164,19 +164,18 @@ int TWFGridModel::FetchBefore()
     if (n == 0)
         return 0;
     beginInsertRows({}, 0, n - 1);
-    m_rows.insert(m_rows.begin(), std::make_move_iterator(rows.rows.begin()),
-                  std::make_move_iterator(rows.rows.end()));
+    m_rows.Prepend(std::move(rows));
     endInsertRows();
     return n;
 }
 
 void TWFGridModel::DropFirst(int count)
 {
-    count = std::min(count, int(m_rows.size()) - 1); // the last row stays: paging goes on from it
+    count = std::min(count, m_rows.Size() - 1); // the last row stays: paging goes on from it
     if (count <= 0)
         return;
     beginRemoveRows({}, 0, count - 1);
-    m_rows.erase(m_rows.begin(), m_rows.begin() + count);
+    m_rows.DropFirst(count);
     m_startsLater = true;
     if (m_before >= 0)
         m_before += count;
@@ -185,12 +184,12 @@ void TWFGridModel::DropFirst(int count)
 
 void TWFGridModel::DropLast(int count)
 {
-    count = std::min(count, int(m_rows.size()) - 1); // the first row stays: paging goes on from it
+    count = std::min(count, m_rows.Size() - 1); // the first row stays: paging goes on from it
     if (count <= 0)
         return;
-    const int first = int(m_rows.size()) - count;
-    beginRemoveRows({}, first, int(m_rows.size()) - 1);
-    m_rows.erase(m_rows.begin() + first, m_rows.end());
+    const int first = m_rows.Size() - count;
+    beginRemoveRows({}, first, m_rows.Size() - 1);
+    m_rows.DropLast(count);
     m_more = true;
     endRemoveRows();
 }
@@ -202,10 +201,10 @@ void TWFGridModel::CountWholeList()
     if (m_total < 0)
         m_total = m_dataSet->CountRows();
     if (m_before < 0) {
-        if (!m_startsLater || m_rows.empty())
+        if (!m_startsLater || m_rows.Empty())
             m_before = 0;
         else if (!m_more)
-            m_before = std::max(0, m_total - int(m_rows.size()));
+            m_before = std::max(0, m_total - m_rows.Size());
         else
             m_before = m_dataSet->CountRowsBefore(SortValues(0));
     }
@@ -217,32 +216,31 @@ int TWFGridModel::ReloadAt(int position)
         return -1;
     // Half a page before the position, so that the rows above the view are there too.
     const int from = std::max(0, position - PageSize / 2);
-    dormo::db::RowSet rows = m_dataSet->FetchPageAt(from, PageSize);
+    dormo::grid::GridPage rows = m_dataSet->FetchPageAt(from, PageSize);
     beginResetModel();
-    m_fieldNames = std::move(rows.columns);
-    m_rows = std::move(rows.rows);
-    m_more = int(m_rows.size()) >= PageSize;
+    m_fieldNames = rows.ColumnNames();
+    m_rows.Assign(std::move(rows));
+    m_more = m_rows.Size() >= PageSize;
     m_startsLater = from > 0;
     m_before = from;
     endResetModel();
-    if (m_rows.empty())
+    if (m_rows.Empty())
         return -1;
-    return std::min(position - from, int(m_rows.size()) - 1);
+    return std::min(position - from, m_rows.Size() - 1);
 }
 
-void TWFGridModel::append(dormo::db::RowSet rows)
+void TWFGridModel::append(dormo::grid::GridPage rows)
 {
-    m_more = int(rows.rows.size()) >= PageSize;
-    if (rows.rows.empty())
+    m_more = rows.RowCount() >= PageSize;
+    if (rows.RowCount() == 0)
         return;
-    const int first = int(m_rows.size());
-    beginInsertRows({}, first, first + int(rows.rows.size()) - 1);
-    for (auto& row : rows.rows)
-        m_rows.push_back(std::move(row));
+    const int first = m_rows.Size();
+    beginInsertRows({}, first, first + rows.RowCount() - 1);
+    m_rows.Append(std::move(rows));
     endInsertRows();
 }
 
-int TWFGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int TWFGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows.Size(); }
 
 int TWFGridModel::columnCount(const QModelIndex& parent) const
 {
@@ -259,17 +257,13 @@ int TWFGridModel::fieldIndex(const QString& field) const
 
 QVariant TWFGridModel::Value(int row, const QString& field) const
 {
-    if (row < 0 || row >= int(m_rows.size()))
-        return {};
     const int i = fieldIndex(field);
-    return i < 0 ? QVariant() : m_rows[size_t(row)].value(i);
+    return i < 0 ? QVariant() : m_rows.Value(row, i);
 }
 
 QVariant TWFGridModel::ValueAt(int row, int column) const
 {
-    if (row < 0 || row >= int(m_rows.size()))
-        return {};
-    return m_rows[size_t(row)].value(column);
+    return m_rows.Value(row, column);
 }
 
 QVariant TWFGridModel::Key(int row) const { return Value(row, m_dataSet ? m_dataSet->KeyColumn() : QStringLiteral("ID")); }
@@ -277,7 +271,7 @@ QVariant TWFGridModel::Key(int row) const { return Value(row, m_dataSet ? m_data
 int TWFGridModel::RowOfKey(const QVariant& key) const
 {
     const QString wanted = KeyText(key);
-    for (int r = 0; r < int(m_rows.size()); ++r)
+    for (int r = 0; r < m_rows.Size(); ++r)
         if (KeyText(Key(r)) == wanted)
             return r;
     return -1;
@@ -323,7 +317,7 @@ std::optional<QString> displayText(const QVariant& v, dormo::db::ColumnKind kind
 
 QVariant TWFGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_rows.size()))
+    if (!index.isValid() || index.row() >= m_rows.Size())
         return {};
     if (m_checkColumn && index.column() == 0) {
         if (role == Qt::CheckStateRole)
@@ -400,9 +394,9 @@ bool TWFGridModel::canFetchMore(const QModelIndex& parent) const { return !paren
 
 void TWFGridModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || !m_more || m_rows.empty() || !m_dataSet)
+    if (parent.isValid() || !m_more || m_rows.Empty() || !m_dataSet)
         return;
-    const QVariantList last = SortValues(int(m_rows.size()) - 1);
+    const QVariantList last = SortValues(m_rows.Size() - 1);
     append(m_dataSet->FetchPage(&last, false, PageSize));
 }
 
@@ -419,7 +413,7 @@ void TWFGridModel::SetMarkedKeys(const QStringList& keys)
             m_markOrder.append(t);
         }
     }
-    if (m_checkColumn && !m_rows.empty())
+    if (m_checkColumn && !m_rows.Empty())
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
     Q_EMIT MarksChanged();
 }

@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include "platform/db/Cursor.h"
+#include "platform/grid/GridRows.h"
 #include "platform/tools/PictureList.h"
 
 class QHeaderView;
@@ -126,13 +127,13 @@ Q_SIGNALS:
     void MarksChanged();
 
 private:
-    void append(dormo::db::RowSet rows);
+    void append(dormo::grid::GridPage rows);
     int fieldIndex(const QString& field) const;
 
     TWFADODataSet* m_dataSet;
     const QList<TWFColumn>* m_columns;
     QStringList m_fieldNames;
-    std::vector<QVariantList> m_rows;
+    dormo::grid::GridRows m_rows;
     bool m_more = false;
     bool m_checkColumn = false;
     bool m_startsLater = false;

@@ -1,0 +1,208 @@
+#include "platform/grid/GridRows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/db/Cursor.h"
+
+namespace dormo::grid {
+
+namespace {
+
+template <class T>
+std::uint64_t Bits(const QVariant& value)
+{
+    static_assert(sizeof(T) <= sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, value.constData(), sizeof(T));
+    return bits;
+}
+
+template <class T>
+T FromBits(std::uint64_t bits)
+{
+    T value;
+    std::memcpy(&value, &bits, sizeof(T));
+    return value;
+}
+
+} // namespace
+
+GridPage::GridPage(QStringList columnNames, int expectedRows)
+    : m_columnNames(std::move(columnNames))
+    , m_columns(int(m_columnNames.size()))
+    , m_expectedRows(std::max(0, expectedRows))
+{
+    const size_t cells = size_t(m_columns) * size_t(m_expectedRows);
+    m_kinds.reserve(cells);
+    m_cells.reserve(cells);
+}
+
+void GridPage::addText(const QString& text)
+{
+    const std::uint64_t offset = std::uint64_t(m_text.size());
+    m_text.append(text);
+    m_kinds.push_back(Kind::Text);
+    m_cells.push_back(offset << 32 | std::uint64_t(std::uint32_t(text.size())));
+}
+
+void GridPage::add(const QVariant& value)
+{
+    const auto put = [this](Kind kind, std::uint64_t bits) {
+        m_kinds.push_back(kind);
+        m_cells.push_back(bits);
+    };
+    if (!value.isValid())
+        return put(Kind::Invalid, 0);
+    const int type = value.typeId();
+    if (value.isNull()) {
+        if (type == QMetaType::QString)
+            return put(Kind::NullText, 0);
+    } else {
+        switch (type) {
+        case QMetaType::QString: {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            // A null string in a variant that is not null, or a text past what one cell can
+            // point at, is kept whole.
+            if (!text.isNull() && text.size() <= 0xffffffffLL && m_text.size() + text.size() <= 0xffffffffLL)
+                return addText(text);
+            break;
+        }
+        case QMetaType::Int: return put(Kind::Int, Bits<int>(value));
+        case QMetaType::UInt: return put(Kind::UInt, Bits<uint>(value));
+        case QMetaType::LongLong: return put(Kind::LongLong, Bits<qlonglong>(value));
+        case QMetaType::ULongLong: return put(Kind::ULongLong, Bits<qulonglong>(value));
+        case QMetaType::Double: return put(Kind::Double, Bits<double>(value));
+        case QMetaType::Bool: return put(Kind::Bool, Bits<bool>(value));
+        default: break;
+        }
+    }
+    put(Kind::Other, std::uint64_t(m_others.size()));
+    m_others.push_back(value);
+}
+
+void GridPage::AddRow(const dormo::db::Cursor& row)
+{
+    for (int i = 0; i < m_columns; ++i)
+        add(row.Value(i));
+    if (++m_rowCount == 1 && m_expectedRows > 1)
+        // The first row's texts tell how much room the page's texts will take.
+        m_text.reserve(m_text.size() * m_expectedRows + m_text.size() / 2);
+}
+
+void GridPage::AddRow(const QVariantList& values)
+{
+    for (int i = 0; i < m_columns; ++i)
+        add(values.value(i));
+    ++m_rowCount;
+}
+
+void GridPage::Reverse()
+{
+    const size_t width = size_t(m_columns);
+    for (size_t a = 0, b = size_t(m_rowCount); a + 1 < b; ++a, --b) {
+        std::swap_ranges(m_kinds.begin() + a * width, m_kinds.begin() + (a + 1) * width, m_kinds.begin() + (b - 1) * width);
+        std::swap_ranges(m_cells.begin() + a * width, m_cells.begin() + (a + 1) * width, m_cells.begin() + (b - 1) * width);
+    }
+}
+
+QVariant GridPage::Value(int row, int column) const
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columns)
+        return {};
+    const size_t cell = size_t(row) * size_t(m_columns) + size_t(column);
+    const std::uint64_t bits = m_cells[cell];
+    switch (m_kinds[cell]) {
+    case Kind::Invalid: return {};
+    case Kind::NullText: return QVariant(QMetaType::fromType<QString>());
+    case Kind::Text: return QString(m_text.constData() + (bits >> 32), qsizetype(bits & 0xffffffffU));
+    case Kind::Int: return FromBits<int>(bits);
+    case Kind::UInt: return FromBits<uint>(bits);
+    case Kind::LongLong: return FromBits<qlonglong>(bits);
+    case Kind::ULongLong: return FromBits<qulonglong>(bits);
+    case Kind::Double: return FromBits<double>(bits);
+    case Kind::Bool: return FromBits<bool>(bits);
+    case Kind::Other: return m_others[size_t(bits)];
+    }
+    return {};
+}
+
+// ---- the rows held ---------------------------------------------------------------------------
+
+void GridRows::Clear()
+{
+    m_rows.clear();
+    m_pages.clear();
+}
+
+GridRows::Held* GridRows::hold(GridPage page)
+{
+    auto held = std::make_unique<Held>(std::move(page));
+    held->rows = held->page.RowCount();
+    m_pages.push_back(std::move(held));
+    return m_pages.back().get();
+}
+
+void GridRows::Assign(GridPage page)
+{
+    Clear();
+    Append(std::move(page));
+}
+
+void GridRows::Append(GridPage page)
+{
+    const int n = page.RowCount();
+    if (n == 0)
+        return;
+    Held* held = hold(std::move(page));
+    m_rows.reserve(m_rows.size() + size_t(n));
+    for (int r = 0; r < n; ++r)
+        m_rows.push_back({held, r});
+}
+
+void GridRows::Prepend(GridPage page)
+{
+    const int n = page.RowCount();
+    if (n == 0)
+        return;
+    Held* held = hold(std::move(page));
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size() + size_t(n));
+    for (int r = 0; r < n; ++r)
+        rows.push_back({held, r});
+    rows.insert(rows.end(), m_rows.begin(), m_rows.end());
+    m_rows = std::move(rows);
+}
+
+void GridRows::release(std::vector<Row>::iterator from, std::vector<Row>::iterator to)
+{
+    bool emptied = false;
+    for (auto it = from; it != to; ++it)
+        emptied = --it->held->rows == 0 || emptied;
+    m_rows.erase(from, to);
+    if (emptied)
+        std::erase_if(m_pages, [](const std::unique_ptr<Held>& held) { return held->rows == 0; });
+}
+
+void GridRows::DropFirst(int count)
+{
+    count = std::clamp(count, 0, Size());
+    release(m_rows.begin(), m_rows.begin() + count);
+}
+
+void GridRows::DropLast(int count)
+{
+    count = std::clamp(count, 0, Size());
+    release(m_rows.end() - count, m_rows.end());
+}
+
+QVariant GridRows::Value(int row, int column) const
+{
+    if (row < 0 || row >= Size())
+        return {};
+    const Row& r = m_rows[size_t(row)];
+    return r.held->page.Value(r.row, column);
+}
+
+} // namespace dormo::grid

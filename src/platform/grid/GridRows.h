@@ -1,0 +1,110 @@
+#pragma once
+// The rows a list grid holds, kept compactly. A page read from the database is one block: a kind
+// byte and eight bytes of value per cell, the characters of all its texts in one buffer, and only
+// values of other types (dates, byte arrays …) as variants beside them. Reading another page then
+// takes a handful of allocations whatever its columns and rows, and a long list takes a fraction
+// of the memory a variant per cell and a list per row would. A cell reads back as the very
+// variant that was stored: the same type, the same null-ness, the same value.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace dormo::db {
+class Cursor;
+}
+
+namespace dormo::grid {
+
+// The rows of one page, in the order they were added.
+class GridPage
+{
+public:
+    GridPage() = default;
+    // A page of rows of these columns; expectedRows: the rows it will most likely get (room for
+    // them is taken at once).
+    GridPage(QStringList columnNames, int expectedRows);
+
+    // Adds the cursor's current row: the value of each column as the cursor gives it.
+    void AddRow(const dormo::db::Cursor& row);
+    // Adds a row of values (missing columns read as invalid variants, extra ones are left out).
+    void AddRow(const QVariantList& values);
+    // Turns the order of the rows around (a page read backwards, nearest row first).
+    void Reverse();
+
+    int RowCount() const { return m_rowCount; }
+    int ColumnCount() const { return m_columns; }
+    const QStringList& ColumnNames() const { return m_columnNames; }
+    // The value of a cell; an invalid variant outside the page.
+    QVariant Value(int row, int column) const;
+
+private:
+    enum class Kind : std::uint8_t
+    {
+        Invalid,
+        NullText, // a null of a text column, as the data layer gives every null
+        Text,
+        Int,
+        UInt,
+        LongLong,
+        ULongLong,
+        Double,
+        Bool,
+        Other, // kept whole in m_others
+    };
+    void add(const QVariant& value);
+    void addText(const QString& text);
+
+    QStringList m_columnNames;
+    int m_columns = 0;
+    int m_expectedRows = 0;
+    int m_rowCount = 0;
+    std::vector<Kind> m_kinds;          // row by row, a kind per cell
+    std::vector<std::uint64_t> m_cells; // beside each kind: the number, or where the text lies
+    QString m_text;                     // the characters of every text of the page
+    std::vector<QVariant> m_others;
+};
+
+// The rows held, page by page: rows come as whole pages at either end and go a number at a time
+// from either end; a page whose rows have all gone is freed.
+class GridRows
+{
+public:
+    int Size() const { return int(m_rows.size()); }
+    bool Empty() const { return m_rows.empty(); }
+    void Clear();
+    // Replaces the rows by the page's.
+    void Assign(GridPage page);
+    void Append(GridPage page);
+    void Prepend(GridPage page);
+    void DropFirst(int count);
+    void DropLast(int count);
+    // The value of a cell of a row held; an invalid variant outside the rows.
+    QVariant Value(int row, int column) const;
+    // The pages some of whose rows are held.
+    int PagesHeld() const { return int(m_pages.size()); }
+
+private:
+    struct Held
+    {
+        explicit Held(GridPage p) : page(std::move(p)) {}
+        GridPage page;
+        int rows = 0; // rows of it still held
+    };
+    struct Row
+    {
+        Held* held;
+        int row;
+    };
+    Held* hold(GridPage page);
+    void release(std::vector<Row>::iterator from, std::vector<Row>::iterator to);
+
+    std::vector<std::unique_ptr<Held>> m_pages;
+    std::vector<Row> m_rows;
+};
+
+} // namespace dormo::grid
