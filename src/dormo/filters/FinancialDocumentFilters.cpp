@@ -148,15 +148,19 @@ void TFCZapisKontrahent::FillTree(TFilterHost* browser, QTreeWidgetItem* headerN
 
 void TFCZapisKontrahent::FillSavedTree(TFilterHost*, QTreeWidgetItem* headerNode, int, const QList<int>& kept)
 {
-    AddValueNode(headerNode, QStringLiteral("Wszyscy"), AllContractors);
+    // "Wszyscy" goes in with the contractors, so the tree takes one insertion.
+    std::vector<ContractorNode> nodes;
     TADOConnection* connection = filterConnection();
-    if (!connection || kept.isEmpty()) return;
-    try {
-        AddValueNodes(headerNode, companyContractors(*connection, kept));
-    } catch (const Exception& e) {
-        // A list that cannot be read offers no contractors; the cause is in the event log.
-        THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::FillTree"));
+    if (connection && !kept.isEmpty()) {
+        try {
+            nodes = companyContractors(*connection, kept);
+        } catch (const Exception& e) {
+            // A list that cannot be read offers no contractors; the cause is in the event log.
+            THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::FillTree"));
+        }
     }
+    nodes.insert(nodes.begin(), {QStringLiteral("Wszyscy"), AllContractors});
+    AddValueNodes(headerNode, nodes);
 }
 
 bool TFCZapisKontrahent::KeepsValueNode(int value) const
