@@ -1,13 +1,17 @@
 // The filter tree of the list of entries over a company of 200,000 entries and 50,000 contractors:
 // the list's first page under "Kolumna" = 10, under "Stan Rozliczenia" = "Przeterminowane" and
-// under one classification of a category, and the fill of the contractor component (one node per
-// contractor), each against plain SQL reading the same rows. Each pair prints its ratio.
+// under one classification of a category, and the fill of the contractor component of a saved tree
+// (a node per contractor it keeps), each against plain SQL reading the same rows. Each pair prints
+// its ratio.
 #include <QAction>
 #include <QDate>
 #include <QMenu>
 #include <QSqlDatabase>
+#include <QtGlobal>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QVariant>
+#include <QVariantList>
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
@@ -21,7 +25,12 @@
 namespace bench_book_filters {
 namespace {
 
-constexpr int kEntries = 200000;
+// DORMO_BOOKFILTERS_ENTRIES (a smaller number of entries, the contractors staying 50,000) is for
+// counting instructions of the contractor fill only, which reads no entry: under callgrind the
+// set-up of 200,000 entries takes most of the run.
+const int kEntries = qEnvironmentVariableIntValue("DORMO_BOOKFILTERS_ENTRIES") > 0
+                         ? qEnvironmentVariableIntValue("DORMO_BOOKFILTERS_ENTRIES")
+                         : 200000;
 constexpr int kContractors = 50000;
 constexpr int kCompany = 7;
 constexpr int kPage = TWFGridModel::DefaultPageSize;
@@ -67,7 +76,8 @@ BenchProgram& program()
     return p;
 }
 
-TFZapisKPVatB& list()
+// Not inlined, so that a count of instructions can leave its one-off set-up out by its name.
+[[gnu::noinline]] TFZapisKPVatB& list()
 {
     program();
     static TFZapisKPVatB* window = [] {
@@ -168,13 +178,37 @@ void Category_Program(benchmark::State& state)
     MeasurePage(state, alfa);
 }
 
+// The contractors a saved tree keeps under its contractor node: every thousandth of the company's
+// 50,000, spread over the alphabet. The node lists these; any other is reached through the
+// contractors list.
+constexpr int kKeptEvery = 1000;
+
+QList<int> keptContractors()
+{
+    QList<int> kept;
+    for (int id = kKeptEvery; id <= kContractors; id += kKeptEvery)
+        kept.append(id);
+    return kept;
+}
+
+// The list's window is made here too (untimed, before the loop), so a count of instructions
+// leaves out the same set-up on both sides: bench/count-instructions build/bench/bench_bookfilters
+// ContractorFill 'bench_book_filters::(anonymous namespace)::list()'.
 void ContractorFill_Plain(benchmark::State& state)
 {
+    list();
     QSqlDatabase db = PlainDatabase(program());
+    QVariantList values{kCompany};
+    QStringList marks;
+    for (const int id : keptContractors()) {
+        values.append(id);
+        marks.append(QStringLiteral("?"));
+    }
+    const QString sql = QStringLiteral("select id_kontrahenta, nazwa_pelna from kontrahent where id_firmy = ? and "
+                                       "id_kontrahenta in (") +
+                        marks.join(QStringLiteral(", ")) + QStringLiteral(") order by nazwa_pelna, id_kontrahenta");
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRows(
-            db, QStringLiteral("select id_kontrahenta, nazwa_pelna from kontrahent where id_firmy = ? order by nazwa_pelna"),
-            {kCompany}));
+        benchmark::DoNotOptimize(PlainRows(db, sql, values));
 }
 
 void ContractorFill_Program(benchmark::State& state)
@@ -185,11 +219,12 @@ void ContractorFill_Program(benchmark::State& state)
         state.SkipWithError("no contractor component");
         return;
     }
+    const QList<int> kept = keptContractors();
     for (auto _ : state) {
         TFilterNode* head = contractor->AddFlaggedValueNode(l.AllNode(), contractor->Caption, 0);
-        contractor->FillTree(&l, head, 0);
-        if (head->childCount() != kContractors + 1)
-            state.SkipWithError("not every contractor");
+        contractor->FillSavedTree(&l, head, 0, kept);
+        if (head->childCount() != kept.size() + 1)
+            state.SkipWithError("not every kept contractor");
         PauseMeasuring(state);
         delete head;
         ResumeMeasuring(state);
@@ -205,6 +240,6 @@ int RunBookFiltersBenchmarks(int argc, char** argv)
     RegisterPair("Column", Column_Plain, Column_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("Overdue", Overdue_Plain, Overdue_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("Category", Category_Plain, Category_Program, 1.5, benchmark::kMicrosecond, 1.0);
-    RegisterPair("ContractorFill", ContractorFill_Plain, ContractorFill_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("ContractorFill", ContractorFill_Plain, ContractorFill_Program, 1.5, benchmark::kMicrosecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,13 @@
 #include "dormo/filters/FinancialDocumentFilters.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include <QHash>
+#include <QStringList>
+
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/filters/GenericFilters.h"
@@ -88,6 +96,7 @@ TFCZapisKontrahent::TFCZapisKontrahent(TFilterHost* browser, int browserKind)
     ValueKind = 2;
     LookupKind = 4;
     ShowInMenu = false;
+    TreeLookup = true;
 }
 
 QTreeWidgetItem* TFCZapisKontrahent::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
@@ -100,23 +109,94 @@ QTreeWidgetItem* TFCZapisKontrahent::BuildCondition(QTreeWidgetItem* node, int v
     return NodeTwoUp(node);
 }
 
-void TFCZapisKontrahent::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
+namespace {
+
+// The "Wszyscy" node: no condition.
+constexpr int AllContractors = -1;
+
+using ContractorNode = std::pair<QString, int>; // full name, id
+
+// The current company's contractors among ids (those of other companies and those gone left
+// out), by full name, read in one statement.
+std::vector<ContractorNode> companyContractors(TADOConnection& connection, const QList<int>& ids)
 {
-    AddValueNode(headerNode, QStringLiteral("Wszyscy"), -1);
+    SQLInfo info;
+    QStringList placeholders;
+    for (const int id : ids)
+        if (id != AllContractors)
+            placeholders.append(info.Bind(id));
+    std::vector<ContractorNode> found;
+    if (placeholders.isEmpty())
+        return found;
+    const QString company = info.Bind(TAktualnaFirma::ID);
+    auto rows = connection.Query(QStringLiteral("select id_kontrahenta, nazwa_pelna from kontrahent where id_firmy = ") +
+                                     company + QStringLiteral(" and id_kontrahenta in (") +
+                                     placeholders.join(QStringLiteral(", ")) +
+                                     QStringLiteral(") order by nazwa_pelna, id_kontrahenta"),
+                                 info.Params);
+    for (; rows && !rows->AtEnd(); rows->Next())
+        found.emplace_back(rows->Value(1).toString(), rows->Value(0).toInt());
+    return found;
+}
+
+} // namespace
+
+void TFCZapisKontrahent::FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag)
+{
+    FillSavedTree(browser, headerNode, tag, {});
+}
+
+void TFCZapisKontrahent::FillSavedTree(TFilterHost*, QTreeWidgetItem* headerNode, int, const QList<int>& kept)
+{
+    // "Wszyscy" goes in with the contractors, so the tree takes one insertion.
+    std::vector<ContractorNode> nodes;
     TADOConnection* connection = filterConnection();
-    if (!connection) return;
-    try {
-        auto rows = connection->Query(QStringLiteral("select id_kontrahenta, nazwa_pelna from kontrahent where "
-                                                     "id_firmy = :firma order by nazwa_pelna"),
-                                      {{QStringLiteral("firma"), TAktualnaFirma::ID}});
-        std::vector<std::pair<QString, int>> contractors;
-        for (; rows && !rows->AtEnd(); rows->Next())
-            contractors.emplace_back(rows->Value(1).toString(), rows->Value(0).toInt());
-        AddValueNodes(headerNode, contractors);
-    } catch (const Exception& e) {
-        // A list that cannot be read offers no contractors; the cause is in the event log.
-        THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::FillTree"));
+    if (connection && !kept.isEmpty()) {
+        try {
+            nodes = companyContractors(*connection, kept);
+        } catch (const Exception& e) {
+            // A list that cannot be read offers no contractors; the cause is in the event log.
+            THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::FillTree"));
+        }
     }
+    nodes.insert(nodes.begin(), {QStringLiteral("Wszyscy"), AllContractors});
+    AddValueNodes(headerNode, nodes);
+}
+
+bool TFCZapisKontrahent::KeepsValueNode(int value) const
+{
+    return value != AllContractors;
+}
+
+QTreeWidgetItem* TFCZapisKontrahent::PickIntoTree(QTreeWidgetItem* headerNode, int current)
+{
+    TADOConnection* connection = filterConnection();
+    if (!headerNode || !DataM || !connection) return nullptr;
+    const int start = current == AllContractors ? 0 : current;
+    const int chosen = DataM->SelectFromBrowser(LookupKind, QString::number(start), nullptr, true).toInt();
+    if (chosen == 0) return nullptr; // cancelled
+    // The contractor nodes listed now, by id.
+    QHash<int, QTreeWidgetItem*> listed;
+    QList<int> ids{chosen};
+    for (int i = 0; i < headerNode->childCount(); ++i) {
+        const TFilterNodeData* data = NodeData(headerNode->child(i));
+        if (data && data->Component == this && data->Kind == 0) {
+            listed.insert(data->Value, headerNode->child(i));
+            ids.append(data->Value);
+        }
+    }
+    if (QTreeWidgetItem* node = listed.value(chosen)) return node;
+    // Read with the listed ones, it takes its place among them: after the one before it by
+    // name, or right after "Wszyscy".
+    const std::vector<ContractorNode> ordered = companyContractors(*connection, ids);
+    const auto it = std::find_if(ordered.begin(), ordered.end(), [chosen](const ContractorNode& c) { return c.second == chosen; });
+    if (it == ordered.end()) return nullptr; // no longer a contractor of the company
+    QTreeWidgetItem* before = it == ordered.begin() ? listed.value(AllContractors) : listed.value(std::prev(it)->second);
+    TFilterNode* node = AddValueNode(headerNode, it->first, chosen);
+    const int at = before ? headerNode->indexOfChild(before) + 1 : 0;
+    if (at < headerNode->childCount() - 1)
+        headerNode->insertChild(at, headerNode->takeChild(headerNode->childCount() - 1));
+    return node;
 }
 
 int TFCZapisKontrahent::SelectValue(int currentId, QString& text)

@@ -50,13 +50,22 @@ public:
 // "Kontrahent" (103): a contractor of the current company, chosen in the tree or through the
 // contractors list in a custom-filter line. The financial documents list (kind 36) keeps the
 // party in typ_platnika/id_platnika, the entry lists in typ_kontrahenta/id_kontrahenta.
+// A company may have tens of thousands of contractors: the tree lists those the user picked
+// into it through the contractors list (kept with the saved tree), not all of them.
 class TFCZapisKontrahent : public TFilterComponent
 {
 public:
     TFCZapisKontrahent(TFilterHost* browser, int browserKind);
 
     QTreeWidgetItem* BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info) override;
+    // "Wszyscy" alone: a new node lists no contractor until one is picked into it.
     void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag) override;
+    // "Wszyscy" and the kept contractors still of the company, by name, read in one statement.
+    void FillSavedTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag, const QList<int>& kept) override;
+    bool KeepsValueNode(int value) const override;
+    // The contractors list as a selection dialog; the chosen contractor's node, added in name
+    // order when it is not listed yet.
+    QTreeWidgetItem* PickIntoTree(QTreeWidgetItem* headerNode, int current) override;
     int SelectValue(int currentId, QString& text) override;
 
 private:

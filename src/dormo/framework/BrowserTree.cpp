@@ -495,7 +495,7 @@ void TFBrowserTree::setTreeButtons(QTreeWidgetItem* focused)
         enable(control, true);
     enable(FilterDelPro, heads);
     enable(BTreeDel, heads);
-    enable(BTree, focused->childCount() > 0);
+    enable(BTree, focused->childCount() > 0 || (data && data->Component && data->Component->TreeLookup));
 }
 
 int TFBrowserTree::ListFilterYear() const
@@ -703,9 +703,34 @@ void TFBrowserTree::FilterPropsClickPro(bool /*withoutSender*/)
 {
     QTreeWidgetItem* node = ProTree->currentItem();
     const TFilterNodeData* data = NodeData(node);
+    if (data && data->Component && data->Component->TreeLookup) {
+        pickIntoTree(node);
+        return;
+    }
     if (!data || data->Kind != 3)
         return;
     TFFilter::Instance().EditCustomFilter(this, node);
+    ProTreeChange();
+}
+
+void TFBrowserTree::pickIntoTree(QTreeWidgetItem* node)
+{
+    // Standing on one of the component's values, the look-up starts from it; the values hang
+    // right under the component's own node.
+    const TFilterNodeData* data = NodeData(node);
+    QTreeWidgetItem* head = data->HeadsFilter() ? node : node->parent();
+    TFilterComponent* component = data->Component;
+    QTreeWidgetItem* picked = component->PickIntoTree(head, data->HeadsFilter() ? 0 : data->Value);
+    if (!picked)
+        return;
+    head->setExpanded(true);
+    updateNodeImages();
+    ProTree->clearSelection();
+    ProTree->setCurrentItem(picked);
+    picked->setSelected(true);
+    ProTree->scrollToItem(picked);
+    LastSelectedNode = picked;
+    LastSelectedCount = 1;
     ProTreeChange();
 }
 

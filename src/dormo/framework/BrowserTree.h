@@ -138,6 +138,9 @@ private:
     void applyGuideLines();
     QList<QTreeWidgetItem*> selectedNodes() const;
     void setTreeButtons(QTreeWidgetItem* focused);
+    // The properties command on a node of a component with a look-up in the tree: the value
+    // picked gets its node (when it had none), which is selected and filters the list.
+    void pickIntoTree(QTreeWidgetItem* node);
     void readTreeSettings();
     void writeTreeSettings();
 

@@ -191,6 +191,21 @@ void TFilterComponent::BuildConditionFromText(const QString& valueText, const QS
 
 void TFilterComponent::FillTree(TFilterHost* /*browser*/, QTreeWidgetItem* /*headerNode*/, int /*tag*/) {}
 
+void TFilterComponent::FillSavedTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag, const QList<int>& /*kept*/)
+{
+    FillTree(browser, headerNode, tag);
+}
+
+bool TFilterComponent::KeepsValueNode(int /*value*/) const
+{
+    return false;
+}
+
+QTreeWidgetItem* TFilterComponent::PickIntoTree(QTreeWidgetItem* /*headerNode*/, int /*current*/)
+{
+    return nullptr;
+}
+
 void TFilterComponent::FillMenu(QAction* /*menuItem*/) {}
 
 void TFilterComponent::FillCustomFilterValues(TFFilter& /*dialog*/, int /*lineIndex*/) {}

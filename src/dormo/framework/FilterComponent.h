@@ -149,6 +149,8 @@ public:
     int Id = -1;
     int ValueKind = 0;
     bool HasSubmenu = false;
+    // The tree offers PickIntoTree on the component's nodes.
+    bool TreeLookup = false;
 
     // The condition selecting the records having value; returns the node at which the browser
     // continues its walk up the tree (null for a null node). Base: nothing, the node's parent.
@@ -158,6 +160,18 @@ public:
     virtual void BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info);
     // Adds the component's value nodes under headerNode. Base: nothing.
     virtual void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag);
+    // Fills headerNode of a saved tree being read. kept holds, in stored order, the values of the
+    // value nodes written with the tree (see KeepsValueNode) and those under which other stored
+    // nodes hang. Base: FillTree, the kept values being made again by it.
+    virtual void FillSavedTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag, const QList<int>& kept);
+    // Whether a value node of the component is written with the tree. A component whose values
+    // are too many to list at every fill keeps only those the user put in the tree. Base: false.
+    virtual bool KeepsValueNode(int value) const;
+    // The look-up of a component that keeps its value nodes: the user picks a value (current is
+    // the value of the node the user stands on, 0 for none); its node under headerNode is
+    // returned, added when it is not there yet. Null when the user cancelled or the component
+    // has no look-up in the tree (TreeLookup false, the base).
+    virtual QTreeWidgetItem* PickIntoTree(QTreeWidgetItem* headerNode, int current);
     // Adds submenu entries under the component's menu item. Base: nothing.
     virtual void FillMenu(QAction* menuItem);
     // Offers the choices of a value-kind-3 line through TFFilter::AddValueChoice. Base: nothing.

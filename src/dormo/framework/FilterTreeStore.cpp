@@ -71,6 +71,12 @@ QTreeWidgetItem* findGeneratedNode(QTreeWidgetItem* head, QTreeWidgetItem* node,
     return nullptr;
 }
 
+// A value node its component keeps with the tree rather than making it again at each fill.
+bool keptValueNode(const TFilterNodeData* data)
+{
+    return data && data->Kind == 0 && data->Component && data->Component->KeepsValueNode(data->Value);
+}
+
 // Ends a transaction begun here whatever happens in between.
 class TreeTransaction
 {
@@ -103,7 +109,7 @@ void WriteFilterNodes(const TFilterTree& tree, int treeId)
     for (qsizetype i = 2; i < nodes.size(); ++i) {
         const QTreeWidgetItem* node = nodes[i];
         const TFilterNodeData* data = NodeData(node);
-        if (data && data->Kind != 1 && data->Kind != 2 && data->Kind != 3)
+        if (data && data->Kind != 1 && data->Kind != 2 && data->Kind != 3 && !keptValueNode(data))
             continue;
         int rootRow = 0;
         int rootValue = 0;
@@ -126,21 +132,38 @@ bool ReadFilterNodes(TFilterHost* host, TFilterTree& tree, QTreeWidgetItem* allN
     qDeleteAll(allNode->takeChildren());
     struct Row
     {
-        int Id, Component, Value, Root, RootValue;
+        int Id, Component, Value, Root, RootValue, Kind;
         QString Name;
+        // A value node kept with the tree (always under its component's own node): the fill
+        // of that node makes it.
+        bool Kept() const { return Component != 0 && Kind == 0 && Root != 0; }
     };
     std::vector<Row> rows;
     {
         dormo::db::Recordset cursor = filterStoreConnection().Query(
-            QStringLiteral("select id, id_komponentu, nazwa, wartosc, id_korzenia, wartosc_autokorzenia from KP_filtr "
+            QStringLiteral("select id, id_komponentu, nazwa, wartosc, id_korzenia, wartosc_autokorzenia, typ from KP_filtr "
                            "where id_drzewa_filtrow = :tree order by id"),
             {{QStringLiteral("tree"), treeId}});
         for (; cursor && !cursor->AtEnd(); cursor->Next())
             rows.push_back({cursor->Value(0).toInt(), cursor->Value(1).toInt(), cursor->Value(3).toInt(),
-                            cursor->Value(4).toInt(), cursor->Value(5).toInt(), cursor->Value(2).toString()});
+                            cursor->Value(4).toInt(), cursor->Value(5).toInt(), cursor->Value(6).toInt(),
+                            cursor->Value(2).toString()});
+    }
+    // For each header row, the values its fill must give: the kept value nodes and the value
+    // nodes other rows hang under.
+    QHash<int, QList<int>> keptBelow;
+    for (const Row& row : rows) {
+        if (row.Root == 0)
+            continue;
+        if (row.Kept())
+            keptBelow[row.Root].append(row.Value);
+        else if (row.RootValue != 0)
+            keptBelow[row.Root].append(row.RootValue);
     }
     QHash<int, QTreeWidgetItem*> restored;
     for (const Row& row : rows) {
+        if (row.Kept())
+            continue;
         QTreeWidgetItem* parent = allNode;
         if (row.Root != 0) {
             parent = restored.value(row.Root, nullptr);
@@ -155,7 +178,7 @@ bool ReadFilterNodes(TFilterHost* host, TFilterTree& tree, QTreeWidgetItem* allN
             if (!component)
                 return false;
             node = component->AddFlaggedValueNode(parent, row.Name, 0);
-            component->FillTree(host, node, row.Value);
+            component->FillSavedTree(host, node, row.Value, keptBelow.value(row.Id));
         } else {
             TFilterNode* custom = TFilterComponent::AddCustomFilterNode(&tree, parent, row.Name, row.Name);
             dormo::db::Recordset lines = filterStoreConnection().Query(

@@ -9,7 +9,8 @@ class TFilterHost;
 class TFilterTree;
 
 // Writes the nodes of the tree, from its third node on in tree order, under the tree row.
-// Value nodes are not written: their components make them again when the tree is read.
+// Value nodes are not written: their components make them again when the tree is read. Those a
+// component keeps (TFilterComponent::KeepsValueNode) are, and are handed to its fill when read.
 void WriteFilterNodes(const TFilterTree& tree, int treeId);
 
 // Reads the stored nodes of the tree row under allNode (whose children go first). Returns false

@@ -372,17 +372,118 @@ TEST_F(LedgerFiltersTest, CustomLinesFilterByTheAmountAsTypedTheChosenContractor
         EXPECT_EQ(qobject_cast<QLineEdit*>(form.ValueControl(0))->text(), QStringLiteral("Hurtownia A"));
     });
     EXPECT_EQ(Keys(*list), (QList<int>{3}));
+    Close(list);
+}
 
-    // In a tree (a saved one names it) the component lists the company's contractors by name.
-    TFilterComponent* contractor = list->FindFilterComponent(103);
-    ASSERT_NE(contractor, nullptr);
-    list->ProTree->setCurrentItem(list->AllNode());
-    TFilterNode* head = contractor->AddFlaggedValueNode(list->AllNode(), contractor->Caption, 0);
-    contractor->FillTree(list, head, 0);
-    EXPECT_EQ(head->parent(), list->AllNode());
+// The contractor node of a saved tree lists the contractors picked into it, not the company's
+// whole file: those kept with the tree and those other saved filters hang under. Any other is
+// reached through the contractors list, and what is picked stays with the tree.
+TEST_F(LedgerFiltersTest, TheContractorNodeListsThePickedContractorsAndTheLookUpReachesAndKeepsOthers)
+{
+    Month(2026, 3);
+    for (int id = 1; id <= 4; ++id)
+        Entry(id, QDate(2026, 3, id)).Write(Db());
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values "
+                             "(501, :firma, 'Hurt', 'Hurtownia A'), (502, :firma2, 'Sklep', 'Sklep B'), "
+                             "(503, :firma3, 'Apteka', 'Apteka C'), (504, :inna, 'Obcy', 'Obcy D')"),
+              {{QStringLiteral("firma"), Company()},
+               {QStringLiteral("firma2"), Company()},
+               {QStringLiteral("firma3"), Company()},
+               {QStringLiteral("inna"), Company() + 1000}});
+    Update(2, QStringLiteral("ID_KONTRAHENTA = 501, Typ_Kontrahenta = 'k'"));
+    Update(3, QStringLiteral("ID_KONTRAHENTA = 502, Typ_Kontrahenta = 'k'"));
+    Update(4, QStringLiteral("ID_KONTRAHENTA = 503, Typ_Kontrahenta = 'k'"));
+
+    // The list's saved tree names the component (the menu does not offer it): it keeps 501, a
+    // contractor of another company and one since deleted, and a custom filter hangs under 502.
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const int number = list->FilterTreeNumber();
+    Close(list);
+    const int tree = Db().Scalar(QStringLiteral("select id from KP_drzewo_filtrow where id_browsera = :n and typ = 1"),
+                                 {{QStringLiteral("n"), number}})
+                         .toInt();
+    ASSERT_GT(tree, 0);
+    auto storeRow = [&](int component, const QString& name, int kind, int value, int root, int rootValue) {
+        const int id = DataM->NextMaxID(26) + 1;
+        Db().Exec(QStringLiteral("insert into KP_filtr (ID, ID_DRZEWA_FILTROW, ID_KOMPONENTU, NAZWA, TYP, WARTOSC, "
+                                 "ID_KORZENIA, WARTOSC_AUTOKORZENIA) values (:id, :tree, :component, :name, :kind, "
+                                 ":value, :root, :rootValue)"),
+                  {{QStringLiteral("id"), id},
+                   {QStringLiteral("tree"), tree},
+                   {QStringLiteral("component"), component},
+                   {QStringLiteral("name"), name},
+                   {QStringLiteral("kind"), kind},
+                   {QStringLiteral("value"), value},
+                   {QStringLiteral("root"), root},
+                   {QStringLiteral("rootValue"), rootValue}});
+        return id;
+    };
+    const int header = storeRow(103, QStringLiteral("Kontrahent"), 2, 0, 0, 0);
+    for (const int kept : {501, 504, 999})
+        storeRow(103, QStringLiteral("dawna nazwa"), 0, kept, header, 0);
+    storeRow(0, QStringLiteral("Duże"), 3, 0, header, 502);
+
+    list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->AllNode()->childCount(), 1);
+    QTreeWidgetItem* head = list->AllNode()->child(0);
     EXPECT_EQ(Captions(head), (QStringList{"Wszyscy", "Hurtownia A", "Sklep B"}));
-    Select(*list, head->child(2));
-    EXPECT_EQ(Keys(*list), (QList<int>{4}));
+    EXPECT_EQ(Captions(Find(head, QStringLiteral("Sklep B"))), (QStringList{"Duże"}));
+    Select(*list, Find(head, QStringLiteral("Hurtownia A")));
+    EXPECT_EQ(Keys(*list), (QList<int>{2}));
+
+    // The look-up of the node ("…"): a pick in the contractors list. A contractor not listed gets
+    // its node in name order and is selected; one listed is selected; a cancel changes nothing.
+    struct Pick
+    {
+        const char* standingOn;
+        int chosen; // 0: the contractors list closed without a choice
+        QStringList captions;
+        const char* selected;
+        QList<int> keys;
+    };
+    const Pick picks[] = {
+        {"Kontrahent", 503, {"Wszyscy", "Apteka C", "Hurtownia A", "Sklep B"}, "Apteka C", {4}},
+        {"Apteka C", 502, {"Wszyscy", "Apteka C", "Hurtownia A", "Sklep B"}, "Sklep B", {3}},
+        {"Sklep B", 0, {"Wszyscy", "Apteka C", "Hurtownia A", "Sklep B"}, "Sklep B", {3}},
+    };
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.standingOn);
+        QTreeWidgetItem* from = QString::fromUtf8(p.standingOn) == head->text(0) ? head : Find(head, QString::fromUtf8(p.standingOn));
+        Select(*list, from);
+        ASSERT_TRUE(list->BTree->isEnabled());
+        const int current = NodeData(from)->Value;
+        Ui->QueueForm<TFKontrahentB>([p, current](TFKontrahentB& chooser) {
+            if (current > 0) {
+                EXPECT_EQ(chooser.DBGrid->CurrentKey().toInt(), current);
+            }
+            if (p.chosen == 0) {
+                chooser.BClose->click();
+                return;
+            }
+            ASSERT_TRUE(chooser.DBGrid->LocateKey(p.chosen));
+            chooser.BSelect->click();
+        });
+        list->BTree->click();
+        EXPECT_EQ(Captions(head), p.captions);
+        EXPECT_EQ(list->ProTree->currentItem()->text(0), QString::fromUtf8(p.selected));
+        EXPECT_EQ(Keys(*list), p.keys);
+    }
+
+    // Saved with the list, the picked contractors come back in a new window, the choice with them.
+    list->BTreeSavePos->setChecked(true);
+    Close(list);
+    list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->AllNode()->childCount(), 1);
+    head = list->AllNode()->child(0);
+    EXPECT_EQ(Captions(head), (QStringList{"Wszyscy", "Apteka C", "Hurtownia A", "Sklep B"}));
+    EXPECT_EQ(Captions(Find(head, QStringLiteral("Sklep B"))), (QStringList{"Duże"}));
+    EXPECT_EQ(list->ProTree->currentItem()->text(0), QStringLiteral("Sklep B"));
+    EXPECT_EQ(Keys(*list), (QList<int>{3}));
+    Select(*list, head->child(0)); // "Wszyscy"
+    EXPECT_EQ(Keys(*list), (QList<int>{1, 2, 3, 4}));
     Close(list);
 }
 

@@ -313,7 +313,7 @@ protected:
             ASSERT_NE(contractor, nullptr);
             list.ProTree->setCurrentItem(list.AllNode());
             head = contractor->AddFlaggedValueNode(list.AllNode(), contractor->Caption, 0);
-            contractor->FillTree(&list, head, 0);
+            contractor->FillSavedTree(&list, head, 0, {501, 502}); // the tree keeps both contractors
         } else if (c.number >= 0) {
             ChooseAutoFilterValue(list, c.component, c.number);
             return;
