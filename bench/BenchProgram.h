@@ -111,6 +111,15 @@ inline void InsertLedgerBenchCompany(TADOConnection& c, int entries, int compani
            {{QStringLiteral("n"), entries}, {QStringLiteral("f"), companies}});
 }
 
+// The entries a benchmark fills its company's table with: full, or DORMO_BENCH_ENTRIES when it is
+// set, a smaller set-up whose filling callgrind gets through in minutes (for bench/count-instructions
+// on the forms, whose work per opening or save does not grow with the table).
+inline int BenchEntries(int full)
+{
+    const int small = qEnvironmentVariableIntValue("DORMO_BENCH_ENTRIES");
+    return small > 0 ? small : full;
+}
+
 inline QSqlDatabase PlainDatabase(const BenchProgram& program)
 {
     const QString name = QStringLiteral("plain");

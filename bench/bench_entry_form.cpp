@@ -21,11 +21,11 @@
 namespace bench_entry_form {
 namespace {
 
-constexpr int kEntries = 1000000;
+const int kEntries = BenchEntries(1000000);
 constexpr int kCompanies = 5;
 constexpr int kCompany = 7; // companies 3 to 7
-// A purchase of company 7 (x % 5 == 4) booked in 2026.
-constexpr int kEntry = 999994;
+// A purchase of company 7 (x % 5 == 4) near the end of the table, booked in 2025.
+const int kEntry = kEntries - 6 - kEntries % 5;
 
 // The user who closes every form at once with "Anuluj"; no other box is expected.
 class CancellingUser final : public UiService
@@ -66,6 +66,9 @@ BenchProgram& program()
         KoniecMiesiacaAktualnego = TDateTime(QDate(2026, 3, 31));
         RegisterEntryForm();
         UiService::Install(&user());
+        // The form is made by the first "Dodaj" of a program run and used again by every later
+        // one: the set-up makes it, so that each side counts an opening of the form in use.
+        DataM->InsertRecord(8, nullptr, DataM->EditCommand, true, false);
     });
     return p;
 }

@@ -30,7 +30,7 @@
 namespace bench_entry_save {
 namespace {
 
-constexpr int kEntries = 1000000;
+const int kEntries = BenchEntries(1000000);
 constexpr int kCompanies = 5;
 constexpr int kCompany = 7; // companies 3 to 7
 constexpr int kSaves = 1000;
@@ -123,13 +123,13 @@ void plainSave(QSqlDatabase& db, int id, int n)
     remaining.exec();
 }
 
-void Zapisz_Plain(benchmark::State& state)
+void Zapisz1000_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     RunPlainSaves(state, db, kSaves, plainSave);
 }
 
-void Zapisz_Program(benchmark::State& state)
+void Zapisz1000_Program(benchmark::State& state)
 {
     program();
     RunProgramSaves(state, user(), 8, kSaves);
@@ -141,6 +141,6 @@ void Zapisz_Program(benchmark::State& state)
 int RunEntrySaveBenchmarks(int argc, char** argv)
 {
     using namespace bench_entry_save;
-    RegisterPair("Zapisz1000", Zapisz_Plain, Zapisz_Program, 1.5, benchmark::kMillisecond, 1.0, 1);
+    RegisterPair("Zapisz1000", Zapisz1000_Plain, Zapisz1000_Program, 1.5, benchmark::kMillisecond, 1.0, 1);
     return RunBenchmarks(argc, argv);
 }

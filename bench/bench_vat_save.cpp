@@ -26,7 +26,7 @@
 namespace bench_vat_save {
 namespace {
 
-constexpr int kEntries = 1000000;
+const int kEntries = BenchEntries(1000000);
 constexpr int kCompanies = 5;
 constexpr int kCompany = 7; // companies 3 to 7
 constexpr int kRegister = 1;
@@ -132,13 +132,13 @@ void plainSave(QSqlDatabase& db, int id, int n)
     history.exec();
 }
 
-void Zapisz_Plain(benchmark::State& state)
+void ZapiszVAT1000_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     RunPlainSaves(state, db, kSaves, plainSave);
 }
 
-void Zapisz_Program(benchmark::State& state)
+void ZapiszVAT1000_Program(benchmark::State& state)
 {
     program();
     RunProgramSaves(state, user(), 102, kSaves);
@@ -150,6 +150,6 @@ void Zapisz_Program(benchmark::State& state)
 int RunVatSaveBenchmarks(int argc, char** argv)
 {
     using namespace bench_vat_save;
-    RegisterPair("ZapiszVAT1000", Zapisz_Plain, Zapisz_Program, 1.5, benchmark::kMillisecond, 1.0, 1);
+    RegisterPair("ZapiszVAT1000", ZapiszVAT1000_Plain, ZapiszVAT1000_Program, 1.5, benchmark::kMillisecond, 1.0, 1);
     return RunBenchmarks(argc, argv);
 }

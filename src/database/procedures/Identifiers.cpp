@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "platform/db/ADOConnection.h"
@@ -33,14 +34,24 @@ QString plainName(const QString& name)
     return name;
 }
 
+// The tables of a counter come from the schema scripts alone: they are read once for each
+// database and counter and kept.
 QList<CounterKey> tablesOf(TADOConnection& connection, qint64 counter)
 {
+    static QHash<QString, QHash<qint64, QList<CounterKey>>> known;
+    QHash<qint64, QList<CounterKey>>& ofDatabase = known[connection.ConnectionString()];
+    const auto kept = ofDatabase.constFind(counter);
+    if (kept != ofDatabase.constEnd())
+        return kept.value();
     QList<CounterKey> keys;
     auto rows = connection.Query(QStringLiteral("select TABELA, KOLUMNA from KP_LICZNIK_TABELA "
                                                 "where ID_TYPU_OBIEKTU = :typ order by TABELA"),
                                  {{QStringLiteral("typ"), counter}});
-    for (; rows && !rows->AtEnd(); rows->Next())
+    if (!rows)
+        throw EADOError(QStringLiteral("kp_max: the tables of counter %1 were not read").arg(counter));
+    for (; !rows->AtEnd(); rows->Next())
         keys.append({rows->Value(0).toString(), rows->Value(1).toString()});
+    ofDatabase.insert(counter, keys);
     return keys;
 }
 

@@ -33,8 +33,10 @@ struct TInfoOdliczeniaVAT
 };
 Q_DECLARE_METATYPE(TInfoOdliczeniaVAT)
 
-// Clears the combo and adds the kinds in the order the database returns them. Reads on the
-// connection given (the data module's edit connection when null); a failing read raises.
+// Clears the combo and adds the kinds in code order, with no choice. Reads on the connection given
+// (the data module's edit connection when null); a failing read raises. The kinds are read once and
+// kept while the table's change stamp, the company and the database stay the same; only the stamp
+// is read again each time.
 void WczytajTypyOdliczenVAT(QComboBox* combo, TADOConnection* connection = nullptr);
 // Selects the first item with both values; none clears the selection.
 void WybierzOdliczenieVAT(QComboBox* combo, int odliczenieVAT, int bezOdliczeniaTyp);

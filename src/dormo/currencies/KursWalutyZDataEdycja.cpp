@@ -11,6 +11,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/RateLookup.h"
+#include "dormo/framework/CalendarPopup.h"
 #include "dormo/vatregisters/VatLineRules.h"
 #include "platform/base/MsgBox.h"
 #include "dormo/core/Scoped.h"
@@ -50,8 +51,10 @@ TKursWalutyZDataEdycja::TKursWalutyZDataEdycja(QWidget* parent) : TKursWalutyEdy
     KursZKartotekiCheckBox->setEnabled(false);
     KursZKartotekiCheckBox->setGeometry(384, 3, 18, 17);
     connect(DataEdit, &QDateTimeEdit::dateTimeChanged, this, &TKursWalutyZDataEdycja::DataEditChange);
-    DataEdit->calendarWidget()->installEventFilter(this);
-    connect(DataEdit->calendarWidget(), &QCalendarWidget::currentPageChanged, this, [this] { MarkRateDays(); });
+    HookCalendarWhenMade(DataEdit, [this](QCalendarWidget* calendar) {
+        calendar->installEventFilter(this);
+        connect(calendar, &QCalendarWidget::currentPageChanged, this, [this] { MarkRateDays(); });
+    });
     setAutoFillBackground(true);
     UpdateState();
 }
@@ -193,7 +196,7 @@ void TKursWalutyZDataEdycja::DataEditChange()
         }
     }
     UpdateState();
-    if (DataEdit->calendarWidget()->isVisible()) MarkRateDays();
+    if (const QCalendarWidget* calendar = MadeCalendar(DataEdit); calendar && calendar->isVisible()) MarkRateDays();
     if (OnDateChange) OnDateChange(DataEdit);
 }
 
@@ -204,7 +207,7 @@ void TKursWalutyZDataEdycja::DataEditDropDown()
 
 bool TKursWalutyZDataEdycja::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DataEdit->calendarWidget() && event->type() == QEvent::Show) DataEditDropDown();
+    if (event->type() == QEvent::Show && watched == MadeCalendar(DataEdit)) DataEditDropDown();
     return TKursWalutyEdycja::eventFilter(watched, event);
 }
 

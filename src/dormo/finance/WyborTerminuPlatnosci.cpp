@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 
+#include "dormo/framework/CalendarPopup.h"
 #include "platform/editpack/PBNumEdit.h"
 
 TWyborTerminuPlatnosci::TWyborTerminuPlatnosci(QWidget* owner)
@@ -60,8 +61,7 @@ TWyborTerminuPlatnosci::TWyborTerminuPlatnosci(QWidget* owner)
 
     connect(DniDoZaplatyEdit, &TPBNumEdit::ValueChanged, this, [this] { DniDoZaplatyEditChange(); });
     connect(DataPlatnosciEdit, &QDateEdit::dateChanged, this, [this] { DataPlatnosciEditChange(); });
-    if (QCalendarWidget* calendar = DataPlatnosciEdit->calendarWidget())
-        calendar->installEventFilter(this);
+    HookCalendarWhenMade(DataPlatnosciEdit, [this](QCalendarWidget* calendar) { calendar->installEventFilter(this); });
     UpdateControls();
 }
 
@@ -148,7 +148,7 @@ void TWyborTerminuPlatnosci::NotifyTermChange(QObject* sender)
 
 bool TWyborTerminuPlatnosci::CalendarDroppedDown() const
 {
-    const QCalendarWidget* calendar = DataPlatnosciEdit->calendarWidget();
+    const QCalendarWidget* calendar = MadeCalendar(DataPlatnosciEdit);
     return calendar && calendar->isVisible();
 }
 
@@ -190,7 +190,7 @@ void TWyborTerminuPlatnosci::DataPlatnosciEditCloseUp()
 
 bool TWyborTerminuPlatnosci::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DataPlatnosciEdit->calendarWidget() && event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Hide && watched == MadeCalendar(DataPlatnosciEdit))
         DataPlatnosciEditCloseUp();
     return QWidget::eventFilter(watched, event);
 }

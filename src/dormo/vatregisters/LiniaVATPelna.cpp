@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
@@ -620,8 +621,16 @@ void TLiniaVATPelna::UpdateLayout()
                        static_cast<QWidget*>(BruttoWWalucieObcejEdit), static_cast<QWidget*>(SymbolWalutyLabel)})
         w->setVisible(m_foreign);
     for (TPBNumEdit* edit : {NettoWWalucieBazowejEdit, VATWWalucieBazowejEdit, BruttoWWalucieBazowejEdit}) {
+        const QColor wanted = m_foreign ? m_computedColor : m_editableColor;
         QPalette p = edit->palette();
-        p.setColor(QPalette::Base, m_foreign ? m_computedColor : m_editableColor);
+        // A palette that already holds the colour in every group is not set again (setting a
+        // palette resolves it against the parents' and tells every child).
+        bool held = true;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            held = held && p.isBrushSet(group, QPalette::Base) && p.color(group, QPalette::Base) == wanted;
+        if (held)
+            continue;
+        p.setColor(QPalette::Base, wanted);
         edit->setPalette(p);
     }
     const bool e = isEnabled();

@@ -27,9 +27,17 @@ void TPBNumEdit::SetDecimals(int decimals)
 
 void TPBNumEdit::showValue()
 {
-    QLocale pl(QLocale::Polish, QLocale::Poland);
-    pl.setNumberOptions(QLocale::DefaultNumberOptions);
-    setText(pl.toString(m_value, 'f', m_decimals));
+    static const QLocale pl = [] {
+        QLocale polish(QLocale::Polish, QLocale::Poland);
+        polish.setNumberOptions(QLocale::DefaultNumberOptions);
+        return polish;
+    }();
+    const QString shown = pl.toString(m_value, 'f', m_decimals);
+    // An edit the user is not in that already shows the text keeps it: setting it again would
+    // only lay the same text out anew (forms reset their amounts to zero many times over).
+    if (!hasFocus() && text() == shown)
+        return;
+    setText(shown);
 }
 
 void TPBNumEdit::takeTypedText()

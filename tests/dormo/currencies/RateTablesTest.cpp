@@ -3,10 +3,13 @@
 // the calendar's days off, and the banks rates come from.
 #include <memory>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -177,6 +180,17 @@ TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRe
     EXPECT_EQ(rate.ToolTipText(),
               QStringLiteral("W kartotece kursów walut dla banku NBP brakuje kursu dla waluty EUR na dzień 2024-05-07."));
     EXPECT_FALSE(rate.KursZKartotekiCheckBox->isChecked());
+
+    // The calendar the user drops down the first time (a click on the edit's arrow) marks the days
+    // of the month with an NBP rate.
+    const QPointF arrow(rate.DataEdit->width() - 4, rate.DataEdit->height() / 2);
+    QMouseEvent dropDown(QEvent::MouseButtonPress, arrow, rate.DataEdit->mapToGlobal(arrow), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rate.DataEdit, &dropDown);
+    ASSERT_NE(rate.DataEdit->calendarWidget(), nullptr);
+    EXPECT_TRUE(rate.DataEdit->calendarWidget()->isVisible());
+    EXPECT_EQ(rate.MarkedDays(), QList<QDate>{QDate(2024, 5, 6)});
+    rate.DataEdit->calendarWidget()->window()->hide();
 
     // The calendar marks the days of the month with an NBP rate.
     rate.DataEdit->calendarWidget()->setCurrentPage(2024, 5);

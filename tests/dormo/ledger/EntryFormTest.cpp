@@ -590,6 +590,50 @@ TEST_F(EntryFormTest, TheReusedFormsCurrencyListFollowsTheCurrenciesFileAndTheCo
     EXPECT_TRUE(currencies().contains(QStringLiteral("XTT")));
 }
 
+TEST_F(EntryFormTest, TheReusedFormsDeductionKindsFollowTheirTableAndTheCompany)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto kinds = [&] {
+        QStringList shown;
+        EXPECT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+            shown = Items(form.COdliczenieVAT);
+            EXPECT_EQ(form.COdliczenieVAT->currentIndex(), 0);
+        }));
+        return shown;
+    };
+    const QStringList seeded = kinds();
+    ASSERT_FALSE(seeded.isEmpty());
+    ASSERT_FALSE(seeded.contains(QStringLiteral("Testowe")));
+    EXPECT_EQ(kinds(), seeded);
+
+    // A kind written (on any workstation) moves the table's stamp: the next entry lists it, and a
+    // renamed kind shows its new name though the list keeps its length.
+    Db().Exec(QStringLiteral("insert into KP_TYPY_ODLICZEN (KodOdlVAT, NazwaOdliczenia, Odliczenie_VAT, DataOd, "
+                             "DataDo) values (999, 'Testowe', 1, '2004-05-01', '9999-12-31')"));
+    QStringList added = seeded;
+    added.append(QStringLiteral("Testowe"));
+    EXPECT_EQ(kinds(), added);
+    Db().Exec(QStringLiteral("update KP_TYPY_ODLICZEN set NazwaOdliczenia = 'Zmienione' where KodOdlVAT = 999"));
+    added.last() = QStringLiteral("Zmienione");
+    EXPECT_EQ(kinds(), added);
+
+    // A write that left the stamp as it was (a tool outside the program) shows once another
+    // company is entered.
+    const QVariant stamp = Db().Scalar(QStringLiteral("select ZMIANA from KP_ZMIANA_TABELI where TABELA = "
+                                                      "'KP_TYPY_ODLICZEN'"));
+    Db().Exec(QStringLiteral("delete from KP_TYPY_ODLICZEN where KodOdlVAT = 999"));
+    Db().Exec(QStringLiteral("update KP_ZMIANA_TABELI set ZMIANA = :z where TABELA = 'KP_TYPY_ODLICZEN'"),
+              {{QStringLiteral("z"), stamp}});
+    EXPECT_EQ(kinds(), added);
+    EnterCompany(MakeCompany(QStringLiteral("Druga")).Company);
+    Month(2025, 3);
+    list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(kinds(), seeded);
+}
+
 TEST_F(EntryFormTest, TheReusedFormReadsTheCompanysVatSettlementAgainForEachEntry)
 {
     Month(2025, 3);
