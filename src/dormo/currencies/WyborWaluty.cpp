@@ -1,5 +1,6 @@
 #include "dormo/currencies/WyborWaluty.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include "dormo/core/Data.h"
@@ -16,6 +18,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KursWalutyEdycja.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/framework/RowFields.h"
 #include "dormo/vatregisters/VatLineRules.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/quenta/EQuenta.h"
@@ -298,6 +301,29 @@ bool TWyborKursowWalutDlaPodatkow::SetPreviousWorkingDay(const QDate& documentDa
     if (!KursPIT->SetPreviousWorkingDay(documentDate)) return false;
     KursVAT->SetRateDate(KursPIT->GetRateDate());
     return true;
+}
+
+void TWyborKursowWalutDlaPodatkow::LoadStoredRates(const StoredRateNames& pit, const StoredRateNames& vat,
+                                                  const std::function<QVariant(const char*)>& value,
+                                                  const QDate& fallback)
+{
+    const bool pitLock = KursPIT->GetDateLock();
+    const bool vatLock = KursVAT->GetDateLock();
+    const auto restore = qScopeGuard([&] {
+        KursPIT->SetDateLock(pitLock);
+        KursVAT->SetDateLock(vatLock);
+    });
+    KursPIT->SetDateLock(false);
+    KursVAT->SetDateLock(false);
+    for (const auto& [rate, names] : {std::pair{KursPIT, pit}, std::pair{KursVAT, vat}}) {
+        rate->SetRate(value(names.value).toDouble());
+        rate->SetMultiplier(std::max(1, value(names.multiplier).toInt()));
+        if (const QDate date = RowIsoDate(value(names.date)); date.isValid())
+            rate->SetRateDate(date.startOfDay());
+        else if (fallback.isValid())
+            rate->SetPreviousWorkingDay(fallback);
+        rate->SetCheckMode(value(names.status).toInt());
+    }
 }
 
 void TWyborKursowWalutDlaPodatkow::changeEvent(QEvent* event)

@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include <QDate>
 #include <QFrame>
 #include <QString>
+#include <QVariant>
 
 class QComboBox;
 class QGroupBox;
@@ -105,6 +107,21 @@ public:
     // The income-tax rate takes the working day before the date, the VAT rate its rate date;
     // false (both untouched) when there is no working day.
     bool SetPreviousWorkingDay(const QDate& documentDate);
+
+    // The names under which a source (a row's columns, a parent's parameters) holds the four
+    // values of one rate: value, multiplier, date, check bits.
+    struct StoredRateNames
+    {
+        const char* value;
+        const char* multiplier;
+        const char* date;
+        const char* status;
+    };
+    // Both rates exactly as the source holds them, with their date look-up held off while they go
+    // in and restored after; a missing date is the working day before the fallback day (none when
+    // the fallback is empty).
+    void LoadStoredRates(const StoredRateNames& pit, const StoredRateNames& vat,
+                         const std::function<QVariant(const char*)>& value, const QDate& fallback);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -417,6 +417,12 @@ void TFZapisKPVat::loadRow()
             Rozliczenie->Kurs->SetRate(rowFloat("KURS_ROZLICZENIA"));
             Rozliczenie->Kurs->SetMultiplier(std::max(1, rowInt("PRZELICZNIK_KURSU_ROZLICZENIA")));
         }
+        // An edited entry keeps the income-tax and VAT rates it was booked at, whatever the rate
+        // tables hold for their days now; a copy takes the rates of its own dates.
+        if (edit)
+            KursyWalut->LoadStoredRates({"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
+                                        {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
+                                        [this](const char* name) { return rowValue(name); }, GetBookingDate());
     }
     // 8.10 rates and amounts.
     const QString code = loadedRateCode(rowText("Kod_Stawki"), rowDate("DATA_WYSTAWIENIA_FAKTURY"));

@@ -55,59 +55,6 @@
 #include "platform/db/Field.h"
 #include "platform/tools/ListaParametrow.h"
 
-namespace {
-
-// The two rate frames with their date look-up off while stored rates go in, back on after.
-class RateDatesHeld
-{
-public:
-    explicit RateDatesHeld(TWyborKursowWalutDlaPodatkow* rates)
-        : m_rates(rates), m_pit(rates->KursPIT->GetDateLock()), m_vat(rates->KursVAT->GetDateLock())
-    {
-        rates->KursPIT->SetDateLock(false);
-        rates->KursVAT->SetDateLock(false);
-    }
-    ~RateDatesHeld()
-    {
-        m_rates->KursPIT->SetDateLock(m_pit);
-        m_rates->KursVAT->SetDateLock(m_vat);
-    }
-
-private:
-    TWyborKursowWalutDlaPodatkow* m_rates;
-    bool m_pit;
-    bool m_vat;
-};
-
-// The names under which a source (the row's columns, the parent's parameters) holds the four
-// values of the income-tax and the VAT exchange rates: value, multiplier, date, check mode.
-struct RateNames
-{
-    const char* value;
-    const char* multiplier;
-    const char* date;
-    const char* status;
-};
-
-// Both rates as the source holds them, with their date look-up held off; a missing date is the
-// working day before the fallback day (none when the fallback is empty).
-void loadRates(TWyborKursowWalutDlaPodatkow* rates, const RateNames& pit, const RateNames& vat,
-               const std::function<QVariant(const char*)>& value, const QDate& fallback)
-{
-    RateDatesHeld held(rates);
-    for (const auto& [rate, names] : {std::pair{rates->KursPIT, pit}, std::pair{rates->KursVAT, vat}}) {
-        rate->SetRate(value(names.value).toDouble());
-        rate->SetMultiplier(std::max(1, value(names.multiplier).toInt()));
-        if (const QDate date = RowIsoDate(value(names.date)); date.isValid())
-            rate->SetRateDate(date.startOfDay());
-        else if (fallback.isValid())
-            rate->SetPreviousWorkingDay(fallback);
-        rate->SetCheckMode(value(names.status).toInt());
-    }
-}
-
-} // namespace
-
 QVariant TFZapisRejestr::rowValue(const char* field) const { return RowValue(*RowData, field); }
 QString TFZapisRejestr::rowText(const char* field) const { return RowText(*RowData, field); }
 int TFZapisRejestr::rowInt(const char* field) const { return RowInt(*RowData, field); }
@@ -185,8 +132,8 @@ void TFZapisRejestr::readParameters()
         RozliczenieZLista->Kurs->SetRate(p("KursRozliczeniaWartosc").toDouble());
         RozliczenieZLista->Kurs->SetMultiplier(std::max(1, p("KursRozliczeniaPrzelicznik").toInt()));
     }
-    loadRates(KursyWalut, {"KursPITWartosc", "KursPITPrzelicznik", "KursPITData", "KursPITStatus"},
-              {"KursVATWartosc", "KursVATPrzelicznik", "KursVATData", "KursVATStatus"}, p, QDate());
+    KursyWalut->LoadStoredRates({"KursPITWartosc", "KursPITPrzelicznik", "KursPITData", "KursPITStatus"},
+                                {"KursVATWartosc", "KursVATPrzelicznik", "KursVATData", "KursVATStatus"}, p, QDate());
     GrupaMPP->setVisible(p("MPPDostepne").toBool());
     GrupaMPP->setEnabled(false);
     MPP->SetKind(p("MPPRodzaj").toInt());
@@ -409,9 +356,9 @@ void TFZapisRejestr::loadRow()
             RozliczenieZLista->Kurs->SetRate(rowFloat("KURS_ROZLICZENIA"));
             RozliczenieZLista->Kurs->SetMultiplier(std::max(1, rowInt("PRZELICZNIK_KURSU_ROZLICZENIA")));
         }
-        loadRates(KursyWalut, {"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
-                  {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
-                  [this](const char* name) { return rowValue(name); }, GetDataNaliczeniaVAT());
+        KursyWalut->LoadStoredRates({"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
+                                    {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
+                                    [this](const char* name) { return rowValue(name); }, GetDataNaliczeniaVAT());
     }
     // 14.10 margin.
     VATMarza->SetActive(rowBool("Marza"));

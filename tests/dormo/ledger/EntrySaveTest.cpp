@@ -1,14 +1,18 @@
 // The entry form's OK as a user reaches it from the ledger list: the checks refuse in their
 // order and leave the form open, a purchase is saved with its number, amounts and register,
 // shown in the list, reopened as saved, and the next entry takes the next number.
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -18,9 +22,13 @@
 #include "LedgerBrowserFixture.h"
 #include "support/ClassificationChoice.h"
 #include "support/EntryBuilder.h"
+#include "database/procedures/ExchangeRates.h"
+#include "support/Keyboard.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
+#include "dormo/currencies/WyborWaluty.h"
 #include "dormo/events/KlasyfikacjeFr.h"
 #include "dormo/events/KlasyfikacjeSelect.h"
 #include "dormo/events/KlasyfikacjeTreeFr.h"
@@ -617,6 +625,112 @@ TEST_F(EntrySaveTest, APurchaseWithATermIsStoredWithItsDateAndCodesAndWaitsForIt
     ASSERT_FALSE(row->AtEnd());
     EXPECT_EQ(row->Value(1).toDate(), due);
     EXPECT_EQ(row->Value(2).toString().trimmed(), QStringLiteral("TP")) << "editing wiped the transaction codes";
+}
+
+// A foreign-currency entry is booked at rates the user typed for a day the rate tables lack:
+// "Popraw" shows those rates with their days and check bits, and OK without a change keeps them,
+// also once the tables hold other rates of those days. A row without rate days shows the
+// working day before its booking date.
+TEST_F(EntrySaveTest, PoprawAndOKKeepTheRatesAForeignEntryWasBookedAt)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Db().Scalar(QStringLiteral("select count(*) from V_KURS_WALUTY where SYMBOL_DOCELOWEJ = 'EUR'")).toInt(), 0)
+        << "the rate tables are to lack the entry's rates";
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        form.SetBookingDate(QDate(2025, 3, 10));
+        form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        QComboBox* currencies = form.KursyWalut->SymbolWalutyComboBox;
+        const int euro = currencies->findText(QStringLiteral("EUR"));
+        ASSERT_GE(euro, 0);
+        currencies->setCurrentIndex(euro);
+        Q_EMIT currencies->activated(euro);
+        form.KursyWalut->KursPIT->SetRate(4.25);
+        form.KursyWalut->KursVAT->SetRate(4.30);
+        FillPurchase(form, QStringLiteral("FV 50/2025"), 0.0);
+        // The user types the net amount in euro.
+        ActivateForKeys(&form);
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieObcejEdit, QStringLiteral("200"));
+        form.BOK->click();
+    }));
+    static const QStringList rateColumns{
+        QStringLiteral("KURS_PD"),         QStringLiteral("PRZELICZNIK_KURSU_PD"),  QStringLiteral("DATA_KURSU_PD"),
+        QStringLiteral("STATUS_KURSU_PD"), QStringLiteral("KURS_VAT"),              QStringLiteral("PRZELICZNIK_KURSU_VAT"),
+        QStringLiteral("DATA_KURSU_VAT"),  QStringLiteral("STATUS_KURSU_VAT"),      QStringLiteral("ID")};
+    const auto stored = [&] {
+        QStringList values;
+        const auto rows = Db().Query(QStringLiteral("select ") + rateColumns.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" from KP_ZAPIS where NR_DOKUMENTU = 'FV 50/2025'"));
+        for (int i = 0; rows && !rows->AtEnd() && i < rateColumns.size(); ++i) {
+            const QVariant value = rows->Value(i);
+            // Days as days, numbers as numbers: the engines hand them back in their own types.
+            values << (rateColumns[i].startsWith(QStringLiteral("DATA")) ? value.toString().left(10)
+                                                                          : QString::number(value.toDouble()));
+        }
+        return values;
+    };
+    const QStringList booked = stored();
+    ASSERT_EQ(booked.size(), rateColumns.size()) << "nothing was saved";
+    ASSERT_EQ(booked[0], QStringLiteral("4.25"));
+    ASSERT_EQ(booked[4], QStringLiteral("4.3"));
+    const int id = booked.last().toInt();
+    const QDate pitDay = QDate::fromString(booked[2], Qt::ISODate);
+    const QDate vatDay = QDate::fromString(booked[6], Qt::ISODate);
+    ASSERT_TRUE(pitDay.isValid() && vatDay.isValid()) << "the rate days were not saved";
+
+    const auto reopen = [&](const std::function<void(TFZapisKPVat&)>& look) {
+        ASSERT_TRUE(list->DBGrid->LocateKey(id));
+        bool shown = false;
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            shown = true;
+            look(form);
+            form.BOK->click();
+            EXPECT_FALSE(form.isVisible()) << "the form stayed open after OK";
+        });
+        list->BUpdate->click();
+        ASSERT_TRUE(shown);
+    };
+    reopen([&](TFZapisKPVat& form) {
+        EXPECT_EQ(form.KursyWalut->GetCurrency(), QStringLiteral("EUR"));
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursPIT->GetRate(), 4.25);
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursVAT->GetRate(), 4.30);
+        EXPECT_EQ(form.KursyWalut->KursPIT->GetRateDate().date(), pitDay);
+        EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), vatDay);
+        EXPECT_EQ(QString::number(form.KursyWalut->KursPIT->GetCheckMode()), booked[3]);
+        EXPECT_EQ(QString::number(form.KursyWalut->KursVAT->GetCheckMode()), booked[7]);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieObcej(), 200.00);
+        EXPECT_DOUBLE_EQ(form.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 860.00);
+    });
+    EXPECT_EQ(stored(), booked) << "OK without a change altered the entry's rates";
+
+    // The tables receive other rates of those days later: the booked entry keeps its own.
+    for (const QDate& day : QSet<QDate>{pitDay, vatDay}) {
+        const int table = dormo::database::AddRateTable(Db(), false, 0, QDateTime(day, QTime(12, 0)));
+        Db().Exec(QStringLiteral("insert into V_KURS_WALUTY (ID_DATY_KURSU, SYMBOL_ZRODLOWEJ, SYMBOL_DOCELOWEJ, "
+                                 "KURS_SREDNI, PRZELICZNIK) values (:t, 'PLN', 'EUR', 4.40, 1)"),
+                  {{QStringLiteral("t"), table}});
+    }
+    reopen([&](TFZapisKPVat& form) {
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursPIT->GetRate(), 4.25);
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursVAT->GetRate(), 4.30);
+    });
+    EXPECT_EQ(stored(), booked) << "OK took the tables' rates over the entry's";
+
+    // A row stored without rate days: both rates dated the working day before Monday 10 March.
+    Db().Exec(QStringLiteral("update KP_ZAPIS set DATA_KURSU_PD = null, DATA_KURSU_VAT = null where ID = :id"),
+              {{QStringLiteral("id"), id}});
+    reopen([&](TFZapisKPVat& form) {
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursPIT->GetRate(), 4.25);
+        EXPECT_DOUBLE_EQ(form.KursyWalut->KursVAT->GetRate(), 4.30);
+        EXPECT_EQ(form.KursyWalut->KursPIT->GetRateDate().date(), QDate(2025, 3, 7));
+        EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), QDate(2025, 3, 7));
+    });
+    const QStringList kept = stored();
+    ASSERT_EQ(kept.size(), rateColumns.size());
+    EXPECT_EQ(kept[0], QStringLiteral("4.25"));
+    EXPECT_EQ(kept[4], QStringLiteral("4.3"));
 }
 
 // An advance books nothing in the ledger and keeps its amount apart; ticked without its handler
