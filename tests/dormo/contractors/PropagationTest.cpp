@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
