@@ -16,6 +16,7 @@
 #include "dormo/finance/PozycjeDWB.h"
 #include "dormo/framework/FilterComponent.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 

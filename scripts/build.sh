@@ -11,6 +11,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${DORMO_BUILD_DIR:-$root/build}"
 
 args=()
+# DORMO_UNITY is also a CMake option; given here it is passed on, and left out it keeps what the
+# build folder was configured with.
+if [ -n "${DORMO_UNITY:-}" ]; then
+    args+=(-DDORMO_UNITY="$DORMO_UNITY")
+fi
 if [ -z "${DORMO_NO_CCACHE:-}" ] && command -v ccache >/dev/null 2>&1; then
     args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     # Precompiled headers need these for ccache to hit.

@@ -1,11 +1,16 @@
 #include "support/SignedInCompany.h"
 
+#include <QMetaType>
+#include <QVariant>
+
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/WizardCompany.h"
+#include "platform/base/Context.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
@@ -31,7 +36,9 @@ void SignedInCompany::SetUp()
     ASSERT_TRUE(AnswerPostedSignIn(*Ui, kPassword));
     ASSERT_TRUE(Window->SignedIn());
     TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-    Current = MakeCompany(QStringLiteral("Pierwsza"));
+    if (FirstCompanyName.isEmpty())
+        return;
+    Current = MakeCompany(FirstCompanyName);
     EnterCompany(Current.Company);
 }
 
@@ -42,16 +49,82 @@ void SignedInCompany::TearDown()
     FreshDatabase::TearDown();
 }
 
-TestCompany SignedInCompany::MakeCompany(const QString& name, int recordKind)
+TestCompany SignedInCompany::MakeCompany(const QString& name, int recordKind, bool granted)
 {
     const auto [company, partner] = MakeWizardCompany(name, recordKind);
+    if (!granted)
+        Db().Exec(QStringLiteral("delete from KP_TB_DOSTEPU where TypObiektu = 3 and IDObiektu = :firma"),
+                  {{QStringLiteral("firma"), company}});
     return {company, partner};
+}
+
+void SignedInCompany::AddCompanyRow(int id, const QString& name, const QString& jpkStart)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO, KP_Data_JPK, KP_ID_RODZAJU, "
+                             "KP_Miesiac_Aktualny, KP_HISTORIA) values (:id, :n, :n, 1, :jpk, 1, '2024-04-01', 1)"),
+              {{QStringLiteral("id"), id},
+               {QStringLiteral("n"), name},
+               {QStringLiteral("jpk"), jpkStart.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(jpkStart)}});
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:id, 2024, 1)"),
+              {{QStringLiteral("id"), id}});
+}
+
+void SignedInCompany::AddPartnerRow(int id, const QString& surname)
+{
+    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, MIESIAC_AKTUALNY, HISTORIA) values "
+                             "(:id, :n, 'Jan', '2024-04-01', 1)"),
+              {{QStringLiteral("id"), id}, {QStringLiteral("n"), surname}});
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
+                             "values (:id, 2024, 1)"),
+              {{QStringLiteral("id"), id}});
 }
 
 void SignedInCompany::EnterCompany(int company)
 {
     Window->SwitchContext(2, company, true);
+    ASSERT_EQ(Ctx->GetState(), TContext::Company) << "The context switch refused the company";
     ASSERT_EQ(TAktualnaFirma::ID, company) << "The context switch refused the company";
+}
+
+void SignedInCompany::EnterPartner(int partner)
+{
+    Window->SwitchContext(1, partner, true);
+    ASSERT_EQ(Ctx->GetState(), TContext::Partner) << "The context switch refused the partner";
+    ASSERT_EQ(TAktualnyUdzialowiec::ID, partner) << "The context switch refused the partner";
+}
+
+void SignedInCompany::LeaveContext()
+{
+    if (Ctx->GetState() == TContext::Empty)
+        return;
+    RunCommand(Ctx->GetState() == TContext::Company ? QStringLiteral("mWyjscie1") : QStringLiteral("mWyjscie2"));
+    ASSERT_EQ(Ctx->GetState(), TContext::Empty) << "\"Wyjście\" left the context";
+}
+
+void SignedInCompany::Month(int year, int month)
+{
+    if (Ctx->GetState() != TContext::Company) {
+        Window->SetCurrentMonth(year, month);
+        return;
+    }
+    const QString january = QStringLiteral("%1-01-01").arg(year);
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) select :firma, 'BO', :dzien where not "
+                             "exists (select 1 from KP_REMANENT where ID_FIRMY = :firmaJest and DATA = :dzienJest)"),
+              {{QStringLiteral("firma"), TAktualnaFirma::ID},
+               {QStringLiteral("dzien"), january},
+               {QStringLiteral("firmaJest"), TAktualnaFirma::ID},
+               {QStringLiteral("dzienJest"), january}});
+    for (int y = 2025; y <= year; ++y)
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select :firma, "
+                                 ":rok, (select KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :firmaOd "
+                                 "order by Rok desc limit 1) where not exists (select 1 from KP_HISTORIA_DZIALALNOSCI "
+                                 "where IDFirmy = :firmaJest and Rok = :rokJest)"),
+                  {{QStringLiteral("firma"), TAktualnaFirma::ID},
+                   {QStringLiteral("rok"), y},
+                   {QStringLiteral("firmaOd"), TAktualnaFirma::ID},
+                   {QStringLiteral("firmaJest"), TAktualnaFirma::ID},
+                   {QStringLiteral("rokJest"), y}});
+    Window->SetCurrentMonth(year, month);
 }
 
 void SignedInCompany::RunCommand(const QString& itemName)

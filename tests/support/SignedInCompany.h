@@ -30,16 +30,33 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A company made as the wizard makes it (VAT monthly, seat in Demomiasto), given to the
-    // signed-in user with its partner. recordKind: 1 ledger, 2 rental, 3 flat rate.
-    TestCompany MakeCompany(const QString& name, int recordKind = 1);
-    // Enters the company through the context switch; fails the test when the switch refused.
+    // A company made as the wizard makes it for 2024 (VAT monthly, seat in Demomiasto), given to
+    // the signed-in user with its partner, or to nobody when not granted. recordKind: 1 ledger,
+    // 2 rental, 3 flat rate.
+    TestCompany MakeCompany(const QString& name, int recordKind = 1, bool granted = true);
+    // A company of the given id as its form saves it: a ledger kept by this program in 2024, its
+    // history of record kinds verified, left in April; visible to nobody yet, and without the
+    // stock-taking that entering it looks for on 1 January of its month. A partner likewise, taxed
+    // on the scale.
+    void AddCompanyRow(int id, const QString& name, const QString& jpkStart = {});
+    void AddPartnerRow(int id, const QString& surname);
+    // Enters the company (or the partner) through the context switch; fails the test when the
+    // switch refused.
     void EnterCompany(int company);
+    void EnterPartner(int partner);
+    // Leaves the company or the partner by the menu's "Wyjście" for the empty context.
+    void LeaveContext();
+    // Moves the working month of the company or partner as the status bar's month panel does.
+    // The company's opening stock-taking of the year is there, and its kind of records goes on
+    // through the years after the wizard's, so the move asks nothing.
+    void Month(int year, int month);
     // Runs the named command of the main menu as a user's click does: only when the menu offers
     // it, visible and enabled; otherwise the test fails and nothing runs.
     void RunCommand(const QString& itemName);
 
     std::unique_ptr<TFMain> Window;
-    // The company the fixture entered.
+    // The company the fixture entered, and its name: a fixture may name it before SetUp, or
+    // leave it empty to stay signed in in the empty context.
     TestCompany Current;
+    QString FirstCompanyName = QStringLiteral("Pierwsza");
 };

@@ -38,29 +38,19 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
 #include "support/Keyboard.h"
-#include "support/MenuCommands.h"
-#include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
-const QString kCompaniesPassword = QStringLiteral("Haslo-firm-1");
-
-class CompaniesTest : public FreshDatabase
+class CompaniesTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
-        qputenv("DORMO_ADMIN_PASSWORD", kCompaniesPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        // The start-up connection the window posted for itself runs once its events do (the
-        // wizard's creation lets them run): it signs in again.
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kCompaniesPassword));
-        ASSERT_TRUE(Window->SignedIn());
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        // The companies' windows are used from the empty context.
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
         // The registers procedure tells what it was asked.
         dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRejestry"),
                                       {QStringLiteral("@IDFirmy"), QStringLiteral("@OddzielneKorekty")},
@@ -74,13 +64,11 @@ protected:
     {
         for (QWidget* w : OpenChildWindows())
             delete w;
-        Window.reset();
         RegisterCompanyProcedures();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
 
-    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
+    void Run(const QString& item) { RunCommand(item); }
 
     template <class W> W* OpenWindow()
     {
@@ -113,7 +101,6 @@ protected:
         return Db().Scalar(sql, {{QStringLiteral("id"), id}}).toString();
     }
 
-    std::unique_ptr<TFMain> Window;
     QStringList Registers;
 };
 
@@ -496,21 +483,20 @@ TEST_F(CompaniesTest, HistoryWaitsForACompanyUnderTheCursor)
 
 TEST_F(CompaniesTest, JpkReadinessNeedsACompanyContext)
 {
-    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (95, 'Jedyna', 1)"));
-    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (1000001, 95, 3)"));
+    const int company = MakeCompany(QStringLiteral("Jedyna")).Company;
     auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->btGotowoscJPK->isEnabled());
     Ui->ExpectMessage(QStringLiteral("Funkcje związane z gotowością do sporządzenia JPK mogą być używane wyłącznie po "
                                      "wyborze firmy"));
     list->btGotowoscJPK->click();
-    Ctx->SetState(TContext::Company);
-    TAktualnaFirma::ID = 95;
+    // Entering the company closes the list; it is opened again in the company.
+    EnterCompany(company);
+    list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
+    ASSERT_NE(list, nullptr);
     Ui->ExpectMessage(NotYetAvailableText(QStringLiteral("Informacja JPK")));
     list->btGotowoscJPK->click();
     EXPECT_EQ(Ui->Messages().size(), 2);
-    Ctx->SetState(TContext::Empty);
-    TAktualnaFirma::ID = 0;
 }
 
 TEST_F(CompaniesTest, ModesAndHandOversOfTheOpener)

@@ -1,6 +1,7 @@
 #pragma once
 // The program with its main window, the administrator signed in, this folder's editors
-// registered as the program registers them, and helpers that lay out companies and read rows.
+// registered as the program registers them, and helpers that lay out companies and read rows. A
+// company is entered through the context switch.
 
 #include <memory>
 
@@ -16,31 +17,23 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
-#include "support/MenuCommands.h"
+#include "support/SignedInCompany.h"
 
-class CompanyPeriodsFixture : public FreshDatabase
+class CompanyPeriodsFixture : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        qputenv("DORMO_ADMIN_PASSWORD", QByteArrayLiteral("Haslo-testowe-1"));
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         RegisterCompanyPeriods();
-    }
-    void TearDown() override
-    {
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        // Each test lays out its own companies.
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
     }
 
+    // A company kept by this program, given to the administrator.
     void AddCompany(int id, const QString& name)
     {
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:id, :n, :n, 1)"),
-                  {{QStringLiteral("id"), id}, {QStringLiteral("n"), name}});
+        AddCompanyRow(id, name);
         Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :o, 3)"),
                   {{QStringLiteral("u"), kAdministrator}, {QStringLiteral("o"), id}});
     }
@@ -59,7 +52,5 @@ protected:
         return rows;
     }
 
-    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
-
-    std::unique_ptr<TFMain> Window;
+    void Run(const QString& item) { RunCommand(item); }
 };

@@ -28,8 +28,9 @@ protected:
                                  "(1, 40, '1/2025', '2025-01-01'), (2, 40, '2/2025', '2025-04-01')"));
         Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values "
                                  "(11, 1, 1, 100), (21, 2, 1, 60), (22, 2, 2, 40)"));
-        Ctx->SetState(TContext::Company);
-        TAktualnaFirma::ID = Company;
+        // Entered in March 2025, after its opening stock-taking of the year.
+        Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2025-03-01' where ID_FIRMY = 40"));
+        EnterCompany(Company);
         Page = std::make_unique<QWidget>();
         Lists = new TUdzialyFirmy(Page.get());
     }

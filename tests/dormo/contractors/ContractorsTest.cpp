@@ -67,58 +67,38 @@
 #include "support/AutoFilter.h"
 #include "support/FreshDatabase.h"
 #include "support/Keyboard.h"
-#include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
-const QString kContractorsPassword = QStringLiteral("Haslo-kontr-1");
 // A NIP whose check digit holds.
 const QString kNip = QStringLiteral("123-456-32-18");
 
-class ContractorsTest : public FreshDatabase
+class ContractorsTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
         RegisterContractors();
-        qputenv("DORMO_ADMIN_PASSWORD", kContractorsPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kContractorsPassword));
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        // Companies 1 and 2 are the administrator's, company 3 is not.
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (1, 'Pierwsza', "
-                                 "'Pierwsza sp. z o.o.', 1), (2, 'Druga', 'Druga SA', 1), (3, 'Obca', 'Obca', 1)"));
-        GrantObjectAccess(3, 1, kAdministrator, true);
-        GrantObjectAccess(3, 2, kAdministrator, true);
-        Ctx->SetState(TContext::Company);
-        MiesiacAktualny = {4, 2024};
-        TAktualnaFirma::ID = 1;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::NazwaPelna = QStringLiteral("Pierwsza sp. z o.o.");
-        TAktualnaFirma::Wczytana = 1;
-        Window->UpdateMenusForContext();
+        // Pierwsza (the company entered) and Druga are the administrator's, Obca is not.
+        SignedInCompany::SetUp();
+        Druga = MakeCompany(QStringLiteral("Druga")).Company;
+        Obca = MakeCompany(QStringLiteral("Obca"), 1, false).Company;
+        Month(2024, 4);
     }
     void TearDown() override
     {
         for (QWidget* w : OpenChildWindows())
             delete w;
-        Window.reset();
         ProgramOptions::TerminZKontrahenta = 0;
         ProgramOptions::PodpowiedzAdresu = 0;
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
 
     TFKontrahentB* OpenList()
     {
-        QAction* action = Window->Item(QStringLiteral("mKontrahenci"));
-        EXPECT_NE(action, nullptr);
-        if (!action) return nullptr;
-        Window->RunMenuItem(action);
+        RunCommand(QStringLiteral("mKontrahenci"));
         for (QWidget* w : OpenChildWindows())
             if (auto* list = qobject_cast<TFKontrahentB*>(w)) return list;
         ADD_FAILURE() << "the contractors list did not open";
@@ -175,7 +155,8 @@ protected:
         return keys;
     }
 
-    std::unique_ptr<TFMain> Window;
+    int Druga = 0;
+    int Obca = 0;
 };
 
 TEST_F(ContractorsTest, AddingMakesTheRowAtOnceAndCancellingRemovesIt)
@@ -191,7 +172,7 @@ TEST_F(ContractorsTest, AddingMakesTheRowAtOnceAndCancellingRemovesIt)
         EXPECT_EQ(form.EKraj->text(), QStringLiteral("Polska"));
         EXPECT_EQ(Column(placeholder, QStringLiteral("NAZWA")).toString(),
                   QStringLiteral("nowy (%1)").arg(placeholder));
-        EXPECT_EQ(Column(placeholder, QStringLiteral("ID_FIRMY")).toInt(), 1);
+        EXPECT_EQ(Column(placeholder, QStringLiteral("ID_FIRMY")).toInt(), Current.Company);
         form.reject();
     });
     list->BInsert->click();
@@ -297,10 +278,13 @@ TEST_F(ContractorsTest, TheListInTheSmallestMainWindowCanBeScrolledToItsSearchAn
     QMdiArea* area = Window->WorkArea();
     ASSERT_GT(list->parentWidget()->width(), area->viewport()->width());
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    QCoreApplication::processEvents();
     for (QWidget* control : std::initializer_list<QWidget*>{list->BClose, list->ELocate}) {
         SCOPED_TRACE(control->objectName().toStdString());
+        // In a company the work area is lower than the list: the user scrolls down to the row of
+        // the control as well.
+        QScrollBar* down = area->verticalScrollBar();
+        down->setValue(down->value() + control->mapTo(area->viewport(), QPoint(0, 0)).y());
+        QCoreApplication::processEvents();
         const QRect placed(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
         EXPECT_TRUE(area->viewport()->rect().contains(placed))
             << placed.x() << "," << placed.y() << " in " << area->viewport()->width() << "x"
@@ -353,8 +337,8 @@ TEST_F(ContractorsTest, TabLeavesTheMemosOfTheContractorAndItsContactWithoutTypi
 TEST_F(ContractorsTest, SpaceMarksAContractorForTheCommandsOnMarkedOnes)
 {
     RegisterTaxIdentity();
-    const int alfa = Insert(1, QStringLiteral("Alfa"), kNip);
-    Insert(1, QStringLiteral("Beta"));
+    const int alfa = Insert(Current.Company, QStringLiteral("Alfa"), kNip);
+    Insert(Current.Company, QStringLiteral("Beta"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->DBGrid->LocateKey(alfa));
@@ -564,7 +548,7 @@ TEST_F(ContractorsTest, ASecondContractorOfTheSameNameIsRefusedInPolish)
 
 TEST_F(ContractorsTest, AForeignCountryPassesAWrongNip)
 {
-    const int foreign = Insert(1, QStringLiteral("Berlin GmbH"), QStringLiteral("DE811"), QStringLiteral("DE"));
+    const int foreign = Insert(Current.Company, QStringLiteral("Berlin GmbH"), QStringLiteral("DE811"), QStringLiteral("DE"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->DBGrid->LocateKey(foreign));
@@ -581,7 +565,7 @@ TEST_F(ContractorsTest, AForeignCountryPassesAWrongNip)
 TEST_F(ContractorsTest, TheNipIsStoredAsTypedAndADuplicateOfTheCompanyIsAskedAbout)
 {
     // The same NIP in another company is no duplicate.
-    Insert(2, QStringLiteral("Druga firma"), QStringLiteral("1234563218"));
+    Insert(Druga, QStringLiteral("Druga firma"), QStringLiteral("1234563218"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     const int first = Add(*list, QStringLiteral("Alfa"), kNip);
@@ -614,7 +598,7 @@ TEST_F(ContractorsTest, TheNipIsStoredAsTypedAndADuplicateOfTheCompanyIsAskedAbo
 TEST_F(ContractorsTest, UntickingAPaymentTermStoresMinusOneAndTickingShowsZero)
 {
     ProgramOptions::TerminZKontrahenta = 1;
-    const int id = Insert(1, QStringLiteral("Alfa"));
+    const int id = Insert(Current.Company, QStringLiteral("Alfa"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->DBGrid->LocateKey(id));
@@ -650,9 +634,9 @@ TEST_F(ContractorsTest, UntickingAPaymentTermStoresMinusOneAndTickingShowsZero)
 
 TEST_F(ContractorsTest, TheSuperiorUnitIsNeitherItselfNorASubordinateAndStoredFlagsComeBack)
 {
-    const int parent = Insert(1, QStringLiteral("Centrala"));
-    const int child = Insert(1, QStringLiteral("Oddział"));
-    const int other = Insert(1, QStringLiteral("Inny"));
+    const int parent = Insert(Current.Company, QStringLiteral("Centrala"));
+    const int child = Insert(Current.Company, QStringLiteral("Oddział"));
+    const int other = Insert(Current.Company, QStringLiteral("Inny"));
     Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = :p, DOSTEPNY_W_B2B = 1 where ID_KONTRAHENTA = :c"),
               {{QStringLiteral("p"), parent}, {QStringLiteral("c"), child}});
     TFKontrahentB* list = OpenList();
@@ -686,8 +670,8 @@ TEST_F(ContractorsTest, TheSuperiorUnitIsNeitherItselfNorASubordinateAndStoredFl
     list->BUpdate->click();
     EXPECT_EQ(Column(parent, QStringLiteral("ID_KONTRAHENTA_JST")).toInt(), other);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select DATA_OD_W from KSEF_KONTRAHENT where ID_KONTRAHENTA = :id and "
-                                         "ID_FIRMY = 1 and WYSYLKA = 1 and ODBIOR = 0"),
-                          {{QStringLiteral("id"), parent}})
+                                         "ID_FIRMY = :firma and WYSYLKA = 1 and ODBIOR = 0"),
+                          {{QStringLiteral("id"), parent}, {QStringLiteral("firma"), Current.Company}})
                   .toInt(),
               TDataCzas::SQLToClarionDate(TDateTime(QDate(2026, 2, 1))));
 
@@ -784,10 +768,10 @@ TEST_F(ContractorsTest, ContactsAddedBeforeTheFirstSaveKeepExactlyOneDefault)
 
 TEST_F(ContractorsTest, TheStatusFilterListsTheContractorsWhoseNewestCheckSaysActive)
 {
-    const int active = Insert(1, QStringLiteral("Czynny"));
-    const int lapsed = Insert(1, QStringLiteral("Był czynny"));
-    const int never = Insert(1, QStringLiteral("Nigdy"));
-    Insert(2, QStringLiteral("Czynny w innej firmie"));
+    const int active = Insert(Current.Company, QStringLiteral("Czynny"));
+    const int lapsed = Insert(Current.Company, QStringLiteral("Był czynny"));
+    const int never = Insert(Current.Company, QStringLiteral("Nigdy"));
+    Insert(Druga, QStringLiteral("Czynny w innej firmie"));
     const auto check = [this](int id, int status, int day) {
         Db().Exec(QStringLiteral("insert into KONTRAHENT_WERYFIKACJA (ID_KONTRAHENTA, RODZAJ, CZYNNY_STATUS, "
                                  "CZYNNY_DATA) values (:id, 2, :s, :d)"),
@@ -850,8 +834,8 @@ TEST_F(ContractorsTest, ThePrintoutReadsTheListWithItsBoundValues)
 {
     // As the program does: the print dialog is made by the first printout.
     RegisterPrintDialog();
-    Insert(1, QStringLiteral("Alfa"));
-    Insert(2, QStringLiteral("Obcy"));
+    Insert(Current.Company, QStringLiteral("Alfa"));
+    Insert(Druga, QStringLiteral("Obcy"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     Printer().Printers = {QStringLiteral("Testowa")};
@@ -873,30 +857,30 @@ TEST_F(ContractorsTest, ThePrintoutReadsTheListWithItsBoundValues)
 
 TEST_F(ContractorsTest, ImportFromAnotherCompanyBringsTheMissingOnesMarked)
 {
-    Insert(2, QStringLiteral("Alfa"));
-    const int beta2 = Insert(2, QStringLiteral("Beta"));
-    Insert(2, QStringLiteral("Gamma"), kNip);
-    const int beta1 = Insert(1, QStringLiteral("Beta"));
+    Insert(Druga, QStringLiteral("Alfa"));
+    const int beta2 = Insert(Druga, QStringLiteral("Beta"));
+    Insert(Druga, QStringLiteral("Gamma"), kNip);
+    const int beta1 = Insert(Current.Company, QStringLiteral("Beta"));
     Db().Exec(QStringLiteral("insert into KONTAKT (ID_KONTRAHENTA, NAZWISKO, DOMYSLNY) values (:id, 'Kontakt Bety', 1)"),
               {{QStringLiteral("id"), beta2}});
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
 
     // The current company chosen: only the box.
-    Ui->QueueForm<TFFirmaB>([](TFFirmaB& companies) {
-        ASSERT_TRUE(companies.DBGrid->LocateKey(1));
+    Ui->QueueForm<TFFirmaB>([this](TFFirmaB& companies) {
+        ASSERT_TRUE(companies.DBGrid->LocateKey(Current.Company));
         companies.BSelect->click();
     });
     list->BImportuj->click();
     EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Musisz wybrać inną firmę niż aktualna!"));
 
     QStringList offered;
-    Ui->QueueForm<TFFirmaB>([](TFFirmaB& companies) {
-        ASSERT_TRUE(companies.DBGrid->LocateKey(2));
+    Ui->QueueForm<TFFirmaB>([this](TFFirmaB& companies) {
+        ASSERT_TRUE(companies.DBGrid->LocateKey(Druga));
         companies.BSelect->click();
     });
     Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& other) {
-        EXPECT_EQ(other.InnaFirma(), 2);
+        EXPECT_EQ(other.InnaFirma(), Druga);
         EXPECT_TRUE(other.BImportuj->isHidden());
         EXPECT_FALSE(other.BInsert->isEnabled());
         offered = Keys(other.DBGrid);
@@ -909,19 +893,20 @@ TEST_F(ContractorsTest, ImportFromAnotherCompanyBringsTheMissingOnesMarked)
     EXPECT_TRUE(Ui->Messages().filter(QStringLiteral("Zaznaczono (3)")).size() == 1);
     EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Liczba kontrahentów zaimportowanych : 2\nReszta nie została "
                                                     "zaimportowana, bo już istnieją w tej firmie"));
-    EXPECT_EQ(Joined(Db(), QStringLiteral("select NAZWA from KONTRAHENT where ID_FIRMY = 1 order by NAZWA")),
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select NAZWA from KONTRAHENT where ID_FIRMY = %1 order by NAZWA").arg(Current.Company)),
               QStringLiteral("Alfa,Beta,Gamma"));
     const QStringList marked = list->DBGrid->MarkedKeys();
     EXPECT_EQ(marked.size(), 2);
     EXPECT_FALSE(marked.contains(QString::number(beta1)));
     EXPECT_EQ(Keys(list->DBGrid).size(), 2);
-    const QVariant gamma = Db().Scalar(QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = 1 and "
-                                                      "NAZWA = 'Gamma'"));
+    const QVariant gamma = Db().Scalar(QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = :firma and "
+                                                      "NAZWA = 'Gamma'"),
+                                       {{QStringLiteral("firma"), Current.Company}});
     EXPECT_EQ(Column(gamma.toInt(), QStringLiteral("NIPL")).toString(), QStringLiteral("1234563218"));
 
     // The next import starts on the company used last.
-    Ui->QueueForm<TFFirmaB>([](TFFirmaB& companies) {
-        EXPECT_EQ(companies.DBGrid->CurrentKey().toInt(), 2);
+    Ui->QueueForm<TFFirmaB>([this](TFFirmaB& companies) {
+        EXPECT_EQ(companies.DBGrid->CurrentKey().toInt(), Druga);
         companies.reject();
     });
     list->BImportuj->click();
@@ -929,9 +914,9 @@ TEST_F(ContractorsTest, ImportFromAnotherCompanyBringsTheMissingOnesMarked)
 
 TEST_F(ContractorsTest, ImportFromAllCompaniesOffersOnlyTheUsersCompanies)
 {
-    const int own = Insert(2, QStringLiteral("Alfa"));
-    const int foreign = Insert(3, QStringLiteral("Cudzy"));
-    Insert(1, QStringLiteral("Alfa"));
+    const int own = Insert(Druga, QStringLiteral("Alfa"));
+    const int foreign = Insert(Obca, QStringLiteral("Cudzy"));
+    Insert(Current.Company, QStringLiteral("Alfa"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     QStringList offered;
@@ -949,7 +934,7 @@ TEST_F(ContractorsTest, ImportFromAllCompaniesOffersOnlyTheUsersCompanies)
 
 TEST_F(ContractorsTest, CommandsOnMarkedContractorsSayWhenNothingIsMarked)
 {
-    Insert(1, QStringLiteral("Alfa"));
+    Insert(Current.Company, QStringLiteral("Alfa"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     const struct
@@ -970,9 +955,9 @@ TEST_F(ContractorsTest, CommandsOnMarkedContractorsSayWhenNothingIsMarked)
 
 TEST_F(ContractorsTest, TheSettlementChooserListsOnlyTheContractorsItIsGiven)
 {
-    const int five = Insert(1, QStringLiteral("Pięć"));
-    Insert(1, QStringLiteral("Sześć"));
-    const int seven = Insert(1, QStringLiteral("Siedem"));
+    const int five = Insert(Current.Company, QStringLiteral("Pięć"));
+    Insert(Current.Company, QStringLiteral("Sześć"));
+    const int seven = Insert(Current.Company, QStringLiteral("Siedem"));
     QStringList listed;
     Ui->QueueForm<TFKontrahentB>([&](TFKontrahentB& chooser) {
         EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz kontrahenta, którego zobowiązania chcesz rozliczyć"));
@@ -993,7 +978,7 @@ TEST_F(ContractorsTest, TheSettlementChooserListsOnlyTheContractorsItIsGiven)
 
 TEST_F(ContractorsTest, DeletingAContractorTakesItsContacts)
 {
-    const int id = Insert(1, QStringLiteral("Alfa"));
+    const int id = Insert(Current.Company, QStringLiteral("Alfa"));
     Db().Exec(QStringLiteral("insert into KONTAKT (ID_KONTRAHENTA, NAZWISKO) values (:id, 'Nowak')"),
               {{QStringLiteral("id"), id}});
     TFKontrahentB* list = OpenList();
@@ -1029,7 +1014,7 @@ TEST_F(ContractorsTest, AContractorThatCannotBeMadeIsReportedAndNothingElse)
 
 TEST_F(ContractorsTest, AContractorKeepsTheTransactionCodesChosenAmongContractorCodes)
 {
-    const int id = Insert(1, QStringLiteral("Powiązany"), kNip);
+    const int id = Insert(Current.Company, QStringLiteral("Powiązany"), kNip);
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->DBGrid->LocateKey(id));

@@ -40,50 +40,33 @@
 #include "platform/tools/SysTools.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
-#include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 #include "support/RamkaKontrahentaHost.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
-const QString kPickerPassword = QStringLiteral("Haslo-ramka-1");
-
 struct PickerContractor
 {
-    int company = 1;
+    int company = 0;
     QString name;
     QString nip;
     int vatPayer = 1;
     QString country = QStringLiteral("PL");
     int eu = 0;
     QString codes;
+    int id = 0; // 0: the next free key
 };
 
-class PickerTest : public FreshDatabase
+class PickerTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
         RegisterContractors();
-        qputenv("DORMO_ADMIN_PASSWORD", kPickerPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kPickerPassword));
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (1, 'Pierwsza', "
-                                 "'Pierwsza sp. z o.o.', 1), (2, 'Druga', 'Druga SA', 1)"));
-        GrantObjectAccess(3, 1, kAdministrator, true);
-        GrantObjectAccess(3, 2, kAdministrator, true);
-        Ctx->SetState(TContext::Company);
-        MiesiacAktualny = {4, 2024};
-        TAktualnaFirma::ID = 1;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::Nazwa = QStringLiteral("Pierwsza");
-        TAktualnaFirma::NazwaPelna = QStringLiteral("Pierwsza sp. z o.o.");
-        TAktualnaFirma::Wczytana = 1;
-        Window->UpdateMenusForContext();
+        SignedInCompany::SetUp();
+        Druga = MakeCompany(QStringLiteral("Druga")).Company;
+        Month(2024, 4);
         Host = std::make_unique<TFTestRamkaKontrahenta>();
         Host->Pokaz();
     }
@@ -92,14 +75,14 @@ protected:
         Host.reset();
         for (QWidget* w : OpenChildWindows())
             delete w;
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
 
     int Insert(const PickerContractor& c)
     {
-        const int id = Db().Scalar(QStringLiteral("select coalesce(max(ID_KONTRAHENTA), 0) + 1 from KONTRAHENT")).toInt();
+        const int id = c.id != 0 ? c.id
+                                 : Db().Scalar(QStringLiteral("select coalesce(max(ID_KONTRAHENTA), 0) + 1 from KONTRAHENT"))
+                                       .toInt();
         Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, "
                                  "SYM_KRAJU, KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL, PLATNIK_VAT, KontrahentUE, "
                                  "kp_id_zdarzenia, RODZAJ_TRANSAKCJI_HANDLOWEJ, TERMIN_NALEZNOSCI, ODBIORCA) values "
@@ -126,17 +109,17 @@ protected:
         return list.Model->Row(list.CurrentRow()).at(column).toString();
     }
 
-    std::unique_ptr<TFMain> Window;
+    int Druga = 0;
     std::unique_ptr<TFTestRamkaKontrahenta> Host;
 };
 
 TEST_F(PickerTest, TypingANipLocatesItWithoutDashesOneReadPerKeyAndDeletingNeverSearches)
 {
-    Insert({1, QStringLiteral("Alfa"), QStringLiteral("111-111-11-11")});
-    const int wanted = Insert({1, QStringLiteral("Beta"), QStringLiteral("123-45-67-890")});
-    Insert({1, QStringLiteral("Gamma"), QStringLiteral("123-46-00-000")});
+    Insert({Current.Company, QStringLiteral("Alfa"), QStringLiteral("111-111-11-11")});
+    const int wanted = Insert({Current.Company, QStringLiteral("Beta"), QStringLiteral("123-45-67-890")});
+    Insert({Current.Company, QStringLiteral("Gamma"), QStringLiteral("123-46-00-000")});
     // Another company's contractor comes before it in the order and is never listed.
-    Insert({2, QStringLiteral("Obca"), QStringLiteral("123-45-00-000")});
+    Insert({Druga, QStringLiteral("Obca"), QStringLiteral("123-45-00-000")});
 
     Host->Wpisz(Frame().ENip, QStringLiteral("12"));
     ASSERT_TRUE(List().isVisible());
@@ -186,7 +169,7 @@ TEST_F(PickerTest, TypingANipLocatesItWithoutDashesOneReadPerKeyAndDeletingNever
 
     // With the company switched, the next opening lists that company's contractors.
     List().BCloseClick();
-    TAktualnaFirma::ID = 2;
+    EnterCompany(Druga);
     Host->Usun(Frame().ENip, 4);
     Host->Wpisz(Frame().ENip, QStringLiteral("123"));
     ASSERT_TRUE(List().isVisible());
@@ -196,7 +179,7 @@ TEST_F(PickerTest, TypingANipLocatesItWithoutDashesOneReadPerKeyAndDeletingNever
 
 TEST_F(PickerTest, AListWhoseFrameIsGoneHidesAndIgnoresAChoiceAndTheNextFrameIsServed)
 {
-    const int id = Insert({1, QStringLiteral("Alfa"), QStringLiteral("111-111-11-11")});
+    const int id = Insert({Current.Company, QStringLiteral("Alfa"), QStringLiteral("111-111-11-11")});
     auto other = std::make_unique<TFTestRamkaKontrahenta>();
     other->Pokaz();
     other->Wpisz(other->Ramka->ENip, QStringLiteral("11"));
@@ -220,7 +203,7 @@ TEST_F(PickerTest, AListWhoseFrameIsGoneHidesAndIgnoresAChoiceAndTheNextFrameIsS
 TEST_F(PickerTest, TypingANameOrdersByFullNameAndEnterHandsTheRowBack)
 {
     // Typing and going elsewhere hides the list and leaves the frame as it was.
-    const int payer = Insert({1, QStringLiteral("Kowalski i Syn"), QStringLiteral("526-025-02-74")});
+    const int payer = Insert({Current.Company, QStringLiteral("Kowalski i Syn"), QStringLiteral("526-025-02-74")});
     Host->Wpisz(Frame().ENazwa, QStringLiteral("kowalski"));
     ASSERT_TRUE(List().isVisible());
     EXPECT_FALSE(List().Model->ByNip());
@@ -240,13 +223,13 @@ TEST_F(PickerTest, TypingANameOrdersByFullNameAndEnterHandsTheRowBack)
     };
     const Case cases[] = {
         // A VAT payer gets "N:", a non-payer "P:", one without a NIP the bare prefix.
-        {{1, QStringLiteral("Marek Nowicki"), QStringLiteral("7770001111"), 0}, "Marek", false, "P:7770001111", ""},
-        {{1, QStringLiteral("Bez Numeru"), QString(), 1}, "Bez", false, "N:", ""},
+        {{Current.Company, QStringLiteral("Marek Nowicki"), QStringLiteral("7770001111"), 0}, "Marek", false, "P:7770001111", ""},
+        {{Current.Company, QStringLiteral("Bez Numeru"), QString(), 1}, "Bez", false, "N:", ""},
         // A foreign contractor outside the Union leaves the country code empty with the button down;
         // one of the Union gets its symbol.
-        {{1, QStringLiteral("Yankee Trading"), QStringLiteral("99-123"), 1, QStringLiteral("US"), 0}, "Yankee", true,
+        {{Current.Company, QStringLiteral("Yankee Trading"), QStringLiteral("99-123"), 1, QStringLiteral("US"), 0}, "Yankee", true,
          "N:99123", ""},
-        {{1, QStringLiteral("Deutsche Handel"), QStringLiteral("811111111"), 1, QStringLiteral("DE"), 1}, "Deutsche",
+        {{Current.Company, QStringLiteral("Deutsche Handel"), QStringLiteral("811111111"), 1, QStringLiteral("DE"), 1}, "Deutsche",
          true, "N:811111111", "DE"},
     };
     for (const Case& c : cases) {
@@ -389,10 +372,10 @@ TEST_F(PickerTest, LoadingAContractorSetsTheCountryButtonStatusAndSuperiorUnit)
         bool down;
     };
     const Case cases[] = {{"PL", 0, false}, {"PL", 1, true}, {"DE", 0, true}, {"", 0, false}};
-    const int parent = Insert({1, QStringLiteral("Centrala"), QStringLiteral("1234563218")});
+    const int parent = Insert({Current.Company, QStringLiteral("Centrala"), QStringLiteral("1234563218")});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.country) + std::to_string(c.eu));
-        const int id = Insert({1, QStringLiteral("Kraj ") + QString::fromUtf8(c.country) + QString::number(c.eu),
+        const int id = Insert({Current.Company, QStringLiteral("Kraj ") + QString::fromUtf8(c.country) + QString::number(c.eu),
                                QStringLiteral("5260250274"), 1, QString::fromUtf8(c.country), c.eu});
         Frame().LoadParty(id);
         EXPECT_EQ(Frame().sbKodKraju->isChecked(), c.down);
@@ -401,7 +384,7 @@ TEST_F(PickerTest, LoadingAContractorSetsTheCountryButtonStatusAndSuperiorUnit)
         EXPECT_EQ(Frame().TransactionCodes, QString());
     }
     // The stored status is the newest VAT check's; none reads 3, and so does no party.
-    const int child = Insert({1, QStringLiteral("Oddział"), QStringLiteral("7740001454")});
+    const int child = Insert({Current.Company, QStringLiteral("Oddział"), QStringLiteral("7740001454")});
     Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = :p, NIPL = null where ID_KONTRAHENTA = :p"),
               {{QStringLiteral("p"), parent}});
     Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = :p where ID_KONTRAHENTA = :c"),
@@ -434,7 +417,7 @@ TEST_F(PickerTest, LoadingAContractorSetsTheCountryButtonStatusAndSuperiorUnit)
 
 TEST_F(PickerTest, AStoredCounterpartyShowsItsStoredTextsAndIsReadAgainWhenTheyAreEmpty)
 {
-    const int id = Insert({1, QStringLiteral("Stara nazwa"), QStringLiteral("5260250274")});
+    const int id = Insert({Current.Company, QStringLiteral("Stara nazwa"), QStringLiteral("5260250274")});
     Db().Exec(QStringLiteral("update KONTRAHENT set NAZWA_PELNA = 'Nowa nazwa' where ID_KONTRAHENTA = :id"),
               {{QStringLiteral("id"), id}});
     Frame().SetParty(id, 'K', QStringLiteral("N:5260250274"), QStringLiteral("Stara nazwa"),
@@ -479,10 +462,10 @@ TEST_F(PickerTest, AStoredCounterpartyShowsItsStoredTextsAndIsReadAgainWhenTheyA
 
 TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAddOtherwise)
 {
-    const int one = Insert({1, QStringLiteral("Jedyny"), QStringLiteral("526-025-02-74")});
-    Insert({2, QStringLiteral("W innej firmie"), QStringLiteral("1234563218")});
-    Insert({1, QStringLiteral("Pierwszy bliźniak"), QStringLiteral("7740001454")});
-    Insert({1, QStringLiteral("Drugi bliźniak"), QStringLiteral("774-000-14-54")});
+    const int one = Insert({Current.Company, QStringLiteral("Jedyny"), QStringLiteral("526-025-02-74")});
+    Insert({Druga, QStringLiteral("W innej firmie"), QStringLiteral("1234563218")});
+    Insert({Current.Company, QStringLiteral("Pierwszy bliźniak"), QStringLiteral("7740001454")});
+    Insert({Current.Company, QStringLiteral("Drugi bliźniak"), QStringLiteral("774-000-14-54")});
 
     Frame().FindByVatNumber(QStringLiteral("PL5260250274"));
     EXPECT_EQ(Frame().PartyId, one);
@@ -525,7 +508,9 @@ TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAd
     Frame().FindByVatNumber(QStringLiteral("PL 1234563218"));
     EXPECT_EQ(WymianaKontrahenta.SymKraju, QStringLiteral("PL"));
     const int added =
-        Db().Scalar(QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where NAZWA = 'Dodany' and ID_FIRMY = 1")).toInt();
+        Db().Scalar(QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where NAZWA = 'Dodany' and ID_FIRMY = :firma"),
+                    {{QStringLiteral("firma"), Current.Company}})
+            .toInt();
     EXPECT_EQ(Frame().PartyId, added);
     EXPECT_EQ(Frame().ENazwa->text(), QStringLiteral("Dodany z dokumentu"));
     // Every picker searches again afterwards.
@@ -538,23 +523,28 @@ TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAd
 TEST_F(PickerTest, OwnersComeFromThePartnersChooserAndEmployeesAreNotAvailableYet)
 {
     // A contractor with the partner's id must not be read for him.
-    Insert({1, QStringLiteral("Kontrahent o tym samym id"), QStringLiteral("5260250274")});
-    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, IMIE_2, NIP) values (1, 'Nowak', "
-                             "'Anna', null, '7740001454')"));
+    const int partner = Db().Scalar(QStringLiteral("select coalesce(max(ID), 0) + 1 from KP_UDZIALOWIEC")).toInt();
+    PickerContractor namesake{Current.Company, QStringLiteral("Kontrahent o tym samym id"), QStringLiteral("5260250274")};
+    namesake.id = partner;
+    Insert(namesake);
+    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, IMIE_2, NIP) values (:id, 'Nowak', "
+                             "'Anna', null, '7740001454')"),
+              {{QStringLiteral("id"), partner}});
     Db().Exec(QStringLiteral("insert into KP_ADRES_UDZIALOWCA (ID, ID_Udzialowca, TYP_ADRESU, Data_OD, MIASTO, "
-                             "ULICA, NR_DOMU, NR_LOKALU, KOD_POCZTOWY, POCZTA) values (1, 1, 'M', :od, 'Warszawa', 'Polna', "
-                             "'5', '2', '00-001', 'Warszawa')"),
-              {{QStringLiteral("od"), QVariant::fromValue(TDateTime(QDate(2020, 1, 1)).DatePart())}});
+                             "ULICA, NR_DOMU, NR_LOKALU, KOD_POCZTOWY, POCZTA) select coalesce(max(ID), 0) + 1, :id, 'M', "
+                             ":od, 'Warszawa', 'Polna', '5', '2', '00-001', 'Warszawa' from KP_ADRES_UDZIALOWCA"),
+              {{QStringLiteral("id"), partner},
+               {QStringLiteral("od"), QVariant::fromValue(TDateTime(QDate(2020, 1, 1)).DatePart())}});
     Frame().AddressDate = QDate(2024, 4, 30);
     Frame().BU->click();
     EXPECT_EQ(Frame().PartyKind, 'W');
     EXPECT_FALSE(Frame().ENip->isEnabled());
-    Ui->QueueForm<TFContextWyborUdzialowca>([](TFContextWyborUdzialowca& chooser) {
-        ASSERT_TRUE(chooser.Ustaw(1));
+    Ui->QueueForm<TFContextWyborUdzialowca>([partner](TFContextWyborUdzialowca& chooser) {
+        ASSERT_TRUE(chooser.Ustaw(partner));
         chooser.BWybierz->click();
     });
     Frame().BKontrahent->click();
-    EXPECT_EQ(Frame().PartyId, 1);
+    EXPECT_EQ(Frame().PartyId, partner);
     EXPECT_EQ(Frame().PartyKind, 'W');
     EXPECT_EQ(Frame().ENazwa->text(), QStringLiteral("Nowak Anna"));
     EXPECT_EQ(Frame().ENip->text(), QStringLiteral("7740001454"));
@@ -575,7 +565,7 @@ TEST_F(PickerTest, OwnersComeFromThePartnersChooserAndEmployeesAreNotAvailableYe
 
 TEST_F(PickerTest, TheFullListBringsTheContractorsCodesAndRemovingTakesThemAway)
 {
-    const int id = Insert({1, QStringLiteral("Z kodami"), QStringLiteral("5260250274"), 1, QStringLiteral("PL"), 0,
+    const int id = Insert({Current.Company, QStringLiteral("Z kodami"), QStringLiteral("5260250274"), 1, QStringLiteral("PL"), 0,
                            QStringLiteral("MPP")});
     Host->Kody.Kody = QStringLiteral("SW TP EE");
     Ui->QueueForm<TFKontrahentB>([id](TFKontrahentB& chooser) {
@@ -597,12 +587,12 @@ TEST_F(PickerTest, TheFullListBringsTheContractorsCodesAndRemovingTakesThemAway)
 
 TEST_F(PickerTest, TheContractorFormsSuperiorUnitSubordinatesLinksAndHistory)
 {
-    const int parent = Insert({1, QStringLiteral("Centrala"), QStringLiteral("5260250274")});
-    const int child = Insert({1, QStringLiteral("Oddział"), QStringLiteral("1234563218")});
+    const int parent = Insert({Current.Company, QStringLiteral("Centrala"), QStringLiteral("5260250274")});
+    const int child = Insert({Current.Company, QStringLiteral("Oddział"), QStringLiteral("1234563218")});
     Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = :p where ID_KONTRAHENTA = :c"),
               {{QStringLiteral("p"), parent}, {QStringLiteral("c"), child}});
     TOpcjeSystemowe::ZapiszOpcje(TSysTools::Monit(4), 1, TOpcjeSystemowe::KindNumber, 0, 0, 0);
-    Window->RunMenuItem(Window->Item(QStringLiteral("mKontrahenci")));
+    RunCommand(QStringLiteral("mKontrahenci"));
     TFKontrahentB* list = nullptr;
     for (QWidget* w : OpenChildWindows())
         if (auto* l = qobject_cast<TFKontrahentB*>(w)) list = l;

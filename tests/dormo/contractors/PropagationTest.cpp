@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -39,55 +40,39 @@
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/HelperProcess.h"
-#include "support/PostedSignIn.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
-const QString kPropagationPassword = QStringLiteral("Haslo-prop-1");
 const QString kPropagationNip = QStringLiteral("123-456-32-18");
 const QString kPropagationNipDigits = QStringLiteral("1234563218");
 const char* const kPropagationLockHelper = "PropagationWorkstation.DISABLED_HoldsAContractorOpen";
 
-class PropagationTest : public FreshDatabase
+class PropagationTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
         RegisterContractors();
-        qputenv("DORMO_ADMIN_PASSWORD", kPropagationPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kPropagationPassword));
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        // Companies 1 to 3 are the administrator's, company 4 is not.
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (1, 'Alfa', 'Alfa', 1), "
-                                 "(2, 'Beta', 'Beta', 1), (3, 'Gamma', 'Gamma', 1), (4, 'Obca', 'Obca', 1)"));
-        for (int company : {1, 2, 3})
-            GrantObjectAccess(3, company, kAdministrator, true);
-        Ctx->SetState(TContext::Company);
-        MiesiacAktualny = {4, 2024};
-        TAktualnaFirma::ID = 1;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::NazwaPelna = QStringLiteral("Alfa");
-        TAktualnaFirma::Wczytana = 1;
-        Window->UpdateMenusForContext();
+        // Alfa (the company entered), Beta and Gamma are the administrator's, Obca is not.
+        FirstCompanyName = QStringLiteral("Alfa");
+        SignedInCompany::SetUp();
+        Beta = MakeCompany(QStringLiteral("Beta")).Company;
+        Gamma = MakeCompany(QStringLiteral("Gamma")).Company;
+        Obca = MakeCompany(QStringLiteral("Obca"), 1, false).Company;
         // The same contractor in every company, twice in Gamma; Beta and Gamma's first alike.
-        Own = Insert(1, QStringLiteral("Kowal"), QStringLiteral("ul. Długa 1"));
-        InBeta = Insert(2, QStringLiteral("Kowal"), QStringLiteral("ul. Krótka 2"));
-        InGamma = Insert(3, QStringLiteral("Kowal"), QStringLiteral("ul. Krótka 2"));
-        InGamma2 = Insert(3, QStringLiteral("Kowal filia"), QStringLiteral("ul. Długa 1"));
-        Foreign = Insert(4, QStringLiteral("Kowal"), QStringLiteral("ul. Długa 1"));
-        Stranger = Insert(2, QStringLiteral("Inny"), QStringLiteral("ul. Długa 1"), QStringLiteral("987-654-32-10"));
+        Own = Insert(Current.Company, QStringLiteral("Kowal"), QStringLiteral("ul. Długa 1"));
+        InBeta = Insert(Beta, QStringLiteral("Kowal"), QStringLiteral("ul. Krótka 2"));
+        InGamma = Insert(Gamma, QStringLiteral("Kowal"), QStringLiteral("ul. Krótka 2"));
+        InGamma2 = Insert(Gamma, QStringLiteral("Kowal filia"), QStringLiteral("ul. Długa 1"));
+        Foreign = Insert(Obca, QStringLiteral("Kowal"), QStringLiteral("ul. Długa 1"));
+        Stranger = Insert(Beta, QStringLiteral("Inny"), QStringLiteral("ul. Długa 1"), QStringLiteral("987-654-32-10"));
     }
     void TearDown() override
     {
         for (QWidget* w : OpenChildWindows())
             delete w;
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
 
     int Insert(int company, const QString& name, const QString& street, const QString& nip = kPropagationNip)
@@ -126,10 +111,7 @@ protected:
 
     TFKontrahentB* OpenList()
     {
-        QAction* action = Window->Item(QStringLiteral("mKontrahenci"));
-        EXPECT_NE(action, nullptr);
-        if (!action) return nullptr;
-        Window->RunMenuItem(action);
+        RunCommand(QStringLiteral("mKontrahenci"));
         for (QWidget* w : OpenChildWindows())
             if (auto* list = qobject_cast<TFKontrahentB*>(w)) return list;
         ADD_FAILURE() << "the contractors list did not open";
@@ -197,7 +179,9 @@ protected:
         form.BWprowadzZmiany->click();
     }
 
-    std::unique_ptr<TFMain> Window;
+    int Beta = 0;
+    int Gamma = 0;
+    int Obca = 0;
     int Own = 0;
     int InBeta = 0;
     int InGamma = 0;
@@ -376,7 +360,7 @@ TEST_F(PropagationTest, ACompanyWithoutTheContractorEditRightIsNeitherListedNorC
                           .toInt();
     Db().Exec(QStringLiteral("update KP_DOSTEP set RODZAJ_DOSTEPU = 2 where KOD = :k and ID2 = 0"),
               {{QStringLiteral("k"), QString::fromLatin1(kKontrahentPrawoEdycji)}});
-    for (int company : {1, 2})
+    for (int company : {Current.Company, Beta})
         Db().Exec(QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, ID2, RODZAJ_DOSTEPU) values (:k, :g, :o, 2)"),
                   {{QStringLiteral("k"), QString::fromLatin1(kKontrahentPrawoEdycji)},
                    {QStringLiteral("g"), group},
@@ -423,10 +407,12 @@ TEST_F(PropagationTest, AFailingCarryFailsTheSaveAndLeavesEveryRowAsItWas)
         Db().Exec(QStringLiteral("create or replace function odmowa_gamma() returns trigger language plpgsql as $$ "
                                  "begin raise exception 'odmowa'; end $$"));
         Db().Exec(QStringLiteral("create trigger odmowa_gamma before update on KONTRAHENT for each row when "
-                                 "(old.ID_FIRMY = 3) execute function odmowa_gamma()"));
+                                 "(old.ID_FIRMY = %1) execute function odmowa_gamma()")
+                      .arg(Gamma));
     } else {
-        Db().Exec(QStringLiteral("create trigger odmowa_gamma before update on KONTRAHENT when old.ID_FIRMY = 3 "
-                                 "begin select raise(abort, 'odmowa'); end"));
+        Db().Exec(QStringLiteral("create trigger odmowa_gamma before update on KONTRAHENT when old.ID_FIRMY = %1 "
+                                 "begin select raise(abort, 'odmowa'); end")
+                      .arg(Gamma));
     }
     const QString before = Snapshot(QStringLiteral("NAZWA || '|' || ADRES_WWW"));
     Ui->ExpectMessage(QStringLiteral("Nie można wprowadzić zmian danych kontrahenta w innych firmach"));

@@ -6,12 +6,14 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/SqlErrors.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Cursor.h"
 #include "platform/vcl/Exception.h"
@@ -20,7 +22,32 @@
 
 namespace {
 
-using EngineParityTest = FreshDatabase;
+class EngineParityTest : public FreshDatabase
+{
+protected:
+    // Runs the statements as another workstation does: over a connection of its own to the
+    // same database, closed before the test goes on.
+    void OnAnotherWorkstation(const QStringList& statements)
+    {
+        if (TestsRunOnServer()) {
+            TADOConnection other;
+            other.SetConnectionString(Db().ConnectionString());
+            for (const QString& statement : statements)
+                other.Exec(statement);
+            return;
+        }
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other workstation"));
+            other.setDatabaseName(DatabasePath());
+            ASSERT_TRUE(other.open());
+            QSqlQuery q(other);
+            for (const QString& statement : statements)
+                ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other workstation"));
+    }
+};
 
 // The message the user would see for a failing statement.
 QString shownMessage(TADOConnection& c, const QString& sql)
@@ -170,23 +197,9 @@ TEST_F(EngineParityTest, AStatementRunAgainReadsItsOwnRowsAndTheTableAsItIsNow)
         TestsRunOnServer() ? QStringList{QStringLiteral("alter table T_KEPT add column C varchar(10)"),
                                          QStringLiteral("alter table T_KEPT alter column A type text")}
                            : QStringList{QStringLiteral("alter table T_KEPT add column C varchar(10)")};
-    if (TestsRunOnServer()) {
-        TADOConnection other;
-        other.SetConnectionString(c.ConnectionString());
-        for (const QString& change : changes)
-            other.Exec(change);
-    } else {
-        {
-            QSqlDatabase other =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other workstation"));
-            other.setDatabaseName(DatabasePath());
-            ASSERT_TRUE(other.open());
-            QSqlQuery q(other);
-            for (const QString& change : changes)
-                ASSERT_TRUE(q.exec(change)) << q.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("other workstation"));
-    }
+    OnAnotherWorkstation(changes);
+    if (HasFatalFailure())
+        return;
     c.BeginTrans();
     c.Exec(QStringLiteral("insert into T_OTHER (ID) values (1)"));
     EXPECT_EQ(c.Query(all)->ColumnNames().join(u',').toUpper(), QStringLiteral("ID,A,B,C"));
@@ -260,24 +273,7 @@ TEST_F(EngineParityTest, AStatementRunAgainReadsItsColumnsAsTheTablesDeclareThem
                      u'/' + rows->Value(rows->ColumnIndex(QStringLiteral("OPIS"))).toString();
         return parts.join(QStringLiteral(", "));
     };
-    const auto otherWorkstation = [&](const QStringList& changes) {
-        if (TestsRunOnServer()) {
-            TADOConnection other;
-            other.SetConnectionString(c.ConnectionString());
-            for (const QString& change : changes)
-                other.Exec(change);
-            return;
-        }
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other workstation"));
-            other.setDatabaseName(DatabasePath());
-            ASSERT_TRUE(other.open());
-            QSqlQuery q(other);
-            for (const QString& change : changes)
-                ASSERT_TRUE(q.exec(change)) << q.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("other workstation"));
-    };
+    const auto otherWorkstation = [this](const QStringList& changes) { OnAnotherWorkstation(changes); };
     const auto thisConnection = [&](const QStringList& changes) {
         for (const QString& change : changes)
             c.Exec(change);

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 

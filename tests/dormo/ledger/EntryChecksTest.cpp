@@ -166,6 +166,24 @@ protected:
                   {{QStringLiteral("id"), id}, {QStringLiteral("firma"), TAktualnaFirma::ID}, {QStringLiteral("kwota"), amount}});
     }
 
+    // A well-formed KSeF number, and a sale of 100.00 carrying it.
+    static inline const QString KSeFNumber = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    static void KSeFSale(TFZapisKPVat& form, const QString& document, const QString& number)
+    {
+        Sale(form, document, 100.00);
+        form.KSeF->IDEdit->setText(number);
+    }
+    // Saves such a sale as a new entry and answers its id.
+    int SavedKSeFSale(const QString& document, const QString& number = KSeFNumber)
+    {
+        return Saved(document, [&](TFZapisKPVat& form) { KSeFSale(form, document, number); });
+    }
+    // A column of the entry's row.
+    QVariant EntryColumn(int entry, const char* name)
+    {
+        return Value(QStringLiteral("select %1 from KP_ZAPIS where ID = :id").arg(QString::fromLatin1(name)), entry);
+    }
+
     TFZapisKPVatB* List = nullptr;
 };
 
@@ -754,13 +772,12 @@ namespace {
 // second save keeps them, and one that clears the sending date writes NULL.
 TEST_F(EntryChecksTest, TheKSeFDataOfAnEntryAreSavedAndShownAgain)
 {
-    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const QString& number = KSeFNumber;
     const QString ref = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
     const QString url = QStringLiteral("https://ksef.mf.gov.pl/upo/") + ref;
     const QDateTime sent(QDate(2025, 3, 10), QTime(14, 30, 5));
     const int entry = Saved(QStringLiteral("FV 9/2025"), [&](TFZapisKPVat& form) {
-        Sale(form, QStringLiteral("FV 9/2025"), 100.00);
-        form.KSeF->IDEdit->setText(number);
+        KSeFSale(form, QStringLiteral("FV 9/2025"), number);
         form.KSeF->DataWyslaniaNotNullCheckBox->click();
         form.KSeF->DataWyslaniaEdit->setDate(sent.date());
         form.KSeF->CzasWyslaniaEdit->setTime(sent.time());
@@ -768,9 +785,7 @@ TEST_F(EntryChecksTest, TheKSeFDataOfAnEntryAreSavedAndShownAgain)
         Q_EMIT form.KSeF->UPOURLEdit->editingFinished();
     });
     ASSERT_GT(entry, 0);
-    const auto column = [&](const char* name) {
-        return Value(QStringLiteral("select %1 from KP_ZAPIS where ID = :id").arg(QString::fromLatin1(name)), entry);
-    };
+    const auto column = [&](const char* name) { return EntryColumn(entry, name); };
     EXPECT_EQ(column("KSeF_ID").toString(), number);
     EXPECT_EQ(column("KSeF_UPO_URL").toString(), url);
     EXPECT_EQ(column("KSeF_UPO_Reference").toString(), ref);
@@ -792,20 +807,13 @@ TEST_F(EntryChecksTest, TheKSeFDataOfAnEntryAreSavedAndShownAgain)
     EXPECT_TRUE(column("KSeF_Modyfikowany").toBool());
 }
 
-} // namespace
-
-namespace {
-
 // OK with KSeF data: a malformed number asks, a number held by another entry asks naming it, a
 // number beside a marker saying there is none refuses; "Nie" (or the refusal) keeps the form open
 // and nothing is saved, "Tak" saves.
 TEST_F(EntryChecksTest, OKAsksOrRefusesWhatTheKSeFDataForbid)
 {
-    const QString held = QStringLiteral("5260250995-20250310-0123456789AB-CD");
-    const int holder = Saved(QStringLiteral("FV 20/2025"), [&](TFZapisKPVat& form) {
-        Sale(form, QStringLiteral("FV 20/2025"), 100.00);
-        form.KSeF->IDEdit->setText(held);
-    });
+    const QString& held = KSeFNumber;
+    const int holder = SavedKSeFSale(QStringLiteral("FV 20/2025"));
     ASSERT_GT(holder, 0);
 
     struct Case
@@ -833,8 +841,7 @@ TEST_F(EntryChecksTest, OKAsksOrRefusesWhatTheKSeFDataForbid)
         SCOPED_TRACE(c.name);
         const QString document = QStringLiteral("FV %1/2025").arg(++n);
         const auto fill = [&](TFZapisKPVat& form) {
-            Sale(form, document, 100.00);
-            form.KSeF->IDEdit->setText(c.number);
+            KSeFSale(form, document, c.number);
             if (!c.codes.isEmpty())
                 form.UstalRodzTransHandl->SetKody(c.codes);
         };
@@ -857,19 +864,11 @@ TEST_F(EntryChecksTest, OKAsksOrRefusesWhatTheKSeFDataForbid)
     }
 }
 
-} // namespace
-
-namespace {
-
 // An entry imported from KSeF asks before its key data change; "Nie" keeps the form open, "Tak"
 // saves; an unchanged one asks nothing.
 TEST_F(EntryChecksTest, ChangingTheKeyDataOfAnImportedEntryAsksFirst)
 {
-    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
-    const int entry = Saved(QStringLiteral("FV 40/2025"), [&](TFZapisKPVat& form) {
-        Sale(form, QStringLiteral("FV 40/2025"), 100.00);
-        form.KSeF->IDEdit->setText(number);
-    });
+    const int entry = SavedKSeFSale(QStringLiteral("FV 40/2025"));
     ASSERT_GT(entry, 0);
     Db().Exec(QStringLiteral("update KP_ZAPIS set KSeF_Zrodlo_Danych = 3, KSeF_Modyfikowany = 0 where ID = :id"),
               {{QStringLiteral("id"), entry}});
@@ -877,17 +876,17 @@ TEST_F(EntryChecksTest, ChangingTheKeyDataOfAnImportedEntryAsksFirst)
         QStringLiteral("Ten dokument został zaimportowany, a teraz zmieniono jego kluczowe dane!\nCzy na pewno chcesz "
                        "zapisać?");
     EXPECT_TRUE(Open(entry, [](TFZapisKPVat& form) { form.BOK->click(); })) << "an unchanged entry did not save";
-    const auto retype = [](TFZapisKPVat& form) {
-        form.KSeF->IDEdit->setText(QStringLiteral("5260250995-20250310-0123456789AB-CE"));
+    const QString retyped = QStringLiteral("5260250995-20250310-0123456789AB-CE");
+    const auto retype = [&](TFZapisKPVat& form) {
+        form.KSeF->IDEdit->setText(retyped);
         form.BOK->click();
     };
     Ui->QueueAnswer(question, IDNO);
     EXPECT_FALSE(Open(entry, retype)) << "\"Nie\" closed the form";
     Ui->QueueAnswer(question, IDYES);
     EXPECT_TRUE(Open(entry, retype)) << "\"Tak\" did not save";
-    EXPECT_EQ(Value(QStringLiteral("select KSeF_ID from KP_ZAPIS where ID = :id"), entry).toString(),
-              QStringLiteral("5260250995-20250310-0123456789AB-CE"));
-    EXPECT_TRUE(Value(QStringLiteral("select KSeF_Modyfikowany from KP_ZAPIS where ID = :id"), entry).toBool());
+    EXPECT_EQ(EntryColumn(entry, "KSeF_ID").toString(), retyped);
+    EXPECT_TRUE(EntryColumn(entry, "KSeF_Modyfikowany").toBool());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 

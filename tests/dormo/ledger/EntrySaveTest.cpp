@@ -40,6 +40,9 @@
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/currencies/KwotaWWalucie.h"
+#include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
 

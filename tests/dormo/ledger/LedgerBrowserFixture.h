@@ -32,32 +32,6 @@ protected:
         SignedInCompany::SetUp();
     }
 
-    // Moves the working month as the status bar's month panel does.
-    // The company's opening stock-taking of the year is there, so the move asks nothing.
-    void Month(int year, int month)
-    {
-        const QString january = QStringLiteral("%1-01-01").arg(year);
-        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) select :firma, 'BO', :dzien where not "
-                                 "exists (select 1 from KP_REMANENT where ID_FIRMY = :firmaJest and DATA = :dzienJest)"),
-                  {{QStringLiteral("firma"), TAktualnaFirma::ID},
-                   {QStringLiteral("dzien"), january},
-                   {QStringLiteral("firmaJest"), TAktualnaFirma::ID},
-                   {QStringLiteral("dzienJest"), january}});
-        // The company keeps its kind of records through the years the tests book in, as the
-        // company form records it for each year.
-        for (int y = 2025; y <= year; ++y)
-            Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select :firma, "
-                                     ":rok, (select KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :firmaOd "
-                                     "order by Rok desc limit 1) where not exists (select 1 from KP_HISTORIA_DZIALALNOSCI "
-                                     "where IDFirmy = :firmaJest and Rok = :rokJest)"),
-                      {{QStringLiteral("firma"), TAktualnaFirma::ID},
-                       {QStringLiteral("rok"), y},
-                       {QStringLiteral("firmaOd"), TAktualnaFirma::ID},
-                       {QStringLiteral("firmaJest"), TAktualnaFirma::ID},
-                       {QStringLiteral("rokJest"), y}});
-        Window->SetCurrentMonth(year, month);
-    }
-
     // "Księga" of the main window; the list it opened.
     TFZapisKPVatB* OpenLedger()
     {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <QRadioButton>
 
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/MiesiacRok.h"

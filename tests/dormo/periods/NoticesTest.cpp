@@ -57,13 +57,14 @@ TEST_F(NoticesTest, QuestionsEmptyTextsAndNotRecommendedSilencing)
 {
     // A silenced question answers "&Tak" (2) and goes on without a dialog.
     Db().Exec(QStringLiteral("insert into KP_DSA_STATUS (IDUzytkownika, IDOpcji) values (1000001, 19)"));
+    const qsizetype before = Shown();
     EXPECT_EQ(ShowOptionalMessageEx(19, true), OptionalAnswerYes);
-    EXPECT_TRUE(Ui->Requests().isEmpty());
+    EXPECT_EQ(Shown(), before);
     // Not silenced for the clerk: "&Tak" and "&Nie".
     AsClerk();
     Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_NO_BUTTON);
     EXPECT_EQ(ShowOptionalMessageEx(19, true), OptionalAnswerNo);
-    ASSERT_EQ(Ui->Requests().size(), 1);
+    ASSERT_EQ(Shown(), before + 1);
     // Silencing notice 15 is not recommended, and the box says so.
     Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON);
     EXPECT_EQ(ShowOptionalMessage(15), OptionalAnswerOk);
@@ -71,7 +72,7 @@ TEST_F(NoticesTest, QuestionsEmptyTextsAndNotRecommendedSilencing)
     // A notice without text, or without a row, is never shown and counts as confirmed.
     EXPECT_EQ(ShowOptionalMessage(11), OptionalAnswerOk);
     EXPECT_EQ(ShowOptionalMessageEx(99, true), OptionalAnswerYes);
-    EXPECT_EQ(Ui->Requests().size(), 2);
+    EXPECT_EQ(Shown(), before + 2);
 }
 
 TEST_F(NoticesTest, TheSettingsWindowUnsilencesNoticesOfAllUsersOrOnlyOnesOwn)

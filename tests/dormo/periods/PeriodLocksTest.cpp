@@ -38,6 +38,8 @@ protected:
     {
         PeriodsFixture::SetUp();
         // Id 10 is a company with March 2024 locked and a partner with May 2024 locked.
+        AddCompany(10, QStringLiteral("Zablokowana"), {kAdministrator, Clerk});
+        AddPartner(10, QStringLiteral("Zablokowany"), {kAdministrator, Clerk});
         Lock(10, 1, QStringLiteral("2024-03-01"));
         Lock(10, 0, QStringLiteral("2024-05-01"));
         Lock(11, 1, QStringLiteral("2024-04-01"));

@@ -1,11 +1,12 @@
 #pragma once
 // The program with its main window, the administrator signed in, the periods' windows registered
 // as the program registers them, and helpers that lay out companies, partners, locks and a clerk
-// who is not the administrator.
+// who is not the administrator. A company or partner is entered through the context switch.
 
 #include <memory>
 
 #include <QAction>
+#include <QDate>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
-#include "support/MenuCommands.h"
+#include "support/SignedInCompany.h"
 
-class PeriodsFixture : public FreshDatabase
+class PeriodsFixture : public SignedInCompany
 {
 protected:
     static constexpr int Clerk = 2001;
@@ -29,23 +30,15 @@ protected:
 
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        qputenv("DORMO_ADMIN_PASSWORD", QByteArrayLiteral("Haslo-testowe-1"));
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         RegisterPeriods();
+        // Each test lays out its own companies and partners and enters one of them.
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
         Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (:id, 'jkowal', '', 1)"),
                   {{QStringLiteral("id"), Clerk}});
         Db().Exec(QStringLiteral("insert into KP_GRUPA (ID, NAZWA) values (2, 'Księgowi')"));
         Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (2, :u)"),
                   {{QStringLiteral("u"), Clerk}});
-    }
-    void TearDown() override
-    {
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
     }
 
     // Signs the clerk in (rights from the clerk's group only).
@@ -61,22 +54,20 @@ protected:
                   {{QStringLiteral("kod"), code}, {QStringLiteral("grupa"), ClerkGroup}});
     }
 
-    // A company kept by this program, visible to the given users.
+    // A company kept by this program with its opening stock-taking of 2024, visible to the given
+    // users.
     void AddCompany(int id, const QString& name, std::initializer_list<int> visibleTo = {kAdministrator},
                     const QString& jpkStart = {})
     {
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO, KP_Data_JPK) "
-                                 "values (:id, :n, :n, 1, :jpk)"),
-                  {{QStringLiteral("id"), id},
-                   {QStringLiteral("n"), name},
-                   {QStringLiteral("jpk"), jpkStart.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(jpkStart)}});
+        AddCompanyRow(id, name, jpkStart);
+        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) values (:id, 'BO', '2024-01-01')"),
+                  {{QStringLiteral("id"), id}});
         for (int user : visibleTo)
             See(3, id, user);
     }
     void AddPartner(int id, const QString& surname, std::initializer_list<int> visibleTo = {kAdministrator})
     {
-        Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (:id, :n, 'Jan')"),
-                  {{QStringLiteral("id"), id}, {QStringLiteral("n"), surname}});
+        AddPartnerRow(id, surname);
         for (int user : visibleTo)
             See(1, id, user);
     }
@@ -99,25 +90,19 @@ protected:
                                 .arg(isCompany));
     }
 
-    // The context a command runs in, in the given month of 2024.
+    // Enters the company or partner in the given month of 2024: the month it was left in.
     void EnterCompany(int id, int month = 4)
     {
-        Ctx->SetState(TContext::Company);
-        MiesiacAktualny = {std::uint16_t(month), 2024};
-        TAktualnaFirma::ID = id;
-        TAktualnyUdzialowiec::ID = 0;
-        Window->UpdateMenusForContext();
+        Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = :m where ID_FIRMY = :id"),
+                  {{QStringLiteral("m"), QDate(2024, month, 1)}, {QStringLiteral("id"), id}});
+        SignedInCompany::EnterCompany(id);
     }
     void EnterPartner(int id, int month = 4)
     {
-        Ctx->SetState(TContext::Partner);
-        MiesiacAktualny = {std::uint16_t(month), 2024};
-        TAktualnaFirma::ID = 0;
-        TAktualnyUdzialowiec::ID = id;
-        Window->UpdateMenusForContext();
+        Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set MIESIAC_AKTUALNY = :m where ID = :id"),
+                  {{QStringLiteral("m"), QDate(2024, month, 1)}, {QStringLiteral("id"), id}});
+        SignedInCompany::EnterPartner(id);
     }
 
-    void Run(const QString& item) { RunOfferedCommand(*Window, item); }
-
-    std::unique_ptr<TFMain> Window;
+    void Run(const QString& item) { RunCommand(item); }
 };

@@ -50,31 +50,26 @@
 #include "platform/grid/WFDBGrid.h"
 #include "support/FreshDatabase.h"
 #include "support/Keyboard.h"
-#include "support/PostedSignIn.h"
 #include "support/RegonTestServer.h"
+#include "support/SignedInCompany.h"
 #include "support/ViesTestServer.h"
 
 namespace {
 
-const QString kTaxPassword = QStringLiteral("Haslo-rejestry-3");
 const QString kTaxNip = QStringLiteral("1234563218");
 
-class TaxIdentityTest : public FreshDatabase
+class TaxIdentityTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
         RegisterContractors();
         RegisterAddresses();
         RegisterBankAccounts();
         RegisterTaxIdentity();
-        qputenv("DORMO_ADMIN_PASSWORD", kTaxPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kTaxPassword));
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        // The companies' tests work from the empty context; the contractors' enter a company.
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
         ASSERT_TRUE(Regon.Start());
         ASSERT_TRUE(Vies.Start());
         ASSERT_TRUE(WhiteList.Start());
@@ -90,11 +85,9 @@ protected:
     {
         for (QWidget* w : OpenChildWindows())
             delete w;
-        Window.reset();
         TKontrahentTozsamosc::Dzisiaj = [] { return QDate::currentDate(); };
         TWyszukiwarkaGUS::CzasOdpowiedziMs = TRegonClient::DomyslnyCzasMs;
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
 
     int MakeCompany()
@@ -134,19 +127,13 @@ protected:
 
     int Count(const QString& sql, int id) { return Db().Scalar(sql, {{QStringLiteral("id"), id}}).toInt(); }
 
-    // The contractors list of company 1 opened from the main window.
+    // The contractors list of a company entered for it, opened from the main window.
     TFKontrahentB* OpenContractors()
     {
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (1, 'Pierwsza', "
-                                 "'Pierwsza sp. z o.o.', 1)"));
-        GrantObjectAccess(3, 1, kAdministrator, true);
-        Ctx->SetState(TContext::Company);
-        MiesiacAktualny = {4, 2024};
-        TAktualnaFirma::ID = 1;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::Wczytana = 1;
-        Window->UpdateMenusForContext();
-        Window->RunMenuItem(Window->Item(QStringLiteral("mKontrahenci")));
+        Current = SignedInCompany::MakeCompany(QStringLiteral("Pierwsza"));
+        EnterCompany(Current.Company);
+        Month(2024, 4);
+        RunCommand(QStringLiteral("mKontrahenci"));
         for (QWidget* w : OpenChildWindows())
             if (auto* list = qobject_cast<TFKontrahentB*>(w)) return list;
         ADD_FAILURE() << "the contractors list did not open";
@@ -169,7 +156,6 @@ protected:
     }
 
 public:
-    std::unique_ptr<TFMain> Window;
     TRegonTestServer Regon;
     TViesTestServer Vies;
     TLocalHttpServer WhiteList;
@@ -400,7 +386,7 @@ TEST_F(TaxIdentityTest, ANipHandedOverByTheWizardIsFetchedWhenTheNewCompanyOpens
         list.BInsert->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunCommand(QStringLiteral("mWyborFirmy"));
     EXPECT_GT(added, 0);
     EXPECT_EQ(Regon.SzukaneNipy, QStringList{kTaxNip});
     // Cancelled: the seat address written by the fetch went with the new company.

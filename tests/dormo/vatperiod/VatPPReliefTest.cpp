@@ -1,6 +1,7 @@
 // The reduction of VAT paid early by split payment: the payment days and amounts the database
 // offers, the reference rate in force on a day, and the window as the VAT transfer of
 // "Dokumenty finansowe" opens it and takes the chosen row back.
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 

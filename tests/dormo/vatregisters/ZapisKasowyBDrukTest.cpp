@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 

@@ -27,51 +27,32 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
-#include "support/FreshDatabase.h"
-#include "support/PostedSignIn.h"
+#include "support/SignedInCompany.h"
 #include "support/QtPrinters.h"
 #include "WhiteListServer.h"
 
 namespace {
 
-const QString kContractorWhiteListPassword = QStringLiteral("Haslo-kontr-wykaz-2");
-
-class ContractorWhiteListTest : public FreshDatabase
+class ContractorWhiteListTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        RegisterCompanies();
         RegisterContractors();
         RegisterBankAccounts();
         ASSERT_TRUE(Server.Start());
-        qputenv("DORMO_ADMIN_PASSWORD", kContractorWhiteListPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        ASSERT_TRUE(Window->BConnectClick());
-        ASSERT_TRUE(AnswerPostedSignIn(*Ui, kContractorWhiteListPassword));
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        SignedInCompany::SetUp();
         whitelisttest::UseServer(Server);
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (1, 'Pierwsza', "
-                                 "'Pierwsza sp. z o.o.', 1)"));
-        GrantObjectAccess(3, 1, kAdministrator, true);
-        Ctx->SetState(TContext::Company);
-        TAktualnaFirma::ID = 1;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::Wczytana = 1;
-        Window->UpdateMenusForContext();
     }
     void TearDown() override
     {
         for (QWidget* w : OpenChildWindows())
             delete w;
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
     TFKontrahentB* OpenList()
     {
-        Window->RunMenuItem(Window->Item(QStringLiteral("mKontrahenci")));
+        RunCommand(QStringLiteral("mKontrahenci"));
         for (QWidget* w : OpenChildWindows())
             if (auto* list = qobject_cast<TFKontrahentB*>(w))
                 return list;
@@ -80,7 +61,6 @@ protected:
     }
 
     TLocalHttpServer Server;
-    std::unique_ptr<TFMain> Window;
 };
 
 TEST_F(ContractorWhiteListTest, OnlyAContractorSubjectToNipRegistrationIsCheckedAndTheStatusStaysWithIt)
@@ -151,8 +131,9 @@ TEST_F(ContractorWhiteListTest, OnlyAContractorSubjectToNipRegistrationIsChecked
 TEST_F(ContractorWhiteListTest, ThePickerShowsTheStatusOfThePartyItHolds)
 {
     Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL) values "
-                             "(21, 1, 'Alfa', 'Alfa pełna', '526-025-02-74', '5260250274'), "
-                             "(22, 1, 'Beta', 'Beta pełna', '', ''), (23, 1, 'Gamma', 'Gamma pełna', '', '')"));
+                             "(21, :firma, 'Alfa', 'Alfa pełna', '526-025-02-74', '5260250274'), "
+                             "(22, :firma, 'Beta', 'Beta pełna', '', ''), (23, :firma, 'Gamma', 'Gamma pełna', '', '')"),
+              {{QStringLiteral("firma"), Current.Company}});
     Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = 21 where ID_KONTRAHENTA = 22"));
     Db().Exec(QStringLiteral("update KONTRAHENT set ID_KONTRAHENTA_JST = 22 where ID_KONTRAHENTA = 23"));
     Db().Exec(QStringLiteral("insert into KONTRAHENT_WERYFIKACJA (ID_KONTRAHENTA, RODZAJ, CZYNNY_STATUS, CZYNNY_DATA) "
