@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <utility>
 
-#include <QHash>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -476,17 +474,6 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
                             "KP_ROZRACHUNEK.ID_DOKUMENTU_FINANSOWEGO in :lista and %1")
                  .arg(baseDocument),
              documents);
-    // The documents' number and date as stored (both are text), read once each.
-    QHash<int, std::pair<QVariant, QVariant>> numberAndDate;
-    forIdChunks(documents, [&](const QString& list, const QVariantMap& values) {
-        const db::Recordset found = connection.Query(
-            QStringLiteral("select ID_Dokumentu_Finansowego, Numer, Data from KP_DOKUMENT_FINANSOWY where "
-                           "ID_Dokumentu_Finansowego in ") +
-                list,
-            values);
-        for (; found && !found->AtEnd(); found->Next())
-            numberAndDate.insert(found->Value(0).toInt(), {found->Value(1), found->Value(2)});
-    });
     for (qsizetype start = 0; start < rows.size(); start += kRowsPerStatement) {
         const qsizetype end = std::min<qsizetype>(rows.size(), start + kRowsPerStatement);
         QStringList tuples;
@@ -494,10 +481,10 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
         for (qsizetype i = start; i < end; ++i) {
             const SettlementRow& row = rows[i];
             const QString n = QString::number(i - start);
-            tuples << QStringLiteral("(:z%1, :d%1, :k%1, :w%1, 0, 0, 0, :n%1, :m%1, :t%1)").arg(n);
-            const std::pair<QVariant, QVariant> document = numberAndDate.value(row.documentId);
-            values.insert(u'm' + n, document.first);
-            values.insert(u't' + n, document.second);
+            tuples << QStringLiteral("(:z%1, :d%1, :k%1, :w%1, 0, 0, 0, :n%1, (select Numer from KP_DOKUMENT_FINANSOWY "
+                                     "where ID_Dokumentu_Finansowego = :d%1), (select Data from KP_DOKUMENT_FINANSOWY "
+                                     "where ID_Dokumentu_Finansowego = :d%1))")
+                          .arg(n);
             values.insert(u'z' + n, row.entryId);
             values.insert(u'd' + n, row.documentId);
             values.insert(u'k' + n, row.amount ? QVariant(TAlgoTools::Round(*row.amount, 0.01)) : QVariant());
