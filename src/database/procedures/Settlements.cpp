@@ -460,20 +460,6 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
     QList<int> ids;
     QList<int> documents;
     ids.reserve(rows.size());
-    for (const SettlementRow& row : rows)
-        if (!documents.contains(row.documentId)) documents << row.documentId;
-    // The rows the documents have already get their copies of the documents' number and date
-    // again, one statement per document rather than per chunk of rows; those of a document in the
-    // base currency have no exchange difference, so they need neither the entries nor the rates.
-    // The new rows take the number and date as they are written, so none is written twice.
-    const QString baseDocument = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
-    execOver(connection,
-             QStringLiteral("update KP_ROZRACHUNEK set NUMER = f.Numer, DATA = f.Data, ROZNICA_KURSOWA_BRUTTO = null, "
-                            "ROZNICA_KURSOWA_NETTO = null from KP_DOKUMENT_FINANSOWY f where "
-                            "f.ID_Dokumentu_Finansowego = KP_ROZRACHUNEK.ID_DOKUMENTU_FINANSOWEGO and "
-                            "KP_ROZRACHUNEK.ID_DOKUMENTU_FINANSOWEGO in :lista and %1")
-                 .arg(baseDocument),
-             documents);
     for (qsizetype start = 0; start < rows.size(); start += kRowsPerStatement) {
         const qsizetype end = std::min<qsizetype>(rows.size(), start + kRowsPerStatement);
         QStringList tuples;
@@ -481,21 +467,19 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
         for (qsizetype i = start; i < end; ++i) {
             const SettlementRow& row = rows[i];
             const QString n = QString::number(i - start);
-            tuples << QStringLiteral("(:z%1, :d%1, :k%1, :w%1, 0, 0, 0, :n%1, (select Numer from KP_DOKUMENT_FINANSOWY "
-                                     "where ID_Dokumentu_Finansowego = :d%1), (select Data from KP_DOKUMENT_FINANSOWY "
-                                     "where ID_Dokumentu_Finansowego = :d%1))")
-                          .arg(n);
+            tuples << QStringLiteral("(:z%1, :d%1, :k%1, :w%1, 0, 0, 0, :n%1)").arg(n);
             values.insert(u'z' + n, row.entryId);
             values.insert(u'd' + n, row.documentId);
             values.insert(u'k' + n, row.amount ? QVariant(TAlgoTools::Round(*row.amount, 0.01)) : QVariant());
             values.insert(u'w' + n, row.amountInCurrency ? QVariant(TAlgoTools::Round(*row.amountInCurrency, 0.01))
                                                          : QVariant());
             values.insert(u'n' + n, row.leavesDocumentRemaining ? 1 : 0);
+            if (!documents.contains(row.documentId)) documents << row.documentId;
         }
         const qsizetype before = ids.size();
         const db::Recordset inserted =
             connection.Query(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, "
-                                            "KWOTA_WAL, AUTO, MP90, USED, NieDoPozostaloDokFin, NUMER, DATA) values ") +
+                                            "KWOTA_WAL, AUTO, MP90, USED, NieDoPozostaloDokFin) values ") +
                                  tuples.join(QStringLiteral(", ")) + QStringLiteral(" returning ID"),
                              values);
         for (; inserted && !inserted->AtEnd(); inserted->Next())
@@ -503,11 +487,22 @@ QList<int> AddSettlements(TADOConnection& connection, const QList<SettlementRow>
         if (ids.size() - before != end - start)
             throw EADOError(QStringLiteral("Nie zapisano rozrachunków"));
     }
-    // Rows of a foreign document, old and new, also get the exchange difference.
+    // The rows' copies of their documents' number and date, one statement per document rather
+    // than per chunk of rows (the documents' earlier rows get the same values again). Rows of a
+    // document in the base currency have no exchange difference, so they need neither the
+    // entries nor the rates: they take the number and date alone.
+    const QString baseDocument = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
     QString refresh = settlementRefreshSql();
     execOver(connection,
              refresh.replace(QStringLiteral("r.ID in :lista"),
                              QStringLiteral("r.ID_DOKUMENTU_FINANSOWEGO in :lista and not (%1)").arg(baseDocument)),
+             documents);
+    execOver(connection,
+             QStringLiteral("update KP_ROZRACHUNEK set NUMER = f.Numer, DATA = f.Data, ROZNICA_KURSOWA_BRUTTO = null, "
+                            "ROZNICA_KURSOWA_NETTO = null from KP_DOKUMENT_FINANSOWY f where "
+                            "f.ID_Dokumentu_Finansowego = KP_ROZRACHUNEK.ID_DOKUMENTU_FINANSOWEGO and "
+                            "KP_ROZRACHUNEK.ID_DOKUMENTU_FINANSOWEGO in :lista and %1")
+                 .arg(baseDocument),
              documents);
     // The entries the documents pay, in one grouped statement per chunk of documents: each entry's
     // row is written once (by id, each would be written twice, for its two amounts).
