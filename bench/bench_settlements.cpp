@@ -16,9 +16,10 @@
 namespace bench_settlements {
 namespace {
 
-constexpr int kEntries = 100000;
-constexpr int kDocuments = 50000;
-constexpr int kBusyEntry = kEntries + 1; // the entry with 50 rows
+// 100,000 entries, or DORMO_BENCH_ROWS for counting instructions (see BenchRows).
+const int kEntries = BenchRows(100000);
+const int kDocuments = kEntries / 2;
+const int kBusyEntry = kEntries + 1; // the entry with 50 rows
 
 BenchProgram& program()
 {
@@ -93,10 +94,13 @@ void AktualizujPozostalo_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     db.transaction();
+    // Both remaining amounts written, as the program writes them (the entry is in the base
+    // currency, so they are the same amount).
     for (auto _ : state)
-        exec(db, QStringLiteral("update KP_ZAPIS set Pozostalo = coalesce(Wartosc, 0) - coalesce((select sum(KWOTA) from "
-                                "KP_ROZRACHUNEK where ID_ZAPISU = ? and MP90 = 0), 0) where ID = ?"),
-             {kBusyEntry, kBusyEntry});
+        exec(db, QStringLiteral("update KP_ZAPIS set (Pozostalo, Pozostalo_WAL) = (select coalesce(KP_ZAPIS.Wartosc, 0) - "
+                                "coalesce(sum(KWOTA), 0), coalesce(KP_ZAPIS.Wartosc, 0) - coalesce(sum(KWOTA), 0) from "
+                                "KP_ROZRACHUNEK where ID_ZAPISU = KP_ZAPIS.ID and MP90 = 0) where ID = ?"),
+             {kBusyEntry});
     db.rollback();
 }
 
@@ -115,18 +119,10 @@ void AktualizujPozostalo_Program(benchmark::State& state)
 
 int RunSettlementsBenchmarks(int argc, char** argv)
 {
+    using namespace bench_settlements;
     // One run each of the whole pass: it rewrites every row.
-    benchmark::RegisterBenchmark("RecomputeAll_Plain", bench_settlements::RecomputeAll_Plain)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
-    benchmark::RegisterBenchmark("RecomputeAll_Program", bench_settlements::RecomputeAll_Program)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
-    benchmark::RegisterBenchmark("AktualizujPozostalo_Plain", bench_settlements::AktualizujPozostalo_Plain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
-    benchmark::RegisterBenchmark("AktualizujPozostalo_Program", bench_settlements::AktualizujPozostalo_Program)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(1.0);
+    RegisterPair("RecomputeAll", RecomputeAll_Plain, RecomputeAll_Program, 1.5, benchmark::kMillisecond, 0, 1);
+    RegisterPair("AktualizujPozostalo", AktualizujPozostalo_Plain, AktualizujPozostalo_Program, 1.5,
+                 benchmark::kMicrosecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

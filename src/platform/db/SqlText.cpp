@@ -271,6 +271,56 @@ bool NamesItsColumns(const QString& text)
 }
 
 namespace {
+// Whether the "*" at pos stands for columns: after "select", "distinct", "all" or "returning", after
+// a comma or "t.", or opening a parenthesis (count(*) is taken out before). After an operand
+// (a name, a number, a closing parenthesis or quote, a parameter) it multiplies.
+bool isColumnStar(const QString& text, qsizetype pos)
+{
+    qsizetype end = pos;
+    while (end > 0 && sqlTextIsBlank(text[end - 1]))
+        --end;
+    if (end == 0)
+        return true;
+    const QChar before = text[end - 1];
+    if (before == u'.' || before == u',' || before == u'(')
+        return true;
+    if (!isNameChar(before))
+        return false;
+    qsizetype start = end;
+    while (start > 0 && isNameChar(text[start - 1]))
+        --start;
+    const QStringView word = QStringView(text).mid(start, end - start);
+    for (const char* keyword : {"select", "distinct", "all", "returning"}) {
+        if (word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the text takes columns with "*" anywhere outside quotes and comments.
+bool takesColumnsByStar(const QString& text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype close = text.indexOf(c, i + 1);
+            if (close < 0)
+                return true; // unreadable: taken for a star, so merely not kept
+            i = close;
+        } else if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
+            const qsizetype line = text.indexOf(u'\n', i);
+            i = line < 0 ? n : line;
+        } else if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+            const qsizetype close = text.indexOf(u"*/", i + 2);
+            i = close < 0 ? n : close + 1;
+        } else if (c == u'*' && isColumnStar(text, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool namesItsColumns(const QString& text)
 {
     static const QRegularExpression counts(QStringLiteral("count\\s*\\(\\s*\\*\\s*\\)"),
@@ -299,7 +349,7 @@ bool namesItsColumns(const QString& text)
             return false;
         rest = rest.mid(wrapped.capturedEnd());
     }
-    return !rest.contains(u'*');
+    return !takesColumnsByStar(rest);
 }
 } // namespace
 

@@ -91,7 +91,17 @@ TEST(SqlText, StatementsThatNameTheirColumns)
         {"select * from (select * from T) q", false},
         {"select * from (select ID from T) q join U on 1=1", false},
         {"select * from (select ID from T) q, U", false},
-        {"select ID * 2 from T", false}, // a product is taken for a star: such a statement is merely not kept
+        {"select ID * 2 from T", true},
+        {"update T set A = round(coalesce(sum(B * 100), 0)) * 1.0, C = (?) * D where ID in (?)", true},
+        {"select 'a * b', \"x*y\" from T -- all * of it\n where A = 1 /* select * */", true},
+        {"select distinct * from T", false},
+        {"select ID, * from T", false},
+        {"select ID*2, t . * from T t", false},
+        {"insert into T (A) values (2 * ?) returning *", false},
+        {"SELECT\n*\nFROM T", false},
+        {"select * from (select ID, A * 2 as B from T) q order by q.B", true},
+        {"select 'it''s * here' from T", true},
+        {"select 'unclosed * from T", false}, // not read: merely not kept
     };
     for (const auto& c : cases)
         EXPECT_EQ(NamesItsColumns(QString::fromUtf8(c.sql)), c.names) << c.sql;
