@@ -111,6 +111,14 @@ inline void InsertLedgerBenchCompany(TADOConnection& c, int entries, int compani
            {{QStringLiteral("n"), entries}, {QStringLiteral("f"), companies}});
 }
 
+// The entries a benchmark fills: full, or DORMO_BENCH_ENTRIES when set (a smaller set-up, which
+// callgrind gets through in a fraction of the time, for counting instructions only).
+inline int BenchEntries(int full)
+{
+    const int entries = qEnvironmentVariableIntValue("DORMO_BENCH_ENTRIES");
+    return entries > 0 ? entries : full;
+}
+
 inline QSqlDatabase PlainDatabase(const BenchProgram& program)
 {
     const QString name = QStringLiteral("plain");

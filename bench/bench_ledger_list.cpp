@@ -58,7 +58,7 @@ BenchProgram& program()
                    "substr('0' || (1 + x / 3 % 28), -2), 1 + x / 25, 7, case when x % :f = 4 then 5 else 0 end, "
                    "case when x % 3 = 0 then 'EUR' else 'PLN' end, 'FV/' || x, (x % 1000) + 0.25, x % 1000, "
                    "(x % 1000) * 0.23, 0 from n"),
-               {{QStringLiteral("n"), kEntries}, {QStringLiteral("f"), kCompanies}});
+               {{QStringLiteral("n"), BenchEntries(kEntries)}, {QStringLiteral("f"), kCompanies}});
         // One category of the company with five classifications, for the assignment pair.
         c.Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (1, 'Projekty', 7, 1)"));
         c.Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "

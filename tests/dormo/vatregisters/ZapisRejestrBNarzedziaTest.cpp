@@ -445,6 +445,63 @@ TEST_F(EntryClassificationsTest, UntickingACategoryRemovesItsLinksAndMarkersAndR
     list->BKlasyfikacje->click();
 }
 
+// Many marked entries go to the statements as one bound list: each classification, the marker and
+// a mixed link kept by one of them land on the right entries, ticking and unticking alike.
+TEST_F(EntryClassificationsTest, ManyMarkedEntriesGetTheCheckedLinksAndKeepTheMixedOnes)
+{
+    Categories();
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    constexpr int marked = 150;
+    QStringList keys;
+    for (int id = 1; id <= marked; ++id) {
+        Entry(id, sales).Write(Db());
+        keys << QString::number(id);
+    }
+    Link(2, 203);
+    Link(2, -100);
+    // Entry 151 is not marked: nothing touches its links.
+    Entry(marked + 1, sales).Write(Db());
+    Link(marked + 1, 201);
+    Link(marked + 1, -100);
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    list->DBGrid->SetMarkedKeys(keys);
+    // Each value linked: the entries holding it, counted, with the first and last of them.
+    const auto held = [this] {
+        QStringList values;
+        const auto rows = Db().Query(QStringLiteral("select ID_KLASYFIKACJI, count(*), min(ID), max(ID) from "
+                                                    "KP_klasyfikacja_zapisu group by ID_KLASYFIKACJI order by 1"));
+        for (; rows && !rows->AtEnd(); rows->Next())
+            values << QStringLiteral("%1:%2(%3-%4)").arg(rows->Value(0).toString(), rows->Value(1).toString(),
+                                                         rows->Value(2).toString(), rows->Value(3).toString());
+        return values.join(u' ');
+    };
+    const struct
+    {
+        Qt::CheckState doradztwo;
+        QString links;
+    } steps[] = {
+        // Doradztwo ticks Usługi; the mixed Towary stays with entry 2 alone.
+        {Qt::Checked, QStringLiteral("-100:151(1-151) 201:151(1-151) 202:150(1-150) 203:1(2-2)")},
+        // Unticked again: only entry 2 keeps a link in the category, and so its marker.
+        {Qt::Unchecked, QStringLiteral("-100:2(2-151) 201:1(151-151) 203:1(2-2)")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.links.toStdString());
+        bool shown = false;
+        Ui->QueueForm<TFKategorieZapisow>([&](TFKategorieZapisow& dialog) {
+            shown = true;
+            EXPECT_EQ(State(dialog, 203), TFrKlasyfikacjeTree::Mixed);
+            Node(dialog, 202)->setCheckState(0, step.doradztwo);
+            Node(dialog, 201)->setCheckState(0, step.doradztwo);
+            dialog.BOK->click();
+        });
+        list->BKlasyfikacje->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(held(), step.links);
+    }
+}
+
 TEST_F(ZapisRejestrBNarzedziaTest, TheDeductionOfTheMarkedPurchasesChangesInOneStep)
 {
     const int purchases = RegisterId(QStringLiteral("Zakupy"));
