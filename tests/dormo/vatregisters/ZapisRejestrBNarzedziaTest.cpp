@@ -293,6 +293,21 @@ TEST_F(ZapisRejestrBNarzedziaTest, TheProcedureCountsAnEntryThroughItsPositionsA
         }
         EXPECT_TRUE(twice[2].rows.empty());
     }
+    // Many ids go to the statements as one bound list: with ids of no entry, 0, a repeated id and a
+    // position beside its parent among them, the sets are those of the entries given alone.
+    QList<int> many{10, 11, 20, 0, 20};
+    for (int id = 1000; many.size() <= 150; ++id)
+        many << id;
+    const auto few = dormo::database::StawkiZapisu(Db(), {10, 20}, 0);
+    const auto all = dormo::database::StawkiZapisu(Db(), many, 0);
+    ASSERT_EQ(few[0].rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(few[0].rows[0].value(1).toDouble(), 1250.0);
+    for (size_t set = 0; set < 2; ++set) {
+        ASSERT_EQ(all[set].rows.size(), few[set].rows.size()) << set;
+        for (size_t row = 0; row < few[set].rows.size(); ++row)
+            EXPECT_EQ(all[set].rows[row], few[set].rows[row]) << set << ' ' << row;
+    }
+    EXPECT_EQ(all[1].rows.size(), 3u);
     // Register positions are not read yet: no rows.
     EXPECT_TRUE(dormo::database::StawkiZapisu(Db(), {11}, 1)[0].rows.empty());
     // Only integers reach the statement.
