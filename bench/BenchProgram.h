@@ -440,12 +440,3 @@ inline int RunBenchmarks(int argc, char** argv)
     delete DataM.data();
     return 0;
 }
-
-// The size of a benchmark's set-up: full, or DORMO_BENCH_ROWS when it is set. Under callgrind a
-// set-up of a million rows takes longer than the count itself; a smaller one, used only for
-// counting instructions, leaves the work of an iteration that reads by index much the same.
-inline int BenchRows(int full)
-{
-    const int rows = qEnvironmentVariableIntValue("DORMO_BENCH_ROWS");
-    return rows > 0 ? rows : full;
-}

@@ -25,12 +25,10 @@
 namespace bench_book_filters {
 namespace {
 
-// DORMO_BOOKFILTERS_ENTRIES (a smaller number of entries, the contractors staying 50,000) is for
+// DORMO_BENCH_ENTRIES (a smaller number of entries, the contractors staying 50,000) is for
 // counting instructions of the contractor fill only, which reads no entry: under callgrind the
 // set-up of 200,000 entries takes most of the run.
-const int kEntries = qEnvironmentVariableIntValue("DORMO_BOOKFILTERS_ENTRIES") > 0
-                         ? qEnvironmentVariableIntValue("DORMO_BOOKFILTERS_ENTRIES")
-                         : 200000;
+const int kEntries = BenchEntries(200000);
 constexpr int kContractors = 50000;
 constexpr int kCompany = 7;
 constexpr int kPage = TWFGridModel::DefaultPageSize;

@@ -24,9 +24,9 @@ namespace bench_fin_settlement {
 namespace {
 
 constexpr int kCompany = 7;
-// 1,000,000 entries, or DORMO_BENCH_ROWS for counting instructions (see BenchRows): 100,000 still
+// 1,000,000 entries, or DORMO_BENCH_ENTRIES for counting instructions (see BenchEntries): 100,000 still
 // give contractor 1 enough entries for the cases over 1,000.
-const int kEntries = BenchRows(1000000);
+const int kEntries = BenchEntries(1000000);
 constexpr int kContractors = 25; // contractor 1: 40,000 entries, half of them costs, all open
 constexpr int kDocument = 900001;
 constexpr int kPage = TWFGridModel::DefaultPageSize;

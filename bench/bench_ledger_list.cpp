@@ -58,7 +58,7 @@ BenchProgram& program()
                    "substr('0' || (1 + x / 3 % 28), -2), 1 + x / 25, 7, case when x % :f = 4 then 5 else 0 end, "
                    "case when x % 3 = 0 then 'EUR' else 'PLN' end, 'FV/' || x, (x % 1000) + 0.25, x % 1000, "
                    "(x % 1000) * 0.23, 0 from n"),
-               {{QStringLiteral("n"), kEntries}, {QStringLiteral("f"), kCompanies}});
+               {{QStringLiteral("n"), BenchEntries(kEntries)}, {QStringLiteral("f"), kCompanies}});
         // One category of the company with five classifications, for the assignment pair.
         c.Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (1, 'Projekty', 7, 1)"));
         c.Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
@@ -293,6 +293,14 @@ void RatesOfEntries_Program(benchmark::State& state)
     }
 }
 
+// Each pair under its registered name, so that callgrind can count it by that name.
+void RatesOfEntries1_Plain(benchmark::State& state) { RatesOfEntries_Plain<1>(state); }
+void RatesOfEntries1_Program(benchmark::State& state) { RatesOfEntries_Program<1>(state); }
+void RatesOfEntries1000_Plain(benchmark::State& state) { RatesOfEntries_Plain<1000>(state); }
+void RatesOfEntries1000_Program(benchmark::State& state) { RatesOfEntries_Program<1000>(state); }
+void RatesOfEntries10000_Plain(benchmark::State& state) { RatesOfEntries_Plain<10000>(state); }
+void RatesOfEntries10000_Program(benchmark::State& state) { RatesOfEntries_Program<10000>(state); }
+
 // Five classifications of one category given to 1,000 entries (the dialog's OK on marked entries)
 // against plain bound statements in one transaction: the entries' links of the category removed,
 // then the five links and the category's marker of each entry inserted.
@@ -355,10 +363,10 @@ int RunLedgerListBenchmarks(int argc, char** argv)
     RegisterPair("BufferMonthSum", BufferMonthSum_Plain, BufferMonthSum_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("PanesSelectionChange", PanesSelectionChange_Plain, PanesSelectionChange_Program, 1.5,
                  benchmark::kMicrosecond, 1.0);
-    RegisterPair("RatesOfEntries1", RatesOfEntries_Plain<1>, RatesOfEntries_Program<1>, 1.5, benchmark::kMicrosecond, 1.0);
-    RegisterPair("RatesOfEntries1000", RatesOfEntries_Plain<1000>, RatesOfEntries_Program<1000>, 1.5,
+    RegisterPair("RatesOfEntries1", RatesOfEntries1_Plain, RatesOfEntries1_Program, 1.5, benchmark::kMicrosecond, 1.0);
+    RegisterPair("RatesOfEntries1000", RatesOfEntries1000_Plain, RatesOfEntries1000_Program, 1.5,
                  benchmark::kMicrosecond, 1.0);
-    RegisterPair("RatesOfEntries10000", RatesOfEntries_Plain<10000>, RatesOfEntries_Program<10000>, 1.5,
+    RegisterPair("RatesOfEntries10000", RatesOfEntries10000_Plain, RatesOfEntries10000_Program, 1.5,
                  benchmark::kMicrosecond, 1.0);
     RegisterPair("AssignClassifications", AssignClassifications_Plain, AssignClassifications_Program, 1.5,
                  benchmark::kMicrosecond, 1.0);

@@ -25,7 +25,7 @@ constexpr int kMonthEntries = 20000;
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
-        InsertLedgerBenchCompany(c, kEntries, kCompanies);
+        InsertLedgerBenchCompany(c, BenchEntries(kEntries), kCompanies);
         for (int r = 1; r <= kRegisters; ++r)
             c.Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
                                   "values (:r, :f, 'Sprzedaż ' || :n, 1, 3)"),

@@ -16,8 +16,8 @@
 namespace bench_settlements {
 namespace {
 
-// 100,000 entries, or DORMO_BENCH_ROWS for counting instructions (see BenchRows).
-const int kEntries = BenchRows(100000);
+// 100,000 entries, or DORMO_BENCH_ENTRIES for counting instructions (see BenchEntries).
+const int kEntries = BenchEntries(100000);
 const int kDocuments = kEntries / 2;
 const int kBusyEntry = kEntries + 1; // the entry with 50 rows
 

@@ -244,31 +244,41 @@ void AssignEntryClassifications(TADOConnection& connection, const QList<int>& en
                                 const QList<EntryCategoryChoice>& categories, const QList<int>& mixed)
 {
     if (entries.isEmpty()) return;
+    // The marked entries go into each statement as one bound value (a few as bound values each),
+    // and each category's links are written by one statement, not one per entry.
+    constexpr int few = 100;
     connection.RunInTransaction([&](TADOConnection& c) {
         for (const EntryCategoryChoice& choice : categories) {
             QVariantMap params{{QStringLiteral("category"), choice.category}, {QStringLiteral("marker"), -choice.category}};
-            const QString in = BoundIntList(QStringLiteral("e"), entries, params);
+            const QString in = BoundIntArray(c, QStringLiteral("ID"), entries, QStringLiteral("e"), params, few);
             QString keep;
             if (!mixed.isEmpty())
                 keep = QStringLiteral(" and ID_KLASYFIKACJI not") + BoundIntList(QStringLiteral("m"), mixed, params);
-            c.Exec(QStringLiteral("delete from KP_klasyfikacja_zapisu where ID") + in +
+            c.Exec(QStringLiteral("delete from KP_klasyfikacja_zapisu where ") + in +
                        QStringLiteral(" and (ID_KLASYFIKACJI = :marker or (ID_KLASYFIKACJI in (select ID from "
                                       "KP_klasyfikacja where ID_GRUPY_KLASYFIKACJI = :category)") +
                        keep + QStringLiteral("))"),
                    params);
-            const QString insert =
-                QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) values (:entry, :id)");
             QList<int> written;
-            for (int id : choice.checked) {
-                if (id <= 0 || written.contains(id)) continue;
-                written << id;
-                for (int entry : entries)
-                    c.Exec(insert, {{QStringLiteral("entry"), entry}, {QStringLiteral("id"), id}});
+            for (int id : choice.checked)
+                if (id > 0 && !written.contains(id)) written << id;
+            if (!written.isEmpty()) {
+                // Every entry gets every checked classification and so the category's marker too.
+                written << -choice.category;
+                QVariantMap pairs;
+                c.Exec(QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) select E.value, "
+                                      "K.value from ") +
+                           BoundIntTable(c, entries, QStringLiteral("e"), pairs) + QStringLiteral(" E cross join ") +
+                           BoundIntTable(c, written, QStringLiteral("k"), pairs) + QStringLiteral(" K"),
+                       pairs);
+            } else if (!mixed.isEmpty()) {
+                // Nothing checked: an entry keeps the marker while it keeps a mixed link in the category.
+                c.Exec(QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) select distinct L.ID, "
+                                      "cast(:marker as integer) from KP_klasyfikacja_zapisu L join KP_klasyfikacja K on "
+                                      "K.ID = L.ID_KLASYFIKACJI where K.ID_GRUPY_KLASYFIKACJI = :category and ") +
+                           BoundIntArray(c, QStringLiteral("L.ID"), entries, QStringLiteral("e"), params, few),
+                       params);
             }
-            c.Exec(QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) select distinct L.ID, "
-                                  "cast(:marker as integer) from KP_klasyfikacja_zapisu L join KP_klasyfikacja K on K.ID = "
-                                  "L.ID_KLASYFIKACJI where K.ID_GRUPY_KLASYFIKACJI = :category and L.ID") + in,
-                   params);
         }
         return true;
     });

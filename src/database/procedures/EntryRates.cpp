@@ -27,18 +27,27 @@ double grosze(double value)
 }
 
 // The rows taking part: the entries themselves, except those with VAT positions, which count
-// through them. One statement with OR, so a position given with its parent still counts once.
-// Each look-up by parent repeats "<> 0" so it reads the index of child rows only (the column is 0
-// on almost every row); it also keeps an id of 0 from taking in every main entry.
+// through them. Each look-up by parent repeats "<> 0" so it reads the index of child rows only (the
+// column is 0 on almost every row); it also keeps an id of 0 from taking in every main entry.
 QString takingPart(const TADOConnection& connection, const QList<int>& ids, QVariantMap& params)
 {
-    // The strip of one entry, or of a few marked, binds each id.
+    // The strip of one entry, or of a few marked, binds each id: one statement with OR, so a
+    // position given with its parent still counts once.
     constexpr int few = 100;
-    return u'(' + BoundIntArray(connection, QStringLiteral("z.ID"), ids, QStringLiteral("i"), params, few) +
-           QStringLiteral(" and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
-                          "c.IDDokumentuNadrzednego <> 0)) or (z.IDDokumentuNadrzednego <> 0 and ") +
-           BoundIntArray(connection, QStringLiteral("z.IDDokumentuNadrzednego"), ids, QStringLiteral("p"), params, few) +
-           u')';
+    if (ids.size() <= few)
+        return u'(' + BoundIntArray(connection, QStringLiteral("z.ID"), ids, QStringLiteral("i"), params, few) +
+               QStringLiteral(" and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
+                              "c.IDDokumentuNadrzednego <> 0)) or (z.IDDokumentuNadrzednego <> 0 and ") +
+               BoundIntArray(connection, QStringLiteral("z.IDDokumentuNadrzednego"), ids, QStringLiteral("p"), params,
+                             few) +
+               u')';
+    // Many: each id gives its VAT positions, or itself when it has none, in one pass over the ids;
+    // the set of rows so made holds a position given with its parent once, and the entries are
+    // then read once each, in id order.
+    return QStringLiteral("z.ID in (select coalesce(c.ID, j.value) from ") +
+           BoundIntTable(connection, ids, QStringLiteral("i"), params) +
+           QStringLiteral(" j left join KP_ZAPIS c on c.IDDokumentuNadrzednego = j.value and "
+                          "c.IDDokumentuNadrzednego <> 0)");
 }
 
 RowSet emptyRates()
@@ -143,6 +152,7 @@ RowSet facts(TADOConnection& connection, const QList<int>& ids)
                                              takingPart(connection, ids, params) + QStringLiteral(" order by z.ID"),
                                          params);
     RowSet result = emptyFacts();
+    result.rows.reserve(size_t(ids.size()));
     for (; rows && !rows->AtEnd(); rows->Next())
         result.AddRow(leadingValues(rows, 0, kFactCount));
     return result;

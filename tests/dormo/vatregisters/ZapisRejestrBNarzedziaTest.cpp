@@ -293,6 +293,21 @@ TEST_F(ZapisRejestrBNarzedziaTest, TheProcedureCountsAnEntryThroughItsPositionsA
         }
         EXPECT_TRUE(twice[2].rows.empty());
     }
+    // Many ids go to the statements as one bound list: with ids of no entry, 0, a repeated id and a
+    // position beside its parent among them, the sets are those of the entries given alone.
+    QList<int> many{10, 11, 20, 0, 20};
+    for (int id = 1000; many.size() <= 150; ++id)
+        many << id;
+    const auto few = dormo::database::StawkiZapisu(Db(), {10, 20}, 0);
+    const auto all = dormo::database::StawkiZapisu(Db(), many, 0);
+    ASSERT_EQ(few[0].rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(few[0].rows[0].value(1).toDouble(), 1250.0);
+    for (size_t set = 0; set < 2; ++set) {
+        ASSERT_EQ(all[set].rows.size(), few[set].rows.size()) << set;
+        for (size_t row = 0; row < few[set].rows.size(); ++row)
+            EXPECT_EQ(all[set].rows[row], few[set].rows[row]) << set << ' ' << row;
+    }
+    EXPECT_EQ(all[1].rows.size(), 3u);
     // Register positions are not read yet: no rows.
     EXPECT_TRUE(dormo::database::StawkiZapisu(Db(), {11}, 1)[0].rows.empty());
     // Only integers reach the statement.
@@ -443,6 +458,63 @@ TEST_F(EntryClassificationsTest, UntickingACategoryRemovesItsLinksAndMarkersAndR
     // Nothing marked: nothing opens.
     list->DBGrid->SetMarkedKeys({});
     list->BKlasyfikacje->click();
+}
+
+// Many marked entries go to the statements as one bound list: each classification, the marker and
+// a mixed link kept by one of them land on the right entries, ticking and unticking alike.
+TEST_F(EntryClassificationsTest, ManyMarkedEntriesGetTheCheckedLinksAndKeepTheMixedOnes)
+{
+    Categories();
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    constexpr int marked = 150;
+    QStringList keys;
+    for (int id = 1; id <= marked; ++id) {
+        Entry(id, sales).Write(Db());
+        keys << QString::number(id);
+    }
+    Link(2, 203);
+    Link(2, -100);
+    // Entry 151 is not marked: nothing touches its links.
+    Entry(marked + 1, sales).Write(Db());
+    Link(marked + 1, 201);
+    Link(marked + 1, -100);
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    list->DBGrid->SetMarkedKeys(keys);
+    // Each value linked: the entries holding it, counted, with the first and last of them.
+    const auto held = [this] {
+        QStringList values;
+        const auto rows = Db().Query(QStringLiteral("select ID_KLASYFIKACJI, count(*), min(ID), max(ID) from "
+                                                    "KP_klasyfikacja_zapisu group by ID_KLASYFIKACJI order by 1"));
+        for (; rows && !rows->AtEnd(); rows->Next())
+            values << QStringLiteral("%1:%2(%3-%4)").arg(rows->Value(0).toString(), rows->Value(1).toString(),
+                                                         rows->Value(2).toString(), rows->Value(3).toString());
+        return values.join(u' ');
+    };
+    const struct
+    {
+        Qt::CheckState doradztwo;
+        QString links;
+    } steps[] = {
+        // Doradztwo ticks Usługi; the mixed Towary stays with entry 2 alone.
+        {Qt::Checked, QStringLiteral("-100:151(1-151) 201:151(1-151) 202:150(1-150) 203:1(2-2)")},
+        // Unticked again: only entry 2 keeps a link in the category, and so its marker.
+        {Qt::Unchecked, QStringLiteral("-100:2(2-151) 201:1(151-151) 203:1(2-2)")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.links.toStdString());
+        bool shown = false;
+        Ui->QueueForm<TFKategorieZapisow>([&](TFKategorieZapisow& dialog) {
+            shown = true;
+            EXPECT_EQ(State(dialog, 203), TFrKlasyfikacjeTree::Mixed);
+            Node(dialog, 202)->setCheckState(0, step.doradztwo);
+            Node(dialog, 201)->setCheckState(0, step.doradztwo);
+            dialog.BOK->click();
+        });
+        list->BKlasyfikacje->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(held(), step.links);
+    }
 }
 
 TEST_F(ZapisRejestrBNarzedziaTest, TheDeductionOfTheMarkedPurchasesChangesInOneStep)
