@@ -238,6 +238,9 @@ TWyborKursowWalutDlaPodatkow::TWyborKursowWalutDlaPodatkow(QWidget* parent) : TW
 {
     setObjectName(QStringLiteral("WyborKursowWalutDlaPodatkow"));
     resize(520, 80);
+    // The controls are placed by hand: a form's layout must give the frame the height of both rows,
+    // or the VAT rate's row is cut off under the PIT rate.
+    setMinimumHeight(80);
     GroupBox = new QGroupBox(QStringLiteral("  Waluta i jej kursy dla podatków  "), this);
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
     GroupBox->setGeometry(0, 0, 520, 80);

@@ -2,6 +2,7 @@
 // defaults, "Popraw" with the stored entry as it was saved, adding as a copy of the list's row,
 // the form set up for each kind of records, the refusals on opening, the date handlers, and a
 // form reused for the next entry with nothing of the last one left.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +21,7 @@
 #include "dormo/bookkeeping/FlatRates.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/currencies/WalutaB.h"
@@ -150,6 +152,22 @@ TEST_F(EntryFormTest, DodajOpensANewEntryOfTheWorkingDateWithTheDefaultsOfAVatPa
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
         EXPECT_TRUE(form.btnDoBufora->isHidden());
         EXPECT_FALSE(form.imBuforowana->isHidden());
+    }));
+}
+
+// The tax rates frame places its two rows by hand: the form must give it room for both, or the VAT
+// rate (the second row) is cut off under the PIT rate.
+TEST_F(EntryFormTest, TheTaxRatesFrameShowsTheVatRateRowWhole)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        QApplication::processEvents();
+        const QWidget* vat = form.KursyWalut->KursVAT;
+        const QRect row(vat->mapTo(form.KursyWalut, QPoint(0, 0)), vat->size());
+        EXPECT_TRUE(form.KursyWalut->rect().contains(row.bottomLeft()))
+            << "frame height " << form.KursyWalut->height() << ", VAT row ends at " << row.bottom();
     }));
 }
 
