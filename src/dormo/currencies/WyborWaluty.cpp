@@ -238,9 +238,9 @@ TWyborKursowWalutDlaPodatkow::TWyborKursowWalutDlaPodatkow(QWidget* parent) : TW
 {
     setObjectName(QStringLiteral("WyborKursowWalutDlaPodatkow"));
     resize(520, 80);
-    // The controls are placed by hand: a form's layout must give the frame the height of both rows,
-    // or the VAT rate's row is cut off under the PIT rate.
-    setMinimumHeight(80);
+    // The controls are placed by hand: a form's layout must give the frame the room of both rows, or
+    // the VAT rate's row is cut off under the PIT rate and the rate dates at the right edge.
+    setMinimumSize(520, 80);
     GroupBox = new QGroupBox(QStringLiteral("  Waluta i jej kursy dla podatków  "), this);
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
     GroupBox->setGeometry(0, 0, 520, 80);
@@ -258,7 +258,9 @@ TWyborKursowWalutDlaPodatkow::TWyborKursowWalutDlaPodatkow(QWidget* parent) : TW
     KursVAT->setObjectName(QStringLiteral("KursVAT"));
     KursVAT->SetKindCaption(QStringLiteral("VAT"));
     KursVAT->move(90, 50);
-    KursyDlaPodatkuLabel->move(8, 50);
+    // Under the currency, left of the VAT rate, in two lines: one line runs under the rate's caption.
+    KursyDlaPodatkuLabel->setWordWrap(true);
+    KursyDlaPodatkuLabel->setGeometry(8, 46, 80, 30);
     hookList();
 }
 

@@ -40,8 +40,15 @@ QSize TPageView::minimumSizeHint() const
     const QSize least = QScrollArea::minimumSizeHint();
     if (!widget())
         return least;
-    const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
-    return {std::max(width, least.width()), least.height()};
+    return {std::max(ScrolledContentMinimumWidth(*this), least.width()), least.height()};
+}
+
+int ScrolledContentMinimumWidth(const QScrollArea& area)
+{
+    if (!area.widget())
+        return 0;
+    return area.widget()->minimumSizeHint().width() + area.verticalScrollBar()->sizeHint().width() +
+           2 * area.frameWidth();
 }
 
 void TPageView::showEvent(QShowEvent* event)

@@ -24,6 +24,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// The least width that shows the area's content without scrolling sideways: the content's own least
+// width and room for the vertical scroll bar and the frame.
+int ScrolledContentMinimumWidth(const QScrollArea& area);
+
 // Gives the form the height it asks for, at least its present height, within the screen's free
 // height less a title bar.
 void FitHeightToScreen(QWidget& form);

@@ -38,6 +38,7 @@
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/PageView.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -178,6 +179,8 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner)
     RozliczenieZLista->setEnabled(false);
     RozliczenieZLista->Dokumenty->setEnabled(true);
     FrKontrahent->TransactionCodeFrame = nullptr;
+    // The first tab scrolls up and down only: the form is as wide as its widest row of controls.
+    sbKwoty->setMinimumWidth(ScrolledContentMinimumWidth(*sbKwoty));
     resize(900, 680);
 }
 

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,18 +158,26 @@ TEST_F(EntryFormTest, DodajOpensANewEntryOfTheWorkingDateWithTheDefaultsOfAVatPa
 }
 
 // The tax rates frame places its two rows by hand: the form must give it room for both, or the VAT
-// rate (the second row) is cut off under the PIT rate.
-TEST_F(EntryFormTest, TheTaxRatesFrameShowsTheVatRateRowWhole)
+// rate (the second row) is cut off under the PIT rate and the rate dates at the frame's right edge.
+TEST_F(EntryFormTest, TheTaxRatesFrameShowsBothRateRowsWhole)
 {
     Month(2025, 3);
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
         QApplication::processEvents();
-        const QWidget* vat = form.KursyWalut->KursVAT;
-        const QRect row(vat->mapTo(form.KursyWalut, QPoint(0, 0)), vat->size());
-        EXPECT_TRUE(form.KursyWalut->rect().contains(row.bottomLeft()))
-            << "frame height " << form.KursyWalut->height() << ", VAT row ends at " << row.bottom();
+        for (const QWidget* rate : {static_cast<const QWidget*>(form.KursyWalut->KursPIT),
+                                    static_cast<const QWidget*>(form.KursyWalut->KursVAT)}) {
+            const QRect row(rate->mapTo(form.KursyWalut, QPoint(0, 0)), rate->size());
+            EXPECT_TRUE(form.KursyWalut->rect().contains(row))
+                << rate->objectName().toStdString() << ": frame " << form.KursyWalut->width() << "x"
+                << form.KursyWalut->height() << ", row ends at " << row.right() << "," << row.bottom();
+        }
+        EXPECT_FALSE(form.KursyWalut->KursyDlaPodatkuLabel->geometry().intersects(form.KursyWalut->KursVAT->geometry()))
+            << "the caption runs under the VAT rate";
+        // Nothing of the first tab is cut at its right edge: the form opens as wide as its widest row.
+        EXPECT_EQ(form.sbKwoty->horizontalScrollBar()->maximum(), 0)
+            << "form " << form.width() << " wide, tab content " << form.sbKwoty->widget()->width();
     }));
 }
 
