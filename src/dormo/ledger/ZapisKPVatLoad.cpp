@@ -605,9 +605,12 @@ void TFZapisKPVat::loadRow()
     // 8.21
     if (edit) {
         SetNetGross(rowInt("NettoBrutto"));
-        if (cbZaliczka->isChecked())
+        if (cbZaliczka->isChecked()) {
+            // The currency and its rates, loaded since, worked the advance's amounts out again: an
+            // advance keeps the amounts it was booked with.
+            ZaliczkaEdit->SetAmounts(rowFloat("ZALICZKA_WAL"), rowFloat("ZALICZKA"));
             SetBookAmount(rowFloat("Zaliczka_WAL"), rowFloat("Zaliczka"));
-        else
+        } else
             SetBookAmount(rowFloat("Kwota_Zapisu_WAL"), rowFloat("Kwota_Zapisu"));
         EUwagi->setText(rowText("Uwagi"));
         EUwagiVAT->setText(rowText("UwagiVAT"));

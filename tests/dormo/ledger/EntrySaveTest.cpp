@@ -734,6 +734,26 @@ TEST_F(EntrySaveTest, PoprawAndOKKeepTheRatesAForeignEntryWasBookedAt)
     ASSERT_EQ(kept.size(), rateColumns.size());
     EXPECT_EQ(kept[0], QStringLiteral("4.25"));
     EXPECT_EQ(kept[4], QStringLiteral("4.3"));
+
+    // An advance whose złoty amount was set apart from the rate keeps it through "Popraw" and OK.
+    ListedSupplier();
+    reopen([&](TFZapisKPVat& form) {
+        FromList(form);
+        form.cbZaliczka->click();
+    });
+    const QVariantMap byId{{QStringLiteral("id"), id}};
+    const auto advance = [&] {
+        return Db().Scalar(QStringLiteral("select ZALICZKA from KP_ZAPIS where ID = :id"), byId).toDouble();
+    };
+    ASSERT_GT(advance(), 0.0) << "the advance was not saved";
+    const double corrected = advance() + 1.37;
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ZALICZKA = :z where ID = :id"),
+              {{QStringLiteral("z"), corrected}, {QStringLiteral("id"), id}});
+    reopen([&](TFZapisKPVat& form) {
+        EXPECT_TRUE(form.cbZaliczka->isChecked());
+        EXPECT_NEAR(form.ZaliczkaEdit->GetKwotaWWalucieBazowej(), corrected, 0.001);
+    });
+    EXPECT_NEAR(advance(), corrected, 0.001) << "OK worked the advance's złoty amount out again";
 }
 
 // An advance books nothing in the ledger and keeps its amount apart; ticked without its handler
