@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+// The flags and answers (MB_*, ID*) every caller passes and tests.
+#include "platform/base/UiService.h"
+
 // Shows text under caption with the Windows message-box flags (buttons, icon, default button)
 // and returns the answer id (IDOK…IDNO). There is no help button: helpContext is accepted and
 // not used.
