@@ -55,6 +55,15 @@ BenchProgram& program()
         c.Exec(QStringLiteral("analyze"));
         dormo::database::RecomputeAllRemaining(c);
     });
+    // The plain connection reads the schema at its first statement, once, as the program's did in
+    // the set-up: not part of what either side is measured on.
+    static const bool plainOpen = [] {
+        QSqlQuery q(PlainDatabase(p));
+        if (!q.exec(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID = 0")))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        return true;
+    }();
+    Q_UNUSED(plainOpen);
     return p;
 }
 
@@ -68,17 +77,34 @@ void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
         qFatal("%s", qPrintable(q.lastError().text()));
 }
 
+// The same columns of the same rows as the program's pass: both remaining amounts of every entry
+// (a foreign one's base amount in proportion), a document's remaining amount and its percentage,
+// entries and documents without rows included, each row written only when one of its amounts
+// changes; plain sums and round() in place of the engine's whole grosze.
 void RecomputeAll_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state) {
-        exec(db, QStringLiteral("update KP_ZAPIS set Pozostalo = coalesce(Wartosc, 0) - coalesce(t.s, 0) from "
-                                "(select ID_ZAPISU, sum(KWOTA) as s from KP_ROZRACHUNEK where MP90 = 0 group by ID_ZAPISU) t "
-                                "where t.ID_ZAPISU = KP_ZAPIS.ID"));
-        exec(db, QStringLiteral("update KP_DOKUMENT_FINANSOWY set Pozostalo = coalesce(Kwota, 0) - coalesce(t.s, 0) from "
-                                "(select ID_DOKUMENTU_FINANSOWEGO, sum(KWOTA) as s from KP_ROZRACHUNEK where MP90 = 0 "
-                                "group by ID_DOKUMENTU_FINANSOWEGO) t where t.ID_DOKUMENTU_FINANSOWEGO = "
-                                "KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego"));
+        exec(db, QStringLiteral(
+                     "update KP_ZAPIS set Pozostalo_WAL = t.reszta, Pozostalo = t.pozostalo from (select ID, reszta, "
+                     "case when pln then reszta else round(Wartosc * reszta / WARTOSC_WAL, 2) end as pozostalo from "
+                     "(select z.ID, z.Wartosc, z.WARTOSC_WAL, z.SYM_WALUTY = 'PLN' as pln, case when z.nie_rozliczaj = 1 "
+                     "then 0 when z.SYM_WALUTY = 'PLN' then round(z.Wartosc - coalesce(sum(r.KWOTA), 0), 2) else "
+                     "round(z.WARTOSC_WAL - coalesce(sum(coalesce(r.KWOTA_WAL, r.KWOTA)), 0), 2) end as reszta from "
+                     "KP_ZAPIS z left join KP_ROZRACHUNEK r on r.ID_ZAPISU = z.ID and r.MP90 = 0 group by z.ID) u) t "
+                     "where t.ID = KP_ZAPIS.ID and (KP_ZAPIS.Pozostalo_WAL is distinct from t.reszta or "
+                     "KP_ZAPIS.Pozostalo is distinct from t.pozostalo)"));
+        exec(db, QStringLiteral(
+                     "update KP_DOKUMENT_FINANSOWY set Pozostalo = t.pozostalo, PozostaloPr = t.procent from (select ID, "
+                     "case when pln then reszta else round(Kwota * reszta / Kwota_Wal, 2) end as pozostalo, "
+                     "round(100 * reszta / case when pln then Kwota else Kwota_Wal end, 2) as procent from (select "
+                     "f.ID_Dokumentu_Finansowego as ID, f.Kwota, f.Kwota_Wal, f.SYM_WALUTY = 'PLN' as pln, case when "
+                     "f.SYM_WALUTY = 'PLN' then round(f.Kwota - coalesce(sum(r.KWOTA), 0), 2) else round(f.Kwota_Wal - "
+                     "coalesce(sum(coalesce(r.KWOTA_WAL, r.KWOTA)), 0), 2) end as reszta from KP_DOKUMENT_FINANSOWY f "
+                     "left join KP_ROZRACHUNEK r on r.ID_DOKUMENTU_FINANSOWEGO = f.ID_Dokumentu_Finansowego and "
+                     "r.MP90 = 0 and r.NieDoPozostaloDokFin = 0 group by f.ID_Dokumentu_Finansowego) u) t where "
+                     "t.ID = KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego and (KP_DOKUMENT_FINANSOWY.Pozostalo is "
+                     "distinct from t.pozostalo or KP_DOKUMENT_FINANSOWY.PozostaloPr is distinct from t.procent)"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include <QStringList>
 #include <QVariantMap>
@@ -96,22 +97,45 @@ QString centsSum(const QString& expression)
     return QStringLiteral("round(coalesce(sum(%1 * 100), 0))").arg(expression);
 }
 
+// An entry's base remaining amount from t (baza, reszta): reszta itself in the base currency,
+// otherwise Wartosc in the proportion of reszta to WARTOSC_WAL.
+QString entryBaseRemainingSql()
+{
+    return QStringLiteral("case when t.baza = 1 then t.reszta else KP_RoundedShare(KP_ZAPIS.Wartosc, t.reszta, "
+                          "KP_ZAPIS.WARTOSC_WAL) end");
+}
+
+// What is left to settle of an entry or a document (amount, foreignAmount) in its own currency
+// over its settlement rows (alias r), in grosze: in the base currency (base) the amount less the
+// rows' KWOTA, otherwise the foreign amount less their KWOTA_WAL (KWOTA where a row has none). Both
+// sums run over the rows and the currency is tested once for the entry or document: testing it
+// on every row cost a text comparison per row of a foreign entry.
+QString restSql(const QString& base, const QString& amount, const QString& foreignAmount)
+{
+    return QStringLiteral("case when %1 then (%2 - %3) / 100.0 else (%4 - %5) / 100.0 end")
+        .arg(base, cents(amount), centsSum(QStringLiteral("r.KWOTA")), cents(foreignAmount),
+             centsSum(QStringLiteral("coalesce(r.KWOTA_WAL, r.KWOTA)")));
+}
+
+// The same for an entry (alias), 0 for an entry not subject to settlement.
+QString entryRestSql(const QString& alias)
+{
+    return QStringLiteral("(case when coalesce(%1.nie_rozliczaj, 0) = 1 then 0 else %2 end)")
+        .arg(alias, restSql(BaseCurrencySql(alias + QStringLiteral(".SYM_WALUTY")), alias + QStringLiteral(".Wartosc"),
+                            alias + QStringLiteral(".WARTOSC_WAL")));
+}
+
 // The remaining amounts of the entries the filter selects (alias z), one statement.
 QString entryRecomputeSql(const QString& filter)
 {
-    const QString base = BaseCurrencySql(QStringLiteral("z.SYM_WALUTY"));
     return QStringLiteral(
-               "update KP_ZAPIS set Pozostalo_WAL = t.reszta, Pozostalo = case when t.baza = 1 then t.reszta "
-               "else KP_RoundedShare(KP_ZAPIS.Wartosc, t.reszta, KP_ZAPIS.WARTOSC_WAL) end "
-               "from (select z.ID, case when %1 then 1 else 0 end as baza, "
-               "case when coalesce(z.nie_rozliczaj, 0) = 1 then 0 else "
-               "(%2 - %3) / 100.0 end as reszta "
+               "update KP_ZAPIS set Pozostalo_WAL = t.reszta, Pozostalo = %4 "
+               "from (select z.ID, case when %1 then 1 else 0 end as baza, %2 as reszta "
                "from KP_ZAPIS z left join KP_ROZRACHUNEK r on r.ID_ZAPISU = z.ID and coalesce(r.MP90, 0) = 0 "
-               "%4 group by z.ID, z.SYM_WALUTY, z.nie_rozliczaj, z.Wartosc, z.WARTOSC_WAL) t "
+               "%3 group by z.ID) t "
                "where t.ID = KP_ZAPIS.ID")
-        .arg(base, cents(QStringLiteral("case when %1 then z.Wartosc else z.WARTOSC_WAL end").arg(base)),
-             centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
-             filter);
+        .arg(BaseCurrencySql(QStringLiteral("z.SYM_WALUTY")), entryRestSql(QStringLiteral("z")), filter,
+             entryBaseRemainingSql());
 }
 
 // The same for a few entries by id (":lista"): a correlated sum over the index of the rows, which
@@ -121,11 +145,7 @@ QString entryRecomputeSql(const QString& filter)
 QString entriesByIdRecomputeSql()
 {
     const QString base = BaseCurrencySql(QStringLiteral("KP_ZAPIS.SYM_WALUTY"));
-    const QString rest =
-        QStringLiteral("(case when coalesce(KP_ZAPIS.nie_rozliczaj, 0) = 1 then 0 when %1 then (%2 - %3) / 100.0 "
-                       "else (%4 - %5) / 100.0 end)")
-            .arg(base, cents(QStringLiteral("KP_ZAPIS.Wartosc")), centsSum(QStringLiteral("r.KWOTA")),
-                 cents(QStringLiteral("KP_ZAPIS.WARTOSC_WAL")), centsSum(QStringLiteral("coalesce(r.KWOTA_WAL, r.KWOTA)")));
+    const QString rest = entryRestSql(QStringLiteral("KP_ZAPIS"));
     return QStringLiteral("update KP_ZAPIS set (Pozostalo_WAL, Pozostalo) = (select %1, case when %2 then %1 else "
                           "KP_RoundedShare(KP_ZAPIS.Wartosc, %1, KP_ZAPIS.WARTOSC_WAL) end from KP_ROZRACHUNEK r "
                           "where r.ID_ZAPISU = KP_ZAPIS.ID and coalesce(r.MP90, 0) = 0) where ID in :lista")
@@ -134,16 +154,34 @@ QString entriesByIdRecomputeSql()
 
 // Sets the remaining amounts of the documents the select gives as (ID, baza, reszta): reszta in
 // the document's currency, the base amount in proportion, and its share of the amount.
+QString documentBaseRemainingSql()
+{
+    return QStringLiteral("case when t.baza = 1 then t.reszta else KP_RoundedShare(KP_DOKUMENT_FINANSOWY.Kwota, t.reszta, "
+                          "KP_DOKUMENT_FINANSOWY.Kwota_Wal) end");
+}
+
+QString documentPercentRemainingSql()
+{
+    return QStringLiteral("KP_RoundedShare(100, t.reszta, case when t.baza = 1 then KP_DOKUMENT_FINANSOWY.Kwota "
+                          "else KP_DOKUMENT_FINANSOWY.Kwota_Wal end)");
+}
+
 QString documentUpdateSql(const QString& select)
 {
-    return QStringLiteral(
-               "update KP_DOKUMENT_FINANSOWY set "
-               "Pozostalo = case when t.baza = 1 then t.reszta else "
-               "KP_RoundedShare(KP_DOKUMENT_FINANSOWY.Kwota, t.reszta, KP_DOKUMENT_FINANSOWY.Kwota_Wal) end, "
-               "PozostaloPr = KP_RoundedShare(100, t.reszta, case when t.baza = 1 then KP_DOKUMENT_FINANSOWY.Kwota "
-               "else KP_DOKUMENT_FINANSOWY.Kwota_Wal end) "
-               "from (%1) t where t.ID = KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego")
-        .arg(select);
+    return QStringLiteral("update KP_DOKUMENT_FINANSOWY set Pozostalo = %2, PozostaloPr = %3 "
+                          "from (%1) t where t.ID = KP_DOKUMENT_FINANSOWY.ID_Dokumentu_Finansowego")
+        .arg(select, documentBaseRemainingSql(), documentPercentRemainingSql());
+}
+
+// The update (one of the statements above, ending in its "where") limited to the rows where at
+// least one of the columns would change: the whole pass finds most amounts as they should be,
+// and a rewritten row costs the whole record and the indexes on the remaining amount.
+QString changedRowsOnly(const QString& update, const QString& table, const QList<std::pair<QString, QString>>& columns)
+{
+    QStringList changes;
+    for (const auto& [column, value] : columns)
+        changes << QStringLiteral("%1.%2 is distinct from %3").arg(table, column, value);
+    return update + QStringLiteral(" and (") + changes.join(QStringLiteral(" or ")) + u')';
 }
 
 // The documents other than compensations the filter selects ("and …"); a compensation's remaining
@@ -152,15 +190,12 @@ QString documentRecomputeSql(const QString& filter)
 {
     const QString base = BaseCurrencySql(QStringLiteral("f.SYM_WALUTY"));
     return documentUpdateSql(
-        QStringLiteral("select f.ID_Dokumentu_Finansowego as ID, case when %1 then 1 else 0 end as baza, "
-                       "(%2 - %3) / 100.0 as reszta "
+        QStringLiteral("select f.ID_Dokumentu_Finansowego as ID, case when %1 then 1 else 0 end as baza, %2 as reszta "
                        "from KP_DOKUMENT_FINANSOWY f left join KP_ROZRACHUNEK r on r.ID_DOKUMENTU_FINANSOWEGO = "
                        "f.ID_Dokumentu_Finansowego and coalesce(r.MP90, 0) = 0 and coalesce(r.NieDoPozostaloDokFin, 0) = 0 "
-                       "where coalesce(f.ID_TYPU, 0) not in (5, 105) %4 "
-                       "group by f.ID_Dokumentu_Finansowego, f.SYM_WALUTY, f.Kwota, f.Kwota_Wal")
-            .arg(base, cents(QStringLiteral("case when %1 then f.Kwota else f.Kwota_Wal end").arg(base)),
-                 centsSum(QStringLiteral("case when %1 then r.KWOTA else coalesce(r.KWOTA_WAL, r.KWOTA) end").arg(base)),
-                 filter));
+                       "where coalesce(f.ID_TYPU, 0) not in (5, 105) %3 "
+                       "group by f.ID_Dokumentu_Finansowego")
+            .arg(base, restSql(base, QStringLiteral("f.Kwota"), QStringLiteral("f.Kwota_Wal")), filter));
 }
 
 // What a compensation (f) has settled, in whole grosze: over the two directions of its entries,
@@ -697,9 +732,15 @@ void RecomputeDocuments(TADOConnection& connection, const QList<int>& documentId
 
 void RecomputeAllRemaining(TADOConnection& connection)
 {
-    connection.Exec(entryRecomputeSql(QString()));
-    connection.Exec(documentRecomputeSql(QString()));
-    connection.Exec(compensationRecomputeSql(QString()));
+    const QString entry = QStringLiteral("KP_ZAPIS");
+    const QString document = QStringLiteral("KP_DOKUMENT_FINANSOWY");
+    const QList<std::pair<QString, QString>> documentColumns{{QStringLiteral("Pozostalo"), documentBaseRemainingSql()},
+                                                            {QStringLiteral("PozostaloPr"), documentPercentRemainingSql()}};
+    connection.Exec(changedRowsOnly(entryRecomputeSql(QString()), entry,
+                                    {{QStringLiteral("Pozostalo_WAL"), QStringLiteral("t.reszta")},
+                                     {QStringLiteral("Pozostalo"), entryBaseRemainingSql()}}));
+    connection.Exec(changedRowsOnly(documentRecomputeSql(QString()), document, documentColumns));
+    connection.Exec(changedRowsOnly(compensationRecomputeSql(QString()), document, documentColumns));
 }
 
 void RemoveSettlementsOfDocuments(TADOConnection& connection, const QList<int>& documentIds)

@@ -55,13 +55,20 @@ Int128 Pow10(int n)
 // The double nearest to digits × 10^exponent.
 double FromDecimal(Int128 digits, int exponent)
 {
-    std::string text;
+    // Written from the end: sign, at most 39 digits, "e" and the exponent fit in 64 characters,
+    // and rounding money runs on every amount of a recomputed year (no allocation here).
+    char text[64];
+    char* const end = text + sizeof text;
+    char* begin = end - 16; // room for "e" and the exponent
     const bool negative = digits < 0;
     for (Int128 rest = negative ? -digits : digits; rest > 0; rest /= 10)
-        text.insert(text.begin(), char('0' + int(rest % 10)));
-    text = (negative ? "-" : "") + text + 'e' + std::to_string(exponent);
+        *--begin = char('0' + int(rest % 10));
+    if (negative) *--begin = '-';
+    char* last = end - 16;
+    *last++ = 'e';
+    last = std::to_chars(last, end, exponent).ptr;
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    std::from_chars(begin, last, value);
     return value;
 }
 
@@ -76,7 +83,14 @@ double TAlgoTools::Round(double value, double step)
 {
     if (!std::isfinite(value) || !std::isfinite(step) || step <= 0) return value;
     const Decimal v = ToDecimal(value);
-    const Decimal s = ToDecimal(step);
+    // Callers round many values to one step (0.01 mostly): its decimal form is kept.
+    thread_local double lastStep = 0;
+    thread_local Decimal lastStepDecimal;
+    if (step != lastStep) {
+        lastStepDecimal = ToDecimal(step);
+        lastStep = step;
+    }
+    const Decimal s = lastStepDecimal;
     // value / step = v.mantissa × 10^shift / s.mantissa, computed exactly in integers.
     const int shift = v.exponent - s.exponent;
     // Past 20 digits the quotient is beyond what a double resolves: already a multiple, or 0.

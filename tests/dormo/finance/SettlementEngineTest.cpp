@@ -2,8 +2,11 @@
 // read back after commit, the immediate settlement of an entry paid on receipt and its later
 // updates and removal, exchange differences, the mapping to main entries and the delete hooks.
 #include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include "../ledger/LedgerFixture.h"
 #include "database/procedures/Settlements.h"
@@ -396,6 +399,93 @@ TEST_F(SettlementEngineTest, RefreshingARowRecomputesWithoutChangingIt)
     EXPECT_EQ(DocumentColumn(50, QStringLiteral("Pozostalo")).toDouble(), 600.0);
     DeleteSettlement(Db(), row);
     EXPECT_EQ(Column(1, QStringLiteral("Pozostalo")).toDouble(), 1000.0);
+}
+
+// The whole pass writes only the rows whose amounts change: a row where a single amount went
+// wrong (a foreign entry's base amount alone, a document's percentage alone) must still be put
+// right, and every amount must come out as the engine computes it one entry or document at a time.
+TEST_F(SettlementEngineTest, TheWholePassPutsRightEachRemainingAmountThatWentWrong)
+{
+    const QString pln = QStringLiteral("PLN");
+    const QString eur = QStringLiteral("EUR");
+    AddEntry(1, {pln, 1230, 1230});
+    AddEntry(2, {eur, 4300, 1000, 1, 4.3});
+    AddEntry(3, {eur, 4300, 1000, 1, 4.3});
+    AddEntry(4, {pln, 500, 500});
+    AddEntry(5, {pln, 800, 800});
+    AddEntry(6, {pln, 600, 600, 2});
+    AddEntry(7, {pln, 600, 600, 1});
+    AddDocument(50, pln, 1000);
+    AddDocument(51, eur, 5375, 1250.0, 4.3);
+    AddDocument(52, pln, 300);
+    AddDocument(53, pln, 600);
+    Db().Exec(QStringLiteral("update KP_DOKUMENT_FINANSOWY set ID_TYPU = 5 where ID_Dokumentu_Finansowego = 53"));
+    AddSettlement(Db(), {1, 50, 400.0, {}});
+    AddSettlement(Db(), {2, 51, 1075.0, 250.0});
+    AddSettlement(Db(), {3, 51, 4300.0, 1000.0});
+    AddSettlement(Db(), {6, 53, 600.0, {}});
+    AddSettlement(Db(), {7, 53, 600.0, {}});
+    // A row with MP90 set settles nothing; entry 5 is not subject to settlement.
+    Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, MP90) values "
+                             "(1, 52, 100, 1)"));
+    Db().Exec(QStringLiteral("update KP_ZAPIS set nie_rozliczaj = 1 where ID = 5"));
+    RecomputeEntries(Db(), {1, 2, 3, 4, 5, 6, 7});
+    RecomputeDocuments(Db(), {50, 51, 52, 53});
+    const auto amounts = [&] {
+        QStringList result;
+        for (const auto& [table, key, columns] :
+             {std::tuple{QStringLiteral("KP_ZAPIS"), QStringLiteral("ID"), QStringLiteral("Pozostalo, Pozostalo_WAL")},
+              std::tuple{QStringLiteral("KP_DOKUMENT_FINANSOWY"), QStringLiteral("ID_Dokumentu_Finansowego"),
+                         QStringLiteral("Pozostalo, PozostaloPr")}}) {
+            const dormo::db::Recordset rows =
+                Db().Query(QStringLiteral("select %1, %2 from %3 order by %1").arg(key, columns, table));
+            for (; rows && !rows->AtEnd(); rows->Next())
+                result << QStringLiteral("%1 %2: %3 / %4")
+                              .arg(table, rows->Value(0).toString(), rows->Value(1).toString(), rows->Value(2).toString());
+        }
+        return result;
+    };
+    const QStringList expected = amounts();
+    EXPECT_EQ(Column(2, QStringLiteral("Pozostalo")).toDouble(), 3225.0);
+    EXPECT_EQ(Column(2, QStringLiteral("Pozostalo_WAL")).toDouble(), 750.0);
+    EXPECT_EQ(Column(5, QStringLiteral("Pozostalo")).toDouble(), 0.0);
+    EXPECT_EQ(DocumentColumn(51, QStringLiteral("PozostaloPr")).toDouble(), 0.0);
+    EXPECT_EQ(DocumentColumn(52, QStringLiteral("PozostaloPr")).toDouble(), 100.0);
+
+    struct Case
+    {
+        const char* table;
+        const char* key;
+        int id;
+        const char* column;
+        QVariant wrong;
+    };
+    const QList<Case> cases = {
+        {"KP_ZAPIS", "ID", 2, "Pozostalo", 1.0},
+        {"KP_ZAPIS", "ID", 2, "Pozostalo_WAL", QVariant()},
+        {"KP_ZAPIS", "ID", 1, "Pozostalo_WAL", 830.01},
+        {"KP_ZAPIS", "ID", 4, "Pozostalo", QVariant()},
+        {"KP_ZAPIS", "ID", 5, "Pozostalo", 800.0},
+        {"KP_ZAPIS", "ID", 7, "Pozostalo", 600.0},
+        {"KP_DOKUMENT_FINANSOWY", "ID_Dokumentu_Finansowego", 51, "Pozostalo", 5375.0},
+        {"KP_DOKUMENT_FINANSOWY", "ID_Dokumentu_Finansowego", 50, "PozostaloPr", 100.0},
+        {"KP_DOKUMENT_FINANSOWY", "ID_Dokumentu_Finansowego", 52, "PozostaloPr", QVariant()},
+        {"KP_DOKUMENT_FINANSOWY", "ID_Dokumentu_Finansowego", 53, "PozostaloPr", 50.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.table)).arg(c.id).arg(QLatin1String(c.column)).toStdString());
+        Db().Exec(QStringLiteral("update %1 set %2 = :v where %3 = :id")
+                      .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.key)),
+                  {{QStringLiteral("v"), c.wrong}, {QStringLiteral("id"), c.id}});
+        ASSERT_NE(amounts(), expected);
+        RecomputeAllRemaining(Db());
+        EXPECT_EQ(amounts(), expected);
+    }
+    // Every amount gone at once comes back the same.
+    Db().Exec(QStringLiteral("update KP_ZAPIS set Pozostalo = null, Pozostalo_WAL = null"));
+    Db().Exec(QStringLiteral("update KP_DOKUMENT_FINANSOWY set Pozostalo = null, PozostaloPr = null"));
+    RecomputeAllRemaining(Db());
+    EXPECT_EQ(amounts(), expected);
 }
 
 TEST_F(SettlementEngineTest, TheDocumentsSettlingChosenEntriesAreEachShownOnce)
