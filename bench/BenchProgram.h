@@ -28,6 +28,8 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
 #include "dormo/core/Data.h"
@@ -440,3 +442,16 @@ inline int RunBenchmarks(int argc, char** argv)
     delete DataM.data();
     return 0;
 }
+
+// The counted part of a benchmark whose set-up is too slow to fill under callgrind's
+// instrumentation: made just before the timed loop and gone after it. count-instructions with
+// DORMO_COUNT_LOOP_ONLY=1 runs callgrind uninstrumented until here and counts only what runs
+// while it lives (outside valgrind it does nothing).
+class CountedLoop
+{
+public:
+    CountedLoop() { CALLGRIND_START_INSTRUMENTATION; }
+    ~CountedLoop() { CALLGRIND_STOP_INSTRUMENTATION; }
+    CountedLoop(const CountedLoop&) = delete;
+    CountedLoop& operator=(const CountedLoop&) = delete;
+};

@@ -4,6 +4,9 @@
 // touched entries and the document; and the chooser of open entries for a contractor with 20,000
 // open costs among 1,000,000 entries, first page against the plain select of the same rows. The goal
 // is 1.5x each.
+#include <algorithm>
+#include <cmath>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,7 +28,8 @@ namespace {
 
 constexpr int kCompany = 7;
 // 1,000,000 entries, or DORMO_BENCH_ENTRIES for counting instructions (see BenchEntries): 100,000 still
-// give contractor 1 enough entries for the cases over 1,000.
+// give contractor 1 enough entries for the cases over 1,000, 500,000 for those over 10,000 (counted
+// with DORMO_COUNT_LOOP_ONLY, the filling left uninstrumented).
 const int kEntries = BenchEntries(1000000);
 constexpr int kContractors = 25; // contractor 1: 40,000 entries, half of them costs, all open
 constexpr int kDocument = 900001;
@@ -106,23 +110,35 @@ void insertDocument(TADOConnection& c, double amount, int type)
            {{QStringLiteral("id"), kDocument}, {QStringLiteral("kwota"), amount}, {QStringLiteral("typ"), type}});
 }
 
-// The plain side: the rows the program writes (the whole remaining amount of each entry; for a
-// compensation the costs and the revenues up to the amount) with their document's number and
-// date, inserted 100 a statement, then the entries and the document recomputed by one statement
-// each.
+// The plain side: the rows the program writes with their document's number and date, inserted
+// 100 a statement, then the entries and the document recomputed by one statement each. Each
+// direction's entries take what they have left, in date order, up to the document's amount (for
+// an ordinary document that is all of it; a compensation uses up one side and part of the other).
+// Like the program, the recompute writes an entry's two remaining amounts and the document's
+// remaining amount and its percentage; a compensation's settled amount is the larger of its
+// positive and negated negative rows over the two directions, as the program's rule has it.
 void plain(benchmark::State& state, int n, bool compensation)
 {
     program();
     const QList<int> ids = compensation ? entries(n / 2, 2) + entries(n / 2, 1) : entries(n, 2);
     const double amount = compensation ? std::min(sumOf(ids, 1), sumOf(ids, 2)) : sumOf(ids, 2);
+    const qint64 amountCents = std::llround(amount * 100);
+    const QString settled =
+        compensation ? QStringLiteral("(select coalesce(max(max(p, m)), 0) from (select sum(case when r.KWOTA > 0 then "
+                                      "r.KWOTA else 0 end) as p, -sum(case when r.KWOTA < 0 then r.KWOTA else 0 end) as m "
+                                      "from KP_ROZRACHUNEK r join KP_ZAPIS z on z.ID = r.ID_ZAPISU where "
+                                      "r.ID_DOKUMENTU_FINANSOWEGO = ? group by z.KIERUNEK))")
+                     : QStringLiteral("(select coalesce(sum(KWOTA), 0) from KP_ROZRACHUNEK where "
+                                      "ID_DOKUMENTU_FINANSOWEGO = ?)");
     QSqlDatabase db = PlainDatabase(program());
+    const CountedLoop counted;
     for (auto _ : state) {
         db.transaction();
         exec(db, QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Data, Kwota, "
                                 "SYM_WALUTY, ID_TYPU, Ukryty) values (?, 7, '2024-12-31', ?, 'PLN', ?, 1)"),
              {kDocument, amount, compensation ? 5 : 2});
         QSqlQuery read(db);
-        read.exec(QStringLiteral("select ID, Pozostalo from KP_ZAPIS where ID in (%1) order by DATA_ZAPISU, ID")
+        read.exec(QStringLiteral("select ID, Pozostalo, KIERUNEK from KP_ZAPIS where ID in (%1) order by DATA_ZAPISU, ID")
                       .arg(idList(ids)));
         QVariantList values;
         QStringList tuples;
@@ -136,19 +152,27 @@ void plain(benchmark::State& state, int n, bool compensation)
             tuples.clear();
             values.clear();
         };
+        qint64 left[3] = {0, amountCents, amountCents};
         while (read.next()) {
+            qint64& directionLeft = left[read.value(2).toInt() == 1 ? 1 : 2];
+            const qint64 cents = std::min(std::llround(read.value(1).toDouble() * 100), directionLeft);
+            if (cents == 0) continue;
+            directionLeft -= cents;
             // Each row carries its document's number (none) and date, as the program's rows do.
             tuples << QStringLiteral("(?, ?, ?, 0, 0, 0, null, '2024-12-31')");
-            values << read.value(0) << kDocument << read.value(1);
+            values << read.value(0) << kDocument << double(cents) / 100;
             if (tuples.size() == 100) flush();
         }
         flush();
-        exec(db, QStringLiteral("update KP_ZAPIS set Pozostalo = Wartosc - coalesce((select sum(KWOTA) from KP_ROZRACHUNEK r "
-                                "where r.ID_ZAPISU = KP_ZAPIS.ID and MP90 = 0), 0) where ID in (select ID_ZAPISU from "
-                                "KP_ROZRACHUNEK where ID_DOKUMENTU_FINANSOWEGO = ?)"),
+        exec(db, QStringLiteral("update KP_ZAPIS set (Pozostalo, Pozostalo_WAL) = (select Wartosc - coalesce(sum(KWOTA), 0), "
+                                "Wartosc - coalesce(sum(KWOTA), 0) from KP_ROZRACHUNEK r where r.ID_ZAPISU = KP_ZAPIS.ID "
+                                "and MP90 = 0) where ID in (select ID_ZAPISU from KP_ROZRACHUNEK where "
+                                "ID_DOKUMENTU_FINANSOWEGO = ?)"),
              {kDocument});
-        exec(db, QStringLiteral("update KP_DOKUMENT_FINANSOWY set Pozostalo = Kwota - (select coalesce(sum(KWOTA), 0) from "
-                                "KP_ROZRACHUNEK where ID_DOKUMENTU_FINANSOWEGO = ?) where ID_Dokumentu_Finansowego = ?"),
+        exec(db,
+             QStringLiteral("update KP_DOKUMENT_FINANSOWY set (Pozostalo, PozostaloPr) = (select Kwota - s, round((Kwota - s) "
+                            "* 100 / Kwota, 2) from (select %1 as s)) where ID_Dokumentu_Finansowego = ?")
+                 .arg(settled),
              {kDocument, kDocument});
         db.rollback();
     }
@@ -160,6 +184,7 @@ void programSide(benchmark::State& state, int n, bool compensation)
     const QList<int> ids = compensation ? entries(n / 2, 2) + entries(n / 2, 1) : entries(n, 2);
     const double amount = compensation ? std::min(sumOf(ids, 1), sumOf(ids, 2)) : sumOf(ids, 2);
     TADOConnection& c = *DataM->EditConnection;
+    const CountedLoop counted;
     for (auto _ : state) {
         c.BeginTrans();
         insertDocument(c, amount, compensation ? 5 : 2);
@@ -188,6 +213,7 @@ void ChooserFirstPage_Plain(benchmark::State& state)
         "data_platnosci from kp_zapis where nie_rozliczaj = 0 and pozostalo > 0 and ID_FIRMY = 7 and id_kontrahenta = 1 "
         "and Typ_Kontrahenta = 'K' and SYM_WALUTY = 'PLN' and kolumna >= 10 order by data_wystawienia_faktury, id limit %1")
                             .arg(kPage);
+    const CountedLoop counted;
     for (auto _ : state)
         if (PlainRows(db, sql) != kPage) state.SkipWithError("no first page");
 }
@@ -206,6 +232,7 @@ void ChooserFirstPage_Program(benchmark::State& state)
         w->DBGrid->Init();
         return w;
     }();
+    const CountedLoop counted;
     for (auto _ : state) {
         chooser->DBGrid->RefreshIt();
         if (chooser->DBGrid->Model()->rowCount() != kPage) state.SkipWithError("no first page");
