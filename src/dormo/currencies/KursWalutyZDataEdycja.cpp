@@ -213,7 +213,8 @@ bool TKursWalutyZDataEdycja::eventFilter(QObject* watched, QEvent* event)
 
 void TKursWalutyZDataEdycja::MarkRateDays()
 {
-    QCalendarWidget* calendar = DataEdit->calendarWidget();
+    // A calendar not made yet has no marks; its first drop-down marks the month it shows.
+    QCalendarWidget* calendar = MadeCalendar(DataEdit);
     if (!calendar) return;
     // Bold marks of the previous page go first.
     for (const QDate& day : std::as_const(m_marked))

@@ -5,6 +5,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Cursor.h"
 #include "platform/vcl/Exception.h"
 
 namespace Dormos {
@@ -85,15 +86,52 @@ bool PowiazanieZarejestrowane(int rodzaj)
     return kind && !kind->one.isEmpty();
 }
 
-int CzyDokumentMa(int rodzaj, int id, TADOConnection* connection)
+namespace {
+
+const QString& oneRecordStatement(int rodzaj)
 {
     const LinkStatements* kind = rodzaj >= 1 && rodzaj <= 35 ? linkKind(rodzaj) : nullptr;
     if (!kind || kind->one.isEmpty())
         throw Exception(QStringLiteral("Nieprawidłowy typ powiązania %1 dla CzyDokumentMa").arg(rodzaj));
+    return kind->one;
+}
+
+QVariantMap oneRecordValues(const QString& statement, int id)
+{
     QVariantMap values{{QStringLiteral("id"), id}};
-    if (kind->one.contains(QStringLiteral(":firma")))
+    if (statement.contains(QStringLiteral(":firma")))
         values.insert(QStringLiteral("firma"), TAktualnaFirma::ID);
-    return linkAnswer(linkConnection(connection), kind->one, values);
+    return values;
+}
+
+} // namespace
+
+int CzyDokumentMa(int rodzaj, int id, TADOConnection* connection)
+{
+    const QString& statement = oneRecordStatement(rodzaj);
+    return linkAnswer(linkConnection(connection), statement, oneRecordValues(statement, id));
+}
+
+QList<int> CzyDokumentMa(const QList<int>& rodzaje, int id, TADOConnection* connection)
+{
+    // Each kind's statement is a scalar subquery: its first column of the first row, or 0.
+    QStringList columns;
+    QVariantMap values;
+    for (const int rodzaj : rodzaje) {
+        const QString& statement = oneRecordStatement(rodzaj);
+        columns << QStringLiteral("coalesce((%1), 0)").arg(statement);
+        values.insert(oneRecordValues(statement, id));
+    }
+    QList<int> answers;
+    if (columns.isEmpty())
+        return answers;
+    const auto row = linkConnection(connection).Query(QStringLiteral("select ") + columns.join(QStringLiteral(", ")),
+                                                      values);
+    if (row->AtEnd())
+        throw Exception(QStringLiteral("Brak odpowiedzi na pytanie o powiązania dokumentu %1").arg(id));
+    for (int i = 0; i < rodzaje.size(); ++i)
+        answers << (row->Value(i).isNull() ? 0 : row->Value(i).toInt());
+    return answers;
 }
 
 int CzyDokumentMa(int rodzaj, const QList<int>& ids, TADOConnection* connection)

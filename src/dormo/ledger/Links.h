@@ -29,6 +29,9 @@ int CzyDokumentMa(int rodzaj, int id, TADOConnection* connection = nullptr);
 int CzyDokumentMa(int rodzaj, const QList<int>& ids, TADOConnection* connection = nullptr);
 // Kind 36 of the list form: whether a country of the list is in the EU.
 int CzyDokumentMa(int rodzaj, const QStringList& symbole, TADOConnection* connection = nullptr);
+// Several one-record kinds of one document in one statement: the answer of each kind in the
+// order asked, as CzyDokumentMa gives it. The same kinds and errors as the one-record form.
+QList<int> CzyDokumentMa(const QList<int>& rodzaje, int id, TADOConnection* connection = nullptr);
 
 // Rewrites the links of a final invoice: mode 1 moves the advances of the old final invoice to
 // the new one; mode 2 lets the old document take part in settlements again and takes the new

@@ -105,10 +105,10 @@ QList<std::pair<int, QString>> inYearColumns(int year)
     return columns;
 }
 
-// The text of a base column in the year's numbering; empty when the year's template lacks it.
-QString inYearColumnText(int base, int year)
+// The text of a base column among the year's columns; empty when the year's template lacks it.
+QString inYearColumnText(int base, const QList<std::pair<int, QString>>& columns)
 {
-    for (const auto& [column, text] : inYearColumns(year))
+    for (const auto& [column, text] : columns)
         if (column == base)
             return text;
     return {};
@@ -974,8 +974,9 @@ void TFZapisKPVat::SetupForRecordsKind()
             for (QWidget* w : std::initializer_list<QWidget*>{EK17, LK17Opis, EOpisBadRozw2, cbBRParagrafy2})
                 w->show();
         } else {
+            const auto columns = inYearColumns(year);
             for (QLabel* label : {LK12, LK14, LK17})
-                label->setText(inYearColumnText(TagOf(label), year));
+                label->setText(inYearColumnText(TagOf(label), columns));
             for (QWidget* w : research)
                 w->hide();
         }
@@ -993,14 +994,15 @@ void TFZapisKPVat::LabelColumnsForDate(const QDate& date)
     if (year == 0 || year == State.LoadYear || TAktualnaFirma::IdRodzaju != 1)
         return;
     const QSignalBlocker quiet(CKolumna);
+    const auto columns = inYearColumns(year);
     for (int i = 0; i <= 7 && i < CKolumna->count(); ++i) {
         const int column = CKolumna->itemData(i).toInt();
         if (column != 0 && column != 70 && column != 100)
-            CKolumna->setItemText(i, inYearColumnText(column, year));
+            CKolumna->setItemText(i, inYearColumnText(column, columns));
     }
     for (QLabel* label : ColumnLabels)
         if (label && TagOf(label) != 0 && label->isEnabled()) {
-            const QString text = inYearColumnText(TagOf(label), year);
+            const QString text = inYearColumnText(TagOf(label), columns);
             if (!text.isEmpty())
                 label->setText(text);
         }

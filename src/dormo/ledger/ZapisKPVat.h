@@ -132,6 +132,15 @@ struct TZapisKPVatStan
     int PendingEventId = 0;
     // The entry has child VAT positions.
     bool HasPositions = false;
+    // What other rows say of the entry, read in one statement once per use for the id in
+    // ReferencesEntryId (0 while not read): it has child positions; a correction, a final invoice
+    // or a settlement fixes its currency; an entry names it as its art. 89a source.
+    int ReferencesEntryId = 0;
+    bool ReferencedByPositions = false;
+    bool CurrencyFixedByReferences = false;
+    bool NamedAsVat150Source = false;
+    // The company keeps income tax on the cash method in the working month (read once per use).
+    bool CashMethodInWorkingMonth = false;
     // The last OK came from "Zapisz do bufora".
     bool ToBuffer = false;
     // The settlement decision of the last OK: 0 none, 6 update it with the chosen financial
@@ -434,6 +443,9 @@ public:
     void LoadChildSettlementTotals();
     void LoadLinkedAdvances();
     void UpdateCurrencyLock();
+    // Reads what points at the entry unless it was read for its id in this use of the form.
+    void readReferences();
+    void applyCurrencyLock();
     QString GetFinalInvoiceRemark();
 
     // Handlers that loading and saving run.

@@ -157,8 +157,8 @@ void TFZapisKPVat::PrepareForm(bool prepared)
     Zakladki->setTabVisible(Zakladki->indexOf(TabKolumny), false);
     KursyWalut->setEnabled(TAktualnaFirma::ID != 0);
     cbPITKasowy->show();
-    const bool cashMethod = Dormos::CzyPITKasowy(TAktualnaFirma::ID, DataMiesiacaAktualnego.Date());
-    cbPITKasowy->setFocusPolicy(cashMethod ? Qt::StrongFocus : Qt::NoFocus);
+    State.CashMethodInWorkingMonth = Dormos::CzyPITKasowy(TAktualnaFirma::ID, DataMiesiacaAktualnego.Date());
+    cbPITKasowy->setFocusPolicy(State.CashMethodInWorkingMonth ? Qt::StrongFocus : Qt::NoFocus);
     CKolumna->setCurrentIndex(-1);
 
     State.CopyMode = Mode == 1 && RowData && RowData->Active() && !RowData->IsEmpty();
@@ -219,7 +219,7 @@ void TFZapisKPVat::loadNew()
     CMP->setChecked(false);
     VATMarza->SetBookFrom(TAktualnaFirma::IdRodzaju == 3 ? 0 : TAktualnaFirma::SposobKsiegowaniaMarzy);
     VATMarza->SetActive(false);
-    cbPITKasowy->setChecked(Dormos::CzyPITKasowy(TAktualnaFirma::ID, DataMiesiacaAktualnego.Date()));
+    cbPITKasowy->setChecked(State.CashMethodInWorkingMonth);
     State.Art26iStored = false;
     for (QCheckBox* off : {cbZaliczka, cbKoncowa, cbNiePodlega24d, cbNiePodlega26i, cbArt17bVAT})
         off->setChecked(false);
@@ -245,8 +245,8 @@ void TFZapisKPVat::loadNew()
     Rozliczenie->SetNotSettled(true);
     wfcbFakturaDoParagonu->setChecked(false);
     // 7.4 VAT type.
-    const int id = GetObjectID();
-    State.HasPositions = Dormos::CzyDokumentMa(19, id, &db()) != 0;
+    readReferences();
+    State.HasPositions = State.ReferencedByPositions;
     if (TAktualnaFirma::PlatnikVAT) {
         TypVAT->SetVatType(1);
         TypVAT->SetVatTypeEnabled(!State.HasPositions);
@@ -332,7 +332,8 @@ void TFZapisKPVat::loadRow()
     else
         BOK->setEnabled(BOK->isEnabled() && (direct || buffered));
     // 8.4
-    State.HasPositions = Dormos::CzyDokumentMa(19, GetObjectID(), &db()) != 0;
+    readReferences();
+    State.HasPositions = State.ReferencedByPositions;
     // 8.5 dates
     SetDirection(quint8(rowInt("KIERUNEK") == 2 ? 2 : 1));
     if (edit || UserPreferences::DodanieKopiujeDaty) {
@@ -711,7 +712,8 @@ void TFZapisKPVat::finishLoading()
     // 15
     LoadChildTotals();
     LoadChildSettlementTotals();
-    UpdateCurrencyLock();
+    readReferences();
+    applyCurrencyLock();
     // 16
     State.DeletedRegisterEntryId = GetParameter(QStringLiteral("UsuwanieZapisuRejestru")).toInt();
     if (edit && State.DeletedRegisterEntryId != 0) {
@@ -725,7 +727,7 @@ void TFZapisKPVat::finishLoading()
     }
     // 17 cars are not kept yet; the art. 89a source chooser is free unless another entry names this one.
     gbKosztySamochodu->setVisible(false);
-    const bool source = Dormos::CzyDokumentMa(24, GetObjectID(), &db()) == 0;
+    const bool source = !State.NamedAsVat150Source;
     for (QWidget* w : std::initializer_list<QWidget*>{edNrZrodlowego, btWybierzZrodlowy, btUsunDokZrodlowy})
         w->setEnabled(source);
     // 18
@@ -1052,11 +1054,30 @@ QString TFZapisKPVat::GetFinalInvoiceRemark()
     return numbers.isEmpty() ? QString() : QStringLiteral("Faktura końcowa dla ") + numbers.join(QStringLiteral(", "));
 }
 
-void TFZapisKPVat::UpdateCurrencyLock()
+void TFZapisKPVat::readReferences()
 {
     const int id = GetObjectID();
-    const bool locked = Dormos::CzyDokumentMa(3, id, &db()) != 0 ||
-                        Dormos::CzyDokumentMa(4, id, &db()) != 0 || Dormos::CzyDokumentMa(19, id, &db()) != 0 ||
-                        Dormos::CzyDokumentMa(1, id, &db()) != 0 || Dormos::CzyDokumentMa(2, id, &db()) != 0;
-    KursyWalut->SetCurrencyEnabled(!locked);
+    if (State.ReferencesEntryId == id && id != 0)
+        return;
+    // Positions (19), the corrected entry or a correction of it (3, 4), advances of a final
+    // invoice (1), settlements (2) and an art. 89a entry naming it (24), in one statement.
+    const QList<int> answers = Dormos::CzyDokumentMa({19, 3, 4, 1, 2, 24}, id, &db());
+    State.ReferencedByPositions = answers[0] != 0;
+    State.CurrencyFixedByReferences = answers[0] != 0 || answers[1] != 0 || answers[2] != 0 || answers[3] != 0 ||
+                                      answers[4] != 0;
+    State.NamedAsVat150Source = answers[5] != 0;
+    State.ReferencesEntryId = id;
+}
+
+void TFZapisKPVat::applyCurrencyLock()
+{
+    KursyWalut->SetCurrencyEnabled(!State.CurrencyFixedByReferences);
+}
+
+void TFZapisKPVat::UpdateCurrencyLock()
+{
+    // The links changed: read them again.
+    State.ReferencesEntryId = 0;
+    readReferences();
+    applyCurrencyLock();
 }

@@ -391,10 +391,8 @@ TKSeFEdycja::TKSeFEdycja(QWidget* parent) : QFrame(parent)
 
 void TKSeFEdycja::Init()
 {
-    for (QRadioButton* item : m_sources)
-        delete item;
-    m_sources.clear();
-    for (int code = 0; code < 5; ++code) {
+    // The source choices are made on the first use; later uses only choose again (Clear).
+    for (int code = int(m_sources.size()); code < 5; ++code) {
         auto* item = new QRadioButton(ksef::DataSourceName(code), ZrodloDanychRadioGroup);
         item->setObjectName(QStringLiteral("ZrodloDanych%1").arg(code));
         ZrodloDanychRadioGroup->layout()->addWidget(item);

@@ -1,6 +1,9 @@
 #include "dormo/vatrates/StawkiVATPL.h"
 
+#include <utility>
+
 #include <QComboBox>
+#include <QList>
 #include <QLocale>
 
 #include "dormo/core/Tex.h"
@@ -118,23 +121,39 @@ TStawkaVATPL* TStawkiVATPL::StawkaZKolumn(TADODataSet& row) const
 void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, const QDate& /*data*/) const
 {
     const QString shown = combo->currentText();
-    int restore = -1;
     struct Updates
     {
         QComboBox* combo;
         ~Updates() { combo->setUpdatesEnabled(true); }
     } updates{combo};
     combo->setUpdatesEnabled(false);
-    combo->clear();
+    QList<const TStawkaVATPL*> listed;
     for (int i = 0; i < Count(); ++i) {
         const TStawkaVATPL* rate = Stawka(i);
         if (!rate) continue;
         const bool direction = kierunek == Wszystkie || (kierunek == Zakup && rate->DlaZakupu) ||
                                (kierunek == Sprzedaz && rate->DlaSprzedazy);
         const bool kind = korekta ? rate->Korygujace : rate->Pierwotne;
-        if (!direction || !kind) continue;
-        combo->addItem(rate->Nazwa.isEmpty() ? QStringLiteral("?") : rate->Nazwa, int(rate->Indeks));
-        if (!shown.isEmpty() && shown == rate->Nazwa) restore = combo->count() - 1;
+        if (direction && kind) listed << rate;
+    }
+    const auto itemText = [](const TStawkaVATPL* rate) {
+        return rate->Nazwa.isEmpty() ? QStringLiteral("?") : rate->Nazwa;
+    };
+    // A quiet list that already holds these rates is only chosen in again: the forms filter their
+    // lines several times while one entry is loaded, mostly for the same side.
+    bool same = combo->signalsBlocked() && combo->count() == listed.size();
+    for (qsizetype i = 0; same && i < listed.size(); ++i)
+        same = combo->itemData(int(i)).toInt() == int(listed[i]->Indeks) && combo->itemText(int(i)) == itemText(listed[i]);
+    int restore = -1;
+    if (same) {
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            if (!shown.isEmpty() && shown == listed[i]->Nazwa) restore = int(i);
+    } else {
+        combo->clear();
+        for (const TStawkaVATPL* rate : std::as_const(listed)) {
+            combo->addItem(itemText(rate), int(rate->Indeks));
+            if (!shown.isEmpty() && shown == rate->Nazwa) restore = combo->count() - 1;
+        }
     }
     combo->setCurrentIndex(restore);
     Q_EMIT combo->activated(combo->currentIndex());

@@ -2,6 +2,9 @@
 // defaults, "Popraw" with the stored entry as it was saved, adding as a copy of the list's row,
 // the form set up for each kind of records, the refusals on opening, the date handlers, and a
 // form reused for the next entry with nothing of the last one left.
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -716,6 +720,60 @@ TEST_F(EntryFormTest, ChildPositionsAreReadByTheirParentAndAFailedReadKeepsTheFo
     ASSERT_FALSE(messages.isEmpty()) << "the failed read was not shown";
     EXPECT_TRUE(messages.last().contains(QStringLiteral("KP_V_DOKUMENTY_PODRZEDNE"), Qt::CaseInsensitive))
         << messages.last().toStdString();
+}
+
+// What other rows say of a stored entry fixes its currency, and an entry naming it as its art. 89a
+// source keeps its own source chooser shut; each case is read on "Popraw" of its own entry.
+TEST_F(EntryFormTest, RowsPointingAtAStoredEntryFixItsCurrencyOrItsArt89aSource)
+{
+    Month(2025, 3);
+    const QDate day(2025, 3, 10);
+    struct Case
+    {
+        const char* name;
+        std::function<void(int entry, int other)> link; // "other" is a spare entry id of the case
+        bool currencyFixed;
+        bool sourceFree;
+    };
+    const auto settle = [this](int entry, int mp90) {
+        Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, MP90) values "
+                                 "(:z, 0, 10, :mp90)"),
+                  {{QStringLiteral("z"), entry}, {QStringLiteral("mp90"), mp90}});
+    };
+    const std::vector<Case> cases = {
+        {"nothing points at it", [](int, int) {}, false, true},
+        {"a correction of it", [&](int entry, int other) {
+             Update(other, QStringLiteral("ID_PIERWOTNEGO = :p, KOREKTA = 1"), {{QStringLiteral("p"), entry}});
+         }, true, true},
+        {"it corrects a stored entry", [&](int entry, int other) {
+             Update(entry, QStringLiteral("ID_PIERWOTNEGO = :p"), {{QStringLiteral("p"), other}});
+         }, true, true},
+        {"an advance settled by it as the final invoice", [&](int entry, int other) {
+             Update(other, QStringLiteral("STATUS_ZALICZKI = 3, IDFryKoncowej = :f"), {{QStringLiteral("f"), entry}});
+         }, true, true},
+        {"a settlement", [&](int entry, int) { settle(entry, 0); }, true, true},
+        {"a settlement marked MP90 settles nothing", [&](int entry, int) { settle(entry, 1); }, false, true},
+        {"an art. 89a entry names it as its source", [&](int entry, int other) {
+             Update(other, QStringLiteral("IDVAT150 = :s"), {{QStringLiteral("s"), entry}});
+         }, false, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const int entry = int(10 * i + 1);
+        Entry(entry, day).Write(Db());
+        Entry(entry + 1, day).Write(Db());
+        cases[i].link(entry, entry + 1);
+    }
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_TRUE(Edit(*list, int(10 * i + 1), [&](TFZapisKPVat& form) {
+            EXPECT_EQ(form.KursyWalut->GetCurrencyEnabled(), !cases[i].currencyFixed);
+            // Disabled by the form itself, whatever its group's state.
+            EXPECT_EQ(!form.btWybierzZrodlowy->testAttribute(Qt::WA_ForceDisabled), cases[i].sourceFree);
+            EXPECT_EQ(!form.edNrZrodlowego->testAttribute(Qt::WA_ForceDisabled), cases[i].sourceFree);
+        }));
+    }
 }
 
 TEST_F(EntryFormTest, TheDeductionKindDecidesTheLedgerAmountAndExplainsItself)
