@@ -114,13 +114,21 @@ QString grosze(const QString& amount)
 
 // The session's numbers of the positions of one side: the (register, entry) pairs that become
 // positions, given ids in register and entry order, so that a position's number is its id less
-// the ids before its register's first. Kept narrow, so that the numbering sorts two ids a row and
+// the ids before its register's first pair. Kept narrow, so that the numbering sorts two ids a row and
 // never the positions' wide rows.
 const QString kNumbers = QStringLiteral("KP_VAT_NUMERY_POZYCJI");
 
+// How the pairs were numbered: the expression of a pair's number (from nr.Id), empty when there
+// are no pairs, and whether any entry counts through its VAT positions.
+struct PositionNumbers
+{
+    QString number;
+    bool entriesWithPositions = false;
+};
+
 // Fills the numbers from the pairs (columns Rej, Dok, Wlasna: 1 an entry of its own, 0 the VAT
-// positions of an entry) and gives the join that names each pair's number nr.Id - nb.Przed.
-QString numberPositions(TADOConnection& connection, const QString& pairs, const QVariantMap& params)
+// positions of an entry); each register's numbers start after the ids of the registers before it.
+PositionNumbers numberPositions(TADOConnection& connection, const QString& pairs, QVariantMap& params)
 {
     connection.Exec(QStringLiteral("create temporary table if not exists ") + kNumbers +
                     QStringLiteral(" (Id integer primary key, Rej integer not null, Dok integer not null, Wlasna integer "
@@ -137,8 +145,21 @@ QString numberPositions(TADOConnection& connection, const QString& pairs, const 
                                                  "p.Dok), p.Rej, p.Dok, p.Wlasna from (")) +
                         pairs + (sqlite ? QStringLiteral(") p order by p.Rej, p.Dok") : QStringLiteral(") p")),
                     params);
-    return QStringLiteral(" join (select Rej as R, min(Id) - 1 as Przed from ") + kNumbers +
-           QStringLiteral(" group by Rej) nb on nb.R = nr.Rej");
+    PositionNumbers numbers;
+    QString before;
+    int registers = 0;
+    for (auto rows = connection.Query(QStringLiteral("select Rej, min(Id) - 1, min(Wlasna) from ") + kNumbers +
+                                      QStringLiteral(" group by Rej"));
+         rows && !rows->AtEnd(); rows->Next(), ++registers) {
+        const QString n = QString::number(registers);
+        before += QStringLiteral(" when :nrRej") + n + QStringLiteral(" then cast(:nrPrzed") + n +
+                  QStringLiteral(" as integer)");
+        params.insert(QStringLiteral("nrRej") + n, rows->Value(0));
+        params.insert(QStringLiteral("nrPrzed") + n, rows->Value(1));
+        numbers.entriesWithPositions = numbers.entriesWithPositions || rows->Value(2).toInt() == 0;
+    }
+    if (registers > 0) numbers.number = QStringLiteral("nr.Id - case nr.Rej") + before + QStringLiteral(" end");
+    return numbers;
 }
 
 // The positions of one side in the given registers: an entry of its own, or the VAT positions of
@@ -201,7 +222,7 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     // The pairs that become positions: the entries of their own (without a parent or VAT
     // positions), and each entry with VAT positions in the period once per register of its
     // positions, when the entry exists.
-    const QString numbers = numberPositions(
+    const PositionNumbers numbers = numberPositions(
         connection,
         QStringLiteral("select z.ID_REJESTRU_VAT as Rej, z.ID as Dok, 1 as Wlasna from KP_ZAPIS z") + common +
             QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
@@ -211,6 +232,7 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
             QStringLiteral(" and z.IDDokumentuNadrzednego > 0 and exists (select 1 from KP_ZAPIS p where p.ID = "
                            "z.IDDokumentuNadrzednego)"),
         params);
+    if (numbers.number.isEmpty()) return 0;
     const QString tpNumber =
         side == 2 && !bothSides.isEmpty()
             ? QStringLiteral("case when u.Rej") + BoundIntList(QStringLiteral("b"), bothSides, params) +
@@ -266,18 +288,20 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     };
     // The entries of their own, read in the order of the period's index and each given its
     // number; an entry passes its share on, and the register's part is counted from its sums.
-    int written = insert(QStringLiteral("select nr.Id - nb.Przed as Nr, z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") +
-                         periodDate + QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
+    int written = insert(QStringLiteral("select ") + numbers.number +
+                         QStringLiteral(" as Nr, z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate + QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
                          QStringLiteral(" as Vat, ") + share +
                          QStringLiteral(" as Udzial, cast(null as numeric) as RNetto, cast(null as numeric) as RVat, "
                                         "z.KodOdliczeniaVAT as Kod, ") +
                          documentColumns(QStringLiteral("z")) + QStringLiteral(" from KP_ZAPIS z cross join ") +
-                         kNumbers + QStringLiteral(" nr") + numbers + deductionJoin + common +
+                         kNumbers + QStringLiteral(" nr") + deductionJoin + common +
                          QStringLiteral(" and nr.Rej = z.ID_REJESTRU_VAT and nr.Dok = z.ID and nr.Wlasna = 1"));
     // The VAT positions of an entry count each position's part and sum them.
+    if (!numbers.entriesWithPositions) return written;
     written += insert(
-        QStringLiteral("select nr.Id - nb.Przed as Nr, g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, cast(null as numeric) as Udzial, "
-                       "g.RNetto, g.RVat, g.Kod, ") +
+        QStringLiteral("select ") + numbers.number +
+        QStringLiteral(" as Nr, g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, cast(null as numeric) as Udzial, g.RNetto, "
+                       "g.RVat, g.Kod, ") +
         documentColumns(QStringLiteral("p")) +
         QStringLiteral(" from (select z.IDDokumentuNadrzednego as Dok, z.ID_REJESTRU_VAT as Rej, min(") + periodDate +
         QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") + vat +
@@ -286,7 +310,7 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         deductionJoin + childCommon +
         QStringLiteral(" and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
                        "cross join ") +
-        kNumbers + QStringLiteral(" nr") + numbers +
+        kNumbers + QStringLiteral(" nr") +
         QStringLiteral(" join KP_ZAPIS p on p.ID = g.Dok where nr.Rej = g.Rej and nr.Dok = g.Dok and nr.Wlasna = 0"));
     return written;
 }
