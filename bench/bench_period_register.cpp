@@ -102,28 +102,28 @@ void programRebuild(int registerId, const QDate& from, const QDate& to)
     benchmark::DoNotOptimize(PlainRows(db, kFirstPage, {kCompany, from.toString(Qt::ISODate), to.toString(Qt::ISODate)}));
 }
 
-void Month_Plain(benchmark::State& state)
+void Month20000_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state)
         plainRebuild(db, 1, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"));
 }
 
-void Month_Program(benchmark::State& state)
+void Month20000_Program(benchmark::State& state)
 {
     program();
     for (auto _ : state)
         programRebuild(1, QDate(2025, 3, 1), QDate(2025, 3, 31));
 }
 
-void Quarter_Plain(benchmark::State& state)
+void QuarterTenRegisters_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     for (auto _ : state)
         plainRebuild(db, 0, QStringLiteral("2025-01-01"), QStringLiteral("2025-03-31"));
 }
 
-void Quarter_Program(benchmark::State& state)
+void QuarterTenRegisters_Program(benchmark::State& state)
 {
     program();
     for (auto _ : state)
@@ -136,7 +136,7 @@ void Quarter_Program(benchmark::State& state)
 int RunPeriodRegisterBenchmarks(int argc, char** argv)
 {
     using namespace bench_period_register;
-    RegisterPair("Month20000", Month_Plain, Month_Program, 1.5, benchmark::kMillisecond, 1.0);
-    RegisterPair("QuarterTenRegisters", Quarter_Plain, Quarter_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("Month20000", Month20000_Plain, Month20000_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("QuarterTenRegisters", QuarterTenRegisters_Plain, QuarterTenRegisters_Program, 1.5, benchmark::kMillisecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "database/procedures/BoundLists.h"
 #include "database/procedures/EntryRates.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/vcl/Exception.h"
@@ -104,10 +105,66 @@ bool cashMethodEver(TADOConnection& connection, int company)
     return rows && !rows->AtEnd();
 }
 
-// The positions of one side in the given registers: an entry of its own (the first branch), or
-// the VAT positions of one entry in one register summed (the second); numbered in entry order
-// within the register. Registers with both sides number their input side in
-// Nr_Zapisu_rejestru_TP as well.
+// An amount to the grosz, half away from zero. round(x, 2) would give the same value, but SQLite
+// makes it through text; the whole grosze are counted directly.
+QString grosze(const QString& amount)
+{
+    return QStringLiteral("round(") + amount + QStringLiteral(" * 100) / 100.0");
+}
+
+// The session's numbers of the positions of one side: the (register, entry) pairs that become
+// positions, given ids in register and entry order, so that a position's number is its id less
+// the ids before its register's first pair. Kept narrow, so that the numbering sorts two ids a row and
+// never the positions' wide rows.
+const QString kNumbers = QStringLiteral("KP_VAT_NUMERY_POZYCJI");
+
+// How the pairs were numbered: the expression of a pair's number (from nr.Id), empty when there
+// are no pairs, and whether any entry counts through its VAT positions.
+struct PositionNumbers
+{
+    QString number;
+    bool entriesWithPositions = false;
+};
+
+// Fills the numbers from the pairs (columns Rej, Dok, Wlasna: 1 an entry of its own, 0 the VAT
+// positions of an entry); each register's numbers start after the ids of the registers before it.
+PositionNumbers numberPositions(TADOConnection& connection, const QString& pairs, QVariantMap& params)
+{
+    connection.Exec(QStringLiteral("create temporary table if not exists ") + kNumbers +
+                    QStringLiteral(" (Id integer primary key, Rej integer not null, Dok integer not null, Wlasna integer "
+                                   "not null)"));
+    connection.Exec(QStringLiteral("create index if not exists IX_") + kNumbers + QStringLiteral(" on ") + kNumbers +
+                    QStringLiteral(" (Rej, Dok, Wlasna)"));
+    connection.Exec(QStringLiteral("delete from ") + kNumbers);
+    // SQLite gives the rows ids in the order they come from the sorted select; its window
+    // functions would buffer every row once more. PostgreSQL numbers them with row_number.
+    const bool sqlite = connection.dialect().engine() == dormo::db::Engine::SQLite;
+    connection.Exec(QStringLiteral("insert into ") + kNumbers +
+                        (sqlite ? QStringLiteral(" (Rej, Dok, Wlasna) select p.Rej, p.Dok, p.Wlasna from (")
+                                : QStringLiteral(" (Id, Rej, Dok, Wlasna) select row_number() over (order by p.Rej, "
+                                                 "p.Dok), p.Rej, p.Dok, p.Wlasna from (")) +
+                        pairs + (sqlite ? QStringLiteral(") p order by p.Rej, p.Dok") : QStringLiteral(") p")),
+                    params);
+    PositionNumbers numbers;
+    QString before;
+    int registers = 0;
+    for (auto rows = connection.Query(QStringLiteral("select Rej, min(Id) - 1, min(Wlasna) from ") + kNumbers +
+                                      QStringLiteral(" group by Rej"));
+         rows && !rows->AtEnd(); rows->Next(), ++registers) {
+        const QString n = QString::number(registers);
+        before += QStringLiteral(" when :nrRej") + n + QStringLiteral(" then cast(:nrPrzed") + n +
+                  QStringLiteral(" as integer)");
+        params.insert(QStringLiteral("nrRej") + n, rows->Value(0));
+        params.insert(QStringLiteral("nrPrzed") + n, rows->Value(1));
+        numbers.entriesWithPositions = numbers.entriesWithPositions || rows->Value(2).toInt() == 0;
+    }
+    if (registers > 0) numbers.number = QStringLiteral("nr.Id - case nr.Rej") + before + QStringLiteral(" end");
+    return numbers;
+}
+
+// The positions of one side in the given registers: an entry of its own, or the VAT positions of
+// one entry in one register summed; numbered in entry order within the register. Registers with
+// both sides number their input side in Nr_Zapisu_rejestru_TP as well.
 int insertSide(TADOConnection& connection, int company, const QList<int>& registers,
                const QList<int>& bothSides, int side, const QDate& from, const QDate& to)
 {
@@ -162,32 +219,24 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     const QString childCommon = QStringLiteral(" where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT") + inRegisters +
                                 QStringLiteral(" and ") + periodTest(true);
     if (shared) requireProportions(connection, periodDate, common, params);
-    // An entry of its own passes its share on, and the register's part is counted from its sums
-    // once they are made (u.Udzial below); the VAT positions of an entry count each position's
-    // part and sum them, and pass no share.
-    const QString own =
-        QStringLiteral("select z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate +
-        QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
-        QStringLiteral(" as Vat, ") + share +
-        QStringLiteral(" as Udzial, null as RNetto, null as RVat, z.KodOdliczeniaVAT as Kod, ") +
-        documentColumns(QStringLiteral("z")) + QStringLiteral(" from KP_ZAPIS z") + deductionJoin + common +
-        QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
-                       "c.IDDokumentuNadrzednego = z.ID and c.IDDokumentuNadrzednego <> 0)");
-    const QString positions =
-        QStringLiteral("select g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, null, g.RNetto, g.RVat, g.Kod, ") +
-        documentColumns(QStringLiteral("p")) +
-        QStringLiteral(" from (select z.IDDokumentuNadrzednego as Dok, z.ID_REJESTRU_VAT as Rej, min(") +
-        periodDate + QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") +
-        vat + QStringLiteral(") as Vat, sum(") + moneyPart(net, share) + QStringLiteral(") as RNetto, sum(") +
-        moneyPart(vat, share) + QStringLiteral(") as RVat, max(z.KodOdliczeniaVAT) as Kod from KP_ZAPIS z") +
-        deductionJoin + childCommon +
-        QStringLiteral(
-            " and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
-            "join KP_ZAPIS p on p.ID = g.Dok");
+    // The pairs that become positions: the entries of their own (without a parent or VAT
+    // positions), and each entry with VAT positions in the period once per register of its
+    // positions, when the entry exists.
+    const PositionNumbers numbers = numberPositions(
+        connection,
+        QStringLiteral("select z.ID_REJESTRU_VAT as Rej, z.ID as Dok, 1 as Wlasna from KP_ZAPIS z") + common +
+            QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
+                           "c.IDDokumentuNadrzednego = z.ID and c.IDDokumentuNadrzednego <> 0) union all select "
+                           "distinct z.ID_REJESTRU_VAT, z.IDDokumentuNadrzednego, 0 from KP_ZAPIS z") +
+            childCommon +
+            QStringLiteral(" and z.IDDokumentuNadrzednego > 0 and exists (select 1 from KP_ZAPIS p where p.ID = "
+                           "z.IDDokumentuNadrzednego)"),
+        params);
+    if (numbers.number.isEmpty()) return 0;
     const QString tpNumber =
         side == 2 && !bothSides.isEmpty()
             ? QStringLiteral("case when u.Rej") + BoundIntList(QStringLiteral("b"), bothSides, params) +
-                  QStringLiteral(" then row_number() over (partition by u.Rej order by u.Dok) end")
+                  QStringLiteral(" then u.Nr end")
             : QStringLiteral("null");
     // Art. 21 of the VAT act (cash method): a sale whose VAT became due only by the lapse of 90
     // days from the delivery (180 days from 2013) rather than by the payment is flagged. Only a
@@ -202,33 +251,68 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         params.insert(QStringLiteral("dni"), from.year() >= 2013 ? 180 : 90);
         params.insert(QStringLiteral("firmaKasowa"), company);
     }
-    const QString sql =
-        QStringLiteral(
-            "insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, IDUzytkownika, TrybRejestru, "
-            "DataObowiazkuVAT, Nr_Zapisu_rejestru, Nr_Zapisu_rejestru_TP, DataNaWydruk, "
-            "data_odbioru_faktury, "
-            "Kontrahent_nazwa, Kontrahent_kod_kraju, NIP_VAT, NR_DOKUMENTU, DATA_WYSTAWIENIA_FAKTURY, "
-            "Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, MP90, TROJSTRONNA, MPP_Rodzaj, "
-            "IDZapisu, "
-            "CZY_FV_DO_PAR, ID_FV_DO_PAR, TypObiektu, IDOryginalu, RODZAJ_TRANSAKCJI_HANDLOWEJ, KSEF_ID, "
-            "KodOdliczeniaVAT, Korekta, IDVAT150) "
-            "select :firmaPozycji, u.Rej, 0, ") +
-        QString::number(side) +
-        QStringLiteral(", u.DataOkresu, row_number() over (partition by u.Rej order by u.Dok), ") + tpNumber +
-        QStringLiteral(", coalesce(u.DataVat, u.DataOkresu), u.DataOdbioru, u.Nazwa, u.Kraj, u.Nip, u.Numer, "
-                       "u.DataWyst, "
-                       "round(u.Netto, 2), round(u.Vat, 2), round(case when u.Udzial is null then u.RNetto else ") +
-        moneyPart(QStringLiteral("u.Netto"), QStringLiteral("u.Udzial")) +
-        QStringLiteral(" end, 2), round(case when u.Udzial is null then u.RVat else ") +
-        moneyPart(QStringLiteral("u.Vat"), QStringLiteral("u.Udzial")) + QStringLiteral(" end, 2), ") + lapsed +
-        QStringLiteral(
-            ", case when coalesce(u.Troj, 0) <> 0 then 1 else 0 end, "
-            "case when coalesce(u.Mpp, 0) <> 0 then 1 else 0 end, u.Dok, coalesce(u.CzyFvp, 0), u.IdFvp, 8, "
-            "u.Dok, u.Rth, u.Ksef, u.Kod, case when coalesce(u.Kor, 0) <> 0 then 1 else 0 end, "
-            "coalesce(u.Vat150, 0) from (") +
-        own + QStringLiteral(" union all ") + positions + QStringLiteral(") u");
     params.insert(QStringLiteral("firmaPozycji"), company);
-    return connection.Exec(sql, params);
+    // The positions from rows u: their number Nr, the document's columns, its sums Netto and Vat
+    // and either its share (Udzial) of them the register counts, or that part counted already
+    // (RNetto, RVat).
+    const auto insert = [&](const QString& rows) {
+        return connection.Exec(
+            QStringLiteral(
+                "insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, IDUzytkownika, TrybRejestru, "
+                "DataObowiazkuVAT, Nr_Zapisu_rejestru, Nr_Zapisu_rejestru_TP, DataNaWydruk, "
+                "data_odbioru_faktury, "
+                "Kontrahent_nazwa, Kontrahent_kod_kraju, NIP_VAT, NR_DOKUMENTU, DATA_WYSTAWIENIA_FAKTURY, "
+                "Wartosc_netto, Wartosc_vat, RWartoscNetto, RWartoscVAT, MP90, TROJSTRONNA, MPP_Rodzaj, "
+                "IDZapisu, "
+                "CZY_FV_DO_PAR, ID_FV_DO_PAR, TypObiektu, IDOryginalu, RODZAJ_TRANSAKCJI_HANDLOWEJ, KSEF_ID, "
+                "KodOdliczeniaVAT, Korekta, IDVAT150) "
+                "select :firmaPozycji, u.Rej, 0, ") +
+                QString::number(side) + QStringLiteral(", u.DataOkresu, u.Nr, ") + tpNumber +
+                QStringLiteral(", coalesce(u.DataVat, u.DataOkresu), u.DataOdbioru, u.Nazwa, u.Kraj, u.Nip, u.Numer, "
+                               "u.DataWyst, ") +
+                grosze(QStringLiteral("u.Netto")) + QStringLiteral(", ") + grosze(QStringLiteral("u.Vat")) +
+                QStringLiteral(", ") +
+                grosze(QStringLiteral("case when u.Udzial is null then u.RNetto else ") +
+                       moneyPart(QStringLiteral("u.Netto"), QStringLiteral("u.Udzial")) + QStringLiteral(" end")) +
+                QStringLiteral(", ") +
+                grosze(QStringLiteral("case when u.Udzial is null then u.RVat else ") +
+                       moneyPart(QStringLiteral("u.Vat"), QStringLiteral("u.Udzial")) + QStringLiteral(" end")) +
+                QStringLiteral(", ") + lapsed +
+                QStringLiteral(
+                    ", case when coalesce(u.Troj, 0) <> 0 then 1 else 0 end, "
+                    "case when coalesce(u.Mpp, 0) <> 0 then 1 else 0 end, u.Dok, coalesce(u.CzyFvp, 0), u.IdFvp, 8, "
+                    "u.Dok, u.Rth, u.Ksef, u.Kod, case when coalesce(u.Kor, 0) <> 0 then 1 else 0 end, "
+                    "coalesce(u.Vat150, 0) from (") +
+                rows + QStringLiteral(") u"),
+            params);
+    };
+    // The entries of their own, read in the order of the period's index and each given its
+    // number; an entry passes its share on, and the register's part is counted from its sums.
+    int written = insert(QStringLiteral("select ") + numbers.number +
+                         QStringLiteral(" as Nr, z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate + QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
+                         QStringLiteral(" as Vat, ") + share +
+                         QStringLiteral(" as Udzial, cast(null as numeric) as RNetto, cast(null as numeric) as RVat, "
+                                        "z.KodOdliczeniaVAT as Kod, ") +
+                         documentColumns(QStringLiteral("z")) + QStringLiteral(" from KP_ZAPIS z cross join ") +
+                         kNumbers + QStringLiteral(" nr") + deductionJoin + common +
+                         QStringLiteral(" and nr.Rej = z.ID_REJESTRU_VAT and nr.Dok = z.ID and nr.Wlasna = 1"));
+    // The VAT positions of an entry count each position's part and sum them.
+    if (!numbers.entriesWithPositions) return written;
+    written += insert(
+        QStringLiteral("select ") + numbers.number +
+        QStringLiteral(" as Nr, g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, cast(null as numeric) as Udzial, g.RNetto, "
+                       "g.RVat, g.Kod, ") +
+        documentColumns(QStringLiteral("p")) +
+        QStringLiteral(" from (select z.IDDokumentuNadrzednego as Dok, z.ID_REJESTRU_VAT as Rej, min(") + periodDate +
+        QStringLiteral(") as DataOkresu, sum(") + net + QStringLiteral(") as Netto, sum(") + vat +
+        QStringLiteral(") as Vat, sum(") + moneyPart(net, share) + QStringLiteral(") as RNetto, sum(") +
+        moneyPart(vat, share) + QStringLiteral(") as RVat, max(z.KodOdliczeniaVAT) as Kod from KP_ZAPIS z") +
+        deductionJoin + childCommon +
+        QStringLiteral(" and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
+                       "cross join ") +
+        kNumbers + QStringLiteral(" nr") +
+        QStringLiteral(" join KP_ZAPIS p on p.ID = g.Dok where nr.Rej = g.Rej and nr.Dok = g.Dok and nr.Wlasna = 0"));
+    return written;
 }
 
 // Days from the first ISO date to the second; null when either is not a date.

@@ -2,6 +2,8 @@
 // "VAT naliczony" of the main window's VAT menu and "Rejestr za bieżący okres" of a register's
 // entry list rebuild the period's positions from the entries and list them; a locked month keeps
 // them; the per-rate strip sums the marked positions; "W rejestrze VAT" opens the entries.
+#include <array>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -141,6 +143,12 @@ protected:
                              QString::number(model->Value(r, QStringLiteral("RWartoscVAT")).toDouble(), 'f', 2));
         return rows;
     }
+    static QStringList SortedRows(TFZapisKasowyB& list)
+    {
+        QStringList rows = Rows(list);
+        rows.sort();
+        return rows;
+    }
     static QStringList Titles(TFZapisKasowyB& list)
     {
         QStringList titles;
@@ -247,8 +255,7 @@ TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRo
     Entry(11, QStringLiteral("Zakupy"), 1.00, 0.23, "23", march, 2).Set(QStringLiteral("RodzajWspolczynnika"), 1).Write(Db());
     TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
     ASSERT_NE(purchases, nullptr);
-    QStringList rows = Rows(*purchases);
-    rows.sort();
+    const QStringList rows = SortedRows(*purchases);
     EXPECT_EQ(rows, (QStringList{QStringLiteral("ZAK 1 FV 3 500.00/115.00 405.00/93.15"),
                                  QStringLiteral("ZAK 2 FV 4 150.00/34.50 121.50/27.95"),
                                  QStringLiteral("ZAK 3 FV 5 -150.00/-34.50 -121.50/-27.95"),
@@ -269,9 +276,7 @@ TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRo
                                    "zapisane przy poprzedniej aktualizacji."),
                     IDOK);
     purchases->BGeneruj->click();
-    QStringList kept = Rows(*purchases);
-    kept.sort();
-    EXPECT_EQ(kept, rows);
+    EXPECT_EQ(SortedRows(*purchases), rows);
     // Once the year's proportion is entered, the refresh counts it.
     Db().Exec(QStringLiteral("insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID, ID_FIRMY, ROK, STAWKA_ST, STAWKA_POZ, "
                              "PREPROPORCJA) values (2, :f, 2025, 60, 60, 60)"),
@@ -515,6 +520,115 @@ TEST_F(ZapisKasowyBTest, AnEntryWithVatPositionsCountsThroughThemOnceAndTheRebui
                                                             QDate(2025, 3, 1)),
                  EADOError);
     EXPECT_EQ(db.Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE")).toInt(), 2);
+}
+
+// The numbers run by entry within each register, whatever the entries' dates; an entry with VAT
+// positions takes its place among them once, and a register of both sides numbers its input side
+// in the second number as well.
+TEST_F(ZapisKasowyBTest, PositionsAreNumberedByEntryWithinTheirRegisterWhateverTheirDates)
+{
+    const QDate march(2025, 3, 1);
+    const auto dated = [](EntryBuilder e, int day) {
+        return e.Set(QStringLiteral("DATA_NALICZENIA_VAT"), QDate(2025, 3, day));
+    };
+    dated(Entry(27, QStringLiteral("Sprzedaż"), 10.00, 2.30), 1).Write(Db());
+    dated(Entry(21, QStringLiteral("Sprzedaż"), 20.00, 4.60), 20).Write(Db());
+    dated(Entry(24, QStringLiteral("WNT środków trwałych"), 40.00, 9.20, "23", march, 1), 3).Write(Db());
+    dated(Entry(22, QStringLiteral("Sprzedaż"), 30.00, 6.90), 2).Write(Db());
+    dated(Entry(23, QStringLiteral("WNT środków trwałych"), 50.00, 11.50, "23", march, 1), 28).Write(Db());
+    dated(Entry(26, QStringLiteral("Zakupy"), 60.00, 13.80, "23", march, 1), 5).Write(Db());
+    EntryBuilder parent = EntryBuilder::Main(25, TAktualnaFirma::ID, QDate(2025, 3, 15));
+    parent.Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 25")).Write(Db());
+    for (int id : {29, 28}) {
+        EntryBuilder child = EntryBuilder::Child(id, 25, TAktualnaFirma::ID, QDate(2025, 3, 15));
+        child.InRegister(RegisterId(QStringLiteral("Sprzedaż")), id, QDate(2025, 3, id - 15))
+            .Set(QStringLiteral("N23"), 1.00)
+            .Set(QStringLiteral("V23"), 0.23)
+            .Write(Db());
+    }
+
+    TFZapisKasowyB* sales = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(SortedRows(*sales), (QStringList{QStringLiteral("SPR 1 FV 21 20.00/4.60 20.00/4.60"),
+                                               QStringLiteral("SPR 2 FV 22 30.00/6.90 30.00/6.90"),
+                                               QStringLiteral("SPR 3 FV 25 2.00/0.46 2.00/0.46"),
+                                               QStringLiteral("SPR 4 FV 27 10.00/2.30 10.00/2.30"),
+                                               QStringLiteral("WNTST 1 FV 23 50.00/11.50 50.00/11.50"),
+                                               QStringLiteral("WNTST 2 FV 24 40.00/9.20 40.00/9.20")}));
+    TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
+    ASSERT_NE(purchases, nullptr);
+    QStringList numbers;
+    for (auto r = Db().Query(QStringLiteral("select NR_DOKUMENTU, Nr_Zapisu_rejestru, Nr_Zapisu_rejestru_TP from "
+                                            "KP_VAT_REJESTR_POZYCJE where TrybRejestru = 2 order by NR_DOKUMENTU"));
+         r && !r->AtEnd(); r->Next())
+        numbers << QStringLiteral("%1 %2 %3").arg(r->Value(0).toString(), r->Value(1).toString(),
+                                                   r->Value(2).isNull() ? QStringLiteral("-") : r->Value(2).toString());
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("FV 23 1 1"), QStringLiteral("FV 24 2 2"), QStringLiteral("FV 26 1 -")}));
+}
+
+// Amounts summed from several rates, or from VAT positions, are binary fractions a hair off the
+// grosz; the positions hold the grosz itself, the same number a user's typed amount gives.
+TEST_F(ZapisKasowyBTest, PositionsHoldTheirAmountsExactlyToTheGrosz)
+{
+    Db().Exec(QStringLiteral("insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID, ID_FIRMY, ROK, STAWKA_ST, STAWKA_POZ, "
+                             "PREPROPORCJA) values (1, :f, 2025, 81, 81, 81)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    struct Amounts
+    {
+        int id;
+        const char* registerName;
+        double n23, v23, n8, v8;
+        int deductionCode;
+        double net, vat, registerNet, registerVat;
+    };
+    const QDate march(2025, 3, 1);
+    const Amounts table[] = {
+        {31, "Sprzedaż", 0.10, 0.02, 0.20, 0.02, 0, 0.3, 0.04, 0.3, 0.04},
+        {32, "Sprzedaż", 1.15, 0.26, 2.30, 0.18, 0, 3.45, 0.44, 3.45, 0.44},
+        {33, "Sprzedaż", -0.10, -0.02, -0.20, -0.02, 0, -0.3, -0.04, -0.3, -0.04},
+        {34, "Sprzedaż", 9999999.99, 2299999.99, 0.01, 0.01, 0, 10000000.0, 2300000.0, 10000000.0, 2300000.0},
+        // 81 % of 0.30 and 0.07: 0.243 and 0.0567.
+        {35, "Zakupy", 0.10, 0.03, 0.20, 0.04, 2, 0.3, 0.07, 0.24, 0.06},
+        // 81 % of 34.50: 27.945, the half grosz up.
+        {36, "Zakupy", 100.10, 23.00, 50.20, 11.50, 2, 150.3, 34.5, 121.74, 27.95},
+    };
+    for (const Amounts& a : table)
+        Entry(a.id, QString::fromUtf8(a.registerName), a.n23, a.v23, "23", march, a.deductionCode)
+            .Set(QStringLiteral("N8"), a.n8)
+            .Set(QStringLiteral("V8"), a.v8)
+            .Write(Db());
+    // An entry counted through its VAT positions of 0.10 and 0.20.
+    EntryBuilder parent = EntryBuilder::Main(37, TAktualnaFirma::ID, QDate(2025, 3, 10));
+    parent.Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 37")).Write(Db());
+    for (int id : {38, 39}) {
+        EntryBuilder child = EntryBuilder::Child(id, 37, TAktualnaFirma::ID, QDate(2025, 3, 10));
+        child.InRegister(RegisterId(QStringLiteral("Sprzedaż")), id, QDate(2025, 3, 10))
+            .Set(QStringLiteral("N23"), id == 38 ? 0.10 : 0.20)
+            .Set(QStringLiteral("V23"), 0.02)
+            .Write(Db());
+    }
+
+    const auto stored = [](TFZapisKasowyB& list, const QString& document) {
+        TWFGridModel* model = list.DBGrid->Model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->Value(r, QStringLiteral("NR_DOKUMENTU")).toString() == document)
+                return std::array<double, 4>{model->Value(r, QStringLiteral("Wartosc_netto")).toDouble(),
+                                             model->Value(r, QStringLiteral("Wartosc_vat")).toDouble(),
+                                             model->Value(r, QStringLiteral("RWartoscNetto")).toDouble(),
+                                             model->Value(r, QStringLiteral("RWartoscVAT")).toDouble()};
+        ADD_FAILURE() << "no position of " << document.toStdString();
+        return std::array<double, 4>{};
+    };
+    TFZapisKasowyB* sales = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(sales, nullptr);
+    TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
+    ASSERT_NE(purchases, nullptr);
+    for (const Amounts& a : table) {
+        const QString document = QStringLiteral("FV %1").arg(a.id);
+        const auto values = stored(a.deductionCode == 0 ? *sales : *purchases, document);
+        EXPECT_EQ(values, (std::array<double, 4>{a.net, a.vat, a.registerNet, a.registerVat})) << a.id;
+    }
+    EXPECT_EQ(stored(*sales, QStringLiteral("FV 37")), (std::array<double, 4>{0.3, 0.04, 0.3, 0.04}));
 }
 
 TEST_F(ZapisKasowyBTest, ASaleDueByTheLapseOfDaysIsFlaggedByTheWordingOfItsYearForACashMethodTaxpayerOnly)
