@@ -5,6 +5,7 @@
 
 #include "database/procedures/Identifiers.h"
 #include "dormo/core/Globals.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/ListaNotKorygujacych.h"
+#include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/ledger/EntryColumns.h"
 #include "dormo/ledger/EntryRow.h"
@@ -36,6 +38,7 @@
 #include "dormo/ledger/ZapisKPVatBusy.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/StrukturaZapisuVAT.h"
+#include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborVATMarza.h"

@@ -29,6 +29,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/vcl/Exception.h"
 
 int IdEwidencjiBiezacej = 0;
 

@@ -15,6 +15,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/periods/PeriodLocks.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"

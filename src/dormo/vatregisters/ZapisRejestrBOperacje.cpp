@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/RowFields.h"
 #include "dormo/ledger/BufferMoves.h"
 #include "dormo/ledger/Links.h"
