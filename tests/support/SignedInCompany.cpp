@@ -24,6 +24,11 @@ const QString kPassword = QStringLiteral("Haslo-firmy-1");
 SignedInCompany::SignedInCompany() = default;
 SignedInCompany::~SignedInCompany() = default;
 
+QString SignedInCompany::AdministratorPassword()
+{
+    return kPassword;
+}
+
 void SignedInCompany::SetUp()
 {
     FreshDatabase::SetUp();

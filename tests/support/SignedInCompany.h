@@ -26,6 +26,9 @@ public:
     SignedInCompany();
     ~SignedInCompany() override;
 
+    // The password the administrator of the fixture's database signs in with.
+    static QString AdministratorPassword();
+
 protected:
     void SetUp() override;
     void TearDown() override;
