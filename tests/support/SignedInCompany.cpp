@@ -84,6 +84,16 @@ void SignedInCompany::AddPartnerRow(int id, const QString& surname)
               {{QStringLiteral("id"), id}});
 }
 
+void SignedInCompany::EnterCompanyRow(int id, const QString& name)
+{
+    AddCompanyRow(id, name);
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) values (:id, 'BO', '2024-01-01')"),
+              {{QStringLiteral("id"), id}});
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :id, 3)"),
+              {{QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("id"), id}});
+    EnterCompany(id);
+}
+
 void SignedInCompany::EnterCompany(int company)
 {
     Window->SwitchContext(2, company, true);

@@ -43,6 +43,9 @@ protected:
     // on the scale.
     void AddCompanyRow(int id, const QString& name, const QString& jpkStart = {});
     void AddPartnerRow(int id, const QString& surname);
+    // A company row as AddCompanyRow makes it, with its opening stock-taking of 2024, given to the
+    // signed-in user and entered through the context switch (April 2024).
+    void EnterCompanyRow(int id, const QString& name);
     // Enters the company (or the partner) through the context switch; fails the test when the
     // switch refused.
     void EnterCompany(int company);

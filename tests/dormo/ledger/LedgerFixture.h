@@ -75,15 +75,6 @@ protected:
         FirstCompanyName.clear();
         LedgerData<SignedInCompany>::SetUp();
     }
-    // A ledger company of the given id as its form saves it, with its opening stock-taking of
-    // 2024, given to the signed-in user and entered through the context switch (April 2024).
-    void EnterLedgerCompany(int id)
-    {
-        AddCompanyRow(id, QStringLiteral("Firma %1").arg(id));
-        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) values (:id, 'BO', '2024-01-01')"),
-                  {{QStringLiteral("id"), id}});
-        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :id, 3)"),
-                  {{QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("id"), id}});
-        EnterCompany(id);
-    }
+    // A ledger company of the given id, entered through the context switch (April 2024).
+    void EnterLedgerCompany(int id) { EnterCompanyRow(id, QStringLiteral("Firma %1").arg(id)); }
 };
