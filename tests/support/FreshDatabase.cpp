@@ -1,5 +1,7 @@
 #include "support/FreshDatabase.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -249,6 +251,7 @@ void FreshDatabase::SetUp()
 void FreshDatabase::TearDown()
 {
     StopTestProgram();
+    RestoreRegistrations(std::move(m_registrations));
     Ui.reset();
     if (TestsRunOnServer())
         administer(QStringLiteral("drop database if exists %1 with (force)").arg(DatabasePath()));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dormo/core/Registrations.h"
 #include "support/ScriptedUi.h"
 
 class TADOConnection;
@@ -32,6 +33,8 @@ protected:
     std::unique_ptr<ScriptedUi> Ui;
 
 private:
+    // The windows registered before the test: what the test registers goes with it.
+    TRegistrations m_registrations = CurrentRegistrations();
     QTemporaryDir m_dir;
     mutable QString m_serverName;
     qsizetype m_logEntriesAtStart = 0;

@@ -24,6 +24,11 @@ const QString kPassword = QStringLiteral("Haslo-firmy-1");
 SignedInCompany::SignedInCompany() = default;
 SignedInCompany::~SignedInCompany() = default;
 
+QString SignedInCompany::AdministratorPassword()
+{
+    return kPassword;
+}
+
 void SignedInCompany::SetUp()
 {
     FreshDatabase::SetUp();
@@ -77,6 +82,16 @@ void SignedInCompany::AddPartnerRow(int id, const QString& surname)
     Db().Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
                              "values (:id, 2024, 1)"),
               {{QStringLiteral("id"), id}});
+}
+
+void SignedInCompany::EnterCompanyRow(int id, const QString& name)
+{
+    AddCompanyRow(id, name);
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) values (:id, 'BO', '2024-01-01')"),
+              {{QStringLiteral("id"), id}});
+    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :id, 3)"),
+              {{QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("id"), id}});
+    EnterCompany(id);
 }
 
 void SignedInCompany::EnterCompany(int company)

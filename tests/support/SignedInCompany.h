@@ -26,6 +26,9 @@ public:
     SignedInCompany();
     ~SignedInCompany() override;
 
+    // The password the administrator of the fixture's database signs in with.
+    static QString AdministratorPassword();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,6 +43,9 @@ protected:
     // on the scale.
     void AddCompanyRow(int id, const QString& name, const QString& jpkStart = {});
     void AddPartnerRow(int id, const QString& surname);
+    // A company row as AddCompanyRow makes it, with its opening stock-taking of 2024, given to the
+    // signed-in user and entered through the context switch (April 2024).
+    void EnterCompanyRow(int id, const QString& name);
     // Enters the company (or the partner) through the context switch; fails the test when the
     // switch refused.
     void EnterCompany(int company);

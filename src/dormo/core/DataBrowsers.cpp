@@ -2,6 +2,7 @@
 // of open lists, the browser factory's registry and the grids' small services.
 
 #include <map>
+#include <utility>
 
 #include <QPainter>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/ObjectTypes.h"
+#include "dormo/core/Registrations.h"
 #include "dormo/core/Tex.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -87,6 +89,17 @@ void RegisterBrowser(std::initializer_list<int> kinds, BrowserCreator creator)
 }
 
 bool HasBrowser(int kind) { return State().creators.contains(kind); }
+
+TRegistrations CurrentRegistrations()
+{
+    return {RegisteredWindowRunners(), State().creators};
+}
+
+void RestoreRegistrations(TRegistrations registrations)
+{
+    RestoreWindowRunners(std::move(registrations.Windows));
+    State().creators = std::move(registrations.Browsers);
+}
 
 TBrowserProtocol* CreateBrowser(QWidget* owner, int kind)
 {

@@ -1,7 +1,10 @@
 #include "dormo/core/WindowRegistry.h"
 
+#include <utility>
+
 #include <map>
 
+#include "dormo/core/Registrations.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 
@@ -30,6 +33,16 @@ void RegisterWindow(const QString& name, TWindowRunner runner)
         windowRunners()[name] = std::move(runner);
     else
         windowRunners().erase(name);
+}
+
+std::map<QString, TWindowRunner> RegisteredWindowRunners()
+{
+    return windowRunners();
+}
+
+void RestoreWindowRunners(std::map<QString, TWindowRunner> runners)
+{
+    windowRunners() = std::move(runners);
 }
 
 bool IsWindowRegistered(const QString& name)

@@ -1,15 +1,21 @@
 #include "dormo/vatrates/StawkiVATPL.h"
 
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <QComboBox>
 #include <QList>
 #include <QLocale>
 
-#include "dormo/core/Tex.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "platform/base/HandleException.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
+#include "platform/vcl/Exception.h"
 
 TStawkaVATBazowa::TStawkaVATBazowa(const QString& nazwa, double procent, bool aktywna, bool podstawowa,
                                    bool domyslnaDlaNowejFirmy, bool dlaSprzedazy, bool dlaZakupu,
@@ -72,6 +78,26 @@ TStawkiVATPL& stawkiVATPLInstance()
 } // namespace
 
 TStawkiVATPL& StawkiVATPL = stawkiVATPLInstance();
+
+namespace {
+
+// Gives every rate of the table the availability it is built with.
+void przywrocDostepnosc(TStawkiVATPL& table)
+{
+    int position = 0;
+    for (const StawkiVATPLRow& r : kStawkiVATPLRows) {
+        if (TStawkaVATPL* rate = table.Stawka(position++)) {
+            rate->Pierwotne = r.flags[5];
+            rate->Korygujace = r.flags[6];
+        }
+    }
+}
+
+// A program state reset starts the table from its own availability.
+[[maybe_unused]] const bool g_ratesAvailabilityResetRegistered =
+    (RegisterStateReset([] { przywrocDostepnosc(StawkiVATPL); }), true);
+
+} // namespace
 
 TStawkiVATPL::TStawkiVATPL()
 {
@@ -180,20 +206,27 @@ void TStawkiVATPL::WybierzPoNazwie(QComboBox* combo, const QString& nazwa)
 
 void TStawkiVATPL::WczytajAktywnosc(int idFirmy, TADOConnection* connection)
 {
-    const QString sql =
-        QStringLiteral("Select * From KP_STAWKI_VAT_AKTYWNOSC with(nolock) Where IDFIRMY = ") +
-        QString::number(idFirmy);
-    std::unique_ptr<Tex> q = connection ? std::make_unique<Tex>(connection, sql) : std::make_unique<Tex>(sql);
-    for (; !q->Eof(); q->Next()) {
-        TStawkaVATPL* rate = ZnajdzPoIndeksie(q->FieldByName(QStringLiteral("IDStawki"))->AsInteger());
+    TADOConnection& db = connection ? *connection : *DataM->EC->Connection();
+    // The company's rows are read whole first: a failing read changes nothing.
+    std::vector<std::tuple<int, bool, bool>> rows;
+    try {
+        for (auto q = db.Query(QStringLiteral("select IDStawki, Pierwotne, Korygujace from KP_STAWKI_VAT_AKTYWNOSC "
+                                              "where IDFIRMY = :firma"),
+                               {{QStringLiteral("firma"), idFirmy}});
+             q && !q->AtEnd(); q->Next())
+            rows.emplace_back(q->Value(0).toInt(), q->Value(1).toInt() != 0, q->Value(2).toInt() != 0);
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("Stawki VAT firmy"));
+        return;
+    }
+    // A rate without a row of this company has the table's own availability, not the one the
+    // company read before left behind.
+    przywrocDostepnosc(*this);
+    for (const auto& [indeks, pierwotne, korygujace] : rows) {
+        TStawkaVATPL* rate = ZnajdzPoIndeksie(indeks);
         if (!rate) continue;
-        if (rate->Aktywna) {
-            rate->Pierwotne = q->FieldByName(QStringLiteral("Pierwotne"))->AsInteger() != 0;
-            rate->Korygujace = q->FieldByName(QStringLiteral("Korygujace"))->AsInteger() != 0;
-        } else {
-            rate->Pierwotne = true;
-            rate->Korygujace = true;
-        }
+        rate->Pierwotne = !rate->Aktywna || pierwotne;
+        rate->Korygujace = !rate->Aktywna || korygujace;
     }
 }
 

@@ -2,6 +2,8 @@
 // a user whose group holds no rights opens, adds, edits, deletes, prints and exports nothing and
 // runs no guarded command; users and groups change only by an administrator's hand; the last
 // administrator stays; the command search shows greyed commands greyed and says why.
+#include <utility>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include "dormo/access/Grupa.h"
 #include "dormo/access/Uzytkownicy.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/framework/Wyniki.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/access/UzytkownikB.h"
 #include "dormo/core/Browsers.h"
@@ -38,46 +41,38 @@
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Haslo-testowe-1");
 const QString kClerkPassword = QStringLiteral("Haslo-urzednika-2");
 constexpr int kClerk = 2001;
 constexpr int kClerkGroup = 5;
-constexpr int kCompany = 7;
 const QString kRefusal = QStringLiteral("Brak uprawnień do wykonania operacji:\n\"");
 
-class HoldingRights : public FreshDatabase
+class HoldingRights : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
         RegisterProgramWindows();
-        qputenv("DORMO_ADMIN_PASSWORD", kAdminPassword.toUtf8());
-        Window = std::make_unique<TFMain>();
-        TFMain::FirstActivation = false;
-        ASSERT_TRUE(Window->BConnectClick());
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, DORMO) values (:id, 'Alfa', 1)"),
-                  {{QStringLiteral("id"), kCompany}});
+        // The clerk's company: Alfa, entered by the administrator first.
+        FirstCompanyName = QStringLiteral("Alfa");
+        SignedInCompany::SetUp();
+        // Entered through the context switch again whenever a command left it.
+        Month(2024, 4);
         Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (:id, 'KLERK', :hash, 1)"),
                   {{QStringLiteral("id"), kClerk}, {QStringLiteral("hash"), dormo::signin::HashPassword(kClerkPassword)}});
         Db().Exec(QStringLiteral("insert into KP_GRUPA (ID, NAZWA) values (:id, 'Bez uprawnień')"),
                   {{QStringLiteral("id"), kClerkGroup}});
         Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (:g, :u)"),
                   {{QStringLiteral("g"), kClerkGroup}, {QStringLiteral("u"), kClerk}});
-        for (int user : {kClerk, dormo::users::ProgramAdministrator})
-            Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :f, 3)"),
-                      {{QStringLiteral("u"), user}, {QStringLiteral("f"), kCompany}});
-    }
-    void TearDown() override
-    {
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
+        // The clerk sees Alfa and its owner.
+        for (const auto& [type, object] : {std::pair{3, Current.Company}, std::pair{1, Current.Partner}})
+            Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :o, :t)"),
+                      {{QStringLiteral("u"), kClerk}, {QStringLiteral("o"), object}, {QStringLiteral("t"), type}});
     }
 
     // Signs in again through "Ponowne wejście".
@@ -88,22 +83,25 @@ protected:
             form.EHaslo->setText(password);
             form.accept();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mPonowneWejscie")));
+        RunCommand(QStringLiteral("mPonowneWejscie"));
         ASSERT_TRUE(Window->SignedIn());
         ASSERT_EQ(TAktualnyUzytkownik::Nazwa, name);
     }
 
-    // The context a command runs in: 0 empty, 1 partner, 2 company (the clerk's company).
+    // The context a command runs in, as the signed-in user enters it: 0 empty, 1 partner (Alfa's
+    // owner), 2 company (Alfa), in April 2024.
     void Enter(int state)
     {
-        Ctx->SetState(TContext::TState(state));
-        MiesiacAktualny = {4, 2024};
-        TAktualnaFirma::ID = state == TContext::Company ? kCompany : 0;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::PlatnikVAT = true;
-        TAktualnaFirma::Wczytana = state == TContext::Company ? 1 : 0;
-        TAktualnyUdzialowiec::ID = state == TContext::Partner ? 1 : 0;
-        Window->UpdateMenusForContext();
+        if (state == TContext::Empty) {
+            LeaveContext();
+            return;
+        }
+        if (state == TContext::Company && !(Ctx->GetState() == TContext::Company && TAktualnaFirma::ID == Current.Company))
+            EnterCompany(Current.Company);
+        if (state == TContext::Partner &&
+            !(Ctx->GetState() == TContext::Partner && TAktualnyUdzialowiec::ID == Current.Partner))
+            EnterPartner(Current.Partner);
+        Month(2024, 4);
     }
 
     // The kinds the program has a list window or a record form for.
@@ -129,8 +127,6 @@ protected:
         m_seen = all.size();
         return fresh;
     }
-
-    std::unique_ptr<TFMain> Window;
 
 private:
     qsizetype m_seen = 0;
@@ -331,10 +327,19 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
             // So does the event viewer.
             if (id == 29)
                 Ui->QueueForm<TFPodgladZdarzen>([](TFPodgladZdarzen& viewer) { viewer.accept(); });
-            const int windows = int(OpenChildWindows().size());
-            Window->RibbonExecute(id);
+            // And the yearly health-contribution statement of 2024, which shows its results.
+            if (id == 217)
+                Ui->QueueForm<TFWyniki>([](TFWyniki& results) { results.reject(); });
             const QString where =
                 QStringLiteral("context %1, id %2 (%3)").arg(state).arg(id).arg(name.isEmpty() ? u"none"_qs : name);
+            SCOPED_TRACE(where.toStdString());
+            const int windows = int(OpenChildWindows().size());
+            // The entries that enter the partner's company or the company's partner: the ribbon
+            // gives the one clicked, here Alfa and its owner, whom the clerk may see.
+            if (id == 39 || id == 171)
+                Window->RibbonExecute(id, 1, QString::number(id == 39 ? Current.Company : Current.Partner));
+            else
+                Window->RibbonExecute(id);
             for (const QString& message : NewMessages()) {
                 const bool expected = message.startsWith(QStringLiteral("Brak uprawnień do wykonania")) ||
                                       informational.contains(message) ||
@@ -419,7 +424,7 @@ TEST_F(HoldingRights, TheLastAdministratorIsNeitherDeletedNorTakenOutOfTheAdmini
         Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDNO);
         window.BAnuluj->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mUzytkownicy")));
+    RunOfferedCommand(*Window, QStringLiteral("mUzytkownicy"));
     EXPECT_TRUE(dormo::users::IsAdministrator(Db(), 2002));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_UZYTKOWNIK where ID = 2002")).toInt(), 1);
 }
@@ -449,7 +454,7 @@ TEST_F(HoldingRights, TheCommandSearchShowsGreyedCommandsGreyedAndSaysWhy)
                                      "dla administratora programu."));
     Window->RibbonExecute(165);
     // The administrator's search shows the command as any other.
-    SignInAs(QStringLiteral("Administrator"), kAdminPassword);
+    SignInAs(QStringLiteral("Administrator"), SignedInCompany::AdministratorPassword());
     Enter(TContext::Empty);
     Ui->QueueForm<TFSzukanieMenu>([](TFSzukanieMenu& search) {
         search.DynamicSearch->edSzukaj->setText(QStringLiteral("Użytkownicy"));
@@ -468,7 +473,7 @@ TEST_F(HoldingRights, TheConfigurationRightIsNamedAsItsCommand)
     SignInAs(QStringLiteral("KLERK"), kClerkPassword);
     Enter(TContext::Empty);
     Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Konfiguracja / Interfejs\""));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mKonfiguracjaInterfejs")));
+    RunOfferedCommand(*Window, QStringLiteral("mKonfiguracjaInterfejs"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select OPIS from KP_UPRAWNIENIE where KOD = 'KP.Konf.Inter'")).toString(),
               QStringLiteral("Interfejs"));
 }

@@ -24,6 +24,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
 #include "support/Keyboard.h"
+#include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -172,7 +173,7 @@ TEST_F(AdresTest, AddingWithTheThreeBoxesStoresSeatCorrespondenceAndBusinessWith
         ASSERT_TRUE(list.DBGrid->LocateKey(Firma));
         list.BSelect->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_EQ(TAktualnaFirma::ID, Firma);
     EXPECT_EQ(TAktualnaFirma::Ulica, QStringLiteral("Rynek 1"));
     EXPECT_EQ(TAktualnaFirma::Adres, QStringLiteral("Rynek 1, 50-101 Wrocław"));

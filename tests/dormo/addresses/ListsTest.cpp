@@ -15,6 +15,7 @@
 #include "dormo/addresses/Kraje.h"
 #include "dormo/addresses/WyborKodu.h"
 #include "dormo/core/Browsers.h"
+#include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -35,7 +36,7 @@ protected:
             ASSERT_TRUE(list.DBGrid->LocateKey(Firma));
             list.BSelect->click();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
         ASSERT_EQ(TAktualnaFirma::ID, Firma);
     }
     // The texts of the top-level nodes, and of the children of the first of them.
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
 {
-    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    RunOfferedCommand(*Window, QStringLiteral("mUrzedy"));
     auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
     ASSERT_NE(offices, nullptr);
     EXPECT_EQ(offices->windowTitle(), QStringLiteral("Urzędy skarbowe, placówki ZUS i GUS"));
@@ -74,7 +75,7 @@ TEST_F(ListsTest, TheMainWindowOpensTheOfficesAndCountriesLists)
     ASSERT_FALSE(open.isNull());
     EXPECT_TRUE(open->isVisible());
 
-    Window->RunMenuItem(Window->Item(QStringLiteral("mKraj")));
+    RunOfferedCommand(*Window, QStringLiteral("mKraj"));
     auto* countries = OpenList<TFKrajB>(TFKrajB::CountriesKind);
     ASSERT_NE(countries, nullptr);
     // Every country of ISO 3166-1 under its Polish name, Greece as EL; Northern Ireland (XI) is
@@ -148,7 +149,7 @@ TEST_F(ListsTest, TheOfficesTreeFiltersByTypeAndTheChooserOfOneTypeGoesWithoutIt
         list->ProTreeChange();
     };
 
-    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    RunOfferedCommand(*Window, QStringLiteral("mUrzedy"));
     auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
     ASSERT_NE(offices, nullptr);
     EXPECT_TRUE(offices->TreePanel->isVisibleTo(offices));
@@ -199,7 +200,7 @@ TEST_F(ListsTest, TheOfficesTreeFiltersByTypeAndTheChooserOfOneTypeGoesWithoutIt
     offices->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(closing.isNull());
-    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    RunOfferedCommand(*Window, QStringLiteral("mUrzedy"));
     offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
     ASSERT_NE(offices, nullptr);
     ASSERT_NE(offices->ProTree->currentItem(), nullptr);
@@ -229,7 +230,7 @@ TEST_F(ListsTest, TheOfficesMarkedFromTheTreesMenuShowInTheListAndAreWhatItDelet
     // A list of one page: the offices first seeded (6 tax offices, 8 branches, 16 statistical
     // offices), without the rest of the tax offices of the official list.
     Db().Exec(QStringLiteral("delete from URZEDY where ID_URZEDU > 10000"));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+    RunOfferedCommand(*Window, QStringLiteral("mUrzedy"));
     auto* offices = OpenList<TFUrzad_SkarbowyB>(TFUrzad_SkarbowyB::OfficesKind);
     ASSERT_NE(offices, nullptr);
     const auto shownMarked = [offices] {

@@ -14,6 +14,7 @@
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/core/Browsers.h"
 #include "platform/base/UiService.h"
+#include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
 
     TFUrzad_SkarbowyB* OpenOffices()
     {
-        Window->RunMenuItem(Window->Item(QStringLiteral("mUrzedy")));
+        RunOfferedCommand(*Window, QStringLiteral("mUrzedy"));
         for (QWidget* window : OpenChildWindows())
             if (auto* list = qobject_cast<TFUrzad_SkarbowyB*>(window))
                 return list;
@@ -228,7 +229,7 @@ TEST_F(OfficesTest, TheAccountsPageShowsInACompanyOnlyTheCompanysMicroAccountBes
         ASSERT_TRUE(list.DBGrid->LocateKey(Firma));
         list.BSelect->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     ASSERT_EQ(TAktualnaFirma::ID, Firma);
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }

@@ -23,6 +23,7 @@
 #include "platform/base/UiService.h"
 #include "support/HelperProcess.h"
 #include "support/Keyboard.h"
+#include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     }
     template <class List> List* Open(const char* item, int kind)
     {
-        Window->RunMenuItem(Window->Item(QString::fromLatin1(item)));
+        RunOfferedCommand(*Window, QString::fromLatin1(item));
         for (QWidget* window : OpenChildWindows())
             if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == kind)
                 return qobject_cast<List*>(window);
@@ -52,7 +53,7 @@ protected:
     void EnterCompany()
     {
         QueueChoice<TFFirmaB>(Firma);
-        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
         ASSERT_EQ(TAktualnaFirma::ID, Firma);
     }
     QString Country(const QString& symbol)

@@ -29,6 +29,7 @@
 #include "support/FreshDatabase.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
@@ -39,20 +40,20 @@ QString chooserAccount(const QString& rest24)
     return TWalidator::NRB::CheckDigits(rest24) + rest24;
 }
 
-class AccountChooserTest : public FreshDatabase
+class AccountChooserTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        qputenv("DORMO_ADMIN_PASSWORD", QByteArrayLiteral("Haslo-testowe-1"));
-        Window = std::make_unique<TFMain>();
-        TFMain::FirstActivation = false;
-        ASSERT_TRUE(Window->BConnectClick());
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+        // Signed in with no company: the companies below are entered where a test needs them.
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
         RegisterBankAccounts();
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NIP) values (5, 'Alfa', :nip), (6, 'Beta', "
-                                 "'1234567890'), (7, 'Gamma', '')"),
+        AddCompanyRow(5, QStringLiteral("Alfa"));
+        AddCompanyRow(6, QStringLiteral("Beta"));
+        AddCompanyRow(7, QStringLiteral("Gamma"));
+        Db().Exec(QStringLiteral("update FIRMA set NIP = case ID_FIRMY when 5 then :nip when 6 then '1234567890' else '' "
+                                 "end where ID_FIRMY in (5, 6, 7)"),
                   {{QStringLiteral("nip"), kChooserNip}});
         // Company 5: open, ended on the day before, starting on the day, ending on the day,
         // starting the day after, and its micro-account; company 6 one account; a text that
@@ -86,17 +87,6 @@ protected:
         Db().Exec(QStringLiteral("insert into RACHUNEK_KONTRAHENTA (ID_RACHUNKU, ID_KONTRAHENTA, LK, NUMER_RACHUNKU, "
                                  "NRB) values (31, 9, '00', '109025900000000000000031', 1)"));
     }
-    void TearDown() override
-    {
-        Ctx->SetState(TContext::Empty);
-        TAktualnaFirma::ID = 0;
-        TAktualnyUdzialowiec::ID = 0;
-        MiesiacAktualny = Month;
-        Window.reset();
-        qunsetenv("DORMO_ADMIN_PASSWORD");
-        FreshDatabase::TearDown();
-    }
-
     // What an opener does: the named parameters, then the selection of the kind.
     struct Opening
     {
@@ -147,8 +137,29 @@ protected:
         return titles;
     }
 
-    std::unique_ptr<TFMain> Window;
-    const TMiesiacAktualny Month = MiesiacAktualny;
+    // Enters the company or the partner, given to the signed-in user, through the context switch in
+    // June 2024.
+    void EnterInJune(TContext::TState state, int id)
+    {
+        Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) select :u, :id, :typ "
+                                 "where not exists (select 1 from KP_TB_DOSTEPU where IDUzytkownika = :uJest and "
+                                 "IDObiektu = :idJest and TypObiektu = :typJest)"),
+                  {{QStringLiteral("u"), TAktualnyUzytkownik::ID},
+                   {QStringLiteral("id"), id},
+                   {QStringLiteral("typ"), state == TContext::Company ? 3 : 1},
+                   {QStringLiteral("uJest"), TAktualnyUzytkownik::ID},
+                   {QStringLiteral("idJest"), id},
+                   {QStringLiteral("typJest"), state == TContext::Company ? 3 : 1}});
+        if (state == TContext::Company) {
+            Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2024-06-01' where ID_FIRMY = :id"),
+                      {{QStringLiteral("id"), id}});
+            EnterCompany(id);
+        } else {
+            Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set MIESIAC_AKTUALNY = '2024-06-01' where ID = :id"),
+                      {{QStringLiteral("id"), id}});
+            EnterPartner(id);
+        }
+    }
 };
 
 TEST_F(AccountChooserTest, TheOwnersTheDateAndTheMicroFilterDecideTheRowsAndTheChosenIdComesBack)
@@ -318,39 +329,43 @@ TEST_F(AccountChooserTest, TheWhiteListCommandsNeedAValidNipAndAnAccountNumberAn
 TEST_F(AccountChooserTest, ATaxOfficesMicroAccountsAreThoseOfTheContextItsPartnersOrItsCompanies)
 {
     // Company 5's shares on 1 June 2024: partners 5 and 9 (partner 7 comes in on 2 June);
-    // partner 5 also holds a share in company 6.
-    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (5, 'Pierwszy', 'Jan'), (7, "
-                             "'Siódmy', 'Ewa'), (9, 'Dziewiąty', 'Ola')"));
+    // partner 5 also holds a share in company 6. Company 5 started on 15 January, company 6 on
+    // 1 June, each with its opening stock-taking; company 9 has no partners.
+    AddPartnerRow(5, QStringLiteral("Pierwszy"));
+    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (7, 'Siódmy', 'Ewa'), (9, "
+                             "'Dziewiąty', 'Ola')"));
+    AddCompanyRow(9, QStringLiteral("Delta"));
+    Db().Exec(QStringLiteral("update FIRMA set KP_DATA_ROZP_DZIAL = case ID_FIRMY when 5 then '2024-01-15' else "
+                             "'2024-06-01' end where ID_FIRMY in (5, 6)"));
     Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA) values (1, 5, '1', '2024-01-15'), (2, 5, "
-                             "'2', '2024-06-02'), (3, 6, '1', '2024-06-01'), (4, 7, '1', '2024-01-01')"));
+                             "'2', '2024-06-02'), (3, 6, '1', '2024-06-01'), (4, 7, '1', '2024-01-01'), (5, 9, '1', "
+                             "'2024-01-01')"));
     Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (1, 1, 5, 50), (2, "
                              "1, 9, 50), (3, 2, 7, 100), (4, 3, 5, 100), (5, 4, 7, 100)"));
-    MiesiacAktualny = {6, 2024};
+    Month(2024, 6);
     EXPECT_TRUE(WarunekWlascicielaMikrorachunku(QStringLiteral("And")).isEmpty());
     const struct
     {
         TContext::TState state;
-        int company;
-        int partner;
+        int id;
         QString condition;
     } cases[] = {
-        {TContext::Company, 5, 0,
+        {TContext::Company, 5,
          " And ((MikrorachunekIDUdzialowca Is Null And MikrorachunekIDFirmy Is Null) Or MikrorachunekIDFirmy = 5 Or "
          "MikrorachunekIDUdzialowca In (5, 9))"},
-        {TContext::Company, 6, 0,
+        {TContext::Company, 6,
          " And ((MikrorachunekIDUdzialowca Is Null And MikrorachunekIDFirmy Is Null) Or MikrorachunekIDFirmy = 6 Or "
          "MikrorachunekIDUdzialowca In (5))"},
-        {TContext::Company, 9, 0,
+        {TContext::Company, 9,
          " And ((MikrorachunekIDUdzialowca Is Null And MikrorachunekIDFirmy Is Null) Or MikrorachunekIDFirmy = 9 Or "
          "MikrorachunekIDUdzialowca Is Null)"},
-        {TContext::Partner, 0, 5,
+        {TContext::Partner, 5,
          " And ((MikrorachunekIDUdzialowca Is Null And MikrorachunekIDFirmy Is Null) Or MikrorachunekIDUdzialowca = 5 Or "
          "MikrorachunekIDFirmy In (5, 6))"},
     };
     for (const auto& c : cases) {
-        Ctx->SetState(c.state);
-        TAktualnaFirma::ID = c.company;
-        TAktualnyUdzialowiec::ID = c.partner;
+        SCOPED_TRACE(c.id);
+        EnterInJune(c.state, c.id);
         EXPECT_EQ(WarunekWlascicielaMikrorachunku(QStringLiteral("And")), c.condition);
     }
     EXPECT_EQ(KP_FirmyUdzialowca(Db(), 7, QDate(2024, 6, 2)), (QList<int>{5, 7}));
@@ -360,14 +375,13 @@ TEST_F(AccountChooserTest, ATaxOfficesMicroAccountsAreThoseOfTheContextItsPartne
     Db().Exec(QStringLiteral("insert into RACHUNEK_URZEDU (ID_RACHUNKU, ID_URZEDU, LK, NUMER_RACHUNKU, NRB, "
                              "RODZAJ_RACHUNKU, MIKRORACHUNEK_ID_FIRMY) values (41, 3, '00', '1', 1, 1, null), (42, 3, "
                              "'00', '2', 1, 2, 5), (43, 3, '00', '3', 1, 2, 6)"));
-    Ctx->SetState(TContext::Company);
-    TAktualnaFirma::ID = 5;
+    EnterInJune(TContext::Company, 5);
     Choose({.kind = 44, .contextId = 3, .naDzien = QDate(1999, 1, 1)}, [&](TFRachunekB& form) {
         EXPECT_EQ(Listed(form), (QStringList{QStringLiteral("41"), QStringLiteral("42")}));
         EXPECT_EQ(form.KolumnaStatusu, -1);
         form.BClose->click();
     });
-    Ctx->SetState(TContext::Empty);
+    LeaveContext();
     Choose({.kind = 44, .contextId = 3}, [&](TFRachunekB& form) {
         EXPECT_EQ(Listed(form), (QStringList{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43")}));
         form.BClose->click();

@@ -28,6 +28,7 @@
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/LocalHttpServer.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -73,7 +74,7 @@ protected:
     // The banks list from the main window's "Banki".
     TFBankB* OpenBanks()
     {
-        Window->RunMenuItem(Window->Item(QStringLiteral("mBank")));
+        RunOfferedCommand(*Window, QStringLiteral("mBank"));
         for (QWidget* window : OpenChildWindows())
             if (auto* list = qobject_cast<TFBankB*>(window))
                 return list;

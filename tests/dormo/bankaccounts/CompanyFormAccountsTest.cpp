@@ -24,6 +24,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -77,7 +78,7 @@ protected:
             list.DBGrid->LocateKey(Id);
             list.BSelect->click();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
         ASSERT_EQ(TAktualnaFirma::ID, Id);
     }
     // "Dane firmy" with the step on the form's accounts frame.
@@ -88,7 +89,7 @@ protected:
             ASSERT_NE(frame, nullptr);
             step(f, *frame);
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mDaneFirmy"));
     }
 
     std::unique_ptr<TFMain> Window;

@@ -13,6 +13,7 @@
 #include "platform/db/ADOConnection.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
@@ -24,6 +25,17 @@ TDateTime onDate(const char* iso)
 }
 
 using ContributionRatesTest = FreshDatabase;
+
+// Signed in with no company entered: the test enters its companies through the context switch.
+class CompanyContributionRatesTest : public SignedInCompany
+{
+protected:
+    void SetUp() override
+    {
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
+    }
+};
 
 TEST_F(ContributionRatesTest, RowsFromJanuaryAndJulyApplyFromTheirFirstDay)
 {
@@ -37,11 +49,10 @@ TEST_F(ContributionRatesTest, RowsFromJanuaryAndJulyApplyFromTheirFirstDay)
     EXPECT_TRUE(Ui->Requests().isEmpty());
 }
 
-TEST_F(ContributionRatesTest, TheCurrentCompanysAccidentRateAppliesFromItsMonth)
+TEST_F(CompanyContributionRatesTest, TheCurrentCompanysAccidentRateAppliesFromItsMonth)
 {
-    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (41, 'Alfa')"));
+    EnterCompanyRow(41, QStringLiteral("Alfa"));
     Db().Exec(QStringLiteral("insert into kp_stawka_wypadkowa (id_firmy, Data_OD, wartosc) values (41, '2024-03-01', 0.93)"));
-    TAktualnaFirma::ID = 41;
     TStawkiZUS rates;
     ASSERT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2024-02-29")), 1);
     EXPECT_DOUBLE_EQ(rates.Wypadkowe, 1.67);
@@ -49,7 +60,8 @@ TEST_F(ContributionRatesTest, TheCurrentCompanysAccidentRateAppliesFromItsMonth)
     EXPECT_DOUBLE_EQ(StawkiZUS.Wypadkowe, 0.93);
     EXPECT_DOUBLE_EQ(StawkiZUS.Wynagrodzenie_Minimalne, 4242.00);
 
-    TAktualnaFirma::ID = 42;
+    // Another company without a rate of its own.
+    EnterCompanyRow(42, QStringLiteral("Beta"));
     ASSERT_EQ(Dormos::PobierzStawkiZUS(rates, onDate("2024-03-01")), 1);
     EXPECT_DOUBLE_EQ(rates.Wypadkowe, 1.67);
 }

@@ -1,8 +1,11 @@
 // The partner's tax commands of the main window ask whether one of the partner's companies is
 // active in the current month: a company suspended for the whole month stops them with the
 // alert, one active in the month lets them go on.
+#include <utility>
+
 #include <QAction>
 #include <QDate>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -38,15 +42,23 @@ protected:
         ASSERT_TRUE(Window->BConnectClick());
         ASSERT_TRUE(AnswerPostedSignIn(*Ui, kActivityPassword));
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        // A company made as the wizard makes it, a ledger from 2024, with its partner.
+    }
+    // A company made as the wizard makes it from 2024, of the kind of records (1 ledger, 3 flat
+    // rate), and its owner entered through the context switch: his menu shows the commands of
+    // his way of paying tax.
+    void EnterPartnerOf(int recordKind)
+    {
         TDaneNowejFirmy d;
         d.Rok = 2024;
         d.UdzialowiecImie = QStringLiteral("Jan");
-        d.UdzialowiecNazwisko = QStringLiteral("Zawieszony");
-        d.FirmaNazwa = QStringLiteral("Przerwa");
-        d.FirmaNazwaPelna = QStringLiteral("Przerwa Jan Zawieszony");
+        d.UdzialowiecNazwisko = QStringLiteral("Zawieszony %1").arg(recordKind);
+        d.FirmaNazwa = QStringLiteral("Przerwa %1").arg(recordKind);
+        d.FirmaNazwaPelna = QStringLiteral("Przerwa Jan Zawieszony %1").arg(recordKind);
         d.FirmaNIP = QStringLiteral("5260001246");
-        d.FirmaRodzajEwidencji = 1;
+        d.FirmaRodzajEwidencji = recordKind;
+        // A flat-rate company's owner pays the flat-rate tax.
+        if (recordKind == 3)
+            d.UdzialowiecOpodatkowanie = 3;
         d.FirmaVATRozliczanie = 1;
         d.FirmaSymbolKraju = QStringLiteral("PL");
         d.FirmaMiejscowosc = QStringLiteral("Demomiasto");
@@ -56,7 +68,9 @@ protected:
         GrantObjectAccess(1, Partner, TAktualnyUzytkownik::ID, true);
         Window->SwitchContext(1, Partner, true);
         ASSERT_EQ(Ctx->GetState(), TContext::Partner);
+        ASSERT_EQ(TAktualnyUdzialowiec::ID, Partner);
         Month = QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+        ASSERT_TRUE(Month.isValid());
     }
     void TearDown() override
     {
@@ -81,20 +95,23 @@ protected:
 
 TEST_F(PartnerActivityCommands, ASuspensionOfTheWholeMonthStopsTheAdvanceAndFlatRateCommands)
 {
-    ASSERT_TRUE(Month.isValid());
-    for (const char* command : {"mZaliczkaNaPodatekDochodowy", "mObliczenieRyczaltu"}) {
+    // The advance is a command of a partner on the scale, the flat-rate tax one of a partner on the
+    // flat rate: the menu offers each only to its own.
+    const std::pair<const char*, int> commands[] = {{"mZaliczkaNaPodatekDochodowy", 1}, {"mObliczenieRyczaltu", 3}};
+    for (const auto& [command, recordKind] : commands) {
         SCOPED_TRACE(command);
+        EnterPartnerOf(recordKind);
         // Suspended for the whole month: the alert and nothing more.
         Suspend(Month, Month.addMonths(1).addDays(-1));
         Ui->ExpectMessage(kNoActiveCompany);
-        Window->RunMenuItem(Window->Item(QString::fromLatin1(command)));
+        RunOfferedCommand(*Window, QString::fromLatin1(command));
         EXPECT_EQ(Ui->Messages().last(), kNoActiveCompany);
         // Resumed on the month's last day: the company is active and the command goes on to
         // what it needs next (the declarations are not built yet).
         const qsizetype shown = Ui->Messages().size();
         Suspend(Month.addMonths(-1), Month.addMonths(1).addDays(-2));
         Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
-        Window->RunMenuItem(Window->Item(QString::fromLatin1(command)));
+        RunOfferedCommand(*Window, QString::fromLatin1(command));
         ASSERT_EQ(Ui->Messages().size(), shown + 1);
         EXPECT_NE(Ui->Messages().last(), kNoActiveCompany);
     }

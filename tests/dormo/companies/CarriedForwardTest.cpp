@@ -21,6 +21,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/EntryBuilder.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -228,7 +229,7 @@ TEST_F(CarriedForwardTest, AFailedStoreFailsTheSave)
         f.frMiesiaceKsiega[2]->neKol7->SetValue(100);
         f.BOK->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_EQ(Db().Scalar(QStringLiteral("select NAZWA_PELNA from FIRMA where ID_FIRMY = :id"), {{QStringLiteral("id"), Id}})
                   .toString(),

@@ -47,6 +47,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -116,7 +117,7 @@ protected:
         });
         Ui->QueueForm<TFFirma>(std::move(step));
         if (chooser) {
-            Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+            RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
             return;
         }
         auto* list = qobject_cast<TFFirmaB*>(DataM->OpenBrowser(TFFirmaB::CompaniesKind));
@@ -151,7 +152,7 @@ protected:
             ASSERT_TRUE(list.DBGrid->LocateKey(id));
             list.BSelect->click();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
         ASSERT_EQ(TAktualnaFirma::ID, id);
     }
 
@@ -553,7 +554,7 @@ TEST_F(CompanySettingsTest, AFailedWriteOfTheRatesFailsTheSaveAndKeepsTheCompany
         f.ENazwaPelna->setText(QStringLiteral("Zmieniona"));
         f.BOK->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_EQ(RateRows(id), QStringLiteral("2:11,3:11,4:00,5:11,6:11,7:11,8:11,9:11,14:11,16:00"));
     EXPECT_EQ(Text(QStringLiteral("select count(*) from KP_ODPOWIEDZIALNOSC where IDFirmy = :id"), id),
               QStringLiteral("1"));
@@ -575,7 +576,7 @@ TEST_F(CompanySettingsTest, AFailedReadOfTheSettingsKeepsTheFormClosedSoNoSaveCa
         list.BUpdate->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_EQ(Text(QStringLiteral("select count(*) from KP_ODPOWIEDZIALNOSC where IDFirmy = :id"), id),
               QStringLiteral("1"));
     EXPECT_EQ(RateRows(id), QStringLiteral("2:11,3:11,4:00,5:11,6:11,7:11,8:11,9:11,14:11,16:00"));
@@ -605,7 +606,7 @@ TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBook
         d.rbBruttoBezSkladek->setChecked(true);
         d.BOK->click();
     });
-    Window->RunMenuItem(command);
+    RunOfferedCommand(*Window, command);
     EXPECT_EQ(Text(QStringLiteral(
                        "select Rozliczanie || '/' || typ_ksiegowania_plac from KP_DANE_FIRMY where ID = :id"),
                    id),
@@ -619,7 +620,7 @@ TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBook
         d.rbBrutto->setChecked(true);
         d.BOK->click();
     });
-    Window->RunMenuItem(command);
+    RunOfferedCommand(*Window, command);
     EXPECT_EQ(Text(QStringLiteral(
                        "select Rozliczanie || '/' || typ_ksiegowania_plac from KP_DANE_FIRMY where ID = :id"),
                    id),
@@ -652,7 +653,7 @@ TEST_F(CompanySettingsTest, TheSettlementNoticeOfBookingParametersShowsItsWholeT
         EXPECT_LE(text->geometry().bottom(), d.InfoBoxFr1->height());
         d.BAnuluj->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mParametryKsiegowania")));
+    RunOfferedCommand(*Window, QStringLiteral("mParametryKsiegowania"));
 }
 
 TEST_F(CompanySettingsTest, AFlatRateCompanySeesOnlyTheSettlementAndKeepsItsOtherValues)
@@ -677,7 +678,7 @@ TEST_F(CompanySettingsTest, AFlatRateCompanySeesOnlyTheSettlementAndKeepsItsOthe
         d.Rozliczaj[2]->setChecked(true);
         d.BOK->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mParametryKsiegowania")));
+    RunOfferedCommand(*Window, QStringLiteral("mParametryKsiegowania"));
     EXPECT_EQ(
         Text(QStringLiteral(
                  "select Rozliczanie || '/' || typ_ksiegowania_plac || '/' || ID_ZDARZENIA_LISTA || '/' "
@@ -715,7 +716,7 @@ TEST_F(CompanySettingsTest, AnArt24dSlotOfTheBookingParametersTakesOnlyAnEventWi
             choose(d, slot, 952);
             d.BOK->click();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mParametryKsiegowania")));
+        RunOfferedCommand(*Window, QStringLiteral("mParametryKsiegowania"));
     }
     EXPECT_EQ(Text(QStringLiteral("select ID_ZDARZENIA_WKOSZTY || '/' || ID_ZDARZENIA_WPRZYCHODY from KP_DANE_FIRMY "
                                   "where ID = :id"),

@@ -52,6 +52,7 @@
 #include "support/FreshDatabase.h"
 #include "support/HelperProcess.h"
 #include "support/Keyboard.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -117,7 +118,7 @@ protected:
             list.DBGrid->LocateKey(id);
             list.BSelect->click();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     }
     // Another program on the database tries to edit the company (or, with write, to save
     // something else); what it printed.
@@ -152,7 +153,7 @@ TEST_F(FirmaTest, PoprawOnAWizardCompanyShowsTheYearsKindAndOkSavesWithAHistoryR
         list.BInsert->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     const int id = Db().Scalar(QStringLiteral("select max(ID_FIRMY) from FIRMA")).toInt();
     ASSERT_GT(id, 0);
     const QString name = Value(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"), id);
@@ -193,7 +194,7 @@ TEST_F(FirmaTest, PoprawOnAWizardCompanyShowsTheYearsKindAndOkSavesWithAHistoryR
         list.BUpdate->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_EQ(Value(QStringLiteral("select NAZWA_PELNA || '/' || IDENTYFIKATOR_KSEF || '/' || KP_ID_RODZAJU || '/' || "
                                    "DORMO from FIRMA where ID_FIRMY = :id"),
                     id),
@@ -228,7 +229,7 @@ TEST_F(FirmaTest, PoprawInTheChooserHoldsTheCompanyAgainstAnotherProgram)
         list.BUpdate->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_TRUE(otherClerk.contains("DORMO-RESULT Rekord jest aktualnie zablokowany!")) << otherClerk.toStdString();
     EXPECT_EQ(Value(QStringLiteral("select NAZWA_PELNA from FIRMA where ID_FIRMY = :id"), id),
               QStringLiteral("Zmiana pierwszego"));
@@ -246,7 +247,7 @@ TEST_F(FirmaTest, PoprawInTheChooserHoldsTheCompanyAgainstAnotherProgram)
         list.BUpdate->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_TRUE(Ui->Messages().contains(QStringLiteral("Rekord jest aktualnie zablokowany!")));
     EXPECT_EQ(Value(QStringLiteral("select NAZWA_PELNA from FIRMA where ID_FIRMY = :id"), id),
               QStringLiteral("Zmiana pierwszego"));
@@ -296,7 +297,7 @@ TEST_F(FirmaTest, CompanyDataOfTheMainWindowOpensTheCurrentCompany)
         f.ResetTouched();
         f.BAnuluj->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mDaneFirmy"));
 }
 
 // A clerk who only looks at the company's data holds no lock on the database: another program
@@ -313,7 +314,7 @@ TEST_F(FirmaTest, LookingAtTheCompanyDataLetsAnotherProgramSave)
         f.ResetTouched();
         f.BAnuluj->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mDaneFirmy"));
     EXPECT_TRUE(otherClerk.contains("DORMO-RESULT written")) << otherClerk.toStdString();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DSA_STATUS where IDOpcji = 99")).toInt(), 1);
 }
@@ -364,7 +365,7 @@ TEST_F(FirmaTest, WizardWithoutItsPagesAddsARowAtOnceAndCancelLeavesNothing)
         list.BInsert->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
     EXPECT_EQ(added, 501);
     for (const char* table : {"FIRMA where ID_FIRMY", "KP_HISTORIA_DZIALALNOSCI where IDFirmy", "ADRESY_FIRMY where ID_FIRMY",
                               "KP_NOWY_REKORD where ID_TYPU = 3 and ID_REKORDU"}) {

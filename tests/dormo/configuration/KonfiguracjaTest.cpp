@@ -35,6 +35,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/IniFile.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ protected:
     void Open(std::function<void(TFKonfiguracja&)> step)
     {
         Ui->QueueForm<TFKonfiguracja>(std::move(step));
-        Window->RunMenuItem(Window->Item(QStringLiteral("mKonfiguracjaInterfejs")));
+        RunOfferedCommand(*Window, QStringLiteral("mKonfiguracjaInterfejs"));
     }
     static void Save(TFKonfiguracja& form) { form.BOK->click(); }
 
@@ -177,7 +178,7 @@ TEST_F(KonfiguracjaTest, WithoutTheRightTheWindowDoesNotOpen)
     TAktualnyUzytkownik::ID = 2001;
     TAktualnyUzytkownik::Nazwa = QStringLiteral("jkowal");
     Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mKonfiguracjaInterfejs")));
+    RunOfferedCommand(*Window, QStringLiteral("mKonfiguracjaInterfejs"));
     for (const ScriptedUi::Shown& shown : Ui->Requests()) EXPECT_NE(shown.kind, UiKind::ModalForm);
 }
 

@@ -35,6 +35,7 @@
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST_F(DashboardTest, WithoutItsBrowserTheDashboardsCommandsSayWhyNothingOpens)
         SCOPED_TRACE(item);
         const qsizetype before = Ui->Messages().size();
         Ui->ExpectMessage(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1"));
-        Window->RunMenuItem(Window->Item(QString::fromLatin1(item)));
+        RunOfferedCommand(*Window, QString::fromLatin1(item));
         const QStringList shown = Ui->Messages().mid(before);
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Pulpit informacyjny nie jest dostępny: przeglądarka nie działa "
@@ -228,16 +229,16 @@ TEST_F(DashboardTest, CommandsShowTheirPagesAndAClosedDashboardStartsAgain)
     SignIn();
     ASSERT_NE(Dashboard(), nullptr);
     Log.clear();
-    Window->RunMenuItem(Window->Item(QStringLiteral("mZnajdzBiuroRachunkowe")));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mCorvaneVelmo")));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mPulpitInformacyjny2")));
+    RunOfferedCommand(*Window, QStringLiteral("mZnajdzBiuroRachunkowe"));
+    RunOfferedCommand(*Window, QStringLiteral("mCorvaneVelmo"));
+    RunOfferedCommand(*Window, QStringLiteral("mPulpitInformacyjny2"));
     EXPECT_EQ(Log, (QStringList{Page("zbr"), Page("wpr"), Page("akt")}));
 
     PressKey(Dashboard(), Qt::Key_Escape);
     ASSERT_EQ(Dashboard(), nullptr);
     Log.clear();
     Online = false;
-    Window->RunMenuItem(Window->Item(QStringLiteral("mPulpitInformacyjny")));
+    RunOfferedCommand(*Window, QStringLiteral("mPulpitInformacyjny"));
     ASSERT_NE(Dashboard(), nullptr);
     EXPECT_EQ(Log, (QStringList{dashboardEvent("offline"), Page("akt")}));
 

@@ -22,15 +22,14 @@
 
 namespace {
 
-class PaymentFramesTest : public LedgerFixture
+class PaymentFramesTest : public LedgerInCompany
 {
 protected:
     void SetUp() override
     {
-        LedgerFixture::SetUp();
+        LedgerInCompany::SetUp();
         RegisterFinance();
-        AddCompany(7);
-        TAktualnaFirma::ID = 7;
+        EnterLedgerCompany(7);
         Form = std::make_unique<TFTestZapisZPlatnosciami>();
         Form->NowyZapis();
         Form->show();
@@ -40,7 +39,7 @@ protected:
     void TearDown() override
     {
         Form.reset();
-        LedgerFixture::TearDown();
+        LedgerInCompany::TearDown();
     }
 
     void AddDocument(int id, const QString& currency, const QString& date, double rate = 0, int multiplier = 1)

@@ -48,6 +48,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/EntryBuilder.h"
+#include "support/MenuCommands.h"
 #include "../ledger/LedgerBrowserFixture.h"
 
 namespace {
@@ -268,7 +269,7 @@ TEST_F(SalesStatementsTest, TwoInvoicesAreBookedAsOneLedgerAndVatEntryThatReopen
     TFZapisRejestrB* vat = nullptr;
     for (QAction* item : Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
         if (item->text() == registerName) {
-            Window->RunMenuItem(item);
+            RunOfferedCommand(*Window, item);
             for (QWidget* window : OpenChildWindows())
                 if (auto* list = qobject_cast<TFZapisRejestrB*>(window); list && list->NazwaRejestru == registerName)
                     vat = list;

@@ -18,14 +18,13 @@ namespace {
 
 using namespace dormo::database;
 
-class SettlementEngineTest : public LedgerFixture
+class SettlementEngineTest : public LedgerInCompany
 {
 protected:
     void SetUp() override
     {
-        LedgerFixture::SetUp();
-        AddCompany(7);
-        TAktualnaFirma::ID = 7;
+        LedgerInCompany::SetUp();
+        EnterLedgerCompany(7);
     }
 
     struct EntrySpec

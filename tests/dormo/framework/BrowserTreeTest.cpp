@@ -19,6 +19,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 #include "FilterTestComponents.h"
 
 namespace {
@@ -67,14 +68,15 @@ public:
     }
 };
 
-class BrowserTreeTest : public FreshDatabase
+class BrowserTreeTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        TAktualnyUzytkownik::ID = 1;
-        TAktualnaFirma::ID = 10;
+        // The lists' filter trees are kept per user and company: the administrator in company 10.
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
+        EnterCompanyRow(10, QStringLiteral("Dziesiata"));
         Db().Exec(QStringLiteral("create table FT_ROW (ID integer primary key, NAZWA varchar(40), STATUS integer)"));
         const QList<std::pair<QString, int>> rows = {
             {QStringLiteral("O'Brien"), 1}, {QStringLiteral("Kowalski"), 2}, {QStringLiteral("100% pewne"), 2}, {QStringLiteral("Nowak"), 1}};
@@ -85,7 +87,7 @@ protected:
     void TearDown() override
     {
         delete FFilter.data(); // the shared custom-filter dialog, made on first use
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
 };
 

@@ -21,17 +21,20 @@
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 
 namespace {
 
 const QString RemarkQuery = QStringLiteral("select ID, Akronim from KP_UWAGI with(nolock) where ID = ");
 
-class PickersTest : public FreshDatabase
+class PickersTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
+        // Signed in with no company entered.
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
         RegisterStandardRemarks();
         for (const char* acronym : {"ALFA", "BETA", "GAMMA", "DELTA"})
             Db().Exec(QStringLiteral("insert into KP_UWAGI (Akronim, Tekst) values (:a, 'tekst')"),
@@ -122,14 +125,13 @@ TEST_F(PickersTest, TheChooserTakesTheRowPickedInTheListAndNothingWhenTheListIsC
 
 TEST_F(PickersTest, TheCandidatesDecideTheKeyAndWhetherTheUserMayChoose)
 {
-    // The frame takes the context it was made in: here a "company" whose id is BETA's key, so
+    // The frame takes the context it was made in: here a company whose id is BETA's key, so
     // the remarks narrowed by their ID column stand for the rows of that company.
-    Ctx->SetState(TContext::Company);
-    TAktualnaFirma::ID = IdOf("BETA").toInt();
+    EnterCompanyRow(IdOf("BETA").toInt(), QStringLiteral("Beta"));
     TFrWybierzUsun frame;
     frame.DescriptionExpression = QStringLiteral("Akronim");
     frame.SetObjectType(115);
-    Ctx->SetState(TContext::Empty);
+    LeaveContext();
     EXPECT_EQ(frame.ContextColumn(), QStringLiteral("ID_FIRMY"));
 
     struct Case
@@ -220,6 +222,8 @@ TEST_F(PickersTest, ClearingToMinusOneKeepsTheTextShownButNothingIsChosen)
 
 TEST_F(PickersTest, EnteringAnEmptyPickerFieldThatOpensOnEnterOpensTheChoice)
 {
+    // The sign-in was a request of its own.
+    const qsizetype requestsBefore = Ui->Requests().size();
     TFPoleWskazania field;
     field.Init(RemarkQuery, 115, true, {}, QString(), QString());
     QueueChoice("BETA");
@@ -231,7 +235,7 @@ TEST_F(PickersTest, EnteringAnEmptyPickerFieldThatOpensOnEnterOpensTheChoice)
     TFPoleWskazania quiet;
     quiet.Init(RemarkQuery, 115, false, {}, QString(), QString());
     quiet.FrameEnter();
-    EXPECT_EQ(Ui->Requests().size(), 1);
+    EXPECT_EQ(Ui->Requests().size(), requestsBefore + 1);
 }
 
 TEST_F(PickersTest, EditorBindingsLoadAndStoreThroughTheFrames)

@@ -17,29 +17,35 @@ namespace {
 
 using namespace Dormos;
 
-class BufferMovesTest : public LedgerFixture
+class BufferMovesTest : public LedgerInCompany
 {
 protected:
     void SetUp() override
     {
-        LedgerFixture::SetUp();
-        AddCompany(7);
+        LedgerInCompany::SetUp();
+        EnterLedgerCompany(7);
         AddCompany(9);
-        TAktualnaFirma::ID = 7;
         EntryBuilder::Main(15, 7, QDate(2024, 3, 1)).Write(Db());
         EntryBuilder::Main(16, 7, QDate(2024, 3, 2)).Write(Db());
         EntryBuilder::Main(17, 9, QDate(2024, 3, 2)).Write(Db());
+        // The sign-in and the entry into the company have their history rows already.
+        HistoryBefore = Db().Scalar(QStringLiteral("select coalesce(max(ID), 0) from KP_HISTORIA")).toInt();
     }
     void TearDown() override
     {
         ProgramOptions::SetHistoryFlag(8, 0);
-        LedgerFixture::TearDown();
+        LedgerInCompany::TearDown();
     }
+    // The history rows the test wrote.
     QString History()
     {
         return Joined(Db(), QStringLiteral("select IDTypu || '/' || IDOryginalu || '/' || NrDokumentu || '/' || "
-                                           "ZapisDoBufora || '/' || IDWlasciciela from KP_HISTORIA order by ID"));
+                                           "ZapisDoBufora || '/' || IDWlasciciela from KP_HISTORIA where ID > %1 "
+                                           "order by ID")
+                                .arg(HistoryBefore));
     }
+
+    int HistoryBefore = 0;
 };
 
 TEST_F(BufferMovesTest, MovingEntriesToTheBufferAndBackFlipsTheirCompanyAndRecordsTheMove)

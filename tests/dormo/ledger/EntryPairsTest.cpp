@@ -15,15 +15,14 @@
 
 namespace {
 
-class EntryPairsTest : public LedgerFixture
+class EntryPairsTest : public LedgerInCompany
 {
 protected:
     void SetUp() override
     {
-        LedgerFixture::SetUp();
+        LedgerInCompany::SetUp();
         RegisterEntryPairs();
-        AddCompany(7);
-        TAktualnaFirma::ID = 7;
+        EnterLedgerCompany(7);
         EntryBuilder::Main(15, 7, QDate(2026, 3, 2)).Write(Db());
         EntryBuilder::Main(16, 7, QDate(2026, 3, 3)).Write(Db());
         List = std::make_unique<TListaKluczWartosc>();
@@ -32,7 +31,7 @@ protected:
     void TearDown() override
     {
         List.reset();
-        LedgerFixture::TearDown();
+        LedgerInCompany::TearDown();
     }
     QString Pairs(int entry)
     {

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh program with ledger companies: the company's record kind and numbering of a year, VAT
-// registers, and reading entry rows back.
+// registers, and reading entry rows back. LedgerFixture works on the data alone; LedgerInCompany
+// has the main window signed in and enters a company through the context switch, for the units
+// that work on the current company.
 
 #include <QDate>
 #include <QString>
@@ -12,10 +14,13 @@
 #include "platform/db/ADOConnection.h"
 #include "support/EntryBuilder.h"
 #include "support/FreshDatabase.h"
+#include "support/SignedInCompany.h"
 
-class LedgerFixture : public FreshDatabase
+template <class Program> class LedgerData : public Program
 {
 protected:
+    using Program::Db;
+
     // A company kept in the program, with its record kind (1 ledger, 3 flat-rate) from the year.
     void AddCompany(int id, int kind = 1, int fromYear = 2020)
     {
@@ -57,4 +62,19 @@ protected:
         return Db().Scalar(QStringLiteral("select %1 from KP_ZAPIS where ID = :id").arg(column),
                            {{QStringLiteral("id"), id}});
     }
+};
+
+using LedgerFixture = LedgerData<FreshDatabase>;
+
+class LedgerInCompany : public LedgerData<SignedInCompany>
+{
+protected:
+    void SetUp() override
+    {
+        // Signed in with no company: the test's company has the id its rows are written with.
+        FirstCompanyName.clear();
+        LedgerData<SignedInCompany>::SetUp();
+    }
+    // A ledger company of the given id, entered through the context switch (April 2024).
+    void EnterLedgerCompany(int id) { EnterCompanyRow(id, QStringLiteral("Firma %1").arg(id)); }
 };

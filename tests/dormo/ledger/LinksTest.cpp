@@ -12,14 +12,13 @@ namespace {
 
 using namespace Dormos;
 
-class LinksTest : public LedgerFixture
+class LinksTest : public LedgerInCompany
 {
 protected:
     void SetUp() override
     {
-        LedgerFixture::SetUp();
-        AddCompany(7);
-        TAktualnaFirma::ID = 7;
+        LedgerInCompany::SetUp();
+        EnterLedgerCompany(7);
         const QDate day(2024, 3, 1);
         EntryBuilder::Main(1, 7, day).LedgerNumber(1).Set(QStringLiteral("SYM_WALUTY"), QStringLiteral("EUR")).Write(Db());
         EntryBuilder::Main(2, 7, day).Set(QStringLiteral("SYM_WALUTY"), QVariant()).Car(4).Write(Db());

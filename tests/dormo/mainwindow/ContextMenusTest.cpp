@@ -22,6 +22,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -248,7 +249,7 @@ TEST_F(ContextMenus, TheRibbonOffersTheTaxCommandsOfThePartnerChosen)
             ASSERT_TRUE(chooser.Ustaw(c.partner));
             chooser.BWybierz->click();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborUdzialowca")));
+        RunOfferedCommand(*Window, QStringLiteral("mWyborUdzialowca"));
         ASSERT_EQ(TAktualnyUdzialowiec::ID, c.partner);
         for (const char* name : {"mSkladnikiFormularzaPIT", "mZaliczkaNaPodatekDochodowy"}) {
             ASSERT_TRUE(control(name)) << name;
@@ -398,7 +399,7 @@ TEST_F(ContextMenus, ClosingTheCompanyOrThePartnerLeavesForTheEmptyContextFromTh
             if (ribbon)
                 rbControls[size_t(c.ribbonControl)]->Execute();
             else
-                Window->RunMenuItem(Window->Item(QString::fromLatin1(c.item)));
+                RunOfferedCommand(*Window, QString::fromLatin1(c.item));
             EXPECT_EQ(Ctx->GetState(), TContext::Empty);
             // Left as the program starts: nothing named on the status bar, no way back to it.
             EXPECT_EQ(Window->PaneleStatusow()->PanelWybor->Parameter(QStringLiteral("Podmiot"))->Text(), QString());

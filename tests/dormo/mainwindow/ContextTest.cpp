@@ -43,6 +43,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -126,7 +127,7 @@ protected:
             picker.HandleKey(Qt::Key_Right);
             picker.HandleKey(Qt::Key_Return);
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mPrzesunMiesiac")));
+        RunOfferedCommand(*Window, QStringLiteral("mPrzesunMiesiac"));
     }
 
     QStringList LogSince(qsizetype from) const
@@ -156,7 +157,7 @@ TEST_F(ContextTest, ChoosingAWizardLedgerCompanyEntersItWithItsSeatBankAndPeriod
         ASSERT_EQ(list.DBGrid->CurrentKey().toInt(), firm.Company);
         list.BSelect->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
 
     EXPECT_EQ(Ctx->GetState(), TContext::Company);
     EXPECT_EQ(TAktualnaFirma::ID, firm.Company);
@@ -278,7 +279,7 @@ TEST_F(ContextTest, ThePartnersChooserEntersThePartnerAsOsoba)
         ASSERT_TRUE(chooser.Ustaw(other.Partner));
         chooser.BWybierz->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborUdzialowca")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborUdzialowca"));
     EXPECT_EQ(Ctx->GetState(), TContext::Partner);
     EXPECT_EQ(TAktualnyUdzialowiec::ID, other.Partner);
     EXPECT_EQ(TAktualnyUdzialowiec::Nazwisko, QStringLiteral("Drugaowski"));
@@ -441,11 +442,11 @@ TEST_F(ContextTest, AnActivityOnAnotherCompanysVatDeclarationsIsToldWhereItsData
     Ui->ExpectMessage(QStringLiteral("Zgodnie z aktualną konfiguracją dane deklaracji VAT z tej działalności są "
                                      "umieszczane na deklaracjach z działalności\n\"Glowna\"\nZmiana konfiguracji "
                                      "jest możliwa z kontekstu tej działalności."));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mFirmyJednoosobowe")));
+    RunOfferedCommand(*Window, QStringLiteral("mFirmyJednoosobowe"));
     // The master company settles on its own: the options window is next (not built yet).
     Window->SwitchContext(2, master.Company, true);
     Ui->ExpectMessage(QStringLiteral("Wiele działalności"));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mFirmyJednoosobowe")));
+    RunOfferedCommand(*Window, QStringLiteral("mFirmyJednoosobowe"));
 }
 
 TEST_F(ContextTest, AHistoryFilledByTheProgramIsOfferedForVerification)

@@ -31,6 +31,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "dormo/mainwindow/WizardCompany.h"
 
@@ -218,7 +219,7 @@ protected:
                 picker.HandleKey(key);
             picker.HandleKey(Qt::Key_Return);
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mPrzesunMiesiac")));
+        RunOfferedCommand(*Window, QStringLiteral("mPrzesunMiesiac"));
     }
 
     QDate StoredCompanyMonth()
@@ -277,7 +278,7 @@ TEST_F(MonthTest, MonthsClickedInThePickerBecomeTheCurrentMonth)
         EXPECT_EQ(picker.FrMiesiacRok->lbBiezacy->text(), QStringLiteral("05.2025\r\n2.kw"));
         picker.HandleKey(Qt::Key_Return);
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mPrzesunMiesiac")));
+    RunOfferedCommand(*Window, QStringLiteral("mPrzesunMiesiac"));
     EXPECT_EQ(StoredCompanyMonth(), QDate(2025, 5, 1));
     EXPECT_EQ(Window->PaneleStatusow()->PanelData->Date().Date(), QDate(2025, 5, 1));
     EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'|').toStdString();
@@ -290,7 +291,7 @@ TEST_F(MonthTest, AnotherYearReloadsTheContextOnceAndEscChangesNothing)
         picker.HandleKey(Qt::Key_Up);
         picker.HandleKey(Qt::Key_Escape);
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mPrzesunMiesiac")));
+    RunOfferedCommand(*Window, QStringLiteral("mPrzesunMiesiac"));
     EXPECT_EQ(StoredCompanyMonth(), QDate(2024, 3, 1));
 
     const qsizetype logged = THandleException::ReadEventLog().size();
@@ -455,7 +456,7 @@ TEST_F(HistoryTest, BackListsTheNineNearestAndANewSwitchDropsTheForwardEntries)
     EXPECT_EQ(Window->HistoryPosition(), 7);
     EXPECT_EQ(Offered(Window->ForwardMenu),
               (QStringList{"Firma : Firma7", "Firma : Firma8", "Firma : Firma9"}));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mDoPrzodu1")));
+    RunOfferedCommand(*Window, QStringLiteral("mDoPrzodu1"));
     EXPECT_EQ(TAktualnaFirma::ID, ids[7]);
 
     Window->SwitchContext(2, ids[0], true);
@@ -472,10 +473,10 @@ TEST_F(HistoryTest, ARentalEntryOpensAsACompanyAndWyjscieEntersTheEmptyContext)
     Window->SwitchContext(2, ledger, true);
     EXPECT_EQ(Window->HistoryTexts(),
               (QStringList{"Wyjście", "Najem : Kamienica", "Firma : Sklep"}));
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWstecz")));
+    RunOfferedCommand(*Window, QStringLiteral("mWstecz"));
     EXPECT_EQ(Ctx->GetState(), TContext::Company);
     EXPECT_EQ(TAktualnaFirma::ID, rental);
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWstecz")));
+    RunOfferedCommand(*Window, QStringLiteral("mWstecz"));
     EXPECT_EQ(Ctx->GetState(), TContext::Empty);
     EXPECT_EQ(Window->HistoryPosition(), 0);
     EXPECT_EQ(Offered(Window->ForwardMenu), (QStringList{"Najem : Kamienica", "Firma : Sklep"}));
@@ -490,7 +491,7 @@ TEST_F(HistoryTest, ASwitchRefusedForLackOfAccessLeavesThePositionWhereItWas)
     Db().Exec(QStringLiteral("delete from KP_TB_DOSTEPU where IDObiektu = :id and TypObiektu = 3"),
               {{QStringLiteral("id"), first}});
     Ui->JudgeMessagesAfterwards();
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWstecz")));
+    RunOfferedCommand(*Window, QStringLiteral("mWstecz"));
     EXPECT_FALSE(Ui->Messages().isEmpty()) << "the refusal is shown";
     EXPECT_EQ(TAktualnaFirma::ID, second);
     EXPECT_EQ(Window->HistoryPosition(), 2);

@@ -42,8 +42,8 @@ protected:
 
     void AddCompany(int id)
     {
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (:id, 'Stawki')"),
-                  {{QStringLiteral("id"), id}});
+        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (:id, :nazwa)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("nazwa"), QStringLiteral("Stawki %1").arg(id)}});
     }
 
     std::vector<std::pair<bool, bool>> m_saved;
@@ -164,6 +164,12 @@ TEST_F(StawkiVATPLTest, ListsOfferTheRatesOfTheDirectionAndKindOfDocument)
 
 TEST_F(StawkiVATPLTest, ACompanysRowsDecideItsAvailabilityAndTheMissingOnesAreAdded)
 {
+    // A company read before that switched 8 % and 6.5 % off.
+    AddCompany(40);
+    Db().Exec(QStringLiteral("insert into KP_STAWKI_VAT_AKTYWNOSC (IDFirmy, IDStawki, Pierwotne, Korygujace) values "
+                             "(40, 5, 0, 0), (40, 16, 0, 0)"));
+    StawkiVATPL.WczytajAktywnosc(40, &Db());
+    ASSERT_FALSE(StawkiVATPL.ZnajdzPoIndeksie(5)->Pierwotne);
     AddCompany(41);
     // 12 % made available for primary documents only, 23 % for corrections only; the rate "0E "
     // is no real rate and stays available whatever its row says.
@@ -178,8 +184,9 @@ TEST_F(StawkiVATPLTest, ACompanysRowsDecideItsAvailabilityAndTheMissingOnesAreAd
     EXPECT_EQ(flags(4), std::pair(true, false));
     EXPECT_EQ(flags(2), std::pair(false, true));
     EXPECT_EQ(flags(11), std::pair(true, true));
-    // A rate without a row keeps what it had.
+    // A rate without a row has the table's own availability, whatever the company before had.
     EXPECT_EQ(flags(5), std::pair(true, true));
+    EXPECT_EQ(flags(16), std::pair(true, true));
     QComboBox combo;
     StawkiVATPL.WypelnijListe(&combo, 1, false, QDate::currentDate());
     EXPECT_TRUE(Items(combo).contains(QStringLiteral("12 %")));

@@ -9,13 +9,14 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
+#include "support/MenuCommands.h"
 
 // The list the register's item opened; null (and the test failed) when the menu has no such item.
 inline TFZapisRejestrB* OpenRegisterFromMenu(TFMain& window, const QString& name)
 {
     for (QAction* item : window.Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions())
         if (item->text() == name) {
-            window.RunMenuItem(item);
+            RunOfferedCommand(window, item);
             for (QWidget* opened : OpenChildWindows())
                 if (auto* list = qobject_cast<TFZapisRejestrB*>(opened); list && list->NazwaRejestru == name)
                     return list;

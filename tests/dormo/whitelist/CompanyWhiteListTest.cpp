@@ -36,6 +36,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 #include "WhiteListServer.h"
@@ -72,7 +73,7 @@ protected:
             list.DBGrid->LocateKey(Id);
             list.BSelect->click();
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
         ASSERT_EQ(TAktualnaFirma::ID, Id);
     }
     void TearDown() override
@@ -112,7 +113,7 @@ protected:
             ASSERT_NE(wpvat, nullptr);
             step(f, *wpvat);
         });
-        Window->RunMenuItem(Window->Item(QStringLiteral("mDaneFirmy")));
+        RunOfferedCommand(*Window, QStringLiteral("mDaneFirmy"));
         EXPECT_TRUE(ran);
     }
     static void Cancel(TFFirma& f)
@@ -449,7 +450,7 @@ TEST_F(CompanyWhiteListTest, ANewCompanyTakesAValidNipAtOnceAnEditedOneOnlyOnOk)
         list.BInsert->click();
         list.BClose->click();
     });
-    Window->RunMenuItem(Window->Item(QStringLiteral("mWyborFirmy")));
+    RunOfferedCommand(*Window, QStringLiteral("mWyborFirmy"));
 
     CompanyData([&](TFFirma& f, TFirmaWPVAT& wpvat) {
         f.ENip->setText(QStringLiteral("7740001454"));
