@@ -1,6 +1,9 @@
 // The main window's commands as a user reaches them: through the menu-item table and its
 // dispatcher, the right check, and then the window, the refusal or the message that the
 // function is not available yet; which menu items each context shows; the window arrangements.
+#include <map>
+#include <utility>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/companies/FirmaB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -26,6 +30,7 @@
 #include "dormo/dashboard/WebView.h"
 #include "dormo/framework/MiesiacRok.h"
 #include "dormo/mainwindow/About.h"
+#include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/DatabaseCompression.h"
 #include "dormo/mainwindow/EventViewer.h"
@@ -43,6 +48,7 @@
 #include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
 #include "support/QtPrinters.h"
+#include "WizardCompany.h"
 
 namespace {
 
@@ -114,17 +120,58 @@ protected:
         FreshDatabase::TearDown();
     }
 
-    // The context a command runs in: 0 empty, 1 partner, 2 company, in April 2024.
+    // The context a command runs in, entered through the main window's switch: 0 empty, 1 the
+    // owner of a company, 2 the company; a company of the record kind asked for, a VAT payer or
+    // not, made as the wizard makes it on first use; April 2024.
     void Enter(int state, int recordKind = 1, bool vatPayer = true)
+    {
+        const auto [company, partner] = CompanyOf(recordKind < 0 ? 1 : recordKind, vatPayer);
+        Window->SwitchContext(state, state == TContext::Company ? company : state == TContext::Partner ? partner : -1,
+                              true);
+        ASSERT_EQ(Ctx->GetState(), TContext::TState(state)) << "The context switch refused the context";
+        Window->SetCurrentMonth(2024, 4);
+        if (recordKind < 0) {
+            // A company without a record kind for its year: the switch rightly refuses to enter
+            // one, so the kind is taken away once inside.
+            TAktualnaFirma::IdRodzaju = -1;
+            Window->UpdateMenusForContext();
+        }
+        // The rights the switch itself tested are not the command's.
+        CodesUsed.clear();
+    }
+
+    // The context set by hand, for company 1 and partner 1 with no rows behind them (see the
+    // walk of every command id).
+    void SetContextByHand(int state)
     {
         Ctx->SetState(TContext::TState(state));
         MiesiacAktualny = {4, 2024};
         TAktualnaFirma::ID = state == TContext::Company ? 1 : 0;
-        TAktualnaFirma::IdRodzaju = recordKind;
-        TAktualnaFirma::PlatnikVAT = vatPayer;
+        TAktualnaFirma::IdRodzaju = 1;
+        TAktualnaFirma::PlatnikVAT = true;
         TAktualnaFirma::Wczytana = state == TContext::Company ? 1 : 0;
         TAktualnyUdzialowiec::ID = state == TContext::Partner ? 1 : 0;
         Window->UpdateMenusForContext();
+    }
+
+    std::pair<int, int> CompanyOf(int recordKind, bool vatPayer)
+    {
+        auto& made = m_companies[{recordKind, vatPayer}];
+        if (made.first != 0)
+            return made;
+        // The company's forms and the context commands, as the program registers them at start.
+        RegisterCompanies();
+        RegisterContextCommands();
+        made = MakeWizardCompany(QStringLiteral("Firma %1%2").arg(recordKind).arg(vatPayer ? " VAT" : ""), recordKind);
+        if (!vatPayer)
+            Db().Exec(QStringLiteral("update FIRMA set Platnik_VAT = 0, KP_VATUE = 0 where ID_FIRMY = :firma"),
+                      {{QStringLiteral("firma"), made.first}});
+        // The owner of a flat-rate company pays the flat-rate tax.
+        if (recordKind == 3)
+            Db().Exec(QStringLiteral("update KP_HISTORIA_UDZIALOWCA set Sposob_rozliczania_podatku = 2 "
+                                     "where IDUdzialowca = :osoba"),
+                      {{QStringLiteral("osoba"), made.second}});
+        return made;
     }
 
     void Run(const QString& item) { RunOfferedCommand(*Window, item); }
@@ -149,6 +196,7 @@ protected:
 
 private:
     qsizetype m_seen = 0;
+    std::map<std::pair<int, bool>, std::pair<int, int>> m_companies;
 };
 
 // ---- the table and the dispatcher ----------------------------------------------------------------
@@ -178,9 +226,12 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     WebViewUnavailableText()};
     // The command search's window (the ribbon is up).
     RegisterMenuSearch();
+    // Every id runs, hidden ones too, in a context set by hand: entered for real, the company's
+    // and partner's forms and choosers open on ids that here only need to answer without an
+    // unexpected box.
     for (int state : {0, 1, 2}) {
         for (int id = 0; id < TFMain::CommandCount; ++id) {
-            Enter(state);
+            SetContextByHand(state);
             QAction* item = Window->MenuItemOf(id);
             // The three commands that show a modal form of their own.
             if (id == 109)
@@ -652,14 +703,19 @@ TEST_F(MainCommands, TheYearLimitOfThePartnerRegistersAndTheRegistersWindow)
     Run(QStringLiteral("mSkladnikiFormularzaPIT"));
     EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak ewidencji dla roku ") + QString::number(beyond)});
     EXPECT_EQ(opened, 0);
-    // The deductions from the flat-rate tax know no year limit.
+    EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Ud.Op.PIT5")});
+    // The deductions from the flat-rate tax know no year limit: the owner of a flat-rate company.
+    Enter(1, 3);
+    MiesiacAktualny = {1, beyond};
     Run(QStringLiteral("mOdliczeniaOdRyczaltu"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Ud.Op.PIT5")});
+    Enter(1);
     MiesiacAktualny = {12, uint16_t(beyond - 1)};
     Run(QStringLiteral("mSkladnikiFormularzaPIT"));
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(NewMessages().isEmpty());
-    EXPECT_EQ(CodesUsed, (QStringList{QStringLiteral("KP.Ud.Op.PIT5"), QStringLiteral("KP.Ud.Op.PIT5"),
-                                      QStringLiteral("KP.Ud.Op.PIT5")}));
+    EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Ud.Op.PIT5")});
     RegisterWindow(QStringLiteral("TFEwidencjaB"), nullptr);
 }
 

@@ -62,6 +62,9 @@ protected:
         ASSERT_TRUE(Window->BConnectClick());
         TOpcjeSystemowe::SetConnection(DataM->EditConnection);
         ASSERT_TRUE(Window->Ribbon());
+        RegisterCompanies();
+        RegisterContextCommands();
+        Alfa = MakeWizardCompany(QStringLiteral("Alfa"));
     }
     void TearDown() override
     {
@@ -70,16 +73,13 @@ protected:
         FreshDatabase::TearDown();
     }
 
-    // The context: 0 empty, 1 partner, 2 company; the menus and the ribbon follow it.
+    // The context through the main window's switch: 0 empty, 1 Alfa's owner, 2 the company Alfa;
+    // the menus and the ribbon follow it.
     void Enter(int state)
     {
-        Ctx->SetState(TContext::TState(state));
-        TAktualnaFirma::ID = state == TContext::Company ? 1 : 0;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::PlatnikVAT = true;
-        TAktualnaFirma::Wczytana = state == TContext::Company ? 1 : 0;
-        TAktualnyUdzialowiec::ID = state == TContext::Partner ? 1 : 0;
-        Window->UpdateMenusForContext();
+        const int id = state == TContext::Company ? Alfa.first : state == TContext::Partner ? Alfa.second : -1;
+        Window->SwitchContext(state, id, true);
+        ASSERT_EQ(Ctx->GetState(), TContext::TState(state)) << "The context switch refused the context";
     }
 
     void StoreUserOption(const QString& name, int value)
@@ -117,6 +117,8 @@ protected:
 
     std::unique_ptr<TFMain> Window;
     QList<int> Recorded;
+    // The company and its owner the contexts are entered with.
+    std::pair<int, int> Alfa;
 };
 
 // The controls of the bar in the order they stand, each with its tab, group and drop-down.
@@ -435,8 +437,6 @@ QKeyCombination mnemonicOf(const QString& caption)
 
 TEST_F(Ribbon, AfterALongNamedCompanyAndItsPartnerWereVisitedAndLeftEveryTabStaysInSight)
 {
-    RegisterCompanies();
-    RegisterContextCommands();
     const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wielobranżowe");
     const auto [company, partner] = MakeWizardCompany(name);
     Window->showNormal();
@@ -465,8 +465,6 @@ TEST_F(Ribbon, AfterALongNamedCompanyAndItsPartnerWereVisitedAndLeftEveryTabStay
 
 TEST_F(Ribbon, AtTheUsersScreenWidthsEveryLabelReadsWholeAndEveryCommandStaysReachableByMouseAndKey)
 {
-    RegisterCompanies();
-    RegisterContextCommands();
     const int ledger = MakeWizardCompany(QStringLiteral("Księgowa")).first;
     const auto [flatRate, partner] = MakeWizardCompany(QStringLiteral("Ryczałtowa"), 3);
     Window->showNormal();
@@ -581,8 +579,6 @@ TEST_F(Ribbon, AtTheUsersScreenWidthsEveryLabelReadsWholeAndEveryCommandStaysRea
 
 TEST_F(Ribbon, ALetterSharedByControlsOfACollapsedGroupOpensItsDropDownOnOneOfThemAndRunsNothing)
 {
-    RegisterCompanies();
-    RegisterContextCommands();
     Window->showNormal();
     Window->SwitchContext(2, MakeWizardCompany(QStringLiteral("Księgowa")).first, true);
     Window->resize(900, 768);
@@ -702,67 +698,72 @@ TEST_F(Ribbon, DropDownButtonsOpenTheirDropDownOnTheirTabAndLabelsDoNothing)
 
 TEST_F(Ribbon, AnotherCompanyOrPartnerIsEnteredOnlyAfterTheAccessCheckAndThenItsTabIsSelected)
 {
+    // Alfa's owner holds half of two more companies: one the user may see, one not. The owner of
+    // the first is hidden from the user.
+    const auto [allowed, allowedOwner] = MakeWizardCompany(QStringLiteral("Sklep"));
+    const auto [refused, refusedOwner] = MakeWizardCompany(QStringLiteral("Warsztat"));
+    for (int company : {allowed, refused}) {
+        const QVariantMap firma{{QStringLiteral("firma"), company}};
+        Db().Exec(QStringLiteral("update KP_UDZIALY set PROCENT = 50, MIAN_UDZ = 2 where ID_REMANENTU in "
+                                 "(select ID from KP_REMANENT where ID_FIRMY = :firma)"),
+                  firma);
+        Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT, LICZNIK_UDZ, MIAN_UDZ) "
+                                 "select ID, :udzialowiec, 50, 1, 2 from KP_REMANENT where ID_FIRMY = :firma"),
+                  {{QStringLiteral("udzialowiec"), Alfa.second}, {QStringLiteral("firma"), company}});
+    }
+    Db().Exec(QStringLiteral("delete from KP_TB_DOSTEPU where (TypObiektu = 3 and IDObiektu = :firma) or "
+                             "(TypObiektu = 1 and IDObiektu = :osoba)"),
+              {{QStringLiteral("firma"), refused}, {QStringLiteral("osoba"), allowedOwner}});
     Enter(TContext::Partner);
     TRibbonBar* bar = Window->Ribbon()->Bar();
-    RibbonMenu* ribbon = Window->Ribbon();
-    // The other companies of the partner: one the user may see, one not.
-    constexpr int allowed = 501;
-    constexpr int refused = 502;
-    GrantObjectAccess(3, allowed, TAktualnyUzytkownik::ID, false);
-    ribbon->Activities = {{QStringLiteral("Sklep"), allowed, QStringLiteral("handel")},
-                          {QStringLiteral("Warsztat"), refused, QStringLiteral("usługi")}};
-    ribbon->FillPartnerActivities();
-    ASSERT_EQ(rbControls[40]->Controls().size(), 2u);
-    EXPECT_EQ(rbControls[40]->Controls()[0]->Caption(), QStringLiteral("&1. Sklep [501] handel"));
-    EXPECT_EQ(rbControls[40]->Controls()[1]->Caption(), QStringLiteral("&2. Warsztat [502] usługi"));
-    EXPECT_EQ(rbControls[39], rbControls[40]->Controls()[1].get());
-    // The context menus hold the same records (they are rebuilt with the ribbon's drop-downs); no
-    // switch runs here, the entries only mark who may be entered.
-    const auto addEntries = [this](const QString& menuName, int id, std::initializer_list<int> records) {
-        QMenu* menu = Window->Menu(menuName);
-        for (int record : records) {
-            auto* entry = new QAction(QString::number(record), menu);
-            entry->setData(record);
-            menu->addAction(entry);
-            Window->SetMenuItemOf(id, entry);
-        }
-    };
-    addEntries(QStringLiteral("mInneDzialalnosci"), 39, {allowed, refused});
+    // The partner's companies, in the order of their names; the last one's control takes the id.
+    QStringList activities;
+    for (const auto& item : rbControls[40]->Controls())
+        activities << QStringLiteral("%1 %2 %3").arg(item->Caption()).arg(item->Id()).arg(item->Parameter());
+    EXPECT_EQ(activities, (QStringList{QStringLiteral("&1. Alfa [%1] KPiR 39 %1").arg(Alfa.first),
+                                       QStringLiteral("&2. Sklep [%1] KPiR 39 %1").arg(allowed),
+                                       QStringLiteral("&3. Warsztat [%1] KPiR 39 %1").arg(refused)}));
+    ASSERT_EQ(rbControls[40]->Controls().size(), 3u);
+    EXPECT_EQ(rbControls[39], rbControls[40]->Controls()[2].get());
 
     bar->SetSelectedTab(rbTabs[7]);
     Ui->ExpectMessage(QStringLiteral("Zalogowany użytkownik "));
-    rbControls[40]->Controls()[1]->Execute();
+    rbControls[40]->Controls()[2]->Execute();
     EXPECT_EQ(bar->SelectedTab(), rbTabs[7]);
     EXPECT_EQ(Ui->Requests().constLast().caption, QStringLiteral("Brak dostępu"));
+    EXPECT_EQ(Ctx->GetState(), TContext::Partner);
     const qsizetype boxes = Ui->Messages().size();
-    rbControls[40]->Controls()[0]->Execute();
+    rbControls[40]->Controls()[1]->Execute();
     EXPECT_EQ(Ui->Messages().size(), boxes);
     EXPECT_EQ(bar->SelectedTab(), rbTabs[1]);
+    ASSERT_EQ(Ctx->GetState(), TContext::Company);
+    ASSERT_EQ(TAktualnaFirma::ID, allowed);
 
-    // The partners of the company: none, then three, all with id 171 and their ids as parameters.
-    ribbon->FillCompanyPartners();
-    EXPECT_TRUE(rbControls[170]->Controls().empty());
-    ribbon->Partners = {{QStringLiteral("Nowak Jan"), 7, {}}, {QStringLiteral("Kowalska Anna"), 8, {}},
-                        {QStringLiteral("Wiśniewski Piotr"), 9, {}}};
-    ribbon->FillCompanyPartners();
+    // The partners of the company, as entering it filled them, all with id 171 and their ids as
+    // parameters.
     QStringList partners;
     for (const auto& item : rbControls[170]->Controls())
         partners << QStringLiteral("%1 %2 %3").arg(item->Caption()).arg(item->Id()).arg(item->Parameter());
-    EXPECT_EQ(partners, (QStringList{QStringLiteral("&1. Nowak Jan [7] 171 7"),
-                                     QStringLiteral("&2. Kowalska Anna [8] 171 8"),
-                                     QStringLiteral("&3. Wiśniewski Piotr [9] 171 9")}));
+    EXPECT_EQ(partners, (QStringList{QStringLiteral("&1. Alfaowski Jan [%1] 171 %1").arg(Alfa.second),
+                                     QStringLiteral("&2. Sklepowski Jan [%1] 171 %1").arg(allowedOwner)}));
     // A partner of the company likewise: the refused one leaves the tab, the seen one selects
     // the partner's tab.
-    GrantObjectAccess(1, 7, TAktualnyUzytkownik::ID, false);
-    addEntries(QStringLiteral("mUdzialowcyFirmy"), 171, {7, 8});
     bar->SetSelectedTab(rbTabs[0]);
     Ui->ExpectMessage(QStringLiteral("Zalogowany użytkownik "));
     rbControls[170]->Controls()[1]->Execute();
     EXPECT_EQ(bar->SelectedTab(), rbTabs[0]);
+    EXPECT_EQ(TAktualnaFirma::ID, allowed);
     rbControls[170]->Controls()[0]->Execute();
     EXPECT_EQ(bar->SelectedTab(), rbTabs[7]);
+    ASSERT_EQ(Ctx->GetState(), TContext::Partner);
+    EXPECT_EQ(TAktualnyUdzialowiec::ID, Alfa.second);
 
-    // Refilled, no slot refers to a control that went.
+    // Back in the company, its partners refilled by hand: no slot refers to a control that went.
+    rbControls[40]->Controls()[1]->Execute();
+    ASSERT_EQ(TAktualnaFirma::ID, allowed);
+    RibbonMenu* ribbon = Window->Ribbon();
+    ribbon->Partners = {{QStringLiteral("Nowak Jan"), 7, {}}, {QStringLiteral("Kowalska Anna"), 8, {}},
+                        {QStringLiteral("Wiśniewski Piotr"), 9, {}}};
     ribbon->FillCompanyPartners();
     EXPECT_EQ(rbControls[171], rbControls[170]->Controls().back().get());
     ribbon->Partners.clear();
