@@ -656,8 +656,12 @@ bool TFZapisKPVat::UserSet(const QDateEdit* picker)
 
 void TFZapisKPVat::setPicker(QDateEdit* picker, const QDate& date)
 {
+    // A picker that already shows the date is left alone: setting it lays its text out again.
+    const QDate shown = IsEmptyDate(date) ? picker->minimumDate() : date;
+    if (picker->date() == shown)
+        return;
     const QSignalBlocker quiet(picker);
-    picker->setDate(IsEmptyDate(date) ? picker->minimumDate() : date);
+    picker->setDate(shown);
 }
 
 QDate TFZapisKPVat::GetBookingDate() const

@@ -295,10 +295,19 @@ QDateTime momentOf(const QVariant& value)
     return when;
 }
 
+// Setting a style sheet polishes the edit again even when the sheet is the same: only a change is set.
 void colour(QLineEdit* edit, bool good)
 {
-    edit->setStyleSheet(good ? QStringLiteral("QLineEdit { background: white; }")
-                             : QStringLiteral("QLineEdit { background: rgb(255, 192, 192); }"));
+    const QString sheet = good ? QStringLiteral("QLineEdit { background: white; }")
+                               : QStringLiteral("QLineEdit { background: rgb(255, 192, 192); }");
+    if (edit->styleSheet() != sheet)
+        edit->setStyleSheet(sheet);
+}
+
+void showFormat(QDateTimeEdit* edit, const QString& format)
+{
+    if (edit->displayFormat() != format)
+        edit->setDisplayFormat(format);
 }
 
 } // namespace
@@ -631,8 +640,8 @@ void TKSeFEdycja::RefreshControls()
         const bool on = box->isChecked();
         date->setEnabled(on);
         time->setEnabled(date->isEnabled());
-        date->setDisplayFormat(on ? QStringLiteral("yyyy-MM-dd") : QStringLiteral(" "));
-        time->setDisplayFormat(on ? QStringLiteral("HH:mm:ss") : QStringLiteral(" "));
+        showFormat(date, on ? QStringLiteral("yyyy-MM-dd") : QStringLiteral(" "));
+        showFormat(time, on ? QStringLiteral("HH:mm:ss") : QStringLiteral(" "));
     }
     const bool mismatch = refValid && urlValid && ref != ksef::UpoUrlRef(url);
     colour(UPOReferenceEdit, (ref.isEmpty() || refValid) && !mismatch);

@@ -132,6 +132,13 @@ TEST(KSeFFrameTest, LeavingOneReceiptFieldFillsTheOtherOnlyWhenItIsEmpty)
     EXPECT_TRUE(frame.IDEdit->styleSheet().contains(QStringLiteral("255, 192, 192")));
     frame.UPOURLEdit->setText(QStringLiteral("https://ksef.mf.gov.pl/upo/zle"));
     EXPECT_FALSE(frame.UPOURLButton->isEnabled());
+    Q_EMIT frame.UPOURLEdit->editingFinished();
+    EXPECT_TRUE(frame.UPOURLEdit->styleSheet().contains(QStringLiteral("255, 192, 192")));
+
+    // Cleared, every edit marked wrong turns white again.
+    frame.Clear();
+    for (QLineEdit* edit : {frame.IDEdit, frame.UPOURLEdit, frame.UPOReferenceEdit})
+        EXPECT_TRUE(edit->styleSheet().contains(QStringLiteral("white"))) << edit->objectName().toStdString();
 }
 
 TEST(KSeFFrameTest, WhatCountsAsAChangeOfTheLoadedData)
