@@ -67,7 +67,8 @@ int Cursor::ColumnIndex(const QString& name) const
     if (exact != columns.index.constEnd())
         return exact.value();
     for (int i = 0; i < columns.names.size(); ++i) {
-        if (columns.names[i].compare(name, Qt::CaseInsensitive) == 0)
+        const QString& column = columns.names[i];
+        if (column.size() == name.size() && column.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -13,6 +13,12 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include "platform/db/EditLocks.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/vcl/Exception.h"
@@ -331,6 +337,31 @@ int SqliteDialect::TimesPreparedAgain(const QSqlQuery& query) const
     return statement ? sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
 }
 
+namespace {
+
+struct TypeNameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
+// The kind of a declared type, read once per type name on each thread: a table read whole names
+// the same few types in a hundred columns.
+ColumnKind kindOfDeclaredType(const char* declared)
+{
+    if (!declared)
+        return KindOfDeclaredType(QString());
+    thread_local std::unordered_map<std::string, ColumnKind, TypeNameHash, std::equal_to<>> known;
+    const std::string_view name(declared);
+    if (const auto found = known.find(name); found != known.end())
+        return found->second;
+    const ColumnKind kind = KindOfDeclaredType(QString::fromUtf8(declared));
+    known.emplace(std::string(name), kind);
+    return kind;
+}
+
+} // namespace
+
 QList<ColumnKind> SqliteDialect::ResultColumnKinds(const QSqlQuery& query) const
 {
     auto* statement = engineStatement(query);
@@ -339,8 +370,7 @@ QList<ColumnKind> SqliteDialect::ResultColumnKinds(const QSqlQuery& query) const
     QList<ColumnKind> kinds;
     const int count = sqlite3_column_count(statement);
     for (int i = 0; i < count; ++i) {
-        const char* declared = sqlite3_column_decltype(statement, i);
-        kinds.append(KindOfDeclaredType(declared ? QString::fromUtf8(declared) : QString()));
+        kinds.append(kindOfDeclaredType(sqlite3_column_decltype(statement, i)));
     }
     return kinds;
 }

@@ -1,4 +1,6 @@
 // Connections, transactions, commands and datasets over an SQLite file.
+#include <utility>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -245,6 +247,24 @@ TEST_F(ConnectionTest, ProgramFunctionsAndPolishOrderInSql)
     for (; !rows->AtEnd(); rows->Next())
         sorted.append(rows->Value(0).toString());
     EXPECT_EQ(sorted, QStringList({"Cezary", "Ćma", "Lucyna", "Łukasz", "Marek", "Oskar", "ósemka", "zenon", "Żak"}));
+}
+
+// Each column reads with the kind its declared type names, however often the type recurs and
+// whichever statement named it first.
+TEST_F(ConnectionTest, ColumnsReadWithTheKindsOfTheirDeclaredTypes)
+{
+    using dormo::db::ColumnKind;
+    a.Exec(QStringLiteral("create table K (A integer, B numeric(15,2), C varchar(30), D date, E numeric(15,2), "
+                          "F INTEGER, G timestamp, H bit, I)"));
+    a.Exec(QStringLiteral("create table L (A date, B varchar(30), C integer, D numeric(15,2))"));
+    const QList<ColumnKind> k{ColumnKind::Integer, ColumnKind::Number,   ColumnKind::Text,
+                              ColumnKind::Date,    ColumnKind::Number,   ColumnKind::Integer,
+                              ColumnKind::DateTime, ColumnKind::Boolean, ColumnKind::Unknown};
+    const QList<ColumnKind> l{ColumnKind::Date, ColumnKind::Text, ColumnKind::Integer, ColumnKind::Number};
+    const std::pair<const char*, QList<ColumnKind>> cases[] = {
+        {"select * from K", k}, {"select * from L", l}, {"select * from K", k}, {"select D, A from L", {l[3], l[0]}}};
+    for (const auto& [sql, kinds] : cases)
+        EXPECT_EQ(a.Execute(QString::fromLatin1(sql))->ColumnKinds(), kinds) << sql;
 }
 
 TEST_F(ConnectionTest, DataSetReadsCountsAndGoesBack)
