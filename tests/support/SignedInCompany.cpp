@@ -1,5 +1,6 @@
 #include "support/SignedInCompany.h"
 
+#include <QLineEdit>
 #include <QMetaType>
 #include <QVariant>
 
@@ -11,6 +12,7 @@
 #include "dormo/mainwindow/WizardCompany.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
@@ -106,6 +108,18 @@ void SignedInCompany::EnterPartner(int partner)
     Window->SwitchContext(1, partner, true);
     ASSERT_EQ(Ctx->GetState(), TContext::Partner) << "The context switch refused the partner";
     ASSERT_EQ(TAktualnyUdzialowiec::ID, partner) << "The context switch refused the partner";
+}
+
+void SignedInCompany::SignInAs(const QString& name, const QString& password)
+{
+    Ui->QueueForm<TFLogowanie>([name, password](TFLogowanie& form) {
+        form.EUzytkownik->setText(name);
+        form.EHaslo->setText(password);
+        form.accept();
+    });
+    RunCommand(QStringLiteral("mPonowneWejscie"));
+    ASSERT_TRUE(Window->SignedIn());
+    ASSERT_EQ(TAktualnyUzytkownik::Nazwa, name);
 }
 
 void SignedInCompany::LeaveContext()

@@ -50,6 +50,9 @@ protected:
     // switch refused.
     void EnterCompany(int company);
     void EnterPartner(int partner);
+    // Signs in again through the menu's "Ponowne wejście" as the user; fails the test when the
+    // sign-in did not take.
+    void SignInAs(const QString& name, const QString& password);
     // Leaves the company or the partner by the menu's "Wyjście" for the empty context.
     void LeaveContext();
     // Moves the working month of the company or partner as the status bar's month panel does.
