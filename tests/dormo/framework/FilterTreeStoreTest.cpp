@@ -10,16 +10,12 @@
 
 #include "dormo/access/Administrators.h"
 #include "dormo/access/RightsModel.h"
-#include "dormo/access/Uzytkownicy.h"
-#include "dormo/access/Uzytkownik.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
-#include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FilterTreeLoadSave.h"
 #include "dormo/framework/FilterTreeStore.h"
 #include "dormo/framework/FilterTreeUpdate.h"
 #include "platform/vcl/Exception.h"
-#include "platform/grid/WFDBGrid.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 #include "FilterTestComponents.h"
@@ -56,51 +52,16 @@ protected:
         FirstCompanyName.clear();
         SignedInCompany::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        RegisterUsers();
         // Two users of the administrators' group, whose trees the tests tell apart, added by the
         // administrator; the first one makes two companies and gives them to the second.
-        First = AddUser(QStringLiteral("PIERWSZY"), kFirstPassword);
-        Second = AddUser(QStringLiteral("DRUGI"), kSecondPassword);
+        First = AddUser(QStringLiteral("PIERWSZY"), kFirstPassword, {dormo::users::AdministratorsGroup});
+        Second = AddUser(QStringLiteral("DRUGI"), kSecondPassword, {dormo::users::AdministratorsGroup});
         As(First, -1);
         Companies = {MakeCompany(QStringLiteral("Dziesiąta")).Company, MakeCompany(QStringLiteral("Jedenasta")).Company};
         for (int company : Companies)
             GrantObjectAccess(3, company, Second, false);
         EnterCompany(Companies[0]);
-        SetUpMessages = Ui->Messages().size();
-    }
-
-    // The boxes the test's own steps showed, after those of the set-up.
-    QStringList TestMessages() const { return Ui->Messages().mid(SetUpMessages); }
-
-    // A user added in the users-and-groups window as the administrator adds one: the user's
-    // form with the name and the password, then the administrators' group on the users' tab.
-    int AddUser(const QString& name, const QString& password)
-    {
-        int id = 0;
-        Ui->QueueForm<TFUzytkownicy>([&](TFUzytkownicy& window) {
-            Ui->QueueForm<TFUzytkownik>([&](TFUzytkownik& form) {
-                form.ENazwa->setText(name);
-                Ui->QueueForm<TFZmianaHasla>([&](TFZmianaHasla& dialog) {
-                    dialog.EHaslo->setText(password);
-                    dialog.EHasloPowtorz->setText(password);
-                    dialog.accept();
-                });
-                form.BUstawZmienHaslo->click();
-                form.BOK->click();
-            });
-            window.UserBrowser->BInsert->click();
-            id = Db().Scalar(QStringLiteral("select ID from KP_UZYTKOWNIK where NAZWA = :n"), {{QStringLiteral("n"), name}})
-                     .toInt();
-            ASSERT_TRUE(window.UserBrowser->DBGrid->LocateKey(id));
-            ASSERT_TRUE(window.AllGroupsGrid->LocateKey(dormo::users::AdministratorsGroup));
-            Ui->QueueAnswer(QStringLiteral("Przypisywanie użytkowników do grupy administratorów nie"), IDYES);
-            window.BAddGroup->click();
-            Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDNO);
-            window.BAnuluj->click();
-        });
-        RunCommand(QStringLiteral("mUzytkownicy"));
-        EXPECT_GT(id, 0) << name.toStdString();
-        return id;
+        SetUpDone();
     }
 
     // Signs in as the user (First or Second) through "Ponowne wejście" and enters the company
@@ -119,8 +80,6 @@ protected:
     int First = 0;
     int Second = 0;
     QList<int> Companies;
-    // The boxes of the set-up, which it read.
-    qsizetype SetUpMessages = 0;
 
     // Status with a custom filter and a year filter under "Zamknięte", and a custom filter
     // directly under "Wszystko".
