@@ -1,16 +1,25 @@
 #include "support/SignedInCompany.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMetaType>
 #include <QVariant>
 
+#include "dormo/access/Administrators.h"
+#include "dormo/access/RightsModel.h"
+#include "dormo/access/Uzytkownicy.h"
+#include "dormo/access/Uzytkownik.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/WizardCompany.h"
+#include "dormo/framework/FrBrowser.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
@@ -45,6 +54,22 @@ void SignedInCompany::SetUp()
         return;
     Current = MakeCompany(FirstCompanyName);
     EnterCompany(Current.Company);
+}
+
+void SignedInCompany::SetUpDone()
+{
+    m_setUpMessages = Ui->Messages().size();
+    m_setUpRequests = Ui->Requests().size();
+}
+
+QStringList SignedInCompany::TestMessages() const
+{
+    return Ui->Messages().mid(m_setUpMessages);
+}
+
+QList<ScriptedUi::Shown> SignedInCompany::TestRequests() const
+{
+    return Ui->Requests().mid(m_setUpRequests);
 }
 
 void SignedInCompany::TearDown()
@@ -84,14 +109,57 @@ void SignedInCompany::AddPartnerRow(int id, const QString& surname)
               {{QStringLiteral("id"), id}});
 }
 
-void SignedInCompany::EnterCompanyRow(int id, const QString& name)
+void SignedInCompany::GiveCompanyRow(int id, const QString& name)
 {
     AddCompanyRow(id, name);
     Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) values (:id, 'BO', '2024-01-01')"),
               {{QStringLiteral("id"), id}});
-    Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, :id, 3)"),
-              {{QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("id"), id}});
+    GrantObjectAccess(3, id, TAktualnyUzytkownik::ID, false);
+}
+
+void SignedInCompany::EnterCompanyRow(int id, const QString& name)
+{
+    GiveCompanyRow(id, name);
     EnterCompany(id);
+}
+
+void SignedInCompany::GivePartnerRow(int id, const QString& surname)
+{
+    AddPartnerRow(id, surname);
+    GrantObjectAccess(1, id, TAktualnyUzytkownik::ID, false);
+}
+
+int SignedInCompany::AddUser(const QString& name, const QString& password, const QList<int>& groups)
+{
+    RegisterUsers();
+    int id = 0;
+    Ui->QueueForm<TFUzytkownicy>([&](TFUzytkownicy& window) {
+        Ui->QueueForm<TFUzytkownik>([&](TFUzytkownik& form) {
+            form.ENazwa->setText(name);
+            Ui->QueueForm<TFZmianaHasla>([&](TFZmianaHasla& dialog) {
+                dialog.EHaslo->setText(password);
+                dialog.EHasloPowtorz->setText(password);
+                dialog.accept();
+            });
+            form.BUstawZmienHaslo->click();
+            form.BOK->click();
+        });
+        window.UserBrowser->BInsert->click();
+        id = Db().Scalar(QStringLiteral("select ID from KP_UZYTKOWNIK where NAZWA = :n"), {{QStringLiteral("n"), name}})
+                 .toInt();
+        ASSERT_TRUE(window.UserBrowser->DBGrid->LocateKey(id)) << name.toStdString();
+        for (int group : groups) {
+            ASSERT_TRUE(window.AllGroupsGrid->LocateKey(group)) << group;
+            if (group == dormo::users::AdministratorsGroup)
+                Ui->QueueAnswer(QStringLiteral("Przypisywanie użytkowników do grupy administratorów nie"), IDYES);
+            window.BAddGroup->click();
+        }
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany?"), IDNO);
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mUzytkownicy"));
+    EXPECT_GT(id, 0) << name.toStdString();
+    return id;
 }
 
 void SignedInCompany::EnterCompany(int company)
@@ -106,6 +174,18 @@ void SignedInCompany::EnterPartner(int partner)
     Window->SwitchContext(1, partner, true);
     ASSERT_EQ(Ctx->GetState(), TContext::Partner) << "The context switch refused the partner";
     ASSERT_EQ(TAktualnyUdzialowiec::ID, partner) << "The context switch refused the partner";
+}
+
+void SignedInCompany::SignInAs(const QString& name, const QString& password)
+{
+    Ui->QueueForm<TFLogowanie>([name, password](TFLogowanie& form) {
+        form.EUzytkownik->setText(name);
+        form.EHaslo->setText(password);
+        form.accept();
+    });
+    RunCommand(QStringLiteral("mPonowneWejscie"));
+    ASSERT_TRUE(Window->SignedIn());
+    ASSERT_EQ(TAktualnyUzytkownik::Nazwa, name);
 }
 
 void SignedInCompany::LeaveContext()

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QList>
 #include <QString>
 
 #include "support/FreshDatabase.h"
@@ -44,12 +45,22 @@ protected:
     void AddCompanyRow(int id, const QString& name, const QString& jpkStart = {});
     void AddPartnerRow(int id, const QString& surname);
     // A company row as AddCompanyRow makes it, with its opening stock-taking of 2024, given to the
-    // signed-in user and entered through the context switch (April 2024).
+    // signed-in user; EnterCompanyRow also enters it through the context switch (April 2024).
+    void GiveCompanyRow(int id, const QString& name);
     void EnterCompanyRow(int id, const QString& name);
+    // A partner row as AddPartnerRow makes it, given to the signed-in user.
+    void GivePartnerRow(int id, const QString& surname);
+    // A user added by the signed-in administrator in the users-and-groups window ("Użytkownicy"):
+    // the user's form with the name and the password, then each group on the users' tab
+    // (the administrators' group after its warning). Returns the user's id.
+    int AddUser(const QString& name, const QString& password, const QList<int>& groups);
     // Enters the company (or the partner) through the context switch; fails the test when the
     // switch refused.
     void EnterCompany(int company);
     void EnterPartner(int partner);
+    // Signs in again through the menu's "Ponowne wejście" as the user; fails the test when the
+    // sign-in did not take.
+    void SignInAs(const QString& name, const QString& password);
     // Leaves the company or the partner by the menu's "Wyjście" for the empty context.
     void LeaveContext();
     // Moves the working month of the company or partner as the status bar's month panel does.
@@ -60,9 +71,19 @@ protected:
     // it, visible and enabled; otherwise the test fails and nothing runs.
     void RunCommand(const QString& itemName);
 
+    // A fixture's own set-up ends here: TestMessages and TestRequests give the boxes shown after
+    // it (reading them reads those of the set-up too).
+    void SetUpDone();
+    QStringList TestMessages() const;
+    QList<ScriptedUi::Shown> TestRequests() const;
+
     std::unique_ptr<TFMain> Window;
     // The company the fixture entered, and its name: a fixture may name it before SetUp, or
     // leave it empty to stay signed in in the empty context.
     TestCompany Current;
     QString FirstCompanyName = QStringLiteral("Pierwsza");
+
+private:
+    qsizetype m_setUpMessages = 0;
+    qsizetype m_setUpRequests = 0;
 };

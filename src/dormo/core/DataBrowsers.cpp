@@ -92,13 +92,14 @@ bool HasBrowser(int kind) { return State().creators.contains(kind); }
 
 TRegistrations CurrentRegistrations()
 {
-    return {RegisteredWindowRunners(), State().creators};
+    return {RegisteredWindowRunners(), State().creators, RegisteredEditFormRunners()};
 }
 
 void RestoreRegistrations(TRegistrations registrations)
 {
     RestoreWindowRunners(std::move(registrations.Windows));
     State().creators = std::move(registrations.Browsers);
+    RestoreEditFormRunners(std::move(registrations.EditForms));
 }
 
 TBrowserProtocol* CreateBrowser(QWidget* owner, int kind)

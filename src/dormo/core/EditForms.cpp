@@ -6,6 +6,7 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/Registrations.h"
 #include "platform/base/MsgBox.h"
 #include "platform/tools/ListaParametrow.h"
 
@@ -106,6 +107,16 @@ void RegisterEditForm(const QString& className, TEditFormRunner runner)
 bool IsEditFormRegistered(const QString& className)
 {
     return runners().contains(className);
+}
+
+std::map<QString, TEditFormRunner> RegisteredEditFormRunners()
+{
+    return runners();
+}
+
+void RestoreEditFormRunners(std::map<QString, TEditFormRunner> registered)
+{
+    runners() = std::move(registered);
 }
 
 QStringList RegisteredEditForms()

@@ -44,6 +44,71 @@
 
 namespace {
 
+// The lower row of command buttons. While the panel is as wide as the row needs, it is one row as
+// a plain horizontal layout lays it out; on a narrower panel the button boxes wrap onto further
+// rows in their order (the stretch left out), so a window narrower than the whole row still shows
+// every command without scrolling sideways.
+class WrappingRowLayout : public QHBoxLayout
+{
+public:
+    explicit WrappingRowLayout(QWidget* parent) : QHBoxLayout(parent) {}
+
+    // As narrow as its widest box, as high as one row.
+    QSize minimumSize() const override
+    {
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            if (!itemAt(i)->isEmpty() && !itemAt(i)->spacerItem())
+                widest = std::max(widest, itemAt(i)->sizeHint().width());
+        const QMargins margins = contentsMargins();
+        return {widest + margins.left() + margins.right(), QHBoxLayout::minimumSize().height()};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        if (width >= QHBoxLayout::minimumSize().width())
+            return QHBoxLayout::sizeHint().height();
+        return wrap(QRect(0, 0, width, 0), false);
+    }
+    void setGeometry(const QRect& rect) override
+    {
+        if (rect.width() >= QHBoxLayout::minimumSize().width()) {
+            QHBoxLayout::setGeometry(rect);
+            return;
+        }
+        QLayout::setGeometry(rect);
+        wrap(rect, true);
+    }
+
+private:
+    // Places the boxes row by row (when asked) and gives the height the rows take.
+    int wrap(const QRect& rect, bool place) const
+    {
+        const QMargins margins = contentsMargins();
+        const QRect inside = rect.marginsRemoved(margins);
+        const int gap = std::max(0, spacing());
+        int x = inside.left();
+        int y = inside.top();
+        int rowHeight = 0;
+        for (int i = 0; i < count(); ++i) {
+            QLayoutItem* item = itemAt(i);
+            if (item->isEmpty() || item->spacerItem())
+                continue;
+            const QSize size = item->sizeHint();
+            if (x > inside.left() && x + size.width() > inside.right() + 1) {
+                x = inside.left();
+                y += rowHeight + gap;
+                rowHeight = 0;
+            }
+            if (place)
+                item->setGeometry(QRect(QPoint(x, y), size));
+            x += size.width() + gap;
+            rowHeight = std::max(rowHeight, size.height());
+        }
+        return y + rowHeight - rect.top() + margins.bottom();
+    }
+};
+
 // Window states as the settings file stores them.
 constexpr int StateNormal = 0;
 constexpr int StateMinimised = 1;
@@ -234,7 +299,7 @@ void TFBrowser::buildForm()
     PanelDn = new QFrame(this);
     PanelDn->setObjectName(QStringLiteral("PanelDn"));
     PanelDn->setMinimumHeight(58);
-    auto* dn = new QHBoxLayout(PanelDn);
+    auto* dn = new WrappingRowLayout(PanelDn);
     dn->setContentsMargins(8, 8, 8, 8);
     auto addButton = [&](QPushButton*& button, QLabel*& label, const char* name, const QString& caption,
                          const char* labelName, const QString& key) {
@@ -450,7 +515,8 @@ void TFBrowser::FormCreate()
     }
     DBGrid->verticalHeader()->setDefaultSectionSize(int(2.25 * ProgramOptions::BrowserCzcionka));
     setMinimumHeight(ProgramOptions::BrowserMinWys);
-    setMinimumWidth(std::max(ProgramOptions::BrowserMinSzer, PanelDn->sizeHint().width()));
+    // The command row wraps: the window need only be as wide as its widest button.
+    setMinimumWidth(std::max(ProgramOptions::BrowserMinSzer, PanelDn->minimumSizeHint().width()));
 }
 
 // ---- opening -----------------------------------------------------------------------------------

@@ -2,16 +2,20 @@
 // operation asks for, the special rules of cars, declarations, financial documents and insurance
 // bases, and the refusal texts.
 #include <ostream>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RightsFixture.h"
+#include "support/SignedInCompany.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/ObjectTypes.h"
 #include "platform/base/Context.h"
 #include "platform/quenta/EQuenta.h"
+#include "platform/signin/PasswordHash.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -36,29 +40,92 @@ template <typename Call> QString refusal(Call&& call)
     return {};
 }
 
-class RightsCheckTest : public RightsFixture
+const QString kUserPassword = QStringLiteral("Jkowal-haslo-3");
+
+// The user JKOWAL, added by the administrator in two groups of their own and signed in through
+// "Ponowne wejście"; companies and partners are entered through the context switch, each made on
+// its first entry and given to whoever is signed in then.
+class SignedInRights : public SignedInCompany
+{
+protected:
+    static constexpr int GroupA = 2;
+    static constexpr int GroupB = 3;
+
+    void SetUp() override
+    {
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        Db().Exec(QStringLiteral("insert into KP_GRUPA (ID, NAZWA) values (2, 'Księgowi'), (3, 'Kadry'), (4, 'Obca')"));
+        User = AddUser(QStringLiteral("JKOWAL"), kUserPassword, {GroupA, GroupB});
+        SignInAs(QStringLiteral("JKOWAL"), kUserPassword);
+    }
+
+    void Grant(int group, const QString& code, int kind, std::initializer_list<int> objects = {})
+    {
+        GrantRight(Db(), group, code, kind, objects);
+    }
+
+    int User = 0;
+};
+
+class RightsCheckTest : public SignedInRights
 {
 protected:
     void SetUp() override
     {
-        RightsFixture::SetUp();
-        SetRightUseReport([this](const QString& code) { m_reported.append(code); });
+        SignedInRights::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        SetRightUseReport([this](const QString& code) {
+            if (m_reporting) m_reported.append(code);
+        });
         // Refusal texts name the code, so each test sees which right was asked for.
         Db().Exec(QStringLiteral("update KP_UPRAWNIENIE set TEKST = KOD"));
     }
+    void TearDown() override
+    {
+        SetRightUseReport(nullptr);
+        SignedInRights::TearDown();
+    }
 
+    // The switches and sign-ins below test rights of their own, which are not the ones a test
+    // here asks about: they are not reported.
     void EnterCompany(int id)
     {
-        Ctx->SetState(TContext::Company);
-        TAktualnaFirma::ID = id;
+        Unreported([&] {
+            if (m_made.insert({3, id}).second) GiveCompanyRow(id, QStringLiteral("Firma %1").arg(id));
+            SignedInCompany::EnterCompany(id);
+        });
     }
     void EnterPartner(int id)
     {
-        Ctx->SetState(TContext::Partner);
-        TAktualnyUdzialowiec::ID = id;
+        Unreported([&] {
+            if (m_made.insert({1, id}).second) GivePartnerRow(id, QStringLiteral("Udziałowiec %1").arg(id));
+            SignedInCompany::EnterPartner(id);
+        });
     }
+    void LeaveContext()
+    {
+        Unreported([&] { SignedInCompany::LeaveContext(); });
+    }
+    void SignInAs(const QString& name, const QString& password)
+    {
+        Unreported([&] { SignedInCompany::SignInAs(name, password); });
+    }
+    // The row of a company or partner made by the fixture itself.
+    void Made(int type, int id) { m_made.insert({type, id}); }
 
     QStringList m_reported;
+
+private:
+    template <typename Step> void Unreported(Step&& step)
+    {
+        m_reporting = false;
+        step();
+        m_reporting = true;
+    }
+    bool m_reporting = true;
+    std::set<std::pair<int, int>> m_made;
 };
 
 // --- the database's decision ---------------------------------------------------------------
@@ -79,7 +146,7 @@ void PrintTo(const DecisionCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class DecisionTest : public RightsFixture, public ::testing::WithParamInterface<DecisionCase>
+class DecisionTest : public SignedInRights, public ::testing::WithParamInterface<DecisionCase>
 {
 };
 
@@ -131,16 +198,19 @@ TEST_F(RightsCheckTest, RowsOfAGroupTheUserIsNotInGrantNothing)
 
 TEST_F(RightsCheckTest, TheAdministratorHoldsEveryRightOfTheCatalogue)
 {
-    TAktualnyUzytkownik::ID = kAdministrator;
+    SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
     auto rows = Db().Query(QStringLiteral("select KOD from KP_UPRAWNIENIE"));
     int codes = 0;
     for (; !rows->AtEnd(); rows->Next(), ++codes)
         ASSERT_TRUE(CheckAccess(rows->Value(0).toString(), false, 17))
             << rows->Value(0).toString().toStdString();
     EXPECT_GT(codes, 0);
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select NAZWA || '|' || HASLOS || '|' || AKTYWNY from KP_UZYTKOWNIK "
-                                         "where ID = 1000001")),
-              QVariant(QStringLiteral("Administrator||1")));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NAZWA || '|' || AKTYWNY from KP_UZYTKOWNIK where ID = 1000001")),
+              QVariant(QStringLiteral("Administrator|1")));
+    // Its first sign-in stored the password's hash, never the password.
+    const QString hash = Db().Scalar(QStringLiteral("select HASLOS from KP_UZYTKOWNIK where ID = 1000001")).toString();
+    EXPECT_NE(hash, AdministratorPassword());
+    EXPECT_TRUE(dormo::signin::VerifyPassword(hash, AdministratorPassword()));
 }
 
 TEST_F(RightsCheckTest, EveryObjectTypeCodeWithEverySuffixIsInTheCatalogue)
@@ -177,12 +247,13 @@ TEST_F(RightsCheckTest, ARefusalQuotesTheRightsTextOrSaysNoRightWithoutACatalogu
 {
     Db().Exec(QStringLiteral(
         "update KP_UPRAWNIENIE set TEKST = 'Blokowanie okresów' where KOD = 'KP.Narz.BlokOkres'"));
+    const qsizetype shown = Ui->Requests().size();
     EXPECT_EQ(refusal([] { CheckAccess(QStringLiteral("KP.Narz.BlokOkres"), true, 0); }),
               QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Blokowanie okresów\""));
     EXPECT_EQ(refusal([] { CheckAccess(QStringLiteral("KP.Nieznany"), true, 0); }), kNoRightText);
     Db().Exec(QStringLiteral("update KP_UPRAWNIENIE set TEKST = null where KOD = 'KP.Narz.BlokOkres'"));
     EXPECT_EQ(refusal([] { CheckAccess(QStringLiteral("KP.Narz.BlokOkres"), true, 0); }), kNoRightText);
-    EXPECT_TRUE(Ui->Requests().isEmpty());
+    EXPECT_EQ(Ui->Requests().size(), shown);
 }
 
 TEST_F(RightsCheckTest, AGrantAndASilentRefusalAreReportedARaisedRefusalIsNot)
@@ -200,7 +271,9 @@ TEST_F(RightsCheckTest, TheTargetIsTheAbsoluteIdOrTheCurrentCompanyOrPartner)
     EXPECT_TRUE(CheckAccess(QStringLiteral("KP.Admin.Edekl.PokazEDwXML"), false, -7));
     EXPECT_FALSE(CheckAccess(QStringLiteral("KP.Admin.Edekl.PokazEDwXML"), false, 8));
 
-    TAktualnyUdzialowiec::ID = 7; // the empty context keeps the partner opened last
+    // The empty context keeps the partner opened last.
+    EnterPartner(7);
+    LeaveContext();
     EXPECT_TRUE(CheckAccess(QStringLiteral("KP.Admin.Edekl.PokazEDwXML"), false, 0));
     EnterCompany(8);
     EXPECT_FALSE(CheckAccess(QStringLiteral("KP.Admin.Edekl.PokazEDwXML"), false, 0));
@@ -211,6 +284,7 @@ TEST_F(RightsCheckTest, TheTargetIsTheAbsoluteIdOrTheCurrentCompanyOrPartner)
 TEST_F(RightsCheckTest, NoSignedInUserAndAFailingDecisionRefuse)
 {
     Grant(GroupA, QStringLiteral("KP.Narz.OLAP"), 1);
+    // No user signed in: the program's state before its first sign-in.
     TAktualnyUzytkownik::ID = 0;
     EXPECT_FALSE(CheckAccess(QStringLiteral("KP.Narz.OLAP"), false, 0));
 
@@ -241,34 +315,41 @@ TEST_F(RightsCheckTest, AKindWithoutACodeOfItsOwnIsOpenToTheAdministratorsOnly)
 {
     // 9999 has no row: it is asked for under the bare suffix, which no group can be given or
     // refused, and logged under its number.
-    constexpr int kNobody = 4711;
-    Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (4711, 'bez grupy', '', 1)"));
+    SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
+    const QString nobodysPassword = QStringLiteral("Bez-grupy-4");
+    // A user of no group cannot sign in at all: this one is in a group that holds nothing.
+    AddUser(QStringLiteral("BEZGRUPY"), nobodysPassword, {4});
     const struct
     {
-        int user;
+        QString user;
+        QString password;
         bool granted;
-    } users[] = {{kAdministrator, true}, {User, false}, {kNobody, false}};
+    } users[] = {{QStringLiteral("Administrator"), AdministratorPassword(), true},
+                 {QStringLiteral("JKOWAL"), kUserPassword, false},
+                 {QStringLiteral("BEZGRUPY"), nobodysPassword, false}};
     for (const auto& user : users) {
-        TAktualnyUzytkownik::ID = user.user;
+        SignInAs(user.user, user.password);
         for (const QString& suffix : {QString(), QStringLiteral(".Dod"), QStringLiteral(".Edy"), QStringLiteral(".Usu"),
                                       QStringLiteral(".Konf"), QStringLiteral(".DrWid")}) {
             m_reported.clear();
             const QString refused = refusal([&] { CheckObjectOperation(9999, suffix, -1); });
             EXPECT_EQ(refused, user.granted ? QString() : kNoRightText)
-                << "user " << user.user << ", suffix \"" << suffix.toStdString() << "\"";
+                << "user " << user.user.toStdString() << ", suffix \"" << suffix.toStdString() << "\"";
             EXPECT_EQ(m_reported, user.granted ? QStringList{QStringLiteral("TypObiektu 9999") + suffix} : QStringList());
         }
-        EXPECT_EQ(CanEditObjectType(9999), user.granted) << user.user;
+        EXPECT_EQ(CanEditObjectType(9999), user.granted) << user.user.toStdString();
     }
 }
 
 TEST_F(RightsCheckTest, TheAdministratorOpensAndChangesEveryKindInEveryContext)
 {
-    TAktualnyUzytkownik::ID = kAdministrator;
+    SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
     QStringList refused;
     for (TContext::TState state : {TContext::Empty, TContext::Company}) {
-        Ctx->SetState(state);
-        TAktualnaFirma::ID = state == TContext::Company ? 5 : 0;
+        if (state == TContext::Company)
+            EnterCompany(5);
+        else
+            LeaveContext();
         for (auto rows = Db().Query(QStringLiteral("select ID from KP_FORMS_BROWS order by ID")); !rows->AtEnd();
              rows->Next()) {
             const int kind = rows->Value(0).toInt();
@@ -310,7 +391,7 @@ TEST_F(RightsCheckTest, DeclarationsInACompanyOrPartnerNeverTestTheBaseCode)
     EXPECT_EQ(refusal([] { CheckObjectOperation(30, QString(), -1); }),
               refusalOf(QStringLiteral("KP.Ud.Op.PrzeglDekl")));
 
-    Ctx->SetState(TContext::Empty);
+    LeaveContext();
     EXPECT_EQ(refusal([] { CheckObjectOperation(30, QString(), -1); }),
               refusalOf(QStringLiteral("KP.Admin.Edekl")));
     Grant(GroupA, QStringLiteral("KP.Admin.Edekl"), 1);
@@ -349,11 +430,18 @@ protected:
     void SetUp() override
     {
         RightsCheckTest::SetUp();
-        Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (5, 'Alfa'), (6, 'Beta')"));
+        for (const auto& [id, name] : {std::pair{5, "Alfa"}, std::pair{6, "Beta"}}) {
+            GiveCompanyRow(id, QString::fromUtf8(name));
+            Made(3, id);
+        }
         Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU) values (50, 5, '1')"));
         // 70 pays through company 5's account, 71 names company 6 directly, 72 names nothing.
-        Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, id_konta_firmy_dla_pit5) "
-                                 "values (70, 'A', 'A', 50), (71, 'B', 'B', -6), (72, 'C', 'C', null)"));
+        for (const auto& [id, name] : {std::pair{70, "A"}, std::pair{71, "B"}, std::pair{72, "C"}}) {
+            GivePartnerRow(id, QString::fromUtf8(name));
+            Made(1, id);
+        }
+        Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set id_konta_firmy_dla_pit5 = case ID when 70 then 50 when 71 "
+                                 "then -6 end where ID in (70, 71, 72)"));
         Grant(GroupA, QStringLiteral("KP.Fm.Op.DokFin"), 2, {5});
         Grant(GroupA, QStringLiteral("KP.Fm.Op.DokFin.Edy"), 2, {6});
     }
@@ -399,11 +487,12 @@ TEST_F(PartnerDocumentsTest, InACompanyFinancialDocumentsFollowTheGeneralCheck)
 TEST_F(RightsCheckTest, CanEditObjectTypeAnswersSilently)
 {
     EnterCompany(5);
+    const qsizetype shown = Ui->Requests().size();
     EXPECT_FALSE(CanEditObjectType(8));
     Grant(GroupB, QStringLiteral("KP.Fm.Op.KPiR.Edy"), 2, {-1});
     EXPECT_TRUE(CanEditObjectType(8));
     EXPECT_EQ(m_reported, QStringList{QStringLiteral("KP.Fm.Op.KPiR")});
-    EXPECT_TRUE(Ui->Requests().isEmpty());
+    EXPECT_EQ(Ui->Requests().size(), shown);
 }
 
 } // namespace

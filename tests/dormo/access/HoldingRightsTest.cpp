@@ -75,19 +75,6 @@ protected:
                       {{QStringLiteral("u"), kClerk}, {QStringLiteral("o"), object}, {QStringLiteral("t"), type}});
     }
 
-    // Signs in again through "Ponowne wejście".
-    void SignInAs(const QString& name, const QString& password)
-    {
-        Ui->QueueForm<TFLogowanie>([name, password](TFLogowanie& form) {
-            form.EUzytkownik->setText(name);
-            form.EHaslo->setText(password);
-            form.accept();
-        });
-        RunCommand(QStringLiteral("mPonowneWejscie"));
-        ASSERT_TRUE(Window->SignedIn());
-        ASSERT_EQ(TAktualnyUzytkownik::Nazwa, name);
-    }
-
     // The context a command runs in, as the signed-in user enters it: 0 empty, 1 partner (Alfa's
     // owner), 2 company (Alfa), in April 2024.
     void Enter(int state)

@@ -10,6 +10,22 @@
 #include "platform/db/ADOConnection.h"
 #include "support/FreshDatabase.h"
 
+// A base row of the group for the code; kind 2 with objects adds one row per object (-1: all).
+inline void GrantRight(TADOConnection& db, int group, const QString& code, int kind, std::initializer_list<int> objects = {})
+{
+    const auto insertRow = [&](int id2) {
+        db.Exec(QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, ID_FIRMY, ID2, RODZAJ_DOSTEPU) "
+                               "values (:kod, :grupa, 0, :id2, :rodzaj)"),
+                {{QStringLiteral("kod"), code},
+                 {QStringLiteral("grupa"), group},
+                 {QStringLiteral("id2"), id2},
+                 {QStringLiteral("rodzaj"), kind}});
+    };
+    insertRow(0);
+    for (int object : objects)
+        insertRow(object);
+}
+
 class RightsFixture : public FreshDatabase
 {
 protected:
@@ -35,19 +51,6 @@ protected:
     // A base row of the group; kind 2 with objects adds one row per object (-1: all).
     void Grant(int group, const QString& code, int kind, std::initializer_list<int> objects = {})
     {
-        insertRow(group, code, 0, kind);
-        for (int object : objects)
-            insertRow(group, code, object, kind);
-    }
-
-private:
-    void insertRow(int group, const QString& code, int id2, int kind)
-    {
-        Db().Exec(QStringLiteral("insert into KP_DOSTEP (KOD, ID_GRUPY, ID_FIRMY, ID2, RODZAJ_DOSTEPU) "
-                                 "values (:kod, :grupa, 0, :id2, :rodzaj)"),
-                  {{QStringLiteral("kod"), code},
-                   {QStringLiteral("grupa"), group},
-                   {QStringLiteral("id2"), id2},
-                   {QStringLiteral("rodzaj"), kind}});
+        GrantRight(Db(), group, code, kind, objects);
     }
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "dormo/access/Administrators.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
@@ -22,15 +23,16 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
+#include "support/SignedInCompany.h"
 #include "support/QtPrinters.h"
 
 namespace {
 
 // The list of a fixture table, on its first row or the row with the key.
-class TestList
+class RecordsList
 {
 public:
-    TestList(const QString& table, const QString& key, const QString& current = {})
+    RecordsList(const QString& table, const QString& key, const QString& current = {})
     {
         m_dataSet.SetConnection(DataM->BrowseConnection);
         m_dataSet.SqlSource = QStringLiteral("select ") + key + QStringLiteral(", NAZWA from ") + table;
@@ -57,16 +59,23 @@ struct EditorRun
     int car = 0;
 };
 
-class RecordsTest : public FreshDatabase
+class RecordsTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        // A user of the administrators' group of their own, so the rows they reserve are told
+        // from the administrator's; their company "Czwarta".
+        const QString password = QStringLiteral("Tester-haslo-5");
+        Tester = AddUser(QStringLiteral("TESTER"), password, {dormo::users::AdministratorsGroup});
+        SignInAs(QStringLiteral("TESTER"), password);
+        GiveCompanyRow(4, QStringLiteral("Czwarta"));
         for (const char* sql : {
                  "alter table BANKI add column flaga_stanu integer",
                  "alter table FIRMA add column flaga_stanu integer",
-                 "insert into FIRMA (id_firmy, NAZWA, dormo) values (4, 'Czwarta', 1)",
                  "alter table KP_zdarzenie_gospodarcze add column NAZWA varchar(100)",
                  "delete from STAWKA_VAT_UE",
                  "delete from Kraje",
@@ -78,12 +87,8 @@ protected:
                  "'Apostrof')",
              })
             Db().Exec(QString::fromUtf8(sql));
-        // A user of the administrators' group of their own, so the rows they reserve are told
-        // from the administrator's.
-        Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (7, 'tester', '', 1)"));
-        Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (1, 7)"));
-        TAktualnyUzytkownik::ID = 7;
         UserPreferences::DodanieKopiuje = true;
+        SetUpDone();
     }
 
     void TearDown() override
@@ -92,7 +97,7 @@ protected:
             RegisterEditForm(name, {});
         SetObjectOperationCheck({});
         UserPreferences::Reset();
-        FreshDatabase::TearDown();
+        SignedInCompany::TearDown();
     }
 
     // The editor of a class: records each run and answers with the step.
@@ -132,6 +137,7 @@ protected:
     }
 
     QList<EditorRun> Runs;
+    int Tester = 0;
 
 private:
     QStringList m_registered;
@@ -150,8 +156,8 @@ TEST_F(RecordsTest, AddingCopiesTheCurrentRowAsTheOptionAndShiftSay)
     };
     const Case cases[] = {{12, 1, true, true},  {12, 0, true, false}, {12, 1, false, false},
                           {12, 0, false, true}, {4, 1, true, false},  {4, 0, false, false}};
-    TestList events(QStringLiteral("KP_zdarzenie_gospodarcze"), QStringLiteral("id"), QStringLiteral("6"));
-    TestList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"), QStringLiteral("2"));
+    RecordsList events(QStringLiteral("KP_zdarzenie_gospodarcze"), QStringLiteral("id"), QStringLiteral("6"));
+    RecordsList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"), QStringLiteral("2"));
     for (const Case& c : cases) {
         Runs.clear();
         UserPreferences::DodanieKopiuje = c.option;
@@ -185,7 +191,7 @@ TEST_F(RecordsTest, ARepeatedAddSavesEachPassInItsOwnTransactionAndChecksTheRigh
         // The third pass would be cancelled: the second stops the operation.
         return QString::number(id);
     });
-    TestList events(QStringLiteral("KP_zdarzenie_gospodarcze"), QStringLiteral("id"));
+    RecordsList events(QStringLiteral("KP_zdarzenie_gospodarcze"), QStringLiteral("id"));
     EXPECT_EQ(DataM->InsertRecord(12, &events.Grid, nullptr, true, false), QStringLiteral("102"));
     EXPECT_EQ(pass, 2);
     EXPECT_EQ(checks, 2);
@@ -216,7 +222,7 @@ TEST_F(RecordsTest, AnEditHoldsTheRecordLockWhileItsFormIsOpen)
         call.command->Connection()->Exec(QStringLiteral("update KONTRAHENT set NAZWA = 'Beta 2' where id_kontrahenta = 2"));
         return QStringLiteral("2");
     });
-    TestList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"), QStringLiteral("2"));
+    RecordsList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"), QStringLiteral("2"));
     EXPECT_EQ(DataM->UpdateRecord(4, &contractors.Grid, nullptr, true, QStringLiteral("0"), false, 0), 1);
     EXPECT_EQ(heldDuring, dormo::db::RowLockState::HeldHere);
     ASSERT_EQ(Runs.size(), 1);
@@ -276,9 +282,9 @@ TEST_F(RecordsTest, ARecordDeletedMeanwhileIsReportedAndOpensNoForm)
     Ui->QueueAnswer(QStringLiteral("Ten rekord został skasowany!"), 1);
     EXPECT_EQ(DataM->UpdateRecord(4, nullptr, DataM->EditCommand, true, QStringLiteral("77"), false, 0), 0);
     EXPECT_TRUE(Runs.isEmpty());
-    ASSERT_EQ(Ui->Requests().size(), 1);
-    EXPECT_EQ(Ui->Requests()[0].text, QStringLiteral("Ten rekord został skasowany!\r\n(Browser: 4; ID = 77)"));
-    EXPECT_EQ(Ui->Requests()[0].expanderCaption, QStringLiteral("Informacje techniczne"));
+    ASSERT_EQ(TestRequests().size(), 1);
+    EXPECT_EQ(TestRequests()[0].text, QStringLiteral("Ten rekord został skasowany!\r\n(Browser: 4; ID = 77)"));
+    EXPECT_EQ(TestRequests()[0].expanderCaption, QStringLiteral("Informacje techniczne"));
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
 }
 
@@ -299,7 +305,7 @@ TEST_F(RecordsTest, ARecordHeldByAnotherLiveEditorIsRefused)
     // Any other record: the lock refuses and says so.
     Ui->QueueAnswer(QStringLiteral("Rekord jest aktualnie zablokowany!"), 1);
     EXPECT_EQ(DataM->UpdateRecord(12, nullptr, DataM->EditCommand, true, QStringLiteral("5"), false, 0), 0);
-    EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Rekord jest aktualnie zablokowany!"));
+    EXPECT_EQ(TestMessages().join(u'|'), QStringLiteral("Rekord jest aktualnie zablokowany!"));
     EXPECT_TRUE(Runs.isEmpty());
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU where WLASCICIEL = 'obcy'")).toInt(), 2);
     EXPECT_FALSE(Db().InTransaction());
@@ -347,7 +353,7 @@ TEST_F(RecordsTest, SelectForUpdateHoldsTheRecordUntilTheRowIsFreed)
     EXPECT_EQ(DataM->SelectForUpdate(4, QStringLiteral("99"), false, DataM->EditCommand), nullptr);
     Ui->QueueAnswer(QStringLiteral("Ten rekord został skasowany!"), 1);
     EXPECT_EQ(DataM->SelectForUpdate(4, QStringLiteral("99"), true, DataM->EditCommand), nullptr);
-    EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Ten rekord został skasowany!"));
+    EXPECT_EQ(TestMessages().join(u'|'), QStringLiteral("Ten rekord został skasowany!"));
 }
 
 TEST_F(RecordsTest, ReservedRecordsAreEditedUnderTheEditRightAndGivenBackWhenCancelled)
@@ -374,7 +380,7 @@ TEST_F(RecordsTest, ReservedRecordsAreEditedUnderTheEditRightAndGivenBackWhenCan
     Ui->ExpectMessage(QStringLiteral("Rekord jest w trakcie edycji!"));
     EXPECT_FALSE(DataM->UpdateRecordInTransaction(9, nullptr, DataM->EditCommand, QStringLiteral("15"), true));
     EXPECT_EQ(Runs.size(), 1);
-    EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Rekord jest w trakcie edycji!"));
+    EXPECT_EQ(TestMessages().join(u'|'), QStringLiteral("Rekord jest w trakcie edycji!"));
 
     // The holder's program died (its process is gone): the reservation it left is taken over,
     // and while the form is open the record is this editor's.
@@ -394,14 +400,14 @@ TEST_F(RecordsTest, ReservedRecordsAreEditedUnderTheEditRightAndGivenBackWhenCan
 
 TEST_F(RecordsTest, ANewStockTakingIsCreatedReservedForTheUser)
 {
-    TAktualnaFirma::ID = 4;
+    EnterCompany(4);
     Db().Exec(QStringLiteral("insert into KP_Remanent (ID, ID_FIRMY, Flaga, ID_Uzytkownika, NAZWA) values (15, 4, 0, 0, 'R1')"));
     ASSERT_TRUE(CreateRecordByProcedure(9, 0, DataM->EditCommand, nullptr));
     EXPECT_EQ(NewRecordHandOver(9).Id, 16);
     EXPECT_TRUE(NewRecordHandOver(9).Created);
     EXPECT_EQ(Value(QStringLiteral("select ID_FIRMY || '/' || Flaga || '/' || ID_Uzytkownika from KP_Remanent "
                                    "where ID = 16")),
-              QVariant("4/1/7"));
+              QVariant(QStringLiteral("4/1/%1").arg(Tester)));
 }
 
 TEST_F(RecordsTest, APlaceholderTakesAnIdAboveTheHistoryWithoutCommittingTheCaller)
@@ -456,7 +462,7 @@ TEST_F(RecordsTest, FiveFailedPlaceholderInsertsTellTheUserAndAbort)
     RefuseWrites(Db(), QStringLiteral("banki"), QStringLiteral("insert"));
     Ui->ExpectMessage(QStringLiteral("Nie można dodać banku"));
     EXPECT_THROW(InsertPlaceholderRecord(DataM->EditCommand, 2), EAbort);
-    EXPECT_EQ(Ui->Messages().join(u'|'), QStringLiteral("Nie można dodać banku"));
+    EXPECT_EQ(TestMessages().join(u'|'), QStringLiteral("Nie można dodać banku"));
     EXPECT_FALSE(Db().InTransaction());
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_NOWY_REKORD")).toInt(), 0);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
@@ -482,7 +488,7 @@ TEST_F(RecordsTest, APlaceholderInABusyDatabaseStopsAtOnceAndSaysWhy)
     Db().Exec(QStringLiteral("pragma busy_timeout = %1").arg(timeout));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(Ui->Messages().isEmpty()) << Ui->Messages().join(u'|').toStdString();
+    EXPECT_TRUE(TestMessages().isEmpty()) << TestMessages().join(u'|').toStdString();
     EXPECT_FALSE(Db().InTransaction());
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_BLOKADA_REKORDU")).toInt(), 0);
 
@@ -516,7 +522,7 @@ TEST_F(RecordsTest, DeletingMarkedRecordsSparesOneOpenInAnotherEditorAndRemovesO
 {
     Db().Exec(QStringLiteral("insert into KP_DOKUMENT_POWIAZANY (IDTabeli, IDZapisu) values (4, 1), (4, 2), (4, 3), "
                              "(8, 1)"));
-    TestList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"));
+    RecordsList contractors(QStringLiteral("KONTRAHENT"), QStringLiteral("id_kontrahenta"));
     contractors.Grid.SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
     ForeignLock(QStringLiteral("KONTRAHENT"), QStringLiteral("3"), QStringLiteral("inny-komputer"), 4242, 0);
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH kontrahentów?"), IDYES);
@@ -541,7 +547,7 @@ TEST_F(RecordsTest, DeletingMarkedRecordsSparesOneOpenInAnotherEditorAndRemovesO
 
 TEST_F(RecordsTest, TextKeysOfADeleteAreBoundNotPastedIntoTheStatement)
 {
-    TestList countries(QStringLiteral("Kraje"), QStringLiteral("sym_kraju"));
+    RecordsList countries(QStringLiteral("Kraje"), QStringLiteral("sym_kraju"));
     countries.Grid.SetMarkedKeys({QStringLiteral("A'B"), QStringLiteral("x') or ('1'='1")});
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH krajów?"), IDYES);
     EXPECT_EQ(DataM->DeleteRecord(39, &countries.Grid, DataM->EditCommand, false), 1);
@@ -554,9 +560,12 @@ protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         Db().Exec(QStringLiteral("insert into FIRMA (id_firmy, NAZWA, dormo, brol, zunda, kestu, flaga_stanu) "
-                                 "values (1, 'Pierwsza', 1, 0, 0, 0, 0), (2, 'Druga', 1, 0, 0, 0, 0), "
-                                 "(3, 'Trzecia', 1, 1, 0, 0, 0)"));
+                                 "values (1, 'Pierwsza', 1, 0, 0, 0, 0), (2, 'Druga', 1, 0, 0, 0, 0)"));
+        // The third is kept by a sibling product too; the user may enter it.
+        GiveCompanyRow(3, QStringLiteral("Trzecia"));
+        Db().Exec(QStringLiteral("update FIRMA set brol = 1, zunda = 0, kestu = 0, flaga_stanu = 0 where id_firmy = 3"));
         Db().Exec(QStringLiteral("insert into KP_DOKUMENT_POWIAZANY (IDTabeli, IDZapisu) values (3, 1), (3, 2), (3, 3)"));
     }
 
@@ -572,20 +581,20 @@ protected:
 
 TEST_F(CompanyDeletionTest, EachMarkedCompanyIsRemovedInTurnAndOthersKeepTheirLinks)
 {
-    TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"));
+    RecordsList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"));
     companies.Grid.SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH firm?"), IDYES);
     EXPECT_EQ(DataM->DeleteRecord(3, &companies.Grid, DataM->EditCommand, false), 1);
     // Company 3 is kept by a sibling product: only marked as removed here.
     EXPECT_EQ(Companies(), QStringLiteral("2:1,3:2"));
     EXPECT_EQ(Links(), QStringLiteral("2"));
-    EXPECT_EQ(Ui->Messages().count(QStringLiteral("Operacja usuwania firmy przeprowadzona poprawnie.")), 2);
+    EXPECT_EQ(TestMessages().count(QStringLiteral("Operacja usuwania firmy przeprowadzona poprawnie.")), 2);
 }
 
 TEST_F(CompanyDeletionTest, AFailedRemovalLeavesTheCompanyAsItWas)
 {
     RefuseWrites(Db(), QStringLiteral("KP_DOKUMENT_POWIAZANY"), QStringLiteral("delete"));
-    TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"), QStringLiteral("2"));
+    RecordsList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"), QStringLiteral("2"));
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej firmy?"), IDYES);
     try {
         DataM->DeleteRecord(3, &companies.Grid, DataM->EditCommand, false);
@@ -599,21 +608,20 @@ TEST_F(CompanyDeletionTest, AFailedRemovalLeavesTheCompanyAsItWas)
     EXPECT_EQ(Links(), QStringLiteral("1,2,3"));
     EXPECT_FALSE(Db().InTransaction());
     // Before the removal the user was told it takes long; no success was reported.
-    const QStringList shown = Ui->Messages();
+    const QStringList shown = TestMessages();
     EXPECT_TRUE(shown.last().startsWith(QStringLiteral("Operacja usuwania firmy jest długotrwała"))) << shown.join(u'|').toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("Operacja usuwania firmy przeprowadzona poprawnie.")));
 }
 
 TEST_F(CompanyDeletionTest, TheOpenCompanyIsNotRemovedWhateverElseIsMarked)
 {
-    Ctx->SetState(TContext::Company);
-    TAktualnaFirma::ID = 3;
-    TestList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"));
+    EnterCompany(3);
+    RecordsList companies(QStringLiteral("FIRMA"), QStringLiteral("id_firmy"));
     companies.Grid.SetMarkedKeys({QStringLiteral("1"), QStringLiteral("3")});
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie (2) ZAZNACZONYCH firm?"), IDYES);
     Ui->ExpectMessage(QStringLiteral("Nie można usunąć firmy będąc w jej kontekście!"));
     EXPECT_EQ(DataM->DeleteRecord(3, &companies.Grid, DataM->EditCommand, false), 0);
-    EXPECT_EQ(Ui->Messages().last(), QStringLiteral("Nie można usunąć firmy będąc w jej kontekście!"));
+    EXPECT_EQ(TestMessages().last(), QStringLiteral("Nie można usunąć firmy będąc w jej kontekście!"));
     EXPECT_EQ(Companies(), QStringLiteral("1:1,2:1,3:1"));
 }
 
@@ -633,19 +641,23 @@ TEST_F(RecordsTest, TheOpenContextKeepsItsOwnRecordFromDeletion)
         {TContext::Company, 3, company}, {TContext::Company, 1, nullptr}, {TContext::Partner, 1, partner},
         {TContext::Partner, 3, nullptr}, {TContext::Empty, 3, nullptr},   {TContext::Empty, 1, nullptr},
     };
-    TAktualnaFirma::ID = 3;
-    TAktualnyUdzialowiec::ID = 3;
+    GiveCompanyRow(3, QStringLiteral("Trzecia"));
+    GivePartnerRow(3, QStringLiteral("Trzeci"));
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "state " << int(c.state) << ", kind " << c.kind);
-        Ctx->SetState(c.state);
-        const qsizetype shown = Ui->Messages().size();
+        if (c.state == TContext::Company)
+            EnterCompany(3);
+        else if (c.state == TContext::Partner)
+            EnterPartner(3);
+        else
+            LeaveContext();
+        const qsizetype shown = TestMessages().size();
         if (c.refusal) Ui->ExpectMessage(QString::fromUtf8(c.refusal));
         const int result = CheckBeforeDelete(c.kind, DataM->EditCommand, nullptr, nullptr,
                                              {QStringLiteral("1"), QStringLiteral(" 3 ")});
         EXPECT_EQ(result < 0, c.refusal != nullptr) << result;
-        EXPECT_EQ(Ui->Messages().size() - shown, c.refusal ? 1 : 0);
+        EXPECT_EQ(TestMessages().size() - shown, c.refusal ? 1 : 0);
     }
-    Ctx->SetState(TContext::Empty);
 }
 
 TEST_F(RecordsTest, TheFactoryChoosesTheEditorByTypeAndItsSpecialCases)
@@ -664,7 +676,7 @@ TEST_F(RecordsTest, TheFactoryChoosesTheEditorByTypeAndItsSpecialCases)
     Ui->QueueAnswer(QStringLiteral("Dokument zawiera sumaryczne kwoty obejmujące okres przed"), IDOK);
     EXPECT_EQ(ShowEditForm(nullptr, 8, 2, DataM->EditCommand, false, navigation, recall), QString());
     EXPECT_TRUE(Runs.isEmpty());
-    EXPECT_EQ(Ui->Requests().last().caption, QStringLiteral("Informacja"));
+    EXPECT_EQ(TestRequests().last().caption, QStringLiteral("Informacja"));
     ShowEditForm(nullptr, 8, 1, DataM->EditCommand, false, navigation, recall);
     // A car-cost entry takes its car from the browser mode, a ledger entry none.
     BrowserMode = 17;
@@ -676,7 +688,7 @@ TEST_F(RecordsTest, TheFactoryChoosesTheEditorByTypeAndItsSpecialCases)
     // An editor not in this build says so instead of doing nothing.
     Ui->ExpectMessage(QStringLiteral("Rekordów tego rodzaju (31)"));
     ShowEditForm(nullptr, 31, 1, DataM->EditCommand, false, navigation, recall);
-    EXPECT_TRUE(Ui->Messages().last().startsWith(QStringLiteral("Rekordów tego rodzaju (31)")));
+    EXPECT_TRUE(TestMessages().last().startsWith(QStringLiteral("Rekordów tego rodzaju (31)")));
 }
 
 } // namespace

@@ -8,14 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "dormo/access/Administrators.h"
+#include "dormo/access/RightsModel.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/FilterTreeLoadSave.h"
 #include "dormo/framework/FilterTreeStore.h"
 #include "dormo/framework/FilterTreeUpdate.h"
 #include "platform/vcl/Exception.h"
-#include "support/FreshDatabase.h"
 #include "support/QtPrinters.h"
+#include "support/SignedInCompany.h"
 #include "FilterTestComponents.h"
 
 namespace {
@@ -39,19 +41,45 @@ QString Dump(const QTreeWidgetItem* node, int level = 0)
     return text;
 }
 
-class FilterTreeStoreTest : public FreshDatabase
+const QString kFirstPassword = QStringLiteral("Pierwsze-haslo-1");
+const QString kSecondPassword = QStringLiteral("Drugie-haslo-2");
+
+class FilterTreeStoreTest : public SignedInCompany
 {
 protected:
     void SetUp() override
     {
-        FreshDatabase::SetUp();
-        // Two users of the administrators' group, whose trees the tests tell apart.
-        Db().Exec(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values "
-                                 "(1, 'pierwszy', '', 1), (2, 'drugi', '', 1)"));
-        Db().Exec(QStringLiteral("insert into KP_GRUPA_UZYTKOWNIK (ID_GRUPY, ID_UZYTKOWNIKA) values (1, 1), (1, 2)"));
-        TAktualnyUzytkownik::ID = 1;
-        TAktualnaFirma::ID = 10;
+        FirstCompanyName.clear();
+        SignedInCompany::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        // Two users of the administrators' group, whose trees the tests tell apart, added by the
+        // administrator; the first one makes two companies and gives them to the second.
+        First = AddUser(QStringLiteral("PIERWSZY"), kFirstPassword, {dormo::users::AdministratorsGroup});
+        Second = AddUser(QStringLiteral("DRUGI"), kSecondPassword, {dormo::users::AdministratorsGroup});
+        As(First, -1);
+        Companies = {MakeCompany(QStringLiteral("Dziesiąta")).Company, MakeCompany(QStringLiteral("Jedenasta")).Company};
+        for (int company : Companies)
+            GrantObjectAccess(3, company, Second, false);
+        EnterCompany(Companies[0]);
+        SetUpDone();
     }
+
+    // Signs in as the user (First or Second) through "Ponowne wejście" and enters the company
+    // of the index through the context switch; -1 stays in the empty context.
+    void As(int user, int company)
+    {
+        if (user == First)
+            SignInAs(QStringLiteral("PIERWSZY"), kFirstPassword);
+        else
+            SignInAs(QStringLiteral("DRUGI"), kSecondPassword);
+        ASSERT_EQ(TAktualnyUzytkownik::ID, user);
+        if (company >= 0)
+            EnterCompany(Companies[company]);
+    }
+
+    int First = 0;
+    int Second = 0;
+    QList<int> Companies;
 
     // Status with a custom filter and a year filter under "Zamknięte", and a custom filter
     // directly under "Wszystko".
@@ -92,7 +120,7 @@ TEST_F(FilterTreeStoreTest, AutomaticTreeIsWrittenInItsFormatAndReadBackWhole)
     ASSERT_TRUE(tree && !tree->AtEnd());
     EXPECT_EQ((QVariantList{tree->Value(0).toInt(), tree->Value(1).toInt(), tree->Value(2).toString(), tree->Value(3).toInt(),
                             tree->Value(4).toInt(), tree->Value(5).toInt()}),
-              (QVariantList{1, ListNumber, QStringLiteral("Auto"), 1, 10, 5}));
+              (QVariantList{First, ListNumber, QStringLiteral("Auto"), 1, Companies[0], 5}));
 
     // Value nodes are not written; the rest in tree order with its anchors.
     auto rows = Db().Query(QStringLiteral("select ID, ID_KOMPONENTU, NAZWA, TYP, WARTOSC, ID_KORZENIA, WARTOSC_AUTOKORZENIA "
@@ -143,19 +171,18 @@ TEST_F(FilterTreeStoreTest, AutomaticTreeIsReplacedPerUserListAndCompany)
 
     // Another company and another user have trees of their own.
     int position = 0;
-    TAktualnaFirma::ID = 11;
+    EnterCompany(Companies[1]);
     Host other;
     other.Add<Status>();
     EXPECT_EQ(Load(other, ftLoadAuto, position), -1);
-    TAktualnaFirma::ID = 10;
-    TAktualnyUzytkownik::ID = 2;
+    As(Second, 0);
     EXPECT_EQ(Load(other, ftLoadAuto, position), -1);
     EXPECT_EQ(other.All->childCount(), 0);
 
     // The companies list finds its tree in whichever company is current.
-    TAktualnyUzytkownik::ID = 1;
+    As(First, 0);
     const int companies = SaveFilterTreeRows(host.Holder, CompaniesTreeNumber, ftSaveAuto, 0);
-    TAktualnaFirma::ID = 11;
+    EnterCompany(Companies[1]);
     EXPECT_EQ(FindAutoFilterTree(CompaniesTreeNumber, -1, ftLoadAuto, position), companies);
     EXPECT_NE(SaveFilterTreeRows(host.Holder, CompaniesTreeNumber, ftSaveAuto, 0), companies);
     EXPECT_EQ(Count("KP_drzewo_filtrow", "ID_BROWSERA = 3"), 1);
@@ -181,8 +208,7 @@ TEST_F(FilterTreeStoreTest, SharedNamedTreeIsListedForEveryUserInEveryCompany)
     ASSERT_GT(id, 0);
     EXPECT_EQ(Count("KP_drzewo_filtrow", "ID_UZYTKOWNIKA = 0 and ID_FIRMY = 0 and TYP = 0 and NAZWA = 'Wspólne'"), 1);
 
-    TAktualnyUzytkownik::ID = 2;
-    TAktualnaFirma::ID = 11;
+    As(Second, 1);
     Host other;
     other.Add<Status>();
     other.Add<Year>();
@@ -214,9 +240,9 @@ TEST_F(FilterTreeStoreTest, SharedNamedTreeIsListedForEveryUserInEveryCompany)
 TEST_F(FilterTreeStoreTest, ChooserTellsSharedTreesFromOwnOnesInCellsThatCanBeRead)
 {
     // The administrator, whose id is as long as ids of a real database are.
-    TAktualnyUzytkownik::ID = Db().Scalar(QStringLiteral("select max(ID) from KP_UZYTKOWNIK")).toInt();
+    SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
     ASSERT_GT(TAktualnyUzytkownik::ID, 99999);
-    TAktualnaFirma::ID = 1000010;
+    EnterCompanyRow(1000010, QStringLiteral("Administrowana"));
     const QString longName = QStringLiteral("Kontrahenci z województwa łódz");
     struct Saved { QString Name; bool AllUsers; bool AllCompanies; };
     const QList<Saved> trees = {{QStringLiteral("Moje"), false, false},
@@ -282,7 +308,7 @@ TEST_F(FilterTreeStoreTest, LoadingWithNoNamedTreeOffersNoOkAndCancelChangesNoth
     Ui->QueueForm<TFFilterTreeLoadSave>([this](TFFilterTreeLoadSave& form) {
         form.EName->clear();
         form.BOK->click();
-        EXPECT_EQ(Ui->Messages(), QStringList{QStringLiteral("Nie podano nazwy")});
+        EXPECT_EQ(TestMessages(), QStringList{QStringLiteral("Nie podano nazwy")});
         form.BAnuluj->click();
     });
     EXPECT_EQ(SaveFilterTreeRows(host.Holder, ListNumber, ftSaveNamed, 0), -1);
@@ -314,7 +340,7 @@ TEST_F(FilterTreeStoreTest, DeletingANamedTreeTakesItsFiltersAndLinesWithIt)
     });
     int position = 0;
     EXPECT_EQ(Load(host, ftLoadNamed, position), -1);
-    EXPECT_EQ(Ui->Messages().first(), QStringLiteral("Czy potwierdzasz usunięcie wybranego drzewa filtrów?"));
+    EXPECT_EQ(TestMessages().first(), QStringLiteral("Czy potwierdzasz usunięcie wybranego drzewa filtrów?"));
     EXPECT_EQ(Count("KP_drzewo_filtrow", QStringLiteral("ID = %1").arg(doomed)), 0);
     EXPECT_EQ(Count("KP_filtr", QStringLiteral("ID_DRZEWA_FILTROW = %1").arg(doomed)), 0);
     EXPECT_EQ(Count("KP_filtr", QStringLiteral("ID_DRZEWA_FILTROW = %1").arg(kept)), 4);

@@ -1,8 +1,14 @@
 // Every editor and dialog of the program on the smallest screen it is made for (1366 x 768):
-// opened as the program opens it, it lies on the screen whole and its buttons can be pressed.
+// opened as the program opens it, it lies on the screen whole and its buttons can be pressed; a
+// list window likewise lies in the main window's work area.
 #include <QAbstractButton>
 #include <QDialog>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -15,6 +21,7 @@
 #include "dormo/core/EditForms.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/currencies/PobierzKursyWalut.h"
+#include "dormo/framework/Browser.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
@@ -115,6 +122,34 @@ TEST_F(FormsFitTheScreen, EveryEditorOpensOnTheScreenWithItsButtons)
         }
         EXPECT_TRUE(shown) << editor.toStdString() << " did not open";
     }
+}
+
+TEST_F(FormsFitTheScreen, TheLedgerListLiesInTheWorkAreaWithEveryCommandButtonOnIt)
+{
+    Window->showMaximized();
+    QCoreApplication::processEvents();
+    RunCommand(QStringLiteral("mZapisy"));
+    QCoreApplication::processEvents();
+    QMdiArea* area = Window->WorkArea();
+    QMdiSubWindow* frame = area->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    auto* list = qobject_cast<TFBrowser*>(frame->widget());
+    ASSERT_NE(list, nullptr);
+    // The ledger's entries.
+    EXPECT_EQ(list->Kind(), 8);
+    const QRect visible = area->viewport()->rect();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "the work area scrolls sideways";
+    EXPECT_LE(frame->width(), visible.width());
+    int buttons = 0;
+    for (QPushButton* button : list->PanelDn->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(list))
+            continue;
+        ++buttons;
+        const QRect at(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(visible.contains(at)) << "the button \"" << button->text().toStdString() << "\" lies at " << at.x()
+                                          << "," << at.y() << " of a work area " << visible.width() << " wide";
+    }
+    EXPECT_GE(buttons, 14);
 }
 
 } // namespace

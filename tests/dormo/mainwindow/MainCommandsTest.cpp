@@ -13,12 +13,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/companies/DaneFirmy.h"
+#include "dormo/companies/Firma.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
@@ -41,6 +44,7 @@
 #include "platform/base/UrlOpener.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/signin/VelmoAdmin.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -140,18 +144,66 @@ protected:
         CodesUsed.clear();
     }
 
-    // The context set by hand, for company 1 and partner 1 with no rows behind them (see the
-    // walk of every command id).
-    void SetContextByHand(int state)
+    // Enters the context as Enter does (a ledger-keeping VAT payer or its owner) unless the
+    // program is still in it, in April 2024.
+    void EnterAgain(int state)
     {
-        Ctx->SetState(TContext::TState(state));
-        MiesiacAktualny = {4, 2024};
-        TAktualnaFirma::ID = state == TContext::Company ? 1 : 0;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::PlatnikVAT = true;
-        TAktualnaFirma::Wczytana = state == TContext::Company ? 1 : 0;
-        TAktualnyUdzialowiec::ID = state == TContext::Partner ? 1 : 0;
-        Window->UpdateMenusForContext();
+        const auto [company, partner] = CompanyOf(1, true);
+        const bool inside = Ctx->GetState() == TContext::TState(state) &&
+                            (state != TContext::Company || TAktualnaFirma::ID == company) &&
+                            (state != TContext::Partner || TAktualnyUdzialowiec::ID == partner) &&
+                            (state == TContext::Empty || (MiesiacAktualny.Miesiac == 4 && MiesiacAktualny.Rok == 2024));
+        if (!inside)
+            Enter(state);
+    }
+
+    // The forms the walk of every command id meets, answered as a user does: the company's data
+    // and its booking parameters are looked at and cancelled, the company and partner choosers
+    // choose the walk's own company or partner.
+    void QueueWalkStep(int state, int id)
+    {
+        const auto [company, partner] = CompanyOf(1, true);
+        const QString name = CompanyName(1, true);
+        if (id == 9 || id == 32)
+            Ui->QueueForm<TFFirma>([state, name](TFFirma& form) {
+                if (state == TContext::Company) {
+                    EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja danych firmy ") + name);
+                }
+                form.BAnuluj->click();
+            });
+        if (id == 112)
+            Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& form) {
+                EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja parametrów księgowania"));
+                form.BAnuluj->click();
+            });
+        if (id == 194)
+            Ui->QueueForm<TFFirmaB>([company](TFFirmaB& chooser) {
+                ASSERT_TRUE(chooser.DBGrid->LocateKey(company));
+                chooser.BSelect->click();
+            });
+        if (id == 195)
+            Ui->QueueForm<TFContextWyborUdzialowca>([partner](TFContextWyborUdzialowca& chooser) {
+                ASSERT_TRUE(chooser.Ustaw(partner));
+                chooser.BWybierz->click();
+            });
+    }
+    // The choosers and the context menus' entries entered what was chosen.
+    void CheckWalkStep(int state, int id)
+    {
+        const auto [company, partner] = CompanyOf(1, true);
+        if (id == 194 || (id == 39 && state == TContext::Partner)) {
+            EXPECT_EQ(Ctx->GetState(), TContext::Company);
+            EXPECT_EQ(TAktualnaFirma::ID, company);
+        }
+        if (id == 195 || (id == 171 && state == TContext::Company)) {
+            EXPECT_EQ(Ctx->GetState(), TContext::Partner);
+            EXPECT_EQ(TAktualnyUdzialowiec::ID, partner);
+        }
+    }
+
+    static QString CompanyName(int recordKind, bool vatPayer)
+    {
+        return QStringLiteral("Firma %1%2").arg(recordKind).arg(vatPayer ? " VAT" : "");
     }
 
     std::pair<int, int> CompanyOf(int recordKind, bool vatPayer)
@@ -162,7 +214,7 @@ protected:
         // The company's forms and the context commands, as the program registers them at start.
         RegisterCompanies();
         RegisterContextCommands();
-        made = MakeWizardCompany(QStringLiteral("Firma %1%2").arg(recordKind).arg(vatPayer ? " VAT" : ""), recordKind);
+        made = MakeWizardCompany(CompanyName(recordKind, vatPayer), recordKind);
         if (!vatPayer)
             Db().Exec(QStringLiteral("update FIRMA set Platnik_VAT = 0, KP_VATUE = 0 where ID_FIRMY = :firma"),
                       {{QStringLiteral("firma"), made.first}});
@@ -226,13 +278,23 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     WebViewUnavailableText()};
     // The command search's window (the ribbon is up).
     RegisterMenuSearch();
-    // Every id runs, hidden ones too, in a context set by hand: entered for real, the company's
-    // and partner's forms and choosers open on ids that here only need to answer without an
-    // unexpected box.
+    const auto [company, partner] = CompanyOf(1, true);
+    // In the empty context no month is chosen and no partner was entered: the partner's and the
+    // month's commands say so.
+    const QStringList emptyContext{QStringLiteral("Żadna z firm tego udziałowca nie jest w tym miesiącu aktywna."),
+                                   QStringLiteral("Deklarację VAT-UE można utworzyć od maja 2004 roku"),
+                                   QStringLiteral("Deklarację VAT-UEK można utworzyć od maja 2004 roku")};
+    // Every id runs, hidden ones too, in each context entered through the switch; a command that
+    // left it or moved the month is followed by entering it again.
     for (int state : {0, 1, 2}) {
         for (int id = 0; id < TFMain::CommandCount; ++id) {
-            SetContextByHand(state);
+            EnterAgain(state);
             QAction* item = Window->MenuItemOf(id);
+            const QString where = QStringLiteral("context %1, id %2 (%3)")
+                                      .arg(state)
+                                      .arg(id)
+                                      .arg(item ? item->objectName() : QStringLiteral("none"));
+            SCOPED_TRACE(where.toStdString());
             // The three commands that show a modal form of their own.
             if (id == 109)
                 Ui->QueueForm<TFAbout>([](TFAbout& about) { about.accept(); });
@@ -253,14 +315,24 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                     form.EHaslo->setText(kCommandsPassword);
                     form.accept();
                 });
-            Window->RibbonExecute(id);
-            const QString where = QStringLiteral("context %1, id %2 (%3)")
-                                      .arg(state)
-                                      .arg(id)
-                                      .arg(item ? item->objectName() : QStringLiteral("none"));
+            QueueWalkStep(state, id);
+            // The context menus' entries take the company or partner chosen in them.
+            const QString chosen = id == 39    ? QString::number(company)
+                                   : id == 171 ? QString::number(partner)
+                                               : QString();
+            Window->RibbonExecute(id, 1, chosen);
+            // The VAT registers' menu runs its first register when no other is chosen.
+            QString firstRegister;
+            if (id == 133) {
+                const QList<QAction*> registers = Window->Menu(QStringLiteral("mZdefiniowaneRejestryVAT"))->actions();
+                if (!registers.isEmpty()) firstRegister = NotYetAvailableText(registers.first()->text());
+            }
+            CheckWalkStep(state, id);
             for (const QString& message : NewMessages()) {
                 const bool expected =
                     message.startsWith(refusal) || informational.contains(message) ||
+                    (state == TContext::Empty && emptyContext.contains(message)) ||
+                    (id == 133 && message == firstRegister) ||
                     (item && message == NotYetAvailableText(item->text())) ||
                     (id >= 78 && id <= 98 && message == NotYetAvailableText(QStringLiteral("Historia")));
                 EXPECT_TRUE(expected) << where.toStdString() << ": " << message.toStdString();
