@@ -13,12 +13,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialog>
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -120,6 +122,15 @@ inline int BenchEntries(int full)
 {
     const int small = qEnvironmentVariableIntValue("DORMO_BENCH_ENTRIES");
     return small > 0 ? small : full;
+}
+
+// The saves a save benchmark makes per iteration: full, or DORMO_BENCH_SAVES when it is set, fewer
+// for bench/count-instructions, under which the full number takes too long (a save's work does not
+// grow with their number).
+inline int BenchSaves(int full)
+{
+    const int fewer = qEnvironmentVariableIntValue("DORMO_BENCH_SAVES");
+    return fewer > 0 ? fewer : full;
 }
 
 inline QSqlDatabase PlainDatabase(const BenchProgram& program)
@@ -360,9 +371,104 @@ inline void RunPlainSaves(benchmark::State& state, QSqlDatabase& db, int saves, 
     }
 }
 
+// Runs a prepared writing statement of a plain side, which must not fail.
+inline void PlainWrite(QSqlQuery& q)
+{
+    if (!q.exec())
+        qFatal("plain statement failed: %s", qPrintable(q.lastError().text()));
+}
+
+// A statement of a plain side prepared once, as the program keeps its statements prepared; it is
+// kept for as long as the program runs.
+inline QSqlQuery* PreparedOnce(QSqlDatabase& db, const QString& sql)
+{
+    auto* q = new QSqlQuery(db);
+    if (!q->prepare(sql))
+        qFatal("plain statement not prepared: %s", qPrintable(q->lastError().text()));
+    return q;
+}
+
+// The look-ups of the OK checks both entry forms run before their save, run plainly for company
+// on the document's date (an ISO date) with the new entry's id: the small-taxpayer status, the
+// right to edit locked periods, the company's period locks, suspensions, its VAT group and whether
+// the id is still free.
+inline void PlainCheckLookups(QSqlDatabase& db, int company, const QString& date, int id)
+{
+    PlainRows(db, QStringLiteral("select mp, kwartalny_vat from HistoriaMP where id_firmy = ? and kp_data_od <= ? "
+                                 "order by kp_data_od desc limit 1"),
+              {company, date});
+    const QString right = QStringLiteral("KP.Narz.EdyOkrZablok");
+    PlainRows(db, QStringLiteral(
+        "select case when (exists (select 1 from KP_DOSTEP D join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY "
+        "where GU.ID_UZYTKOWNIKA = ? and upper(D.KOD) = upper(?) and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 1) or exists "
+        "(select 1 from KP_DOSTEP D join KP_GRUPA_UZYTKOWNIK GU on GU.ID_GRUPY = D.ID_GRUPY where GU.ID_UZYTKOWNIKA = "
+        "? and upper(D.KOD) = upper(?) and D.ID2 = 0 and D.RODZAJ_DOSTEPU = 2 and exists (select 1 from KP_DOSTEP W "
+        "where W.KOD = D.KOD and W.ID_GRUPY = D.ID_GRUPY and W.RODZAJ_DOSTEPU = 2 and (W.ID2 = -1 or (W.ID2 <> 0 and "
+        "W.ID2 = 0))))) then 1 else 0 end"),
+              {0, right, 0, right});
+    PlainRows(db,
+              QStringLiteral("select Data from KP_BLOKOWANIE_OKRESOW where CzyFirma = 0 and IDFirmy = ? order by Data"),
+              {company});
+    const QDate day = QDate::fromString(date, Qt::ISODate);
+    PlainRows(db, QStringLiteral("select 1 from KP_ZAWIESZ where ID_FIRMY = ? and DataOd < ? and "
+                                 "coalesce(DataDo, '9999-12-31') >= ?"),
+              {company, day.addDays(1).toString(Qt::ISODate), date});
+    PlainRows(db, QStringLiteral("select 1 from KONTRAHENT_GRUPAVAT A join KONTRAHENT_GRUPAVAT B on B.ID_KONTRAHENTA = "
+                                 "A.ID_KONTRAHENTA and B.DATA_OD = A.DATA_OD and B.DATA_DO = A.DATA_DO where ? between "
+                                 "A.DATA_OD and coalesce(A.DATA_DO, '2200-01-01') and A.TYP_POWIAZANIA = 'f' and "
+                                 "A.ID_POWIAZANIA = ? and B.TYP_POWIAZANIA = 'k' and B.ID_POWIAZANIA = 0 limit 1"),
+              {date, company});
+    PlainRows(db, QStringLiteral("select 1 from KP_ZAPIS where ID >= ?"), {id});
+}
+
+// The numbering of a save, run plainly for company in 2026 with the register: the register's
+// numbering, the company's numbering lock, its ledger numbering and the ledger's next number in the
+// month from monthStart to monthEnd (ISO dates).
+inline void PlainLedgerNumbering(QSqlDatabase& db, int company, int registerId, const QString& monthStart,
+                                 const QString& monthEnd)
+{
+    PlainRows(db, QStringLiteral("select WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY from KP_REJESTR_VAT where ID = ?"),
+              {registerId});
+    QSqlQuery lock(db);
+    lock.prepare(QStringLiteral("insert into KP_NUMERACJA_ZAPISOW_BLOKADA (ID_FIRMY, ROK, LICZNIK) values (?, 2026, 1) "
+                                "on conflict (ID_FIRMY, ROK) do update set LICZNIK = "
+                                "KP_NUMERACJA_ZAPISOW_BLOKADA.LICZNIK + 1"));
+    lock.addBindValue(company);
+    PlainWrite(lock);
+    PlainRows(db, QStringLiteral("select TRYB_NUMERACJI from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = ? and "
+                                 "IDRejestruVAT = 0 and ROK <= 2026 order by ROK desc limit 1"),
+              {company});
+    PlainRows(db, QStringLiteral("select max(NR_ZAPISU_KSIEGI) from KP_ZAPIS where ID_FIRMY = ? and "
+                                 "IDDokumentuNadrzednego = 0 and DATA_ZAPISU >= ? and DATA_ZAPISU <= ?"),
+              {company, monthStart, monthEnd});
+}
+
+// Runs the prepared insert with values bound in order.
+inline void PlainInsert(QSqlQuery& insert, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        insert.bindValue(i, values[i]);
+    PlainWrite(insert);
+}
+
+// The remaining amount of a new PLN entry with no settlements, in both currencies, worked out
+// plainly.
+inline void PlainRemaining(QSqlDatabase& db, int id)
+{
+    QSqlQuery remaining(db);
+    remaining.prepare(QStringLiteral("update KP_ZAPIS set (Pozostalo_WAL, Pozostalo) = (select WARTOSC - "
+                                     "coalesce(sum(KWOTA), 0), WARTOSC - coalesce(sum(KWOTA), 0) from KP_ROZRACHUNEK "
+                                     "where ID_ZAPISU = ?) where ID = ?"));
+    remaining.addBindValue(id);
+    remaining.addBindValue(id);
+    PlainWrite(remaining);
+}
+
 // The scripted user of the program side: fills each form of the type the program shows (the
-// fill step gets the number of this save, from 1) and presses "Zapisz"; only "Zapisz" and what
-// follows are timed. Any other form is cancelled; a box is counted and answered OK.
+// fill step gets the number of this save, from 1) and presses "Zapisz". Only the save is measured:
+// from the click on "Zapisz" (the OK checks, the save, the commit and what the data module does to
+// finish it) to the end of the command; opening, showing and filling the form are not. Any other
+// form is cancelled; a box is counted and answered OK.
 template <class Form>
 class SavingUser final : public UiService
 {
@@ -375,6 +481,24 @@ public:
     int Boxes = 0;
     QString LastBox;
 
+    // Switches the measuring of Measured off or on; either twice in a row does nothing.
+    void Measure(bool on)
+    {
+        if (!Measured || on == m_measuring)
+            return;
+        if (on)
+            ResumeMeasuring(*Measured);
+        else
+            PauseMeasuring(*Measured);
+        m_measuring = on;
+    }
+    // Measured runs from here, its measuring on.
+    void Start(benchmark::State& state)
+    {
+        Measured = &state;
+        m_measuring = true;
+    }
+
 protected:
     UiAnswer Handle(const UiRequest& request) override
     {
@@ -386,17 +510,15 @@ protected:
         auto* form = qobject_cast<Form*>(request.form);
         if (!form)
             return {.result = mrCancel};
+        // A form shown again after a refused save is opened again, not measured.
+        Measure(false);
         bool closed = false;
         const auto done = QObject::connect(form, &QDialog::finished, [&closed] { closed = true; });
         form->setResult(0);
         form->show();
-        // The user's typing is not the program's work.
-        if (Measured)
-            PauseMeasuring(*Measured);
         ++Saved;
         m_fill(*form, Saved);
-        if (Measured)
-            ResumeMeasuring(*Measured);
+        Measure(true);
         form->BOK->click();
         QObject::disconnect(done);
         if (!closed) {
@@ -408,22 +530,28 @@ protected:
 
 private:
     Fill m_fill;
+    bool m_measuring = true;
 };
 
 // The program side: "Dodaj" of the kind saves times per iteration, the user answering each form
-// (with Measured, Saved, Boxes and LastBox); a box the user met fails the benchmark.
+// (with Measured, Saved, Boxes and LastBox); a box the user met fails the benchmark. The rights
+// check, making, loading, showing and filling the form are not measured, nor the posted events
+// and the deletion of the closed form after the command.
 template <class User>
 void RunProgramSaves(benchmark::State& state, User& user, int kind, int saves)
 {
-    user.Measured = &state;
+    user.Start(state);
     for (auto _ : state)
         for (int i = 0; i < saves; ++i) {
+            user.Measure(false);
             DataM->InsertRecord(kind, nullptr, DataM->EditCommand, true, false);
+            user.Measure(false);
             // The program's event loop delivers what the command posted and deletes the closed
             // form (deleteLater) after it; without it every form and event stays queued and each
             // next form opens slower.
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            user.Measure(true);
         }
     user.Measured = nullptr;
     if (user.Saved == 0 || user.Boxes != 0)

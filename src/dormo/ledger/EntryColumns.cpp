@@ -1,5 +1,6 @@
 #include "dormo/ledger/EntryColumns.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include "dormo/vatrates/StawkiVATPL.h"
@@ -223,29 +224,43 @@ const std::vector<TKolumnaZapisu>& KolumnyZapisu()
 
 const TKolumnaZapisu* KolumnaZapisuPoParametrze(const QString& parametr)
 {
-    for (const TKolumnaZapisu& column : KolumnyZapisu())
-        if (column.Parametr.compare(parametr, Qt::CaseInsensitive) == 0)
-            return &column;
-    return nullptr;
+    // Parameters are found by name in any case; every save looks up each of its columns, so the
+    // names are indexed once (the first column of a name wins).
+    static const QHash<QString, const TKolumnaZapisu*> byName = [] {
+        QHash<QString, const TKolumnaZapisu*> index;
+        for (const TKolumnaZapisu& column : KolumnyZapisu()) {
+            const QString key = column.Parametr.toCaseFolded();
+            if (!index.contains(key))
+                index.insert(key, &column);
+        }
+        return index;
+    }();
+    return byName.value(parametr.toCaseFolded(), nullptr);
 }
 
 QString UpdateCommand()
 {
-    QStringList sets;
-    for (const TKolumnaZapisu& column : KolumnyZapisu())
-        if (column.Polecenia & PolecenieUpdate)
-            sets << column.Nazwa + QStringLiteral(" = :") + column.Parametr;
-    return QStringLiteral("update kp_zapis set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where ID = :ID");
+    static const QString command = [] {
+        QStringList sets;
+        for (const TKolumnaZapisu& column : KolumnyZapisu())
+            if (column.Polecenia & PolecenieUpdate)
+                sets << column.Nazwa + QStringLiteral(" = :") + column.Parametr;
+        return QStringLiteral("update kp_zapis set ") + sets.join(QStringLiteral(", ")) +
+               QStringLiteral(" where ID = :ID");
+    }();
+    return command;
 }
 
 QString InsertCommand()
 {
-    return entryInsert(QStringLiteral("kp_zapis"), PolecenieInsert);
+    static const QString command = entryInsert(QStringLiteral("kp_zapis"), PolecenieInsert);
+    return command;
 }
 
 QString InsertCommandVAT()
 {
-    return entryInsert(QStringLiteral("KP_Zapis"), PolecenieInsertVAT);
+    static const QString command = entryInsert(QStringLiteral("KP_Zapis"), PolecenieInsertVAT);
+    return command;
 }
 
 } // namespace Dormos

@@ -14,6 +14,7 @@
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Parameters.h"
+#include "platform/db/SqlText.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
@@ -231,8 +232,17 @@ bool UstawKwotyStawekTypu(TWierszZapisu& row, int vatType, double otherBase, dou
     }
     if (vatType == 0 || vatType == 10)
         return false;
+    // The lines write the rate amounts, whose parameters all begin with N or V.
+    static const QStringList rateParameters = [] {
+        QStringList names;
+        for (const QString& name : dormo::db::ParameterNames(InsertCommand()))
+            if (name.startsWith(u'N', Qt::CaseInsensitive) || name.startsWith(u'V', Qt::CaseInsensitive))
+                names << name;
+        return names;
+    }();
     TParameters lines;
-    lines.ParseSQL(InsertCommand());
+    for (const QString& name : rateParameters)
+        lines.CreateParameter(name, ftUnknown, pdInput, 0, QVariant());
     writeLines(lines);
     bool any = false;
     for (int i = 0; i < lines.Count(); ++i) {
