@@ -21,16 +21,25 @@ QString isoDate(const QDate& date)
     return date.toString(Qt::ISODate);
 }
 
-// The net and the VAT of one KP_ZAPIS row (alias z): the sum of its rate blocks.
+// The net and the VAT of one KP_ZAPIS row (alias z): the sum of its rate blocks. Most entries
+// carry the first (standard) rate alone: when every other block is empty the sum is that block,
+// read without adding the empty ones; the blocks are added in the same order either way, so the
+// sum is the same number.
 QString rowAmount(bool vat)
 {
-    QStringList parts;
+    QStringList columns;
     for (const EntryRateBlock& block : EntryRateBlocks()) {
         if (vat && !block.hasVat) continue;
-        parts << QStringLiteral("coalesce(z.") + (vat ? u'v' : u'n') + QString::fromLatin1(block.column) +
-                     QStringLiteral(", 0)");
+        columns << QStringLiteral("z.") + (vat ? u'v' : u'n') + QString::fromLatin1(block.column);
     }
-    return u'(' + parts.join(QStringLiteral(" + ")) + u')';
+    QStringList parts;
+    QStringList othersEmpty;
+    for (const QString& column : columns) {
+        parts << QStringLiteral("coalesce(") + column + QStringLiteral(", 0)");
+        if (column != columns.first()) othersEmpty << column + QStringLiteral(" is null");
+    }
+    return QStringLiteral("(case when ") + othersEmpty.join(QStringLiteral(" and ")) + QStringLiteral(" then ") +
+           parts.first() + QStringLiteral(" else ") + parts.join(QStringLiteral(" + ")) + QStringLiteral(" end)");
 }
 
 // The document's own columns a position copies, from the alias given.
@@ -113,53 +122,51 @@ QString grosze(const QString& amount)
 }
 
 // The session's numbers of the positions of one side: the (register, entry) pairs that become
-// positions, given ids in register and entry order, so that a position's number is its id less
-// the ids before its register's first pair. Kept narrow, so that the numbering sorts two ids a row and
-// never the positions' wide rows.
+// positions, given ids in entry order register by register, so that a position's number is its id
+// less the ids taken before its register's first pair. Kept narrow, so that the numbering sorts one
+// id a row and never the positions' wide rows.
 const QString kNumbers = QStringLiteral("KP_VAT_NUMERY_POZYCJI");
 
-// How the pairs were numbered: the expression of a pair's number (from nr.Id), empty when there
-// are no pairs, and whether any entry counts through its VAT positions.
-struct PositionNumbers
-{
-    QString number;
-    bool entriesWithPositions = false;
-};
-
-// Fills the numbers from the pairs (columns Rej, Dok, Wlasna: 1 an entry of its own, 0 the VAT
-// positions of an entry); each register's numbers start after the ids of the registers before it.
-PositionNumbers numberPositions(TADOConnection& connection, const QString& pairs, QVariantMap& params)
+// Fills the numbers from the pairs of each register in turn (pairsOf gives the statement of one
+// register's pairs, columns Dok and Wlasna: 1 an entry of its own, 0 the VAT positions of an entry,
+// the register bound as :nrRej); returns the expression of a pair's number (from nr.Id), empty
+// when there are no pairs.
+QString numberPositions(TADOConnection& connection, const QList<int>& registers, const QString& pairsOf,
+                        QVariantMap& params)
 {
     connection.Exec(QStringLiteral("create temporary table if not exists ") + kNumbers +
                     QStringLiteral(" (Id integer primary key, Rej integer not null, Dok integer not null, Wlasna integer "
                                    "not null)"));
     connection.Exec(QStringLiteral("create index if not exists IX_") + kNumbers + QStringLiteral(" on ") + kNumbers +
-                    QStringLiteral(" (Rej, Dok, Wlasna)"));
+                    QStringLiteral(" (Dok, Rej, Wlasna)"));
     connection.Exec(QStringLiteral("delete from ") + kNumbers);
-    // SQLite gives the rows ids in the order they come from the sorted select; its window
-    // functions would buffer every row once more. PostgreSQL numbers them with row_number.
+    // SQLite gives the rows ids in the order they come from the sorted select, one more than the
+    // largest id before; its window functions would buffer every row once more. PostgreSQL
+    // numbers them with row_number.
     const bool sqlite = connection.dialect().engine() == dormo::db::Engine::SQLite;
-    connection.Exec(QStringLiteral("insert into ") + kNumbers +
-                        (sqlite ? QStringLiteral(" (Rej, Dok, Wlasna) select p.Rej, p.Dok, p.Wlasna from (")
-                                : QStringLiteral(" (Id, Rej, Dok, Wlasna) select row_number() over (order by p.Rej, "
-                                                 "p.Dok), p.Rej, p.Dok, p.Wlasna from (")) +
-                        pairs + (sqlite ? QStringLiteral(") p order by p.Rej, p.Dok") : QStringLiteral(") p")),
-                    params);
-    PositionNumbers numbers;
+    const QString fill =
+        QStringLiteral("insert into ") + kNumbers +
+        (sqlite ? QStringLiteral(" (Rej, Dok, Wlasna) select :nrRej, p.Dok, p.Wlasna from (") + pairsOf +
+                      QStringLiteral(") p order by p.Dok")
+                : QStringLiteral(" (Id, Rej, Dok, Wlasna) select :nrPrzed + row_number() over (order by p.Dok), :nrRej, "
+                                 "p.Dok, p.Wlasna from (") +
+                      pairsOf + QStringLiteral(") p"));
     QString before;
-    int registers = 0;
-    for (auto rows = connection.Query(QStringLiteral("select Rej, min(Id) - 1, min(Wlasna) from ") + kNumbers +
-                                      QStringLiteral(" group by Rej"));
-         rows && !rows->AtEnd(); rows->Next(), ++registers) {
-        const QString n = QString::number(registers);
+    int numbered = 0;
+    for (const int registerId : registers) {
+        QVariantMap one = params;
+        one.insert(QStringLiteral("nrRej"), registerId);
+        const qlonglong taken =
+            connection.Scalar(QStringLiteral("select coalesce(max(Id), 0) from ") + kNumbers).toLongLong();
+        one.insert(QStringLiteral("nrPrzed"), taken);
+        if (connection.Exec(fill, one) <= 0) continue;
+        const QString n = QString::number(numbered++);
         before += QStringLiteral(" when :nrRej") + n + QStringLiteral(" then cast(:nrPrzed") + n +
                   QStringLiteral(" as integer)");
-        params.insert(QStringLiteral("nrRej") + n, rows->Value(0));
-        params.insert(QStringLiteral("nrPrzed") + n, rows->Value(1));
-        numbers.entriesWithPositions = numbers.entriesWithPositions || rows->Value(2).toInt() == 0;
+        params.insert(QStringLiteral("nrRej") + n, registerId);
+        params.insert(QStringLiteral("nrPrzed") + n, taken);
     }
-    if (registers > 0) numbers.number = QStringLiteral("nr.Id - case nr.Rej") + before + QStringLiteral(" end");
-    return numbers;
+    return numbered > 0 ? QStringLiteral("nr.Id - case nr.Rej") + before + QStringLiteral(" end") : QString();
 }
 
 // The positions of one side in the given registers: an entry of its own, or the VAT positions of
@@ -219,20 +226,22 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     const QString childCommon = QStringLiteral(" where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT") + inRegisters +
                                 QStringLiteral(" and ") + periodTest(true);
     if (shared) requireProportions(connection, periodDate, common, params);
-    // The pairs that become positions: the entries of their own (without a parent or VAT
-    // positions), and each entry with VAT positions in the period once per register of its
-    // positions, when the entry exists.
-    const PositionNumbers numbers = numberPositions(
-        connection,
-        QStringLiteral("select z.ID_REJESTRU_VAT as Rej, z.ID as Dok, 1 as Wlasna from KP_ZAPIS z") + common +
+    // The pairs of one register that become positions: the entries of their own (without a parent
+    // or VAT positions), and each entry with VAT positions in the period once, when the entry exists.
+    const QString number = numberPositions(
+        connection, registers,
+        QStringLiteral("select z.ID as Dok, 1 as Wlasna from KP_ZAPIS z where z.ID_FIRMY = :firma and "
+                       "z.ID_REJESTRU_VAT = :nrRej and ") +
+            inPeriod +
             QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and not exists (select 1 from KP_ZAPIS c where "
                            "c.IDDokumentuNadrzednego = z.ID and c.IDDokumentuNadrzednego <> 0) union all select "
-                           "distinct z.ID_REJESTRU_VAT, z.IDDokumentuNadrzednego, 0 from KP_ZAPIS z") +
-            childCommon +
+                           "distinct z.IDDokumentuNadrzednego, 0 from KP_ZAPIS z where z.ID_FIRMY = :firma and "
+                           "z.ID_REJESTRU_VAT = :nrRej and ") +
+            periodTest(true) +
             QStringLiteral(" and z.IDDokumentuNadrzednego > 0 and exists (select 1 from KP_ZAPIS p where p.ID = "
                            "z.IDDokumentuNadrzednego)"),
         params);
-    if (numbers.number.isEmpty()) return 0;
+    if (number.isEmpty()) return 0;
     const QString tpNumber =
         side == 2 && !bothSides.isEmpty()
             ? QStringLiteral("case when u.Rej") + BoundIntList(QStringLiteral("b"), bothSides, params) +
@@ -255,7 +264,15 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     // The positions from rows u: their number Nr, the document's columns, its sums Netto and Vat
     // and either its share (Udzial) of them the register counts, or that part counted already
     // (RNetto, RVat).
-    const auto insert = [&](const QString& rows) {
+    // The register's part of an amount (u.Netto or u.Vat) of rows u. All of an entry of its own
+    // (whole) is its own value to the grosz: its share of 100 % counted from whole grosze gives
+    // the same grosze again, so the value is written as it is without counting it once more.
+    const auto registerPart = [](const QString& amount, const QString& counted, bool whole) {
+        return whole ? grosze(amount)
+                     : grosze(QStringLiteral("case when u.Udzial is null then ") + counted + QStringLiteral(" else ") +
+                              moneyPart(amount, QStringLiteral("u.Udzial")) + QStringLiteral(" end"));
+    };
+    const auto insert = [&](const QString& rows, bool whole) {
         return connection.Exec(
             QStringLiteral(
                 "insert into KP_VAT_REJESTR_POZYCJE (ID_Firmy, ID_Rejestru, IDUzytkownika, TrybRejestru, "
@@ -272,11 +289,8 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
                                "u.DataWyst, ") +
                 grosze(QStringLiteral("u.Netto")) + QStringLiteral(", ") + grosze(QStringLiteral("u.Vat")) +
                 QStringLiteral(", ") +
-                grosze(QStringLiteral("case when u.Udzial is null then u.RNetto else ") +
-                       moneyPart(QStringLiteral("u.Netto"), QStringLiteral("u.Udzial")) + QStringLiteral(" end")) +
-                QStringLiteral(", ") +
-                grosze(QStringLiteral("case when u.Udzial is null then u.RVat else ") +
-                       moneyPart(QStringLiteral("u.Vat"), QStringLiteral("u.Udzial")) + QStringLiteral(" end")) +
+                registerPart(QStringLiteral("u.Netto"), QStringLiteral("u.RNetto"), whole) + QStringLiteral(", ") +
+                registerPart(QStringLiteral("u.Vat"), QStringLiteral("u.RVat"), whole) +
                 QStringLiteral(", ") + lapsed +
                 QStringLiteral(
                     ", case when coalesce(u.Troj, 0) <> 0 then 1 else 0 end, "
@@ -288,18 +302,21 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
     };
     // The entries of their own, read in the order of the period's index and each given its
     // number; an entry passes its share on, and the register's part is counted from its sums.
-    int written = insert(QStringLiteral("select ") + numbers.number +
+    int written = insert(QStringLiteral("select ") + number +
                          QStringLiteral(" as Nr, z.ID as Dok, z.ID_REJESTRU_VAT as Rej, ") + periodDate + QStringLiteral(" as DataOkresu, ") + net + QStringLiteral(" as Netto, ") + vat +
                          QStringLiteral(" as Vat, ") + share +
                          QStringLiteral(" as Udzial, cast(null as numeric) as RNetto, cast(null as numeric) as RVat, "
                                         "z.KodOdliczeniaVAT as Kod, ") +
                          documentColumns(QStringLiteral("z")) + QStringLiteral(" from KP_ZAPIS z cross join ") +
                          kNumbers + QStringLiteral(" nr") + deductionJoin + common +
-                         QStringLiteral(" and nr.Rej = z.ID_REJESTRU_VAT and nr.Dok = z.ID and nr.Wlasna = 1"));
-    // The VAT positions of an entry count each position's part and sum them.
-    if (!numbers.entriesWithPositions) return written;
+                         QStringLiteral(" and nr.Rej = z.ID_REJESTRU_VAT and nr.Dok = z.ID and nr.Wlasna = 1"),
+                         !shared);
+    // The VAT positions of an entry count each position's part and sum them; most periods have none.
+    if (connection.Scalar(QStringLiteral("select 1 from ") + kNumbers + QStringLiteral(" where Wlasna = 0 limit 1"))
+            .isNull())
+        return written;
     written += insert(
-        QStringLiteral("select ") + numbers.number +
+        QStringLiteral("select ") + number +
         QStringLiteral(" as Nr, g.Dok, g.Rej, g.DataOkresu, g.Netto, g.Vat, cast(null as numeric) as Udzial, g.RNetto, "
                        "g.RVat, g.Kod, ") +
         documentColumns(QStringLiteral("p")) +
@@ -310,8 +327,9 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
         deductionJoin + childCommon +
         QStringLiteral(" and z.IDDokumentuNadrzednego > 0 group by z.IDDokumentuNadrzednego, z.ID_REJESTRU_VAT) g "
                        "cross join ") +
-        kNumbers + QStringLiteral(" nr") +
-        QStringLiteral(" join KP_ZAPIS p on p.ID = g.Dok where nr.Rej = g.Rej and nr.Dok = g.Dok and nr.Wlasna = 0"));
+            kNumbers + QStringLiteral(" nr") +
+            QStringLiteral(" join KP_ZAPIS p on p.ID = g.Dok where nr.Rej = g.Rej and nr.Dok = g.Dok and nr.Wlasna = 0"),
+        false);
     return written;
 }
 

@@ -577,26 +577,37 @@ TEST_F(ZapisKasowyBTest, PositionsHoldTheirAmountsExactlyToTheGrosz)
     {
         int id;
         const char* registerName;
-        double n23, v23, n8, v8;
+        double n23, v23;
+        // A second rate block's net and VAT columns (none when null) and amounts.
+        const char* otherNetColumn;
+        double otherNet;
+        const char* otherVatColumn;
+        double otherVat;
         int deductionCode;
         double net, vat, registerNet, registerVat;
     };
     const QDate march(2025, 3, 1);
     const Amounts table[] = {
-        {31, "Sprzedaż", 0.10, 0.02, 0.20, 0.02, 0, 0.3, 0.04, 0.3, 0.04},
-        {32, "Sprzedaż", 1.15, 0.26, 2.30, 0.18, 0, 3.45, 0.44, 3.45, 0.44},
-        {33, "Sprzedaż", -0.10, -0.02, -0.20, -0.02, 0, -0.3, -0.04, -0.3, -0.04},
-        {34, "Sprzedaż", 9999999.99, 2299999.99, 0.01, 0.01, 0, 10000000.0, 2300000.0, 10000000.0, 2300000.0},
+        {31, "Sprzedaż", 0.10, 0.02, "N8", 0.20, "V8", 0.02, 0, 0.3, 0.04, 0.3, 0.04},
+        {32, "Sprzedaż", 1.15, 0.26, "N8", 2.30, "V8", 0.18, 0, 3.45, 0.44, 3.45, 0.44},
+        {33, "Sprzedaż", -0.10, -0.02, "N8", -0.20, "V8", -0.02, 0, -0.3, -0.04, -0.3, -0.04},
+        {34, "Sprzedaż", 9999999.99, 2299999.99, "N8", 0.01, "V8", 0.01, 0, 10000000.0, 2300000.0, 10000000.0,
+         2300000.0},
         // 81 % of 0.30 and 0.07: 0.243 and 0.0567.
-        {35, "Zakupy", 0.10, 0.03, 0.20, 0.04, 2, 0.3, 0.07, 0.24, 0.06},
+        {35, "Zakupy", 0.10, 0.03, "N8", 0.20, "V8", 0.04, 2, 0.3, 0.07, 0.24, 0.06},
         // 81 % of 34.50: 27.945, the half grosz up.
-        {36, "Zakupy", 100.10, 23.00, 50.20, 11.50, 2, 150.3, 34.5, 121.74, 27.95},
+        {36, "Zakupy", 100.10, 23.00, "N8", 50.20, "V8", 11.50, 2, 150.3, 34.5, 121.74, 27.95},
+        // The standard rate alone, and beside it the last net block or the last VAT block.
+        {40, "Sprzedaż", 1000.00, 230.00, nullptr, 0, nullptr, 0, 0, 1000.0, 230.0, 1000.0, 230.0},
+        {41, "Sprzedaż", 0.10, 0.02, "NDK", 0.20, nullptr, 0, 0, 0.3, 0.02, 0.3, 0.02},
+        {42, "Sprzedaż", 1.00, 0.23, "N3", 2.00, "V3", 0.06, 0, 3.0, 0.29, 3.0, 0.29},
     };
-    for (const Amounts& a : table)
-        Entry(a.id, QString::fromUtf8(a.registerName), a.n23, a.v23, "23", march, a.deductionCode)
-            .Set(QStringLiteral("N8"), a.n8)
-            .Set(QStringLiteral("V8"), a.v8)
-            .Write(Db());
+    for (const Amounts& a : table) {
+        EntryBuilder entry = Entry(a.id, QString::fromUtf8(a.registerName), a.n23, a.v23, "23", march, a.deductionCode);
+        if (a.otherNetColumn) entry.Set(QString::fromLatin1(a.otherNetColumn), a.otherNet);
+        if (a.otherVatColumn) entry.Set(QString::fromLatin1(a.otherVatColumn), a.otherVat);
+        entry.Write(Db());
+    }
     // An entry counted through its VAT positions of 0.10 and 0.20.
     EntryBuilder parent = EntryBuilder::Main(37, TAktualnaFirma::ID, QDate(2025, 3, 10));
     parent.Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 37")).Write(Db());
