@@ -268,31 +268,32 @@ void TKursWalutyZDataEdycja::updateToolTip()
         m_checkTip = QStringLiteral("Wskazuje czy kurs jest zgodny z kartoteką kursów walut dla banku ") + GetBankName();
         KursZKartotekiCheckBox->setToolTip(m_checkTip);
     }
-    const QString day = GetRateDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString time = GetRateDate().toString(QStringLiteral("HH:mm:ss"));
+    // The day and time are written out only for the tips that show them.
+    const auto day = [this] { return GetRateDate().toString(QStringLiteral("yyyy-MM-dd")); };
+    const auto time = [this] { return GetRateDate().toString(QStringLiteral("HH:mm:ss")); };
     QString text;
     QString icon;
     QColor colour;
     if (m_status & StatusNoRate) {
         icon = QStringLiteral("error");
         text = QStringLiteral("W kartotece kursów walut dla banku ") + GetBankName() +
-               QStringLiteral(" brakuje kursu dla waluty ") + m_symbol + QStringLiteral(" na dzień ") + day +
+               QStringLiteral(" brakuje kursu dla waluty ") + m_symbol + QStringLiteral(" na dzień ") + day() +
                QStringLiteral(".");
         colour = kNoRateColor;
     } else if (m_status & StatusSeveralTables) {
         icon = QStringLiteral("warning");
         // Of the tables of the day the latest is taken.
-        text = QStringLiteral("Dla waluty ") + m_symbol + QStringLiteral(", w dniu ") + day +
+        text = QStringLiteral("Dla waluty ") + m_symbol + QStringLiteral(", w dniu ") + day() +
                QStringLiteral(", dla banku ") + GetBankName() +
-               QStringLiteral(", wybrano z kartoteki kursów najnowszy kurs z ") + time + QStringLiteral(".");
+               QStringLiteral(", wybrano z kartoteki kursów najnowszy kurs z ") + time() + QStringLiteral(".");
         colour = kSeveralTablesColor;
     } else {
         icon = QStringLiteral("information");
         if (isCurrencyForeign() && TAktualnaFirma::Wczytana != 0) {
             const bool byUser = m_status & StatusSetByUser;
             text = QStringLiteral("Wartość kursu waluty ") + m_symbol + QStringLiteral(" ustalona") +
-                   (byUser ? QStringLiteral(" przez użytkownika") : QString()) + QStringLiteral(" na dzień ") + day +
-                   (byUser ? QString() : QStringLiteral(" ") + time) + QStringLiteral(".");
+                   (byUser ? QStringLiteral(" przez użytkownika") : QString()) + QStringLiteral(" na dzień ") + day() +
+                   (byUser ? QString() : QStringLiteral(" ") + time()) + QStringLiteral(".");
         }
         if (QWidget* form = window(); form && form != this) colour = form->palette().color(QPalette::Window);
     }
@@ -305,7 +306,9 @@ void TKursWalutyZDataEdycja::updateToolTip()
     const QString shown = text.isEmpty() ? QString() : m_tipTitle + QStringLiteral("\n") + text;
     for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(WartoscEdit),
                              static_cast<QWidget*>(PrzelicznikEdit), static_cast<QWidget*>(DataEdit)})
-        control->setToolTip(shown);
+        // A tip set again is sent to the control anew: set only one that changed.
+        if (control->toolTip() != shown)
+            control->setToolTip(shown);
 }
 
 bool TKursWalutyZDataEdycja::OfferToStoreRate()

@@ -1,5 +1,7 @@
 #include "dormo/ledger/ZapisKPVat.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +22,7 @@
 #include "database/procedures/LedgerTemplates.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/VatDatePicker.h"
+#include "dormo/vatregisters/VatLineRules.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
@@ -866,6 +869,10 @@ bool TFZapisKPVat::IsForeignCurrency() const
 
 void TFZapisKPVat::FilterVatLines()
 {
+    if (m_vatFilterHeld) {
+        m_vatFilterAsked = true;
+        return;
+    }
     if (State.Direction == 0)
         return;
     LinieVAT->Suma->FilterLines(State.Direction, State.Correction, true);
@@ -879,6 +886,21 @@ void TFZapisKPVat::FilterVatLines()
     if (rate)
         KwotaGlowna->SetVatRate(rate);
     State.LinesDirection = State.Direction;
+}
+
+void TFZapisKPVat::FilterVatLinesOnceAfter(const std::function<void()>& work)
+{
+    if (m_vatFilterHeld) {
+        work();
+        return;
+    }
+    m_vatFilterAsked = false;
+    {
+        const auto held = dormo::vat::Hold(m_vatFilterHeld, true);
+        work();
+    }
+    if (std::exchange(m_vatFilterAsked, false))
+        FilterVatLines();
 }
 
 void TFZapisKPVat::SetMainRate(const QString& rate)

@@ -7,6 +7,7 @@
 // date, deduction, settlement and currency handlers in ZapisKPVatHandlers.cpp.
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QDate>
@@ -419,6 +420,10 @@ public:
     bool IsVatTypeEnabled() const;
     bool IsForeignCurrency() const;
     void FilterVatLines();
+    // Runs work with the VAT lines' filtering held: the date handlers it sets off ask for the
+    // filtering, which runs once after the work if any of them asked. Only dates may change
+    // inside: what the lines are filtered by (side, correction, main rate) stays as it was.
+    void FilterVatLinesOnceAfter(const std::function<void()>& work);
     void RefreshVatLinesForDate(bool force);
     void SetupForRecordsKind();
     // Labels the year's columns for the date's year (nothing for the year labelled last).
@@ -678,6 +683,9 @@ private:
     // The base form took the key of the first use when it was made: values left for a form that
     // is being made wait under that key, so the first reset keeps it.
     bool m_firstUseKeyTaken = true;
+    // Set while FilterVatLinesOnceAfter holds the filtering, and when a handler asked for it then.
+    bool m_vatFilterHeld = false;
+    bool m_vatFilterAsked = false;
     // OK is being pressed through "Zapisz do bufora".
     bool m_bufferPress = false;
     bool m_partyCheckQueued = false;

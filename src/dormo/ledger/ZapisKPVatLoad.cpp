@@ -228,18 +228,21 @@ void TFZapisKPVat::loadNew()
     BDokumentPierwotny->setEnabled(false);
     // 7.3 dates: every date of a new entry is the working date.
     const QDate working = DataMiesiacaAktualnego.Date();
-    SetBookingDate(working);
-    setPicker(EDataUzyskaniaPrzychodu, working);
-    Rozliczenie->SetNotSettled(false);
-    KursyWalut->SetPreviousWorkingDay(working);
-    SetIssueDate(working);
-    setPicker(EDataWystawieniaDoPodrzednych, working);
-    setPicker(EDataOtrzymaniaDoPodrzednych, working);
-    cbDataNaliczeniaVAT->setChecked(true);
-    cbDataNaliczeniaVATClick();
-    SetVatDate(working);
-    SetReceiptDate(working);
-    Rozliczenie->SetPaymentDate(TDateTime(working));
+    // The dates set off their handlers; the VAT lines are filtered once after the last of them.
+    FilterVatLinesOnceAfter([&] {
+        SetBookingDate(working);
+        setPicker(EDataUzyskaniaPrzychodu, working);
+        Rozliczenie->SetNotSettled(false);
+        KursyWalut->SetPreviousWorkingDay(working);
+        SetIssueDate(working);
+        setPicker(EDataWystawieniaDoPodrzednych, working);
+        setPicker(EDataOtrzymaniaDoPodrzednych, working);
+        cbDataNaliczeniaVAT->setChecked(true);
+        cbDataNaliczeniaVATClick();
+        SetVatDate(working);
+        SetReceiptDate(working);
+        Rozliczenie->SetPaymentDate(TDateTime(working));
+    });
     BNetto->setChecked(true);
     CPobieraj->setChecked(true);
     Rozliczenie->SetNotSettled(true);
@@ -336,47 +339,50 @@ void TFZapisKPVat::loadRow()
     State.HasPositions = State.ReferencedByPositions;
     // 8.5 dates
     SetDirection(quint8(rowInt("KIERUNEK") == 2 ? 2 : 1));
-    if (edit || UserPreferences::DodanieKopiujeDaty) {
-        CMP->setChecked(rowBool("MP"));
-        const QDate issued = rowDate("DATA_WYSTAWIENIA_FAKTURY");
-        SetIssueDate(issued);
-        State.LoadYear = MiesiacAktualny.Rok;
-        SetBookingDate(rowDate("Data_Zapisu"));
-        if (!rowNull("Data_Uzyskania_Przychodu"))
-            setPicker(EDataUzyskaniaPrzychodu, rowDate("Data_Uzyskania_Przychodu"));
-        setPicker(EDataWystawieniaDoPodrzednych, issued);
-        const QDate vatDate = rowNull("Data_Naliczenia_VAT") ? issued : rowDate("Data_Naliczenia_VAT");
-        SetVatDate(vatDate);
-        if (vatDate.isValid() && issued.isValid() && vatDate != issued)
-            SetTag(EDataNaliczeniaVAT, 1);
-        if (issued.isValid() && issued < QDate(2014, 1, 1)) {
-            cbDataNaliczeniaVAT->hide();
+    // The dates set off their handlers; the VAT lines are filtered once after the last of them.
+    FilterVatLinesOnceAfter([&] {
+        if (edit || UserPreferences::DodanieKopiujeDaty) {
+            CMP->setChecked(rowBool("MP"));
+            const QDate issued = rowDate("DATA_WYSTAWIENIA_FAKTURY");
+            SetIssueDate(issued);
+            State.LoadYear = MiesiacAktualny.Rok;
+            SetBookingDate(rowDate("Data_Zapisu"));
+            if (!rowNull("Data_Uzyskania_Przychodu"))
+                setPicker(EDataUzyskaniaPrzychodu, rowDate("Data_Uzyskania_Przychodu"));
+            setPicker(EDataWystawieniaDoPodrzednych, issued);
+            const QDate vatDate = rowNull("Data_Naliczenia_VAT") ? issued : rowDate("Data_Naliczenia_VAT");
+            SetVatDate(vatDate);
+            if (vatDate.isValid() && issued.isValid() && vatDate != issued)
+                SetTag(EDataNaliczeniaVAT, 1);
+            if (issued.isValid() && issued < QDate(2014, 1, 1)) {
+                cbDataNaliczeniaVAT->hide();
+                cbDataNaliczeniaVAT->setChecked(true);
+            } else {
+                cbDataNaliczeniaVAT->show();
+                EDataNaliczeniaVAT->raise();
+                cbDataNaliczeniaVAT->setChecked(!rowNull("Data_Naliczenia_VAT"));
+            }
+            cbDataNaliczeniaVATClick();
+            SetReceiptDate(rowDate("Data_Odbioru_Faktury"));
+            Rozliczenie->SetPaymentDate(TDateTime(rowNull("Data_Platnosci") ? issued : rowDate("Data_Platnosci")));
+            WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
+            if (!rowNull("Miesiac_Odliczenia_VAT")) {
+                // The frame gives its month only while its box is ticked: an edit keeps the stored month.
+                CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
+                CMiesiacOdliczeniaFr->cbOkreslonyClick();
+                CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(rowDate("Data_Odbioru_Faktury")));
+                CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
+            } else {
+                CMiesiacOdliczeniaFr->SetDate(TDateTime());
+            }
+        } else {
+            WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
             cbDataNaliczeniaVAT->setChecked(true);
-        } else {
-            cbDataNaliczeniaVAT->show();
-            EDataNaliczeniaVAT->raise();
-            cbDataNaliczeniaVAT->setChecked(!rowNull("Data_Naliczenia_VAT"));
+            cbDataNaliczeniaVATClick();
+            CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(GetBookingDate()));
+            CMiesiacOdliczeniaFr->SetDate(TDateTime(GetBookingDate()));
         }
-        cbDataNaliczeniaVATClick();
-        SetReceiptDate(rowDate("Data_Odbioru_Faktury"));
-        Rozliczenie->SetPaymentDate(TDateTime(rowNull("Data_Platnosci") ? issued : rowDate("Data_Platnosci")));
-        WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
-        if (!rowNull("Miesiac_Odliczenia_VAT")) {
-            // The frame gives its month only while its box is ticked: an edit keeps the stored month.
-            CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
-            CMiesiacOdliczeniaFr->cbOkreslonyClick();
-            CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(rowDate("Data_Odbioru_Faktury")));
-            CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
-        } else {
-            CMiesiacOdliczeniaFr->SetDate(TDateTime());
-        }
-    } else {
-        WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
-        cbDataNaliczeniaVAT->setChecked(true);
-        cbDataNaliczeniaVATClick();
-        CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(GetBookingDate()));
-        CMiesiacOdliczeniaFr->SetDate(TDateTime(GetBookingDate()));
-    }
+    });
     // 8.6 VAT type and its options.
     RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(std::max(0, rowInt("RodzajWspolczynnika")));
     TypVAT->SetVatTypeEnabled(TAktualnaFirma::PlatnikVAT && !State.HasPositions);

@@ -565,8 +565,12 @@ void TLiniaVATPelna::showRoundingDifferences()
     const QString text = dormo::vat::RoundingDifferenceText(d);
     m_roundingHint = dormo::vat::RoundingDifferenceHint(d);
     RoznicaZZaokraglenLabel->setText(text);
-    RoznicaZZaokraglenLabel->setToolTip(text);
-    RoznicaZZaokraglenPanel->setToolTip(
+    // A tip set again tells the widget anew; lines are cleared and refilled many times per entry.
+    const auto tip = [](QWidget* widget, const QString& shown) {
+        if (widget->toolTip() != shown) widget->setToolTip(shown);
+    };
+    tip(RoznicaZZaokraglenLabel, text);
+    tip(RoznicaZZaokraglenPanel,
         text.isEmpty() ? QString() : QStringLiteral("Różnica z zaokrągleń\n") + m_roundingHint);
     RoznicaZZaokraglenPanel->setVisible(!text.isEmpty());
 }

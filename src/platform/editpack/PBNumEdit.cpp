@@ -1,5 +1,7 @@
 #include "platform/editpack/PBNumEdit.h"
 
+#include <bit>
+
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -32,12 +34,19 @@ void TPBNumEdit::showValue()
         polish.setNumberOptions(QLocale::DefaultNumberOptions);
         return polish;
     }();
-    const QString shown = pl.toString(m_value, 'f', m_decimals);
+    // The same bits and decimals give the same text (-0.0 and 0.0 differ in bits, so each is
+    // formatted by itself).
+    if (m_formattedDecimals != m_decimals ||
+        std::bit_cast<quint64>(m_formattedValue) != std::bit_cast<quint64>(m_value)) {
+        m_formatted = pl.toString(m_value, 'f', m_decimals);
+        m_formattedValue = m_value;
+        m_formattedDecimals = m_decimals;
+    }
     // An edit the user is not in that already shows the text keeps it: setting it again would
     // only lay the same text out anew (forms reset their amounts to zero many times over).
-    if (!hasFocus() && text() == shown)
+    if (!hasFocus() && text() == m_formatted)
         return;
-    setText(shown);
+    setText(m_formatted);
 }
 
 void TPBNumEdit::takeTypedText()

@@ -30,4 +30,9 @@ private:
     double m_value = 0.0;
     int m_decimals = 2;
     bool m_takingTypedText = false;
+    // The text last formatted and the value and decimals it was formatted for: forms set the same
+    // amounts again and again, and formatting a number costs more than the comparison that follows.
+    QString m_formatted;
+    double m_formattedValue = 0.0;
+    int m_formattedDecimals = -1;
 };

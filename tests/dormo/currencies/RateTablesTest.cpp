@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointF>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,16 @@ TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRe
     AddRate(0, QStringLiteral("2024-05-06 12:15:00"), QStringLiteral("EUR"), 4.32);
     AddRate(-1, QStringLiteral("2024-05-07 00:00:00"), QStringLiteral("EUR"), 4.40);
     TKursWalutyZDataEdycja& rate = *Dated->Kurs;
+    // The frame, its rate, multiplier and date all show the tip the user reads, after each change.
+    const auto tipsShow = [&rate](const QString& text) {
+        for (QWidget* control : {static_cast<QWidget*>(&rate), static_cast<QWidget*>(rate.WartoscEdit),
+                                 static_cast<QWidget*>(rate.PrzelicznikEdit), static_cast<QWidget*>(rate.DataEdit)}) {
+            if (text.isEmpty())
+                EXPECT_EQ(control->toolTip(), QString());
+            else
+                EXPECT_TRUE(control->toolTip().endsWith(QStringLiteral("\n") + text)) << control->toolTip().toStdString();
+        }
+    };
     Dated->SetDefault();
     rate.SetRateDate(QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
     Dated->SymbolWalutyComboBox->setCurrentText(QStringLiteral("EUR"));
@@ -169,6 +180,7 @@ TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRe
     EXPECT_EQ(rate.ToolTipIcon(), QStringLiteral("warning"));
     EXPECT_EQ(rate.ToolTipText(), QStringLiteral("Dla waluty EUR, w dniu 2024-05-06, dla banku NBP, wybrano z kartoteki "
                                                  "kursów najnowszy kurs z 12:15:00."));
+    tipsShow(rate.ToolTipText());
     EXPECT_TRUE(rate.KursZKartotekiCheckBox->isChecked());
 
     // The ECB table of the next day is not the NBP's: no rate.
@@ -179,6 +191,7 @@ TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRe
     EXPECT_EQ(rate.FrameColor(), QColor(255, 170, 170));
     EXPECT_EQ(rate.ToolTipText(),
               QStringLiteral("W kartotece kursów walut dla banku NBP brakuje kursu dla waluty EUR na dzień 2024-05-07."));
+    tipsShow(rate.ToolTipText());
     EXPECT_FALSE(rate.KursZKartotekiCheckBox->isChecked());
 
     // The calendar the user drops down the first time (a click on the edit's arrow) marks the days
@@ -203,6 +216,7 @@ TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRe
     EXPECT_DOUBLE_EQ(rate.GetRate(), 1.0);
     EXPECT_FALSE(rate.DataEdit->isEnabled());
     EXPECT_EQ(rate.ToolTipText(), QString());
+    tipsShow(QString());
 }
 
 TEST_F(RateTablesTest, AUserSetRateIsOfferedOnceForBothTaxesStoredAndThenAgrees)

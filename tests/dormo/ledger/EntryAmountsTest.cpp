@@ -2,12 +2,16 @@
 // types: the column decides the direction, the VAT type decides which main amount is shown and
 // what the settlement amount is, and the typed net amount reaches the ledger amount, the
 // settlement amount and the totals.
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -32,6 +36,7 @@
 #include "platform/quenta/EQuenta.h"
 #include <QScopeGuard>
 #include "dormo/vatregisters/LiniaVATPelna.h"
+#include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/Keyboard.h"
 
@@ -444,3 +449,60 @@ TEST_F(EntryAmountsTest, OKSavesTheLedgerAmountInEuroAndInZloty)
 }
 
 } // namespace
+
+TEST_F(EntryAmountsTest, TheMainRateListFollowsTheSideOnOpeningAndAtOnceAfterAColumnOrADateOfTheUser)
+{
+    // The rates the list offers for a side, as a fresh list of that side is filled.
+    const auto offered = [](int side) {
+        QComboBox fresh;
+        StawkiVATPL.WypelnijListe(&fresh, side, false, QDate(2025, 3, 1));
+        QList<int> rates;
+        for (int i = 0; i < fresh.count(); ++i)
+            rates << fresh.itemData(i).toInt();
+        return rates;
+    };
+    const auto listed = [](TFZapisKPVat& form) {
+        QList<int> rates;
+        for (int i = 0; i < form.KwotaGlowna->StawkaVATComboBox->count(); ++i)
+            rates << form.KwotaGlowna->StawkaVATComboBox->itemData(i).toInt();
+        return rates;
+    };
+    ASSERT_NE(offered(TStawkiVATPL::Sprzedaz), offered(TStawkiVATPL::Zakup)) << "the sides must differ to tell them";
+    // The entry turned into a purchase, then the user types a day of March 2025 into one of its dates.
+    const auto typedOnAPurchase = [](QDateEdit* TFZapisKPVat::*picker, int day) {
+        return std::function<void(TFZapisKPVat&)>([picker, day](TFZapisKPVat& form) {
+            form.SetDirection(2);
+            (form.*picker)->setDate(QDate(2025, 3, day));
+        });
+    };
+    const struct
+    {
+        const char* step;
+        std::function<void(TFZapisKPVat&)> work;
+        int side;
+    } cases[] = {
+        {"opened", [](TFZapisKPVat&) {}, TStawkiVATPL::Sprzedaz},
+        {"purchase column chosen", [](TFZapisKPVat& form) { ChooseColumn(form, QStringLiteral("10")); },
+         TStawkiVATPL::Zakup},
+        {"purchase column, then sale column", [](TFZapisKPVat& form) {
+             ChooseColumn(form, QStringLiteral("10"));
+             ChooseColumn(form, QStringLiteral("7"));
+         }, TStawkiVATPL::Sprzedaz},
+        {"booking date typed on a purchase", typedOnAPurchase(&TFZapisKPVat::EDataKsiegowania, 5), TStawkiVATPL::Zakup},
+        {"issue date typed on a purchase", typedOnAPurchase(&TFZapisKPVat::EDataWystawienia, 4), TStawkiVATPL::Zakup},
+        {"receipt date typed on a purchase", typedOnAPurchase(&TFZapisKPVat::EDataOtrzymania, 3), TStawkiVATPL::Zakup},
+        {"VAT date typed on a purchase", typedOnAPurchase(&TFZapisKPVat::EDataNaliczeniaVAT, 6), TStawkiVATPL::Zakup},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Add([&](TFZapisKPVat& form) {
+            c.work(form);
+            EXPECT_EQ(listed(form), offered(c.side));
+            // The chosen rate is kept when the list is filled again for the same side.
+            ChooseRate(form, MainRate23);
+            form.EDataWystawienia->setDate(form.GetIssueDate().addDays(1));
+            EXPECT_EQ(listed(form), offered(c.side));
+            EXPECT_EQ(form.KwotaGlowna->StawkaVATComboBox->currentData().toInt(), MainRate23);
+        });
+    }
+}

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -167,9 +168,17 @@ TEST_F(LinieVATTest, TypedAmountsFollowTheRateAndTheExchangeRate)
         EXPECT_EQ(line->RoznicaZZaokraglenBrutto(), c.rzb);
         EXPECT_EQ(line->RoznicaZZaokraglenLabel->text(), c.roundingBox);
         EXPECT_EQ(!line->RoznicaZZaokraglenPanel->isHidden(), !c.roundingBox.isEmpty());
+        EXPECT_EQ(line->RoznicaZZaokraglenLabel->toolTip(), c.roundingBox);
+        EXPECT_EQ(line->RoznicaZZaokraglenPanel->toolTip().isEmpty(), c.roundingBox.isEmpty());
         // The owner hears each typed change once (a typed zero over a zero changes nothing).
         const int changed = c.amounts[0] == 0 ? 0 : int(c.typing.size());
         EXPECT_EQ(changes, changed);
+        // A cleared line shows no difference and offers no tip on one.
+        line->Clear();
+        EXPECT_TRUE(line->RoznicaZZaokraglenLabel->text().isEmpty());
+        EXPECT_TRUE(line->RoznicaZZaokraglenLabel->toolTip().isEmpty());
+        EXPECT_TRUE(line->RoznicaZZaokraglenPanel->toolTip().isEmpty());
+        EXPECT_TRUE(line->RoznicaZZaokraglenPanel->isHidden());
     }
     EXPECT_TRUE(Ui.Requests().isEmpty());
 }
