@@ -92,10 +92,13 @@ private:
     int m_level = 0;
 };
 
-// Reads the record into the data module's active record on the command.
+// Reads the record into the data module's active record on the command. The columns are named
+// (all of them), so the statement stays prepared for the next record the form opens.
 void readRecord(TADOCommand* command, const bInfo& info, const QString& id)
 {
-    command->SetCommandText(QStringLiteral("select * from ") + info.Tabela + QStringLiteral(" where ") + info.Klucz +
+    const QString columns = command->Connection()->session()->SelectListOf(info.Tabela);
+    command->SetCommandText(QStringLiteral("select ") + (columns.isEmpty() ? QStringLiteral("*") : columns) +
+                            QStringLiteral(" from ") + info.Tabela + QStringLiteral(" where ") + info.Klucz +
                             QStringLiteral(" = :id"));
     command->Parameters()->ParamByName(QStringLiteral("id"))->Value = id;
     DataM->ActiveRecord->SetRecordset(command->Execute());

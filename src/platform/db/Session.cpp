@@ -6,7 +6,9 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QWeakPointer>
 
 #include "platform/vcl/DateTime.h"
@@ -296,11 +298,32 @@ Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
     }
     if (guarded)
         execControl(m_dialect->ReleaseSql(QStringLiteral("dormo_stmt")));
-    if (changesSchema)
+    if (changesSchema) {
         m_statements->Clear();
+        m_selectLists.clear();
+    }
     if (sql.writes && writeObserver())
         writeObserver()(*this, sql);
     return query;
+}
+
+QString Session::SelectListOf(const QString& table)
+{
+    if (const auto it = m_selectLists.constFind(table); it != m_selectLists.constEnd())
+        return it.value();
+    // What "*" stands for is asked of the engine itself, so the list holds exactly its columns,
+    // spelled as it gives them.
+    const Statement probe = Run(ParseSql(QStringLiteral("select * from ") + table + QStringLiteral(" where 1 = 0")), {});
+    const QSqlRecord columns = probe->record();
+    const QSqlDriver* driver = database().driver();
+    QString list;
+    for (int i = 0; i < columns.count(); ++i) {
+        if (i > 0)
+            list += QStringLiteral(", ");
+        list += driver->escapeIdentifier(columns.fieldName(i), QSqlDriver::FieldName);
+    }
+    m_selectLists.insert(table, list);
+    return list;
 }
 
 int Session::Begin(const void* owner)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -71,6 +72,12 @@ public:
     // the statements an operation costs).
     static qint64 ExecutedStatements();
 
+    // The columns "select *" gives for a table or view, written out as a select list in their
+    // order ("A", "B", ...): a statement that names its columns is kept prepared for its next
+    // run, one with "*" is prepared at every run. Read once per table, and again after this
+    // connection changed the schema; raises as Run does when the table cannot be read.
+    QString SelectListOf(const QString& table);
+
     // Transactions, owned by the connection object that opened them.
     int Begin(const void* owner);
     void Commit(const void* owner);
@@ -111,6 +118,8 @@ private:
     std::shared_ptr<Session> m_companion;
     // Statements prepared on this connection and not in use, by their text.
     std::shared_ptr<StatementPool> m_statements;
+    // SelectListOf's lists by table name (as given), dropped with the kept statements.
+    QHash<QString, QString> m_selectLists;
 };
 
 // Binds a program value for the engine: dates as ISO text, booleans as 0/1.

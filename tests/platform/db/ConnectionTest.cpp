@@ -267,6 +267,32 @@ TEST_F(ConnectionTest, ColumnsReadWithTheKindsOfTheirDeclaredTypes)
         EXPECT_EQ(a.Execute(QString::fromLatin1(sql))->ColumnKinds(), kinds) << sql;
 }
 
+// A record is read with its columns written out (so the statement stays prepared): the list
+// gives what "select *" gives, names the engine would read as keywords included, and follows a
+// column this connection adds.
+TEST_F(ConnectionTest, TheSelectListOfATableReadsWhatTheStarReads)
+{
+    a.Exec(QStringLiteral("create table R (ID integer primary key, \"Order\" varchar(10), Kwota numeric(15,2), "
+                          "\"GROUP\" integer, D date)"));
+    a.Exec(QStringLiteral("insert into R values (1, 'x', 12.5, 3, '2026-12-01')"));
+    const auto session = a.session();
+    const auto sameAsStar = [&](const char* step) {
+        const QString list = session->SelectListOf(QStringLiteral("R"));
+        const auto named = a.Execute(QStringLiteral("select ") + list + QStringLiteral(" from R where ID = 1"));
+        const auto star = a.Execute(QStringLiteral("select * from R where ID = 1"));
+        EXPECT_EQ(named->ColumnNames(), star->ColumnNames()) << step;
+        EXPECT_EQ(named->ColumnKinds(), star->ColumnKinds()) << step;
+        for (int i = 0; i < star->ColumnNames().size(); ++i)
+            EXPECT_EQ(named->Value(i), star->Value(i)) << step << " " << star->ColumnNames()[i].toStdString();
+    };
+    sameAsStar("as made");
+    a.Exec(QStringLiteral("alter table R add column UWAGI varchar(20)"));
+    a.Exec(QStringLiteral("update R set UWAGI = 'u'"));
+    sameAsStar("after a column was added");
+    EXPECT_TRUE(session->SelectListOf(QStringLiteral("R")).contains(QStringLiteral("UWAGI")));
+    EXPECT_THROW(session->SelectListOf(QStringLiteral("NO_SUCH_TABLE")), EADOError);
+}
+
 TEST_F(ConnectionTest, DataSetReadsCountsAndGoesBack)
 {
     for (int i = 1; i <= 5; ++i)
