@@ -125,16 +125,23 @@ void TKursWalutyZDataEdycja::SetCheckMode(int status)
     UpdateState();
 }
 
-bool TKursWalutyZDataEdycja::SetPreviousWorkingDay(const QDate& documentDate)
+std::optional<QDate> TKursWalutyZDataEdycja::PreviousWorkingDay(const QDate& documentDate) const
 {
-    // The rate of the last working day before the document's date: the day before it, or the
-    // last working day before that one.
+    // The last working day before the document's date: the day before it, or the last working
+    // day before that one.
     const auto rows = connection().ExecProc(QStringLiteral("KP_PoprzedniPracujacy"),
                                             {documentDate.addDays(-1), kWorkingDayLookBack});
-    if (!rows || rows->AtEnd()) return false;
+    if (!rows || rows->AtEnd()) return std::nullopt;
     const QDate day = QDate::fromString(rows->Value(0).toString().left(10), Qt::ISODate);
-    if (!day.isValid()) return false;
-    SetRateDate(QDateTime(day, QTime(0, 0)));
+    if (!day.isValid()) return std::nullopt;
+    return day;
+}
+
+bool TKursWalutyZDataEdycja::SetPreviousWorkingDay(const QDate& documentDate)
+{
+    const std::optional<QDate> day = PreviousWorkingDay(documentDate);
+    if (!day) return false;
+    SetRateDate(QDateTime(*day, QTime(0, 0)));
     return true;
 }
 

@@ -6,6 +6,7 @@
 // that the tables lack.
 
 #include <functional>
+#include <optional>
 
 #include <QDateTime>
 
@@ -50,6 +51,10 @@ public:
     void SetCheckMode(int status);
     int GetCheckMode() const { return m_status; }
     bool SetPreviousWorkingDay(const QDate& documentDate);
+    // The working day before the document's date, or none within the week before it.
+    std::optional<QDate> PreviousWorkingDay(const QDate& documentDate) const;
+    // Whether both frames read the rate tables on one connection.
+    bool SharesConnection(const TKursWalutyZDataEdycja& other) const { return &connection() == &other.connection(); }
     bool OfferToStoreRate();
     void LookupRate();
     bool IsRateInTable();

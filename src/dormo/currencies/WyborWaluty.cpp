@@ -320,13 +320,23 @@ void TWyborKursowWalutDlaPodatkow::LoadStoredRates(const StoredRateNames& pit, c
     });
     KursPIT->SetDateLock(false);
     KursVAT->SetDateLock(false);
+    // Both rates without a date take the working day before the one fallback day: it is looked
+    // up once (nothing between the two changes the calendar of working days).
+    const TKursWalutyZDataEdycja* lookedUpBy = nullptr;
+    std::optional<QDate> previousWorkingDay;
     for (const auto& [rate, names] : {std::pair{KursPIT, pit}, std::pair{KursVAT, vat}}) {
         rate->SetRate(value(names.value).toDouble());
         rate->SetMultiplier(std::max(1, value(names.multiplier).toInt()));
-        if (const QDate date = RowIsoDate(value(names.date)); date.isValid())
+        if (const QDate date = RowIsoDate(value(names.date)); date.isValid()) {
             rate->SetRateDate(date.startOfDay());
-        else if (fallback.isValid())
-            rate->SetPreviousWorkingDay(fallback);
+        } else if (fallback.isValid()) {
+            if (!lookedUpBy || !rate->SharesConnection(*lookedUpBy)) {
+                previousWorkingDay = rate->PreviousWorkingDay(fallback);
+                lookedUpBy = rate;
+            }
+            if (previousWorkingDay)
+                rate->SetRateDate(QDateTime(*previousWorkingDay, QTime(0, 0)));
+        }
         rate->SetCheckMode(value(names.status).toInt());
     }
 }

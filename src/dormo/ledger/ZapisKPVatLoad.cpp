@@ -141,6 +141,8 @@ void TFZapisKPVat::PrepareForm(bool prepared)
 {
     if (prepared)
         return;
+    // The amounts are reset, then loaded: each edit puts in only the text it ends with.
+    const TPBNumEdit::TextHold amountTexts;
     ResetForm();
     // Common start.
     const bool direct = TAktualnyUzytkownik::OperacjeBezposrednie;

@@ -1,9 +1,41 @@
 #include "platform/editpack/PBNumEdit.h"
 
 #include <bit>
+#include <utility>
+#include <vector>
 
 #include <QLocale>
+#include <QPointer>
 #include <QScopeGuard>
+
+namespace {
+
+// The holds alive and the edits whose text waits for the last of them, in the order they first
+// waited. Edits live in the GUI thread only.
+int textHolds = 0;
+
+std::vector<QPointer<TPBNumEdit>>& heldEdits()
+{
+    static std::vector<QPointer<TPBNumEdit>> edits;
+    return edits;
+}
+
+} // namespace
+
+TPBNumEdit::TextHold::TextHold()
+{
+    ++textHolds;
+}
+
+TPBNumEdit::TextHold::~TextHold()
+{
+    if (--textHolds > 0)
+        return;
+    // An edit gone in the meantime has nothing to show.
+    for (const QPointer<TPBNumEdit>& edit : std::exchange(heldEdits(), {}))
+        if (edit)
+            edit->showHeldText();
+}
 
 TPBNumEdit::TPBNumEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -44,13 +76,36 @@ void TPBNumEdit::showValue()
     }
     // An edit the user is not in that already shows the text keeps it: setting it again would
     // only lay the same text out anew (forms reset their amounts to zero many times over).
-    if (!hasFocus() && text() == m_formatted)
+    if (!hasFocus() && (m_textHeld ? m_heldText : text()) == m_formatted)
         return;
+    if (textHolds > 0) {
+        m_heldText = m_formatted;
+        if (!std::exchange(m_textHeld, true))
+            heldEdits().emplace_back(this);
+        return;
+    }
     setText(m_formatted);
+}
+
+void TPBNumEdit::showHeldText()
+{
+    if (!std::exchange(m_textHeld, false))
+        return;
+    // Set even when the edit shows that text already: the text set last is what resets the
+    // cursor, selection, undo and the edited mark that a later focus-out reports on.
+    setText(std::exchange(m_heldText, {}));
+}
+
+void TPBNumEdit::paintEvent(QPaintEvent* event)
+{
+    showHeldText();
+    QLineEdit::paintEvent(event);
 }
 
 void TPBNumEdit::takeTypedText()
 {
+    // Leaving the edit while its text is held reads the text it would show.
+    showHeldText();
     QString typed = text().trimmed();
     typed.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
     typed.replace(u',', u'.');

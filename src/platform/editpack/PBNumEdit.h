@@ -20,11 +20,31 @@ public:
     int Decimals() const { return m_decimals; }
     void SetDecimals(int decimals);
 
+    // While one is alive, an edit whose value changes puts its new text in only when the last one
+    // goes: a form that resets its amounts and then fills them sets many edits twice or more, and
+    // every new text is laid out anew. The values and ValueChanged are not held. At the end each
+    // such edit is given the text it would have been given last, so its text, cursor, selection and
+    // undo end as they would have; it is left alone when no text would have been set at all.
+    class TextHold
+    {
+    public:
+        TextHold();
+        ~TextHold();
+        TextHold(const TextHold&) = delete;
+        TextHold& operator=(const TextHold&) = delete;
+    };
+
 Q_SIGNALS:
     void ValueChanged(double value);
 
+protected:
+    // An edit painted while its text is held (a box shown during the filling) shows that text.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void showValue();
+    // Puts in the text held back for this edit, if any.
+    void showHeldText();
     void takeTypedText();
 
     double m_value = 0.0;
@@ -35,4 +55,7 @@ private:
     QString m_formatted;
     double m_formattedValue = 0.0;
     int m_formattedDecimals = -1;
+    // The text the edit would show by now, while a TextHold keeps it back.
+    bool m_textHeld = false;
+    QString m_heldText;
 };

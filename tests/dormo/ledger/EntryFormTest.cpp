@@ -3,6 +3,8 @@
 // the form set up for each kind of records, the refusals on opening, the date handlers, and a
 // form reused for the next entry with nothing of the last one left.
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -879,6 +882,98 @@ TEST_F(EntryFormTest, TheCashMethodOfIncomeTaxIsTickedUnlessTheCopiedContractorI
         ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
             EXPECT_TRUE(form.State.CopyMode);
             EXPECT_EQ(form.cbPITKasowy->isChecked(), ticked);
+        }));
+    }
+}
+
+// A form used for entry after entry shows every amount of the entry it opens as its value, in
+// whatever state the last one left its edits: PLN and euro entries with and without the days of
+// their rates, a purchase with one rate, a sale with several, one without VAT. Before each opening
+// every amount edit holds its text retyped (undo and the modified mark on, the text unchanged); an
+// edit whose value went through another text while the entry loaded ends as a text set last leaves
+// it (no undo, not modified, the cursor at the end), and the euro rates show the stored values and
+// days, or the working day before the booking date.
+TEST_F(EntryFormTest, PoprawShowsEveryAmountAsItsValueWhateverTheLastEntryLeftInTheEdits)
+{
+    Month(2025, 3);
+    const QDate day(2025, 3, 10);
+    const QString purchase23 = QStringLiteral(
+        "Kod_Stawki = '23', Bez_VAT = 0, typ_vat = 4, Wartosc_Netto = :n, Wartosc_Vat = :v, n23 = :n, v23 = :v, "
+        "KWOTA_ZAPISU = :n, wartosc_kolumny1 = :n");
+    Entry(1, day).Write(Db());
+    Update(1, purchase23, {{QStringLiteral("n"), 100.0}, {QStringLiteral("v"), 23.0}});
+    Entry(2, day, 1).Write(Db());
+    Update(2, QStringLiteral("Kod_Stawki = '*', Bez_VAT = 0, typ_vat = 1, Wartosc_Netto = 150, Wartosc_Vat = 27, "
+                             "n23 = 100, v23 = 23, n8 = 50, v8 = 4, KWOTA_ZAPISU = 150, wartosc_kolumny1 = 150"));
+    const QString euro = QStringLiteral(
+        "SYM_WALUTY = 'EUR', Kod_Stawki = '23', Bez_VAT = 0, typ_vat = 4, Wartosc_Netto = 425, Wartosc_Vat = 97.75, "
+        "Wartosc_Netto_Wal = 100, Wartosc_Vat_Wal = 23, n23 = 425, v23 = 97.75, KWOTA_ZAPISU = 425, "
+        "KWOTA_ZAPISU_WAL = 100, wartosc_kolumny1 = 425, KURS_PD = 4.25, PRZELICZNIK_KURSU_PD = 1, STATUS_KURSU_PD = 4, "
+        "KURS_VAT = 4.3, PRZELICZNIK_KURSU_VAT = 1, STATUS_KURSU_VAT = 4, ");
+    Entry(3, day).Write(Db());
+    Update(3, euro + QStringLiteral("DATA_KURSU_PD = '2025-03-05', DATA_KURSU_VAT = '2025-03-06'"));
+    Entry(4, day).Write(Db());
+    Update(4, euro + QStringLiteral("DATA_KURSU_PD = null, DATA_KURSU_VAT = null"));
+    Entry(5, day).Write(Db());
+    Update(5, euro + QStringLiteral("DATA_KURSU_PD = '2025-03-05', DATA_KURSU_VAT = null"));
+    Entry(6, day, 1).Write(Db());
+    Update(6, QStringLiteral("Kod_Stawki = null, Bez_VAT = 1, typ_vat = 0, KWOTA_ZAPISU = 80, wartosc_kolumny1 = 80"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    struct Rates
+    {
+        QDate pit;
+        QDate vat;
+    };
+    const QDate previousWorkingDay(2025, 3, 7);
+    const std::map<int, Rates> euroEntries{{3, {QDate(2025, 3, 5), QDate(2025, 3, 6)}},
+                                           {4, {previousWorkingDay, previousWorkingDay}},
+                                           {5, {QDate(2025, 3, 5), previousWorkingDay}}};
+    TFZapisKPVat* used = nullptr;
+    ASSERT_TRUE(Edit(*list, 1, [&](TFZapisKPVat& form) { used = &form; }));
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    for (int id : {3, 1, 2, 4, 6, 5, 3, 2, 1}) {
+        SCOPED_TRACE("entry " + std::to_string(id));
+        // What the last entry left: each edit's text retyped, and the values each edit takes now.
+        std::map<TPBNumEdit*, QString> textBefore;
+        std::map<TPBNumEdit*, std::vector<double>> valuesTaken;
+        auto watch = std::make_unique<QObject>();
+        for (TPBNumEdit* edit : used->findChildren<TPBNumEdit*>()) {
+            textBefore[edit] = edit->text();
+            edit->selectAll();
+            edit->insert(edit->text());
+            QObject::connect(edit, &TPBNumEdit::ValueChanged, watch.get(),
+                             [&valuesTaken, edit](double value) { valuesTaken[edit].push_back(value); });
+        }
+        ASSERT_TRUE(Edit(*list, id, [&](TFZapisKPVat& form) {
+            ASSERT_EQ(&form, used) << "the form was not used again";
+            for (TPBNumEdit* edit : form.findChildren<TPBNumEdit*>()) {
+                SCOPED_TRACE(edit->objectName().toStdString() + " in " + edit->parent()->objectName().toStdString());
+                const auto shows = [&](double value) { return polish.toString(value, 'f', edit->Decimals()); };
+                EXPECT_EQ(edit->text(), shows(edit->Value()));
+                bool textSet = false;
+                for (double value : valuesTaken[edit])
+                    textSet = textSet || shows(value) != textBefore[edit];
+                if (textSet) {
+                    EXPECT_FALSE(edit->isUndoAvailable());
+                    EXPECT_FALSE(edit->isModified());
+                    EXPECT_FALSE(edit->hasSelectedText());
+                    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+                }
+            }
+            const auto rates = euroEntries.find(id);
+            if (rates == euroEntries.end()) {
+                EXPECT_EQ(form.KursyWalut->GetCurrency(), QStringLiteral("PLN"));
+                return;
+            }
+            EXPECT_EQ(form.KursyWalut->GetCurrency(), QStringLiteral("EUR"));
+            EXPECT_DOUBLE_EQ(form.KursyWalut->KursPIT->GetRate(), 4.25);
+            EXPECT_DOUBLE_EQ(form.KursyWalut->KursVAT->GetRate(), 4.30);
+            EXPECT_EQ(form.KursyWalut->KursPIT->GetRateDate().date(), rates->second.pit);
+            EXPECT_EQ(form.KursyWalut->KursVAT->GetRateDate().date(), rates->second.vat);
+            EXPECT_EQ(form.KursyWalut->KursPIT->WartoscEdit->text(), QStringLiteral("4,2500"));
+            EXPECT_EQ(form.KwotaGlowna->VAT->NettoWWalucieObcejEdit->text(), QStringLiteral("100,00"));
         }));
     }
 }
