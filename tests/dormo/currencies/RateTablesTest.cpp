@@ -23,6 +23,7 @@
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/currencies/WyborWaluty.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/editpack/PBNumEdit.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
