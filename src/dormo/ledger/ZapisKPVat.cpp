@@ -883,7 +883,10 @@ void TFZapisKPVat::FilterVatLines()
         const QSignalBlocker quiet(KwotaGlowna->StawkaVATComboBox);
         StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, State.Direction, State.Correction, GetRateDate());
     }
-    if (rate)
+    // The chooser is chosen in again; "several rates" (index 1) stays as it is without telling the
+    // rate's followers, whose copy of the main line into the line of its rate would empty every
+    // rate line the entry holds (that rate has no line of its own).
+    if (rate && rate->Indeks != 1)
         KwotaGlowna->SetVatRate(rate);
     State.LinesDirection = State.Direction;
 }

@@ -264,6 +264,46 @@ TEST_F(EntrySaveTest, EveryRateLineAndTheSplitPaymentAreWritten)
     EXPECT_DOUBLE_EQ(rows->Value(2).toDouble(), 230.00);
 }
 
+// An entry saved over several rates opens for editing with its rate lines; a date the user types
+// then (the rates offered are filtered for it) leaves them, and saving it again keeps every
+// rate's amounts.
+TEST_F(EntrySaveTest, AnEntryOverSeveralRatesOpensWithItsRateLinesAndKeepsThemWhenSavedAgain)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 41/2025"), 1000.00);
+        for (auto [line, net] : {std::pair{form.LinieVAT->Stawka23, 1000.00}, std::pair{form.LinieVAT->Stawka8, 500.00}}) {
+            line->SetNettoWWalucieBazowej(net);
+            line->Recalculate(true);
+        }
+        form.BOK->click();
+    }));
+    const int id = Db().Scalar(QStringLiteral("select ID from KP_ZAPIS where NR_DOKUMENTU = 'FV 41/2025'")).toInt();
+    ASSERT_GT(id, 0) << "nothing was saved";
+    list->DBGrid->RefreshIt();
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    bool shown = false;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        shown = true;
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 1000.00);
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka8->GetNettoWWalucieBazowej(), 500.00);
+        form.EDataWystawienia->setDate(QDate(2025, 3, 7));
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 1000.00) << "after the issue date";
+        EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka8->GetNettoWWalucieBazowej(), 500.00) << "after the issue date";
+        form.BOK->click();
+    });
+    list->BUpdate->click();
+    ASSERT_TRUE(shown);
+    auto rows = Db().Query(QStringLiteral("select n23, v23, n8, v8 from KP_ZAPIS where ID = :id"), {{QStringLiteral("id"), id}});
+    ASSERT_TRUE(rows && !rows->AtEnd());
+    EXPECT_DOUBLE_EQ(rows->Value(0).toDouble(), 1000.00);
+    EXPECT_DOUBLE_EQ(rows->Value(1).toDouble(), 230.00);
+    EXPECT_DOUBLE_EQ(rows->Value(2).toDouble(), 500.00);
+    EXPECT_DOUBLE_EQ(rows->Value(3).toDouble(), 40.00);
+}
+
 // Two registers fit a purchase: the user chooses; editing offers the stored one first, and
 // cancelling the choice saves the entry in no register.
 TEST_F(EntrySaveTest, TwoFittingRegistersAreOfferedForChoiceAndCancelSavesNone)

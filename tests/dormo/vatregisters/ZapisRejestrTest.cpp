@@ -834,6 +834,39 @@ TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
     EXPECT_EQ(Entries(), 2);
 }
 
+// An entry over several rates opens with its rate lines, and a date the user types then (the rates
+// offered are filtered for it) leaves them.
+TEST_F(ZapisRejestrTest, AnEntryOverSeveralRatesOpensWithItsRateLinesWhateverDateIsTyped)
+{
+    Entry(1003, QStringLiteral("Zakupy"), 2, 4, QDate(2025, 3, 10))
+        .Set(QStringLiteral("Kod_Stawki"), QStringLiteral("*"))
+        .Set(QStringLiteral("Wartosc_Netto"), 1500.00)
+        .Set(QStringLiteral("Wartosc_Vat"), 270.00)
+        .Set(QStringLiteral("Wartosc_Netto_Wal"), 1500.00)
+        .Set(QStringLiteral("Wartosc_Vat_Wal"), 270.00)
+        .Set(QStringLiteral("N23"), 1000.00)
+        .Set(QStringLiteral("V23"), 230.00)
+        .Set(QStringLiteral("N23_WAL"), 1000.00)
+        .Set(QStringLiteral("V23_WAL"), 230.00)
+        .Set(QStringLiteral("N8"), 500.00)
+        .Set(QStringLiteral("V8"), 40.00)
+        .Set(QStringLiteral("N8_WAL"), 500.00)
+        .Set(QStringLiteral("V8_WAL"), 40.00)
+        .Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+    ASSERT_TRUE(Edit(*list, 1003, [&](TFZapisRejestr& form) {
+        for (const char* step : {"opened", "issue date typed"}) {
+            EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetNettoWWalucieBazowej(), 1000.00) << step;
+            EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka23->GetVATWWalucieBazowej(), 230.00) << step;
+            EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka8->GetNettoWWalucieBazowej(), 500.00) << step;
+            EXPECT_DOUBLE_EQ(form.LinieVAT->Stawka8->GetVATWWalucieBazowej(), 40.00) << step;
+            form.EDataWystawienia->setDate(QDate(2025, 3, 7));
+        }
+    }));
+}
+
 TEST_F(ZapisRejestrTest, EachRateCodeLoadsIntoItsOwnAmount)
 {
     struct Case
