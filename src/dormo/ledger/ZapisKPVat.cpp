@@ -883,10 +883,10 @@ void TFZapisKPVat::FilterVatLines()
         const QSignalBlocker quiet(KwotaGlowna->StawkaVATComboBox);
         StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, State.Direction, State.Correction, GetRateDate());
     }
-    // The chooser is chosen in again; "several rates" (index 1) stays as it is without telling the
-    // rate's followers, whose copy of the main line into the line of its rate would empty every
-    // rate line the entry holds (that rate has no line of its own).
-    if (rate && rate->Indeks != 1)
+    // The chooser is chosen in again; "several rates" stays as it is without telling the rate's
+    // followers, whose copy of the main line into the line of its rate would empty every rate
+    // line the entry holds (that rate has no line of its own).
+    if (rate && !KwotaGlowna->HasSeveralRates())
         KwotaGlowna->SetVatRate(rate);
     State.LinesDirection = State.Direction;
 }

@@ -372,6 +372,12 @@ TStawkaVATPL* TWyborKwotGlownych::GetVatRate() const
     return StawkiVATPL.ZnajdzPoIndeksie(StawkaVATComboBox->itemData(index).toInt());
 }
 
+bool TWyborKwotGlownych::HasSeveralRates() const
+{
+    const TStawkaVATPL* rate = GetVatRate();
+    return rate && rate->Indeks == AsteriskRate;
+}
+
 void TWyborKwotGlownych::SetWstoRate(TStawkaVATUE* rate)
 {
     if (rate == WSTO->GetVatRate())

@@ -95,6 +95,8 @@ public:
     // all rates and shows "Wszystkie" in place of the list.
     void SetVatRate(TStawkaVATPL* rate);
     TStawkaVATPL* GetVatRate() const;
+    // Whether the main line stands for several rates: the amounts are then in the rate lines.
+    bool HasSeveralRates() const;
     void SetWstoRate(TStawkaVATUE* rate);
     TStawkaVATUE* GetWstoRate() const;
 

@@ -81,6 +81,16 @@ protected:
         FillPurchase(form, number, net);
     }
 
+    // A purchase of 1,000.00 at 23 % and 500.00 at 8 %, typed into the rate lines.
+    static void PurchaseOverTwoRates(TFZapisKPVat& form, const QString& number)
+    {
+        Purchase(form, number, 1000.00);
+        for (auto [line, net] : {std::pair{form.LinieVAT->Stawka23, 1000.00}, std::pair{form.LinieVAT->Stawka8, 500.00}}) {
+            line->SetNettoWWalucieBazowej(net);
+            line->Recalculate(true);
+        }
+    }
+
     // "Dodaj" of the list; the step fills the form and presses a button. True when the form
     // closed after it.
     bool Add(TFZapisKPVatB& list, const std::function<void(TFZapisKPVat&)>& fill, bool expectClosed = true)
@@ -239,11 +249,7 @@ TEST_F(EntrySaveTest, EveryRateLineAndTheSplitPaymentAreWritten)
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
-        Purchase(form, QStringLiteral("FV 40/2025"), 1000.00);
-        for (auto [line, net] : {std::pair{form.LinieVAT->Stawka23, 1000.00}, std::pair{form.LinieVAT->Stawka8, 500.00}}) {
-            line->SetNettoWWalucieBazowej(net);
-            line->Recalculate(true);
-        }
+        PurchaseOverTwoRates(form, QStringLiteral("FV 40/2025"));
         form.MPP->SetKind(TWyborMPP::Obowiazkowy);
         form.MPP->SetVatAmount(270.00);
         form.MPP->SetMandatoryVatAmount(230.00);
@@ -273,11 +279,7 @@ TEST_F(EntrySaveTest, AnEntryOverSeveralRatesOpensWithItsRateLinesAndKeepsThemWh
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
-        Purchase(form, QStringLiteral("FV 41/2025"), 1000.00);
-        for (auto [line, net] : {std::pair{form.LinieVAT->Stawka23, 1000.00}, std::pair{form.LinieVAT->Stawka8, 500.00}}) {
-            line->SetNettoWWalucieBazowej(net);
-            line->Recalculate(true);
-        }
+        PurchaseOverTwoRates(form, QStringLiteral("FV 41/2025"));
         form.BOK->click();
     }));
     const int id = Db().Scalar(QStringLiteral("select ID from KP_ZAPIS where NR_DOKUMENTU = 'FV 41/2025'")).toInt();
