@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/NumericLocale.h"
+#include "platform/net/HttpClient.h"
+#include "platform/signin/PasswordHash.h"
 
 int main(int argc, char** argv)
 {
@@ -47,6 +49,12 @@ int main(int argc, char** argv)
     KeepNumbersInCLocale();
     QApplication::setApplicationName(QStringLiteral("dormo"));
     QApplication::setOrganizationName(QStringLiteral("velmo"));
+    // The tests sign users in and add them by the hundred: their password hashes cost the least
+    // the library allows (the program's own cost is tested where it matters).
+    dormo::signin::SetHashCostForTests(dormo::signin::THashCost::Cheapest);
+    // No answer of the tests' local servers is taken as late because the machine is slow: the
+    // servers end the waits of the calls themselves.
+    THttpClient::SetWaitsForTests(THttpClient::TWaits::ByTheTest);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

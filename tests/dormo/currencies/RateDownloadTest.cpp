@@ -495,7 +495,8 @@ TEST_F(RateDownloadTest, CancellingTheCalendarsDownloadStopsItAndKeepsItsRanges)
     // NBP answers late; the user cancels the progress window while the request runs.
     const QByteArray range = day(QDate(2024, 5, 9)) + '/' + day(QDate(2024, 5, 10)) + '/';
     Nbp.AnswerJson("GET", "/api/exchangerates/tables/A/" + range, 200,
-                   tableA(QDate(2024, 5, 9), R"({"currency":"euro","code":"EUR","mid":4.31})"), 5000);
+                   tableA(QDate(2024, 5, 9), R"({"currency":"euro","code":"EUR","mid":4.31})"),
+                   TLocalHttpServer::THold::AfterProgressDelay);
     TFDatyKursowB* list = OpenList();
     ASSERT_NE(list, nullptr);
     Ui->QueueForm<TFPobierzKursyWalut>([this](TFPobierzKursyWalut& calendar) {
@@ -579,7 +580,8 @@ TEST_F(RateDownloadTest, AYearEndEuroRateThatCannotBeDownloadedIsToldNamingTheYe
          QStringLiteral("Procedura pobierająca kursy walut zwróciła błąd!\nOdpowiedź serwisu kursów walut NBP nie jest "
                         "poprawnym dokumentem JSON.")},
         {"the user stops the download",
-         {200, {}, tableA(QDate(2022, 12, 30), R"({"currency":"euro","code":"EUR","mid":4.6899})"), 5000},
+         {200, {}, tableA(QDate(2022, 12, 30), R"({"currency":"euro","code":"EUR","mid":4.6899})"),
+          TLocalHttpServer::THold::AfterProgressDelay},
          true, false, QStringLiteral("Przerwano zapytanie do usługi.")},
         {"nobody answers at the address", {}, false, true,
          QStringLiteral("Brak połączenia z internetem lub jest ono niestabilne, kursy walut nie mogą być pobrane "
