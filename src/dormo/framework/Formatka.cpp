@@ -38,6 +38,8 @@
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
@@ -519,6 +521,16 @@ bool TFFormatka::RunHandler(const std::function<void()>& handler)
 void TFFormatka::PressModalButton(int result, const std::function<void()>& handler)
 {
     m_modalResult = result;
+    // An amount typed that its field cannot take stops the OK where it stands.
+    if (result == mrOk) {
+        try {
+            TPBNumEdit::CheckValues(this);
+        } catch (const EQuenta& refusal) {
+            refusal.Show();
+            m_modalResult = mrNone;
+            return;
+        }
+    }
     if (!RunHandler(handler))
         m_modalResult = mrNone;
     if (m_modalResult != mrNone)

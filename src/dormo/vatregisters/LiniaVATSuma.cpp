@@ -407,9 +407,9 @@ void TLiniaVATSuma::WriteToParameters(TParameters& parameters)
                                 QStringLiteral("' nie posiada kolumny w tabeli"));
             const QString net = QStringLiteral("N") + rate->Kolumna;
             const QString vat = QStringLiteral("V") + rate->Kolumna;
-            const auto put = [&](const QString& name, double value) {
-                if (value != 0) setAmountParameter(parameters, name, value);
-            };
+            // A line with an amount writes all its columns: a tax that rounds to nothing is 0,00
+            // in its column, never a column left empty beside the net.
+            const auto put = [&](const QString& name, double value) { setAmountParameter(parameters, name, value); };
             put(net, l.contract->GetNettoWWalucieBazowej());
             if (l.full) put(vat, l.contract->GetVATWWalucieBazowej());
             put(net + QStringLiteral("_WAL"), l.contract->GetNettoWWalucieObcej());

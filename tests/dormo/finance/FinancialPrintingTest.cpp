@@ -150,11 +150,13 @@ protected:
                                  "(8001, :f, 'S', '2019-01-01', 'Piekarska', '3', '30-001', 'Kraków', 'Kraków'), "
                                  "(8002, :f, 'S', '2025-04-01', 'Nowa', '9', '31-002', 'Kraków', 'Kraków')"),
                   {{QStringLiteral("f"), Current.Company}});
+        // Stored as the account form stores it: the check digits apart from the rest.
         Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU, LK, NRB) "
-                                 "values (:id, :f, :numer, '', 1)"),
+                                 "values (:id, :f, :numer, :lk, 1)"),
                   {{QStringLiteral("id"), kPrintCompanyAccount},
                    {QStringLiteral("f"), Current.Company},
-                   {QStringLiteral("numer"), kPrintCompanyNumber}});
+                   {QStringLiteral("numer"), kPrintCompanyNumber.mid(2)},
+                   {QStringLiteral("lk"), kPrintCompanyNumber.left(2)}});
         Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, KOD_POCZTOWY, "
                                  "MIEJSCOWOSC, ULICA_LOKAL) values (501, :firma, 'Hurt', 'Hurtownia', '00-950', "
                                  "'Warszawa', 'Prosta 1')"),
