@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/NumericLocale.h"
+#include "platform/db/ProcedureRegistry.h"
 
 int main(int argc, char** argv)
 {
@@ -48,5 +49,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("dormo"));
     QApplication::setOrganizationName(QStringLiteral("velmo"));
     ::testing::InitGoogleTest(&argc, argv);
+    // The program's callers of a procedure may only log a failed call; a call of one that is not
+    // registered at all is a fault of the program, so it fails the test that made it.
+    dormo::db::SetMissingProcedureHook([](const QString& name) {
+        ADD_FAILURE() << "Procedure " << name.toStdString() << " is called but not registered";
+    });
     return RUN_ALL_TESTS();
 }

@@ -30,6 +30,7 @@
 #include "database/procedures/SplitPaymentRelief.h"
 #include "database/procedures/LedgerCorrection.h"
 #include "database/procedures/DocumentCounts.h"
+#include "database/procedures/ActivityYears.h"
 #include "database/procedures/RecordInfo.h"
 #include "database/procedures/VatVerification.h"
 #include "database/procedures/ExchangeDifferences.h"
@@ -77,6 +78,7 @@ void RegisterDatabaseCode()
     RegisterEuroLimitRateProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
+    RegisterActivityYearProcedures();
     RegisterRecordInfoProcedures();
 }
 
