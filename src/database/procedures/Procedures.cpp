@@ -35,6 +35,7 @@
 #include "database/procedures/VatVerification.h"
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
+#include "database/procedures/FixedAssets.h"
 
 namespace dormo::database {
 
@@ -76,6 +77,7 @@ void RegisterDatabaseCode()
     RegisterCashMethodProcedures();
     RegisterExchangeDifferenceProcedures();
     RegisterEuroLimitRateProcedures();
+    RegisterFixedAssetProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
