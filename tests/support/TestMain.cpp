@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/NumericLocale.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "platform/net/HttpClient.h"
 #include "platform/signin/PasswordHash.h"
 
@@ -56,5 +57,10 @@ int main(int argc, char** argv)
     // servers end the waits of the calls themselves.
     THttpClient::SetWaitsForTests(THttpClient::TWaits::ByTheTest);
     ::testing::InitGoogleTest(&argc, argv);
+    // The program's callers of a procedure may only log a failed call; a call of one that is not
+    // registered at all is a fault of the program, so it fails the test that made it.
+    dormo::db::SetMissingProcedureHook([](const QString& name) {
+        ADD_FAILURE() << "Procedure " << name.toStdString() << " is called but not registered";
+    });
     return RUN_ALL_TESTS();
 }

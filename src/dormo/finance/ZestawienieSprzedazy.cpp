@@ -910,9 +910,7 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     btnDoBufora = new QPushButton(QStringLiteral("Zapisz do bufora"), Panel1);
     btnDoBufora->setObjectName(QStringLiteral("btnDoBufora"));
     btnDoBufora->setFocusPolicy(Qt::NoFocus);
-    btnDoBufora->setShortcut(QKeySequence(QStringLiteral("Shift+F10")));
-    lbDoBufora = new QLabel(QStringLiteral("Shift+F10"), Panel1);
-    lbDoBufora->setAlignment(Qt::AlignCenter);
+    lbDoBufora = BufferButtonKey(Panel1, btnDoBufora);
     if (auto* bottom = qobject_cast<QHBoxLayout*>(Panel1->layout())) {
         auto* box = new QVBoxLayout;
         box->setSpacing(3);

@@ -33,6 +33,7 @@
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/framework/PageView.h"
 #include "dormo/framework/WindowSnapshot.h"
 #include "platform/base/ControlColours.h"
 #include "platform/base/Context.h"
@@ -126,6 +127,7 @@ void HidePageTabs(QTabWidget* pages)
 
 TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner ? owner : (Ctx ? Ctx->GetParentForm() : nullptr))
 {
+    KeepWheelOffUnfocusedBoxes();
     buildForm();
     FormKey = ListaParametrow.TakeNextKey();
     lbIDFormatki->setText(QString::number(FormKey));
@@ -353,6 +355,19 @@ QLineEdit* FormLineEdit(QWidget* parent, const char* name, int maxLength)
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+QLabel* BufferButtonKey(QWidget* parent, QPushButton* button)
+{
+    // A shortcut of its own rather than the button's: the button's would click it only after a
+    // delay, and a key pressed meanwhile could reach the form first.
+    const QString key = QStringLiteral("Shift+F10");
+    auto* shortcut = new QShortcut(QKeySequence(key), button);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+    return FormKeyLabel(parent, "lbDoBufora", key, button);
 }
 
 QLabel* FormKeyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* button)
@@ -588,6 +603,10 @@ bool TFFormatka::FormKeyDown(QKeyEvent* event)
         }
         return false;
     case Qt::Key_F10:
+        // F10 alone is "Zapisz"; with Shift, Ctrl or Alt it is another button's key (or none), and
+        // never saves into the books behind the user's back.
+        if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return false;
         if (!BOK->isHidden() && BOK->isEnabled())
             BOK->click();
         return true;

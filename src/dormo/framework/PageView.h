@@ -16,13 +16,13 @@ public:
     QSize sizeHint() const override;
     // As narrow as the page's controls allow (the page scrolls up and down only).
     QSize minimumSizeHint() const override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    // The wheel over a drop-down or a number box that the user is not in scrolls the page: it
-    // does not change the box's value on the way.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The wheel over a drop-down, a date or a number box of a form (a page view's or a TFFormatka's)
+// that the user is not in changes nothing: it scrolls the nearest scroll area holding the box, if
+// any, and it never puts the user into the box. In the box, the wheel is the box's. One filter of
+// the application does it for every form; the forms and page views install it when made.
+void KeepWheelOffUnfocusedBoxes();
 
 // The least width that shows the area's content without scrolling sideways: the content's own least
 // width and room for the vertical scroll bar and the frame.

@@ -304,7 +304,7 @@ void TFZapisKPVat::buildBasicTab()
     gbKosztySamochodu->hide();
 
     btnDoBufora = named(new QPushButton(QStringLiteral("Zapisz do bufora"), body), "btnDoBufora");
-    lbDoBufora = FormKeyLabel(body, "lbDoBufora", QStringLiteral("Ctrl+F10"), btnDoBufora);
+    lbDoBufora = BufferButtonKey(body, btnDoBufora);
     imBuforowana = named(new QLabel(QStringLiteral("Bufor"), body), "imBuforowana");
     DataDodaniaZapisuLabel = named(new QLabel(body), "DataDodaniaZapisuLabel");
     btSkrzynkaOdbiorcza = named(new QPushButton(QStringLiteral("Skrzynka odbiorcza (eOrvik)"), body),

@@ -161,8 +161,10 @@ void TLiniaVATPelna::amountChanged(Side side, VatAmount amount, QObject* sender)
     const bool leading = (side == Side::Foreign) == m_foreign;
     if ((RecalcOnTyping && typedInto(own) && leading) || RecalcOnAnyChange) {
         const auto events = Hold(m_eventsEnabled, false);
-        // Typing a VAT amount by hand switches the line to manual VAT.
-        if (amount == VatAmount::VAT && sender == own && typedInto(own)) SetCalcVat(false, true);
+        // Typing a VAT amount by hand switches the line to manual VAT. Only the edit's own typed
+        // text counts: when Tab leaves the net for the VAT edit, the VAT the net gives arrives
+        // while the VAT edit already has the focus.
+        if (amount == VatAmount::VAT && sender == own && own->TakingTypedText()) SetCalcVat(false, true);
         bool& guard = side == Side::Base ? m_inBaseRecalc : m_inForeignRecalc;
         const bool& otherGuard = side == Side::Base ? m_inForeignRecalc : m_inBaseRecalc;
         if (!guard) {

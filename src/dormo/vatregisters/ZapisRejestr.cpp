@@ -420,7 +420,7 @@ void TFZapisRejestr::buildOtherTabs()
     auto* bottom = new QHBoxLayout(panel);
     bottom->setContentsMargins(2, 2, 2, 2);
     btnDoBufora = named(new QPushButton(QStringLiteral("Zapisz do bufora"), panel), "btnDoBufora");
-    lbDoBufora = FormKeyLabel(panel, "lbDoBufora", QStringLiteral("Shift+F10"), btnDoBufora);
+    lbDoBufora = BufferButtonKey(panel, btnDoBufora);
     ExchangeInBoxButton = named(new QPushButton(QStringLiteral("Skrzynka odbiorcza (eOrvik)"), panel),
                                 "ExchangeInBoxButton");
     OpenAttachmentButton = named(new QPushButton(QStringLiteral("Otwórz załącznik Pontivo"), panel),

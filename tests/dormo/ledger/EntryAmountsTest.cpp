@@ -4,6 +4,7 @@
 // settlement amount and the totals.
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,73 @@ TEST_F(EntryAmountsTest, APurchaseBooksItsNetOrGrossAndSettlesTheGross)
         form.KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Inna);
         form.TypVAT->SetVatType(5);
         EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Inna);
+    });
+}
+
+// The net typed and left with Tab computes the VAT and "Licz VAT" stays ticked, so a corrected net
+// computes it again; only a VAT amount the user types unticks it.
+TEST_F(EntryAmountsTest, TabAfterTheNetKeepsLiczVatAndOnlyATypedVatUnticksIt)
+{
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("10"));
+        form.TypVAT->SetVatType(4);
+        ChooseRate(form, MainRate23);
+        TLiniaVATPelna* line = form.KwotaGlowna->VAT;
+        const auto typeThenTab = [&](TPBNumEdit* edit, const QString& digits) {
+            edit->setFocus();
+            edit->selectAll();
+            for (const QChar c : digits)
+                PressKey(&form, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            PressKey(&form, Qt::Key_Tab);
+        };
+        ASSERT_TRUE(line->GetCalcVat());
+        typeThenTab(line->NettoWWalucieBazowejEdit, QStringLiteral("1000"));
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 230.00);
+        EXPECT_TRUE(line->GetCalcVat()) << "Tab after the net unticked \"Licz VAT\"";
+        typeThenTab(line->NettoWWalucieBazowejEdit, QStringLiteral("2000"));
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 460.00) << "the corrected net kept the old VAT";
+        EXPECT_TRUE(line->GetCalcVat());
+
+        typeThenTab(line->VATWWalucieBazowejEdit, QStringLiteral("450"));
+        EXPECT_FALSE(line->GetCalcVat());
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 450.00);
+        EXPECT_DOUBLE_EQ(line->GetBruttoWWalucieBazowej(), 2450.00);
+    });
+}
+
+// The wheel passing over the currency, the column or a date the user is not in changes nothing and
+// never puts the user there; in the box the wheel is the box's.
+TEST_F(EntryAmountsTest, TheWheelOverABoxTheUserIsNotInChangesNothing)
+{
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("10"));
+        form.ENumerDowodu->setFocus();
+        QApplication::processEvents();
+        QComboBox* currency = form.KursyWalut->SymbolWalutyComboBox;
+        const auto wheelDown = [](QWidget* box, int delta = -120) {
+            const QPointF at = QPointF(box->rect().center());
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        };
+        const QString currencyBefore = currency->currentText();
+        const QString columnBefore = form.CKolumna->currentText();
+        const QDate dateBefore = form.EDataKsiegowania->date();
+        for (QWidget* box : std::initializer_list<QWidget*>{currency, form.CKolumna, form.EDataKsiegowania}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            wheelDown(box);
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_NE(box->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus) << "the wheel would put the user there";
+        }
+        EXPECT_EQ(currency->currentText(), currencyBefore);
+        EXPECT_EQ(form.CKolumna->currentText(), columnBefore);
+        EXPECT_EQ(form.EDataKsiegowania->date(), dateBefore);
+
+        currency->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(currency->hasFocus());
+        wheelDown(currency, currency->currentIndex() + 1 < currency->count() ? -120 : 120);
+        EXPECT_NE(currency->currentText(), currencyBefore);
     });
 }
 

@@ -3,11 +3,13 @@
 // shown in the list, reopened as saved, and the next entry takes the next number.
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -239,6 +241,41 @@ TEST_F(EntrySaveTest, ZapiszDoBuforaSavesIntoTheBufferWithoutANumber)
     ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
     EXPECT_EQ(saved[QStringLiteral("id_firmy")].toInt(), -TAktualnaFirma::ID);
     EXPECT_EQ(saved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+}
+
+// The key shown beside "Zapisz do bufora" saves into the buffer as the button does, F10 with Ctrl
+// saves nothing; moved into the books from the list, the buffered entry takes the next ledger
+// number after the entry already booked.
+TEST_F(EntrySaveTest, ShiftF10SavesIntoTheBufferAndTheMoveIntoTheBooksNumbersTheEntry)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 20/2025"), 100.00);
+        form.BOK->click();
+    }));
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        EXPECT_EQ(form.lbDoBufora->text(), QStringLiteral("Shift+F10"));
+        Purchase(form, QStringLiteral("FV 21/2025"), 200.00);
+        ActivateForKeys(&form);
+        PressKey(&form, Qt::Key_F10, Qt::ControlModifier);
+        EXPECT_TRUE(form.isVisible()) << "Ctrl+F10 closed the form";
+        EXPECT_TRUE(Row(21).isEmpty()) << "Ctrl+F10 saved the entry";
+        PressKey(&form, Qt::Key_F10, Qt::ShiftModifier);
+    }));
+    QVariantMap buffered = Row(21);
+    ASSERT_FALSE(buffered.isEmpty()) << "Shift+F10 saved nothing";
+    EXPECT_EQ(buffered[QStringLiteral("id_firmy")].toInt(), -TAktualnaFirma::ID);
+    EXPECT_EQ(buffered[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+
+    list->DBGrid->SetMarkedKeys({buffered[QStringLiteral("id")].toString()});
+    Ui->QueueAnswer(QStringLiteral("Przed wydrukiem księgi i rejestrów VAT konieczna może być renumeracja zapisów"), IDOK);
+    list->PrzeniesDoKsiegi->trigger();
+    const QVariantMap moved = Row(21);
+    EXPECT_EQ(moved[QStringLiteral("id_firmy")].toInt(), TAktualnaFirma::ID);
+    EXPECT_EQ(moved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 2);
+    EXPECT_EQ(Row(20)[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 1);
 }
 
 // An entry over several rates writes every rate's columns from the rate lines, and its

@@ -1,6 +1,9 @@
 // The list of a company's entries as a user reaches it from "Księga": its columns for each kind
 // of records, the values it derives for the rows read, the sum of what it lists, the buffer
 // counter and its buffer-only view, the year view and the chooser.
+#include <algorithm>
+#include <tuple>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -347,3 +350,37 @@ TEST_F(LedgerBrowserTest, AddAndEditOpenTheEntryFormAndCancelAddsNothing)
 }
 
 } // namespace
+
+// With the year button up the list covers the years the company kept its ledger: each history
+// row reaches the next one, the last up to this year, and the year of 2022 returned from the
+// flat-rate register to the ledger counts alone.
+TEST_F(LedgerBrowserTest, YearButtonUpCoversTheYearsOfTheLedger)
+{
+    const QString insert = QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (ID, IDFirmy, Rok, KP_ID_Rodzaju, RC_XS) "
+                                          "values (:id, :firma, :rok, :rodzaj, :xs)");
+    for (const auto& [id, year, kind, returned] : {std::tuple{9001, 2019, 1, 0}, std::tuple{9002, 2021, 3, 0},
+                                                   std::tuple{9003, 2022, 3, 1}})
+        Db().Exec(insert, {{QStringLiteral("id"), id},
+                           {QStringLiteral("firma"), Company()},
+                           {QStringLiteral("rok"), year},
+                           {QStringLiteral("rodzaj"), kind},
+                           {QStringLiteral("xs"), returned}});
+    Purchase(1, QDate(2020, 5, 4), 10.0).Write(Db());
+    Purchase(2, QDate(2021, 5, 4), 20.0).Write(Db());
+    Purchase(4, QDate(2023, 5, 4), 40.0).Write(Db());
+    Purchase(5, QDate(2024, 5, 4), 50.0).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    if (list->BRokFiltruj->isChecked())
+        list->BRokFiltruj->click();
+    ASSERT_FALSE(list->BRokFiltruj->isChecked());
+
+    QStringList years{QStringLiteral("2019"), QStringLiteral("2020"), QStringLiteral("2022")};
+    for (int year = 2024; year <= QDate::currentDate().year(); ++year)
+        years << QString::number(year);
+    EXPECT_TRUE(list->lbInfo->isVisibleTo(list));
+    EXPECT_EQ(list->lbInfo->text(), QStringLiteral("Filtr obejmuje lata: ") + years.join(QStringLiteral(", ")));
+    QList<int> keys = Keys(*list);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (QList<int>{1, 5}));
+}

@@ -230,6 +230,38 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     EXPECT_EQ(Views(), 4);
 }
 
+// A purchase saved without a chosen deduction month (as the ledger saves one after telling the user
+// that its VAT is deducted in the month of the entry's date) counts in that month and in no other;
+// the VAT due of March is the sale's VAT less the purchase's.
+TEST_F(ZapisKasowyBTest, APurchaseWithoutADeductionMonthCountsInTheMonthOfItsDate)
+{
+    Entry(1, QStringLiteral("Sprzedaż"), 2000.00, 460.00).Write(Db());
+    Entry(3, QStringLiteral("Zakupy"), 1000.00, 230.00, "23", {}, 1)
+        .Set(QStringLiteral("DATA_NALICZENIA_VAT"), QVariant())
+        .Set(QStringLiteral("NR_ZAPISU_REJESTRU"), 0)
+        .Write(Db());
+    Entry(6, QStringLiteral("Zakupy"), 100.00, 23.00, "23", {}, 1)
+        .Set(QStringLiteral("DATA_NALICZENIA_VAT"), QVariant())
+        .Set(QStringLiteral("DATA_ZAPISU"), QDate(2025, 4, 2))
+        .Write(Db());
+    TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
+    ASSERT_NE(purchases, nullptr);
+    EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("ZAK 1 FV 3 1000.00/230.00 1000.00/230.00")}));
+    const auto vatOfSide = [this](int side) {
+        return Db().Scalar(QStringLiteral("select coalesce(sum(RWartoscVAT), 0) from KP_VAT_REJESTR_POZYCJE where "
+                                          "TrybRejestru = :strona and DataObowiazkuVAT between '2025-03-01' and '2025-03-31'"),
+                           {{QStringLiteral("strona"), side}})
+            .toDouble();
+    };
+    OpenCollective("mRejVATZbiorczyNalezny");
+    EXPECT_DOUBLE_EQ(vatOfSide(1) - vatOfSide(2), 230.00);
+
+    Window->SetCurrentMonth(2025, 4);
+    Ui->QueueAnswer(kUpdated, IDOK);
+    purchases->BGeneruj->click();
+    EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("ZAK 1 FV 6 100.00/23.00 100.00/23.00")}));
+}
+
 TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRoundedToTheGrosz)
 {
     // 2025: the company's fixed assets 70 %, other purchases 81 %, pre-proportion 40 %; its VAT

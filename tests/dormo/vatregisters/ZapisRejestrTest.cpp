@@ -570,6 +570,29 @@ TEST_F(ZapisRejestrTest, EachVatTypeWritesItsOwnAmountColumns)
     }
 }
 
+// Shift+F10, shown beside "Zapisz do bufora", saves into the buffer as the button does, never into
+// the register.
+TEST_F(ZapisRejestrTest, ShiftF10SavesIntoTheBuffer)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    bool closed = false;
+    Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+        ActivateForKeys(&form);
+        Fill(form, QStringLiteral("B 9"));
+        EXPECT_EQ(form.lbDoBufora->text(), QStringLiteral("Shift+F10"));
+        PressKey(&form, Qt::Key_F10, Qt::ShiftModifier);
+        closed = !form.isVisible();
+        if (!closed)
+            form.BAnuluj->click();
+    });
+    list->BInsert->click();
+    ASSERT_TRUE(closed) << "Shift+F10 left the form open";
+    const QVariantMap row = Stored(QStringLiteral("B 9"), {QStringLiteral("ID_FIRMY"), QStringLiteral("NR_ZAPISU_REJESTRU")});
+    EXPECT_EQ(row[QStringLiteral("id_firmy")].toInt(), -Company());
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_rejestru")].toInt(), 0);
+}
+
 TEST_F(ZapisRejestrTest, ZapiszDoBuforaTakesNoNumberAndASettledEntryIsPaidAtOnce)
 {
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
