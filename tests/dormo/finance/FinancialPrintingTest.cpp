@@ -415,7 +415,6 @@ TEST_F(FinancialPrintingTest, ANewDocumentAskedToPrintIsPrintedAtOnceAndACancell
         chooser.BSelect->click();
     });
     List->BInsert->click();
-    Ui->Messages();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOKUMENT_FINANSOWY where Ukryty = 0")).toInt(), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("KP - Dowód wpłaty"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("za co: Wpłata własna"))) << text.toStdString();
