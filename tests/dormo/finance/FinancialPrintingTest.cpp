@@ -477,6 +477,37 @@ TEST_F(FinancialPrintingTest, ThePaymentsRegisterListsTheMonthOfTheListsFilterAn
     EXPECT_TRUE(Pdf(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
 }
 
+// Each printout of the list asks for its own right before anything is printed: without it the user
+// is refused and no print dialog opens (none is queued).
+TEST_F(FinancialPrintingTest, EachPrintoutOfTheListIsRefusedWithoutItsRight)
+{
+    Insert(11, 1, QStringLiteral("2025-03-01"), 100, QStringLiteral("marzec wychodzący"));
+    EntryBuilder::Main(9101, Current.Company, QDate(2025, 2, 20))
+        .Set(QStringLiteral("Wartosc"), 150.0)
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Write(Db());
+    dormo::database::RecomputeEntries(Db(), {9101});
+    dormo::database::AddSettlement(Db(), {.entryId = 9101, .documentId = 11, .amount = 100.0});
+    struct Case
+    {
+        const char* caption;
+        const char* code;
+        const char* right;
+    };
+    for (const Case& c : {Case{"Dokument", "KP.Rap.DokFin.Przel", "Raporty / Dokumenty finansowe / Przelewy"},
+                          Case{"Rejestr płatności", "KP.Rap.DokFin.RejPlatn",
+                               "Raporty / Dokumenty finansowe / Rejestr płatności"},
+                          Case{"Zestawienie rozliczanych dokumentów", "KP.Rap.DokFin.ZestRozlDok",
+                               "Raporty / Dokumenty finansowe / Zestawienie rozliczeń dokumentów"}}) {
+        SCOPED_TRACE(c.caption);
+        Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = :kod"), {{QStringLiteral("kod"), QString::fromUtf8(c.code)}});
+        Locate(11);
+        ChoosePrintout(QString::fromUtf8(c.caption));
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"%1\"").arg(QString::fromUtf8(c.right)));
+        List->BDrukuj->click();
+    }
+}
+
 TEST_F(FinancialPrintingTest, ElectronicTransfersOfTheMarkedDocumentsGoToTheBoxAndAWindows1250File)
 {
     const QString longName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Żuraw Spółka Jawna");

@@ -172,6 +172,8 @@ protected:
 TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithWhatTheRegisterCounts)
 {
     March();
+    // A purchase saved without a deduction month is deducted in the month of its VAT date.
+    Entry(8, QStringLiteral("Zakupy"), 400.00, 92.00, "23", {}, 1).Write(Db());
     TFZapisKasowyB* sales = OpenCollective("mRejVATZbiorczyNalezny");
     ASSERT_NE(sales, nullptr);
     EXPECT_EQ(sales->windowTitle(), QStringLiteral("VAT należny marzec roku 2025"));
@@ -207,7 +209,8 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     EXPECT_EQ(Titles(*purchases).last(), QStringLiteral("Odliczenie VAT"));
     EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("WNTST 1 FV 5 2000.00/460.00 2000.00/460.00"),
                                              QStringLiteral("ZAK 1 FV 3 500.00/115.00 500.00/115.00"),
-                                             QStringLiteral("ZAK 2 FV 4 300.00/69.00 0.00/0.00")}));
+                                             QStringLiteral("ZAK 2 FV 4 300.00/69.00 0.00/0.00"),
+                                             QStringLiteral("ZAK 3 FV 8 400.00/92.00 400.00/92.00")}));
     // The April deduction is April's.
     Window->SetCurrentMonth(2025, 4);
     Ui->QueueAnswer(kUpdated, IDOK);
@@ -217,7 +220,7 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     // March's positions stay while April's are rebuilt.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE where DataObowiazkuVAT < '2025-04-01'"))
                   .toInt(),
-              6);
+              7);
 
     // Choosing the view again brings the open one forward.
     RunOfferedCommand(*Window, QStringLiteral("mRejVATZbiorczyNalezny"));
