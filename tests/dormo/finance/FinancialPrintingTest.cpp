@@ -160,6 +160,13 @@ protected:
                                  "'Warszawa', 'Prosta 1')"),
                   {{QStringLiteral("firma"), Current.Company}});
         EnterCompany(Current.Company);
+        OpenList();
+    }
+
+    // "Przelewy" of the main window; the list it opened.
+    void OpenList()
+    {
+        List = nullptr;
         RunCommand(QStringLiteral("mPrzelewy"));
         for (QWidget* window : OpenChildWindows())
             if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFDokumentFinansowyB::Kind)
@@ -434,7 +441,9 @@ TEST_F(FinancialPrintingTest, ThePaymentsRegisterListsTheMonthOfTheListsFilterAn
     Insert(11, 1, QStringLiteral("2025-03-01"), 100, QStringLiteral("marzec wychodzący"));
     Insert(12, 101, QStringLiteral("2025-03-31"), 200, QStringLiteral("marzec przychodzący"));
     Insert(13, 1, QStringLiteral("2025-04-01"), 300, QStringLiteral("kwiecień"));
-    MiesiacAktualny = {3, 2025};
+    // Another year enters the company again, which closes its windows: the list opens again.
+    Month(2025, 3);
+    OpenList();
     // Only the outgoing payments, as the list's filter shows them.
     List->BrowseDataSet->SetCondition(QStringLiteral("test"), QStringLiteral("id_typu < :tylkoWychodzace"));
     List->BrowseDataSet->SetParam(QStringLiteral("tylkoWychodzace"), 100);

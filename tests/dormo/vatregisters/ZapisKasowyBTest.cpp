@@ -57,8 +57,6 @@ protected:
         dormo::database::RegisterVatRegisterPositionProcedures();
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
-        TAktualnaFirma::KwartalnyVAT = 0;
-        TAktualnaFirma::VATDrukujMiesiecznie = 0;
     }
     void TearDown() override
     {
@@ -312,9 +310,11 @@ TEST_F(ZapisKasowyBTest, ThePeriodFollowsTheCompanysVatSettlementAndTheYear)
         SCOPED_TRACE(c.caption);
         for (QWidget* w : OpenChildWindows())
             delete w;
-        MiesiacAktualny = {std::uint16_t(c.month), std::uint16_t(c.year)};
-        TAktualnaFirma::KwartalnyVAT = c.quarterly;
-        TAktualnaFirma::VATDrukujMiesiecznie = c.printMonthly;
+        VatSettlement(c.quarterly != 0, c.printMonthly != 0);
+        // A year before the company's numbering of entries: the month command says so.
+        if (c.year < 2024)
+            Ui->ExpectMessage(QStringLiteral("Nie wprowadzono sposobu numeracji zapisów księgowych na rok %1").arg(c.year));
+        Month(c.year, c.month);
         TFZapisKasowyB* list = OpenCollective("mRejVATZbiorczyNalezny");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption));
