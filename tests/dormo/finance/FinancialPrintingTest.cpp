@@ -162,6 +162,13 @@ protected:
                                  "'Warszawa', 'Prosta 1')"),
                   {{QStringLiteral("firma"), Current.Company}});
         EnterCompany(Current.Company);
+        OpenList();
+    }
+
+    // "Przelewy" of the main window; the list it opened.
+    void OpenList()
+    {
+        List = nullptr;
         RunCommand(QStringLiteral("mPrzelewy"));
         for (QWidget* window : OpenChildWindows())
             if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFDokumentFinansowyB::Kind)
@@ -417,7 +424,6 @@ TEST_F(FinancialPrintingTest, ANewDocumentAskedToPrintIsPrintedAtOnceAndACancell
         chooser.BSelect->click();
     });
     List->BInsert->click();
-    Ui->Messages();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOKUMENT_FINANSOWY where Ukryty = 0")).toInt(), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("KP - Dowód wpłaty"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("za co: Wpłata własna"))) << text.toStdString();
@@ -437,7 +443,9 @@ TEST_F(FinancialPrintingTest, ThePaymentsRegisterListsTheMonthOfTheListsFilterAn
     Insert(11, 1, QStringLiteral("2025-03-01"), 100, QStringLiteral("marzec wychodzący"));
     Insert(12, 101, QStringLiteral("2025-03-31"), 200, QStringLiteral("marzec przychodzący"));
     Insert(13, 1, QStringLiteral("2025-04-01"), 300, QStringLiteral("kwiecień"));
-    MiesiacAktualny = {3, 2025};
+    // Another year enters the company again, which closes its windows: the list opens again.
+    Month(2025, 3);
+    OpenList();
     // Only the outgoing payments, as the list's filter shows them.
     List->BrowseDataSet->SetCondition(QStringLiteral("test"), QStringLiteral("id_typu < :tylkoWychodzace"));
     List->BrowseDataSet->SetParam(QStringLiteral("tylkoWychodzace"), 100);
@@ -478,6 +486,37 @@ TEST_F(FinancialPrintingTest, ThePaymentsRegisterListsTheMonthOfTheListsFilterAn
     QueuePdf(pdf);
     List->BDrukuj->click();
     EXPECT_TRUE(Pdf(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
+}
+
+// Each printout of the list asks for its own right before anything is printed: without it the user
+// is refused and no print dialog opens (none is queued).
+TEST_F(FinancialPrintingTest, EachPrintoutOfTheListIsRefusedWithoutItsRight)
+{
+    Insert(11, 1, QStringLiteral("2025-03-01"), 100, QStringLiteral("marzec wychodzący"));
+    EntryBuilder::Main(9101, Current.Company, QDate(2025, 2, 20))
+        .Set(QStringLiteral("Wartosc"), 150.0)
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Write(Db());
+    dormo::database::RecomputeEntries(Db(), {9101});
+    dormo::database::AddSettlement(Db(), {.entryId = 9101, .documentId = 11, .amount = 100.0});
+    struct Case
+    {
+        const char* caption;
+        const char* code;
+        const char* right;
+    };
+    for (const Case& c : {Case{"Dokument", "KP.Rap.DokFin.Przel", "Raporty / Dokumenty finansowe / Przelewy"},
+                          Case{"Rejestr płatności", "KP.Rap.DokFin.RejPlatn",
+                               "Raporty / Dokumenty finansowe / Rejestr płatności"},
+                          Case{"Zestawienie rozliczanych dokumentów", "KP.Rap.DokFin.ZestRozlDok",
+                               "Raporty / Dokumenty finansowe / Zestawienie rozliczeń dokumentów"}}) {
+        SCOPED_TRACE(c.caption);
+        Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = :kod"), {{QStringLiteral("kod"), QString::fromUtf8(c.code)}});
+        Locate(11);
+        ChoosePrintout(QString::fromUtf8(c.caption));
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"%1\"").arg(QString::fromUtf8(c.right)));
+        List->BDrukuj->click();
+    }
 }
 
 TEST_F(FinancialPrintingTest, ElectronicTransfersOfTheMarkedDocumentsGoToTheBoxAndAWindows1250File)
