@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -568,6 +570,9 @@ void TFZapisRejestr::finishLoading()
     }
     // 15.9
     Zakladki->setCurrentWidget(TabPodstawowe);
+    // Each entry starts at the top of its first page, not where the last one was left.
+    if (auto* page = TabPodstawowe->findChild<QScrollArea*>(QStringLiteral("sbPodstawowe")))
+        page->verticalScrollBar()->setValue(0);
     (ENumerDowodu->isEnabled() ? static_cast<QWidget*>(ENumerDowodu) : EPrzedmiotOpodatkowania)->setFocus();
     // 15.10
     CMPClick(nullptr);
