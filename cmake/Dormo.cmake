@@ -133,13 +133,18 @@ function(dormo_add_library name)
     dormo_apply_conventions(${name})
 endfunction()
 
-# dormo_add_test(name [SOURCES ...] [DEPS ...]): one test program, each case registered with CTest.
+# dormo_add_test(name LABEL fast|windows [SOURCES ...] [DEPS ...]): one test program, each case
+# registered with CTest under the label: `fast` for the programs without windows, which a developer
+# runs in seconds with `ctest -L fast`, `windows` for those that drive windows.
 # A program may be made without sources and filled from the folders of the units it tests, with
 # target_sources and target_link_libraries there: each test program costs a link, an AUTOMOC step
 # and the tests' shared inline code once more, so the tests are gathered in a few programs.
 set(DORMO_TEST_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a test program")
 function(dormo_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_LABEL MATCHES "^(fast|windows)$")
+        message(FATAL_ERROR "dormo_add_test(${name}): LABEL fast or windows")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} dormo_test_support GTest::gtest GTest::gmock)
@@ -148,5 +153,5 @@ function(dormo_add_test name)
         set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${DORMO_TEST_UNITY_BATCH})
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS ${ARG_LABEL})
 endfunction()

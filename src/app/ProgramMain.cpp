@@ -4,6 +4,7 @@
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/addresses/Addresses.h"
+#include "dormo/assets/Assets.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/configuration/Konfiguracja.h"
@@ -94,6 +95,7 @@ void RegisterProgramWindows()
     RegisterBadDebtRelief();
     RegisterVatVerification();
     RegisterDocumentCountReport();
+    RegisterAssets();
 }
 
 int RunProgramMain(int argc, char** argv)

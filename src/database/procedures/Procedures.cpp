@@ -34,6 +34,7 @@
 #include "database/procedures/VatVerification.h"
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
+#include "database/procedures/FixedAssets.h"
 
 namespace dormo::database {
 
@@ -75,6 +76,7 @@ void RegisterDatabaseCode()
     RegisterCashMethodProcedures();
     RegisterExchangeDifferenceProcedures();
     RegisterEuroLimitRateProcedures();
+    RegisterFixedAssetProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
     RegisterRecordInfoProcedures();

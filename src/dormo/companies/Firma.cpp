@@ -1542,7 +1542,8 @@ void TFFirma::BOKClick()
             refuse(u's', nullptr,
                    QStringLiteral("Nie określono sposobu numeracji ewidencji księgowej dla roku ") +
                        QString::number(year) + QStringLiteral(" !\t   "));
-        // Step 4 (the optional notice about the register data) comes with the optional notices.
+        // The optional notice about the register data is asked with the other optional notices, after
+        // every refusal.
         if (!Ustawienia->StawkiVATWybrane())
             refuse(u'k', nullptr,
                    QStringLiteral("Nie wybrano ani jednej stawki VAT dla dokumentów pierwotnych lub korygujących!"));

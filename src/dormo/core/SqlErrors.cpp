@@ -12,7 +12,7 @@ struct ConstraintText
 };
 
 // First match wins: the order decides when a message holds more than one of the texts.
-constexpr std::array<ConstraintText, 30> kConstraintTexts = {{
+constexpr std::array<ConstraintText, 31> kConstraintTexts = {{
     {"Cannot open database requested", u"Nie można otworzyć podanej bazy danych. Baza nie istnieje lub jest uszkodzona."},
     {"AK_URZAD_NAZWA_URZEDY", u"Istnieje już urząd skarbowy z taką nazwą!"},
     {"AK_KRAJE_NAZWA_KRAJE", u"Istnieje już kraj z taką nazwą!"},
@@ -32,6 +32,7 @@ constexpr std::array<ConstraintText, 30> kConstraintTexts = {{
     {"IX_KP_PLATNIK_ZDROWOTNEGO", u"Istnieje już wpis dotyczący tej firmy i udziałowca!"},
     {"IX_KP_ST_WARTOSC", u"Istnieje już wpis dotyczący tego roku"},
     {"IX_KP_ST_PARAMETRY_AMORTYZACJI", u"Istnieje już wpis dla tej metody,miesiąca i tego środka trwałego"},
+    {"IX_KP_KRST_KOD", u"Wprowadzona klasyfikacja juz istnieje.\nPopraw ją lub wpisz nową."},
     {"FK_KP_ADRES_REF_7034_URZEDY",
      u"Nie można usunąć tego Urzędu Skarbowego, gdyż jest on związany z co najmniej jednym adresem udziałowca"},
     {"FK_KP_UDZIA_REF_114_KP_UDZIA",

@@ -29,6 +29,6 @@ void FinalizeContext();
 // or in a box captioned "Problem" while there is no context.
 void ReportStartupException(std::exception_ptr error);
 
-// Creates the long-lived windows in their order (start-up step 5); stops at the first that
-// fails, reporting it.
+// Creates the long-lived windows (the main window, the data module, …) in their order, after the
+// context and the key commands of the command line; stops at the first that fails, reporting it.
 bool CreateLongLivedWindows();

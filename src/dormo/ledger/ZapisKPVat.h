@@ -660,7 +660,7 @@ private:
     bool takenLedgerAmount(double& foreign, double& base);
     // The caption of the tax point: the picker stands for the words after the colon while shown.
     void showTaxPointCaption(bool pickerShown, bool smallTaxpayer);
-    // Step 7 and step 8 of the loading.
+    // The loading of a new entry, of a stored row (edited or copied), and what both end with.
     void loadNew();
     void loadRow();
     void finishLoading();

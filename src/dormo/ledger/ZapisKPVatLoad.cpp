@@ -209,7 +209,7 @@ void TFZapisKPVat::PrepareForm(bool prepared)
 
 void TFZapisKPVat::loadNew()
 {
-    // 7.1
+    // The new entry's id, caption, and whether its payment term comes from the contractor.
     SetMainRate(QString());
     SetObjectID(DataM->NextMaxID(8) + 1);
     QString caption = QStringLiteral("Dodawanie nowego zapisu");
@@ -217,7 +217,9 @@ void TFZapisKPVat::loadNew()
         caption += QStringLiteral(" - ") + OpisWzoruKPiR(1, 2007);
     setWindowTitle(caption);
     State.TermFromContractor = ProgramOptions::TerminZKontrahenta != 0;
-    // 7.2
+    // Every flag of a new entry starts off (no car, tax free, cash VAT, advance, final invoice,
+    // exclusions or correction); the margin scheme books as the company does, the cash PIT as in the
+    // working month.
     SetChildCarId(0);
     KwotaGlowna->SetTaxFree(false);
     CMP->setChecked(false);
@@ -230,7 +232,7 @@ void TFZapisKPVat::loadNew()
     LName->clear();
     SetCorrection(false);
     BDokumentPierwotny->setEnabled(false);
-    // 7.3 dates: every date of a new entry is the working date.
+    // Dates: every date of a new entry is the working date.
     const QDate working = DataMiesiacaAktualnego.Date();
     // The dates set off their handlers; the VAT lines are filtered once after the last of them.
     FilterVatLinesOnceAfter([&] {
@@ -251,7 +253,8 @@ void TFZapisKPVat::loadNew()
     CPobieraj->setChecked(true);
     Rozliczenie->SetNotSettled(true);
     wfcbFakturaDoParagonu->setChecked(false);
-    // 7.4 VAT type.
+    // VAT type: a VAT payer's entry is a VAT entry, its type, column and business event fixed while
+    // VAT positions refer to it; anyone else's has no VAT.
     readReferences();
     State.HasPositions = State.ReferencedByPositions;
     if (TAktualnaFirma::PlatnikVAT) {
@@ -269,7 +272,8 @@ void TFZapisKPVat::loadNew()
     }
     KwotaGlowna->ShowVatGroup(GetVatType() != 0);
     KwotaGlowna->ShowWithoutVatGroup(GetVatType() == 0);
-    // 7.5
+    // Amounts, description, document numbers and receipt flags start empty, on the first column
+    // (a car's cost entry keeps its own).
     SetBookAmount(0, 0);
     EOpis->clear();
     if (State.CarId == 0 && CKolumna->count() > 0)
@@ -280,7 +284,7 @@ void TFZapisKPVat::loadNew()
     for (QCheckBox* off : {wfcbParagonRO, wfcbNiefiskalny, wfcbParagonRODoPodrzednych, wfcbNiefiskalnyDoPodrzednych,
                            wfcbFakturaDoParagonuDoPodrzednych})
         off->setChecked(false);
-    // 7.6
+    // Remarks, the service's description, the days to pay and the ledger number start empty.
     State.CopiedCarId = 0;
     EUwagi->clear();
     EUwagiVAT->clear();
@@ -289,7 +293,8 @@ void TFZapisKPVat::loadNew()
     EOpisUslugi->clear();
     Rozliczenie->SetDaysToPay(0);
     ENumer->setText(QStringLiteral("0"));
-    // 7.7
+    // A business event chosen for the new entry fills it in; the children's totals, the settlement
+    // amount, the art. 89a source and the transaction codes start from nothing.
     const QVariant defaults = GetParameter(QStringLiteral("Defaults"));
     if (defaults.isValid() && !defaults.isNull())
         ApplyBusinessEvent(defaults.toList());
@@ -310,7 +315,8 @@ void TFZapisKPVat::loadRow()
     const int rowId = rowInt("ID");
     if (edit)
         KSeF->LoadFromFields(*RowData);
-    // 8.1 a flat-rate entry whose revenue date lies on the other side of the end of 2020.
+    // A flat-rate entry whose revenue date lies on the other side of the end of 2020 than the working
+    // month (the flat rates changed then): the user may stop here.
     if (TAktualnaFirma::IdRodzaju == 3) {
         const QDate revenue = RowIsoDate(db().Scalar(
             QStringLiteral("select DATA_UZYSKANIA_PRZYCHODU from KP_ZAPIS where DATA_UZYSKANIA_PRZYCHODU is not null "
@@ -320,7 +326,8 @@ void TFZapisKPVat::loadRow()
             ShowOptionalMessage(14) == OptionalAnswerCancel)
             throw EQuenta();
     }
-    // 8.2
+    // A copy remembers its source row and starts without a research description; an edit takes
+    // the row's id.
     State.TermFromContractor = ProgramOptions::TerminZKontrahenta != 0;
     if (State.CopyMode) {
         State.SourceEntryId = rowId;
@@ -328,7 +335,8 @@ void TFZapisKPVat::loadRow()
     } else {
         SetObjectID(rowId);
     }
-    // 8.3 the carried-forward summary of the period before the company came: nothing to copy.
+    // The carried-forward summary of the period before the company came: nothing to copy. A row of
+    // the buffer shows its mark; OK saves a posted row only for a user with direct operations.
     if (!rowBool("RENUMERUJ"))
         return;
     const bool buffered = rowInt("ID_Firmy") < 0;
@@ -338,10 +346,11 @@ void TFZapisKPVat::loadRow()
         BOK->setEnabled(true);
     else
         BOK->setEnabled(BOK->isEnabled() && (direct || buffered));
-    // 8.4
+    // Whether VAT positions of a register refer to the entry: they fix its VAT type and column.
     readReferences();
     State.HasPositions = State.ReferencedByPositions;
-    // 8.5 dates
+    // Dates: an edit (and a copy, when the user's preference copies dates) takes the stored dates,
+    // the VAT date and the deduction month; another copy keeps the working dates.
     SetDirection(quint8(rowInt("KIERUNEK") == 2 ? 2 : 1));
     // The dates set off their handlers; the VAT lines are filtered once after the last of them.
     FilterVatLinesOnceAfter([&] {
@@ -387,7 +396,7 @@ void TFZapisKPVat::loadRow()
             CMiesiacOdliczeniaFr->SetDate(TDateTime(GetBookingDate()));
         }
     });
-    // 8.6 VAT type and its options.
+    // VAT type and its options.
     RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(std::max(0, rowInt("RodzajWspolczynnika")));
     TypVAT->SetVatTypeEnabled(TAktualnaFirma::PlatnikVAT && !State.HasPositions);
     TypVAT->SetVatType(rowNull("Typ_VAT") ? 0 : rowInt("Typ_VAT"));
@@ -396,7 +405,7 @@ void TFZapisKPVat::loadRow()
     TypVAT->SetServices(rowBool("Uslugi"));
     TypVAT->SetWstoVariant(rowNull("WARIANT_WSTO") ? -1 : rowInt("WARIANT_WSTO"));
     TypVAT->SetOssType(rowNull("TYP_OSS") ? -1 : rowInt("TYP_OSS"));
-    // 8.7 advances.
+    // Advances: a copy starts without one; an edit shows its advance's amounts and status.
     Zakladki->setTabVisible(Zakladki->indexOf(tsZaliczka), false);
     tsZaliczka->setEnabled(false);
     State.FinalInvoiceId = 0;
@@ -408,7 +417,7 @@ void TFZapisKPVat::loadRow()
         ZaliczkaEdit->SetAmounts(rowFloat("ZALICZKA_WAL"), rowFloat("ZALICZKA"));
         LoadAdvanceStatus();
     }
-    // 8.8 counterparty.
+    // Counterparty.
     const QString partyKind = rowText("Typ_Kontrahenta").trimmed();
     FrKontrahent->SetParty(rowInt("ID_Kontrahenta"), partyKind.isEmpty() ? 'K' : partyKind.at(0).toLatin1(),
                            rowText("Kontrahent_Nip").trimmed(), rowText("Kontrahent_Nazwa"),
@@ -420,7 +429,7 @@ void TFZapisKPVat::loadRow()
                                     FrKontrahent->PartyKind == 'K' ? FrKontrahent->PartyId : 0, GetBookingDate()));
     else
         cbPITKasowy->setChecked(rowBool("PITKasowy"));
-    // 8.9 currency.
+    // Currency, with the settlement rate of an edit.
     const QString currency = rowText("SYM_WALUTY").trimmed();
     if (!currency.isEmpty()) {
         KursyWalut->SetCurrency(currency);
@@ -435,7 +444,8 @@ void TFZapisKPVat::loadRow()
                                         {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
                                         [this](const char* name) { return rowValue(name); }, GetBookingDate());
     }
-    // 8.10 rates and amounts.
+    // Rates and amounts: an edit shows its amounts in the group its rate code belongs to (another
+    // group, without VAT, or a rate); a copy takes the rate alone.
     const QString code = loadedRateCode(rowText("Kod_Stawki"), rowDate("DATA_WYSTAWIENIA_FAKTURY"));
     LinieVAT->Suma->ReadFromFields(*RowData);
     auto showGroup = [this](int group) {
@@ -467,7 +477,7 @@ void TFZapisKPVat::loadRow()
         else
             SetMainRate(code);
     }
-    // 8.11
+    // Split payment, and when an edited entry was added.
     if (edit) {
         MPP->SetKind(rowInt("MPP_Rodzaj"));
         MPP->SetVatAmount(rowFloat("MPP_KwotaVAT"));
@@ -485,7 +495,8 @@ void TFZapisKPVat::loadRow()
                                             : QStringLiteral("Data dodania zapisu: ") +
                                                   moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     }
-    // 8.12 transaction codes.
+    // Transaction codes: the row's own for an edit (and a copy, when the options copy them),
+    // otherwise the counterparty's.
     if (edit || ProgramOptions::KopiujKodyRTH != 0)
         UstalRodzTransHandl->SetKody(rowText("RODZAJ_TRANSAKCJI_HANDLOWEJ").trimmed());
     else
@@ -496,7 +507,8 @@ void TFZapisKPVat::loadRow()
         State.ClassificationSourceId = rowId;
         State.SettlingInternalDocId = 0;
     }
-    // 8.13
+    // An edit's caption, ledger and register numbers, exclusions, status, print flags, car and
+    // art. 89a source; a copy starts unnumbered, with status 0.
     if (edit) {
         QString caption = QStringLiteral("Edycja zapisu");
         if (MiesiacAktualny.Rok == 2007)
@@ -526,12 +538,13 @@ void TFZapisKPVat::loadRow()
         State.Status = 0;
         State.Art26iStored = false;
     }
-    // 8.14
+    // VAT positions referring to the entry fix its column, business event and second document.
     CKolumna->setEnabled(!(State.HasPositions && TAktualnaFirma::IdRodzaju != 3));
     BInfoKsiega->setVisible(!CKolumna->isEnabled());
     BZdarzenie->setEnabled(!State.HasPositions);
     GDokument2->setEnabled(!State.HasPositions);
-    // 8.15 settlement.
+    // Settlement: its amount (or the one given for booking the entry again) and whether it is
+    // settled; cash VAT, art. 17 kinds, tax free and fuel.
     const double again = GetParameter(QStringLiteral("PowtorneKsiegowanieLP")).toDouble();
     if (again != 0)
         KwotaRozrachunku->Kwota->SetAmounts(0, again);
@@ -545,11 +558,12 @@ void TFZapisKPVat::loadRow()
     KwotaGlowna->SetArt17Goods(!rowBool("NDK_TowUsl"));
     KwotaGlowna->SetTaxFree(rowInt("Tax_Free") == 1);
     CZakupPaliwa->setChecked(rowInt("Zakup_Paliwa") != 0);
-    // 8.16 the document number of a copy follows the copied row's own direction.
+    // The document number of a copy follows the copied row's own direction.
     const bool keepNumber = edit || (State.Direction == 1 && UserPreferences::DodanieKopiujeNrDokSprzedazy) ||
                             (State.Direction == 2 && UserPreferences::DodanieKopiujeNrDokZakupu);
     ENumerDowodu->setText(keepNumber ? rowText("Nr_Dokumentu").trimmed() : QString());
-    // 8.17 column.
+    // Corrected entry, description, subject and column: an entry spread over several columns (over
+    // several rates, of a flat-rate company) shows each amount on the columns tab.
     SetCorrectedEntryId(rowInt("ID_Pierwotnego"));
     EOpis->setText(rowText("Opis_Zdarzenia").trimmed());
     EPrzedmiotOpodatkowania->setText(rowText("PrzedmiotOpodatkowania").trimmed());
@@ -576,7 +590,7 @@ void TFZapisKPVat::loadRow()
             }
         }
     }
-    // 8.18 research and development.
+    // Research and development description.
     if (TAktualnaFirma::IdRodzaju == 1 && GetLedgerColumn() == 17) {
         if (!State.CopyMode)
             EOpisBadRozw->setText(rowText("OpisBadRozw"));
@@ -587,7 +601,8 @@ void TFZapisKPVat::loadRow()
     CKolumnaChange(CKolumna);
     if (edit)
         State.CopiedCarId = rowInt("ID_Samochodu");
-    // 8.19
+    // Correction and its original document's number (a copy is no correction), and the margin
+    // scheme with the amounts of a sale.
     if (State.CopyMode) {
         SetCorrection(false);
         SetCorrectedDocNumber(QString());
@@ -603,7 +618,7 @@ void TFZapisKPVat::loadRow()
         }
         VATMarza->SetBookFrom(rowInt("SPOSOB_KSIEGOWANIA_MARZY"));
     }
-    // 8.20 receipt flags.
+    // Receipt flags: an edit's own, a copy's only when the options copy the codes.
     const bool receipts = edit || ProgramOptions::KopiujKodyRTH != 0;
     wfcbParagonRO->setChecked(receipts && rowBool("Fiskalny"));
     wfcbNiefiskalny->setChecked(receipts && rowBool("NIEFiskalny"));
@@ -613,7 +628,9 @@ void TFZapisKPVat::loadRow()
     wfcbFakturaDoParagonuDoPodrzednych->setChecked(wfcbFakturaDoParagonu->isChecked());
     // The codes decide the receipt boxes ("RO WEW" leaves them all unticked).
     UstalRodzTransHandlAfterSelect();
-    // 8.21
+    // Net or gross, the ledger amount (an advance invoice's is its advance) and the remarks of an
+    // edit; a copy of a purchase deducted by code 4 keeps net or gross, and its settlement starts
+    // empty.
     if (edit) {
         SetNetGross(rowInt("NettoBrutto"));
         if (cbZaliczka->isChecked()) {
@@ -638,7 +655,8 @@ void TFZapisKPVat::loadRow()
 void TFZapisKPVat::finishLoading()
 {
     const bool edit = Mode == 2;
-    // 9
+    // The booking date's follow-ups run as when the user leaves it; the form opens on its first tab
+    // at the booking date.
     EDataKsiegowaniaExit();
     Zakladki->setCurrentWidget(TabPodstawowe);
     // The form is reused: each entry starts at the top of its first page, not where the last
@@ -656,7 +674,7 @@ void TFZapisKPVat::finishLoading()
         FrKontrahent->AddressDate = GetBookingDate();
     ListaTerminPlatnosci->SetEntryId(GetObjectID());
     ListaKluczWartosc->SetEntryId(GetObjectID());
-    // 10, 11 the snapshot of an edited entry.
+    // The snapshot of an edited entry as loaded, which the save compares with.
     if (edit) {
         TZapisKPVatBack& s = State.AsLoaded;
         s.DaysToPay = Rozliczenie->GetDaysToPay();
@@ -687,18 +705,18 @@ void TFZapisKPVat::finishLoading()
         State.AsLoaded.ReceiptDate = {};
         State.AsLoaded.DeductionMonth = {};
     }
-    // 11 "VAT kasowy" brings the not-settled default, the deduction controls and the VAT type's rules in line
+    // "VAT kasowy" brings the not-settled default, the deduction controls and the VAT type's rules in line
     // with what was loaded; not a click of the user, so the receipt date stays.
     CMPClick(nullptr);
-    // 12 the counterparty's EU flag.
+    // The counterparty's EU flag.
     if ((edit || State.CopyMode) && FrKontrahent->PartyKind == 'K' && FrKontrahent->PartyId != 0) {
         const QVariant eu = db().Scalar(QStringLiteral("select KontrahentUE from KONTRAHENT where ID_KONTRAHENTA = :id"),
                                         {{QStringLiteral("id"), FrKontrahent->PartyId}});
         FrKontrahent->EuContractor = eu.toInt() != 0;
     }
-    // 13
+    // The document's history is read again when its tab shows.
     FrHistoriaDokumentu1->Loaded = false;
-    // 14 an entry made by an art. 24d operation.
+    // An entry made by an art. 24d operation: the user is warned before changing it.
     if (edit && (State.Status & (1 << 4)) != 0) {
         const int answer = ShowTaskDialog(
             48, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
@@ -722,12 +740,13 @@ void TFZapisKPVat::finishLoading()
         if (answer != IDYES)
             throw EQuenta(QStringLiteral("Zaniechano edycji"));
     }
-    // 15
+    // The children's totals, the references and the currency lock as loaded.
     LoadChildTotals();
     LoadChildSettlementTotals();
     readReferences();
     applyCurrencyLock();
-    // 16
+    // Opened to delete one of its register entries: the VAT positions' tab shows with that one
+    // selected.
     State.DeletedRegisterEntryId = GetParameter(QStringLiteral("UsuwanieZapisuRejestru")).toInt();
     if (edit && State.DeletedRegisterEntryId != 0) {
         OpenChildPositions();
@@ -738,19 +757,19 @@ void TFZapisKPVat::finishLoading()
                 dbgPozycjeVAT->selectRow(r);
         Zakladki->setCurrentWidget(TabPozycjeVAT);
     }
-    // 17 cars are not kept yet; the art. 89a source chooser is free unless another entry names this one.
+    // Cars are not kept yet; the art. 89a source chooser is free unless another entry names this one.
     gbKosztySamochodu->setVisible(false);
     const bool source = !State.NamedAsVat150Source;
     for (QWidget* w : std::initializer_list<QWidget*>{edNrZrodlowego, btWybierzZrodlowy, btUsunDokZrodlowy})
         w->setEnabled(source);
-    // 18
+    // The kind of an edit's settlement amount.
     if (edit)
         KwotaRozrachunku->SetAmountKind(quint8(std::max(0, rowInt("RodzajKwotyRozrach"))));
-    // 19
+    // Loaded: payment terms and key-value pairs save at once, so only a stored entry takes them.
     State.Prepared = true;
     ListaTerminPlatnosci->Terminy->BInsert->setEnabled(edit);
     ListaKluczWartosc->InsertButton->setEnabled(edit);
-    // 20 KSeF markers: a new entry with a VAT date from February 2026 on is marked "BFK".
+    // KSeF markers: a new entry with a VAT date from February 2026 on is marked "BFK".
     if (Mode == 1 && !State.CopyMode) {
         UstalRodzTransHandl->PokazOznaczeniaKSeF(true);
         UstalRodzTransHandl->UstawOznaczenieKSeF(GetVatDate() >= QDate(2026, 2, 1) ? 1 : 0);

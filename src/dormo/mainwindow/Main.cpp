@@ -540,7 +540,9 @@ void TFMain::grabTour(const QString& folder)
         QTimer::singleShot(1200, &wait, &QEventLoop::quit);
         wait.exec();
     };
-    RunMenuItem(Item(QStringLiteral("mWpisyDoPolaUwag")));
+    // DORMO_GRAB_TOUR_ITEM names the list's command (the standard remarks unless given).
+    const QString item = qEnvironmentVariable("DORMO_GRAB_TOUR_ITEM", QStringLiteral("mWpisyDoPolaUwag"));
+    RunMenuItem(Item(item));
     settle();
     save(this, QStringLiteral("lista.png"));
     const QList<TFBrowser*> lists = findChildren<TFBrowser*>();

@@ -156,7 +156,8 @@ public:
     Outcome marginPurchaseRate()
     {
         const TStawkaVATPL* rate = f.KwotaGlowna->GetVatRate();
-        // Without a rate step 9 refuses where the rate group is shown; nothing to ask here.
+        // Without a rate the check that a rate is chosen refuses where the rate group is shown;
+        // nothing to ask here.
         if (f.GetDirection() != 2 || !f.VATMarza->IsMarginPurchase() || !rate || rate->Indeks == 13)
             return std::nullopt;
         return Step{Box::Question, QStringLiteral("Dla zakupów VAT marża powinna być wybrana stawka 'NP'! W przeciwnym "
@@ -603,7 +604,7 @@ private:
     TFZapisRejestr& f;
     TADOConnection& db;
     const QList<int>& locked;
-    // Read once per OK by the parts of step 18.
+    // Read once per OK by the three checks of the settled flag against the settlement.
     std::optional<bool> settledByFinance;
 };
 

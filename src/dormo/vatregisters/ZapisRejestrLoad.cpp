@@ -156,21 +156,21 @@ void TFZapisRejestr::readParameters()
 
 void TFZapisRejestr::PrepareForm(bool /*prepared*/)
 {
-    // 1
+    // Every control back to an empty form.
     resetControls();
-    // 2
+    // "Dodaj" with a current row copies it.
     FCopyMode = Mode == 1 && RowData && RowData->Active() && !RowData->IsEmpty();
-    // 3
+    // Whether the caller asks for the advanced amounts.
     FPokazZaawansowane = GetParameter(QStringLiteral("PokazZaawansowane")).toBool();
-    // 4 a user without the direct-operations right books into the buffer.
+    // A user without the direct-operations right books into the buffer.
     const bool direct = TAktualnyUzytkownik::OperacjeBezposrednie;
     btnDoBufora->setVisible(direct);
     lbDoBufora->setVisible(direct);
     imBuforowana->setVisible(!direct);
     KursyWalut->setEnabled(true);
-    // 5
+    // The rate lines of the register's variant.
     RefreshRateLines();
-    // 7 direction from the register.
+    // Direction from the register.
     if (TypVAT->VatVariant == 1) {
         SetDirection(1);
         pnNazwaUslugi->hide();
@@ -178,7 +178,7 @@ void TFZapisRejestr::PrepareForm(bool /*prepared*/)
         SetDirection(TypVAT->GetWstoVariant() >= 1 || AktualnyRejestrVAT.WariantWSTO >= 1 ? 1 : 2);
     }
     RefreshRateLines();
-    // 8 margin.
+    // Margin scheme: shown for a margin register and for purchases, fixed on for a margin sale.
     VATMarza->setVisible(ProgramOptions::NieUzywajMarzy == 0 && (AktualnyRejestrVAT.Marza || FDirection == 2));
     if (!VATMarza->isHidden()) {
         if (FDirection == 2) {
@@ -191,16 +191,19 @@ void TFZapisRejestr::PrepareForm(bool /*prepared*/)
         if (AktualnyRejestrVAT.Marza)
             TypVAT->SetVatType(1);
     }
-    // 9, 10
+    // The register's name and what the caller passed (a ledger entry's VAT part fills the form from
+    // its parent).
     readParameters();
-    // 11 numbers.
+    // Numbers: registers of both output and input VAT number an entry twice; typed by hand only when
+    // the user's preference says so.
     const bool twoNumbers = AktualnyRejestrVAT.WariantVAT7 == 4 || AktualnyRejestrVAT.WariantVAT7 == 5;
     lbNrWNalicz->setVisible(twoNumbers);
     ENumerWNalicz->setVisible(twoNumbers);
     ENumer->setEnabled(UserPreferences::NumerujRecznie);
     ENumerWNalicz->setEnabled(UserPreferences::NumerujRecznie);
     LNumer->setText(twoNumbers ? QStringLiteral("Nr w rej należ.") : QStringLiteral("Nr w rejestrze"));
-    // 12
+    // Whether the dates count as typed by the user, so that the VAT date no longer follows the issue
+    // date: on an edit, as the user's preference says.
     const int tag = UserPreferences::KorelacjaDatWZapisie && Mode == 2 ? 1 : 0;
     for (QDateEdit* picker : {EDataWystawienia, EDataOtrzymania, EDataNaliczeniaVAT})
         SetTag(picker, tag);
@@ -215,7 +218,8 @@ void TFZapisRejestr::PrepareForm(bool /*prepared*/)
 
 void TFZapisRejestr::loadNew()
 {
-    // 13.1
+    // The new entry's id, caption and defaults; a form opened from a ledger entry keeps the
+    // parent's document number.
     EData_Sprzedazy->setEnabled(true);
     SetObjectID(DataM->NextMaxID(8) + 1);
     FTermFromContractorPending = ProgramOptions::TerminZKontrahenta != 0;
@@ -227,7 +231,7 @@ void TFZapisRejestr::loadNew()
         ENumerDowodu->clear();
     RozliczenieZLista->SetNotSettled(true);
     const QDate working = DataMiesiacaAktualnego.Date();
-    // 13.2
+    // Dates of an entry of its own: the working date.
     if (FOperacjaZPoziomuKsiegi == 0) {
         SetDataWystawienia(working);
         SetDataSprzedazy(working);
@@ -235,30 +239,32 @@ void TFZapisRejestr::loadNew()
         RozliczenieZLista->SetPaymentDate(TDateTime(working));
         BKorekta->setChecked(false);
     }
-    // 13.3
+    // The VAT date: from the parent's issue (sales) or receipt date, else the working date.
     if (FOperacjaZPoziomuKsiegi != 0) {
         SetDataNaliczeniaVAT(TypVAT->VatVariant == 1 ? GetDataWystawienia() : GetDataOtrzymania());
     } else {
         SetDataNaliczeniaVAT(working);
         KursyWalut->SetPreviousWorkingDay(GetDataWystawienia());
     }
-    // 13.4
+    // The VAT type's rules at the VAT date; remarks and numbers start empty.
     TypVAT->SetDate(TDateTime(GetDataNaliczeniaVAT()));
     cbDataNaliczeniaVAT->setChecked(true);
     EUwagi->clear();
     EOpisUslugi->clear();
     ENumer->setText(QStringLiteral("0"));
     ENumerWNalicz->setText(QStringLiteral("0"));
-    // 13.5 no part of the program keeps a "Defaults" list yet; the look-up stays for its producer.
+    // Defaults of a business event: no part of the program keeps a "Defaults" list yet; the
+    // look-up stays for its producer.
     if (!FCopyMode) {
         const QVariant defaults = GetParameter(QStringLiteral("Defaults"));
         if (defaults.isValid() && !defaults.isNull())
             FillFromDefaults(defaults.toList());
     }
-    // 13.6
+    // The parent document the caller names.
     SetIDDokumentuNadrzednego(ListaParametrow.GetParametr(QStringLiteral("IDDokumentuNadrzednego"), 0).toInt());
     FIDRejestruVATZapisu = 0;
-    // 13.7
+    // Under a parent document the entry's amount goes to the income tax and its classifications
+    // are the parent's; otherwise it has no such amount.
     if (FIDDokumentuNadrzednego != 0) {
         KwotaDoDochodowego->SetAmountKind(0);
         FrKlasyfikacje->BindToRecord(TargetCommand, QStringLiteral("KP_klasyfikacja_zapisu"),
@@ -266,13 +272,13 @@ void TFZapisRejestr::loadNew()
     } else {
         KwotaDoDochodowego->SetAmountKind(255);
     }
-    // 13.8
+    // No art. 89a source yet, nor numbers in other registers.
     SetIDVAT150(0);
     dbgNrWRejestrach->hide();
-    // 13.9 a position of a parent with several VAT positions.
+    // A position of a parent with several VAT positions.
     if (FOperacjaZPoziomuKsiegi != 0 && ListaParametrow.GetParametr(QStringLiteral("TypVAT"), 0).toInt() == 10)
         TypVAT->SetVatType(FDirection == 1 ? 1 : 4);
-    // 13.10
+    // A new entry has no date of adding yet.
     DataDodaniaZapisuLabel->clear();
 }
 
@@ -282,18 +288,19 @@ void TFZapisRejestr::loadRow()
     if (edit)
         KSeF->LoadFromFields(*RowData);
     const bool subordinate = FOperacjaZPoziomuKsiegi != 0;
-    // 14.1
+    // A loaded row's amounts count as changed; its payment term is its own, not the contractor's.
     FAmountsChanged = true;
     FTermFromContractorPending = false;
-    // 14.2 a user without the direct-operations right may open, not save, a posted entry.
+    // A user without the direct-operations right may open, not save, a posted entry.
     const bool buffered = rowInt("ID_Firmy") < 0;
     const bool direct = TAktualnyUzytkownik::OperacjeBezposrednie;
     imBuforowana->setVisible(buffered || (FCopyMode && !direct));
     BOK->setEnabled(BOK->isEnabled() && (direct || buffered || FCopyMode));
-    // 14.3
+    // The parent document of an edited entry.
     if (edit)
         SetIDDokumentuNadrzednego(rowInt("IDDokumentuNadrzednego"));
-    // 14.4 dates.
+    // Dates: an edit (and a copy, when the user's preference copies dates) takes the stored ones;
+    // the parent's own dates stay those of a position under a ledger entry.
     if (edit || UserPreferences::DodanieKopiujeDaty) {
         SetDataSprzedazy(rowDate("Data_Zapisu"));
         if (!subordinate) {
@@ -326,7 +333,7 @@ void TFZapisRejestr::loadRow()
         CMiesiacOdliczeniaFr->cbOkreslonyClick();
         CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
     }
-    // 14.5 the VAT type and its options: a value the frame refuses stops the loading.
+    // The VAT type and its options: a value the frame refuses stops the loading.
     RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(std::max(0, rowInt("RodzajWspolczynnika")));
     TypVAT->SetDate(TDateTime(GetDataNaliczeniaVAT()));
     TypVAT->SetVatType(rowNull("Typ_VAT") ? 0 : rowInt("Typ_VAT"));
@@ -335,10 +342,10 @@ void TFZapisRejestr::loadRow()
     TypVAT->SetServices(rowBool("Uslugi"));
     TypVAT->SetWstoVariant(rowNull("WARIANT_WSTO") ? -1 : rowInt("WARIANT_WSTO"));
     TypVAT->SetOssType(rowNull("TYP_OSS") ? -1 : rowInt("TYP_OSS"));
-    // 14.6
+    // The art. 89a source.
     SetIDVAT150(rowInt("IDVAT150"));
     cbNieDotyczyArt89->setChecked(rowInt("NieDotyczyVAT150") != 0);
-    // 14.7, 14.8 counterparty.
+    // Counterparty (the parent's under a ledger entry), and its EU flag.
     if (!subordinate) {
         const QString kind = rowText("Typ_Kontrahenta").trimmed();
         FrKontrahent->SetParty(rowInt("ID_Kontrahenta"), kind.isEmpty() ? 'K' : kind.at(0).toLatin1(),
@@ -351,7 +358,7 @@ void TFZapisRejestr::loadRow()
         if (rows && !rows->AtEnd())
             FrKontrahent->EuContractor = rows->Value(0).toInt() != 0;
     }
-    // 14.9 currency and rates as stored.
+    // Currency and rates as stored.
     if (const QString currency = rowText("SYM_WALUTY").trimmed(); !currency.isEmpty()) {
         KursyWalut->SetCurrency(currency);
         if (RozliczenieZLista->Kurs) {
@@ -362,13 +369,13 @@ void TFZapisRejestr::loadRow()
                                     {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
                                     [this](const char* name) { return rowValue(name); }, GetDataNaliczeniaVAT());
     }
-    // 14.10 margin.
+    // Margin.
     VATMarza->SetActive(rowBool("Marza"));
     if (AktualnyRejestrVAT.Marza && !FCopyMode) {
         VATMarza->Sprzedaz->SetAmounts(rowFloat("MarzaSprzedaz_WAL"), rowFloat("MarzaSprzedaz"));
         VATMarza->Zakup->SetAmounts(rowFloat("MarzaZakup_WAL"), rowFloat("MarzaZakup"));
     }
-    // 14.11 rates and the per-rate lines.
+    // Rates and the per-rate lines.
     const QString rateName = rowText("Kod_Stawki").trimmed().toUpper();
     KwotaGlowna->SetWstoRate(rowNull("ID_STAWKI_VAT_UE") ? nullptr : StawkiVATUE.ZnajdzPoID(rowInt("ID_STAWKI_VAT_UE")));
     {
@@ -377,7 +384,7 @@ void TFZapisRejestr::loadRow()
         const auto restore = qScopeGuard([&] { FSyncingAmounts = syncing; });
         LinieVAT->Suma->ReadFromFields(*RowData);
     }
-    // 14.12 the main amount by the rate's name.
+    // The main amount by the rate's name.
     if (edit) {
         TypVATChange(nullptr);
         if (rateName == QStringLiteral("0E")) {
@@ -400,7 +407,7 @@ void TFZapisRejestr::loadRow()
                                          rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
         }
     }
-    // 14.13 a copy keeps the rate, not the amounts.
+    // A copy keeps the rate, not the amounts.
     if (FCopyMode) {
         LinieVAT->Clear();
         if (!rateName.isEmpty() && rateName != QStringLiteral("*"))
@@ -408,7 +415,7 @@ void TFZapisRejestr::loadRow()
         else
             KwotaGlowna->SetVatRate(StawkiVATPL.StawkaZKolumn(*RowData));
     }
-    // 14.14
+    // Tax free, art. 17 kinds, dispatch country, art. 17b, settlement and car.
     KwotaGlowna->SetTaxFree(rowInt("Tax_Free") == 1);
     KwotaGlowna->SetArt17Services(rowBool("NDK_TowUsl"));
     KwotaGlowna->SetArt17Goods(!rowBool("NDK_TowUsl"));
@@ -420,7 +427,7 @@ void TFZapisRejestr::loadRow()
     RozliczenieZLista->SetNotSettled(rowBool("Nie_Rozliczaj"));
     FIDSamochodu = rowInt("ID_Samochodu");
     FLoadedFromRow = true;
-    // 14.15 numbers.
+    // Numbers.
     if (edit) {
         ENumer->setText(QString::number(rowInt("NR_ZAPISU_REJESTRU")));
         ENumerWNalicz->setText(QString::number(rowInt("NR_ZAPISU_REJESTRU_TP")));
@@ -434,7 +441,7 @@ void TFZapisRejestr::loadRow()
         FSourceId = rowInt("ID");
         SetIDVAT150(0);
     }
-    // 14.16 correction and receipt flags.
+    // Correction and receipt flags.
     if (!subordinate) {
         if (FCopyMode) {
             cbNieDrukujUwagi->setChecked(false);
@@ -453,12 +460,13 @@ void TFZapisRejestr::loadRow()
     if (subordinate)
         for (QWidget* w : std::initializer_list<QWidget*>{wfcbParagonRO, wfcbNiefiskalny, wfcbFakturaDoParagonu})
             w->setEnabled(false);
-    // 14.17 document number.
+    // Document number.
     const int direction = dormo::vatentry::KierunekTypuVAT(TypVAT->GetVatType());
     const bool keepNumber = edit || (direction == 1 && UserPreferences::DodanieKopiujeNrDokSprzedazy) ||
                             (direction != 1 && UserPreferences::DodanieKopiujeNrDokZakupu);
     ENumerDowodu->setText(keepNumber ? rowText("Nr_Dokumentu").trimmed() : QString());
-    // 14.18
+    // Subject, remarks, the service's description, the register of a position under a parent
+    // document, and the deduction code.
     EPrzedmiotOpodatkowania->setText(rowText("PrzedmiotOpodatkowania").trimmed());
     EUwagi->setText(rowText("UwagiVAT").trimmed());
     EOpisUslugi->setText(rowText("OpisUslugi").trimmed());
@@ -467,7 +475,7 @@ void TFZapisRejestr::loadRow()
         COdliczenieVAT->setCurrentIndex(-1);
     else
         WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
-    // 14.19 settlement and income-tax amounts.
+    // Settlement and income-tax amounts.
     if (FCopyMode) {
         KwotaRozrachunku->Reset();
         KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Netto);
@@ -479,7 +487,7 @@ void TFZapisRejestr::loadRow()
     KwotaDoDochodowego->SetAmountKind(rowNull("RodzajKwotyDoNadrzednego") ? 255
                                                                           : quint8(rowInt("RodzajKwotyDoNadrzednego")));
     KwotaDoDochodowego->Kwota->SetAmounts(rowFloat("KwotaDoNadrzednego_WAL"), rowFloat("KwotaDoNadrzednego"));
-    // 14.20 split payment.
+    // Split payment.
     if (edit) {
         MPP->SetKind(rowInt("MPP_Rodzaj"));
         MPP->SetVatAmount(rowFloat("MPP_KwotaVAT"));
@@ -487,7 +495,7 @@ void TFZapisRejestr::loadRow()
     } else {
         MPP->Init();
     }
-    // 14.21
+    // When an edited entry was added.
     if (edit) {
         const QVariant added = rowValue("DataDodaniaZapisu");
         const QDateTime moment = added.typeId() == QMetaType::QDateTime
@@ -498,7 +506,7 @@ void TFZapisRejestr::loadRow()
                                             : QStringLiteral("Data dodania zapisu: ") +
                                                   moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     }
-    // 14.22 transaction codes.
+    // Transaction codes.
     if (!subordinate) {
         if (edit || ProgramOptions::KopiujKodyRTH != 0)
             UstalRodzTransHandl->SetKody(rowText("RODZAJ_TRANSAKCJI_HANDLOWEJ").trimmed());
@@ -513,14 +521,14 @@ void TFZapisRejestr::finishLoading()
     const bool edit = Mode == 2;
     const bool subordinate = FOperacjaZPoziomuKsiegi != 0;
     const QString heldCodes = UstalRodzTransHandl->GetKody();
-    // 15.1
+    // Transaction codes are chosen only on an entry of its own.
     UstalRodzTransHandl->setEnabled(FIDDokumentuNadrzednego == 0 && !subordinate);
-    // 15.2
+    // The date of sale belongs to output registers.
     if (TypVAT->VatVariant != 1) {
         LData_Sprzedazy->hide();
         EData_Sprzedazy->hide();
     }
-    // 15.4, 15.5 the kinds of documents of the register.
+    // The kinds of documents of the register: corrections only, or both with the button to tell.
     const int documents = AktualnyRejestrVAT.RodzajDokumentu;
     if (!subordinate) {
         BKorekta->setVisible(documents == 3);
@@ -539,14 +547,14 @@ void TFZapisRejestr::finishLoading()
             BDokumentPierwotny->setEnabled(true);
         }
     }
-    // 15.6
+    // Deduction controls and rate lines at the loaded dates.
     RefreshDeductionControls();
     RefreshForDate();
-    // 15.7
+    // The settlement, payment terms and key-value lists follow the entry's id.
     RozliczenieZLista->Dokumenty->SetEntryId(GetObjectID());
     ListaTerminPlatnosci->SetEntryId(GetObjectID());
     ListaKluczWartosc->SetEntryId(GetObjectID());
-    // 15.8 the snapshot of an edited entry.
+    // The snapshot of an edited entry as loaded, which the save compares with.
     if (edit) {
         TZapisRejestrBack& b = FBack;
         b.DniDoZaplaty = RozliczenieZLista->GetDaysToPay();
@@ -568,16 +576,17 @@ void TFZapisRejestr::finishLoading()
         b.WartoscNetto = rowFloat("Wartosc_Netto");
         b.WartoscVat = rowFloat("Wartosc_Vat");
     }
-    // 15.9
+    // The form opens on its first tab at the document number (at the subject when the number is
+    // fixed).
     Zakladki->setCurrentWidget(TabPodstawowe);
     // Each entry starts at the top of its first page, not where the last one was left.
     if (auto* page = TabPodstawowe->findChild<QScrollArea*>(QStringLiteral("sbPodstawowe")))
         page->verticalScrollBar()->setValue(0);
     (ENumerDowodu->isEnabled() ? static_cast<QWidget*>(ENumerDowodu) : EPrzedmiotOpodatkowania)->setFocus();
-    // 15.10
+    // Cash VAT and the VAT type bring their dependent controls in line with what was loaded.
     CMPClick(nullptr);
     TypVATChange(nullptr);
-    // 15.11 receipt flags belong to sales.
+    // Receipt flags belong to sales.
     const bool sale = FDirection == 1;
     wfcbParagonRO->setVisible(sale);
     if (!sale) {
@@ -586,10 +595,10 @@ void TFZapisRejestr::finishLoading()
     }
     wfcbNiefiskalny->setVisible(sale && wfcbParagonRO->isChecked());
     sbNiefiskalnyInfo->setVisible(!wfcbNiefiskalny->isHidden());
-    // 15.13
+    // The document's history is read again when its tab shows.
     Zakladki->setTabVisible(Zakladki->indexOf(TabHistoria), true);
     FrHistoriaDokumentu1->Loaded = false;
-    // 15.14
+    // The amount for the income tax belongs to a position under a parent document.
     if (FIDDokumentuNadrzednego != 0) {
         KwotaDoDochodowego->show();
     } else {
@@ -597,26 +606,26 @@ void TFZapisRejestr::finishLoading()
         KwotaDoDochodowego->Reset();
         KwotaDoDochodowego->SetAmountKind(255);
     }
-    // 15.15
+    // The register the entry belongs to, and its numbers in other registers.
     FIDRejestruVAT = FIDRejestruVATZapisu != 0 ? FIDRejestruVATZapisu : AktualnyRejestrVAT.Id;
     FLoaded = true;
     RefreshRegisterNumbers();
-    // 15.16 a copy's classifications name the new entry, which does not exist until it is
+    // A copy's classifications name the new entry, which does not exist until it is
     // saved: the form keeps the source (FSourceId) and CopySourceClassifications writes them
     // with the row, so a cancel leaves none.
-    // 15.18
+    // Advanced amounts on purchases, when asked for or in a flat-rate company.
     KwotaGlowna->ShowAdvancedButton((FPokazZaawansowane || TAktualnaFirma::IdRodzaju == 3) &&
                                     !KwotaGlowna->IsWstoGroup() && FDirection == 2);
-    // 15.19 payment terms and key/value pairs save at once: only for a stored entry.
+    // Payment terms and key/value pairs save at once: only for a stored entry.
     ListaTerminPlatnosci->setEnabled(true);
     for (QPushButton* add : ListaTerminPlatnosci->findChildren<QPushButton*>(QStringLiteral("BInsert")))
         add->setEnabled(edit);
     for (QPushButton* add : ListaKluczWartosc->findChildren<QPushButton*>(QStringLiteral("BInsert")))
         add->setEnabled(edit);
-    // 15.20
+    // The VAT and OSS types as loaded, which a change of type compares with.
     FLoadedVatType = TypVAT->GetVatType();
     FLoadedOssType = TypVAT->GetOssType();
-    // 15.21 KSeF markers: offered while the document has no KSeF number.
+    // KSeF markers: offered while the document has no KSeF number.
     UstalRodzTransHandl->PokazOznaczeniaKSeF(KSeF->GetKSeFID().isEmpty());
     UstalRodzTransHandl->UstawOznaczenieKSeF(Mode == 1 && !FCopyMode && GetDataNaliczeniaVAT() >= QDate(2026, 2, 1) ? 1
                                                                                                                   : 0);

@@ -1,0 +1,34 @@
+#include "dormo/assets/Assets.h"
+
+#include <QPointer>
+
+#include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/KRST.h"
+#include "dormo/assets/KRSTB.h"
+#include "dormo/assets/STMiejsce.h"
+#include "dormo/assets/STMiejsceB.h"
+#include "dormo/assets/WartoscMinST.h"
+#include "dormo/assets/WartoscMinSTB.h"
+#include "dormo/core/Browsers.h"
+#include "dormo/framework/EditFormRunner.h"
+
+namespace {
+
+QPointer<TFKRST> FKRST;
+QPointer<TFSTMiejsce> FSTMiejsce;
+QPointer<TFWartoscMinST> FWartoscMinST;
+
+} // namespace
+
+void RegisterAssets()
+{
+    RegisterBrowser({AssetKinds::KRST}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFKRSTB(owner); });
+    RegisterBrowser({AssetKinds::Miejsce},
+                    [](QWidget* owner, int) -> TBrowserProtocol* { return new TFSTMiejsceB(owner); });
+    RegisterBrowser({AssetKinds::WartoscMinST},
+                    [](QWidget* owner, int) -> TBrowserProtocol* { return new TFWartoscMinSTB(owner); });
+    RegisterEditorClass<TFKRST>(QStringLiteral("TFKRST"), FKRST);
+    RegisterEditorClass<TFSTMiejsce>(QStringLiteral("TFSTMiejsce"), FSTMiejsce);
+    RegisterEditorClass<TFWartoscMinST>(QStringLiteral("TFWartoscMinST"), FWartoscMinST);
+    RegisterAssetLinks();
+}

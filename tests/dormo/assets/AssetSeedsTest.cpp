@@ -1,0 +1,101 @@
+// The official figures the register starts with, year by year and class by class, against the
+// figures their sources publish.
+#include <map>
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "dormo/assets/WartoscMinST.h"
+#include "platform/db/ADOConnection.h"
+#include "support/FreshDatabase.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class AssetSeedsTest : public FreshDatabase
+{
+};
+
+TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroRateAndOneOffLimit)
+{
+    // NBP's rate of the first working day of October of the year before, and the one-off limit
+    // published for the year (50 000 € in whole thousands of złoty).
+    const std::map<int, std::pair<double, double>> published{
+        {2021, {4.5153, 226000}}, {2022, {4.5941, 230000}}, {2023, {4.8272, 241000}},
+        {2024, {4.6091, 230000}}, {2025, {4.2846, 214000}}, {2026, {4.2586, 213000}},
+    };
+    for (int year = 2000; year <= 2027; ++year) {
+        SCOPED_TRACE(year);
+        const auto row = Db().Query(
+            QStringLiteral("select WARTOSC, KURS_EUR, AMORTYZACJA50KE from KP_ST_WARTOSC where ROK = :r"),
+            {{QStringLiteral("r"), year}});
+        ASSERT_TRUE(row && !row->AtEnd());
+        EXPECT_EQ(row->Value(0).toDouble(), year <= 2017 ? 3500.0 : 10000.0);
+        const auto known = published.find(year);
+        if (known == published.end()) {
+            EXPECT_TRUE(row->Value(1).isNull());
+            EXPECT_TRUE(row->Value(2).isNull());
+            continue;
+        }
+        EXPECT_EQ(row->Value(1).toDouble(), known->second.first);
+        EXPECT_EQ(row->Value(2).toDouble(), known->second.second);
+        EXPECT_EQ(TFWartoscMinST::LimitWPLN(year, known->second.first), known->second.second);
+    }
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ST_WARTOSC")).toInt(), 28);
+}
+
+TEST_F(AssetSeedsTest, TheClassificationHoldsTheGroupsOfTheRegulationAndTheRatedKinds)
+{
+    // The symbol, name and yearly rate of each class seeded, as the regulation and the list of
+    // rates of the income-tax act give them; names run past 60 characters and stay whole.
+    const std::map<QString, std::pair<QString, double>> expected{
+        {QStringLiteral("0"), {QStringLiteral("GRUNTY"), 0}},
+        {QStringLiteral("1"),
+         {QStringLiteral("BUDYNKI I LOKALE ORAZ SPÓŁDZIELCZE PRAWO DO LOKALU UŻYTKOWEGO I SPÓŁDZIELCZE WŁASNOŚCIOWE "
+                         "PRAWO DO LOKALU MIESZKALNEGO"),
+          0}},
+        {QStringLiteral("101"), {QStringLiteral("BUDYNKI PRZEMYSŁOWE"), 2.5}},
+        {QStringLiteral("102"), {QStringLiteral("BUDYNKI TRANSPORTU I ŁĄCZNOŚCI"), 2.5}},
+        {QStringLiteral("2"), {QStringLiteral("OBIEKTY INŻYNIERII LĄDOWEJ I WODNEJ"), 0}},
+        {QStringLiteral("3"), {QStringLiteral("KOTŁY I MASZYNY ENERGETYCZNE"), 0}},
+        {QStringLiteral("4"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY OGÓLNEGO ZASTOSOWANIA"), 0}},
+        {QStringLiteral("5"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY SPECJALISTYCZNE"), 0}},
+        {QStringLiteral("6"), {QStringLiteral("URZĄDZENIA TECHNICZNE"), 0}},
+        {QStringLiteral("60"), {QStringLiteral("ZBIORNIKI"), 0}},
+        {QStringLiteral("61"), {QStringLiteral("URZĄDZENIA I APARATURA ENERGII ELEKTRYCZNEJ"), 0}},
+        {QStringLiteral("62"),
+         {QStringLiteral("URZĄDZENIA DLA RADIOFONII I TELEWIZJI, URZĄDZENIA TELEKOMUNIKACYJNE, URZĄDZENIA ALARMOWE I "
+                         "SYGNALIZACYJNE"),
+          0}},
+        {QStringLiteral("63"), {QStringLiteral("URZĄDZENIA ELEKTROENERGETYCZNE PRZETWÓRCZE I ZASILAJĄCE"), 0}},
+        {QStringLiteral("64"), {QStringLiteral("DŹWIGI I PRZENOŚNIKI"), 0}},
+        {QStringLiteral("65"), {QStringLiteral("URZĄDZENIA PRZEMYSŁOWE"), 0}},
+        {QStringLiteral("66"), {QStringLiteral("URZĄDZENIA NIEPRZEMYSŁOWE"), 0}},
+        {QStringLiteral("68"), {QStringLiteral("POZOSTAŁE URZĄDZENIA TECHNICZNE"), 0}},
+        {QStringLiteral("7"), {QStringLiteral("ŚRODKI TRANSPORTU"), 0}},
+        {QStringLiteral("70"), {QStringLiteral("TABOR KOLEJOWY NAZIEMNY"), 0}},
+        {QStringLiteral("71"), {QStringLiteral("TABOR KOLEJOWY PODZIEMNY"), 0}},
+        {QStringLiteral("72"), {QStringLiteral("TABOR TRAMWAJOWY"), 0}},
+        {QStringLiteral("73"), {QStringLiteral("POZOSTAŁY TABOR SZYNOWY NAZIEMNY"), 0}},
+        {QStringLiteral("74"), {QStringLiteral("POJAZDY MECHANICZNE"), 0}},
+        {QStringLiteral("740"), {QStringLiteral("MOTOCYKLE, PRZYCZEPY I WÓZKI MOTOCYKLOWE"), 20}},
+        {QStringLiteral("741"), {QStringLiteral("SAMOCHODY OSOBOWE"), 20}},
+        {QStringLiteral("742"), {QStringLiteral("SAMOCHODY CIĘŻAROWE"), 20}},
+        {QStringLiteral("75"), {QStringLiteral("TABOR KONNY"), 0}},
+        {QStringLiteral("76"), {QStringLiteral("POZOSTAŁY TABOR BEZSZYNOWY"), 0}},
+        {QStringLiteral("77"), {QStringLiteral("TABOR PŁYWAJĄCY"), 0}},
+        {QStringLiteral("78"), {QStringLiteral("TABOR LOTNICZY"), 0}},
+        {QStringLiteral("79"), {QStringLiteral("POZOSTAŁE ŚRODKI TRANSPORTU"), 0}},
+        {QStringLiteral("8"),
+         {QStringLiteral("NARZĘDZIA, PRZYRZĄDY, RUCHOMOŚCI I WYPOSAŻENIE, GDZIE INDZIEJ NIESKLASYFIKOWANE"), 0}},
+        {QStringLiteral("9"), {QStringLiteral("INWENTARZ ŻYWY"), 0}},
+    };
+    std::map<QString, std::pair<QString, double>> seeded;
+    for (const auto rows = Db().Query(QStringLiteral("select kod, nazwa_krst, stawka from kp_krst")); !rows->AtEnd();
+         rows->Next())
+        seeded[rows->Value(0).toString()] = {rows->Value(1).toString(), rows->Value(2).toDouble()};
+    EXPECT_EQ(seeded, expected);
+}
+
+} // namespace
