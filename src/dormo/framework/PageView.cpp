@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 TPageView::TPageView(QWidget* host, const QString& name) : QScrollArea(host)
@@ -107,6 +108,24 @@ void KeepWheelOffUnfocusedBoxes()
         return;
     filter = new UnfocusedBoxWheelFilter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void ScrollTabPages(QTabWidget& tabs)
+{
+    for (int i = 0; i < tabs.count(); ++i) {
+        QWidget* page = tabs.widget(i);
+        QLayout* laidOut = page ? page->layout() : nullptr;
+        if (!laidOut)
+            continue;
+        if (laidOut->count() == 1 && qobject_cast<QAbstractScrollArea*>(laidOut->itemAt(0)->widget()))
+            continue;
+        // The layout leaves the page for a moment (a widget takes a layout from another one) and
+        // then goes into the view's content with its controls.
+        QWidget holder;
+        holder.setLayout(laidOut);
+        auto* view = new TPageView(page, page->objectName());
+        view->Content()->setLayout(laidOut);
+    }
 }
 
 void FitHeightToScreen(QWidget& form)

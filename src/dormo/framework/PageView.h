@@ -5,6 +5,8 @@
 
 #include <QScrollArea>
 
+class QTabWidget;
+
 class TPageView : public QScrollArea
 {
 public:
@@ -27,6 +29,12 @@ void KeepWheelOffUnfocusedBoxes();
 // The least width that shows the area's content without scrolling sideways: the content's own least
 // width and room for the vertical scroll bar and the frame.
 int ScrolledContentMinimumWidth(const QScrollArea& area);
+
+// Puts each page of the tabs into a view that scrolls it up and down when the form is shorter than
+// the page: the page's layout and controls move into the view's content. A page that is one
+// scrolling control already (a list, a tree, a view) is left as it is. The form's least height
+// is then that of its tabs' headers and buttons, so it fits a laptop's screen.
+void ScrollTabPages(QTabWidget& tabs);
 
 // Gives the form the height it asks for, at least its present height, within the screen's free
 // height less a title bar.

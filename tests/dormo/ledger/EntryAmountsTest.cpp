@@ -29,6 +29,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/finance/WyborTerminuPlatnosci.h"
 #include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
@@ -208,6 +209,45 @@ TEST_F(EntryAmountsTest, TheWheelOverABoxTheUserIsNotInChangesNothing)
         ASSERT_TRUE(currency->hasFocus());
         wheelDown(currency, currency->currentIndex() + 1 < currency->count() ? -120 : 120);
         EXPECT_NE(currency->currentText(), currencyBefore);
+    });
+}
+
+TEST_F(EntryAmountsTest, ASaleOffersTheRatesInForceOnItsDate)
+{
+    // 22 %, 7 % and 3 % gave way to 23 %, 8 % and 5 % on 1 January 2011; 7 % stayed to 2013.
+    const struct
+    {
+        QDate date;
+        QStringList offered;
+        QStringList gone;
+    } cases[] = {
+        {QDate(2010, 12, 31), {"22 %", "7  %", "3  %", "0  %", "ZW "}, {"23 %", "8  %", "5  %"}},
+        {QDate(2013, 12, 31), {"23 %", "8  %", "7  %", "5  %"}, {"22 %", "3  %"}},
+        {QDate(2026, 3, 10), {"23 %", "8  %", "5  %", "0  %", "ZW ", "NP "}, {"22 %", "7  %", "3  %"}},
+    };
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("7"));
+        QComboBox* rates = form.KwotaGlowna->StawkaVATComboBox;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+            // With 0 % shown (a rate of every day) the list holds the rates of the day only.
+            form.EDataKsiegowania->setDate(c.date);
+            ChooseRate(form, 10);
+            form.EDataKsiegowania->setDate(c.date.addDays(-1));
+            for (const QString& rate : c.offered)
+                EXPECT_GE(rates->findText(rate), 0) << rate.toStdString();
+            for (const QString& rate : c.gone)
+                EXPECT_LT(rates->findText(rate), 0) << rate.toStdString();
+        }
+        // The lines of the rates out of force are not offered either.
+        EXPECT_TRUE(form.LinieVAT->Stawka22->isHidden());
+        EXPECT_TRUE(form.LinieVAT->Stawka3->isHidden());
+        EXPECT_FALSE(form.LinieVAT->Stawka23->isHidden());
+        // A rate shown stays offered when the date moves past it: an entry keeps the rate it has.
+        form.EDataKsiegowania->setDate(QDate(2010, 6, 30));
+        ChooseRate(form, 3);
+        form.EDataKsiegowania->setDate(QDate(2026, 3, 10));
+        EXPECT_EQ(rates->currentText(), QStringLiteral("22 %"));
     });
 }
 

@@ -3,10 +3,15 @@
 // counter and its buffer-only view, the year view and the chooser.
 #include <algorithm>
 #include <tuple>
+#include <functional>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -15,6 +20,7 @@
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "platform/tools/ListaParametrow.h"
+#include "support/Marking.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -347,6 +353,56 @@ TEST_F(LedgerBrowserTest, AddAndEditOpenTheEntryFormAndCancelAddsNothing)
     Ui->ExpectMessage(QStringLiteral("Sumowanie"));
     list->BSumowanie->click();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);
+}
+
+TEST_F(LedgerBrowserTest, TheLedgerListMarksItsEntriesAsEveryListDoes)
+{
+    Month(2026, 3);
+    for (int id : {1, 2, 3})
+        Sale(id, QDate(2026, 3, id), 10.0 * id).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ExpectListMarksItsRows(*list, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+}
+
+TEST_F(LedgerBrowserTest, TheEntryFormFitsTheScreenAndANewEntryStartsAtItsTop)
+{
+    RegisterEntryForm();
+    Month(2026, 3);
+    Sale(1, QDate(2026, 3, 2), 10.0).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto add = [&](const std::function<void(TFZapisKPVat&)>& step) {
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            form.show();
+            step(form);
+            form.BAnuluj->click();
+        });
+        list->BInsert->click();
+    };
+    add([](TFZapisKPVat& form) {
+        const QRect screen = form.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(form.frameGeometry())) << form.frameGeometry().height();
+        // OK and Cancel (F10, Esc) are on the screen, inside the form.
+        for (QWidget* button : {static_cast<QWidget*>(form.BOK), static_cast<QWidget*>(form.BAnuluj)}) {
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(form.rect().contains(QRect(button->mapTo(&form, QPoint(0, 0)), button->size())));
+        }
+        // Every page scrolls up and down only.
+        for (QScrollArea* area : form.Zakladki->findChildren<QScrollArea*>()) {
+            if (area->isVisible()) {
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->objectName().toStdString();
+            }
+        }
+        // The user scrolls down and leaves on another page.
+        form.sbKwoty->verticalScrollBar()->setValue(form.sbKwoty->verticalScrollBar()->maximum());
+        form.Zakladki->setCurrentWidget(form.TabInne);
+    });
+    add([](TFZapisKPVat& form) {
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+        EXPECT_EQ(form.sbKwoty->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(form.focusWidget(), form.EDataKsiegowania);
+    });
 }
 
 } // namespace

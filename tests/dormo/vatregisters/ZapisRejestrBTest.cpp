@@ -30,6 +30,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
+#include "support/Marking.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 #include "VatRegisterMenu.h"
@@ -84,6 +85,17 @@ protected:
         return e;
     }
 };
+
+TEST_F(ZapisRejestrBTest, ARegistersEntriesAreMarkedAsInEveryList)
+{
+    MiesiacAktualny = {3, 2025};
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    for (int id : {11, 12, 13})
+        Entry(id, sales, QDate(2025, 3, id - 10), QDate(2025, 3, id - 10)).Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ExpectListMarksItsRows(*list, {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")});
+}
 
 TEST_F(ZapisRejestrBTest, EachKindOfRegisterOpensWithItsCaptionColumnsAndCommands)
 {
