@@ -286,12 +286,12 @@ void TFSrodekTrwalyB::BDelClick()
         QVariantMap params;
         const QString list = BoundList(ids, params);
         const QString sql =
-            QStringLiteral("select NR_DOKUMENTU as \"Nr faktury\", DATA_ZAPISU as \"Data\", WARTOSC as \"Kwota\", "
+            QStringLiteral("select NR_DOKUMENTU as \"Nr faktury\", DATA_ZAPISU as \"Data\", KWOTA_ZAPISU as \"Kwota\", "
                            "'pozostanie' as \"Po usunięciu ŚT\" from KP_ZAPIS where ID in (select ID_ZAPISU from "
                            "KP_ST_OPERACJA where ID_SRODKA in (%1) union select ID_ZAPISU_NODL from KP_ST_OPERACJA where "
                            "ID_SRODKA in (%1) union select ID_ZAPISU from KP_ST_WYDATEK where ID_SRODKA in (%1)) and "
                            "coalesce(ID_REJESTRU_VAT, 0) > 0 "
-                           "union all select NR_DOKUMENTU, DATA_ZAPISU, WARTOSC, 'zostanie usunięty' from KP_ZAPIS where "
+                           "union all select NR_DOKUMENTU, DATA_ZAPISU, KWOTA_ZAPISU, 'zostanie usunięty' from KP_ZAPIS where "
                            "ID in (select ID_ZAPISU from KP_ST_OPERACJA where ID_SRODKA in (%1) union select ID_ZAPISU "
                            "from KP_ST_WYDATEK where ID_SRODKA in (%1)) and coalesce(ID_REJESTRU_VAT, 0) = 0 "
                            "order by 4, 2, 1")

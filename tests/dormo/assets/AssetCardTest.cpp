@@ -19,6 +19,7 @@
 #include "dormo/assets/SrodekTrwalyB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/framework/TaskDialog.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
@@ -387,6 +388,62 @@ TEST_F(AssetCardTest, RenumberingNumbersByAcceptanceDateThenIdAndNeedsItsRight)
     Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
     list->mRenumeracjaLP->trigger();
     EXPECT_EQ(Column(a, QStringLiteral("LICZBA_PORZADKOWA")).toInt(), 4);
+}
+
+TEST_F(AssetCardTest, DeletingWarnsAboutLinkedDocumentsAndTakesTheAssetsRowsWithIt)
+{
+    const int id = Asset(QStringLiteral("Koparka"), QStringLiteral("2024-01-15"));
+    const QVariantMap asset{{QStringLiteral("a"), id}, {QStringLiteral("f"), Current.Company}};
+    // The purchase lies in a VAT register; an expenditure's entry lies outside any.
+    Db().Exec(QStringLiteral("insert into KP_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, KWOTA_ZAPISU, ID_REJESTRU_VAT) "
+                             "values (4711, :f, '2024-01-15', 'FV/1', 24000, 5), (4712, :f, '2024-03-01', 'R/7', 800, 0)"),
+              asset);
+    Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, DATA_OPERACJI, WARTOSC_OPERACJI, ID_ZAPISU) "
+                             "values (9001, :a, 1, '2024-01-15', 24000, 4711)"),
+              asset);
+    Db().Exec(QStringLiteral("insert into KP_ST_WYDATEK (ID, ID_SRODKA, ID_ZAPISU, DATA_WYDATKU, KWOTA) values (1, :a, 4712, "
+                             "'2024-03-01', 800)"),
+              asset);
+    Db().Exec(QStringLiteral("insert into KP_ST_DOTACJE (ID, ID_Srodka, DataDotacji, Kwota) values (1, :a, '2024-01-15', 10)"),
+              asset);
+    Db().Exec(QStringLiteral("insert into KP_ST_PARAMETRY_AMORTYZACJI (ID, ID_SRODKA, DATA_OD, ID_TYPU_AMORTYZACJI) values "
+                             "(1, :a, '1899-12-30', 1)"),
+              asset);
+    Db().Exec(QStringLiteral("insert into KP_stawka_amortyzacyjna (id_srodka, od_dnia, stawka) values (:a, '2024-01-15', 20)"),
+              asset);
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+
+    // Settled: the warning, and the asset stays.
+    Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, MP90) values "
+                             "(4711, 1, 10, 0)"));
+    Ui->QueueAnswer(QStringLiteral("Nie można wykonać operacji usuwania"), TDCBF_OK_BUTTON);
+    list->BDel->click();
+    EXPECT_EQ(TestRequests().last().caption, QStringLiteral("Uwaga!"));
+    EXPECT_EQ(Column(id, QStringLiteral("ID")).toInt(), id);
+
+    // Not settled: the information lists what stays and what goes, then the delete question.
+    Db().Exec(QStringLiteral("delete from KP_ROZRACHUNEK"));
+    Ui->QueueAnswer(QStringLiteral("Usunięcie środka trwałego nie spowoduje usunięcia powiązanych z nim dokumentów"),
+                    TDCBF_OK_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    list->BDel->click();
+    const auto shown = TestRequests();
+    ASSERT_GE(shown.size(), 2);
+    const auto& information = shown[shown.size() - 2];
+    EXPECT_EQ(information.caption, QStringLiteral("Informacja"));
+    EXPECT_TRUE(information.expandedText.contains(QStringLiteral("FV/1")));
+    EXPECT_TRUE(information.expandedText.contains(QStringLiteral("pozostanie")));
+    EXPECT_TRUE(information.expandedText.contains(QStringLiteral("zostanie usunięty")));
+    for (const char* table : {"KP_SRODEK_TRWALY where ID", "KP_ST_OPERACJA where ID_SRODKA", "KP_ST_WYDATEK where ID_SRODKA",
+                              "KP_ST_DOTACJE where ID_Srodka", "KP_ST_PARAMETRY_AMORTYZACJI where ID_SRODKA",
+                              "KP_stawka_amortyzacyjna where id_srodka"})
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from ") + QString::fromLatin1(table) + QStringLiteral(" = :a"),
+                              {{QStringLiteral("a"), id}})
+                      .toInt(),
+                  0)
+            << table;
 }
 
 } // namespace
