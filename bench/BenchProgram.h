@@ -43,30 +43,37 @@
 #include "platform/db/SqlFunctions.h"
 #include "platform/grid/WFDBGrid.h"
 
-// Opens the program on a new database in dir; stops the benchmark when it cannot.
-inline void OpenBenchProgram(const QTemporaryDir& dir)
+// Opens the program on a new database in folder; stops the benchmark when it cannot.
+inline void OpenBenchProgram(const QString& folder)
 {
     Ctx = new TContext();
     dormo::db::ConnectionSettings settings;
-    settings.database = dir.path() + QStringLiteral("/bench.db");
+    settings.database = folder + QStringLiteral("/bench.db");
     if (!dormo::PrepareDatabase(settings)) qFatal("database not prepared");
     DataM = new TDataM();
     if (!DataM->OpenConnections()) qFatal("connections not opened");
 }
+inline void OpenBenchProgram(const QTemporaryDir& dir)
+{
+    OpenBenchProgram(dir.path());
+}
 
-// The program on a new database in a temporary folder, filled once with the benchmark's rows.
+// The program on a new database in a temporary folder, or in folder when one is given (kept
+// there), filled once with the benchmark's rows.
 class BenchProgram
 {
 public:
-    explicit BenchProgram(const std::function<void(TADOConnection&)>& fill)
+    explicit BenchProgram(const std::function<void(TADOConnection&)>& fill, const QString& folder = QString())
+        : m_folder(folder.isEmpty() ? m_dir.path() : folder)
     {
-        OpenBenchProgram(m_dir);
+        OpenBenchProgram(m_folder);
         fill(*DataM->EditConnection);
     }
-    QString Folder() const { return m_dir.path(); }
+    QString Folder() const { return m_folder; }
 
 private:
     QTemporaryDir m_dir;
+    QString m_folder;
 };
 
 // What a user does in a list's tree: groups it by the automatic filter captioned filter, starting
@@ -147,15 +154,31 @@ inline QSqlDatabase PlainDatabase(const BenchProgram& program)
     return db;
 }
 
-// Runs the statement plainly with its values bound in order and reads every value of every row, as
-// a list reads them; the number of rows.
-inline int PlainRows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+// A statement of a plain side, prepared the first time its text is asked for on its connection
+// and kept for as long as the program runs, as the program keeps its statements prepared: a plain
+// side asks for its statements before its timed loop, so that the loop runs them only.
+inline QSqlQuery& PlainStatement(QSqlDatabase& db, const QString& sql)
 {
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    q.exec();
+    // Never freed: the queries would otherwise outlive their driver at exit.
+    static auto* kept = new std::map<std::pair<QString, QString>, QSqlQuery*>();
+    QSqlQuery*& q = (*kept)[{db.connectionName(), sql}];
+    if (!q) {
+        q = new QSqlQuery(db);
+        if (!q->prepare(sql))
+            qFatal("plain statement not prepared: %s\n%s", qPrintable(q->lastError().text()), qPrintable(sql));
+    }
+    return *q;
+}
+
+// Runs the prepared statement with its values bound in order and reads every value of every row,
+// as a list reads them; the number of rows. A plain statement that fails would leave its side
+// doing less than the program's: the benchmark stops.
+inline int PlainRows(QSqlQuery& q, const QVariantList& values = {})
+{
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec())
+        qFatal("plain statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(q.lastQuery()));
     int n = 0;
     const int columns = q.record().count();
     while (q.next()) {
@@ -163,7 +186,14 @@ inline int PlainRows(QSqlDatabase& db, const QString& sql, const QVariantList& v
             benchmark::DoNotOptimize(q.value(i));
         ++n;
     }
+    q.finish();
     return n;
+}
+
+// The same for a statement given by its text, prepared at its first run.
+inline int PlainRows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    return PlainRows(PlainStatement(db, sql), values);
 }
 
 // Leaves a part of an iteration out of both its time and its count of instructions (callgrind's
@@ -272,6 +302,14 @@ inline void RegisterPair(const std::string& name, void (*plain)(benchmark::State
     RegisterBench(name + "_Program", program, unit, minTime, counted);
 }
 
+// The goals of benchmarks measured on their own, not against a plain side: the most milliseconds
+// an iteration may take (its manual time when it sets one, as a CPU time).
+inline std::map<std::string, double>& TimeGoals()
+{
+    static std::map<std::string, double> goals;
+    return goals;
+}
+
 // The memory goals of pairs that report their peak memory (counter MB_peak): the most megabytes
 // the program side may take over the plain side.
 inline std::map<std::string, double>& PairMemoryGoals()
@@ -312,6 +350,27 @@ public:
     void Finalize() override
     {
         benchmark::ConsoleReporter::Finalize();
+        for (const auto& [name, goal] : TimeGoals()) {
+            const auto time = m_times.find(name);
+            if (time == m_times.end())
+                continue;
+            std::printf("time  %-40s %8.1f ms  goal <= %.0f ms  %s\n", name.c_str(), time->second, goal,
+                        time->second <= goal ? "met" : "NOT MET");
+        }
+        // A second baseline, Something_Bare, doing less than the plain side: the program over it,
+        // without a goal.
+        const std::string bare = "_Bare";
+        for (const auto& [name, time] : m_times) {
+            const auto at = name.find(bare);
+            if (at == std::string::npos || time <= 0)
+                continue;
+            std::string program = name;
+            program.replace(at, bare.size(), "_Program");
+            const auto other = m_times.find(program);
+            if (other != m_times.end())
+                std::printf("ratio %-40s %6.2fx  over the bare baseline\n", name.substr(0, at).c_str(),
+                            other->second / time);
+        }
         const std::string plain = "_Plain";
         for (const auto& [name, time] : m_times) {
             const auto at = name.find(plain);
@@ -355,17 +414,25 @@ private:
 
 // The plain side of a save benchmark: saves saves per iteration, each in its own transaction
 // under the next free entry id; save(db, id, n) runs its statements for the n-th save.
+// Its statements are prepared before the loop by one save that is undone.
 inline void RunPlainSaves(benchmark::State& state, QSqlDatabase& db, int saves, void (*save)(QSqlDatabase&, int, int))
 {
+    QSqlQuery& top = PlainStatement(db, QStringLiteral("select max(ID) from KP_ZAPIS"));
+    const auto nextId = [&top] {
+        if (!top.exec() || !top.next())
+            qFatal("plain top id not read: %s", qPrintable(top.lastError().text()));
+        const int id = top.value(0).toInt() + 1;
+        top.finish();
+        return id;
+    };
+    db.transaction();
+    save(db, nextId(), 0);
+    db.rollback();
     int n = 0;
     for (auto _ : state) {
         for (int i = 0; i < saves; ++i) {
             db.transaction();
-            QSqlQuery top(db);
-            top.exec(QStringLiteral("select max(ID) from KP_ZAPIS"));
-            top.next();
-            const int id = top.value(0).toInt() + 1;
-            save(db, id, ++n);
+            save(db, nextId(), ++n);
             db.commit();
         }
     }
@@ -378,14 +445,10 @@ inline void PlainWrite(QSqlQuery& q)
         qFatal("plain statement failed: %s", qPrintable(q.lastError().text()));
 }
 
-// A statement of a plain side prepared once, as the program keeps its statements prepared; it is
-// kept for as long as the program runs.
+// A statement of a plain side prepared once (see PlainStatement).
 inline QSqlQuery* PreparedOnce(QSqlDatabase& db, const QString& sql)
 {
-    auto* q = new QSqlQuery(db);
-    if (!q->prepare(sql))
-        qFatal("plain statement not prepared: %s", qPrintable(q->lastError().text()));
-    return q;
+    return &PlainStatement(db, sql);
 }
 
 // The look-ups of the OK checks both entry forms run before their save, run plainly for company
@@ -421,6 +484,14 @@ inline void PlainCheckLookups(QSqlDatabase& db, int company, const QString& date
     PlainRows(db, QStringLiteral("select 1 from KP_ZAPIS where ID >= ?"), {id});
 }
 
+// Runs the prepared writing statement with values bound in order.
+inline void PlainInsert(QSqlQuery& insert, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        insert.bindValue(i, values[i]);
+    PlainWrite(insert);
+}
+
 // The numbering of a save, run plainly for company in 2026 with the register: the register's
 // numbering, the company's numbering lock, its ledger numbering and the ledger's next number in the
 // month from monthStart to monthEnd (ISO dates).
@@ -429,12 +500,10 @@ inline void PlainLedgerNumbering(QSqlDatabase& db, int company, int registerId, 
 {
     PlainRows(db, QStringLiteral("select WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY from KP_REJESTR_VAT where ID = ?"),
               {registerId});
-    QSqlQuery lock(db);
-    lock.prepare(QStringLiteral("insert into KP_NUMERACJA_ZAPISOW_BLOKADA (ID_FIRMY, ROK, LICZNIK) values (?, 2026, 1) "
-                                "on conflict (ID_FIRMY, ROK) do update set LICZNIK = "
-                                "KP_NUMERACJA_ZAPISOW_BLOKADA.LICZNIK + 1"));
-    lock.addBindValue(company);
-    PlainWrite(lock);
+    PlainInsert(PlainStatement(db, QStringLiteral("insert into KP_NUMERACJA_ZAPISOW_BLOKADA (ID_FIRMY, ROK, LICZNIK) "
+                                                  "values (?, 2026, 1) on conflict (ID_FIRMY, ROK) do update set "
+                                                  "LICZNIK = KP_NUMERACJA_ZAPISOW_BLOKADA.LICZNIK + 1")),
+                {company});
     PlainRows(db, QStringLiteral("select TRYB_NUMERACJI from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = ? and "
                                  "IDRejestruVAT = 0 and ROK <= 2026 order by ROK desc limit 1"),
               {company});
@@ -443,25 +512,14 @@ inline void PlainLedgerNumbering(QSqlDatabase& db, int company, int registerId, 
               {company, monthStart, monthEnd});
 }
 
-// Runs the prepared insert with values bound in order.
-inline void PlainInsert(QSqlQuery& insert, const QVariantList& values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        insert.bindValue(i, values[i]);
-    PlainWrite(insert);
-}
-
 // The remaining amount of a new PLN entry with no settlements, in both currencies, worked out
 // plainly.
 inline void PlainRemaining(QSqlDatabase& db, int id)
 {
-    QSqlQuery remaining(db);
-    remaining.prepare(QStringLiteral("update KP_ZAPIS set (Pozostalo_WAL, Pozostalo) = (select WARTOSC - "
-                                     "coalesce(sum(KWOTA), 0), WARTOSC - coalesce(sum(KWOTA), 0) from KP_ROZRACHUNEK "
-                                     "where ID_ZAPISU = ?) where ID = ?"));
-    remaining.addBindValue(id);
-    remaining.addBindValue(id);
-    PlainWrite(remaining);
+    PlainInsert(PlainStatement(db, QStringLiteral("update KP_ZAPIS set (Pozostalo_WAL, Pozostalo) = (select WARTOSC - "
+                                                  "coalesce(sum(KWOTA), 0), WARTOSC - coalesce(sum(KWOTA), 0) from "
+                                                  "KP_ROZRACHUNEK where ID_ZAPISU = ?) where ID = ?")),
+                {id, id});
 }
 
 // The scripted user of the program side: fills each form of the type the program shows (the
@@ -570,6 +628,35 @@ inline int RunBenchmarks(int argc, char** argv)
     delete DataM.data();
     return 0;
 }
+
+// Ends the message loop once it has painted the window (the paint event reaches the window first,
+// its children after it within the same pass; the queued exit runs when the pass is over).
+// ready tells whether the window is the one start-up is waiting for; then is run before the exit.
+class FirstPaint final : public QObject
+{
+public:
+    FirstPaint(std::function<QWidget*()> window, std::function<void()> then)
+        : m_window(std::move(window)), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done && watched == m_window()) {
+            m_done = true;
+            QMetaObject::invokeMethod(
+                qApp, [this] { m_then(); QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> m_window;
+    std::function<void()> m_then;
+    bool m_done = false;
+};
 
 // The counted part of a benchmark whose set-up is too slow to fill under callgrind's
 // instrumentation: made just before the timed loop and gone after it. count-instructions with

@@ -1,7 +1,7 @@
 // Reading 100,000 rows of 12 columns (whole numbers, amounts, dates, texts, NULLs) by name through
 // the query object, against a plain forward-only QSqlQuery on a connection of its own to the same
 // file reading the columns by position. The pair prints its ratio and goal: the data layer costs
-// at most 1.15 times the plain read.
+// at most 1.05 times the plain read.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -95,7 +95,7 @@ void ReadRows_Plain(benchmark::State& state)
 
 int RunTexBenchmarks(int argc, char** argv)
 {
-    RegisterPair("ReadRows", bench_tex::ReadRows_Plain, bench_tex::ReadRows_Program, 1.15, benchmark::kMillisecond, 1.0,
+    RegisterPair("ReadRows", bench_tex::ReadRows_Plain, bench_tex::ReadRows_Program, 1.05, benchmark::kMillisecond, 1.0,
                  3);
     return RunBenchmarks(argc, argv);
 }

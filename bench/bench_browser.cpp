@@ -11,15 +11,17 @@
 //               collation against the binary order, in one table without an index: names of
 //               plain ASCII letters, Polish names (ą…ż, capitals, digits, blanks), and firm names
 //               in „ ” quotes; goal 1.3x each;
-// and ScrollAllRows/Bar, /Wheel, /PageDown scroll the shown list from its first row, by clicks
-// in the scroll bar's trough, by the mouse wheel and by PageDown, reporting how far they got
-// (reached_row; stalled 1 when a step stopped moving before the end) and how far memory grew.
+// and ScrollAllRows/by:0, /by:1, /by:2 scroll the shown list from its first row to its last (all
+// 1,000,000 rows) by dragging the scroll bar's thumb, by the mouse wheel and by PageDown, reporting
+// the last row reached (reached_row, 999999 at the end; stalled 1 when the steps stopped moving
+// before it), the steps taken and how far memory grew.
 #include <fstream>
 #include <memory>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -36,6 +38,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Session.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/grid/ListScrollBar.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 
@@ -354,7 +357,7 @@ double residentMegabytes()
 }
 
 // How the user scrolls.
-enum class Scrolling { Bar, Wheel, PageDown };
+enum class Scrolling { Thumb, Wheel, PageDown };
 
 // The position in the whole list of the last row in view.
 int lastRowInView(TWFDBGrid* grid)
@@ -364,9 +367,46 @@ int lastRowInView(TWFDBGrid* grid)
     return std::max(0, grid->Model()->RowsBefore()) + held;
 }
 
-// Scrolling the shown list from its first row to its last (or as far as kScrolledRows), a step at a
-// time the way the user does it; a step that no longer moves the view ends it early.
-constexpr int kScrolledRows = 20000;
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// One step of the user's scrolling down: the thumb dragged a 25th of the bar's height (pressed,
+// moved a few pixels at a time, each move shown, let go), 20 notches of the wheel turned fast
+// (one event each, shown together), or one PageDown.
+void scrollStep(TWFDBGrid* grid, Scrolling scrolling)
+{
+    switch (scrolling) {
+    case Scrolling::Thumb: {
+        auto* bar = static_cast<TWFListScrollBar*>(grid->verticalScrollBar());
+        const QPoint grab = bar->ThumbRect().center();
+        const int distance = std::max(1, bar->height() / 25);
+        sendMouse(bar, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        for (int moved = 4; moved < distance; moved += 4) {
+            sendMouse(bar, QEvent::MouseMove, grab + QPoint(0, moved), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        sendMouse(bar, QEvent::MouseButtonRelease, grab + QPoint(0, distance), Qt::NoButton);
+        break;
+    }
+    case Scrolling::Wheel: {
+        const QPoint at = grid->viewport()->rect().center();
+        for (int notch = 0; notch < 20; ++notch) {
+            QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid->viewport(), &wheel);
+        }
+        break;
+    }
+    case Scrolling::PageDown: pressOn(grid, Qt::Key_PageDown, Qt::NoModifier); break;
+    }
+    QCoreApplication::processEvents(); // the view lays the new rows out and paints them
+}
+
+// Scrolling the shown list (1366x768) from its first row to its last, the way the user does it;
+// a step that no longer moves the view three times running ends it early (stalled 1).
 void ScrollAllRows(benchmark::State& state)
 {
     program();
@@ -377,6 +417,7 @@ void ScrollAllRows(benchmark::State& state)
             state.SkipWithError("list not opened through the rights check");
             return;
         }
+        browser->resize(1366, 768);
         browser->show();
         TWFDBGrid* grid = browser->DBGrid;
         grid->setFocus();
@@ -385,19 +426,10 @@ void ScrollAllRows(benchmark::State& state)
         double most = first;
         int reached = lastRowInView(grid);
         int still = 0;
-        while (reached < kScrolledRows && reached < kRows - 1 && still < 3) {
-            switch (scrolling) {
-            case Scrolling::Bar: grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-            case Scrolling::Wheel: {
-                const QPoint at = grid->viewport()->rect().center();
-                QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -3 * 120), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(grid->viewport(), &wheel);
-                break;
-            }
-            case Scrolling::PageDown: pressOn(grid, Qt::Key_PageDown, Qt::NoModifier); break;
-            }
-            QCoreApplication::processEvents(); // the view lays the new rows out and paints them
+        int steps = 0;
+        while (reached < kRows - 1 && still < 3) {
+            scrollStep(grid, scrolling);
+            ++steps;
             const int now = lastRowInView(grid);
             still = now > reached ? 0 : still + 1;
             reached = std::max(reached, now);
@@ -405,6 +437,7 @@ void ScrollAllRows(benchmark::State& state)
         }
         state.counters["reached_row"] = reached;
         state.counters["stalled"] = still >= 3 ? 1 : 0;
+        state.counters["steps"] = steps;
         state.counters["MB_after_first_page"] = first;
         state.counters["MB_growth"] = most - first;
         state.counters["rows_held"] = grid->Model()->rowCount();
@@ -426,7 +459,7 @@ int RunBrowserBenchmarks(int argc, char** argv)
     RegisterPair("SortQuotedNames", SortQuotedNames_Plain, SortQuotedNames_Program, 1.3, benchmark::kMillisecond, 0, 2);
     RegisterBench("ScrollAllRows", ScrollAllRows, benchmark::kMillisecond, 0, 1)
         ->ArgName("by")
-        ->Arg(int(Scrolling::Bar))
+        ->Arg(int(Scrolling::Thumb))
         ->Arg(int(Scrolling::Wheel))
         ->Arg(int(Scrolling::PageDown));
     return RunBenchmarks(argc, argv);

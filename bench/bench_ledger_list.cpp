@@ -90,13 +90,16 @@ QString plainSelect()
     return list().BrowseDataSet->SqlSource;
 }
 
+// Each plain side makes the list too, before its loop, as its program side runs with it open.
 void BufferCount_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    list();
+    QSqlQuery& count = PlainStatement(db, QStringLiteral("select count(*) from KP_ZAPIS where ID_FIRMY = ? and "
+                                                         "ID_REJESTRU_VAT = ? and DATA_ZAPISU between ? and ?"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRows(db, QStringLiteral("select count(*) from KP_ZAPIS where ID_FIRMY = ? and "
-                                                              "ID_REJESTRU_VAT = ? and DATA_ZAPISU between ? and ?"),
-                                           {-kCompany, kRegister, QStringLiteral("2026-01-01"), QStringLiteral("2026-03-31")}));
+        benchmark::DoNotOptimize(
+            PlainRows(count, {-kCompany, kRegister, QStringLiteral("2026-01-01"), QStringLiteral("2026-03-31")}));
 }
 
 void BufferCount_Program(benchmark::State& state)
@@ -112,10 +115,10 @@ void BufferCount_Program(benchmark::State& state)
 void FirstPage_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    QSqlQuery& page = PlainStatement(db, plainSelect() + QStringLiteral(" where ") + kPlainCondition +
+                                             QStringLiteral(" order by data_zapisu, id limit ") + QString::number(kPage));
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRows(db, plainSelect() + QStringLiteral(" where ") +
-                                                   kPlainCondition + QStringLiteral(" order by data_zapisu, id limit ") +
-                                                   QString::number(kPage)));
+        benchmark::DoNotOptimize(PlainRows(page));
 }
 
 void FirstPage_Program(benchmark::State& state)
@@ -131,6 +134,7 @@ void FirstPage_Program(benchmark::State& state)
 void NextPage_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    list();
     QSqlQuery q(db);
     q.prepare(plainSelect() + QStringLiteral(" where ") + kPlainCondition +
               QStringLiteral(" and (data_zapisu, id) > (?, ?) order by data_zapisu, id limit ") + QString::number(kPage));
@@ -145,12 +149,12 @@ void NextPage_Program(benchmark::State& state)
 void YearView_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    QSqlQuery& page = PlainStatement(db, plainSelect() + QStringLiteral(" where ") + kPlainCondition +
+                                             QStringLiteral(" and data_zapisu >= '2026-01-01' and data_zapisu < "
+                                                            "'2027-01-01' order by data_zapisu, id limit ") +
+                                             QString::number(kPage));
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRows(db, plainSelect() + QStringLiteral(" where ") +
-                                                   kPlainCondition +
-                                                   QStringLiteral(" and data_zapisu >= '2026-01-01' and data_zapisu < "
-                                                                  "'2027-01-01' order by data_zapisu, id limit ") +
-                                                   QString::number(kPage)));
+        benchmark::DoNotOptimize(PlainRows(page));
 }
 
 void YearView_Program(benchmark::State& state)
@@ -167,11 +171,14 @@ void YearView_Program(benchmark::State& state)
 void BufferMonthSum_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    list();
+    QSqlQuery& sum = PlainStatement(db, QStringLiteral("select sum(kwota_zapisu) from kp_zapis where ") +
+                                            kPlainCondition +
+                                            QStringLiteral(" and ID_FIRMY < 0 and data_zapisu between '2026-03-01' and "
+                                                           "'2026-03-31'"));
+    const CountedLoop counted;
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRows(db, QStringLiteral("select sum(kwota_zapisu) from kp_zapis where ") +
-                                                   kPlainCondition +
-                                                   QStringLiteral(" and ID_FIRMY < 0 and data_zapisu between "
-                                                                  "'2026-03-01' and '2026-03-31'")));
+        benchmark::DoNotOptimize(PlainRows(sum));
 }
 
 void BufferMonthSum_Program(benchmark::State& state)
@@ -180,9 +187,12 @@ void BufferMonthSum_Program(benchmark::State& state)
     l.BrowseDataSet->SetCondition(QString::fromLatin1(TFIleWBuforzeFr::NazwaWarunku),
                                   QString::fromLatin1(TFIleWBuforzeFr::WarunekBufora));
     l.BrowseDataSet->SetSqlFilter(QStringLiteral("data_zapisu between '2026-03-01' and '2026-03-31'"));
-    for (auto _ : state)
-        if (!l.SumaKwot())
-            state.SkipWithError("no sum");
+    {
+        const CountedLoop counted;
+        for (auto _ : state)
+            if (!l.SumaKwot())
+                state.SkipWithError("no sum");
+    }
     l.BrowseDataSet->RemoveCondition(QString::fromLatin1(TFIleWBuforzeFr::NazwaWarunku));
     l.BrowseDataSet->SetSqlFilter(QString());
 }
@@ -194,6 +204,7 @@ void PanesSelectionChange_Plain(benchmark::State& state)
     // Two indexed look-ups: the entry and its VAT positions.
     entry.prepare(QStringLiteral("select * from KP_ZAPIS where ID = ? union all select * from KP_ZAPIS where "
                                  "IDDokumentuNadrzednego = ? and IDDokumentuNadrzednego <> 0"));
+    list();
     QSqlQuery categories(db);
     categories.prepare(QStringLiteral("select g.ID, g.NAZWA, k.ID, k.ID_KORZENIA, k.NAZWA, kz.ID from KP_GRUPA_KLASYFIKACJI g "
                                       "left join KP_klasyfikacja k on k.ID_GRUPY_KLASYFIKACJI = g.ID left join "

@@ -1,7 +1,10 @@
 // The VAT register of the current period: the positions of a month rebuilt from 20,000 entries of
 // one register (a company of 200,000 among 1,000,000) and the first page of the list read, and a
 // quarter of ten registers rebuilt likewise, each against a plain INSERT ... SELECT of the same
-// rows into the positions and the same first page. Goal 1.5x each.
+// rows into the positions and the same first page. The program side reads its first page through
+// "Rejestr za bieżący okres", the list the user opens: register 1's own view of its sales for the
+// month, the collective "VAT należny" view for the quarter (a company settling VAT by quarters),
+// both opened in the set-up. Goal 1.5x each.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,7 +14,12 @@
 #include "BenchProgram.h"
 #include "database/procedures/VatRegisterPositions.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/vatregisters/ZapisKasowyB.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/tools/ListaParametrow.h"
 
 namespace bench_period_register {
 namespace {
@@ -21,6 +29,27 @@ constexpr int kCompanies = 5;
 constexpr int kCompany = 7;
 constexpr int kRegisters = 10;
 constexpr int kMonthEntries = 20000;
+
+// The user of the lists: answers the rebuild's message; any other box is counted.
+class ListUser final : public UiService
+{
+protected:
+    UiAnswer Handle(const UiRequest& request) override
+    {
+        if (!request.text.startsWith(QStringLiteral("Operacja aktualizacji rejestrów VAT krajowych zakończona")))
+            Unexpected = request.text;
+        return {.result = IDOK};
+    }
+
+public:
+    QString Unexpected;
+};
+
+ListUser& user()
+{
+    static ListUser u;
+    return u;
+}
 
 BenchProgram& program()
 {
@@ -40,8 +69,36 @@ BenchProgram& program()
                               "order by ID limit :n)"),
                {{QStringLiteral("f"), kCompany}, {QStringLiteral("n"), kMonthEntries}});
         c.Exec(QStringLiteral("analyze"));
+        TAktualnaFirma::ID = kCompany;
+        TAktualnaFirma::IdRodzaju = 1;
+        TAktualnaFirma::PlatnikVAT = true;
+        MiesiacAktualny = {3, 2025};
+        RegisterCurrentPeriodRegister();
+        UiService::Install(&user());
     });
     return p;
+}
+
+// "Rejestr za bieżący okres" opened as the user opens it: a register's own view of one side
+// (registerId, side 1, the company's VAT month) or the collective view of the sales side
+// (registerId 0, the company's VAT quarter).
+TFZapisKasowyB& periodList(int registerId)
+{
+    program();
+    static std::map<int, TFZapisKasowyB*> open;
+    TFZapisKasowyB*& list = open[registerId];
+    if (!list) {
+        TAktualnaFirma::KwartalnyVAT = registerId == 0 ? 1 : 0;
+        TAktualnaFirma::VATDrukujMiesiecznie = 0;
+        if (registerId != 0)
+            ListaParametrow.AddParametr(QStringLiteral("TrybRejestruOO"), 1);
+        else
+            ListaParametrow.AddParametr(QStringLiteral("RejestrZbiorowy"), 1);
+        list = qobject_cast<TFZapisKasowyB*>(DataM->OpenBrowser(TFZapisKasowyB::OpenKind, registerId, 6));
+        if (!list || !user().Unexpected.isEmpty())
+            qFatal("the period register did not open: %s", qPrintable(user().Unexpected));
+    }
+    return *list;
 }
 
 const QString kFirstPage = QStringLiteral(
@@ -49,7 +106,7 @@ const QString kFirstPage = QStringLiteral(
     "RP.Wartosc_vat, RP.RWartoscNetto, RP.RWartoscVAT, RV.SkrotNazwy from KP_VAT_REJESTR_POZYCJE RP left join "
     "KP_REJESTR_VAT RV on RV.ID = RP.ID_Rejestru where RP.ID_Firmy = ? and RP.IDUzytkownika = 0 and "
     "RP.DataObowiazkuVAT between ? and ? and RP.TrybRejestru = 1 order by RV.SkrotNazwy, RP.Nr_Zapisu_rejestru, RP.ID "
-    "limit 100");
+    "limit 200");
 
 // The same rows written plainly: every column the program writes, copied from the entry (its own
 // number, its 23 % amounts as the register's part), with no grouping, numbering or deduction share.
@@ -89,45 +146,50 @@ void plainRebuild(QSqlDatabase& db, int registerId, const QString& from, const Q
     if (!remove.isActive() || !insert.exec() || insert.numRowsAffected() <= 0)
         qFatal("plain rebuild failed: %s", qPrintable(insert.lastError().text() + remove.lastError().text()));
     db.commit();
-    benchmark::DoNotOptimize(PlainRows(db, kFirstPage, {kCompany, from, to}));
+    if (PlainRows(PlainStatement(db, kFirstPage), {kCompany, from, to}) != TWFGridModel::DefaultPageSize)
+        qFatal("no plain first page");
 }
 
-void programRebuild(int registerId, const QDate& from, const QDate& to)
+void programRebuild(TFZapisKasowyB& list, int registerId, const QDate& from, const QDate& to)
 {
     TADOConnection& c = *DataM->EditConnection;
     c.BeginTrans();
     dormo::database::OdbudujPozycjeRejestruVAT(c, kCompany, registerId, registerId ? 1 : 0, from, to);
     c.CommitTrans();
-    QSqlDatabase db = PlainDatabase(program());
-    benchmark::DoNotOptimize(PlainRows(db, kFirstPage, {kCompany, from.toString(Qt::ISODate), to.toString(Qt::ISODate)}));
+    list.DBGrid->RefreshIt();
+    if (list.DBGrid->Model()->rowCount() != TWFGridModel::DefaultPageSize)
+        qFatal("no first page in the list");
 }
 
+// Each plain side opens the list too, before its loop, as its program side runs with it open.
 void Month20000_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    periodList(1);
     for (auto _ : state)
         plainRebuild(db, 1, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"));
 }
 
 void Month20000_Program(benchmark::State& state)
 {
-    program();
+    TFZapisKasowyB& list = periodList(1);
     for (auto _ : state)
-        programRebuild(1, QDate(2025, 3, 1), QDate(2025, 3, 31));
+        programRebuild(list, 1, QDate(2025, 3, 1), QDate(2025, 3, 31));
 }
 
 void QuarterTenRegisters_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    periodList(0);
     for (auto _ : state)
         plainRebuild(db, 0, QStringLiteral("2025-01-01"), QStringLiteral("2025-03-31"));
 }
 
 void QuarterTenRegisters_Program(benchmark::State& state)
 {
-    program();
+    TFZapisKasowyB& list = periodList(0);
     for (auto _ : state)
-        programRebuild(0, QDate(2025, 1, 1), QDate(2025, 3, 31));
+        programRebuild(list, 0, QDate(2025, 1, 1), QDate(2025, 3, 31));
 }
 
 } // namespace

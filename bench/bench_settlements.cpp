@@ -1,6 +1,7 @@
 // The settlement engine over a company-year of 100,000 entries (a third in EUR) settled by
 // 150,000 rows of 50,000 documents: recomputing every remaining amount of entries and documents
-// in one pass against plain grouped updates of the same rows, and KP_AktualizujPozostalo of one
+// in one pass, after a tenth of the settlement rows changed their amounts, against plain grouped
+// updates of the same rows, and KP_AktualizujPozostalo of one
 // entry with 50 rows, as a save runs it in its transaction, against a plain update by an indexed
 // sum. Each pair prints its ratio; the goal is 1.5x each.
 #include <QSqlDatabase>
@@ -81,10 +82,25 @@ void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 // (a foreign one's base amount in proportion), a document's remaining amount and its percentage,
 // entries and documents without rows included, each row written only when one of its amounts
 // changes; plain sums and round() in place of the engine's whole grosze.
+// Before each pass (not measured) a tenth of the settlement rows change their amounts, up at one
+// pass and back at the next, so that every pass has the entries and documents they settle to
+// write again (the set-up's own pass left every amount current).
+void changeRows(benchmark::State& state, int& pass)
+{
+    PauseMeasuring(state);
+    QSqlDatabase db = PlainDatabase(program());
+    exec(db, QStringLiteral("update KP_ROZRACHUNEK set KWOTA = KWOTA + ?, KWOTA_WAL = KWOTA_WAL + ? where ID % 10 = 0"),
+         {pass % 2 == 0 ? 1.0 : -1.0, pass % 2 == 0 ? 0.25 : -0.25});
+    ++pass;
+    ResumeMeasuring(state);
+}
+
 void RecomputeAll_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
+    int pass = 0;
     for (auto _ : state) {
+        changeRows(state, pass);
         exec(db, QStringLiteral(
                      "update KP_ZAPIS set Pozostalo_WAL = t.reszta, Pozostalo = t.pozostalo from (select ID, reszta, "
                      "case when pln then reszta else round(Wartosc * reszta / WARTOSC_WAL, 2) end as pozostalo from "
@@ -112,8 +128,11 @@ void RecomputeAll_Program(benchmark::State& state)
 {
     program();
     TADOConnection& db = *DataM->EditConnection;
-    for (auto _ : state)
+    int pass = 0;
+    for (auto _ : state) {
+        changeRows(state, pass);
         dormo::database::RecomputeAllRemaining(db);
+    }
 }
 
 void AktualizujPozostalo_Plain(benchmark::State& state)
@@ -146,7 +165,7 @@ void AktualizujPozostalo_Program(benchmark::State& state)
 int RunSettlementsBenchmarks(int argc, char** argv)
 {
     using namespace bench_settlements;
-    // One run each of the whole pass: it rewrites every row.
+    // One run each of the whole pass over the changed rows.
     RegisterPair("RecomputeAll", RecomputeAll_Plain, RecomputeAll_Program, 1.5, benchmark::kMillisecond, 0, 1);
     RegisterPair("AktualizujPozostalo", AktualizujPozostalo_Plain, AktualizujPozostalo_Program, 1.5,
                  benchmark::kMicrosecond, 1.0);

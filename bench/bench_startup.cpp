@@ -1,7 +1,10 @@
 // Start-up as a user meets it: from starting the program to its main window painted, on an
 // existing database, against a bare Qt main window (menus, an MDI area, a status bar) started
-// and painted by the same binary. Each iteration starts this binary again as a child process,
-// and each child ends when the message loop has painted its main window for the first time:
+// and painted by the same binary, in two baselines. Each iteration starts this binary again as a
+// child process, and each child ends when the message loop has painted its main window for the
+// first time:
+//   Startup_Bare     the child makes the application and the bare window and shows it, never
+//                    opening the database;
 //   Startup_Plain    the child makes the application, opens the same database file and reads
 //                    the user the sign-in reads (one plain QSqlQuery; like any program reading
 //                    that file, it pays for SQLite reading the file's schema on the first
@@ -13,8 +16,9 @@
 // The password check (Argon2id) is left out: the child times it once more on its own, with the same
 // hash, after the window is painted, and the parent takes that time off twice (once for the
 // sign-in's check, once for the timing run itself, which also falls inside the child's life).
-// The pair prints its ratio and goal, 1.3x. bench/count-startup counts the two children's
-// instructions instead of timing them, and prints the same goal.
+// The pair Startup_Plain and Startup_Program prints its ratio and goal, 1.3x; the program over the
+// bare window is printed too, without a goal. bench/count-startup counts the three children's
+// instructions instead of timing them, and prints the same ratios.
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -56,35 +60,6 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 // ---- the children -------------------------------------------------------------------------------
 
-// Ends the message loop once it has painted the window (the paint event reaches the window first,
-// its children after it within the same pass; the queued exit runs when the pass is over).
-// ready tells whether the window is the one start-up is waiting for; then is run before the exit.
-class FirstPaint final : public QObject
-{
-public:
-    FirstPaint(std::function<QWidget*()> window, std::function<void()> then)
-        : m_window(std::move(window)), m_then(std::move(then))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done && watched == m_window()) {
-            m_done = true;
-            QMetaObject::invokeMethod(
-                qApp, [this] { m_then(); QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<QWidget*()> m_window;
-    std::function<void()> m_then;
-    bool m_done = false;
-};
-
 // The plain side's sign-in read: the administrator's row of the users table, by name (the
 // column's own collation is the program's, so the plain statement compares its bytes).
 void plainReadUser(const QString& path)
@@ -102,14 +77,18 @@ void plainReadUser(const QString& path)
     benchmark::DoNotOptimize(user.value(1));
 }
 
-int plainChild(int argc, char** argv)
+// The plain child: with readUser, the database's user read first (Startup_Plain); without, the
+// bare window alone (Startup_Bare).
+int plainChild(int argc, char** argv, bool readUser)
 {
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    const qsizetype database = arguments.indexOf(QStringLiteral("--database"));
-    if (database < 0 || database + 1 >= arguments.size())
-        qFatal("plain child without --database");
-    plainReadUser(arguments.at(database + 1));
+    if (readUser) {
+        const QStringList arguments = QApplication::arguments();
+        const qsizetype database = arguments.indexOf(QStringLiteral("--database"));
+        if (database < 0 || database + 1 >= arguments.size())
+            qFatal("plain child without --database");
+        plainReadUser(arguments.at(database + 1));
+    }
     QMainWindow window;
     for (const char* title : {"Plik", "Widok", "Okna", "Pomoc"})
         window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Zamknij"));
@@ -231,6 +210,12 @@ void Startup_Plain(benchmark::State& state)
     runChild(state, {QStringLiteral("--startup-child=plain"), QStringLiteral("--database"), db.path});
 }
 
+void Startup_Bare(benchmark::State& state)
+{
+    const StartupDatabase& db = database();
+    runChild(state, {QStringLiteral("--startup-child=bare"), QStringLiteral("--database"), db.path});
+}
+
 void Startup_Program(benchmark::State& state)
 {
     const StartupDatabase& db = database();
@@ -244,7 +229,11 @@ int RunStartupBenchmarks(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child=plain") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return bench_startup::plainChild(argc, argv);
+        return bench_startup::plainChild(argc, argv, true);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--startup-child=bare") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return bench_startup::plainChild(argc, argv, false);
     }
     if (argc > 1 && std::strcmp(argv[1], "--startup-child=program") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -259,6 +248,7 @@ int RunStartupBenchmarks(int argc, char** argv)
         return 0;
     }
     PairGoals()["Startup"] = 1.3;
+    RegisterBench("Startup_Bare", bench_startup::Startup_Bare, benchmark::kMillisecond, 2.0, 3)->UseManualTime();
     RegisterBench("Startup_Plain", bench_startup::Startup_Plain, benchmark::kMillisecond, 2.0, 3)->UseManualTime();
     RegisterBench("Startup_Program", bench_startup::Startup_Program, benchmark::kMillisecond, 2.0, 3)->UseManualTime();
     return RunBenchmarks(argc, argv);

@@ -148,14 +148,11 @@ void plainSave(QSqlDatabase& db, int id, int n)
                                  "when NR_SPID = ? then 0 else 1 end, ID limit 1"),
               {QString::number(QCoreApplication::applicationPid()), QSysInfo::machineHostName(),
                QCoreApplication::applicationPid()});
-    QSqlQuery history(db);
-    history.prepare(QStringLiteral("insert into KP_HISTORIA (IDTypu, TypOperacji, IDOryginalu, NrDokumentu, "
-                                   "IDWlasciciela, TypWlasciciela, NazwaWlasciciela, ZapisDoBufora, IDUzytkownika, "
-                                   "DataModyfikacji, IDPrivFirmy) values (102, 1, ?, ?, ?, 1, null, 1, null, "
-                                   "current_timestamp, ?)"));
-    for (const QVariant& value : QVariantList{id, number, kCompany, kCompany})
-        history.addBindValue(value);
-    PlainWrite(history);
+    PlainInsert(PlainStatement(db, QStringLiteral("insert into KP_HISTORIA (IDTypu, TypOperacji, IDOryginalu, "
+                                                  "NrDokumentu, IDWlasciciela, TypWlasciciela, NazwaWlasciciela, "
+                                                  "ZapisDoBufora, IDUzytkownika, DataModyfikacji, IDPrivFirmy) values "
+                                                  "(102, 1, ?, ?, ?, 1, null, 1, null, current_timestamp, ?)")),
+                {id, number, kCompany, kCompany});
 }
 
 void ZapiszVAT1000_Plain(benchmark::State& state)

@@ -152,6 +152,12 @@ function(dormo_add_test name)
     if(DORMO_UNITY)
         set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${DORMO_TEST_UNITY_BATCH})
     endif()
+    # The cases of a program with fresh databases copy the run's template database, which the
+    # fixture DormoTemplate makes before them (tests/support).
+    set(fixture)
+    if("dormo_test_database" IN_LIST ARG_DEPS)
+        set(fixture FIXTURES_REQUIRED DormoTemplate)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS ${ARG_LABEL})
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS ${ARG_LABEL} ${fixture})
 endfunction()

@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,20 +31,69 @@
 
 namespace {
 
-// The schema is applied once per test program into a template file, which each test copies.
+QString schemaFingerprint(bool withServerFunctions);
+
+// The folder of the SQLite template databases: the build tree's, unless DORMO_TEST_TEMPLATES
+// names another.
+QString templateFolder()
+{
+    const QString named = qEnvironmentVariable("DORMO_TEST_TEMPLATES");
+    return named.isEmpty() ? QStringLiteral(DORMO_TEST_TEMPLATE_DIR) : named;
+}
+
+// The schema is applied once per build into a template file named after the scripts and the
+// functions it was made from, which each test copies: a changed script names another template,
+// so none is used stale. The test run makes it before the first test (the CTest fixture of the
+// test programs); a test program run alone makes it when it is missing, and test programs
+// starting together make it once.
 QString templateDatabase()
 {
-    static QTemporaryDir dir;
     static QString path;
-    if (path.isEmpty()) {
-        const QString candidate = dir.path() + QStringLiteral("/template.db");
-        dormo::db::ConnectionSettings settings;
-        settings.database = candidate;
-        if (dormo::PrepareDatabase(settings))
-            path = candidate;
-        TConnectionString::Clear();
+    if (!path.isEmpty())
+        return path;
+    const QString folder = templateFolder();
+    // A file holds no functions (a connection registers them), so the test programs, which link
+    // different sets of them, share one template.
+    const QString fingerprint = schemaFingerprint(false);
+    const QString candidate = folder + QStringLiteral("/dormo-") + fingerprint + QStringLiteral(".db");
+    if (QFileInfo::exists(candidate))
+        return path = candidate;
+    if (!QDir().mkpath(folder)) {
+        ADD_FAILURE() << "cannot create the folder of the test templates " << folder.toStdString();
+        return {};
     }
-    return path;
+    QLockFile lock(folder + QStringLiteral("/template.lock"));
+    // Making it takes long on a loaded machine: a live maker's lock never goes stale (a dead
+    // one's does at once).
+    lock.setStaleLockTime(0);
+    if (!lock.lock()) {
+        ADD_FAILURE() << "cannot lock the folder of the test templates " << folder.toStdString();
+        return {};
+    }
+    if (QFileInfo::exists(candidate))
+        return path = candidate;
+    // Made under a name of its own and renamed when complete: a template that exists is whole.
+    const QString building =
+        folder + QStringLiteral("/building-%1.db").arg(QCoreApplication::applicationPid());
+    QFile::remove(building);
+    dormo::db::ConnectionSettings settings;
+    settings.database = building;
+    const bool made = dormo::PrepareDatabase(settings);
+    TConnectionString::Clear();
+    if (!made || QFileInfo::exists(building + QStringLiteral("-wal")) || !QFile::rename(building, candidate)) {
+        ADD_FAILURE() << "the test template " << candidate.toStdString() << " could not be made";
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(building + QLatin1String(suffix));
+        return {};
+    }
+    QFile::remove(building + QStringLiteral("-shm"));
+    // Templates of earlier schemas go; one a day old is no longer used by a run still going.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (const QFileInfo& old : QDir(folder).entryInfoList({QStringLiteral("dormo-*.db")}, QDir::Files)) {
+        if (old.absoluteFilePath() != QFileInfo(candidate).absoluteFilePath() && old.lastModified() < dayAgo)
+            QFile::remove(old.absoluteFilePath());
+    }
+    return path = candidate;
 }
 
 // --- PostgreSQL ------------------------------------------------------------------------------
@@ -72,7 +124,7 @@ bool administer(const QString& sql)
     return false;
 }
 
-QString schemaFingerprint()
+QString schemaFingerprint(bool withServerFunctions)
 {
     dormo::database::RegisterDatabaseCode();
     QCryptographicHash hash(QCryptographicHash::Md5);
@@ -81,8 +133,10 @@ QString schemaFingerprint()
         if (f.open(QIODevice::ReadOnly))
             hash.addData(QByteArray(script.toUtf8() + f.readAll()));
     }
-    for (const auto& function : dormo::db::RegisteredSqlFunctions())
-        hash.addData(function.serverDefinition.toUtf8());
+    if (withServerFunctions) {
+        for (const auto& function : dormo::db::RegisteredSqlFunctions())
+            hash.addData(function.serverDefinition.toUtf8());
+    }
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
@@ -102,7 +156,7 @@ QString serverTemplate()
     static QString name;
     if (!name.isEmpty())
         return name;
-    const QString candidate = QStringLiteral("dormo_template_") + schemaFingerprint();
+    const QString candidate = QStringLiteral("dormo_template_") + schemaFingerprint(true);
     // One test program builds it; the others wait for it.
     if (!administer(QStringLiteral("select pg_advisory_lock(7340)")))
         return {};
@@ -142,7 +196,9 @@ bool createDatabase(const QString& databasePath)
     const QString source = serverTemplate();
     return !source.isEmpty() &&
            administer(QStringLiteral("drop database if exists %1 with (force)").arg(databasePath)) &&
-           administer(QStringLiteral("create database %1 template %2").arg(databasePath, source));
+           // Copied by files: the default copy through the write-ahead log costs the server three
+           // times the CPU for a database of this many small tables.
+           administer(QStringLiteral("create database %1 template %2 strategy file_copy").arg(databasePath, source));
 }
 
 bool openProgram(const QString& databasePath)
@@ -208,6 +264,17 @@ void SignInAsAdministrator()
     TAktualnyUzytkownik::Nazwa = QStringLiteral("Administrator");
     TAktualnyUzytkownik::Grupa1 = true;
     TAktualnyUzytkownik::GrupaInna = false;
+}
+
+bool PrepareTestTemplate()
+{
+    ResetProgramState();
+    Ctx = new TContext();
+    const bool made = !(TestsRunOnServer() ? serverTemplate() : templateDatabase()).isEmpty();
+    delete Ctx;
+    Ctx = nullptr;
+    ResetProgramState();
+    return made;
 }
 
 bool StartTestProgram(const QString& databasePath)

@@ -60,6 +60,10 @@ QString Joined(TADOConnection& db, const QString& sql);
 inline constexpr int kAdministrator = 1000001;
 void SignInAsAdministrator();
 
+// Makes the template database the tests copy, for the engine the tests run on, unless it is
+// made already; false when it could not be made (the failure is added to the running test).
+bool PrepareTestTemplate();
+
 // Sets a program up as FreshDatabase does, for tests that need it outside a fixture (a helper
 // process of a two-process test, say). Returns false when the database could not be prepared.
 bool StartTestProgram(const QString& databasePath);

@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "platform/net/HttpClient.h"
+
 namespace {
 
 QByteArray localHttpKey(const QByteArray& method, const QByteArray& path)
@@ -78,9 +80,9 @@ void TLocalHttpServer::Answer(const QByteArray& method, const QByteArray& path, 
 }
 
 void TLocalHttpServer::AnswerJson(const QByteArray& method, const QByteArray& path, int status,
-                                  const QByteArray& json, int delayMs)
+                                  const QByteArray& json, THold hold)
 {
-    Answer(method, path, TAnswer{status, {{"Content-Type", "application/json"}}, json, delayMs});
+    Answer(method, path, TAnswer{status, {{"Content-Type", "application/json"}}, json, hold});
 }
 
 void TLocalHttpServer::Handle(const QByteArray& method, const QByteArray& path, THandler handler)
@@ -126,7 +128,7 @@ void TLocalHttpServer::Reply(QTcpSocket* socket, const TRequest& request)
     THandler handler = FScript.value(localHttpKey(request.Method, request.Target));
     if (!handler)
         handler = FScript.value(localHttpKey(request.Method, request.Path()));
-    const TAnswer answer = handler ? handler(request) : TAnswer{404, {}, "no scripted answer", 0};
+    const TAnswer answer = handler ? handler(request) : TAnswer{404, {}, "no scripted answer"};
 
     QByteArray text = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + localHttpReason(answer.Status) + "\r\n";
     bool chunked = false;
@@ -156,8 +158,19 @@ void TLocalHttpServer::Reply(QTcpSocket* socket, const TRequest& request)
         guarded->write(text);
         guarded->disconnectFromHost();
     };
-    if (answer.DelayMs > 0)
-        QTimer::singleShot(answer.DelayMs, this, send);
-    else
+    switch (answer.Hold) {
+    case THold::No:
         send();
+        break;
+    case THold::AfterProgressDelay:
+        // The call shows its progress window first; the answer follows once events run again.
+        THttpClient::PassProgressDelayForTests();
+        QTimer::singleShot(0, this, send);
+        break;
+    case THold::PastTimeLimit:
+        THttpClient::RunOutTimeLimitForTests();
+        break;
+    case THold::Never:
+        break;
+    }
 }

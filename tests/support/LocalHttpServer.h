@@ -3,7 +3,9 @@
 //
 // Answers are scripted by method and path: a path with a query ("/a?b=1") must match the request's
 // whole target, a path without one matches the request's path whatever its query. An answer can
-// wait before it is sent (a slow service). An answer with the header "Transfer-Encoding: chunked"
+// be held back (a slow service): the server then tells the client's call waiting for it that its
+// progress delay passed or its time limit ran out, so no test waits on the clock (the test
+// programs keep the client's waits themselves, see THttpClient::SetWaitsForTests). An answer with the header "Transfer-Encoding: chunked"
 // is sent in chunks without a declared length. A request with no scripted answer gets 404. Every
 // request that came is recorded (method, target, headers, body), in order.
 //
@@ -27,12 +29,17 @@ class TLocalHttpServer : public QObject
 public:
     using THeaders = QList<QPair<QByteArray, QByteArray>>;
 
+    // How an answer comes: at once; after the waiting call's progress window showed; never, the
+    // call running out of its time limit first; never, and nothing told to the call (only the
+    // clock ends it, for a test of the program's own waits).
+    enum class THold { No, AfterProgressDelay, PastTimeLimit, Never };
+
     struct TAnswer
     {
         int Status = 200;
         THeaders Headers;
         QByteArray Body;
-        int DelayMs = 0;
+        THold Hold = THold::No;
     };
 
     struct TRequest
@@ -60,7 +67,7 @@ public:
     void Answer(const QByteArray& method, const QByteArray& path, const TAnswer& answer);
     // A JSON answer (Content-Type application/json).
     void AnswerJson(const QByteArray& method, const QByteArray& path, int status, const QByteArray& json,
-                    int delayMs = 0);
+                    THold hold = THold::No);
     // An answer computed from the request.
     void Handle(const QByteArray& method, const QByteArray& path, THandler handler);
     void Clear();

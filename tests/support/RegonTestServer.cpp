@@ -106,16 +106,16 @@ TLocalHttpServer::TAnswer TRegonTestServer::handle(const TLocalHttpServer::TRequ
     const TLocalHttpServer::THeaders soap{{"Content-Type", "application/soap+xml; charset=utf-8"}};
     if (operation == u"Zaloguj") {
         const QString key = regonTestElement(body, QStringLiteral("pKluczUzytkownika"));
-        return {200, multipart, regonTestEnvelope(operation, key == Klucz ? Sid : QString()), OpoznienieMs};
+        return {200, multipart, regonTestEnvelope(operation, key == Klucz ? Sid : QString()), Opoznienie};
     }
     if (operation == u"DaneSzukajPodmioty") {
-        if (sid != Sid) return {500, soap, regonTestFault(QStringLiteral("Brak sesji.")), OpoznienieMs};
-        if (!BladWyszukiwania.isEmpty()) return {500, soap, regonTestFault(BladWyszukiwania), OpoznienieMs};
+        if (sid != Sid) return {500, soap, regonTestFault(QStringLiteral("Brak sesji.")), Opoznienie};
+        if (!BladWyszukiwania.isEmpty()) return {500, soap, regonTestFault(BladWyszukiwania), Opoznienie};
         const QString nip = regonTestElement(body, QStringLiteral("Nip"));
         SzukaneNipy.append(nip);
-        return {200, multipart, regonTestEnvelope(operation, regonTestUnits(Jednostki.value(nip))), OpoznienieMs};
+        return {200, multipart, regonTestEnvelope(operation, regonTestUnits(Jednostki.value(nip))), Opoznienie};
     }
     if (operation == u"Wyloguj")
-        return {200, multipart, regonTestEnvelope(operation, QStringLiteral("true")), OpoznienieMs};
-    return {500, soap, regonTestFault(QStringLiteral("Nieznana operacja ") + operation), 0};
+        return {200, multipart, regonTestEnvelope(operation, QStringLiteral("true")), Opoznienie};
+    return {500, soap, regonTestFault(QStringLiteral("Nieznana operacja ") + operation)};
 }

@@ -29,8 +29,8 @@ public:
     QHash<QString, QList<TJednostkaGUS>> Jednostki;
     // When set, the search answers with a SOAP fault of this reason.
     QString BladWyszukiwania;
-    // Delay of every answer.
-    int OpoznienieMs = 0;
+    // How every answer comes (held back: a slow service).
+    TLocalHttpServer::THold Opoznienie = TLocalHttpServer::THold::No;
 
     // The operations in the order they came ("Zaloguj", "DaneSzukajPodmioty", "Wyloguj"), each
     // followed by ":" and the sid header it carried.

@@ -222,6 +222,22 @@ void SignedInCompany::Month(int year, int month)
     Window->SetCurrentMonth(year, month);
 }
 
+void SignedInCompany::VatSettlement(bool quarterly, bool printMonthly)
+{
+    const int company = TAktualnaFirma::ID;
+    const int year = MiesiacAktualny.Rok;
+    const int month = MiesiacAktualny.Miesiac;
+    const QVariantMap byId{{QStringLiteral("id"), company}};
+    ASSERT_GT(Db().Scalar(QStringLiteral("select count(*) from HistoriaMP where id_firmy = :id"), byId).toInt(), 0)
+        << "The company has no VAT settlement history";
+    Db().Exec(QStringLiteral("update HistoriaMP set kwartalny_vat = :q where id_firmy = :id"),
+              {{QStringLiteral("q"), quarterly ? 1 : 0}, {QStringLiteral("id"), company}});
+    Db().Exec(QStringLiteral("update FIRMA set KP_VAT_DRUKUJ_MIESIECZNIE = :m where ID_FIRMY = :id"),
+              {{QStringLiteral("m"), printMonthly ? 1 : 0}, {QStringLiteral("id"), company}});
+    EnterCompany(company);
+    Month(year, month);
+}
+
 void SignedInCompany::RunCommand(const QString& itemName)
 {
     RunOfferedCommand(*Window, itemName);

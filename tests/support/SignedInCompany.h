@@ -67,6 +67,11 @@ protected:
     // The company's opening stock-taking of the year is there, and its kind of records goes on
     // through the years after the wizard's, so the move asks nothing.
     void Month(int year, int month);
+    // The current company's VAT settlement as its form saves it, from the start of its history:
+    // quarterly or monthly, and whether its registers print month by month in a quarter. The
+    // company is then entered again through the context switch, which reads it, and stays in its
+    // working month.
+    void VatSettlement(bool quarterly, bool printMonthly = false);
     // Runs the named command of the main menu as a user's click does: only when the menu offers
     // it, visible and enabled; otherwise the test fails and nothing runs.
     void RunCommand(const QString& itemName);

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/NumericLocale.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/net/HttpClient.h"
+#include "platform/signin/PasswordHash.h"
 
 int main(int argc, char** argv)
 {
@@ -47,6 +50,17 @@ int main(int argc, char** argv)
     KeepNumbersInCLocale();
     QApplication::setApplicationName(QStringLiteral("dormo"));
     QApplication::setOrganizationName(QStringLiteral("velmo"));
+    // The tests sign users in and add them by the hundred: their password hashes cost the least
+    // the library allows (the program's own cost is tested where it matters).
+    dormo::signin::SetHashCostForTests(dormo::signin::THashCost::Cheapest);
+    // No answer of the tests' local servers is taken as late because the machine is slow: the
+    // servers end the waits of the calls themselves.
+    THttpClient::SetWaitsForTests(THttpClient::TWaits::ByTheTest);
     ::testing::InitGoogleTest(&argc, argv);
+    // The program's callers of a procedure may only log a failed call; a call of one that is not
+    // registered at all is a fault of the program, so it fails the test that made it.
+    dormo::db::SetMissingProcedureHook([](const QString& name) {
+        ADD_FAILURE() << "Procedure " << name.toStdString() << " is called but not registered";
+    });
     return RUN_ALL_TESTS();
 }

@@ -27,7 +27,7 @@ bool TViesTestServer::Start()
             answer.insert(QStringLiteral("address"), QStringLiteral("---"));
         }
         return TLocalHttpServer::TAnswer{200, {{"Content-Type", "application/json"}},
-                                         QJsonDocument(answer).toJson(QJsonDocument::Compact), 0};
+                                         QJsonDocument(answer).toJson(QJsonDocument::Compact)};
     });
     return true;
 }

@@ -1,5 +1,6 @@
 #include "database/procedures/DeductionProportion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QVariantMap>
@@ -16,6 +17,16 @@ namespace {
 // sales are taxed abroad).
 const char* const kSalesRegisters = "select ID from KP_REJESTR_VAT where ID_FIRMY = :firmaRejestru and WARIANT_VAT7 = 1 "
                                     "and coalesce(WARIANT_WSTO, 0) = 0";
+
+// Purchase registers of the company that the domestic return reads.
+const char* const kPurchaseRegisters = "select ID from KP_REJESTR_VAT where ID_FIRMY = :firmaRejestru and "
+                                       "WARIANT_VAT7 = 2 and coalesce(WARIANT_WSTO, 0) = 0";
+// The deduction kind "Proporcjonalne".
+constexpr int kProportionalDeduction = 2;
+// Art. 90 ust. 10 pkt 1 of the VAT act (Dz.U. 2004 nr 54 poz. 535, as amended): above 98 % the
+// proportion may be taken as 100 % while the tax it leaves undeducted is under 10 000 zł a year.
+constexpr int kProportionTakenAsWhole = 98;
+constexpr qint64 kUndeductedLimitGrosze = 10000 * 100;
 
 qint64 grosze(const QVariant& value)
 {
@@ -47,6 +58,24 @@ SprzedazDoProporcji SprzedazDoProporcjiVAT(TADOConnection& connection, int compa
         sales.Opodatkowana = grosze(rows->Value(0));
         sales.Zwolniona = grosze(rows->Value(1));
     }
+    const QString purchases = QString::fromLatin1(kPurchaseRegisters);
+    const QVariant input = connection.Scalar(
+        QStringLiteral(
+            "select coalesce(sum(coalesce(z.v23, 0) + coalesce(z.v22, 0) + coalesce(z.v12, 0) + coalesce(z.v8, 0) + "
+            "coalesce(z.v7, 0) + coalesce(z.v65, 0) + coalesce(z.v5, 0) + coalesce(z.v5n, 0) + coalesce(z.v4, 0) + "
+            "coalesce(z.v3, 0)), 0) from KP_ZAPIS z where z.ID_FIRMY = :firma and z.ID_REJESTRU_VAT in (%1) "
+            "and z.KodOdliczeniaVAT = :rodzaj "
+            "and coalesce(nullif(z.DATA_NALICZENIA_VAT, ''), z.DATA_ZAPISU) between :od and :do "
+            "and not exists (select 1 from KP_ZAPIS p where z.IDDokumentuNadrzednego <> 0 "
+            "and p.ID = z.IDDokumentuNadrzednego and p.ID_REJESTRU_VAT in (%2))")
+            .arg(purchases, QString(purchases).replace(QStringLiteral(":firmaRejestru"), QStringLiteral(":firmaRodzica"))),
+        {{QStringLiteral("firma"), company},
+         {QStringLiteral("firmaRejestru"), company},
+         {QStringLiteral("firmaRodzica"), company},
+         {QStringLiteral("rodzaj"), kProportionalDeduction},
+         {QStringLiteral("od"), from.toString(Qt::ISODate)},
+         {QStringLiteral("do"), to.toString(Qt::ISODate)}});
+    sales.NaliczonyProporcjonalnie = grosze(input);
     return sales;
 }
 
@@ -57,7 +86,13 @@ int ProporcjaOdliczenia(const SprzedazDoProporcji& sprzedaz)
     if (sprzedaz.Opodatkowana <= 0) return 0;
     if (sprzedaz.Opodatkowana >= total) return 100;
     // Rounded up to the whole percent, in whole grosze so no binary fraction moves it.
-    return int((sprzedaz.Opodatkowana * 100 + total - 1) / total);
+    const int percent = int((sprzedaz.Opodatkowana * 100 + total - 1) / total);
+    if (percent > kProportionTakenAsWhole) {
+        // The input VAT this proportion leaves undeducted, to the grosz.
+        const qint64 undeducted = (std::max<qint64>(sprzedaz.NaliczonyProporcjonalnie, 0) * (100 - percent) + 99) / 100;
+        if (undeducted < kUndeductedLimitGrosze) return 100;
+    }
+    return percent;
 }
 
 void RegisterDeductionProportionProcedures()

@@ -15,15 +15,24 @@ struct SprzedazDoProporcji
     // exempt sales.
     qint64 Opodatkowana = 0;
     qint64 Zwolniona = 0;
+    // Input VAT of the range's purchases deducted in proportion, in grosze: what the thresholds of
+    // art. 90 ust. 10 weigh.
+    qint64 NaliczonyProporcjonalnie = 0;
 };
 
-// The company's posted sales of the range by VAT date. A VAT position of an entry counts only
-// when its parent entry is not itself in a sales register, so no amount is read twice.
+// The company's posted sales of the range by VAT date, and the input VAT of its purchases of the
+// range deducted in proportion. A VAT position of an entry counts only when its parent entry is
+// not itself in a register of the same kind, so no amount is read twice.
 SprzedazDoProporcji SprzedazDoProporcjiVAT(TADOConnection& connection, int company, const QDate& from, const QDate& to);
 
-// The percentage 0-100 (rounded up), or -1 when the range has no VAT sales (or their total is
-// not positive, when corrections outweigh them).
+// The percentage 0-100 (rounded up to the whole percent, art. 90 ust. 4), or -1 when the range has
+// no VAT sales (or their total is not positive, when corrections outweigh them). Above 98 % it is
+// 100 % when the input VAT the proportion leaves undeducted is under 10 000 zł a year (art. 90
+// ust. 10 pkt 1). That a proportion of at most 2 % may be taken as 0 % (pkt 2) is the taxpayer's
+// choice, asked by the form.
 int ProporcjaOdliczenia(const SprzedazDoProporcji& sprzedaz);
+// The proportion under which the taxpayer may take it as 0 % (art. 90 ust. 10 pkt 2).
+inline constexpr int ProporcjaUznawanaZaZero = 2;
 
 // KP_ObliczWspOdliczenia @IDFirmy, @DataOd, @DataDo: one row, one column, the percentage.
 void RegisterDeductionProportionProcedures();

@@ -30,6 +30,7 @@
 #include "database/procedures/SplitPaymentRelief.h"
 #include "database/procedures/LedgerCorrection.h"
 #include "database/procedures/DocumentCounts.h"
+#include "database/procedures/ActivityYears.h"
 #include "database/procedures/RecordInfo.h"
 #include "database/procedures/VatVerification.h"
 #include "database/procedures/ExchangeDifferences.h"
@@ -79,6 +80,7 @@ void RegisterDatabaseCode()
     RegisterFixedAssetProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
+    RegisterActivityYearProcedures();
     RegisterRecordInfoProcedures();
 }
 

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "database/procedures/BoundLists.h"
+#include "database/procedures/DeductionMonth.h"
 #include "database/procedures/EntryRates.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Dialect.h"
@@ -180,21 +181,16 @@ int insertSide(TADOConnection& connection, int company, const QList<int>& regist
                        {QStringLiteral("od"), isoDate(from)},
                        {QStringLiteral("do"), isoDate(to)}};
     const QString inRegisters = BoundIntList(QStringLiteral("r"), registers, params);
-    // The input side goes by the deduction month; an entry without one by its VAT date, so no
-    // entry drops out of both periods.
+    // The input side goes by the deduction month: the one chosen, else the month of the entry's
+    // date.
     // With asText the dates are compared as plain expressions, which no index serves.
     const auto periodTest = [side](bool asText) {
         const QString text = asText ? QStringLiteral(" || ''") : QString();
         return side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT%1 between :od and :do").arg(text)
-                         : QStringLiteral("(z.MIESIAC_ODLICZENIA_VAT%1 between :od and :do or "
-                                          "(z.MIESIAC_ODLICZENIA_VAT is null and z.DATA_NALICZENIA_VAT%1 between :od "
-                                          "and :do))")
-                               .arg(text);
+                         : DeductionBetween(QStringLiteral("z"), QStringLiteral("od"), QStringLiteral("do"), text);
     };
     const QString inPeriod = periodTest(false);
-    const QString periodDate =
-        side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT")
-                  : QStringLiteral("coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT)");
+    const QString periodDate = side == 1 ? QStringLiteral("z.DATA_NALICZENIA_VAT") : DeductionDate(QStringLiteral("z"));
     // The percentage of the document the register counts: the output side all of it; the input
     // side by the deduction kind: nothing without deduction, the yearly proportion of the
     // deduction year for a proportional kind, all of it otherwise. The proportion is the

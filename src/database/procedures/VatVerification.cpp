@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "database/procedures/DeductionMonth.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/tools/DayNumbers.h"
@@ -121,12 +122,12 @@ QString VatCandidatesSql(const VatCandidateFilter& f, QVariantMap& params)
     params.insert(QStringLiteral("firma"), f.Company);
     params.insert(QStringLiteral("od"), f.From.toString(Qt::ISODate));
     params.insert(QStringLiteral("do"), f.To.toString(Qt::ISODate));
-    // Sales count by their VAT date, purchases by the deduction month (their VAT date when they
-    // have none), as the registers themselves do.
+    // Sales count by their VAT date, purchases by the deduction month, as the registers
+    // themselves do.
     QString where = QStringLiteral(
-        " where z.ID_FIRMY = :firma and z.IDDokumentuNadrzednego = 0 and ((z.KIERUNEK = 1 and "
-        "z.DATA_NALICZENIA_VAT between :od and :do) or (coalesce(z.KIERUNEK, 0) <> 1 and "
-        "coalesce(z.MIESIAC_ODLICZENIA_VAT, z.DATA_NALICZENIA_VAT) between :od and :do))");
+                        " where z.ID_FIRMY = :firma and z.IDDokumentuNadrzednego = 0 and ((z.KIERUNEK = 1 and "
+                        "z.DATA_NALICZENIA_VAT between :od and :do) or (coalesce(z.KIERUNEK, 0) <> 1 and ") +
+                    DeductionDate(QStringLiteral("z")) + QStringLiteral(" between :od and :do))");
     if (f.Register != 0) {
         where += QStringLiteral(" and z.ID_REJESTRU_VAT = :rejestr");
         params.insert(QStringLiteral("rejestr"), f.Register);

@@ -220,7 +220,6 @@ TFRachunek::TFRachunek(QWidget* owner)
         edit->installEventFilter(this);
     }
     connect(ERach1, &QLineEdit::editingFinished, this, [this] { RunHandler([this] { ERach1Exit(); }); });
-    connect(ERach2, &QLineEdit::editingFinished, this, [this] { RunHandler([this] { ERach2Exit(); }); });
     connect(BBank, &QToolButton::clicked, this, [this] { RunHandler([this] { BBankClick(); }); });
     connect(BWaluta, &QToolButton::clicked, this, [this] { RunHandler([this] { BWalutaClick(); }); });
     connect(BWklejZeSchowka, &QToolButton::clicked, this, [this] { RunHandler([this] { BWklejZeSchowkaClick(); }); });
@@ -470,8 +469,7 @@ void TFRachunek::BOKClick()
         throw EQuenta(ELK, nullptr, QStringLiteral("Tylko PLN może być walutą dla mikrorachunku!"));
     if (DopuszczaMikrorachunki(ContextType) && !cbRodzajRachunku->currentData().isValid())
         throw EQuenta(cbRodzajRachunku, nullptr, QStringLiteral("Wybierz rodzaj rachunku"));
-    if (EOpis->text().isEmpty())
-        EOpis->setText(ERach2->text());
+    // An empty description stays empty: the number is shown beside it everywhere it is listed.
     if (Mode != 2)
         return;
     // Another editor may have saved the account since this one read it: its change is not
@@ -535,6 +533,10 @@ void TFRachunek::ApplyChanges(TParameters* parameters)
         set("ZWROT_PODATKU", cbKontoZwrotu->isChecked() && cbKontoZwrotu->isVisibleTo(this) ? 1 : 0);
     if (PokazJedenProcent)
         set("JEDEN_PROCENT", cbKontoJedenProcent->isChecked() && cbKontoJedenProcent->isVisibleTo(this) ? 1 : 0);
+    // A bank named by the number's sort code is kept with the account, its row added to the banks
+    // list when it has none yet.
+    if (IDBanku == 0 && IsStandardFormat())
+        IDBanku = ZapiszBankWgNumeru(connection(), ERach1->text());
     set("ID_BANKU", IDBanku);
     set("LK", ELK->text());
     set("NUMER_RACHUNKU", QString(ERach1->text() + ERach2->text()));
@@ -562,12 +564,6 @@ void TFRachunek::ERach1Exit()
         EBank->setText(name);
     else
         BBankClick();
-}
-
-void TFRachunek::ERach2Exit()
-{
-    if (Mode == 1 && EOpis->text().isEmpty())
-        EOpis->setText(ERach2->text());
 }
 
 void TFRachunek::BBankClick()

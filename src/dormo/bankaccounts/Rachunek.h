@@ -89,7 +89,6 @@ public:
     void BBankClick();
     void BWalutaClick();
     void ERach1Exit();
-    void ERach2Exit();
 
 protected:
     void PrepareForm(bool prepare) override;

@@ -29,6 +29,7 @@ TFRachunekB::TFRachunekB(QWidget* owner, int kind)
     NaDzien = GetParametrDate(ListaParametrow, parameter("NaDzien"), TDateTime(), ParameterKey);
     IDDomyslnego = GetParametrInt(ListaParametrow, parameter("IDDomyslnego"), 0, ParameterKey);
     DlaPITu = GetParametrBool(ListaParametrow, parameter("DlaPITu"), false, ParameterKey);
+    Dodawanie = GetParametrBool(ListaParametrow, parameter("Dodawanie"), false, ParameterKey);
     KolumnaStatusu = -1;
     MaWiersze = true;
     SetKind(GetParametrInt(ListaParametrow, parameter("ContextType"), kind, ParameterKey));
@@ -46,6 +47,11 @@ TFRachunekB::TFRachunekB(QWidget* owner, int kind)
         MaWiersze = false;
         UstawPrzyciski();
     });
+
+    disconnect(BInsert, &QPushButton::clicked, this, nullptr);
+    disconnect(mDodaj, &QAction::triggered, this, nullptr);
+    connect(BInsert, &QPushButton::clicked, this, [this] { RunHandler([this] { BInsertRachunekClick(); }); });
+    connect(mDodaj, &QAction::triggered, this, [this] { RunHandler([this] { BInsertRachunekClick(); }); });
 
     QMenu* menu = BrowserMenu();
     menu->addSeparator();
@@ -72,7 +78,7 @@ void TFRachunekB::PrzygotujListe()
 void TFRachunekB::UstawPrzyciski()
 {
     BSelect->setEnabled(MaWiersze);
-    const bool insert = ContextID != 0 && DlaPITu;
+    const bool insert = ContextID != 0 && (DlaPITu || Dodawanie);
     BInsert->setVisible(insert);
     BUpdate->setVisible(DlaPITu);
     BDel->setVisible(DlaPITu);
@@ -95,6 +101,16 @@ QString TFRachunekB::SelectRecord(const QString& initialKey, TADOCommand* comman
     if (command && command->Connection())
         BrowseDataSet->SetConnection(command->Connection());
     return TFBrowser::SelectRecord(initialKey, command, marked, inTransaction);
+}
+
+void TFRachunekB::BInsertRachunekClick()
+{
+    BInsertClick();
+    const QString added = LastEditResult;
+    if (!Dodawanie || ListMode != 3 || added.isEmpty() || added == u'0')
+        return;
+    SelectedKey = added;
+    done(QDialog::Accepted);
 }
 
 TADOConnection* TFRachunekB::polaczenie() const

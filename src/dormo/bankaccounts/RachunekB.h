@@ -5,7 +5,8 @@
 // owner) or "ContextIDs" (a QVariantList of owners, bound), "IDPodmiotu" (the owner's NIP or
 // PESEL), "NaDzien" (only accounts valid that day), "FiltrMikrorachunkow" (1 only micro-accounts,
 // 2 only standard ones), "DlaPITu" (the income-tax list: companies' names, add, edit, delete)
-// and "IDDomyslnego" (the default account, emphasised). The chosen account's id comes back as
+// "IDDomyslnego" (the default account, emphasised) and "Dodawanie" (a chooser of one owner's
+// accounts offers "Dodaj": the account added is the one chosen). The chosen account's id comes back as
 // text, "0" when cancelled. The list's menu checks the current account against the white list
 // and shows its checks.
 
@@ -30,6 +31,7 @@ public:
     TDateTime NaDzien;
     int IDDomyslnego = 0;
     bool DlaPITu = false;
+    bool Dodawanie = false;
     int KolumnaStatusu = -1;
     bool MaWiersze = true;
 
@@ -47,6 +49,9 @@ public:
     void BrowserMenuPopup();
     void WeryfikujMenuItemClick();
     void HistoriaMenuItemClick();
+    // "Dodaj": the account form for the owner; in a chooser opened for adding ("Dodawanie") the
+    // saved account is chosen at once.
+    void BInsertRachunekClick();
 
 private:
     // The form's connection when it opened the chooser with its command, else the list's.

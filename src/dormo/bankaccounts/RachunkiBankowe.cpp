@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include "database/procedures/Identifiers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/Context.h"
@@ -410,6 +411,33 @@ TBankWgNumeru BankWgNumeru(TADOConnection& connection, const QString& numerBanku
     return bank;
 }
 
+int ZapiszBankWgNumeru(TADOConnection& connection, const QString& numerBanku)
+{
+    if (numerBanku.size() != 8 || TWalidator::DigitOnly(numerBanku) != numerBanku)
+        return 0;
+    const QVariant known = connection.Scalar(
+        QStringLiteral("select ID_BANKU from BANKI where NUMER_BANKU = :numer order by ID_BANKU limit 1"),
+        {{QStringLiteral("numer"), numerBanku}});
+    if (!known.isNull())
+        return known.toInt();
+    const QString name = connection
+                             .Scalar(QStringLiteral("select NAZWA from KP_BANKI where ID = :id"),
+                                     {{QStringLiteral("id"), numerBanku.left(4)}})
+                             .toString();
+    if (name.isEmpty())
+        return 0;
+    const int id = int(dormo::database::TakeIdentifier(connection, bankaccounts::KindBanks,
+                                                       {{QStringLiteral("BANKI"), QStringLiteral("ID_BANKU")}}) +
+                       1);
+    connection.Exec(QStringLiteral("insert into BANKI (ID_BANKU, SYMBOL, NAZWA, NUMER_BANKU) values (:id, :symbol, "
+                                   ":nazwa, :numer)"),
+                    {{QStringLiteral("id"), id},
+                     {QStringLiteral("symbol"), name},
+                     {QStringLiteral("nazwa"), name},
+                     {QStringLiteral("numer"), numerBanku}});
+    return id;
+}
+
 QString PobierzSymbolBanku(int id)
 {
     const QVariant v = rachunkiEditConnection().Scalar(QStringLiteral("select SYMBOL from BANKI where ID_BANKU = :id"),
@@ -543,7 +571,9 @@ bool DodajRachunekBankowy(TADOConnection& connection, int kind, int ownerId, con
     const bool nrb = TWalidator::NRB::IsValid(digits);
     const QString lk = nrb ? digits.left(2) : QString();
     const QString rest = nrb ? digits.mid(2) : digits;
-    const TBankWgNumeru bank = nrb ? BankWgNumeru(connection, rest.left(8)) : TBankWgNumeru{};
+    TBankWgNumeru bank = nrb ? BankWgNumeru(connection, rest.left(8)) : TBankWgNumeru{};
+    if (nrb && bank.Id == 0)
+        bank.Id = ZapiszBankWgNumeru(connection, rest.left(8));
     connection.Exec(QStringLiteral("insert into ") + table + QStringLiteral(" (") + owner +
                         QStringLiteral(", ID_BANKU, SYM_WALUTY, NUMER_RACHUNKU, NRB, AKTYWNY, NAZWA, LK) values (:owner, "
                                        ":bank, 'PLN', :numer, :nrb, 1, :nazwa, :lk)"),

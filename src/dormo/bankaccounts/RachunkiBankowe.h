@@ -75,6 +75,10 @@ struct TBankWgNumeru
     QString Nazwa;
 };
 TBankWgNumeru BankWgNumeru(TADOConnection& connection, const QString& numerBanku);
+// The id of the bank of a bank number for an account being saved: the bank row of the number, or
+// a new one named after the bank of its identifier when that is known; 0 when the bank is unknown.
+// Raises on a failed statement.
+int ZapiszBankWgNumeru(TADOConnection& connection, const QString& numerBanku);
 QString PobierzSymbolBanku(int id);
 QString PobierzNazweBanku(int id);
 

@@ -1,5 +1,6 @@
 #include "dormo/companies/CompanyData.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "database/procedures/Identifiers.h"
@@ -136,6 +137,55 @@ int KP_TRYB_NUMERACJI(TADOConnection& connection, int companyId, int year)
     return dormo::database::LedgerNumberingModeOfYear(connection, companyId, year);
 }
 
+void UstawDomyslneParametryKsiegowania(TADOConnection& connection, int companyId, int recordKind)
+{
+    using dormo::database::TakeIdentifier;
+    const QVariantMap company{{QStringLiteral("firma"), companyId}};
+    struct StandardEvent
+    {
+        QString text;
+        int column;
+        QString parameter;
+    };
+    QList<StandardEvent> events;
+    {
+        auto rows = connection.Query(QStringLiteral("select OPIS, KOLUMNA, coalesce(PARAMETR, '') from KP_ZDARZENIE_WZOR "
+                                                    "where KP_ID_RODZAJU = :rodzaj order by LP"),
+                                     {{QStringLiteral("rodzaj"), recordKind}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            events.append({rows->Value(0).toString(), rows->Value(1).toInt(), rows->Value(2).toString()});
+    }
+    // The column a standard event fills is one of the event columns of the row; a name read from
+    // the seed table is checked before it goes into the statement's text.
+    static const QRegularExpression eventColumn(QStringLiteral("^ID_ZDARZENIA_[A-Z_]+$"));
+    for (const StandardEvent& e : events) {
+        const int id =
+            int(TakeIdentifier(connection, 12, {{QStringLiteral("KP_ZDARZENIE_GOSPODARCZE"), QStringLiteral("ID")}}) + 1);
+        connection.Exec(QStringLiteral("insert into KP_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA) "
+                                       "values (:id, :firma, :opis, :kolumna)"),
+                        {{QStringLiteral("id"), id},
+                         {QStringLiteral("firma"), companyId},
+                         {QStringLiteral("opis"), e.text},
+                         {QStringLiteral("kolumna"), e.column}});
+        if (e.parameter.isEmpty())
+            continue;
+        if (!eventColumn.match(e.parameter).hasMatch())
+            throw EADOError(QStringLiteral("Nieznany parametr księgowania zdarzenia: %1").arg(e.parameter));
+        connection.Exec(QStringLiteral("update KP_DANE_FIRMY set ") + e.parameter + QStringLiteral(" = :id where ID = :firma"),
+                        {{QStringLiteral("id"), id}, {QStringLiteral("firma"), companyId}});
+    }
+    // Payroll is booked at its gross value until the user chooses otherwise.
+    connection.Exec(QStringLiteral("update KP_DANE_FIRMY set typ_ksiegowania_plac = 1 where ID = :firma"), company);
+    // The internal document "Do księgi" of a VAT register makes ("Przeniesienie z VAT") is
+    // numbered by its source's template: the user closing a month has no number of his own for it.
+    const QString transferPattern =
+        connection.Scalar(QStringLiteral("select SZABLON from KP_ZRODLO_DW where ID_FIRMY = 0 and TYP = 5 order by ID limit 1"))
+            .toString();
+    if (!transferPattern.isEmpty())
+        connection.Exec(QStringLiteral("update KP_DANE_FIRMY set SP_AUTO = 1, SP_SZABLON = :szablon where ID = :firma"),
+                        {{QStringLiteral("szablon"), transferPattern}, {QStringLiteral("firma"), companyId}});
+}
+
 TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& d, const std::function<void()>& between)
 {
     const auto step = [&between] {
@@ -266,6 +316,7 @@ TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& d,
                          {QStringLiteral("miesiecznie"), d.FirmaVATUERozliczanie == 1 ? 1 : 0}});
     connection.Exec(QStringLiteral("insert into KP_DANE_FIRMY (ID) values (:firma)"),
                     {{QStringLiteral("firma"), result.Id}});
+    UstawDomyslneParametryKsiegowania(connection, result.Id, d.FirmaRodzajEwidencji);
     connection.ExecProc(QStringLiteral("KP_DodajRejestry"), {result.Id});
     connection.ExecProc(QStringLiteral("KP_UzupelnijStawkiVAT"), {result.Id});
     step();

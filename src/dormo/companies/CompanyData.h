@@ -60,6 +60,13 @@ struct TNowaFirma
 TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& dane,
                            const std::function<void()>& between = {});
 
+// The booking parameters a new company starts with: the standard business events of its kind of
+// records (KP_ZDARZENIE_WZOR) as the defaults of their postings, payroll booked at its gross
+// value, and the internal documents of the VAT registers' collective sales numbered by their
+// source's template.
+// The company's KP_DANE_FIRMY row must exist; runs in the caller's transaction.
+void UstawDomyslneParametryKsiegowania(TADOConnection& connection, int companyId, int recordKind);
+
 // Makes the company one of this program's and gives it this program's VAT registers (separate
 // registers of corrections unless withoutCorrections) and rates, on the data module's editing
 // connection. Statements already run stay when a later one fails.

@@ -23,6 +23,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrInfoBox.h"
+#include "database/procedures/LedgerTemplates.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -291,7 +292,10 @@ void TFDaneFirmy::PokazZdarzenie(int slot)
     }
     Tresc[slot]->setText(row->Value(1).toString());
     const int column = row->Value(0).toInt();
-    Kolumna[slot]->setText(QString::number(column));
+    // The column as the ledger layout of the working year numbers it (9 for sales in 2026).
+    const int inYear = dormo::database::InYearColumn(
+        column, dormo::database::DefaultLedgerTemplateVersion(MiesiacAktualny.Rok));
+    Kolumna[slot]->setText(QString::number(inYear > 0 ? inYear : column));
     if (column == 12 && (CzyNowyWzorKPiR(MiesiacAktualny.Rok) || CzyWzorKPiR2017(MiesiacAktualny.Rok)))
         MsgBoxAlert(QStringLiteral("Wybrałeś kolumnę, która nie istnieje w nowym wzorze KPiR"));
 }
@@ -313,6 +317,11 @@ int TFDaneFirmy::payrollKind() const
     return rbBrutto->isChecked() ? 1 : rbBruttoBezSkladek->isChecked() ? 2 : 0;
 }
 
+bool TFDaneFirmy::payrollUsed() const
+{
+    return (DataM && DataM->PayrollPostingKindAsked) || Wartosci[0] != 0 || Wartosci[1] != 0;
+}
+
 void TFDaneFirmy::refuse(QWidget* page, const QString& text)
 {
     PageControl1->setCurrentWidget(page);
@@ -322,7 +331,7 @@ void TFDaneFirmy::refuse(QWidget* page, const QString& text)
 void TFDaneFirmy::BOKClick()
 {
     try {
-        if (!m_flatRate && payrollKind() == 0)
+        if (!m_flatRate && payrollKind() == 0 && payrollUsed())
             refuse(tsPlace, QStringLiteral("Proszę wybrać sposób księgowania płac!"));
         const int company = TAktualnaFirma::ID;
         if (TAktualnaFirma::IdRodzaju == 1) {

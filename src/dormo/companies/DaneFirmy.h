@@ -59,6 +59,9 @@ protected:
 private:
     // 1 or 2 from the chosen radio button, 0 when none is chosen.
     int payrollKind() const;
+    // Whether the company books payroll: a payroll posting asked for the kind, or the events of
+    // payroll lists or of bills are chosen. Only then is the kind required.
+    bool payrollUsed() const;
     void refuse(QWidget* page, const QString& text);
     bool m_flatRate = false;
 };

@@ -200,6 +200,9 @@ public:
     // The current company's payroll posting kind; when unset and ask, the user is sent to the
     // company's booking parameters once.
     int PayrollPostingKind(bool ask);
+    // True while PayrollPostingKind has the booking parameters open to ask for the kind: the form
+    // then insists on one.
+    bool PayrollPostingKindAsked = false;
     // Cell pictures of grids: drawn in the cell of the column (declared number) whose trimmed
     // text is the value, the text then blanked (see DataBrowsers.cpp).
     // The data module's ten icon lists, filled from the tools library's sets 0, 1, 2, 3, 7, 8,

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include "dormo/core/Browsers.h"
@@ -332,8 +333,11 @@ int TDataM::PayrollPostingKind(bool ask)
         return kind;
     MsgBox(QStringLiteral("Wybierz sposób księgowania płac dla aktualnej firmy"), QStringLiteral("Informacja"),
            MB_ICONINFORMATION);
-    if (MainFormHooks)
+    if (MainFormHooks) {
+        PayrollPostingKindAsked = true;
+        const auto asked = qScopeGuard([this] { PayrollPostingKindAsked = false; });
         MainFormHooks->OpenBookingParameters();
+    }
     return PayrollPostingKind(false);
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <QRegularExpression>
+
 namespace {
 
 struct ConstraintText
@@ -49,6 +51,47 @@ constexpr std::array<ConstraintText, 31> kConstraintTexts = {{
     {"CK_FIRMA_BAZY_JPK_NAZWA_SERWERA_UPPER", u"Nazwa serwera powinna być napisana tylko dużymi literami"},
 }};
 
+// Values a user typed that the database refuses, as the dialects word them on either engine.
+bool translateTypedValue(QString& message)
+{
+    static const QRegularExpression notNull(QStringLiteral("Cannot insert the value NULL into column '([^']*)'"));
+    if (const auto m = notNull.match(message); m.hasMatch()) {
+        message = QStringLiteral("Nie podano wartości, której baza danych wymaga (pole %1).").arg(m.captured(1));
+        return true;
+    }
+    if (message.contains(QLatin1String("Arithmetic overflow error"))) {
+        message = QStringLiteral("Wprowadzona liczba jest za duża, aby można ją było zapisać w bazie danych.\n"
+                                 "Kwota może mieć najwyżej 13 cyfr przed przecinkiem.");
+        return true;
+    }
+    if (message.contains(QLatin1String("String or binary data would be truncated"))) {
+        static const QRegularExpression length(QStringLiteral("character(?: varying)?\\((\\d+)\\)"));
+        const auto m = length.match(message);
+        message = QStringLiteral("Wprowadzony tekst jest za długi, aby można go było zapisać w bazie danych.");
+        if (m.hasMatch())
+            message += QStringLiteral(" Pole mieści najwyżej %1 znaków.").arg(m.captured(1));
+        return true;
+    }
+    if (message.contains(QLatin1String("Conversion failed when converting date"))) {
+        message = QStringLiteral("Wprowadzona data jest spoza zakresu, który można zapisać w bazie danych.");
+        return true;
+    }
+    if (message.contains(QLatin1String("Divide by zero error"))) {
+        message = QStringLiteral("Dzielenie przez zero: sprawdź wprowadzone wartości.");
+        return true;
+    }
+    if (message.contains(QLatin1String("Error converting data type"))) {
+        message = QStringLiteral("Wprowadzona wartość ma postać, której pole bazy danych nie przyjmuje.");
+        return true;
+    }
+    static const QRegularExpression check(QStringLiteral("conflicted with the CHECK constraint \"([^\"]*)\""));
+    if (const auto m = check.match(message); m.hasMatch()) {
+        message = QStringLiteral("Wprowadzone dane nie spełniają warunku poprawności bazy danych (%1).").arg(m.captured(1));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsTimeoutMessage(const QString& message)
@@ -77,7 +120,7 @@ bool TranslateSqlMessage(QString& message)
             return true;
         }
     }
-    return false;
+    return translateTypedValue(message);
 }
 
 bool TranslateSqlError(Exception& e)

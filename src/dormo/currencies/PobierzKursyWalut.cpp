@@ -31,7 +31,6 @@ namespace {
 
 const QString kNoConnection = QStringLiteral(
     "Brak połączenia z internetem lub jest ono niestabilne, kursy walut nie mogą być pobrane automatycznie!");
-constexpr int kTimeoutMs = 60000;
 
 QString dayText(const QDate& day)
 {
@@ -51,14 +50,31 @@ QHash<QString, int> foreignCurrencies()
 
 bool connectionFailure(THttpFailure failure)
 {
-    return failure == THttpFailure::HostNotFound || failure == THttpFailure::Refused ||
-           failure == THttpFailure::TimedOut || failure == THttpFailure::Network;
+    return failure == THttpFailure::HostNotFound || failure == THttpFailure::Refused || failure == THttpFailure::Network;
 }
 
-// A rate of the answer: a positive number, else invalid.
+// A service that is there but slow is told as such: the connection itself may be fine.
+void throwUnanswered(const THttpResponse& answer, const QString& service)
+{
+    if (answer.Cancelled()) throw EHttpCancelled();
+    if (answer.Failure == THttpFailure::TimedOut)
+        throw Exception(QStringLiteral("Serwis kursów walut %1 nie odpowiedział w wyznaczonym czasie (%2 s), kursy walut "
+                                       "nie zostały pobrane. Spróbuj ponownie później.")
+                            .arg(service)
+                            .arg((RateServiceTimeoutMs + 999) / 1000));
+    if (connectionFailure(answer.Failure)) throw Exception(kNoConnection);
+}
+
+// A rate of the answer: a positive finite number of złoty per unit no larger than any currency
+// ever was, else invalid.
+bool plausibleRate(double rate)
+{
+    return std::isfinite(rate) && rate > 0 && rate <= HighestUnitRate;
+}
+
 std::optional<double> rateValue(const QJsonValue& value)
 {
-    if (!value.isDouble() || !(value.toDouble() > 0) || !std::isfinite(value.toDouble())) return std::nullopt;
+    if (!value.isDouble() || !plausibleRate(value.toDouble())) return std::nullopt;
     return value.toDouble();
 }
 
@@ -89,7 +105,9 @@ QString tableLetter(NbpTable table)
 }
 
 // Reads one table kind of the range into days; an empty text when it went well, otherwise why not.
-QString readTables(const QByteArray& body, NbpTable kind, QMap<QDate, TableRates>& days)
+// Only the days asked for are kept: a table of another day is no rate of the range.
+QString readTables(const QByteArray& body, NbpTable kind, const QDate& start, const QDate& stop,
+                   QMap<QDate, TableRates>& days)
 {
     const bool buyingSelling = kind == NbpTable::C;
     // The weekly table is named in its texts: its rates come from another request than the daily ones.
@@ -102,6 +120,7 @@ QString readTables(const QByteArray& body, NbpTable kind, QMap<QDate, TableRates
         const QJsonObject table = tableValue.toObject();
         const QDate day = QDate::fromString(table.value(QStringLiteral("effectiveDate")).toString(), Qt::ISODate);
         if (!day.isValid()) return tableName + QStringLiteral(" bez poprawnej daty.");
+        if (day < start || day > stop) continue;
         TableRates& rates = days[day];
         for (const QJsonValue& rateValueJson : table.value(QStringLiteral("rates")).toArray()) {
             const QJsonObject rate = rateValueJson.toObject();
@@ -157,8 +176,7 @@ TEcbFetch FetchEcbRates(const QDate& from, const QDate& to, const THttpClient& c
                          : from >= today.addDays(-88) ? QStringLiteral("eurofxref-hist-90d.xml")
                                                       : QStringLiteral("eurofxref-hist.xml");
     const THttpResponse answer = client.Get(EcbAddress().resolved(QUrl(file)), {{"Accept", "application/xml"}});
-    if (answer.Cancelled()) throw EHttpCancelled();
-    if (connectionFailure(answer.Failure)) throw Exception(kNoConnection);
+    throwUnanswered(answer, QStringLiteral("ECB"));
     if (answer.Status == 404) return fetch;
     if (!answer.Ok()) {
         fetch.againstPln.result = TRateFetch::Failed;
@@ -177,7 +195,7 @@ TEcbFetch FetchEcbRates(const QDate& from, const QDate& to, const THttpClient& c
             const QString code = attributes.value(QStringLiteral("currency")).toString().trimmed().toUpper();
             bool ok = false;
             const double rate = attributes.value(QStringLiteral("rate")).toString().toDouble(&ok);
-            if (!ok || !(rate > 0) || code.size() != 3) {
+            if (!ok || !std::isfinite(rate) || !(rate > 0) || code.size() != 3) {
                 fetch.againstPln.result = TRateFetch::Failed;
                 fetch.againstPln.error = QStringLiteral("Tabela kursów ECB z dnia %1 ma niepoprawny kurs waluty %2.")
                                              .arg(dayText(current), code);
@@ -223,8 +241,7 @@ bool fetchNbpTable(NbpTable kind, const QDate& start, const QDate& stop, const T
     const QUrl url = NbpAddress().resolved(QUrl(QStringLiteral("exchangerates/tables/%1/%2/%3/?format=json")
                                                     .arg(tableLetter(kind), dayText(start), dayText(stop))));
     const THttpResponse answer = client.Get(url, {{"Accept", "application/json"}});
-    if (answer.Cancelled()) throw EHttpCancelled();
-    if (connectionFailure(answer.Failure)) throw Exception(kNoConnection);
+    throwUnanswered(answer, QStringLiteral("NBP"));
     // Not Found: NBP has no table of those days.
     if (answer.Status == 404) return true;
     if (!answer.Ok()) {
@@ -233,7 +250,7 @@ bool fetchNbpTable(NbpTable kind, const QDate& start, const QDate& stop, const T
         if (fetch.error.isEmpty()) fetch.error = answer.Error;
         return false;
     }
-    const QString problem = readTables(answer.Body, kind, days);
+    const QString problem = readTables(answer.Body, kind, start, stop, days);
     if (!problem.isEmpty()) {
         fetch.result = TRateFetch::Failed;
         fetch.error = problem;
@@ -310,7 +327,7 @@ int ImportujKursyWalut(int bank, const QDate& from, const QDate& to, QString& me
                   QStringLiteral(" nie jest dostępne w tej wersji programu.");
         return 3;
     }
-    THttpClient client(kTimeoutMs);
+    THttpClient client(RateServiceTimeoutMs);
     client.SetProgress(QStringLiteral("Pobieranie kursów walut"), QStringLiteral("Trwa pobieranie kursów walut.\n\nProszę czekać ..."));
     // Fetched with no transaction open; only the store below writes.
     TEcbFetch ecb;

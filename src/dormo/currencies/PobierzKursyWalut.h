@@ -25,6 +25,12 @@ inline const QDate NbpFirstDay{2002, 1, 2};
 
 QUrl NbpAddress();
 
+// How long a download waits for the rates service's answer.
+inline int RateServiceTimeoutMs = 60000;
+// The highest rate of one unit of a currency in złoty that a table may hold: a larger one (or one
+// that is not a positive finite number) is not a rate, and the answer holding it is refused.
+inline constexpr double HighestUnitRate = 10000.0;
+
 inline const QString EcbAddressOption = QStringLiteral("KursyWalutECBAdres");
 inline const QString EcbDefaultAddress = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/");
 QUrl EcbAddress();

@@ -338,7 +338,15 @@ void TFPobierzKursyWalut::WczytajStatusyDni()
     TWaitCursor wait;
     m_first = Kalendarz->FirstShown();
     m_last = Kalendarz->LastShown();
-    m_statuses = QVector<TStatusDnia>(int(m_first.daysTo(m_last)) + 1);
+    m_statuses = statusyDni(m_first, m_last);
+    // The hint of the day under the pointer is rebuilt from the new statuses at the next move.
+    m_lastHovered = QDate();
+    Kalendarz->Redraw();
+}
+
+QVector<TFPobierzKursyWalut::TStatusDnia> TFPobierzKursyWalut::statusyDni(const QDate& first, const QDate& last)
+{
+    QVector<TStatusDnia> statuses(int(first.daysTo(last)) + 1);
     TADOConnection& connection = *DataM->BrowseConnection;
     // Rates of the bank per day, without those computed from the inverse relation.
     const auto rows = connection.Query(
@@ -347,25 +355,23 @@ void TFPobierzKursyWalut::WczytajStatusyDni()
                        "D.DATA_KURSU >= :od and D.DATA_KURSU < :do and coalesce(K.PRZEZ_ODWROTNOSC, 0) = 0 "
                        "order by 1, 2, 3"),
         {{QStringLiteral("bank"), m_bank},
-         {QStringLiteral("od"), m_first.toString(Qt::ISODate)},
-         {QStringLiteral("do"), m_last.addDays(1).toString(Qt::ISODate)}});
+         {QStringLiteral("od"), first.toString(Qt::ISODate)},
+         {QStringLiteral("do"), last.addDays(1).toString(Qt::ISODate)}});
     for (; rows && !rows->AtEnd(); rows->Next()) {
         const QDate day = QDate::fromString(rows->Value(0).toString(), Qt::ISODate);
-        if (!day.isValid() || day < m_first || day > m_last) continue;
-        TStatusDnia& status = m_statuses[int(m_first.daysTo(day))];
+        if (!day.isValid() || day < first || day > last) continue;
+        TStatusDnia& status = statuses[int(first.daysTo(day))];
         ++status.rates;
         if (!status.currencies.isEmpty()) status.currencies += QStringLiteral(", ");
         status.currencies += rows->Value(1).toString().trimmed() + QStringLiteral("->") + rows->Value(2).toString().trimmed();
     }
-    const QSet<QDate> off = dormo::database::DaysOff(connection, m_first, m_last);
-    for (QDate day = m_first; day <= m_last; day = day.addDays(1)) {
-        TStatusDnia& status = m_statuses[int(m_first.daysTo(day))];
+    const QSet<QDate> off = dormo::database::DaysOff(connection, first, last);
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        TStatusDnia& status = statuses[int(first.daysTo(day))];
         status.weekend = day.dayOfWeek() >= 6;
         status.dayOff = status.weekend || off.contains(day);
     }
-    // The hint of the day under the pointer is rebuilt from the new statuses at the next move.
-    m_lastHovered = QDate();
-    Kalendarz->Redraw();
+    return statuses;
 }
 
 QString TFPobierzKursyWalut::DayHint(const QDate& day)
@@ -437,10 +443,13 @@ void TFPobierzKursyWalut::UsunPrzedzialClick()
 
 void TFPobierzKursyWalut::ZaznaczBrakujaceClick()
 {
-    // Never a day to come: it cannot have rates yet.
-    const QDate stop = std::min(m_last, QDate::currentDate());
+    // From the first day shown up to today, also past the months shown (the user may have paged
+    // back); never a day to come: it cannot have rates yet.
+    TWaitCursor wait;
+    const QDate stop = QDate::currentDate();
+    const QVector<TStatusDnia> statuses = m_first <= stop ? statusyDni(m_first, stop) : QVector<TStatusDnia>();
     for (QDate day = m_first; day <= stop; day = day.addDays(1)) {
-        const TStatusDnia& status = Status(day);
+        const TStatusDnia& status = statuses.at(int(m_first.daysTo(day)));
         if (!status.dayOff && status.rates < ExpectedCount())
             Kalendarz->Selected.insert(day);
         else

@@ -79,6 +79,8 @@ private:
     QDate m_first;
     QDate m_last;
     QVector<TStatusDnia> m_statuses;
+    // The statuses of the days first..last, as stored now.
+    QVector<TStatusDnia> statusyDni(const QDate& first, const QDate& last);
     int m_expected = 0;
     QDate m_lastHovered;
 };

@@ -1292,6 +1292,8 @@ void TFDokumentFinansowy::chooseAccount(TPodmiot* party, int kind, bool forPayer
                                 forPayer ? 2 : FiltrMikrorachunkow());
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.DlaPITu"), forPayer && m_dla == QLatin1String("PIT"));
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.IDDomyslnego"), party->IDRachunkuDomyslnego);
+    // A recipient without the account the transfer needs gets it here, and it is picked.
+    ListaParametrow.AddParametr(QStringLiteral("Rachunek.Dodawanie"), !forPayer && party->ID != 0);
     if (!DataM) return;
     const int id = DataM->SelectFromBrowser(kind, QString::number(party->IDRachunku), TargetCommand, true).toInt();
     if (id > 0) party->SetIDRachunku(id);

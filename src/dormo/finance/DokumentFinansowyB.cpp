@@ -106,6 +106,8 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     OnQuickCommand = true;
     PrintNeedsRows = 1;
     YearColumn = QStringLiteral("data");
+    // Printing, settling and the group operations act on the marked documents.
+    DBGrid->SetCheckColumn(true);
 
     BrowseDataSet->SqlSource = QString::fromLatin1(ListSql);
     BrowseDataSet->SqlMainFilter = QString::fromLatin1(CompanyCondition);

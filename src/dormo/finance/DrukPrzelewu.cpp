@@ -295,10 +295,8 @@ QString ElixirRecords(TADOConnection& connection, const QList<int>& documentIds)
         ElixirTransfer t;
         t.Date = date;
         t.Amount = field(row, "kwota");
-        t.PayerAccount = connection
-                             .Scalar(QStringLiteral("select NUMER_RACHUNKU from RACHUNEK_FIRMY where ID_RACHUNKU = :id"),
-                                     {{QStringLiteral("id"), field(row, "id_rachunku").toInt()}})
-                             .toString();
+        // The account form keeps the check digits apart (LK): the record carries the whole number.
+        t.PayerAccount = companyAccount(connection, field(row, "id_rachunku").toInt());
         t.PayerName = companyName(connection, company);
         t.PayerAddress = Dormos::AdresFirmy(connection, company, date).Adres;
         t.PayeeAccount = field(row, "nr_rachunku_platnika").toString();

@@ -33,6 +33,7 @@
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/TextStatement.h"
+#include "dormo/ledger/PrintPreparation.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "database/procedures/Classifications.h"
 #include "dormo/events/KlasyfikacjeFr.h"
@@ -66,8 +67,15 @@ namespace Dormos {
 
 namespace {
 
-const QString kSaleColumn = QStringLiteral("7   - sprzedaż towarów i usług");
-const QString kPurchaseColumn = QStringLiteral("10 - zakup towarów");
+// The ledger column a statement books to, numbered as the ledger's layout of the year numbers it
+// (the program keeps the base numbers: 7 sales, 10 goods).
+QString kolumnaKsiegi(int baseColumn, int year)
+{
+    const int inYear = PobierzInYearCol(baseColumn, year);
+    const QString number = QString::number(inYear > 0 ? inYear : baseColumn);
+    return number + (number.size() == 1 ? QStringLiteral("   - ") : QStringLiteral(" - ")) +
+           (baseColumn == 10 ? QStringLiteral("zakup towarów") : QStringLiteral("sprzedaż towarów i usług"));
+}
 
 qint64 grosze(double amount)
 {
@@ -464,7 +472,7 @@ void TFFakturaSprzedazy::UstawRodzajPrzychodu()
     CKolumna->clear();
     if (!ryczalt()) {
         LKolumna->setText(QStringLiteral("Kolumna"));
-        CKolumna->addItem(kSaleColumn);
+        CKolumna->addItem(kolumnaKsiegi(7, m_statement->DataKsiegowania().year()));
         CKolumna->setEnabled(false);
         return;
     }
@@ -785,7 +793,7 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     LKolumna = new QLabel(QStringLiteral("Kolumna księgi"), TabPodstawowe);
     CKolumna = new QComboBox(TabPodstawowe);
     CKolumna->setObjectName(QStringLiteral("CKolumna"));
-    CKolumna->addItems({kSaleColumn, kPurchaseColumn});
+    CKolumna->addItems({kolumnaKsiegi(7, QDate::currentDate().year()), kolumnaKsiegi(10, QDate::currentDate().year())});
     basic->addRow(LKolumna, CKolumna);
     TypVAT = new TWyborTypuVATIOpcji(TabPodstawowe);
     TypVAT->setObjectName(QStringLiteral("TypVAT"));
@@ -910,9 +918,7 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
     btnDoBufora = new QPushButton(QStringLiteral("Zapisz do bufora"), Panel1);
     btnDoBufora->setObjectName(QStringLiteral("btnDoBufora"));
     btnDoBufora->setFocusPolicy(Qt::NoFocus);
-    btnDoBufora->setShortcut(QKeySequence(QStringLiteral("Shift+F10")));
-    lbDoBufora = new QLabel(QStringLiteral("Shift+F10"), Panel1);
-    lbDoBufora->setAlignment(Qt::AlignCenter);
+    lbDoBufora = BufferButtonKey(Panel1, btnDoBufora);
     if (auto* bottom = qobject_cast<QHBoxLayout*>(Panel1->layout())) {
         auto* box = new QVBoxLayout;
         box->setSpacing(3);
@@ -949,6 +955,7 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner)
                 EDataNaliczeniaVAT->setDate(date);
             }
         }
+        odswiezKolumnyKsiegi();
         odswiezFaktury(biezacaFaktura());
     });
     connect(EDataWystawienia, &QDateEdit::dateChanged, this, [this](const QDate& date) {
@@ -1016,6 +1023,7 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
         EDataNaliczeniaVAT->setDate(today);
         m_issueSet = m_vatSet = correlated;
         CMiesiacOdliczeniaFr->SetDate(TDateTime(QDate(today.year(), today.month(), 1)));
+        odswiezKolumnyKsiegi();
         CKolumnaChange();
         CNieRozliczaj->setChecked(true);
         if (PobierzUstawieniaNumeracji(-7, m_template, 0)) {
@@ -1063,6 +1071,7 @@ void TFZestawienieSprzedazy::PrepareForm(bool /*prepare*/)
         const double stored = row->Value(11).toDouble();
         // The column with its VAT type: a purchase keeps the type and deduction month it was
         // stored with; the options as stored.
+        odswiezKolumnyKsiegi();
         CKolumna->setCurrentIndex(row->Value(15).toInt() == 10 ? 1 : 0);
         CKolumnaChange();
         const int storedType = row->Value(18).toInt();
@@ -1247,6 +1256,13 @@ void TFZestawienieSprzedazy::pokazKwotyVAT()
     }
     LinieVAT->Suma->RecalculateTotals();
     LinieVAT->Suma->ShowOnlyFilledLines();
+}
+
+void TFZestawienieSprzedazy::odswiezKolumnyKsiegi()
+{
+    const int year = EDataKsiegowania->date().year();
+    CKolumna->setItemText(0, kolumnaKsiegi(7, year));
+    CKolumna->setItemText(1, kolumnaKsiegi(10, year));
 }
 
 void TFZestawienieSprzedazy::CKolumnaChange()

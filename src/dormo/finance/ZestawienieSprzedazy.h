@@ -297,6 +297,8 @@ protected:
 private:
     void ok();
     void odswiezFaktury(int current = -1);
+    // The captions of the ledger columns in the layout of the booking date's year.
+    void odswiezKolumnyKsiegi();
     void odswiezSumy();
     void oznacz(int mark);
     void ustawKwoteDoKsiegi();

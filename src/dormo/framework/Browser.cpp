@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -345,6 +346,19 @@ void TFBrowser::buildForm()
     Edokumenty = MenuItem(this, "Edokumenty", QStringLiteral("E-dokumenty"));
     // The document library is not part of this program yet.
     Edokumenty->setVisible(false);
+    mSep3 = new QAction(this);
+    mSep3->setSeparator(true);
+    Zaznaczwszystkie1 = MenuItem(this, "Zaznaczwszystkie1", QStringLiteral("Zaznacz wszystkie"));
+    Odznaczwszystkie1 = MenuItem(this, "Odznaczwszystkie1", QStringLiteral("Usuń zaznaczenia"));
+    Odwrzaznaczenie1 = MenuItem(this, "Odwrzaznaczenie1", QStringLiteral("Odwróć zaznaczenie"));
+    Zaznaczwszystkie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    Odznaczwszystkie1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    Odwrzaznaczenie1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q));
+    const std::pair<QAction*, int> marking[] = {{Zaznaczwszystkie1, 1}, {Odznaczwszystkie1, 2}, {Odwrzaznaczenie1, 3}};
+    for (const auto& [action, tag] : marking) {
+        action->setData(tag);
+        connect(action, &QAction::triggered, this, [this, tag = tag] { RunHandler([this, tag] { mZClick(tag); }); });
+    }
     DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { BrowserMenu()->popup(DBGrid->viewport()->mapToGlobal(pos)); });
@@ -411,6 +425,7 @@ QMenu* TFBrowser::BrowserMenu()
     m_showMenu->menuAction()->setVisible(false);
     m_showMenu->addAction(mBlank1);
     m_browserMenu->addActions({mZdjecie, Edokumenty});
+    m_browserMenu->addActions({mSep3, Zaznaczwszystkie1, Odznaczwszystkie1, Odwrzaznaczenie1});
     return m_browserMenu;
 }
 
@@ -503,9 +518,15 @@ void TFBrowser::FormCreate()
 {
     if (LBig->text() == u"LBig")
         LBig->setText(windowTitle());
-    // Marking needs the grid's check column, which descendants add.
-    if (!DBGrid->HasCheckColumn())
+    // Marking needs the grid's check column, which descendants add: a list without it offers no
+    // marking, so no command acts on rows the user cannot see marked.
+    if (!DBGrid->HasCheckColumn()) {
         BZaznaczonyA->hide();
+        for (QAction* item : {mSep3, Zaznaczwszystkie1, Odznaczwszystkie1, Odwrzaznaczenie1}) {
+            item->setVisible(false);
+            item->setEnabled(false);
+        }
+    }
     if (MainFormHooks)
         MainFormHooks->RefreshChildWindowTabs(this);
     QFont gridFont = DBGrid->font();
@@ -862,6 +883,28 @@ void TFBrowser::BDelClick()
     DBGrid->setFocus();
 }
 
+void TFBrowser::mZClick(int tag)
+{
+    TWaitCursor wait;
+    if (!FindBrowserInfo(BrowserKind, true))
+        return;
+    QStringList keys;
+    if (tag != 2) {
+        const QString sql = QStringLiteral("select ") + BrowseDataSet->KeyColumn() + QStringLiteral(" from (") +
+                            BrowseDataSet->SelectSql() + QStringLiteral(") marked_rows");
+        dormo::db::Recordset rows = BrowseDataSet->Connection()->Query(sql, BrowseDataSet->Params());
+        for (; rows && !rows->AtEnd(); rows->Next())
+            keys.append(rows->Value(0).toString());
+    }
+    if (tag == 3) {
+        const QStringList marked = DBGrid->MarkedKeys();
+        keys.erase(std::remove_if(keys.begin(), keys.end(), [&marked](const QString& key) { return marked.contains(key); }),
+                   keys.end());
+    }
+    DBGrid->SetMarkedKeys(keys);
+    DBGrid->viewport()->update();
+}
+
 void TFBrowser::BSelectClick()
 {
     if (!BSelect->isEnabled() || DBGrid->CurrentRow() < 0)
@@ -1031,6 +1074,21 @@ void TFBrowser::changeEvent(QEvent* event)
 
 bool TFBrowser::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DBGrid && event->type() == QEvent::KeyPress && DBGrid->HasCheckColumn()) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+        int tag = 0;
+        if (modifiers == Qt::ControlModifier && keyEvent->key() == Qt::Key_A)
+            tag = 1;
+        else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && keyEvent->key() == Qt::Key_A)
+            tag = 2;
+        else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && keyEvent->key() == Qt::Key_Q)
+            tag = 3;
+        if (tag != 0) {
+            RunHandler([this, tag] { mZClick(tag); });
+            return true;
+        }
+    }
     if (watched == DBGrid && event->type() == QEvent::FocusIn)
         DBGridEnter();
     else if (watched == PanelDn && event->type() == QEvent::MouseButtonDblClick)

@@ -88,6 +88,12 @@ public:
     QAction* mBlank1;
     QAction* mZdjecie;
     QAction* Edokumenty;
+    // Marking of the list's rows (Ctrl+A, Ctrl+Shift+A, Ctrl+Shift+Q): offered where the grid has
+    // its check column, hidden elsewhere.
+    QAction* mSep3;
+    QAction* Zaznaczwszystkie1;
+    QAction* Odznaczwszystkie1;
+    QAction* Odwrzaznaczenie1;
 
     // State.
     int BrowserKind = 0;
@@ -153,6 +159,8 @@ public Q_SLOTS:
     void BCloseClick();
     void BInstynktClick();
     void BZaznaczonyClick(QToolButton* sender);
+    // 1 mark all rows of the view, 2 remove the marks, 3 invert them.
+    void mZClick(int tag);
     void BRokFiltrujClick();
     void DBGridChangeCheckState();
     void DBGridHaveRows();

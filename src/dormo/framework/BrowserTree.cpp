@@ -136,10 +136,6 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     ProTree->setCurrentItem(AllNode());
     LastSelectedNode = AllNode();
     LastSelectedCount = 1;
-
-    Zaznaczwszystkie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    Odznaczwszystkie1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    Odwrzaznaczenie1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q));
 }
 
 TFBrowserTree::~TFBrowserTree()
@@ -221,15 +217,8 @@ void TFBrowserTree::buildTreePanel()
     FilterRefreshPro = FilterPopupMenuPro->addAction(QStringLiteral("Odswiez"));
     FilterRefreshPro->setEnabled(false);
 
-    mSep3 = BrowserMenu()->addSeparator();
-    Zaznaczwszystkie1 = BrowserMenu()->addAction(QStringLiteral("Zaznacz wszystkie"));
-    Odznaczwszystkie1 = BrowserMenu()->addAction(QStringLiteral("Usuń zaznaczenia"));
-    Odwrzaznaczenie1 = BrowserMenu()->addAction(QStringLiteral("Odwróć zaznaczenie"));
-    const QList<std::pair<QAction*, int>> marking = {{Zaznaczwszystkie1, 1}, {Odznaczwszystkie1, 2}, {Odwrzaznaczenie1, 3}};
-    for (const auto& [action, tag] : marking) {
-        action->setData(tag);
-        connect(action, &QAction::triggered, this, [this, tag = tag] { RunHandler([this, tag] { mZClick(tag); }); });
-    }
+    // The grid's menu, with its marking items, is the list's from the start.
+    BrowserMenu();
 
     connect(BTreeDel, &QToolButton::clicked, this, [this] { RunHandler([this] { FilterDelProClick(); }); });
     connect(FilterDelPro, &QAction::triggered, this, [this] { RunHandler([this] { FilterDelProClick(); }); });
@@ -320,14 +309,6 @@ void TFBrowserTree::FormCreate()
             button->setEnabled(false);
         m_hasPopup = false;
         mAutoFilterPro->setVisible(false);
-    }
-    // Marks show only in the grid's check column, which the list adds: a list without it offers no
-    // marking, so no command acts on rows the user cannot see marked.
-    if (!DBGrid->HasCheckColumn()) {
-        for (QAction* item : {mSep3, Zaznaczwszystkie1, Odznaczwszystkie1, Odwrzaznaczenie1}) {
-            item->setVisible(false);
-            item->setEnabled(false);
-        }
     }
     const int fontSize = ProgramOptions::BrowserCzcionka;
     if (fontSize > 0) {
@@ -749,28 +730,6 @@ void TFBrowserTree::BShowLinesClick()
     applyGuideLines();
 }
 
-void TFBrowserTree::mZClick(int tag)
-{
-    TWaitCursor wait;
-    if (!FindBrowserInfo(BrowserKind, true))
-        return;
-    QStringList keys;
-    if (tag != 2) {
-        const QString sql = QStringLiteral("select ") + BrowseDataSet->KeyColumn() + QStringLiteral(" from (") +
-                            BrowseDataSet->SelectSql() + QStringLiteral(") marked_rows");
-        dormo::db::Recordset rows = BrowseDataSet->Connection()->Query(sql, BrowseDataSet->Params());
-        for (; rows && !rows->AtEnd(); rows->Next())
-            keys.append(rows->Value(0).toString());
-    }
-    if (tag == 3) {
-        const QStringList marked = DBGrid->MarkedKeys();
-        keys.erase(std::remove_if(keys.begin(), keys.end(), [&marked](const QString& key) { return marked.contains(key); }),
-                   keys.end());
-    }
-    DBGrid->SetMarkedKeys(keys);
-    DBGrid->viewport()->update();
-}
-
 // ---- keys and mouse ----
 
 bool TFBrowserTree::FormKeyDown(QKeyEvent* event)
@@ -820,20 +779,6 @@ bool TFBrowserTree::eventFilter(QObject* watched, QEvent* event)
         }
         default:
             break;
-        }
-    } else if (watched == DBGrid && event->type() == QEvent::KeyPress) {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
-        int tag = 0;
-        if (modifiers == Qt::ControlModifier && keyEvent->key() == Qt::Key_A)
-            tag = 1;
-        else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && keyEvent->key() == Qt::Key_A)
-            tag = 2;
-        else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && keyEvent->key() == Qt::Key_Q)
-            tag = 3;
-        if (tag != 0 && DBGrid->HasCheckColumn()) {
-            RunHandler([this, tag] { mZClick(tag); });
-            return true;
         }
     }
     return TFBrowser::eventFilter(watched, event);

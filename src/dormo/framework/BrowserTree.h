@@ -68,10 +68,6 @@ public:
     QAction* FilterDelPro;
     QAction* FilterPropsPro;
     QAction* FilterRefreshPro;
-    QAction* mSep3;
-    QAction* Zaznaczwszystkie1;
-    QAction* Odznaczwszystkie1;
-    QAction* Odwrzaznaczenie1;
 
     // State.
     QList<TFilterComponent*> FilterComponents;
@@ -117,8 +113,6 @@ public Q_SLOTS:
     void BOpenClick();
     void BShowLinesClick();
     void AutoFilterItemClick(QAction* item);
-    // 1 mark all rows of the view, 2 remove the marks, 3 invert them.
-    void mZClick(int tag);
 
 protected:
     void FormCreate() override;

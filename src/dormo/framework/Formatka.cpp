@@ -33,11 +33,14 @@
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/framework/PageView.h"
 #include "dormo/framework/WindowSnapshot.h"
 #include "platform/base/ControlColours.h"
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
@@ -124,6 +127,7 @@ void HidePageTabs(QTabWidget* pages)
 
 TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner ? owner : (Ctx ? Ctx->GetParentForm() : nullptr))
 {
+    KeepWheelOffUnfocusedBoxes();
     buildForm();
     FormKey = ListaParametrow.TakeNextKey();
     lbIDFormatki->setText(QString::number(FormKey));
@@ -353,6 +357,19 @@ QLineEdit* FormLineEdit(QWidget* parent, const char* name, int maxLength)
     return edit;
 }
 
+QLabel* BufferButtonKey(QWidget* parent, QPushButton* button)
+{
+    // A shortcut of its own rather than the button's: the button's would click it only after a
+    // delay, and a key pressed meanwhile could reach the form first.
+    const QString key = QStringLiteral("Shift+F10");
+    auto* shortcut = new QShortcut(QKeySequence(key), button);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+    return FormKeyLabel(parent, "lbDoBufora", key, button);
+}
+
 QLabel* FormKeyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* button)
 {
     auto* label = new QLabel(caption, parent);
@@ -519,6 +536,16 @@ bool TFFormatka::RunHandler(const std::function<void()>& handler)
 void TFFormatka::PressModalButton(int result, const std::function<void()>& handler)
 {
     m_modalResult = result;
+    // An amount typed that its field cannot take stops the OK where it stands.
+    if (result == mrOk) {
+        try {
+            TPBNumEdit::CheckValues(this);
+        } catch (const EQuenta& refusal) {
+            refusal.Show();
+            m_modalResult = mrNone;
+            return;
+        }
+    }
     if (!RunHandler(handler))
         m_modalResult = mrNone;
     if (m_modalResult != mrNone)
@@ -576,6 +603,10 @@ bool TFFormatka::FormKeyDown(QKeyEvent* event)
         }
         return false;
     case Qt::Key_F10:
+        // F10 alone is "Zapisz"; with Shift, Ctrl or Alt it is another button's key (or none), and
+        // never saves into the books behind the user's back.
+        if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return false;
         if (!BOK->isHidden() && BOK->isEnabled())
             BOK->click();
         return true;

@@ -55,6 +55,9 @@ void SetTag(QObject* control, int tag);
 // The key label that stands centred under a button of a form's bottom row ("F10", "Esc").
 // Given the button, the label shows and hides with it, so no key is offered without its button.
 QLabel* FormKeyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* button = nullptr);
+// "Zapisz do bufora" of the entry forms: one key for all of them, bound to the button (so it works
+// only while the button is shown) and shown under it in the label "lbDoBufora".
+QLabel* BufferButtonKey(QWidget* parent, QPushButton* button);
 
 // A form's named one-line edit that takes at most maxLength characters (its column's length).
 QLineEdit* FormLineEdit(QWidget* parent, const char* name, int maxLength);

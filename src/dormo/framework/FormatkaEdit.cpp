@@ -20,6 +20,7 @@
 #include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/DataCzas.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
@@ -273,7 +274,10 @@ void TFFormatkaEdit::FormClose(TCloseAction& action)
         switch (MsgBox(QStringLiteral("Czy chcesz zapisać zmiany ?"), QStringLiteral("Pytanie"), 291)) {
         case IDYES:
             SetModalResult(mrOk);
-            if (!RunHandler([this] { BOKClick(); }))
+            if (!RunHandler([this] {
+                    TPBNumEdit::CheckValues(this);
+                    BOKClick();
+                }))
                 SetModalResult(mrNone);
             if (ModalResult() != mrOk)
                 action = caNone;

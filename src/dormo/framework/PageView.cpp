@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 TPageView::TPageView(QWidget* host, const QString& name) : QScrollArea(host)
 {
+    KeepWheelOffUnfocusedBoxes();
     setObjectName(name + QStringLiteral("View"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -51,33 +55,77 @@ int ScrolledContentMinimumWidth(const QScrollArea& area)
            2 * area.frameWidth();
 }
 
-void TPageView::showEvent(QShowEvent* event)
+namespace {
+
+class UnfocusedBoxWheelFilter final : public QObject
 {
-    QScrollArea::showEvent(event);
-    if (!widget())
-        return;
-    for (QWidget* box : widget()->findChildren<QWidget*>()) {
-        if (!qobject_cast<QComboBox*>(box) && !qobject_cast<QAbstractSpinBox*>(box))
-            continue;
-        // Focus by a click or the keyboard, never by the wheel passing over.
-        if (box->focusPolicy() == Qt::WheelFocus)
-            box->setFocusPolicy(Qt::StrongFocus);
-        box->installEventFilter(this);
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Wheel && type != QEvent::Polish) || !watched->isWidgetType())
+            return false;
+        auto* box = static_cast<QWidget*>(watched);
+        if ((!qobject_cast<QComboBox*>(box) && !qobject_cast<QAbstractSpinBox*>(box)) || !inForm(box))
+            return false;
+        if (type == QEvent::Polish) {
+            // Focus by a click or the keyboard, never by the wheel passing over.
+            if ((box->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+                box->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (box->hasFocus())
+            return false;
+        for (QWidget* up = box->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+                QCoreApplication::sendEvent(area->verticalScrollBar(), event);
+                break;
+            }
+        return true;
     }
+
+private:
+    static bool inForm(const QWidget* box)
+    {
+        if (box->window()->inherits("TFFormatka"))
+            return true;
+        for (const QWidget* up = box->parentWidget(); up; up = up->parentWidget())
+            if (dynamic_cast<const TPageView*>(up))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+void KeepWheelOffUnfocusedBoxes()
+{
+    static QPointer<UnfocusedBoxWheelFilter> filter;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new UnfocusedBoxWheelFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
-bool TPageView::eventFilter(QObject* watched, QEvent* event)
+void ScrollTabPages(QTabWidget& tabs)
 {
-    // The view watches its own parts too; only the boxes' wheel is taken.
-    if (event->type() == QEvent::Wheel &&
-        (qobject_cast<QComboBox*>(watched) || qobject_cast<QAbstractSpinBox*>(watched))) {
-        auto* box = static_cast<QWidget*>(watched);
-        if (!box->hasFocus()) {
-            QCoreApplication::sendEvent(verticalScrollBar(), event);
-            return true;
-        }
+    for (int i = 0; i < tabs.count(); ++i) {
+        QWidget* page = tabs.widget(i);
+        QLayout* laidOut = page ? page->layout() : nullptr;
+        if (!laidOut)
+            continue;
+        if (laidOut->count() == 1 && qobject_cast<QAbstractScrollArea*>(laidOut->itemAt(0)->widget()))
+            continue;
+        // The layout leaves the page for a moment (a widget takes a layout from another one) and
+        // then goes into the view's content with its controls.
+        QWidget holder;
+        holder.setLayout(laidOut);
+        auto* view = new TPageView(page, page->objectName());
+        view->Content()->setLayout(laidOut);
     }
-    return QScrollArea::eventFilter(watched, event);
 }
 
 void FitHeightToScreen(QWidget& form)

@@ -5,6 +5,8 @@
 
 #include <QScrollArea>
 
+class QTabWidget;
+
 class TPageView : public QScrollArea
 {
 public:
@@ -16,17 +18,23 @@ public:
     QSize sizeHint() const override;
     // As narrow as the page's controls allow (the page scrolls up and down only).
     QSize minimumSizeHint() const override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    // The wheel over a drop-down or a number box that the user is not in scrolls the page: it
-    // does not change the box's value on the way.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The wheel over a drop-down, a date or a number box of a form (a page view's or a TFFormatka's)
+// that the user is not in changes nothing: it scrolls the nearest scroll area holding the box, if
+// any, and it never puts the user into the box. In the box, the wheel is the box's. One filter of
+// the application does it for every form; the forms and page views install it when made.
+void KeepWheelOffUnfocusedBoxes();
 
 // The least width that shows the area's content without scrolling sideways: the content's own least
 // width and room for the vertical scroll bar and the frame.
 int ScrolledContentMinimumWidth(const QScrollArea& area);
+
+// Puts each page of the tabs into a view that scrolls it up and down when the form is shorter than
+// the page: the page's layout and controls move into the view's content. A page that is one
+// scrolling control already (a list, a tree, a view) is left as it is. The form's least height
+// is then that of its tabs' headers and buttons, so it fits a laptop's screen.
+void ScrollTabPages(QTabWidget& tabs);
 
 // Gives the form the height it asks for, at least its present height, within the screen's free
 // height less a title bar.

@@ -1,8 +1,10 @@
 #include "dormo/ledger/BufferMoves.h"
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryFile>
 
+#include "database/procedures/BoundLists.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -15,6 +17,47 @@
 #include "platform/vcl/Exception.h"
 
 namespace Dormos {
+
+namespace {
+
+// The buffer keeps an entry without its ledger number; moved into the books it takes the next
+// number of its period, the moved entries in the order of their dates. An entry that has a
+// number keeps it.
+void numberEntriesMovedIntoBooks(TADOConnection& db, const QList<int>& ids, int company)
+{
+    QVariantMap params{{QStringLiteral("firma"), company}};
+    const QString in = dormo::database::BoundIntList(QStringLiteral("i"), ids, params);
+    struct Unnumbered
+    {
+        int id;
+        QDate booking;
+        QDate revenue;
+    };
+    QList<Unnumbered> unnumbered;
+    {
+        auto rows = db.Query(QStringLiteral("select ID, DATA_ZAPISU, Data_Uzyskania_Przychodu from KP_ZAPIS where "
+                                            "ID_FIRMY = :firma and coalesce(NR_ZAPISU_KSIEGI, 0) = 0 and "
+                                            "coalesce(KOLUMNA, 0) > 0 and coalesce(IDDokumentuNadrzednego, 0) = 0 and "
+                                            "ID") +
+                                 in + QStringLiteral(" order by DATA_ZAPISU, ID"),
+                             params);
+        const auto day = [](const QVariant& value) { return QDate::fromString(value.toString().left(10), Qt::ISODate); };
+        for (; rows && !rows->AtEnd(); rows->Next())
+            unnumbered.append({rows->Value(0).toInt(), day(rows->Value(1)), day(rows->Value(2))});
+    }
+    for (const Unnumbered& entry : unnumbered) {
+        auto numbers = db.ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
+                                   {company, 0, 0, entry.booking, QVariant(),
+                                    entry.revenue.isValid() ? QVariant(entry.revenue) : QVariant(), QVariant()});
+        const int next = numbers && !numbers->AtEnd() ? numbers->Value(0).toInt() : 0;
+        if (next <= 0)
+            throw Exception(QStringLiteral("Nie udało się ustalić numeru zapisu w księdze."));
+        db.Exec(QStringLiteral("update KP_ZAPIS set NR_ZAPISU_KSIEGI = :nr where ID = :id"),
+                {{QStringLiteral("nr"), next}, {QStringLiteral("id"), entry.id}});
+    }
+}
+
+} // namespace
 
 void PrzeniesZapisyDoBufora(const QList<int>& ids, bool toBook, bool ledgerKind)
 {
@@ -37,6 +80,8 @@ void PrzeniesZapisyDoBufora(const QList<int>& ids, bool toBook, bool ledgerKind)
     db.BeginTrans();
     try {
         db.Exec(statement, values);
+        if (toBook)
+            numberEntriesMovedIntoBooks(db, ids, company);
         if (ProgramOptions::RecordsHistory(historyType))
             for (const int id : ids) {
                 const QVariant number = db.Scalar(QStringLiteral("select NR_DOKUMENTU from KP_ZAPIS where ID = :id and "

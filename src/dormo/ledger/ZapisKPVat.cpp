@@ -184,6 +184,8 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner)
     FrKontrahent->TransactionCodeFrame = nullptr;
     // The first tab scrolls up and down only: the form is as wide as its widest row of controls.
     sbKwoty->setMinimumWidth(ScrolledContentMinimumWidth(*sbKwoty));
+    // The other pages scroll too, so the form and its F10 and Esc fit a laptop's screen.
+    ScrollTabPages(*Zakladki);
     resize(900, 680);
 }
 
@@ -304,7 +306,7 @@ void TFZapisKPVat::buildBasicTab()
     gbKosztySamochodu->hide();
 
     btnDoBufora = named(new QPushButton(QStringLiteral("Zapisz do bufora"), body), "btnDoBufora");
-    lbDoBufora = FormKeyLabel(body, "lbDoBufora", QStringLiteral("Ctrl+F10"), btnDoBufora);
+    lbDoBufora = BufferButtonKey(body, btnDoBufora);
     imBuforowana = named(new QLabel(QStringLiteral("Bufor"), body), "imBuforowana");
     DataDodaniaZapisuLabel = named(new QLabel(body), "DataDodaniaZapisuLabel");
     btSkrzynkaOdbiorcza = named(new QPushButton(QStringLiteral("Skrzynka odbiorcza (eOrvik)"), body),
@@ -875,7 +877,7 @@ void TFZapisKPVat::FilterVatLines()
     }
     if (State.Direction == 0)
         return;
-    LinieVAT->Suma->FilterLines(State.Direction, State.Correction, true);
+    LinieVAT->Suma->FilterLines(State.Direction, State.Correction, true, GetRateDate());
     if (State.Direction != 1)
         LinieVAT->StawkaOO->setVisible(false);
     TStawkaVATPL* rate = KwotaGlowna->GetVatRate();

@@ -233,6 +233,9 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
 {
     setObjectName(QStringLiteral("FZapisKPVatB"));
     SetKind(Kind);
+    // Operations on several entries (delete, move, settle, classify, print) act on the entries the
+    // user marks, with Space, Ctrl+A or in the check column.
+    DBGrid->SetCheckColumn(true);
     RodzajEwidencji = TAktualnaFirma::IdRodzaju >= 1 && TAktualnaFirma::IdRodzaju <= 3 ? TAktualnaFirma::IdRodzaju : 1;
 
     BSumowanie = addLowerButton("BSumowanie", QStringLiteral("Sumowanie"), QStringLiteral("Ctrl+S"));

@@ -449,9 +449,8 @@ Outcome outsideWorkingMonth(const EntryView& v)
     return verdict;
 }
 
-// Check 36: a new entry's id must lie above every id used. The id comes from the identifier
-// counter; at or below an id already stored, the counter is out of step and the insert would
-// collide.
+// Check 36: a new entry's id must be its own. The id comes from the identifier counter; an id a
+// row already holds, or one the counter (out of step) could hand out again, would collide.
 Outcome identifierCollision(const EntryView& v)
 {
     if (v.Mode != 1)
@@ -784,8 +783,15 @@ bool ActiveVatPayer(TADOConnection& db, int partyId)
 
 bool IdentifierCollides(TADOConnection& db, int id)
 {
+    // Other workstations save the ids the counter gave them after this one's, so a higher id in
+    // the table is no fault. The id is refused only when a row already holds it, or when the
+    // counter stands below it with no higher row in the table: then it could hand it out again.
     return lookUp(QStringLiteral("unikalności identyfikatora"), [&] {
-        return hasRow(db, QStringLiteral("select 1 from KP_ZAPIS where ID >= :id"), {{QStringLiteral("id"), id}});
+        return hasRow(db,
+                      QStringLiteral("select 1 from KP_ZAPIS where ID = :id union all select 1 from KP_LICZNIK L "
+                                     "where L.ID_TYPU_OBIEKTU = 8 and L.OSTATNIE_ID < :id2 and not exists (select 1 "
+                                     "from KP_ZAPIS Z where Z.ID > :id3)"),
+                      {{QStringLiteral("id"), id}, {QStringLiteral("id2"), id}, {QStringLiteral("id3"), id}});
     });
 }
 

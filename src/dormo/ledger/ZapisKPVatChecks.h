@@ -159,7 +159,8 @@ void SaveSettlement(TFZapisKPVat& form, TADOConnection& connection, int entryId)
 // Look-ups the checks of both entry forms share; a failing one raises.
 bool InSuspension(TADOConnection& db, int company, const QDate& day);
 bool ActiveVatPayer(TADOConnection& db, int partyId);
-// A new entry's id at or below an id already stored: the identifier counter is out of step.
+// A new entry's id that a stored row holds, or that the identifier counter (out of step) could
+// hand out again.
 bool IdentifierCollides(TADOConnection& db, int id);
 // The codes carry one of the markers of a document outside KSeF: "BFK", "OFF" or "DI".
 bool HasKSeFMarker(const QString& codes);

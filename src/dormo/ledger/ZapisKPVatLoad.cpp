@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -657,6 +659,9 @@ void TFZapisKPVat::finishLoading()
     // at the booking date.
     EDataKsiegowaniaExit();
     Zakladki->setCurrentWidget(TabPodstawowe);
+    // The form is reused: each entry starts at the top of its first page, not where the last
+    // one was left.
+    sbKwoty->verticalScrollBar()->setValue(0);
     EDataKsiegowania->setFocus();
     if (State.CarId != 0) {
         EDataUzyskaniaPrzychodu->hide();

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "database/procedures/DeductionProportion.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/ledger/PrintPreparation.h"
@@ -149,7 +150,13 @@ void TFWspolczynnikOdliczeniaVAT::BObliczClick()
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    const int percent = rows->Value(0).toInt();
+    int percent = rows->Value(0).toInt();
+    if (percent > 0 && percent <= dormo::database::ProporcjaUznawanaZaZero &&
+        MsgBoxYesNo(QStringLiteral("Proporcja wyliczona ze sprzedaży wynosi %1%, czyli nie przekracza %2%: podatnik ma "
+                                   "prawo uznać, że wynosi ona 0% (art. 90 ust. 10 pkt 2 ustawy o VAT).\nCzy przyjąć 0%?")
+                        .arg(percent)
+                        .arg(dormo::database::ProporcjaUznawanaZaZero)))
+        percent = 0;
     EStawka_ST->setValue(percent);
     EStawka_POZ->setValue(percent);
 }

@@ -63,6 +63,28 @@ const StawkiVATPLRow kStawkiVATPLRows[] = {
     {15, "OO ", "DK", 0, {1, 0, 0, 1, 0, 1, 1, 0}},  {17, "?", "", 0, {0, 0, 0, 0, 0, 1, 1, 0}},
 };
 
+// The days the law allows a rate on (null: no limit on that side); rates not listed have no dates.
+// Source: ustawa z dnia 26 listopada 2010 r. o zmianie niektórych ustaw związanych z realizacją
+// ustawy budżetowej (Dz. U. Nr 238, poz. 1578), in force from 1 January 2011: the rates 22 % and
+// 3 % (and 7 % as the reduced rate) gave way to 23 % and 8 % (art. 146a pkt 1 and 2 of the VAT
+// act) and to 5 % (art. 41 ust. 2a); the farmers' flat-rate refund went from 6 % to 7 % for 2011 to
+// 2013 (art. 146a pkt 3), and is 6,5 % from 1 January 2014 (art. 115 ust. 2).
+struct StawkaVATPLOkres
+{
+    signed char indeks;
+    const char* od;
+    const char* doDnia;
+};
+const StawkaVATPLOkres kStawkiVATPLOkresy[] = {
+    {2, "2011-01-01", nullptr},  // 23 %
+    {3, nullptr, "2010-12-31"},  // 22 %
+    {5, "2011-01-01", nullptr},  // 8 %
+    {6, nullptr, "2013-12-31"},  // 7 %: the reduced rate to 2010, the farmers' refund to 2013
+    {7, nullptr, "2010-12-31"},  // 6 %: the farmers' refund
+    {8, "2011-01-01", nullptr},  // 5 %
+    {9, nullptr, "2010-12-31"},  // 3 %
+};
+
 // The net columns that decide an entry row's rate, in the order they are asked.
 const std::pair<const char*, int> kStawkiVATPLColumns[] = {
     {"N23", 2}, {"N22", 3}, {"N12", 4}, {"N8", 5},   {"N7", 6},   {"N65", 16}, {"N5", 7},   {"N5n", 8},
@@ -107,6 +129,12 @@ TStawkiVATPL::TStawkiVATPL()
                                              QString::fromLatin1(r.kolumna), r.procent, f[0], f[1], f[2],
                                              f[3], f[4], f[5], f[6], f[7]));
     }
+    for (const StawkaVATPLOkres& o : kStawkiVATPLOkresy) {
+        TStawkaVATPL* rate = ZnajdzPoIndeksie(o.indeks);
+        if (!rate) continue;
+        if (o.od) rate->DataOd = QDate::fromString(QString::fromLatin1(o.od), Qt::ISODate);
+        if (o.doDnia) rate->DataDo = QDate::fromString(QString::fromLatin1(o.doDnia), Qt::ISODate);
+    }
     Wczytane = true;
 }
 
@@ -144,7 +172,7 @@ TStawkaVATPL* TStawkiVATPL::StawkaZKolumn(TADODataSet& row) const
     return ZnajdzPoIndeksie(indeks);
 }
 
-void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, const QDate& /*data*/) const
+void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, const QDate& data) const
 {
     const QString shown = combo->currentText();
     struct Updates
@@ -160,7 +188,8 @@ void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, c
         const bool direction = kierunek == Wszystkie || (kierunek == Zakup && rate->DlaZakupu) ||
                                (kierunek == Sprzedaz && rate->DlaSprzedazy);
         const bool kind = korekta ? rate->Korygujace : rate->Pierwotne;
-        if (direction && kind) listed << rate;
+        const bool inForce = rate->ObowiazujeW(data) || (!shown.isEmpty() && shown == rate->Nazwa);
+        if (direction && kind && inForce) listed << rate;
     }
     const auto itemText = [](const TStawkaVATPL* rate) {
         return rate->Nazwa.isEmpty() ? QStringLiteral("?") : rate->Nazwa;

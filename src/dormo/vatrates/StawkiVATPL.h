@@ -38,6 +38,14 @@ public:
     // Whether the rate may be used on primary / corrective documents in the current company.
     bool Pierwotne = false;
     bool Korygujace = false;
+    // The days the law allows the rate on (an invalid date: no limit on that side).
+    QDate DataOd;
+    QDate DataDo;
+    // Whether the rate is in force on the day; an invalid day asks nothing of the dates.
+    bool ObowiazujeW(const QDate& dzien) const
+    {
+        return !dzien.isValid() || ((!DataOd.isValid() || dzien >= DataOd) && (!DataDo.isValid() || dzien <= DataDo));
+    }
 };
 
 class TStawkaVATPL : public TStawkaVATBazowa
@@ -102,8 +110,9 @@ public:
     // when all are). Raises the dataset's field-not-found error for a row without those columns.
     TStawkaVATPL* StawkaZKolumn(TADODataSet& row) const;
     // Fills the combo with the rates offered for the direction (1 sale, 2 purchase, 255 all) and
-    // the kind of document; the item shown before stays selected when it is offered again. The
-    // date is not consulted.
+    // the kind of document, in force on the date (any date when it is invalid); the item shown
+    // before stays selected when it is offered again, and stays offered whatever its dates, so an
+    // entry keeps the rate it was saved with.
     void WypelnijListe(QComboBox* combo, int kierunek, bool korekta, const QDate& data) const;
     // Selects the item whose normalised text equals the normalised name (none when nothing does).
     static void WybierzPoNazwie(QComboBox* combo, const QString& nazwa);

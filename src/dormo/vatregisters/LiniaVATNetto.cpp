@@ -20,16 +20,18 @@ TLiniaVATNetto::TLiniaVATNetto(QWidget* parent) : QFrame(parent)
     m_editableColor = palette().color(QPalette::Base);
     m_computedColor = palette().color(QPalette::Button);
 
-    const auto amountEdit = [this](const char* name, int top) {
+    const auto amountEdit = [this](const char* name, int top, const QString& fieldName) {
         auto* edit = new TPBNumEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
+        // The line lays its edits out without labels: messages name them so.
+        edit->SetFieldName(fieldName);
         edit->setGeometry(46, top, 85, 19);
         edit->setFrame(false);
         edit->installEventFilter(this);
         return edit;
     };
-    NettoWWalucieObcejEdit = amountEdit("NettoWWalucieObcejEdit", 2);
-    NettoWWalucieBazowejEdit = amountEdit("NettoWWalucieBazowejEdit", 24);
+    NettoWWalucieObcejEdit = amountEdit("NettoWWalucieObcejEdit", 2, QStringLiteral("Netto w walucie"));
+    NettoWWalucieBazowejEdit = amountEdit("NettoWWalucieBazowejEdit", 24, QStringLiteral("Netto"));
     StawkaLabel = new QLabel(QStringLiteral("Zero %"), this);
     StawkaLabel->setObjectName(QStringLiteral("StawkaLabel"));
     StawkaLabel->setGeometry(0, 25, 39, 19);

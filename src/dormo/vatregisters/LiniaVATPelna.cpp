@@ -21,10 +21,12 @@ using dormo::vat::VatRow;
 
 namespace {
 
-TPBNumEdit* lineAmountEdit(QWidget* parent, const char* name, int left, int top)
+TPBNumEdit* lineAmountEdit(QWidget* parent, const char* name, int left, int top, const QString& fieldName)
 {
     auto* edit = new TPBNumEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    // The line lays its edits out without labels: messages name them so.
+    edit->SetFieldName(fieldName);
     edit->setGeometry(left, top, 85, 19);
     edit->setFrame(false);
     return edit;
@@ -39,12 +41,12 @@ TLiniaVATPelna::TLiniaVATPelna(QWidget* parent) : QFrame(parent)
     m_editableColor = palette().color(QPalette::Base);
     m_computedColor = palette().color(QPalette::Button);
 
-    NettoWWalucieObcejEdit = lineAmountEdit(this, "NettoWWalucieObcejEdit", 46, 2);
-    VATWWalucieObcejEdit = lineAmountEdit(this, "VATWWalucieObcejEdit", 138, 2);
-    BruttoWWalucieObcejEdit = lineAmountEdit(this, "BruttoWWalucieObcejEdit", 230, 2);
-    NettoWWalucieBazowejEdit = lineAmountEdit(this, "NettoWWalucieBazowejEdit", 46, 25);
-    VATWWalucieBazowejEdit = lineAmountEdit(this, "VATWWalucieBazowejEdit", 138, 25);
-    BruttoWWalucieBazowejEdit = lineAmountEdit(this, "BruttoWWalucieBazowejEdit", 230, 25);
+    NettoWWalucieObcejEdit = lineAmountEdit(this, "NettoWWalucieObcejEdit", 46, 2, QStringLiteral("Netto w walucie"));
+    VATWWalucieObcejEdit = lineAmountEdit(this, "VATWWalucieObcejEdit", 138, 2, QStringLiteral("VAT w walucie"));
+    BruttoWWalucieObcejEdit = lineAmountEdit(this, "BruttoWWalucieObcejEdit", 230, 2, QStringLiteral("Brutto w walucie"));
+    NettoWWalucieBazowejEdit = lineAmountEdit(this, "NettoWWalucieBazowejEdit", 46, 25, QStringLiteral("Netto"));
+    VATWWalucieBazowejEdit = lineAmountEdit(this, "VATWWalucieBazowejEdit", 138, 25, QStringLiteral("VAT"));
+    BruttoWWalucieBazowejEdit = lineAmountEdit(this, "BruttoWWalucieBazowejEdit", 230, 25, QStringLiteral("Brutto"));
     PrzeliczajCheckbox = new QCheckBox(QStringLiteral("Licz VAT"), this);
     PrzeliczajCheckbox->setObjectName(QStringLiteral("PrzeliczajCheckbox"));
     PrzeliczajCheckbox->setGeometry(320, 25, 67, 19);
@@ -159,8 +161,10 @@ void TLiniaVATPelna::amountChanged(Side side, VatAmount amount, QObject* sender)
     const bool leading = (side == Side::Foreign) == m_foreign;
     if ((RecalcOnTyping && typedInto(own) && leading) || RecalcOnAnyChange) {
         const auto events = Hold(m_eventsEnabled, false);
-        // Typing a VAT amount by hand switches the line to manual VAT.
-        if (amount == VatAmount::VAT && sender == own && typedInto(own)) SetCalcVat(false, true);
+        // Typing a VAT amount by hand switches the line to manual VAT. Only the edit's own typed
+        // text counts: when Tab leaves the net for the VAT edit, the VAT the net gives arrives
+        // while the VAT edit already has the focus.
+        if (amount == VatAmount::VAT && sender == own && own->TakingTypedText()) SetCalcVat(false, true);
         bool& guard = side == Side::Base ? m_inBaseRecalc : m_inForeignRecalc;
         const bool& otherGuard = side == Side::Base ? m_inForeignRecalc : m_inBaseRecalc;
         if (!guard) {

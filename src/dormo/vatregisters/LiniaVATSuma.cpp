@@ -305,7 +305,7 @@ void TLiniaVATSuma::ClearLines()
     relayout();
 }
 
-void TLiniaVATSuma::FilterLines(int side, bool corrective, bool keepEmpty)
+void TLiniaVATSuma::FilterLines(int side, bool corrective, bool keepEmpty, const QDate& date)
 {
     {
         const auto stacking = Hold(m_stackingEnabled, false);
@@ -315,6 +315,7 @@ void TLiniaVATSuma::FilterLines(int side, bool corrective, bool keepEmpty)
                 bool passes = rate && (keepEmpty || l.contract->HasAnyAmount());
                 if (passes) passes = side == 1 ? rate->DlaSprzedazy : side == 2 ? rate->DlaZakupu : false;
                 if (passes) passes = corrective ? rate->Korygujace : rate->Pierwotne;
+                if (passes && !rate->ObowiazujeW(date)) passes = l.contract->HasAnyAmount();
                 if (!passes) l.contract->Clear();
                 l.frame->setVisible(passes);
             }
@@ -407,9 +408,9 @@ void TLiniaVATSuma::WriteToParameters(TParameters& parameters)
                                 QStringLiteral("' nie posiada kolumny w tabeli"));
             const QString net = QStringLiteral("N") + rate->Kolumna;
             const QString vat = QStringLiteral("V") + rate->Kolumna;
-            const auto put = [&](const QString& name, double value) {
-                if (value != 0) setAmountParameter(parameters, name, value);
-            };
+            // A line with an amount writes all its columns: a tax that rounds to nothing is 0,00
+            // in its column, never a column left empty beside the net.
+            const auto put = [&](const QString& name, double value) { setAmountParameter(parameters, name, value); };
             put(net, l.contract->GetNettoWWalucieBazowej());
             if (l.full) put(vat, l.contract->GetVATWWalucieBazowej());
             put(net + QStringLiteral("_WAL"), l.contract->GetNettoWWalucieObcej());

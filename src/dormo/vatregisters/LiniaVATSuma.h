@@ -85,7 +85,9 @@ public:
     void ClearLines();
     // side: 1 sale, 2 purchase. A line stays shown when its rate is allowed for the side and the
     // kind of document (and it holds an amount, unless keepEmpty); the others are cleared and hidden.
-    void FilterLines(int side, bool corrective, bool keepEmpty);
+    // With a valid date an empty line of a rate not in force on it is hidden too; a line holding
+    // an amount stays, so nothing typed or saved is cleared by a date.
+    void FilterLines(int side, bool corrective, bool keepEmpty, const QDate& date = {});
     void ShowOnlyFilledLines();
     void EnableStandardRateLines();
     // Stacks the visible lines top-down in attachment order.

@@ -73,6 +73,8 @@ TFRejestrVATB::TFRejestrVATB(QWidget* owner)
     BrowseDataSet->SqlMainID = QStringLiteral("id");
     BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     BrowseDataSet->SetParam(QStringLiteral("firma"), TAktualnaFirma::ID);
+    // "Sprawdź status w VAT" verifies the contractors of the marked registers.
+    DBGrid->SetCheckColumn(true);
     DBGrid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Nazwa rejestru"), 150);
     DBGrid->AddCol(QStringLiteral("Rodzaj_Dokumentu_Tekst"), QStringLiteral("Dokumenty"), 150);
     DBGrid->AddCol(QStringLiteral("Przeniesienie_Zapisu_Tekst"), QStringLiteral("Przenies z KPiR"), 150);

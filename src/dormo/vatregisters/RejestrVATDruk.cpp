@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "database/procedures/DeductionMonth.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/vcl/Exception.h"
@@ -240,22 +241,25 @@ QString firmHeading(const QString& name, const QString& address, const QString& 
 TKsiegaDoDruku WczytajRejestrVATDoDruku(TADOConnection& connection, const TParametryRejestruDoDruku& p)
 {
     const TOpcjeWydruku options = opcjeRejestru(connection, p.Rejestr);
-    // The period is that of the register's side: the tax point for output VAT, the month of
-    // deduction for input VAT, each with the document date where the entry has none (as the
-    // register's list reads its year). Written as two ranges so the register's date index serves
-    // both.
-    const QString date = p.Sprzedaz ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
+    // The period is that of the register's side: the tax point for output VAT (the document
+    // date where the entry has none, as the register's list reads its year), the deduction month
+    // for input VAT (the month of the entry's date where none was chosen, as the period's
+    // totals count it). Written as two ranges so the register's date index serves both.
     TZrodloWierszy source;
     source.Zrodlo = QStringLiteral("KP_ZAPIS");
-    source.Warunek = QStringLiteral("ID_REJESTRU_VAT = :rejestr and id_firmy_abs = :firma and ID_FIRMY = :wlasciciel and "
-                                    "((%1 >= :od and %1 < :przed) or (%1 is null and DATA_WYSTAWIENIA_FAKTURY >= :od and "
-                                    "DATA_WYSTAWIENIA_FAKTURY < :przed))")
-                         .arg(date);
+    source.Warunek =
+        QStringLiteral("ID_REJESTRU_VAT = :rejestr and id_firmy_abs = :firma and ID_FIRMY = :wlasciciel and ") +
+        (p.Sprzedaz ? QStringLiteral("((DATA_NALICZENIA_VAT >= :od and DATA_NALICZENIA_VAT < :przed) or (DATA_NALICZENIA_VAT "
+                                     "is null and DATA_WYSTAWIENIA_FAKTURY >= :od and DATA_WYSTAWIENIA_FAKTURY < :przed))")
+                    : dormo::database::DeductionBetween(QString(), QStringLiteral("od"), QStringLiteral("do")));
     source.Wartosci = {{QStringLiteral("rejestr"), p.Rejestr},
                        {QStringLiteral("firma"), p.Firma},
                        {QStringLiteral("wlasciciel"), p.Bufor ? -p.Firma : p.Firma},
-                       {QStringLiteral("od"), p.Od.toString(Qt::ISODate)},
-                       {QStringLiteral("przed"), p.Do.addDays(1).toString(Qt::ISODate)}};
+                       {QStringLiteral("od"), p.Od.toString(Qt::ISODate)}};
+    if (p.Sprzedaz)
+        source.Wartosci.insert(QStringLiteral("przed"), p.Do.addDays(1).toString(Qt::ISODate));
+    else
+        source.Wartosci.insert(QStringLiteral("do"), p.Do.toString(Qt::ISODate));
     source.Numer = p.NumerTP ? QStringLiteral("NR_ZAPISU_REJESTRU_TP") : QStringLiteral("NR_ZAPISU_REJESTRU");
     source.Porzadek = source.Numer;
     source.Sprzedaz = p.Sprzedaz;

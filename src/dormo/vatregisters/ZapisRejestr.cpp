@@ -36,6 +36,7 @@
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/PageView.h"
 #include "dormo/ledger/ListaKluczWartosc.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/KSeFEdycja.h"
@@ -152,6 +153,9 @@ TFZapisRejestr::TFZapisRejestr(QWidget* owner)
 
     buildBasicTab();
     buildOtherTabs();
+    // Every page scrolls up and down when the form is shorter than it: the form and its F10 and
+    // Esc fit a laptop's screen.
+    ScrollTabPages(*Zakladki);
 
     // Title bar: the corrective notes and the buffer mark.
     BNotaKorygujaca = toolButton(Belka, "BNotaKorygujaca", QStringLiteral("N"));
@@ -182,6 +186,11 @@ TFZapisRejestr::TFZapisRejestr(QWidget* owner)
                                                          GrupaKwotDoRozrachunkuiNadrzednego, cbNieDrukujUwagi,
                                                          pnNazwaUslugi})
         ControlGroups.append(group);
+    // The first tab scrolls up and down only: the form is as wide as its two columns ask.
+    if (auto* basic = TabPodstawowe->findChild<QScrollArea*>(QStringLiteral("sbPodstawowe"))) {
+        basic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        basic->setMinimumWidth(ScrolledContentMinimumWidth(*basic));
+    }
     resize(1000, 720);
 }
 
@@ -420,7 +429,7 @@ void TFZapisRejestr::buildOtherTabs()
     auto* bottom = new QHBoxLayout(panel);
     bottom->setContentsMargins(2, 2, 2, 2);
     btnDoBufora = named(new QPushButton(QStringLiteral("Zapisz do bufora"), panel), "btnDoBufora");
-    lbDoBufora = FormKeyLabel(panel, "lbDoBufora", QStringLiteral("Shift+F10"), btnDoBufora);
+    lbDoBufora = BufferButtonKey(panel, btnDoBufora);
     ExchangeInBoxButton = named(new QPushButton(QStringLiteral("Skrzynka odbiorcza (eOrvik)"), panel),
                                 "ExchangeInBoxButton");
     OpenAttachmentButton = named(new QPushButton(QStringLiteral("Otwórz załącznik Pontivo"), panel),
@@ -553,7 +562,7 @@ void TFZapisRejestr::RefreshRateLines()
 {
     if (FDirection == 0)
         return;
-    LinieVAT->Suma->FilterLines(FDirection, BKorekta->isChecked(), true);
+    LinieVAT->Suma->FilterLines(FDirection, BKorekta->isChecked(), true, GetDataWystawienia());
     LinieVAT->StawkaOO->setVisible(FDirection == 1);
     TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
     {

@@ -111,6 +111,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
 {
     setObjectName(QStringLiteral("FZapisRejestrB"));
     SetKind(Kind);
+    // The commands on several entries act on the marked ones, marked as in every list.
+    DBGrid->SetCheckColumn(true);
     BSumowanie = addLowerButton("BSumowanie", QStringLiteral("&Sumowanie"), QStringLiteral("Ctrl+S"));
     BDoKsiegi = addLowerButton("BDoKsiegi", QStringLiteral("Do &księgi"), QStringLiteral("Ctrl+K"));
     BRozlicz = addLowerButton("BRozlicz", QStringLiteral("Rozlicz"), QStringLiteral("Ctrl+R"));

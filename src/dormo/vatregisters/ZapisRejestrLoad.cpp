@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -577,6 +579,9 @@ void TFZapisRejestr::finishLoading()
     // The form opens on its first tab at the document number (at the subject when the number is
     // fixed).
     Zakladki->setCurrentWidget(TabPodstawowe);
+    // Each entry starts at the top of its first page, not where the last one was left.
+    if (auto* page = TabPodstawowe->findChild<QScrollArea*>(QStringLiteral("sbPodstawowe")))
+        page->verticalScrollBar()->setValue(0);
     (ENumerDowodu->isEnabled() ? static_cast<QWidget*>(ENumerDowodu) : EPrzedmiotOpodatkowania)->setFocus();
     // Cash VAT and the VAT type bring their dependent controls in line with what was loaded.
     CMPClick(nullptr);

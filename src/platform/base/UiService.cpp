@@ -5,6 +5,10 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -397,18 +401,67 @@ UiAnswer QtUiService::Handle(const UiRequest& request)
     case UiKind::ModalForm:
         return {.result = request.form ? request.form->exec() : 0};
     case UiKind::OpenFile:
-        return {.path = QFileDialog::getOpenFileName(DialogParent(), request.caption, request.folder,
-                                                     request.filter)};
-    case UiKind::SaveFile: {
-        QString chosen;
-        const QString path =
-            QFileDialog::getSaveFileName(DialogParent(), request.caption, request.folder, request.filter, &chosen);
-        return {.path = path, .filter = chosen};
+    case UiKind::SaveFile:
+    case UiKind::Folder: {
+        const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(request);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return {};
+        return {.path = dialog->selectedFiles().constFirst(),
+                .filter = request.kind == UiKind::SaveFile ? dialog->selectedNameFilter() : QString()};
     }
-    case UiKind::Folder:
-        return {.path = QFileDialog::getExistingDirectory(DialogParent(), request.caption, request.folder)};
     }
     return {};
+}
+
+namespace {
+
+// Icons and type names by a file's name. Qt's own provider reads a file whose name tells nothing
+// ("firma.db", its "-wal" and "-shm") to guess its type.
+class NameOnlyIconProvider final : public QFileIconProvider
+{
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::icon(info);
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        QIcon themed = QIcon::fromTheme(type.iconName());
+        if (themed.isNull())
+            themed = QIcon::fromTheme(type.genericIconName());
+        return themed.isNull() ? QFileIconProvider::icon(QAbstractFileIconProvider::File) : themed;
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QFileDialog> QtUiService::BuildFileDialog(const UiRequest& request)
+{
+    auto dialog = std::make_unique<QFileDialog>(DialogParent(), request.caption, request.folder, request.filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The model's gatherer thread may still ask the provider while a closed dialog goes, so one
+    // provider serves every dialog for the program's life.
+    static auto* const icons = new NameOnlyIconProvider;
+    dialog->setIconProvider(icons);
+    switch (request.kind) {
+    case UiKind::SaveFile:
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        break;
+    case UiKind::Folder:
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        break;
+    default:
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        break;
+    }
+    return dialog;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QtCore/qnamespace.h>
 
 class QDialog;
+class QFileDialog;
 class QMessageBox;
 
 // Message-box flags and answers in the Windows numbering that callers pass and test.
@@ -194,6 +195,12 @@ public:
     // system's task dialog does.
     static std::unique_ptr<QDialog> BuildTaskDialog(const UiRequest& request);
     static UiAnswer TaskAnswerOf(const QDialog& dialog);
+
+    // The file or folder chooser of an OpenFile, SaveFile or Folder request, not yet shown: Qt's
+    // own dialog (never the desktop's), whose icons and type names come from the files' names
+    // alone. Nothing in it opens a file it lists: closing a file this process opened drops every
+    // POSIX lock the process holds on it, SQLite's lock on the open database among them.
+    static std::unique_ptr<QFileDialog> BuildFileDialog(const UiRequest& request);
 
 protected:
     UiAnswer Handle(const UiRequest& request) override;

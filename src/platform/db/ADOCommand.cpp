@@ -35,10 +35,7 @@ Recordset TADOCommand::Execute(int& rowsAffected)
     TADOConnection* connection = requireConnection();
     m_moreResults.clear();
     if (CommandType == cmdStoredProc) {
-        const Procedure* procedure = FindProcedure(m_commandText);
-        if (!procedure)
-            throw EADOError(QStringLiteral("Could not find stored procedure '%1'.").arg(m_commandText));
-        std::vector<RowSet> results = CallProcedure(*connection, *procedure, m_parameters);
+        std::vector<RowSet> results = CallProcedure(*connection, RequireProcedure(m_commandText), m_parameters);
         rowsAffected = -1;
         if (results.empty())
             return nullptr;

@@ -225,13 +225,11 @@ QVariant TADOConnection::Scalar(const QString& sql, const QVariantMap& params)
 
 Recordset TADOConnection::ExecProc(const QString& name, const QVariantList& args)
 {
-    const Procedure* procedure = FindProcedure(name);
-    if (!procedure)
-        throw EADOError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    const Procedure& procedure = RequireProcedure(name);
     TParameters params;
-    for (int i = 0; i < procedure->parameters.size(); ++i)
-        params.CreateParameter(procedure->parameters[i], ftVariant, pdInput, 0, i < args.size() ? args[i] : QVariant());
-    std::vector<RowSet> results = CallProcedure(*this, *procedure, params);
+    for (int i = 0; i < procedure.parameters.size(); ++i)
+        params.CreateParameter(procedure.parameters[i], ftVariant, pdInput, 0, i < args.size() ? args[i] : QVariant());
+    std::vector<RowSet> results = CallProcedure(*this, procedure, params);
     if (results.empty())
         return nullptr;
     return std::make_shared<RowSetCursor>(std::move(results.front()));

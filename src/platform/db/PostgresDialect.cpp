@@ -394,6 +394,21 @@ QString PostgresDialect::DescribeError(QSqlDatabase&, const QSqlError& error, co
     }
     if (code == u"23514" && !name.isEmpty())
         return QStringLiteral("The statement conflicted with the CHECK constraint \"%1\".").arg(name);
+    // Values a user typed that the column cannot take: worded as the other server words them, so
+    // the translation into Polish finds them whatever the engine.
+    if (code == u"23502")
+        return QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'.")
+            .arg(quotedName(message, 0).toUpper(), quotedName(message, 1).toUpper());
+    if (code == u"22003")
+        return QStringLiteral("Arithmetic overflow error converting a value to the column's type (") + message + u')';
+    if (code == u"22001")
+        return QStringLiteral("String or binary data would be truncated (") + message + u')';
+    if (code == u"22008" || code == u"22007")
+        return QStringLiteral("Conversion failed when converting date and/or time (") + message + u')';
+    if (code == u"22012")
+        return QStringLiteral("Divide by zero error encountered (") + message + u')';
+    if (code == u"22P02")
+        return QStringLiteral("Error converting data type (") + message + u')';
     if (code == u"55P03" || code == u"57014" || code == u"40P01")
         return QStringLiteral("Timeout expired: the rows are locked by another workstation (") + message + u')';
     if (code.startsWith(QLatin1String("08")) || full.contains(QLatin1String("server closed the connection")) ||

@@ -93,6 +93,28 @@ const Procedure* FindProcedure(const QString& name)
     return known != registry.places.constEnd() ? &registry.procedures[*known] : nullptr;
 }
 
+namespace {
+std::function<void(const QString&)>& missingProcedureHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+} // namespace
+
+void SetMissingProcedureHook(std::function<void(const QString& name)> hook)
+{
+    missingProcedureHook() = std::move(hook);
+}
+
+const Procedure& RequireProcedure(const QString& name)
+{
+    if (const Procedure* procedure = FindProcedure(name))
+        return *procedure;
+    if (const auto& hook = missingProcedureHook())
+        hook(name);
+    throw EADOError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+}
+
 std::vector<RowSet> CallProcedure(TADOConnection& connection, const Procedure& procedure, TParameters& parameters)
 {
     ProcedureCall call(connection, parameters);

@@ -52,6 +52,11 @@ struct Procedure
 void RegisterProcedure(Procedure procedure);
 // Finds a procedure by name: without case, a "dbo." prefix or a ";1" group suffix.
 const Procedure* FindProcedure(const QString& name);
+// The procedure a caller is about to run. A name nobody registered raises EADOError and is
+// reported to the hook first: the test programs fail the test that made such a call, since the
+// program's own callers may only log the error.
+const Procedure& RequireProcedure(const QString& name);
+void SetMissingProcedureHook(std::function<void(const QString& name)> hook);
 // Runs it; the return value goes to a "@RETURN_VALUE" parameter when the caller made one.
 std::vector<RowSet> CallProcedure(TADOConnection& connection, const Procedure& procedure, TParameters& parameters);
 

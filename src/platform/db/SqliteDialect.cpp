@@ -286,6 +286,21 @@ QString SqliteDialect::DescribeError(QSqlDatabase& db, const QSqlError& error, c
         return describeUnique(db, message);
     if (message.contains(QLatin1String("FOREIGN KEY constraint failed")))
         return describeForeignKey(db, message, sql, values);
+    // Values a user typed that the table refuses: worded as the other server words them, so the
+    // translation into Polish finds them whatever the engine.
+    static const QRegularExpression notNull(QStringLiteral("NOT NULL constraint failed: (\\w+)\\.(\\w+)"));
+    if (const auto m = notNull.match(message); m.hasMatch())
+        return QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'.")
+            .arg(m.captured(2).toUpper(), m.captured(1).toUpper());
+    static const QRegularExpression check(QStringLiteral("CHECK constraint failed: (\\w+)"));
+    if (const auto m = check.match(message); m.hasMatch())
+        return QStringLiteral("The statement conflicted with the CHECK constraint \"%1\".").arg(m.captured(1));
+    if (message.contains(QLatin1String("integer overflow")))
+        return QStringLiteral("Arithmetic overflow error converting a value to the column's type (") + message + u')';
+    if (message.contains(QLatin1String("string or blob too big")))
+        return QStringLiteral("String or binary data would be truncated (") + message + u')';
+    if (message.contains(QLatin1String("datatype mismatch")))
+        return QStringLiteral("Error converting data type (") + message + u')';
     if (message.contains(QLatin1String("database is locked")) || message.contains(QLatin1String("database table is locked")))
         return QStringLiteral("Timeout expired: the database is locked by another workstation (") + message + u')';
     return message;

@@ -1,12 +1,21 @@
 #include "platform/editpack/PBNumEdit.h"
 
 #include <bit>
+#include <cmath>
 #include <utility>
 #include <vector>
 
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
+
+#include "platform/base/MsgBox.h"
+#include "platform/quenta/EQuenta.h"
 
 namespace {
 
@@ -46,6 +55,11 @@ TPBNumEdit::TPBNumEdit(QWidget* parent) : QLineEdit(parent)
 
 void TPBNumEdit::SetValue(double value)
 {
+    // A value set replaces a refused text.
+    const bool refused = !std::exchange(m_refusedText, {}).isEmpty();
+    m_refusedTooLarge = false;
+    if (refused)
+        m_formattedDecimals = -1;
     const bool changed = value != m_value;
     m_value = value;
     showValue();
@@ -102,22 +116,174 @@ void TPBNumEdit::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
 }
 
+std::optional<double> TPBNumEdit::ReadNumber(const QString& text)
+{
+    QString typed = text.trimmed();
+    // A pasted amount may carry its currency.
+    static const QRegularExpression currency(QStringLiteral("\\s*(zł|zl|pln)\\.?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    typed.remove(currency);
+    typed.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F)).remove(u'\'');
+    // An empty edit stands for nothing, that is 0; a currency alone is no amount.
+    if (typed.isEmpty())
+        return text.trimmed().isEmpty() ? std::optional<double>(0.0) : std::nullopt;
+    // With both marks the last one is the decimal mark and the other groups thousands.
+    const qsizetype comma = typed.lastIndexOf(u',');
+    const qsizetype dot = typed.lastIndexOf(u'.');
+    if (comma >= 0 && dot >= 0)
+        typed.remove(comma > dot ? u'.' : u',');
+    typed.replace(u',', u'.');
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!number.match(typed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = typed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+int TPBNumEdit::MaxIntegerDigits() const
+{
+    if (m_maxIntegerDigits > 0)
+        return m_maxIntegerDigits;
+    return m_decimals > 2 ? 9 : 13;
+}
+
+namespace {
+
+QString labelText(const QLabel* label)
+{
+    QString text = label->text();
+    text.remove(u'&');
+    text = text.trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The layout among the items of layout that holds widget, searched through nested layouts.
+QLayout* layoutHolding(QLayout* layout, const QWidget* widget, int& index)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            index = i;
+            return layout;
+        }
+        if (QLayout* found = layoutHolding(item->layout(), widget, index))
+            return found;
+    }
+    return nullptr;
+}
+
+const QLabel* labelAt(QGridLayout* grid, int row, int column)
+{
+    if (row < 0 || column < 0)
+        return nullptr;
+    const QLayoutItem* item = grid->itemAtPosition(row, column);
+    const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    return label && !labelText(label).isEmpty() ? label : nullptr;
+}
+
+} // namespace
+
+QString TPBNumEdit::FieldName() const
+{
+    if (!m_fieldName.isEmpty())
+        return m_fieldName;
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    if (QWidget* parent = parentWidget()) {
+        for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == this && !labelText(label).isEmpty())
+                return labelText(label);
+        int index = -1;
+        QLayout* layout = layoutHolding(parent->layout(), this, index);
+        if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<TPBNumEdit*>(this))))
+                return labelText(label);
+        } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            // The label before it on its row, else the heading above it in its column.
+            for (int c = column - 1; c >= 0; --c)
+                if (const QLabel* label = labelAt(grid, row, c))
+                    return labelText(label);
+            for (int r = row - 1; r >= 0; --r)
+                if (const QLabel* label = labelAt(grid, r, column))
+                    return labelText(label);
+        } else if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+            for (int i = index - 1; i >= 0; --i)
+                if (const auto* label = qobject_cast<const QLabel*>(box->itemAt(i)->widget());
+                    label && !labelText(label).isEmpty())
+                    return labelText(label);
+        }
+    }
+    if (!toolTip().isEmpty())
+        return toolTip();
+    return objectName();
+}
+
+QString TPBNumEdit::Problem() const
+{
+    if (!m_refusedText.isEmpty() && !m_refusedTooLarge)
+        return QStringLiteral("W polu \"%1\" wpisano \"%2\", a to nie jest liczba.\nPopraw wartość tego pola.")
+            .arg(FieldName(), m_refusedText);
+    const int digits = MaxIntegerDigits();
+    if (!m_refusedTooLarge && std::isfinite(m_value) && std::fabs(m_value) < std::pow(10.0, digits))
+        return {};
+    return QStringLiteral("Wartość w polu \"%1\" jest za duża: może mieć najwyżej %2 cyfr przed przecinkiem.")
+        .arg(FieldName())
+        .arg(digits);
+}
+
+bool TPBNumEdit::holdsUntakenText() const
+{
+    // Typing marks the edit modified; taking the text or setting a value clears the mark.
+    return isModified();
+}
+
+void TPBNumEdit::CheckValues(QWidget* root)
+{
+    if (!root)
+        return;
+    const QList<TPBNumEdit*> edits = root->findChildren<TPBNumEdit*>();
+    for (TPBNumEdit* edit : edits)
+        if (edit->holdsUntakenText())
+            edit->takeTypedText();
+    for (TPBNumEdit* edit : edits) {
+        if (!edit->isVisibleTo(root) || !edit->isEnabled() || edit->isReadOnly())
+            continue;
+        const QString problem = edit->Problem();
+        if (!problem.isEmpty())
+            throw EQuenta(edit, nullptr, problem);
+    }
+}
+
 void TPBNumEdit::takeTypedText()
 {
     // Leaving the edit while its text is held reads the text it would show.
     showHeldText();
-    QString typed = text().trimmed();
-    typed.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
-    typed.replace(u',', u'.');
-    bool ok = false;
-    const double value = typed.toDouble(&ok);
-    if (!ok) {
-        showValue();
+    setModified(false);
+    // The text the edit shows for its value is no change.
+    if (m_refusedText.isEmpty() && text() == m_formatted)
+        return;
+    const std::optional<double> value = ReadNumber(text());
+    const bool tooLarge = value && !(std::fabs(*value) < std::pow(10.0, MaxIntegerDigits()));
+    if (!value || tooLarge) {
+        // What the user typed stays there to be corrected, and the form refuses to save while it
+        // does: putting the previous value back would save a number the user never meant.
+        m_refusedText = text().trimmed();
+        m_refusedTooLarge = tooLarge;
+        MsgBoxAlert(Problem());
         return;
     }
     const auto restore = qScopeGuard([this, outer = m_takingTypedText] { m_takingTypedText = outer; });
     m_takingTypedText = true;
-    SetValue(value);
+    SetValue(*value);
 }
 
 #include "moc_PBNumEdit.cpp"

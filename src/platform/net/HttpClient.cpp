@@ -1,6 +1,8 @@
 #include "platform/net/HttpClient.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -108,7 +110,32 @@ THttpFailure httpFailureOf(QNetworkReply::NetworkError error)
     }
 }
 
+THttpClient::TWaits g_httpWaits = THttpClient::TWaits::ByTheClock;
+
+// The ends of the waits of the call waiting now, for a test that keeps them itself.
+struct HttpWaitingCall
+{
+    std::function<void()> pastProgressDelay;
+    std::function<void()> outOfTime;
+};
+HttpWaitingCall* g_httpWaitingCall = nullptr;
+
 } // namespace
+
+void THttpClient::SetWaitsForTests(TWaits waits)
+{
+    g_httpWaits = waits;
+}
+
+void THttpClient::PassProgressDelayForTests()
+{
+    if (g_httpWaitingCall) g_httpWaitingCall->pastProgressDelay();
+}
+
+void THttpClient::RunOutTimeLimitForTests()
+{
+    if (g_httpWaitingCall) g_httpWaitingCall->outOfTime();
+}
 
 THttpResponse THttpClient::Send(const THttpRequest& request) const
 {
@@ -156,27 +183,37 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
         if (body.size() > MaxAnswerBytes)
             abortFor(THttpFailure::TooLarge);
     });
+    const bool byTheClock = g_httpWaits == TWaits::ByTheClock;
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, [&] { abortFor(THttpFailure::TimedOut); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    limit.start(FTimeoutMs);
+    if (byTheClock) limit.start(FTimeoutMs);
     // A quick answer comes without a window and without the user's input; a slow one shows the
     // progress window, which takes input (its "Anuluj") while the others are blocked by it.
     if (!reply->isFinished() && stop == THttpFailure::None) {
         QTimer delay;
         delay.setSingleShot(true);
         QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
-        if (!FProgressText.isEmpty())
+        if (!FProgressText.isEmpty() && byTheClock)
             delay.start(ProgressDelayMs);
+        HttpWaitingCall waiting{[&] {
+                                    if (!FProgressText.isEmpty()) loop.quit();
+                                },
+                                [&] { abortFor(THttpFailure::TimedOut); }};
+        HttpWaitingCall* outer = std::exchange(g_httpWaitingCall, &waiting);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        g_httpWaitingCall = outer;
     }
     std::unique_ptr<UiProgress> progress;
     if (!reply->isFinished() && stop == THttpFailure::None && !FProgressText.isEmpty()) {
         progress = UiService::Current().Progress(FProgressCaption, FProgressText,
                                                  [&] { abortFor(THttpFailure::Cancelled); });
+        HttpWaitingCall waiting{[] {}, [&] { abortFor(THttpFailure::TimedOut); }};
+        HttpWaitingCall* outer = std::exchange(g_httpWaitingCall, &waiting);
         if (!reply->isFinished() && stop == THttpFailure::None)
             loop.exec();
+        g_httpWaitingCall = outer;
     }
     progress.reset();
     limit.stop();

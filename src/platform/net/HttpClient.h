@@ -110,6 +110,19 @@ public:
     // The waiting time after which the progress window shows: a quick answer shows none.
     static constexpr int ProgressDelayMs = 400;
 
+    // What ends a call's two waits (the progress window's delay and the time limit) besides its
+    // answer. The program always keeps them by the clock. A test program sets ByTheTest in its
+    // main: a call then waits for its answer however slow the machine is, and the test's local
+    // server, holding an answer back, passes the delay or runs the time limit out of the call
+    // that waits, as the clock would have.
+    enum class TWaits { ByTheClock, ByTheTest };
+    static void SetWaitsForTests(TWaits waits);
+    // The call waiting now (none: nothing happens) is past its progress delay: its progress
+    // window shows, when it has one.
+    static void PassProgressDelayForTests();
+    // The call waiting now (none: nothing happens) ran out of its time limit.
+    static void RunOutTimeLimitForTests();
+
 private:
     int FTimeoutMs;
     QString FProgressCaption;

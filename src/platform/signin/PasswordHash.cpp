@@ -26,16 +26,24 @@ struct Secret
     QByteArray bytes;
 };
 
+THashCost g_hashCost = THashCost::Interactive;
+
 } // namespace
+
+void SetHashCostForTests(THashCost cost)
+{
+    g_hashCost = cost;
+}
 
 QString HashPassword(const QString& password)
 {
     initialise();
     const Secret secret(password);
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, secret.bytes.constData(),
-                          static_cast<unsigned long long>(secret.bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const bool cheapest = g_hashCost == THashCost::Cheapest;
+    if (crypto_pwhash_str(hash, secret.bytes.constData(), static_cast<unsigned long long>(secret.bytes.size()),
+                          cheapest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          cheapest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw Exception(QStringLiteral("Brak pamięci do wyliczenia skrótu hasła"));
     return QString::fromLatin1(hash);
 }

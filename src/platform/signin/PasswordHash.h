@@ -15,4 +15,12 @@ bool VerifyPassword(const QString& hash, const QString& password);
 // real one, so the time of a refusal does not tell which names exist.
 const QString& DecoyHash();
 
+// The cost of the hashes HashPassword makes from now on. The program never changes it and hashes
+// at libsodium's interactive limits; a test program sets the least cost libsodium allows in its
+// main, so that the many users its tests sign in and add cost next to nothing, and a test of the
+// cost itself sets the program's cost for its own run. VerifyPassword reads the cost from each
+// hash, so a hash of either cost verifies whatever the setting.
+enum class THashCost { Interactive, Cheapest };
+void SetHashCostForTests(THashCost cost);
+
 } // namespace dormo::signin

@@ -196,6 +196,56 @@ TEST_F(BankAccountsTest, ASortNumberOfNoListedBankIsNamedByItsBankIdentifierWith
     SaveOwner();
 }
 
+// The bank the form names from the sort number is the one saved with the account, whether the
+// banks list had its row or not, and a description left empty stays empty: for the company and
+// for a contractor alike.
+TEST_F(BankAccountsTest, TheBankNamedFromTheNumberIsSavedAndAnEmptyDescriptionStaysEmpty)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (7, 5, 'Hurt')"));
+    const struct
+    {
+        int kind;
+        int owner;
+        const char* table;
+        const char* ownerColumn;
+        const char* sort;
+        const char* bank;
+    } cases[] = {
+        {41, 5, "RACHUNEK_FIRMY", "ID_FIRMY", "10201026", "PKO Bank Polski"},
+        {42, 7, "RACHUNEK_KONTRAHENTA", "ID_KONTRAHENTA", "10201026", "PKO Bank Polski"},
+        {42, 7, "RACHUNEK_KONTRAHENTA", "ID_KONTRAHENTA", "10902590", "Bank Przykładowy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.sort);
+        DataM->EditConnection->BeginTrans();
+        Frame = std::make_unique<TRachunekFr>();
+        Frame->Init(c.kind, c.owner, 0, DataM->EditCommand, QString(), QStringLiteral("Alfa"));
+        const QString number = AccountOf(QString::fromLatin1(c.sort), QStringLiteral("0000000123456789"));
+        Ui->QueueForm<TFRachunek>([&](TFRachunek& form) {
+            form.UstawNumer(number);
+            Q_EMIT form.ERach1->editingFinished();
+            Q_EMIT form.ERach2->editingFinished();
+            EXPECT_EQ(form.EBank->text(), QString::fromUtf8(c.bank));
+            form.BOK->click();
+        });
+        Frame->BInsert->click();
+        DataM->EditConnection->CommitTrans();
+        Frame.reset();
+        const auto row = Db().Query(QStringLiteral("select R.NAZWA, B.NAZWA, B.NUMER_BANKU from ") +
+                                        QString::fromLatin1(c.table) +
+                                        QStringLiteral(" R left join BANKI B on B.ID_BANKU = R.ID_BANKU where R.") +
+                                        QString::fromLatin1(c.ownerColumn) +
+                                        QStringLiteral(" = :owner and R.NUMER_RACHUNKU = :numer"),
+                                    {{QStringLiteral("owner"), c.owner}, {QStringLiteral("numer"), number.mid(2)}});
+        ASSERT_TRUE(row && !row->AtEnd());
+        EXPECT_EQ(row->Value(0).toString(), QString());
+        EXPECT_EQ(row->Value(1).toString(), QString::fromUtf8(c.bank));
+        EXPECT_EQ(row->Value(2).toString(), QString::fromLatin1(c.sort));
+    }
+    // The bank added for the first account serves the second: one row per sort number.
+    EXPECT_EQ(Stored("select count(*) from BANKI where NUMER_BANKU = '10201026'"), 1);
+}
+
 TEST_F(BankAccountsTest, RefusalsComeInTheirOrderAndTheFreeFormatSavesAnything)
 {
     OpenOwner();

@@ -242,7 +242,7 @@ TEST_F(BanksTest, TheImportAddsNewBanksUpdatesKnownOnesByNumberAndChangesNothing
     });
 
     // "Anuluj" asks nothing of the server and changes nothing.
-    server.Answer("GET", "/plewibnra", {200, {}, good, 0});
+    server.Answer("GET", "/plewibnra", {200, {}, good});
     Ui->QueueAnswer(QStringLiteral("Import banków na podstawie wykazu Narodowego Banku Polskiego"), IDNO);
     list->BImportBankowZEWIB->click();
     EXPECT_TRUE(server.Requests().isEmpty());
@@ -255,13 +255,13 @@ TEST_F(BanksTest, TheImportAddsNewBanksUpdatesKnownOnesByNumberAndChangesNothing
         TLocalHttpServer::TAnswer answer;
         const char* message;
     } failures[] = {
-        {"a file of another shape", {200, {}, QByteArrayLiteral("kod;opis\r\n1;x\r\n"), 0}, "brak kolumn"},
+        {"a file of another shape", {200, {}, QByteArrayLiteral("kod;opis\r\n1;x\r\n")}, "brak kolumn"},
         {"a settlement number that is no number",
-         {200, {}, Wykaz({QStringLiteral("10501214\tING\t\t\t\t\t"), QStringLiteral("1050-12\tING\t\t\t\t\t")}), 0},
+         {200, {}, Wykaz({QStringLiteral("10501214\tING\t\t\t\t\t"), QStringLiteral("1050-12\tING\t\t\t\t\t")})},
          "w wierszu 3"},
-        {"a file without rows", {200, {}, Wykaz({}), 0}, "żadnego banku"},
-        {"an error of the server", {503, {}, QByteArrayLiteral("busy"), 0}, "Nie udało się pobrać wykazu banków"},
-        {"no answer in time", {200, {}, good, 3000}, "Nie udało się pobrać wykazu banków"},
+        {"a file without rows", {200, {}, Wykaz({})}, "żadnego banku"},
+        {"an error of the server", {503, {}, QByteArrayLiteral("busy")}, "Nie udało się pobrać wykazu banków"},
+        {"no answer in time", {200, {}, good, TLocalHttpServer::THold::PastTimeLimit}, "Nie udało się pobrać wykazu banków"},
     };
     TWykazBankow::LimitCzasuMs = 500;
     for (const auto& f : failures) {
@@ -276,7 +276,7 @@ TEST_F(BanksTest, TheImportAddsNewBanksUpdatesKnownOnesByNumberAndChangesNothing
 
     // "Importuj" from the operations menu: the new numbers are added, the known one updated, the
     // user's symbol kept, and the list shows them.
-    server.Answer("GET", "/plewibnra", {200, {}, good, 0});
+    server.Answer("GET", "/plewibnra", {200, {}, good});
     Ui->QueueAnswer(QStringLiteral("Import banków na podstawie wykazu"), IDYES);
     Ui->QueueAnswer(QStringLiteral("Import został zakończony."), IDOK);
     list->mImportBankowZEWIB->trigger();

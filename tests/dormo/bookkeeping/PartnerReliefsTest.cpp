@@ -215,7 +215,6 @@ TEST_F(PartnerReliefs, AFailedReadOrWriteStopsAndKeepsTheRegister)
     Ui->QueueAnswer(QStringLiteral("W ewidencji składników formularza zaliczki znajduje się już"), IDNO);
     EXPECT_THROW(Dormos::SprawdzUlgiPrzychoduZwolnionego(5, QDate(2023, 3, 31)), Exception);
     EXPECT_EQ(Summary(5), QStringList{QStringLiteral("Z:4:40000.00:2023-01-31")});
-    Ui->Messages();
     // With no item, the failing write is not taken for success either.
     EXPECT_THROW(Dormos::SprawdzUlgiPrzychoduZwolnionego(5, QDate(2024, 3, 31)), Exception);
     // A register that cannot be read is not taken for an empty one: nothing is written.

@@ -588,13 +588,38 @@ TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBook
     Enter(id);
     QAction* command = Window->Item(QStringLiteral("mParametryKsiegowania"));
     ASSERT_NE(command, nullptr);
-    Ui->ExpectMessage(QStringLiteral("Proszę wybrać sposób księgowania płac!"));
+    // A company that books no payroll (no event of payroll lists or bills, no kind chosen) is not
+    // asked how it would book it.
+    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set typ_ksiegowania_plac = 0, ID_ZDARZENIA_LISTA = 0, "
+                             "ID_ZDARZENIA_RACHUNKI = 0 where ID = :id"),
+              {{QStringLiteral("id"), id}});
     Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edycja parametrów księgowania"));
         EXPECT_TRUE(d.Grupy[6]->isEnabled());
         EXPECT_TRUE(d.Grupy[5]->isHidden());
+        EXPECT_FALSE(d.rbBrutto->isChecked());
+        EXPECT_FALSE(d.rbBruttoBezSkladek->isChecked());
         for (QCheckBox* box : d.Rozliczaj)
             box->setChecked(true);
+        d.BOK->click();
+    });
+    RunOfferedCommand(*Window, command);
+    EXPECT_EQ(Text(QStringLiteral(
+                       "select Rozliczanie || '/' || typ_ksiegowania_plac from KP_DANE_FIRMY where ID = :id"),
+                   id),
+              QStringLiteral("63/0"));
+    EXPECT_EQ(TAktualnaFirma::Rozliczanie, 63);
+
+    // Once payroll lists are booked through an event, the way they are booked must be chosen.
+    const int payrollEvent = Text(QStringLiteral("select ID from KP_ZDARZENIE_GOSPODARCZE where ID_FIRMY = :id and "
+                                                 "OPIS = 'Wynagrodzenia z listy płac'"),
+                                  id)
+                                 .toInt();
+    ASSERT_NE(payrollEvent, 0);
+    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_LISTA = :e where ID = :id"),
+              {{QStringLiteral("e"), payrollEvent}, {QStringLiteral("id"), id}});
+    Ui->ExpectMessage(QStringLiteral("Proszę wybrać sposób księgowania płac!"));
+    Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& d) {
         d.BOK->click();
         EXPECT_EQ(d.PageControl1->currentWidget(), d.tsPlace);
     });
@@ -602,7 +627,7 @@ TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBook
         // Business events cannot be chosen yet: the user is told, nothing changes.
         Ui->ExpectMessage(QStringLiteral("Zdarzenia gospodarcze"));
         d.BZdarzenie[0]->click();
-        EXPECT_EQ(d.Wartosci[0], 0);
+        EXPECT_EQ(d.Wartosci[0], payrollEvent);
         d.rbBruttoBezSkladek->setChecked(true);
         d.BOK->click();
     });
@@ -630,12 +655,16 @@ TEST_F(CompanySettingsTest, BookingParametersStoreTheSettlementAndThePayrollBook
     // A payroll posting that finds no payroll booking sends the user to this form once.
     Db().Exec(QStringLiteral("update KP_DANE_FIRMY set typ_ksiegowania_plac = 0 where ID = :id"),
               {{QStringLiteral("id"), id}});
+    // It insists there, though the company has no payroll event: the posting needs the kind.
     Ui->ExpectMessage(QStringLiteral("Wybierz sposób księgowania płac dla aktualnej firmy"));
+    Ui->ExpectMessage(QStringLiteral("Proszę wybrać sposób księgowania płac!"));
+    Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& d) { d.BOK->click(); });
     Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& d) {
         d.rbBruttoBezSkladek->setChecked(true);
         d.BOK->click();
     });
     EXPECT_EQ(DataM->PayrollPostingKind(true), 2);
+    EXPECT_FALSE(DataM->PayrollPostingKindAsked);
 }
 
 TEST_F(CompanySettingsTest, TheSettlementNoticeOfBookingParametersShowsItsWholeText)
@@ -685,6 +714,76 @@ TEST_F(CompanySettingsTest, AFlatRateCompanySeesOnlyTheSettlementAndKeepsItsOthe
                  "|| ID_ZDARZENIA_PPK from KP_DANE_FIRMY where ID = :id"),
              id),
         QStringLiteral("4/2/77/78"));
+}
+
+TEST_F(CompanySettingsTest, AWizardCompanyStartsWithTheStandardEventsAndBookingParametersOfItsRecordKind)
+{
+    // The ledger books collective sales, depreciation and payroll through events; the rental and
+    // flat-rate registers book by rate and start with none. Each starts booking payroll at gross
+    // and numbering the documents of "Do księgi".
+    struct Case
+    {
+        int kind;
+        QString events;
+        QString parameters;
+    };
+    const QString ledgerParameters = QStringLiteral("Sprzedaż zbiorcza z rejestru VAT|Amortyzacja środków trwałych|"
+                                                    "Wynagrodzenia z listy płac|Rachunki do umów cywilnoprawnych|"
+                                                    "Składki ZUS pracodawcy");
+    const Case cases[] = {
+        {1,
+         QStringLiteral("Sprzedaż zbiorcza z rejestru VAT:7;Zakupy zbiorcze z rejestru VAT:10;"
+                        "Amortyzacja środków trwałych:14;Wynagrodzenia z listy płac:13;"
+                        "Rachunki do umów cywilnoprawnych:13;Składki ZUS pracodawcy:14"),
+         ledgerParameters},
+        {2, QString(), QStringLiteral("||||")},
+        {3, QString(), QStringLiteral("||||")},
+    };
+    const auto eventText = [](const QString& column) {
+        return QStringLiteral("coalesce((select Z.OPIS from KP_ZDARZENIE_GOSPODARCZE Z where Z.ID = D.%1), '')").arg(column);
+    };
+    for (const Case& c : cases) {
+        const int id = WizardCompany(2026, QStringLiteral("Rodzaj%1").arg(c.kind), 1, c.kind);
+        QStringList events;
+        auto rows = Db().Query(QStringLiteral("select OPIS, KOLUMNA from KP_ZDARZENIE_GOSPODARCZE where ID_FIRMY = :id "
+                                              "order by ID"),
+                               {{QStringLiteral("id"), id}});
+        for (; rows && !rows->AtEnd(); rows->Next())
+            events << rows->Value(0).toString() + u':' + rows->Value(1).toString();
+        EXPECT_EQ(events.join(u';'), c.events) << c.kind;
+        EXPECT_EQ(Text(QStringLiteral("select ") + eventText(QStringLiteral("ID_ZDARZENIA_REJESTR")) + QStringLiteral(" || '|' || ") +
+                           eventText(QStringLiteral("ID_ZDARZENIA_AMORTYZACJA")) + QStringLiteral(" || '|' || ") +
+                           eventText(QStringLiteral("ID_ZDARZENIA_LISTA")) + QStringLiteral(" || '|' || ") +
+                           eventText(QStringLiteral("ID_ZDARZENIA_RACHUNKI")) + QStringLiteral(" || '|' || ") +
+                           eventText(QStringLiteral("ID_ZDARZENIA_ZUS")) +
+                           QStringLiteral(" from KP_DANE_FIRMY D where D.ID = :id"),
+                       id),
+                  c.parameters)
+            << c.kind;
+        EXPECT_EQ(Text(QStringLiteral("select typ_ksiegowania_plac || '/' || SP_AUTO || '/' || SP_SZABLON from "
+                                      "KP_DANE_FIRMY where ID = :id"),
+                       id),
+                  QStringLiteral("1/1/#/$$$$"))
+            << c.kind;
+    }
+
+    // The ledger company's booking parameters show its events in the ledger layout of 2026 and
+    // save as they are.
+    RegisterBusinessEvents();
+    const int ledger = Db().Scalar(QStringLiteral("select ID_FIRMY from FIRMA where NAZWA = 'Rodzaj1'")).toInt();
+    Enter(ledger);
+    Ui->QueueForm<TFDaneFirmy>([](TFDaneFirmy& d) {
+        EXPECT_EQ(d.Tresc[6]->text(), QStringLiteral("Sprzedaż zbiorcza z rejestru VAT"));
+        EXPECT_EQ(d.Kolumna[6]->text(), QStringLiteral("9"));
+        EXPECT_EQ(d.Tresc[3]->text(), QStringLiteral("Amortyzacja środków trwałych"));
+        EXPECT_EQ(d.Kolumna[3]->text(), QStringLiteral("15"));
+        EXPECT_EQ(d.Kolumna[0]->text(), QStringLiteral("14"));
+        EXPECT_TRUE(d.rbBrutto->isChecked());
+        d.BOK->click();
+    });
+    RunOfferedCommand(*Window, QStringLiteral("mParametryKsiegowania"));
+    EXPECT_EQ(Text(QStringLiteral("select typ_ksiegowania_plac from KP_DANE_FIRMY where ID = :id"), ledger),
+              QStringLiteral("1"));
 }
 
 TEST_F(CompanySettingsTest, AnArt24dSlotOfTheBookingParametersTakesOnlyAnEventWithoutVat)

@@ -16,7 +16,7 @@
 // A company of the year with a seat, a partner, the ledger as its record kind, numbering and
 // (vat 1) a monthly VAT period from 1 January, kept by this program and given to the
 // administrator.
-inline int WizardCompany(int year, const QString& name, int vat = 1)
+inline int WizardCompany(int year, const QString& name, int vat = 1, int recordKind = 1)
 {
     TDaneNowejFirmy d;
     d.Rok = year;
@@ -24,6 +24,7 @@ inline int WizardCompany(int year, const QString& name, int vat = 1)
     d.FirmaNazwaPelna = name + QStringLiteral(" sp. z o.o.");
     d.FirmaNIP = QStringLiteral("5260250274");
     d.FirmaVATRozliczanie = vat;
+    d.FirmaRodzajEwidencji = recordKind;
     d.FirmaKodPocztowy = QStringLiteral("00-950");
     d.FirmaMiejscowosc = QStringLiteral("Warszawa");
     d.UdzialowiecImie = QStringLiteral("Jan");

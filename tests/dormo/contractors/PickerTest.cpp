@@ -337,14 +337,14 @@ TEST_F(PickerTest, LeavingTheNipPutsItsPrefixFrom2012AndAUnionSymbolPutsTheCount
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        MiesiacAktualny = {1, std::uint16_t(c.year)};
+        Month(c.year, 1);
         Frame().ENip->clear();
         Ui->QueueAnswer(QStringLiteral("Nie znaleziono kotrahenta"), IDCANCEL);
         Host->Wpisz(Frame().ENip, QString::fromUtf8(c.typed));
         Host->Opusc();
         EXPECT_EQ(Frame().ENip->text(), QString::fromUtf8(c.shown));
     }
-    MiesiacAktualny = {4, 2024};
+    Month(2024, 4);
     Frame().ENip->clear();
     Frame().sbKodKraju->setChecked(false);
     EXPECT_FALSE(Frame().sbKodKraju->isEnabled());

@@ -149,6 +149,58 @@ TEST_F(EngineParityTest, EachConstraintOfTheSchemaWithAMessageShowsItOnEitherEng
     }
 }
 
+// Values a user typed that a column cannot hold reach the user in Polish on either engine, never
+// as the engine's own words. SQLite keeps numbers and texts of any size whatever the column
+// declares (the edits of the forms stop those before the save); what it refuses is told alike.
+TEST_F(EngineParityTest, ValuesTheColumnsCannotHoldAreToldInPolishOnEitherEngine)
+{
+    TADOConnection& c = Db();
+    c.Exec(QStringLiteral("create table T_WPISANE (ID integer primary key, KWOTA numeric(15,2), NAZWA varchar(5), "
+                          "WYMAGANE varchar(10) not null, constraint CK_T_WPISANE_KWOTA check (KWOTA > -1000))"));
+    const bool server = TestsRunOnServer();
+    const QString none = QStringLiteral("(no error)");
+    const struct
+    {
+        const char* name;
+        QString sql;
+        QVariantMap values;
+        QString shown; // on the server; SQLite gives sqliteShown when set
+        QString sqliteShown;
+    } cases[] = {
+        {"required column left empty",
+         QStringLiteral("insert into T_WPISANE (ID, WYMAGANE) values (1, :w)"),
+         {{QStringLiteral("w"), QVariant(QMetaType(QMetaType::QString))}},
+         QStringLiteral("Nie podano wartości, której baza danych wymaga (pole WYMAGANE)."), {}},
+        {"amount of fourteen digits before the comma",
+         QStringLiteral("insert into T_WPISANE (ID, KWOTA, WYMAGANE) values (2, :k, 'a')"),
+         {{QStringLiteral("k"), 99999999999999.99}},
+         QStringLiteral("Wprowadzona liczba jest za duża, aby można ją było zapisać w bazie danych.\n"
+                        "Kwota może mieć najwyżej 13 cyfr przed przecinkiem."),
+         none},
+        {"text longer than its column",
+         QStringLiteral("insert into T_WPISANE (ID, NAZWA, WYMAGANE) values (3, :n, 'a')"),
+         {{QStringLiteral("n"), QStringLiteral("Kowalski")}},
+         QStringLiteral("Wprowadzony tekst jest za długi, aby można go było zapisać w bazie danych. Pole mieści "
+                        "najwyżej 5 znaków."),
+         none},
+        {"value its rule refuses",
+         QStringLiteral("insert into T_WPISANE (ID, KWOTA, WYMAGANE) values (4, :k, 'a')"),
+         {{QStringLiteral("k"), -5000.0}},
+         QStringLiteral("Wprowadzone dane nie spełniają warunku poprawności bazy danych (CK_T_WPISANE_KWOTA)."), {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QString shown = none;
+        try {
+            c.Exec(k.sql, k.values);
+        } catch (EADOError& e) {
+            TranslateSqlError(e);
+            shown = e.Message;
+        }
+        EXPECT_EQ(shown, server || k.sqliteShown.isNull() ? k.shown : k.sqliteShown);
+    }
+}
+
 TEST_F(EngineParityTest, AFailedStatementLeavesTheTransactionAroundItUsable)
 {
     TADOConnection& c = Db();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,10 @@ TEST(PasswordHash, HashIsArgon2idSaltedAndVerifiesOnlyItsPassword)
 // same kind and the same memory and time parameters as the hashes the program stores.
 TEST(PasswordHash, TheDecoyForUnknownNamesCostsWhatARealHashCosts)
 {
+    // The program's own cost, not the cheapest one the tests hash with.
+    dormo::signin::SetHashCostForTests(dormo::signin::THashCost::Interactive);
+    const auto cheapestAgain = qScopeGuard(
+        [] { dormo::signin::SetHashCostForTests(dormo::signin::THashCost::Cheapest); });
     const auto parameters = [](const QString& hash) { return hash.section(u'$', 1, 3); };
     const QString decoy = dormo::signin::DecoyHash();
     EXPECT_EQ(parameters(decoy), parameters(HashPassword(QStringLiteral("x"))));

@@ -2,6 +2,7 @@
 // working day when today has none, a period cut into NBP's requests, answers that are not tables,
 // no connection, and an entry's missing rate downloaded once. A local server on 127.0.0.1 answers
 // as NBP's web service does.
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -490,12 +492,101 @@ TEST_F(RateDownloadTest, TheCalendarShowsTheMonthsFrom279DaysBackToTodayAtOnce)
     list->mPobierzNBPOkres->trigger();
 }
 
+// An answer keeps only the days asked for; a rate that is no rate (not a positive finite number
+// of złoty per unit up to 10 000) refuses the whole answer and nothing of it is stored; a service
+// that does not answer in time is told as such, not as a missing connection.
+TEST_F(RateDownloadTest, OnlyTheDaysAskedAndPlausibleRatesAreStoredAndASlowServiceIsToldAsSlow)
+{
+    const QDate d(2024, 3, 4);
+    const QByteArray range = "/api/exchangerates/tables/A/2024-03-04/2024-03-04/";
+    const QByteArray euro = R"({"currency":"euro","code":"EUR","mid":4.3})";
+    // Table A of the day asked, with an old table and the next day's in the same answer.
+    Nbp.AnswerJson("GET", range, 200,
+                   "[" + tableA(QDate(2019, 1, 2), euro).mid(1).chopped(1) + "," + tableA(d, euro).mid(1).chopped(1) +
+                       "," + tableA(d.addDays(1), euro).mid(1).chopped(1) + "]");
+    EXPECT_TRUE(dormo::currencies::PobierzKursyNaDzien(0, d));
+    EXPECT_EQ(Rates(), QStringList{QStringLiteral("2024-03-04 00:00:00 EUR -/-/4.3000x1")});
+
+    const QDate next(2024, 3, 5);
+    const QByteArray nextRange = "/api/exchangerates/tables/A/2024-03-05/2024-03-05/";
+    for (const char* rate : {"1e308", "10000.01", "0", "-0.5"}) {
+        SCOPED_TRACE(rate);
+        Nbp.AnswerJson("GET", nextRange, 200,
+                       tableA(next, QByteArray(R"({"currency":"euro","code":"EUR","mid":4.31},)") +
+                                        R"({"currency":"dolar","code":"USD","mid":)" + rate + "}"));
+        try {
+            dormo::currencies::PobierzKursyNaDzien(0, next);
+            ADD_FAILURE() << "an implausible rate was taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, QStringLiteral("Procedura pobierająca kursy walut zwróciła błąd!\nTabela kursów NBP z dnia "
+                                                "2024-03-05 ma niepoprawny kurs waluty USD."));
+        }
+        EXPECT_EQ(Rates(), QStringList{QStringLiteral("2024-03-04 00:00:00 EUR -/-/4.3000x1")});
+    }
+
+    const int kept = dormo::currencies::RateServiceTimeoutMs;
+    const auto restore = qScopeGuard([kept] { dormo::currencies::RateServiceTimeoutMs = kept; });
+    dormo::currencies::RateServiceTimeoutMs = 300;
+    Nbp.AnswerJson("GET", nextRange, 200, tableA(next, euro), 3000);
+    try {
+        dormo::currencies::PobierzKursyNaDzien(0, next);
+        ADD_FAILURE() << "a download the service never answered reported success";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("Serwis kursów walut NBP nie odpowiedział w wyznaczonym czasie (1 s), kursy walut "
+                                            "nie zostały pobrane. Spróbuj ponownie później."));
+    }
+    EXPECT_EQ(Rates().size(), 1);
+}
+
+// "Zaznacz brakujące" over months paged back marks the missing days up to today, past the months
+// shown, and "Pobierz" asks NBP for every one of them.
+TEST_F(RateDownloadTest, MissingDaysMarkedFromAnEarlierMonthReachTodayAndAreAllAsked)
+{
+    const QDate today = QDate::currentDate();
+    TFDatyKursowB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFPobierzKursyWalut>([&](TFPobierzKursyWalut& calendar) {
+        TRateCalendar& months = *calendar.Kalendarz;
+        const QDate first = QDate(today.year(), today.month(), 1).addMonths(-14);
+        months.ShowMonthOf(first);
+        ASSERT_EQ(months.FirstShown(), first);
+        ASSERT_LT(months.LastShown(), today.addMonths(-1));
+        calendar.ZaznaczBrakujaceButton->click();
+        ASSERT_FALSE(months.Selected.isEmpty());
+        const QDate last = *std::max_element(months.Selected.cbegin(), months.Selected.cend());
+        const QDate earliest = *std::min_element(months.Selected.cbegin(), months.Selected.cend());
+        EXPECT_LE(last, today);
+        EXPECT_GE(last, today.addDays(-7)) << last.toString(Qt::ISODate).toStdString();
+        EXPECT_LT(earliest, first.addDays(7));
+        Ui->QueueAnswer(QStringLiteral("Istniejące kursy walut w podanym okresie zostaną usunięte."), IDYES);
+        Ui->ExpectMessage(QStringLiteral("Za wskazany okres brak danych o kursach walut banku NBP!"));
+        calendar.PobierzButton->click();
+        // Every marked day was in a request of table A.
+        QSet<QDate> asked;
+        for (const auto& request : Nbp.Requests()) {
+            const QList<QByteArray> parts = request.Path().split('/');
+            if (parts.size() < 7 || parts.at(4) != "A") continue;
+            const QDate from = QDate::fromString(QString::fromLatin1(parts.at(5)), Qt::ISODate);
+            const QDate to = QDate::fromString(QString::fromLatin1(parts.at(6)), Qt::ISODate);
+            for (QDate day = from; day <= to; day = day.addDays(1)) asked.insert(day);
+        }
+        QSet<QDate> marked;
+        for (const auto& range : calendar.Ranges())
+            for (QDate day = range.start; day <= range.stop; day = day.addDays(1)) marked.insert(day);
+        EXPECT_TRUE(asked.contains(last)) << last.toString(Qt::ISODate).toStdString();
+        EXPECT_TRUE(asked.contains(marked)) << "some marked day was never asked";
+        calendar.BOK->click();
+    });
+    list->mPobierzNBPOkres->trigger();
+}
+
 TEST_F(RateDownloadTest, CancellingTheCalendarsDownloadStopsItAndKeepsItsRanges)
 {
     // NBP answers late; the user cancels the progress window while the request runs.
     const QByteArray range = day(QDate(2024, 5, 9)) + '/' + day(QDate(2024, 5, 10)) + '/';
     Nbp.AnswerJson("GET", "/api/exchangerates/tables/A/" + range, 200,
-                   tableA(QDate(2024, 5, 9), R"({"currency":"euro","code":"EUR","mid":4.31})"), 5000);
+                   tableA(QDate(2024, 5, 9), R"({"currency":"euro","code":"EUR","mid":4.31})"),
+                   TLocalHttpServer::THold::AfterProgressDelay);
     TFDatyKursowB* list = OpenList();
     ASSERT_NE(list, nullptr);
     Ui->QueueForm<TFPobierzKursyWalut>([this](TFPobierzKursyWalut& calendar) {
@@ -579,7 +670,8 @@ TEST_F(RateDownloadTest, AYearEndEuroRateThatCannotBeDownloadedIsToldNamingTheYe
          QStringLiteral("Procedura pobierająca kursy walut zwróciła błąd!\nOdpowiedź serwisu kursów walut NBP nie jest "
                         "poprawnym dokumentem JSON.")},
         {"the user stops the download",
-         {200, {}, tableA(QDate(2022, 12, 30), R"({"currency":"euro","code":"EUR","mid":4.6899})"), 5000},
+         {200, {}, tableA(QDate(2022, 12, 30), R"({"currency":"euro","code":"EUR","mid":4.6899})"),
+          TLocalHttpServer::THold::AfterProgressDelay},
          true, false, QStringLiteral("Przerwano zapytanie do usługi.")},
         {"nobody answers at the address", {}, false, true,
          QStringLiteral("Brak połączenia z internetem lub jest ono niestabilne, kursy walut nie mogą być pobrane "

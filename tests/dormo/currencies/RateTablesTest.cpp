@@ -154,6 +154,35 @@ TEST_F(RateTablesTest, ADocumentTakesTheRateOfTheLastWorkingDayBeforeIt)
     EXPECT_EQ(Taxes->KursPIT->GetRateDate().date(), QDate(2024, 12, 24));
 }
 
+// A stored entry whose rates carry no date (saved before rate dates were kept) shows them at the
+// working day before its booking date, stepping back over a public holiday as over a weekend.
+TEST_F(RateTablesTest, StoredRatesWithoutADateTakeTheWorkingDayBeforeTheBookingDateOverAHoliday)
+{
+    Taxes->SetDefault();
+    Taxes->SymbolWalutyComboBox->setCurrentText(QStringLiteral("EUR"));
+    Taxes->NotifyChange(Taxes->SymbolWalutyComboBox);
+    const QVariantMap row{{QStringLiteral("KURS_PD"), 4.31}, {QStringLiteral("PRZELICZNIK_KURSU_PD"), 1},
+                          {QStringLiteral("KURS_VAT"), 4.32}, {QStringLiteral("PRZELICZNIK_KURSU_VAT"), 1}};
+    struct Case
+    {
+        const char* what;
+        QDate booked;
+        QDate rateDay;
+    };
+    for (const Case& c : {Case{"after 3 May, a Friday, and the weekend", QDate(2024, 5, 6), QDate(2024, 5, 2)},
+                          Case{"after Corpus Christi", QDate(2024, 5, 31), QDate(2024, 5, 29)},
+                          Case{"after the Christmas holidays", QDate(2025, 12, 29), QDate(2025, 12, 23)}}) {
+        SCOPED_TRACE(c.what);
+        Taxes->LoadStoredRates({"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
+                               {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
+                               [&row](const char* name) { return row.value(QString::fromLatin1(name)); }, c.booked);
+        EXPECT_EQ(Taxes->KursPIT->GetRateDate().date(), c.rateDay);
+        EXPECT_EQ(Taxes->KursVAT->GetRateDate().date(), c.rateDay);
+        EXPECT_DOUBLE_EQ(Taxes->KursPIT->GetRate(), 4.31);
+        EXPECT_DOUBLE_EQ(Taxes->KursVAT->GetRate(), 4.32);
+    }
+}
+
 TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRed)
 {
     AddRate(0, QStringLiteral("2024-05-06 10:00:00"), QStringLiteral("EUR"), 4.30);

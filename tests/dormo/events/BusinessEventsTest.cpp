@@ -44,6 +44,12 @@ protected:
     void SetUp() override
     {
         SignedInCompany::SetUp();
+        // These tests count the events they add: the companies start without the wizard's
+        // standard ones.
+        Db().Exec(QStringLiteral("delete from KP_ZDARZENIE_WZOR"));
+        Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_REJESTR = 0, ID_ZDARZENIA_AMORTYZACJA = 0, "
+                                 "ID_ZDARZENIA_LISTA = 0, ID_ZDARZENIA_RACHUNKI = 0, ID_ZDARZENIA_ZUS = 0"));
+        Db().Exec(QStringLiteral("delete from KP_ZDARZENIE_GOSPODARCZE"));
         RegisterBusinessEvents();
         TFZdarzenieB::ImportCompany = 0;
         m_copies = UserPreferences::DodanieKopiuje;

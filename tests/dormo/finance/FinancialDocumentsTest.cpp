@@ -20,6 +20,7 @@
 
 #include "database/procedures/Settlements.h"
 #include "dormo/addresses/Addresses.h"
+#include "dormo/bankaccounts/Rachunek.h"
 #include "dormo/bankaccounts/RachunekB.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/contractors/KontrahentB.h"
@@ -41,6 +42,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
+#include "support/Marking.h"
 #include "support/QtPrinters.h"
 #include "platform/base/Walidator.h"
 #include "support/SignedInCompany.h"
@@ -419,6 +421,77 @@ TEST_F(FinancialDocumentsTest, AnOutgoingTransferSavesFromTheDefaultAccountAndKe
     });
     List->BUpdate->click();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOKUMENT_FINANSOWY")).toInt(), 1);
+}
+
+TEST_F(FinancialDocumentsTest, TheRecipientsAccountChooserAddsAnAccountToTheContractorAndPicksIt)
+{
+    // A contractor without an account: the transfer to him goes on, his account is added where it
+    // is chosen.
+    static constexpr int kNewContractor = 502;
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIPL, KOD_POCZTOWY, "
+                             "MIEJSCOWOSC, ULICA_LOKAL) values (:id, :firma, 'Nowy', 'Nowy Dostawca', '5260250274', "
+                             "'00-950', 'Warszawa', 'Długa 2')"),
+              {{QStringLiteral("id"), kNewContractor}, {QStringLiteral("firma"), Current.Company}});
+    GiveCompanyDefaultAccount();
+    int added = 0;
+    Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        Choose(form, 1);
+        form.BPlatnik->click();
+        ASSERT_EQ(form.Odbiorca()->ID, kNewContractor);
+        EXPECT_EQ(form.Odbiorca()->IDRachunku, 0);
+        form.BRachunekPlatnika->click();
+        added = form.Odbiorca()->IDRachunku;
+        EXPECT_EQ(form.ERachunekPlatnika->text().remove(u' '), kContractorNumber);
+        form.KwotaEdit->SetKwotaWWalucieBazowej(300);
+        form.ETytulem->setText(QStringLiteral("FV 3/2025"));
+        form.BOK->click();
+    });
+    Ui->QueueForm<TFKontrahentB>([](TFKontrahentB& chooser) {
+        ASSERT_TRUE(chooser.DBGrid->LocateKey(kNewContractor));
+        chooser.BSelect->click();
+    });
+    Ui->QueueForm<TFRachunekB>([&](TFRachunekB& chooser) {
+        EXPECT_EQ(chooser.GetBrowserKind(), bankaccounts::KindContractor);
+        ASSERT_TRUE(chooser.BInsert->isVisibleTo(&chooser));
+        Ui->QueueForm<TFRachunek>([](TFRachunek& account) {
+            EXPECT_EQ(account.ContextType, bankaccounts::KindContractor);
+            EXPECT_EQ(account.ContextID, kNewContractor);
+            account.UstawNumer(kContractorNumber);
+            account.BOK->click();
+        });
+        chooser.BInsert->click();
+    });
+    List->BInsert->click();
+    ASSERT_NE(added, 0);
+    EXPECT_EQ(Value(QStringLiteral("select ID_KONTRAHENTA from RACHUNEK_KONTRAHENTA where ID_RACHUNKU = :id"),
+                    {{QStringLiteral("id"), added}})
+                  .toInt(),
+              kNewContractor);
+    EXPECT_EQ(Value(QStringLiteral("select Nr_Rachunku_Platnika from KP_DOKUMENT_FINANSOWY where ID_Platnika = :k"),
+                    {{QStringLiteral("k"), kNewContractor}})
+                  .toString(),
+              kContractorNumber);
+
+    // The company's own account is chosen, not added, from a transfer.
+    Ui->QueueForm<TFDokumentFinansowy>([](TFDokumentFinansowy& form) {
+        Choose(form, 1);
+        form.BRachunek->click();
+        form.BAnuluj->click();
+    });
+    Ui->QueueForm<TFRachunekB>([](TFRachunekB& chooser) {
+        EXPECT_EQ(chooser.GetBrowserKind(), bankaccounts::KindCompany);
+        EXPECT_FALSE(chooser.BInsert->isVisibleTo(&chooser));
+        chooser.BClose->click();
+    });
+    List->BInsert->click();
+}
+
+TEST_F(FinancialDocumentsTest, TheDocumentsAreMarkedAsInEveryList)
+{
+    InsertDocument(801, 1, 100.0, QStringLiteral("PLN"), 100.0, 100.0);
+    InsertDocument(802, 1, 200.0, QStringLiteral("PLN"), 200.0, 100.0);
+    ASSERT_EQ(ListedKeys(), (QStringList{QStringLiteral("801"), QStringLiteral("802")}));
+    ExpectListMarksItsRows(*List, {QStringLiteral("801"), QStringLiteral("802")});
 }
 
 TEST_F(FinancialDocumentsTest, AForeignDocumentStoresItsAmountRateAndMultiplierAndAZlotyOneNone)

@@ -150,16 +150,25 @@ protected:
                                  "(8001, :f, 'S', '2019-01-01', 'Piekarska', '3', '30-001', 'Kraków', 'Kraków'), "
                                  "(8002, :f, 'S', '2025-04-01', 'Nowa', '9', '31-002', 'Kraków', 'Kraków')"),
                   {{QStringLiteral("f"), Current.Company}});
+        // Stored as the account form stores it: the check digits apart from the rest.
         Db().Exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU, LK, NRB) "
-                                 "values (:id, :f, :numer, '', 1)"),
+                                 "values (:id, :f, :numer, :lk, 1)"),
                   {{QStringLiteral("id"), kPrintCompanyAccount},
                    {QStringLiteral("f"), Current.Company},
-                   {QStringLiteral("numer"), kPrintCompanyNumber}});
+                   {QStringLiteral("numer"), kPrintCompanyNumber.mid(2)},
+                   {QStringLiteral("lk"), kPrintCompanyNumber.left(2)}});
         Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, KOD_POCZTOWY, "
                                  "MIEJSCOWOSC, ULICA_LOKAL) values (501, :firma, 'Hurt', 'Hurtownia', '00-950', "
                                  "'Warszawa', 'Prosta 1')"),
                   {{QStringLiteral("firma"), Current.Company}});
         EnterCompany(Current.Company);
+        OpenList();
+    }
+
+    // "Przelewy" of the main window; the list it opened.
+    void OpenList()
+    {
+        List = nullptr;
         RunCommand(QStringLiteral("mPrzelewy"));
         for (QWidget* window : OpenChildWindows())
             if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == TFDokumentFinansowyB::Kind)
@@ -415,7 +424,6 @@ TEST_F(FinancialPrintingTest, ANewDocumentAskedToPrintIsPrintedAtOnceAndACancell
         chooser.BSelect->click();
     });
     List->BInsert->click();
-    Ui->Messages();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOKUMENT_FINANSOWY where Ukryty = 0")).toInt(), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("KP - Dowód wpłaty"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("za co: Wpłata własna"))) << text.toStdString();
@@ -435,7 +443,9 @@ TEST_F(FinancialPrintingTest, ThePaymentsRegisterListsTheMonthOfTheListsFilterAn
     Insert(11, 1, QStringLiteral("2025-03-01"), 100, QStringLiteral("marzec wychodzący"));
     Insert(12, 101, QStringLiteral("2025-03-31"), 200, QStringLiteral("marzec przychodzący"));
     Insert(13, 1, QStringLiteral("2025-04-01"), 300, QStringLiteral("kwiecień"));
-    MiesiacAktualny = {3, 2025};
+    // Another year enters the company again, which closes its windows: the list opens again.
+    Month(2025, 3);
+    OpenList();
     // Only the outgoing payments, as the list's filter shows them.
     List->BrowseDataSet->SetCondition(QStringLiteral("test"), QStringLiteral("id_typu < :tylkoWychodzace"));
     List->BrowseDataSet->SetParam(QStringLiteral("tylkoWychodzace"), 100);
@@ -476,6 +486,37 @@ TEST_F(FinancialPrintingTest, ThePaymentsRegisterListsTheMonthOfTheListsFilterAn
     QueuePdf(pdf);
     List->BDrukuj->click();
     EXPECT_TRUE(Pdf(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
+}
+
+// Each printout of the list asks for its own right before anything is printed: without it the user
+// is refused and no print dialog opens (none is queued).
+TEST_F(FinancialPrintingTest, EachPrintoutOfTheListIsRefusedWithoutItsRight)
+{
+    Insert(11, 1, QStringLiteral("2025-03-01"), 100, QStringLiteral("marzec wychodzący"));
+    EntryBuilder::Main(9101, Current.Company, QDate(2025, 2, 20))
+        .Set(QStringLiteral("Wartosc"), 150.0)
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Write(Db());
+    dormo::database::RecomputeEntries(Db(), {9101});
+    dormo::database::AddSettlement(Db(), {.entryId = 9101, .documentId = 11, .amount = 100.0});
+    struct Case
+    {
+        const char* caption;
+        const char* code;
+        const char* right;
+    };
+    for (const Case& c : {Case{"Dokument", "KP.Rap.DokFin.Przel", "Raporty / Dokumenty finansowe / Przelewy"},
+                          Case{"Rejestr płatności", "KP.Rap.DokFin.RejPlatn",
+                               "Raporty / Dokumenty finansowe / Rejestr płatności"},
+                          Case{"Zestawienie rozliczanych dokumentów", "KP.Rap.DokFin.ZestRozlDok",
+                               "Raporty / Dokumenty finansowe / Zestawienie rozliczeń dokumentów"}}) {
+        SCOPED_TRACE(c.caption);
+        Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = :kod"), {{QStringLiteral("kod"), QString::fromUtf8(c.code)}});
+        Locate(11);
+        ChoosePrintout(QString::fromUtf8(c.caption));
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"%1\"").arg(QString::fromUtf8(c.right)));
+        List->BDrukuj->click();
+    }
 }
 
 TEST_F(FinancialPrintingTest, ElectronicTransfersOfTheMarkedDocumentsGoToTheBoxAndAWindows1250File)

@@ -26,6 +26,7 @@
 #include "dormo/core/UserPreferences.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/framework/Drukowanie.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
 #include "dormo/finance/DowodWewnetrznyDruk.h"
@@ -47,6 +48,7 @@
 #include "platform/reports/ReportTypes.h"
 #include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "../ledger/LedgerBrowserFixture.h"
 
@@ -504,6 +506,30 @@ TEST_F(InternalDocumentsTest, ThePrintoutStatesTheAmountInWords)
     EXPECT_TRUE(text.contains(QStringLiteral("Kwota słownie: dwadzieścia jeden złotych czterdzieści dziewięć groszy")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Toner"))) << text.toStdString();
+}
+
+// "Drukuj" prints the current document, and only for a user with the right to the printout.
+TEST_F(InternalDocumentsTest, DrukujPrintsTheCurrentDocumentOnlyWithTheRightToItsPrintout)
+{
+    RegisterPrintDialog(); // as the program does
+    const int id = AddDocument(QStringLiteral("DW 13"));
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    const QString pdf = TempPath() + QStringLiteral("/dowod");
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
+        d.CPDF->setChecked(true);
+        d.BDoPliku->click();
+    });
+    Ui->QueueFile(pdf);
+    List->BDrukuj->click();
+    const PdfText text = PdfText::Read(pdf + QStringLiteral(".pdf"));
+    ASSERT_FALSE(text.Pages.isEmpty()) << text.Error.toStdString();
+    EXPECT_TRUE(text.All().contains(QStringLiteral("DW 13"))) << text.All().toStdString();
+
+    // Without the right the user is refused and no print dialog opens (none is queued).
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Rap.DowWewn'"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Raporty / Dowody wewnętrzne\""));
+    List->BDrukuj->click();
 }
 
 TEST_F(InternalDocumentsTest, ACompanysOwnSourceTitlesItsDocumentsAndSourcesInUseOrSharedAreKept)

@@ -750,6 +750,35 @@ TEST_F(SalesStatementsTest, AForeignInvoiceNeedsItsVatRateAndIsValuedAtIt)
     List->BUpdate->click();
 }
 
+TEST_F(SalesStatementsTest, TheLedgerColumnsAreNumberedAsTheLedgerOfTheBookingYearNumbersThem)
+{
+    // The 2026 ledger numbers sales 9 and goods 12; up to 2025 they are 7 and 10.
+    const struct
+    {
+        QDate booking;
+        const char* sale;
+        const char* purchase;
+    } cases[] = {{QDate(2025, 3, 31), "7   - sprzedaż towarów i usług", "10 - zakup towarów"},
+                 {QDate(2026, 1, 31), "9   - sprzedaż towarów i usług", "12 - zakup towarów"},
+                 {QDate(2025, 12, 31), "7   - sprzedaż towarów i usług", "10 - zakup towarów"}};
+    AddStatement([&](TFZestawienieSprzedazy& form) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.booking.toString(Qt::ISODate).toStdString());
+            form.EDataKsiegowania->setDate(c.booking);
+            EXPECT_EQ(form.CKolumna->itemText(0), QString::fromUtf8(c.sale));
+            EXPECT_EQ(form.CKolumna->itemText(1), QString::fromUtf8(c.purchase));
+            // The statement's invoice names its column as the statement does.
+            Ui->QueueForm<TFFakturaSprzedazy>([&](TFFakturaSprzedazy& invoice) {
+                EXPECT_EQ(invoice.CKolumna->currentText(), QString::fromUtf8(c.sale));
+                invoice.BAnuluj->click();
+            });
+            form.BFakturyInsert->click();
+        }
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+        form.BAnuluj->click();
+    });
+}
+
 TEST_F(SalesStatementsTest, TheColumnSetsTheVatTypeAndAnEventFillsTheStatementTriangularIncluded)
 {
     Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc) values ('MonitorujZmiany8', '1')"));

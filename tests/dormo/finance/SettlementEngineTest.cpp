@@ -487,6 +487,51 @@ TEST_F(SettlementEngineTest, TheWholePassPutsRightEachRemainingAmountThatWentWro
     EXPECT_EQ(amounts(), expected);
 }
 
+// A compensation offsets the entries of its two directions: in each direction its rows settle the
+// larger of their positive sum and of their negated negative sum (corrections settle by negative
+// rows), and the document has settled the larger of its two directions. A row-by-row recompute, the
+// whole pass and the document's form all read that rule.
+TEST_F(SettlementEngineTest, ACompensationCountsTheNegativeRowsOfEachDirection)
+{
+    struct Row
+    {
+        int direction;
+        double amount; // the entry's value and the row's amount; below 0 a correction
+    };
+    struct Case
+    {
+        const char* name;
+        QList<Row> rows;
+        double settled;
+    };
+    const QList<Case> cases = {
+        {"a revenue and a cost of 600 each", {{1, 600}, {2, 600}}, 600},
+        {"a sale's correction against a cost's correction", {{1, -250}, {2, -250}}, 250},
+        {"a sale's correction larger than the cost it offsets", {{1, -500}, {2, 200}}, 500},
+        {"a revenue with its correction against a cost", {{1, 400}, {1, -100}, {2, 300}}, 400},
+        {"costs whose corrections outweigh them", {{2, 100}, {2, -150}, {2, -300}, {1, 50}}, 450},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int document = ++id;
+        AddDocument(document, QStringLiteral("PLN"), 600);
+        Db().Exec(QStringLiteral("update KP_DOKUMENT_FINANSOWY set ID_TYPU = 5 where ID_Dokumentu_Finansowego = :id"),
+                  {{QStringLiteral("id"), document}});
+        for (const Row& row : c.rows) {
+            const int entry = ++id;
+            AddEntry(entry, {QStringLiteral("PLN"), row.amount, row.amount, row.direction, 0, 0, 0, row.amount < 0});
+            AddSettlement(Db(), {entry, document, row.amount, {}});
+        }
+        EXPECT_EQ(DocumentSettled(Db(), document, true, true), c.settled);
+        EXPECT_EQ(DocumentColumn(document, QStringLiteral("Pozostalo")).toDouble(), 600 - c.settled);
+        Db().Exec(QStringLiteral("update KP_DOKUMENT_FINANSOWY set Pozostalo = null where ID_Dokumentu_Finansowego = :id"),
+                  {{QStringLiteral("id"), document}});
+        RecomputeAllRemaining(Db());
+        EXPECT_EQ(DocumentColumn(document, QStringLiteral("Pozostalo")).toDouble(), 600 - c.settled);
+    }
+}
+
 TEST_F(SettlementEngineTest, TheDocumentsSettlingChosenEntriesAreEachShownOnce)
 {
     AddEntry(1, {QStringLiteral("PLN"), 1000, 1000});

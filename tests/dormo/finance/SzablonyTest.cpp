@@ -32,7 +32,7 @@ protected:
     {
         SignedInCompany::SetUp();
         RegisterNumberingTemplates();
-        MiesiacAktualny = {3, 2025};
+        Month(2025, 3);
     }
 
     int Company() const { return Current.Company; }

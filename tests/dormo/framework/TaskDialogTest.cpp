@@ -72,13 +72,13 @@ protected:
 
 TEST_F(TaskDialogs, AnEmptyTitleTakesTheKindsAndAGivenOneStays)
 {
-    Ui->QueueAnswer(QStringLiteral("m"), TDCBF_YES_BUTTON);
-    Ui->QueueAnswer(QStringLiteral("m"), TDCBF_YES_BUTTON);
-    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("c"), QString(),
-                   QStringLiteral("m"));
+    Ui->QueueAnswer(QStringLiteral("Usunąć zapis?"), TDCBF_YES_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Zapisać zmiany?"), TDCBF_YES_BUTTON);
+    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("Usunąć zapis?"), QString(),
+                   QStringLiteral("Pytanie o zapis"));
     EXPECT_EQ(Last().caption, QStringLiteral("Pytanie"));
-    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("c"),
-                   QStringLiteral("Uwaga"), QStringLiteral("m"));
+    ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("Zapisać zmiany?"),
+                   QStringLiteral("Uwaga"), QStringLiteral("Pytanie o zmiany"));
     EXPECT_EQ(Last().caption, QStringLiteral("Uwaga"));
 }
 
@@ -139,12 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TaskDialogs, YesIsSixFromTaskDialogsButTheButtonsBitFromTheOptionalOne)
 {
-    Ui->QueueAnswer(QStringLiteral("Treść"), TDCBF_YES_BUTTON);
-    Ui->QueueAnswer(QStringLiteral("Czy?"), TDCBF_YES_BUTTON);
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON);
-    EXPECT_EQ(ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("Treść"), {}, {}), IDYES);
-    EXPECT_EQ(TaskMessageBox(MB_ICONQUESTION, QStringLiteral("Czy?"), QString()), IDYES);
-    EXPECT_EQ(ShowOptionalTaskDialog(QStringLiteral("Treść"), QStringLiteral("Uwaga!"),
+    Ui->QueueAnswer(QStringLiteral("Usunąć zapis?"), TDCBF_YES_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Zapisać zmiany?"), TDCBF_YES_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Zamknąć okres?"), TDCBF_YES_BUTTON);
+    EXPECT_EQ(ShowTaskDialog(MB_ICONQUESTION, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, QStringLiteral("Usunąć zapis?"), {}, {}),
+              IDYES);
+    EXPECT_EQ(TaskMessageBox(MB_ICONQUESTION, QStringLiteral("Zapisać zmiany?"), QString()), IDYES);
+    EXPECT_EQ(ShowOptionalTaskDialog(QStringLiteral("Zamknąć okres?"), QStringLiteral("Uwaga!"),
                                      QStringLiteral("Nie pokazuj więcej tego komunikatu"), 7, true),
               TDCBF_YES_BUTTON);
 }
@@ -191,8 +192,8 @@ protected:
 
 TEST_F(OptionalDialog, IsAWarningWithTheCheckBoxAndTheButtonsOfItsKind)
 {
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_NO_BUTTON);
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_CANCEL_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_NO_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_CANCEL_BUTTON);
     Ask(true);
     Ask(false);
     const auto& question = Ui->Requests()[0];
@@ -206,18 +207,18 @@ TEST_F(OptionalDialog, IsAWarningWithTheCheckBoxAndTheButtonsOfItsKind)
 
 TEST_F(OptionalDialog, ATickedBoxIsRememberedOnlyWithTheAffirmativeAnswer)
 {
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_NO_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_NO_BUTTON, true);
     EXPECT_EQ(Ask(true), TDCBF_NO_BUTTON);
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_CANCEL_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_CANCEL_BUTTON, true);
     EXPECT_EQ(Ask(false), TDCBF_CANCEL_BUTTON);
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, false);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_YES_BUTTON, false);
     EXPECT_EQ(Ask(true), TDCBF_YES_BUTTON);
     EXPECT_TRUE(Rows().isEmpty());
 
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_YES_BUTTON, true);
     EXPECT_EQ(Ask(true), TDCBF_YES_BUTTON);
     EXPECT_EQ(Rows(), (QList<std::pair<int, int>>{{1000001, 12}}));
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_OK_BUTTON, true);
     EXPECT_EQ(Ask(false), TDCBF_OK_BUTTON);
     EXPECT_EQ(Rows(), (QList<std::pair<int, int>>{{1000001, 12}, {1000001, 12}}));
 }
@@ -225,14 +226,14 @@ TEST_F(OptionalDialog, ATickedBoxIsRememberedOnlyWithTheAffirmativeAnswer)
 TEST_F(OptionalDialog, AFailedInsertIsLoggedAndTheAnswerStillReturned)
 {
     Db().Exec(QStringLiteral("drop table KP_DSA_STATUS"));
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_YES_BUTTON, true);
     EXPECT_EQ(Ask(true), TDCBF_YES_BUTTON);
     EXPECT_FALSE(NewLogLines().filter(QStringLiteral("KP_DSA_STATUS")).isEmpty());
 }
 
 TEST_F(OptionalDialog, TheUsersRowsGoWithTheUser)
 {
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_YES_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("datę z przyszłości"), TDCBF_YES_BUTTON, true);
     Ask(true);
     Db().Exec(QStringLiteral("delete from KP_UZYTKOWNIK where ID = 1000001"));
     EXPECT_TRUE(Rows().isEmpty());

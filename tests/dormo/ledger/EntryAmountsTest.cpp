@@ -4,6 +4,7 @@
 // settlement amount and the totals.
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/finance/WyborTerminuPlatnosci.h"
 #include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
@@ -139,6 +142,112 @@ TEST_F(EntryAmountsTest, APurchaseBooksItsNetOrGrossAndSettlesTheGross)
         form.KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Inna);
         form.TypVAT->SetVatType(5);
         EXPECT_EQ(form.KwotaRozrachunku->GetKind(), TWyborKwotyIJejRodzajuNBI::Inna);
+    });
+}
+
+// The net typed and left with Tab computes the VAT and "Licz VAT" stays ticked, so a corrected net
+// computes it again; only a VAT amount the user types unticks it.
+TEST_F(EntryAmountsTest, TabAfterTheNetKeepsLiczVatAndOnlyATypedVatUnticksIt)
+{
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("10"));
+        form.TypVAT->SetVatType(4);
+        ChooseRate(form, MainRate23);
+        TLiniaVATPelna* line = form.KwotaGlowna->VAT;
+        const auto typeThenTab = [&](TPBNumEdit* edit, const QString& digits) {
+            edit->setFocus();
+            edit->selectAll();
+            for (const QChar c : digits)
+                PressKey(&form, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            PressKey(&form, Qt::Key_Tab);
+        };
+        ASSERT_TRUE(line->GetCalcVat());
+        typeThenTab(line->NettoWWalucieBazowejEdit, QStringLiteral("1000"));
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 230.00);
+        EXPECT_TRUE(line->GetCalcVat()) << "Tab after the net unticked \"Licz VAT\"";
+        typeThenTab(line->NettoWWalucieBazowejEdit, QStringLiteral("2000"));
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 460.00) << "the corrected net kept the old VAT";
+        EXPECT_TRUE(line->GetCalcVat());
+
+        typeThenTab(line->VATWWalucieBazowejEdit, QStringLiteral("450"));
+        EXPECT_FALSE(line->GetCalcVat());
+        EXPECT_DOUBLE_EQ(line->GetVATWWalucieBazowej(), 450.00);
+        EXPECT_DOUBLE_EQ(line->GetBruttoWWalucieBazowej(), 2450.00);
+    });
+}
+
+// The wheel passing over the currency, the column or a date the user is not in changes nothing and
+// never puts the user there; in the box the wheel is the box's.
+TEST_F(EntryAmountsTest, TheWheelOverABoxTheUserIsNotInChangesNothing)
+{
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("10"));
+        form.ENumerDowodu->setFocus();
+        QApplication::processEvents();
+        QComboBox* currency = form.KursyWalut->SymbolWalutyComboBox;
+        const auto wheelDown = [](QWidget* box, int delta = -120) {
+            const QPointF at = QPointF(box->rect().center());
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        };
+        const QString currencyBefore = currency->currentText();
+        const QString columnBefore = form.CKolumna->currentText();
+        const QDate dateBefore = form.EDataKsiegowania->date();
+        for (QWidget* box : std::initializer_list<QWidget*>{currency, form.CKolumna, form.EDataKsiegowania}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            wheelDown(box);
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_NE(box->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus) << "the wheel would put the user there";
+        }
+        EXPECT_EQ(currency->currentText(), currencyBefore);
+        EXPECT_EQ(form.CKolumna->currentText(), columnBefore);
+        EXPECT_EQ(form.EDataKsiegowania->date(), dateBefore);
+
+        currency->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(currency->hasFocus());
+        wheelDown(currency, currency->currentIndex() + 1 < currency->count() ? -120 : 120);
+        EXPECT_NE(currency->currentText(), currencyBefore);
+    });
+}
+
+TEST_F(EntryAmountsTest, ASaleOffersTheRatesInForceOnItsDate)
+{
+    // 22 %, 7 % and 3 % gave way to 23 %, 8 % and 5 % on 1 January 2011; 7 % stayed to 2013.
+    const struct
+    {
+        QDate date;
+        QStringList offered;
+        QStringList gone;
+    } cases[] = {
+        {QDate(2010, 12, 31), {"22 %", "7  %", "3  %", "0  %", "ZW "}, {"23 %", "8  %", "5  %"}},
+        {QDate(2013, 12, 31), {"23 %", "8  %", "7  %", "5  %"}, {"22 %", "3  %"}},
+        {QDate(2026, 3, 10), {"23 %", "8  %", "5  %", "0  %", "ZW ", "NP "}, {"22 %", "7  %", "3  %"}},
+    };
+    Add([&](TFZapisKPVat& form) {
+        ChooseColumn(form, QStringLiteral("7"));
+        QComboBox* rates = form.KwotaGlowna->StawkaVATComboBox;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+            // With 0 % shown (a rate of every day) the list holds the rates of the day only.
+            form.EDataKsiegowania->setDate(c.date);
+            ChooseRate(form, 10);
+            form.EDataKsiegowania->setDate(c.date.addDays(-1));
+            for (const QString& rate : c.offered)
+                EXPECT_GE(rates->findText(rate), 0) << rate.toStdString();
+            for (const QString& rate : c.gone)
+                EXPECT_LT(rates->findText(rate), 0) << rate.toStdString();
+        }
+        // The lines of the rates out of force are not offered either.
+        EXPECT_TRUE(form.LinieVAT->Stawka22->isHidden());
+        EXPECT_TRUE(form.LinieVAT->Stawka3->isHidden());
+        EXPECT_FALSE(form.LinieVAT->Stawka23->isHidden());
+        // A rate shown stays offered when the date moves past it: an entry keeps the rate it has.
+        form.EDataKsiegowania->setDate(QDate(2010, 6, 30));
+        ChooseRate(form, 3);
+        form.EDataKsiegowania->setDate(QDate(2026, 3, 10));
+        EXPECT_EQ(rates->currentText(), QStringLiteral("22 %"));
     });
 }
 

@@ -474,7 +474,7 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
         form.UstalRodzTransHandlAfterSelect();
         EXPECT_TRUE(form.wfcbParagonRO->isChecked());
         form.SetBookAmount(0, 250);
-        Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON);
+        Ui->QueueAnswer(QStringLiteral("zmienia kody dokumentu"), TDCBF_OK_BUTTON);
         form.wfcbFakturaDoParagonu->click();
         EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("FP GTU_01"));
         EXPECT_FALSE(form.wfcbParagonRO->isChecked());
@@ -485,7 +485,7 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
         // Declining the notice leaves the box unticked and the codes alone.
         form.wfcbFakturaDoParagonu->click();
         EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("GTU_01"));
-        Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_CANCEL_BUTTON);
+        Ui->QueueAnswer(QStringLiteral("zmienia kody dokumentu"), TDCBF_CANCEL_BUTTON);
         form.wfcbFakturaDoParagonu->click();
         EXPECT_FALSE(form.wfcbFakturaDoParagonu->isChecked());
         EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("GTU_01"));

@@ -3,11 +3,13 @@
 // shown in the list, reopened as saved, and the next entry takes the next number.
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -239,6 +241,41 @@ TEST_F(EntrySaveTest, ZapiszDoBuforaSavesIntoTheBufferWithoutANumber)
     ASSERT_FALSE(saved.isEmpty()) << "nothing was saved";
     EXPECT_EQ(saved[QStringLiteral("id_firmy")].toInt(), -TAktualnaFirma::ID);
     EXPECT_EQ(saved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+}
+
+// The key shown beside "Zapisz do bufora" saves into the buffer as the button does, F10 with Ctrl
+// saves nothing; moved into the books from the list, the buffered entry takes the next ledger
+// number after the entry already booked.
+TEST_F(EntrySaveTest, ShiftF10SavesIntoTheBufferAndTheMoveIntoTheBooksNumbersTheEntry)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 20/2025"), 100.00);
+        form.BOK->click();
+    }));
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        EXPECT_EQ(form.lbDoBufora->text(), QStringLiteral("Shift+F10"));
+        Purchase(form, QStringLiteral("FV 21/2025"), 200.00);
+        ActivateForKeys(&form);
+        PressKey(&form, Qt::Key_F10, Qt::ControlModifier);
+        EXPECT_TRUE(form.isVisible()) << "Ctrl+F10 closed the form";
+        EXPECT_TRUE(Row(21).isEmpty()) << "Ctrl+F10 saved the entry";
+        PressKey(&form, Qt::Key_F10, Qt::ShiftModifier);
+    }));
+    QVariantMap buffered = Row(21);
+    ASSERT_FALSE(buffered.isEmpty()) << "Shift+F10 saved nothing";
+    EXPECT_EQ(buffered[QStringLiteral("id_firmy")].toInt(), -TAktualnaFirma::ID);
+    EXPECT_EQ(buffered[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 0);
+
+    list->DBGrid->SetMarkedKeys({buffered[QStringLiteral("id")].toString()});
+    Ui->QueueAnswer(QStringLiteral("Przed wydrukiem księgi i rejestrów VAT konieczna może być renumeracja zapisów"), IDOK);
+    list->PrzeniesDoKsiegi->trigger();
+    const QVariantMap moved = Row(21);
+    EXPECT_EQ(moved[QStringLiteral("id_firmy")].toInt(), TAktualnaFirma::ID);
+    EXPECT_EQ(moved[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 2);
+    EXPECT_EQ(Row(20)[QStringLiteral("nr_zapisu_ksiegi")].toInt(), 1);
 }
 
 // An entry over several rates writes every rate's columns from the rate lines, and its
@@ -521,6 +558,111 @@ TEST_F(EntrySaveTest, TheChecksRefuseInTheirOrderAndKeepTheFormOpenWhereTheUserM
         EXPECT_EQ(Entries(), before + (saves ? 1 : 0));
         c.after();
     }
+}
+
+// The net amount takes what its column holds and what a user pastes, and refuses the rest where
+// it stands, naming the field; the entry is not saved while a refused text stays there.
+TEST_F(EntrySaveTest, AnAmountTheColumnCannotHoldOrThatIsNoNumberIsRefusedAndNeverReplaced)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 18/2025"), 100.00);
+        TPBNumEdit* net = form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit;
+        const struct
+        {
+            const char* typed;
+            const char* refusal; // empty: taken
+            double value;        // the edit's value after it
+        } steps[] = {
+            {"99999999999999,99", "Wartość w polu \"Netto\" jest za duża: może mieć najwyżej 13 cyfr przed przecinkiem.",
+             100.00},
+            {"1 234,56 zł", "", 1234.56},
+            {"abc", "W polu \"Netto\" wpisano \"abc\", a to nie jest liczba.", 1234.56},
+            {"9999999999999,99", "", 9999999999999.99},
+            {"500", "", 500.00},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.typed);
+            const bool refused = *step.refusal != 0;
+            if (refused)
+                Ui->ExpectMessage(QString::fromUtf8(step.refusal));
+            // Pasted over the whole text, then left.
+            net->setFocus();
+            net->selectAll();
+            net->insert(QString::fromUtf8(step.typed));
+            Q_EMIT net->editingFinished();
+            EXPECT_DOUBLE_EQ(net->Value(), step.value);
+            if (!refused)
+                continue;
+            // The typed text stays for the user to correct, and OK refuses again at the field.
+            EXPECT_EQ(net->text(), QString::fromUtf8(step.typed));
+            Ui->ExpectMessage(QString::fromUtf8(step.refusal));
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.focusWidget(), net);
+        }
+        // A net typed and not left yet is the one saved.
+        net->setFocus();
+        net->selectAll();
+        net->insert(QStringLiteral("250,50"));
+        form.BOK->click();
+    }));
+    EXPECT_DOUBLE_EQ(Db().Scalar(QStringLiteral("select n23 from KP_ZAPIS where NR_DOKUMENTU = 'FV 18/2025'")).toDouble(),
+                     250.50);
+}
+
+// A purchase of one grosz below zero, typed into the net, keeps its VAT column: the tax of it
+// rounds to nothing, which is 0,00, not an empty column beside the net.
+TEST_F(EntrySaveTest, APurchaseOfMinusOneGroszIsSavedWithItsVatColumn)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 19/2025"), 100.00);
+        TPBNumEdit* net = form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit;
+        net->setFocus();
+        net->selectAll();
+        net->insert(QStringLiteral("-0,01"));
+        Q_EMIT net->editingFinished();
+        form.BOK->click();
+    }));
+    const auto row = Db().Query(QStringLiteral("select n23, v23 from KP_ZAPIS where NR_DOKUMENTU = 'FV 19/2025'"));
+    ASSERT_TRUE(row && !row->AtEnd());
+    EXPECT_DOUBLE_EQ(row->Value(0).toDouble(), -0.01);
+    EXPECT_FALSE(row->Value(1).isNull());
+    EXPECT_DOUBLE_EQ(row->Value(1).toDouble(), 0.0);
+}
+
+// Two clerks add entries at once: the one who opened "Dodaj" first and saves last is not refused
+// for the other's entry under a higher id; an id a stored row already holds still is.
+TEST_F(EntrySaveTest, AnEntryAnotherWorkstationOpenedLaterAndSavedFirstDoesNotStopThisOne)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    int mine = 0;
+    int other = 0;
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 17/2025"), 100.00);
+        mine = form.GetObjectID();
+        // The other workstation's "Dodaj" takes the next id from the counter on its own
+        // connection, and its entry is saved first.
+        auto taken = Db().ExecProc(QStringLiteral("kp_max"), {8});
+        ASSERT_TRUE(taken && !taken->AtEnd());
+        other = taken->Value(0).toInt() + 1;
+        EntryBuilder::Main(other, TAktualnaFirma::ID, QDate(2025, 3, 3))
+            .Set(QStringLiteral("KodOdliczeniaVAT"), 1)
+            .Write(Db());
+        form.BOK->click();
+    }));
+    EXPECT_GT(other, mine);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where ID in (:a, :b)"),
+                          {{QStringLiteral("a"), mine}, {QStringLiteral("b"), other}})
+                  .toInt(),
+              2);
 }
 
 // A look-up of a check that fails stops the save and says why; it never reads as "nothing found".

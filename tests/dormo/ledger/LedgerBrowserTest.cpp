@@ -1,9 +1,17 @@
 // The list of a company's entries as a user reaches it from "Księga": its columns for each kind
 // of records, the values it derives for the rows read, the sum of what it lists, the buffer
 // counter and its buffer-only view, the year view and the chooser.
+#include <algorithm>
+#include <tuple>
+#include <functional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -12,6 +20,7 @@
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "platform/tools/ListaParametrow.h"
+#include "support/Marking.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -346,4 +355,88 @@ TEST_F(LedgerBrowserTest, AddAndEditOpenTheEntryFormAndCancelAddsNothing)
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);
 }
 
+TEST_F(LedgerBrowserTest, TheLedgerListMarksItsEntriesAsEveryListDoes)
+{
+    Month(2026, 3);
+    for (int id : {1, 2, 3})
+        Sale(id, QDate(2026, 3, id), 10.0 * id).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ExpectListMarksItsRows(*list, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+}
+
+TEST_F(LedgerBrowserTest, TheEntryFormFitsTheScreenAndANewEntryStartsAtItsTop)
+{
+    RegisterEntryForm();
+    Month(2026, 3);
+    Sale(1, QDate(2026, 3, 2), 10.0).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto add = [&](const std::function<void(TFZapisKPVat&)>& step) {
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+            form.show();
+            step(form);
+            form.BAnuluj->click();
+        });
+        list->BInsert->click();
+    };
+    add([](TFZapisKPVat& form) {
+        const QRect screen = form.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(form.frameGeometry())) << form.frameGeometry().height();
+        // OK and Cancel (F10, Esc) are on the screen, inside the form.
+        for (QWidget* button : {static_cast<QWidget*>(form.BOK), static_cast<QWidget*>(form.BAnuluj)}) {
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(form.rect().contains(QRect(button->mapTo(&form, QPoint(0, 0)), button->size())));
+        }
+        // Every page scrolls up and down only.
+        for (QScrollArea* area : form.Zakladki->findChildren<QScrollArea*>()) {
+            if (area->isVisible()) {
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->objectName().toStdString();
+            }
+        }
+        // The user scrolls down and leaves on another page.
+        form.sbKwoty->verticalScrollBar()->setValue(form.sbKwoty->verticalScrollBar()->maximum());
+        form.Zakladki->setCurrentWidget(form.TabInne);
+    });
+    add([](TFZapisKPVat& form) {
+        EXPECT_EQ(form.Zakladki->currentWidget(), form.TabPodstawowe);
+        EXPECT_EQ(form.sbKwoty->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(form.focusWidget(), form.EDataKsiegowania);
+    });
+}
+
 } // namespace
+
+// With the year button up the list covers the years the company kept its ledger: each history
+// row reaches the next one, the last up to this year, and the year of 2022 returned from the
+// flat-rate register to the ledger counts alone.
+TEST_F(LedgerBrowserTest, YearButtonUpCoversTheYearsOfTheLedger)
+{
+    const QString insert = QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (ID, IDFirmy, Rok, KP_ID_Rodzaju, RC_XS) "
+                                          "values (:id, :firma, :rok, :rodzaj, :xs)");
+    for (const auto& [id, year, kind, returned] : {std::tuple{9001, 2019, 1, 0}, std::tuple{9002, 2021, 3, 0},
+                                                   std::tuple{9003, 2022, 3, 1}})
+        Db().Exec(insert, {{QStringLiteral("id"), id},
+                           {QStringLiteral("firma"), Company()},
+                           {QStringLiteral("rok"), year},
+                           {QStringLiteral("rodzaj"), kind},
+                           {QStringLiteral("xs"), returned}});
+    Purchase(1, QDate(2020, 5, 4), 10.0).Write(Db());
+    Purchase(2, QDate(2021, 5, 4), 20.0).Write(Db());
+    Purchase(4, QDate(2023, 5, 4), 40.0).Write(Db());
+    Purchase(5, QDate(2024, 5, 4), 50.0).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    if (list->BRokFiltruj->isChecked())
+        list->BRokFiltruj->click();
+    ASSERT_FALSE(list->BRokFiltruj->isChecked());
+
+    QStringList years{QStringLiteral("2019"), QStringLiteral("2020"), QStringLiteral("2022")};
+    for (int year = 2024; year <= QDate::currentDate().year(); ++year)
+        years << QString::number(year);
+    EXPECT_TRUE(list->lbInfo->isVisibleTo(list));
+    EXPECT_EQ(list->lbInfo->text(), QStringLiteral("Filtr obejmuje lata: ") + years.join(QStringLiteral(", ")));
+    QList<int> keys = Keys(*list);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (QList<int>{1, 5}));
+}

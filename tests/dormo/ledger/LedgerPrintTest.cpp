@@ -253,6 +253,54 @@ TEST_F(LedgerPrintTest, RightsQuestionsAndCancelsEndThePrintoutBeforeAnythingCha
     list->BDrukuj->click();
 }
 
+// Every printout of the chooser asks for its own right before it asks anything else: without it the
+// user is refused and no range or print dialog opens (none is queued).
+TEST_F(LedgerPrintTest, EachPrintoutOfTheChooserIsRefusedWithoutItsRight)
+{
+    Month(2026, 3);
+    Entry(7, QDate(2026, 3, 2), 7, 10.00, 1);
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ZEST_SPRZED = 1 where ID = 7"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(7));
+    struct Case
+    {
+        const char* caption;
+        const char* code;
+        const char* right;
+        bool buffer; // "Drukuj" of the buffer's rows
+    };
+    for (const Case& c :
+         {Case{"Rozliczenie roczne księgi ", "KP.Rap.Ksieg.ZestRoczne", "Raporty / Księgowanie / Zestawienie roczne", false},
+          Case{"Księga uproszczona: przychody i rozchody (w bieżącym filtrze)", "KP.Rap.Ksieg.ListTranPiR",
+               "Raporty / Księgowanie / Lista transakcji przychodów i rozchodów", false},
+          Case{"Księga uproszczona: kwota z uwzględnieniem klasyfikacji i kategorii (w bieżącym filtrze)",
+               "KP.Rap.Ksieg.ListTranKwotKK", "Raporty / Księgowanie / Lista transakcji kwotowych (kasa)", false},
+          Case{"Zestawienie faktur sprzedaży VAT numer FV/7", "KP.Rap.Ksieg.ZestFVAT",
+               "Raporty / Księgowanie / Zestawienie faktur VAT", true}}) {
+        SCOPED_TRACE(c.caption);
+        Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = :kod"), {{QStringLiteral("kod"), QString::fromUtf8(c.code)}});
+        Choose(QString::fromUtf8(c.caption));
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"%1\"").arg(QString::fromUtf8(c.right)));
+        (c.buffer ? list->Button1 : list->BDrukuj)->click();
+    }
+
+    // The flat-rate register of a flat-rate company.
+    const TestCompany flat = MakeCompany(QStringLiteral("Ryczałt"), 3);
+    EnterCompany(flat.Company);
+    Month(2026, 4);
+    TFZapisKPVatB* flatList = OpenLedger();
+    ASSERT_NE(flatList, nullptr);
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Rap.EPiR'"));
+    for (const char* caption : {"Ewidencja przychodów", "Ewidencja przychodów w rozbiciu na miesiące"}) {
+        SCOPED_TRACE(caption);
+        Choose(QString::fromUtf8(caption));
+        Ui->ExpectMessage(
+            QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Raporty / Ewidencja przebiegu i rozliczeń\""));
+        flatList->BDrukuj->click();
+    }
+}
+
 TEST_F(LedgerPrintTest, ACashBasisCompanyIsWarnedBeforeTheSimplifiedLedgersButNotBeforeTheLedger)
 {
     Month(2026, 3);

@@ -67,6 +67,8 @@ TEST_F(NumberingTest, LedgerNumbersFollowTheYearOrTheMonthOfTheNumbering)
         {4, QDate(2024, 1, 31), 1}, {5, QDate(2024, 1, 2), 2}, {6, QDate(2024, 2, 1), 1}, {7, QDate(2024, 2, 29), 2},
         // 2025 yearly from 50.
         {8, QDate(2025, 3, 1), 50}, {9, QDate(2025, 4, 1), 51},
+        // An entry on the last day of its year or month still counts for an earlier day after it.
+        {10, QDate(2023, 6, 30), 4}, {11, QDate(2024, 2, 10), 3},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Save(c.id, c.booked), c.number) << c.id;

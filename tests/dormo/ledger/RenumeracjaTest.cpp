@@ -32,7 +32,7 @@ protected:
     {
         SignedInCompany::SetUp();
         RegisterRenumbering();
-        MiesiacAktualny = {5, 2025};
+        Month(2025, 5);
         Db().Exec(QStringLiteral("delete from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :f"), {{QStringLiteral("f"), Company()}});
     }
 
@@ -164,7 +164,7 @@ TEST_F(RenumeracjaTest, ALockedMonthOfAYearlyBookLeavesADuplicateThatIsReported)
                   {{QStringLiteral("f"), Company()}});
         Db().Exec(QStringLiteral("delete from KP_BLOKOWANIE_OKRESOW where IDFirmy = :f"), {{QStringLiteral("f"), Company()}});
         Numbering(2025, c.mode);
-        MiesiacAktualny = {2, 2025};
+        Month(2025, 2);
         Entry(1, QDate(2025, 1, 10), QStringLiteral("A/1"), QStringLiteral("2025-01-10"), 1);
         Entry(2, QDate(2025, 3, 10), QStringLiteral("A/3"), QStringLiteral("2025-03-10"), 2);
         Entry(3, QDate(2025, 4, 10), QStringLiteral("A/4"), QStringLiteral("2025-04-10"), 3);
@@ -182,11 +182,11 @@ TEST_F(RenumeracjaTest, ALockedMonthOfAYearlyBookLeavesADuplicateThatIsReported)
 
 TEST_F(RenumeracjaTest, Before2013TheTickedRegistersRenumberByTheirOrderingOverTheVatQuarter)
 {
-    MiesiacAktualny = {2, 2013};
-    TAktualnaFirma::KwartalnyVAT = 1;
+    // A quarterly VAT payer in 2013, numbering its entries yearly: the month command reads both.
     Db().Exec(QStringLiteral("insert into HistoriaMP (id_firmy, kp_data_od, mp, kwartalny_vat) values (:f, '2013-01-01', 0, 1)"),
               {{QStringLiteral("f"), Company()}});
     Numbering(2013, 1);
+    Month(2013, 2);
     const auto addRegister = [this](int id, const QString& name, int variant, int mode) {
         Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY) "
                                  "values (:id, :f, :n, :w, :t, 1)"),
@@ -241,8 +241,8 @@ TEST_F(RenumeracjaTest, Before2013TheTickedRegistersRenumberByTheirOrderingOverT
 
 TEST_F(RenumeracjaTest, AFailingStepUndoesTheRunAndSavesNoOrdering)
 {
-    MiesiacAktualny = {2, 2013};
     Numbering(2013, 1);
+    Month(2013, 2);
     Entry(1, QDate(2013, 2, 20), QStringLiteral("B/1"), QStringLiteral("2013-02-20"), 1);
     Entry(2, QDate(2013, 2, 3), QStringLiteral("B/2"), QStringLiteral("2013-02-21"), 2);
     Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY) "

@@ -124,7 +124,7 @@ TEST_F(BlokowanieOkresowGTest, AFutureJpkStartAsksNoticeSixWhoseCancelSavesNothi
               {{QStringLiteral("d"), QDate::currentDate().toString(Qt::ISODate)}});
     EnterCompany(2);
     const QString before = AllLocks();
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_CANCEL_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Data rozpoczęcia wysyłania plików JPK"), TDCBF_CANCEL_BUTTON);
     Ui->QueueForm<TFBlokowanieOkresowG>([](TFBlokowanieOkresowG& grid) {
         Tick(grid, 0, 2, true);
         grid.BOK->click(); // the notice is cancelled: nothing saved, the window stays
@@ -135,10 +135,9 @@ TEST_F(BlokowanieOkresowGTest, AFutureJpkStartAsksNoticeSixWhoseCancelSavesNothi
     });
     Run(QStringLiteral("mBlokowanieOkresow"));
     EXPECT_EQ(AllLocks(), before);
-    EXPECT_TRUE(Ui->Messages().join(u'\n').contains(QStringLiteral("Data rozpoczęcia wysyłania plików JPK")));
 
     // Confirmed, the save goes on.
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Data rozpoczęcia wysyłania plików JPK"), TDCBF_OK_BUTTON);
     InGrid([](TFBlokowanieOkresowG& grid) {
         Tick(grid, 0, 2, true);
         grid.BOK->click();

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(NoticesTest, ANoticeSilencedByOneUserIsStillShownToAnother)
 {
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("wysyłania plików JPK"), TDCBF_OK_BUTTON, true);
     EXPECT_EQ(ShowOptionalMessage(6), OptionalAnswerOk);
     const ScriptedUi::Shown shown = Ui->Requests().last();
     EXPECT_EQ(shown.mainInstruction, QStringLiteral("Uwaga!"));
@@ -45,10 +45,10 @@ TEST_F(NoticesTest, ANoticeSilencedByOneUserIsStillShownToAnother)
 
     // The clerk still sees it; ticking the box and pressing "&Anuluj" silences nothing.
     AsClerk();
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_CANCEL_BUTTON, true);
+    Ui->QueueAnswer(QStringLiteral("wysyłania plików JPK"), TDCBF_CANCEL_BUTTON, true);
     EXPECT_EQ(ShowOptionalMessage(6), OptionalAnswerCancel);
     EXPECT_EQ(Silenced(), QStringLiteral("1000001:6"));
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("wysyłania plików JPK"), TDCBF_OK_BUTTON);
     EXPECT_EQ(ShowOptionalMessage(6), OptionalAnswerOk);
     EXPECT_EQ(Shown(), before + 2);
 }
@@ -62,11 +62,11 @@ TEST_F(NoticesTest, QuestionsEmptyTextsAndNotRecommendedSilencing)
     EXPECT_EQ(Shown(), before);
     // Not silenced for the clerk: "&Tak" and "&Nie".
     AsClerk();
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_NO_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Czy na pewno oznaczyć schemat JPK jako gotowy?"), TDCBF_NO_BUTTON);
     EXPECT_EQ(ShowOptionalMessageEx(19, true), OptionalAnswerNo);
     ASSERT_EQ(Shown(), before + 1);
     // Silencing notice 15 is not recommended, and the box says so.
-    Ui->QueueAnswer(QStringLiteral("Uwaga!"), TDCBF_OK_BUTTON);
+    Ui->QueueAnswer(QStringLiteral("Zmiany grupowe zostaną zapisane"), TDCBF_OK_BUTTON);
     EXPECT_EQ(ShowOptionalMessage(15), OptionalAnswerOk);
     EXPECT_EQ(Ui->Requests().last().checkBoxText, QStringLiteral("Nie pokazuj więcej tego komunikatu (niezalecane)"));
     // A notice without text, or without a row, is never shown and counts as confirmed.

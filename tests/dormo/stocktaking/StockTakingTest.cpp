@@ -461,7 +461,6 @@ TEST_F(StockTakingTest, TheStockListShowsTheDayBeforeItsItemsTotalClosingClauseA
         form.BOK->click();
     });
     list->BInsert->click();
-    Ui->Messages();
     QFile written(pdf + QStringLiteral(".pdf"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));

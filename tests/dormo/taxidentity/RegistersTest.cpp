@@ -82,13 +82,13 @@ TEST(RegonClientTest, FailuresAreRaisedWithTheirReasonAndNothingFoundIsAnEmptyLi
         {"no key", {}, QString(), 5000, QStringLiteral("Nie ustawiono klucza użytkownika")},
         {"fault", [](TRegonTestServer& s) { s.BladWyszukiwania = QStringLiteral("Przekroczono limit zapytań."); },
          server.Klucz, 5000, QStringLiteral("Usługa REGON (GUS) zgłosiła błąd: Przekroczono limit zapytań.")},
-        {"slow", [](TRegonTestServer& s) { s.OpoznienieMs = 1500; }, server.Klucz, 200,
+        {"slow", [](TRegonTestServer& s) { s.Opoznienie = TLocalHttpServer::THold::PastTimeLimit; }, server.Klucz, 200,
          QStringLiteral("nie odpowiedziała w wyznaczonym czasie")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.BladWyszukiwania.clear();
-        server.OpoznienieMs = 0;
+        server.Opoznienie = TLocalHttpServer::THold::No;
         if (c.setUp) c.setUp(server);
         TRegonClient client(server.Url(), c.key, c.timeoutMs);
         const QString message = regonFailure(client, QStringLiteral("1234563218"));
@@ -238,14 +238,15 @@ TEST(RegistersProgressTest, CancellingTheProgressWindowAbortsTheQuestionWithoutA
     ASSERT_TRUE(vies.Start());
     QUrl url = vies.BaseUrl();
     url.setPath(QString::fromLatin1(TViesTestServer::Path));
-    vies.AnswerJson("POST", TViesTestServer::Path, 200, R"({"valid":true})", 5000);
+    vies.AnswerJson("POST", TViesTestServer::Path, 200, R"({"valid":true})",
+                    TLocalHttpServer::THold::AfterProgressDelay);
     ui.QueueCancel();
     EXPECT_THROW(TViesClient(url, 10000).Sprawdz(QStringLiteral("DE"), QStringLiteral("123456789")), EHttpCancelled);
 
     // REGON: the search through the register's finder ends quietly, the session is given up.
     TRegonTestServer regon;
     ASSERT_TRUE(regon.Start());
-    regon.OpoznienieMs = 5000;
+    regon.Opoznienie = TLocalHttpServer::THold::AfterProgressDelay;
     {
         TRegonClient client(regon.Url(), regon.Klucz, 10000);
         ui.QueueCancel();

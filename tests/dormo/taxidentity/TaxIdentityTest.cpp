@@ -269,7 +269,7 @@ TEST_F(TaxIdentityTest, CompanyFetchFailuresAreToldAndChangeNothing)
          QStringLiteral("Usługa REGON (GUS) zgłosiła błąd: Usługa chwilowo niedostępna.")},
         {"no answer in time",
          [](TaxIdentityTest& t) {
-             t.Regon.OpoznienieMs = 1500;
+             t.Regon.Opoznienie = TLocalHttpServer::THold::PastTimeLimit;
              TWyszukiwarkaGUS::CzasOdpowiedziMs = 200;
          },
          QStringLiteral("Usługa REGON (GUS) nie odpowiedziała w wyznaczonym czasie.")},
@@ -280,7 +280,7 @@ TEST_F(TaxIdentityTest, CompanyFetchFailuresAreToldAndChangeNothing)
         SCOPED_TRACE(c.name);
         TUslugiRejestrow::ZapiszKluczGUS(Regon.Klucz);
         Regon.BladWyszukiwania.clear();
-        Regon.OpoznienieMs = 0;
+        Regon.Opoznienie = TLocalHttpServer::THold::No;
         TWyszukiwarkaGUS::CzasOdpowiedziMs = 5000;
         Regon.Jednostki.insert(kTaxNip, {TRegonTestServer::Jednostka(kTaxNip, QStringLiteral("Nowa"))});
         c.setUp(*this);

@@ -422,4 +422,44 @@ TEST_F(EntryAmountFramesTest, TheVatLinesTabTotalsItsLinesAndActsOnAllAtOnce)
     EXPECT_EQ(tab->Suma->GetBruttoWWalucieBazowej(), 0);
 }
 
+// Each line's VAT in złoty is rounded to the grosz on its own, at its rate and at the exchange
+// rate, and the lines' total adds the rounded amounts: here rounding the exact total instead would
+// lose a grosz.
+TEST_F(EntryAmountFramesTest, EachLinesVatInZlotyIsRoundedToTheGroszBeforeTheLinesAreTotalled)
+{
+    struct Case
+    {
+        const char* currency;
+        double exchangeRate;
+        const char* net23; // typed in the line's own currency
+        const char* net5;
+        double base23, vat23, base5, vat5, vatTotal;
+    };
+    for (const Case& c : {
+             // 19,50 × 23 % = 4,485 and 20,10 × 5 % = 1,005: 4,49 + 1,01, where 5,49 would be the exact total.
+             Case{"PLN", 1.0, "19,50", "20,10", 19.50, 4.49, 20.10, 1.01, 5.50},
+             // The same net amounts in złoty from euro at 4,0031, each rounded to the grosz first:
+             // 4,87 € = 19,495097 zł, 5,02 € = 20,095562 zł.
+             Case{"EUR", 4.0031, "4,87", "5,02", 19.50, 4.49, 20.10, 1.01, 5.50},
+         }) {
+        SCOPED_TRACE(c.currency);
+        OpenForm();
+        TLinieVAT* tab = Form->LinieVAT;
+        Form->PageControl->setCurrentWidget(tab);
+        Form->Kurs->SetCurrency(QString::fromLatin1(c.currency));
+        Form->Kurs->SetRate(c.exchangeRate);
+        const bool foreign = QString::fromLatin1(c.currency) != QStringLiteral("PLN");
+        TypeNumber(Form.get(),
+                   foreign ? tab->Stawka23->NettoWWalucieObcejEdit : tab->Stawka23->NettoWWalucieBazowejEdit,
+                   QString::fromLatin1(c.net23));
+        TypeNumber(Form.get(), foreign ? tab->Stawka5->NettoWWalucieObcejEdit : tab->Stawka5->NettoWWalucieBazowejEdit,
+                   QString::fromLatin1(c.net5));
+        EXPECT_EQ(tab->Stawka23->GetNettoWWalucieBazowej(), c.base23);
+        EXPECT_EQ(tab->Stawka23->GetVATWWalucieBazowej(), c.vat23);
+        EXPECT_EQ(tab->Stawka5->GetNettoWWalucieBazowej(), c.base5);
+        EXPECT_EQ(tab->Stawka5->GetVATWWalucieBazowej(), c.vat5);
+        EXPECT_EQ(tab->Suma->VATWWalucieBazowejEdit->Value(), c.vatTotal);
+    }
+}
+
 } // namespace entry_amount_frames_test

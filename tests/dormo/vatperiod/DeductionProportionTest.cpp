@@ -58,8 +58,10 @@ protected:
         ADD_FAILURE() << "\"Wspólczynniki odliczenia VAT\" opened no list";
         return nullptr;
     }
-    // "Oblicz", confirmed, on the proposed range (which the step checks).
-    void Compute(TFWspolczynnikOdliczeniaVAT& form, const QDate& from, const QDate& to)
+    // "Oblicz", confirmed, on the proposed range (which the step checks); a question about the
+    // result, when given, answered.
+    void Compute(TFWspolczynnikOdliczeniaVAT& form, const QDate& from, const QDate& to, const QString& question = {},
+                 int answer = IDNO)
     {
         Ui->QueueAnswer(QStringLiteral("Prawidłowe obliczenie współczynnika wymaga, aby aktualne były rejestry sprzedaży w "
                                        "okresie, za który ma być dokonane obliczenie.\nCzy kontynuować?"),
@@ -70,6 +72,8 @@ protected:
             EXPECT_EQ(range.EDataDo->date(), to);
             range.BOK->click();
         });
+        if (!question.isEmpty())
+            Ui->QueueAnswer(question, answer);
         form.BOblicz->click();
     }
 };
@@ -146,12 +150,64 @@ TEST_F(DeductionProportionTest, ANewYearTakesThePreviousYearsSalesProportionRoun
               40);
 }
 
+// "Oblicz" follows art. 90 ust. 10: above 98 % with little input VAT left undeducted the proportion
+// is 100 %; at most 2 % the user is asked whether to take 0 %.
+TEST_F(DeductionProportionTest, ComputedProportionsFollowTheThresholdsOfTheAct)
+{
+    const int sales = NewRegister(QStringLiteral("Sprzedaż"), 1);
+    const int purchases = NewRegister(QStringLiteral("Zakupy"), 2);
+    // 98.5 % of 2024's sales give the right to deduct.
+    Sale(1, sales, QDate(2024, 3, 10), {{"n23", 98500.0}, {"nzw", 1500.0}});
+    // A purchase deducted in proportion, with 23 000,00 of VAT, and one deducted whole.
+    const auto purchase = [&](int id, double vat, int deduction) {
+        EntryBuilder::Main(id, TAktualnaFirma::ID, QDate(2024, 4, 2))
+            .InRegister(purchases, id, QDate(2024, 4, 2))
+            .Set(QStringLiteral("KodOdliczeniaVAT"), deduction)
+            .Set(QStringLiteral("n23"), vat / 0.23)
+            .Set(QStringLiteral("v23"), vat)
+            .Write(Db());
+    };
+    purchase(2, 23000.0, 2);
+    purchase(3, 5000000.0, 1);
+    TFWspolczynnikOdliczeniaVATB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFWspolczynnikOdliczeniaVAT>([&](TFWspolczynnikOdliczeniaVAT& form) {
+        // 99 %: 1 % of 23 000,00 leaves 230,00 undeducted, under 10 000 zł: 100 %.
+        Compute(form, QDate(2024, 1, 1), QDate(2024, 12, 31));
+        EXPECT_EQ(form.EStawka_ST->value(), 100);
+        // With 1 100 000,00 of such VAT, 11 000,00 would stay undeducted: 99 % stands.
+        purchase(4, 1077000.0, 2);
+        Compute(form, QDate(2024, 1, 1), QDate(2024, 12, 31));
+        EXPECT_EQ(form.EStawka_ST->value(), 99);
+        EXPECT_EQ(form.EStawka_POZ->value(), 99);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+
+    // 1.5 % of 2023's sales: rounded up to 2 %, which the user may take as 0 %.
+    Sale(5, sales, QDate(2023, 6, 1), {{"n23", 150.0}, {"nzw", 9850.0}});
+    const QString question = QStringLiteral("Proporcja wyliczona ze sprzedaży wynosi 2%, czyli nie przekracza 2%");
+    Ui->QueueForm<TFWspolczynnikOdliczeniaVAT>([&](TFWspolczynnikOdliczeniaVAT& form) {
+        form.ERok->setValue(2024);
+        for (const auto& [answer, percent] : {std::pair{IDNO, 2}, std::pair{IDYES, 0}}) {
+            Compute(form, QDate(2023, 1, 1), QDate(2023, 12, 31), question, answer);
+            EXPECT_EQ(form.EStawka_ST->value(), percent);
+            EXPECT_EQ(form.EStawka_POZ->value(), percent);
+        }
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+}
+
 TEST(DeductionProportion, IsRoundedUpToAWholePercentAndNeedsSales)
 {
     struct Case
     {
         qint64 taxed, exempt;
         int expected;
+        qint64 input = 0; // input VAT deducted in proportion, grosze
     };
     const Case cases[] = {
         {80100000, 19900000, 81}, // 80.1 %
@@ -163,9 +219,17 @@ TEST(DeductionProportion, IsRoundedUpToAWholePercentAndNeedsSales)
         {0, 0, -1},               // no sales at all
         {-5000, 2000, -1},        // corrections outweigh the sales
         {-1000, 5000, 0},
+        // Above 98 %, with under 10 000 zł of input VAT left undeducted a year, it is 100 %
+        // (art. 90 ust. 10 pkt 1): 98.01 % rounds to 99 %, 1 % of 999 999,00 zł is 9 999,99 zł.
+        {9801, 199, 100, 99999900},
+        {9801, 199, 99, 100000000},  // exactly 10 000,00 zł undeducted: not under the limit
+        {9800, 200, 98, 0},           // 98 % is not above 98 %
+        {9990, 10, 100, 0},
+        {2, 98, 2, 500000000},        // at most 2 % stays as computed: taking 0 % is asked
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dormo::database::ProporcjaOdliczenia({c.taxed, c.exempt}), c.expected) << c.taxed << " " << c.exempt;
+        EXPECT_EQ(dormo::database::ProporcjaOdliczenia({c.taxed, c.exempt, c.input}), c.expected)
+            << c.taxed << " " << c.exempt << " " << c.input;
 }
 
 } // namespace

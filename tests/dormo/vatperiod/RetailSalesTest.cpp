@@ -230,7 +230,7 @@ TEST_F(RetailSalesTest, AQuarterlyCompanyReadsItsQuarterFromTheGoodsRegisters)
     Purchase(202, QDate(2025, 3, 15), {{"n5", 100.0}, {"v5", 5.0}}, false, goods);
     Purchase(203, QDate(2025, 4, 1), {{"n8", 100.0}, {"v8", 8.0}}, false, goods);
     Purchase(204, QDate(2025, 2, 1), {{"n8", 100.0}, {"v8", 8.0}});
-    TAktualnaFirma::KwartalnyVAT = 1;
+    VatSettlement(true);
     Ui->QueueForm<TFChoose>([](TFChoose& choose) { choose.Button2->click(); });
     Ui->QueueForm<TFDetal>([&](TFDetal& detal) {
         EXPECT_EQ(detal.Od, QDate(2025, 1, 1));

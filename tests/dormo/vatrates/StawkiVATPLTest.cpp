@@ -140,26 +140,62 @@ TEST_F(StawkiVATPLTest, ListsOfferTheRatesOfTheDirectionAndKindOfDocument)
           "NP ", "OO ", "?"}},
         {3, false, {}},
     };
+    // Without a date every rate the side and the kind of document allow is offered.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
-        StawkiVATPL.WypelnijListe(&combo, c.direction, c.corrective, QDate::currentDate());
+        StawkiVATPL.WypelnijListe(&combo, c.direction, c.corrective, QDate());
         EXPECT_EQ(Items(combo), c.items);
     }
     // The rate shown before stays chosen when it is offered again; otherwise nothing is.
-    StawkiVATPL.WypelnijListe(&combo, 1, false, QDate::currentDate());
+    StawkiVATPL.WypelnijListe(&combo, 1, false, QDate());
     int fired = 0;
     QObject::connect(&combo, &QComboBox::activated, &combo, [&fired] { ++fired; });
     TStawkiVATPL::WybierzPoNazwie(&combo, QStringLiteral("8%"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("8  %"));
     EXPECT_EQ(fired, 0);
-    StawkiVATPL.WypelnijListe(&combo, 2, false, QDate::currentDate());
+    StawkiVATPL.WypelnijListe(&combo, 2, false, QDate());
     EXPECT_EQ(combo.currentText(), QStringLiteral("8  %"));
     EXPECT_EQ(fired, 1);
-    StawkiVATPL.WypelnijListe(&combo, 3, false, QDate::currentDate());
+    StawkiVATPL.WypelnijListe(&combo, 3, false, QDate());
     EXPECT_EQ(combo.currentIndex(), -1);
     combo.addItem(QStringLiteral("ZW "));
     TStawkiVATPL::WybierzPoNazwie(&combo, QString());
     EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+TEST_F(StawkiVATPLTest, EachRateIsOfferedOnTheDaysTheLawAllowsIt)
+{
+    // The act of 26 November 2010 (Dz. U. Nr 238, poz. 1578): 23 %, 8 % and 5 % from 1 January
+    // 2011 in place of 22 %, 7 % and 3 %; the farmers' refund 7 % (was 6 %) to the end of 2013.
+    QComboBox combo;
+    const struct
+    {
+        QDate day;
+        QStringList offered;
+        QStringList gone;
+    } cases[] = {
+        {QDate(2010, 12, 31), {"22 %", "7  %", "6  %", "3  %", "0  %", "ZW "}, {"23 %", "8  %", "5  %"}},
+        {QDate(2011, 1, 1), {"23 %", "8  %", "7  %", "5  %", "0  %"}, {"22 %", "6  %", "3  %"}},
+        {QDate(2013, 12, 31), {"23 %", "7  %"}, {"22 %", "6  %", "3  %"}},
+        {QDate(2014, 1, 1), {"23 %", "8  %", "6.5%", "5  %", "0  %", "ZW ", "NP ", "OO "}, {"22 %", "7  %", "6  %", "3  %"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+        combo.clear();
+        StawkiVATPL.WypelnijListe(&combo, TStawkiVATPL::Wszystkie, false, c.day);
+        const QStringList items = Items(combo);
+        for (const QString& rate : c.offered)
+            EXPECT_TRUE(items.contains(rate)) << rate.toStdString();
+        for (const QString& rate : c.gone)
+            EXPECT_FALSE(items.contains(rate)) << rate.toStdString();
+    }
+    // The rate shown stays offered on any day, so an entry keeps the rate it was saved with.
+    combo.clear();
+    StawkiVATPL.WypelnijListe(&combo, TStawkiVATPL::Wszystkie, false, QDate(2010, 6, 1));
+    TStawkiVATPL::WybierzPoNazwie(&combo, QStringLiteral("22 %"));
+    StawkiVATPL.WypelnijListe(&combo, TStawkiVATPL::Wszystkie, false, QDate(2026, 1, 1));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("22 %"));
+    EXPECT_FALSE(Items(combo).contains(QStringLiteral("3  %")));
 }
 
 TEST_F(StawkiVATPLTest, ACompanysRowsDecideItsAvailabilityAndTheMissingOnesAreAdded)

@@ -38,20 +38,13 @@ protected:
         RegisterPrintDialog(); // as the program does
         dormo::database::RegisterVatRegisterProcedures();
         SignedInCompany::SetUp();
-        Month(3, 2025);
+        Month(2025, 3);
     }
     void TearDown() override
     {
         for (QWidget* w : OpenChildWindows())
             delete w;
-        TAktualnaFirma::KwartalnyVAT = 0;
-        TAktualnaFirma::VATDrukujMiesiecznie = 0;
         SignedInCompany::TearDown();
-    }
-    static void Month(int month, int year)
-    {
-        MiesiacAktualny = {std::uint16_t(month), std::uint16_t(year)};
-        DataMiesiacaAktualnego = TDateTime(QDate(year, month, 1));
     }
     int RegisterId(const QString& name)
     {
@@ -255,8 +248,7 @@ TEST_F(RejestrVATDrukTest, TheRegisterKindAndTheCompanysVatPeriodDecideWhatIsOff
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.choice);
-        TAktualnaFirma::KwartalnyVAT = c.quarterly;
-        TAktualnaFirma::VATDrukujMiesiecznie = c.byMonth;
+        VatSettlement(c.quarterly != 0, c.byMonth != 0);
         TFZapisRejestrB* list = Open(QString::fromUtf8(c.name));
         ASSERT_NE(list, nullptr);
         const QString choice = QString::fromUtf8(c.choice);
@@ -291,7 +283,7 @@ TEST_F(RejestrVATDrukTest, ALockedMonthIsAnnouncedBeforeTheChooserAndCancelPrint
     list->BDrukuj->click();
     EXPECT_EQ(shown->size(), 4) << "the chooser did not open after the information";
     // An unlocked month asks nothing before the chooser.
-    Month(4, 2025);
+    Month(2025, 4);
     const auto april = Choose(QString());
     list->BDrukuj->click();
     EXPECT_FALSE(april->isEmpty());

@@ -24,6 +24,7 @@
 #include "dormo/vatregisters/RejestrVATB.h"
 #include "dormo/vatregisters/RejestryTree.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
@@ -32,6 +33,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/Exception.h"
 #include "support/EntryBuilder.h"
+#include "support/Marking.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 
@@ -188,6 +190,30 @@ TEST_F(RejestryVATTest, ANewCompanyHoldsTheTemplateAndItsTreeHasOneRegisterPerGr
         delete tree;
         delete list;
     }
+}
+
+TEST_F(RejestryVATTest, TheRegistersAreMarkedForTheStatusCheckAsInEveryList)
+{
+    RegisterVatVerificationDialog();
+    TFRejestrVATB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    QStringList ids;
+    for (auto rows = Db().Query(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f"),
+                                {{QStringLiteral("f"), Company()}});
+         rows && !rows->AtEnd(); rows->Next())
+        ids << rows->Value(0).toString();
+    ExpectListMarksItsRows(*list, ids);
+    // "Sprawdź status w VAT" checks the contractors of the registers marked.
+    const QStringList chosen{QString::number(RegisterId(QStringLiteral("Sprzedaż"))),
+                             QString::number(RegisterId(QStringLiteral("Zakupy")))};
+    list->DBGrid->SetMarkedKeys(chosen);
+    QStringList checked;
+    Ui->QueueForm<TFVATWeryfikacje>([&](TFVATWeryfikacje& dialog) {
+        checked = dialog.RegisterIds;
+        dialog.reject();
+    });
+    list->btWeryfikacjaNIP->click();
+    EXPECT_EQ(checked, chosen);
 }
 
 TEST_F(RejestryVATTest, ARegisterSavesWhatItsDependentBoxesLeave)

@@ -97,6 +97,8 @@ protected:
 
 TEST_F(VatPostingTest, DoKsiegiBooksTheMonthsManualSalesAsOneInternalDocumentPostedToTheLedger)
 {
+    // A company that numbers these documents by hand.
+    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set SP_AUTO = 0 where ID = :f"), {{QStringLiteral("f"), TAktualnaFirma::ID}});
     const QDate march(2025, 3, 10);
     Sale(1, 1000.00, march).Write(Db());
     Sale(2, 500.00, QDate(2025, 3, 31)).Write(Db());
@@ -143,6 +145,45 @@ TEST_F(VatPostingTest, DoKsiegiBooksTheMonthsManualSalesAsOneInternalDocumentPos
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select KWOTA_ZAPISU from KP_ZAPIS where NR_DOKUMENTU = 'SP 3/2025'")).toDouble(),
                      1500.00);
     EXPECT_EQ(Value(QStringLiteral("select KOLUMNA from KP_ZAPIS where NR_DOKUMENTU = 'SP 3/2025'")).toInt(), 7);
+}
+
+TEST_F(VatPostingTest, ACompanyJustMadeByTheWizardBooksTheMonthsSalesWithItsOwnEventAndNumber)
+{
+    // Nothing set by hand: the wizard's standard event and numbering of the company do the work.
+    const TestCompany fresh = MakeCompany(QStringLiteral("Świeża"));
+    EnterCompany(fresh.Company);
+    Month(2025, 3);
+    Sale(1, 1000.00, QDate(2025, 3, 10)).Write(Db());
+    Sale(2, 250.00, QDate(2025, 3, 20)).Write(Db());
+    TFZapisRejestrB* list = OpenSales();
+    ASSERT_NE(list, nullptr);
+    int document = 0;
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        document = form.GetObjectID();
+        EXPECT_EQ(form.ETresc->text(), QStringLiteral("Sprzedaż zbiorcza z rejestru VAT"));
+        EXPECT_DOUBLE_EQ(form.EKwota->Value(), 1250.00);
+        // The number is the source's next one, given as the document is saved.
+        EXPECT_FALSE(form.ENumer->isEnabled());
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& entry) {
+            EXPECT_EQ(entry.GetLedgerColumn(), 7);
+            entry.BOK->click();
+        });
+        form.BOK->click();
+    });
+    list->BDoKsiegi->click();
+    ASSERT_NE(document, 0);
+    const QVariantMap params{{QStringLiteral("id"), document}};
+    EXPECT_EQ(Value(QStringLiteral("select Numer || '/' || Zaksiegowany from KP_DOWOD_WEWNETRZNY where ID = :id"), params)
+                  .toString(),
+              QStringLiteral("1/2025/1"));
+    const QVariantMap posted{{QStringLiteral("f"), fresh.Company}};
+    EXPECT_EQ(Value(QStringLiteral("select KOLUMNA from KP_ZAPIS where ID_FIRMY = :f and NR_DOKUMENTU = '1/2025'"), posted)
+                  .toInt(),
+              7);
+    EXPECT_DOUBLE_EQ(
+        Value(QStringLiteral("select KWOTA_ZAPISU from KP_ZAPIS where ID_FIRMY = :f and NR_DOKUMENTU = '1/2025'"), posted)
+            .toDouble(),
+        1250.00);
 }
 
 TEST_F(VatPostingTest, TheSumTakesMarginsAndRatesAsTheCompanyBooksThemAndTheDateTheOptionNames)

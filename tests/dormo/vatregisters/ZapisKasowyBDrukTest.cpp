@@ -55,8 +55,6 @@ protected:
         dormo::database::RegisterVatRegisterPositionProcedures();
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
-        TAktualnaFirma::KwartalnyVAT = 0;
-        TAktualnaFirma::VATDrukujMiesiecznie = 0;
     }
     void TearDown() override
     {
@@ -306,7 +304,9 @@ TEST_F(ZapisKasowyBDrukTest, TheNoteStartsIn2015AndTheYearsBefore2013AreNotPrint
     } cases[] = {{2014, true}, {2012, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
-        MiesiacAktualny = {std::uint16_t(3), std::uint16_t(c.year)};
+        // A year before the company's numbering of entries: the month command says so.
+        Ui->ExpectMessage(QStringLiteral("Nie wprowadzono sposobu numeracji zapisów księgowych na rok %1").arg(c.year));
+        Month(c.year, 3);
         Ui->QueueAnswer(kPrintUpdated, IDOK);
         RunOfferedCommand(*Window, QStringLiteral("mRejVATZbiorczyNalezny"));
         TFZapisKasowyB* list = Current();

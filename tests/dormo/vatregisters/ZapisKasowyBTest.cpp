@@ -57,8 +57,6 @@ protected:
         dormo::database::RegisterVatRegisterPositionProcedures();
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
-        TAktualnaFirma::KwartalnyVAT = 0;
-        TAktualnaFirma::VATDrukujMiesiecznie = 0;
     }
     void TearDown() override
     {
@@ -172,6 +170,8 @@ protected:
 TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithWhatTheRegisterCounts)
 {
     March();
+    // A purchase saved without a deduction month is deducted in the month of its VAT date.
+    Entry(8, QStringLiteral("Zakupy"), 400.00, 92.00, "23", {}, 1).Write(Db());
     TFZapisKasowyB* sales = OpenCollective("mRejVATZbiorczyNalezny");
     ASSERT_NE(sales, nullptr);
     EXPECT_EQ(sales->windowTitle(), QStringLiteral("VAT należny marzec roku 2025"));
@@ -207,7 +207,8 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     EXPECT_EQ(Titles(*purchases).last(), QStringLiteral("Odliczenie VAT"));
     EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("WNTST 1 FV 5 2000.00/460.00 2000.00/460.00"),
                                              QStringLiteral("ZAK 1 FV 3 500.00/115.00 500.00/115.00"),
-                                             QStringLiteral("ZAK 2 FV 4 300.00/69.00 0.00/0.00")}));
+                                             QStringLiteral("ZAK 2 FV 4 300.00/69.00 0.00/0.00"),
+                                             QStringLiteral("ZAK 3 FV 8 400.00/92.00 400.00/92.00")}));
     // The April deduction is April's.
     Window->SetCurrentMonth(2025, 4);
     Ui->QueueAnswer(kUpdated, IDOK);
@@ -217,7 +218,7 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
     // March's positions stay while April's are rebuilt.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE where DataObowiazkuVAT < '2025-04-01'"))
                   .toInt(),
-              6);
+              7);
 
     // Choosing the view again brings the open one forward.
     RunOfferedCommand(*Window, QStringLiteral("mRejVATZbiorczyNalezny"));
@@ -228,6 +229,38 @@ TEST_F(ZapisKasowyBTest, TheCollectiveViewsListTheMonthsPositionsOfEachSideWithW
         RunOfferedCommand(*Window, QString::fromLatin1(item));
     }
     EXPECT_EQ(Views(), 4);
+}
+
+// A purchase saved without a chosen deduction month (as the ledger saves one after telling the user
+// that its VAT is deducted in the month of the entry's date) counts in that month and in no other;
+// the VAT due of March is the sale's VAT less the purchase's.
+TEST_F(ZapisKasowyBTest, APurchaseWithoutADeductionMonthCountsInTheMonthOfItsDate)
+{
+    Entry(1, QStringLiteral("Sprzedaż"), 2000.00, 460.00).Write(Db());
+    Entry(3, QStringLiteral("Zakupy"), 1000.00, 230.00, "23", {}, 1)
+        .Set(QStringLiteral("DATA_NALICZENIA_VAT"), QVariant())
+        .Set(QStringLiteral("NR_ZAPISU_REJESTRU"), 0)
+        .Write(Db());
+    Entry(6, QStringLiteral("Zakupy"), 100.00, 23.00, "23", {}, 1)
+        .Set(QStringLiteral("DATA_NALICZENIA_VAT"), QVariant())
+        .Set(QStringLiteral("DATA_ZAPISU"), QDate(2025, 4, 2))
+        .Write(Db());
+    TFZapisKasowyB* purchases = OpenCollective("mRejVATZbiorczyNaliczony");
+    ASSERT_NE(purchases, nullptr);
+    EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("ZAK 1 FV 3 1000.00/230.00 1000.00/230.00")}));
+    const auto vatOfSide = [this](int side) {
+        return Db().Scalar(QStringLiteral("select coalesce(sum(RWartoscVAT), 0) from KP_VAT_REJESTR_POZYCJE where "
+                                          "TrybRejestru = :strona and DataObowiazkuVAT between '2025-03-01' and '2025-03-31'"),
+                           {{QStringLiteral("strona"), side}})
+            .toDouble();
+    };
+    OpenCollective("mRejVATZbiorczyNalezny");
+    EXPECT_DOUBLE_EQ(vatOfSide(1) - vatOfSide(2), 230.00);
+
+    Window->SetCurrentMonth(2025, 4);
+    Ui->QueueAnswer(kUpdated, IDOK);
+    purchases->BGeneruj->click();
+    EXPECT_EQ(Rows(*purchases), (QStringList{QStringLiteral("ZAK 1 FV 6 100.00/23.00 100.00/23.00")}));
 }
 
 TEST_F(ZapisKasowyBTest, AProportionalDeductionCountsTheCompanysShareOfItsYearRoundedToTheGrosz)
@@ -309,9 +342,11 @@ TEST_F(ZapisKasowyBTest, ThePeriodFollowsTheCompanysVatSettlementAndTheYear)
         SCOPED_TRACE(c.caption);
         for (QWidget* w : OpenChildWindows())
             delete w;
-        MiesiacAktualny = {std::uint16_t(c.month), std::uint16_t(c.year)};
-        TAktualnaFirma::KwartalnyVAT = c.quarterly;
-        TAktualnaFirma::VATDrukujMiesiecznie = c.printMonthly;
+        VatSettlement(c.quarterly != 0, c.printMonthly != 0);
+        // A year before the company's numbering of entries: the month command says so.
+        if (c.year < 2024)
+            Ui->ExpectMessage(QStringLiteral("Nie wprowadzono sposobu numeracji zapisów księgowych na rok %1").arg(c.year));
+        Month(c.year, c.month);
         TFZapisKasowyB* list = OpenCollective("mRejVATZbiorczyNalezny");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption));

@@ -47,7 +47,7 @@ protected:
         dormo::database::RegisterVatRegisterProcedures();
         dormo::database::RegisterEntryRateProcedures();
         SignedInCompany::SetUp();
-        MiesiacAktualny = {3, 2025};
+        Month(2025, 3);
     }
     void TearDown() override
     {

@@ -30,6 +30,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "support/AutoFilter.h"
 #include "support/EntryBuilder.h"
+#include "support/Marking.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 #include "VatRegisterMenu.h"
@@ -85,13 +86,26 @@ protected:
     }
 };
 
+TEST_F(ZapisRejestrBTest, ARegistersEntriesAreMarkedAsInEveryList)
+{
+    MiesiacAktualny = {3, 2025};
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    for (int id : {11, 12, 13})
+        Entry(id, sales, QDate(2025, 3, id - 10), QDate(2025, 3, id - 10)).Write(Db());
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ExpectListMarksItsRows(*list, {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")});
+}
+
 TEST_F(ZapisRejestrBTest, EachKindOfRegisterOpensWithItsCaptionColumnsAndCommands)
 {
     Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
                              "PRZENIESIENIE_ZAPISU, MARZA) values (:f, 'Marża', 1, 3, 1, 1)"),
               {{QStringLiteral("f"), Company()}});
     Window->RebuildCompanyMenus();
-    MiesiacAktualny = {3, 2013};
+    // A year before the company's numbering of entries: the month command says so.
+    Ui->ExpectMessage(QStringLiteral("Nie wprowadzono sposobu numeracji zapisów księgowych na rok 2013"));
+    Month(2013, 3);
     struct Case
     {
         const char* name;
@@ -128,7 +142,8 @@ TEST_F(ZapisRejestrBTest, EachKindOfRegisterOpensWithItsCaptionColumnsAndCommand
         delete list;
     }
     // A purchase register in 2012 has no register for the current period.
-    MiesiacAktualny = {3, 2012};
+    Ui->ExpectMessage(QStringLiteral("Nie wprowadzono sposobu numeracji zapisów księgowych na rok 2012"));
+    Month(2012, 3);
     TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
     ASSERT_NE(purchases, nullptr);
     EXPECT_TRUE(purchases->BKasowy->isHidden());
@@ -184,7 +199,7 @@ TEST_F(ZapisRejestrBTest, TheCurrentYearViewReadsTheRegistersDateAndTheSumsFollo
             .Set(QStringLiteral("WARTOSC_VAT"), 1.0 * c.id)
             .Set(QStringLiteral("KOREKTA"), c.id == 3 || c.id == 6 || c.id == 1 ? 1 : 0)
             .Write(Db());
-    MiesiacAktualny = {6, 2025};
+    Month(2025, 6);
     for (const auto& [name, registerId] : {std::pair{"Sprzedaż", sales}, std::pair{"Bez powiązania", unlinked}}) {
         SCOPED_TRACE(name);
         TFZapisRejestrB* list = Open(QString::fromUtf8(name));
@@ -226,7 +241,7 @@ TEST_F(ZapisRejestrBTest, TheSumsShowNetVatAndGrossAndTheCounterTheMonthsBufferE
     // In the buffer: one in March, one in May (another month, the same quarter: April to June).
     Entry(4, sales, march, march, {}, true).Write(Db());
     Entry(5, sales, QDate(2025, 5, 5), QDate(2025, 5, 5), {}, true).Write(Db());
-    MiesiacAktualny = {3, 2025};
+    Month(2025, 3);
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(list, nullptr);
     list->BShowSum->click();
@@ -238,15 +253,14 @@ TEST_F(ZapisRejestrBTest, TheSumsShowNetVatAndGrossAndTheCounterTheMonthsBufferE
     list->IleWBuforze->sbBufor->click();
     EXPECT_EQ(Keys(*list), (QList<int>{4, 5}));
     list->IleWBuforze->sbBufor->click();
-    // A quarterly VAT payer counts the quarter.
-    TAktualnaFirma::KwartalnyVAT = 1;
-    MiesiacAktualny = {4, 2025};
-    list->CurrentMonthChanged();
+    // A quarterly VAT payer counts the quarter; the list follows the month as it moves.
+    VatSettlement(true);
+    list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    Month(2025, 4);
     EXPECT_EQ(list->IleWBuforze->Ile(), 1);
-    MiesiacAktualny = {1, 2025};
-    list->CurrentMonthChanged();
+    Month(2025, 1);
     EXPECT_EQ(list->IleWBuforze->Ile(), 1);
-    TAktualnaFirma::KwartalnyVAT = 0;
 }
 
 TEST_F(ZapisRejestrBTest, AsAChooserItListsTheContractorsEarlierEntriesOfTheSameLinkOnly)
@@ -354,7 +368,7 @@ TEST_F(ZapisRejestrBFiltryTest, EachRegisterNarrowsItsEntriesByTheComponentsOfIt
     set(3, "FISKALNY = 1, KSeF_Status = 1");
     set(11, "KodOdliczeniaVAT = 100");
     set(12, "KodOdliczeniaVAT = 401");
-    MiesiacAktualny = {3, 2025};
+    Month(2025, 3);
 
     // The tree of each kind of register offers the moment that kind is settled by.
     struct Offer
@@ -429,7 +443,7 @@ TEST_F(ZapisRejestrBFiltryTest, TheClassificationsPaneFollowsTheCurrentEntryAndI
     Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) values "
                              "(201, 0, 100, 'Usługi', 1)"));
     Db().Exec(QStringLiteral("insert into KP_klasyfikacja_zapisu (ID, ID_KLASYFIKACJI) values (2, 201)"));
-    MiesiacAktualny = {3, 2025};
+    Month(2025, 3);
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(list, nullptr);
     list->show();

@@ -407,6 +407,31 @@ TEST_F(ZapisRejestrTest, ASaleIsSavedWithItsRegisterNumberListedAndReopenedAsSav
               2);
 }
 
+// Two clerks add entries at once: the sale of the one who opened "Dodaj" first and saves last is
+// not refused for the other's entry saved meanwhile under a higher id.
+TEST_F(ZapisRejestrTest, ASaleAnotherWorkstationOpenedLaterAndSavedFirstDoesNotStopThisOne)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    int mine = 0;
+    int other = 0;
+    ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("FV 7/2025"));
+        mine = form.GetObjectID();
+        // The other workstation takes the next id from the counter on its own connection and
+        // saves its entry first.
+        auto taken = Db().ExecProc(QStringLiteral("kp_max"), {8});
+        ASSERT_TRUE(taken && !taken->AtEnd());
+        other = taken->Value(0).toInt() + 1;
+        EntryBuilder::Main(other, Company(), QDate(2025, 3, 3)).Write(Db());
+    }));
+    EXPECT_GT(other, mine);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where ID in (:a, :b)"),
+                          {{QStringLiteral("a"), mine}, {QStringLiteral("b"), other}})
+                  .toInt(),
+              2);
+}
+
 TEST_F(ZapisRejestrTest, RegisterNumbersFollowTheRegistersNumberingAndTheEntrysPeriod)
 {
     struct Case
@@ -543,6 +568,29 @@ TEST_F(ZapisRejestrTest, EachVatTypeWritesItsOwnAmountColumns)
             }
         }
     }
+}
+
+// Shift+F10, shown beside "Zapisz do bufora", saves into the buffer as the button does, never into
+// the register.
+TEST_F(ZapisRejestrTest, ShiftF10SavesIntoTheBuffer)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    bool closed = false;
+    Ui->QueueForm<TFZapisRejestr>([&](TFZapisRejestr& form) {
+        ActivateForKeys(&form);
+        Fill(form, QStringLiteral("B 9"));
+        EXPECT_EQ(form.lbDoBufora->text(), QStringLiteral("Shift+F10"));
+        PressKey(&form, Qt::Key_F10, Qt::ShiftModifier);
+        closed = !form.isVisible();
+        if (!closed)
+            form.BAnuluj->click();
+    });
+    list->BInsert->click();
+    ASSERT_TRUE(closed) << "Shift+F10 left the form open";
+    const QVariantMap row = Stored(QStringLiteral("B 9"), {QStringLiteral("ID_FIRMY"), QStringLiteral("NR_ZAPISU_REJESTRU")});
+    EXPECT_EQ(row[QStringLiteral("id_firmy")].toInt(), -Company());
+    EXPECT_EQ(row[QStringLiteral("nr_zapisu_rejestru")].toInt(), 0);
 }
 
 TEST_F(ZapisRejestrTest, ZapiszDoBuforaTakesNoNumberAndASettledEntryIsPaidAtOnce)

@@ -511,9 +511,8 @@ TEST_F(VatVerificationTest, TheStatementsListFiltersPrintsAndDeletesByTheStatusT
     EXPECT_EQ(positions(*list), QStringList{QStringLiteral("1000000003=3")});
 
     // Deleting takes the statement with its rows.
-    Ui->QueueAnswer(QStringLiteral("usun"), IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
     list->BDel->click();
-    Ui->Messages();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 0);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_STATUS_VAT")).toInt(), 0);
     EXPECT_EQ(positions(*list).size(), 0);
@@ -679,7 +678,6 @@ TEST_F(VatVerificationTest, AClerkCannotDeleteInALockedMonthNorPrintWithoutTheRi
     Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
     list->BDrukuj->click();
     TAktualnyUzytkownik::ID = administrator;
-    Ui->Messages();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 1);
 
     // The lock lifted, the clerk meets the list's own delete right instead: the first refusal
@@ -689,7 +687,6 @@ TEST_F(VatVerificationTest, AClerkCannotDeleteInALockedMonthNorPrintWithoutTheRi
     Ui->ExpectMessage(QStringLiteral("Weryfikacja statusu podatnika w VAT / Usuwanie"));
     list->BDel->click();
     TAktualnyUzytkownik::ID = administrator;
-    Ui->Messages();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_VAT_WERYFIKACJE")).toInt(), 1);
 }
 

@@ -242,7 +242,7 @@ TEST_F(CompanyWhiteListTest, ASlowAnswerShowsAProgressWindowWhoseCancelStoresAnd
     Server.AnswerJson("GET", kSearch, 200,
                       whitelisttest::Subject(QStringLiteral("Czynny"), QStringLiteral("Spóźniona"),
                                              QStringLiteral("ul. Krótka 1, 00-001 Radom"), {whiteListAccount("109010140000071219812874")}),
-                      5000);
+                      TLocalHttpServer::THold::AfterProgressDelay);
     CompanyData([&](TFFirma& f, TFirmaWPVAT& wpvat) {
         TCzynnyPodatnikIkona& icon = *wpvat.CzynnyPodatnikIkona;
         const QString name = f.ENazwaKrotka->text();
@@ -389,13 +389,13 @@ TEST_F(CompanyWhiteListTest, ARefusalOrAFailingServiceLeavesTheFormAsItWas)
              s.AnswerJson("GET", kSearch, 400, whitelisttest::Error("WL-112", "Data nie może być datą przyszłą."));
          },
          "Data nie może być datą przyszłą. (WL-112)"},
-        {"HTTP error", "5260250274", [](TLocalHttpServer& s) { s.Answer("GET", kSearch, {503, {}, "busy", 0}); },
+        {"HTTP error", "5260250274", [](TLocalHttpServer& s) { s.Answer("GET", kSearch, {503, {}, "busy"}); },
          "Usługa odpowiedziała błędem HTTP 503"},
         {"no answer in time", "5260250274",
          [](TLocalHttpServer& s) {
              s.AnswerJson("GET", kSearch, 200,
                           whitelisttest::Subject(QStringLiteral("Czynny"), QStringLiteral("Spóźniona"), QString(), {}),
-                          3000);
+                          TLocalHttpServer::THold::PastTimeLimit);
          },
          "nie odpowiedziała w ciągu 1 s"},
     };

@@ -59,6 +59,43 @@ TEST(PBNumEdit, ShowsTheValueItKeepsAfterEachChange)
     }
 }
 
+// Amounts as users type and paste them are read as their numbers; anything else is no number
+// (never a value made up from part of it).
+TEST(PBNumEdit, ReadsAmountsAsTypedOrPastedAndNothingElse)
+{
+    const QString nbsp = QStringLiteral("\u00a0");
+    const struct
+    {
+        QString text;
+        std::optional<double> read;
+    } cases[] = {
+        {QStringLiteral("1234,56"), 1234.56},
+        {QStringLiteral(" 1 234,56 zł "), 1234.56},
+        {QStringLiteral("1") + nbsp + QStringLiteral("234,56"), 1234.56},
+        {QStringLiteral("1.234,56 PLN"), 1234.56},
+        {QStringLiteral("1,234.56"), 1234.56},
+        {QStringLiteral("-0,01"), -0.01},
+        {QStringLiteral("12."), 12.0},
+        {QStringLiteral(",5"), 0.5},
+        {QStringLiteral(""), 0.0},
+        {QStringLiteral("abc"), std::nullopt},
+        {QStringLiteral("12a"), std::nullopt},
+        {QStringLiteral("1e308"), std::nullopt},
+        {QStringLiteral("inf"), std::nullopt},
+        {QStringLiteral("-"), std::nullopt},
+        {QStringLiteral("1,2,3"), std::nullopt},
+        {QStringLiteral("zł"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<double> read = TPBNumEdit::ReadNumber(c.text);
+        ASSERT_EQ(read.has_value(), c.read.has_value());
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *c.read);
+        }
+    }
+}
+
 TEST(PBNumEdit, NegativeZeroShowsAsItDoesInAFreshEdit)
 {
     TPBNumEdit fresh;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QTcpServer>
 
 namespace {
@@ -21,7 +22,7 @@ protected:
 TEST_F(HttpClientTest, GetAndPostCarryHeadersAndBodyBothWays)
 {
     Server.AnswerJson("GET", "/api/item/7", 200, R"({"id":7})");
-    Server.Answer("POST", "/api/items", {201, {{"X-Request-Id", "abc"}}, "made", 0});
+    Server.Answer("POST", "/api/items", {201, {{"X-Request-Id", "abc"}}, "made"});
 
     THttpClient client;
     const THttpResponse got = client.Get(At("/api/item/7?date=2026-12-14"), {{"Accept", "application/json"}});
@@ -46,7 +47,7 @@ TEST_F(HttpClientTest, GetAndPostCarryHeadersAndBodyBothWays)
 TEST_F(HttpClientTest, AnHttpErrorKeepsItsBodyAndSaysWhatCame)
 {
     Server.AnswerJson("GET", "/bad", 400, R"({"code":"WL-113","message":"Pole 'nip' ma nieprawidłową długość."})");
-    Server.Answer("GET", "/down", {503, {}, "", 0});
+    Server.Answer("GET", "/down", {503, {}, ""});
 
     THttpClient client;
     const THttpResponse bad = client.Get(At("/bad"));
@@ -66,7 +67,7 @@ TEST_F(HttpClientTest, AnHttpErrorKeepsItsBodyAndSaysWhatCame)
 
 TEST_F(HttpClientTest, ASlowServiceEndsAtTheTimeLimitAndAClosedPortFails)
 {
-    Server.Answer("GET", "/slow", {200, {}, "late", 3000});
+    Server.Answer("GET", "/slow", {200, {}, "late", TLocalHttpServer::THold::PastTimeLimit});
     const THttpResponse slow = THttpClient(300).Get(At("/slow"));
     EXPECT_TRUE(slow.TimedOut);
     EXPECT_FALSE(slow.Answered());
@@ -95,11 +96,11 @@ TEST_F(HttpClientTest, ASlowServiceEndsAtTheTimeLimitAndAClosedPortFails)
 TEST_F(HttpClientTest, AnAnswerOverTheLimitIsRefusedWhetherItsLengthIsDeclaredOrNot)
 {
     const QByteArray big(THttpClient::MaxAnswerBytes + 1, 'x');
-    Server.Answer("GET", "/big", {200, {}, big, 0});
-    Server.Answer("GET", "/just", {200, {}, QByteArray(THttpClient::MaxAnswerBytes, 'y'), 0});
+    Server.Answer("GET", "/big", {200, {}, big});
+    Server.Answer("GET", "/just", {200, {}, QByteArray(THttpClient::MaxAnswerBytes, 'y')});
     // A chunked answer declares no length: the limit holds as it is read.
     Server.Handle("GET", "/chunked", [&big](const TLocalHttpServer::TRequest&) {
-        return TLocalHttpServer::TAnswer{200, {{"Transfer-Encoding", "chunked"}}, big, 0};
+        return TLocalHttpServer::TAnswer{200, {{"Transfer-Encoding", "chunked"}}, big};
     });
     THttpClient client;
     for (const char* path : {"/big", "/chunked"}) {
@@ -119,8 +120,8 @@ TEST_F(HttpClientTest, AnAnswerOverTheLimitIsRefusedWhetherItsLengthIsDeclaredOr
 TEST_F(HttpClientTest, ASlowCallShowsAProgressWindowWhoseCancelAbortsIt)
 {
     ScriptedUi ui;
-    Server.Answer("GET", "/quick", {200, {}, "now", 0});
-    Server.Answer("GET", "/slow", {200, {}, "late", 5000});
+    Server.Answer("GET", "/quick", {200, {}, "now"});
+    Server.Answer("GET", "/slow", {200, {}, "late", TLocalHttpServer::THold::AfterProgressDelay});
     THttpClient client(10000);
     client.SetProgress(QStringLiteral("Usługa"), QStringLiteral("Trwa zapytanie…"));
 
@@ -135,6 +136,23 @@ TEST_F(HttpClientTest, ASlowCallShowsAProgressWindowWhoseCancelAbortsIt)
     EXPECT_FALSE(cancelled.TimedOut);
     EXPECT_TRUE(cancelled.Body.isEmpty());
     EXPECT_EQ(cancelled.Error, QStringLiteral("Przerwano zapytanie do usługi pod adresem 127.0.0.1."));
+}
+
+// The program keeps both waits by the clock (the tests keep them themselves elsewhere): a service
+// that never answers shows the progress window after its delay and ends at the time limit.
+TEST_F(HttpClientTest, ByTheClockAServiceThatNeverAnswersShowsTheWindowThenEndsAtTheLimit)
+{
+    ScriptedUi ui;
+    THttpClient::SetWaitsForTests(THttpClient::TWaits::ByTheClock);
+    const auto byTheTestAgain = qScopeGuard([] { THttpClient::SetWaitsForTests(THttpClient::TWaits::ByTheTest); });
+    Server.Answer("GET", "/never", {200, {}, "never", TLocalHttpServer::THold::Never});
+    THttpClient client(THttpClient::ProgressDelayMs + 100);
+    client.SetProgress(QStringLiteral("Usługa"), QStringLiteral("Trwa zapytanie…"));
+    const THttpResponse never = client.Get(At("/never"));
+    EXPECT_TRUE(never.TimedOut);
+    EXPECT_EQ(never.Failure, THttpFailure::TimedOut);
+    EXPECT_EQ(never.Error, QStringLiteral("Usługa pod adresem 127.0.0.1 nie odpowiedziała w ciągu 1 s."));
+    EXPECT_EQ(ui.Progresses(), QStringList{QStringLiteral("Usługa: Trwa zapytanie…")});
 }
 
 TEST(HttpClientAddressTest, OnlyHttpsLeavesThisMachine)
