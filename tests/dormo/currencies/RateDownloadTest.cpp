@@ -655,7 +655,7 @@ TEST_F(RateDownloadTest, AYearEndEuroRateThatCannotBeDownloadedIsToldNamingTheYe
         ASSERT_TRUE(gone.Start());
         closed = gone.Port();
     }
-    const QString failure = QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2023.\n");
+    const QString failure = QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2022.\n");
     const struct
     {
         const char* name;
