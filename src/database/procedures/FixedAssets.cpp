@@ -1,5 +1,8 @@
 #include "database/procedures/FixedAssets.h"
 
+#include <QDate>
+#include <QList>
+
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 
@@ -20,8 +23,101 @@ db::Recordset KP_NiezweryfikowaneDokumentyST(TADOConnection& connection, int ass
         {{QStringLiteral("srodek"), asset}});
 }
 
+void KP_STRenumeracjaLiczbyPorzadkowej(TADOConnection& connection, int company)
+{
+    connection.RunInTransaction([company](TADOConnection& c) {
+        QList<int> ids;
+        for (db::Recordset rows = c.Query(QStringLiteral("select ID from KP_SRODEK_TRWALY where ID_FIRMY = :firma "
+                                                         "order by DATA_PRZYJECIA, ID"),
+                                          {{QStringLiteral("firma"), company}});
+             rows && !rows->AtEnd(); rows->Next())
+            ids.append(rows->Value(0).toInt());
+        for (int i = 0; i < ids.size(); ++i)
+            c.Exec(QStringLiteral("update KP_SRODEK_TRWALY set LICZBA_PORZADKOWA = :lp where ID = :id"),
+                   {{QStringLiteral("lp"), i + 1}, {QStringLiteral("id"), ids[i]}});
+        return true;
+    });
+}
+
+namespace {
+
+QString Answer(int code, qint64 number)
+{
+    return QStringLiteral("%1|%2").arg(code, 2, 10, QLatin1Char('0')).arg(number);
+}
+
+int DayNumber(const QString& isoDate)
+{
+    const auto date = TDateTime::FromIsoText(isoDate.left(10));
+    return date ? int(date->Val) : 0;
+}
+
+} // namespace
+
+QString KP_CheckSTParams(TADOConnection& connection, int asset, const TDateTime& acceptance,
+                         const TDateTime& strikeOff, int status)
+{
+    const QString from = acceptance.Date().toString(Qt::ISODate);
+    const QString to = strikeOff.Date().toString(Qt::ISODate);
+    const QVariantMap params{{QStringLiteral("id"), asset}, {QStringLiteral("od"), from}, {QStringLiteral("do"), to}};
+    const auto count = [&](const QString& sql) { return connection.Scalar(sql, params).toLongLong(); };
+
+    if (const qint64 n = count(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :id and "
+                                              "DATA_OPERACJI < :od")))
+        return Answer(0, n);
+    if (status == 3)
+        if (const qint64 n = count(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :id and "
+                                                  "DATA_OPERACJI > :do")))
+            return Answer(1, n);
+    if (const qint64 n = count(QStringLiteral("select count(*) from KP_ST_WYDATEK where ID_SRODKA = :id and "
+                                              "DATA_WYDATKU < :od")))
+        return Answer(2, n);
+    if (status == 3)
+        if (const qint64 n = count(QStringLiteral("select count(*) from KP_ST_WYDATEK where ID_SRODKA = :id and "
+                                                  "DATA_WYDATKU > :do")))
+            return Answer(3, n);
+
+    // One pass over the operations in date order: suspensions (10) and resumptions (11) must
+    // alternate, starting with a suspension, never in one month, with no write-off between them;
+    // the running balance of the values must not fall below zero.
+    int lastSuspensionKind = 0;
+    QString lastSuspensionDate;
+    double balance = 0.0;
+    for (db::Recordset rows = connection.Query(QStringLiteral("select RODZAJ, DATA_OPERACJI, WARTOSC_OPERACJI from "
+                                                              "KP_ST_OPERACJA where ID_SRODKA = :id order by "
+                                                              "DATA_OPERACJI, RODZAJ, ID"),
+                                               {{QStringLiteral("id"), asset}});
+         rows && !rows->AtEnd(); rows->Next()) {
+        const int kind = rows->Value(0).toInt();
+        const QString date = rows->Value(1).toString().left(10);
+        if (kind == 10 || kind == 11) {
+            if (kind == lastSuspensionKind || (kind == 11 && lastSuspensionKind == 0))
+                return Answer(4, DayNumber(date));
+            if (lastSuspensionKind != 0 && date.left(7) == lastSuspensionDate.left(7))
+                return Answer(6, DayNumber(date));
+            lastSuspensionKind = kind;
+            lastSuspensionDate = date;
+            continue;
+        }
+        if (lastSuspensionKind == 10 && (kind == 3 || kind == 4 || kind == 6 || kind == 13))
+            return Answer(5, DayNumber(date));
+        if (kind == 102)
+            continue; // an expenditure already counted in its modernisation
+        balance += rows->Value(2).toDouble();
+        if (balance < -0.005)
+            return Answer(7, DayNumber(date));
+    }
+    return QStringLiteral("-1|0");
+}
+
 void RegisterFixedAssetProcedures()
 {
+    db::RegisterProcedure({QStringLiteral("KP_STRenumeracjaLiczbyPorzadkowej"),
+                           {QStringLiteral("@ID_FIRMY")},
+                           [](db::ProcedureCall& call) {
+                               KP_STRenumeracjaLiczbyPorzadkowej(call.Connection,
+                                                                 int(call.IntArg(QStringLiteral("@ID_FIRMY"))));
+                           }});
     db::RegisterProcedure({QStringLiteral("KP_NiezweryfikowaneDokumentyST"),
                            {QStringLiteral("@ID_SRODKA")},
                            [](db::ProcedureCall& call) {

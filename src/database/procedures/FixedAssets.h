@@ -1,7 +1,10 @@
 #pragma once
 // Questions about a fixed asset that the register asks the database by name.
 
+#include <QString>
+
 #include "platform/db/Cursor.h"
+#include "platform/vcl/DateTime.h"
 
 class TADOConnection;
 
@@ -11,7 +14,22 @@ namespace dormo::database {
 // purchase entry was made without the user confirming it: what, when, which document, how much.
 db::Recordset KP_NiezweryfikowaneDokumentyST(TADOConnection& connection, int asset);
 
+// Numbers the company's assets 1, 2, … by acceptance date, then by id, in one transaction.
+void KP_STRenumeracjaLiczbyPorzadkowej(TADOConnection& connection, int company);
+
+// Whether the asset's operations and expenditures agree with its acceptance date, strike-off
+// date and status (3 struck off), as "CC|N": a two-digit code and a number. 00 operations
+// before the acceptance (N their count), 01 operations after the strike-off (count), 02 and 03
+// the same of expenditures, 04 a suspension or resumption following one of its own kind or a
+// resumption before any suspension (N the day number of the operation), 05 a write-off while
+// depreciation is suspended (its day number), 06 a suspension and a resumption in one month
+// (the day number of the later), 07 the operations' balance falling below zero (the day number
+// of the operation that takes it there); "-1|0" when all is well.
+QString KP_CheckSTParams(TADOConnection& connection, int asset, const TDateTime& acceptance,
+                         const TDateTime& strikeOff, int status);
+
 // KP_NiezweryfikowaneDokumentyST @ID_SRODKA: the rows above.
+// KP_STRenumeracjaLiczbyPorzadkowej @ID_FIRMY: the renumbering above.
 void RegisterFixedAssetProcedures();
 
 } // namespace dormo::database

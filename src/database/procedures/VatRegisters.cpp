@@ -84,25 +84,50 @@ QString PrzeniesienieZapisuTekst(int przeniesienie)
     return joined(words);
 }
 
+namespace {
+
+// A company's registers copied from the template's rows; the caller adds how the ledger entries
+// are taken over, the template's rows and the company.
+QString fromTemplate(const char* takenOver)
+{
+    return QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, SkrotNazwy, WARIANT_VAT7, WARIANT_VAT7_TEKST, "
+                          "RODZAJ_DOKUMENTU, RODZAJ_DOKUMENTU_TEKST, PRZENIESIENIE_ZAPISU, PRZENIESIENIE_ZAPISU_TEKST, "
+                          "TRYB_ODLICZENIA, WARIANT_WSTO) select F.ID_FIRMY, W.NAZWA, W.SkrotNazwy, W.WARIANT_VAT7, "
+                          "W.WARIANT_VAT7_TEKST, W.RODZAJ_DOKUMENTU, W.RODZAJ_DOKUMENTU_TEKST, ") +
+           QString::fromLatin1(takenOver) + QStringLiteral(", W.TRYB_ODLICZENIA, W.WARIANT_WSTO ");
+}
+
+} // namespace
+
 int DodajRejestryVAT(TADOConnection& connection, int company, bool separateCorrections)
 {
     // The kind of records of the company's latest year decides what the entries become.
     return connection.Exec(
-        QStringLiteral(
-            "insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, SkrotNazwy, WARIANT_VAT7, WARIANT_VAT7_TEKST, RODZAJ_DOKUMENTU, "
-            "RODZAJ_DOKUMENTU_TEKST, PRZENIESIENIE_ZAPISU, PRZENIESIENIE_ZAPISU_TEKST, TRYB_ODLICZENIA) "
-            "select F.ID_FIRMY, W.NAZWA, W.SkrotNazwy, W.WARIANT_VAT7, W.WARIANT_VAT7_TEKST, W.RODZAJ_DOKUMENTU, "
-            "W.RODZAJ_DOKUMENTU_TEKST, "
-            "case K.RODZAJ when 2 then W.PRZENIESIENIE_2 when 3 then W.PRZENIESIENIE_3 else W.PRZENIESIENIE_1 end, "
-            "case K.RODZAJ when 2 then W.PRZENIESIENIE_TEKST_2 when 3 then W.PRZENIESIENIE_TEKST_3 "
-            "else W.PRZENIESIENIE_TEKST_1 end, W.TRYB_ODLICZENIA "
-            "from FIRMA F join KP_REJESTR_VAT_WZOR W on W.ZESTAW = :zestaw "
-            "cross join (select coalesce((select H.KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI H where H.IDFirmy = :firmaH "
-            "order by H.Rok desc limit 1), 1) as RODZAJ) K "
-            "where F.ID_FIRMY = :firma and not exists (select 1 from KP_REJESTR_VAT R where R.ID_FIRMY = :firmaR) "
-            "order by W.LP"),
+        fromTemplate("case K.RODZAJ when 2 then W.PRZENIESIENIE_2 when 3 then W.PRZENIESIENIE_3 else W.PRZENIESIENIE_1 end, "
+                     "case K.RODZAJ when 2 then W.PRZENIESIENIE_TEKST_2 when 3 then W.PRZENIESIENIE_TEKST_3 "
+                     "else W.PRZENIESIENIE_TEKST_1 end") +
+            QStringLiteral(
+                "from FIRMA F join KP_REJESTR_VAT_WZOR W on W.ZESTAW = :zestaw and W.WARIANT_WSTO = 0 "
+                "cross join (select coalesce((select H.KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI H where H.IDFirmy = "
+                ":firmaH order by H.Rok desc limit 1), 1) as RODZAJ) K "
+                "where F.ID_FIRMY = :firma and not exists (select 1 from KP_REJESTR_VAT R where R.ID_FIRMY = :firmaR) "
+                "order by W.LP"),
         {{QStringLiteral("zestaw"), separateCorrections ? 2 : 1},
          {QStringLiteral("firmaH"), company},
+         {QStringLiteral("firma"), company},
+         {QStringLiteral("firmaR"), company}});
+}
+
+int DodajRejestryIOSS(TADOConnection& connection, int company, bool separateCorrections)
+{
+    // The registers of a procedure take no ledger entries over, whatever the kind of records.
+    return connection.Exec(
+        fromTemplate("W.PRZENIESIENIE_1, W.PRZENIESIENIE_TEKST_1") +
+            QStringLiteral("from FIRMA F join KP_REJESTR_VAT_WZOR W on W.ZESTAW = :zestaw and W.WARIANT_WSTO > 0 "
+                           "where F.ID_FIRMY = :firma and not exists (select 1 from KP_REJESTR_VAT R where "
+                           "R.ID_FIRMY = :firmaR and R.WARIANT_WSTO = W.WARIANT_WSTO) "
+                           "order by W.LP"),
+        {{QStringLiteral("zestaw"), separateCorrections ? 2 : 1},
          {QStringLiteral("firma"), company},
          {QStringLiteral("firmaR"), company}});
 }
@@ -171,6 +196,13 @@ void RegisterVatRegisterProcedures()
              const QVariant separate = call.Arg(QStringLiteral("@OddzielneKorekty"));
              DodajRejestryVAT(call.Connection, int(call.IntArg(QStringLiteral("@IDFirmy"))),
                               separate.isNull() || separate.toInt() != 0);
+         }});
+    dormo::db::RegisterProcedure(
+        {QStringLiteral("KP_DodajRejestry_IOSS"), {QStringLiteral("@IDFirmy"), QStringLiteral("@OddzielneKorekty")},
+         [](ProcedureCall& call) {
+             const QVariant separate = call.Arg(QStringLiteral("@OddzielneKorekty"));
+             DodajRejestryIOSS(call.Connection, int(call.IntArg(QStringLiteral("@IDFirmy"))),
+                               separate.isNull() || separate.toInt() != 0);
          }});
     dormo::db::RegisterProcedure({QStringLiteral("kp_rejestr_vat_scal"), {QStringLiteral("@ID1"), QStringLiteral("@ID2")},
                                   [](ProcedureCall& call) {

@@ -1,6 +1,6 @@
 #pragma once
 // The VAT registers of a company (KP_REJESTR_VAT): the texts their codes are shown by, the
-// template every company starts with (KP_DodajRejestry), and the merge and split of registers
+// template every company starts with (KP_DodajRejestry, KP_DodajRejestry_IOSS), and the merge and split of registers
 // (kp_rejestr_vat_scal, kp_rejestr_vat_rozdziel). Every value is bound; the caller's transaction
 // holds every step, so a failure leaves the registers and their entries as they were.
 
@@ -22,10 +22,13 @@ QString RodzajDokumentuTekst(int rodzaj);
 // The ticked words "sprzedaż", "towary", "koszty" (bits 1, 2, 4) joined by " i ".
 QString PrzeniesienieZapisuTekst(int przeniesienie);
 
-// Gives the company the template's registers: with separate registers of corrections, or one
-// register per link for both kinds of documents. A company that has registers keeps them and
+// Gives the company the template's VAT-7 registers: with separate registers of corrections, or
+// one register per link for both kinds of documents. A company that has registers keeps them and
 // gets none. Returns the number of registers added.
 int DodajRejestryVAT(TADOConnection& connection, int company, bool separateCorrections);
+// Gives the company the template's OSS and IOSS registers it has none of (KP_DodajRejestry_IOSS);
+// a company with a register of a procedure keeps it. Returns the number of registers added.
+int DodajRejestryIOSS(TADOConnection& connection, int company, bool separateCorrections);
 
 // The survivor takes both kinds of documents, the other register's entries and numbering rows;
 // the other register is removed. Raises when either is missing or they belong to two companies.

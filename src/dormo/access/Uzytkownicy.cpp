@@ -137,7 +137,7 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner)
     UserBrowser->BrowseDataSet->SqlMainID = QStringLiteral("id");
     UserBrowser->DBGrid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Identyfikator"), 140);
     UserBrowser->DBGrid->AddCol(QStringLiteral("nazwisko"), QStringLiteral("Nazwisko"), 140);
-    UserBrowser->DBGrid->AddCol(QStringLiteral("imie"), QStringLiteral("Imie"), 110);
+    UserBrowser->DBGrid->AddCol(QStringLiteral("imie"), QStringLiteral("Imię"), 110);
     UserBrowser->DBGrid->AddCol(QStringLiteral("AllowJPK"), QStringLiteral("JPK"), 45);
     UserBrowser->DBGrid->AddCol(QStringLiteral("AllowKelvar"), QStringLiteral("Kelvar"), 45);
     UserBrowser->DBGrid->AddCol(QStringLiteral("AllowKorvid"), QStringLiteral("Korvid"), 45);
@@ -192,7 +192,7 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner)
     for (TWFDBGrid* grid : {AllUsersGrid, UsersGrid}) {
         grid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Identyfikator"), 110);
         grid->AddCol(QStringLiteral("nazwisko"), QStringLiteral("Nazwisko"), 100);
-        grid->AddCol(QStringLiteral("imie"), QStringLiteral("Imie"), 80);
+        grid->AddCol(QStringLiteral("imie"), QStringLiteral("Imię"), 80);
     }
     (new QVBoxLayout(allUsersBox))->addWidget(AllUsersGrid);
     (new QVBoxLayout(usersBox))->addWidget(UsersGrid);

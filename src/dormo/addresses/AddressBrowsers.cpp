@@ -41,7 +41,9 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
     // The tree's menu marks rows, and "Usuń" deletes the marked ones: the marks show in the check
     // column, where Space sets and clears them.
     DBGrid->SetCheckColumn(true);
-    DBGrid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 100);
+    // An office is known by its whole name ("Pierwszy Urząd Skarbowy w Zielonej Górze"): the
+    // column is wide enough for it.
+    DBGrid->AddCol(QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 330);
     DBGrid->AddCol(QStringLiteral("kod_pocztowy"), QStringLiteral("Kod pocztowy"), 70);
     DBGrid->AddCol(QStringLiteral("miejscowosc"), QStringLiteral("Miasto"), 100);
     DBGrid->AddCol(QStringLiteral("ulica_lokal"), QStringLiteral("Ulica"), 100);

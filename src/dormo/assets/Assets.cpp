@@ -7,6 +7,8 @@
 #include "dormo/assets/KRSTB.h"
 #include "dormo/assets/STMiejsce.h"
 #include "dormo/assets/STMiejsceB.h"
+#include "dormo/assets/SrodekTrwaly.h"
+#include "dormo/assets/SrodekTrwalyB.h"
 #include "dormo/assets/WartoscMinST.h"
 #include "dormo/assets/WartoscMinSTB.h"
 #include "dormo/core/Browsers.h"
@@ -17,6 +19,7 @@ namespace {
 QPointer<TFKRST> FKRST;
 QPointer<TFSTMiejsce> FSTMiejsce;
 QPointer<TFWartoscMinST> FWartoscMinST;
+QPointer<TFSrodekTrwaly> FSrodekTrwaly;
 
 } // namespace
 
@@ -27,6 +30,9 @@ void RegisterAssets()
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFSTMiejsceB(owner); });
     RegisterBrowser({AssetKinds::WartoscMinST},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFWartoscMinSTB(owner); });
+    RegisterBrowser({AssetKinds::SrodekTrwaly},
+                    [](QWidget* owner, int) -> TBrowserProtocol* { return new TFSrodekTrwalyB(owner); });
+    RegisterEditorClass<TFSrodekTrwaly>(QStringLiteral("TFSrodekTrwaly"), FSrodekTrwaly);
     RegisterEditorClass<TFKRST>(QStringLiteral("TFKRST"), FKRST);
     RegisterEditorClass<TFSTMiejsce>(QStringLiteral("TFSTMiejsce"), FSTMiejsce);
     RegisterEditorClass<TFWartoscMinST>(QStringLiteral("TFWartoscMinST"), FWartoscMinST);

@@ -11,6 +11,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Tex.h"
 #include "dormo/vatrates/StawkiVATPL.h"
+#include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
@@ -200,7 +201,9 @@ TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& d,
     const QDate start(d.Rok, 1, 1);
     if (!start.isValid() || d.Rok < 1900)
         throw EADOError(QStringLiteral("Nieprawidłowy rok: %1").arg(d.Rok));
-    const QDate born(d.Rok - 20, 1, 1);
+    // The birth date a valid PESEL encodes; without one, 1 January twenty years back.
+    const QString pesel = d.UdzialowiecPESEL.trimmed();
+    const QDate born = TWalidator::PESEL::IsValid(pesel) ? TWalidator::PESEL::GetBirthday(pesel) : QDate(d.Rok - 20, 1, 1);
     using dormo::database::TakeIdentifier;
 
     TNowaFirma result;
@@ -318,6 +321,7 @@ TNowaFirma KP_KreatorFirmy(TADOConnection& connection, const TDaneNowejFirmy& d,
                     {{QStringLiteral("firma"), result.Id}});
     UstawDomyslneParametryKsiegowania(connection, result.Id, d.FirmaRodzajEwidencji);
     connection.ExecProc(QStringLiteral("KP_DodajRejestry"), {result.Id});
+    connection.ExecProc(QStringLiteral("KP_DodajRejestry_IOSS"), {result.Id});
     connection.ExecProc(QStringLiteral("KP_UzupelnijStawkiVAT"), {result.Id});
     step();
 
@@ -352,10 +356,12 @@ void PrzydzielFirmeDoProgramu(TADOConnection& connection, int companyId, bool wi
 {
     const QVariantMap id{{QStringLiteral("id"), companyId}};
     connection.Exec(QStringLiteral("update firma set dormo = 1 where id_firmy = :id"), id);
-    if (withoutCorrections)
-        connection.ExecProc(QStringLiteral("KP_DodajRejestry"), {companyId, 0});
-    else
-        connection.ExecProc(QStringLiteral("KP_DodajRejestry"), {companyId});
+    for (const QString& procedure : {QStringLiteral("KP_DodajRejestry"), QStringLiteral("KP_DodajRejestry_IOSS")}) {
+        if (withoutCorrections)
+            connection.ExecProc(procedure, {companyId, 0});
+        else
+            connection.ExecProc(procedure, {companyId});
+    }
     connection.ExecProc(QStringLiteral("KP_UzupelnijStawkiVAT"), {companyId});
 }
 

@@ -89,7 +89,7 @@ TFKontakt::TFKontakt(QWidget* owner) : TFFormatkaEdit(owner)
     dtRODOData = new QDateEdit(rodo);
     dtRODOData->setObjectName(QStringLiteral("dtRODOData"));
     dtRODOData->setCalendarPopup(true);
-    dtRODOData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtRODOData->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtRODOData->setMinimumDate(TDataCzas::ClarionDateToSQL(0).Date());
     cbRODOZanonimizowany = new QCheckBox(QStringLiteral("Dane osobowe zanonimizowane"), rodo);
     cbRODOZanonimizowany->setObjectName(QStringLiteral("cbRODOZanonimizowany"));

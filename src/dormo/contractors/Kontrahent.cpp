@@ -139,7 +139,7 @@ QDateEdit* kontrahentDate(QWidget* parent, const char* name)
 {
     auto* date = kontrahentControl<QDateEdit>(parent, name);
     date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return date;
 }
 

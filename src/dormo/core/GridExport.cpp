@@ -117,6 +117,21 @@ QString CsvField(const QString& text, QChar separator)
     return QLatin1Char('"') + quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// A text a spreadsheet would take for a formula ("=", "+", "-", "@", or a tab or carriage return
+// before one) gets an apostrophe and quotes, so it opens as the text it is and never runs.
+bool ReadsAsFormula(const QString& text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && starts.contains(text.front());
+}
+
+QString CsvTextField(const QString& text, QChar separator, bool quoted)
+{
+    if (!ReadsAsFormula(text)) return quoted ? CsvField(text, separator) : text;
+    QString guarded = QLatin1Char('\'') + text;
+    return QLatin1Char('"') + guarded.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 } // namespace
 
 ExportSeparators UserExportSeparators()
@@ -155,8 +170,15 @@ QString ExportLine(const QList<ReportColumn>& columns, const QVariantList* row, 
     }
     for (int c = 0; c < columns.size(); ++c) {
         if (c > 0) line += separators.List;
-        const QString text = row ? CellText(row->value(c), columns.at(c).Type, cells) : columns.at(c).Title;
-        line += quoted ? CsvField(text, separators.List) : text;
+        if (!row) {
+            line += quoted ? CsvField(columns.at(c).Title, separators.List) : columns.at(c).Title;
+            continue;
+        }
+        const QString text = CellText(row->value(c), columns.at(c).Type, cells);
+        // Only texts are guarded: a negative amount stays a number.
+        line += columns.at(c).Type == ReportColumnType::Text ? CsvTextField(text, separators.List, quoted)
+                : quoted                                      ? CsvField(text, separators.List)
+                                                              : text;
     }
     return line;
 }

@@ -35,7 +35,8 @@ int ExportKindOfFilter(const QString& filter);
 QString WithExportExtension(const QString& fileName, int kind);
 
 // One line of the export: the column titles for a null row, otherwise the row's values.
-// quoted: CSV quoting of fields holding the separator, a quote or a line break.
+// quoted: CSV quoting of fields holding the separator, a quote or a line break. A text that a
+// spreadsheet would read as a formula is always written quoted, after an apostrophe.
 QString ExportLine(const QList<ReportColumn>& columns, const QVariantList* row, int kind,
                    const ExportSeparators& separators, bool quoted = true);
 // The stylesheet that shows the XML export as a table with the column titles.

@@ -32,6 +32,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/DisplayFormat.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -252,7 +253,7 @@ void TFDatyKursow::PrepareForm(bool /*prepare*/)
         DataKursowEdit->setDate(stored.date());
         GodzKursowEdit->setTime(stored.time());
     }
-    LName->setText(DataKursowEdit->date().toString(QStringLiteral("yyyy-MM-dd")));
+    LName->setText(DisplayDate(DataKursowEdit->date()));
     refreshRates();
     showBankControls();
     DataKursowEdit->setFocus();
@@ -285,7 +286,7 @@ bool TFDatyKursow::checkTable()
          {QStringLiteral("nowa"), newTableFlag() ? 1 : 0}});
     if (present && !present->AtEnd()) {
         MsgBox(QStringLiteral("Kursy walut dla banku ") + WskazBank->GetText() + QStringLiteral(" z dnia ") +
-                   DataKursowEdit->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" godziny ") +
+                   DisplayDate(DataKursowEdit->date()) + QStringLiteral(" godziny ") +
                    GodzKursowEdit->time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" zostały już wpisane."),
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return false;

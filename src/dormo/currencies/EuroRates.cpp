@@ -68,7 +68,7 @@ dormo::currencies::RateOfDay euroOfDayDownloadedOnce(TADOConnection& db, const Q
 double KursEURNaKoniecRoku(int year)
 {
     return euroRateOrReport(
-        QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku ") + QString::number(year),
+        QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku ") + QString::number(year - 1),
         [year](TADOConnection& db) {
             const QDate day = dormo::database::PreviousWorkingDay(db, QDate(year - 1, 12, 31), 14);
             const dormo::currencies::RateOfDay rate =

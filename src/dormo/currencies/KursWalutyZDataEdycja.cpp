@@ -19,6 +19,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "platform/vcl/DisplayFormat.h"
 
 using dormo::vat::Hold;
 
@@ -276,7 +277,7 @@ void TKursWalutyZDataEdycja::updateToolTip()
         KursZKartotekiCheckBox->setToolTip(m_checkTip);
     }
     // The day and time are written out only for the tips that show them.
-    const auto day = [this] { return GetRateDate().toString(QStringLiteral("yyyy-MM-dd")); };
+    const auto day = [this] { return DisplayDate(GetRateDate().date()); };
     const auto time = [this] { return GetRateDate().toString(QStringLiteral("HH:mm:ss")); };
     QString text;
     QString icon;
@@ -326,7 +327,7 @@ bool TKursWalutyZDataEdycja::OfferToStoreRate()
     const QString rate = QLocale(QLocale::Polish, QLocale::Poland).toString(GetRate(), 'g', 15);
     const QDate day = GetRateDate().date();
     if (!MsgBoxYesNo(QStringLiteral("Kurs waluty ") + rate + QStringLiteral(" PLN za ") + QString::number(GetMultiplier()) +
-                     QStringLiteral(" ") + m_symbol + QStringLiteral(" na dzień ") + day.toString(Qt::ISODate) +
+                     QStringLiteral(" ") + m_symbol + QStringLiteral(" na dzień ") + DisplayDate(day) +
                      QStringLiteral(" nie istnieje w kartotece kursów dla banku ") + GetBankName() +
                      QStringLiteral("!\nCzy dokonać takiego wpisu do kartoteki kursów?")))
         return false;

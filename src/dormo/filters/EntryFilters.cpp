@@ -585,7 +585,7 @@ TFCRozliczenie::TFCRozliczenie(TFilterHost* browser)
 }
 
 TFCZawieszenieDzialalnosci::TFCZawieszenieDzialalnosci(TFilterHost* browser)
-    : TFCEntryValues(browser, QStringLiteral("Zawieszenie dzialalnosci"), 795, [](int value, SQLInfo& info) -> QString {
+    : TFCEntryValues(browser, QStringLiteral("Zawieszenie działalności"), 795, [](int value, SQLInfo& info) -> QString {
           if (value != 0 && value != 1)
               return {};
           // The periods keep their days as date text, an open one without an end.

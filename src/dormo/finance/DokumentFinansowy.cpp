@@ -624,7 +624,7 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     EData = new QDateEdit(TabGlowne);
     EData->setObjectName(QStringLiteral("EData"));
     EData->setCalendarPopup(true);
-    EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EData->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     grid->addWidget(new QLabel(QStringLiteral("Typ operacji"), TabGlowne), row, 0);
     grid->addWidget(ETypOperacji, row, 1);
     grid->addWidget(new QLabel(QStringLiteral("Numer"), TabGlowne), row, 2);

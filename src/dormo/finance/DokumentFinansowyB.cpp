@@ -25,6 +25,7 @@
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/whitelist/StatusIkony.h"
@@ -37,6 +38,8 @@
 #include "platform/vcl/Exception.h"
 
 namespace {
+
+const QString kElixirCaption = QStringLiteral("Przelewy w formacie Elixir-O");
 
 const QStringList& statusNames()
 {
@@ -162,9 +165,10 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     BHistoria = addLowerButton("BHistoria", QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"));
     connect(BHistoria, &QPushButton::clicked, this, [this] { RunHandler([this] { BHistoriaClick(); }); });
 
+    // The transfers a bank imports: a command users must find, so its button is shown.
     BElektron = addLowerButton("BElektron", QStringLiteral("Elekt&roniczny"), QStringLiteral("Ctrl+R"));
-    BElektron->hide();
-    if (auto* label = findChild<QLabel*>(QStringLiteral("BElektronShortcut"))) label->hide();
+    BElektron->setToolTip(kElixirCaption);
+    EnableWithRows(DBGrid, {BElektron});
     connect(BElektron, &QPushButton::clicked, this, [this] { RunHandler([this] { BElektronClick(); }); });
     auto* electronic = new QAction(this);
     electronic->setObjectName(QStringLiteral("mElektron"));
@@ -322,9 +326,8 @@ void TFDokumentFinansowyB::BElektronClick()
     QList<int> ids;
     for (const QString& key : keys)
         ids << key.toInt();
-    MsgBox(keys.join(u','), QString(), MB_OK);
     const QString text = findocs::ElixirRecords(*BrowseDataSet->Connection(), ids);
-    MsgBox(text, QString(), MB_OK);
+    MsgBox(text, kElixirCaption, MB_OK);
     if (text.isEmpty()) return;
     // The records as the file a bank imports.
     const QByteArray bytes = findocs::ElixirFileBytes(text);

@@ -51,7 +51,7 @@ TListaDokumentowRozliczajacych::TListaDokumentowRozliczajacych(QWidget* owner)
     DokumentyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DokumentyGrid->setFocusPolicy(Qt::ClickFocus);
     DokumentyGrid->AddCol(QStringLiteral("Numer"), QStringLiteral("Numer"), 129);
-    DokumentyGrid->AddCol(QStringLiteral("Data"), QStringLiteral("Data"), 88);
+    DokumentyGrid->AddCol(QStringLiteral("Data"), QStringLiteral("Data"), 88, dormo::db::ColumnKind::Date);
     DokumentyGrid->AddCol(QStringLiteral("Kwota_WAL"), QStringLiteral("Kwota"), 77);
     DokumentyGrid->SetColumnFormat(QStringLiteral("Kwota_WAL"), QStringLiteral("#,##0.00"));
     DokumentyGrid->AddCol(QStringLiteral("Kurs"), QStringLiteral("Kurs"), 70);

@@ -13,6 +13,7 @@
 #include "dormo/finance/NotaKorygujaca.h"
 #include "dormo/finance/NotaKorygujacaDruk.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -45,6 +46,7 @@ TFNotyKorygujaceB::TFNotyKorygujaceB(QWidget* owner) : TFBrowserTree(owner)
     DBGrid->AddCol(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("Nr zapisu w księdze"), 120);
     DBGrid->AddCol(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Kontrahent"), 180);
     DBGrid->AddCol(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("NIP"), 100);
+    ShowBareTaxNumbers(DBGrid, QStringLiteral("KONTRAHENT_NIP"));
     DBGrid->AddCol(QStringLiteral("DataPotwierdzenia"), QStringLiteral("Data potwierdzenia"), 85, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("KONTRAHENT_KOD_KRAJU"), QStringLiteral("Kod kraju"), 60);
 

@@ -9,6 +9,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/GenericFilters.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
@@ -36,6 +37,7 @@ TFPozycjeZestawieniaB::TFPozycjeZestawieniaB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("DATA_ZAPISU"), QStringLiteral("Data"), 85, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("Nr zestawienia"), 120);
     DBGrid->AddCol(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("Nr IP kontrahenta"), 110);
+    ShowBareTaxNumbers(DBGrid, QStringLiteral("KONTRAHENT_NIP"));
     DBGrid->AddCol(QStringLiteral("NR_POZYCJI_ZESTAWIENIA"), QStringLiteral("Nr dokumentu"), 120);
     DBGrid->AddCol(QStringLiteral("ID_FIRMY"), QStringLiteral("Bufor"), 40);
     const std::pair<const char*, const char*> amounts[] = {

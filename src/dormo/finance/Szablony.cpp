@@ -71,6 +71,7 @@ QString settingsStatement(bool insert)
 }
 
 const QString kManual = QStringLiteral("Numeracja ręczna");
+const QString kUnsetSource = QStringLiteral("Numeracja Ręczna");
 
 } // namespace
 
@@ -191,7 +192,7 @@ QString TFSzablony::PrefixOf(const Row& row)
 
 void TFSzablony::showRow(Row& row)
 {
-    row.LSzablon->setText(row.Auto ? QStringLiteral("Szablon : ") + row.Template : kManual);
+    row.LSzablon->setText(row.Auto ? QStringLiteral("Szablon : ") + row.Template : row.Unset ? kUnsetSource : kManual);
 }
 
 void TFSzablony::PrepareForm(bool /*prepare*/)
@@ -208,6 +209,7 @@ void TFSzablony::PrepareForm(bool /*prepare*/)
                           sources->Value(1).toString());
         row.SourceType = sources->Value(5).toInt();
         row.OwnSource = sources->Value(4).toInt() != 0;
+        row.Unset = !row.OwnSource;
         if (row.OwnSource) {
             row.Template = sources->Value(2).toString();
             row.Auto = sources->Value(3).toInt() != 0;
@@ -222,6 +224,7 @@ void TFSzablony::PrepareForm(bool /*prepare*/)
             if (row.Kind < 0 || (!row.OwnSource && !defaultTemplate.isEmpty())) {
                 row.Template = defaultTemplate;
                 row.Auto = false;
+                row.Unset = false;
             }
         }
     } else if (RowData) {
@@ -237,6 +240,7 @@ void TFSzablony::PrepareForm(bool /*prepare*/)
         for (Row& row : m_rows) {
             const QString prefix = PrefixOf(row);
             if (prefix.isEmpty()) continue;
+            row.Unset = false;
             const QVariant stored = m_stored.value(prefix + QStringLiteral("_SZABLON"));
             // A pair never set (a settings row made by another window) offers the default.
             row.Template = !stored.isNull() ? stored.toString()
@@ -264,6 +268,7 @@ void TFSzablony::BKonfigurujClick(int kind)
     row = RowOf(kind);
     row->Auto = editor.CAutomatycznaNumeracja->isChecked();
     row->Template = editor.EFormat->text();
+    row->Unset = false;
     showRow(*row);
 }
 

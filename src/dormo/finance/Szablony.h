@@ -39,6 +39,9 @@ public:
         QString Caption;
         QString Template;
         bool Auto = false;
+        // A shared source nothing has set yet: it reads "Numeracja Ręczna", not the manual text
+        // of a kind that was given its template.
+        bool Unset = false;
         QLabel* LCaption = nullptr;
         QLabel* LSzablon = nullptr;
         QPushButton* BKonfiguruj = nullptr;

@@ -12,6 +12,7 @@
 
 #include "dormo/framework/CalendarPopup.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/vcl/DisplayFormat.h"
 
 TWyborTerminuPlatnosci::TWyborTerminuPlatnosci(QWidget* owner)
     : QWidget(owner)
@@ -32,7 +33,7 @@ TWyborTerminuPlatnosci::TWyborTerminuPlatnosci(QWidget* owner)
     DniDoZaplatyEdit->SetDecimals(0);
     DniDoZaplatyEdit->setMaximumWidth(60);
     TerminPlatnosciLabel->setBuddy(DniDoZaplatyEdit);
-    DniOdLabel = new QLabel(QStringLiteral("dni od 9999-99-99"), GrupaPlatnosci);
+    DniOdLabel = new QLabel(QStringLiteral("dni od 99.99.9999"), GrupaPlatnosci);
     DniOdLabel->setObjectName(QStringLiteral("DniOdLabel"));
     UplywaDniaLabel = new QLabel(QStringLiteral("Upływa dnia"), GrupaPlatnosci);
     UplywaDniaLabel->setObjectName(QStringLiteral("UplywaDniaLabel"));
@@ -94,7 +95,7 @@ void TWyborTerminuPlatnosci::SetBaseDate(const TDateTime& date)
     if (date == m_baseDate)
         return;
     m_baseDate = date;
-    DniOdLabel->setText(QStringLiteral("dni od ") + date.Date().toString(QStringLiteral("yyyy-MM-dd")));
+    DniOdLabel->setText(QStringLiteral("dni od ") + DisplayDate(date.Date()));
     if (AutoRecompute)
         WithoutRecompute([this] { applyCandidate(); });
     UpdateControls();

@@ -31,6 +31,7 @@
 #include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/finance/Rozliczenia.h"
 #include "dormo/finance/WlasciwosciZapisu.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/Informacja.h"
 #include "platform/db/ADOCommand.h"
@@ -143,6 +144,7 @@ TFZapisRozliczeniaB::TFZapisRozliczeniaB(QWidget* owner) : TFBrowserTree(owner)
     DBGrid->AddCol(QStringLiteral("data_wystawienia_faktury"), QStringLiteral("Data wystawienia"), 100, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("kontrahent_nazwa"), QStringLiteral("Kontrahent"), 180);
     DBGrid->AddCol(QStringLiteral("kontrahent_nip"), QStringLiteral("NIP"), 100);
+    ShowBareTaxNumbers(DBGrid, QStringLiteral("kontrahent_nip"));
     DBGrid->AddCol(QStringLiteral("SYM_WALUTY"), QStringLiteral("Waluta"), 50);
     amount("Wartosc", QStringLiteral("Wartość w PLN"));
     amount("WARTOSC_WAL", QStringLiteral("Wartość WAL"));

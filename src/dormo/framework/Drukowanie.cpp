@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -108,6 +109,30 @@ QSpinBox* Spin(QWidget* parent, const char* name, int minimum, int maximum)
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(minimum, maximum);
     return spin;
+}
+
+QDate RecordDate(const ReportRecord& record, int slot)
+{
+    const QVariant value = record.value(slot);
+    return value.typeId() == QMetaType::QDate ? value.toDate() : QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+// The register printouts carry their first day in slot 12, the ledger's in its own slot.
+QDate PeriodOfRecord(const QString& reportName, const ReportRecord& record)
+{
+    if (reportName.startsWith(QLatin1String("REJESTR"), Qt::CaseInsensitive)) return RecordDate(record, 12);
+    if (reportName == QLatin1String("Ksiega")) return RecordDate(record, RecordSlot::PeriodStart);
+    return {};
+}
+
+// "Eksport_" and the report's name: a name ending in its layout's date ("_201401") would read as
+// the period printed, so that date gives way to the period's own month where it is known.
+QString offeredExportName(const QString& reportName, const QDate& period)
+{
+    static const QRegularExpression layoutDate(QStringLiteral("_\\d{6}$"));
+    QString name = QStringLiteral("Eksport_") + QString(reportName).remove(layoutDate);
+    if (period.isValid()) name += period.toString(QStringLiteral("_yyyyMM"));
+    return name;
 }
 
 QString ExtensionOf(int outputKind)
@@ -561,12 +586,10 @@ void TFDrukowanie::ApplyReportOptions(const ReportRecord& record)
         CStandardowy->setChecked(true);
     else
         CElastyczny->setChecked(true);
+    ReportPeriod = PeriodOfRecord(ReportName, record);
     Ledger2026Layout = false;
     if (ReportName == QLatin1String("Ksiega")) {
-        const QVariant start = record.value(RecordSlot::PeriodStart);
-        const QDate date = start.typeId() == QMetaType::QDate ? start.toDate()
-                                                              : QDate::fromString(start.toString().left(10), Qt::ISODate);
-        Ledger2026Layout = date.isValid() && date >= QDate(2026, 1, 1);
+        Ledger2026Layout = ReportPeriod.isValid() && ReportPeriod >= QDate(2026, 1, 1);
     } else {
         setPageShown(tbWysokoscPolKsiegi, false);
         setPageShown(tbWysokoscPolKsiegi_26, false);
@@ -673,7 +696,7 @@ void TFDrukowanie::DoShow()
     if (!PageControl->isHidden()) {
         TIniFile ini(iniPath());
         readSettings(ini);
-        SaveFileName = QStringLiteral("Eksport_") + ReportName;
+        SaveFileName = offeredExportName(ReportName, ReportPeriod);
         CWszystkie->setChecked(true);
         CStronyClick(false);
     } else {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QDate>
 #include <QString>
 
 #include "dormo/core/ReportDialogHooks.h"
@@ -100,11 +101,16 @@ public:
     QString ExportFileName;
     QString SaveFileName; // the save dialog's file name
     bool Ledger2026Layout = false;
+    QDate ReportPeriod; // the first day the report covers, where its record names it
     bool OwnsTransaction = false;
 
     // The report runner's side.
     void SetReportMode(int mode) override;
-    void SetReportName(const QString& name) override { ReportName = name; }
+    void SetReportName(const QString& name) override
+    {
+        ReportName = name;
+        ReportPeriod = {};
+    }
     void SetFileName(const QString& fileName) override { SaveFileName = fileName; }
     QString FileName() const override { return SaveFileName; }
     void ApplyReportOptions(const ReportRecord& record) override;

@@ -133,6 +133,13 @@ TYearFilter BuildYearFilter(const TYearFilterInput& input, const ActivityYearsFu
             result.Condition = periodTouches(QStringLiteral("data_nabycia"), QStringLiteral("data_likwidacji"),
                                              input.CurrentMonthYear);
             break;
+        case 31:
+            // Fixed assets in use during the year: accepted by its end and not struck off
+            // before it.
+            result.Condition = QStringLiteral("(DATA_PRZYJECIA < '") + QString::number(input.CurrentMonthYear + 1) +
+                               QStringLiteral("-01-01' and not (status = 3 and DATA_WYKRESLENIA < '") +
+                               QString::number(input.CurrentMonthYear) + QStringLiteral("-01-01'))");
+            break;
         case 146:
             result.Condition = yearRange(QStringLiteral("DATA_OD"), input.ListYear);
             break;

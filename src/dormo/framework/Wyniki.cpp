@@ -169,22 +169,24 @@ bool TFWyniki::IsFixedPitchFont(const QFont& font)
     return metrics.horizontalAdvance(QLatin1Char('W')) == metrics.horizontalAdvance(QLatin1Char('i'));
 }
 
-void TFWyniki::selectFont(const QString& family)
+bool TFWyniki::selectFont(const QString& family)
 {
     const QSignalBlocker block(FontBox);
     const QStringList families = QFontDatabase::families();
-    if (families.contains(family, Qt::CaseInsensitive)) FontBox->setCurrentFont(QFont(family));
+    if (!families.contains(family, Qt::CaseInsensitive)) return false;
+    FontBox->setCurrentFont(QFont(family));
+    return true;
 }
 
-void TFWyniki::EnsureFontSelected()
+void TFWyniki::EnsureFontSelected(const QString& wanted)
 {
-    const QStringList families = QFontDatabase::families();
-    if (families.contains(FontBox->currentFont().family(), Qt::CaseInsensitive)) return;
+    // The font box always shows some family, usually the first (proportional) one, so what it
+    // shows says nothing: the wanted font is looked up, and a missing one falls back to a
+    // fixed-pitch font, or every statement's columns would stray.
+    if (selectFont(wanted) || selectFont(DefaultFont)) return;
+    if (selectFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family())) return;
     const QSignalBlocker block(FontBox);
-    if (families.contains(DefaultFont, Qt::CaseInsensitive)) {
-        FontBox->setCurrentFont(QFont(DefaultFont));
-        return;
-    }
+    const QStringList families = QFontDatabase::families();
     for (const QString& family : families)
         if (IsFixedPitchFont(QFont(family))) {
             FontBox->setCurrentFont(QFont(family));
@@ -196,14 +198,13 @@ void TFWyniki::EnsureFontSelected()
 void TFWyniki::LoadFontSettings()
 {
     m_fontSettingsFile = CurrentSettingsFile();
-    selectFont(ReadSetting(QStringLiteral("FNazwa"), DefaultFont));
     bool ok = false;
     const int size = ReadSetting(QStringLiteral("FRozmiar"), QString::number(HeightSpin->value())).toInt(&ok);
     {
         const QSignalBlocker block(HeightSpin);
         HeightSpin->setValue(ok ? size : DefaultSize);
     }
-    EnsureFontSelected();
+    EnsureFontSelected(ReadSetting(QStringLiteral("FNazwa"), DefaultFont));
     applyFont(QFont(FontBox->currentFont().family(), HeightSpin->value()));
     setSizeGripEnabled(true);
 }
@@ -266,8 +267,7 @@ int TFWyniki::ShowResultsWithRights(const QString& sendRight, const QString& sav
 
 void TFWyniki::FormShow()
 {
-    selectFont(ReadSetting(QStringLiteral("FNazwa"), DefaultFont));
-    EnsureFontSelected();
+    EnsureFontSelected(ReadSetting(QStringLiteral("FNazwa"), DefaultFont));
     FFonts->show();
     applyFont(QFont(FontBox->currentFont().family(), HeightSpin->value()), true);
     const QSize size = ResultsSize();

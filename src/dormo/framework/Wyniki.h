@@ -54,8 +54,9 @@ public:
 
     // A font counts as fixed-pitch when "W" and "i" are equally wide.
     static bool IsFixedPitchFont(const QFont& font);
-    // Makes sure a font is selected: Courier New, else the first fixed-pitch one, else the first.
-    void EnsureFontSelected();
+    // Selects the wanted font; where it is not installed Courier New, else the system's
+    // fixed-pitch font, else the first fixed-pitch one, else the first.
+    void EnsureFontSelected(const QString& wanted);
     // The window's size for the text: as wide as the longest line (capped at 90% of the screen),
     // 90% of the screen high.
     QSize ResultsSize() const;
@@ -75,7 +76,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void selectFont(const QString& family);
+    bool selectFont(const QString& family);
     void applyFont(const QFont& font, bool keepEmphasis = false);
 
     QFont m_font;

@@ -33,6 +33,7 @@
 #include "platform/reports/ReportRegistry.h"
 #include "platform/reports/RowSource.h"
 #include "platform/tools/ListaParametrow.h"
+#include "platform/vcl/DisplayFormat.h"
 #include "platform/vcl/Exception.h"
 
 using dormo::database::CompanySelection;
@@ -138,7 +139,7 @@ TFXFIloscDokumentow::TFXFIloscDokumentow(QWidget* owner) : TFFormatka(owner)
     cbDataDo->setObjectName(QStringLiteral("cbDataDo"));
     for (QDateEdit* edit : {cbDataOd, cbDataDo}) {
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     }
     btUstaw = new QPushButton(QStringLiteral("Ustaw"), gbZakreDat);
     btUstaw->setObjectName(QStringLiteral("btUstaw"));
@@ -415,8 +416,8 @@ std::unique_ptr<ReportRowSource> documentCountRows(TADOConnection* connection, c
 QVariantList documentCountTitle(const ReportRecord& record)
 {
     return {QStringLiteral("Raport o ilości dokumentów wprowadzonych do księgi i rejestrów VAT od %1 do %2")
-        .arg(record.value(TFXFIloscDokumentow::SlotFrom).toDate().toString(Qt::ISODate),
-             record.value(TFXFIloscDokumentow::SlotTo).toDate().toString(Qt::ISODate))};
+        .arg(DisplayDate(record.value(TFXFIloscDokumentow::SlotFrom).toDate()),
+             DisplayDate(record.value(TFXFIloscDokumentow::SlotTo).toDate()))};
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "database/procedures/LedgerTemplates.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/ReportDialogHooks.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "dormo/ledger/RozliczenieRoczne.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -692,7 +693,7 @@ TWierszKsiegi bookRow(Rows& rows, bool flatRate)
     row.Data = flatRate ? dateOf(rows.Value(10)) : row.DataWpisu;
     row.Dokument = rows.Value(3).toString();
     row.KSeF = rows.Value(4).toString();
-    row.NIP = rows.Value(5).toString();
+    row.NIP = DisplayTaxNumber(rows.Value(5).toString());
     row.Nazwa = rows.Value(6).toString();
     row.Adres = rows.Value(7).toString();
     row.Opis = rows.Value(8).toString();

@@ -877,13 +877,16 @@ void TFZapisKPVat::FilterVatLines()
     }
     if (State.Direction == 0)
         return;
-    LinieVAT->Suma->FilterLines(State.Direction, State.Correction, true, GetRateDate());
+    // A new entry is offered the rates in force on its date; a stored one keeps every rate, as
+    // it may hold one its date no longer explains (a rate code read by its issue date).
+    const QDate ratesDay = Mode == 1 ? GetRateDate() : QDate();
+    LinieVAT->Suma->FilterLines(State.Direction, State.Correction, true, ratesDay);
     if (State.Direction != 1)
         LinieVAT->StawkaOO->setVisible(false);
     TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
     {
         const QSignalBlocker quiet(KwotaGlowna->StawkaVATComboBox);
-        StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, State.Direction, State.Correction, GetRateDate());
+        StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, State.Direction, State.Correction, ratesDay);
     }
     // The chooser is chosen in again; "several rates" stays as it is without telling the rate's
     // followers, whose copy of the main line into the line of its rate would empty every rate

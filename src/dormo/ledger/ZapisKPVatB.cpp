@@ -21,6 +21,7 @@
 #include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/OperacjeZapisow.h"
 #include "dormo/ledger/Przeniesienie.h"
@@ -401,6 +402,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
         DBGridDrawCell(grid, column, text, rect, canvas);
     };
     DBGrid->Model()->DisplayHook = [this](int row, const QString& field) { return tekstKomorki(row, field); };
+    // The tax number as the entry's date shows it: the number alone, not the stored prefix.
+    ShowBareTaxNumbers(DBGrid, QStringLiteral("KONTRAHENT_NIP"));
     connect(DBGrid, &TWFDBGrid::Reloaded, this, [this] { RunHandler([this] { DBGridReload(); }); });
     if (!TrybWyboru)
         PodlaczPokaz();

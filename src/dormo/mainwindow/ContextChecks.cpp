@@ -27,6 +27,8 @@ namespace {
 
 const QString kContextChecksReminder = QStringLiteral("RemanentPrzyZmianieRoku");
 const QString kContextChecks24d = QStringLiteral("Miesiac24dPDOF");
+// The first month art. 24d no longer governs.
+const QDate kArt24dRepealed(2016, 1, 1);
 
 const int kContextChecksArt24dId = 1000;
 const int kContextChecksExchangeId = 4000;
@@ -155,13 +157,20 @@ void TFMain::InitArt24dControlMonth()
         TAktualnaFirma::Miesiac24dPDOF = TDateTime(QDate(year, month, 1));
         return;
     }
-    // The first entry of the company: the control runs from this month on.
+    // The first entry of the company: the control runs from this month on. Art. 24d was repealed
+    // for 2016: a company working in a later year has nothing to control, and a start after 2015
+    // is one the company's settings refuse. It is kept as switched off (2100), as the settings
+    // write it, and no notice is given.
     const QDate today = QDate::currentDate();
-    const QDate first(today.year(), today.month(), 1);
+    const QDate working = DataMiesiacaAktualnego.Date();
+    const bool applies = working.isValid() && working < kArt24dRepealed;
+    const QDate first = !applies           ? QDate(2100, 1, 1)
+                        : today < kArt24dRepealed ? QDate(today.year(), today.month(), 1)
+                                                  : QDate(working.year(), working.month(), 1);
     TAktualnaFirma::Miesiac24dPDOF = TDateTime(first);
     TOpcjeSystemowe::ZapiszOpcje(kContextChecks24d, first.toString(QStringLiteral("yyyyMMdd")), 1,
                                  TOpcjeSystemowe::ScopeCompany, TAktualnaFirma::ID, 0);
-    if (Ribbon()) {
+    if (applies && Ribbon()) {
         ListaParametrow.AddParametr(QStringLiteral("KeyToPressOnFirma"), QStringLiteral("s"));
         Ribbon()->ShowNotice(
             QStringLiteral("Uwaga"),

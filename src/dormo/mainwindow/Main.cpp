@@ -35,6 +35,7 @@
 #include "dormo/dashboard/PulpitInformacyjny.h"
 #include "dormo/dashboard/Telemetry.h"
 #include "dormo/framework/Browser.h"
+#include "dormo/framework/DateSectionOnClick.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/MenuSearch.h"
@@ -261,6 +262,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     if (Ctx)
         Ctx->SetParentForm(this);
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new TDateSectionOnClick(this));
 }
 
 TFMain::~TFMain()

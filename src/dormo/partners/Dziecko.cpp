@@ -138,6 +138,7 @@ TFDziecko::TFDziecko(QWidget* owner) : TFFormatkaEdit(owner)
     for (QLineEdit* edit : {ENazwisko, EImie, EPESEL})
         connect(edit, &QLineEdit::textChanged, this, [this] { ENazwiskoChange(); });
     connect(EDataUrodzenia, &QDateEdit::dateChanged, this, [this] { EDataUrodzeniaChange(); });
+    connect(EPESEL, &QLineEdit::textChanged, this, [this] { EPESELChange(); });
     connect(cbNaukaPo18, &QCheckBox::clicked, this, [this] { cbNaukaPo18Click(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { pageShown(index); });
 }
@@ -190,6 +191,20 @@ void TFDziecko::EDataUrodzeniaChange()
     const QString digits = TWalidator::PESEL::Make(EDataUrodzenia->date(), QStringLiteral("0000")).left(6);
     const QString pesel = EPESEL->text();
     EPESEL->setText(pesel.size() > 6 ? digits + pesel.mid(6) : digits);
+}
+
+void TFDziecko::EPESELChange()
+{
+    // A whole, valid PESEL gives the birth date it encodes; its date digits already agree, so the
+    // date's own coupling is left out.
+    if (m_loading || !TWalidator::PESEL::IsValid(EPESEL->text()))
+        return;
+    const QDate born = TWalidator::PESEL::GetBirthday(EPESEL->text());
+    if (!born.isValid() || born == EDataUrodzenia->date())
+        return;
+    m_loading = true;
+    EDataUrodzenia->setDate(born);
+    m_loading = false;
 }
 
 void TFDziecko::cbNaukaPo18Click()

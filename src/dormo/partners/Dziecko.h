@@ -36,6 +36,7 @@ public:
 public Q_SLOTS:
     void BOKClick() override;
     void ENazwiskoChange();
+    void EPESELChange();
     void EDataUrodzeniaChange();
     void cbNaukaPo18Click();
 

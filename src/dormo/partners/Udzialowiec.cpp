@@ -641,9 +641,11 @@ void TFUdzialowiec::buildPages()
         });
         EnableWithRows(frUdzialy->DBGrid, {BOswiadczenie});
     }
-    frUdzialy->DBGrid->AddCol(QStringLiteral("DATA"), QStringLiteral("Data"), 80, dormo::db::ColumnKind::Date);
-    frUdzialy->DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Firma"), 200);
-    frUdzialy->DBGrid->AddCol(QStringLiteral("PROCENT"), QStringLiteral("Udział %"), 80);
+    frUdzialy->DBGrid->AddCol(QStringLiteral("DATA"), QStringLiteral("Od dnia"), 85, dormo::db::ColumnKind::Date);
+    frUdzialy->DBGrid->AddCol(QStringLiteral("NAZWA_PELNA"), QStringLiteral("Firma"), 200);
+    // A share is kept to four decimals (33.3333 of a third): shown as kept.
+    frUdzialy->DBGrid->AddCol(QStringLiteral("PROCENT"), QStringLiteral("%"), 60, dormo::db::ColumnKind::Number);
+    frUdzialy->DBGrid->SetColumnFormat(QStringLiteral("PROCENT"), QStringLiteral("0.0000"));
     for (QPushButton* button : {frUdzialy->BInsert, frUdzialy->BUpdate, frUdzialy->BDel})
         button->hide();
 

@@ -25,7 +25,10 @@ namespace Dormos {
 namespace {
 
 const QString kRight = QStringLiteral("KP.Ud.Op.RoczStrPrzych");
-const QString kCaption = QStringLiteral("Zestawienie dochodu w miesiącach");
+// Each statement names itself: both once showed the monthly income statement's caption, so the
+// window told the user it held something it did not.
+const QString kCaptionPitB = QStringLiteral("Zestawienie przychodów dla załącznika PIT/B");
+const QString kCaptionPit28B = QStringLiteral("Zestawienie przychodów dla deklaracji PIT28/B");
 
 QString iso(const QDate& date) { return date.toString(Qt::ISODate); }
 double zloty(qint64 grosze) { return double(grosze) / 100.0; }
@@ -354,7 +357,7 @@ int pit28BStatement(QWidget*)
 
     dormo::db::Recordset companies = sets.Next();
     TFWyniki& window = ResultsWindow();
-    TTextStatement text(window, kCaption);
+    TTextStatement text(window, kCaptionPit28B);
     text.Title(QStringLiteral("ZESTAWIENIE PRZYCHODÓW DLA POTRZEB ZAŁĄCZNIKA PIT28/B"));
     text.Line(partnerLine(year));
     text.Line();
@@ -452,7 +455,7 @@ int pitBStatement(QWidget* owner)
     constexpr int width = 116;
 
     TFWyniki& window = ResultsWindow();
-    TTextStatement text(window, kCaption);
+    TTextStatement text(window, kCaptionPitB);
     text.Title(QStringLiteral("ZESTAWIENIE PRZYCHODÓW DLA POTRZEB ZAŁĄCZNIKA PIT/B"));
     text.Line(partnerLine(year));
     text.Line();

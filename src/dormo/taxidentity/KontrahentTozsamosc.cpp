@@ -126,6 +126,10 @@ TKontrahentTozsamosc::TKontrahentTozsamosc(TFKontrahent* form) : QObject(form), 
     });
     connect(WyborGrupyVAT, &QToolButton::clicked, this, [this] {
         UruchomObsluge(m_form, [this] {
+            if (!ZapisanyJakWFormatce()) {
+                tozsamoscInfo(QStringLiteral("Aby skorzystać z tej opcji należy najpierw zapisać dane kontrahenta!"));
+                return;
+            }
             RunWindowOrTell(QStringLiteral("TFKontrahent::GrupyVAT"), m_form, QStringLiteral("Grupy VAT"));
         });
     });
@@ -374,6 +378,17 @@ void TKontrahentTozsamosc::CheckBoxGrupaVATClick()
     if (m_form->CheckBoxGrupaVAT->isChecked() && CheckBoxUczestnikGrupyVAT->isChecked())
         CheckBoxUczestnikGrupyVAT->setChecked(false);
     OdswiezDostepnosc();
+}
+
+bool TKontrahentTozsamosc::ZapisanyJakWFormatce() const
+{
+    // The memberships hang on the stored contractor: one never saved (a form adding it keeps its
+    // row uncommitted), or saved with another group mark than the form shows, must be saved first.
+    if (m_form->Mode == 1 || m_form->GetObjectID() <= 0 || !m_form->Connection()) return false;
+    const QVariant stored = m_form->Connection()->Scalar(
+        QStringLiteral("select GRUPA_VAT from KONTRAHENT where ID_KONTRAHENTA = :id"), {{QStringLiteral("id"), m_form->GetObjectID()}});
+    if (!stored.isValid()) return false;
+    return (stored.toInt() != 0) == m_form->CheckBoxGrupaVAT->isChecked();
 }
 
 void TKontrahentTozsamosc::CheckBoxUczestnikGrupyVATClick()

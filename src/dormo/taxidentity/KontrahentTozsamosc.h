@@ -47,6 +47,8 @@ public:
     void PobierzZWPVATButtonClick();
     void PobierzDaneZWPVAT(const QString& nip, const QDateTime& date, bool status, bool data, bool accounts);
     void CheckBoxGrupaVATClick();
+    // Whether the contractor is stored with the group mark the form shows.
+    bool ZapisanyJakWFormatce() const;
     void CheckBoxUczestnikGrupyVATClick();
     void OdswiezDostepnosc();
     // The save's step: the register fetch and the VIES answer become the contractor's stored

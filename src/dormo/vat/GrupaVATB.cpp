@@ -21,8 +21,6 @@ TFGrupaVATB::TFGrupaVATB(QWidget* owner)
     : TFBrowser(owner)
 {
     setObjectName(QStringLiteral("FGrupaVATB"));
-    setWindowTitle(QStringLiteral("Grupy VAT"));
-    LBig->setText(QStringLiteral("Grupy VAT"));
     SetKind(Kind);
     const int letter = GetParameter(QStringLiteral("TypPowiazania")).toInt();
     MemberType = QChar(char16_t(letter));
@@ -31,6 +29,14 @@ TFGrupaVATB::TFGrupaVATB(QWidget* owner)
     if (Mode != 2) Mode = 1;
     if (Mode == 1 && MemberType != u'f' && MemberType != u'k')
         throw Exception(QStringLiteral("Nieprawidłowy rodzaj członka grupy VAT."));
+    setWindowTitle(ModeCaption());
+    // The header names the company, the contractor or the group itself.
+    const QString nameSql = Mode == 1 && MemberType == u'f'
+                                ? QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id")
+                                : QStringLiteral("select NAZWA from KONTRAHENT where ID_KONTRAHENTA = :id");
+    LBig->setText(BrowseDataSet->Connection()
+                      ? BrowseDataSet->Connection()->Scalar(nameSql, {{QStringLiteral("id"), PartyId}}).toString().trimmed()
+                      : QString());
     InTransaction = false;
     BrowseDataSet->SqlMainID = QStringLiteral("ID");
     BrowseDataSet->SetParam(QStringLiteral("czlonek"), PartyId);
@@ -75,6 +81,22 @@ TFGrupaVATB::TFGrupaVATB(QWidget* owner)
     mUsun->disconnect(this);
     connect(BDel, &QPushButton::clicked, this, [this] { RunHandler([this] { BDelClickCzlonkostw(); }); });
     connect(mUsun, &QAction::triggered, this, [this] { RunHandler([this] { BDelClickCzlonkostw(); }); });
+}
+
+QString TFGrupaVATB::ModeCaption() const
+{
+    return Mode == 2 ? QStringLiteral("Lista uczestników grupy VAT")
+           : MemberType == u'f' ? QStringLiteral("Lista grup VAT z którymi firma była lub jest powiązana")
+                                : QStringLiteral("Lista grup VAT z którymi kontrahent był lub jest powiązany");
+}
+
+QString TFGrupaVATB::SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
+                                  bool inTransaction)
+{
+    // Its openers show it through the selection dialog, whose "Wybierz …" caption would hide whose
+    // list it is.
+    SetCaption(ModeCaption());
+    return TFBrowser::SelectRecord(initialKey, command, marked, inTransaction);
 }
 
 void TFGrupaVATB::BDelClickCzlonkostw()

@@ -20,6 +20,11 @@ public:
     int PartyId = 0;
     int Mode = 1;
 
+    // The caption of the mode: whose groups, or the members of which group, the list shows.
+    QString ModeCaption() const;
+    QString SelectRecord(const QString& initialKey, TADOCommand* command, QStringList* marked,
+                         bool inTransaction) override;
+
 public Q_SLOTS:
     void BDelClickCzlonkostw();
 };

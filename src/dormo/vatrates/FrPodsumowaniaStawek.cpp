@@ -20,6 +20,7 @@
 #include "platform/db/Parameters.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/vcl/DisplayFormat.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -382,7 +383,7 @@ void TFrPodsumowaniaWStawkach::wypelnijPasek(const dormo::db::RowSet& rows)
         const QVariant d = value("DATA_NALICZENIA_VAT");
         const QDate date = QDate::fromString(d.toString().left(10), Qt::ISODate);
         LMiesiacVAT->setText(d.isNull() || !date.isValid() ? QStringLiteral(" nieokreślona")
-                                                           : u' ' + date.toString(QStringLiteral("yyyy-MM-dd")));
+                                                           : u' ' + DisplayDate(date));
     }
 }
 

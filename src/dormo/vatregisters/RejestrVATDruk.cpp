@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "database/procedures/DeductionMonth.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/vcl/Exception.h"
@@ -160,7 +161,7 @@ TMiesiacKsiegi wczytajWiersze(TADOConnection& connection, const TZrodloWierszy& 
         row.Dokument = rows->Value(5).toString();
         row.Nazwa = rows->Value(6).toString();
         row.Adres = rows->Value(7).toString();
-        row.NIP = rows->Value(8).toString();
+        row.NIP = DisplayTaxNumber(rows->Value(8).toString());
         if (rows->Value(10).toInt() == 0)
             row.Uwagi = rows->Value(9).toString();
         const int bookNumber = rows->Value(11).toInt();
@@ -533,7 +534,7 @@ TKsiegaDoDruku WczytajPozycjeOkresuDoDruku(TADOConnection& connection, const QVa
         row.DataWpisu = dateOf(rows->Value(sales ? 3 : 4));
         row.Dokument = rows->Value(5).toString();
         row.Nazwa = rows->Value(6).toString();
-        row.NIP = rows->Value(7).toString();
+        row.NIP = DisplayTaxNumber(rows->Value(7).toString());
         const qint64 net = grosze(rows->Value(8));
         const qint64 vat = grosze(rows->Value(9));
         row.Kwoty[kSumaNetto] = net;

@@ -31,6 +31,7 @@
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/filters/KeyedFilter.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
@@ -402,6 +403,7 @@ void TFZapisKasowyB::dodajKolumny()
     }
     DBGrid->AddCol(QStringLiteral("Kontrahent_kod_kraju"), QStringLiteral("Kraj"), 40, K::Text);
     DBGrid->AddCol(QStringLiteral("NIP_VAT"), QStringLiteral("NIP"), 100, K::Text);
+    ShowBareTaxNumbers(DBGrid, QStringLiteral("NIP_VAT"));
     DBGrid->AddCol(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("Rodzaj transakcji"), 100, K::Text);
     amount("RWartoscNetto", QStringLiteral("Netto rejestr"), QStringLiteral("Wartość netto w rejestrze"));
     amount("RWartoscVAT", QStringLiteral("VAT rejestr"), QStringLiteral("Wartość VAT w rejestrze"));

@@ -562,14 +562,15 @@ void TFZapisRejestr::RefreshRateLines()
 {
     if (FDirection == 0)
         return;
-    LinieVAT->Suma->FilterLines(FDirection, BKorekta->isChecked(), true, GetDataWystawienia());
+    // A new entry is offered the rates in force on its date; a stored one keeps every rate.
+    const QDate ratesDay = Mode == 1 ? GetDataWystawienia() : QDate();
+    LinieVAT->Suma->FilterLines(FDirection, BKorekta->isChecked(), true, ratesDay);
     LinieVAT->StawkaOO->setVisible(FDirection == 1);
     TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
     {
         const QSignalBlocker quiet(KwotaGlowna->StawkaVATComboBox);
         // The main line's list holds each rate by its number, as the amount frame reads it.
-        StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, FDirection, BKorekta->isChecked(),
-                                  GetDataWystawienia());
+        StawkiVATPL.WypelnijListe(KwotaGlowna->StawkaVATComboBox, FDirection, BKorekta->isChecked(), ratesDay);
     }
     if (rate)
         KwotaGlowna->SetVatRate(rate);

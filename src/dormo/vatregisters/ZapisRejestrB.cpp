@@ -20,6 +20,7 @@
 #include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
+#include "dormo/framework/TaxNumberText.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/vatregisters/OssTypeFilter.h"
@@ -336,7 +337,9 @@ void TFZapisRejestrB::dodajKolumny()
     col("data_wystawienia_faktury", "Data dokumentu", 90, K::Date);
     if (bothSides) col("data_naliczenia_vat", "Data powstania obowiązku", 90, K::Date);
     if (!sales) col("data_odbioru_faktury", "Data odbioru dokumentu", 90, K::Date);
-    col("kolumna", "R", 10);
+    // The ledger column is no figure to read: the list marks the entries that have one.
+    col("kolumna", "R", 10, K::Boolean);
+    DBGrid->SetColumnHint(QStringLiteral("kolumna"), QStringLiteral("Zapis ręczny"));
     col("kontrahent_nazwa", "Kontrahent", 160);
     col("wartosc_netto", "Netto", 100, K::Number);
     col("wartosc", "Wartość", 100, K::Number);
@@ -360,6 +363,7 @@ void TFZapisRejestrB::dodajKolumny()
     col("CzyNota", "Noty kor.", 10, K::Boolean);
     col("ID_FIRMY", "Bufor", 40);
     col("NIP_VAT", "Nr IP", 100);
+    ShowBareTaxNumbers(DBGrid, QStringLiteral("NIP_VAT"));
     col("NR_ZAPISU_KSIEGI", "Nr w księdze [m-c]", 60, K::Integer);
     col("SYM_WALUTY", "Waluta dokumentu", 50);
     col("WARTOSC_WAL", "Wartość WAL", 100, K::Number);

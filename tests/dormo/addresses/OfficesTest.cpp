@@ -234,6 +234,25 @@ TEST_F(OfficesTest, TheAccountsPageShowsInACompanyOnlyTheCompanysMicroAccountBes
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
+// The list shows the offices' whole names, the longest of the seeded tax offices included, without
+// the user widening the column first.
+TEST_F(OfficesTest, TheListShowsTheOfficesWholeNames)
+{
+    TFUrzad_SkarbowyB* list = OpenOffices();
+    ASSERT_NE(list, nullptr);
+    const QString longest =
+        Db().Scalar(QStringLiteral("select NAZWA from URZEDY where TYP_URZEDU = 'US' order by length(NAZWA) desc, NAZWA limit 1"))
+            .toString();
+    ASSERT_GT(longest.size(), 30);
+    int column = -1;
+    for (int i = 0; i < list->DBGrid->Columns().size(); ++i)
+        if (list->DBGrid->Columns()[i].FieldName == QStringLiteral("nazwa")) column = list->DBGrid->Model()->ModelColumn(i);
+    ASSERT_GE(column, 0);
+    // The cell's text margins come on top of the text itself.
+    EXPECT_GE(list->DBGrid->columnWidth(column), list->DBGrid->fontMetrics().horizontalAdvance(longest) + 8)
+        << longest.toStdString();
+}
+
 TEST_F(OfficesTest, AnEditedStatisticalOfficeCannotTakeACode)
 {
     const int gus =

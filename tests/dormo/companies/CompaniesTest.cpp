@@ -29,6 +29,7 @@
 #include "dormo/framework/HistoriaDokumentu.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/Context.h"
+#include "platform/base/Walidator.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/grid/WFADODataSet.h"
@@ -148,14 +149,19 @@ TEST_F(CompaniesTest, TheChooserListsTheUsersCompaniesAndTheWizardAddsOnesHeIsGi
                                        "from ADRESY_FIRMY where ID_FIRMY = :id"),
                         id),
                   QStringLiteral("S/") + jan1 + QStringLiteral("/Demomiasto/Krótka"));
-        // One partner with a 100 % share from 1 January, born twenty years earlier.
-        EXPECT_EQ(Value(QStringLiteral("select U.NAZWISKO || '/' || U.DATA_URODZENIA || '/' || R.DATA || '/' || "
+        // One partner with a 100 % share from 1 January, born on the day his sample PESEL encodes.
+        const QString pesel = Value(QStringLiteral("select U.PESEL from KP_REMANENT R join KP_UDZIALY S on "
+                                                   "S.ID_REMANENTU = R.ID join KP_UDZIALOWIEC U on U.ID = S.ID_UDZIALOWCA "
+                                                   "where R.ID_FIRMY = :id"),
+                                    id);
+        ASSERT_TRUE(TWalidator::PESEL::IsValid(pesel)) << pesel.toStdString();
+        EXPECT_EQ(Value(QStringLiteral("select U.NAZWISKO || '/' || substr(U.DATA_URODZENIA, 1, 10) || '/' || R.DATA || '/' || "
                                        "cast(S.PROCENT as integer) from KP_REMANENT R join KP_UDZIALY S on "
                                        "S.ID_REMANENTU = R.ID join KP_UDZIALOWIEC U on U.ID = S.ID_UDZIALOWCA "
                                        "where R.ID_FIRMY = :id"),
                         id),
-                  QString::fromUtf8(expected[i].surname) + QStringLiteral("/%1-01-01/").arg(year - 20) + jan1 +
-                      QStringLiteral("/100"));
+                  QString::fromUtf8(expected[i].surname) + u'/' +
+                      TWalidator::PESEL::GetBirthday(pesel).toString(Qt::ISODate) + u'/' + jan1 + QStringLiteral("/100"));
         // The year's record kind, numbering and the partner's taxation; VAT monthly, no VAT-UE.
         EXPECT_EQ(Value(QStringLiteral("select (select count(*) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id "
                                        "and Rok = ") + QString::number(year) +

@@ -184,6 +184,32 @@ TEST_F(KreatorFirmyTest, ModeTwoCreatesTheCompanyWithTheChosenPeriods)
                           p)
                   .toString(),
               QStringLiteral("1/Anna"));
+    // The partner's birth date is the one the PESEL 44051401359 encodes.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select substr(U.DATA_URODZENIA, 1, 10) from KP_UDZIALOWIEC U join KP_UDZIALY S on "
+                                         "S.ID_UDZIALOWCA = U.ID join KP_REMANENT R on R.ID = S.ID_REMANENTU where "
+                                         "R.ID_FIRMY = :id"),
+                          p)
+                  .toString(),
+              QStringLiteral("1944-05-14"));
+    // Beside the VAT-7 registers of its kind of records the company keeps an OSS and an IOSS
+    // register, linked to no VAT-7 and taking no ledger entries over.
+    QStringList procedures;
+    for (auto r = Db().Query(QStringLiteral("select NAZWA, WARIANT_WSTO, WARIANT_VAT7, PRZENIESIENIE_ZAPISU, RODZAJ_DOKUMENTU "
+                                            "from KP_REJESTR_VAT where ID_FIRMY = :id and WARIANT_WSTO <> 0 order by WARIANT_WSTO"),
+                             p);
+         r && !r->AtEnd(); r->Next())
+        procedures << QStringLiteral("%1 %2/%3/%4/%5")
+                          .arg(r->Value(0).toString())
+                          .arg(r->Value(1).toInt())
+                          .arg(r->Value(2).toInt())
+                          .arg(r->Value(3).toInt())
+                          .arg(r->Value(4).toInt());
+    EXPECT_EQ(procedures, (QStringList{QStringLiteral("Sprzedaż IOSS 1/0/0/3"), QStringLiteral("Sprzedaż OSS 2/0/0/3")}));
+    EXPECT_GT(Db().Scalar(QStringLiteral("select count(*) from KP_REJESTR_VAT where ID_FIRMY = :id and WARIANT_WSTO = 0 "
+                                         "and WARIANT_VAT7 = 1"),
+                          p)
+                  .toInt(),
+              0);
     // The summary page shows the procedure's summary.
     k.Dalej->trigger();
     ASSERT_EQ(k.StronaBiezaca(), k.StronaPodsumowanie);

@@ -225,6 +225,41 @@ TEST_F(ExportTest, CsvUsesTheUsersSeparatorsAndLeavesTheProgramsFormattingAlone)
     EXPECT_EQ(Ui->Messages(), QStringList({QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + file}));
 }
 
+// A name a spreadsheet would run as a formula opens as text; amounts, negative ones too, stay
+// numbers.
+TEST_F(ExportTest, CsvTextsThatWouldReadAsFormulasAreWrittenAsText)
+{
+    Db().Exec(QStringLiteral("delete from T_EKSPORT"));
+    struct Case
+    {
+        const char* name;
+        double amount;
+        const char* line;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", 1, "\"'=HYPERLINK(\"\"http://x\"\")\";1,00;"},
+        {"+48 600 100 200", 2, "\"'+48 600 100 200\";2,00;"},
+        {"-5;doplata", -12.5, "\"'-5;doplata\";-12,50;"},
+        {"@SUM(A1:A2)", 3, "\"'@SUM(A1:A2)\";3,00;"},
+        {"Kowalski - Nowak", -1, "Kowalski - Nowak;-1,00;"},
+        {"a=b", 4, "a=b;4,00;"},
+    };
+    int id = 0;
+    for (const Case& c : cases)
+        Db().Exec(QStringLiteral("insert into T_EKSPORT (ID, NAZWA, KWOTA) values (:i, :n, :k)"),
+                  {{QStringLiteral("i"), ++id}, {QStringLiteral("n"), QString::fromUtf8(c.name)}, {QStringLiteral("k"), c.amount}});
+    const QString file = TempPath() + QStringLiteral("/formuly.csv");
+    Ui->QueueFile(file);
+    QueryRowSource rows = Rows();
+    ASSERT_EQ(DataM->ExportBrowser(rows, QStringLiteral("Formuły")), file);
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(lines.at(int(i) + 1), QString::fromLatin1(cases[i].line)) << cases[i].name;
+    EXPECT_EQ(Ui->Messages(), QStringList({QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + file}));
+}
+
 TEST_F(ExportTest, XmlGetsItsStylesheetBesideItAndReadsBack)
 {
     QueryRowSource rows = Rows();

@@ -127,6 +127,7 @@ TEST_F(RateDaysTest, ANewNbpTableIsTypedWithItsMidRateAndTheListReadsItAcrossThe
         EXPECT_TRUE(form.NBPCheckBox->isChecked());
         EXPECT_EQ(form.WskazBank->GetText(), QStringLiteral("NBP"));
         EXPECT_EQ(form.DataKursowEdit->date(), QDate::currentDate());
+        EXPECT_EQ(form.LName->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))); // the header shows the day as every date
         EXPECT_EQ(form.GodzKursowEdit->time(), QTime(12, 0));
         EXPECT_FALSE(form.BOK->isEnabled());
         Ui->QueueForm<TFKursWaluty>([](TFKursWaluty& rate) {
@@ -178,7 +179,7 @@ TEST_F(RateDaysTest, ANewNbpTableIsTypedWithItsMidRateAndTheListReadsItAcrossThe
 
     // The same moment of NBP again: refused on "&Dodaj", and on OK of a table moved onto it.
     const QString duplicate = QStringLiteral("Kursy walut dla banku NBP z dnia ") +
-                              QDate::currentDate().toString(Qt::ISODate) +
+                              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
                               QStringLiteral(" godziny 12:00 zostały już wpisane.");
     Ui->QueueForm<TFDatyKursow>([&](TFDatyKursow& form) {
         Ui->ExpectMessage(duplicate);

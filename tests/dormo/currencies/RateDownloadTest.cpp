@@ -527,7 +527,7 @@ TEST_F(RateDownloadTest, OnlyTheDaysAskedAndPlausibleRatesAreStoredAndASlowServi
     const int kept = dormo::currencies::RateServiceTimeoutMs;
     const auto restore = qScopeGuard([kept] { dormo::currencies::RateServiceTimeoutMs = kept; });
     dormo::currencies::RateServiceTimeoutMs = 300;
-    Nbp.AnswerJson("GET", nextRange, 200, tableA(next, euro), 3000);
+    Nbp.AnswerJson("GET", nextRange, 200, tableA(next, euro), TLocalHttpServer::THold::PastTimeLimit);
     try {
         dormo::currencies::PobierzKursyNaDzien(0, next);
         ADD_FAILURE() << "a download the service never answered reported success";
@@ -655,7 +655,7 @@ TEST_F(RateDownloadTest, AYearEndEuroRateThatCannotBeDownloadedIsToldNamingTheYe
         ASSERT_TRUE(gone.Start());
         closed = gone.Port();
     }
-    const QString failure = QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2023.\n");
+    const QString failure = QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2022.\n");
     const struct
     {
         const char* name;

@@ -208,7 +208,7 @@ TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRe
     EXPECT_EQ(rate.GetCheckMode(), TKursWalutyZDataEdycja::StatusSeveralTables);
     EXPECT_EQ(rate.FrameColor(), QColor(250, 250, 180));
     EXPECT_EQ(rate.ToolTipIcon(), QStringLiteral("warning"));
-    EXPECT_EQ(rate.ToolTipText(), QStringLiteral("Dla waluty EUR, w dniu 2024-05-06, dla banku NBP, wybrano z kartoteki "
+    EXPECT_EQ(rate.ToolTipText(), QStringLiteral("Dla waluty EUR, w dniu 06.05.2024, dla banku NBP, wybrano z kartoteki "
                                                  "kursów najnowszy kurs z 12:15:00."));
     tipsShow(rate.ToolTipText());
     EXPECT_TRUE(rate.KursZKartotekiCheckBox->isChecked());
@@ -220,7 +220,7 @@ TEST_F(RateTablesTest, TheLatestTableOfADayIsTakenAndAMissingRateTurnsTheFrameRe
     EXPECT_EQ(rate.GetCheckMode(), TKursWalutyZDataEdycja::StatusNoRate);
     EXPECT_EQ(rate.FrameColor(), QColor(255, 170, 170));
     EXPECT_EQ(rate.ToolTipText(),
-              QStringLiteral("W kartotece kursów walut dla banku NBP brakuje kursu dla waluty EUR na dzień 2024-05-07."));
+              QStringLiteral("W kartotece kursów walut dla banku NBP brakuje kursu dla waluty EUR na dzień 07.05.2024."));
     tipsShow(rate.ToolTipText());
     EXPECT_FALSE(rate.KursZKartotekiCheckBox->isChecked());
 
@@ -263,12 +263,12 @@ TEST_F(RateTablesTest, AUserSetRateIsOfferedOnceForBothTaxesStoredAndThenAgrees)
         rate->SetDateLock(true);
     }
     EXPECT_EQ(Taxes->KursPIT->ToolTipText(), QStringLiteral("Wartość kursu waluty EUR ustalona przez użytkownika na "
-                                                            "dzień 2024-06-03."));
+                                                            "dzień 03.06.2024."));
     EXPECT_EQ(Taxes->KursPIT->ToolTipTitle(), QStringLiteral("Kurs waluty PIT"));
     EXPECT_DOUBLE_EQ(Taxes->KursPIT->GetRate(), 4.30);
     EXPECT_FALSE(Taxes->KursPIT->KursZKartotekiCheckBox->isChecked());
 
-    Ui->QueueAnswer(QStringLiteral("Kurs waluty 4,3 PLN za 1 EUR na dzień 2024-06-03 nie istnieje w kartotece kursów "
+    Ui->QueueAnswer(QStringLiteral("Kurs waluty 4,3 PLN za 1 EUR na dzień 03.06.2024 nie istnieje w kartotece kursów "
                                    "dla banku NBP!\nCzy dokonać takiego wpisu do kartoteki kursów?"),
                     IDYES);
     Taxes->OfferToStoreRates();
@@ -282,7 +282,7 @@ TEST_F(RateTablesTest, AUserSetRateIsOfferedOnceForBothTaxesStoredAndThenAgrees)
     // another rate.
     Taxes->KursVAT->SetDateLock(false);
     Taxes->KursVAT->SetRateDate(QDateTime(QDate(2024, 6, 4), QTime(0, 0)));
-    Ui->QueueAnswer(QStringLiteral("na dzień 2024-06-04"), IDNO);
+    Ui->QueueAnswer(QStringLiteral("na dzień 04.06.2024"), IDNO);
     Taxes->OfferToStoreRates();
     EXPECT_EQ(StoredRates(QStringLiteral("EUR")), 1);
     EXPECT_THROW(DataM->EditConnection->ExecProc(QStringLiteral("KP_DodajKursWaluty"),

@@ -530,15 +530,21 @@ TEST_F(FinancialPrintingTest, ElectronicTransfersOfTheMarkedDocumentsGoToTheBoxA
     List->RefreshGrid();
     List->DBGrid->SetMarkedKeys({QStringLiteral("21"), QStringLiteral("22")});
     const QString file = TempPath() + QStringLiteral("/przelewy.pli");
-    Ui->ExpectMessage(QStringLiteral("21,22"));
     Ui->ExpectMessage(QStringLiteral("110,20251215,435,"));
     Ui->QueueFile(file);
-    // The button stays hidden as laid out; Ctrl+R runs the command.
-    EXPECT_FALSE(List->BElektron->isVisibleTo(List));
+    // The button is shown among the list's commands while there are rows; Ctrl+R runs it too.
+    EXPECT_TRUE(List->BElektron->isVisibleTo(List));
+    EXPECT_TRUE(List->BElektron->isEnabled());
     auto* electronic = List->findChild<QAction*>(QStringLiteral("mElektron"));
     ASSERT_NE(electronic, nullptr);
     EXPECT_EQ(electronic->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     electronic->trigger();
+    // The records are the one box before the file, under the command's caption: no box of bare ids.
+    ASSERT_FALSE(Ui->Requests().isEmpty());
+    QStringList boxes;
+    for (const ScriptedUi::Shown& shown : Ui->Requests())
+        if (shown.kind == UiKind::MessageBox) boxes << shown.caption;
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Przelewy w formacie Elixir-O")});
     const QString head = QStringLiteral("110,20251215,%1,11402004,0,\"27114020040000300201355387\",\"94345678901234567890123456\","
                                         "\"Piekarnia Pod Kłosem|Nowa 9, 31-002 Kraków\",\"%2\",0,34567890,\"%3\",\"\",\"\",\"51\",\"\"\r\n");
     const QString expected = head.arg(QStringLiteral("435"), QStringLiteral("Hurtownia|00-950 Warszawa, Prosta 1"),
@@ -559,6 +565,8 @@ TEST_F(FinancialPrintingTest, TheFormPrintsWhatItHoldsWithoutSavingIt)
     QString text;
     QVariantList record;
     Ui->QueueForm<TFDokumentFinansowy>([&](TFDokumentFinansowy& form) {
+        // The document's date reads as every date the program shows.
+        EXPECT_EQ(form.EData->text(), form.EData->date().toString(QStringLiteral("dd.MM.yyyy")));
         form.ETypOperacji->setCurrentIndex(findocs::IndexOfType(form.Kierunek(), 1));
         form.KwotaEdit->SetKwotaWWalucieBazowej(75.5);
         form.ETytulem->setText(QStringLiteral("Zaliczka"));

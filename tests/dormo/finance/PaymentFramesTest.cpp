@@ -78,11 +78,11 @@ TEST_F(PaymentFramesTest, DaysAndTheDateFollowEachOtherFromTheBaseDate)
     EXPECT_TRUE(Term->UplywaDniaLabel->isHidden());
     EXPECT_FALSE(Term->ZaplaconoPanel->isHidden());
     EXPECT_EQ(Term->ZaplaconoPanel->text(), QStringLiteral("Zapłacono przy odbiorze"));
-    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 9999-99-99"));
+    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 99.99.9999"));
 
     Term->SetBaseDate(march1);
     EXPECT_EQ(Term->GetPaymentDate().Date(), QDate(2024, 3, 1));
-    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 2024-03-01"));
+    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 01.03.2024"));
 
     struct Step
     {
@@ -108,7 +108,7 @@ TEST_F(PaymentFramesTest, DaysAndTheDateFollowEachOtherFromTheBaseDate)
         EXPECT_EQ(Term->DataPlatnosciEdit->isHidden(), step.days <= 0);
         EXPECT_EQ(Term->ZaplaconoPanel->isHidden(), step.days > 0);
     }
-    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 2024-03-10"));
+    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 10.03.2024"));
 
     // The same values again change nothing and tell nobody.
     Changes.clear();
@@ -125,7 +125,7 @@ TEST_F(PaymentFramesTest, DaysAndTheDateFollowEachOtherFromTheBaseDate)
     Term->SetDaysToPay(3);
     Term->SetBaseDate(TDateTime(QDate(2024, 5, 1)));
     EXPECT_EQ(Term->GetPaymentDate().Date(), QDate(2026, 12, 6));
-    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 2024-05-01"));
+    EXPECT_EQ(Term->DniOdLabel->text(), QStringLiteral("dni od 01.05.2024"));
     Term->AutoRecompute = true;
 
     // A new record starts paid on receipt; a disabled frame takes no days.

@@ -91,23 +91,25 @@ TEST_F(SzablonyTest, WithoutSettingsEveryKindStartsByHandWithItsDefaultAndOkInse
             int kind;
             const char* caption;
             const char* pattern;
+            const char* shown = "Numeracja ręczna";
         } rows[] = {{-1, "Listy płac", "LP #/$$$$"},
                     {-2, "Umowy zlecenie/o dzieło", "#/$$$$"},
                     {-7, "Zestawienia sprzedaży", "ZF #/$$$$"},
                     {-8, "Pozycje zestawienia sprzedaży", "PF #/$$$$"},
                     {-9, "Noty korygujące", "NK #/$$$$"},
                     {-10, "Weryfikacje NIP", "SV #/$$$$"},
-                    // The shared sources of types 1 and 4, and 12 and 13 without a default.
+                    // The shared sources of types 1 and 4, and 12 and 13 without a default,
+                    // which nothing has set yet.
                     {1, "Dowody wewnętrzne", "DW #/$$$$"},
                     {4, "Składki ZUS firmy", "ZUS/P/#/$$$$"},
-                    {9, "Różnice kursowe dodatnie", ""},
-                    {10, "Różnice kursowe ujemne", ""}};
+                    {9, "Różnice kursowe dodatnie", "", "Numeracja Ręczna"},
+                    {10, "Różnice kursowe ujemne", "", "Numeracja Ręczna"}};
         for (const auto& row : rows) {
             const TFSzablony::Row* shown = list.RowOf(row.kind);
             ASSERT_NE(shown, nullptr) << row.kind;
             EXPECT_EQ(shown->LCaption->text(), QString::fromUtf8(row.caption));
             EXPECT_EQ(shown->Template, QString::fromUtf8(row.pattern)) << row.kind;
-            EXPECT_EQ(shown->LSzablon->text(), QStringLiteral("Numeracja ręczna")) << row.kind;
+            EXPECT_EQ(shown->LSzablon->text(), QString::fromUtf8(row.shown)) << row.kind;
         }
         EXPECT_EQ(list.Rows().size(), 17);
         list.BOK->click();

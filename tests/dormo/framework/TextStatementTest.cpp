@@ -1,5 +1,7 @@
 // Fixed-width statements: the printf-like and picture patterns their rows are laid out with, and
 // the lines they write into the results window.
+#include <QFontComboBox>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -103,6 +105,24 @@ TEST(TextStatementWindow, LinesRulesAndTitlesReachTheResultsWindow)
     EXPECT_EQ(document.findBlockByNumber(4).begin().fragment().charFormat().fontPointSize(), 12);
     text.SetEditable(true);
     EXPECT_FALSE(window.Memo->isReadOnly());
+}
+
+// Where Courier New is not installed the window must still show a fixed-pitch font: the font
+// box always shows some family, mostly a proportional one, and the columns would stray under it.
+TEST(TextStatementWindow, ResultsShowInFixedPitchFontWhereCourierNewIsMissing)
+{
+    TFWyniki window;
+    window.LoadFontSettings();
+    EXPECT_TRUE(TFWyniki::IsFixedPitchFont(window.Memo->document()->defaultFont()))
+        << window.Memo->document()->defaultFont().family().toStdString();
+    {
+        // A proportional font shown, as the box shows its first family (quietly: chosen by the
+        // user it would be questioned).
+        const QSignalBlocker quiet(window.FontBox);
+        window.FontBox->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    }
+    window.EnsureFontSelected(QStringLiteral("Czcionka Której Nie Ma"));
+    EXPECT_TRUE(TFWyniki::IsFixedPitchFont(window.FontBox->currentFont())) << window.FontBox->currentFont().family().toStdString();
 }
 
 } // namespace

@@ -350,13 +350,13 @@ TEST_F(MonthEnd, EuroRatesOfLimitsComeFromTheTablesOfTheirDays)
     EXPECT_DOUBLE_EQ(Dormos::KursEURNaKoniecRoku(2024), 4.3480);
     EXPECT_DOUBLE_EQ(Dormos::KursEURNa1Pazdziernika(2024), 4.6123);
 
-    // No table of the day, stored or at NBP: the failure names the year asked for; no October
+    // No table of the day, stored or at NBP: the failure names the year whose last day it looks for; no October
     // table is 0 quietly.
     TLocalHttpServer nbp;
     ASSERT_TRUE(nbp.Start());
     TOpcjeSystemowe::ZapiszOpcje(dormo::currencies::NbpAddressOption, nbp.BaseUrl().toString() + QStringLiteral("/api/"),
                                  TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
-    Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2023.\nBłąd przy "
+    Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2022.\nBłąd przy "
                                      "ustalaniu ostatniego dnia roboczego poprzedniego roku"));
     EXPECT_EQ(Dormos::KursEURNaKoniecRoku(2023), 0.0);
     EXPECT_EQ(Dormos::KursEURNa1Pazdziernika(2023), 0.0);

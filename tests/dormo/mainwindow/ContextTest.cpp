@@ -388,6 +388,9 @@ TEST_F(ContextTest, TheArt24dNoticeLeavesWithItsCompany)
 {
     ASSERT_TRUE(Window->HasRibbon());
     const NewCompany ledger = Company(QStringLiteral("Ksiegowa"));
+    // Books of 2015, when art. 24d still governed.
+    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2015-06-01' where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), ledger.Company}});
     Window->SwitchContext(2, ledger.Company, true);
     TRibbonBar* bar = Window->Ribbon()->Bar();
     ASSERT_FALSE(bar->MessageBar()->isHidden());
@@ -396,6 +399,9 @@ TEST_F(ContextTest, TheArt24dNoticeLeavesWithItsCompany)
     EXPECT_TRUE(bar->MessageBar()->isHidden());
 }
 
+// The control month is set at a ledger company's first entry: from its working month while art.
+// 24d governed (before 2016), told on the ribbon with the month stored; a company working later
+// has nothing to control, keeps the control switched off (2100) and is told nothing.
 TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
 {
     int prepared = 0;
@@ -410,25 +416,38 @@ TEST_F(ContextTest, TheFirstEntryOfALedgerCompanySetsTheArt24dControlMonthOnce)
                                           "'Miesiac24dPDOF' and IDFirmyUdzialowca = :id"),
                            {{QStringLiteral("id"), company}});
     };
-    const QDate today = QDate::currentDate();
-    Window->SwitchContext(2, ledger.Company, true);
-    EXPECT_EQ(option(ledger.Company).toString(), today.toString(QStringLiteral("yyyyMM")) + QStringLiteral("01"));
-    EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(today.year(), today.month(), 1));
+    const NewCompany older = Company(QStringLiteral("Dawna"));
+    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2015-06-01' where ID_FIRMY = :id"),
+              {{QStringLiteral("id"), older.Company}});
+    Window->SwitchContext(2, older.Company, true);
+    EXPECT_EQ(option(older.Company).toString(), QStringLiteral("20150601"));
+    EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2015, 6, 1));
+    ASSERT_TRUE(Window->HasRibbon());
+    EXPECT_FALSE(Window->Ribbon()->Bar()->MessageBar()->isHidden());
+    EXPECT_TRUE(Window->Ribbon()->NoticeMarkup().contains(QStringLiteral("czerwiec 2015")))
+        << Window->Ribbon()->NoticeMarkup().toStdString();
     EXPECT_EQ(prepared, 1);
+
     Window->SwitchContext(2, ledger.Company, true);
-    EXPECT_EQ(prepared, 1);
-    // A stored start of 2100 is read as it is.
-    Db().Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = '21000101' where NazwaOpcji = "
+    EXPECT_EQ(option(ledger.Company).toString(), QStringLiteral("21000101"));
+    EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2100, 1, 1));
+    EXPECT_TRUE(Window->Ribbon()->Bar()->MessageBar()->isHidden() ||
+                !Window->Ribbon()->NoticeMarkup().contains(QStringLiteral("art.24d")));
+    EXPECT_EQ(prepared, 2);
+    Window->SwitchContext(2, ledger.Company, true);
+    EXPECT_EQ(prepared, 2);
+    // A stored start is read as it is.
+    Db().Exec(QStringLiteral("update KP_USTAWIENIA_SYSTEMOWE set Wartosc = '20140301' where NazwaOpcji = "
                              "'Miesiac24dPDOF' and IDFirmyUdzialowca = :id"),
               {{QStringLiteral("id"), ledger.Company}});
     Window->SwitchContext(2, ledger.Company, true);
-    EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2100, 1, 1));
+    EXPECT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), QDate(2014, 3, 1));
     // Rental and flat-rate companies keep no control month.
     for (const NewCompany& other : {rental, flat}) {
         Window->SwitchContext(2, other.Company, true);
         EXPECT_TRUE(option(other.Company).isNull());
     }
-    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(prepared, 2);
     RegisterContextProcedures();
 }
 

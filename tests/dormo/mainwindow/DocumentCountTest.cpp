@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -29,6 +31,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 #include "support/EntryBuilder.h"
+#include "support/Keyboard.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 #include "support/SignedInCompany.h"
@@ -194,6 +197,46 @@ TEST_F(DocumentCountTest, InACompanyTheWindowCountsItsMonthByClassDeletedEntries
     });
 }
 
+// Digits typed right after a click into a date replace the part clicked (day, month or year), as
+// after Tab: the caret a click leaves between two digits took none of them.
+TEST_F(DocumentCountTest, DigitsTypedAfterAClickIntoADateReplaceThePartClicked)
+{
+    EnterCompany(alfa);
+    Open([&](TFXFIloscDokumentow& window) {
+        ActivateForKeys(&window);
+        QDateEdit* edit = window.cbDataOd;
+        auto* line = edit->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        const struct
+        {
+            int caret; // where the click leaves the caret in "01.03.2026"
+            const char* typed;
+            QDate expected;
+        } cases[] = {{1, "15", QDate(2026, 3, 15)}, {4, "07", QDate(2026, 7, 1)}, {8, "2025", QDate(2025, 3, 1)},
+                     {10, "2024", QDate(2024, 3, 1)}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            edit->setDate(QDate(2026, 3, 1));
+            ASSERT_EQ(line->text(), QStringLiteral("01.03.2026"));
+            edit->setFocus(Qt::MouseFocusReason);
+            int x = 0;
+            while (x < line->width() && line->cursorPositionAt(QPoint(x, line->height() / 2)) != c.caret)
+                ++x;
+            ASSERT_LT(x, line->width());
+            const QPointF at(x, line->height() / 2.0);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, at, line->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(line, &event);
+            }
+            for (const char digit : QByteArray(c.typed))
+                PressKey(&window, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QLatin1Char(digit)));
+            PressKey(&window, Qt::Key_Tab);
+            EXPECT_EQ(edit->date(), c.expected) << line->text().toStdString();
+        }
+    });
+}
+
 TEST_F(DocumentCountTest, OutsideACompanyTheUserChoosesCompaniesAndPrintsAll)
 {
     MarchEntries();
@@ -261,7 +304,7 @@ TEST_F(DocumentCountTest, OutsideACompanyTheUserChoosesCompaniesAndPrintsAll)
             w.done(1);
         });
         window.BDrukuj->click();
-        for (const char* part : {"od 2026-03-01 do 2026-03-31", "Alfa", "Beta", "Pierwsza", "RAZEM (firm: 3)"})
+        for (const char* part : {"od 01.03.2026 do 31.03.2026", "Alfa", "Beta", "Pierwsza", "RAZEM (firm: 3)"})
             EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << '\n' << printed.toStdString();
     });
 }

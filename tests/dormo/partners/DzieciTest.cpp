@@ -149,8 +149,6 @@ TEST_F(ChildRelief, ANewChildIsCheckedBeforeItIsSavedAndItsPeselFollowsTheBirthD
          QStringLiteral("Proszę wpisać numer PESEL")},
         {QStringLiteral("Kowalska"), QStringLiteral("Anna"), QStringLiteral("10030100021"), QDate(2010, 3, 1),
          QStringLiteral("Numer PESEL jest nieprawidłowy")},
-        {QStringLiteral("Kowalska"), QStringLiteral("Anna"), peselOf1March, QDate(2010, 3, 2),
-         QStringLiteral("Data urodzenia jest niezgodna z numerem PESEL")},
     };
     bool opened = false;
     Ui->QueueForm<TFDziecko>([&](TFDziecko& form) {
@@ -175,8 +173,11 @@ TEST_F(ChildRelief, ANewChildIsCheckedBeforeItIsSavedAndItsPeselFollowsTheBirthD
             EXPECT_TRUE(form.isVisible()) << r.refusal.toStdString();
         }
         EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalska Anna"));
-        form.EDataUrodzenia->setDate(QDate(2010, 3, 1));
+        // A whole valid PESEL typed gives the birth date it encodes, so the two cannot disagree.
+        form.EDataUrodzenia->setDate(QDate(2010, 3, 2));
         form.EPESEL->setText(peselOf1March);
+        EXPECT_EQ(form.EDataUrodzenia->date(), QDate(2010, 3, 1));
+        EXPECT_EQ(form.EPESEL->text(), peselOf1March);
         form.BOK->click();
     });
     list->BInsert->click();

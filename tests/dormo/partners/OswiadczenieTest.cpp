@@ -262,6 +262,31 @@ TEST_F(TaxationChoice, TheUserCompletesTheTextAndSavesItAsHisRightsAllow)
     });
 }
 
+// The shares list shows from which day a share holds, the company's full name and the share as
+// kept, to four decimals.
+TEST_F(TaxationChoice, TheSharesListShowsTheDayTheCompanyAndTheShareToFourDecimals)
+{
+    Db().Exec(QStringLiteral("update KP_UDZIALY set PROCENT = 12.5 where ID_REMANENTU = 503"));
+    OnShares(2024, [&](TFUdzialowiec& card) {
+        TWFDBGrid* grid = card.frUdzialy->DBGrid;
+        TWFGridModel* model = grid->Model();
+        QStringList titles;
+        for (const TWFColumn& column : grid->Columns())
+            titles << column.Title;
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("Od dnia"), QStringLiteral("Firma"), QStringLiteral("%")}));
+        ASSERT_TRUE(grid->LocateKey(ShareRow(503)));
+        const int row = grid->CurrentRow();
+        QStringList shown;
+        for (int c = 0; c < grid->Columns().size(); ++c)
+            shown << model->index(row, model->ModelColumn(c)).data().toString();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("01.03.2024"),
+                                      Db().Scalar(QStringLiteral("select NAZWA_PELNA from FIRMA where ID_FIRMY = :f"),
+                                                  {{QStringLiteral("f"), Beta}})
+                                          .toString(),
+                                      QStringLiteral("12,5000")}));
+    });
+}
+
 TEST_F(TaxationChoice, CtrlOOnTheSharesOffersTheDeclarationOnlyWhileThereAreShares)
 {
     const auto pressCtrlO = [](TFUdzialowiec& card) {

@@ -171,7 +171,7 @@ TEST_F(ZusHolidays, CriteriaDecideWhetherAMonthMayBeSavedOncePerYear)
     // Moving the application into another year clears what belonged to the old one; the missing
     // rate of the end of 2025 is told.
     Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
-        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2026."));
+        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2025."));
         form.DataZlozeniaWniosku->setDate(QDate(2026, 1, 10));
         EXPECT_EQ(form.edPrzychodPierwszyRokPLN->Value(), 0.0);
         EXPECT_EQ(form.edPrzychodDrugiRokPLN->Value(), 0.0);
@@ -189,7 +189,7 @@ TEST_F(ZusHolidays, WithoutARateOrADeclarationTheRevenueCriterionStaysUnmet)
     TFWakacjeZUSB* list = OpenList();
     ASSERT_NE(list, nullptr);
     // Each missing year-end table is told once per form.
-    for (const char* year : {"2025", "2024"})
+    for (const char* year : {"2024", "2023"})
         Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku ") +
                           QString::fromLatin1(year) + u'.');
     Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
@@ -214,7 +214,7 @@ TEST_F(ZusHolidays, WithoutARateOrADeclarationTheRevenueCriterionStaysUnmet)
 
     // Before November 2024 the application is dated 1 November 2024 and cannot be earlier.
     TFWakacjeZUS::Dzisiaj = QDate(2024, 6, 1);
-    for (const char* year : {"2024", "2023"})
+    for (const char* year : {"2023", "2022"})
         Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku ") +
                           QString::fromLatin1(year) + u'.');
     Ui->QueueForm<TFWakacjeZUS>([](TFWakacjeZUS& form) {
@@ -239,7 +239,7 @@ TEST_F(ZusHolidays, ARegistrationInDecemberCountsForTheWholeMonth)
     Ui->QueueForm<TFWakacjeZUS>([this](TFWakacjeZUS& form) {
         EXPECT_EQ(form.DataRejestracji(), QDate(2024, 12, 15));
         // An application of 2024 also needs the rate of the end of 2022, which is missing.
-        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2023."));
+        Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku 2022."));
         // Insured in the month before the application: December counts from the 15th on.
         for (const auto& [day, met] : {std::pair{QDate(2025, 1, 10), true}, std::pair{QDate(2025, 1, 15), true},
                                        std::pair{QDate(2025, 2, 1), true}, std::pair{QDate(2024, 12, 20), false}}) {

@@ -132,7 +132,12 @@ protected:
         bool shown = false;
         Ui->QueueForm<TFWyniki>([&](TFWyniki& window) {
             shown = true;
-            EXPECT_EQ(window.windowTitle(), QStringLiteral("Zestawienie dochodu w miesiącach"));
+            // The window names the statement it holds; a flat-rate partner's PIT/B command gives the PIT-28/B one.
+            EXPECT_TRUE(window.windowTitle() == QStringLiteral("Zestawienie przychodów dla załącznika PIT/B") ||
+                        window.windowTitle() == QStringLiteral("Zestawienie przychodów dla deklaracji PIT28/B"))
+                << window.windowTitle().toStdString();
+            EXPECT_EQ(window.windowTitle().endsWith(QStringLiteral("PIT28/B")),
+                      window.Memo->toPlainText().contains(QStringLiteral("ZAŁĄCZNIKA PIT28/B")));
             EXPECT_EQ(window.HeightSpin->value(), 8);
             lines = window.Memo->toPlainText().split(u'\n');
             if (bold)

@@ -16,6 +16,7 @@
 #include "dormo/taxidentity/KontrahentTozsamosc.h"
 #include "dormo/taxidentity/TaxIdentity.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/vat/FirmaGrupaVAT.h"
 #include "dormo/vat/GrupaVAT.h"
 #include "dormo/vat/GrupaVATB.h"
@@ -68,6 +69,11 @@ TEST_F(VatGroupFormsTest, TheCompanyJoinsAGroupFromItsFormAndLeavesItWhenTheBoxI
 
         Ui->QueueForm<TFGrupaVATB>([this](TFGrupaVATB& list) {
             EXPECT_FALSE(list.BSelect->isVisible());
+            EXPECT_EQ(list.windowTitle(), QStringLiteral("Lista grup VAT z którymi firma była lub jest powiązana"));
+            EXPECT_EQ(list.LBig->text(),
+                      Db().Scalar(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"),
+                                  {{QStringLiteral("id"), TAktualnaFirma::ID}})
+                          .toString());
             // Each refusal keeps the form open for the next step, queued just before it.
             const auto fourth = [](TFGrupaVAT& membership) {
                 membership.EditOdDnia->setDate(QDate(2023, 1, 1));
@@ -215,6 +221,8 @@ TEST_F(VatGroupFormsTest, AGroupWithMembersKeepsItsMarkAndItsMembersAreOnlyListe
         EXPECT_TRUE(form.CheckBoxGrupaVAT->isChecked());
         Ui->QueueForm<TFGrupaVATB>([](TFGrupaVATB& members) {
             EXPECT_EQ(members.Mode, 2);
+            EXPECT_EQ(members.windowTitle(), QStringLiteral("Lista uczestników grupy VAT"));
+            EXPECT_EQ(members.LBig->text(), QStringLiteral("Grupa Alfa"));
             EXPECT_FALSE(members.BInsert->isVisibleTo(&members));
             EXPECT_FALSE(members.BUpdate->isVisibleTo(&members));
             EXPECT_FALSE(members.BDel->isVisibleTo(&members));
@@ -227,6 +235,50 @@ TEST_F(VatGroupFormsTest, AGroupWithMembersKeepsItsMarkAndItsMembersAreOnlyListe
         form.BAnuluj->click();
     });
     list->BUpdate->click();
+    for (QWidget* w : OpenChildWindows())
+        delete w;
+}
+
+// The memberships hang on the stored contractor: a new one is asked to be saved first; a stored
+// one opens the list of its memberships.
+TEST_F(VatGroupFormsTest, AContractorsGroupsOpenOnlyOnceItIsSaved)
+{
+    RunCommand(QStringLiteral("mKontrahenci"));
+    TFKontrahentB* list = nullptr;
+    for (QWidget* w : OpenChildWindows())
+        if (auto* l = qobject_cast<TFKontrahentB*>(w)) list = l;
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFKontrahent>([this](TFKontrahent& form) {
+        TKontrahentTozsamosc* checks = TKontrahentTozsamosc::Of(&form);
+        ASSERT_NE(checks, nullptr);
+        checks->CheckBoxUczestnikGrupyVAT->click();
+        ASSERT_TRUE(checks->WyborGrupyVAT->isEnabled());
+        Ui->ExpectMessage(QStringLiteral("Aby skorzystać z tej opcji należy najpierw zapisać dane kontrahenta!"));
+        checks->WyborGrupyVAT->click();
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+    EXPECT_TRUE(Ui->Messages().contains(QStringLiteral("Aby skorzystać z tej opcji należy najpierw zapisać dane kontrahenta!")));
+
+    ASSERT_TRUE(list->DBGrid->LocateKey(702));
+    bool opened = false;
+    Ui->QueueForm<TFKontrahent>([this, &opened](TFKontrahent& form) {
+        TKontrahentTozsamosc* checks = TKontrahentTozsamosc::Of(&form);
+        ASSERT_NE(checks, nullptr);
+        checks->CheckBoxUczestnikGrupyVAT->click();
+        Ui->QueueForm<TFGrupaVATB>([&opened](TFGrupaVATB& memberships) {
+            opened = true;
+            EXPECT_EQ(memberships.windowTitle(), QStringLiteral("Lista grup VAT z którymi kontrahent był lub jest powiązany"));
+            EXPECT_EQ(memberships.LBig->text(), QStringLiteral("Xenon"));
+            memberships.reject();
+        });
+        checks->WyborGrupyVAT->click();
+        form.ResetTouched();
+        form.BAnuluj->click();
+    });
+    list->BUpdate->click();
+    EXPECT_TRUE(opened);
     for (QWidget* w : OpenChildWindows())
         delete w;
 }

@@ -2,6 +2,7 @@
 // or "Drukuj (bufor)", the chooser, the print dialog to a PDF file; the printed register read
 // back from that PDF.
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,7 +122,9 @@ TEST_F(RejestrVATDrukTest, TheMonthsSalesRegisterPrintsInRegisterOrderWithTotals
 {
     const QDate march(2025, 3, 10);
     // Register order differs from the order of ids and dates.
-    Entry(3001, QStringLiteral("Sprzedaż"), 2, QStringLiteral("FV/8"), march, "N8", "V8", 500.00, 40.00).Write(Db());
+    Entry(3001, QStringLiteral("Sprzedaż"), 2, QStringLiteral("FV/8"), march, "N8", "V8", 500.00, 40.00)
+        .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("N:9543219871")) // as the entry form stores a NIP
+        .Write(Db());
     Entry(3002, QStringLiteral("Sprzedaż"), 1, QStringLiteral("FV/23"), march.addDays(5), "N23", "V23", 1000.00, 230.00)
         .Set(QStringLiteral("UWAGI"), QStringLiteral("uwaga drukowana"))
         .Write(Db());
@@ -152,6 +155,11 @@ TEST_F(RejestrVATDrukTest, TheMonthsSalesRegisterPrintsInRegisterOrderWithTotals
     // renumbered automatically.
     EXPECT_TRUE(info->contains(QStringLiteral("Rejestr za bieżący okres"))) << info->toStdString();
     EXPECT_TRUE(info->contains(QStringLiteral("Automatyczna renumeracja pozycji rejestrów jest"))) << info->toStdString();
+    // The file offered is named after the month printed, not after the layout's own date.
+    QString offered;
+    for (const ScriptedUi::Shown& request : Ui->Requests())
+        if (request.kind == UiKind::SaveFile) offered = QFileInfo(request.folder).fileName();
+    EXPECT_EQ(offered, QStringLiteral("Eksport_RejestrSprzedazyVAT_202503"));
 
     const PdfText text = PdfText::Read(pdf);
     ASSERT_FALSE(text.Pages.isEmpty()) << text.Error.toStdString();
@@ -160,6 +168,8 @@ TEST_F(RejestrVATDrukTest, TheMonthsSalesRegisterPrintsInRegisterOrderWithTotals
     EXPECT_TRUE(all.contains(QStringLiteral("Okres od 01.03.2025 do 31.03.2025")));
     EXPECT_TRUE(all.contains(QStringLiteral("uwaga drukowana")));
     EXPECT_FALSE(all.contains(QStringLiteral("uwaga ukryta"))) << "a remark marked not to print was printed";
+    EXPECT_TRUE(all.contains(QStringLiteral("9543219871")));
+    EXPECT_FALSE(all.contains(QStringLiteral("N:9543219871"))) << "the NIP is printed with its stored prefix";
     EXPECT_EQ(Documents(text, {"FV/8", "FV/23", "FV/ZW", "FV/APR", "BUF/1"}),
               (QStringList{QStringLiteral("FV/23"), QStringLiteral("FV/8"), QStringLiteral("FV/ZW")}));
     // Columns: 8/9 net and VAT 23 %, 10/11 at 8 %, 12 exempt, 13/14/15 the document sums; the

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/Schema.h"
 #include "database/procedures/VatRegisters.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
@@ -156,8 +157,11 @@ TEST_F(RejestryVATTest, ANewCompanyHoldsTheTemplateAndItsTreeHasOneRegisterPerGr
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Rejestry VAT"));
         const QStringList listed = Listed(*list);
-        EXPECT_EQ(listed.size(), 10);
+        // Ten of the VAT-7 and the OSS and IOSS sales registers.
+        EXPECT_EQ(listed.size(), 12);
         EXPECT_TRUE(listed.contains(QStringLiteral("Sprzedaż - korekty")));
+        EXPECT_TRUE(listed.contains(QStringLiteral("Sprzedaż OSS")));
+        EXPECT_TRUE(listed.contains(QStringLiteral("Sprzedaż IOSS")));
         // The menu lists the same registers.
         QStringList menu = VatMenu();
         std::sort(menu.begin(), menu.end());
@@ -167,14 +171,15 @@ TEST_F(RejestryVATTest, ANewCompanyHoldsTheTemplateAndItsTreeHasOneRegisterPerGr
         // The stored texts are those the form writes for the codes.
         const auto rows = Db().Query(QStringLiteral("select WARIANT_VAT7, WARIANT_VAT7_TEKST, RODZAJ_DOKUMENTU, "
                                                     "RODZAJ_DOKUMENTU_TEKST, PRZENIESIENIE_ZAPISU, "
-                                                    "PRZENIESIENIE_ZAPISU_TEKST, TRYB_ODLICZENIA from KP_REJESTR_VAT "
+                                                    "PRZENIESIENIE_ZAPISU_TEKST, TRYB_ODLICZENIA, WARIANT_WSTO from KP_REJESTR_VAT "
                                                     "where ID_FIRMY = :f"),
                                      {{QStringLiteral("f"), TAktualnaFirma::ID}});
         for (; !rows->AtEnd(); rows->Next()) {
             EXPECT_EQ(rows->Value(1).toString(), dormo::database::WariantVAT7Tekst(rows->Value(0).toInt()));
             EXPECT_EQ(rows->Value(3).toString(), dormo::database::RodzajDokumentuTekst(rows->Value(2).toInt()));
             EXPECT_EQ(rows->Value(5).toString(), dormo::database::PrzeniesienieZapisuTekst(rows->Value(4).toInt()));
-            EXPECT_EQ(rows->Value(6).toInt(), rows->Value(0).toInt() == 1 ? 0 : 7);
+            // Sales registers deduct nothing, the OSS and IOSS ones (linked to no VAT-7) neither.
+            EXPECT_EQ(rows->Value(6).toInt(), rows->Value(0).toInt() == 1 || rows->Value(7).toInt() > 0 ? 0 : 7);
         }
         TFRejestryTree* tree = ShowTree(*list);
         ASSERT_NE(tree, nullptr);
@@ -214,6 +219,34 @@ TEST_F(RejestryVATTest, TheRegistersAreMarkedForTheStatusCheckAsInEveryList)
     });
     list->btWeryfikacjaNIP->click();
     EXPECT_EQ(checked, chosen);
+}
+
+// A database kept before the OSS and IOSS registers existed gets them for every company that lacks
+// one; a register of a procedure the company made itself stays the only one of its procedure.
+TEST_F(RejestryVATTest, AnOlderDatabaseGivesEachCompanyTheOssAndIossRegistersItLacks)
+{
+    const int first = Company();
+    const int second = MakeCompany(QStringLiteral("Druga")).Company;
+    Db().Exec(QStringLiteral("delete from KP_REJESTR_VAT where ID_FIRMY = :f and WARIANT_WSTO > 0"), {{QStringLiteral("f"), first}});
+    Db().Exec(QStringLiteral("delete from KP_REJESTR_VAT where ID_FIRMY = :f and WARIANT_WSTO = 1"), {{QStringLiteral("f"), second}});
+    Db().Exec(QStringLiteral("update KP_REJESTR_VAT set NAZWA = 'Moja OSS' where ID_FIRMY = :f and WARIANT_WSTO = 2"),
+              {{QStringLiteral("f"), second}});
+    // The template and the version as they were before.
+    Db().Exec(QStringLiteral("delete from KP_REJESTR_VAT_WZOR where WARIANT_WSTO > 0"));
+    Db().Exec(QStringLiteral("alter table KP_REJESTR_VAT_WZOR drop column WARIANT_WSTO"));
+    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT = '200_oss_ioss_registers.sql'"));
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 1);
+    const auto procedures = [this](int company) {
+        return Joined(Db(), QStringLiteral("select WARIANT_WSTO || ':' || NAZWA from KP_REJESTR_VAT where ID_FIRMY = ") +
+                                QString::number(company) + QStringLiteral(" and WARIANT_WSTO > 0 order by WARIANT_WSTO, ID"));
+    };
+    EXPECT_EQ(procedures(first), QStringLiteral("1:Sprzedaż IOSS,2:Sprzedaż OSS"));
+    EXPECT_EQ(procedures(second), QStringLiteral("1:Sprzedaż IOSS,2:Moja OSS"));
+    // The VAT-7 registers stay as they were.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_REJESTR_VAT where ID_FIRMY = :f and WARIANT_WSTO = 0"),
+                          {{QStringLiteral("f"), first}})
+                  .toInt(),
+              10);
 }
 
 TEST_F(RejestryVATTest, ARegisterSavesWhatItsDependentBoxesLeave)

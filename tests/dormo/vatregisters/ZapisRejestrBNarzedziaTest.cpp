@@ -150,7 +150,7 @@ TEST_F(ZapisRejestrBNarzedziaTest, TheStripShowsTheCurrentEntryByRateAndSumsTheM
     EXPECT_FALSE(strip.pnRejestrVAT->isHidden());
     EXPECT_EQ(strip.lbEwidencja->text(), QStringLiteral(" Nr w KPiR: "));
     EXPECT_EQ(strip.LMiesiacVATTxt->text(), QStringLiteral(" Data powst. obow. pod.: "));
-    EXPECT_EQ(strip.LMiesiacVAT->text(), QStringLiteral(" 2025-03-10"));
+    EXPECT_EQ(strip.LMiesiacVAT->text(), QStringLiteral(" 10.03.2025"));
     EXPECT_TRUE(strip.imBuforowana->isHidden());
 }
 

@@ -263,6 +263,49 @@ TEST_F(ZapisRejestrBTest, TheSumsShowNetVatAndGrossAndTheCounterTheMonthsBufferE
     EXPECT_EQ(list->IleWBuforze->Ile(), 1);
 }
 
+// The list shows the tax number without the kind's prefix the entry stores, and marks in "R" the
+// entries that have a ledger column instead of showing the column's number.
+TEST_F(ZapisRejestrBTest, TheListShowsBareTaxNumbersAndMarksEntriesWithALedgerColumn)
+{
+    const int sales = RegisterId(QStringLiteral("Sprzedaż"));
+    const QDate march(2025, 3, 10);
+    const struct
+    {
+        int id;
+        const char* stored;
+        int column;
+        const char* nip;
+        const char* mark;
+    } cases[] = {{1, "N:9543219871", 7, "9543219871", "\u2713"},
+                 {2, "P:85031502341", 0, "85031502341", ""},
+                 {3, "DE123456789", 10, "DE123456789", "\u2713"}};
+    for (const auto& c : cases)
+        Entry(c.id, sales, march, march)
+            .Set(QStringLiteral("KONTRAHENT_NIP"), QString::fromLatin1(c.stored))
+            .Set(QStringLiteral("KOLUMNA"), c.column)
+            .Write(Db());
+    MiesiacAktualny = {3, 2025};
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    TWFGridModel* model = list->DBGrid->Model();
+    const auto shown = [&](const QString& field) {
+        for (int i = 0; i < list->DBGrid->Columns().size(); ++i)
+            if (list->DBGrid->Columns()[i].FieldName.compare(field, Qt::CaseInsensitive) == 0) return model->ModelColumn(i);
+        ADD_FAILURE() << "no column " << field.toStdString();
+        return 0;
+    };
+    const int nipColumn = shown(QStringLiteral("NIP_VAT"));
+    const int markColumn = shown(QStringLiteral("kolumna"));
+    EXPECT_EQ(model->headerData(markColumn, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("R"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(list->DBGrid->LocateKey(c.id));
+        const int row = list->DBGrid->CurrentRow();
+        EXPECT_EQ(model->index(row, nipColumn).data().toString(), QString::fromLatin1(c.nip));
+        EXPECT_EQ(model->index(row, markColumn).data().toString(), QString::fromUtf8(c.mark));
+    }
+}
+
 TEST_F(ZapisRejestrBTest, AsAChooserItListsTheContractorsEarlierEntriesOfTheSameLinkOnly)
 {
     const int sales = RegisterId(QStringLiteral("Sprzedaż"));

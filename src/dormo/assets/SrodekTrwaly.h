@@ -1,0 +1,163 @@
+#pragma once
+// The card of one fixed asset or intangible (kind 31): a navigation tree beside its pages; the
+// basic page with its five inner pages (acquisition, acceptance, storage, strike-off, further
+// data), the depreciation rate and strategy, and the checks of OK in their fixed order. The
+// pages of operations, expenditures, non-deductible amounts, payments and history come with
+// their windows; until then they say so. The card's writes while it is open run in the edit's
+// transaction, so "Anuluj" leaves nothing behind.
+
+#include <QString>
+#include <QVariant>
+
+#include "dormo/framework/FormatkaEdit.h"
+#include "platform/vcl/DateTime.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class TPBNumEdit;
+
+class TFSrodekTrwaly : public TFFormatkaEdit
+{
+    Q_OBJECT
+public:
+    explicit TFSrodekTrwaly(QWidget* owner = nullptr);
+
+    QTreeWidget* ftDrzewoOpcji;
+    QTabWidget* pcSrodekTrwaly;
+    QWidget* TSSrodekTrwaly;
+    QWidget* TSAmortyzacja;
+    QWidget* TSOperacje;
+    QWidget* TabWydatki;
+    QWidget* tsKwotyNiepodlegajace;
+    QWidget* tbPlatnosci;
+    QWidget* TabHistoria;
+
+    QLineEdit* ENazwa;
+    QLineEdit* ENrInwentarzowy;
+    QLineEdit* EKRST;
+    QPushButton* BKRST;
+    QLineEdit* ELp;
+    QComboBox* ERodzaj;
+    QComboBox* EStatus;
+    QLineEdit* EUwagi;
+    QCheckBox* cbNiePodlega24D;
+    QCheckBox* cbAmorWZaw;
+    QTabWidget* pcPodstawowe;
+    QWidget* tsNabycie;
+    QWidget* tsPrzyjecie;
+    QWidget* tsPrzechowywanie;
+    QWidget* tsWykreslenie;
+    QWidget* tsDodatkowe;
+    QDateEdit* EDataNabycia;
+    QComboBox* cbSposobNabycia;
+    QLineEdit* ENrDokNabycia;
+    QLineEdit* ENrKSeFNabycia;
+    QComboBox* ERodzajDokNabycia;
+    QDateEdit* EDataPrzyjecia;
+    QLineEdit* ENrDokumentuPrzyjecia;
+    QComboBox* ERodzajDokPrzyjecia;
+    QLabel* PMiejsce;
+    QPushButton* BMiejsce;
+    QDateEdit* EDataAktualizacji;
+    QLabel* LDataWykreslenia;
+    QDateEdit* EDataWykreslenia;
+    QComboBox* EPrzyczynaWykreslenia;
+    QLineEdit* ENrDokWykreslenia;
+    QLineEdit* ENrKSeFZbycia;
+    QComboBox* ERodzajDokWykreslenia;
+    QLabel* PSamochod;
+    QPushButton* BSamochodUstaw;
+    QPushButton* BSamochodUsun;
+    TPBNumEdit* EStopienOdliczenia;
+    TPBNumEdit* EWartoscNabycia;
+    // The depreciation page's rate and strategy.
+    TPBNumEdit* EStawka;
+    QComboBox* EMetodaAmortyzacji;
+
+    int IdMiejsca = -1;
+    int IdSamochodu = -1;
+
+    static constexpr const char* InsertSql =
+        "insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, NR_INWENTARZOWY, LICZBA_PORZADKOWA, RODZAJ, STATUS, "
+        "KOD_KST, ID_KRST, ID_MIEJSCA, DATA_AKTUALIZACJI, DATA_NABYCIA, SposobNabycia, NR_DOKUMENTU_NABYCIA, "
+        "RodzajDokNabycia, KSEF_ID_Nabycia, WARTOSC_NABYCIA, STOPIEN_ODLICZ_VAT, DATA_PRZYJECIA, "
+        "NR_DOKUMENTU_PRZYJECIA, RodzajDokPrzyjecia, DATA_WYKRESLENIA, PRZYCZYNA_WYKRESLENIA, "
+        "NR_DOKUMENTU_WYKRESLENIA, RodzajDokWykreslenia, KSEF_ID_ZBYCIA, PRZYCZ_LIKWID, SPOSOB_AMORTYZACJI, "
+        "ODPIS_SEZONOWY, SEZONY, ODPIS_SEZONOWY_SPOSOB, NIE_PODLEGA_AMORT, TRYB_ODLICZENIA, NiePodlega24D, AmorWZaw, "
+        "ID_SAMOCHODU, UWAGI, DOK_NABYCIA) values (:ID, :ID_Firmy, :NAZWA, :NR_INWENTARZOWY, :LICZBA_PORZADKOWA, "
+        ":RODZAJ, :STATUS, :KOD_KST, :ID_KRST, :ID_Miejsca, :DATA_AKTUALIZACJI, :DATA_NABYCIA, :SposobNabycia, "
+        ":NR_DOKUMENTU_NABYCIA, :RodzajDokNabycia, :KSEF_ID_Nabycia, :WARTOSC_NABYCIA, :STOPIEN_ODLICZ_VAT, "
+        ":DATA_PRZYJECIA, :NR_DOKUMENTU_PRZYJECIA, :RodzajDokPrzyjecia, :DATA_WYKRESLENIA, :PRZYCZYNA_WYKRESLENIA, "
+        ":NR_DOKUMENTU_WYKRESLENIA, :RodzajDokWykreslenia, :KSEF_ID_ZBYCIA, :PRZYCZ_LIKWID, :SPOSOB_AMORTYZACJI, "
+        ":ODPIS_SEZONOWY, :Sezony, :ODPIS_SEZONOWY_SPOSOB, :NIE_PODLEGA_AMORT, :TRYB_ODLICZENIA, :NiePodlega24D, "
+        ":AmorWZaw, :ID_SAMOCHODU, :UWAGI, null)";
+    static constexpr const char* UpdateSql =
+        "update KP_SRODEK_TRWALY set ID_FIRMY = :ID_Firmy, NAZWA = :NAZWA, NR_INWENTARZOWY = :NR_INWENTARZOWY, "
+        "LICZBA_PORZADKOWA = :LICZBA_PORZADKOWA, RODZAJ = :RODZAJ, STATUS = :STATUS, KOD_KST = :KOD_KST, ID_KRST = "
+        ":ID_KRST, ID_MIEJSCA = :ID_Miejsca, DATA_AKTUALIZACJI = :DATA_AKTUALIZACJI, DATA_NABYCIA = :DATA_NABYCIA, "
+        "SposobNabycia = :SposobNabycia, NR_DOKUMENTU_NABYCIA = :NR_DOKUMENTU_NABYCIA, RodzajDokNabycia = "
+        ":RodzajDokNabycia, KSEF_ID_Nabycia = :KSEF_ID_Nabycia, WARTOSC_NABYCIA = :WARTOSC_NABYCIA, "
+        "STOPIEN_ODLICZ_VAT = :STOPIEN_ODLICZ_VAT, DATA_PRZYJECIA = :DATA_PRZYJECIA, NR_DOKUMENTU_PRZYJECIA = "
+        ":NR_DOKUMENTU_PRZYJECIA, RodzajDokPrzyjecia = :RodzajDokPrzyjecia, DATA_WYKRESLENIA = :DATA_WYKRESLENIA, "
+        "PRZYCZYNA_WYKRESLENIA = :PRZYCZYNA_WYKRESLENIA, NR_DOKUMENTU_WYKRESLENIA = :NR_DOKUMENTU_WYKRESLENIA, "
+        "RodzajDokWykreslenia = :RodzajDokWykreslenia, KSEF_ID_ZBYCIA = :KSEF_ID_ZBYCIA, PRZYCZ_LIKWID = "
+        ":PRZYCZ_LIKWID, SPOSOB_AMORTYZACJI = :SPOSOB_AMORTYZACJI, ODPIS_SEZONOWY = :ODPIS_SEZONOWY, SEZONY = "
+        ":Sezony, ODPIS_SEZONOWY_SPOSOB = :ODPIS_SEZONOWY_SPOSOB, NIE_PODLEGA_AMORT = :NIE_PODLEGA_AMORT, "
+        "TRYB_ODLICZENIA = :TRYB_ODLICZENIA, NiePodlega24D = :NiePodlega24D, AmorWZaw = :AmorWZaw, ID_SAMOCHODU = "
+        ":ID_SAMOCHODU, UWAGI = :UWAGI, DOK_NABYCIA = null where ID = :ID";
+
+    // Rebuilds the strategy list for an acceptance date, keeping the chosen position.
+    void RebuildStrategies(const TDateTime& acceptance);
+
+public Q_SLOTS:
+    void BOKClick() override;
+    void ENazwaChange();
+    void BKRSTClick();
+    void BMiejsceClick();
+    void BSamochodUstawClick();
+    void BSamochodUsunClick();
+    void EStatusChange();
+    void ERodzajChange();
+    void EDataPrzyjeciaChange();
+    // Leaving the basic page: its status and dates reach the database in the edit's transaction.
+    void TSSrodekTrwalyHide();
+    // Leaving the depreciation page: the rate and the strategy reach the database.
+    void TSAmortyzacjaHide();
+
+protected:
+    void PrepareForm(bool prepare) override;
+    void ApplyChanges(TParameters* parameters) override;
+    void AfterSave() override;
+
+private:
+    void buildBasicPage();
+    void buildDepreciationPage();
+    void loadPlace();
+    void loadCar();
+    void showPage(QWidget* page, QWidget* inner = nullptr);
+    TADOConnection* db() const;
+    // The asset's rate row of the latest from-date: the one the card shows and writes.
+    QVariant rateRowInForce() const;
+
+    int m_sezony = 4095;
+    int m_odpisSezonowy = 1;
+    bool m_odpisSezonowySposob = true;
+    double m_niePodlegaAmort = 0.0;
+    int m_trybOdliczenia = 0;
+    QString m_przyczLikwid;
+    // The strike-off data typed while the status was not "Wykreślony", given back when it is.
+    QString m_pamietanaPrzyczyna;
+    QString m_pamietanyNumer;
+    TDateTime m_dataPrzyjeciaPrzyOtwarciu;
+    QWidget* m_lastPage = nullptr;
+    // Page changes run the page-leave writes only once the card is filled.
+    bool m_ready = false;
+    // While OK runs, its own page changes tell nothing about pages not built yet.
+    bool m_inOk = false;
+};

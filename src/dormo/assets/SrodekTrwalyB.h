@@ -1,0 +1,56 @@
+#pragma once
+// The list of the current company's fixed assets and intangibles (kind 31) with their values at
+// the end of the current accounting month: acceptance value, the value after improvements and
+// decreases, the depreciation made and what is left to charge to costs. A change of the month
+// rebuilds the list and keeps the current asset. Adding and editing open the asset card;
+// deleting warns about the documents linked to the assets; "&Operacje" renumbers the ordinal
+// numbers.
+
+#include <QString>
+#include <QVariantMap>
+
+#include "dormo/framework/BrowserTree.h"
+#include "platform/vcl/DateTime.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+class TFSrodekTrwalyB : public TFBrowserTree
+{
+    Q_OBJECT
+public:
+    explicit TFSrodekTrwalyB(QWidget* owner = nullptr);
+
+    QPushButton* BOperacje;
+    QPushButton* BGrafika;
+    QPushButton* BHistoria;
+    QPushButton* BRozlicz;
+    QMenu* OperacjeMenu;
+    QAction* mAmortyzacja;
+    QAction* mCofniecieAmortyzacji;
+    QAction* mRenumeracjaLP;
+    QAction* mModernizacja;
+    QAction* mWykreslenie;
+
+    // The list's statement: every asset of the company bound as :stFirma, with the sums of its
+    // operations dated before :stDo, the first day after the month.
+    static const char* ListSource();
+    // The values the statement binds for a company and the first day of a month.
+    static QVariantMap ListParams(int company, const TDateTime& firstDayOfMonth);
+
+    void CurrentMonthChanged() override;
+
+public Q_SLOTS:
+    void BInsertClick();
+    void BUpdateClick();
+    void BDelClick();
+    void BOperacjeClick();
+    void mRenumeracjaLPClick();
+    void BHistoriaClick();
+
+private:
+    void buildQuery();
+    // Updates the operations menu for the current row (the captions carry the asset's name).
+    void updateOperacjeMenu();
+};
