@@ -1,6 +1,7 @@
 #include "platform/db/ProcedureRegistry.h"
 
 #include <deque>
+#include <utility>
 
 #include <QHash>
 
@@ -101,9 +102,9 @@ std::function<void(const QString&)>& missingProcedureHook()
 }
 } // namespace
 
-void SetMissingProcedureHook(std::function<void(const QString& name)> hook)
+std::function<void(const QString& name)> SetMissingProcedureHook(std::function<void(const QString& name)> hook)
 {
-    missingProcedureHook() = std::move(hook);
+    return std::exchange(missingProcedureHook(), std::move(hook));
 }
 
 const Procedure& RequireProcedure(const QString& name)

@@ -56,7 +56,8 @@ const Procedure* FindProcedure(const QString& name);
 // reported to the hook first: the test programs fail the test that made such a call, since the
 // program's own callers may only log the error.
 const Procedure& RequireProcedure(const QString& name);
-void SetMissingProcedureHook(std::function<void(const QString& name)> hook);
+// Returns the hook it replaces.
+std::function<void(const QString& name)> SetMissingProcedureHook(std::function<void(const QString& name)> hook);
 // Runs it; the return value goes to a "@RETURN_VALUE" parameter when the caller made one.
 std::vector<RowSet> CallProcedure(TADOConnection& connection, const Procedure& procedure, TParameters& parameters);
 

@@ -17,6 +17,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/ContextChecks.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/UiService.h"
 #include "platform/base/Walidator.h"
@@ -41,6 +42,8 @@ protected:
         RegisterCompanies();
         RegisterBankAccounts();
         qputenv("DORMO_ADMIN_PASSWORD", kAccountsPassword.toUtf8());
+        // The procedures the context switch runs on entering a company, as the program registers them.
+        RegisterContextProcedures();
         Window = std::make_unique<TFMain>();
         ASSERT_TRUE(Window->BConnectClick());
         ASSERT_TRUE(AnswerPostedSignIn(*Ui, kAccountsPassword));

@@ -38,6 +38,7 @@
 #include "dormo/events/ZdarzenieB.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FrInfoBox.h"
+#include "dormo/mainwindow/ContextChecks.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/MsgBox.h"
@@ -70,6 +71,8 @@ protected:
         for (int i = 0; i < StawkiVATPL.Count(); ++i)
             m_rates.push_back({StawkiVATPL.Stawka(i)->Pierwotne, StawkiVATPL.Stawka(i)->Korygujace});
         qputenv("DORMO_ADMIN_PASSWORD", kSettingsPassword.toUtf8());
+        // The procedures the context switch runs on entering a company, as the program registers them.
+        RegisterContextProcedures();
         Window = std::make_unique<TFMain>();
         ASSERT_TRUE(Window->BConnectClick());
         ASSERT_TRUE(AnswerPostedSignIn(*Ui, kSettingsPassword));

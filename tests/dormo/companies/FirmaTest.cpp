@@ -41,6 +41,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/mainwindow/ContextChecks.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -70,6 +71,8 @@ protected:
         NIPZKreatora.clear();
         PrzekazanoNIPZKreatora = false;
         qputenv("DORMO_ADMIN_PASSWORD", kFirmaPassword.toUtf8());
+        // The procedures the context switch runs on entering a company, as the program registers them.
+        RegisterContextProcedures();
         Window = std::make_unique<TFMain>();
         ASSERT_TRUE(Window->BConnectClick());
         ASSERT_TRUE(AnswerPostedSignIn(*Ui, kFirmaPassword));

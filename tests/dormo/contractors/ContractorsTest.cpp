@@ -276,7 +276,8 @@ TEST_F(ContractorsTest, TheListInTheSmallestMainWindowCanBeScrolledToItsSearchAn
     ASSERT_NE(list, nullptr);
     QCoreApplication::processEvents();
     QMdiArea* area = Window->WorkArea();
-    ASSERT_GT(list->parentWidget()->width(), area->viewport()->width());
+    // The list is at least as wide as the area (its button rows wrap down to its widest button).
+    ASSERT_GE(list->parentWidget()->width(), area->viewport()->width());
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     for (QWidget* control : std::initializer_list<QWidget*>{list->BClose, list->ELocate}) {
         SCOPED_TRACE(control->objectName().toStdString());

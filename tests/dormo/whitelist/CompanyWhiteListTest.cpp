@@ -24,6 +24,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/mainwindow/ContextChecks.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/whitelist/HistoriaWeryfikacji.h"
 #include "dormo/whitelist/StatusIkony.h"
@@ -63,6 +64,8 @@ protected:
         RegisterBankAccounts();
         ASSERT_TRUE(Server.Start());
         qputenv("DORMO_ADMIN_PASSWORD", kWhiteListPassword.toUtf8());
+        // The procedures the context switch runs on entering a company, as the program registers them.
+        RegisterContextProcedures();
         Window = std::make_unique<TFMain>();
         ASSERT_TRUE(Window->BConnectClick());
         ASSERT_TRUE(AnswerPostedSignIn(*Ui, kWhiteListPassword));

@@ -228,7 +228,12 @@ TEST_F(ConnectionTest, ProcedureRunsInTheCallersTransaction)
 
     a.ExecProc(QStringLiteral("test_dodaj"), {11, QStringLiteral("y")});
     EXPECT_EQ(count(), 1);
+    // A procedure nobody registered is refused, and the hook the tests fail on hears of it.
+    QStringList missing;
+    const auto kept = dormo::db::SetMissingProcedureHook([&missing](const QString& name) { missing << name; });
     EXPECT_THROW(a.ExecProc(QStringLiteral("NIE_MA")), EADOError);
+    dormo::db::SetMissingProcedureHook(kept);
+    EXPECT_EQ(missing, QStringList{QStringLiteral("NIE_MA")});
 }
 
 TEST_F(ConnectionTest, ProgramFunctionsAndPolishOrderInSql)
