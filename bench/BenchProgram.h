@@ -331,8 +331,10 @@ public:
     {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            if (run.error_occurred) {
+                m_failed = true;
                 continue;
+            }
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
@@ -406,7 +408,10 @@ public:
         std::fflush(stdout);
     }
 
+    bool Failed() const { return m_failed; }
+
 private:
+    bool m_failed = false;
     std::map<std::string, double> m_times;
     std::map<std::string, double> m_peaks;
     std::set<std::string> m_medians; // names whose time is a median of repetitions
@@ -626,7 +631,9 @@ inline int RunBenchmarks(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     delete DataM.data();
-    return 0;
+    // A benchmark that stopped (its set-up failed, or it found a wrong answer) measured nothing:
+    // the program says so to whatever runs it.
+    return reporter.Failed() ? 1 : 0;
 }
 
 // Ends the message loop once it has painted the window (the paint event reaches the window first,

@@ -23,12 +23,10 @@ constexpr int kCompany = 7;
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
-        c.Exec(QStringLiteral("create table kp_dowod_wewnetrzny (ID integer primary key, id_firmy integer, "
-                              "numer varchar(30), data varchar(10))"));
-        c.Exec(QStringLiteral("create index IX_KP_DOWOD_WEWNETRZNY_NUMER on kp_dowod_wewnetrzny (id_firmy, numer, data)"));
-        // Numbers "DW n/yyyy" running per company and year, dates spread over 2020 to 2024.
+        // Numbers "DW n/yyyy" running per company and year, dates spread over 2020 to 2024, in the
+        // program's own table and indexes.
         c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
-                              "insert into kp_dowod_wewnetrzny (ID, id_firmy, numer, data) select x, x % :f, "
+                              "insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data) select x, x % :f, "
                               "'DW ' || (x / :f) || '/' || (2020 + x % 5), "
                               "(2020 + x % 5) || '-' || substr('0' || (1 + x % 12), -2) || '-15' from n"),
                {{QStringLiteral("n"), kDocuments}, {QStringLiteral("f"), kCompanies}});
@@ -37,42 +35,49 @@ BenchProgram& program()
     return p;
 }
 
-// A number that a document of the company carries, a different one each time.
+// A document of the company, a different one each time: its number and a day of its year.
+int documentOf(int i)
+{
+    return kCompany + kCompanies * (1000 + (i * 7919) % 40000);
+}
 QString takenNumber(int i)
 {
-    const int x = kCompany + kCompanies * (1000 + (i * 7919) % 40000);
+    const int x = documentOf(i);
     return QStringLiteral("DW %1/%2").arg(x / kCompanies).arg(2020 + x % 5);
 }
-TDateTime dateOf(int i)
+QDate dateOf(int i)
 {
-    const int x = kCompany + kCompanies * (1000 + (i * 7919) % 40000);
-    return TDateTime(QDate(2020 + x % 5, 6, 1));
+    return QDate(2020 + documentOf(i) % 5, 6, 1);
 }
 
 void CzyNumerWolny_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
-    // Prepared once, as a careful hand-written program keeps its statement.
-    QSqlQuery q(db);
+    // Prepared once, as a careful hand-written program keeps its statement; bound as the program
+    // binds: the company, the number and the year's first day and the next year's.
+    QSqlQuery& q = PlainStatement(db, QStringLiteral("select ID from KP_DOWOD_WEWNETRZNY where ID_Firmy = ? and "
+                                                     "Numer = ? and Data >= ? and Data < ?"));
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("select ID from kp_dowod_wewnetrzny where id_firmy = ? and numer = ?")))
-        state.SkipWithError("plain statement not prepared");
+    const CountedLoop counted;
     int i = 0;
     for (auto _ : state) {
-        q.bindValue(0, kCompany);
-        q.bindValue(1, takenNumber(i++));
-        if (!q.exec() || !q.next()) state.SkipWithError("a taken number not found");
-        q.finish();
+        const int n = i++;
+        const int year = dateOf(n).year();
+        if (PlainRows(q, {kCompany, takenNumber(n), QStringLiteral("%1-01-01").arg(year),
+                          QStringLiteral("%1-01-01").arg(year + 1)}) != 1)
+            state.SkipWithError("a taken number not found");
     }
 }
 
 void CzyNumerWolny_Program(benchmark::State& state)
 {
     program();
+    const CountedLoop counted;
     int i = 0;
     for (auto _ : state) {
         const int n = i++;
-        if (Dormos::CzyNumerWolny(0, 0, takenNumber(n), dateOf(n))) state.SkipWithError("a taken number read as free");
+        if (Dormos::CzyNumerWolny(0, 0, takenNumber(n), TDateTime(dateOf(n))))
+            state.SkipWithError("a taken number read as free");
     }
 }
 
