@@ -35,6 +35,7 @@
 #endif
 
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/framework/BrowserTree.h"
 #include "dormo/framework/Formatka.h"
@@ -90,6 +91,19 @@ inline QTreeWidgetItem* GroupedTreeNode(TFBrowserTree& list, const QString& filt
     for (QTreeWidgetItem* item : list.ProTree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive))
         found = item;
     return found;
+}
+
+// The ledger company the entry forms open in, as the user works in it: a VAT payer whose user
+// books directly, in March 2026.
+inline void EnterLedgerBenchCompany(int company)
+{
+    TAktualnaFirma::ID = company;
+    TAktualnaFirma::IdRodzaju = 1;
+    TAktualnaFirma::PlatnikVAT = true;
+    TAktualnyUzytkownik::OperacjeBezposrednie = true;
+    MiesiacAktualny = {3, 2026};
+    DataMiesiacaAktualnego = TDateTime(QDate(2026, 3, 1));
+    KoniecMiesiacaAktualnego = TDateTime(QDate(2026, 3, 31));
 }
 
 // A plain Qt connection (named "plain") to the benchmark's file, with the Polish collation and the

@@ -85,13 +85,7 @@ CancellingUser& user()
 // The company, user and month every opening works in.
 void chooseCompany()
 {
-    TAktualnaFirma::ID = kCompany;
-    TAktualnaFirma::IdRodzaju = 1;
-    TAktualnaFirma::PlatnikVAT = true;
-    TAktualnyUzytkownik::OperacjeBezposrednie = true;
-    MiesiacAktualny = {3, 2026};
-    DataMiesiacaAktualnego = TDateTime(QDate(2026, 3, 1));
-    KoniecMiesiacaAktualnego = TDateTime(QDate(2026, 3, 31));
+    EnterLedgerBenchCompany(kCompany);
 }
 
 // The database, in a temporary folder or (the first call naming it) in folder, kept there.

@@ -66,13 +66,7 @@ BenchProgram& program()
         c.Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
                               "PRZENIESIENIE_ZAPISU, TRYB_ODLICZENIA) values (1, 7, 'Zakupy', 2, 3, 6, 7)"));
         c.Exec(QStringLiteral("analyze"));
-        TAktualnaFirma::ID = kCompany;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::PlatnikVAT = true;
-        TAktualnyUzytkownik::OperacjeBezposrednie = true;
-        MiesiacAktualny = {3, 2026};
-        DataMiesiacaAktualnego = TDateTime(QDate(2026, 3, 1));
-        KoniecMiesiacaAktualnego = TDateTime(QDate(2026, 3, 31));
+        EnterLedgerBenchCompany(kCompany);
         RegisterEntryForm();
         UiService::Install(&user());
     });

@@ -70,13 +70,7 @@ BenchProgram& program()
         c.Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc) values "
                               "('MonitorujZmiany102', '1')"));
         c.Exec(QStringLiteral("analyze"));
-        TAktualnaFirma::ID = kCompany;
-        TAktualnaFirma::IdRodzaju = 1;
-        TAktualnaFirma::PlatnikVAT = true;
-        TAktualnyUzytkownik::OperacjeBezposrednie = true;
-        MiesiacAktualny = {3, 2026};
-        DataMiesiacaAktualnego = TDateTime(QDate(2026, 3, 1));
-        KoniecMiesiacaAktualnego = TDateTime(QDate(2026, 3, 31));
+        EnterLedgerBenchCompany(kCompany);
         RegisterVatRegisterWindows();
         if (!UstawAktualnyRejestrVAT(c, kRegister))
             qFatal("the sales register is not found");
