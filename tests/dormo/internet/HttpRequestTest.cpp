@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include <QBuffer>
 #include <QScopeGuard>
 
@@ -62,21 +64,35 @@ struct TOutcome
     int exceptionStatus = 0;
 };
 
+// The name of a status exception's own class, for the few a test meets.
+QString classOf(const HttpRequestException& e)
+{
+    const struct
+    {
+        const std::type_info& type;
+        const char* name;
+    } classes[] = {
+        {typeid(HttpRequestException), "HttpRequestException"},
+        {typeid(HttpNotFoundException), "HttpNotFoundException"},
+        {typeid(HttpMovedException), "HttpMovedException"},
+        {typeid(HttpRetryWithException), "HttpRetryWithException"},
+        {typeid(HttpServiceUnavailException), "HttpServiceUnavailException"},
+    };
+    for (const auto& c : classes) {
+        if (typeid(e) == c.type)
+            return QString::fromLatin1(c.name);
+    }
+    return QString::fromLatin1(typeid(e).name());
+}
+
+// A handler for HttpRequestException catches every status exception, whatever its class.
 TOutcome sendAndSee(THttpRequest& request)
 {
     TOutcome outcome;
     try {
         outcome.status = int(request.Send()->GetStatusCode());
-    } catch (const HttpNotFoundException& e) {
-        outcome = {0, QStringLiteral("HttpNotFoundException"), e.Message, e.StatusCode};
-    } catch (const HttpMovedException& e) {
-        outcome = {0, QStringLiteral("HttpMovedException"), e.Message, e.StatusCode};
-    } catch (const HttpServiceUnavailException& e) {
-        outcome = {0, QStringLiteral("HttpServiceUnavailException"), e.Message, e.StatusCode};
-    } catch (const HttpRetryWithException& e) {
-        outcome = {0, QStringLiteral("HttpRetryWithException"), e.Message, e.StatusCode};
     } catch (const HttpRequestException& e) {
-        outcome = {0, QStringLiteral("HttpRequestException"), e.Message, e.StatusCode};
+        outcome = {0, classOf(e), e.Message, e.StatusCode};
     }
     return outcome;
 }
@@ -467,6 +483,18 @@ TEST_F(HttpRequestTest, AFailedConversationRaisesInternetExceptionWithoutCredent
     }
     EXPECT_TRUE(stranger.Requests().isEmpty());
     EXPECT_TRUE(plain.Requests().isEmpty());
+
+    // Plain http leaves this machine for no one; the refusal does not quote the credentials either.
+    THttpRequest outside(QStringLiteral("http://jan:tajne@register.example.org/api"), HttpVerbGet);
+    try {
+        outside.Send();
+        ADD_FAILURE() << "sent";
+    } catch (const InternetException& e) {
+        EXPECT_EQ(e.ErrorCode(), quint32(ErrorNotAllowedAddress));
+        EXPECT_TRUE(e.Message.contains(QStringLiteral("nie jest adresem HTTPS"))) << e.Message.toStdString();
+        EXPECT_FALSE(e.Message.contains(QStringLiteral("tajne"))) << e.Message.toStdString();
+        EXPECT_FALSE(e.Message.contains(QStringLiteral("jan"))) << e.Message.toStdString();
+    }
 }
 
 TEST_F(HttpRequestTest, ASlowServerShowsTheProgressWindowWhoseCancelIsACancelAndTheLimitsHold)

@@ -177,10 +177,12 @@ TEST(HttpClientAddressTest, OnlyHttpsLeavesThisMachine)
         EXPECT_EQ(problem.isEmpty(), c.allowed) << c.url << ": " << problem.toStdString();
     }
 
-    // A refused address is never called.
-    const THttpResponse refused = THttpClient().Get(QUrl(QStringLiteral("http://register.example.org/api")));
+    // A refused address is never called, and its credentials are not quoted.
+    const THttpResponse refused = THttpClient().Get(QUrl(QStringLiteral("http://jan:tajne@register.example.org/api")));
     EXPECT_FALSE(refused.Answered());
     EXPECT_FALSE(refused.Error.isEmpty());
+    EXPECT_FALSE(refused.Error.contains(QStringLiteral("tajne"))) << refused.Error.toStdString();
+    EXPECT_FALSE(refused.Error.contains(QStringLiteral("jan"))) << refused.Error.toStdString();
 }
 
 } // namespace
