@@ -20,8 +20,7 @@ bool isCredentialHeader(const QString& name)
 {
     static const char* const names[] = {"Authorization", "Proxy-Authorization", "Cookie", "Set-Cookie"};
     for (const char* credential : names) {
-        if (name.trimmed().compare(QLatin1String(credential), Qt::CaseInsensitive) == 0)
-            return true;
+        if (name.trimmed().compare(QLatin1String(credential), Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
@@ -32,8 +31,7 @@ void mergeHeaderText(::THttpHeaders& into, const QString& text)
 {
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon <= 0)
-            continue;
+        if (colon <= 0) continue;
         const QByteArray name = line.left(colon).trimmed().toLatin1();
         const QByteArray value = line.mid(colon + 1).trimmed().toUtf8();
         bool replaced = false;
@@ -44,25 +42,33 @@ void mergeHeaderText(::THttpHeaders& into, const QString& text)
                 break;
             }
         }
-        if (!replaced)
-            into << qMakePair(name, value);
+        if (!replaced) into << qMakePair(name, value);
     }
 }
 
 quint32 internetErrorOf(THttpFailure failure)
 {
     switch (failure) {
-    case THttpFailure::Address: return ErrorNotAllowedAddress;
-    case THttpFailure::HostNotFound: return ErrorNameNotResolved;
-    case THttpFailure::Refused: return ErrorCannotConnect;
-    case THttpFailure::TimedOut: return ErrorTimeout;
-    case THttpFailure::Certificate: return ErrorInvalidCertificate;
-    case THttpFailure::Redirect: return ErrorRedirectRefused;
-    case THttpFailure::TooLarge: return ErrorAnswerTooLarge;
-    case THttpFailure::Cancelled: return ErrorCancelled;
+    case THttpFailure::Address:
+        return ErrorNotAllowedAddress;
+    case THttpFailure::HostNotFound:
+        return ErrorNameNotResolved;
+    case THttpFailure::Refused:
+        return ErrorCannotConnect;
+    case THttpFailure::TimedOut:
+        return ErrorTimeout;
+    case THttpFailure::Certificate:
+        return ErrorInvalidCertificate;
+    case THttpFailure::Redirect:
+        return ErrorRedirectRefused;
+    case THttpFailure::TooLarge:
+        return ErrorAnswerTooLarge;
+    case THttpFailure::Cancelled:
+        return ErrorCancelled;
     case THttpFailure::None:
     case THttpFailure::HttpStatus:
-    case THttpFailure::Network: break;
+    case THttpFailure::Network:
+        break;
     }
     return ErrorConnectionAborted;
 }
@@ -82,17 +88,14 @@ QString MaskedHeaderText(const QString& text)
 
 QString THttpContentType::GetValue() const
 {
-    if (m_headers)
-        return m_headers->GetValue(HttpHeaderContentType);
-    if (m_response)
-        return m_response->GetContentType();
+    if (m_headers) return m_headers->GetValue(HttpHeaderContentType);
+    if (m_response) return m_response->GetContentType();
     return {};
 }
 
 void THttpContentType::SetValue(const QString& value)
 {
-    if (m_headers)
-        m_headers->SetValue(HttpHeaderContentType, value);
+    if (m_headers) m_headers->SetValue(HttpHeaderContentType, value);
 }
 
 void THttpContentType::SetMediaType(const QString& mediaType)
@@ -130,8 +133,7 @@ THttpHeader& THttpHeaders::AddHeader(std::unique_ptr<THttpHeader> header)
 int THttpHeaders::IndexOf(const QString& name) const
 {
     for (size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i]->Name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
+        if (m_items[i]->Name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
     }
     return -1;
 }
@@ -173,56 +175,56 @@ void THttpRequestBody::MakeForm() const
 
 QString THttpRequestBody::GetParameters() const
 {
-    if (Kind != UrlEncodedForm)
-        MakeForm();
+    if (Kind != UrlEncodedForm) MakeForm();
     return Text;
 }
 
 QByteArray THttpRequestBody::GetData() const
 {
     switch (Kind) {
-    case RawData: return Data ? QByteArray(Data, qsizetype(DataSize)) : QByteArray();
+    case RawData:
+        return Data ? QByteArray(Data, qsizetype(DataSize)) : QByteArray();
     case PlainText:
-    case UrlEncodedForm: return Text.toUtf8();
-    default: return {};
+    case UrlEncodedForm:
+        return Text.toUtf8();
+    default:
+        return {};
     }
 }
 
 quint32 THttpRequestBody::GetSize() const
 {
     switch (Kind) {
-    case RawData: return DataSize;
+    case RawData:
+        return DataSize;
     case PlainText:
-    case UrlEncodedForm: return quint32(Text.toUtf8().size());
-    default: return 0;
+    case UrlEncodedForm:
+        return quint32(Text.toUtf8().size());
+    default:
+        return 0;
     }
 }
 
 TInternetRequest::TInternetRequest(const QString& url)
-    : Connection(new TInternetConnection(url))
-    , Flags(Connection->Flags)
+    : Connection(new TInternetConnection(url)), Flags(Connection->Flags)
 {
 }
 
 TInternetRequest::TInternetRequest(const QString& url, const TInternetFlag& flags)
-    : Connection(new TInternetConnection(url, flags))
-    , Flags(flags)
+    : Connection(new TInternetConnection(url, flags)), Flags(flags)
 {
 }
 
 TInternetRequest::~TInternetRequest()
 {
     TInternetRequest::Close();
-    if (OwnsConnection)
-        delete Connection;
+    if (OwnsConnection) delete Connection;
 }
 
 void TInternetRequest::Open()
 {
-    if (!Connection->IsConnected())
-        Connection->Connect();
-    if (Connection->URL.SchemeNumber == SchemeHttps)
-        Flags.SetSecure(true);
+    if (!Connection->IsConnected()) Connection->Connect();
+    if (Connection->URL.SchemeNumber == SchemeHttps) Flags.SetSecure(true);
 }
 
 void TInternetRequest::Close()
@@ -230,16 +232,13 @@ void TInternetRequest::Close()
     Handle.reset();
 }
 
-THttpRequest::THttpRequest(const QString& url, const QString& verb)
-    : TInternetRequest(url)
-    , Verb(verb)
+THttpRequest::THttpRequest(const QString& url, const QString& verb) : TInternetRequest(url), Verb(verb)
 {
     AcceptStatusRange(100, 300);
 }
 
 THttpRequest::THttpRequest(const QString& url, const QString& verb, const TInternetFlag& flags)
-    : TInternetRequest(url, flags)
-    , Verb(verb)
+    : TInternetRequest(url, flags), Verb(verb)
 {
     AcceptStatusRange(100, 300);
 }
@@ -262,15 +261,21 @@ void THttpRequest::Open()
 
 std::unique_ptr<THttpResponse> THttpRequest::Send()
 {
-    if (!IsOpen())
-        Open();
+    if (!IsOpen()) Open();
     const bool withBody = Verb == HttpVerbPost || Verb == HttpVerbPut;
     if (withBody) {
         switch (Body.Kind) {
-        case THttpRequestBody::PlainText: Headers.ContentType.SetMediaType(ContentTypeTextPlain); break;
-        case THttpRequestBody::MultipartForm: Headers.ContentType.SetMediaType(ContentTypeMultipartFormData); break;
-        case THttpRequestBody::UrlEncodedForm: Headers.ContentType.SetMediaType(ContentTypeFormUrlEncoded); break;
-        default: break;
+        case THttpRequestBody::PlainText:
+            Headers.ContentType.SetMediaType(ContentTypeTextPlain);
+            break;
+        case THttpRequestBody::MultipartForm:
+            Headers.ContentType.SetMediaType(ContentTypeMultipartFormData);
+            break;
+        case THttpRequestBody::UrlEncodedForm:
+            Headers.ContentType.SetMediaType(ContentTypeFormUrlEncoded);
+            break;
+        default:
+            break;
         }
     }
     const QString headerText = Headers.GetText();
@@ -293,8 +298,7 @@ std::unique_ptr<THttpResponse> THttpRequest::Send()
         call.Headers << qMakePair(QByteArray("Accept"), Handle->AcceptTypes.join(", "));
     call.Headers += Handle->Headers;
     mergeHeaderText(call.Headers, headerText);
-    if (withBody)
-        call.Body = Body.GetData();
+    if (withBody) call.Body = Body.GetData();
     call.Proxy = Connection->Proxy.ProxyFor(url.Scheme, server.HostName);
 
     THttpClient client(positiveSetting("DORMO_INTERNET_TIMEOUT", 60) * 1000);
@@ -312,8 +316,7 @@ std::unique_ptr<THttpResponse> THttpRequest::Send()
 
     m_answer = client.Send(call);
     m_readAt = 0;
-    if (m_answer.Cancelled())
-        throw EHttpCancelled(m_answer.Error);
+    if (m_answer.Cancelled()) throw EHttpCancelled(m_answer.Error);
     if (!m_answer.Answered()) {
         SetLastInternetError(internetErrorOf(m_answer.Failure), m_answer.Error);
         throw InternetException(QStringLiteral("HttpSendRequest(") + TURL::Masked(Connection->URL.GetURL()) +
@@ -321,15 +324,13 @@ std::unique_ptr<THttpResponse> THttpRequest::Send()
                                 QStringLiteral("Wystąpił błąd podczas wysyłania żądania internetowego!"));
     }
     auto response = std::make_unique<THttpResponse>(*this);
-    if (!IsStatusAccepted(int(response->GetStatusCode())))
-        RaiseStatusException(*response);
+    if (!IsStatusAccepted(int(response->GetStatusCode()))) RaiseStatusException(*response);
     return response;
 }
 
 void THttpRequest::AcceptStatus(int status)
 {
-    if (status >= FirstStatus && status <= LastStatus)
-        m_acceptedStatuses.set(size_t(status - FirstStatus));
+    if (status >= FirstStatus && status <= LastStatus) m_acceptedStatuses.set(size_t(status - FirstStatus));
 }
 
 void THttpRequest::AcceptStatusRange(int from, int to)
@@ -340,15 +341,15 @@ void THttpRequest::AcceptStatusRange(int from, int to)
 
 bool THttpRequest::IsStatusAccepted(int status) const
 {
-    return status >= FirstStatus && status <= LastStatus && m_acceptedStatuses.test(size_t(status - FirstStatus));
+    return status >= FirstStatus && status <= LastStatus &&
+           m_acceptedStatuses.test(size_t(status - FirstStatus));
 }
 
 quint32 TInternetResponse::ReadData(char* buffer, quint32 size)
 {
     const QByteArray& body = Request->m_answer.Body;
     const qsizetype count = std::min<qsizetype>(size, body.size() - Request->m_readAt);
-    if (count <= 0)
-        return 0;
+    if (count <= 0) return 0;
     std::memcpy(buffer, body.constData() + Request->m_readAt, size_t(count));
     Request->m_readAt += count;
     return quint32(count);
@@ -359,17 +360,13 @@ void TInternetResponse::ReadChunks(qint64 total, const std::function<qint64()>& 
 {
     TInternetConnection& connection = *Connection;
     std::vector<char> buffer(connection.ReadBufferSize);
-    if (connection.OnProgress)
-        connection.OnProgress(connection, done(), total);
+    if (connection.OnProgress) connection.OnProgress(connection, done(), total);
     for (;;) {
         const quint32 read = ReadData(buffer.data(), quint32(buffer.size()));
-        if (read > 0)
-            take(buffer.data(), read);
+        if (read > 0) take(buffer.data(), read);
         // The last, empty read reports the final length once more.
-        if (connection.OnProgress)
-            connection.OnProgress(connection, done(), total);
-        if (read == 0)
-            return;
+        if (connection.OnProgress) connection.OnProgress(connection, done(), total);
+        if (read == 0) return;
     }
 }
 
@@ -429,12 +426,11 @@ bool THttpResponse::Lookup(quint32 level, QByteArray& value) const
 quint32 THttpResponse::QueryInfoLength(quint32 level)
 {
     QByteArray value;
-    if (Lookup(level, value))
-        return quint32(value.size());
-    if (!StrictHeaders)
-        return 0;
-    throw InternetException(ErrorHeaderNotFound, QStringLiteral("HttpQueryInfo(%1)").arg(level),
-                            QStringLiteral("Wystąpił błąd podczas podbierania informacji po żądaniu internetowym!"));
+    if (Lookup(level, value)) return quint32(value.size());
+    if (!StrictHeaders) return 0;
+    throw InternetException(
+        ErrorHeaderNotFound, QStringLiteral("HttpQueryInfo(%1)").arg(level),
+        QStringLiteral("Wystąpił błąd podczas podbierania informacji po żądaniu internetowym!"));
 }
 
 bool THttpResponse::QueryInfo(quint32 level, QByteArray& value, quint32& length, quint32)
@@ -445,17 +441,16 @@ bool THttpResponse::QueryInfo(quint32 level, QByteArray& value, quint32& length,
     }
     value.clear();
     length = 0;
-    if (!StrictHeaders)
-        return false;
+    if (!StrictHeaders) return false;
     SetLastInternetError(ErrorHeaderNotFound);
-    throw InternetException(QStringLiteral("HttpQueryInfo(%1)").arg(level),
-                            QStringLiteral("Wystąpił błąd podczas podbierania informacji po żądaniu internetowym!"));
+    throw InternetException(
+        QStringLiteral("HttpQueryInfo(%1)").arg(level),
+        QStringLiteral("Wystąpił błąd podczas podbierania informacji po żądaniu internetowym!"));
 }
 
 QString THttpResponse::QueryInfoText(quint32 level)
 {
-    if (QueryInfoLength(level) == 0)
-        return {};
+    if (QueryInfoLength(level) == 0) return {};
     QByteArray value;
     quint32 length = 0;
     QueryInfo(level, value, length, 0);
@@ -466,8 +461,7 @@ quint32 THttpResponse::QueryInfoNumber(quint32 level)
 {
     QByteArray value;
     quint32 length = 4;
-    if (!QueryInfo(level | QueryFlagNumber, value, length, 0))
-        return 0;
+    if (!QueryInfo(level | QueryFlagNumber, value, length, 0)) return 0;
     return value.trimmed().toUInt();
 }
 

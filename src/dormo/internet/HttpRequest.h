@@ -58,11 +58,7 @@ class THttpResponse;
 class THttpHeader
 {
 public:
-    THttpHeader(const QString& name, const QString& value)
-        : Name(name)
-        , Value(value)
-    {
-    }
+    THttpHeader(const QString& name, const QString& value) : Name(name), Value(value) {}
     QString GetText() const { return Name + QStringLiteral(": ") + Value; }
 
     QString Name;
@@ -73,14 +69,8 @@ public:
 class THttpContentType
 {
 public:
-    explicit THttpContentType(THttpHeaders* headers)
-        : m_headers(headers)
-    {
-    }
-    explicit THttpContentType(THttpResponse* response)
-        : m_response(response)
-    {
-    }
+    explicit THttpContentType(THttpHeaders* headers) : m_headers(headers) {}
+    explicit THttpContentType(THttpResponse* response) : m_response(response) {}
     QString GetValue() const;
     void SetValue(const QString& value);
     // Replaces the media type (the first field before ";"), keeping the parameters after it.
@@ -94,10 +84,7 @@ private:
 class THttpHeaders
 {
 public:
-    THttpHeaders()
-        : ContentType(this)
-    {
-    }
+    THttpHeaders() : ContentType(this) {}
     THttpHeaders(const THttpHeaders&) = delete;
     THttpHeaders& operator=(const THttpHeaders&) = delete;
 
@@ -128,7 +115,13 @@ public:
 class THttpRequestBody : public TURLParametersHolder
 {
 public:
-    enum TKind : quint8 { RawData = 0, PlainText = 1, MultipartForm = 2, UrlEncodedForm = 3 };
+    enum TKind : quint8
+    {
+        RawData = 0,
+        PlainText = 1,
+        MultipartForm = 2,
+        UrlEncodedForm = 3
+    };
 
     void SetParameters(const QString& text) override;
     QString GetParameters() const override;
@@ -211,11 +204,7 @@ private:
 class TInternetResponse
 {
 public:
-    explicit TInternetResponse(THttpRequest& request)
-        : Connection(request.Connection)
-        , Request(&request)
-    {
-    }
+    explicit TInternetResponse(THttpRequest& request) : Connection(request.Connection), Request(&request) {}
     virtual ~TInternetResponse() = default;
 
     // Copies up to size bytes of the body that are not read yet; 0 at its end.
@@ -236,7 +225,8 @@ private:
 class THttpResponse : public TInternetResponse
 {
 public:
-    enum TQueryLevel : quint32 {
+    enum TQueryLevel : quint32
+    {
         QueryContentType = 1,
         QueryContentLength = 5,
         QueryStatusCode = 19,
@@ -245,9 +235,7 @@ public:
     };
 
     explicit THttpResponse(THttpRequest& request)
-        : TInternetResponse(request)
-        , HttpRequest(&request)
-        , ContentType(this)
+        : TInternetResponse(request), HttpRequest(&request), ContentType(this)
     {
     }
 

@@ -17,8 +17,7 @@ const QString kOpenFailed = QStringLiteral("Wystąpił błąd podczas otwierania
 QString proxyHostPort(const QString& value)
 {
     const QUrl url = QUrl::fromUserInput(value.trimmed());
-    if (!url.isValid() || url.host().isEmpty())
-        return {};
+    if (!url.isValid() || url.host().isEmpty()) return {};
     return url.port() > 0 ? url.host() + QLatin1Char(':') + QString::number(url.port()) : url.host();
 }
 
@@ -39,8 +38,9 @@ void TInternetOption::SetOption(quint32 option, const QByteArray& value, bool ro
         options = &m_connection.ConnectHandle->Options;
     if (!options) {
         SetLastInternetError(ErrorCannotConnect, QStringLiteral("Połączenie nie jest otwarte."));
-        throw InternetException(QStringLiteral("InternetSetOption(%1)").arg(option),
-                                QStringLiteral("Wystąpił błąd podczas ustawiania konfiguracji połączenia internetowego!"));
+        throw InternetException(
+            QStringLiteral("InternetSetOption(%1)").arg(option),
+            QStringLiteral("Wystąpił błąd podczas ustawiania konfiguracji połączenia internetowego!"));
     }
     options->insert(option, value);
 }
@@ -56,10 +56,8 @@ void TInternetOptionProxy::Refresh()
     QStringList proxies;
     const QString http = proxyHostPort(environmentSetting("http_proxy", "HTTP_PROXY"));
     const QString https = proxyHostPort(environmentSetting("https_proxy", "HTTPS_PROXY"));
-    if (!http.isEmpty())
-        proxies << QStringLiteral("http=") + http;
-    if (!https.isEmpty())
-        proxies << QStringLiteral("https=") + https;
+    if (!http.isEmpty()) proxies << QStringLiteral("http=") + http;
+    if (!https.isEmpty()) proxies << QStringLiteral("https=") + https;
     if (proxies.isEmpty()) {
         AccessKind = Direct;
         ProxyList.clear();
@@ -69,7 +67,8 @@ void TInternetOptionProxy::Refresh()
     AccessKind = NamedProxy;
     ProxyList = proxies.join(QLatin1Char(' '));
     QStringList bypass;
-    for (const QString& host : environmentSetting("no_proxy", "NO_PROXY").split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& host :
+         environmentSetting("no_proxy", "NO_PROXY").split(QLatin1Char(','), Qt::SkipEmptyParts))
         bypass << host.trimmed();
     BypassList = bypass.join(QLatin1Char(';'));
 }
@@ -89,31 +88,37 @@ QString TInternetOptionProxy::GetBypassList()
 quint32 TInternetOptionProxy::GetAccessType() const
 {
     switch (AccessKind) {
-    case Preconfigured: return 0;
-    case PreconfiguredNoAutoProxy: return 4;
-    case NamedProxy: return 3;
-    default: return 1;
+    case Preconfigured:
+        return 0;
+    case PreconfiguredNoAutoProxy:
+        return 4;
+    case NamedProxy:
+        return 3;
+    default:
+        return 1;
     }
 }
 
 quint8 TInternetOptionProxy::KindOfAccessType(quint32 accessType)
 {
     switch (accessType) {
-    case 0: return Preconfigured;
-    case 4: return PreconfiguredNoAutoProxy;
-    case 3: return NamedProxy;
-    default: return Direct;
+    case 0:
+        return Preconfigured;
+    case 4:
+        return PreconfiguredNoAutoProxy;
+    case 3:
+        return NamedProxy;
+    default:
+        return Direct;
     }
 }
 
 QString TInternetOptionProxy::ProxyFor(const QString& scheme, const QString& host) const
 {
-    if (AccessKind != NamedProxy || THttpClient::IsThisMachine(host))
-        return {};
+    if (AccessKind != NamedProxy || THttpClient::IsThisMachine(host)) return {};
     for (QString entry : BypassList.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         entry = entry.trimmed();
-        if (entry == QLatin1String("*"))
-            return {};
+        if (entry == QLatin1String("*")) return {};
         if (entry.startsWith(QLatin1String("*.")))
             entry = entry.mid(2);
         else if (entry.startsWith(QLatin1Char('.')))
@@ -124,8 +129,7 @@ QString TInternetOptionProxy::ProxyFor(const QString& scheme, const QString& hos
     }
     const QString prefix = scheme.toLower() + QLatin1Char('=');
     for (const QString& entry : ProxyList.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (entry.startsWith(prefix))
-            return entry.mid(prefix.size());
+        if (entry.startsWith(prefix)) return entry.mid(prefix.size());
     }
     return {};
 }
@@ -136,10 +140,7 @@ TInternetConnection::TInternetConnection(const QString& baseUrl)
 }
 
 TInternetConnection::TInternetConnection(const QString& baseUrl, const TInternetFlag& flags)
-    : Flags(flags)
-    , Option(*this)
-    , Proxy(*this)
-    , URL(baseUrl)
+    : Flags(flags), Option(*this), Proxy(*this), URL(baseUrl)
 {
 }
 
@@ -172,8 +173,7 @@ void TInternetConnection::Close()
 
 void TInternetConnection::Connect()
 {
-    if (!RootHandle)
-        Open();
+    if (!RootHandle) Open();
     Disconnect();
     quint32 service = ServiceHttp;
     if (URL.SchemeNumber == SchemeFtp)
@@ -207,42 +207,81 @@ void TInternetConnection::Notify(quint32 status, const void* information)
         try {
             call();
         } catch (...) {
-            THandleException::SaveToEventLog(ToException(std::current_exception()),
-                                             QStringLiteral("Obsługa powiadomienia %1 połączenia internetowego").arg(status));
+            THandleException::SaveToEventLog(
+                ToException(std::current_exception()),
+                QStringLiteral("Obsługa powiadomienia %1 połączenia internetowego").arg(status));
         }
     };
     const TEvent* event = nullptr;
     switch (status) {
-    case StatusHandleCreated: event = &OnHandleCreated; break;
-    case StatusHandleClosing: event = &OnHandleClosing; break;
-    case StatusResolvingName: event = &OnResolvingName; break;
-    case StatusNameResolved: event = &OnNameResolved; break;
-    case StatusDetectingProxy: event = &OnDetectingProxy; break;
-    case StatusRedirect: event = &OnRedirect; break;
-    case StatusConnectingToServer: event = &OnConnectingToServer; break;
-    case StatusConnectedToServer: event = &OnConnectedToServer; break;
-    case StatusClosingConnection: event = &OnClosingConnection; break;
-    case StatusConnectionClosed: event = &OnConnectionClosed; break;
-    case StatusSendingRequest: event = &OnSendingRequest; break;
-    case StatusRequestComplete: event = &OnRequestComplete; break;
-    case StatusRequestSent: event = &OnRequestSent; break;
-    case StatusReceivingResponse: event = &OnReceivingResponse; break;
-    case StatusResponseReceived: event = &OnResponseReceived; break;
-    case StatusIntermediateResponse: event = &OnIntermediateResponse; break;
-    case StatusP3PHeader: event = &OnP3PHeader; break;
-    case StatusCookieHistory: event = &OnCookieHistory; break;
-    case StatusCookieReceived: event = &OnCookieReceived; break;
-    case StatusCookieSent: event = &OnCookieSent; break;
-    case StatusStateChange:
-        if (OnStateChange)
-            guarded([&] { OnStateChange(*this, information); });
+    case StatusHandleCreated:
+        event = &OnHandleCreated;
         break;
-    default: break;
+    case StatusHandleClosing:
+        event = &OnHandleClosing;
+        break;
+    case StatusResolvingName:
+        event = &OnResolvingName;
+        break;
+    case StatusNameResolved:
+        event = &OnNameResolved;
+        break;
+    case StatusDetectingProxy:
+        event = &OnDetectingProxy;
+        break;
+    case StatusRedirect:
+        event = &OnRedirect;
+        break;
+    case StatusConnectingToServer:
+        event = &OnConnectingToServer;
+        break;
+    case StatusConnectedToServer:
+        event = &OnConnectedToServer;
+        break;
+    case StatusClosingConnection:
+        event = &OnClosingConnection;
+        break;
+    case StatusConnectionClosed:
+        event = &OnConnectionClosed;
+        break;
+    case StatusSendingRequest:
+        event = &OnSendingRequest;
+        break;
+    case StatusRequestComplete:
+        event = &OnRequestComplete;
+        break;
+    case StatusRequestSent:
+        event = &OnRequestSent;
+        break;
+    case StatusReceivingResponse:
+        event = &OnReceivingResponse;
+        break;
+    case StatusResponseReceived:
+        event = &OnResponseReceived;
+        break;
+    case StatusIntermediateResponse:
+        event = &OnIntermediateResponse;
+        break;
+    case StatusP3PHeader:
+        event = &OnP3PHeader;
+        break;
+    case StatusCookieHistory:
+        event = &OnCookieHistory;
+        break;
+    case StatusCookieReceived:
+        event = &OnCookieReceived;
+        break;
+    case StatusCookieSent:
+        event = &OnCookieSent;
+        break;
+    case StatusStateChange:
+        if (OnStateChange) guarded([&] { OnStateChange(*this, information); });
+        break;
+    default:
+        break;
     }
-    if (event && *event)
-        guarded([&] { (*event)(*this); });
-    if (OnStatus)
-        guarded([&] { OnStatus(*this, status); });
+    if (event && *event) guarded([&] { (*event)(*this); });
+    if (OnStatus) guarded([&] { OnStatus(*this, status); });
 }
 
 } // namespace Internet

@@ -20,7 +20,8 @@ namespace Internet {
 class TInternetConnection;
 
 // Bits of the flag word (the usual Internet API's numbers, which stored flag words keep).
-enum TInternetFlagBit : quint32 {
+enum TInternetFlagBit : quint32
+{
     FlagTransferBinary = 0x00000002,
     FlagIgnoreCertDateInvalid = 0x00002000,
     FlagIgnoreCertCnInvalid = 0x00001000,
@@ -37,22 +38,16 @@ constexpr quint32 RootFlagMask = 0x11000000;    // asynchronous, offline
 constexpr quint32 ConnectFlagMask = 0x28800000; // existing connection, passive, secure
 // The request takes these; the bits that would ignore a certificate's name or date or let a
 // redirect to plain http through are left out, as certificate errors always fail here.
-constexpr quint32 RequestFlagMask = 0x84C9FF10 & ~(FlagIgnoreCertDateInvalid | FlagIgnoreCertCnInvalid |
-                                                   FlagIgnoreRedirectToHttp);
+constexpr quint32 RequestFlagMask =
+    0x84C9FF10 & ~(FlagIgnoreCertDateInvalid | FlagIgnoreCertCnInvalid | FlagIgnoreRedirectToHttp);
 
 class TInternetFlag
 {
 public:
     static constexpr quint32 Default = FlagReload | FlagTransferBinary;
 
-    TInternetFlag()
-        : Value(Default)
-    {
-    }
-    explicit TInternetFlag(quint32 value)
-        : Value(value)
-    {
-    }
+    TInternetFlag() : Value(Default) {}
+    explicit TInternetFlag(quint32 value) : Value(value) {}
     void SetSecure(bool on) { Value = on ? (Value | FlagSecure) : (Value & ~quint32(FlagSecure)); }
     quint32 Masked(quint32 mask) const { return Value & mask; }
 
@@ -82,16 +77,22 @@ struct TConnectHandle
     QHash<quint32, QByteArray> Options;
 };
 
-enum TInternetService : quint32 { ServiceFtp = 1, ServiceGopher = 2, ServiceHttp = 3 };
-enum TInternetOptionNumber : quint32 { OptionProxy = 38, OptionContextValue = 45 };
+enum TInternetService : quint32
+{
+    ServiceFtp = 1,
+    ServiceGopher = 2,
+    ServiceHttp = 3
+};
+enum TInternetOptionNumber : quint32
+{
+    OptionProxy = 38,
+    OptionContextValue = 45
+};
 
 class TInternetOption
 {
 public:
-    explicit TInternetOption(TInternetConnection& connection)
-        : m_connection(connection)
-    {
-    }
+    explicit TInternetOption(TInternetConnection& connection) : m_connection(connection) {}
     // Sets an option on the root handle (root) or the connect handle; fails when that is not open.
     void SetOption(quint32 option, const QByteArray& value, bool root);
     // The root handle's context value: the connection itself, which its notifications carry.
@@ -105,12 +106,15 @@ class TInternetOptionProxy
 {
 public:
     // Access kinds and the access types they stand for.
-    enum TAccessKind : quint8 { Direct = 0, Preconfigured = 1, PreconfiguredNoAutoProxy = 2, NamedProxy = 3 };
-
-    explicit TInternetOptionProxy(TInternetConnection& connection)
-        : m_connection(connection)
+    enum TAccessKind : quint8
     {
-    }
+        Direct = 0,
+        Preconfigured = 1,
+        PreconfiguredNoAutoProxy = 2,
+        NamedProxy = 3
+    };
+
+    explicit TInternetOptionProxy(TInternetConnection& connection) : m_connection(connection) {}
 
     // Reads the system's proxy settings (http_proxy, https_proxy and no_proxy on this system): none
     // gives direct access, set ones a named proxy with both lists.
@@ -133,7 +137,8 @@ private:
 };
 
 // The notifications of a conversation, numbered as the usual Internet API numbers them.
-enum TInternetStatus : quint32 {
+enum TInternetStatus : quint32
+{
     StatusResolvingName = 10,
     StatusNameResolved = 11,
     StatusConnectingToServer = 20,

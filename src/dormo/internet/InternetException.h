@@ -13,7 +13,8 @@ class THttpResponse;
 
 // The error codes the client reports, numbered as the usual Internet API numbers them; the answer
 // cap, which that API lacks, takes a number of its own.
-enum TInternetError : quint32 {
+enum TInternetError : quint32
+{
     ErrorNone = 0,
     ErrorInsufficientBuffer = 122,
     ErrorTimeout = 12002,
@@ -62,11 +63,11 @@ public:
     QString StatusText;
 };
 
-#define DORMO_HTTP_STATUS_EXCEPTION(name)                                                                              \
-    class name : public HttpRequestException                                                                           \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        using HttpRequestException::HttpRequestException;                                                              \
+#define DORMO_HTTP_STATUS_EXCEPTION(name)                                                                    \
+    class name : public HttpRequestException                                                                 \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using HttpRequestException::HttpRequestException;                                                    \
     };
 
 DORMO_HTTP_STATUS_EXCEPTION(HttpContinueException)

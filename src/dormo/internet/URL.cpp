@@ -9,19 +9,25 @@ namespace Internet {
 namespace {
 
 // The characters each part of a URL may hold once encoded; nothing of 0x80 or above.
-enum class TPart { Scheme, UserName, Password, HostName, Path, Query, Fragment };
+enum class TPart
+{
+    Scheme,
+    UserName,
+    Password,
+    HostName,
+    Path,
+    Query,
+    Fragment
+};
 
 bool urlCharAllowed(TPart part, QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= 0x80)
-        return false;
+    if (u >= 0x80) return false;
     const bool letterOrDigit = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
-    if (part == TPart::Scheme)
-        return letterOrDigit || u == '+' || u == '-' || u == '.';
+    if (part == TPart::Scheme) return letterOrDigit || u == '+' || u == '-' || u == '.';
     static const QString unreservedAndDelimiters = QStringLiteral("-._~!$&'()*+,;=");
-    if (letterOrDigit || unreservedAndDelimiters.contains(c))
-        return true;
+    if (letterOrDigit || unreservedAndDelimiters.contains(c)) return true;
     switch (part) {
     case TPart::Scheme:
     case TPart::UserName:
@@ -41,13 +47,20 @@ bool urlCharAllowed(TPart part, QChar c)
 QString urlPartLeadIn(TPart part)
 {
     switch (part) {
-    case TPart::Scheme: return QStringLiteral("Typ protokołu ");
-    case TPart::UserName: return QStringLiteral("Nazwa użytkownika ");
-    case TPart::Password: return QStringLiteral("Hasło ");
-    case TPart::HostName: return QStringLiteral("Nazwa hosta o treści ");
-    case TPart::Path: return QStringLiteral("Ścieżka o treści ");
-    case TPart::Query: return QStringLiteral("Zapytanie o treści ");
-    case TPart::Fragment: return QStringLiteral("Zakładka o treści ");
+    case TPart::Scheme:
+        return QStringLiteral("Typ protokołu ");
+    case TPart::UserName:
+        return QStringLiteral("Nazwa użytkownika ");
+    case TPart::Password:
+        return QStringLiteral("Hasło ");
+    case TPart::HostName:
+        return QStringLiteral("Nazwa hosta o treści ");
+    case TPart::Path:
+        return QStringLiteral("Ścieżka o treści ");
+    case TPart::Query:
+        return QStringLiteral("Zapytanie o treści ");
+    case TPart::Fragment:
+        return QStringLiteral("Zakładka o treści ");
     }
     return {};
 }
@@ -98,8 +111,7 @@ QByteArray percentDecoded(const QByteArray& text)
     qsizetype i = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '?' || c == '#')
-            break;
+        if (c == '?' || c == '#') break;
         if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
             out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
             i += 2;
@@ -117,8 +129,7 @@ QByteArray percentEncoded(const QByteArray& text)
     qsizetype i = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '?' || c == '#')
-            break;
+        if (c == '?' || c == '#') break;
         if (urlCharUnsafe(c)) {
             const auto u = static_cast<unsigned char>(c);
             out += '%';
@@ -159,11 +170,10 @@ QString encoded(const QString& text, bool secret)
 
 qint8 schemeNumberOf(const QString& scheme)
 {
-    static const char* const known[] = {"ftp", "gopher", "http", "https", "file", "news", "mailto", "socks", "javascript",
-                                        "vbscript", "res"};
+    static const char* const known[] = {"ftp",    "gopher", "http",       "https",    "file", "news",
+                                        "mailto", "socks",  "javascript", "vbscript", "res"};
     for (int n = 0; n < int(std::size(known)); ++n) {
-        if (scheme.compare(QLatin1String(known[n]), Qt::CaseInsensitive) == 0)
-            return qint8(n + 1);
+        if (scheme.compare(QLatin1String(known[n]), Qt::CaseInsensitive) == 0) return qint8(n + 1);
     }
     return SchemeUnknown;
 }
@@ -171,11 +181,16 @@ qint8 schemeNumberOf(const QString& scheme)
 quint16 defaultPortOf(qint8 scheme)
 {
     switch (scheme) {
-    case SchemeFtp: return 21;
-    case SchemeGopher: return 70;
-    case SchemeHttp: return 80;
-    case SchemeHttps: return 443;
-    default: return 0;
+    case SchemeFtp:
+        return 21;
+    case SchemeGopher:
+        return 70;
+    case SchemeHttp:
+        return 80;
+    case SchemeHttps:
+        return 443;
+    default:
+        return 0;
     }
 }
 
@@ -184,17 +199,16 @@ quint16 defaultPortOf(qint8 scheme)
 QString extraInformation(const QString& query, const QString& encodedFragment)
 {
     QString extra;
-    if (!query.isEmpty())
-        extra += QLatin1Char('?') + query;
-    if (!encodedFragment.isEmpty())
-        extra += QLatin1Char('#') + encodedFragment;
+    if (!query.isEmpty()) extra += QLatin1Char('?') + query;
+    if (!encodedFragment.isEmpty()) extra += QLatin1Char('#') + encodedFragment;
     return extra;
 }
 
 [[noreturn]] void raiseComposeFailure(const QString& why)
 {
-    throw URLException(LastErrorText(QStringLiteral("InternetCreateUrl"),
-                                     QStringLiteral("Wystąpił błąd podczas składania z elementów adresu URL!"), why));
+    throw URLException(
+        LastErrorText(QStringLiteral("InternetCreateUrl"),
+                      QStringLiteral("Wystąpił błąd podczas składania z elementów adresu URL!"), why));
 }
 
 // Where the authority of an absolute URL lies: after "://", up to the first "/", "?" or "#".
@@ -207,8 +221,7 @@ struct TAuthority
 TAuthority authorityOf(const QString& url)
 {
     const qsizetype colon = url.indexOf(QLatin1Char(':'));
-    if (colon <= 0 || url.mid(colon + 1, 2) != QLatin1String("//"))
-        return {};
+    if (colon <= 0 || url.mid(colon + 1, 2) != QLatin1String("//")) return {};
     TAuthority authority{colon + 3, url.size()};
     for (qsizetype i = authority.begin; i < url.size(); ++i) {
         if (url[i] == QLatin1Char('/') || url[i] == QLatin1Char('?') || url[i] == QLatin1Char('#')) {
@@ -229,13 +242,12 @@ TURL::TURL(const QString& url)
 QString TURL::Masked(const QString& url)
 {
     const TAuthority authority = authorityOf(url);
-    if (authority.begin < 0)
-        return url;
+    if (authority.begin < 0) return url;
     const qsizetype at = url.lastIndexOf(QLatin1Char('@'), authority.end - 1);
-    if (at < authority.begin)
-        return url;
+    if (at < authority.begin) return url;
     const bool withPassword = url.mid(authority.begin, at - authority.begin).contains(QLatin1Char(':'));
-    return url.left(authority.begin) + (withPassword ? MaskText + QLatin1Char(':') + MaskText : MaskText) + url.mid(at);
+    return url.left(authority.begin) + (withPassword ? MaskText + QLatin1Char(':') + MaskText : MaskText) +
+           url.mid(at);
 }
 
 QString TURL::Decode(const QString& text)
@@ -250,16 +262,15 @@ QString TURL::Encode(const QString& text)
 
 void TURL::SetURL(const QString& url)
 {
-    if (url == Url)
-        return;
+    if (url == Url) return;
     const auto crackFailure = [&url](const QString& why) {
-        return URLException(LastErrorText(QStringLiteral("InternetCrackUrl"),
-                                          QStringLiteral("Wystąpił błąd podczas dzielenia na cześci adresu URL ") +
-                                              quoted(Masked(url)) + QLatin1Char('!'),
-                                          why));
+        return URLException(
+            LastErrorText(QStringLiteral("InternetCrackUrl"),
+                          QStringLiteral("Wystąpił błąd podczas dzielenia na cześci adresu URL ") +
+                              quoted(Masked(url)) + QLatin1Char('!'),
+                          why));
     };
-    if (url.size() > MaxUrlLength)
-        throw crackFailure(tooLong());
+    if (url.size() > MaxUrlLength) throw crackFailure(tooLong());
     const TAuthority authority = authorityOf(url);
     if (authority.begin < 0 || !QUrl(url, QUrl::StrictMode).isValid())
         throw crackFailure(QStringLiteral("To nie jest poprawny adres URL z nazwą protokołu i serwera."));
@@ -283,14 +294,12 @@ void TURL::SetURL(const QString& url)
     if (!portText.isEmpty()) {
         bool ok = false;
         const uint given = portText.toUInt(&ok);
-        if (!ok || given > 65535)
-            throw crackFailure(QStringLiteral("Numer portu jest nieprawidłowy."));
+        if (!ok || given > 65535) throw crackFailure(QStringLiteral("Numer portu jest nieprawidłowy."));
         port = quint16(given);
     }
     const qsizetype pathEnd = [&] {
         for (qsizetype i = authority.end; i < url.size(); ++i) {
-            if (url[i] == QLatin1Char('?') || url[i] == QLatin1Char('#'))
-                return i;
+            if (url[i] == QLatin1Char('?') || url[i] == QLatin1Char('#')) return i;
         }
         return url.size();
     }();
@@ -323,8 +332,7 @@ void TURL::SetURL(const QString& url)
 
 QString TURL::GetURL()
 {
-    if (!Modified)
-        return Url;
+    if (!Modified) return Url;
     const QString scheme = Encode(Scheme);
     const QString user = encoded(UserName, true);
     const QString password = encoded(Password, true);
@@ -346,8 +354,7 @@ QString TURL::GetURL()
     if (Port != 0 && Port != defaultPortOf(SchemeNumber))
         composed += QLatin1Char(':') + QString::number(Port);
     composed += path + extraInformation(Query, fragment);
-    if (composed.size() > MaxUrlLength)
-        raiseComposeFailure(tooLong());
+    if (composed.size() > MaxUrlLength) raiseComposeFailure(tooLong());
     Url = composed;
     Modified = false;
     return Url;
@@ -360,8 +367,7 @@ QString TURL::GetObjectPath() const
     checkUrlPart(TPart::Path, path);
     checkUrlPart(TPart::Fragment, fragment);
     const QString objectPath = path + extraInformation(Query, fragment);
-    if (objectPath.size() > MaxUrlLength)
-        raiseComposeFailure(tooLong());
+    if (objectPath.size() > MaxUrlLength) raiseComposeFailure(tooLong());
     return objectPath;
 }
 

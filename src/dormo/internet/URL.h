@@ -32,7 +32,8 @@ public:
 };
 
 // The scheme numbers the connection and the requests go by.
-enum TSchemeNumber : qint8 {
+enum TSchemeNumber : qint8
+{
     SchemeUnknown = -1,
     SchemeFtp = 1,
     SchemeGopher = 2,

@@ -19,9 +19,7 @@ class EnvironmentSetting
 {
 public:
     EnvironmentSetting(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_was(qgetenv(name))
-        , m_wasSet(qEnvironmentVariableIsSet(name))
+        : m_name(name), m_was(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -79,8 +77,7 @@ QString classOf(const HttpRequestException& e)
         {typeid(HttpServiceUnavailException), "HttpServiceUnavailException"},
     };
     for (const auto& c : classes) {
-        if (typeid(e) == c.type)
-            return QString::fromLatin1(c.name);
+        if (typeid(e) == c.type) return QString::fromLatin1(c.name);
     }
     return QString::fromLatin1(typeid(e).name());
 }
@@ -134,8 +131,7 @@ TEST_F(HttpRequestTest, AnswersTheRequestDoesNotAcceptRaiseTheExceptionOfTheirSt
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + (c.widened ? " widened" : ""));
         THttpRequest request(At(QString::fromLatin1(c.path)), HttpVerbGet);
-        if (c.widened)
-            request.AcceptStatusRange(300, 505);
+        if (c.widened) request.AcceptStatusRange(300, 505);
         const TOutcome outcome = sendAndSee(request);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.raised, QString::fromLatin1(c.raised));
@@ -186,10 +182,8 @@ TEST_F(HttpRequestTest, ABodyGoesOnlyWithPostAndPutAndSetsItsMediaType)
         SCOPED_TRACE(std::string(c.verb) + " " + c.contentType);
         Server.ClearRequests();
         THttpRequest request(At(QStringLiteral("/body")), QString::fromLatin1(c.verb));
-        if (*c.contentType)
-            request.Headers.ContentType.SetValue(QString::fromLatin1(c.contentType));
-        if (c.form)
-            request.Body.SetParameters(QStringLiteral("a=1&b=%C5%BC"));
+        if (*c.contentType) request.Headers.ContentType.SetValue(QString::fromLatin1(c.contentType));
+        if (c.form) request.Body.SetParameters(QStringLiteral("a=1&b=%C5%BC"));
         EXPECT_EQ(request.Send()->GetStatusCode(), 200u);
         ASSERT_EQ(Server.Requests().size(), 1);
         const TLocalHttpServer::TRequest& got = Server.Requests()[0];
@@ -277,8 +271,8 @@ TEST_F(HttpRequestTest, TheBodyIsReadInChunksWithProgressWhetherItsLengthIsKnown
         EXPECT_EQ(response->GetContentType(), QString::fromLatin1(c.contentType));
         EXPECT_EQ(response->ContentType.GetValue(), QString::fromLatin1(c.contentType));
         EXPECT_EQ(response->ReadText(), body);
-        const QList<QPair<qint64, qint64>> expected{{0, c.total},       {70000, c.total}, {140000, c.total},
-                                                    {size, c.total},    {size, c.total}};
+        const QList<QPair<qint64, qint64>> expected{
+            {0, c.total}, {70000, c.total}, {140000, c.total}, {size, c.total}, {size, c.total}};
         EXPECT_EQ(progress, expected);
     }
 
@@ -307,15 +301,17 @@ TEST_F(HttpRequestTest, MissingHeadersReadAsEmptyUnlessTheResponseIsStrict)
         ADD_FAILURE() << "a missing header read";
     } catch (const InternetException& e) {
         EXPECT_EQ(e.ErrorCode(), quint32(ErrorHeaderNotFound));
-        EXPECT_EQ(e.Message, QStringLiteral("HttpQueryInfo(1): Wystąpił błąd podczas podbierania informacji po żądaniu "
-                                            "internetowym! Odpowiedź nie ma takiego nagłówka."));
+        EXPECT_EQ(e.Message,
+                  QStringLiteral("HttpQueryInfo(1): Wystąpił błąd podczas podbierania informacji po żądaniu "
+                                 "internetowym! Odpowiedź nie ma takiego nagłówka."));
     }
     // The level named in the text is the one the number query asks for.
     try {
         response->GetContentLength();
         ADD_FAILURE() << "a missing header read";
     } catch (const InternetException& e) {
-        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("HttpQueryInfo(536870917): "))) << e.Message.toStdString();
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("HttpQueryInfo(536870917): ")))
+            << e.Message.toStdString();
     }
 }
 
@@ -341,7 +337,8 @@ TEST(InternetFlagsTest, EachHandleTakesTheFlagsItsMaskLetsThrough)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         std::unique_ptr<THttpRequest> request =
-            c.flags ? std::make_unique<THttpRequest>(QString::fromLatin1(c.url), HttpVerbGet, TInternetFlag(c.flags))
+            c.flags ? std::make_unique<THttpRequest>(QString::fromLatin1(c.url), HttpVerbGet,
+                                                     TInternetFlag(c.flags))
                     : std::make_unique<THttpRequest>(QString::fromLatin1(c.url), HttpVerbGet);
         request->Open();
         ASSERT_TRUE(request->Connection->RootHandle);
@@ -373,14 +370,17 @@ TEST(InternetProxyTest, TheSystemsProxySettingsGiveANamedProxyOrDirectAccess)
         TInternetConnection connection(QStringLiteral("https://ksef.example.pl/"));
         connection.Open();
         EXPECT_EQ(connection.RootHandle->AccessType, 3u);
-        EXPECT_EQ(connection.RootHandle->ProxyList, QStringLiteral("http=proxy.example:3128 https=proxy.example:3129"));
+        EXPECT_EQ(connection.RootHandle->ProxyList,
+                  QStringLiteral("http=proxy.example:3128 https=proxy.example:3129"));
         EXPECT_EQ(connection.RootHandle->BypassList, QStringLiteral(".example.org;intranet"));
         EXPECT_EQ(connection.Proxy.ProxyFor(QStringLiteral("https"), QStringLiteral("ksef.example.pl")),
                   QStringLiteral("proxy.example:3129"));
         EXPECT_EQ(connection.Proxy.ProxyFor(QStringLiteral("http"), QStringLiteral("ksef.example.pl")),
                   QStringLiteral("proxy.example:3128"));
         for (const char* host : {"a.example.org", "example.org", "intranet", "127.0.0.1", "localhost"})
-            EXPECT_EQ(connection.Proxy.ProxyFor(QStringLiteral("https"), QString::fromLatin1(host)), QString()) << host;
+            EXPECT_EQ(connection.Proxy.ProxyFor(QStringLiteral("https"), QString::fromLatin1(host)),
+                      QString())
+                << host;
     }
     const EnvironmentSetting http("http_proxy", QByteArray());
     const EnvironmentSetting https("https_proxy", QByteArray());
@@ -448,12 +448,13 @@ TEST_F(HttpRequestTest, AFailedConversationRaisesInternetExceptionWithoutCredent
     const struct
     {
         QString url;
-        const char* said; // the user's words of why
+        const char* said;   // the user's words of why
         const char* logged; // the network library's reason, in the event log
     } cases[] = {
-        {QStringLiteral("https://jan:tajne@127.0.0.1:%1/x").arg(stranger.Port()), "certyfikat nie został przyjęty",
-         "certificate"},
-        {QStringLiteral("https://jan:tajne@127.0.0.1:%1/away").arg(Server.Port()), "przekierował", "redirect"},
+        {QStringLiteral("https://jan:tajne@127.0.0.1:%1/x").arg(stranger.Port()),
+         "certyfikat nie został przyjęty", "certificate"},
+        {QStringLiteral("https://jan:tajne@127.0.0.1:%1/away").arg(Server.Port()), "przekierował",
+         "redirect"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -465,9 +466,9 @@ TEST_F(HttpRequestTest, AFailedConversationRaisesInternetExceptionWithoutCredent
             request.Send();
             ADD_FAILURE() << "sent";
         } catch (const InternetException& e) {
-            const QString expectedStart = QStringLiteral("HttpSendRequest(") + TURL::Masked(c.url) +
-                                          QStringLiteral(", Authorization: ***\r\ncookie: ***\r\nX-Id: 7): ") +
-                                          sendFailed;
+            const QString expectedStart =
+                QStringLiteral("HttpSendRequest(") + TURL::Masked(c.url) +
+                QStringLiteral(", Authorization: ***\r\ncookie: ***\r\nX-Id: 7): ") + sendFailed;
             EXPECT_TRUE(e.Message.startsWith(expectedStart)) << e.Message.toStdString();
             EXPECT_TRUE(e.Message.contains(QString::fromUtf8(c.said))) << e.Message.toStdString();
             EXPECT_TRUE(e.Message.contains(QStringLiteral("***:***@127.0.0.1")));
@@ -507,7 +508,8 @@ TEST_F(HttpRequestTest, ASlowServerShowsTheProgressWindowWhoseCancelIsACancelAnd
     ui.QueueCancel();
     THttpRequest slow(At(QStringLiteral("/slow")), HttpVerbGet);
     EXPECT_THROW(slow.Send(), EHttpCancelled);
-    EXPECT_EQ(ui.Progresses(), QStringList{QStringLiteral("Połączenie internetowe: Trwa połączenie z serwerem 127.0.0.1…")});
+    EXPECT_EQ(ui.Progresses(),
+              QStringList{QStringLiteral("Połączenie internetowe: Trwa połączenie z serwerem 127.0.0.1…")});
 
     const struct
     {
@@ -533,12 +535,15 @@ TEST_F(HttpRequestTest, ASlowServerShowsTheProgressWindowWhoseCancelIsACancelAnd
 TEST(InternetExceptionTest, DescribesTheLastFailureOrTheCodeGiven)
 {
     SetLastInternetError(ErrorTimeout);
-    const InternetException last(QStringLiteral("InternetOpen"),
-                                 QStringLiteral("Wystąpił błąd podczas otwierania połączenia internetowego!"));
+    const InternetException last(
+        QStringLiteral("InternetOpen"),
+        QStringLiteral("Wystąpił błąd podczas otwierania połączenia internetowego!"));
     EXPECT_EQ(last.ErrorCode(), quint32(ErrorTimeout));
-    EXPECT_EQ(last.Message, QStringLiteral("InternetOpen: Wystąpił błąd podczas otwierania połączenia internetowego! "
-                                           "Serwer nie odpowiedział w wyznaczonym czasie."));
-    const InternetException given(ErrorHeaderNotFound, QStringLiteral("HttpQueryInfo(5)"), QStringLiteral("Błąd!"));
+    EXPECT_EQ(last.Message,
+              QStringLiteral("InternetOpen: Wystąpił błąd podczas otwierania połączenia internetowego! "
+                             "Serwer nie odpowiedział w wyznaczonym czasie."));
+    const InternetException given(ErrorHeaderNotFound, QStringLiteral("HttpQueryInfo(5)"),
+                                  QStringLiteral("Błąd!"));
     EXPECT_EQ(given.ErrorCode(), quint32(ErrorHeaderNotFound));
     EXPECT_EQ(given.Message, QStringLiteral("HttpQueryInfo(5): Błąd! Odpowiedź nie ma takiego nagłówka."));
 }

@@ -20,8 +20,8 @@ TEST(URLTest, SplitsAUrlIntoItsDecodedParts)
         const char* query;
         const char* fragment;
     } cases[] = {
-        {"https://jan:tajne@ksef.example.pl:8443/api/upo?a=1#top", 4, "https", "jan", "tajne", "ksef.example.pl", 8443,
-         "/api/upo", "a=1", "top"},
+        {"https://jan:tajne@ksef.example.pl:8443/api/upo?a=1#top", 4, "https", "jan", "tajne",
+         "ksef.example.pl", 8443, "/api/upo", "a=1", "top"},
         {"http://127.0.0.1/", 3, "http", "", "", "127.0.0.1", 80, "/", "", ""},
         {"https://example.pl", 4, "https", "", "", "example.pl", 443, "", "", ""},
         // The fragment begins at the first "#": a "?" after it is the fragment's.
@@ -53,8 +53,8 @@ TEST(URLTest, TheEmptyUrlHasNoPartsAndComposesToNothing)
     TURL url{QString()};
     EXPECT_EQ(url.SchemeNumber, 0);
     EXPECT_EQ(url.Port, 0);
-    for (const QString* part : {&url.Scheme, &url.UserName, &url.Password, &url.HostName, &url.Path, &url.Query,
-                                &url.Fragment})
+    for (const QString* part :
+         {&url.Scheme, &url.UserName, &url.Password, &url.HostName, &url.Path, &url.Query, &url.Fragment})
         EXPECT_TRUE(part->isEmpty());
     EXPECT_EQ(url.GetURL(), QString());
     EXPECT_EQ(url.GetObjectPath(), QString());
@@ -158,15 +158,18 @@ TEST(URLTest, RefusesPartsWithCharactersTheirPlaceDoesNotAllow)
 TEST(URLTest, AUrlThatCannotBeSplitLeavesThePartsAsTheyWereAndIsQuotedWithoutCredentials)
 {
     TURL url(QStringLiteral("https://h/x?a=1"));
-    const QString tooLong = QStringLiteral("https://jan:tajne@h/") + QString(TURL::MaxUrlLength, QLatin1Char('x'));
-    for (const QString& bad : {tooLong, QStringLiteral("/relative/path"), QStringLiteral("https://jan:tajne@h:99999/")}) {
+    const QString tooLong =
+        QStringLiteral("https://jan:tajne@h/") + QString(TURL::MaxUrlLength, QLatin1Char('x'));
+    for (const QString& bad :
+         {tooLong, QStringLiteral("/relative/path"), QStringLiteral("https://jan:tajne@h:99999/")}) {
         SCOPED_TRACE(bad.left(60).toStdString());
         try {
             url.SetURL(bad);
             ADD_FAILURE() << "split";
         } catch (const URLException& e) {
-            EXPECT_TRUE(e.Message.startsWith(QStringLiteral("InternetCrackUrl: Wystąpił błąd podczas dzielenia na "
-                                                             "cześci adresu URL \"")))
+            EXPECT_TRUE(
+                e.Message.startsWith(QStringLiteral("InternetCrackUrl: Wystąpił błąd podczas dzielenia na "
+                                                    "cześci adresu URL \"")))
                 << e.Message.left(200).toStdString();
             EXPECT_FALSE(e.Message.contains(QStringLiteral("tajne")));
             EXPECT_FALSE(e.Message.contains(QStringLiteral("jan")));
@@ -202,7 +205,8 @@ TEST(URLTest, EncodingAndDecoding)
 
 TEST(URLTest, MaskedHidesUserNameAndPassword)
 {
-    EXPECT_EQ(TURL::Masked(QStringLiteral("https://jan:tajne@h/x?a=b@c")), QStringLiteral("https://***:***@h/x?a=b@c"));
+    EXPECT_EQ(TURL::Masked(QStringLiteral("https://jan:tajne@h/x?a=b@c")),
+              QStringLiteral("https://***:***@h/x?a=b@c"));
     EXPECT_EQ(TURL::Masked(QStringLiteral("https://jan@h/")), QStringLiteral("https://***@h/"));
     EXPECT_EQ(TURL::Masked(QStringLiteral("https://h/x?mail=a@b")), QStringLiteral("https://h/x?mail=a@b"));
     EXPECT_EQ(TURL::Masked(QStringLiteral("no url")), QStringLiteral("no url"));
