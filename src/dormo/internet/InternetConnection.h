@@ -5,6 +5,10 @@
 // Nothing here opens a socket: the root handle (proxy settings and flags) and the connect handle
 // (server and credentials) are what a request needs to be sent through the program's one HTTP
 // client (platform/net), which does the talking when the request is sent.
+//
+// Of the events, a conversation raises those the network library reports: OnConnectingToServer,
+// OnRequestSent, OnRedirect, OnResponseReceived and OnReceivingResponse (as the body comes), each
+// followed by OnStatus; OnProgress follows the reading of the body. The others never fire here.
 
 #include <functional>
 #include <memory>
