@@ -60,7 +60,7 @@ TFSamochod::TFSamochod(QWidget* owner)
     dbgHistoria->SetDataSet(dsHistoria);
     dbgHistoria->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgHistoria->AddCol(QStringLiteral("DATA_OD"), QStringLiteral("Od dnia"), 85, dormo::db::ColumnKind::Date);
-    dbgHistoria->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Przeznaczenie"), 380);
+    dbgHistoria->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Przeznaczenie"), 520);
     uses->addWidget(dbgHistoria, 1);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& caption) {
@@ -95,7 +95,7 @@ TFSamochod::TFSamochod(QWidget* owner)
     // The row exists before the card opens (made for a new car): both modes update it.
     InsertCommand->SetCommandText(QString::fromLatin1(UpdateSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
-    resize(560, 460);
+    resize(700, 460);
 }
 
 void TFSamochod::PrepareForm(bool /*prepare*/)

@@ -14,7 +14,9 @@ TFSamochodB::TFSamochodB(QWidget* owner)
     // Mode 1: the list opened for the settlement of trips.
     const bool trips = BrowserMode == 1;
     setObjectName(QStringLiteral("FSamochodB"));
-    SetCaption(trips ? QStringLiteral("Rozliczenie jazd") : QStringLiteral("Samochody"));
+    const QString caption = trips ? QStringLiteral("Rozliczenie jazd") : QStringLiteral("Samochody");
+    SetCaption(caption);
+    LBig->setText(caption);
     SetKind(CarKinds::Samochod);
     BrowseDataSet->SqlSource = QString::fromLatin1(ListSource);
     BrowseDataSet->SqlOrder = QStringLiteral("MARKA");

@@ -459,3 +459,4 @@ TEST_F(CarsTest, TheCarsStandUnderTheirRights)
 }
 
 } // namespace
+
