@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
+
+#include <iostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,11 +19,14 @@
 #include "dormo/assets/SrodekTrwaly.h"
 #include "dormo/assets/SrodekTrwalyB.h"
 #include "dormo/cars/CarFunctions.h"
+#include "dormo/cars/Cars.h"
 #include "dormo/cars/Samochod.h"
 #include "dormo/cars/SamochodB.h"
 #include "dormo/cars/SamochodHistoria.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/EditForms.h"
+#include "dormo/core/RecordOperations.h"
 #include "dormo/core/Globals.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/periods/PeriodLocks.h"
@@ -28,6 +35,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/EntryBuilder.h"
+#include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 
@@ -185,6 +193,55 @@ TEST_F(CarsTest, ACancelledNewCardTakesItsRowAndItsUsesBack)
     // The next car is written as any other.
     EXPECT_GT(AddCar(*list, QStringLiteral("Toyota Corolla"), QStringLiteral("WX 12345")), 0);
     EXPECT_EQ(Joined(Db(), QStringLiteral("select MARKA from KP_SAMOCHOD")), QStringLiteral("Toyota Corolla"));
+}
+
+// A program that dies with a new card open leaves no car behind: its row was never committed.
+TEST_F(CarsTest, ANewCardWhoseProgramDiesLeavesNoCar)
+{
+    QProcess other;
+    QByteArray output;
+    ASSERT_TRUE(StartHelperTest(other, "CarOtherClerk.DISABLED_OpensANewCardAndDies",
+                                {{QStringLiteral("DORMO_CAR_DB"), DatabasePath()},
+                                 {QStringLiteral("DORMO_CAR_COMPANY"), QString::number(Current.Company)}}));
+    ASSERT_TRUE(ReadHelperOutputUntil(other, output, "DORMO-OPEN")) << output.toStdString();
+    EXPECT_TRUE(output.contains("DORMO-CARD ")) << output.toStdString();
+    EXPECT_FALSE(output.contains("DORMO-CARD 0 ")) << output.toStdString();
+    // While the card is open its row is the other program's alone.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_SAMOCHOD")), 0);
+    other.kill();
+    other.waitForFinished(-1);
+    if (TestsRunOnServer()) {
+        ASSERT_TRUE(WaitForKilledSessionsToEnd(Db()));
+    }
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_SAMOCHOD")), 0);
+    TFSamochodB* list = OpenCars();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->DBGrid->HasRows());
+    EXPECT_GT(AddCar(*list, QStringLiteral("Toyota Corolla"), QStringLiteral("WX 12345")), 0);
+}
+
+// The other program of the test above: "Dodaj" of the cars' list of the company, whose card
+// says which row it works on and then waits until the program is killed.
+TEST(CarOtherClerk, DISABLED_OpensANewCardAndDies)
+{
+    const QString database = qEnvironmentVariable("DORMO_CAR_DB");
+    if (database.isEmpty()) GTEST_SKIP() << "run by the cars' test of a program that dies";
+    ScriptedUi ui;
+    ASSERT_TRUE(OpenTestProgram(database));
+    TAktualnaFirma::ID = qEnvironmentVariableIntValue("DORMO_CAR_COMPANY");
+    RegisterCars();
+    RegisterEditForm(QStringLiteral("TFSamochod"), [](TEditFormCall&) -> QString {
+        std::cout << "DORMO-CARD " << NewRecordHandOver(CarKinds::Samochod).Id << " DORMO-OPEN" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        return {};
+    });
+    {
+        TFSamochodB list;
+        list.PrepareBrowse(nullptr);
+        list.BInsert->click();
+    }
+    StopTestProgram();
 }
 
 TEST_F(CarsTest, TheUseAtADayIsTheLatestNotAfterItAndOnlyPassengerUsesCount)
