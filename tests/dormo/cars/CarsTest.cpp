@@ -473,7 +473,12 @@ TEST_F(CarsTest, TheTripCommandsListTheCarsAndSayTheRestIsNotAvailable)
     ASSERT_NE(trips, nullptr);
     EXPECT_EQ(trips->windowTitle(), QStringLiteral("Rozliczenie jazd"));
     const int car = AddCar(*trips, QStringLiteral("Toyota Corolla"), QStringLiteral("WX 12345"));
+    AddCar(*trips, QStringLiteral("Audi A4"), QStringLiteral("WX 2"));
     EXPECT_TRUE(trips->DBGrid->LocateKey(car));
+    // Another working month reads the cars again on the car the user stood on.
+    Month(2024, 5);
+    EXPECT_EQ(trips->DBGrid->Model()->rowCount(), 2);
+    EXPECT_EQ(trips->DBGrid->CurrentKey().toInt(), car);
     ASSERT_NE(trips->BPrzejazdy, nullptr);
     for (QPushButton* button : {trips->BPrzejazdy, trips->BObliczPrzebiegi}) {
         Ui->ExpectMessage(QStringLiteral("Funkcja „") + button->text().remove(u'&') +
