@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include <QVariantMap>
@@ -19,9 +21,17 @@ const QString kZeroDate = QStringLiteral("1899-12-30");
 // How far a plan may reach: an asset is never depreciated over more than a century and a half.
 constexpr int kHorizonMonths = 12 * 150;
 
+// A computed amount to the grosz, half a grosz away from zero.
 double Money(double value)
 {
     return TAlgoTools::Round(value, 0.01);
+}
+
+// A sum or difference of amounts already in grosze back on its grosz: it lies within a
+// fraction of a grosz of one, so no half-way case can arise and plain rounding is exact.
+double Grosze(double value)
+{
+    return double(std::llround(value * 100.0)) / 100.0;
 }
 
 // Months counted from year 0, so that consecutive months differ by one.
@@ -134,10 +144,10 @@ void ComputeValues(std::vector<Operation>& operations)
     double depreciated = 0.0;
     for (Operation& op : operations) {
         if (ChangesValue(op.kind))
-            initial = Money(initial + op.value);
+            initial = Grosze(initial + op.value);
         else if (IsWriteOff(op.kind))
-            depreciated = Money(depreciated - op.value);
-        const double balance = Money(initial - depreciated);
+            depreciated = Grosze(depreciated - op.value);
+        const double balance = Grosze(initial - depreciated);
         op.changed = op.id == 0 || std::abs(op.initial - initial) > 0.001 ||
                      std::abs(op.depreciated - depreciated) > 0.001 || std::abs(op.balance - balance) > 0.001;
         op.initial = initial;
@@ -146,24 +156,45 @@ void ComputeValues(std::vector<Operation>& operations)
     }
 }
 
+// New rows go in statements of many rows each: a building's plan holds hundreds.
+constexpr int kRowsPerInsert = 100;
+
+QString InsertStatement(int rows)
+{
+    QString sql = QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, "
+                                 "WARTOSC_POCZATKOWA, wartosc_umorzenia, SALDO, aktualny_wspolczynnik, "
+                                 "ID_METODY_AMORTYZACJI) values ");
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0) sql += QStringLiteral(", ");
+        sql += QStringLiteral("(:a%1, :d%1, 4, :v%1, :p%1, :u%1, :s%1, :w%1, :m%1)").arg(i);
+    }
+    return sql;
+}
+
+void InsertRows(TADOConnection& connection, int asset, int method, const std::vector<const Operation*>& rows)
+{
+    static const QString full = InsertStatement(kRowsPerInsert);
+    for (size_t start = 0; start < rows.size(); start += kRowsPerInsert) {
+        const size_t count = std::min<size_t>(kRowsPerInsert, rows.size() - start);
+        QVariantList values;
+        values.reserve(int(count) * 8);
+        for (size_t i = start; i < start + count; ++i) {
+            const Operation& op = *rows[i];
+            values << asset << op.date << op.value << op.initial << op.depreciated << op.balance << op.coefficient
+                   << method;
+        }
+        connection.Run(count == size_t(kRowsPerInsert) ? full : InsertStatement(int(count)), values);
+    }
+}
+
 void WriteValues(TADOConnection& connection, int asset, int method, std::vector<Operation>& operations)
 {
     ComputeValues(operations);
+    std::vector<const Operation*> added;
     for (const Operation& op : operations) {
         if (!op.changed) continue;
         if (op.id == 0)
-            connection.Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, "
-                                           "WARTOSC_OPERACJI, WARTOSC_POCZATKOWA, wartosc_umorzenia, SALDO, "
-                                           "aktualny_wspolczynnik, ID_METODY_AMORTYZACJI) values (:a, :d, 4, :v, :p, "
-                                           ":u, :s, :w, :m)"),
-                            {{QStringLiteral("a"), asset},
-                             {QStringLiteral("d"), op.date},
-                             {QStringLiteral("v"), op.value},
-                             {QStringLiteral("p"), op.initial},
-                             {QStringLiteral("u"), op.depreciated},
-                             {QStringLiteral("s"), op.balance},
-                             {QStringLiteral("w"), op.coefficient},
-                             {QStringLiteral("m"), method}});
+            added.push_back(&op);
         else
             connection.Exec(QStringLiteral("update KP_ST_OPERACJA set WARTOSC_POCZATKOWA = :p, wartosc_umorzenia = :u, "
                                            "SALDO = :s where ID = :id"),
@@ -172,27 +203,37 @@ void WriteValues(TADOConnection& connection, int asset, int method, std::vector<
                              {QStringLiteral("s"), op.balance},
                              {QStringLiteral("id"), op.id}});
     }
+    InsertRows(connection, asset, method, added);
     connection.Exec(QStringLiteral("update KP_SRODEK_TRWALY set WARTOSC_PRZYJECIA = coalesce((select sum(WARTOSC_OPERACJI) "
                                    "from KP_ST_OPERACJA where ID_SRODKA = :id and RODZAJ = 1), 0) where ID = :id"),
                     {{QStringLiteral("id"), asset}});
 }
 
-// A value in force from a day on: rates, multipliers, coefficients.
+// A value in force from a month on: rates, multipliers, coefficients.
 struct Dated
 {
-    QString from;
+    int month = 0; // the first month it applies to (0: from the beginning)
     double value = 0.0;
 };
 
-// The value of the latest row from on or before the day; the fallback when none is.
-double InForce(const std::vector<Dated>& rows, const QString& day, double fallback)
+// The value of the latest row in force in the month; the fallback when none is.
+double InForce(const std::vector<Dated>& rows, int month, double fallback)
 {
     double result = fallback;
     for (const Dated& row : rows) {
-        if (row.from > day) break;
+        if (row.month > month) break;
         result = row.value;
     }
     return result;
+}
+
+// The last day of the month as its ISO text, as the plan's rows are dated.
+QString LastDayText(int month)
+{
+    const QDate day = LastDay(month);
+    char text[11];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year(), day.month(), day.day());
+    return QString::fromLatin1(text, 10);
 }
 
 struct AssetRow
@@ -258,7 +299,7 @@ private:
                                                             "where id_srodka = :id order by od_dnia, ID"),
                                              {{QStringLiteral("id"), m_asset}});
              rows && !rows->AtEnd(); rows->Next())
-            m_rates.push_back({rows->Value(0).toString().left(10), rows->Value(1).toDouble()});
+            m_rates.push_back({MonthOf(rows->Value(0).toString()), rows->Value(1).toDouble()});
     }
 
     void readCoefficients()
@@ -269,7 +310,12 @@ private:
                                              {{QStringLiteral("id"), m_asset}});
              rows && !rows->AtEnd(); rows->Next()) {
             const int type = rows->Value(0).toInt();
-            if (type >= 1 && type <= 3) m_coefficients[type].push_back({rows->Value(1).toString().left(10), rows->Value(2).toDouble()});
+            if (type < 1 || type > 3) continue;
+            // In force from the first whole month on or after its day; the zero date from the beginning.
+            const QString from = rows->Value(1).toString().left(10);
+            const QDate day = QDate::fromString(from, Qt::ISODate);
+            const int month = IsZeroDate(from) || !day.isValid() ? 0 : MonthOf(day) + (day.day() == 1 ? 0 : 1);
+            m_coefficients[type].push_back({month, rows->Value(2).toDouble()});
         }
     }
 
@@ -287,12 +333,12 @@ private:
     double rateAt(int month) const
     {
         const double fallback = m_rates.empty() ? 0.0 : m_rates.front().value;
-        return InForce(m_rates, LastDay(month).toString(Qt::ISODate), fallback) / 100.0;
+        return InForce(m_rates, month, fallback) / 100.0;
     }
 
     double coefficientAt(int type, int month) const
     {
-        return InForce(m_coefficients[type], FirstDay(month).toString(Qt::ISODate), DefaultCoefficient(type));
+        return InForce(m_coefficients[type], month, DefaultCoefficient(type));
     }
 
     // The asset's own suspension (10) lasts from the month after it through the month of the
@@ -319,7 +365,7 @@ private:
             if (at >= month) break;
             value += change;
         }
-        return Money(value);
+        return Grosze(value);
     }
 
     void indexOperations()
@@ -340,9 +386,9 @@ private:
     void addRow(int month, double amount, double coefficient)
     {
         m_operations.push_back({.id = 0,
-                                .date = LastDay(month).toString(Qt::ISODate),
+                                .date = LastDayText(month),
                                 .kind = 4,
-                                .value = -Money(amount),
+                                .value = -Grosze(amount),
                                 .coefficient = coefficient});
         ++m_planned;
     }
@@ -366,7 +412,7 @@ private:
         bool anyBooked = false;
         for (const Operation& op : m_operations) {
             if (!IsWriteOff(op.kind)) continue;
-            written = Money(written - op.value);
+            written = Grosze(written - op.value);
             anyBooked = true;
             if (op.kind == 13) oneOffBooked = true;
             if (op.kind != 12 && op.kind != 13) start = std::max(start, MonthOf(op.date) + 1);
@@ -378,7 +424,7 @@ private:
         // Written off in full at once: the whole value left, in the acceptance month.
         if (m_row.method == 5) {
             const int month = anyBooked ? start : accepted;
-            const double rest = Money(valueAt(month + 1) - written);
+            const double rest = Grosze(valueAt(month + 1) - written);
             if (tooSmall(rest)) return false;
             addRow(month, rest, 1.0);
             return true;
@@ -386,10 +432,10 @@ private:
         // Within the one-off limit: the amount in the acceptance month, the rest as the method
         // that follows.
         if ((m_row.method == 3 || m_row.method == 4) && withOneOff && oneOffGrosze > 0 && !oneOffBooked && !anyBooked) {
-            const double amount = std::min(Money(double(oneOffGrosze) / 100.0), Money(valueAt(accepted + 1) - written));
+            const double amount = std::min(Money(double(oneOffGrosze) / 100.0), Grosze(valueAt(accepted + 1) - written));
             if (amount >= 0.005) {
                 addRow(accepted, amount, 1.0);
-                written = Money(written + amount);
+                written = Grosze(written + amount);
             }
         }
 
@@ -404,6 +450,7 @@ private:
         double yearPlanned = 0.0;
         double carried = 0.0; // accrued in quarterly or yearly write-off, not yet written
         double carriedCoefficient = 1.0;
+        double lastValue = -1.0, lastRate = -1.0, lastCoefficient = -1.0, linearBase = 0.0;
 
         for (int month = start; month <= accepted + kHorizonMonths; ++month) {
             if (month > last) {
@@ -412,7 +459,7 @@ private:
                 break;
             }
             const double value = valueAt(month);
-            const double remaining = Money(value - written);
+            const double remaining = Grosze(value - written);
             if (remaining < 0.005 && carried < 0.005) break;
             if (suspended(month)) continue;
 
@@ -441,16 +488,23 @@ private:
                     if (!linearNow) coefficient = std::min(coefficientAt(2, month), kMaxDegressiveCoefficient);
                     base = seasonal && m_row.keepYearlyAmount ? Money(yearAmount / tickedMonths) : Money(yearAmount / 12.0);
                     if (tooSmall(base)) return false;
-                    if (!seasonal && month % 12 == 11) base = Money(yearTarget - yearPlanned);
+                    if (!seasonal && month % 12 == 11) base = Grosze(yearTarget - yearPlanned);
                 } else {
-                    const double yearly = value * rate * linearCoefficient;
-                    base = seasonal && m_row.keepYearlyAmount ? Money(yearly / tickedMonths) : Money(yearly / 12.0);
+                    // The same value, rate and coefficient give the same instalment as last month.
+                    if (value != lastValue || rate != lastRate || linearCoefficient != lastCoefficient) {
+                        const double yearly = value * rate * linearCoefficient;
+                        linearBase = seasonal && m_row.keepYearlyAmount ? Money(yearly / tickedMonths) : Money(yearly / 12.0);
+                        lastValue = value;
+                        lastRate = rate;
+                        lastCoefficient = linearCoefficient;
+                    }
+                    base = linearBase;
                     if (tooSmall(base)) return false;
                 }
                 const double amount = std::min(std::max(base, 0.0), remaining);
-                written = Money(written + amount);
-                yearPlanned = Money(yearPlanned + amount);
-                carried = Money(carried + amount);
+                written = Grosze(written + amount);
+                yearPlanned = Grosze(yearPlanned + amount);
+                carried = Grosze(carried + amount);
                 carriedCoefficient = coefficient;
             }
             if (carried >= 0.005 && (postEveryMonth || ticked(month))) {

@@ -22,6 +22,7 @@
 #include "dormo/assets/StawkaAmortyzacyjnaB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/Statuses.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
@@ -62,6 +63,11 @@ public:
                                  ":r, 1)"),
                   {{QStringLiteral("id"), id}, {QStringLiteral("d"), accepted}, {QStringLiteral("r"), rate}});
         return id;
+    }
+    void Method(int asset, int method)
+    {
+        Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set SPOSOB_AMORTYZACJI = :m where ID = :a"),
+                  {{QStringLiteral("m"), method}, {QStringLiteral("a"), asset}});
     }
     void Operation(int asset, int kind, const QString& date, double value)
     {
@@ -161,6 +167,7 @@ TEST_F(AssetPlanTest, ThePeriodChosenOnThePageIsStoredAndPlannedWithItsSummary)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int asset = Asset(QStringLiteral("2024-03-15"), 24000, 20);
+        SetObjectStatus(AssetKinds::SrodekTrwaly, AssetStatus::KoniecznyPlan, asset);
         list->RefreshBrowser();
         OnCard(list, asset, [&](TFSrodekTrwaly& form) {
             EXPECT_DOUBLE_EQ(form.EStawka->Value(), 20.0);
@@ -170,7 +177,9 @@ TEST_F(AssetPlanTest, ThePeriodChosenOnThePageIsStoredAndPlannedWithItsSummary)
                 if (form.CMiesiace[i]->isChecked()) shown |= 1 << i;
             EXPECT_EQ(shown, c.mask);
             EXPECT_EQ(form.CMiesiace[0]->isEnabled(), c.storedPeriod == 1);
-            Plan(form, *Ui, kDone);
+            // The asset had no coefficient: the plan gives it the default and says so.
+            Plan(form, *Ui, kDone + QStringLiteral("\nPrzed uruchomieniem tworzenia planu amortyzacji uzupełniono brakujące "
+                                                   "parametry amortyzacji o wartości domyślne."));
             // The summary of the operations page follows the plan.
             EXPECT_EQ(form.LKoniecAmortyzacji->text(),
                       c.storedPeriod == 3 ? QStringLiteral("Koniec amortyzacji - grudzień 2029")
@@ -178,6 +187,11 @@ TEST_F(AssetPlanTest, ThePeriodChosenOnThePageIsStoredAndPlannedWithItsSummary)
             EXPECT_EQ(form.LRata->text(), QString::fromUtf8(c.next));
             EXPECT_EQ(form.LWartosc->text(), QString::fromUtf8("24\u00a0000,00"));
         });
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_STATUS_OBIEKTU where ID_TYPU_OBIEKTU = 31 and "
+                                             "ID_OBIEKTU = :a"),
+                              {{QStringLiteral("a"), asset}})
+                      .toInt(),
+                  0);
         EXPECT_EQ(Column(asset, QStringLiteral("SEZONY")).toInt(), c.mask);
         EXPECT_EQ(Column(asset, QStringLiteral("ODPIS_SEZONOWY")).toInt(), c.storedPeriod);
         const auto plan = Planned(asset);
@@ -210,6 +224,20 @@ TEST_F(AssetPlanTest, ThePlanButtonRefusesAndStopsWithTheBoxesOfEachCase)
          "Nie wybrano żadnych miesięcy, w których ma być dokonany odpis.\nPlan amortyzacji nie zostanie utworzony", 0},
         {"first instalment below a grosz", 0.50, 1, nullptr, nullptr,
          "Kolejna wyliczona rata amortyzacji jest mniejsza niż 1 grosz.Tworzenie planu amortyzacyjnego zostało wstrzymane.",
+         0},
+        {"a one-off strategy without its amount", 50000, 20,
+         [](AssetPlanTest& t, int asset) {
+             t.Method(asset, 3);
+         },
+         nullptr, "Kwota do odpisu w ramach tego ŚT musi być większa od zera", 0},
+        {"a one-off strategy with an instalment in the acceptance year", 50000, 20,
+         [](AssetPlanTest& t, int asset) {
+             t.Method(asset, 3);
+             t.Operation(asset, 3, QStringLiteral("2024-04-30"), -1000);
+         },
+         [](TFSrodekTrwaly& f) { f.neLimitSTDoOdpisu->SetValue(1000); },
+         "W roku przyjęcia do użytkowania znaleziono niedozwolone wpisy typu \"rata amortyzacji\" lub \"umorzenie z "
+         "przeniesienia\" zamiast wpisu typu \"odpis preferencyjny\".Plan amortyzacyjny nie zostanie utworzony",
          0},
         {"a later instalment below a grosz", 1000, 0.1,
          [](AssetPlanTest& t, int asset) { t.Operation(asset, 9, QStringLiteral("2024-05-10"), -995); }, nullptr,

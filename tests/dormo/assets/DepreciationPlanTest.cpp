@@ -201,6 +201,15 @@ TEST_F(DepreciationPlanTest, ANewPlanReplacesOnlyUnbookedPlannedRowsAndTheValues
                          .toDouble(),
                      24000);
 
+    // The operations with their asset's company, as the period locks read them.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_V_ST_OPERACJA_IDSRODKA where ID_SRODKA = :a and "
+                                         "ID_FIRMY = 1"),
+                          {{QStringLiteral("a"), asset}})
+                  .toInt(),
+              Db().Scalar(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :a"),
+                          {{QStringLiteral("a"), asset}})
+                  .toInt());
+
     const dormo::database::PlanSummary summary = dormo::database::KP_STPodaj_Dane(Db(), asset);
     EXPECT_DOUBLE_EQ(summary.NextInstalment, 400);
     EXPECT_DOUBLE_EQ(summary.Value, 24000);
