@@ -64,6 +64,14 @@ public:
                   {{QStringLiteral("id"), id}, {QStringLiteral("d"), accepted}, {QStringLiteral("r"), rate}});
         return id;
     }
+    // Another asset of the company that took the whole one-off limit of 2024.
+    void LimitUsedUp()
+    {
+        const int other = Asset(QStringLiteral("2024-02-10"), 300000, 20, 3);
+        Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, RODZAJ, DATA_OPERACJI, WARTOSC_OPERACJI, "
+                                 "ID_METODY_AMORTYZACJI) values (:a, 13, '2024-02-29', -230000, 3)"),
+                  {{QStringLiteral("a"), other}});
+    }
     void Method(int asset, int method)
     {
         Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set SPOSOB_AMORTYZACJI = :m where ID = :a"),
@@ -243,6 +251,14 @@ TEST_F(AssetPlanTest, ThePlanButtonRefusesAndStopsWithTheBoxesOfEachCase)
          [](AssetPlanTest& t, int asset) { t.Operation(asset, 9, QStringLiteral("2024-05-10"), -995); }, nullptr,
          "Kolejna wyliczona rata amortyzacji jest mniejsza niż 1 grosz.\nTworzenie planu amortyzacyjnego zostało wstrzymane",
          0},
+        // Last: the limit stays used up for the company's later cases.
+        {"a one-off strategy when the year's limit is used up", 50000, 20,
+         [](AssetPlanTest& t, int asset) {
+             t.Method(asset, 3);
+             t.LimitUsedUp();
+         },
+         nullptr,
+         "Limit 50 000 € został wyczerpany. Przed utworzeniem planu amortyzacji zmień strategię amortyzacji.", 0},
     };
     TFSrodekTrwalyB* list = OpenAssets();
     ASSERT_NE(list, nullptr);
@@ -287,6 +303,7 @@ TEST_F(AssetPlanTest, StrategyRulesFollowTheValueTheKindAndTheYearsThreshold)
         int choose;
         const char* message; // empty: accepted without a word
         int kept;
+        bool limitUsedUp = false;
     };
     const std::vector<Case> cases = {
         {"one-off below 2008's lowest value", "2008-05-10", 3000, 1, 2,
@@ -300,6 +317,8 @@ TEST_F(AssetPlanTest, StrategyRulesFollowTheValueTheKindAndTheYearsThreshold)
          "liniową",
          0},
         {"an intangible of 9 000 written off at once", "2024-05-10", 9000, 2, 4, "", 4},
+        {"one-off when the year's limit is used up", "2024-05-10", 50000, 1, 2,
+         "Limit amortyzacji 50 000 € został w tym roku wyczerpany. Wybierz inną strategię amortyzacji", 0, true},
         {"an intangible of 9 000 degressive", "2024-05-10", 9000, 2, 1,
          "Wartości niematerialne i prawne o wartości nie przekraczającej 10 000 zł mogą być amortyzowane wyłącznie "
          "jednorazowo lub strategią liniową",
@@ -310,6 +329,7 @@ TEST_F(AssetPlanTest, StrategyRulesFollowTheValueTheKindAndTheYearsThreshold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int asset = Asset(QString::fromLatin1(c.accepted), c.value, 20, 1, c.kind);
+        if (c.limitUsedUp) LimitUsedUp();
         list->RefreshBrowser();
         OnCard(
             list, asset,

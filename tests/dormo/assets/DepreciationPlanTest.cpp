@@ -242,6 +242,23 @@ TEST_F(DepreciationPlanTest, AnInstalmentBelowAGroszStopsTheFirstTimeAndFailsLat
     EXPECT_EQ(kept.front().date, QStringLiteral("2030-01-31"));
 }
 
+TEST_F(DepreciationPlanTest, TheCompanysSuspensionPausesThePlanUnlessTheAssetIsDepreciatedInIt)
+{
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA) values (1, 'Firma', 'Firma')"));
+    // Suspended from 10 June to 20 August 2024: July and August have no instalment.
+    Db().Exec(QStringLiteral("insert into KP_ZAWIESZ (ID_FIRMY, DataOd, DataDo) values (1, '2024-06-10', '2024-08-20')"));
+    for (const bool inSuspension : {false, true}) {
+        SCOPED_TRACE(inSuspension);
+        const int asset = Asset(QStringLiteral("2024-03-15"), 1, 20);
+        Add(asset, Op{1, "2024-03-15", 24000});
+        ASSERT_EQ(KP_STGenerujPlanAmortyzacyjny(Db(), asset, {}, 0, false, inSuspension), 0);
+        const std::vector<Instalment> plan = Plan(asset);
+        ASSERT_EQ(plan.size(), 60u);
+        EXPECT_EQ(plan[3].date, inSuspension ? QStringLiteral("2024-07-31") : QStringLiteral("2024-09-30"));
+        EXPECT_EQ(plan.back().date, inSuspension ? QStringLiteral("2029-03-31") : QStringLiteral("2029-05-31"));
+    }
+}
+
 TEST_F(DepreciationPlanTest, DefaultCoefficientsFillOnlyTheMissingTypesOfTheStrategy)
 {
     using namespace dormo::database;
