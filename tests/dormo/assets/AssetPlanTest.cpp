@@ -126,15 +126,17 @@ public:
                            {{QStringLiteral("id"), id}});
     }
 
-    // "&Dodaj" of the coefficients: a row from the day's month, refused with the message or saved.
+    // "&Dodaj" of the coefficients: a row from the day's month (from the beginning without a day),
+    // refused with the message or saved.
     void AddCoefficient(TFSrodekTrwaly& form, const QDate& from, double coefficient, double comparative,
                         const char* refusal, const std::function<void(TFParametryAmortyzacji&)>& check = nullptr)
     {
         Ui->QueueForm<TFParametryAmortyzacji>([&](TFParametryAmortyzacji& editor) {
             if (check) check(editor);
-            editor.WFCBOdPoczatku->setChecked(false);
+            // No day: "Od początku".
+            editor.WFCBOdPoczatku->setChecked(!from.isValid());
             editor.WFCBOdPoczatkuClick();
-            editor.WFDTPObowiazujeOdDnia->setDate(from);
+            if (from.isValid()) editor.WFDTPObowiazujeOdDnia->setDate(from);
             editor.EWspolczynnik->SetValue(coefficient);
             editor.EWspolczynnikPorownawczy->SetValue(comparative);
             if (*refusal) Ui->ExpectMessage(QString::fromUtf8(refusal));
@@ -278,18 +280,25 @@ TEST_F(AssetPlanTest, ThePlanButtonRefusesAndStopsWithTheBoxesOfEachCase)
         EXPECT_EQ(Planned(asset).size(), c.plannedAfter);
     }
 
-    // Without the right the button refuses and plans nothing.
+    // Without their rights the plan button and "&Wstaw brakujące" refuse and write nothing.
     const int asset = Asset(QStringLiteral("2024-03-15"), 24000, 20);
     list->RefreshBrowser();
-    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Fm.Op.EwST.Oper.GenPlAm'"));
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD in ('KP.Fm.Op.EwST.Oper.GenPlAm', "
+                             "'KP.Fm.Op.EwST.ParAm.WstawBrak')"));
     OnCard(
         list, asset,
         [&](TFSrodekTrwaly& form) {
             Ui->ExpectMessage(QStringLiteral("Generowanie planu amortyzacji"));
             form.FrSTOperacjaB->BPlan->click();
+            Ui->ExpectMessage(QStringLiteral("Wstawianie brakujących"));
+            form.BDefault->click();
         },
         false);
     EXPECT_TRUE(Planned(asset).isEmpty());
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ST_PARAMETRY_AMORTYZACJI where ID_SRODKA = :a"),
+                          {{QStringLiteral("a"), asset}})
+                  .toInt(),
+              0);
 }
 
 TEST_F(AssetPlanTest, StrategyRulesFollowTheValueTheKindAndTheYearsThreshold)
@@ -424,6 +433,15 @@ TEST_F(AssetPlanTest, CoefficientsAreCheckedByTheStrategysMaximumAndListedOnTheP
                     // A day in the middle of a month stands for its first day.
                     EXPECT_EQ(row->Value(0).toString(), QStringLiteral("2025-02-01"));
                     EXPECT_DOUBLE_EQ(row->Value(1).toDouble(), c.coefficient);
+                }
+                if (c.strategy == 0 && !*c.refusal) {
+                    AddCoefficient(form, QDate(), 1.25, 0.0, "");
+                    EXPECT_DOUBLE_EQ(form.Connection()
+                                         ->Scalar(QStringLiteral("select WSPOLCZYNNIK from KP_ST_PARAMETRY_AMORTYZACJI where "
+                                                                 "ID_SRODKA = :a and DATA_OD = '1899-12-30'"),
+                                                  {{QStringLiteral("a"), asset}})
+                                         .toDouble(),
+                                     1.25);
                 }
             },
             false);

@@ -259,6 +259,43 @@ TEST_F(DepreciationPlanTest, TheCompanysSuspensionPausesThePlanUnlessTheAssetIsD
     }
 }
 
+TEST_F(DepreciationPlanTest, TheProcedureTakesTwoFourOrFiveArgumentsAndAnswersInItsFirstColumn)
+{
+    struct Case
+    {
+        const char* name;
+        QVariantList tail; // after the asset
+        double value;
+        int answer;
+        const char* first;
+        double amount;
+    };
+    const std::vector<Case> cases = {
+        {"two", {QStringLiteral("18991230")}, 24000, 0, "2024-04-30", 400},
+        {"four with the one-off amount", {QStringLiteral("18991230"), 1234567, 1}, 24000, 0, "2024-03-31", 12345.67},
+        {"five depreciated in a suspension", {QStringLiteral("18991230"), 0, 0, 1}, 24000, 0, "2024-04-30", 400},
+        {"two below a grosz", {QStringLiteral("18991230")}, 0.5, -1, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int asset = Asset(QStringLiteral("2024-03-15"), 3, c.value < 1 ? 1 : 20);
+        Add(asset, Op{1, "2024-03-15", c.value});
+        QVariantList args{asset};
+        args.append(c.tail);
+        const auto rows = Db().ExecProc(QStringLiteral("KP_STGenerujPlanAmortyzacyjny"), args);
+        ASSERT_TRUE(rows && !rows->AtEnd());
+        EXPECT_EQ(rows->Value(0).toInt(), c.answer);
+        const std::vector<Instalment> plan = Plan(asset);
+        if (!c.first) {
+            EXPECT_TRUE(plan.empty());
+            continue;
+        }
+        ASSERT_FALSE(plan.empty());
+        EXPECT_EQ(plan.front().date, QString::fromLatin1(c.first));
+        EXPECT_DOUBLE_EQ(plan.front().amount, c.amount);
+    }
+}
+
 TEST_F(DepreciationPlanTest, DefaultCoefficientsFillOnlyTheMissingTypesOfTheStrategy)
 {
     using namespace dormo::database;
