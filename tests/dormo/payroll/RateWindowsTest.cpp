@@ -102,7 +102,7 @@ TEST_F(RateWindowsTest, TheCommonRatesListTheSeededRowsByDateAndEachOperationAsk
         SCOPED_TRACE(operation.suffix);
         Refuse(QStringLiteral("KP.KartotOg.StZusWsp") + QString::fromLatin1(operation.suffix));
         Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Kartoteki ogólne / Stawki ZUS "
-                                         "(wspólne) / ") +
+                                         "współpracujących / ") +
                           QString::fromLatin1(operation.text) + u'"');
         (list->*operation.button)->click();
     }
@@ -153,7 +153,7 @@ TEST_F(RateWindowsTest, SavingARowAsksAboutTheHealthContributionOf2022ByItsDate)
         list->BInsert->click();
         EXPECT_EQ(TestMessages().mid(before), c.asked);
         const auto row = Db().Query(QStringLiteral("select ZDROWOTNE_O, LimitOdliczeniaZUSZ, EMERYTALNE from "
-                                                   "kp_stawka_zus where DATA_OD = :d"),
+                                                   "kp_stawka_zus where DATA_OD = :d order by ID desc"),
                                     {{QStringLiteral("d"), c.date.toString(Qt::ISODate)}});
         ASSERT_FALSE(row->AtEnd());
         EXPECT_DOUBLE_EQ(row->Value(0).toDouble(), c.savedDeducted);
@@ -211,7 +211,7 @@ TEST_F(RateWindowsTest, ARowInALockedMonthOfTheCompanyIsNotDeleted)
     // A row of an open month goes.
     list->DBGrid->SetMarkedKeys({});
     ASSERT_TRUE(list->DBGrid->LocateKey(RateId("2024-01-01")));
-    Ui->QueueAnswer(QStringLiteral("usunąć"), IDYES);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie wybranej stawki?"), IDYES);
     list->BDel->click();
     EXPECT_TRUE(RateId("2024-01-01").isNull());
 }
@@ -379,6 +379,7 @@ TEST_F(RateWindowsTest, ANewYearNeedsAThresholdFromZeroAndKeepsItsFlatRatesEmpty
         });
         form.frProgi->BInsert->click();
         EXPECT_EQ(Column(form.frProgi->DBGrid, QStringLiteral("OD")).size(), 1);
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
         form.BAnuluj->click();
     });
     list->BInsert->click();
@@ -422,7 +423,7 @@ TEST_F(RateWindowsTest, TheCompanyFormKeepsOneSettlementKindAYearAndAsksBeforeCh
 {
     EXPECT_EQ(TAktualnaFirma::GetRCA(Day(2024, 6, 30)), -1);
     const auto addYear = [this](TFFirma& company, int year, bool above, const QString& refusal) {
-        Ui->QueueForm<TFRodzajRozliczeniaZUS>([=](TFRodzajRozliczeniaZUS& form) {
+        Ui->QueueForm<TFRodzajRozliczeniaZUS>([=, this](TFRodzajRozliczeniaZUS& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie daty"));
             EXPECT_EQ(form.ItemIndex(), 0);
             form.dtMiesiacRok->csRok->SetValue(year);
@@ -431,8 +432,10 @@ TEST_F(RateWindowsTest, TheCompanyFormKeepsOneSettlementKindAYearAndAsksBeforeCh
                 Ui->QueueAnswer(refusal, IDOK);
             form.BOK->click();
             EXPECT_EQ(form.isVisible(), !refusal.isEmpty());
-            if (form.isVisible())
+            if (form.isVisible()) {
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
                 form.BAnuluj->click();
+            }
         });
         company.frRozliczeniaZUS->BInsert->click();
     };
@@ -440,15 +443,17 @@ TEST_F(RateWindowsTest, TheCompanyFormKeepsOneSettlementKindAYearAndAsksBeforeCh
         ASSERT_TRUE(company.frRozliczeniaZUS->DBGrid->LocateKey(
             Db().Scalar(QStringLiteral("select ID from KP_RCA_HISTORIA where DataOd = :d"),
                         {{QStringLiteral("d"), QStringLiteral("%1-01-01").arg(year)}})));
-        Ui->QueueForm<TFRodzajRozliczeniaZUS>([=](TFRodzajRozliczeniaZUS& form) {
+        Ui->QueueForm<TFRodzajRozliczeniaZUS>([=, this](TFRodzajRozliczeniaZUS& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja roku"));
             (above ? form.rbPowyzej20 : form.rbDo20)->setChecked(true);
             if (answer != 0)
                 Ui->QueueAnswer(QStringLiteral("W firmie istnieją już listy płac z datą późniejszą"), answer);
             form.BOK->click();
             EXPECT_EQ(form.isVisible(), answer == IDNO);
-            if (form.isVisible())
+            if (form.isVisible()) {
+                Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
                 form.BAnuluj->click();
+            }
         });
         company.frRozliczeniaZUS->BUpdate->click();
     };
