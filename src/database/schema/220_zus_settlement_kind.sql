@@ -15,7 +15,6 @@ create index IX_KP_RCA_HISTORIA_FIRMA on KP_RCA_HISTORIA (IDFirmy, DataOd);
 create table KP_LISTA_PLAC (
     ID integer primary key,
     ID_FIRMY integer not null,
-    DATA_LISTY varchar(10) not null,
-    constraint FK_KP_LISTA_PLAC_FIRMA foreign key (ID_FIRMY) references FIRMA (ID_FIRMY) on delete cascade
+    DATA_LISTY varchar(10)
 );
 create index IX_KP_LISTA_PLAC_FIRMA_DATA on KP_LISTA_PLAC (ID_FIRMY, DATA_LISTY);
