@@ -166,6 +166,7 @@ TFStawkaZUS::TFStawkaZUS(QWidget* owner) : TFFormatkaEdit(owner)
         "LimitOdliczeniaZUSZ = :LimitOdliczeniaZUSZ, Wynagrodzenie_Prognozowane = :Wynagrodzenie_Prognozowane "
         "where ID = :ID"));
     LabelName->setText(QStringLiteral("Data rozpoczęcia obowiązywania stawek:"));
+    LabelName->show();
 
     auto* v = new QVBoxLayout(Client);
     auto* top = new QFormLayout;
@@ -437,6 +438,7 @@ void TFStawkaWypadkowego::PrepareForm(bool /*prepare*/)
 {
     m_company = TAktualnaFirma::ID;
     LabelName->setText(QStringLiteral("Firma:"));
+    LabelName->show();
     LName->setText(TAktualnaFirma::Nazwa);
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie stawki ubezpieczenia wypadkowego"));

@@ -141,6 +141,8 @@ TEST_F(RateWindowsTest, SavingARowAsksAboutTheHealthContributionOf2022ByItsDate)
         Ui->QueueForm<TFStawkaZUS>([&](TFStawkaZUS& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie nowych stawek ZUS"));
             form.EData_Od->setDate(c.date);
+            EXPECT_FALSE(form.LabelName->isHidden());
+            EXPECT_EQ(form.LabelName->text(), QStringLiteral("Data rozpoczęcia obowiązywania stawek:"));
             EXPECT_EQ(form.LName->text(), c.date.toString(QStringLiteral("dd.MM.yyyy")));
             form.EEmerytalne->SetValue(19.52);
             form.EZdrowotne2->SetValue(c.deducted);
