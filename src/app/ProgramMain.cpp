@@ -48,6 +48,7 @@
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 #include "dormo/vatverification/VATWeryfikacjeB.h"
 #include "dormo/ledger/IloscDokumentow.h"
+#include "dormo/payroll/PayrollWindows.h"
 
 void RegisterProgramWindows()
 {
@@ -98,6 +99,7 @@ void RegisterProgramWindows()
     RegisterDocumentCountReport();
     RegisterAssets();
     RegisterCars();
+    RegisterPayrollRates();
 }
 
 int RunProgramMain(int argc, char** argv)
