@@ -235,9 +235,23 @@ bool WaitForKilledSessionsToEnd(TADOConnection& db)
     return true;
 }
 
+namespace {
+QString refusalTrigger(const QString& table, const QString& event)
+{
+    return QStringLiteral("odmowa_") + QString(event).replace(u' ', u'_') + u'_' + table;
+}
+} // namespace
+
+void AllowWrites(TADOConnection& db, const QString& table, const QString& event)
+{
+    const QString trigger = refusalTrigger(table, event);
+    db.Exec(TestsRunOnServer() ? QStringLiteral("drop trigger %1 on %2").arg(trigger, table)
+                               : QStringLiteral("drop trigger %1").arg(trigger));
+}
+
 void RefuseWrites(TADOConnection& db, const QString& table, const QString& event)
 {
-    const QString trigger = QStringLiteral("odmowa_") + event + u'_' + table;
+    const QString trigger = refusalTrigger(table, event);
     if (!TestsRunOnServer()) {
         db.Exec(QStringLiteral("create trigger %1 before %2 on %3 begin select raise(abort, 'odmowa'); end")
                     .arg(trigger, event, table));

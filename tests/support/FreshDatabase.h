@@ -49,10 +49,11 @@ bool TestsRunOnServer();
 // until no session of the database is left idle in a transaction; false when one still is.
 bool WaitForKilledSessionsToEnd(TADOConnection& db);
 
-// Makes every statement of the event ("insert", "update" or "delete") on the table fail, on
-// either engine, to show what a failing write leaves behind. Joined(sql): the first column of
-// every row of the query, joined by commas.
+// Makes every statement of the event ("insert", "update", "update of COLUMN" or "delete") on the
+// table fail, on either engine, to show what a failing write leaves behind; AllowWrites takes the
+// refusal back. Joined(sql): the first column of every row of the query, joined by commas.
 void RefuseWrites(TADOConnection& db, const QString& table, const QString& event);
+void AllowWrites(TADOConnection& db, const QString& table, const QString& event);
 QString Joined(TADOConnection& db, const QString& sql);
 
 // The administrator of a new database, and signing in as that user (what every test program

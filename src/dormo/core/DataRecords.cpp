@@ -249,10 +249,10 @@ QString TDataM::InsertRecordInTransaction(int kind, TWFDBGrid* grid, TADOCommand
         if (!CreateRecordByProcedure(kind, companyId, passCommand, grid)) return {};
         const QString text = ShowEditForm(parent(), kind, 1, passCommand, prepare, navigation, recall);
         if (!text.isEmpty()) {
+            RunBeforeCommit(kind, passCommand, text);
             transaction.End(true);
             GridRefreshOnId(grid, text);
             result = text;
-            RunAfterCommit(kind, text);
         } else {
             transaction.End(false);
         }

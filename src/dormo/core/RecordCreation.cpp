@@ -85,25 +85,25 @@ int firstInteger(const dormo::db::Recordset& rows)
 } // namespace
 
 namespace {
-std::map<int, TAfterCommit>& afterCommits()
+std::map<int, TBeforeCommit>& beforeCommits()
 {
-    static std::map<int, TAfterCommit> actions;
+    static std::map<int, TBeforeCommit> actions;
     return actions;
 }
 } // namespace
 
-void RegisterAfterCommit(int kind, TAfterCommit action)
+void RegisterBeforeCommit(int kind, TBeforeCommit action)
 {
     if (action)
-        afterCommits()[kind] = std::move(action);
+        beforeCommits()[kind] = std::move(action);
     else
-        afterCommits().erase(kind);
+        beforeCommits().erase(kind);
 }
 
-void RunAfterCommit(int kind, const QString& id)
+void RunBeforeCommit(int kind, TADOCommand* command, const QString& id)
 {
-    const auto found = afterCommits().find(kind);
-    if (found != afterCommits().end() && found->second) found->second(id);
+    const auto found = beforeCommits().find(kind);
+    if (found != beforeCommits().end() && found->second) found->second(command, id);
 }
 
 TNewRecordHandOver& NewRecordHandOver(int kind)
@@ -386,9 +386,15 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
         return false;
     }
     if (!saved.isEmpty()) {
+        try {
+            RunBeforeCommit(kind, command, saved);
+        } catch (...) {
+            rollBack();
+            releaseReservation(key);
+            throw;
+        }
         if (inTransaction) connection.CommitTrans();
         if (grid) grid->RefreshIt();
-        RunAfterCommit(kind, saved);
         return true;
     }
     rollBack();

@@ -87,12 +87,13 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
                                TWFDBGrid* grid, bool inTransaction, int& navigation, int& recall);
 void AfterRecordInserted(int kind, TADOCommand* command, const QString& id);
 
-// What follows a saved record once its transaction is committed (the posting of an internal
-// document to the ledger): the kind's subsystem registers it; the add and edit in a transaction
-// run it with the saved id.
-using TAfterCommit = std::function<void(const QString& id)>;
-void RegisterAfterCommit(int kind, TAfterCommit action);
-void RunAfterCommit(int kind, const QString& id);
+// What a saved record carries with it before its transaction commits (the posting of an
+// internal document to the ledger): the kind's subsystem registers it; the add and edit in a
+// transaction run it with the command the record was saved on and its id, so what it writes
+// commits with the record or not at all. A raise undoes the whole save.
+using TBeforeCommit = std::function<void(TADOCommand* command, const QString& id)>;
+void RegisterBeforeCommit(int kind, TBeforeCommit action);
+void RunBeforeCommit(int kind, TADOCommand* command, const QString& id);
 
 // --- Deleting -------------------------------------------------------------------------------
 

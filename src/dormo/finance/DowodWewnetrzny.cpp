@@ -22,6 +22,7 @@
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/finance/DowodWewnetrznyKsiegowanie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/ledger/PrintPreparation.h"
@@ -609,6 +610,9 @@ void TFDowodWewnetrzny::BUsunPozycjeClick()
 void TFDowodWewnetrzny::BOKClick()
 {
     TDowodWewnetrznyStan& state = DowodWewnetrznyStan();
+    // Posting writes a ledger entry with the document: a user who may not add one is told now,
+    // while the form still holds what was typed, not after the document's save.
+    if (cbZaksieguj->isChecked()) Dormos::SprawdzPrawoKsiegowaniaDW();
     // 1 A locked month, the new one or the stored one.
     if (Mode == 2)
         CheckMonthsNotLocked(TAktualnaFirma::ID, 2, TDateTime(EData->date()),

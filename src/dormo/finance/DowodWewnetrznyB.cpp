@@ -446,10 +446,12 @@ void RegisterInternalDocuments()
             entries += Dormos::ZapisyDowoduWewnetrznego(connection, key.toInt());
         Dormos::UsunZapisyKsiegi(connection, entries);
     });
-    RegisterAfterCommit(TFDowodWewnetrznyB::Kind, [](const QString& id) {
+    // The posting commits with the document: a failure of the entry or of the mark takes the
+    // document back too.
+    RegisterBeforeCommit(TFDowodWewnetrznyB::Kind, [](TADOCommand* command, const QString& id) {
         if (id.toInt() <= 0 || TFDowodWewnetrzny::PostingRequested() != id.toInt()) return;
         TFDowodWewnetrzny::PostingRequested() = 0;
-        Dormos::ZaksiegujDowodWewnetrzny(id.toInt());
+        Dormos::ZaksiegujDowodWewnetrzny(command, id.toInt());
     });
     TFrWlasciwosciObiektu::RegisterFilling(TFDowodWewnetrznyB::Kind, ShowInternalDocument);
     RegisterInternalDocumentReports();

@@ -6,6 +6,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/ObjectTypes.h"
 #include "dormo/ledger/PrintPreparation.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/periods/Numeracja.h"
@@ -42,10 +43,16 @@ TKsiegowanieDW RodzajKsiegowaniaDW(int documentId, int sourceType, bool deprecia
     return result;
 }
 
-bool ZaksiegujDowodWewnetrzny(int documentId)
+void SprawdzPrawoKsiegowaniaDW()
+{
+    CheckObjectOperationText(TFZapisKPVat::Kind, QStringLiteral(".Dod"), -1);
+}
+
+bool ZaksiegujDowodWewnetrzny(TADOCommand* command, int documentId)
 {
     if (!DataM) return false;
-    TADOConnection& connection = *DataM->EditConnection;
+    if (!command) command = DataM->EditCommand;
+    TADOConnection& connection = *command->Connection();
     auto row = connection.Query(
         QStringLiteral("select D.Data, D.Numer, D.Kwota, D.ID_Zdarzenia, D.ID_Zrodla, D.ID_Kontrahenta, "
                        "D.Typ_Kontrahenta, D.Kontrahent_Nip, D.Kontrahent_Nazwa, D.Kontrahent_Adres, "
@@ -79,12 +86,17 @@ bool ZaksiegujDowodWewnetrzny(int documentId)
                        how.SettlingId, date, number, amount, true, column);
     if (party != 0 || !name.isEmpty())
         form->FrKontrahent->SetParty(party, kind.isEmpty() ? 'K' : kind.at(0).toLatin1(), nip, name, address, QString());
-    const QString saved = DataM->InsertRecord(TFZapisKPVat::Kind, nullptr, DataM->EditCommand, true, true);
-    if (saved.isEmpty()) return false;
-    connection.Exec(QStringLiteral("update KP_DOWOD_WEWNETRZNY set Zaksiegowany = 1 where ID = :id"),
-                    {{QStringLiteral("id"), documentId}});
-    DataM->RefreshBrowsers(false, {23});
-    return true;
+    bool posted = false;
+    connection.RunInTransaction([&](TADOConnection& db) {
+        const QString saved = DataM->InsertRecord(TFZapisKPVat::Kind, nullptr, command, true, true);
+        if (saved.isEmpty()) return false;
+        db.Exec(QStringLiteral("update KP_DOWOD_WEWNETRZNY set Zaksiegowany = 1 where ID = :id"),
+                {{QStringLiteral("id"), documentId}});
+        posted = true;
+        return true;
+    });
+    if (posted) DataM->RefreshBrowsers(false, {23});
+    return posted;
 }
 
 } // namespace Dormos

@@ -3,6 +3,8 @@
 // document's date, number, total (without VAT), business event and counterparty, linked to the
 // document or settled by it by its source's type; saving the entry marks the document posted.
 
+class TADOCommand;
+
 namespace Dormos {
 
 // The origin of the entry and its link to the document, by the document's source.
@@ -17,8 +19,14 @@ struct TKsiegowanieDW
 // "AmortyzacjaST" was set by the creator.
 TKsiegowanieDW RodzajKsiegowaniaDW(int documentId, int sourceType, bool depreciation);
 
-// Opens the entry form for the document; true when an entry was saved (the document is then
-// marked posted).
-bool ZaksiegujDowodWewnetrzny(int documentId);
+// The right to add the ledger entry that posting a document writes; raises EQuenta on refusal,
+// so a caller asks it before its first write.
+void SprawdzPrawoKsiegowaniaDW();
+
+// Opens the entry form for the document on the command the document was saved on; true when
+// an entry was saved and the document marked posted. The entry and the mark are written in one
+// transaction (a savepoint of the document's own when that is open), so a document is never
+// left posted without its mark nor marked without its entry; a failure raises.
+bool ZaksiegujDowodWewnetrzny(TADOCommand* command, int documentId);
 
 } // namespace Dormos

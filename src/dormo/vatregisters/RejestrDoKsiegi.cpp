@@ -8,6 +8,8 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/ObjectTypes.h"
+#include "dormo/finance/DowodWewnetrznyKsiegowanie.h"
 #include "dormo/periods/Numeracja.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/base/MsgBox.h"
@@ -55,6 +57,10 @@ void TFZapisRejestrB::BDoKsiegiClick()
                                                     "dozwolone! Czy kontynuować?")))
         return;
     CheckAccess(QStringLiteral("Kp.Fm.Op.RejVAT.DoKsiegi"), true, 0);
+    // The document and its ledger entry are written together: every right they need is asked
+    // before the first write, so a refusal leaves the database as it was.
+    CheckObjectOperationText(kInternalDocumentKind, QStringLiteral(".Dod"), -1);
+    Dormos::SprawdzPrawoKsiegowaniaDW();
     if (!DataM || !DataM->EditConnection) throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
     TADOConnection& db = *DataM->EditConnection;
     int eventId = 0;

@@ -414,6 +414,9 @@ void TFZapisKasowyB::dodajKolumny()
 
 void TFZapisKasowyB::UtworzZapisyRejestru(bool pierwszy)
 {
+    // The rebuild writes the positions of the VAT registers: it needs the right of the positions'
+    // own kind (the VAT registers), whichever command opened the window.
+    CheckObjectOperation(PositionsKind, QString(), -1);
     if (WariantWSTO > 0) {
         UtworzZapisyRejestruUE(pierwszy);
         if (pierwszy)

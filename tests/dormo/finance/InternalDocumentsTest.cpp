@@ -47,6 +47,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/ReportTypes.h"
 #include "support/AutoFilter.h"
+#include "support/ClerkRights.h"
 #include "support/EntryBuilder.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
@@ -421,6 +422,49 @@ TEST_F(InternalDocumentsTest, PostingOpensTheEntryFormPrefilledAndMarksTheDocume
     List->BUpdate->click();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS where IDDWRozliczajacego = :id"), params).toInt(), 0);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS where NR_DOKUMENTU = 'DW 9/2025'")).toInt(), 1);
+}
+
+// Posting writes a ledger entry with the document: a clerk who may not add entries is told on OK,
+// while the form still holds the document, and saves it unposted; an entry that cannot be written
+// takes the document back with it.
+TEST_F(InternalDocumentsTest, PostingIsAskedForOnOkAndAFailedEntryTakesTheDocumentBack)
+{
+    const auto chooseEvent = [](TFDowodWewnetrzny& form) {
+        DowodWewnetrznyStan().DWIdZdarzenia = kInternalDocumentEvent;
+        form.ShowEvent();
+        form.cbZaksieguj->setChecked(true);
+    };
+    int kept = 0;
+    {
+        const ClerkWithout clerk(Db(), {QStringLiteral("KP.Fm.Op.KPiR.Dod")});
+        kept = AddDocument(QStringLiteral("DW 12/2025"), [&](TFDowodWewnetrzny& form) {
+            chooseEvent(form);
+            Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Firma / Operacje / Księga przychodów "
+                                             "i rozchodów / Dodawanie\""));
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+            form.cbZaksieguj->setChecked(false);
+        });
+    }
+    EXPECT_EQ(Value(QStringLiteral("select Numer || '/' || Zaksiegowany from KP_DOWOD_WEWNETRZNY where ID = :id"),
+                    {{QStringLiteral("id"), kept}})
+                  .toString(),
+              QStringLiteral("DW 12/2025/0"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 0);
+
+    const int documents = Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt();
+    RefuseWrites(Db(), QStringLiteral("KP_ZAPIS"), QStringLiteral("insert"));
+    Ui->ExpectMessage(QStringLiteral("odmowa"));
+    AddDocument(QStringLiteral("DW 13/2025"), [&](TFDowodWewnetrzny& form) {
+        chooseEvent(form);
+        Ui->QueueForm<TFZapisKPVat>([](TFZapisKPVat& entry) { entry.BOK->click(); });
+        form.BOK->click();
+    });
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(), documents);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_POZYCJA_DOWODU_WEWNETRZNEGO where ID_DOWODU_WEWNETRZNEGO <> :id"),
+                    {{QStringLiteral("id"), kept}})
+                  .toInt(),
+              0);
 }
 
 TEST_F(InternalDocumentsTest, DeletingAPostedDocumentWarnsAndTakesItsEntryAlong)

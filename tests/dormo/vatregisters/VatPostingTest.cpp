@@ -25,6 +25,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "support/ClerkRights.h"
 #include "support/FreshDatabase.h"
 #include "VatRegisterMenu.h"
 #include "../ledger/LedgerBrowserFixture.h"
@@ -145,6 +146,131 @@ TEST_F(VatPostingTest, DoKsiegiBooksTheMonthsManualSalesAsOneInternalDocumentPos
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select KWOTA_ZAPISU from KP_ZAPIS where NR_DOKUMENTU = 'SP 3/2025'")).toDouble(),
                      1500.00);
     EXPECT_EQ(Value(QStringLiteral("select KOLUMNA from KP_ZAPIS where NR_DOKUMENTU = 'SP 3/2025'")).toInt(), 7);
+}
+
+// Wherever a write of "Do księgi" fails, the document, its item, its ledger entry and its posted
+// mark are all taken back, and the command done again books the month once; the document it
+// posted is never offered for posting again without the question.
+TEST_F(VatPostingTest, DoKsiegiWritesTheDocumentItsEntryAndItsMarkTogetherOrNothing)
+{
+    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set SP_AUTO = 0 where ID = :f"), {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Sale(1, 1000.00, QDate(2025, 3, 10)).Write(Db());
+    struct Case
+    {
+        const char* name;
+        const char* table;
+        const char* event;
+        bool documentShown;
+        bool entryShown;
+    };
+    const Case cases[] = {
+        {"the document's item", "KP_POZYCJA_DOWODU_WEWNETRZNEGO", "insert", false, false},
+        {"the document's own row", "KP_DOWOD_WEWNETRZNY", "update", true, false},
+        {"the ledger entry", "KP_ZAPIS", "insert", true, true},
+        {"the posted mark", "KP_DOWOD_WEWNETRZNY", "update of Zaksiegowany", true, true},
+    };
+    // Every document row (also one made only for the form), the items, the ledger's entries and
+    // the documents marked posted.
+    const auto written = [this] {
+        return QList<int>{Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(),
+                          Value(QStringLiteral("select count(*) from KP_POZYCJA_DOWODU_WEWNETRZNEGO")).toInt(),
+                          Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(),
+                          Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where Zaksiegowany = 1")).toInt()};
+    };
+    TFZapisRejestrB* list = OpenSales();
+    ASSERT_NE(list, nullptr);
+    int number = 0;
+    int document = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString numbered = QStringLiteral("SP %1/2025").arg(++number);
+        // Each form answers as a clerk does: the document numbered and saved, the entry saved.
+        const auto post = [&](bool entryShown) {
+            Ui->QueueForm<TFDowodWewnetrzny>([&, entryShown](TFDowodWewnetrzny& form) {
+                document = form.GetObjectID();
+                form.ENumer->setText(numbered);
+                if (entryShown)
+                    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& entry) {
+                        EXPECT_EQ(entry.ENumerDowodu->text(), numbered);
+                        entry.BOK->click();
+                    });
+                form.BOK->click();
+            });
+        };
+        const QList<int> before = written();
+        RefuseWrites(Db(), QString::fromLatin1(c.table), QString::fromLatin1(c.event));
+        if (c.documentShown) post(c.entryShown);
+        // A document whose save failed stays open for a correction; the clerk gives up.
+        if (c.documentShown && !c.entryShown)
+            Ui->QueueForm<TFDowodWewnetrzny>([](TFDowodWewnetrzny& form) { form.BAnuluj->click(); });
+        Ui->ExpectMessage(QStringLiteral("odmowa"));
+        list->BDoKsiegi->click();
+        EXPECT_EQ(written(), before);
+
+        AllowWrites(Db(), QString::fromLatin1(c.table), QString::fromLatin1(c.event));
+        post(true);
+        list->BDoKsiegi->click();
+        EXPECT_EQ(written(), (QList<int>{before[0] + 1, before[1] + 1, before[2] + 1, before[3] + 1}));
+        const QVariantMap params{{QStringLiteral("id"), document}, {QStringLiteral("n"), numbered}};
+        EXPECT_EQ(Value(QStringLiteral("select Numer from KP_DOWOD_WEWNETRZNY where ID = :id and Zaksiegowany = 1"), params)
+                      .toString(),
+                  numbered);
+        EXPECT_DOUBLE_EQ(Value(QStringLiteral("select KWOTA_ZAPISU from KP_ZAPIS where NR_DOKUMENTU = :n"), params).toDouble(),
+                         1000.00);
+    }
+
+    // The document posted is offered again only with the question; "Nie" books nothing more.
+    RunCommand(QStringLiteral("mDowodyWewnetrzne"));
+    TFDowodWewnetrznyB* documents = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (auto* opened = qobject_cast<TFDowodWewnetrznyB*>(window)) documents = opened;
+    ASSERT_NE(documents, nullptr);
+    ASSERT_TRUE(documents->DBGrid->LocateKey(document));
+    const QList<int> posted = written();
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        form.cbZaksieguj->setChecked(true);
+        Ui->QueueAnswer(QStringLiteral("Ten dowód wewnętrzny został już zaksięgowany. \r\nCzy zaksięgować ponownie?"), IDNO);
+        form.BOK->click();
+    });
+    documents->BUpdate->click();
+    EXPECT_EQ(written(), posted);
+}
+
+// A clerk's group lacking any one right the command needs is refused before anything is written;
+// with all of them the clerk books the month.
+TEST_F(VatPostingTest, DoKsiegiAsksEveryRightItNeedsBeforeItsFirstWrite)
+{
+    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set SP_AUTO = 0 where ID = :f"), {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Sale(1, 1000.00, QDate(2025, 3, 10)).Write(Db());
+    TFZapisRejestrB* list = OpenSales();
+    ASSERT_NE(list, nullptr);
+    const auto written = [this] {
+        return QList<int>{Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(),
+                          Value(QStringLiteral("select count(*) from KP_POZYCJA_DOWODU_WEWNETRZNEGO")).toInt(),
+                          Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt()};
+    };
+    const QList<int> before = written();
+    const std::pair<const char*, const char*> denied[] = {
+        {"Kp.Fm.Op.RejVAT.DoKsiegi", "Firma / Operacje / Rejestry VAT / Do księgi"},
+        {"KP.Fm.Op.DowWewn.Dod", "Firma / Operacje / Dowody wewnętrzne / Dodawanie"},
+        {"KP.Fm.Op.KPiR.Dod", "Firma / Operacje / Księga przychodów i rozchodów / Dodawanie"},
+    };
+    for (const auto& [code, text] : denied) {
+        SCOPED_TRACE(code);
+        const ClerkWithout clerk(Db(), {QString::fromLatin1(code)});
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"") + QString::fromUtf8(text) + u'"');
+        list->BDoKsiegi->click();
+        EXPECT_EQ(written(), before);
+    }
+
+    const ClerkWithout clerk(Db(), {});
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        form.ENumer->setText(QStringLiteral("SP 3/2025"));
+        Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& entry) { entry.BOK->click(); });
+        form.BOK->click();
+    });
+    list->BDoKsiegi->click();
+    EXPECT_EQ(written(), (QList<int>{before[0] + 1, before[1] + 1, before[2] + 1}));
 }
 
 TEST_F(VatPostingTest, ACompanyJustMadeByTheWizardBooksTheMonthsSalesWithItsOwnEventAndNumber)

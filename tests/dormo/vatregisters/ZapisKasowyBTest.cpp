@@ -36,6 +36,7 @@
 #include "dormo/framework/FmEditBox.h"
 #include "dormo/framework/FmListBox.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
+#include "support/ClerkRights.h"
 #include "support/EntryBuilder.h"
 #include "support/MenuCommands.h"
 #include "VatRegisterMenu.h"
@@ -390,6 +391,36 @@ TEST_F(ZapisKasowyBTest, ALockedMonthKeepsThePositionsUntilItIsUnlockedAndRefres
     list->BGeneruj->click();
     TAktualnyUzytkownik::ID = administrator;
     EXPECT_EQ(Rows(*list)[0], QStringLiteral("SPR 1 FV 1 1500.00/345.00 1500.00/345.00"));
+}
+
+// A collective view rebuilds the positions of every VAT register of the company: it needs its
+// command's right and the right to the VAT registers, and a clerk's group without either is
+// refused before anything is rebuilt.
+TEST_F(ZapisKasowyBTest, ACollectiveViewAsksItsCommandsRightAndTheVatRegistersRightBeforeItsRebuild)
+{
+    March();
+    const auto positions = [this] {
+        return Db().Scalar(QStringLiteral("select count(*) from KP_VAT_REJESTR_POZYCJE")).toInt();
+    };
+    const std::pair<const char*, const char*> denied[] = {
+        {"KP.Fm.Op.RejVAT*", "Firma / Operacje / Rejestry VAT"},
+        {"KP.Fm.Op.ZapRozl", "Firma / Operacje / Zapisy rozliczeń"},
+    };
+    for (const char* item : {"mRejVATZbiorczyNalezny", "mRejVATZbiorczyNaliczony"})
+        for (const auto& [code, text] : denied) {
+            SCOPED_TRACE(std::string(item) + " without " + code);
+            const ClerkWithout clerk(Db(), {QString::fromLatin1(code)});
+            Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"") + QString::fromUtf8(text) + u'"');
+            RunOfferedCommand(*Window, QString::fromLatin1(item));
+            EXPECT_EQ(Views(), 0);
+            EXPECT_EQ(positions(), 0);
+        }
+
+    // Holding both, the clerk gets the view of the month rebuilt.
+    const ClerkWithout clerk(Db(), {});
+    TFZapisKasowyB* sales = OpenCollective("mRejVATZbiorczyNalezny");
+    ASSERT_NE(sales, nullptr);
+    EXPECT_GT(positions(), 0);
 }
 
 TEST_F(ZapisKasowyBTest, AFailedRebuildShowsItsCauseAndListsWhatIsStored)
