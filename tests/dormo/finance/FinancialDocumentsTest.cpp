@@ -502,6 +502,8 @@ TEST_F(FinancialDocumentsTest, TheListOpensAsWideAsItsColumnsOrTheWorkAreaLets)
     // the list opens across all of it.
     Window->resize(1366, 768);
     Window->show();
+    InsertDocument(801, 1, 100.0, QStringLiteral("PLN"), 100.0, 100.0);
+    InsertDocument(802, 1, 200.0, QStringLiteral("PLN"), 200.0, 100.0);
     // Entering the company again closes its windows.
     EnterCompany(Current.Company);
     OpenList();
