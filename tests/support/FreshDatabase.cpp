@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -353,6 +354,32 @@ QString FreshDatabase::DatabasePath() const
 TADOConnection& FreshDatabase::Db()
 {
     return *DataM->EditConnection;
+}
+
+QVariant FreshDatabase::CommittedScalar(const QString& sql, const QVariantMap& params)
+{
+    if (TestsRunOnServer()) {
+        TADOConnection other;
+        other.SetConnectionString(Db().ConnectionString());
+        return other.Scalar(sql, params);
+    }
+    // On a file the program's own connections share one handle: a second handle of the file.
+    QVariant value;
+    const QString name = QStringLiteral("another workstation");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(DatabasePath());
+        EXPECT_TRUE(other.open()) << other.lastError().text().toStdString();
+        dormo::db::InstallSqliteExtensions(*static_cast<void**>(other.driver()->handle().data()));
+        QSqlQuery q(other);
+        EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.bindValue(u':' + it.key(), it.value());
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        if (q.next()) value = q.value(0);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
 }
 
 QStringList FreshDatabase::NewLogLines() const

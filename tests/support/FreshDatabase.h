@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QString>
+#include <QVariant>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ protected:
     QString TempPath() const { return m_dir.path(); }
     // The editing connection of the data module.
     TADOConnection& Db();
+    // The first column of the query's first row as another workstation reads it, over a
+    // connection of its own: only what was committed.
+    QVariant CommittedScalar(const QString& sql, const QVariantMap& params = {});
     // Event-log entries written since the test started.
     QStringList NewLogLines() const;
 

@@ -17,6 +17,9 @@ namespace {
 // sales are taxed abroad).
 const char* const kSalesRegisters = "select ID from KP_REJESTR_VAT where ID_FIRMY = :firmaRejestru and WARIANT_VAT7 = 1 "
                                     "and coalesce(WARIANT_WSTO, 0) = 0";
+// Those of them whose turnover makes the proportion: a register marked for the sales art. 90
+// ust. 5, 5a and 6 leave out (used fixed assets, land, auxiliary transactions) does not.
+const char* const kProportionRegisters = " and POZA_PROPORCJA = 0";
 
 // Purchase registers of the company that the domestic return reads.
 const char* const kPurchaseRegisters = "select ID from KP_REJESTR_VAT where ID_FIRMY = :firmaRejestru and "
@@ -47,7 +50,8 @@ SprzedazDoProporcji SprzedazDoProporcjiVAT(TADOConnection& connection, int compa
             "and coalesce(nullif(z.DATA_NALICZENIA_VAT, ''), z.DATA_ZAPISU) between :od and :do "
             "and not exists (select 1 from KP_ZAPIS p where z.IDDokumentuNadrzednego <> 0 "
             "and p.ID = z.IDDokumentuNadrzednego and p.ID_REJESTRU_VAT in (%2))")
-            .arg(registers, QString(registers).replace(QStringLiteral(":firmaRejestru"), QStringLiteral(":firmaRodzica")));
+            .arg(registers + QString::fromLatin1(kProportionRegisters),
+                 QString(registers).replace(QStringLiteral(":firmaRejestru"), QStringLiteral(":firmaRodzica")));
     const auto rows = connection.Query(sql, {{QStringLiteral("firma"), company},
                                              {QStringLiteral("firmaRejestru"), company},
                                              {QStringLiteral("firmaRodzica"), company},

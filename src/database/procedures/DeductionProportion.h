@@ -1,7 +1,8 @@
 #pragma once
 // The proportion in which a company deducts input VAT (art. 90 ust. 3-4 of the VAT act): the
 // share of its sales with the right to deduct in all its VAT sales of a range of dates, read
-// from the entries of its domestic sales registers, in whole percent rounded up.
+// from the entries of its domestic sales registers, in whole percent rounded up. Registers marked
+// POZA_PROPORCJA hold the sales ust. 5, 5a and 6 leave out of the turnover, and are not read.
 
 #include <QDate>
 

@@ -249,10 +249,10 @@ QList<int> positionEntries(TADOConnection& connection, const QList<int>& positio
 const std::vector<EntryRateBlock>& EntryRateBlocks()
 {
     static const std::vector<EntryRateBlock> blocks = {
-        {"23 %", "23", true}, {"22 %", "22", true}, {"12 %", "12", true},  {"8  %", "8", true},
-        {"7  %", "7", true},  {"6.5%", "65", true}, {"6  %", "5", true},   {"5  %", "5n", true},
-        {"4  %", "4", true},  {"3  %", "3", true},  {"0  %", "0", false},  {"0E ", "0E", false},
-        {"ZW ", "ZW", false}, {"NP ", "NP", false}, {"OO ", "DK", false},
+        {"23 %", "23", true}, {"22 %", "22", true}, {"12 %", "12", true}, {"8 %", "8", true},
+        {"7 %", "7", true},   {"6.5%", "65", true}, {"6 %", "5", true},   {"5 %", "5n", true},
+        {"4 %", "4", true},   {"3 %", "3", true},   {"0 %", "0", false},  {"0E", "0E", false},
+        {"ZW", "ZW", false},  {"NP", "NP", false},  {"OO", "DK", false},
     };
     return blocks;
 }

@@ -14,8 +14,9 @@ class TADOConnection;
 
 namespace dormo::database {
 
-// The rate blocks of KP_ZAPIS in the order of the program's rate table: the caption, the suffix of
-// the net and VAT columns, and whether the block has a VAT column.
+// The rate blocks of KP_ZAPIS in the order of the program's rate table: the caption (the rate's
+// name as the lists show it), the suffix of the net and VAT columns, and whether the block has a
+// VAT column.
 struct EntryRateBlock
 {
     const char* caption;

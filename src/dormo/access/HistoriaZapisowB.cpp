@@ -77,14 +77,7 @@ TFHistoriaZapisowB::TFHistoriaZapisowB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("TypOpis"), QStringLiteral("Rodzaj akcji"), 150);
     DBGrid->AddCol(QStringLiteral("NazwaWlasciciela"), QStringLiteral("Udziałowiec/Firma"), 150);
     DBGrid->AddCol(QStringLiteral("ZapisDoBufora"), QStringLiteral("Bufor"), 50);
-    DBGrid->WidenToTitles();
-    int columns = 2 * DBGrid->frameWidth() + DBGrid->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < DBGrid->model()->columnCount(); ++c)
-        if (!DBGrid->isColumnHidden(c))
-            columns += DBGrid->columnWidth(c);
-    const QList<int> parts = Splitter1->sizes();
-    Splitter1->setSizes({parts.value(0), columns});
-    m_openingWidth = parts.value(0) + Splitter1->handleWidth() + columns + 16;
+    OpenToShowColumns();
     DBGrid->OnDrawCell = [this](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
         DBGridDrawCell(grid, column, text, rect, canvas);
     };
@@ -103,12 +96,6 @@ TFHistoriaZapisowB::TFHistoriaZapisowB(QWidget* owner)
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (BUpdate->isEnabled()) RunHandler([this] { BUpdateClick(); });
     });
-}
-
-QSize TFHistoriaZapisowB::sizeHint() const
-{
-    const QSize base = TFBrowserTree::sizeHint();
-    return {std::max(base.width(), m_openingWidth), base.height()};
 }
 
 // The list's own handlers take the place of the generic ones on its buttons and menu items.

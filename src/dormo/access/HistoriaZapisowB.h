@@ -17,8 +17,6 @@ class TFHistoriaZapisowB : public TFBrowserTree
     Q_OBJECT
 public:
     explicit TFHistoriaZapisowB(QWidget* owner = nullptr);
-    // Wide enough for the filter tree and every column (the work area keeps it inside).
-    QSize sizeHint() const override;
 
     static constexpr int HistoryKind = 93;
     static constexpr const char* ListSource =
@@ -44,8 +42,6 @@ public Q_SLOTS:
 private:
     void DBGridDrawCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
     void rewire(QObject* sender, void (TFHistoriaZapisowB::*slot)());
-
-    int m_openingWidth = 0;
 };
 
 // Registers the list window of the operation history and its printout.

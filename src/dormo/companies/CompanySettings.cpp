@@ -466,7 +466,7 @@ void TUstawieniaFirmy::wczytajStawkiVAT(int mode, int companyId)
     }
     for (const Row& row : rows) {
         auto* item = new QTreeWidgetItem(FTVStawkiVAT);
-        item->setText(0, row.rate->Nazwa);
+        item->setText(0, row.rate->NazwaWidoczna());
         item->setData(0, Qt::UserRole, int(row.rate->Indeks));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(1, row.pierwotne ? Qt::Checked : Qt::Unchecked);

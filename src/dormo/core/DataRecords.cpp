@@ -54,14 +54,17 @@ struct SavedModes
 };
 
 // One pass's transaction: ended by the pass, or rolled back (with anything the form left open
-// inside it) on every other way out; the record goes back to the data module closed.
+// inside it) on every other way out; the record goes back to the data module closed. A pass that
+// begins none still ends what its form left open (a new record's form keeps its row's work in a
+// level of its own): the form's save commits it into the caller's transaction, a cancel takes it
+// back, and the caller's levels stay as they were.
 class PassTransaction
 {
 public:
     PassTransaction(TADOCommand* command, bool begin) : m_connection(command->Connection())
     {
         m_connection->Open();
-        if (begin) m_level = m_connection->BeginTrans();
+        m_level = begin ? m_connection->BeginTrans() : m_connection->session()->Depth() + 1;
     }
     ~PassTransaction()
     {

@@ -215,14 +215,14 @@ std::vector<TEntryFilterValue> TFCStawkaVAT::Nodes()
     int unused = -1;
     for (const TStawkaVATPL* rate : filterRates()) {
         if (rate->Pierwotne) {
-            nodes.push_back({rate->Nazwa, rate->Indeks, -1});
+            nodes.push_back({rate->NazwaWidoczna(), rate->Indeks, -1});
             continue;
         }
         if (unused < 0) {
             unused = int(nodes.size());
             nodes.push_back({QStringLiteral("Nie używane"), 100, -1});
         }
-        nodes.push_back({rate->Nazwa, rate->Indeks, unused});
+        nodes.push_back({rate->NazwaWidoczna(), rate->Indeks, unused});
     }
     return nodes;
 }
@@ -231,7 +231,7 @@ std::vector<std::pair<QString, int>> TFCStawkaVAT::Choices()
 {
     std::vector<std::pair<QString, int>> choices;
     for (const TStawkaVATPL* rate : filterRates())
-        choices.emplace_back(rate->Nazwa, rate->Indeks);
+        choices.emplace_back(rate->NazwaWidoczna(), rate->Indeks);
     return choices;
 }
 
@@ -553,7 +553,7 @@ std::vector<TEntryFilterValue> TFCStawkiVAT::Nodes()
     for (int position = 0; position < StawkiVATPL.Count(); ++position) {
         const TStawkaVATPL* rate = StawkiVATPL.Stawka(position);
         if (rate && rate->Aktywna)
-            nodes.push_back({rate->Nazwa, rate->Indeks, -1});
+            nodes.push_back({rate->NazwaWidoczna(), rate->Indeks, -1});
     }
     return nodes;
 }

@@ -142,6 +142,8 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
                           QStringLiteral("Pozostało : kwota pozostała do zapłaty w walucie dokumentu"));
     m_statusColumn = int(DBGrid->Columns().size());
     DBGrid->AddCol(QStringLiteral("WartoscStatusuRach"), QStringLiteral("Status weryfikacji"), 150, ColumnKind::Integer);
+    // A transfer is read across its recipient, account, title and amounts.
+    OpenToShowColumns();
 
     DBGrid->OnDrawCell = [this](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
         if (column == m_typeColumn) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -136,6 +137,24 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     ProTree->setCurrentItem(AllNode());
     LastSelectedNode = AllNode();
     LastSelectedCount = 1;
+}
+
+void TFBrowserTree::OpenToShowColumns()
+{
+    DBGrid->WidenToTitles();
+    int columns = 2 * DBGrid->frameWidth() + DBGrid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < DBGrid->model()->columnCount(); ++c)
+        if (!DBGrid->isColumnHidden(c))
+            columns += DBGrid->columnWidth(c);
+    const QList<int> parts = Splitter1->sizes();
+    Splitter1->setSizes({parts.value(0), columns});
+    m_openingWidth = parts.value(0) + Splitter1->handleWidth() + columns + 16;
+}
+
+QSize TFBrowserTree::sizeHint() const
+{
+    const QSize base = TFBrowser::sizeHint();
+    return {std::max(base.width(), m_openingWidth), base.height()};
 }
 
 TFBrowserTree::~TFBrowserTree()

@@ -90,6 +90,8 @@ public:
 
     void RefreshBrowser() override;
     void ApplyFilter(bool reset) override;
+    // At least as wide as OpenToShowColumns asked (the work area keeps it inside).
+    QSize sizeHint() const override;
 
     // Modes as FindAutoFilterTree's: 0 load a named tree, 1 save under a name, 2 save the
     // automatic tree, 3 load it.
@@ -115,6 +117,10 @@ public Q_SLOTS:
     void AutoFilterItemClick(QAction* item);
 
 protected:
+    // A list whose columns users read side by side opens wide enough for the filter tree and every
+    // column as they stand now (titles widened to fit); called once its columns are added.
+    void OpenToShowColumns();
+
     void FormCreate() override;
     void FormShow() override;
     bool FormKeyDown(QKeyEvent* event) override;
@@ -137,6 +143,8 @@ private:
     void pickIntoTree(QTreeWidgetItem* node);
     void readTreeSettings();
     void writeTreeSettings();
+
+    int m_openingWidth = 0;
 
     bool m_hasPopup = true;
 };

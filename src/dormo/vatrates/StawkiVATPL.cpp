@@ -188,11 +188,11 @@ void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, c
         const bool direction = kierunek == Wszystkie || (kierunek == Zakup && rate->DlaZakupu) ||
                                (kierunek == Sprzedaz && rate->DlaSprzedazy);
         const bool kind = korekta ? rate->Korygujace : rate->Pierwotne;
-        const bool inForce = rate->ObowiazujeW(data) || (!shown.isEmpty() && shown == rate->Nazwa);
+        const bool inForce = rate->ObowiazujeW(data) || (!shown.isEmpty() && shown == rate->NazwaWidoczna());
         if (direction && kind && inForce) listed << rate;
     }
     const auto itemText = [](const TStawkaVATPL* rate) {
-        return rate->Nazwa.isEmpty() ? QStringLiteral("?") : rate->Nazwa;
+        return rate->Nazwa.isEmpty() ? QStringLiteral("?") : rate->NazwaWidoczna();
     };
     // A quiet list that already holds these rates is only chosen in again: the forms filter their
     // lines several times while one entry is loaded, mostly for the same side.
@@ -202,12 +202,12 @@ void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, c
     int restore = -1;
     if (same) {
         for (qsizetype i = 0; i < listed.size(); ++i)
-            if (!shown.isEmpty() && shown == listed[i]->Nazwa) restore = int(i);
+            if (!shown.isEmpty() && shown == listed[i]->NazwaWidoczna()) restore = int(i);
     } else {
         combo->clear();
         for (const TStawkaVATPL* rate : std::as_const(listed)) {
             combo->addItem(itemText(rate), int(rate->Indeks));
-            if (!shown.isEmpty() && shown == rate->Nazwa) restore = combo->count() - 1;
+            if (!shown.isEmpty() && shown == rate->NazwaWidoczna()) restore = combo->count() - 1;
         }
     }
     combo->setCurrentIndex(restore);

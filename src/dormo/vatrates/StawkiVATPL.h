@@ -23,6 +23,9 @@ public:
     virtual ~TStawkaVATBazowa() = default;
 
     QString Nazwa;
+    // The name as lists, labels and messages show it: the blanks that align the names in the
+    // table ("8  %", "ZW ") are not shown.
+    QString NazwaWidoczna() const { return Nazwa.simplified(); }
     // The name without percent signs, trimmed (23, 8, 6.5, 0E).
     QString NazwaKrotka;
     double Procent = 0;

@@ -101,7 +101,7 @@ void TLiniaVATNetto::SetVatRate(TStawkaVATBazowa* rate)
 {
     if (rate == m_rate) return;
     m_rate = rate;
-    StawkaLabel->setText(rate ? rate->Nazwa : QString());
+    StawkaLabel->setText(rate ? rate->NazwaWidoczna() : QString());
     RecalculateFromNet();
     if (OnRateChange && m_eventsEnabled) OnRateChange(this);
 }
@@ -110,7 +110,7 @@ TStawkaVATBazowa* TLiniaVATNetto::GetVatRate()
 {
     if (!m_rate && !StawkaLabel->text().isEmpty()) {
         m_rate = StawkiVATPL.ZnajdzPoNazwie(StawkaLabel->text());
-        StawkaLabel->setText(m_rate ? m_rate->Nazwa : QString());
+        StawkaLabel->setText(m_rate ? m_rate->NazwaWidoczna() : QString());
     }
     return m_rate;
 }

@@ -216,7 +216,7 @@ void TLiniaVATPelna::calcVatClicked()
                                           BruttoWWalucieBazowejEdit->Value() != 0 || BruttoWWalucieObcejEdit->Value() != 0);
     if (!holdsAmount) return;
     QString caption = QStringLiteral("Decyzja");
-    if (TStawkaVATBazowa* rate = GetVatRate()) caption += QStringLiteral(" [") + rate->Nazwa + u']';
+    if (TStawkaVATBazowa* rate = GetVatRate()) caption += QStringLiteral(" [") + rate->NazwaWidoczna() + u']';
     // Closing the box keeps the amounts, as "Nie przeliczaj" does.
     const int answer = MsgBox(QStringLiteral("Ustawiono automatyczne liczenie VAT\nOblicz VAT na podstawie kwoty :"),
                               caption, MB_ABORTRETRYIGNORE | MB_ICONQUESTION | MB_DEFBUTTON3,
@@ -282,7 +282,7 @@ void TLiniaVATPelna::SetVatRate(TStawkaVATBazowa* rate)
 {
     if (rate == m_rate) return;
     m_rate = rate;
-    StawkaLabel->setText(rate ? rate->Nazwa : QString());
+    StawkaLabel->setText(rate ? rate->NazwaWidoczna() : QString());
     Recalculate(false);
     if (OnRateChange && m_eventsEnabled) OnRateChange(this);
 }
@@ -291,7 +291,7 @@ TStawkaVATBazowa* TLiniaVATPelna::GetVatRate()
 {
     if (!m_rate && !StawkaLabel->text().isEmpty()) {
         m_rate = StawkiVATPL.ZnajdzPoNazwie(StawkaLabel->text());
-        StawkaLabel->setText(m_rate ? m_rate->Nazwa : QString());
+        StawkaLabel->setText(m_rate ? m_rate->NazwaWidoczna() : QString());
     }
     return m_rate;
 }

@@ -387,8 +387,8 @@ void TLiniaVATSuma::FillRateCombo(QComboBox* combo, bool onlyVisible)
             if (!rate) continue;
             const bool take = onlyVisible ? !l.frame->isHidden() : rate->Aktywna && !rate->Nazwa.isEmpty();
             if (!take) continue;
-            combo->addItem(rate->Nazwa, QVariant::fromValue(static_cast<void*>(rate)));
-            if (!shown.isEmpty() && shown == rate->Nazwa) select = combo->count() - 1;
+            combo->addItem(rate->NazwaWidoczna(), QVariant::fromValue(static_cast<void*>(rate)));
+            if (!shown.isEmpty() && shown == rate->NazwaWidoczna()) select = combo->count() - 1;
         }
     });
     combo->setCurrentIndex(select);
@@ -404,7 +404,7 @@ void TLiniaVATSuma::WriteToParameters(TParameters& parameters)
             if (!rate || !l.contract->HasAnyAmount()) continue;
             if (!rate->DlaSprzedazy && !rate->DlaZakupu) continue;
             if (rate->Kolumna.isEmpty())
-                throw Exception(QStringLiteral("Stawka VAT '") + rate->Nazwa +
+                throw Exception(QStringLiteral("Stawka VAT '") + rate->NazwaWidoczna() +
                                 QStringLiteral("' nie posiada kolumny w tabeli"));
             const QString net = QStringLiteral("N") + rate->Kolumna;
             const QString vat = QStringLiteral("V") + rate->Kolumna;
@@ -426,7 +426,7 @@ void TLiniaVATSuma::ReadFromFields(TADODataSet& fields)
             TStawkaVATBazowa* rate = l.contract->GetVatRate();
             if (!rate) continue;
             if (rate->Kolumna.isEmpty())
-                throw Exception(QStringLiteral("Stawka VAT '") + rate->Nazwa +
+                throw Exception(QStringLiteral("Stawka VAT '") + rate->NazwaWidoczna() +
                                 QStringLiteral("' nie posiada ustalonej kolumny w tabeli"));
             const QString net = QStringLiteral("N") + rate->Kolumna;
             const QString vat = QStringLiteral("V") + rate->Kolumna;

@@ -134,6 +134,11 @@ TFRejestrVAT::TFRejestrVAT(QWidget* owner)
     CStruktura = checkBox(GBRejestrReczny, "CStruktura", QStringLiteral("Obliczanie struktury zakupów"));
     manual->addWidget(CStruktura);
     page->addWidget(GBRejestrReczny);
+    // Sales of used fixed assets, of land and auxiliary transactions go to a register of their own,
+    // which the deduction proportion does not count (art. 90 ust. 5, 5a and 6 of the VAT act).
+    CPozaProporcja = checkBox(TSStruktura, "CPozaProporcja",
+                              QStringLiteral("Sprzedaż nie wliczana do proporcji odliczenia VAT (art. 90 ust. 5-6)"));
+    page->addWidget(CPozaProporcja);
 
     GBAktualizacja = new QGroupBox(QStringLiteral(" Ostatnia aktualizacja rejestru "), TSStruktura);
     GBAktualizacja->setObjectName(QStringLiteral("GBAktualizacja"));
@@ -244,6 +249,7 @@ void TFRejestrVAT::PrepareForm(bool /*prepare*/)
         BPelne->setChecked(full);
         BTylkoNIP->setChecked(!full);
         CStruktura->setChecked(field("Struktura")->AsInteger() == 1);
+        CPozaProporcja->setChecked(field("POZA_PROPORCJA")->AsInteger() == 1);
         const int start = field("NR_STARTOWY")->AsInteger();
         ENumerStartowy->setValue(start == 0 ? 1 : start);
         cbMarza->setChecked(field("MARZA")->AsInteger() == 1);
@@ -282,6 +288,7 @@ void TFRejestrVAT::PrepareForm(bool /*prepare*/)
         CBNumerZapisu->setChecked(false);
         CBNieuzywaneStawki->setChecked(false);
         CStruktura->setChecked(false);
+        CPozaProporcja->setChecked(false);
         ENumerStartowy->setValue(1);
         GBAktualizacja->setVisible(false);
         m_numberAutomatic = true;
@@ -348,6 +355,11 @@ void TFRejestrVAT::CWariantVAT7Change()
     CStruktura->setEnabled(structure);
     if (!structure)
         CStruktura->setChecked(false);
+    // Only domestic sales make the proportion.
+    const bool sales = v == 1;
+    CPozaProporcja->setEnabled(sales);
+    if (!sales)
+        CPozaProporcja->setChecked(false);
 }
 
 void TFRejestrVAT::CBKosztyClick(QCheckBox* sender)
@@ -434,6 +446,7 @@ void TFRejestrVAT::ApplyChanges(TParameters* parameters)
     set("MARZA", ticked(cbMarza));
     set("Autorenumeracja", ticked(cbNumeracjaZapisow));
     set("WARIANT_WSTO", CWariantWSTO->currentIndex());
+    set("POZA_PROPORCJA", ticked(CPozaProporcja));
 }
 
 #include "moc_RejestrVAT.cpp"

@@ -48,6 +48,8 @@ public:
     QSpinBox* ENumerStartowy;
     QGroupBox* GBRejestrReczny;
     QCheckBox* CStruktura;
+    // A sales register whose turnover the deduction proportion leaves out.
+    QCheckBox* CPozaProporcja;
     QGroupBox* GBAktualizacja;
     QLabel* LDataAktualizacji;
     QLabel* LUzytkownikAktualizujacy;
@@ -64,12 +66,13 @@ public:
         "insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, SkrotNazwy, WARIANT_VAT7, WARIANT_VAT7_TEKST, RODZAJ_DOKUMENTU, "
         "RODZAJ_DOKUMENTU_TEKST, PRZENIESIENIE_ZAPISU, PRZENIESIENIE_ZAPISU_TEKST, TRYB_NUMERACJI, NR_STARTOWY, "
         "NR_KONCOWY, TRYB_ODLICZENIA, WYDRUK_KONTRAHENTA, WYDRUK_PUSTYCH_STAWEK_VAT, WYDRUK_NUMERU_ZAPISU, "
-        "WYDRUK_SUMY_BRUTTO, WYDRUK_SUMY_NETTO, WYDRUK_SUMY_VAT, Struktura, MARZA, Autorenumeracja, WARIANT_WSTO) "
+        "WYDRUK_SUMY_BRUTTO, WYDRUK_SUMY_NETTO, WYDRUK_SUMY_VAT, Struktura, MARZA, Autorenumeracja, WARIANT_WSTO, "
+        "POZA_PROPORCJA) "
         "values (:parID_FIRMY, :parNAZWA, :parSkrotNazwy, :parWARIANT_VAT7, :parWARIANT_VAT7_TEKST, "
         ":parRODZAJ_DOKUMENTU, :parRODZAJ_DOKUMENTU_TEKST, :parPRZENIESIENIE_ZAPISU, :parPRZENIESIENIE_ZAPISU_TEKST, "
         ":parTRYB_NUMERACJI, :parNR_STARTOWY, :parNR_KONCOWY, :parTRYB_ODLICZENIA, :parWYDRUK_KONTRAHENTA, "
         ":parWYDRUK_PUSTYCH_STAWEK_VAT, :parWYDRUK_NUMERU_ZAPISU, :parWYDRUK_SUMY_BRUTTO, :parWYDRUK_SUMY_NETTO, "
-        ":parWYDRUK_SUMY_VAT, :parStruktura, :parMARZA, :parAutorenumeracja, :parWARIANT_WSTO) returning ID";
+        ":parWYDRUK_SUMY_VAT, :parStruktura, :parMARZA, :parAutorenumeracja, :parWARIANT_WSTO, :parPOZA_PROPORCJA) returning ID";
     static constexpr const char* UpdateSql =
         "update KP_REJESTR_VAT set ID_FIRMY = :parID_FIRMY, NAZWA = :parNAZWA, SkrotNazwy = :parSkrotNazwy, "
         "WARIANT_VAT7 = :parWARIANT_VAT7, WARIANT_VAT7_TEKST = :parWARIANT_VAT7_TEKST, "
@@ -80,7 +83,8 @@ public:
         "WYDRUK_PUSTYCH_STAWEK_VAT = :parWYDRUK_PUSTYCH_STAWEK_VAT, WYDRUK_NUMERU_ZAPISU = :parWYDRUK_NUMERU_ZAPISU, "
         "WYDRUK_SUMY_BRUTTO = :parWYDRUK_SUMY_BRUTTO, WYDRUK_SUMY_NETTO = :parWYDRUK_SUMY_NETTO, "
         "WYDRUK_SUMY_VAT = :parWYDRUK_SUMY_VAT, Struktura = :parStruktura, MARZA = :parMARZA, "
-        "Autorenumeracja = :parAutorenumeracja, WARIANT_WSTO = :parWARIANT_WSTO where ID = :parID";
+        "Autorenumeracja = :parAutorenumeracja, WARIANT_WSTO = :parWARIANT_WSTO, "
+        "POZA_PROPORCJA = :parPOZA_PROPORCJA where ID = :parID";
 
     static constexpr const char* ConfirmText =
         "Uwaga! Nieprzemyślane zmiany konfiguracji rejestrów\nmogą doprowadzić do nieprawidłowości w wyliczaniu "

@@ -230,8 +230,8 @@ TEST_F(CompanySettingsTest, ANewCompanyStartsFromTheDefaultsAndSavesItsSettingsW
                                    "VAT-9M", "VAT-27", "VAT-27 (K)", "VAT-UE", "VAT-UEK", "VAT-R", "VAT-Z"}));
             // The rates offered per company, in the table's order, as a new company has them.
             EXPECT_EQ(Tree(*s.FTVStawkiVAT),
-                      (QStringList{"23 %:11", "22 %:11", "12 %:00", "8  %:11", "7  %:11", "6.5%:00",
-                                   "6  %:11", "5  %:11", "4  %:11", "3  %:11"}));
+                      (QStringList{"23 %:11", "22 %:11", "12 %:00", "8 %:11", "7 %:11", "6.5%:00",
+                                   "6 %:11", "5 %:11", "4 %:11", "3 %:11"}));
             EXPECT_TRUE(s.cbDrukujUID->isChecked());
             EXPECT_EQ(s.rgDokadEDeklaracje->checkedId(), 1);
             EXPECT_EQ(s.rgVAT7NettoZakupProp->checkedId(), 1);
@@ -480,7 +480,7 @@ TEST_F(CompanySettingsTest, AVatPayerNeedsARateForPrimaryAndOneForCorrectiveDocu
     Edit(
         id,
         [&](TFFirma& f) {
-            only({{"23 %", 1}, {"8  %", 1}})(f);
+            only({{"23 %", 1}, {"8 %", 1}})(f);
             f.BOK->click();
             EXPECT_EQ(f.PageControl2->currentWidget(), f.Pages.value(u'k'));
         },
@@ -489,7 +489,7 @@ TEST_F(CompanySettingsTest, AVatPayerNeedsARateForPrimaryAndOneForCorrectiveDocu
     // One rate for each kind saves; the rate table takes the company's choice at once.
     Edit(id, [&](TFFirma& f) {
         EXPECT_EQ(Tree(*f.Ustawienia->FTVStawkiVAT).first(), QStringLiteral("23 %:11"));
-        only({{"23 %", 1}, {"8  %", 2}})(f);
+        only({{"23 %", 1}, {"8 %", 2}})(f);
         f.BOK->click();
     });
     EXPECT_EQ(RateRows(id), QStringLiteral("2:10,3:00,4:00,5:01,6:00,7:00,8:00,9:00,14:00,16:00"));

@@ -585,7 +585,7 @@ TEST_F(BusinessEventsTest, TheEventListsNarrowToAColumnACompanyOrARate)
     QStringList rateNames;
     for (int i = 0; i < rates->childCount(); ++i)
         rateNames << rates->child(i)->text(0);
-    EXPECT_EQ(rateNames.join(u';'), QStringLiteral("23 %;22 %;12 %;8  %;7  %;6.5%;6  %;5  %;4  %;3  %;0  %;ZW ;NP ;OO "));
+    EXPECT_EQ(rateNames.join(u';'), QStringLiteral("23 %;22 %;12 %;8 %;7 %;6.5%;6 %;5 %;4 %;3 %;0 %;ZW;NP;OO"));
 }
 
 } // namespace

@@ -153,9 +153,9 @@ TEST_F(EntryPropertiesTest, TheVatListShowsTheRegisterTheAmountsPerRateTheKsefDa
     EXPECT_EQ(Children(amounts), (QStringList{QStringLiteral("Brutto=1 446,00 "), QStringLiteral("Netto=1 200,00 "),
                                               QStringLiteral("VAT=246,00 ")}));
     EXPECT_EQ(Children(Row(panel, QStringLiteral("Netto"), amounts)),
-              (QStringList{QStringLiteral("23 %=1 000,00 "), QStringLiteral("8  %=200,00 ")}));
+              (QStringList{QStringLiteral("23 %=1 000,00 "), QStringLiteral("8 %=200,00 ")}));
     EXPECT_EQ(Children(Row(panel, QStringLiteral("VAT"), amounts)),
-              (QStringList{QStringLiteral("23 %=230,00 "), QStringLiteral("8  %=16,00 ")}));
+              (QStringList{QStringLiteral("23 %=230,00 "), QStringLiteral("8 %=16,00 ")}));
 
     QTreeWidgetItem* ksef = Row(panel, QStringLiteral("KSeF"));
     ASSERT_NE(ksef, nullptr);
@@ -226,7 +226,7 @@ TEST_F(EntryPropertiesTest, TheLedgerShowsTheColumnsOfTheYearAndTheVatOfEachPosi
             registers << Children(row).filter(QStringLiteral("Rejestr VAT=")).join(u',') + u'/' +
                              Children(Row(panel, QStringLiteral("Netto"), row)).join(u',');
     EXPECT_EQ(registers, (QStringList{QStringLiteral("Rejestr VAT=Zakupy/23 %=1 000,00 "),
-                                      QStringLiteral("Rejestr VAT=Zakupy/8  %=200,00 ")}));
+                                      QStringLiteral("Rejestr VAT=Zakupy/8 %=200,00 ")}));
 }
 
 // The ledger entry form of an entry of two VAT positions sums them per rate under the positions;
@@ -265,7 +265,7 @@ TEST_F(EntryPropertiesTest, TheLedgerEntryFormSumsItsVatPositionsPerRate)
                                                          QStringLiteral("246,00 "), QStringLiteral("1 446,00 ")}));
                 EXPECT_EQ(Column(strip, 2), (QStringList{QStringLiteral("23 %"), QStringLiteral("1 000,00 "),
                                                          QStringLiteral("230,00 "), QStringLiteral("1 230,00 ")}));
-                EXPECT_EQ(Column(strip, 3), (QStringList{QStringLiteral("8  %"), QStringLiteral("200,00 "),
+                EXPECT_EQ(Column(strip, 3), (QStringList{QStringLiteral("8 %"), QStringLiteral("200,00 "),
                                                          QStringLiteral("16,00 "), QStringLiteral("216,00 ")}));
             } else {
                 EXPECT_TRUE(strip.Zaznaczone.isEmpty());

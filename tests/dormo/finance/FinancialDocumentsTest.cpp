@@ -4,10 +4,12 @@
 // and the filters of the list.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -492,6 +494,26 @@ TEST_F(FinancialDocumentsTest, TheDocumentsAreMarkedAsInEveryList)
     InsertDocument(802, 1, 200.0, QStringLiteral("PLN"), 200.0, 100.0);
     ASSERT_EQ(ListedKeys(), (QStringList{QStringLiteral("801"), QStringLiteral("802")}));
     ExpectListMarksItsRows(*List, {QStringLiteral("801"), QStringLiteral("802")});
+}
+
+TEST_F(FinancialDocumentsTest, TheListOpensAsWideAsItsColumnsOrTheWorkAreaLets)
+{
+    // On the smallest screen the program is made for the columns are wider than the work area:
+    // the list opens across all of it.
+    Window->resize(1366, 768);
+    Window->show();
+    InsertDocument(801, 1, 100.0, QStringLiteral("PLN"), 100.0, 100.0);
+    InsertDocument(802, 1, 200.0, QStringLiteral("PLN"), 200.0, 100.0);
+    // Entering the company again closes its windows.
+    EnterCompany(Current.Company);
+    OpenList();
+    QCoreApplication::processEvents();
+    QWidget* frame = List->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    auto* area = qobject_cast<QMdiArea*>(frame->parentWidget() ? frame->parentWidget()->parentWidget() : nullptr);
+    ASSERT_NE(area, nullptr) << "the list is not in the work area";
+    EXPECT_GE(frame->width(), area->viewport()->width() * 9 / 10);
+    EXPECT_TRUE(area->viewport()->rect().contains(frame->geometry())) << "the list reaches out of the work area";
 }
 
 TEST_F(FinancialDocumentsTest, AForeignDocumentStoresItsAmountRateAndMultiplierAndAZlotyOneNone)

@@ -221,9 +221,9 @@ TEST_F(EntryAmountsTest, ASaleOffersTheRatesInForceOnItsDate)
         QStringList offered;
         QStringList gone;
     } cases[] = {
-        {QDate(2010, 12, 31), {"22 %", "7  %", "3  %", "0  %", "ZW "}, {"23 %", "8  %", "5  %"}},
-        {QDate(2013, 12, 31), {"23 %", "8  %", "7  %", "5  %"}, {"22 %", "3  %"}},
-        {QDate(2026, 3, 10), {"23 %", "8  %", "5  %", "0  %", "ZW ", "NP "}, {"22 %", "7  %", "3  %"}},
+        {QDate(2010, 12, 31), {"22 %", "7 %", "3 %", "0 %", "ZW"}, {"23 %", "8 %", "5 %"}},
+        {QDate(2013, 12, 31), {"23 %", "8 %", "7 %", "5 %"}, {"22 %", "3 %"}},
+        {QDate(2026, 3, 10), {"23 %", "8 %", "5 %", "0 %", "ZW", "NP"}, {"22 %", "7 %", "3 %"}},
     };
     Add([&](TFZapisKPVat& form) {
         ChooseColumn(form, QStringLiteral("7"));

@@ -28,14 +28,15 @@ protected:
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
     }
-    int NewRegister(const QString& name, int variant, int distanceSelling = 0)
+    int NewRegister(const QString& name, int variant, int distanceSelling = 0, bool outsideProportion = false)
     {
         Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
-                                 "PRZENIESIENIE_ZAPISU, WARIANT_WSTO) values (:f, :n, :w, 3, 1, :o)"),
+                                 "PRZENIESIENIE_ZAPISU, WARIANT_WSTO, POZA_PROPORCJA) values (:f, :n, :w, 3, 1, :o, :p)"),
                   {{QStringLiteral("f"), TAktualnaFirma::ID},
                    {QStringLiteral("n"), name},
                    {QStringLiteral("w"), variant},
-                   {QStringLiteral("o"), distanceSelling}});
+                   {QStringLiteral("o"), distanceSelling},
+                   {QStringLiteral("p"), outsideProportion ? 1 : 0}});
         return Db().Scalar(QStringLiteral("select max(ID) from KP_REJESTR_VAT")).toInt();
     }
     // A sale of the register on the VAT date with net amounts per rate column.
@@ -195,6 +196,52 @@ TEST_F(DeductionProportionTest, ComputedProportionsFollowTheThresholdsOfTheAct)
             EXPECT_EQ(form.EStawka_ST->value(), percent);
             EXPECT_EQ(form.EStawka_POZ->value(), percent);
         }
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+}
+
+// Sales of used fixed assets, of land and auxiliary financial or real-estate transactions (art. 90
+// ust. 5, 5a and 6) are booked into a register marked to stay out of the proportion: neither its
+// entries nor the positions of its entries count.
+TEST_F(DeductionProportionTest, SalesOfARegisterMarkedOutsideTheProportionAreNotCounted)
+{
+    const int sales = NewRegister(QStringLiteral("Sprzedaż"), 1);
+    const int assets = NewRegister(QStringLiteral("Sprzedaż ŚT"), 1, 0, true);
+    const int auxiliary = NewRegister(QStringLiteral("Pomocnicze"), 1, 0, true);
+    struct Booked
+    {
+        int id;
+        int registerId;
+        QList<std::pair<const char*, double>> nets;
+        int parent = 0;
+    };
+    const Booked booked[] = {
+        {1, sales, {{"n23", 600000.0}, {"nzw", 100000.0}}},
+        {2, assets, {{"n23", 250000.0}}},    // a used car of the business sold
+        {3, auxiliary, {{"nzw", 400000.0}}}, // a loan granted now and then
+        {4, auxiliary, {{"nzw", 50000.0}}},  // the plot under the old warehouse
+        {5, sales, {{"n23", 7777.0}}, 2},    // a position of the car's sale
+    };
+    for (const Booked& b : booked)
+        Sale(b.id, b.registerId, QDate(2024, 5, 20), b.nets, b.parent);
+    // 2023 has only sales that stay out.
+    Sale(6, assets, QDate(2023, 8, 1), {{"n23", 90000.0}});
+
+    TFWspolczynnikOdliczeniaVATB* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFWspolczynnikOdliczeniaVAT>([&](TFWspolczynnikOdliczeniaVAT& form) {
+        // 600 000,00 taxed of 700 000,00: 85.7 % is 86 (all of them counted would give 63).
+        Compute(form, QDate(2024, 1, 1), QDate(2024, 12, 31));
+        EXPECT_EQ(form.EStawka_ST->value(), 86);
+        EXPECT_EQ(form.EStawka_POZ->value(), 86);
+        form.ERok->setValue(2024);
+        form.EStawka_ST->setValue(33);
+        Ui->ExpectMessage(QStringLiteral("W roku 2023 aktualna firma nie posiadała sprzedaży VAT!\nNie można wyliczyć "
+                                         "proporcji."));
+        Compute(form, QDate(2023, 1, 1), QDate(2023, 12, 31));
+        EXPECT_EQ(form.EStawka_ST->value(), 33);
         Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
         form.BAnuluj->click();
     });

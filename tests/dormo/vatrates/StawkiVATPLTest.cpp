@@ -124,23 +124,24 @@ TEST_F(StawkiVATPLTest, ListsOfferTheRatesOfTheDirectionAndKindOfDocument)
     } cases[] = {
         {1,
          false,
-         {"23 %", "22 %", "8  %", "7  %", "6.5%", "5  %", "4  %", "3  %", "0  %", "0E ", "ZW ", "NP ",
-          "OO "}},
+         {"23 %", "22 %", "8 %", "7 %", "6.5%", "5 %", "4 %", "3 %", "0 %", "0E", "ZW", "NP",
+          "OO"}},
         {2,
          false,
-         {"23 %", "22 %", "8  %", "7  %", "6.5%", "6  %", "5  %", "4  %", "3  %", "0  %", "0E ", "ZW ",
-          "NP "}},
+         {"23 %", "22 %", "8 %", "7 %", "6.5%", "6 %", "5 %", "4 %", "3 %", "0 %", "0E", "ZW",
+          "NP"}},
         {255,
          false,
-         {"?", "*", "23 %", "22 %", "8  %", "7  %", "6.5%", "6  %", "5  %", "4  %", "3  %", "0  %", "0E ",
-          "ZW ", "NP ", "OO ", "?"}},
+         {"?", "*", "23 %", "22 %", "8 %", "7 %", "6.5%", "6 %", "5 %", "4 %", "3 %", "0 %", "0E",
+          "ZW", "NP", "OO", "?"}},
         {255,
          true,
-         {"?", "*", "23 %", "22 %", "8  %", "7  %", "6.5%", "6  %", "5  %", "4  %", "3  %", "0  %", "ZW ",
-          "NP ", "OO ", "?"}},
+         {"?", "*", "23 %", "22 %", "8 %", "7 %", "6.5%", "6 %", "5 %", "4 %", "3 %", "0 %", "ZW",
+          "NP", "OO", "?"}},
         {3, false, {}},
     };
-    // Without a date every rate the side and the kind of document allow is offered.
+    // Without a date every rate the side and the kind of document allow is offered, each by its
+    // name without the blanks that align the table's names.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
         StawkiVATPL.WypelnijListe(&combo, c.direction, c.corrective, QDate());
@@ -151,10 +152,10 @@ TEST_F(StawkiVATPLTest, ListsOfferTheRatesOfTheDirectionAndKindOfDocument)
     int fired = 0;
     QObject::connect(&combo, &QComboBox::activated, &combo, [&fired] { ++fired; });
     TStawkiVATPL::WybierzPoNazwie(&combo, QStringLiteral("8%"));
-    EXPECT_EQ(combo.currentText(), QStringLiteral("8  %"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("8 %"));
     EXPECT_EQ(fired, 0);
     StawkiVATPL.WypelnijListe(&combo, 2, false, QDate());
-    EXPECT_EQ(combo.currentText(), QStringLiteral("8  %"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("8 %"));
     EXPECT_EQ(fired, 1);
     StawkiVATPL.WypelnijListe(&combo, 3, false, QDate());
     EXPECT_EQ(combo.currentIndex(), -1);
@@ -174,10 +175,10 @@ TEST_F(StawkiVATPLTest, EachRateIsOfferedOnTheDaysTheLawAllowsIt)
         QStringList offered;
         QStringList gone;
     } cases[] = {
-        {QDate(2010, 12, 31), {"22 %", "7  %", "6  %", "3  %", "0  %", "ZW "}, {"23 %", "8  %", "5  %"}},
-        {QDate(2011, 1, 1), {"23 %", "8  %", "7  %", "5  %", "0  %"}, {"22 %", "6  %", "3  %"}},
-        {QDate(2013, 12, 31), {"23 %", "7  %"}, {"22 %", "6  %", "3  %"}},
-        {QDate(2014, 1, 1), {"23 %", "8  %", "6.5%", "5  %", "0  %", "ZW ", "NP ", "OO "}, {"22 %", "7  %", "6  %", "3  %"}},
+        {QDate(2010, 12, 31), {"22 %", "7 %", "6 %", "3 %", "0 %", "ZW"}, {"23 %", "8 %", "5 %"}},
+        {QDate(2011, 1, 1), {"23 %", "8 %", "7 %", "5 %", "0 %"}, {"22 %", "6 %", "3 %"}},
+        {QDate(2013, 12, 31), {"23 %", "7 %"}, {"22 %", "6 %", "3 %"}},
+        {QDate(2014, 1, 1), {"23 %", "8 %", "6.5%", "5 %", "0 %", "ZW", "NP", "OO"}, {"22 %", "7 %", "6 %", "3 %"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
@@ -195,7 +196,7 @@ TEST_F(StawkiVATPLTest, EachRateIsOfferedOnTheDaysTheLawAllowsIt)
     TStawkiVATPL::WybierzPoNazwie(&combo, QStringLiteral("22 %"));
     StawkiVATPL.WypelnijListe(&combo, TStawkiVATPL::Wszystkie, false, QDate(2026, 1, 1));
     EXPECT_EQ(combo.currentText(), QStringLiteral("22 %"));
-    EXPECT_FALSE(Items(combo).contains(QStringLiteral("3  %")));
+    EXPECT_FALSE(Items(combo).contains(QStringLiteral("3 %")));
 }
 
 TEST_F(StawkiVATPLTest, ACompanysRowsDecideItsAvailabilityAndTheMissingOnesAreAdded)

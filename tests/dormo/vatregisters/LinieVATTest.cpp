@@ -591,13 +591,13 @@ TEST_F(LinieVATTest, LinesShownByTheSideAndKindOfDocument)
     EXPECT_EQ(host.F("22")->y(), host.F("23")->height());
 
     QComboBox combo;
-    combo.addItem(QStringLiteral("8  %"));
+    combo.addItem(QStringLiteral("8 %"));
     combo.setCurrentIndex(0);
     suma->FillRateCombo(&combo, true);
-    EXPECT_EQ(combo.currentText(), QStringLiteral("8  %"));
-    EXPECT_EQ(combo.findText(QStringLiteral("6  %")), -1);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("8 %"));
+    EXPECT_EQ(combo.findText(QStringLiteral("6 %")), -1);
     suma->FilterLines(2, false, true);
-    combo.setCurrentIndex(combo.findText(QStringLiteral("OO ")));
+    combo.setCurrentIndex(combo.findText(QStringLiteral("OO")));
     suma->FillRateCombo(&combo, true);
     EXPECT_EQ(combo.currentIndex(), -1);
 

@@ -268,19 +268,29 @@ TEST_F(RejestryVATTest, ARegisterSavesWhatItsDependentBoxesLeave)
                                 "|| '|' || coalesce(NR_KONCOWY, -9) || '|' || TRYB_ODLICZENIA || '|' || "
                                 "WYDRUK_KONTRAHENTA || WYDRUK_SUMY_BRUTTO || WYDRUK_SUMY_NETTO || WYDRUK_SUMY_VAT || "
                                 "WYDRUK_PUSTYCH_STAWEK_VAT || WYDRUK_NUMERU_ZAPISU || '|' || Struktura || MARZA || '|' || "
-                                "WARIANT_WSTO";
+                                "WARIANT_WSTO || '|' || POZA_PROPORCJA";
     const Case cases[] = {
         {"Bez zmian", [](TFRejestrVAT&) {},
-         "1|Dostawa towarów/usług|3|pierwotne i korygujące|0||2|1|-9|0|110000|00|0"},
+         "1|Dostawa towarów/usług|3|pierwotne i korygujące|0||2|1|-9|0|110000|00|0|0"},
+        {"Poza proporcją",
+         [](TFRejestrVAT& f) {
+             EXPECT_TRUE(f.CPozaProporcja->isEnabled());
+             f.CPozaProporcja->setChecked(true);
+         },
+         "1|Dostawa towarów/usług|3|pierwotne i korygujące|0||2|1|-9|0|110000|00|0|1"},
         {"Wariant 2",
          [](TFRejestrVAT& f) {
+             // Only a sales register stays out of the proportion.
+             f.CPozaProporcja->setChecked(true);
              f.CBSprzedaz->setChecked(true);
              f.CWariantVAT7->setCurrentIndex(2);
              f.CWariantVAT7Change();
              EXPECT_FALSE(f.CBSprzedaz->isEnabled());
              EXPECT_FALSE(f.CBSprzedaz->isChecked());
+             EXPECT_FALSE(f.CPozaProporcja->isEnabled());
+             EXPECT_FALSE(f.CPozaProporcja->isChecked());
          },
-         "2|Nabycie - pozostałe|3|pierwotne i korygujące|0||2|1|-9|7|110001|00|0"},
+         "2|Nabycie - pozostałe|3|pierwotne i korygujące|0||2|1|-9|7|110001|00|0|0"},
         {"Towary i koszty",
          [](TFRejestrVAT& f) {
              // Variant 0 leaves the boxes as variant 1 left them: disabled.
@@ -295,7 +305,7 @@ TEST_F(RejestryVATTest, ARegisterSavesWhatItsDependentBoxesLeave)
              f.CWariantVAT7Change();
              EXPECT_TRUE(f.CBKoszty->isEnabled());
          },
-         "0|Brak|3|pierwotne i korygujące|6|towary i koszty|2|1|-9|7|110001|00|0"},
+         "0|Brak|3|pierwotne i korygujące|6|towary i koszty|2|1|-9|7|110001|00|0|0"},
         {"Marża",
          [](TFRejestrVAT& f) {
              f.cbMarza->setChecked(true);
@@ -304,7 +314,7 @@ TEST_F(RejestryVATTest, ARegisterSavesWhatItsDependentBoxesLeave)
              EXPECT_FALSE(f.cbMarza->isChecked());
              f.cbMarza->setChecked(true);
          },
-         "1|Dostawa towarów/usług|3|pierwotne i korygujące|1|sprzedaż|2|1|-9|0|110001|01|0"},
+         "1|Dostawa towarów/usług|3|pierwotne i korygujące|1|sprzedaż|2|1|-9|0|110001|01|0|0"},
         {"OSS",
          [](TFRejestrVAT& f) {
              f.CWariantVAT7->setCurrentIndex(0);
@@ -319,7 +329,7 @@ TEST_F(RejestryVATTest, ARegisterSavesWhatItsDependentBoxesLeave)
              EXPECT_FALSE(f.ENumerStartowy->isEnabled());
              f.CBKorygujace->setChecked(false);
          },
-         "3|Nabycie ŚT - krajowy|1|pierwotne|0||1|1|-9|7|110000|00|0"},
+         "3|Nabycie ŚT - krajowy|1|pierwotne|0||1|1|-9|7|110000|00|0|0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,6 +349,19 @@ TEST_F(RejestryVATTest, ARegisterSavesWhatItsDependentBoxesLeave)
         EXPECT_TRUE(VatMenu().contains(QString::fromUtf8(c.name)));
     }
     EXPECT_TRUE(TreeLines(*tree).join(u'\n').contains(QStringLiteral("    OSS "))) << TreeLines(*tree).join(u'\n').toStdString();
+
+    // A register kept out of the proportion opens so and stays so.
+    const int outside = RegisterId(QStringLiteral("Poza proporcją"));
+    ASSERT_TRUE(list->DBGrid->LocateKey(outside));
+    Ui->QueueForm<TFRejestrVAT>([](TFRejestrVAT& form) {
+        EXPECT_TRUE(form.CPozaProporcja->isChecked());
+        EXPECT_TRUE(form.CPozaProporcja->isEnabled());
+        form.ESkrotNazwy->setText(QStringLiteral("ST"));
+        form.BOK->click();
+    });
+    Ui->QueueAnswer(QStringLiteral("Nieprzemyślane zmiany konfiguracji"), IDYES);
+    list->BUpdate->click();
+    EXPECT_EQ(Row(outside, QStringLiteral("SkrotNazwy || '|' || POZA_PROPORCJA")), QStringLiteral("ST|1"));
 
     // An existing register opens as stored: NR_STARTOWY 0 as 1, numbering 5 as neither button.
     const int id = RegisterId(QStringLiteral("Towary i koszty"));

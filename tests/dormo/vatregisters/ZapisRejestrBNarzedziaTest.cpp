@@ -134,7 +134,7 @@ TEST_F(ZapisRejestrBNarzedziaTest, TheStripShowsTheCurrentEntryByRateAndSumsTheM
                                              QStringLiteral("1 446,00 ")}));
     EXPECT_EQ(Column(strip, 2), (QStringList{QStringLiteral("23 %"), QStringLiteral("1 000,00 "), QStringLiteral("230,00 "),
                                              QStringLiteral("1 230,00 ")}));
-    EXPECT_EQ(Column(strip, 3), (QStringList{QStringLiteral("8  %"), QStringLiteral("200,00 "), QStringLiteral("16,00 "),
+    EXPECT_EQ(Column(strip, 3), (QStringList{QStringLiteral("8 %"), QStringLiteral("200,00 "), QStringLiteral("16,00 "),
                                              QStringLiteral("216,00 ")}));
     EXPECT_EQ(ShownColumns(strip), 3);
     EXPECT_EQ(strip.FTV->item(0, 4)->text(), QString());

@@ -30,6 +30,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/contractors/KontrahentBPopup.h"
+#include "support/ContractorChooser.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
@@ -2590,6 +2591,31 @@ TEST_F(ZapisRejestrTest, TheKSeFNumberIsSavedShownAgainAndGuardedAgainstRepeatsA
         form.UstalRodzTransHandl->SetKody(QStringLiteral("BFK"));
     }));
     EXPECT_EQ(Entries(), 1);
+}
+
+// The VAT entry form's counterparty frame shares the contractors chooser with the ledger's: a
+// contractor added there is the one the entry is saved with.
+TEST_F(ZapisRejestrTest, AContractorAddedInTheChooserIsTheOneTheEntryIsSavedWith)
+{
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    int added = 0;
+    ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
+        ChooseRate(form, QStringLiteral("23"));
+        TypeNumber(&form, form.KwotaGlowna->VAT->NettoWWalucieBazowejEdit, QStringLiteral("1000"));
+        form.ENumerDowodu->setText(QStringLiteral("FV 9/2025"));
+        added = AddContractorInChooser(*Ui, *form.FrKontrahent, QStringLiteral("Sklep Nowy"));
+        EXPECT_EQ(form.FrKontrahent->PartyId, added);
+        EXPECT_EQ(form.FrKontrahent->ENazwa->text(), QStringLiteral("Sklep Nowy sp. z o.o."));
+    }));
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(Stored(QStringLiteral("FV 9/2025"), {QStringLiteral("ID_KONTRAHENTA")})[QStringLiteral("id_kontrahenta")].toInt(),
+              added);
+    EXPECT_EQ(CommittedScalar(QStringLiteral("select NAZWA from KONTRAHENT where ID_KONTRAHENTA = :id"),
+                              {{QStringLiteral("id"), added}})
+                  .toString(),
+              QStringLiteral("Sklep Nowy"));
+    EXPECT_FALSE(Db().InTransaction());
 }
 
 } // namespace
