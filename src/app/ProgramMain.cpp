@@ -47,6 +47,7 @@
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 #include "dormo/vatverification/VATWeryfikacjeB.h"
 #include "dormo/ledger/IloscDokumentow.h"
+#include "dormo/flattax/RyczaltOblicz.h"
 
 void RegisterProgramWindows()
 {
@@ -96,6 +97,7 @@ void RegisterProgramWindows()
     RegisterVatVerification();
     RegisterDocumentCountReport();
     RegisterAssets();
+    RegisterFlatTax();
 }
 
 int RunProgramMain(int argc, char** argv)
