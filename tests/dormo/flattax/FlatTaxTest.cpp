@@ -630,10 +630,10 @@ TEST_F(FlatTaxWindow, EachRightRefusesOnItsOwn)
 TEST_F(FlatTaxWindow, AFailingReadStopsTheCalculationWithItsCause)
 {
     MarchRevenue();
-    Db().Exec(QStringLiteral("drop table KP_POZYCJA_EWIDENCJI"));
+    Db().Exec(QStringLiteral("drop view kp_v_zapis_ryczalt"));
     Open([&](TFRyczaltOblicz& window) {
         // No report and no amount: the error is shown instead.
-        Ui->ExpectMessage(QStringLiteral("KP_POZYCJA_EWIDENCJI"));
+        Ui->ExpectMessage(QStringLiteral("kp_v_zapis_ryczalt"));
         window.BOK->click();
         EXPECT_DOUBLE_EQ(window.KwotaDoZaplaty, 0.0);
         EXPECT_FALSE(window.BZapiszZaliczke->isEnabled());
