@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QStringList>
+
 #include "database/procedures/IncomeTax.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/TextStatement.h"
@@ -30,22 +32,23 @@ double sumOf(TADOConnection& connection, const QString& sql, const QVariantMap& 
     return connection.Scalar(sql, params).toDouble();
 }
 
-// Revenue per rate position 1..9 in the select's order; the fifth rate stands in st5 up to 2020
-// and in st9 from 2021, the ninth in st09.
-QString revenueSelect(int rok)
+// The register's amounts of the days grouped by the rate positions of an entry's nine slots
+// (KOLUMNA, kolumna2 .. kolumna9 with wartosc_kolumny1 .. 9): one pass over the rows with nine
+// sums each, which the caller spreads over the positions. The same amounts as the register
+// view's st1 .. st09 (whose fifth rate stands in st5 up to 2020 and in st9 from 2021, and
+// whose ninth in st09), without the view's 81 conditions a row.
+QString revenueSelect()
 {
-    QString select = QStringLiteral("select ");
-    for (int position = 1; position <= 9; ++position) {
-        QString column = QStringLiteral("st%1").arg(position);
-        if (position == 5 && rok > 2020)
-            column = QStringLiteral("st9");
-        if (position == 9)
-            column = QStringLiteral("st09");
-        if (position > 1)
-            select += QStringLiteral(", ");
-        select += QStringLiteral("coalesce(sum(%1), 0)").arg(column);
+    QStringList positions{QStringLiteral("KOLUMNA")};
+    QStringList sums{QStringLiteral("sum(wartosc_kolumny1)")};
+    for (int slot = 2; slot <= 9; ++slot) {
+        positions << QStringLiteral("kolumna%1").arg(slot);
+        sums << QStringLiteral("sum(wartosc_kolumny%1)").arg(slot);
     }
-    return select;
+    return QStringLiteral("select ") + positions.join(u',') + u',' + sums.join(u',') +
+           QStringLiteral(" from kp_zapis where ID_FIRMY = :firma and Data_Uzyskania_Przychodu >= :od and "
+                          "Data_Uzyskania_Przychodu < :przed group by ") +
+           positions.join(u',');
 }
 
 } // namespace
@@ -110,18 +113,23 @@ TObliczenieRyczaltu::TObliczenieRyczaltu(TADOConnection& connection, int idUdzia
 }
 
 TKolumny TObliczenieRyczaltu::przychodFirmy(int idFirmy, const QDate& od, const QDate& doDnia, double udzial,
-                                             int rok) const
+                                             int /*rok*/) const
 {
-    const auto row = m_connection.Query(
-        revenueSelect(rok) + QStringLiteral(" from kp_v_zapis_ryczalt where ID_FIRMY = :firma and "
-                                            "Data_Uzyskania_Przychodu >= :od and Data_Uzyskania_Przychodu < :przed"),
-        {{QStringLiteral("firma"), idFirmy}, {QStringLiteral("od"), iso(od)}, {QStringLiteral("przed"), iso(doDnia.addDays(1))}});
+    static const QString select = revenueSelect();
+    std::array<double, 9> positions{};
+    for (auto row = m_connection.Query(select, {{QStringLiteral("firma"), idFirmy},
+                                                {QStringLiteral("od"), iso(od)},
+                                                {QStringLiteral("przed"), iso(doDnia.addDays(1))}});
+         !row->AtEnd(); row->Next())
+        for (int slot = 0; slot < 9; ++slot) {
+            const int position = row->Value(slot).toInt();
+            if (position >= 1 && position <= 9)
+                positions[std::size_t(position - 1)] += row->Value(9 + slot).toDouble();
+        }
     TKolumny kwoty{};
-    if (row->AtEnd())
-        return kwoty;
     for (int c = 1; c < kKolumny; ++c) {
         const int position = kStawkaKolumny[std::size_t(c - 1)];
-        kwoty[c] = TAlgoTools::Round(row->Value(position - 1).toDouble() * udzial * 0.01, 0.01);
+        kwoty[c] = TAlgoTools::Round(positions[std::size_t(position - 1)] * udzial * 0.01, 0.01);
         kwoty[0] += kwoty[c];
     }
     return kwoty;

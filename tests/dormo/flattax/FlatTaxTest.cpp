@@ -630,10 +630,10 @@ TEST_F(FlatTaxWindow, EachRightRefusesOnItsOwn)
 TEST_F(FlatTaxWindow, AFailingReadStopsTheCalculationWithItsCause)
 {
     MarchRevenue();
-    Db().Exec(QStringLiteral("drop view kp_v_zapis_ryczalt"));
+    Db().Exec(QStringLiteral("alter table KP_ZAPIS rename to KP_ZAPIS_GDZIE_INDZIEJ"));
     Open([&](TFRyczaltOblicz& window) {
         // No report and no amount: the error is shown instead.
-        Ui->ExpectMessage(QStringLiteral("kp_v_zapis_ryczalt"));
+        Ui->ExpectMessage(QStringLiteral("kp_zapis"));
         window.BOK->click();
         EXPECT_DOUBLE_EQ(window.KwotaDoZaplaty, 0.0);
         EXPECT_FALSE(window.BZapiszZaliczke->isEnabled());
