@@ -36,6 +36,7 @@
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
+#include "database/procedures/DepreciationPlan.h"
 
 namespace dormo::database {
 
@@ -78,6 +79,7 @@ void RegisterDatabaseCode()
     RegisterExchangeDifferenceProcedures();
     RegisterEuroLimitRateProcedures();
     RegisterFixedAssetProcedures();
+    RegisterDepreciationPlanProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
