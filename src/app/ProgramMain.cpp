@@ -48,6 +48,7 @@
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 #include "dormo/vatverification/VATWeryfikacjeB.h"
 #include "dormo/ledger/IloscDokumentow.h"
+#include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
 
 void RegisterProgramWindows()
@@ -99,6 +100,7 @@ void RegisterProgramWindows()
     RegisterDocumentCountReport();
     RegisterAssets();
     RegisterCars();
+    RegisterPayrollRates();
     RegisterFlatTax();
 }
 

@@ -21,8 +21,9 @@ const std::array<const char*, 10> kRateColumns = {
 
 double commonRateAtDate(TADOConnection& connection, const QString& column, TDateTime date)
 {
+    // Two rows of one date: the later one holds, on both engines.
     const QString sql = QStringLiteral("select %1 from kp_stawka_zus where DATA_OD <= :data "
-                                       "order by DATA_OD desc limit 1")
+                                       "order by DATA_OD desc, ID desc limit 1")
                             .arg(column);
     const QVariant value =
         connection.Scalar(sql, {{QStringLiteral("data"), QVariant::fromValue(date.DatePart())}});
@@ -59,6 +60,16 @@ double KP_ZUS_Wynagrodzenie_Prognozowane(TADOConnection& connection, TDateTime d
 double KP_ZUS_Wynagrodzenie_Minimalne(TADOConnection& connection, TDateTime date)
 {
     return KP_ZUS_StawkiWspolne(connection, date, int(CommonRate::Wynagrodzenie_Minimalne));
+}
+
+QVariant KP_RCA(TADOConnection& connection, int companyId, TDateTime date)
+{
+    // Rows start on 1 January; the latest one started by the date holds, and of two rows of a
+    // year the later written.
+    return connection.Scalar(QStringLiteral("select Powyzej20Prac from KP_RCA_HISTORIA where IDFirmy = :firma and "
+                                            "DataOd <= :data order by DataOd desc, ID desc limit 1"),
+                             {{QStringLiteral("firma"), companyId},
+                              {QStringLiteral("data"), QVariant::fromValue(date.DatePart())}});
 }
 
 void RegisterContributionProcedures()

@@ -931,7 +931,27 @@ void TFFirma::buildPages()
     deduction->addWidget(CZUSdoDW);
     deduction->addWidget(CZUSdoPIT5);
     v->addWidget(gbOdliczenieZUS);
-    notYet(page, QStringLiteral("Rodzaj rozliczenia ZUS"));
+    // The settlement kind of each year: up to or more than 20 insured persons.
+    auto* settlement = new QHBoxLayout;
+    settlement->addWidget(new QLabel(QStringLiteral("Rodzaj rozliczenia ZUS"), page));
+    sbRodzajRozliczeniaZUS = firmaToolButton(page, "sbRodzajRozliczeniaZUS", QStringLiteral("?"));
+    sbRodzajRozliczeniaZUS->setToolTip(QStringLiteral("Określenie sposobu obliczania list płac i rozliczenia składek ZUS"));
+    settlement->addWidget(sbRodzajRozliczeniaZUS);
+    settlement->addStretch();
+    v->addLayout(settlement);
+    frRozliczeniaZUS = addList(page, "dbgRozliczeniaZUS", 168,
+                               QStringLiteral("select ID, DataOd, cast(substr(DataOd, 1, 4) as integer) as Rok, case when "
+                                              "Powyzej20Prac = 1 then '> 20' else '<= 20' end as LiczbaPracownikow, "
+                                              "IDFirmy from KP_RCA_HISTORIA"),
+                               QStringLiteral("DataOd"));
+    frRozliczeniaZUS->DBGrid->AddCol(QStringLiteral("Rok"), QStringLiteral("Od roku"), 60);
+    frRozliczeniaZUS->DBGrid->AddCol(QStringLiteral("LiczbaPracownikow"), QStringLiteral("Liczba pracowników"), 120);
+    // The settlement-kind form reads the company from the named parameter.
+    for (QPushButton* button : {frRozliczeniaZUS->BInsert, frRozliczeniaZUS->BUpdate})
+        connect(button, &QPushButton::pressed, this,
+                [this] { ListaParametrow.AddParametr(QStringLiteral("IDFirmy"), GetObjectID()); });
+    connect(sbRodzajRozliczeniaZUS, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { sbRodzajRozliczeniaZUSClick(); }); });
     v->addStretch();
 
     // Inne.
@@ -1007,7 +1027,7 @@ void TFFirma::setUpLists()
     const int id = GetObjectID();
     for (TFrBrowser* list :
          {frAdresy, frDokumentacja, frRodzajDzialalnosci, frHistoriaNumeracji, frHistoriaMP,
-          frVATUE, frBazyJPK, frZawieszenia}) {
+          frVATUE, frBazyJPK, frZawieszenia, frRozliczeniaZUS}) {
         // Child rows are written on the form's command, inside its transaction, and read back
         // on its connection.
         list->Command = TargetCommand;
@@ -1024,13 +1044,14 @@ void TFFirma::setUpLists()
     frVATUE->BrowseDataSet->SqlMainFilter = QStringLiteral("IDFirmy = :firma");
     frBazyJPK->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma and PRGKOD = 2");
     frZawieszenia->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
+    frRozliczeniaZUS->BrowseDataSet->SqlMainFilter = QStringLiteral("IDFirmy = :firma");
     AdresyFiltrClick();
     // The accounts are written on the form's command; the default one is stored on save.
     frRachunki->Init(41, id, m_loadedAccount, TargetCommand, ENip->text(), ENazwaKrotka->text());
     Udzialy->SetCommand(TargetCommand);
     Udzialy->SetFirma(id, ERokAktualny->value(), EMiesiacAktualny->currentIndex() + 1);
     for (TFrBrowser* list : {frDokumentacja, frRodzajDzialalnosci, frHistoriaNumeracji,
-                             frHistoriaMP, frVATUE, frBazyJPK, frZawieszenia})
+                             frHistoriaMP, frVATUE, frBazyJPK, frZawieszenia, frRozliczeniaZUS})
         list->Refresh();
 }
 
@@ -1450,6 +1471,17 @@ void TFFirma::KopiujSiedzibeDoDokumentacji(int addressId)
          {QStringLiteral("odwolanie"), -addressId},
          {QStringLiteral("firma"), GetObjectID()}});
     frDokumentacja->Refresh();
+}
+
+void TFFirma::sbRodzajRozliczeniaZUSClick()
+{
+    TaskMessageBox(64,
+                   QStringLiteral("Liczba ubezpieczonych, których firma zgłasza do ZUS, decyduje o sposobie obliczania "
+                                  "list płac, przede wszystkim zaliczek podatku od zasiłków. Może się ona zmieniać z "
+                                  "roku na rok, dlatego jest zapisywana jako historia: każdy wpis obowiązuje od 1 "
+                                  "stycznia swojego roku do początku roku następnego wpisu, a listy płac z "
+                                  "wcześniejszych lat liczą się według wpisu swojego roku."),
+                   QStringLiteral("Określenie sposobu obliczania list płac i rozliczenia składek ZUS"));
 }
 
 void TFFirma::sbKSEFInfoClick()

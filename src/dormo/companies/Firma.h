@@ -111,6 +111,8 @@ public:
     TFrBrowser* frVATUE;
     TFrBrowser* frBazyJPK;
     TFrBrowser* frZawieszenia; // dbgZawieszenieDzialalnosci
+    TFrBrowser* frRozliczeniaZUS; // dbgRozliczeniaZUS
+    QToolButton* sbRodzajRozliczeniaZUS;
     TFrHistoriaDokumentu* FrHistoriaDokumentu1;
     QPlainTextEdit* EUwagi;
     // Rodzaj działalności.
@@ -211,6 +213,7 @@ public Q_SLOTS:
     // After the seat address changed: the documentation places copied from it follow.
     void KopiujSiedzibeDoDokumentacji(int addressId);
     void sbKSEFInfoClick();
+    void sbRodzajRozliczeniaZUSClick();
     void BInfoZdarzenieClick();
     void SpeedButton91Click();
     void sbNumeracjaZapisowClick();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "database/procedures/Contributions.h"
 #include "database/procedures/VatGroups.h"
 #include "dormo/core/Data.h"
 #include "platform/tools/ListaParametrow.h"
@@ -200,6 +201,13 @@ void ResetProgramState()
     ResetFormatSettings();
     for (auto reset : extraResets())
         reset();
+}
+
+int TAktualnaFirma::GetRCA(TDateTime date)
+{
+    if (!DataM) throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+    const QVariant value = dormo::database::KP_RCA(*DataM->EditConnection, ID, date);
+    return value.isNull() ? -1 : value.toInt();
 }
 
 bool TAktualnaFirma::GetCzyWGrupieVAT(int contractorId, const QDate& date)

@@ -57,6 +57,9 @@ struct TAktualnaFirma
     // Whether the company and the contractor are members of one VAT group on the day; a failed
     // read raises (a "no" from a busy database would let an entry between members pass).
     static bool GetCzyWGrupieVAT(int contractorId, const QDate& date);
+    // Whether the company reports more than 20 insured persons at the date: 1 more, 0 up to 20,
+    // -1 when its settlement kind has no row started by then. A failed read raises.
+    static int GetRCA(TDateTime date);
 };
 
 struct TAktualnyUdzialowiec
@@ -120,8 +123,14 @@ struct TStawkiRyczaltu
     static void Reset();
 };
 
+// The social-insurance rates valid at Data. The loading members live with the payroll rates
+// (dormo/payroll/StawkiZUS.cpp), which whoever loads links.
 struct TStawkiZUS
 {
+    TStawkiZUS() = default;
+    // The rates valid at the date, the company's own accident rate included.
+    explicit TStawkiZUS(TDateTime date);
+
     double Emerytalne = 0.0;
     double Rentowe_Platnik = 0.0;
     double Rentowe_Ubezp = 0.0;
@@ -133,6 +142,15 @@ struct TStawkiZUS
     double FGSP = 0.0;
     double Wynagrodzenie_Minimalne = 0.0;
     TDateTime Data;
+
+    // Loads the rates of a date other than Data. No rates row at the date, or a failed read,
+    // raises EQuenta "Proszę zdefiniować stawki ZUS obowiązujące w tym okresie!" and leaves the
+    // record and its date as they were: a calculation never goes on with another date's rates.
+    void UstawDate(TDateTime date);
+    // Loads the rates valid at Data (see UstawDate).
+    void Wczytaj();
+    // The ten rates of the source into the target; the target keeps its date.
+    static void KopiujStawki(TStawkiZUS& target, const TStawkiZUS& source);
 };
 extern TStawkiZUS StawkiZUS;
 

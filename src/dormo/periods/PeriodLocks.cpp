@@ -128,8 +128,11 @@ bool IsMonthNotLocked(int ownerId, TDateTime date)
                             {{QStringLiteral("d"), LockMonthText(date)}}) <= 0;
 }
 
-void CheckGridRowsNotLocked(TWFDBGrid* grid, const QString& dateColumn, const QString& table, int ownerId,
-                            const QString& keyColumn, const QString& ownerColumn)
+namespace {
+
+// ownerColumn null: the table's rows belong to no owner, so only the dates count.
+void checkGridRowsNotLocked(TWFDBGrid* grid, const QString& dateColumn, const QString& table, int ownerId,
+                            const QString& keyColumn, const QString* ownerColumn)
 {
     if (periodLocksLifted()) return;
     const int kind = periodLocksContextKind();
@@ -151,16 +154,33 @@ void CheckGridRowsNotLocked(TWFDBGrid* grid, const QString& dateColumn, const QS
     for (const auto& [name, value] : in.Params)
         values.insert(name, value);
     const QString date = periodLocksPlainName(dateColumn);
+    const QString owner =
+        ownerColumn ? periodLocksPlainName(ownerColumn->trimmed().isEmpty() ? QStringLiteral("ID_FIRMY")
+                                                                             : ownerColumn->trimmed()) +
+                          QStringLiteral(" = :wlasciciel and ")
+                    : QString();
     const QString sql =
-        QStringLiteral("select count(*) from ") + periodLocksPlainName(table) + QStringLiteral(" where ") +
-        periodLocksPlainName(ownerColumn.trimmed().isEmpty() ? QStringLiteral("ID_FIRMY") : ownerColumn.trimmed()) +
-        QStringLiteral(" = :wlasciciel and ") +
+        QStringLiteral("select count(*) from ") + periodLocksPlainName(table) + QStringLiteral(" where ") + owner +
         periodLocksPlainName(keyColumn.trimmed().isEmpty() ? QStringLiteral("ID") : keyColumn.trimmed()) +
         QStringLiteral(" in (") + in.Sql + QStringLiteral(") and substr(") + date +
         QStringLiteral(", 1, 7) || '-01' in (select Data from KP_BLOKOWANIE_OKRESOW where IDFirmy = :wlasciciel "
                        "and CzyFirma = :rodzaj)");
     if (periodLocksConnection().Scalar(sql, values).toInt() != 0)
         throw EQuenta(TekstZaznaczoneZablokowane);
+}
+
+} // namespace
+
+void CheckGridRowsNotLocked(TWFDBGrid* grid, const QString& dateColumn, const QString& table, int ownerId,
+                            const QString& keyColumn, const QString& ownerColumn)
+{
+    checkGridRowsNotLocked(grid, dateColumn, table, ownerId, keyColumn, &ownerColumn);
+}
+
+void CheckCommonGridRowsNotLocked(TWFDBGrid* grid, const QString& dateColumn, const QString& table, int ownerId,
+                                  const QString& keyColumn)
+{
+    checkGridRowsNotLocked(grid, dateColumn, table, ownerId, keyColumn, nullptr);
 }
 
 void CheckRecordDeleteNotLocked(int ownerId, TDateTime date)

@@ -41,6 +41,10 @@ bool IsMonthNotLocked(int ownerId, TDateTime date);
 // are the program's own constants; anything but a plain name is refused.
 void CheckGridRowsNotLocked(TWFDBGrid* grid, const QString& dateColumn, const QString& table, int ownerId,
                             const QString& keyColumn = {}, const QString& ownerColumn = {});
+// The same for a table whose rows serve every company (no owner column): a marked row dated in a
+// locked month of the owner is refused all the same.
+void CheckCommonGridRowsNotLocked(TWFDBGrid* grid, const QString& dateColumn, const QString& table, int ownerId,
+                                  const QString& keyColumn = {});
 void CheckRecordDeleteNotLocked(int ownerId, TDateTime date);
 // The dates as the user's short date format writes them.
 void CheckRangeDeleteNotLocked(const QString& start, const QString& end, int ownerId);

@@ -26,10 +26,10 @@ using PayrollOperationsTest = FreshDatabase;
 
 // --- employer's PPK contributions -----------------------------------------------------------------
 
-// Payroll tables of the shape the sums read (the payroll area owns the real ones).
+// Payroll tables of the shape the sums read (the payroll area owns the real ones; the lists'
+// headers are in the schema already).
 void createPayrollFixture(TADOConnection& db)
 {
-    db.Exec(QStringLiteral("create table KP_LISTA_PLAC (ID integer primary key, ID_FIRMY integer not null)"));
     db.Exec(QStringLiteral("create table KP_UMOWA (ID integer primary key, ID_FIRMY integer not null)"));
     db.Exec(QStringLiteral("create table KP_POZYCJA_LISTY_PLAC (ID integer primary key, ID_NAGLOWKA integer not null, "
                            "TYP_NAGLOWKA integer not null, DATA_PPK datetime, PPK_PracStPodWart numeric(15,2), "

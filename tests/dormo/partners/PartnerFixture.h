@@ -26,25 +26,9 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
+#include "support/GridTexts.h"
 #include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
-
-// The texts a grid shows in the column with the title, row by row, every row fetched.
-inline QStringList GridColumnTexts(TWFDBGrid* grid, const QString& title)
-{
-    int declared = -1;
-    for (int i = 0; i < grid->Columns().size(); ++i)
-        if (grid->Columns()[i].Title == title)
-            declared = i;
-    EXPECT_GE(declared, 0) << title.toStdString();
-    TWFGridModel* model = grid->Model();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts << model->data(model->index(row, model->ModelColumn(declared)), Qt::DisplayRole).toString();
-    return texts;
-}
 
 // The year's taxation row, added from the card's taxation page (in the card's transaction) and
 // accepted as the form proposes it.

@@ -1,0 +1,12 @@
+#include "dormo/payroll/PayrollWindows.h"
+
+#include "dormo/payroll/RodzajRozliczeniaZUS.h"
+#include "dormo/payroll/StawkaPD.h"
+#include "dormo/payroll/StawkaZUS.h"
+
+void RegisterPayrollRates()
+{
+    RegisterZusRates();
+    RegisterIncomeTaxScales();
+    RegisterZusSettlementKind();
+}
