@@ -49,6 +49,7 @@
 #include "dormo/vatverification/VATWeryfikacjeB.h"
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
+#include "dormo/flattax/RyczaltOblicz.h"
 
 void RegisterProgramWindows()
 {
@@ -100,6 +101,7 @@ void RegisterProgramWindows()
     RegisterAssets();
     RegisterCars();
     RegisterPayrollRates();
+    RegisterFlatTax();
 }
 
 int RunProgramMain(int argc, char** argv)

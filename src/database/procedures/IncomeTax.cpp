@@ -254,6 +254,81 @@ QList<int> KP_D_DzialalnosciZDatami(TADOConnection& connection, int idUdzialowca
     return ids;
 }
 
+std::vector<TOkresDzialalnosci> KP_DzialalnosciZDatami(TADOConnection& connection, int idUdzialowca, int rodzaj,
+                                                           TDateTime data)
+{
+    const QDate date = data.Date();
+    const QDate yearStart(date.year(), 1, 1);
+    const QDate monthEnd(date.year(), date.month(), date.daysInMonth());
+    const auto day = [](const QVariant& value, const QDate& none) {
+        const QDate d = QDate::fromString(value.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d : none;
+    };
+    // Every division of each company the partner ever shared, in date order, with his share in
+    // it (0 where the division leaves him out).
+    const auto rows = connection.Query(
+        QStringLiteral(
+            "select F.ID_FIRMY, F.KP_DATA_ROZP_DZIAL, F.KP_DATA_ZAK_DZIAL, R.DATA, coalesce(U.PROCENT, 0) "
+            "from FIRMA F join KP_REMANENT R on R.ID_FIRMY = F.ID_FIRMY "
+            "left join KP_UDZIALY U on U.ID_REMANENTU = R.ID and U.ID_UDZIALOWCA = :udzialowiec "
+            "where coalesce(F.DORMO, 0) = 1 and R.DATA is not null and F.ID_FIRMY in (select R2.ID_FIRMY from "
+            "KP_REMANENT R2 join KP_UDZIALY U2 on U2.ID_REMANENTU = R2.ID where U2.ID_UDZIALOWCA = :udzialowiec) "
+            "and coalesce((select H.KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI H where H.IDFirmy = F.ID_FIRMY "
+            "and H.Rok <= :rok order by H.Rok desc limit 1), F.KP_ID_RODZAJU) = :rodzaj "
+            "order by F.ID_FIRMY, R.DATA, R.ID"),
+        {{QStringLiteral("udzialowiec"), idUdzialowca},
+         {QStringLiteral("rok"), date.year()},
+         {QStringLiteral("rodzaj"), rodzaj}});
+    struct Division
+    {
+        int firma;
+        QDate start, activityStart, activityEnd;
+        double share;
+    };
+    std::vector<Division> divisions;
+    for (; !rows->AtEnd(); rows->Next())
+        divisions.push_back({rows->Value(0).toInt(), day(rows->Value(3), QDate()), day(rows->Value(1), QDate(1900, 1, 1)),
+                             day(rows->Value(2), kOtwartaDzialalnosc), rows->Value(4).toDouble()});
+    std::vector<TOkresDzialalnosci> result;
+    for (size_t i = 0; i < divisions.size(); ++i) {
+        const Division& d = divisions[i];
+        // Two stock-takings of one day: the later one is the division of that day.
+        const bool replacedSameDay =
+            i + 1 < divisions.size() && divisions[i + 1].firma == d.firma && divisions[i + 1].start == d.start;
+        if (d.share <= 0 || !d.start.isValid() || replacedSameDay)
+            continue;
+        const QDate divisionEnd = i + 1 < divisions.size() && divisions[i + 1].firma == d.firma
+                                      ? divisions[i + 1].start.addDays(-1)
+                                      : kOtwartaDzialalnosc;
+        const QDate from = std::max(d.start, d.activityStart);
+        const QDate to = std::min(divisionEnd, d.activityEnd);
+        if (from > to || to < yearStart || from > monthEnd)
+            continue;
+        result.push_back({d.firma, from, to, d.share});
+    }
+    return result;
+}
+
+TUlgiZostalo KP_U_3UlgiZostalo(TADOConnection& connection, int idUdzialowca, TDateTime data)
+{
+    const QDate date = data.Date();
+    const auto row = connection.Query(
+        QStringLiteral("select coalesce(sum(case when ID_EWIDENCJI = 2001010041 then KWOTA else 0 end), 0), "
+                       "coalesce(sum(case when ID_EWIDENCJI = 2001010042 then KWOTA else 0 end), 0) "
+                       "from KP_POZYCJA_EWIDENCJI where ID_UDZIALOWCA = :udzialowiec "
+                       "and ID_EWIDENCJI in (2001010041, 2001010042) and DATA_ODLICZENIA >= :od "
+                       "and DATA_ODLICZENIA < :przed"),
+        {{QStringLiteral("udzialowiec"), idUdzialowca},
+         {QStringLiteral("od"), QDate(date.year(), 1, 1).toString(Qt::ISODate)},
+         {QStringLiteral("przed"), date.addDays(1).toString(Qt::ISODate)}});
+    TUlgiZostalo result;
+    if (!row->AtEnd()) {
+        result.UlgaLacznie = row->Value(0).toDouble();
+        result.Wykorzystano = row->Value(1).toDouble();
+    }
+    return result;
+}
+
 void RegisterIncomeTaxProcedures()
 {
     registerIncomeTaxByYear(QStringLiteral("KP_D_ObliczPodatek"),
@@ -274,6 +349,20 @@ void RegisterIncomeTaxProcedures()
                                         call.Connection, int(call.IntArg(kIncomeTaxPartnerArg)),
                                         int(call.IntArg(QStringLiteral("@Rodzaj"))), call.DateArg(kIncomeTaxDateArg)))
                                    rows.AddRow({id});
+                               call.Results.push_back(std::move(rows));
+                           }});
+    // Dates of the rows as ISO texts; an open end as 9999-12-31.
+    db::RegisterProcedure({QStringLiteral("KP_DzialalnosciZDatami"),
+                           {kIncomeTaxPartnerArg, QStringLiteral("@Rodzaj"), kIncomeTaxDateArg},
+                           [](db::ProcedureCall& call) {
+                               db::RowSet rows;
+                               rows.columns = {QStringLiteral("ID_FIRMY"), QStringLiteral("DataOd"),
+                                               QStringLiteral("DataDo"), QStringLiteral("Udzial")};
+                               for (const TOkresDzialalnosci& d : KP_DzialalnosciZDatami(
+                                        call.Connection, int(call.IntArg(kIncomeTaxPartnerArg)),
+                                        int(call.IntArg(QStringLiteral("@Rodzaj"))), call.DateArg(kIncomeTaxDateArg)))
+                                   rows.AddRow({d.IdFirmy, d.Od.toString(Qt::ISODate), d.Do.toString(Qt::ISODate),
+                                                d.Udzial});
                                call.Results.push_back(std::move(rows));
                            }});
 }

@@ -6,6 +6,9 @@
 // one row with the column "Podatek". A year without a scale raises EADOError, as does a failing
 // statement.
 
+#include <vector>
+
+#include <QDate>
 #include <QList>
 
 #include "platform/vcl/DateTime.h"
@@ -39,6 +42,38 @@ bool CzyPodatekLiniowy(TADOConnection& connection, int idUdzialowca, int rok);
 // given one (1 ledger, 2 rental, 3 flat rate), whose activity runs in the date's month and in
 // whose share division in force at the end of that month the partner holds a share.
 QList<int> KP_D_DzialalnosciZDatami(TADOConnection& connection, int idUdzialowca, int rodzaj, TDateTime data);
+
+// One period of a constant share of the partner in one company: the days it covers (the
+// company's activity within the share division's days) and the share in percent.
+struct TOkresDzialalnosci
+{
+    int IdFirmy = 0;
+    QDate Od;
+    QDate Do; // kOtwartaDzialalnosc when the activity has no end
+    double Udzial = 0.0;
+};
+inline const QDate kOtwartaDzialalnosc(9999, 12, 31);
+
+// The partner's activities of a record kind (3: the flat-rate register) with the share by date:
+// one row per company and share division (a stock-taking's division lasts until the next one)
+// in which the partner holds a share, for the companies kept by this program whose record kind in
+// the date's year is the given one; only rows that reach into the date's year and begin by the
+// end of the date's month. Rows by company, then by date. A failing read raises.
+std::vector<TOkresDzialalnosci> KP_DzialalnosciZDatami(TADOConnection& connection, int idUdzialowca, int rodzaj,
+                                                           TDateTime data);
+
+// The housing relief a flat-rate partner may still deduct from revenue at the date: the
+// unrealised housing reliefs he is entitled to (register 2001010041) and the housing expenses
+// already deducted (register 2001010042), each summed over the items of the date's year up to
+// the date; the relief at hand is the first less the second. Both 0 when the registers hold
+// nothing.
+struct TUlgiZostalo
+{
+    double UlgaLacznie = 0.0;
+    double Wykorzystano = 0.0;
+    double UlgaDyspozycyjna() const { return UlgaLacznie - Wykorzystano; }
+};
+TUlgiZostalo KP_U_3UlgiZostalo(TADOConnection& connection, int idUdzialowca, TDateTime data);
 
 void RegisterIncomeTaxProcedures();
 

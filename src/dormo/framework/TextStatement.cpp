@@ -57,6 +57,16 @@ QString Format(const QString& pattern, const QVariantList& args)
             if (!ok && !value.isNull())
                 throw Exception(QStringLiteral("Wartość \"%1\" nie jest liczbą całkowitą.").arg(value.toString()));
             text = QString::number(number);
+        } else if (type == u'n') {
+            // As "%f", with the program's thousands separators (the Polish layout whatever the
+            // machine's locale): "%16.2n" of 2778.75 is "        2 778,75".
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            if (!ok && !value.isNull())
+                throw Exception(QStringLiteral("Wartość \"%1\" nie jest liczbą.").arg(value.toString()));
+            const int places = precision < 0 ? 2 : precision;
+            text = FormatFloat(places > 0 ? QStringLiteral("#,##0.") + QString(places, u'0') : QStringLiteral("#,##0"),
+                               number);
         } else if (type == u'f') {
             bool ok = false;
             const double number = value.toDouble(&ok);

@@ -2,7 +2,8 @@
 // Fixed-width text statements: rows laid out with printf-like and picture patterns, written line
 // by line into the results window, which the user reads, completes, prints, saves or sends.
 //
-// Format patterns: "%s" a text, "%d" an integer, "%f" a number; a "-" after the percent sign
+// Format patterns: "%s" a text, "%d" an integer, "%f" a number, "%n" a number with thousands
+// separators; a "-" after the percent sign
 // aligns left, a width pads with blanks to that many characters (a longer value is written
 // whole), ".n" gives a number n decimals (2 by default) and "%%" writes a percent sign. Arguments
 // beyond the pattern are ignored; a pattern asking for more than it is given raises.

@@ -80,7 +80,8 @@ TEST_F(FlatRates, AYearBeforeEverySetIsRefusedAndTheLoadedRatesStay)
 }
 
 // The program's own sets, as a fresh database holds them, against art. 12 of the flat-rate act in
-// force in each year: 2017 without the 2 % and 12,5 % rates, 2018 with them, 2021 with the free
+// force in each year: 2015 without the 2 % and 12,5 % rates, 2017 with the 2 % of processed farm
+// products (from 2016), 2018 with the 12,5 % too, 2021 with the free
 // professions at 17 % and the new 15 %, 2022 with 14 % and 12 % in place of 20 % and 2 %.
 class FlatRatesOfTheProgram : public FreshDatabase
 {
@@ -96,7 +97,8 @@ TEST_F(FlatRatesOfTheProgram, EachYearHasTheRatesOfTheActInForce)
     };
     const Case cases[] = {
         {2003, {8.5, 5.5, 3, 17, 20, 10, 0, 0, 0}},
-        {2017, {8.5, 5.5, 3, 17, 20, 10, 0, 0, 0}},
+        {2015, {8.5, 5.5, 3, 17, 20, 10, 0, 0, 0}},
+        {2017, {8.5, 5.5, 3, 17, 20, 10, 2, 0, 0}},
         {2018, {8.5, 5.5, 3, 17, 20, 10, 2, 12.5, 0}},
         {2020, {8.5, 5.5, 3, 17, 20, 10, 2, 12.5, 0}},
         {2021, {8.5, 5.5, 3, 17, 0, 10, 2, 12.5, 15}},
