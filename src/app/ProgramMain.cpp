@@ -34,6 +34,7 @@
 #include "dormo/partners/Udzialowiec.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
+#include "dormo/staff/Staff.h"
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/taxidentity/TaxIdentity.h"
@@ -96,6 +97,7 @@ void RegisterProgramWindows()
     RegisterVatVerification();
     RegisterDocumentCountReport();
     RegisterAssets();
+    RegisterStaff();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -36,6 +36,7 @@
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
+#include "database/procedures/Employees.h"
 
 namespace dormo::database {
 
@@ -81,6 +82,7 @@ void RegisterDatabaseCode()
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
+    RegisterEmployeeProcedures();
     RegisterRecordInfoProcedures();
 }
 
