@@ -301,7 +301,10 @@ TEST_F(StaffTest, ANewCardCancelledAfterAnAddressAndAnAccountLeavesNoneOfThem)
         id = card.GetObjectID();
         card.ENazwisko->setText(QStringLiteral("Zając"));
         card.EImie1->setText(QStringLiteral("Piotr"));
-        Ui->QueueForm<TFAdres>([](TFAdres& address) {
+        // A home address names the employee's tax office.
+        const int office = Db().Scalar(QStringLiteral("select min(ID_URZEDU) from URZEDY")).toInt();
+        Ui->QueueForm<TFAdres>([office](TFAdres& address) {
+            address.IDUrzedu = office;
             address.dtDataOd->setDate(QDate(2024, 1, 1));
             address.EMiejscowosc->setText(QStringLiteral("Wrocław"));
             address.EUlica->setText(QStringLiteral("Rynek"));
@@ -311,7 +314,8 @@ TEST_F(StaffTest, ANewCardCancelledAfterAnAddressAndAnAccountLeavesNoneOfThem)
             address.BOK->click();
         });
         card.frAdresy->BInsert->click();
-        EXPECT_EQ(card.frAdresy->DBGrid->Model()->rowCount(), 1);
+        // A new person's address is written for each of its three types.
+        EXPECT_EQ(card.frAdresy->DBGrid->Model()->rowCount(), 3);
         Ui->QueueForm<TFRachunek>([&](TFRachunek& account) {
             EXPECT_EQ(account.ContextType, bankaccounts::KindEmployee);
             EXPECT_EQ(account.ContextID, id);
