@@ -121,7 +121,7 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     setWindowTitle(QStringLiteral("Pracownik"));
     LabelName->setText(QStringLiteral("Nazwisko i imię"));
     SetSizeable(true);
-    resize(760, 520);
+    resize(800, 640);
     auto* layout = new QVBoxLayout(Client);
     PageControl = named(new QTabWidget(Client), "PageControl");
     layout->addWidget(PageControl);
