@@ -24,11 +24,12 @@ BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
         c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (7, 'Firma', 'Firma', 1)"));
-        // Surnames of Polish letters in a scattered order; every tenth employee has his data row.
+        // Surnames of ten initials, Polish letters among them, spread over each company; every
+        // tenth employee has his data row.
         c.Exec(QStringLiteral(
                    "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
                    "insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, PESEL, DATA_URODZENIA) select x, "
-                   "x % :f, substr('ĆCŚSŁLŻZAB', 1 + x % 10, 1) || 'owal' || (x * 7919 % :n), 'Jan', "
+                   "x % :f, substr('ĆCŚSŁLŻZAB', 1 + x / :f % 10, 1) || 'owal' || (x * 7919 % :n), 'Jan', "
                    "substr('00000000000' || x, -11), '1990-01-01' from n"),
                {{QStringLiteral("n"), BenchEntries(kEmployees)}, {QStringLiteral("f"), kCompanies}});
         c.Exec(QStringLiteral("insert into KP_DANE_PRACOWNIKA (ID_PRACOWNIKA, ZATRUDNIENIE_DATA) select ID_PRACOWNIKA, "
@@ -110,9 +111,14 @@ void Search_Plain(benchmark::State& state)
 void Search_Program(benchmark::State& state)
 {
     TFPracownikB& l = list();
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Each search starts from the first page, as a list just opened.
+        PauseMeasuring(state);
+        l.DBGrid->RefreshIt();
+        ResumeMeasuring(state);
         if (!l.DBGrid->Locate(QStringLiteral("Sowal")))
             state.SkipWithError("nothing found");
+    }
 }
 
 } // namespace
