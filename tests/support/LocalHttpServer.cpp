@@ -1,7 +1,12 @@
 #include "support/LocalHttpServer.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -20,7 +25,10 @@ QByteArray localHttpReason(int status)
     switch (status) {
     case 200: return "OK";
     case 400: return "Bad Request";
+    case 300: return "Multiple Choices";
+    case 302: return "Found";
     case 404: return "Not Found";
+    case 418: return "I'm a teapot";
     case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
@@ -45,33 +53,73 @@ QByteArray TLocalHttpServer::TRequest::Header(const QByteArray& name) const
     return {};
 }
 
-TLocalHttpServer::TLocalHttpServer()
-    : FServer(new QTcpServer(this))
-{
-    connect(FServer, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = FServer->nextPendingConnection()) {
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
-}
+TLocalHttpServer::TLocalHttpServer() = default;
 
 TLocalHttpServer::~TLocalHttpServer() = default;
 
+void TLocalHttpServer::Listen(QTcpServer* server)
+{
+    FServer = server;
+    connect(FServer, &QTcpServer::newConnection, this, &TLocalHttpServer::Accept);
+    // A TLS connection is handed over once its handshake is done.
+    connect(FServer, &QTcpServer::pendingConnectionAvailable, this, &TLocalHttpServer::Accept);
+}
+
+void TLocalHttpServer::Accept()
+{
+    while (QTcpSocket* socket = FServer->nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // The request may have come with the end of the handshake, before anyone listened.
+        if (socket->bytesAvailable() > 0)
+            Serve(socket);
+    }
+}
+
 bool TLocalHttpServer::Start()
 {
+    Listen(new QTcpServer(this));
     return FServer->listen(QHostAddress::LocalHost, 0);
+}
+
+static QByteArray localHttpTlsFile(const char* name)
+{
+    QFile file(QStringLiteral(DORMO_TEST_DATA_DIR "/tls/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TLocalHttpServer::StartTls(TCertificate certificate)
+{
+    const char* stem = certificate == TCertificate::Trusted ? "server" : "stranger";
+    const QSslCertificate own(localHttpTlsFile((QByteArray(stem) + ".pem").constData()), QSsl::Pem);
+    const QSslKey key(localHttpTlsFile((QByteArray(stem) + ".key").constData()), QSsl::Rsa, QSsl::Pem);
+    if (own.isNull() || key.isNull())
+        return false;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(own);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone); // the client shows no certificate
+    auto* server = new QSslServer(this);
+    server->setSslConfiguration(tls);
+    FTls = true;
+    Listen(server);
+    return FServer->listen(QHostAddress::LocalHost, 0);
+}
+
+void TLocalHttpServer::TrustTestAuthority()
+{
+    qputenv("DORMO_EXTRA_CA_FILE", QByteArray(DORMO_TEST_DATA_DIR "/tls/ca.pem"));
 }
 
 quint16 TLocalHttpServer::Port() const
 {
-    return FServer->serverPort();
+    return FServer ? FServer->serverPort() : 0;
 }
 
 QUrl TLocalHttpServer::BaseUrl() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(Port()));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2").arg(FTls ? QStringLiteral("https") : QStringLiteral("http")).arg(Port()));
 }
 
 void TLocalHttpServer::Answer(const QByteArray& method, const QByteArray& path, const TAnswer& answer)
@@ -130,7 +178,7 @@ void TLocalHttpServer::Reply(QTcpSocket* socket, const TRequest& request)
         handler = FScript.value(localHttpKey(request.Method, request.Path()));
     const TAnswer answer = handler ? handler(request) : TAnswer{404, {}, "no scripted answer"};
 
-    QByteArray text = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + localHttpReason(answer.Status) + "\r\n";
+    QByteArray text = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + answer.Reason.value_or(localHttpReason(answer.Status)) + "\r\n";
     bool chunked = false;
     for (const auto& header : answer.Headers) {
         text += header.first + ": " + header.second + "\r\n";

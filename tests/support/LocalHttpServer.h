@@ -9,6 +9,10 @@
 // is sent in chunks without a declared length. A request with no scripted answer gets 404. Every
 // request that came is recorded (method, target, headers, body), in order.
 //
+// It speaks plain HTTP, or HTTPS with the tests' certificates (tests/data/tls): one signed by the
+// tests' own authority, which a test makes the client trust (TrustTestAuthority), or one signed by
+// nobody the client trusts.
+//
 // It runs in the thread that made it: the synchronous client's local event loop serves it.
 
 #include <QByteArray>
@@ -20,6 +24,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -40,6 +45,8 @@ public:
         THeaders Headers;
         QByteArray Body;
         THold Hold = THold::No;
+        // The reason phrase of the status line; unset gives the usual one, empty sends none.
+        std::optional<QByteArray> Reason;
     };
 
     struct TRequest
@@ -58,11 +65,19 @@ public:
     TLocalHttpServer();
     ~TLocalHttpServer() override;
 
+    enum class TCertificate { Trusted, Stranger };
+
     // Listens on 127.0.0.1 on a free port; false when it cannot.
     bool Start();
+    // The same over TLS with the certificate given.
+    bool StartTls(TCertificate certificate = TCertificate::Trusted);
     quint16 Port() const;
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>", or "https://…" once started over TLS.
     QUrl BaseUrl() const;
+
+    // The client trusts the tests' authority (the setting DORMO_EXTRA_CA_FILE) until the end of the
+    // test program.
+    static void TrustTestAuthority();
 
     void Answer(const QByteArray& method, const QByteArray& path, const TAnswer& answer);
     // A JSON answer (Content-Type application/json).
@@ -76,10 +91,13 @@ public:
     void ClearRequests() { FRequests.clear(); }
 
 private:
+    void Listen(QTcpServer* server);
+    void Accept();
     void Serve(QTcpSocket* socket);
     void Reply(QTcpSocket* socket, const TRequest& request);
 
-    QTcpServer* FServer;
+    QTcpServer* FServer = nullptr;
+    bool FTls = false;
     QHash<QByteArray, THandler> FScript;
     QList<TRequest> FRequests;
 };

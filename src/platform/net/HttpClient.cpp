@@ -7,8 +7,11 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslError>
 #include <QStringList>
 #include <QTimer>
@@ -30,26 +33,27 @@ THttpClient::THttpClient(int timeoutMs)
 {
 }
 
-static bool httpClientIsLocalHost(const QString& host)
+bool THttpClient::IsThisMachine(const QString& host)
 {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    const QHostAddress address(host);
+    const bool bracketed = host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'));
+    const QHostAddress address(bracketed ? host.mid(1, host.size() - 2) : host);
     return !address.isNull() && address.isLoopback();
 }
 
 QString THttpClient::AddressProblem(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("Nieprawidłowy adres usługi: \"%1\".").arg(url.toString());
+        return QStringLiteral("Nieprawidłowy adres usługi: \"%1\".").arg(url.toString(QUrl::RemoveUserInfo));
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return {};
-    if (scheme == QLatin1String("http") && httpClientIsLocalHost(url.host()))
+    if (scheme == QLatin1String("http") && IsThisMachine(url.host()))
         return {};
     return QStringLiteral("Adres usługi \"%1\" nie jest adresem HTTPS; połączenie bez szyfrowania "
                           "jest dozwolone tylko z tym komputerem.")
-        .arg(url.toString());
+        .arg(url.toString(QUrl::RemoveUserInfo));
 }
 
 THttpResponse THttpClient::Get(const QUrl& url, const THttpHeaders& headers) const
@@ -65,7 +69,7 @@ THttpResponse THttpClient::Post(const QUrl& url, const QByteArray& body, const T
 namespace {
 
 // The user's words for a failure of the kind; host names the service's server.
-QString httpFailureText(THttpFailure failure, const QString& host, int timeoutMs, int status)
+QString httpFailureText(THttpFailure failure, const QString& host, int timeoutMs, int status, qint64 maxBytes)
 {
     switch (failure) {
     case THttpFailure::None:
@@ -87,9 +91,13 @@ QString httpFailureText(THttpFailure failure, const QString& host, int timeoutMs
     case THttpFailure::TooLarge:
         return QStringLiteral("Odpowiedź usługi pod adresem %1 jest za duża (ponad %2 MB) i nie została przyjęta.")
             .arg(host)
-            .arg(THttpClient::MaxAnswerBytes / (1024 * 1024));
+            .arg(maxBytes / (1024 * 1024));
     case THttpFailure::Cancelled:
         return QStringLiteral("Przerwano zapytanie do usługi pod adresem %1.").arg(host);
+    case THttpFailure::Redirect:
+        return QStringLiteral("Serwer %1 przekierował zapytanie pod inny adres (inny serwer albo połączenie bez "
+                              "szyfrowania), więc nie zostało ono wysłane dalej.")
+            .arg(host);
     }
     return {};
 }
@@ -105,9 +113,24 @@ THttpFailure httpFailureOf(QNetworkReply::NetworkError error)
         return THttpFailure::TimedOut;
     case QNetworkReply::SslHandshakeFailedError:
         return THttpFailure::Certificate;
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+        return THttpFailure::Redirect;
     default:
         return THttpFailure::Network;
     }
+}
+
+// The system's authorities and, for a test's local server, the one its environment names.
+// Reading the system's store takes a while, so it is read once.
+QList<QSslCertificate> httpTrustedAuthorities()
+{
+    static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    QList<QSslCertificate> authorities = system;
+    const QString extra = qEnvironmentVariable("DORMO_EXTRA_CA_FILE");
+    if (!extra.isEmpty())
+        authorities += QSslCertificate::fromPath(extra, QSsl::Pem);
+    return authorities;
 }
 
 THttpClient::TWaits g_httpWaits = THttpClient::TWaits::ByTheClock;
@@ -148,11 +171,33 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
 
     QNetworkAccessManager network;
     network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    if (!request.Proxy.isEmpty()) {
+        const qsizetype colon = request.Proxy.lastIndexOf(QLatin1Char(':'));
+        network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, request.Proxy.left(colon),
+                                       quint16(colon < 0 ? 8080 : request.Proxy.mid(colon + 1).toUInt())));
+    }
     QNetworkRequest netRequest(request.Url);
     for (const auto& header : request.Headers)
         netRequest.setRawHeader(header.first, header.second);
+    if (request.Url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+        qEnvironmentVariableIsSet("DORMO_EXTRA_CA_FILE")) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(httpTrustedAuthorities());
+        netRequest.setSslConfiguration(tls);
+    }
 
+    const qint64 maxBytes = FMaxBytes;
     QNetworkReply* reply = network.sendCustomRequest(netRequest, request.Method, request.Body);
+    if (FEvents.Connecting)
+        QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, FEvents.Connecting);
+    if (FEvents.RequestSent)
+        QObject::connect(reply, &QNetworkReply::requestSent, reply, FEvents.RequestSent);
+    if (FEvents.Redirected)
+        QObject::connect(reply, &QNetworkReply::redirected, reply, FEvents.Redirected);
+    if (FEvents.HeadersReceived)
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, FEvents.HeadersReceived);
+    if (FEvents.Progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, FEvents.Progress);
     QStringList sslProblems;
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslProblems](const QList<QSslError>& errors) {
         for (const QSslError& error : errors)
@@ -173,14 +218,14 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
     QByteArray body;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > MaxAnswerBytes)
+        if (length.isValid() && length.toLongLong() > maxBytes)
             abortFor(THttpFailure::TooLarge);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         if (stop != THttpFailure::None)
             return;
-        body += reply->read(MaxAnswerBytes + 1 - body.size());
-        if (body.size() > MaxAnswerBytes)
+        body += reply->read(maxBytes + 1 - body.size());
+        if (body.size() > maxBytes)
             abortFor(THttpFailure::TooLarge);
     });
     const bool byTheClock = g_httpWaits == TWaits::ByTheClock;
@@ -224,10 +269,16 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
     if (stop != THttpFailure::None) {
         response.Failure = stop;
         response.Detail = reply->errorString();
+    } else if (reply->error() == QNetworkReply::InsecureRedirectError ||
+               reply->error() == QNetworkReply::TooManyRedirectsError) {
+        // The redirect that was refused is not the service's answer.
+        response.Failure = THttpFailure::Redirect;
+        response.Detail = reply->errorString();
     } else if (status.isValid() && status.toInt() > 0) {
         response.Status = status.toInt();
-        body += reply->read(MaxAnswerBytes + 1 - body.size());
-        if (body.size() > MaxAnswerBytes) {
+        response.StatusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+        body += reply->read(maxBytes + 1 - body.size());
+        if (body.size() > maxBytes) {
             response.Status = 0;
             response.Failure = THttpFailure::TooLarge;
         } else {
@@ -246,7 +297,7 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
             response.Detail += QStringLiteral(" (") + sslProblems.join(QStringLiteral("; ")) + QLatin1Char(')');
     }
     if (response.Failure != THttpFailure::None) {
-        response.Error = httpFailureText(response.Failure, host, FTimeoutMs, response.Status);
+        response.Error = httpFailureText(response.Failure, host, FTimeoutMs, response.Status, maxBytes);
         THandleException::SaveToEventLog(QStringLiteral("HTTP %1 %2: %3%4")
                                              .arg(QString::fromLatin1(request.Method),
                                                   request.Url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo),

@@ -9,11 +9,17 @@
 //
 // A failed call says what kind of failure it was, in Polish words fit for the user; what the
 // network library said (in English) goes to the event log only. An answer is read at most up to
-// MaxAnswerBytes; a bigger one is refused. With a progress text set, a window with "Anuluj"
-// shows while the call waits; pressing it aborts the call.
+// MaxAnswerBytes (a caller may set a smaller or bigger cap); a bigger one is refused. With a
+// progress text set, a window with "Anuluj" shows while the call waits; pressing it aborts the call.
+//
+// Certificates are checked against the system's authorities; a test names one more authority (its
+// own local server's) in the environment variable DORMO_EXTRA_CA_FILE, a PEM file. Nothing turns
+// the checks off.
 //
 // The client carries no credentials of its own: whatever a service needs travels in the headers
 // or the body its caller gives.
+
+#include <functional>
 
 #include <QByteArray>
 #include <QList>
@@ -31,6 +37,8 @@ struct THttpRequest
     QUrl Url;
     THttpHeaders Headers;
     QByteArray Body;
+    // "host:port" of the HTTP proxy the call goes through; empty: straight to the server.
+    QString Proxy;
 };
 
 enum class THttpFailure
@@ -45,6 +53,17 @@ enum class THttpFailure
     HttpStatus,   // the service answered with an error status
     TooLarge,     // the answer is bigger than MaxAnswerBytes
     Cancelled,    // the user pressed "Anuluj"
+    Redirect,     // the service sent the call on to another origin (another host, or https to http)
+};
+
+// What a caller may follow of a call as it goes, each when the network library reports it.
+struct THttpEvents
+{
+    std::function<void()> Connecting;   // a connection to the server is being made
+    std::function<void()> RequestSent;  // the request went out whole
+    std::function<void(const QUrl&)> Redirected; // the call follows a redirect to that address
+    std::function<void()> HeadersReceived;       // the status line and headers came
+    std::function<void(qint64 received, qint64 total)> Progress; // body bytes so far; total -1 when unknown
 };
 
 // The user cancelled a call to a service: nothing more is to be said or done.
@@ -62,6 +81,8 @@ struct THttpResponse
     // The HTTP status of the answer; 0 when no answer came (refused address, network or TLS
     // error, time limit).
     int Status = 0;
+    // The reason phrase of the status line as the server sent it ("Not Found"); empty without one.
+    QByteArray StatusText;
     THttpHeaders Headers;
     QByteArray Body;
     // Empty when an answer with a status below 400 came; otherwise what went wrong, in words
@@ -91,6 +112,9 @@ public:
 
     int TimeoutMs() const { return FTimeoutMs; }
     void SetTimeoutMs(int timeoutMs) { FTimeoutMs = timeoutMs; }
+    qint64 MaxBytes() const { return FMaxBytes; }
+    void SetMaxBytes(qint64 maxBytes) { FMaxBytes = maxBytes; }
+    void SetEvents(THttpEvents events) { FEvents = std::move(events); }
     // The caption and text of the progress window shown while a call waits; no window when the
     // text is empty.
     void SetProgress(const QString& caption, const QString& text)
@@ -106,6 +130,9 @@ public:
     // Empty when the client may call the address, otherwise why not (not https, plain http to
     // another machine, no host).
     static QString AddressProblem(const QUrl& url);
+    // The host names this machine: localhost or a loopback address (an IPv6 one with or without
+    // its brackets).
+    static bool IsThisMachine(const QString& host);
 
     // The waiting time after which the progress window shows: a quick answer shows none.
     static constexpr int ProgressDelayMs = 400;
@@ -125,6 +152,8 @@ public:
 
 private:
     int FTimeoutMs;
+    qint64 FMaxBytes = MaxAnswerBytes;
+    THttpEvents FEvents;
     QString FProgressCaption;
     QString FProgressText;
 };

@@ -65,6 +65,35 @@ TEST_F(HttpClientTest, AnHttpErrorKeepsItsBodyAndSaysWhatCame)
     EXPECT_EQ(unknown.Status, 404);
 }
 
+// A redirect within the service's own origin is followed; one to another origin is not its answer.
+TEST_F(HttpClientTest, ARedirectIsFollowedOnlyWithinItsOrigin)
+{
+    TLocalHttpServer other;
+    ASSERT_TRUE(other.Start());
+    other.Answer("GET", "/there", {200, {}, "elsewhere"});
+    Server.Answer("GET", "/old", {302, {{"Location", "/new"}}, ""});
+    Server.Answer("GET", "/new", {200, {}, "here"});
+    Server.Answer("GET", "/away", {302, {{"Location", other.BaseUrl().toString().toLatin1() + "/there"}}, ""});
+
+    THttpClient client;
+    QStringList redirects;
+    THttpEvents events;
+    events.Redirected = [&redirects](const QUrl& to) { redirects << to.path(); };
+    client.SetEvents(events);
+    const THttpResponse followed = client.Get(At("/old"));
+    EXPECT_TRUE(followed.Ok()) << followed.Error.toStdString();
+    EXPECT_EQ(followed.Body, "here");
+    EXPECT_EQ(followed.StatusText, "OK");
+    EXPECT_EQ(redirects, QStringList{QStringLiteral("/new")});
+
+    const THttpResponse away = client.Get(At("/away"));
+    EXPECT_FALSE(away.Ok());
+    EXPECT_FALSE(away.Answered());
+    EXPECT_EQ(away.Failure, THttpFailure::Redirect);
+    EXPECT_TRUE(away.Error.contains(QStringLiteral("przekierował"))) << away.Error.toStdString();
+    EXPECT_TRUE(other.Requests().isEmpty());
+}
+
 TEST_F(HttpClientTest, ASlowServiceEndsAtTheTimeLimitAndAClosedPortFails)
 {
     Server.Answer("GET", "/slow", {200, {}, "late", TLocalHttpServer::THold::PastTimeLimit});
@@ -115,6 +144,13 @@ TEST_F(HttpClientTest, AnAnswerOverTheLimitIsRefusedWhetherItsLengthIsDeclaredOr
     const THttpResponse just = client.Get(At("/just"));
     EXPECT_TRUE(just.Ok()) << just.Error.toStdString();
     EXPECT_EQ(just.Body.size(), THttpClient::MaxAnswerBytes);
+
+    // A caller may set a cap of its own, and the message names it.
+    client.SetMaxBytes(1024 * 1024);
+    const THttpResponse capped = client.Get(At("/just"));
+    EXPECT_EQ(capped.Failure, THttpFailure::TooLarge);
+    EXPECT_EQ(capped.Error, QStringLiteral("Odpowiedź usługi pod adresem 127.0.0.1 jest za duża (ponad 1 MB) i nie "
+                                           "została przyjęta."));
 }
 
 TEST_F(HttpClientTest, ASlowCallShowsAProgressWindowWhoseCancelAbortsIt)
@@ -177,10 +213,12 @@ TEST(HttpClientAddressTest, OnlyHttpsLeavesThisMachine)
         EXPECT_EQ(problem.isEmpty(), c.allowed) << c.url << ": " << problem.toStdString();
     }
 
-    // A refused address is never called.
-    const THttpResponse refused = THttpClient().Get(QUrl(QStringLiteral("http://register.example.org/api")));
+    // A refused address is never called, and its credentials are not quoted.
+    const THttpResponse refused = THttpClient().Get(QUrl(QStringLiteral("http://jan:tajne@register.example.org/api")));
     EXPECT_FALSE(refused.Answered());
     EXPECT_FALSE(refused.Error.isEmpty());
+    EXPECT_FALSE(refused.Error.contains(QStringLiteral("tajne"))) << refused.Error.toStdString();
+    EXPECT_FALSE(refused.Error.contains(QStringLiteral("jan"))) << refused.Error.toStdString();
 }
 
 } // namespace
