@@ -6,6 +6,7 @@
 #include "dormo/addresses/Addresses.h"
 #include "dormo/assets/Assets.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
+#include "dormo/cars/Cars.h"
 #include "dormo/companies/FirmaB.h"
 #include "dormo/configuration/Konfiguracja.h"
 #include "dormo/contractors/KontrahentB.h"
@@ -97,6 +98,7 @@ void RegisterProgramWindows()
     RegisterVatVerification();
     RegisterDocumentCountReport();
     RegisterAssets();
+    RegisterCars();
     RegisterStaff();
 }
 

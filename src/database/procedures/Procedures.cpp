@@ -36,6 +36,7 @@
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
+#include "database/procedures/DepreciationPlan.h"
 #include "database/procedures/Employees.h"
 
 namespace dormo::database {
@@ -79,6 +80,7 @@ void RegisterDatabaseCode()
     RegisterExchangeDifferenceProcedures();
     RegisterEuroLimitRateProcedures();
     RegisterFixedAssetProcedures();
+    RegisterDepreciationPlanProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();

@@ -5,10 +5,13 @@
 #include "dormo/assets/AssetFunctions.h"
 #include "dormo/assets/KRST.h"
 #include "dormo/assets/KRSTB.h"
+#include "dormo/assets/ParametryAmortyzacji.h"
 #include "dormo/assets/STMiejsce.h"
 #include "dormo/assets/STMiejsceB.h"
 #include "dormo/assets/SrodekTrwaly.h"
 #include "dormo/assets/SrodekTrwalyB.h"
+#include "dormo/assets/StawkaAmortyzacyjna.h"
+#include "dormo/assets/StawkaAmortyzacyjnaB.h"
 #include "dormo/assets/WartoscMinST.h"
 #include "dormo/assets/WartoscMinSTB.h"
 #include "dormo/core/Browsers.h"
@@ -20,6 +23,8 @@ QPointer<TFKRST> FKRST;
 QPointer<TFSTMiejsce> FSTMiejsce;
 QPointer<TFWartoscMinST> FWartoscMinST;
 QPointer<TFSrodekTrwaly> FSrodekTrwaly;
+QPointer<TFParametryAmortyzacji> FParametryAmortyzacji;
+QPointer<TFStawkaAmortyzacyjna> FStawkaAmortyzacyjna;
 
 } // namespace
 
@@ -33,6 +38,10 @@ void RegisterAssets()
     RegisterBrowser({AssetKinds::SrodekTrwaly},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFSrodekTrwalyB(owner); });
     RegisterEditorClass<TFSrodekTrwaly>(QStringLiteral("TFSrodekTrwaly"), FSrodekTrwaly);
+    RegisterBrowser({AssetKinds::StawkaAmortyzacyjna},
+                    [](QWidget* owner, int) -> TBrowserProtocol* { return new TFStawkaAmortyzacyjnaB(owner); });
+    RegisterEditorClass<TFParametryAmortyzacji>(QStringLiteral("TFParametryAmortyzacji"), FParametryAmortyzacji);
+    RegisterEditorClass<TFStawkaAmortyzacyjna>(QStringLiteral("TFStawkaAmortyzacyjna"), FStawkaAmortyzacyjna);
     RegisterEditorClass<TFKRST>(QStringLiteral("TFKRST"), FKRST);
     RegisterEditorClass<TFSTMiejsce>(QStringLiteral("TFSTMiejsce"), FSTMiejsce);
     RegisterEditorClass<TFWartoscMinST>(QStringLiteral("TFWartoscMinST"), FWartoscMinST);

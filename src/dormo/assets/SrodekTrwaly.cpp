@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QScopeGuard>
@@ -121,13 +122,14 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
     }
     // The pages of operations, expenditures, non-deductible amounts, payments and history come
     // with their windows.
-    for (QWidget* later : {TSOperacje, TabWydatki, tsKwotyNiepodlegajace, tbPlatnosci, TabHistoria}) {
+    for (QWidget* later : {TabWydatki, tsKwotyNiepodlegajace, tbPlatnosci, TabHistoria}) {
         auto* box = new QVBoxLayout(later);
         box->addWidget(new QLabel(QStringLiteral("Ta strona nie jest jeszcze dostępna w tej wersji programu."), later));
         box->addStretch();
     }
     buildBasicPage();
     buildDepreciationPage();
+    buildOperationsPage();
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
@@ -147,6 +149,10 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
             else if (left == TSAmortyzacja)
                 TSAmortyzacjaHide();
             QWidget* now = pcSrodekTrwaly->currentWidget();
+            if (now == TSOperacje) {
+                PokazPodsumowanie();
+                return;
+            }
             if (now != TSSrodekTrwaly && now != TSAmortyzacja && !m_inOk)
                 MsgBoxAlert(QStringLiteral("Strona „") + pcSrodekTrwaly->tabText(pcSrodekTrwaly->currentIndex()).remove(u'&') +
                             QStringLiteral("” nie jest jeszcze dostępna w tej wersji programu."));
@@ -302,19 +308,6 @@ void TFSrodekTrwaly::buildBasicPage()
     connect(EDataPrzyjecia, &QDateEdit::dateChanged, this, [this] { RunHandler([this] { EDataPrzyjeciaChange(); }); });
 }
 
-void TFSrodekTrwaly::buildDepreciationPage()
-{
-    auto* form = new QFormLayout(TSAmortyzacja);
-    EStawka = Named(new TPBNumEdit(TSAmortyzacja), "EStawka");
-    EStawka->SetDecimals(3);
-    form->addRow(QStringLiteral("Sta&wka amortyzacji"), EStawka);
-    EMetodaAmortyzacji = Named(new QComboBox(TSAmortyzacja), "EMetodaAmortyzacji");
-    form->addRow(QStringLiteral("S&trategia amortyzacji"), EMetodaAmortyzacji);
-    // Five items from the start: the stored strategy is chosen by its position before the texts
-    // follow the acceptance date.
-    RebuildStrategies(TDateTime());
-}
-
 TADOConnection* TFSrodekTrwaly::db() const
 {
     TADOConnection* connection = Connection();
@@ -342,6 +335,8 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
         IdMiejsca = -1;
         IdSamochodu = -1;
         m_sezony = 4095;
+        m_odpisSezonowy = 1;
+        m_odpisSezonowySposob = true;
         ERodzaj->setCurrentIndex(0);
         EStatus->setCurrentIndex(0);
         EMetodaAmortyzacji->setCurrentIndex(0);
@@ -423,14 +418,16 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
     ERodzajChange();
     IdSrodkaOperacji = GetObjectID();
     IdSrodkaStawek = GetObjectID();
-    EStawka->SetValue(db()->Scalar(QStringLiteral("select stawka from KP_stawka_amortyzacyjna where ID = :row"),
-                                   {{QStringLiteral("row"), rateRowInForce()}})
-                          .toDouble());
+    attachStrategy(false);
+    loadRate();
+    prepareDepreciationPage();
     pcSrodekTrwaly->setCurrentWidget(TSSrodekTrwaly);
     pcPodstawowe->setCurrentIndex(0);
     m_lastPage = TSSrodekTrwaly;
     ENazwa->setFocus();
     m_ready = true;
+    // The strategy's rules speak only to the user's own changes.
+    attachStrategy(true);
 }
 
 void TFSrodekTrwaly::ENazwaChange()
@@ -526,6 +523,7 @@ void TFSrodekTrwaly::EDataPrzyjeciaChange()
     EDataAktualizacji->setMinimumDate(EDataPrzyjecia->date());
     DanePrzyjeciaST.DataPrzyjecia = TDateTime(EDataPrzyjecia->date());
     RebuildStrategies(DanePrzyjeciaST.DataPrzyjecia);
+    refreshLimit(DanePrzyjeciaST.DataPrzyjecia);
 }
 
 void TFSrodekTrwaly::TSSrodekTrwalyHide()
@@ -548,19 +546,6 @@ QVariant TFSrodekTrwaly::rateRowInForce() const
     return db()->Scalar(QStringLiteral("select ID from KP_stawka_amortyzacyjna where id_srodka = :id order by od_dnia desc, "
                                        "ID desc limit 1"),
                         {{QStringLiteral("id"), GetObjectID()}});
-}
-
-void TFSrodekTrwaly::TSAmortyzacjaHide()
-{
-    // The rate shown is that of the row in force; earlier rows keep the rates they had.
-    const QVariant row = rateRowInForce();
-    if (!row.isNull())
-        db()->Exec(QStringLiteral("update KP_stawka_amortyzacyjna set stawka = :Stawka, mnoznik = 1 where ID = :row"),
-                   {{QStringLiteral("Stawka"), EStawka->Value()}, {QStringLiteral("row"), row}});
-    db()->Exec(QStringLiteral("update KP_SRODEK_TRWALY set SPOSOB_AMORTYZACJI = :sposob, RODZAJ = :rodzaj where ID = :id"),
-               {{QStringLiteral("sposob"), EMetodaAmortyzacji->currentIndex() + 1},
-                {QStringLiteral("rodzaj"), ERodzaj->currentIndex() + 1},
-                {QStringLiteral("id"), GetObjectID()}});
 }
 
 void TFSrodekTrwaly::showPage(QWidget* page, QWidget* inner)
@@ -789,9 +774,9 @@ void TFSrodekTrwaly::ApplyChanges(TParameters* parameters)
     set("KSEF_ID_ZBYCIA", struckOff ? ENrKSeFZbycia->text() : QString());
     set("PRZYCZ_LIKWID", textOrNull(m_przyczLikwid));
     set("SPOSOB_AMORTYZACJI", EMetodaAmortyzacji->currentIndex() + 1);
-    set("ODPIS_SEZONOWY", m_odpisSezonowy);
-    set("Sezony", m_sezony);
-    set("ODPIS_SEZONOWY_SPOSOB", m_odpisSezonowySposob ? 1 : 0);
+    set("ODPIS_SEZONOWY", currentPeriod());
+    set("Sezony", currentMask());
+    set("ODPIS_SEZONOWY_SPOSOB", WFRKwotaCalkowita->isChecked() ? 1 : 0);
     set("NIE_PODLEGA_AMORT", m_niePodlegaAmort);
     set("TRYB_ODLICZENIA", m_trybOdliczenia);
     set("NiePodlega24D", cbNiePodlega24D->isChecked() ? 1 : 0);
@@ -804,7 +789,8 @@ void TFSrodekTrwaly::ApplyChanges(TParameters* parameters)
 void TFSrodekTrwaly::AfterSave()
 {
     // The rate row in force (the latest from-date) is the one the card shows, so that is the one
-    // it updates; a new asset gets its first.
+    // whose rate it updates, and it starts at the acceptance unless the rates' list dated it
+    // later; every row keeps its multiplier. A new asset gets its first row.
     const QVariantMap values{{QStringLiteral("IDSrodka"), GetObjectID()},
                              {QStringLiteral("OdDnia"), EDataPrzyjecia->date().toString(Qt::ISODate)},
                              {QStringLiteral("Stawka"), EStawka->Value()}};
@@ -814,11 +800,12 @@ void TFSrodekTrwaly::AfterSave()
                                   "(:IDSrodka, :OdDnia, :Stawka, 1)"),
                    values);
     } else {
-        QVariantMap update = values;
-        update.insert(QStringLiteral("ID"), row);
-        db()->Exec(QStringLiteral("update KP_stawka_amortyzacyjna set od_dnia = :OdDnia, stawka = :Stawka, mnoznik = 1, "
-                                  "id_srodka = :IDSrodka where ID = :ID"),
-                   update);
+        db()->Exec(QStringLiteral("update KP_stawka_amortyzacyjna set stawka = :Stawka, od_dnia = case when od_dnia <= "
+                                  ":Otwarcie then :OdDnia else od_dnia end where ID = :ID"),
+                   {{QStringLiteral("Stawka"), EStawka->Value()},
+                    {QStringLiteral("Otwarcie"), m_dataPrzyjeciaPrzyOtwarciu.Date().toString(Qt::ISODate)},
+                    {QStringLiteral("OdDnia"), values.value(QStringLiteral("OdDnia"))},
+                    {QStringLiteral("ID"), row}});
     }
     DanePrzyjeciaST.DataPrzyjecia = TDateTime(EDataPrzyjecia->date());
 }

@@ -9,11 +9,17 @@
 #include <QString>
 #include <QVariant>
 
+#include "dormo/assets/AssetFunctions.h"
 #include "dormo/framework/FormatkaEdit.h"
 #include "platform/vcl/DateTime.h"
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class TFrSTOperacjaB;
+class TWFADODataSet;
+class TWFDBGrid;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -79,6 +85,40 @@ public:
     // The depreciation page's rate and strategy.
     TPBNumEdit* EStawka;
     QComboBox* EMetodaAmortyzacji;
+    // Opens the asset's dated rates.
+    QPushButton* BStawki;
+    QLabel* LStawka;
+    QGroupBox* GBOkresyOdpisow;
+    QRadioButton* WFRMiesieczny;
+    QRadioButton* WFRKwartalny;
+    QRadioButton* WFRRoczny;
+    QGroupBox* GBOdpisSezonowy;
+    QRadioButton* WFRKwotaCalkowita; // "&rocznego"
+    QRadioButton* WFRKwotaCzesciowa; // "&miesięcznego"
+    QGroupBox* GBMiesiaceOdpisow;
+    // January to December (CStyczen … CGrudzien); the mask sets bit i for box i.
+    QCheckBox* CMiesiace[12];
+    QPushButton* WFBZaznaczWszystkie;
+    QGroupBox* GBParametryAmortyzacji;
+    TWFADODataSet* DSParametryAmortyzacji;
+    TWFDBGrid* DBGParametryAmortyzacji;
+    QPushButton* BInsert;
+    QPushButton* BUpdate;
+    QPushButton* BDel;
+    QPushButton* BDefault;
+    QGroupBox* gbLimitAmortyzacji50kE;
+    QLabel* LLimitRoku;
+    TPBNumEdit* neLimitRoku;
+    TPBNumEdit* neLimitDlaTegoST;
+    QLabel* LLimitSTDoOdpisu;
+    TPBNumEdit* neLimitSTDoOdpisu;
+    QPushButton* bUzyjMaksimum;
+    // The operations page: the plan's summary and the operations list.
+    QLabel* LWartosc;
+    QLabel* LRataNapis;
+    QLabel* LRata;
+    QLabel* LKoniecAmortyzacji;
+    TFrSTOperacjaB* FrSTOperacjaB;
 
     int IdMiejsca = -1;
     int IdSamochodu = -1;
@@ -127,8 +167,27 @@ public Q_SLOTS:
     void EDataPrzyjeciaChange();
     // Leaving the basic page: its status and dates reach the database in the edit's transaction.
     void TSSrodekTrwalyHide();
-    // Leaving the depreciation page: the rate and the strategy reach the database.
+    // Leaving the depreciation page: the rate, the strategy, the period and the months reach the
+    // database.
     void TSAmortyzacjaHide();
+    void EMetodaAmortyzacjiChange();
+    void WFRMiesiecznyClick();
+    void WFRKwartalnyClick();
+    void WFRRocznyClick();
+    void WFBZaznaczWszystkieClick();
+    void CStyczenClick();
+    void BInsertClick();
+    void BUpdateClick();
+    void BDelClick();
+    void BDefaultClick();
+    void DBGParametryAmortyzacjiReload();
+    void neLimitSTDoOdpisuChange();
+    void bUzyjMaksimumClick();
+    void BStawkiClick();
+    // "Nowy &plan amortyzacji" (Ctrl+P).
+    void FrSTOperacjaBBPlanClick();
+    // The plan's summary above the operations.
+    void PokazPodsumowanie();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -144,6 +203,24 @@ private:
     TADOConnection* db() const;
     // The asset's rate row of the latest from-date: the one the card shows and writes.
     QVariant rateRowInForce() const;
+    void buildOperationsPage();
+    void prepareDepreciationPage();
+    void loadRate();
+    // The boxes' months as a mask, and the write-off period 1..3 (0 when none is chosen).
+    int currentMask() const;
+    int currentPeriod() const;
+    void setMonths(int mask, bool enabled);
+    void enableSeasonal();
+    // The strategy falls back to "Liniowa" without running its handler again.
+    void fallBackToLinear();
+    // The one-off limit of the acceptance year into the limit box.
+    void refreshLimit(const TDateTime& acceptance);
+    bool missingCoefficients();
+    void attachStrategy(bool on);
+
+    TLimitJednorazowy m_limit;
+    bool m_limitChanged = false;
+    bool m_strategyAttached = false;
 
     int m_sezony = 4095;
     int m_odpisSezonowy = 1;

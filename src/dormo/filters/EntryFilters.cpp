@@ -519,6 +519,24 @@ std::vector<TEntryFilterValue> TFCDFirmy::Nodes()
     return nodes;
 }
 
+TFCJakiSamochod::TFCJakiSamochod(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Samochód"), 718, [](int value, SQLInfo& info) -> QString {
+          return QStringLiteral("ID_SAMOCHODU = ") + info.Bind(value);
+      })
+{
+}
+
+std::vector<TEntryFilterValue> TFCJakiSamochod::Nodes()
+{
+    std::vector<TEntryFilterValue> nodes;
+    readRows(QStringLiteral("TFCJakiSamochod::FillTree"),
+             QStringLiteral("select MARKA || ': ' || NR_REJESTRACYJNY as NAZWA, ID from KP_SAMOCHOD where ID_FIRMY = "
+                            ":firma order by MARKA || ': ' || NR_REJESTRACYJNY, ID"),
+             {{QStringLiteral("firma"), TAktualnaFirma::ID}},
+             [&](auto& row) { nodes.push_back({row.Value(0).toString(), row.Value(1).toInt(), -1}); });
+    return nodes;
+}
+
 TFCStawkiVAT::TFCStawkiVAT(TFilterHost* browser)
     : TFCEntryValues(browser, QStringLiteral("Stawki VAT"), 125, [](int value, SQLInfo& info) -> QString {
           const TStawkaVATPL* rate = StawkiVATPL.ZnajdzPoIndeksie(value);

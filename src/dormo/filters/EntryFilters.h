@@ -126,6 +126,15 @@ private:
     int m_browserKind;
 };
 
+// "Samochód" (718): the current company's cars by make and registration, read at every fill so a
+// car added since shows up; a car selects the entries that name it.
+class TFCJakiSamochod : public TFCEntryValues
+{
+public:
+    explicit TFCJakiSamochod(TFilterHost* browser);
+    std::vector<TEntryFilterValue> Nodes() override;
+};
+
 // "Firmy" (407): the active companies this program keeps, by name. In the events of every company
 // (kind 134) a company selects its events; in the other lists the rows that name the company as
 // "UdzialowiecFirma = 1 and ID_Udzialowca".

@@ -18,6 +18,7 @@
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
+#include "dormo/cars/CarFunctions.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KwotaWWalucie.h"
@@ -142,6 +143,9 @@ struct EntryView
     bool KSeFValid = true;
     bool KSeFChangeConfirmed = false;
     std::function<bool()> KeyDataChanged;
+    // The car of the entry and that of its positions (0: none).
+    int CarId = 0;
+    int ChildCarId = 0;
     // What the counterparty, currency and settlement checks read.
     PartyView Party;
 };
@@ -573,6 +577,26 @@ Outcome deductionKindAllowed(const EntryView& v)
                    registerTab, [](TFZapisKPVat& f) -> QWidget* { return f.COdliczenieVAT; }};
 }
 
+// Check 51: a car moved to the archive is named, the entry's and then its positions' when they
+// differ; the save goes on.
+Outcome archivedCars(const EntryView& v)
+{
+    if (v.CarId == 0 && v.ChildCarId == 0)
+        return std::nullopt;
+    Verdict verdict{Box::Own};
+    verdict.Ask = [car = v.CarId, child = v.ChildCarId, db = v.Db](TFZapisKPVat&) {
+        lookUp(QStringLiteral("samochodu w archiwum"), [&] {
+            if (car != 0)
+                CzySamochodWArchiwum(car, true, db);
+            if (child != 0 && child != car)
+                CzySamochodWArchiwum(child, true, db);
+            return true;
+        });
+        return true;
+    };
+    return verdict;
+}
+
 // Check 54: the key data of a document imported from KSeF changed; "Tak" is not asked again.
 Outcome ksefKeyData(const EntryView& v)
 {
@@ -737,6 +761,7 @@ const CheckFn kChecks[] = {
     party<CorrectionNotSettled>,   // 48
     correctionWithoutOriginal,     // 49
     deductionKindAllowed,          // 50
+    archivedCars,                  // 51
     advanceAmount,                 // 52
     vatGroupMembers,               // 53
     ksefKeyData,                   // 54
@@ -964,6 +989,8 @@ void TFZapisKPVat::BOKClick()
         v.RentalOverLimit = [this](double& limit, double& sum) { return CheckRentalFlatRate(limit, sum); };
         v.Party = ReadPartyView(*this, db());
         v.KSeFId = KSeF->GetKSeFID();
+        v.CarId = State.CarId;
+        v.ChildCarId = GetChildCarId();
         v.KSeFSource = KSeF->GetZrodloDanych();
         v.KSeFValid = KSeF->CzyPoprawne();
         v.KSeFChangeConfirmed = State.AsLoaded.KSeFModified;

@@ -442,8 +442,10 @@ void TFZapisRejestrB::dodajFiltry()
     } else {
         add(new TFCMiesiacOdliczeniaVAT(this));
     }
-    // The cars have no records of their own yet: the register offers no car to choose.
-    if (WariantVAT7 != 1) add(new TFCZapisOdliczenieVAT(this));
+    if (WariantVAT7 != 1) {
+        add(new TFCZapisOdliczenieVAT(this));
+        add(new TFCJakiSamochod(this));
+    }
     if (!due) add(new TFCZapisMiesiacOdliczeniaVAT(this));
     add(new TFCZapisKontrahent(this, Kind));
     add(new TFCZapisKlasyfikacja(this));
