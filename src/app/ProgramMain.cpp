@@ -35,6 +35,7 @@
 #include "dormo/partners/Udzialowiec.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
+#include "dormo/staff/Staff.h"
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/taxidentity/TaxIdentity.h"
@@ -102,6 +103,7 @@ void RegisterProgramWindows()
     RegisterCars();
     RegisterPayrollRates();
     RegisterFlatTax();
+    RegisterStaff();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -37,6 +37,7 @@
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
+#include "database/procedures/Employees.h"
 
 namespace dormo::database {
 
@@ -83,6 +84,7 @@ void RegisterDatabaseCode()
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
+    RegisterEmployeeProcedures();
     RegisterRecordInfoProcedures();
 }
 

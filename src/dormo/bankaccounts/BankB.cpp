@@ -137,6 +137,8 @@ void RegisterBankAccounts()
                                   {QStringLiteral("ID"), QStringLiteral("Numer")}, adder(bankaccounts::KindContractor)});
     dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRachunekBankowyUdzialowca"),
                                   {QStringLiteral("ID"), QStringLiteral("Numer")}, adder(bankaccounts::KindPartner)});
+    dormo::db::RegisterProcedure({QStringLiteral("KP_DodajRachunekBankowyPracownika"),
+                                  {QStringLiteral("ID"), QStringLiteral("Numer")}, adder(bankaccounts::KindEmployee)});
 }
 
 #include "moc_BankB.cpp"

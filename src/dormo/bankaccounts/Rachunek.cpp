@@ -94,6 +94,13 @@ std::pair<const char*, const char*> rachunekStatements(int kind)
                 "Insert Into RACHUNEK_URZEDU (ID_URZEDU, ID_BANKU, SYM_WALUTY, NUMER_RACHUNKU, NRB, AKTYWNY, NAZWA, LK, "
                 "RODZAJ_RACHUNKU) Values (:ID_URZEDU, :ID_BANKU, :SYM_WALUTY, :NUMER_RACHUNKU, :NRB, :AKTYWNY, :NAZWA, "
                 ":LK, :RODZAJ_RACHUNKU) returning ID_RACHUNKU"};
+    case KindEmployee:
+        return {"Update RACHUNEK_PRACOWNIKA Set ID_PRACOWNIKA = :ID_PRACOWNIKA,ID_BANKU = :ID_BANKU,SYM_WALUTY = "
+                ":SYM_WALUTY,NUMER_RACHUNKU = :NUMER_RACHUNKU,NAZWA = :NAZWA, LK = :LK, RODZAJ_RACHUNKU = "
+                ":RODZAJ_RACHUNKU, NRB = :NRB, AKTYWNY = :AKTYWNY Where ID_RACHUNKU = :ID_RACHUNKU",
+                "Insert Into RACHUNEK_PRACOWNIKA (ID_PRACOWNIKA, ID_BANKU, SYM_WALUTY, NUMER_RACHUNKU, NRB, AKTYWNY, "
+                "NAZWA, LK, RODZAJ_RACHUNKU) Values (:ID_PRACOWNIKA, :ID_BANKU, :SYM_WALUTY, :NUMER_RACHUNKU, :NRB, "
+                ":AKTYWNY, :NAZWA, :LK, :RODZAJ_RACHUNKU) returning ID_RACHUNKU"};
     default:
         throw Exception(QStringLiteral("Nieprawidłowy kontekst rachunku bankowego: %1").arg(kind));
     }

@@ -552,12 +552,14 @@ int PobierzRachunekFirmy(TADOConnection& connection, int id, bool useDate, int m
 bool DodajRachunekBankowy(TADOConnection& connection, int kind, int ownerId, const QString& number)
 {
     using namespace bankaccounts;
-    const QString table = kind == KindCompany   ? QStringLiteral("RACHUNEK_FIRMY")
-                          : kind == KindPartner ? QStringLiteral("KP_RACHUNEK_UDZIALOWCA")
-                                                : QStringLiteral("RACHUNEK_KONTRAHENTA");
-    const QString owner = kind == KindCompany   ? QStringLiteral("ID_FIRMY")
-                          : kind == KindPartner ? QStringLiteral("ID_UDZIALOWCA")
-                                                : QStringLiteral("ID_KONTRAHENTA");
+    const QString table = kind == KindCompany    ? QStringLiteral("RACHUNEK_FIRMY")
+                          : kind == KindPartner  ? QStringLiteral("KP_RACHUNEK_UDZIALOWCA")
+                          : kind == KindEmployee ? QStringLiteral("RACHUNEK_PRACOWNIKA")
+                                                 : QStringLiteral("RACHUNEK_KONTRAHENTA");
+    const QString owner = kind == KindCompany    ? QStringLiteral("ID_FIRMY")
+                          : kind == KindPartner  ? QStringLiteral("ID_UDZIALOWCA")
+                          : kind == KindEmployee ? QStringLiteral("ID_PRACOWNIKA")
+                                                 : QStringLiteral("ID_KONTRAHENTA");
     const QString digits = TWalidator::DigitOnly(number);
     if (digits.isEmpty())
         return false;

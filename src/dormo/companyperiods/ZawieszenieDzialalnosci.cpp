@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "dormo/core/Data.h"
+#include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Cursor.h"
@@ -115,6 +116,26 @@ void TFZawieszenieDzialalnosci::BOKClick()
                       QStringLiteral("Wybrany okres zawieszenia pokrywa się z innym okresem już zapisanym dla "
                                      "tej firmy!"));
     }
+    // The company's employees employed within the period; an unknown date stretches the
+    // employment to the end it lacks.
+    const QString employed = QStringLiteral(
+        "select 1 from KP_DANE_PRACOWNIKA D join PRACOWNIK P on P.ID_PRACOWNIKA = D.ID_PRACOWNIKA where P.ID_FIRMY = "
+        ":firma and coalesce(D.ZATRUDNIENIE_DATA, '1900-01-01') <= :do and coalesce(D.ZWOLNIENIE_DATA, '9999-12-31') "
+        ">= :od and ");
+    const auto any = [&](const QString& condition) {
+        const dormo::db::Recordset rows = Connection()->Query(employed + condition + QStringLiteral(" limit 1"), params);
+        return rows && !rows->AtEnd();
+    };
+    if (any(QStringLiteral("D.ZATRUDNIENIE_DATA is not null and D.ZWOLNIENIE_DATA is not null"))) {
+        SetModalResult(mrNone);
+        throw EQuenta(EDataOd, nullptr,
+                      QStringLiteral("Okres zawieszenia działalności pokrywa się z okresem zatrudnienia pracownika. "
+                                     "Nie można zapisać takiego okresu zawieszenia!"));
+    }
+    if (any(QStringLiteral("(D.ZATRUDNIENIE_DATA is null or D.ZWOLNIENIE_DATA is null)")))
+        MsgBoxAlert(QStringLiteral("Ponieważ nie wszystkie daty zatrudnienia lub zwolnienia pracowników są "
+                                   "wypełnione,\r\nupewnij się, że okres zawieszenia działalności nie koliduje z "
+                                   "okresem, w którym firma zatrudnia pracowników."));
 }
 
 void TFZawieszenieDzialalnosci::ApplyChanges(TParameters* parameters)

@@ -491,9 +491,10 @@ void TFrKontrahent::BKontrahentClick()
             ShowNotYetAvailable(QStringLiteral("Pracownicy"));
             return;
         }
-        if (!ReloadOnly) {
-            const int id = DataM->SelectFromBrowser(EmployeeKind, QString::number(PartyId)).toInt();
-            if (id != 0) PartyId = id;
+        {
+            const int id =
+                ReloadOnly ? PartyId : DataM->SelectFromBrowser(EmployeeKind, QString::number(PartyId)).toInt();
+            if (id != 0) loadPerson('P', id);
         }
         break;
     case 'W': {
@@ -545,6 +546,20 @@ void TFrKontrahent::loadContractorFromList()
 void TFrKontrahent::loadPerson(char kind, int id)
 {
     PartyId = id;
+    if (kind == 'P') {
+        // An employee registered by his PESEL shows it with its prefix, else his NIP.
+        const FrKontrahentRow row = frKontrahentRead(
+            QStringLiteral("select ID_PRACOWNIKA, case when KP_TYP_EWIDENCJI = 1 then 'P:' || coalesce(PESEL, '') "
+                           "else 'N:' || coalesce(NIP, '') end, NAZWISKO, IMIE_1, IMIE_2 from PRACOWNIK "
+                           "where ID_PRACOWNIKA = :id"),
+            {{QStringLiteral("id"), id}});
+        TFKontrahentBPopup::Cisza quiet(FKontrahentBPopup());
+        SetNip(row.text(1).size() > 2 ? row.text(1) : QString());
+        ENazwa->setText(frKontrahentJoin({row.text(2), row.text(3), row.text(4)}, QStringLiteral(" ")));
+        EAdres->setText(frKontrahentPersonAddress(u'P', id, AddressDate));
+        showStoredStatus(-1);
+        return;
+    }
     if (kind != 'W') return;
     const FrKontrahentRow row =
         frKontrahentRead(QStringLiteral("select ID, NIP, NAZWISKO, IMIE_1, IMIE_2 from KP_UDZIALOWIEC where ID = :id"),

@@ -965,7 +965,13 @@ bool TWFDBGrid::moveToSortValues(const QVariantList& values, const QVariant& key
     if (values.isEmpty())
         return false;
     int row = m_model->RowOfKey(key);
-    for (int page = 0; row < 0 && page < JumpPages && m_model->canFetchMore({}); ++page) {
+    // A row further down than the pages read ahead would reach is not read up to: the rows start
+    // at it at once.
+    int jumpPages = JumpPages;
+    if (row < 0 && m_model->canFetchMore({}) &&
+        m_dataSet->CountRowsBefore(values) >= m_model->rowCount() + JumpPages * m_model->PageSize)
+        jumpPages = 0;
+    for (int page = 0; row < 0 && page < jumpPages && m_model->canFetchMore({}); ++page) {
         m_model->fetchMore({});
         row = m_model->RowOfKey(key);
     }

@@ -1,0 +1,92 @@
+#pragma once
+// The employee card (kind 45): one row of PRACOWNIK with his employment and insurance
+// (KP_DANE_PRACOWNIKA), his dated addresses and his bank accounts. A new card makes its row at
+// once; addresses and accounts added from the card are written on the card's command, inside
+// the transaction in which the card holds its row, so a cancelled card leaves none of them.
+
+#include "dormo/framework/FormatkaEdit.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class TFrBrowser;
+class TRachunekFr;
+class TTytulUbezpieczenia;
+
+class TFPracownik : public TFFormatkaEdit
+{
+    Q_OBJECT
+public:
+    explicit TFPracownik(QWidget* owner = nullptr);
+
+    static constexpr int Kind = 45;
+
+    QTabWidget* PageControl;
+    // Dane osobowe.
+    QLineEdit* ENazwisko;
+    QLineEdit* EImie1;
+    QLineEdit* EImie2;
+    QLineEdit* ENazwiskoRodowe;
+    QLineEdit* EImieOjca;
+    QLineEdit* EImieMatki;
+    QLineEdit* EMiejsceUrodzenia;
+    QCheckBox* CDataUrodzenia;
+    QDateEdit* EDataUrodzenia;
+    QRadioButton* BMezczyzna;
+    QRadioButton* BKobieta;
+    QRadioButton* rbNip;
+    QRadioButton* rbPesel;
+    QLineEdit* EPesel;
+    QLineEdit* ENip;
+    QLineEdit* EDowod;
+    QLineEdit* EObywatelstwo;
+    QPlainTextEdit* EUwagi;
+    // Adresy.
+    TFrBrowser* frAdresy;
+    // Ubezpieczenia.
+    TTytulUbezpieczenia* ETytulUbezpieczenia;
+    QCheckBox* COEmerytalne;
+    QCheckBox* CORentowe;
+    QCheckBox* COChorobowe;
+    QCheckBox* COWypadkowe;
+    QCheckBox* COZdrowotne;
+    QDateEdit* EZdrowotneOd;
+    QCheckBox* CZatrudnienie;
+    QDateEdit* EZatrudnienie;
+    QCheckBox* CZwolnienie;
+    QDateEdit* EZwolnienie;
+    // Urząd skarbowy.
+    QLabel* EUrzad;
+    QToolButton* BUrzad;
+    // Rachunki bankowe.
+    TRachunekFr* frRachunki;
+
+    int IdUrzedu() const { return m_office; }
+
+public Q_SLOTS:
+    void BOKClick() override;
+    void EPeselChange();
+    void BUrzadClick();
+
+protected:
+    void PrepareForm(bool prepare) override;
+    void ApplyChanges(TParameters* parameters) override;
+    void AfterSave() override;
+    void FormClose(TCloseAction& action) override;
+
+private:
+    QWidget* addPage(const QString& caption, const char* name);
+    void showOffice();
+    void nameChanged();
+
+    int m_office = 0;
+    int m_placeholder = 0;
+    int m_defaultAccount = 0;
+};
+
+void RegisterEmployeeCard();
