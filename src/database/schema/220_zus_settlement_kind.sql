@@ -10,11 +10,13 @@ create table KP_RCA_HISTORIA (
 );
 create index IX_KP_RCA_HISTORIA_FIRMA on KP_RCA_HISTORIA (IDFirmy, DataOd);
 
--- The header of a payroll list of a company, dated DATA_LISTY. Only what the settlement kind's
--- check of later lists reads is here; the lists' further columns come with the lists themselves.
+-- The header of a payroll list of a company, numbered NUMER and dated DATA_LISTY. Only what the
+-- settlement kind's check of later lists and the document numbering read is here; the lists'
+-- further columns come with the lists themselves.
 create table KP_LISTA_PLAC (
     ID integer primary key,
     ID_FIRMY integer not null,
+    NUMER varchar(30),
     DATA_LISTY varchar(10)
 );
 create index IX_KP_LISTA_PLAC_FIRMA_DATA on KP_LISTA_PLAC (ID_FIRMY, DATA_LISTY);

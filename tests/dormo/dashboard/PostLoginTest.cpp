@@ -67,9 +67,7 @@ protected:
              {"create table KP_DEKLARACJA (ID integer primary key, ID_UDZIALOWCA integer, ID_WZORCA integer, "
               "MIESIAC_ROK varchar(10), DATA varchar(10), STATUS_KOD integer, EXTRA varchar(100))",
               "create table KP_WZORZEC_DEKLARACJI (ID integer primary key, CZYEDEKLARACJA integer)",
-              "create table KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI integer, ID_POLA varchar(20))",
-              "create table PRACOWNIK (ID_PRACOWNIKA integer primary key, ID_FIRMY integer, NAZWISKO varchar(30), "
-              "IMIE_1 varchar(20))"})
+              "create table KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI integer, ID_POLA varchar(20))"})
             Db().Exec(QString::fromLatin1(sql));
     }
     int ProgramOption(const char* name)
@@ -112,8 +110,8 @@ TEST_F(PostLoginTest, OnlyEmployeesAffectedShowOnlyTheEmployeeBlock)
 {
     DeclarationTables();
     Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (501, 'Piekarnia')"));
-    Db().Exec(QStringLiteral("insert into PRACOWNIK values (7, 501, 'Żak', 'Ewa')"));
-    Db().Exec(QStringLiteral("insert into PRACOWNIK values (8, 501, 'Nowak', 'Jan')"));
+    Db().Exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) values (7, 501, 'Żak', 'Ewa')"));
+    Db().Exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) values (8, 501, 'Nowak', 'Jan')"));
     Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) values "
                              "(1, 7, 71, '2008-12-01'), (2, 8, 71, '2009-01-01'), (3, 7, 69, '2008-12-01')"));
     QString text;
