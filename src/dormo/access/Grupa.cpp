@@ -29,12 +29,7 @@ TFGrupa::TFGrupa(QWidget* owner)
 {
     setObjectName(QStringLiteral("FGrupa"));
     // The heading: "Grupa użytkowników" and, after it, the name as it is typed.
-    LabelName->setText(QStringLiteral("Grupa użytkowników"));
-    LabelName->setFont(LName->font());
-    LabelName->move(10, 3);
-    LabelName->adjustSize();
-    LabelName->show();
-    LName->move(LabelName->x() + LabelName->width() + 6, 3);
+    ShowTitleCaption(QStringLiteral("Grupa użytkowników"));
     LName->clear();
     ENazwa = new QLineEdit(Client);
     ENazwa->setObjectName(QStringLiteral("ENazwa"));

@@ -430,6 +430,16 @@ void TFFormatka::SavePosition()
     DataM->WriteIni(section, QStringLiteral("State"), QString::number(stateValue));
 }
 
+void TFFormatka::ShowTitleCaption(const QString& caption)
+{
+    LabelName->setText(caption);
+    LabelName->setFont(LName->font());
+    LabelName->move(10, 3);
+    LabelName->adjustSize();
+    LabelName->show();
+    LName->move(LabelName->x() + LabelName->width() + 6, 3);
+}
+
 void TFFormatka::ArrangeTitleBar()
 {
     if (TitleBarArranged)

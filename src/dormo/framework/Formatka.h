@@ -125,6 +125,10 @@ public:
     void ReadPosition();
     void SavePosition();
 
+    // A heading before the title bar's value (LName): shown in the value's font, the value moved
+    // to follow it.
+    void ShowTitleCaption(const QString& caption);
+
     // Shows the title-bar buttons of the mode, right-aligned; once per form until
     // TitleBarArranged is cleared.
     void ArrangeTitleBar();

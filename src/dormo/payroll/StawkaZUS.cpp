@@ -165,8 +165,7 @@ TFStawkaZUS::TFStawkaZUS(QWidget* owner) : TFFormatkaEdit(owner)
         "LIMIT_PRZYCH_PRDG = :LIMIT_PRZYCH_PRDG, Wynagrodzenie_Za_IV_Kw = :Wynagrodzenie_Za_IV_Kw, "
         "LimitOdliczeniaZUSZ = :LimitOdliczeniaZUSZ, Wynagrodzenie_Prognozowane = :Wynagrodzenie_Prognozowane "
         "where ID = :ID"));
-    LabelName->setText(QStringLiteral("Data rozpoczęcia obowiązywania stawek:"));
-    LabelName->show();
+    ShowTitleCaption(QStringLiteral("Data rozpoczęcia obowiązywania stawek:"));
 
     auto* v = new QVBoxLayout(Client);
     auto* top = new QFormLayout;
