@@ -520,7 +520,7 @@ TEST_F(PickerTest, AVatNumberLoadsItsOneContractorOpensTheListOnTwoAndOffersToAd
     EXPECT_TRUE(List().isVisible());
 }
 
-TEST_F(PickerTest, OwnersComeFromThePartnersChooserAndEmployeesAreNotAvailableYet)
+TEST_F(PickerTest, OwnersComeFromThePartnersChooserAndTheEmployeeSideStartsEmpty)
 {
     // A contractor with the partner's id must not be read for him.
     const int partner = Db().Scalar(QStringLiteral("select coalesce(max(ID), 0) + 1 from KP_UDZIALOWIEC")).toInt();
@@ -555,8 +555,7 @@ TEST_F(PickerTest, OwnersComeFromThePartnersChooserAndEmployeesAreNotAvailableYe
     EXPECT_EQ(Frame().PartyKind, 'P');
     EXPECT_EQ(Frame().PartyId, 0);
     EXPECT_EQ(Frame().ENazwa->text(), QString());
-    Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
-    Frame().BKontrahent->click();
+    // (Choosing the employee is the employees' own test, through their list.)
     // Back to contractors: the edits are open again.
     Frame().BK->click();
     EXPECT_EQ(Frame().PartyKind, 'K');
