@@ -23,6 +23,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/OpenedList.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -39,10 +40,7 @@ protected:
     TFSrodekTrwalyB* OpenAssets()
     {
         RunCommand(QStringLiteral("mSrodkiTrwale"));
-        for (QWidget* window : OpenChildWindows())
-            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == AssetKinds::SrodekTrwaly)
-                return qobject_cast<TFSrodekTrwalyB*>(window);
-        return nullptr;
+        return OpenedList<TFSrodekTrwalyB>(AssetKinds::SrodekTrwaly);
     }
     int Asset(const QString& name, const QString& accepted, int status = 1, const QString& struckOff = QStringLiteral("1899-12-30"),
               int lp = 1)

@@ -23,6 +23,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
+#include "support/OpenedList.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
 
@@ -40,13 +41,6 @@ protected:
     template <class List> List* OpenList(int kind)
     {
         return qobject_cast<List*>(DataM->OpenBrowser(kind));
-    }
-    template <class List> List* OpenedList(int kind)
-    {
-        for (QWidget* window : OpenChildWindows())
-            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == kind)
-                return qobject_cast<List*>(window);
-        return nullptr;
     }
     void Refuse(const QString& code)
     {

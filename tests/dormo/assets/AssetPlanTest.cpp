@@ -26,6 +26,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/OpenedList.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -44,10 +45,7 @@ public:
     TFSrodekTrwalyB* OpenAssets()
     {
         RunCommand(QStringLiteral("mSrodkiTrwale"));
-        for (QWidget* window : OpenChildWindows())
-            if (TBrowserProtocol* list = AsBrowser(window); list && list->Kind() == AssetKinds::SrodekTrwaly)
-                return qobject_cast<TFSrodekTrwalyB*>(window);
-        return nullptr;
+        return OpenedList<TFSrodekTrwalyB>(AssetKinds::SrodekTrwaly);
     }
     // An asset in use with its acceptance operation and its rate; kind 2 is an intangible.
     int Asset(const QString& accepted, double value, double rate, int method = 1, int kind = 1)

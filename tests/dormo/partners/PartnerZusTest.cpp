@@ -25,10 +25,10 @@
 #include "dormo/partners/PlatnikZdrowotnego.h"
 #include "dormo/partners/UdzialowiecB.h"
 #include "dormo/partners/SwiadczenieUdzialowca.h"
-#include "dormo/payroll/WyborKoduZUS.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/MenuCommands.h"
+#include "support/ZusCodeChoice.h"
 
 namespace {
 
@@ -326,18 +326,7 @@ TEST_F(PartnerZus, TheInsuranceTitleWalksThroughItsThreeLists)
         {"05701", "0411", nullptr, nullptr, "041110"},
         {"051000", nullptr, nullptr, nullptr, "051000"},
     };
-    const auto pick = [this](const char* code) {
-        Ui->QueueForm<TFWyborKoduZUS>([code](TFWyborKoduZUS& picker) {
-            if (!code) {
-                picker.BAnuluj->click();
-                return;
-            }
-            for (QTreeWidgetItemIterator it(picker.Kody); *it; ++it)
-                if ((*it)->text(0) == QString::fromLatin1(code))
-                    picker.Kody->setCurrentItem(*it);
-            picker.BOK->click();
-        });
-    };
+    const auto pick = [this](const char* code) { QueueZusCodeChoice(*Ui, code); };
     Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set ROZLICZAJ_ZUS = 1, ID_FIRMY_POWIAZANEJ = :f where ID = :p"),
               {{QStringLiteral("f"), Company}, {QStringLiteral("p"), Partner}});
     OpenCard([&](TFUdzialowiec& card) {

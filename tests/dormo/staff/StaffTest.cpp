@@ -27,7 +27,6 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/framework/FrBrowser.h"
-#include "dormo/payroll/WyborKoduZUS.h"
 #include "dormo/staff/Pracownik.h"
 #include "dormo/staff/PracownikB.h"
 #include "dormo/staff/Staff.h"
@@ -36,6 +35,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "support/RamkaKontrahentaHost.h"
 #include "support/SignedInCompany.h"
+#include "support/ZusCodeChoice.h"
 
 namespace {
 
@@ -218,18 +218,7 @@ TEST_F(StaffTest, TheInsuranceTitleWalksItsListsAndIsSavedWithTheCard)
         const char* third;  // from list 15
         const char* result;
     } cases[] = {{"0", "0", "011000"}, {nullptr, nullptr, "011000"}};
-    const auto pick = [this](const char* code) {
-        Ui->QueueForm<TFWyborKoduZUS>([code](TFWyborKoduZUS& picker) {
-            if (!code) {
-                picker.BAnuluj->click();
-                return;
-            }
-            for (QTreeWidgetItemIterator it(picker.Kody); *it; ++it)
-                if ((*it)->text(0) == QString::fromLatin1(code))
-                    picker.Kody->setCurrentItem(*it);
-            picker.BOK->click();
-        });
-    };
+    const auto pick = [this](const char* code) { QueueZusCodeChoice(*Ui, code); };
     TFPracownikB* list = OpenEmployees();
     ASSERT_NE(list, nullptr);
     int saved = 0;
