@@ -1,5 +1,8 @@
 #include "dormo/mainwindow/ContextLookups.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "database/procedures/IncomeTax.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/core/Data.h"
@@ -171,13 +174,10 @@ QDate DataWykresleniaUdzialowca()
 
 int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo)
 {
-    return contextLookupsRead(
-        "CzyZmianaDzialalnosci",
-        [&](TADOConnection& db) {
-            const auto row = db.ExecProc(QStringLiteral("KP_CzyZmianaDzialalnosci"), {companyId, yearFrom, yearTo});
-            return row && !row->AtEnd() ? row->Value(0).toInt() : 0;
-        },
-        0);
+    // Raises: a failed check read as "no change" would let a summing run across a change.
+    const auto row =
+        contextLookupsConnection().ExecProc(QStringLiteral("KP_CzyZmianaDzialalnosci"), {companyId, yearFrom, yearTo});
+    return row && !row->AtEnd() ? row->Value(0).toInt() : 0;
 }
 
 bool CzySaZapisyDoRoku(int companyId, int year, int kind, bool inside)
@@ -218,11 +218,25 @@ void RegisterContextLookupProcedures()
          {QStringLiteral("@IDFirmy"), QStringLiteral("@RokOd"), QStringLiteral("@RokDo")},
          [](db::ProcedureCall& call) {
              const int company = int(call.IntArg(QStringLiteral("@IDFirmy")));
-             const auto from = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokOd"))));
-             const auto to = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokDo"))));
+             const int from = int(call.IntArg(QStringLiteral("@RokOd")));
+             const int to = int(call.IntArg(QStringLiteral("@RokDo")));
+             // Every year of the range against the next one in force; a year without a row in
+             // force counts as no change, a range none of whose years has one as incomplete.
+             std::optional<std::pair<int, int>> previous;
+             bool known = false;
+             int changed = 0;
+             for (int year = std::min(from, to); year <= std::max(from, to); ++year) {
+                 const auto activity = contextLookupsActivity(call.Connection, company, year);
+                 if (!activity)
+                     continue;
+                 known = true;
+                 if (previous && *previous != *activity)
+                     changed = 1;
+                 previous = activity;
+             }
              db::RowSet rows;
              rows.columns = {QStringLiteral("BylaZmiana")};
-             rows.AddRow({from && to && *from != *to ? 1 : 0});
+             rows.AddRow({known ? changed : -1});
              call.Results.push_back(std::move(rows));
          }});
 }
