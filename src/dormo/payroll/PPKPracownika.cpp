@@ -89,17 +89,17 @@ TFrPPKPracownika::TFrPPKPracownika(QWidget* parent) : QWidget(parent)
     EPodstawowaUczestnika = percentEdit(employee, "EPodstawowaUczestnika");
     EObnizonaUczestnika = percentEdit(employee, "EObnizonaUczestnika");
     EDodatkowaUczestnika = percentEdit(employee, "EDodatkowaUczestnika");
-    EObnizonaUczestnika->setToolTip(QStringLiteral("0 – bez obniżonej składki"));
+    EObnizonaUczestnika->setToolTip(QStringLiteral("0 – bez obniżonej wpłaty"));
     form->addRow(QStringLiteral("Przystąpienie do PPK"), OptionalDateRow(employee, CUczestnikPPK, EDataPrzystapienia));
     form->addRow(QStringLiteral("Rezygnacja z wpłat"), OptionalDateRow(employee, CRezygnacja, EDataRezygnacji));
-    form->addRow(QStringLiteral("Składka podstawowa pracodawcy (%)"), EPodstawowaPracodawcy);
-    form->addRow(QStringLiteral("Składka dodatkowa pracodawcy (%)"), EDodatkowaPracodawcy);
-    form->addRow(QStringLiteral("Składka podstawowa uczestnika (%)"), EPodstawowaUczestnika);
-    form->addRow(QStringLiteral("Obniżona składka podstawowa uczestnika (%)"), EObnizonaUczestnika);
-    form->addRow(QStringLiteral("Składka dodatkowa uczestnika (%)"), EDodatkowaUczestnika);
+    form->addRow(QStringLiteral("Wpłata podstawowa pracodawcy (%)"), EPodstawowaPracodawcy);
+    form->addRow(QStringLiteral("Wpłata dodatkowa pracodawcy (%)"), EDodatkowaPracodawcy);
+    form->addRow(QStringLiteral("Wpłata podstawowa uczestnika (%)"), EPodstawowaUczestnika);
+    form->addRow(QStringLiteral("Obniżona wpłata podstawowa uczestnika (%)"), EObnizonaUczestnika);
+    form->addRow(QStringLiteral("Wpłata dodatkowa uczestnika (%)"), EDodatkowaUczestnika);
     layout->addWidget(employee);
 
-    auto* preview = new QGroupBox(QStringLiteral("Składki od wynagrodzenia"), this);
+    auto* preview = new QGroupBox(QStringLiteral("Wpłaty od wynagrodzenia"), this);
     auto* previewLayout = new QVBoxLayout(preview);
     auto* inputs = new QHBoxLayout();
     EWynagrodzenie = new TPBNumEdit(preview);
