@@ -541,6 +541,11 @@ TEST_F(PayrollCalcTest, TheMonthsEmployerPpkSumsNeverGoBelowZeroAndTakeTheCurren
     Row(4, employee, 3, 2, "2025-05-10",
         {{QStringLiteral("DATA_PPK"), QStringLiteral("2025-05-01")}, {QStringLiteral("PPK_PracStPodWart"), 500.00}});
 
+    // Statements may ask the first day of a row's month of the database too.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select KP_BeginOfMonth(RACHUNEK_DATA) from KP_POZYCJA_LISTY_PLAC where ID = 4"))
+                  .toString(),
+              QStringLiteral("2025-05-01"));
+
     double extra = -1, basic = -1;
     // Row 10 not stored, without a PPK date: nothing of its own.
     SumyPPKPracownikaWMiesiacu(employee, 1, 10, extra, basic, 4000.00, TDateTime(), day(2025, 5, 31));
