@@ -128,7 +128,8 @@ void TFZapisKPVatB::Sumowaniezwyke1Click()
                                     "przedstawione wyniki mogą nie być prawidłowe i w tym przypadku należy uruchomić "
                                     "sumowanie z poziomu widoku kasowego księgi.\r\nCzy kontynuować?")))
         return;
-    TFZapisyKonfiguracjaSum dialog(this);
+    // Owned by the main window: the list is disabled while a dialog is shown.
+    TFZapisyKonfiguracjaSum dialog(window());
     dialog.SumujZapisy(summingCaption(RodzajEwidencji), 0, false);
 }
 

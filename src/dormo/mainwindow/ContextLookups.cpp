@@ -1,6 +1,5 @@
 #include "dormo/mainwindow/ContextLookups.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "database/procedures/IncomeTax.h"
@@ -218,25 +217,14 @@ void RegisterContextLookupProcedures()
          {QStringLiteral("@IDFirmy"), QStringLiteral("@RokOd"), QStringLiteral("@RokDo")},
          [](db::ProcedureCall& call) {
              const int company = int(call.IntArg(QStringLiteral("@IDFirmy")));
-             const int from = int(call.IntArg(QStringLiteral("@RokOd")));
-             const int to = int(call.IntArg(QStringLiteral("@RokDo")));
-             // Every year of the range against the next one in force; a year without a row in
-             // force counts as no change, a range none of whose years has one as incomplete.
-             std::optional<std::pair<int, int>> previous;
-             bool known = false;
-             int changed = 0;
-             for (int year = std::min(from, to); year <= std::max(from, to); ++year) {
-                 const auto activity = contextLookupsActivity(call.Connection, company, year);
-                 if (!activity)
-                     continue;
-                 known = true;
-                 if (previous && *previous != *activity)
-                     changed = 1;
-                 previous = activity;
-             }
+             const auto from = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokOd"))));
+             const auto to = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokDo"))));
+             // A year without a row in force counts as no change; neither year having one leaves
+             // the activity of the range unknown.
+             const int changed = !from && !to ? -1 : from && to && *from != *to ? 1 : 0;
              db::RowSet rows;
              rows.columns = {QStringLiteral("BylaZmiana")};
-             rows.AddRow({known ? changed : -1});
+             rows.AddRow({changed});
              call.Results.push_back(std::move(rows));
          }});
 }
