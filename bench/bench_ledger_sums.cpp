@@ -23,8 +23,8 @@ BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
         for (int company : {7, 8}) {
-            c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:f, 'Firma', 'Firma', 1)"),
-                   {{QStringLiteral("f"), company}});
+            c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:f, :n, :n, 1)"),
+                   {{QStringLiteral("f"), company}, {QStringLiteral("n"), QStringLiteral("Firma %1").arg(company)}});
             c.Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:f, 2020, 1)"),
                    {{QStringLiteral("f"), company}});
         }
