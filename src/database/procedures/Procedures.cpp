@@ -24,6 +24,7 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/CarCosts.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
@@ -86,6 +87,7 @@ void RegisterDatabaseCode()
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
     RegisterRecordInfoProcedures();
+    RegisterCarCostProcedures();
 }
 
 } // namespace dormo::database
