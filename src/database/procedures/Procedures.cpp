@@ -24,6 +24,7 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/CarCosts.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
@@ -88,6 +89,7 @@ void RegisterDatabaseCode()
     RegisterEmployeeProcedures();
     RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
+    RegisterCarCostProcedures();
 }
 
 } // namespace dormo::database
