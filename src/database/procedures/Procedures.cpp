@@ -24,6 +24,7 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
@@ -68,6 +69,7 @@ void RegisterDatabaseCode()
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
+    RegisterDeclarationDateFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
