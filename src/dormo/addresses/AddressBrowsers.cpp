@@ -61,14 +61,16 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
         RunHandler([this] {
             if (!CheckAccess(QStringLiteral("KP.KartotOg.US.DrDokUS"), true, 0))
                 return;
-            const auto text = [this](const char* field) {
-                return DBGrid->CurrentValue(QString::fromLatin1(field)).toString().trimmed();
-            };
+            // "name, postcode town street", leaving out what the office's row has not.
+            QStringList address;
+            for (const char* field : {"kod_pocztowy", "miejscowosc", "ulica_lokal"})
+                if (const QString part = DBGrid->CurrentValue(QString::fromLatin1(field)).toString().trimmed();
+                    !part.isEmpty())
+                    address << part;
             ListaParametrow.AddParametr(QStringLiteral("IDUrzedu"), DBGrid->CurrentKey().toInt());
-            ListaParametrow.AddParametr(QStringLiteral("OpisUrzedu"), text("nazwa") + QStringLiteral(", ") +
-                                                                          text("kod_pocztowy") + u' ' +
-                                                                          text("miejscowosc") + u' ' +
-                                                                          text("ulica_lokal"));
+            ListaParametrow.AddParametr(QStringLiteral("OpisUrzedu"),
+                                        DBGrid->CurrentValue(QStringLiteral("nazwa")).toString().trimmed() +
+                                            QStringLiteral(", ") + address.join(u' '));
             // Owned by the main window: a dialog disables the work area's windows while it is
             // shown, and would disable itself with this list.
             RunWindowOrTell(QStringLiteral("TFListaTypowDeklaracji"), window(),

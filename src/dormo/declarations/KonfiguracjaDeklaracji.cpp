@@ -245,6 +245,7 @@ TFKonfiguracjaDeklaracji::TFKonfiguracjaDeklaracji(QWidget* owner)
     setObjectName(QStringLiteral("FKonfiguracjaDeklaracji"));
     setWindowTitle(QStringLiteral("Konfiguracje deklaracji"));
     LName->setText(QStringLiteral("Konfiguracje dla nowo tworzonych deklaracji podatkowych"));
+    LName->adjustSize();
     BOK->hide();
     WFLZapisz->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));

@@ -126,6 +126,9 @@ TFListaTypowDeklaracji::TFListaTypowDeklaracji(QWidget* owner)
     // The office's list names its current office under the dialog's key.
     IdUrzedu = GetParameter(QStringLiteral("IDUrzedu")).toInt();
     OpisUrzedu = GetParameter(QStringLiteral("OpisUrzedu")).toString();
+    // The title bar names the office whose documents are printed.
+    LName->setText(OpisUrzedu);
+    LName->adjustSize();
 
     // The accounting month of the open company or partner, else the calendar month.
     const bool entity = Ctx && Ctx->GetState() != TContext::Empty && MiesiacAktualny.Rok > 0;

@@ -556,6 +556,9 @@ TEST_F(Declarations, TheOfficesListPrintsTheDocumentsOfTheChosenTypesAndMonthGoi
     Template(1003, 4, QStringLiteral("PIT-4"));
     Template(1004, 21, QStringLiteral("PIT-4"));
     const int office = 10202;
+    Db().Exec(QStringLiteral("update URZEDY set KOD_POCZTOWY = '59-700', MIEJSCOWOSC = 'Bolesławiec', ULICA_LOKAL = "
+                             "'ul. Teatralna 1' where ID_URZEDU = :u"),
+              {{QStringLiteral("u"), office}});
     // VAT-7 goes to the office configured for it; VAT-UE to the office of the company's seat.
     Db().Exec(QStringLiteral("insert into kp_urzad_deklaracji (id_naglowka, id_typu_deklaracji, id_urzedu) values "
                              "(:f, 3, :u)"),
@@ -580,8 +583,8 @@ TEST_F(Declarations, TheOfficesListPrintsTheDocumentsOfTheChosenTypesAndMonthGoi
     Ui->QueueForm<TFListaTypowDeklaracji>([&](TFListaTypowDeklaracji& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wybór typów deklaracji"));
         EXPECT_EQ(dialog.IdUrzedu, office);
-        EXPECT_TRUE(dialog.OpisUrzedu.startsWith(QStringLiteral("Urząd Skarbowy w Bolesławcu, ")))
-            << dialog.OpisUrzedu.toStdString();
+        EXPECT_EQ(dialog.OpisUrzedu, QStringLiteral("Urząd Skarbowy w Bolesławcu, 59-700 Bolesławiec ul. Teatralna 1"));
+        EXPECT_EQ(dialog.LName->text(), dialog.OpisUrzedu);
         // The company's accounting month.
         EXPECT_EQ(dialog.dtMiesiacDokumentow->date(), QDate(2024, 4, 1));
         QStringList rows;
@@ -631,6 +634,20 @@ TEST_F(Declarations, TheOfficesListPrintsTheDocumentsOfTheChosenTypesAndMonthGoi
     EXPECT_EQ(list, QStringLiteral("(0)"));
     const QString none = PdfText::Read(pdf + QStringLiteral("2.pdf")).All();
     EXPECT_FALSE(none.contains(QStringLiteral("Alfa VAT"))) << none.toStdString();
+}
+
+// Without a company or partner the documents are those of the calendar month; Enter prints them.
+TEST_F(Declarations, OutsideAContextTheDocumentsAreOfTheCalendarMonthAndEnterPrintsThem)
+{
+    LeaveContext();
+    RegisterPrintDialog();
+    TFListaTypowDeklaracji dialog(Window.get());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(dialog.dtMiesiacDokumentow->date(), QDate(today.year(), today.month(), 1));
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) { d.BAnuluj->click(); });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &enter);
+    EXPECT_EQ(dialog.ListaTypow, QStringLiteral("(0)"));
 }
 
 TEST_F(Declarations, TheDocumentsOfAnOfficeNeedTheirRight)
