@@ -408,8 +408,8 @@ create table kp_urzad_deklaracji (
 );
 create index IX_kp_urzad_deklaracji_urzad on kp_urzad_deklaracji (id_urzedu, id_typu_deklaracji);
 
--- The tax offices by their official code (object type 97): read only, no right of their own.
-insert into KP_FORMS_BROWS (ID, Opis, KOD) values (97, 'Urząd skarbowy', null);
+-- The tax offices by their official code (object type 97): guarded as the list of offices.
+insert into KP_FORMS_BROWS (ID, Opis, KOD) values (97, 'Urząd skarbowy', 'KP.KartotOg.US');
 create index IX_KODY_US_NAZWA on KODY_US (NazwaUS, ID);
 
 -- The head of each office of the official list, whom a declaration addresses: "Naczelnik" and
