@@ -25,6 +25,7 @@
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/CarCosts.h"
+#include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
@@ -70,6 +71,7 @@ void RegisterDatabaseCode()
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
+    RegisterDeclarationDateFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
