@@ -38,6 +38,7 @@
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
 #include "database/procedures/Employees.h"
+#include "database/procedures/Payroll.h"
 
 namespace dormo::database {
 
@@ -85,6 +86,7 @@ void RegisterDatabaseCode()
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
+    RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
 }
 
