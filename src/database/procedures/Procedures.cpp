@@ -25,6 +25,8 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/CarCosts.h"
+#include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
@@ -71,6 +73,7 @@ void RegisterDatabaseCode()
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
+    RegisterDeclarationDateFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
@@ -90,6 +93,7 @@ void RegisterDatabaseCode()
     RegisterEmployeeProcedures();
     RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
+    RegisterCarCostProcedures();
 }
 
 } // namespace dormo::database
