@@ -10,6 +10,7 @@
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
 #include "database/procedures/LedgerNumbering.h"
+#include "database/procedures/LedgerSums.h"
 #include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
 #include "database/procedures/Printouts.h"
@@ -65,6 +66,7 @@ void RegisterDatabaseCode()
     RegisterPartnerActivityProcedures();
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
+    RegisterLedgerSumProcedures();
     RegisterSettlementProcedures();
     RegisterSettlementSummary();
     RegisterExchangeRateProcedures();
