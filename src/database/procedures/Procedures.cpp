@@ -37,6 +37,7 @@
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
+#include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 
 namespace dormo::database {
@@ -85,6 +86,7 @@ void RegisterDatabaseCode()
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
+    RegisterContractProcedures();
     RegisterRecordInfoProcedures();
 }
 

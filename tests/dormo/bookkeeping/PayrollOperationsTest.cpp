@@ -26,14 +26,10 @@ using PayrollOperationsTest = FreshDatabase;
 
 // --- employer's PPK contributions -----------------------------------------------------------------
 
-// Payroll tables of the shape the sums read (the payroll area owns the real ones; the lists'
-// headers are in the schema already).
+// Two payroll lists and two contracts of companies 5 and 6, in the schema's own tables.
 void createPayrollFixture(TADOConnection& db)
 {
-    db.Exec(QStringLiteral("create table KP_UMOWA (ID integer primary key, ID_FIRMY integer not null)"));
-    db.Exec(QStringLiteral("create table KP_POZYCJA_LISTY_PLAC (ID integer primary key, ID_NAGLOWKA integer not null, "
-                           "TYP_NAGLOWKA integer not null, DATA_PPK datetime, PPK_PracStPodWart numeric(15,2), "
-                           "PPK_PracStDodWart numeric(15,2))"));
+    db.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (5, 'Piąta'), (6, 'Szósta')"));
     db.Exec(QStringLiteral("insert into KP_LISTA_PLAC (ID, ID_FIRMY) values (1, 5), (2, 6)"));
     db.Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY) values (1, 6), (3, 5)"));
 }
@@ -68,6 +64,9 @@ TEST_F(PayrollOperationsTest, PpkSumsTakeTheCompanysPositionsPaidOnTheDate)
 
 TEST_F(PayrollOperationsTest, AFailedPpkReadIsNotTakenForZeroSums)
 {
+    // The positions' table gone, as on a database whose schema failed half-way.
+    Db().Exec(QStringLiteral("drop view KP_V_UMOWA"));
+    Db().Exec(QStringLiteral("drop table KP_POZYCJA_LISTY_PLAC"));
     double a = 0, b = 0, c = 0, d = 0;
     QString ids;
     EXPECT_THROW(Dormos::PobierzSkladkiPPK(5, a, b, payrollDate("2024-03-01"), c, d, ids), Exception);
