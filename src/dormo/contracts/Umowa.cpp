@@ -157,11 +157,10 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FUmowa"));
     setWindowTitle(QStringLiteral("Umowa"));
-    LabelName->setText(QStringLiteral("Numer umowy"));
+    ShowTitleCaption(QStringLiteral("Numer umowy"));
     SetSizeable(true);
-    resize(820, 640);
+    resize(820, 700);
     auto* layout = new QVBoxLayout(Client);
-    lbNumerNaglowek = named(new QLabel(Client), "lbNumerNaglowek");
     PageControl = named(new QTabWidget(Client), "PageControl");
     layout->addWidget(PageControl);
 
@@ -198,6 +197,8 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     datesForm->addRow(QStringLiteral("Numer umowy"), ENumer);
     datesForm->addRow(QStringLiteral("Data umowy"), EData_Umowy);
     datesForm->addRow(QStringLiteral("Termin"), period);
+    EReprezentant = FormLineEdit(dates, "EReprezentant", 100);
+    datesForm->addRow(QStringLiteral("Osoba reprezentująca firmę "), EReprezentant);
     main->addWidget(dates, 1, 0, 1, 2);
 
     auto* kind = group(tsGlowne, QStringLiteral(" Rodzaj umowy "), "gbRodzajUmowy");
@@ -256,20 +257,15 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     zusLayout->addWidget(ETytulUbezpieczenia, 0, 1, 1, 2);
     zusLayout->addWidget(CEmerytalne, 1, 0);
     zusLayout->addWidget(CRentowe, 1, 1);
-    zusLayout->addWidget(CChorobowe, 2, 0);
-    zusLayout->addWidget(CChoroboweZLimitem, 2, 1, 1, 2);
-    zusLayout->addWidget(CWypadkowe, 3, 0);
-    zusLayout->addWidget(CZdrowotne, 3, 1);
-    zusLayout->addWidget(BWszystkie, 4, 0);
-    zusLayout->addWidget(EBrak_FP, 4, 1);
-    zusLayout->addWidget(EBrak_FGSP, 4, 2);
+    zusLayout->addWidget(CChorobowe, 1, 2);
+    zusLayout->addWidget(CWypadkowe, 2, 0);
+    zusLayout->addWidget(CZdrowotne, 2, 1);
+    zusLayout->addWidget(CChoroboweZLimitem, 2, 2);
+    zusLayout->addWidget(BWszystkie, 3, 0);
+    zusLayout->addWidget(EBrak_FP, 3, 1);
+    zusLayout->addWidget(EBrak_FGSP, 3, 2);
     main->addWidget(zus, 4, 0, 1, 2);
-    auto* representative = group(tsGlowne, QStringLiteral("Osoba reprezentująca firmę "), "gbReprezentant");
-    auto* representativeLayout = new QVBoxLayout(representative);
-    EReprezentant = FormLineEdit(representative, "EReprezentant", 100);
-    representativeLayout->addWidget(EReprezentant);
-    main->addWidget(representative, 5, 0, 1, 2);
-    main->setRowStretch(6, 1);
+    main->setRowStretch(5, 1);
 
     // Treść.
     tsTresc = addPage(QStringLiteral("&Treść"), "tsTresc");
@@ -747,7 +743,6 @@ void TFUmowa::CDowolnyClick()
 void TFUmowa::ENumerChange()
 {
     LName->setText(ENumer->text());
-    lbNumerNaglowek->setText(ENumer->text());
 }
 
 void TFUmowa::SpeedButton1Click()

@@ -69,7 +69,6 @@ public:
     QWidget* tsTresc;
     QWidget* tsHarmonogram;
     QWidget* tsHistoria;
-    QLabel* lbNumerNaglowek;
     // Główne.
     QLabel* LPracownik;
     QToolButton* BPracownik;
