@@ -39,6 +39,7 @@
 #include "database/procedures/DepreciationPlan.h"
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
+#include "database/procedures/Payroll.h"
 
 namespace dormo::database {
 
@@ -87,6 +88,7 @@ void RegisterDatabaseCode()
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
     RegisterContractProcedures();
+    RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
 }
 

@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dormo/bookkeeping/Functions.h"
 #include "dormo/bookkeeping/TytulUbezpieczenia.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -29,6 +28,7 @@
 #include "dormo/core/UserPreferences.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/payroll/PayrollFunctions.h"
 #include "dormo/periods/Numeracja.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/staff/Staff.h"
@@ -586,20 +586,10 @@ void TFUmowa::UstawChoroboweZLimitem()
     CChoroboweZLimitem->setEnabled(allowed);
 }
 
-double TFUmowa::StawkaPDPracownika(int /*idPracownika*/, int rok, int miesiac)
-{
-    const QVariant rate = DataM->EditConnection->Scalar(
-        QStringLiteral("select STAWKA from KP_STAWKA_PD where WARTOSC_OD = 0 and ROK = (select max(ROK) from "
-                       "KP_STAWKA_PD where ROK <= :rok)"),
-        {{QStringLiteral("rok"), rok}});
-    if (rate.isNull()) return 0;
-    return Dormos::StawkaPITWgDaty(rate.toDouble(), TDateTime(QDate(rok, miesiac, 1)));
-}
-
 void TFUmowa::UstawStawkePodatku()
 {
     const QDate date = EData_Umowy->date();
-    EStawka_Podatkowa->SetValue(StawkaPDPracownika(IDPracownika, date.year(), date.month()));
+    EStawka_Podatkowa->SetValue(StawkaPDPracownika(IDPracownika, date.year(), date.month(), 0, date.year()));
 }
 
 void TFUmowa::BPracownikClick()

@@ -147,9 +147,6 @@ public:
     void WypelnijListeIFT();
     void WybierzPozycjeIFT(int kod);
     int KodPozycjiIFT() const;
-    // The rate a contractor's income is taxed at in the month: the first bracket of the year's
-    // scale, as the tax rules of the date give it.
-    static double StawkaPDPracownika(int idPracownika, int rok, int miesiac);
 
 public Q_SLOTS:
     void BOKClick() override;

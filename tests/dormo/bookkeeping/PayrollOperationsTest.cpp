@@ -38,14 +38,15 @@ TEST_F(PayrollOperationsTest, PpkSumsTakeTheCompanysPositionsPaidOnTheDate)
 {
     createPayrollFixture(Db());
     Db().Exec(QStringLiteral(
-        "insert into KP_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, DATA_PPK, PPK_PracStPodWart, PPK_PracStDodWart) values "
-        "(11, 1, 1, '2024-03-01', 1234567.89, 10.00),"  // list of company 5
-        "(12, 1, 1, '2024-03-01', 0.02, null),"         // no additional contribution
-        "(13, 1, 1, '2024-04-01', 500.00, 500.00),"     // paid on another day
-        "(14, 2, 1, '2024-03-01', 700.00, 700.00),"     // list of company 6
-        "(15, 1, 2, '2024-03-01', 800.00, 800.00),"     // contract 1 belongs to company 6
-        "(16, 3, 2, '2024-03-01', 40.10, 20.05),"       // contract of company 5
-        "(17, 3, 2, '2024-03-01', 0.01, 0.01)"));
+        "insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, DATA_PPK, PPK_PracStPodWart, "
+        "PPK_PracStDodWart) values "
+        "(11, 1, 1, 1, '2024-03-01', 1234567.89, 10.00),"  // list of company 5
+        "(12, 1, 1, 1, '2024-03-01', 0.02, 0),"            // no additional contribution
+        "(13, 1, 1, 1, '2024-04-01', 500.00, 500.00),"     // paid on another day
+        "(14, 1, 2, 1, '2024-03-01', 700.00, 700.00),"     // list of company 6
+        "(15, 1, 1, 2, '2024-03-01', 800.00, 800.00),"     // contract 1 belongs to company 6
+        "(16, 1, 3, 2, '2024-03-01', 40.10, 20.05),"       // contract of company 5
+        "(17, 1, 3, 2, '2024-03-01', 0.01, 0.01)"));
     double listBasic = -1, listExtra = -1, contractBasic = -1, contractExtra = -1;
     QString ids;
     EXPECT_EQ(Dormos::PobierzSkladkiPPK(5, listBasic, listExtra, payrollDate("2024-03-01"), contractBasic, contractExtra, ids),
@@ -64,9 +65,8 @@ TEST_F(PayrollOperationsTest, PpkSumsTakeTheCompanysPositionsPaidOnTheDate)
 
 TEST_F(PayrollOperationsTest, AFailedPpkReadIsNotTakenForZeroSums)
 {
-    // The positions' table gone, as on a database whose schema failed half-way.
-    Db().Exec(QStringLiteral("drop view KP_V_UMOWA"));
-    Db().Exec(QStringLiteral("drop table KP_POZYCJA_LISTY_PLAC"));
+    // The positions' table out of reach (renamed; both engines let a table go under another name).
+    Db().Exec(QStringLiteral("alter table KP_POZYCJA_LISTY_PLAC rename to KP_POZYCJA_LISTY_PLAC_X"));
     double a = 0, b = 0, c = 0, d = 0;
     QString ids;
     EXPECT_THROW(Dormos::PobierzSkladkiPPK(5, a, b, payrollDate("2024-03-01"), c, d, ids), Exception);

@@ -163,7 +163,6 @@ TEST_F(ContractsTest, ANewContractOpensWithItsDefaultsSavesWithTheContractorAndR
         EXPECT_EQ(form.EKoszty->Value(), 20);
         EXPECT_FALSE(form.EKoszty_Kwota->isEnabled());
         // The first bracket of the month's scale, for no contractor yet.
-        EXPECT_EQ(form.EStawka_Podatkowa->Value(), TFUmowa::StawkaPDPracownika(0, month.year(), month.month()));
         EXPECT_EQ(form.EStawka_Podatkowa->Value(), 12);
         EXPECT_EQ(form.EIlosc_Rat->Value(), 1);
         EXPECT_TRUE(form.BDoUmowy->isChecked());
