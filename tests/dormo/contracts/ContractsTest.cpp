@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@
 #include "dormo/contracts/UmowaB.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/HistoriaDokumentu.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/staff/PracownikB.h"
 #include "dormo/staff/Staff.h"
@@ -575,6 +578,48 @@ TEST_F(ContractsTest, TheListKeepsTheYearOnF9AndOffersPostingOnlyToALedgerCompan
     EXPECT_FALSE(list->BKsieguj->isEnabled());
     EXPECT_TRUE(list->Button2->isEnabled());
     EXPECT_TRUE(GridColumnTexts(list->DBGrid, QStringLiteral("Numer")).isEmpty()) << "another company's contracts";
+}
+
+TEST_F(ContractsTest, TheListShowsAContractsHistoryAndPropertiesAndGuardsItsSettlingDocuments)
+{
+    Monitor(TFUmowa::Kind);
+    const int nowak = Employee(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
+    TFUmowaB* list = OpenContracts();
+    ASSERT_NE(list, nullptr);
+    const int id = AddContract(list, [&](TFUmowa& form) {
+        ChooseContractor(form, nowak);
+        form.ENumer->setText(QStringLiteral("H/1"));
+        form.BDoRaty->click();
+        Ui->QueueAnswer(kNoBills, IDYES);
+        form.BOK->click();
+    });
+    ASSERT_TRUE(list->DBGrid->LocateKey(id));
+    QStringList lines;
+    Ui->QueueForm<TFHistoriaDokumentu>([&lines](TFHistoriaDokumentu& window) {
+        lines = GridColumnTexts(window.FrHistoriaDokumentu1->DBGrid, QStringLiteral("Nr dokum"));
+        window.BAnuluj->click();
+    });
+    list->BHistoria->click();
+    EXPECT_EQ(lines, QStringList{QStringLiteral("P:Nowak Ewa U:H/1")});
+
+    // The properties of the contract beside the list; shown again when the list opens again.
+    list->BWlasciwosciObiektu->click();
+    ASSERT_FALSE(list->FrWlasciwosciObiektu->isHidden());
+    list->FrWlasciwosciObiektu->TimerTimer();
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(list->FrWlasciwosciObiektu->pgTabela); *it; ++it)
+        shown << (*it)->text(0) + u'=' + (*it)->text(1);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Numer=H/1"))) << shown.join(u';').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Zleceniobiorca=Nowak Ewa"))) << shown.join(u';').toStdString();
+    list->close();
+    list = OpenContracts();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->BWlasciwosciObiektu->isChecked());
+
+    // The documents settling the contracts need their right.
+    ClerkWithout clerk(Db(), {QStringLiteral("KP.Fm.Op.KPiR.DokRozl")});
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji"));
+    list->mDokumentFinansowy->trigger();
 }
 
 TEST_F(ContractsTest, DeletingAContractTakesItsBillsAndTheirHistoryUnlessABillIsPostedOrPaid)
