@@ -501,6 +501,8 @@ void TFUmowa::PrepareForm(bool /*prepare*/)
         (RodzajDochodu == 3 ? CPrzekazanie_Praw : RodzajDochodu == 2 ? CDzialalnosc_Artystyczna : CUmowa_Zlecenie)
             ->setChecked(true);
         (SposobPlatnosci == 2 ? CDowolny : CKwota_Rowne_Raty)->setChecked(true);
+        // A radio of a group is not cleared by its binding: the stored choice ticks one of the pair.
+        (RowData->FieldByName(QStringLiteral("Do_Umowy"))->AsBoolean() ? BDoUmowy : BDoRaty)->setChecked(true);
         (EKoszty_Kwota->Value() > 0 ? rbKosztyKwota : rbKosztyProcent)->setChecked(true);
         rgKosztyUzyskaniaClick();
         KodIFT = RowData->FieldByName(QStringLiteral("KOD_IFT"))->AsInteger();

@@ -434,6 +434,34 @@ TEST_F(ContractsTest, AContractOfArtisticActivityOpensAsSpecificWork)
     list->BUpdate->click();
 }
 
+TEST_F(ContractsTest, AddingFromTheCurrentContractCopiesItWithoutItsNumberAndWithNewDates)
+{
+    const int nowak = Employee(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
+    Db().Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY, ID_PRACOWNIKA, NUMER, DATA_UMOWY, OKRES_OD, OKRES_DO, "
+                             "RODZAJ_UMOWY, KWOTA, TRESC, Do_Umowy) values (5, :f, :p, 'C/1', '2023-06-02', '2023-06-02', "
+                             "'2023-12-31', 2, 2500, 'Projekt logo', 0)"),
+              {{QStringLiteral("f"), Current.Company}, {QStringLiteral("p"), nowak}});
+    TFUmowaB* list = OpenContracts();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(5));
+    const QDate month = DataMiesiacaAktualnego.Date();
+    Ui->QueueForm<TFUmowa>([&](TFUmowa& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie nowej umowy"));
+        EXPECT_NE(form.GetObjectID(), 5);
+        EXPECT_TRUE(form.ENumer->text().isEmpty());
+        EXPECT_EQ(form.LPracownik->text(), QStringLiteral("Nowak Ewa"));
+        EXPECT_TRUE(form.CDzielo->isChecked());
+        EXPECT_EQ(form.EKwota->Value(), 2500);
+        EXPECT_TRUE(form.BDoRaty->isChecked());
+        EXPECT_EQ(form.ETresc->toPlainText(), QStringLiteral("Projekt logo"));
+        EXPECT_EQ(form.EData_Umowy->date(), month);
+        EXPECT_EQ(form.EZakres_Od->date(), month);
+        EXPECT_FALSE(form.CZakres_Do->isChecked());
+        form.BAnuluj->click();
+    });
+    list->BInsert->click();
+}
+
 TEST_F(ContractsTest, TheContractorBringsHisInsuranceAndAChangedContractorTakesTheBillsUnchanged)
 {
     const int first = Employee(QStringLiteral("Pierwszy"), QStringLiteral("Adam"));
