@@ -24,6 +24,8 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/CarCosts.h"
+#include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
@@ -70,6 +72,7 @@ void RegisterDatabaseCode()
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
+    RegisterDeclarationDateFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
@@ -90,6 +93,7 @@ void RegisterDatabaseCode()
     RegisterContractProcedures();
     RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
+    RegisterCarCostProcedures();
 }
 
 } // namespace dormo::database
