@@ -40,6 +40,7 @@
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
+#include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
 
@@ -91,6 +92,7 @@ void RegisterDatabaseCode()
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
+    RegisterContractProcedures();
     RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
