@@ -20,14 +20,17 @@ namespace {
 // over the rows: grouped by the key and by the columns of every pair, which nearly always leaves
 // one group per key and column, split up by pair here.
 QMap<int, TKwotyKolumn> sumsBy(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
-                               bool flatRate, const QString& key, QVariantMap values)
+                               bool flatRate, const QString& key, QVariantMap values, bool cash = false)
 {
     QMap<int, TKwotyKolumn> groups;
     if (!from.isValid() || !before.isValid() || from >= before)
         return groups;
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
-    const QString kind = flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
-                                  : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
+    // The cash-basis positions are the owner's main entries' shares already.
+    const QString table = cash ? (flatRate ? QStringLiteral("KP_RC") : QStringLiteral("KP_X")) : QStringLiteral("KP_ZAPIS");
+    const QString kind = cash       ? QStringLiteral("1 = 1")
+                         : flatRate ? QStringLiteral("IDDokumentuNadrzednego = 0 and RodzajDzial between 300 and 399")
+                                    : QStringLiteral("IDDokumentuNadrzednego = 0 and coalesce(RodzajDzial, 100) < 300");
     const QString keyOfRow = key.arg(date);
     QString select = QStringLiteral("select %1, KOLUMNA, sum(wartosc_kolumny1)").arg(keyOfRow);
     // The key by its place in the select: a key with a bound value is one expression only there.
@@ -39,10 +42,9 @@ QMap<int, TKwotyKolumn> sumsBy(TADOConnection& connection, int owner, const QDat
     values.insert(QStringLiteral("firma"), owner);
     values.insert(QStringLiteral("od"), from.toString(Qt::ISODate));
     values.insert(QStringLiteral("przed"), before.toString(Qt::ISODate));
-    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = :firma and "
-                                                         "IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed and %2 "
-                                                         "group by ")
-                                              .arg(date, kind) +
+    auto rows = connection.Query(select + QStringLiteral(" from %3 where ID_FIRMY = :firma and %1 >= :od and %1 < :przed "
+                                                         "and %2 group by ")
+                                              .arg(date, kind, table) +
                                      grouping,
                                  values);
     for (; rows && !rows->AtEnd(); rows->Next()) {
@@ -60,10 +62,10 @@ QMap<int, TKwotyKolumn> sumsBy(TADOConnection& connection, int owner, const QDat
 } // namespace
 
 QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int owner, const QDate& from,
-                                              const QDate& before, bool flatRate)
+                                              const QDate& before, bool flatRate, bool cash)
 {
     // Dates are stored as ISO text on every engine: the month is its sixth and seventh letter.
-    return sumsBy(connection, owner, from, before, flatRate, QStringLiteral("substr(%1, 6, 2)"), {});
+    return sumsBy(connection, owner, from, before, flatRate, QStringLiteral("substr(%1, 6, 2)"), {}, cash);
 }
 
 TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from, const QDate& before, bool flatRate)
@@ -72,11 +74,12 @@ TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from
 }
 
 std::pair<TKwotyKolumn, TKwotyKolumn> SumyKolumnPrzedIPo(TADOConnection& connection, int owner, const QDate& from,
-                                                         const QDate& split, const QDate& before, bool flatRate)
+                                                         const QDate& split, const QDate& before, bool flatRate,
+                                                         bool cash)
 {
     const QMap<int, TKwotyKolumn> parts =
         sumsBy(connection, owner, from, before, flatRate, QStringLiteral("case when %1 < :granica then 0 else 1 end"),
-               {{QStringLiteral("granica"), split.toString(Qt::ISODate)}});
+               {{QStringLiteral("granica"), split.toString(Qt::ISODate)}}, cash);
     return {parts.value(0), parts.value(1)};
 }
 

@@ -164,6 +164,11 @@ public:
     void DrukujEwidencjePiR(int tag);
     // The yearly chart of the chosen months (none for the rental register).
     void BGrafikaClick(int tag);
+    // The cash-basis view of the ledger or the flat-rate register for a range asked first; from
+    // 2025 on only.
+    void BKasowyClick();
+    // "Ewidencja dokumentów podlegających PIT kasowemu" of a range asked first.
+    void DrukujEwidencjePITKasowego(ReportRecord& record, int tag);
     // Items 0 to 5 of the report values: the owner (company id times the tag), the company's
     // address at the end of the working month, its name and NIP, the working month and year.
     ReportRecord ParametryWydruku(int tag) const;
