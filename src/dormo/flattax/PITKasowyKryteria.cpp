@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -120,7 +121,7 @@ TFPITKasowyKryteria::TFPITKasowyKryteria(QWidget* owner) : TFFormatkaEdit(owner)
                     if (!m_loading)
                         RunHandler([this] { SprawdzKryteria(); });
                 },
-                QStringLiteral("nie wskazano"), QString());
+                QStringLiteral("nie wskazano"), QStringLiteral("0"));
         return p;
     };
     lbUdzialowiecWRokuN_1 = label("lbUdzialowiecWRokuN_1");
@@ -182,6 +183,15 @@ double TFPITKasowyKryteria::LimitPrzychodu() const
     return ERok->value() <= 2025 ? 1000000.00 : 2000000.00;
 }
 
+void TFPITKasowyKryteria::przychodNieznany()
+{
+    // An empty text that is no typing: OK does not take it for a typed 0.
+    const bool loading = std::exchange(m_loading, true);
+    edPrzychodyUdzialowcaWPLN->SetValue(0.0);
+    edPrzychodyUdzialowcaWPLN->setText(QString());
+    m_loading = loading;
+}
+
 bool TFPITKasowyKryteria::przychodZnany() const
 {
     return !edPrzychodyUdzialowcaWPLN->text().trimmed().isEmpty();
@@ -206,7 +216,7 @@ void TFPITKasowyKryteria::PrepareForm(bool /*prepare*/)
         ERok->setMinimum(std::max(first, m_startYear));
         ERok->setValue(std::max({first, int(MiesiacAktualny.Rok), m_startYear}));
         // Unknown until typed or read from a declaration.
-        edPrzychodyUdzialowcaWPLN->clear();
+        przychodNieznany();
     } else if (RowData) {
         SetObjectID(RowData->FieldByName(QStringLiteral("ID"))->AsInteger());
         const dormo::db::Recordset row = connection().Query(
@@ -218,12 +228,12 @@ void TFPITKasowyKryteria::PrepareForm(bool /*prepare*/)
         m_companyId = row->Value(0).toInt();
         ERok->setValue(row->Value(1).toInt());
         const auto id = [](const QVariant& value) {
-            return value.isNull() || value.toInt() == 0 ? QString() : QString::number(value.toInt());
+            return value.isNull() || value.toInt() == 0 ? QStringLiteral("0") : QString::number(value.toInt());
         };
         pwUdzialowiecWRokuN->SetId(id(row->Value(2)));
         pwUdzialowiecWRokuN_1->SetId(id(row->Value(3)));
         if (row->Value(4).isNull())
-            edPrzychodyUdzialowcaWPLN->clear();
+            przychodNieznany();
         else
             edPrzychodyUdzialowcaWPLN->SetValue(row->Value(4).toDouble());
         cbPITKasowySpelnione->setChecked(row->Value(5).toInt() != 0);
@@ -234,11 +244,9 @@ void TFPITKasowyKryteria::PrepareForm(bool /*prepare*/)
     if (!m_connected) {
         m_connected = true;
         connect(ERok, &QSpinBox::valueChanged, this, [this] { RunHandler([this] { ERokChange(); }); });
-        connect(edPrzychodyUdzialowcaWPLN, &TPBNumEdit::ValueChanged, this,
-                [this] { RunHandler([this] { edPrzychodyUdzialowcaWPLNChange(); }); });
-        // Emptied by the user: the revenue is unknown again.
-        connect(edPrzychodyUdzialowcaWPLN, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (text.trimmed().isEmpty())
+        // Every text it shows: a value set, taken from what was typed, or none (unknown).
+        connect(edPrzychodyUdzialowcaWPLN, &QLineEdit::textChanged, this, [this] {
+            if (!m_loading)
                 RunHandler([this] { edPrzychodyUdzialowcaWPLNChange(); });
         });
     }
@@ -252,9 +260,9 @@ void TFPITKasowyKryteria::ERokChange()
         return;
     ustawOpisy();
     m_loading = true;
-    pwUdzialowiecWRokuN_1->SetId(QString());
-    pwUdzialowiecWRokuN->SetId(QString());
-    edPrzychodyUdzialowcaWPLN->clear();
+    pwUdzialowiecWRokuN_1->ClearId();
+    pwUdzialowiecWRokuN->ClearId();
+    przychodNieznany();
     m_loading = false;
     SprawdzKryteria();
 }
@@ -267,10 +275,10 @@ void TFPITKasowyKryteria::edPrzychodyUdzialowcaWPLNChange()
 void TFPITKasowyKryteria::SprawdzKryteria()
 {
     const int year = ERok->value();
-    const QString previous = pwUdzialowiecWRokuN_1->Id();
-    const QString current = pwUdzialowiecWRokuN->Id();
-    const bool partners = (!previous.isEmpty() && previous == current) ||
-                          (!current.isEmpty() && year == m_startYear);
+    const bool previous = pwUdzialowiecWRokuN_1->IsIdChosen();
+    const bool current = pwUdzialowiecWRokuN->IsIdChosen();
+    const bool partners = (previous && current && pwUdzialowiecWRokuN_1->Id() == pwUdzialowiecWRokuN->Id()) ||
+                          (current && year == m_startYear);
     frYesNoUdzialowcy->SetChecked(partners);
     // Compared in whole grosze; a revenue not known yet meets nothing.
     const bool revenue = przychodZnany() && std::llround(edPrzychodyUdzialowcaWPLN->Value() * 100.0) <=
@@ -284,14 +292,14 @@ bool TFPITKasowyKryteria::pobierzUdzialowca(int year, TFPoleWskazania* picker)
     const QList<int> partners = KP_F_ListaUdzialowcow(connection(), m_companyId, QDate(year, 1, 1));
     if (partners.isEmpty()) {
         information(QStringLiteral("Brak udziałowców w roku ") + yearText(year));
-        picker->SetId(QString());
+        picker->ClearId();
         return true;
     }
     if (partners.size() > 1) {
         information(QStringLiteral("W roku ") + yearText(year) + QStringLiteral(" firma ma ") +
                     QString::number(partners.size()) +
                     QStringLiteral(" udziałowców, co wyklucza stosowanie metody kasowej"));
-        picker->SetId(QString());
+        picker->ClearId();
         return false;
     }
     picker->SetId(QString::number(partners.first()));
@@ -306,7 +314,7 @@ void TFPITKasowyKryteria::sbPobierzDaneZBazyClick()
         return;
     if (year >= started && !pobierzUdzialowca(year, pwUdzialowiecWRokuN))
         return;
-    if (pwUdzialowiecWRokuN->Id().isEmpty())
+    if (!pwUdzialowiecWRokuN->IsIdChosen())
         return;
     // The partner's yearly return of the year before, the highest type first; else the return whose
     // period ends on 31 December of that year.
@@ -337,7 +345,7 @@ void TFPITKasowyKryteria::sbPobierzDaneZBazyClick()
     information(QStringLiteral("Brak deklaracji podatkowej za rok ") + yearText(year - 1) +
                 QStringLiteral(" oraz deklaracji miesięcznej za ostatni okres roku ") + yearText(year - 1) +
                 QStringLiteral(" uniemożliwia określenie przychodu."));
-    edPrzychodyUdzialowcaWPLN->clear();
+    przychodNieznany();
     SprawdzKryteria();
 }
 
@@ -362,7 +370,7 @@ void TFPITKasowyKryteria::ApplyChanges(TParameters* parameters)
     if (Mode == 2)
         parameters->ParamByName(QStringLiteral("ID"))->Value = GetObjectID();
     const auto id = [](const TFPoleWskazania* picker) {
-        return picker->Id().isEmpty() ? QVariant() : QVariant(picker->Id().toInt());
+        return picker->IsIdChosen() ? QVariant(picker->Id().toInt()) : QVariant();
     };
     parameters->ParamByName(QStringLiteral("ID_FIRMY"))->Value = m_companyId;
     parameters->ParamByName(QStringLiteral("Rok"))->Value = ERok->value();

@@ -75,6 +75,7 @@ private:
     // The partner of the year into the picker; false when the fetch must stop (several partners).
     bool pobierzUdzialowca(int year, TFPoleWskazania* picker);
     bool przychodZnany() const;
+    void przychodNieznany();
     TADOConnection& connection() const;
     int m_startYear = 0;
     int m_companyId = 0;

@@ -65,6 +65,8 @@ TFPITKasowyWidokB::TFPITKasowyWidokB(QWidget* owner, bool ryczalt) : TFBrowserTr
         label->hide();
     for (QAction* item : {mDodaj, mPopraw, mUsun})
         item->setVisible(false);
+    // Rows are marked for the printouts and the jumps.
+    DBGrid->SetCheckColumn(true);
     BDrukuj->show();
     LDrukujShortcut->show();
     disconnect(BDrukuj, &QPushButton::clicked, nullptr, nullptr);

@@ -128,8 +128,8 @@ TEST_F(CashBasisCriteria, BothCriteriaAreJudgedFromThePartnersAndTheRevenueOfThe
         // A changed year clears the partners and the revenue, and with them the tick.
         form.ERok->setValue(2027);
         EXPECT_EQ(form.lbUdzialowiecWRokuN->text(), QStringLiteral("Udziałowiec w roku 2027"));
-        EXPECT_TRUE(form.pwUdzialowiecWRokuN->Id().isEmpty());
-        EXPECT_TRUE(form.pwUdzialowiecWRokuN_1->Id().isEmpty());
+        EXPECT_FALSE(form.pwUdzialowiecWRokuN->IsIdChosen());
+        EXPECT_FALSE(form.pwUdzialowiecWRokuN_1->IsIdChosen());
         EXPECT_EQ(form.edPrzychodyUdzialowcaWPLN->text(), QString());
         EXPECT_FALSE(form.cbPITKasowySpelnione->isChecked());
         form.ERok->setValue(2025);
@@ -201,7 +201,7 @@ TEST_F(CashBasisCriteria, FetchingFindsThePartnersOfBothYearsAndLeavesAnUnknownR
         form.pwUdzialowiecWRokuN->SetId(QStringLiteral("71"));
         Ui->ExpectMessage(QStringLiteral("W roku 2024 firma ma 2 udziałowców, co wyklucza stosowanie metody kasowej"));
         form.sbPobierzDaneZBazy->click();
-        EXPECT_TRUE(form.pwUdzialowiecWRokuN_1->Id().isEmpty());
+        EXPECT_FALSE(form.pwUdzialowiecWRokuN_1->IsIdChosen());
         EXPECT_EQ(form.pwUdzialowiecWRokuN->Id(), QStringLiteral("71"));
         EXPECT_FALSE(form.frYesNoUdzialowcy->IsChecked());
         form.ResetTouched();
@@ -223,7 +223,7 @@ TEST_F(CashBasisCriteria, ABusinessStartedInTheYearNeedsNoPartnerOfTheYearBefore
         EXPECT_EQ(form.ERok->minimum(), 2026);
         Ui->ExpectMessage(QStringLiteral("uniemożliwia określenie przychodu"));
         form.sbPobierzDaneZBazy->click();
-        EXPECT_TRUE(form.pwUdzialowiecWRokuN_1->Id().isEmpty());
+        EXPECT_FALSE(form.pwUdzialowiecWRokuN_1->IsIdChosen());
         EXPECT_EQ(form.pwUdzialowiecWRokuN->Id(), QStringLiteral("72"));
         EXPECT_TRUE(form.frYesNoUdzialowcy->IsChecked());
         form.edPrzychodyUdzialowcaWPLN->SetValue(0.0);

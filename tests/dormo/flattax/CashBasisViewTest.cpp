@@ -16,6 +16,7 @@
 #include "dormo/flattax/PITKasowyWidok.h"
 #include "dormo/flattax/RyczaltOblicz.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/TextStatement.h"
 #include "dormo/ledger/KsiegaDruk.h"
 #include "dormo/ledger/PrintPreparation.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -30,6 +31,9 @@
 namespace {
 
 using Dormos::TFZakresDat;
+
+// An amount as the lists show it, with their thousands separator.
+QString ListAmount(double value) { return FormatFloat(QStringLiteral("#,##0.00"), value); }
 
 class CashBasisView : public LedgerBrowserFixture
 {
@@ -47,14 +51,15 @@ protected:
     // The year's "PIT kasowy" option with a record of the criteria met.
     void CashBasisYear(int year)
     {
+        const int company = TAktualnaFirma::ID;
         Db().Exec(QStringLiteral("delete from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f and Rok = :r"),
-                  {{QStringLiteral("f"), Current.Company}, {QStringLiteral("r"), year}});
+                  {{QStringLiteral("f"), company}, {QStringLiteral("r"), year}});
         Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju, PITKasowy) values "
                                  "(:f, :r, :k, 1)"),
-                  {{QStringLiteral("f"), Current.Company}, {QStringLiteral("r"), year},
+                  {{QStringLiteral("f"), company}, {QStringLiteral("r"), year},
                    {QStringLiteral("k"), TAktualnaFirma::IdRodzaju}});
         Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (:f, :r, 1)"),
-                  {{QStringLiteral("f"), Current.Company}, {QStringLiteral("r"), year}});
+                  {{QStringLiteral("f"), company}, {QStringLiteral("r"), year}});
     }
     // An invoice of the amount in one column (or two, base numbering), marked or not.
     void Invoice(int id, const QString& number, const QDate& issued, double amount, bool marked, int column = 7,
@@ -137,8 +142,9 @@ TEST_F(CashBasisView, AMarkedInvoiceCountsAtItsPaymentsAndWhatIsNeverPaidTwoYear
     EXPECT_EQ(view->LBig->text(), QStringLiteral("Księga - widok kasowy"));
     EXPECT_EQ(view->lbInfo->text(), QStringLiteral("Zakres dat : 2025-03-01 do 2025-06-30"));
     EXPECT_EQ(Shown(*view, QStringLiteral("Data zapisu"), QStringLiteral("Kol. 7")),
-              QStringLiteral("1/2025-04-01/FS 6/2025/Zapłata/250,00|2/2025-04-15/FS 4/2025/Zapis/300,00|"
-                             "3/2025-05-05/FS 3/2025/Zapłata/4 000,00|4/2025-06-20/FS 3/2025/Zapłata/6 000,00"));
+              QStringLiteral("1/01.04.2025/FS 6/2025/Zapłata/250,00|2/15.04.2025/FS 4/2025/Zapis/300,00|"
+                             "3/05.05.2025/FS 3/2025/Zapłata/%1|4/20.06.2025/FS 3/2025/Zapłata/%2")
+                  .arg(ListAmount(4000.00), ListAmount(6000.00)));
 
     // Two years on, the unpaid parts count on their invoices' anniversaries.
     Ui->QueueForm<TFZakresDat>([](TFZakresDat& form) {
@@ -150,7 +156,7 @@ TEST_F(CashBasisView, AMarkedInvoiceCountsAtItsPaymentsAndWhatIsNeverPaidTwoYear
     view->btAktualizuj->click();
     EXPECT_EQ(view->lbInfo->text(), QStringLiteral("Zakres dat : 2027-03-01 do 2027-03-31"));
     EXPECT_EQ(Shown(*view, QStringLiteral("Data zapisu"), QStringLiteral("Kol. 7")),
-              QStringLiteral("1/2027-03-12/FS 5/2025/Brak zapłaty/700,00|2/2027-03-20/FS 6/2025/Brak zapłaty/750,00"));
+              QStringLiteral("1/12.03.2027/FS 5/2025/Brak zapłaty/700,00|2/20.03.2027/FS 6/2025/Brak zapłaty/750,00"));
 }
 
 TEST_F(CashBasisView, ACancelledRefreshRunsNothingAndAFailedOneKeepsTheRows)
@@ -265,8 +271,13 @@ TEST_F(CashBasisView, PrintoutsWritePdfsAndTheJumpsOpenEachEntryOnce)
     QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::sendEvent(view->DBGrid, &all);
     ASSERT_EQ(view->DBGrid->MarkedKeys().size(), 3);
+    // The entry list the view was opened from goes first: the jump opens its own.
+    OpenedList<TFZapisKPVatB>(TFZapisKPVatB::Kind)->close();
     view->Wewidencjiksigowej1->trigger();
-    auto* entries = OpenedList<TFZapisKPVatB>(TFZapisKPVatB::Kind);
+    TFZapisKPVatB* entries = nullptr;
+    for (QWidget* window : OpenChildWindows())
+        if (auto* list = qobject_cast<TFZapisKPVatB*>(window); list && list->isVisible())
+            entries = list;
     ASSERT_NE(entries, nullptr);
     EXPECT_EQ(ListedKeys(*entries), (QList<int>{1, 2}));
     // The financial documents behind the payments.
@@ -297,7 +308,8 @@ TEST_F(CashBasisView, TheLedgersRegisterOfCashBasisDocumentsListsWhatWasPaidByTh
     // Paid 4 000,00 by 30 June, on 5 May; 6 000,00 still due then.
     EXPECT_TRUE(text.contains(QStringLiteral("05.05.2025")));
     EXPECT_FALSE(text.contains(QStringLiteral("20.07.2025")));
-    EXPECT_TRUE(text.contains(QStringLiteral("6 000,00")));
+    // The row: the amount, what was paid and what is left (the printout groups thousands by a blank).
+    EXPECT_TRUE(text.contains(QStringLiteral("10 000,00\n4 000,00\n6 000,00\n05.05.2025"))) << text.toStdString();
 }
 
 TEST_F(CashBasisView, RightsRefuseOnTheirOwn)
@@ -339,8 +351,8 @@ TEST_F(CashBasisView, TheFlatRateViewListsByTheDateOfRevenueWithTheFifthRateFrom
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Ryczałt widok kasowy"));
     const QString fifth = TStawkiRyczaltu::Stawki[4].Etykieta;
     EXPECT_EQ(Shown(*view, QStringLiteral("Data uzyskania przychodu"), fifth),
-              QStringLiteral("1/2025-05-02/R/1/Zapis/123,45"));
-    EXPECT_EQ(GridColumnTexts(view->DBGrid, QStringLiteral("Data zapisu")), QStringList{QStringLiteral("2025-04-28")});
+              QStringLiteral("1/02.05.2025/R/1/Zapis/123,45"));
+    EXPECT_EQ(GridColumnTexts(view->DBGrid, QStringLiteral("Data zapisu")), QStringList{QStringLiteral("28.04.2025")});
 
     const auto shown = QueuePrintoutChoice(*Ui, QStringLiteral("Ewidencja przychodów"));
     QueueRange(QDate(2025, 5, 1), QDate(2025, 5, 31));
