@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/Scoped.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -31,6 +33,22 @@ std::map<int, TFrWlasciwosciObiektu::Filling>& fillings()
 {
     static std::map<int, TFrWlasciwosciObiektu::Filling> registry;
     return registry;
+}
+
+std::map<int, TFrWlasciwosciObiektu::VerbHandler>& verbHandlers()
+{
+    static std::map<int, TFrWlasciwosciObiektu::VerbHandler> registry;
+    return registry;
+}
+
+template <class Handler> Handler replaceIn(std::map<int, Handler>& registry, int key, Handler handler)
+{
+    Handler previous = registry.count(key) ? registry[key] : Handler();
+    if (handler)
+        registry[key] = std::move(handler);
+    else
+        registry.erase(key);
+    return previous;
 }
 
 // The category captions at the top of the tree are in capitals; only a to z are raised, so
@@ -77,6 +95,15 @@ TFrWlasciwosciObiektu::TFrWlasciwosciObiektu(QWidget* parent) : QFrame(parent)
     pgTabela->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     pgTabela->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(pgTabela);
+    Verbs = new QLabel(this);
+    Verbs->setObjectName(QStringLiteral("Verbs"));
+    Verbs->setTextFormat(Qt::RichText);
+    Verbs->setWordWrap(true);
+    Verbs->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    Verbs->setContentsMargins(4, 2, 4, 2);
+    Verbs->hide();
+    layout->addWidget(Verbs);
+    connect(Verbs, &QLabel::linkActivated, this, [this](const QString& link) { pgTabelaVerbClick(link.toInt()); });
     ppMenu = new QMenu(this);
     ppMenu->setObjectName(QStringLiteral("ppMenu"));
     Timer = new QTimer(this);
@@ -102,13 +129,19 @@ TFrWlasciwosciObiektu* TFrWlasciwosciObiektu::DolaczDoListy(QWidget* owner, QSpl
     return panel;
 }
 
-void TFrWlasciwosciObiektu::RegisterFilling(int objectType, Filling filling)
+TFrWlasciwosciObiektu::Filling TFrWlasciwosciObiektu::RegisterFilling(int objectType, Filling filling)
 {
-    fillings()[objectType] = std::move(filling);
+    return replaceIn(fillings(), objectType, std::move(filling));
+}
+
+TFrWlasciwosciObiektu::VerbHandler TFrWlasciwosciObiektu::RegisterVerb(int verbId, VerbHandler handler)
+{
+    return replaceIn(verbHandlers(), verbId, std::move(handler));
 }
 
 void TFrWlasciwosciObiektu::ShowObject(int objectType, int objectId, bool force)
 {
+    TWaitCursor wait;
     if (objectId == ObjectId && objectType == ObjectType && ObjectId != 0 && objectType != 0 && !force) return;
     ObjectType = objectType;
     ObjectId = objectId;
@@ -133,6 +166,12 @@ void TFrWlasciwosciObiektu::LoadProperties()
     pgTabela->clear();
     Rows.clear();
     ppMenu->clear();
+    m_verbs.clear();
+    showVerbs();
+    TWaitCursor wait;
+    // The verbs act on this object until the next load, whatever ShowObject asked for meanwhile.
+    m_loadedType = ObjectType;
+    m_loadedId = ObjectId;
     if (ObjectType == 36)
         ShowFinancialDocument(ObjectId, nullptr);
     else if (auto it = fillings().find(ObjectType); it != fillings().end() && it->second)
@@ -197,6 +236,38 @@ void TFrWlasciwosciObiektu::FollowList(QAbstractButton* button, TWFDBGrid* grid,
 void TFrWlasciwosciObiektu::FollowCurrentRow()
 {
     if (m_button && m_grid && m_button->isChecked()) ShowObject(m_kind, m_grid->CurrentKey().toInt(), false);
+}
+
+void TFrWlasciwosciObiektu::HideRow(QTreeWidgetItem* row)
+{
+    if (row) row->setHidden(true);
+}
+
+void TFrWlasciwosciObiektu::AddVerb(const QString& caption, int id)
+{
+    m_verbs.append({id, caption});
+    showVerbs();
+}
+
+void TFrWlasciwosciObiektu::showVerbs()
+{
+    QStringList links;
+    for (const auto& [id, caption] : std::as_const(m_verbs))
+        links << QStringLiteral("<a href=\"%1\">%2</a>").arg(id).arg(caption.toHtmlEscaped());
+    Verbs->setText(links.join(QStringLiteral("&nbsp;&nbsp; ")));
+    Verbs->setVisible(!links.isEmpty());
+}
+
+void TFrWlasciwosciObiektu::pgTabelaVerbClick(int verbId)
+{
+    const auto it = verbHandlers().find(verbId);
+    if (it == verbHandlers().end() || !it->second) return;
+    try {
+        it->second(*this, m_loadedId);
+    } catch (const Exception& e) {
+        if (!DataM) throw;
+        DataM->ApplicationException(this, e);
+    }
 }
 
 int TFrWlasciwosciObiektu::CategoryOf(const QTreeWidgetItem* row)

@@ -4,10 +4,12 @@
 // panel loads a moment later (a burst of changes of the selected row loads once, the last
 // object). Numbered categories keep whether they are expanded across objects and, through the
 // list's settings, across sessions; the context menu opens and closes them. Each object kind has
-// its own filling; kinds without one leave the panel empty.
+// its own filling; kinds without one leave the panel empty. A filling may add verbs: links under
+// the tree, each run by the handler registered for its id.
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include <QColor>
 #include <QFrame>
@@ -18,6 +20,7 @@
 
 class QAbstractButton;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSplitter;
@@ -37,6 +40,8 @@ public:
     static TFrWlasciwosciObiektu* DolaczDoListy(QWidget* owner, QSplitter* splitter, QToolButton* button);
 
     QTreeWidget* pgTabela;
+    // The verbs of the shown object, as links under the tree; hidden while there are none.
+    QLabel* Verbs;
     QLineEdit* Edit1;
     QTimer* Timer;
     QMenu* ppMenu;
@@ -71,6 +76,13 @@ public:
     QTreeWidgetItem* AddFieldRow(QTreeWidgetItem* parent, const dormo::db::Cursor& row, const QString& column,
                                  int formatKind, const QString& caption, const QString& defaultText = {}, int count = 0,
                                  int from = 0, const QColor& colour = {}, int categoryNo = 0);
+    // A row that stays in the tree (its children, its category) but is not shown.
+    void HideRow(QTreeWidgetItem* row);
+    // A link under the tree; clicking it runs the verb handler of the id.
+    void AddVerb(const QString& caption, int id);
+    // The object the tree was last loaded for (a pending ShowObject has not reached it yet).
+    int LoadedType() const { return m_loadedType; }
+    int LoadedId() const { return m_loadedId; }
     // The value of a column of the current row by the format kinds 0 to 15.
     static QString FormatField(const dormo::db::Cursor& row, const QString& column, int formatKind, int count = 0,
                                int from = 0);
@@ -83,19 +95,29 @@ public:
     // The financial document, at the top or under the given row.
     void ShowFinancialDocument(int id, QTreeWidgetItem* parent);
 
-    // The filling of an object kind that another area adds (kind 36 is this panel's own).
+    // The filling of an object kind that another area adds (kind 36 is this panel's own); an
+    // empty one takes it back. Returns the filling it replaced.
     using Filling = std::function<void(TFrWlasciwosciObiektu& panel, int id)>;
-    static void RegisterFilling(int objectType, Filling filling);
+    static Filling RegisterFilling(int objectType, Filling filling);
+    // What a verb does, given the id of the object the tree shows; the area whose filling adds
+    // the verb registers it. A verb without a handler does nothing. Returns the one it replaced.
+    using VerbHandler = std::function<void(TFrWlasciwosciObiektu& panel, int objectId)>;
+    static VerbHandler RegisterVerb(int verbId, VerbHandler handler);
 
 public Q_SLOTS:
     void TimerTimer();
     void LoadProperties();
     void ToggleCategory(QAction* item);
+    void pgTabelaVerbClick(int verbId);
 
 private:
     QAbstractButton* m_button = nullptr;
     TWFDBGrid* m_grid = nullptr;
     int m_kind = 0;
+    int m_loadedType = 0;
+    int m_loadedId = 0;
+    QList<std::pair<int, QString>> m_verbs;
+    void showVerbs();
     void collectRows(QTreeWidgetItem* row);
     void colourRow(QTreeWidgetItem* row, const QColor& text, const QColor& background);
 };

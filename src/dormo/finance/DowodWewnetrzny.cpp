@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/filters/WlasciwosciObiektuOkno.h"
 #include "dormo/finance/DowodWewnetrznyKsiegowanie.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -47,6 +49,7 @@ namespace {
 
 constexpr int kItemKind = TFPozycjaDowoduWewnetrznego::Kind;
 constexpr int kEventsKind = 12;
+constexpr int kEntryKind = 8;
 const QString kDefaultTitle = QStringLiteral("Dowód wewnętrzny");
 
 // Abandons the OK: the form stays open with its data and nothing is shown.
@@ -198,6 +201,16 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner)
     buttons->addStretch();
     itemsLayout->addLayout(buttons);
     PageControl->addTab(items, QStringLiteral("&2) Pozycje"));
+    pmWlasciwosciObiektu = new QMenu(DBGrid);
+    pmWlasciwosciObiektu->setObjectName(QStringLiteral("pmWlasciwosciObiektu"));
+    miPokazWlasciwosciDokumentu = pmWlasciwosciObiektu->addAction(QStringLiteral("Pokaz wlasciwosci zapisu"));
+    miPokazWlasciwosciDokumentu->setObjectName(QStringLiteral("miPokazWlasciwosciDokumentu"));
+    DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmWlasciwosciObiektu->popup(DBGrid->viewport()->mapToGlobal(at)); });
+    connect(pmWlasciwosciObiektu, &QMenu::aboutToShow, this, [this] { RunHandler([this] { pmWlasciwosciObiektuPopup(); }); });
+    connect(miPokazWlasciwosciDokumentu, &QAction::triggered, this,
+            [this] { RunHandler([this] { miPokazWlasciwosciDokumentuClick(); }); });
 
     // Page 3: the history.
     auto* history = new QWidget(PageControl);
@@ -605,6 +618,20 @@ void TFDowodWewnetrzny::BUsunPozycjeClick()
                        {{QStringLiteral("id"), GetObjectID()}});
     // The amount shown follows at the next item command or on save.
     refreshItems();
+}
+
+void TFDowodWewnetrzny::pmWlasciwosciObiektuPopup()
+{
+    // Only an item of "Opis pozycji" may come from a ledger entry.
+    m_entryOfItem = BOpisPozycji->isChecked() && DBGrid->HasRows()
+                        ? DBGrid->CurrentValue(QStringLiteral("ID_ZAPISU")).toInt()
+                        : 0;
+    miPokazWlasciwosciDokumentu->setEnabled(m_entryOfItem != 0);
+}
+
+void TFDowodWewnetrzny::miPokazWlasciwosciDokumentuClick()
+{
+    if (m_entryOfItem != 0) TFWlasciwosciObiektuOkno::ShowModalFor(this, kEntryKind, m_entryOfItem);
 }
 
 void TFDowodWewnetrzny::BOKClick()

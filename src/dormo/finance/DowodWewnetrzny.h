@@ -15,7 +15,9 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -58,6 +60,9 @@ public:
     QPushButton* BUpdate;
     QPushButton* BDel;
     QPushButton* BUsunPozycje;
+    // The items grid's popup: the properties of the entry an item of "Opis pozycji" came from.
+    QMenu* pmWlasciwosciObiektu;
+    QAction* miPokazWlasciwosciDokumentu;
     // "&3) Historia dokumentu"
     TFrHistoriaDokumentu* FrHistoria;
 
@@ -95,6 +100,8 @@ public Q_SLOTS:
     void BUpdateClick();
     void BDelClick();
     void BUsunPozycjeClick();
+    void pmWlasciwosciObiektuPopup();
+    void miPokazWlasciwosciDokumentuClick();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -118,4 +125,6 @@ private:
     QDate m_storedDate;
     QList<int> m_sourceTypes;
     bool m_preparing = false;
+    // The entry of the item the popup was opened on.
+    int m_entryOfItem = 0;
 };

@@ -203,7 +203,8 @@ void showEntry(TFrWlasciwosciObiektu& panel, TADOConnection& connection, int ent
     shown.insert(entryId);
     auto entry = connection.Query(QStringLiteral("select * from KP_ZAPIS where ID = :id"), {{QStringLiteral("id"), entryId}});
     if (!entry || entry->AtEnd()) {
-        QTreeWidgetItem* gone = panel.AddCategoryRow(parent, QStringLiteral("Zapis księgowy"), 0);
+        // Its Ę written as a capital: a heading at the top raises only a to z.
+        QTreeWidgetItem* gone = panel.AddCategoryRow(parent, QStringLiteral("Zapis ksiĘgowy"), 0);
         textRow(gone, QStringLiteral("Zapis"), QStringLiteral("USUNIĘTY"));
         return;
     }

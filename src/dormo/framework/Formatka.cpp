@@ -575,6 +575,9 @@ void TFFormatka::closeWithResult()
         return;
     }
     QDialog::done(m_modalResult);
+    // A form that frees itself on close goes once its caller has its result.
+    if (action == caFree)
+        deleteLater();
 }
 
 void TFFormatka::done(int result)

@@ -39,7 +39,7 @@ enum TModalResult
     mrNo = 7,
 };
 
-// What the close handler decides: caNone keeps the form open.
+// What the close handler decides: caNone keeps the form open, caFree frees it once it closed.
 enum TCloseAction
 {
     caNone,
