@@ -317,7 +317,7 @@ void TFPITKasowyKryteria::sbPobierzDaneZBazyClick()
     if (!pwUdzialowiecWRokuN->IsIdChosen())
         return;
     // The partner's yearly return of the year before, the highest type first; else the return whose
-    // period ends on 31 December of that year.
+    // period ends in December of that year (its last day, or its month without one).
     const int partner = pwUdzialowiecWRokuN->Id().toInt();
     const QVariantMap yearly{{QStringLiteral("udzialowiec"), partner},
                              {QStringLiteral("od"), QDate(year - 1, 1, 1).toString(Qt::ISODate)},
@@ -331,8 +331,9 @@ void TFPITKasowyKryteria::sbPobierzDaneZBazyClick()
                                    {QStringLiteral("od"), QDate(year - 1, 12, 1).toString(Qt::ISODate)},
                                    {QStringLiteral("do"), QDate(year, 1, 1).toString(Qt::ISODate)}};
         row = connection().Query(
-            QStringLiteral("select Przychod from KP_D_PRZEGLADARKA where IDWlasciciela = :udzialowiec and Miesiac_Rok >= "
-                           ":od and Miesiac_Rok < :do and Wlasciwa = 1 and TYP in (1, 9, 505) order by TYP desc limit 1"),
+            QStringLiteral("select Przychod from KP_D_PRZEGLADARKA where IDWlasciciela = :udzialowiec and "
+                           "coalesce(DataDo, Miesiac_Rok) >= :od and coalesce(DataDo, Miesiac_Rok) < :do and Wlasciwa = 1 "
+                           "and TYP in (1, 9, 505) order by TYP desc limit 1"),
             december);
     }
     if (row && !row->AtEnd() && !row->Value(0).isNull()) {
