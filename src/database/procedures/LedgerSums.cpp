@@ -14,14 +14,18 @@ constexpr int kColumnPairs = 9;
 } // namespace
 
 QMap<int, TSumyKolumn> SumyKolumnWGrupach(TADOConnection& connection, int owner, const QDate& from,
-                                          const QDate& before, bool flatRate, const QString& key, QVariantMap values)
+                                          const QDate& before, bool flatRate, const QString& key, QVariantMap values,
+                                          bool cash)
 {
     QMap<int, TSumyKolumn> groups;
     if (!from.isValid() || !before.isValid() || from >= before)
         return groups;
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
-    const QString kind = flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
-                                  : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
+    // The cash-basis positions are the owner's main entries' paid shares already.
+    const QString table = cash ? (flatRate ? QStringLiteral("KP_RC") : QStringLiteral("KP_X")) : QStringLiteral("KP_ZAPIS");
+    const QString kind = cash       ? QStringLiteral("1 = 1")
+                         : flatRate ? QStringLiteral("IDDokumentuNadrzednego = 0 and RodzajDzial between 300 and 399")
+                                    : QStringLiteral("IDDokumentuNadrzednego = 0 and coalesce(RodzajDzial, 100) < 300");
     QString select = QStringLiteral("select %1, count(*), KOLUMNA, sum(wartosc_kolumny1)").arg(key.arg(date));
     // The key by its place in the select: a key with a bound value is one expression only there.
     QString grouping = QStringLiteral("1, KOLUMNA");
@@ -32,10 +36,9 @@ QMap<int, TSumyKolumn> SumyKolumnWGrupach(TADOConnection& connection, int owner,
     values.insert(QStringLiteral("firma"), owner);
     values.insert(QStringLiteral("od"), from.toString(Qt::ISODate));
     values.insert(QStringLiteral("przed"), before.toString(Qt::ISODate));
-    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = :firma and "
-                                                         "IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed and %2 "
-                                                         "group by ")
-                                              .arg(date, kind) +
+    auto rows = connection.Query(select + QStringLiteral(" from %3 where ID_FIRMY = :firma and %1 >= :od and %1 < :przed "
+                                                         "and %2 group by ")
+                                              .arg(date, kind, table) +
                                      grouping,
                                  values);
     for (; rows && !rows->AtEnd(); rows->Next()) {

@@ -27,10 +27,11 @@ struct TSumyKolumn
 // `from` up to the day before `before`, grouped by the key the expression `key` gives each row
 // (its text takes the date column for %1; values binds what it names). Every column pair of a
 // multi-column entry counts. One pass over the rows, grouped by the key and by the columns of
-// every pair, which nearly always leaves one group per key and column. Failures raise.
+// every pair, which nearly always leaves one group per key and column. With cash, the cash-basis
+// positions of the ledger (KP_X) or the flat-rate register (KP_RC) are summed instead. Failures raise.
 QMap<int, TSumyKolumn> SumyKolumnWGrupach(TADOConnection& connection, int owner, const QDate& from,
                                           const QDate& before, bool flatRate, const QString& key,
-                                          QVariantMap values = {});
+                                          QVariantMap values = {}, bool cash = false);
 
 // KP_KsiegaSumowanie (@IDFirmy the owner as above, @DataOd, @DataDo the day after the range's
 // last day, @Rodzaj the record kind of the range's first year): rows KOLUMNA, KWOTA (the range),

@@ -13,10 +13,10 @@ const int kLedgerColumns[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
 
 // The amounts of each group of the owner's entries (see dormo::database::SumyKolumnWGrupach).
 QMap<int, TKwotyKolumn> sumsBy(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
-                               bool flatRate, const QString& key, const QVariantMap& values)
+                               bool flatRate, const QString& key, const QVariantMap& values, bool cash = false)
 {
     QMap<int, TKwotyKolumn> groups;
-    const auto sums = dormo::database::SumyKolumnWGrupach(connection, owner, from, before, flatRate, key, values);
+    const auto sums = dormo::database::SumyKolumnWGrupach(connection, owner, from, before, flatRate, key, values, cash);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
         groups.insert(it.key(), it.value().Kwoty);
     return groups;
@@ -25,10 +25,10 @@ QMap<int, TKwotyKolumn> sumsBy(TADOConnection& connection, int owner, const QDat
 } // namespace
 
 QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int owner, const QDate& from,
-                                              const QDate& before, bool flatRate)
+                                              const QDate& before, bool flatRate, bool cash)
 {
     // Dates are stored as ISO text on every engine: the month is its sixth and seventh letter.
-    return sumsBy(connection, owner, from, before, flatRate, QStringLiteral("substr(%1, 6, 2)"), {});
+    return sumsBy(connection, owner, from, before, flatRate, QStringLiteral("substr(%1, 6, 2)"), {}, cash);
 }
 
 TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from, const QDate& before, bool flatRate)
@@ -37,11 +37,12 @@ TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from
 }
 
 std::pair<TKwotyKolumn, TKwotyKolumn> SumyKolumnPrzedIPo(TADOConnection& connection, int owner, const QDate& from,
-                                                         const QDate& split, const QDate& before, bool flatRate)
+                                                         const QDate& split, const QDate& before, bool flatRate,
+                                                         bool cash)
 {
     const QMap<int, TKwotyKolumn> parts =
         sumsBy(connection, owner, from, before, flatRate, QStringLiteral("case when %1 < :granica then 0 else 1 end"),
-               {{QStringLiteral("granica"), split.toString(Qt::ISODate)}});
+               {{QStringLiteral("granica"), split.toString(Qt::ISODate)}}, cash);
     return {parts.value(0), parts.value(1)};
 }
 

@@ -257,7 +257,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
             DBGrid->setFocus();
         });
     });
-    for (QPushButton* later : {BHistoria, BKasowy}) {
+    connect(BKasowy, &QPushButton::clicked, this, [this] { RunHandler([this] { BKasowyClick(); }); });
+    for (QPushButton* later : {BHistoria}) {
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }

@@ -172,6 +172,11 @@ public:
     // The monthly summing of the records the company keeps; a cash-basis company is asked first.
     void Sumowaniezwyke1Click();
     void Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click();
+    // The cash-basis view of the ledger or the flat-rate register for a range asked first; from
+    // 2025 on only.
+    void BKasowyClick();
+    // "Ewidencja dokumentów podlegających PIT kasowemu" of a range asked first.
+    void DrukujEwidencjePITKasowego(ReportRecord& record, int tag);
     // Items 0 to 5 of the report values: the owner (company id times the tag), the company's
     // address at the end of the working month, its name and NIP, the working month and year.
     ReportRecord ParametryWydruku(int tag) const;

@@ -26,6 +26,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/ReportTypes.h"
+#include "platform/tools/Lumira.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -149,7 +150,9 @@ void TFZapisKPVatB::BDrukujClick(int tag)
     }
 }
 
-ReportRecord TFZapisKPVatB::ParametryWydruku(int tag) const
+namespace Dormos {
+
+ReportRecord ParametryWydrukuKsiegi(int tag)
 {
     ReportRecord record = NewReportRecord();
     const QDate lastDay = QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1).addMonths(1).addDays(-1);
@@ -161,6 +164,13 @@ ReportRecord TFZapisKPVatB::ParametryWydruku(int tag) const
     record[4] = MiesiacAktualny.Miesiac;
     record[5] = MiesiacAktualny.Rok;
     return record;
+}
+
+} // namespace Dormos
+
+ReportRecord TFZapisKPVatB::ParametryWydruku(int tag) const
+{
+    return Dormos::ParametryWydrukuKsiegi(tag);
 }
 
 bool TFZapisKPVatB::OkresWydruku(ReportRecord& record, int tag, int szablon, bool flatRate)
@@ -312,10 +322,7 @@ void TFZapisKPVatB::DrukujKsiege(int tag)
         if (statement)
             DrukujZestawienieSprzedazy(record, *statement);
         return;
-    case 22:
-        // The cash-basis register comes with the cash-basis view of the ledger.
-        ShowNotYetAvailable(QStringLiteral("Ewidencja dokumentów podlegających PIT kasowemu"));
-        return;
+    case 22: DrukujEwidencjePITKasowego(record, tag); return;
     default: return;
     }
 }
@@ -348,9 +355,20 @@ void TFZapisKPVatB::DrukujRyczalt(int tag)
         if (statement)
             DrukujZestawienieSprzedazy(record, *statement);
         return;
-    case 22: ShowNotYetAvailable(QStringLiteral("Ewidencja dokumentów podlegających PIT kasowemu")); return;
+    case 22: DrukujEwidencjePITKasowego(record, tag); return;
     default: return;
     }
+}
+
+void TFZapisKPVatB::DrukujEwidencjePITKasowego(ReportRecord& record, int tag)
+{
+    CheckAccess(QStringLiteral("KP.Rap.Ksieg.ZestFVAT"), true, 0);
+    Dormos::TOkresWydruku range;
+    if (!Dormos::AskDateRange(TAktualnaFirma::ID * tag, MiesiacAktualny.Rok, range, 0))
+        return;
+    record[63] = range.Od;
+    record[64] = range.Do;
+    DataM->RunReport(QStringLiteral("PITKasowy"), 1, record, true);
 }
 
 void TFZapisKPVatB::DrukujEwidencjePiR(int tag)
@@ -391,4 +409,21 @@ void TFZapisKPVatB::BGrafikaClick(int tag)
                         : QStringLiteral("\r\nRyczałt - zestawienie za wybrane miesiące roku ")) +
                 QString::number(year) + QStringLiteral(". ") + suffix;
     DataM->ShowChart(QStringLiteral("KsiegaRokWykres"), values);
+}
+
+void TFZapisKPVatB::BKasowyClick()
+{
+    if (QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1) < QDate(TLumira::MinYearPITKasowy, 1, 1)) {
+        MsgBoxStop(QStringLiteral("Widok kasowy dotyczy zapisów po 1 stycznia 2025"));
+        return;
+    }
+    Dormos::TOkresWydruku range;
+    if (!Dormos::AskDateRange(TAktualnaFirma::ID, MiesiacAktualny.Rok, range, 100))
+        return;
+    // The rental register has no cash-basis view.
+    if (RodzajEwidencji == 2)
+        return;
+    ListaParametrow.AddParametr(QStringLiteral("KsiegaDataOd"), range.Od);
+    ListaParametrow.AddParametr(QStringLiteral("KsiegaDataDo"), range.Do);
+    DataM->OpenBrowser(RodzajEwidencji == 3 ? 179 : 178, 0, 6);
 }
