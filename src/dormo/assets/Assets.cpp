@@ -8,12 +8,14 @@
 #include "dormo/assets/ParametryAmortyzacji.h"
 #include "dormo/assets/STMiejsce.h"
 #include "dormo/assets/STMiejsceB.h"
+#include "dormo/assets/STOperacja.h"
 #include "dormo/assets/SrodekTrwaly.h"
 #include "dormo/assets/SrodekTrwalyB.h"
 #include "dormo/assets/StawkaAmortyzacyjna.h"
 #include "dormo/assets/StawkaAmortyzacyjnaB.h"
 #include "dormo/assets/WartoscMinST.h"
 #include "dormo/assets/WartoscMinSTB.h"
+#include "dormo/assets/WydatkiST.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/framework/EditFormRunner.h"
 
@@ -25,6 +27,8 @@ QPointer<TFWartoscMinST> FWartoscMinST;
 QPointer<TFSrodekTrwaly> FSrodekTrwaly;
 QPointer<TFParametryAmortyzacji> FParametryAmortyzacji;
 QPointer<TFStawkaAmortyzacyjna> FStawkaAmortyzacyjna;
+QPointer<TFSTOperacja> FSTOperacja;
+QPointer<TFWydatkiST> FWydatkiST;
 
 } // namespace
 
@@ -45,5 +49,8 @@ void RegisterAssets()
     RegisterEditorClass<TFKRST>(QStringLiteral("TFKRST"), FKRST);
     RegisterEditorClass<TFSTMiejsce>(QStringLiteral("TFSTMiejsce"), FSTMiejsce);
     RegisterEditorClass<TFWartoscMinST>(QStringLiteral("TFWartoscMinST"), FWartoscMinST);
+    RegisterEditorClass<TFSTOperacja>(QStringLiteral("TFSTOperacja"), FSTOperacja);
+    RegisterEditorClass<TFWydatkiST>(QStringLiteral("TFWydatkiST"), FWydatkiST);
+    RegisterAssetPlanReport();
     RegisterAssetLinks();
 }
