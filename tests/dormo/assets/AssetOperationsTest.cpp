@@ -27,6 +27,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/finance/ZapisRozliczeniaB.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/periods/Informacja.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -49,6 +50,8 @@ public:
     {
         SignedInCompany::SetUp();
         RegisterAssets();
+        RegisterSettlementsBrowser();
+        RegisterPrintDialog();
         Db().Exec(QStringLiteral("insert into kp_st_miejsce (id, id_firmy, nazwa_miejsca) values (1, :f, 'Hala')"),
                   {{QStringLiteral("f"), Current.Company}});
         Month(2024, 6);
@@ -191,16 +194,14 @@ TEST_F(AssetOperationsTest, ANewOperationIsStoredWithTheSignAndDwPartOfItsKind)
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.kind);
                 AddOperation(card, [&](TFSTOperacja& form) {
+                    form.EKwota->SetValue(c.typed);
                     Kind(form, c.kind);
                     form.EData->setDate(QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate));
-                    form.EKwota->SetValue(c.typed);
                     form.EKwotaDW->SetValue(c.typedDW);
-                    if (c.kind == 10 || c.kind == 11) {
-                        // The amount is locked at zero.
-                        EXPECT_FALSE(form.EKwota->isEnabled());
-                        EXPECT_EQ(form.EKwota->Value(), 0.0);
-                    }
-                    if (c.kind == 2) Ui->QueueAnswer(kUnsettledModernisation, IDYES);
+                    // A suspension and a resumption lock the amount at zero.
+                    EXPECT_EQ(form.EKwota->isEnabled(), c.kind != 10 && c.kind != 11);
+                    EXPECT_EQ(form.EKwota->Value(), c.kind == 10 || c.kind == 11 ? 0.0 : c.typed);
+                    if (c.kind == 2) Ui->QueueAnswer(kUnsettledModernisation, TDCBF_YES_BUTTON);
                 });
                 const auto row = Db().Query(QStringLiteral("select WARTOSC_OPERACJI, KWOTA_DW from KP_ST_OPERACJA where "
                                                            "ID_SRODKA = :a and RODZAJ = :k and DATA_OPERACJI = :d"),
@@ -537,6 +538,8 @@ TEST_F(AssetOperationsTest, ExpenditureDatesAndPurchaseEntriesKeepToTheAssetsLif
     // An expenditure whose entry is being settled is not deleted.
     Db().Exec(QStringLiteral("insert into KP_ROZRACHUNEK (ID_ZAPISU, ID_DOKUMENTU_FINANSOWEGO, KWOTA, MP90) values (501, "
                              "1, 100, 0)"));
+    // The card itself warns first that the asset's purchases are being settled.
+    Ui->QueueAnswer(QStringLiteral("Ten środek jest w trakcie rozliczania."), TDCBF_YES_BUTTON);
     OnCard(list, asset, [&](TFSrodekTrwaly& card) {
         card.pcSrodekTrwaly->setCurrentWidget(card.TabWydatki);
         Ui->ExpectMessage(QStringLiteral("Ten wydatek jest w trakcie rozliczania i nie można go usunąć."));
@@ -618,16 +621,17 @@ TEST_F(AssetOperationsTest, ThePlanPrintsAsAPdfWithTheAssetsRowsAndCancellingThe
     OnCard(list, asset, [&](TFSrodekTrwaly& card) {
         card.pcSrodekTrwaly->setCurrentWidget(card.TSOperacje);
         card.WFPlan->click();
+        Ui->QueueForm<TFInformacja>([](TFInformacja& dialog) {
+            EXPECT_EQ(dialog.Label2->text(), QStringLiteral("Wybierz okres, który ma być drukowany"));
+            dialog.B2->click();
+        });
         Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
             d.CElastyczny->setChecked(true);
             d.CPDF->setChecked(true);
             d.BDoPliku->click();
         });
         Ui->QueueFile(pdf);
-        Ui->QueueForm<TFInformacja>([](TFInformacja& dialog) {
-            EXPECT_EQ(dialog.Label2->text(), QStringLiteral("Wybierz okres, który ma być drukowany"));
-            dialog.B2->click();
-        });
+        Ui->ExpectMessage(QStringLiteral("Dokonano zapisu do pliku"));
         card.FrSTOperacjaB->WFButton1->click();
         // Added on the card and cancelled with it: an operation and an expenditure.
         AddOperation(card, [](TFSTOperacja& form) {
