@@ -61,7 +61,6 @@ TFSTOperacja::TFSTOperacja(QWidget* owner)
     setObjectName(QStringLiteral("FSTOperacja"));
     setWindowTitle(QStringLiteral("Operacja na ŚT"));
     LabelName->hide();
-    LName->hide();
     resize(760, 420);
     auto* outer = new QVBoxLayout(Client);
     pcOperacja = new QTabWidget(Client);
@@ -214,6 +213,7 @@ void TFSTOperacja::PrepareForm(bool /*prepare*/)
     if (Mode == 1) {
         SetObjectID(-1);
         setWindowTitle(QStringLiteral("Operacja na ŚT"));
+        LName->setText(windowTitle());
         EData->setDate(QDate::currentDate());
         ERodzaj->setCurrentIndex(ERodzaj->findData(4));
         ENrDowodu->clear();
@@ -228,6 +228,7 @@ void TFSTOperacja::PrepareForm(bool /*prepare*/)
         const auto field = [this](const char* name) { return RowData->FieldByName(QString::fromLatin1(name)); };
         SetObjectID(RowData->Fields(0)->AsInteger());
         setWindowTitle(QStringLiteral("Edycja operacji na ŚT"));
+        LName->setText(windowTitle());
         EData->setDate(QDate::fromString(field("DATA_OPERACJI")->AsString().left(10), Qt::ISODate));
         const int kind = field("RODZAJ")->AsInteger();
         m_oldKind = kind;

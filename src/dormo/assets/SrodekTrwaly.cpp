@@ -86,7 +86,8 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
     setWindowTitle(QStringLiteral("Środek trwały"));
     LabelName->setText(QStringLiteral("Nazwa"));
     SetSizeable(true);
-    resize(900, 600);
+    // Wide enough for the operations and expenditures lists with their buttons on a 1366 px screen.
+    resize(1120, 620);
 
     auto* layout = new QHBoxLayout(Client);
     ftDrzewoOpcji = Named(new QTreeWidget(Client), "ftDrzewoOpcji");

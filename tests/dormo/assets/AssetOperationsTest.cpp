@@ -434,6 +434,22 @@ TEST_F(AssetOperationsTest, ExpendituresAboveTheYearsThresholdMoveIntoOneModerni
                   .toDouble(),
               11000.0);
 
+    // The sum is compared in grosze: three expenditures of exactly 10 000,00, whose sum in binary
+    // fractions is a little above it, are not above the threshold; one grosz more is.
+    const int exact = Asset();
+    for (const auto& [date, amount] : {std::pair{"2024-04-01", 9390.79}, {"2024-04-02", 472.84}, {"2024-04-03", 136.37}})
+        Db().Exec(QStringLiteral("insert into KP_ST_WYDATEK (ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA) values (:a, :d, "
+                                 "'R/8', :k)"),
+                  {{QStringLiteral("a"), exact}, {QStringLiteral("d"), QString::fromLatin1(date)}, {QStringLiteral("k"), amount}});
+    OnCard(list, exact, [&](TFSrodekTrwaly& card) {
+        card.pcSrodekTrwaly->setCurrentWidget(card.TabWydatki);
+        EXPECT_FALSE(card.BWydatkiDoOperacji->isEnabled());
+        addExpenditure(card, "2024-04-04", 0.01, "R/4");
+        EXPECT_TRUE(card.BWydatkiDoOperacji->isEnabled());
+        Ui->QueueAnswer(QStringLiteral("(10\u00a0000,01zł)"), IDNO);
+        card.pcSrodekTrwaly->setCurrentWidget(card.TSOperacje);
+    });
+
     // Without a threshold for the year the label warns and nothing can be moved.
     Db().Exec(QStringLiteral("delete from KP_ST_WARTOSC"));
     const int other = Asset();
