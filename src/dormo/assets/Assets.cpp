@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/DotacjeST.h"
 #include "dormo/assets/KRST.h"
 #include "dormo/assets/KRSTB.h"
 #include "dormo/assets/ParametryAmortyzacji.h"
@@ -29,6 +30,7 @@ QPointer<TFParametryAmortyzacji> FParametryAmortyzacji;
 QPointer<TFStawkaAmortyzacyjna> FStawkaAmortyzacyjna;
 QPointer<TFSTOperacja> FSTOperacja;
 QPointer<TFWydatkiST> FWydatkiST;
+QPointer<TFDotacjeST> FDotacjeST;
 
 } // namespace
 
@@ -51,6 +53,7 @@ void RegisterAssets()
     RegisterEditorClass<TFWartoscMinST>(QStringLiteral("TFWartoscMinST"), FWartoscMinST);
     RegisterEditorClass<TFSTOperacja>(QStringLiteral("TFSTOperacja"), FSTOperacja);
     RegisterEditorClass<TFWydatkiST>(QStringLiteral("TFWydatkiST"), FWydatkiST);
+    RegisterEditorClass<TFDotacjeST>(QStringLiteral("TFDotacjeST"), FDotacjeST);
     RegisterAssetPlanReport();
     RegisterAssetLinks();
 }

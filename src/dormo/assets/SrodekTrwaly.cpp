@@ -118,7 +118,7 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
     }
     // The pages of operations, expenditures, non-deductible amounts, payments and history come
     // with their windows.
-    for (QWidget* later : {tsKwotyNiepodlegajace, tbPlatnosci, TabHistoria}) {
+    for (QWidget* later : {tbPlatnosci, TabHistoria}) {
         auto* box = new QVBoxLayout(later);
         box->addWidget(new QLabel(QStringLiteral("Ta strona nie jest jeszcze dostępna w tej wersji programu."), later));
         box->addStretch();
@@ -127,6 +127,7 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
     buildDepreciationPage();
     buildOperationsPage();
     buildExpendituresPage();
+    buildAmountsPage();
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
@@ -154,6 +155,10 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
             }
             if (now == TabWydatki) {
                 TabWydatkiShow();
+                return;
+            }
+            if (now == tsKwotyNiepodlegajace) {
+                DBGDotacjeReload();
                 return;
             }
             if (now != TSSrodekTrwaly && now != TSAmortyzacja && !m_inOk)
@@ -430,6 +435,7 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
         FrSTOperacjaB->ShowPlanOnly(false);
     }
     DBGWydatkiSTReload();
+    DBGDotacjeReload();
     markOutOfLife();
     // The threshold's warning speaks to assets that have expenditures.
     readThreshold(ERodzaj->currentIndex() != 1);

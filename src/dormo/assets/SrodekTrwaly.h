@@ -135,6 +135,12 @@ public:
     QPushButton* BWydatkiUpdate;
     QPushButton* BWydatkiUsun;
     QPushButton* BWydatkiDoOperacji;
+    // The amounts not counted as costs.
+    TWFADODataSet* DSDotacje;
+    TWFDBGrid* DBGDotacje;
+    QPushButton* BDotacjeInsert;
+    QPushButton* BDotacjeUpdate;
+    QPushButton* BDotacjeDelete;
 
     // The printout of the plan: its report and the slots of its typed request.
     static constexpr const char* PlanReportName = "PlanAmortyzacyjny";
@@ -236,6 +242,10 @@ public Q_SLOTS:
     void TabWydatkiShow();
     void TabWydatkiHide();
     void DBGWydatkiSTReload();
+    void BDotacjeInsertClick();
+    void BDotacjeUpdateClick();
+    void BDotacjeDeleteClick();
+    void DBGDotacjeReload();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -245,6 +255,9 @@ protected:
 private:
     void buildBasicPage();
     void buildExpendituresPage();
+    void buildAmountsPage();
+    // The values the amount form reads, for the row being added (edit false) or edited.
+    void setAmountParameters();
     void wireOperations();
     // After an operation changed: the values again, the list, the summary.
     void operationsChanged();

@@ -1,7 +1,7 @@
-// The asset card's operations and expenditures: adding, correcting and deleting them in the
-// card's transaction with the checks the asset's life asks, the values recalculated after each
-// change, the rows dated outside the asset's life marked, the printout of the plan, and the move
-// of the year's expenditures above the threshold into a modernisation.
+// The asset card's operations, expenditures and amounts not counted as costs: adding, correcting
+// and deleting them in the card's transaction with the checks the asset's life asks, the values
+// recalculated after each change, the rows dated outside the asset's life marked, the printout of
+// the plan, and the move of the year's expenditures above the threshold into a modernisation.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -567,4 +567,138 @@ void TFSrodekTrwaly::BWydatkiUsunClick()
                                    "usunięcie spowoduje, że plan amortyzacji nie będzie aktualny"));
     DataM->DeleteRecord(AssetKinds::Wydatek, DBGWydatkiST, TargetCommand, false);
     DBGWydatkiSTReload();
+}
+
+// ---- the amounts not counted as costs ------------------------------------------------------------
+
+void TFSrodekTrwaly::buildAmountsPage()
+{
+    auto* page = new QVBoxLayout(tsKwotyNiepodlegajace);
+    const char* texts[] = {
+        "Na liście Kwoty niepodlegające zaliczeniu w koszty należy umieszczać kwoty niestanowiące kosztów podatkowych "
+        "(dotacje, limity amortyzacji samochodów osobowych).",
+        "Będą one miały wpływ na naliczoną w Dowodzie Wewnętrznym okresową amortyzację podatkową (stanowiącą koszty "
+        "uzyskania przychodów):",
+        "- Pozycje z zaznaczoną opcją DOTACJA będą narastająco wpływały na ograniczenie kwot naliczonych podatkowych "
+        "odpisów amortyzacyjnych (w odpowiednich okresach);",
+        "- Pozycje z niezaznaczoną opcją DOTACJA nie będą sumowane, w każdym okresie inna kwota będzie ograniczała "
+        "podatkowy odpis amortyzacyjny. Jako okres należy rozumieć czas pomiędzy datami początkowymi kolejnych kwot "
+        "nieoznaczonych, jako DOTACJA;",
+        "Uwaga:",
+        "w sytuacji, kiedy w jakimś okresie obowiązywał limit podatkowych odpisów amortyzacyjnych a w następnym okresie "
+        "limit dla tego środka trwałego nie występuje, na liście Kwoty niepodlegające zaliczeniu w koszty należy dodać "
+        "nową pozycję, z kwotą równą zeru."};
+    for (const char* text : texts) {
+        auto* label = new QLabel(QString::fromUtf8(text), tsKwotyNiepodlegajace);
+        label->setWordWrap(true);
+        page->addWidget(label);
+    }
+    DSDotacje = new TWFADODataSet(this);
+    DSDotacje->SqlSource = QStringLiteral("select ID,ID_Srodka,DataDotacji,Kwota,Opis,Typ, Dotacja from KP_ST_DOTACJE");
+    DSDotacje->SqlOrder = QStringLiteral("DataDotacji");
+    DSDotacje->SqlMainID = QStringLiteral("ID");
+    DSDotacje->SqlMainFilter = QStringLiteral("ID_Srodka = :srodek");
+    DSDotacje->SetParam(QStringLiteral("srodek"), 0);
+    DBGDotacje = new TWFDBGrid(tsKwotyNiepodlegajace);
+    DBGDotacje->setObjectName(QStringLiteral("DBGDotacje"));
+    DBGDotacje->SetDataSet(DSDotacje);
+    DBGDotacje->setSelectionBehavior(QAbstractItemView::SelectRows);
+    using dormo::db::ColumnKind;
+    DBGDotacje->AddCol(QStringLiteral("DataDotacji"), QStringLiteral("Data "), 90, ColumnKind::Date);
+    DBGDotacje->AddCol(QStringLiteral("Kwota"), QStringLiteral("Kwota"), 100, ColumnKind::Number);
+    DBGDotacje->SetColumnFormat(QStringLiteral("Kwota"), QStringLiteral("#,##0.00"));
+    DBGDotacje->AddCol(QStringLiteral("Dotacja"), QStringLiteral("Dotacja"), 60, ColumnKind::Integer);
+    DBGDotacje->AddCol(QStringLiteral("Opis"), QStringLiteral("Opis"), 250);
+    DBGDotacje->OnDrawCell = [](TWFDBGrid&, int column, QString& text, const QRect&, QPainter&) {
+        if (column == 2)
+            text = text.trimmed() == u"0" || text.trimmed().isEmpty() ? QStringLiteral("\u2610") : QStringLiteral("\u2611");
+    };
+    page->addWidget(DBGDotacje, 1);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, tsKwotyNiepodlegajace);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    BDotacjeInsert = button("BDotacjeInsert", QStringLiteral("&Dodaj"));
+    BDotacjeUpdate = button("BDotacjeUpdate", QStringLiteral("&Popraw"));
+    BDotacjeDelete = button("BDotacjeDelete", QStringLiteral("&Usuń"));
+    for (QPushButton* b : {BDotacjeInsert, BDotacjeUpdate, BDotacjeDelete}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    page->addLayout(buttons);
+    BindListKeys(tsKwotyNiepodlegajace,
+                 {{Qt::Key_Insert, BDotacjeInsert}, {Qt::Key_F2, BDotacjeUpdate}, {Qt::Key_Delete, BDotacjeDelete}});
+    EnableWithRows(DBGDotacje, {BDotacjeUpdate, BDotacjeDelete});
+    const auto handle = [this](QAbstractButton* b, void (TFSrodekTrwaly::*slot)()) {
+        connect(b, &QAbstractButton::clicked, this, [this, slot] { RunHandler([this, slot] { (this->*slot)(); }); });
+    };
+    handle(BDotacjeInsert, &TFSrodekTrwaly::BDotacjeInsertClick);
+    handle(BDotacjeUpdate, &TFSrodekTrwaly::BDotacjeUpdateClick);
+    handle(BDotacjeDelete, &TFSrodekTrwaly::BDotacjeDeleteClick);
+    connect(DBGDotacje, &QAbstractItemView::doubleClicked, this, [this] {
+        if (BDotacjeUpdate->isEnabled())
+            RunHandler([this] { BDotacjeUpdateClick(); });
+    });
+}
+
+void TFSrodekTrwaly::DBGDotacjeReload()
+{
+    DSDotacje->SetConnection(db());
+    DSDotacje->SetParam(QStringLiteral("srodek"), GetObjectID());
+    if (DBGDotacje->Initialized())
+        DBGDotacje->RefreshIt();
+    else
+        DBGDotacje->Init();
+    Q_EMIT(DBGDotacje->HasRows() ? DBGDotacje->HaveRows() : DBGDotacje->DontHaveRows());
+}
+
+void TFSrodekTrwaly::setAmountParameters()
+{
+    ListaParametrow.AddParametr(QStringLiteral("ID_SRODKA"), GetObjectID());
+    ListaParametrow.AddParametr(QStringLiteral("NazwaSrodka"), ENazwa->text());
+    ListaParametrow.AddParametr(QStringLiteral("DataPrzyjecia"), EDataPrzyjecia->date());
+    // The subsidies are capped by the acceptance value, the same for a new row and an edited one.
+    ListaParametrow.AddParametr(QStringLiteral("WartoscPrzyjecia"),
+                                db()->Scalar(QStringLiteral("select WARTOSC_PRZYJECIA from KP_SRODEK_TRWALY where ID = :id"),
+                                             {{QStringLiteral("id"), GetObjectID()}})
+                                    .toDouble());
+    if (struckOff())
+        ListaParametrow.AddParametr(QStringLiteral("DataSkreslenia"), EDataWykreslenia->date());
+}
+
+void TFSrodekTrwaly::BDotacjeInsertClick()
+{
+    setAmountParameters();
+    DataM->InsertRecord(AssetKinds::Dotacje, DBGDotacje, TargetCommand, false, false);
+    DBGDotacjeReload();
+}
+
+void TFSrodekTrwaly::BDotacjeUpdateClick()
+{
+    if (!DBGDotacje->HasRows())
+        return;
+    const TDateTime from(RowDate(DBGDotacje->CurrentValue(QStringLiteral("DataDotacji")).toString()));
+    if (IstniejaOdpisyOdDaty(GetObjectID(), from, db()) &&
+        MsgBox(QStringLiteral("Edycja pozycji z datą wcześniejszą, niż ostatnia zaksięgowana rata amortyzacji\nmoże "
+                              "spowodować, że odpisy naliczane będą nieprawidłowo.\nCzy chcesz edytować ten zapis?"),
+               QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    setAmountParameters();
+    DataM->UpdateRecord(AssetKinds::Dotacje, DBGDotacje, TargetCommand, false, DBGDotacje->CurrentKey().toString(), false,
+                        0);
+    DBGDotacjeReload();
+}
+
+void TFSrodekTrwaly::BDotacjeDeleteClick()
+{
+    if (!DBGDotacje->HasRows())
+        return;
+    const TDateTime from(RowDate(DBGDotacje->CurrentValue(QStringLiteral("DataDotacji")).toString()));
+    if (IstniejaOdpisyOdDaty(GetObjectID(), from, db()) &&
+        MsgBox(QStringLiteral("Usunięcie pozycji z datą wcześniejszą, niż ostatnia zaksięgowana rata amortyzacji\nmoże "
+                              "spowodować, że odpisy naliczane będą nieprawidłowo.\nCzy chcesz usunąć ten zapis?"),
+               QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    DataM->DeleteRecord(AssetKinds::Dotacje, DBGDotacje, TargetCommand, false);
+    DBGDotacjeReload();
 }

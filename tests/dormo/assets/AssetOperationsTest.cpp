@@ -18,6 +18,7 @@
 
 #include "dormo/assets/AssetFunctions.h"
 #include "dormo/assets/Assets.h"
+#include "dormo/assets/DotacjeST.h"
 #include "dormo/assets/FrSTOperacjaB.h"
 #include "dormo/assets/FrZapisST.h"
 #include "dormo/assets/STOperacja.h"
@@ -676,6 +677,108 @@ TEST_F(AssetOperationsTest, ThePlanPrintsAsAPdfWithTheAssetsRowsAndCancellingThe
         EXPECT_FALSE(all.contains(part)) << part.toStdString();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :a"), asset), 3);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_ST_WYDATEK where ID_SRODKA = :a"), asset), 0);
+}
+
+TEST_F(AssetOperationsTest, AmountsNotCountedAsCostsKeepToTheAssetsLifeAndItsValue)
+{
+    struct Case
+    {
+        const char* name;
+        const char* strikeOff;
+        const char* date;
+        double amount;
+        bool subsidy;
+        const char* message;
+        double left; // what the amount field holds after a refusal
+    };
+    const std::vector<Case> cases = {
+        {"zero", "", "2024-04-01", 0, false, "", 0},
+        {"below zero", "", "2024-04-01", -0.01, false, "Wpisz kwotę równą zero lub większą", -0.01},
+        {"a day before acceptance", "", "2024-03-14", 10, false,
+         "Data kwoty nie może być wcześniejsza niż data przyjęcia do użytkowania ( 15 marca 2024 )", 10},
+        {"on the strike-off day", "2024-05-20", "2024-05-20", 10, false, "", 0},
+        {"a day after the strike-off", "2024-05-20", "2024-05-21", 10, false,
+         "Data kwoty nie może być późniejsza niż data likwidacji ( 20 maja 2024 )", 10},
+        {"subsidies up to the value", "", "2024-04-01", 20000, true, "", 0},
+        {"a grosz above the value", "", "2024-04-01", 20000.01, true,
+         "Ta kwota dotacji, wraz z sumą kwot dotacji dotychczas wprowadzonych, spowoduje przekroczenie wartości nabycia "
+         "środka trwałego.\r\nMaksymalna kwota dotacji wynosi 20\u00a0000,00 zł",
+         20000},
+        {"a limit is never compared with the value", "", "2024-04-01", 50000, false, "", 0},
+    };
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int asset = Asset(1, QString::fromLatin1(c.strikeOff));
+        // Another subsidy of 4 000,00 of the 24 000,00 the asset is worth.
+        Db().Exec(QStringLiteral("insert into KP_ST_DOTACJE (ID_Srodka, DataDotacji, Kwota, Dotacja) values (:a, "
+                                 "'2024-03-20', 4000, 1)"),
+                  {{QStringLiteral("a"), asset}});
+        OnCard(
+            list, asset,
+            [&](TFSrodekTrwaly& card) {
+                card.pcSrodekTrwaly->setCurrentWidget(card.tsKwotyNiepodlegajace);
+                Ui->QueueForm<TFDotacjeST>([&](TFDotacjeST& form) {
+                    EXPECT_EQ(form.windowTitle(), QStringLiteral("Wprowadzanie kwoty"));
+                    form.EData->setDate(QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate));
+                    form.EKwota->SetValue(c.amount);
+                    form.EDotacja->setChecked(c.subsidy);
+                    if (!*c.message) {
+                        form.BOK->click();
+                        // A limit without a passenger car: the card's OK asks before it saves.
+                        if (!c.subsidy)
+                            Ui->QueueAnswer(QStringLiteral("Limity powinny być zdefiniowane gdy do środka trwałego "
+                                                           "przypisany jest samochód osobowy!"),
+                                            IDYES);
+                        return;
+                    }
+                    Ui->ExpectMessage(QString::fromUtf8(c.message));
+                    form.BOK->click();
+                    EXPECT_DOUBLE_EQ(form.EKwota->Value(), c.left);
+                    if (form.IsTouched()) Ui->QueueAnswer(kSaveChanges, IDNO);
+                    form.BAnuluj->click();
+                });
+                card.BDotacjeInsert->click();
+                card.pcSrodekTrwaly->setCurrentWidget(card.TSOperacje);
+            },
+            true);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_ST_DOTACJE where ID_Srodka = :a"), asset), *c.message ? 1 : 2);
+    }
+
+    // Editing a subsidy leaves its own amount out; a row dated before a booked instalment asks
+    // first, and "Nie" opens nothing.
+    const int asset = Asset();
+    Db().Exec(QStringLiteral("insert into KP_ST_DOTACJE (ID_Srodka, DataDotacji, Kwota, Dotacja) values (:a, '2024-03-20', "
+                             "24000, 1)"),
+              {{QStringLiteral("a"), asset}});
+    OnCard(
+        list, asset,
+        [&](TFSrodekTrwaly& card) {
+            card.pcSrodekTrwaly->setCurrentWidget(card.tsKwotyNiepodlegajace);
+            Ui->QueueForm<TFDotacjeST>([&](TFDotacjeST& form) {
+                EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja kwoty"));
+                EXPECT_TRUE(form.EDotacja->isChecked());
+                form.EOpis->setText(QStringLiteral("Dotacja UE"));
+                form.BOK->click();
+            });
+            card.BDotacjeUpdate->click();
+            card.pcSrodekTrwaly->setCurrentWidget(card.TSOperacje);
+        },
+        true);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select Opis from KP_ST_DOTACJE where ID_Srodka = :a"), {{QStringLiteral("a"), asset}})
+                  .toString(),
+              QStringLiteral("Dotacja UE"));
+    Operation(asset, 3, QStringLiteral("2024-04-30"), -400);
+    OnCard(list, asset, [&](TFSrodekTrwaly& card) {
+        card.pcSrodekTrwaly->setCurrentWidget(card.tsKwotyNiepodlegajace);
+        Ui->QueueAnswer(QStringLiteral("Edycja pozycji z datą wcześniejszą, niż ostatnia zaksięgowana rata amortyzacji"), IDNO);
+        card.BDotacjeUpdate->click();
+        Ui->QueueAnswer(QStringLiteral("Usunięcie pozycji z datą wcześniejszą"), IDNO);
+        card.BDotacjeDelete->click();
+        card.pcSrodekTrwaly->setCurrentWidget(card.TSOperacje);
+    });
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_ST_DOTACJE where ID_Srodka = :a"), asset), 1);
 }
 
 } // namespace
