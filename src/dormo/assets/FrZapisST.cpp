@@ -110,6 +110,57 @@ void FillAssetGrid(QTableWidget* grid, const dormo::db::Recordset& rows, const Q
     }
 }
 
+void AddPurchaseNumberRow(QFormLayout* form, QWidget* page, const char* name, const QString& label, QLineEdit*& number,
+                          QPushButton*& choose, QPushButton*& unlink)
+{
+    auto* row = new QHBoxLayout;
+    number = new QLineEdit(page);
+    number->setObjectName(QLatin1String(name));
+    number->setMaxLength(40);
+    choose = new QPushButton(QStringLiteral("..."), page);
+    choose->setObjectName(QStringLiteral("BZapis"));
+    choose->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
+    unlink = new QPushButton(QStringLiteral("X"), page);
+    unlink->setObjectName(QStringLiteral("bbUsun"));
+    row->addWidget(number, 1);
+    row->addWidget(choose);
+    row->addWidget(unlink);
+    form->addRow(label, row);
+}
+
+QDateEdit* AssetDateEdit(QWidget* parent, const char* name)
+{
+    auto* date = new QDateEdit(parent);
+    date->setObjectName(QLatin1String(name));
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return date;
+}
+
+void TSettlingDocumentsPage::Build(QWidget* page)
+{
+    auto* column = new QVBoxLayout(page);
+    Grid = AssetReadOnlyGrid(page, "DBGRozliczenia", {QStringLiteral("Numer"), QStringLiteral("Data"), QStringLiteral("Kwota")});
+    column->addWidget(Grid, 1);
+    auto* form = new QFormLayout;
+    WriteOffDate = new QLineEdit(page);
+    WriteOffDate->setObjectName(QStringLiteral("eDataWyksiegowania"));
+    WriteOffDate->setReadOnly(true);
+    form->addRow(QStringLiteral("Data wyksięgowania (art 24d PDOF)"), WriteOffDate);
+    Remaining = new TPBNumEdit(page);
+    Remaining->setObjectName(QStringLiteral("EPozostalo"));
+    Remaining->SetDecimals(2);
+    Remaining->setReadOnly(true);
+    form->addRow(QStringLiteral("Pozostało do rozliczenia"), Remaining);
+    column->addLayout(form);
+}
+
+void TSettlingDocumentsPage::Load(int entry, double remaining, TADOConnection* connection)
+{
+    FillAssetGrid(Grid, PurchaseSettlements(entry, connection), {2, 3, 4}, 1, 2);
+    Remaining->SetValue(remaining);
+}
+
 TFrZapisST::TFrZapisST(QWidget* owner)
     : QWidget(owner)
 {
@@ -143,10 +194,7 @@ TFrZapisST::TFrZapisST(QWidget* owner)
     number->addWidget(ENrFaktury, 1);
     number->addWidget(bbWybierz);
     form->addRow(QStringLiteral("Nr faktury"), number);
-    EDataFaktury = new QDateEdit(this);
-    EDataFaktury->setObjectName(QStringLiteral("EDataFaktury"));
-    EDataFaktury->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    EDataFaktury->setCalendarPopup(true);
+    EDataFaktury = AssetDateEdit(this, "EDataFaktury");
     form->addRow(QStringLiteral("Data faktury"), EDataFaktury);
     EWartosc = new TPBNumEdit(this);
     EWartosc->setObjectName(QStringLiteral("EWartosc"));

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,24 @@ dormo::db::Recordset PurchaseSettlements(int entry, TADOConnection* connection);
 QTableWidget* AssetReadOnlyGrid(QWidget* parent, const char* name, const QStringList& titles);
 void FillAssetGrid(QTableWidget* grid, const dormo::db::Recordset& rows, const QList<int>& columns, int dateColumn,
                    int amountColumn);
+
+// A form's row of its purchase document's number with the choose ("...") and unlink ("X") buttons.
+void AddPurchaseNumberRow(QFormLayout* form, QWidget* page, const char* name, const QString& label, QLineEdit*& number,
+                          QPushButton*& choose, QPushButton*& unlink);
+// A date field of the asset forms (yyyy-mm-dd with a calendar).
+QDateEdit* AssetDateEdit(QWidget* parent, const char* name);
+
+// The page of the documents that settled a purchase: their list, the art. 24d write-off date and
+// the remaining amount, built with its form and loaded at the page's first showing.
+struct TSettlingDocumentsPage
+{
+    QTableWidget* Grid = nullptr;
+    QLineEdit* WriteOffDate = nullptr;
+    TPBNumEdit* Remaining = nullptr;
+
+    void Build(QWidget* page);
+    void Load(int entry, double remaining, TADOConnection* connection);
+};
 
 class TFrZapisST : public QWidget
 {

@@ -80,27 +80,12 @@ TFSTOperacja::TFSTOperacja(QWidget* owner)
     auto* first = new QHBoxLayout(tsDaneOperacji);
     auto* form = new QFormLayout;
     first->addLayout(form, 1);
-    EData = new QDateEdit(tsDaneOperacji);
-    EData->setObjectName(QStringLiteral("EData"));
-    EData->setCalendarPopup(true);
-    EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EData = AssetDateEdit(tsDaneOperacji, "EData");
     form->addRow(QStringLiteral("Data"), EData);
     ERodzaj = new QComboBox(tsDaneOperacji);
     ERodzaj->setObjectName(QStringLiteral("ERodzaj"));
     form->addRow(QStringLiteral("Rodzaj"), ERodzaj);
-    auto* document = new QHBoxLayout;
-    ENrDowodu = new QLineEdit(tsDaneOperacji);
-    ENrDowodu->setObjectName(QStringLiteral("ENrDowodu"));
-    ENrDowodu->setMaxLength(40);
-    BZapis = new QPushButton(QStringLiteral("..."), tsDaneOperacji);
-    BZapis->setObjectName(QStringLiteral("BZapis"));
-    BZapis->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
-    bbUsun = new QPushButton(QStringLiteral("X"), tsDaneOperacji);
-    bbUsun->setObjectName(QStringLiteral("bbUsun"));
-    document->addWidget(ENrDowodu, 1);
-    document->addWidget(BZapis);
-    document->addWidget(bbUsun);
-    form->addRow(QStringLiteral("Nr dowodu"), document);
+    AddPurchaseNumberRow(form, tsDaneOperacji, "ENrDowodu", QStringLiteral("Nr dowodu"), ENrDowodu, BZapis, bbUsun);
     EKwota = new TPBNumEdit(tsDaneOperacji);
     EKwota->setObjectName(QStringLiteral("EKwota"));
     EKwota->SetDecimals(2);
@@ -128,21 +113,10 @@ TFSTOperacja::TFSTOperacja(QWidget* owner)
     FrZapisST = new TFrZapisST(tsDaneRozrachunku);
     second->addWidget(FrZapisST);
 
-    auto* third = new QVBoxLayout(tsRozliczenia);
-    DBGRozliczenia = AssetReadOnlyGrid(tsRozliczenia, "DBGRozliczenia",
-                                  {QStringLiteral("Numer"), QStringLiteral("Data"), QStringLiteral("Kwota")});
-    third->addWidget(DBGRozliczenia, 1);
-    auto* thirdForm = new QFormLayout;
-    eDataWyksiegowania = new QLineEdit(tsRozliczenia);
-    eDataWyksiegowania->setObjectName(QStringLiteral("eDataWyksiegowania"));
-    eDataWyksiegowania->setReadOnly(true);
-    thirdForm->addRow(QStringLiteral("Data wyksięgowania (art 24d PDOF)"), eDataWyksiegowania);
-    EPozostalo = new TPBNumEdit(tsRozliczenia);
-    EPozostalo->setObjectName(QStringLiteral("EPozostalo"));
-    EPozostalo->SetDecimals(2);
-    EPozostalo->setReadOnly(true);
-    thirdForm->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
-    third->addLayout(thirdForm);
+    m_settling.Build(tsRozliczenia);
+    DBGRozliczenia = m_settling.Grid;
+    eDataWyksiegowania = m_settling.WriteOffDate;
+    EPozostalo = m_settling.Remaining;
 
     auto* fourth = new QVBoxLayout(tbOperacje);
     DBGWydatki = AssetReadOnlyGrid(tbOperacje, "DBGWydatki",
@@ -403,8 +377,7 @@ void TFSTOperacja::tsRozliczeniaShow()
     if (m_settlementsLoaded)
         return;
     m_settlementsLoaded = true;
-    FillAssetGrid(DBGRozliczenia, PurchaseSettlements(FrZapisST->GetEntryId(), db()), {2, 3, 4}, 1, 2);
-    EPozostalo->SetValue(FrZapisST->Remaining());
+    m_settling.Load(FrZapisST->GetEntryId(), FrZapisST->Remaining(), db());
 }
 
 void TFSTOperacja::tbOperacjeShow()

@@ -5,6 +5,7 @@
 // into it. The amount is stored with the kind's sign whatever the user typed; the acceptance
 // keeps its kind, and a planned instalment's second code is saved as the first.
 
+#include "dormo/assets/FrZapisST.h"
 #include "dormo/framework/FormatkaEdit.h"
 #include "platform/vcl/DateTime.h"
 
@@ -87,6 +88,7 @@ private:
     int m_oldKind = -1;
     int m_group = 0;
     bool m_settlementsLoaded = false;
+    TSettlingDocumentsPage m_settling;
     bool m_expendituresLoaded = false;
     // The chosen entry's amount bounds the amount; 0: no bound.
     double m_maxAmount = 0.0;

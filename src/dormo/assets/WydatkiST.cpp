@@ -44,23 +44,9 @@ TFWydatkiST::TFWydatkiST(QWidget* owner)
     tsRozliczenia = page("tsRozliczenia", QStringLiteral("&3) Dokumenty rozliczające"));
 
     auto* form = new QFormLayout(tbDaneOperacji);
-    auto* number = new QHBoxLayout;
-    ENumerDokumentu = new QLineEdit(tbDaneOperacji);
-    ENumerDokumentu->setObjectName(QStringLiteral("ENumerDokumentu"));
-    ENumerDokumentu->setMaxLength(40);
-    BZapis = new QPushButton(QStringLiteral("..."), tbDaneOperacji);
-    BZapis->setObjectName(QStringLiteral("BZapis"));
-    BZapis->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
-    bbUsun = new QPushButton(QStringLiteral("X"), tbDaneOperacji);
-    bbUsun->setObjectName(QStringLiteral("bbUsun"));
-    number->addWidget(ENumerDokumentu, 1);
-    number->addWidget(BZapis);
-    number->addWidget(bbUsun);
-    form->addRow(QStringLiteral("Nr dokumentu"), number);
-    EData = new QDateEdit(tbDaneOperacji);
-    EData->setObjectName(QStringLiteral("EData"));
-    EData->setCalendarPopup(true);
-    EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    AddPurchaseNumberRow(form, tbDaneOperacji, "ENumerDokumentu", QStringLiteral("Nr dokumentu"), ENumerDokumentu, BZapis,
+                         bbUsun);
+    EData = AssetDateEdit(tbDaneOperacji, "EData");
     form->addRow(QStringLiteral("Data wydatku"), EData);
     EKwota = new TPBNumEdit(tbDaneOperacji);
     EKwota->setObjectName(QStringLiteral("EKwota"));
@@ -75,21 +61,10 @@ TFWydatkiST::TFWydatkiST(QWidget* owner)
     FrZapisST = new TFrZapisST(tbDaneRozrachunku);
     second->addWidget(FrZapisST);
 
-    auto* third = new QVBoxLayout(tsRozliczenia);
-    DBGRozliczenia = AssetReadOnlyGrid(tsRozliczenia, "DBGRozliczenia",
-                                       {QStringLiteral("Numer"), QStringLiteral("Data"), QStringLiteral("Kwota")});
-    third->addWidget(DBGRozliczenia, 1);
-    auto* thirdForm = new QFormLayout;
-    eDataWyksiegowania = new QLineEdit(tsRozliczenia);
-    eDataWyksiegowania->setObjectName(QStringLiteral("eDataWyksiegowania"));
-    eDataWyksiegowania->setReadOnly(true);
-    thirdForm->addRow(QStringLiteral("Data wyksięgowania (art 24d PDOF)"), eDataWyksiegowania);
-    EPozostalo = new TPBNumEdit(tsRozliczenia);
-    EPozostalo->setObjectName(QStringLiteral("EPozostalo"));
-    EPozostalo->SetDecimals(2);
-    EPozostalo->setReadOnly(true);
-    thirdForm->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
-    third->addLayout(thirdForm);
+    m_settling.Build(tsRozliczenia);
+    DBGRozliczenia = m_settling.Grid;
+    eDataWyksiegowania = m_settling.WriteOffDate;
+    EPozostalo = m_settling.Remaining;
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
@@ -255,8 +230,7 @@ void TFWydatkiST::tsRozliczeniaShow()
     if (m_settlementsLoaded)
         return;
     m_settlementsLoaded = true;
-    FillAssetGrid(DBGRozliczenia, PurchaseSettlements(m_entry, db()), {2, 3, 4}, 1, 2);
-    EPozostalo->SetValue(FrZapisST->Remaining());
+    m_settling.Load(m_entry, FrZapisST->Remaining(), db());
 }
 
 #include "moc_WydatkiST.cpp"

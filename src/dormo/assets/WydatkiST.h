@@ -4,6 +4,7 @@
 // it, the purchase document's settlement and the documents that settled it. Its date lies
 // within the asset's life.
 
+#include "dormo/assets/FrZapisST.h"
 #include "dormo/framework/FormatkaEdit.h"
 #include "platform/vcl/DateTime.h"
 
@@ -70,5 +71,6 @@ private:
     int m_entry = 0;
     TDateTime m_oldDate;
     bool m_settlementsLoaded = false;
+    TSettlingDocumentsPage m_settling;
     double m_maxAmount = 0.0;
 };
