@@ -17,6 +17,7 @@
 #include "dormo/finance/ZestawienieSprzedazyDruk.h"
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
+#include "dormo/declarations/Declarations.h"
 #include "dormo/finance/Finance.h"
 #include "dormo/finance/NotyKorygujaceB.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
@@ -56,6 +57,7 @@ void RegisterProgramWindows()
 {
     RegisterMainWindow();
     RegisterStandardRemarks();
+    RegisterDeclarations();
     RegisterColumnWindow();
     RegisterPrintDialog();
     RegisterDaysOff();

@@ -24,6 +24,8 @@
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/CarCosts.h"
+#include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
 #include "database/procedures/CashMethod.h"
@@ -38,6 +40,7 @@
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
 #include "database/procedures/Employees.h"
+#include "database/procedures/Payroll.h"
 
 namespace dormo::database {
 
@@ -68,6 +71,7 @@ void RegisterDatabaseCode()
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
+    RegisterDeclarationDateFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
@@ -85,7 +89,9 @@ void RegisterDatabaseCode()
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
+    RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
+    RegisterCarCostProcedures();
 }
 
 } // namespace dormo::database

@@ -54,12 +54,27 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner)
     BDrukuj->setText(QStringLiteral("&Drukuj listę dokumentów"));
     BDrukuj->show();
     LDrukujShortcut->show();
-    // The documents sent to an office are listed by the declaration-types dialog of e-filing.
+    // The documents sent to an office are listed by the declaration-types dialog of the
+    // declarations, for the current office.
     BDrukuj->disconnect(this);
     connect(BDrukuj, &QPushButton::clicked, this, [this] {
-        RunHandler([] {
-            if (CheckAccess(QStringLiteral("KP.KartotOg.US.DrDokUS"), true, 0))
-                ShowNotYetAvailable(QStringLiteral("Drukuj listę dokumentów"));
+        RunHandler([this] {
+            if (!CheckAccess(QStringLiteral("KP.KartotOg.US.DrDokUS"), true, 0))
+                return;
+            // "name, postcode town street", leaving out what the office's row has not.
+            QStringList address;
+            for (const char* field : {"kod_pocztowy", "miejscowosc", "ulica_lokal"})
+                if (const QString part = DBGrid->CurrentValue(QString::fromLatin1(field)).toString().trimmed();
+                    !part.isEmpty())
+                    address << part;
+            ListaParametrow.AddParametr(QStringLiteral("IDUrzedu"), DBGrid->CurrentKey().toInt());
+            ListaParametrow.AddParametr(QStringLiteral("OpisUrzedu"),
+                                        DBGrid->CurrentValue(QStringLiteral("nazwa")).toString().trimmed() +
+                                            QStringLiteral(", ") + address.join(u' '));
+            // Owned by the main window: a dialog disables the work area's windows while it is
+            // shown, and would disable itself with this list.
+            RunWindowOrTell(QStringLiteral("TFListaTypowDeklaracji"), window(),
+                            QStringLiteral("Drukuj listę dokumentów"));
         });
     });
     BInsert->disconnect(this);

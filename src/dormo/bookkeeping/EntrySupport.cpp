@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "database/procedures/CarCosts.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/TaskDialog.h"
@@ -74,27 +75,12 @@ bool CzyKrajowyOdDaty(bool notSettled, const QString& countrySymbol, const QDate
            (countrySymbol.isEmpty() || countrySymbol == QStringLiteral("PL"));
 }
 
-namespace {
-
-void split(double amount, double percent, double& a, double& b)
-{
-    a = TAlgoTools::Round((100 - percent) * amount * 0.01, 0.01);
-    b = TAlgoTools::Round(amount * percent * 0.01, 0.01);
-    const double rest = TAlgoTools::Round(amount - (b + a), 0.01);
-    if (rest > 0)
-        a = TAlgoTools::Round(a + rest, 0.01);
-    else
-        b = TAlgoTools::Round(b + rest, 0.01);
-}
-
-} // namespace
-
 void PodzielKwoteWgProcentu(double amount1, double amount2, double percent, double& part1a, double& part1b,
                             double* part2a, double* part2b)
 {
-    split(amount1, percent, part1a, part1b);
+    dormo::database::SplitByPercent(amount1, percent, part1a, part1b);
     if (part2a && part2b)
-        split(amount2, percent, *part2a, *part2b);
+        dormo::database::SplitByPercent(amount2, percent, *part2a, *part2b);
 }
 
 QDate DataKoncowaOkresu(int unit, int count, const QDate& date)

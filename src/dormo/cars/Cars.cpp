@@ -54,4 +54,7 @@ void RegisterCars()
     RegisterDeleteCheck(CarKinds::Samochod, checkCarDeletion);
     // Kind 22 asks about the company whose id is given: whether it has a car.
     Dormos::RejestrujPowiazanie(22, QStringLiteral("select ID from KP_SAMOCHOD where ID_FIRMY = :id limit 1"), QString());
+    // Kind 23 asks whether the car whose id is given is one of the current company's.
+    Dormos::RejestrujPowiazanie(23, QStringLiteral("select ID from KP_SAMOCHOD where ID = :id and ID_FIRMY = :firma"),
+                                QString());
 }

@@ -21,7 +21,7 @@ std::span<const bInfo> BrowserInfos()
     // Several types share a table (8, 102, 103, 111 and 143 all read kp_zapis): they differ in
     // the windows, rights and counters that carry their number.
     // clang-format off
-    static const std::array<bInfo, 171> rows{{
+    static const std::array<bInfo, 172> rows{{
         {1, QStringLiteral("KP_udzialowiec U"), QStringLiteral("U.id"), -1},
         {2, QStringLiteral("Banki"), QStringLiteral("id_banku"), -1},
         {3, QStringLiteral("FIRMA"), QStringLiteral("id_firmy"), 13},
@@ -115,6 +115,7 @@ std::span<const bInfo> BrowserInfos()
         {94, QStringLiteral("kp_st_dotacje"), QStringLiteral("id"), -1},
         {95, QStringLiteral("KP_V_POZYCJE_ZESTAWIENIA"), QStringLiteral("id"), 0},
         {96, QStringLiteral("KP_V_NOTYKORYGUJACE"), QStringLiteral("id"), -1},
+        {97, QStringLiteral("KODY_US"), QStringLiteral("ID"), -1},
         {98, QStringLiteral("KP_Deklaracja p"), QStringLiteral("id"), 0},
         {99, QStringLiteral("KP_deklaracja"), QStringLiteral("id"), 0},
         {102, QStringLiteral("kp_zapis"), QStringLiteral("id"), 0},

@@ -5,8 +5,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QSqlDatabase>
-#include <QSqlRecord>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -21,9 +19,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionSettings.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
-#include "platform/db/Session.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
@@ -40,29 +36,6 @@ TADOConnection& postLoginConnection()
     if (!DataM || !DataM->EditConnection)
         throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
     return *DataM->EditConnection;
-}
-
-// Whether the database holds the tables yet (the declarations come with their own part of the
-// program). The catalogue is asked, so a table still to come is no error: the task only waits
-// for a later sign-in.
-bool postLoginTablesExist(const QStringList& tables, const QString& task)
-{
-    const std::shared_ptr<dormo::db::Session> session = postLoginConnection().session();
-    QSqlDatabase db = session ? session->database() : QSqlDatabase();
-    // A file database is asked about each table's columns (one small look-up per table), a
-    // server for its list of tables once, since its driver looks a bare name up only in the
-    // schemas it sees by default.
-    const bool perTable = session && session->dialect().engine() == dormo::db::Engine::SQLite;
-    const QStringList present = session && !perTable ? db.tables() : QStringList();
-    for (const QString& table : tables) {
-        const bool found = perTable ? !db.record(table).isEmpty() : present.contains(table, Qt::CaseInsensitive);
-        if (!found) {
-            postLoginLog(task + QStringLiteral(": brak tabeli ") + table +
-                         QStringLiteral(", zadanie odłożone do następnego logowania"));
-            return false;
-        }
-    }
-    return true;
 }
 
 int postLoginOption(const QString& name)
@@ -157,31 +130,28 @@ void CheckDeclarationTemplates2008()
         }
         return window->Memo;
     };
-    if (postLoginTablesExist({QStringLiteral("KP_DEKLARACJA"), QStringLiteral("PRACOWNIK")},
-                             QStringLiteral("SprawdzCzyWzorzecAktualny"))) {
-        const QString year2008 = QStringLiteral("MIESIAC_ROK >= '2008-01-01' and MIESIAC_ROK < '2009-01-01'");
-        addTemplateBlock(
-            results,
-            {QStringLiteral("select NAZWISKO || ' ' || IMIE_1 as PERSONALIA from KP_UDZIALOWIEC where ID in "
-                            "(select ID_UDZIALOWCA from KP_DEKLARACJA where ID_WZORCA in (69,70) and ") +
-                 year2008 + QStringLiteral(") order by NAZWISKO, IMIE_1"),
-             {QStringLiteral("Program wykrył deklaracje podatkowe PIT-36 lub PIT-36L za rok 2008"),
-              QStringLiteral("sporządzone na niewłaściwym wzorze deklaracji!"),
-              QStringLiteral("Proszę usunąć te deklaracje i sporządzić je ponownie")},
-             QStringLiteral("Lista udziałowców, dla których sporządzono deklaracje na niewłaściwym wzorze deklaracji")});
-        addTemplateBlock(
-            results,
-            {QStringLiteral("select 'w firmie ' || FIRMA.NAZWA || ' pracownik ' || PRACOWNIK.NAZWISKO || ' ' || "
-                            "PRACOWNIK.IMIE_1 as PERSONALIA from PRACOWNIK, FIRMA where PRACOWNIK.ID_PRACOWNIKA in "
-                            "(select ID_UDZIALOWCA from KP_DEKLARACJA where ID_WZORCA in (71) and ") +
-                 year2008 +
-                 QStringLiteral(") and FIRMA.ID_FIRMY = PRACOWNIK.ID_FIRMY "
-                                "order by FIRMA.NAZWA, PRACOWNIK.NAZWISKO, PRACOWNIK.IMIE_1"),
-             {QStringLiteral("Program wykrył deklaracje podatkowe PIT-40 za rok 2008"),
-              QStringLiteral("sporządzone na niewłaściwym wzorze deklaracji!"),
-              QStringLiteral("Proszę usunąć te deklaracje i sporządzić je ponownie.")},
-             QStringLiteral("Lista pracowników, dla których sporządzono deklaracje na niewłaściwym wzorze deklaracji")});
-    }
+    const QString year2008 = QStringLiteral("MIESIAC_ROK >= '2008-01-01' and MIESIAC_ROK < '2009-01-01'");
+    addTemplateBlock(
+        results,
+        {QStringLiteral("select NAZWISKO || ' ' || IMIE_1 as PERSONALIA from KP_UDZIALOWIEC where ID in "
+                        "(select ID_UDZIALOWCA from KP_DEKLARACJA where ID_WZORCA in (69,70) and ") +
+             year2008 + QStringLiteral(") order by NAZWISKO, IMIE_1"),
+         {QStringLiteral("Program wykrył deklaracje podatkowe PIT-36 lub PIT-36L za rok 2008"),
+          QStringLiteral("sporządzone na niewłaściwym wzorze deklaracji!"),
+          QStringLiteral("Proszę usunąć te deklaracje i sporządzić je ponownie")},
+         QStringLiteral("Lista udziałowców, dla których sporządzono deklaracje na niewłaściwym wzorze deklaracji")});
+    addTemplateBlock(
+        results,
+        {QStringLiteral("select 'w firmie ' || FIRMA.NAZWA || ' pracownik ' || PRACOWNIK.NAZWISKO || ' ' || "
+                        "PRACOWNIK.IMIE_1 as PERSONALIA from PRACOWNIK, FIRMA where PRACOWNIK.ID_PRACOWNIKA in "
+                        "(select ID_UDZIALOWCA from KP_DEKLARACJA where ID_WZORCA in (71) and ") +
+             year2008 +
+             QStringLiteral(") and FIRMA.ID_FIRMY = PRACOWNIK.ID_FIRMY "
+                            "order by FIRMA.NAZWA, PRACOWNIK.NAZWISKO, PRACOWNIK.IMIE_1"),
+         {QStringLiteral("Program wykrył deklaracje podatkowe PIT-40 za rok 2008"),
+          QStringLiteral("sporządzone na niewłaściwym wzorze deklaracji!"),
+          QStringLiteral("Proszę usunąć te deklaracje i sporządzić je ponownie.")},
+         QStringLiteral("Lista pracowników, dla których sporządzono deklaracje na niewłaściwym wzorze deklaracji")});
     if (!window)
         return;
     if (window->Memo->property("LineCount").toInt() > 0)
@@ -194,12 +164,6 @@ void RepairDeclarationExtra()
     postLoginLog(QStringLiteral("Uruchamianie OdpalTriggeraDeklaracji..."));
     TWaitCursor wait;
     if (postLoginOption(QStringLiteral("TriggerDeklaracji")) != 0)
-        return;
-    // The repair is marked done only once it ran: while the declarations' tables are missing it
-    // waits for a later sign-in.
-    if (!postLoginTablesExist({QStringLiteral("KP_DEKLARACJA"), QStringLiteral("KP_WZORZEC_DEKLARACJI"),
-                               QStringLiteral("KP_ZAPIS_DEKLARACJI")},
-                              QStringLiteral("OdpalTriggeraDeklaracji")))
         return;
     QList<qint64> ids;
     for (dormo::db::Recordset rows = postLoginConnection().Query(QStringLiteral(

@@ -135,10 +135,11 @@ int PobierzInYearCol(int column, int year)
 }
 
 void PobierzNrKsiegowania(int companyId, int registerId, int carId, const TDateTime& date1, const TDateTime& date2,
-                          const TDateTime& date3, const TDateTime& date4, int& number1, int& number2)
+                          const TDateTime& date3, const TDateTime& date4, int& number1, int& number2,
+                          TADOConnection* connection)
 {
     const auto date = [](const TDateTime& d) { return d.IsEmpty() ? QVariant() : QVariant(d.Date()); };
-    auto rows = DataM->EditConnection->ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
+    auto rows = (connection ? connection : DataM->EditConnection)->ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
                                                 {companyId, registerId, carId, date(date1), date(date2), date(date3),
                                                  date(date4)});
     if (rows && !rows->AtEnd()) {

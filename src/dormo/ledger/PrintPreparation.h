@@ -64,8 +64,10 @@ int PobierzBaseCol(int column, int year);
 int PobierzInYearCol(int column, int year);
 
 // The numbering procedure for the VAT line of a car cost: the ledger number and the register
-// number (left as they were when the procedure gives no row). Failures reach the caller.
+// number (left as they were when the procedure gives no row). Failures reach the caller. It runs on
+// the connection given (an editor's, inside its transaction), else on the edit connection.
 void PobierzNrKsiegowania(int companyId, int registerId, int carId, const TDateTime& date1, const TDateTime& date2,
-                          const TDateTime& date3, const TDateTime& date4, int& number1, int& number2);
+                          const TDateTime& date3, const TDateTime& date4, int& number1, int& number2,
+                          TADOConnection* connection = nullptr);
 
 } // namespace Dormos

@@ -490,6 +490,9 @@ public:
     void CopyLinesToMainLine();
     void CopyMainLineToLines();
     bool CarCostsAllowed();
+    // "Zaawansowane" of the main amounts: the advanced booking of a car's expense
+    // (ZapisKPVatCarCosts.cpp).
+    void KwotaGlownaZaawansowaneClick(QObject* sender);
     int GetChildrenAmountKind();
     // Net amount of the entry by its VAT type (base or foreign currency).
     double GetNetAmount(bool foreign);
@@ -648,6 +651,10 @@ private:
     void connectHandlers();
     void connectAmountHandlers();
     void connectLinkHandlers();
+    // The entry made the parent of the deductible and the non-deductible VAT position of a car's
+    // expense, both numbered and written now; their cost amounts are given.
+    void splitIntoCarPositions(int registerId, const QDate& deductionMonth, double percent, double limit,
+                               double deductedCost, double otherCost);
     // The id of an entry of this entry's counterparty chosen from the ledger list, under the
     // extra condition (0 when none was chosen); the marked ids come back in marked. Without a
     // counterparty the refusal is shown and the counterparty list opens (nullopt).

@@ -76,6 +76,7 @@ void TFZapisKPVat::connectAmountHandlers()
     TypVAT->OnChange = [this](QObject* sender) { TypVATChange(sender); };
     connect(CKolumna, &QComboBox::activated, this, [this] { CKolumnaChange(CKolumna); });
     KwotaGlowna->OnRateChange = [this](QObject* sender) { KwotaGlownaStawkaVATChange(sender); };
+    KwotaGlowna->OnAdvanced = [this](QObject* sender) { RunHandler([&] { KwotaGlownaZaawansowaneClick(sender); }); };
     KwotaGlowna->VAT->OnChange = [this](QObject* sender) { KwotaGlownaVATChange(sender); };
     KwotaGlowna->BezVAT->OnChange = [this](QObject* sender) { KwotaGlownaBezVATChange(sender); };
     KwotaGlowna->Inna->OnChange = [this](QObject* sender) { KwotaGlownaInnaChange(sender); };

@@ -3,10 +3,12 @@
 #include "dormo/payroll/RodzajRozliczeniaZUS.h"
 #include "dormo/payroll/StawkaPD.h"
 #include "dormo/payroll/StawkaZUS.h"
+#include "dormo/payroll/VelmoPPK.h"
 
 void RegisterPayrollRates()
 {
     RegisterZusRates();
     RegisterIncomeTaxScales();
     RegisterZusSettlementKind();
+    RegisterVelmoPPK();
 }

@@ -26,6 +26,8 @@
 #include "dormo/core/RecordOperations.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/framework/OptionalDate.h"
+#include "dormo/payroll/PPKPracownika.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -70,41 +72,6 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int length)
     return edit;
 }
 
-QDateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* edit = named(new QDateEdit(parent), name);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    edit->setDate(QDate::currentDate());
-    return edit;
-}
-
-// A date that may be unknown: its box says whether it is, the date edit follows the box.
-QWidget* optionalDate(QWidget* parent, QCheckBox* known, QDateEdit* date)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(known);
-    layout->addWidget(date, 1);
-    date->setEnabled(false);
-    QObject::connect(known, &QCheckBox::toggled, date, &QWidget::setEnabled);
-    return row;
-}
-
-void showDate(QCheckBox* known, QDateEdit* edit, const QVariant& stored)
-{
-    const QDate date = stored.isNull() ? QDate() : QDate::fromString(stored.toString().left(10), Qt::ISODate);
-    known->setChecked(date.isValid());
-    edit->setDate(date.isValid() ? date : QDate::currentDate());
-}
-
-// A date column's value: its ISO text, a typed null when not known.
-QVariant dateValue(const QCheckBox* known, const QDateEdit* edit)
-{
-    return known->isChecked() ? QVariant(edit->date().toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString));
-}
-
 QVariant textValue(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -137,7 +104,7 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     EImieMatki = lineEdit(page, "EImieMatki", 30);
     EMiejsceUrodzenia = lineEdit(page, "EMiejsceUrodzenia", 40);
     CDataUrodzenia = named(new QCheckBox(QStringLiteral("znana"), page), "CDataUrodzenia");
-    EDataUrodzenia = dateEdit(page, "EDataUrodzenia");
+    EDataUrodzenia = NewDateEdit(page, "EDataUrodzenia");
     BMezczyzna = named(new QRadioButton(QStringLiteral("Mężczyzna"), page), "BMezczyzna");
     BKobieta = named(new QRadioButton(QStringLiteral("Kobieta"), page), "BKobieta");
     auto* sex = new QWidget(page);
@@ -173,7 +140,7 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     form->addRow(QStringLiteral("Imię ojca"), EImieOjca);
     form->addRow(QStringLiteral("Imię matki"), EImieMatki);
     form->addRow(QStringLiteral("PESEL"), EPesel);
-    form->addRow(QStringLiteral("Data urodzenia"), optionalDate(page, CDataUrodzenia, EDataUrodzenia));
+    form->addRow(QStringLiteral("Data urodzenia"), OptionalDateRow(page, CDataUrodzenia, EDataUrodzenia));
     form->addRow(QStringLiteral("Miejsce urodzenia"), EMiejsceUrodzenia);
     form->addRow(QStringLiteral("Płeć"), sex);
     form->addRow(QStringLiteral("NIP"), ENip);
@@ -231,16 +198,16 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     for (QCheckBox* box : {COEmerytalne, CORentowe, COChorobowe, COWypadkowe})
         socialLayout->addWidget(box);
     COZdrowotne = named(new QCheckBox(QStringLiteral("od dnia"), page), "COZdrowotne");
-    EZdrowotneOd = dateEdit(page, "EZdrowotneOd");
+    EZdrowotneOd = NewDateEdit(page, "EZdrowotneOd");
     CZatrudnienie = named(new QCheckBox(QStringLiteral("znana"), page), "CZatrudnienie");
-    EZatrudnienie = dateEdit(page, "EZatrudnienie");
+    EZatrudnienie = NewDateEdit(page, "EZatrudnienie");
     CZwolnienie = named(new QCheckBox(QStringLiteral("znana"), page), "CZwolnienie");
-    EZwolnienie = dateEdit(page, "EZwolnienie");
+    EZwolnienie = NewDateEdit(page, "EZwolnienie");
     form->addRow(QStringLiteral("Kod tytułu ubezpieczenia"), ETytulUbezpieczenia);
     form->addRow(social);
-    form->addRow(QStringLiteral("Ubezpieczenie zdrowotne"), optionalDate(page, COZdrowotne, EZdrowotneOd));
-    form->addRow(QStringLiteral("Data zatrudnienia"), optionalDate(page, CZatrudnienie, EZatrudnienie));
-    form->addRow(QStringLiteral("Data zwolnienia"), optionalDate(page, CZwolnienie, EZwolnienie));
+    form->addRow(QStringLiteral("Ubezpieczenie zdrowotne"), OptionalDateRow(page, COZdrowotne, EZdrowotneOd));
+    form->addRow(QStringLiteral("Data zatrudnienia"), OptionalDateRow(page, CZatrudnienie, EZatrudnienie));
+    form->addRow(QStringLiteral("Data zwolnienia"), OptionalDateRow(page, CZwolnienie, EZwolnienie));
 
     // Urząd skarbowy.
     page = addPage(QStringLiteral("Urząd &skarbowy"), "tsUrzad");
@@ -260,6 +227,12 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     pageLayout = new QVBoxLayout(page);
     frRachunki = named(new TRachunekFr(page), "frRachunki");
     pageLayout->addWidget(frRachunki);
+
+    // PPK.
+    page = addPage(QStringLiteral("&PPK"), "tsPPK");
+    pageLayout = new QVBoxLayout(page);
+    frPPK = new TFrPPKPracownika(page);
+    pageLayout->addWidget(frPPK);
 
     InsertCommand->SetCommandText(kUpdate);
     UpdateCommand->SetCommandText(kUpdate);
@@ -296,7 +269,7 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
         EUwagi->clear();
         BMezczyzna->setChecked(true);
         rbPesel->setChecked(true);
-        showDate(CDataUrodzenia, EDataUrodzenia, {});
+        ShowOptionalDate(CDataUrodzenia, EDataUrodzenia, {});
     } else if (RowData) {
         setWindowTitle(QStringLiteral("Edycja danych pracownika"));
         SetObjectID(RowData->FieldByName(QStringLiteral("ID_PRACOWNIKA"))->AsInteger());
@@ -317,7 +290,7 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
         EUwagi->setPlainText(text("UWAGI"));
         (RowData->FieldByName(QStringLiteral("PLEC"))->AsInteger() == 2 ? BKobieta : BMezczyzna)->setChecked(true);
         (RowData->FieldByName(QStringLiteral("KP_TYP_EWIDENCJI"))->AsInteger() == 0 ? rbNip : rbPesel)->setChecked(true);
-        showDate(CDataUrodzenia, EDataUrodzenia, RowData->FieldByName(QStringLiteral("DATA_URODZENIA"))->Value());
+        ShowOptionalDate(CDataUrodzenia, EDataUrodzenia, RowData->FieldByName(QStringLiteral("DATA_URODZENIA"))->Value());
         m_office = RowData->FieldByName(QStringLiteral("ID_URZEDU"))->AsInteger();
         m_defaultAccount = RowData->FieldByName(QStringLiteral("ID_RACHUNKU"))->AsInteger();
         const dormo::db::Recordset rows = Connection()->Query(
@@ -328,15 +301,16 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
             for (int i = 0; i < 8; ++i)
                 employment[i] = rows->Value(i);
     }
-    showDate(CZatrudnienie, EZatrudnienie, employment[0]);
-    showDate(CZwolnienie, EZwolnienie, employment[1]);
+    ShowOptionalDate(CZatrudnienie, EZatrudnienie, employment[0]);
+    ShowOptionalDate(CZwolnienie, EZwolnienie, employment[1]);
     ETytulUbezpieczenia->KodEdit->setText(employment[2].toString().trimmed());
     COEmerytalne->setChecked(employment[3].toInt() == 1);
     CORentowe->setChecked(employment[4].toInt() == 1);
     COChorobowe->setChecked(employment[5].toInt() == 1);
     COWypadkowe->setChecked(employment[6].toInt() == 1);
-    showDate(COZdrowotne, EZdrowotneOd, employment[7]);
+    ShowOptionalDate(COZdrowotne, EZdrowotneOd, employment[7]);
     showOffice();
+    frPPK->Load(*Connection(), GetObjectID());
     // Addresses and accounts are written on the card's command, inside its transaction, and read
     // back on its connection.
     frAdresy->Command = TargetCommand;
@@ -407,6 +381,12 @@ void TFPracownik::BOKClick()
         throw EQuenta(EZwolnienie, PageControl->widget(2),
                       QStringLiteral("Data zwolnienia nie może być wcześniejsza od daty zatrudnienia!"));
     }
+    try {
+        frPPK->Validate();
+    } catch (...) {
+        SetModalResult(mrNone);
+        throw;
+    }
 }
 
 void TFPracownik::ApplyChanges(TParameters* parameters)
@@ -422,7 +402,7 @@ void TFPracownik::ApplyChanges(TParameters* parameters)
     set("IMIE_OJCA", textValue(EImieOjca->text()));
     set("IMIE_MATKI", textValue(EImieMatki->text()));
     set("MIEJSCE_URODZENIA", textValue(EMiejsceUrodzenia->text()));
-    set("DATA_URODZENIA", dateValue(CDataUrodzenia, EDataUrodzenia));
+    set("DATA_URODZENIA", OptionalDateValue(CDataUrodzenia, EDataUrodzenia));
     set("PLEC", BKobieta->isChecked() ? 2 : 1);
     set("PESEL", textValue(EPesel->text()));
     set("NIP", textValue(ENip->text()));
@@ -440,14 +420,15 @@ void TFPracownik::AfterSave()
     TADOConnection& connection = *Connection();
     connection.Exec(kEmployment,
                     {{QStringLiteral("id"), GetObjectID()},
-                     {QStringLiteral("zatrudnienie"), dateValue(CZatrudnienie, EZatrudnienie)},
-                     {QStringLiteral("zwolnienie"), dateValue(CZwolnienie, EZwolnienie)},
+                     {QStringLiteral("zatrudnienie"), OptionalDateValue(CZatrudnienie, EZatrudnienie)},
+                     {QStringLiteral("zwolnienie"), OptionalDateValue(CZwolnienie, EZwolnienie)},
                      {QStringLiteral("tytul"), textValue(ETytulUbezpieczenia->KodEdit->text())},
                      {QStringLiteral("emerytalne"), COEmerytalne->isChecked() ? 1 : 0},
                      {QStringLiteral("rentowe"), CORentowe->isChecked() ? 1 : 0},
                      {QStringLiteral("chorobowe"), COChorobowe->isChecked() ? 1 : 0},
                      {QStringLiteral("wypadkowe"), COWypadkowe->isChecked() ? 1 : 0},
-                     {QStringLiteral("zdrowotne"), dateValue(COZdrowotne, EZdrowotneOd)}});
+                     {QStringLiteral("zdrowotne"), OptionalDateValue(COZdrowotne, EZdrowotneOd)}});
+    frPPK->Save(connection, GetObjectID());
     // The number the new row was made with is no number of the employee's.
     if (Mode == 1)
         connection.Exec(QStringLiteral("update PRACOWNIK set NR_EWIDENCYJNY = null where ID_PRACOWNIKA = :id and "

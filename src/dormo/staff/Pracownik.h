@@ -1,6 +1,6 @@
 #pragma once
 // The employee card (kind 45): one row of PRACOWNIK with his employment and insurance
-// (KP_DANE_PRACOWNIKA), his dated addresses and his bank accounts. A new card makes its row at
+// (KP_DANE_PRACOWNIKA), his dated addresses, his bank accounts and his PPK data. A new card makes its row at
 // once; addresses and accounts added from the card are written on the card's command, inside
 // the transaction in which the card holds its row, so a cancelled card leaves none of them.
 
@@ -15,6 +15,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class TFrBrowser;
+class TFrPPKPracownika;
 class TRachunekFr;
 class TTytulUbezpieczenia;
 
@@ -65,6 +66,8 @@ public:
     QToolButton* BUrzad;
     // Rachunki bankowe.
     TRachunekFr* frRachunki;
+    // PPK.
+    TFrPPKPracownika* frPPK;
 
     int IdUrzedu() const { return m_office; }
 

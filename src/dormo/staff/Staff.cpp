@@ -68,6 +68,12 @@ void RegisterStaff()
 {
     RegisterEmployeesBrowser();
     RegisterEmployeeCard();
+    RegisterEmployeeReference(QStringLiteral("listach płac"),
+                              QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where ID_PRACOWNIKA = :id "
+                                             "and TYP_NAGLOWKA = 1"));
+    RegisterEmployeeReference(QStringLiteral("rachunkach umów"),
+                              QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where ID_PRACOWNIKA = :id "
+                                             "and TYP_NAGLOWKA = 2"));
     // An employee whom payroll rows, bills, contracts or declarations name stays: the message
     // names where he is named.
     RegisterDeleteCheck(StaffKinds::Pracownik, [](TADOCommand* command, const QStringList& keys) {
@@ -90,5 +96,7 @@ void RegisterStaff()
         connection.Exec(QStringLiteral("delete from ADRESY_PRACOWNIKA where ID_PRACOWNIKA") + in, params);
         connection.Exec(QStringLiteral("delete from KP_DANE_PRACOWNIKA where ID_PRACOWNIKA") + in, params);
         connection.Exec(QStringLiteral("delete from RACHUNEK_PRACOWNIKA where ID_PRACOWNIKA") + in, params);
+        connection.Exec(QStringLiteral("delete from KP_PPK_PRACOWNIK where ID_PRACOWNIKA") + in, params);
+        connection.Exec(QStringLiteral("delete from KP_PRACOWNIK_PIT2 where ID_PRACOWNIKA") + in, params);
     });
 }

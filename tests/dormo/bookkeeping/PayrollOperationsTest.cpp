@@ -26,14 +26,11 @@ using PayrollOperationsTest = FreshDatabase;
 
 // --- employer's PPK contributions -----------------------------------------------------------------
 
-// Payroll tables of the shape the sums read (the payroll area owns the real ones; the lists'
-// headers are in the schema already).
+// The contracts' table of the shape the sums read (the contracts area owns the real one); the
+// lists' headers and their positions are in the schema already.
 void createPayrollFixture(TADOConnection& db)
 {
     db.Exec(QStringLiteral("create table KP_UMOWA (ID integer primary key, ID_FIRMY integer not null)"));
-    db.Exec(QStringLiteral("create table KP_POZYCJA_LISTY_PLAC (ID integer primary key, ID_NAGLOWKA integer not null, "
-                           "TYP_NAGLOWKA integer not null, DATA_PPK datetime, PPK_PracStPodWart numeric(15,2), "
-                           "PPK_PracStDodWart numeric(15,2))"));
     db.Exec(QStringLiteral("insert into KP_LISTA_PLAC (ID, ID_FIRMY) values (1, 5), (2, 6)"));
     db.Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY) values (1, 6), (3, 5)"));
 }
@@ -42,14 +39,15 @@ TEST_F(PayrollOperationsTest, PpkSumsTakeTheCompanysPositionsPaidOnTheDate)
 {
     createPayrollFixture(Db());
     Db().Exec(QStringLiteral(
-        "insert into KP_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, DATA_PPK, PPK_PracStPodWart, PPK_PracStDodWart) values "
-        "(11, 1, 1, '2024-03-01', 1234567.89, 10.00),"  // list of company 5
-        "(12, 1, 1, '2024-03-01', 0.02, null),"         // no additional contribution
-        "(13, 1, 1, '2024-04-01', 500.00, 500.00),"     // paid on another day
-        "(14, 2, 1, '2024-03-01', 700.00, 700.00),"     // list of company 6
-        "(15, 1, 2, '2024-03-01', 800.00, 800.00),"     // contract 1 belongs to company 6
-        "(16, 3, 2, '2024-03-01', 40.10, 20.05),"       // contract of company 5
-        "(17, 3, 2, '2024-03-01', 0.01, 0.01)"));
+        "insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, DATA_PPK, PPK_PracStPodWart, "
+        "PPK_PracStDodWart) values "
+        "(11, 1, 1, 1, '2024-03-01', 1234567.89, 10.00),"  // list of company 5
+        "(12, 1, 1, 1, '2024-03-01', 0.02, 0),"            // no additional contribution
+        "(13, 1, 1, 1, '2024-04-01', 500.00, 500.00),"     // paid on another day
+        "(14, 1, 2, 1, '2024-03-01', 700.00, 700.00),"     // list of company 6
+        "(15, 1, 1, 2, '2024-03-01', 800.00, 800.00),"     // contract 1 belongs to company 6
+        "(16, 1, 3, 2, '2024-03-01', 40.10, 20.05),"       // contract of company 5
+        "(17, 1, 3, 2, '2024-03-01', 0.01, 0.01)"));
     double listBasic = -1, listExtra = -1, contractBasic = -1, contractExtra = -1;
     QString ids;
     EXPECT_EQ(Dormos::PobierzSkladkiPPK(5, listBasic, listExtra, payrollDate("2024-03-01"), contractBasic, contractExtra, ids),
@@ -68,6 +66,8 @@ TEST_F(PayrollOperationsTest, PpkSumsTakeTheCompanysPositionsPaidOnTheDate)
 
 TEST_F(PayrollOperationsTest, AFailedPpkReadIsNotTakenForZeroSums)
 {
+    // The positions' table out of reach (renamed; both engines let a table go under another name).
+    Db().Exec(QStringLiteral("alter table KP_POZYCJA_LISTY_PLAC rename to KP_POZYCJA_LISTY_PLAC_X"));
     double a = 0, b = 0, c = 0, d = 0;
     QString ids;
     EXPECT_THROW(Dormos::PobierzSkladkiPPK(5, a, b, payrollDate("2024-03-01"), c, d, ids), Exception);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../ledger/LedgerBrowserFixture.h"
+#include "CarLedgerFixture.h"
 #include "../vatregisters/VatRegisterMenu.h"
 #include "database/procedures/VatRegisters.h"
 #include "dormo/cars/Cars.h"
@@ -38,22 +38,9 @@ void StoreCar(TADOConnection& db, int id, int company, const QString& make, cons
              {QStringLiteral("a"), archived ? 1 : 0}});
 }
 
-class CarEntriesTest : public LedgerBrowserFixture
+class CarEntriesTest : public CarLedgerFixture
 {
 protected:
-    void SetUp() override
-    {
-        RegisterEntryForm();
-        RegisterContractors();
-        RegisterCars();
-        LedgerBrowserFixture::SetUp();
-        Month(2025, 3);
-        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values (501, :f, "
-                                 "'Dostawca 501', 'Dostawca 501')"),
-                  {{QStringLiteral("f"), TAktualnaFirma::ID}});
-        List = OpenLedger();
-        ASSERT_NE(List, nullptr);
-    }
 
     // A domestic entry at 23 % with contractor 501 in the column with the VAT type.
     static void Entry(TFZapisKPVat& form, const QString& number, int column, int vatType)
@@ -97,8 +84,6 @@ protected:
         return Db().Scalar(QStringLiteral("select ") + column + QStringLiteral(" from KP_ZAPIS where NR_DOKUMENTU = :nr"),
                            {{QStringLiteral("nr"), number}});
     }
-
-    TFZapisKPVatB* List = nullptr;
 };
 
 TEST_F(CarEntriesTest, AnEntryOfAnArchivedCarNamesItAndIsSavedAllTheSame)

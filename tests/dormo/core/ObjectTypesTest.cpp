@@ -109,6 +109,7 @@ const char* const kRegistry = R"(
 94|kp_st_dotacje||
 95|KP_V_POZYCJE_ZESTAWIENIA||0
 96|KP_V_NOTYKORYGUJACE||
+97|KODY_US|ID|
 98|KP_Deklaracja p||0
 99|KP_deklaracja||0
 102|kp_zapis||0
@@ -211,8 +212,8 @@ QList<ExpectedRow> expectedRegistry()
 TEST(ObjectTypeRegistryTest, EveryTypeHasItsTableKeyAndDocumentKind)
 {
     const QList<ExpectedRow> expected = expectedRegistry();
-    ASSERT_EQ(expected.size(), 171);
-    ASSERT_EQ(BrowserInfos().size(), 171u);
+    ASSERT_EQ(expected.size(), 172);
+    ASSERT_EQ(BrowserInfos().size(), 172u);
     for (const ExpectedRow& row : expected) {
         SCOPED_TRACE(row.id);
         const bInfo* info = FindBrowserInfo(row.id, false);

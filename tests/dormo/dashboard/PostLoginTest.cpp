@@ -1,5 +1,5 @@
 // The main window's tasks after the sign-in: the 2008 template check and its window, the two
-// one-off repairs (once per database, and only once they could run), "Co nowego" once per user.
+// one-off repairs (once per database), "Co nowego" once per user.
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -60,16 +60,6 @@ protected:
         FreshDatabase::TearDown();
     }
 
-    // The declarations' tables as far as the tasks read them.
-    void DeclarationTables()
-    {
-        for (const char* sql :
-             {"create table KP_DEKLARACJA (ID integer primary key, ID_UDZIALOWCA integer, ID_WZORCA integer, "
-              "MIESIAC_ROK varchar(10), DATA varchar(10), STATUS_KOD integer, EXTRA varchar(100))",
-              "create table KP_WZORZEC_DEKLARACJI (ID integer primary key, CZYEDEKLARACJA integer)",
-              "create table KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI integer, ID_POLA varchar(20))"})
-            Db().Exec(QString::fromLatin1(sql));
-    }
     int ProgramOption(const char* name)
     {
         return TOpcjeSystemowe::OdczytajOpcje(QString::fromLatin1(name), -1, 1, 0, 0, 0).toInt();
@@ -82,24 +72,26 @@ private:
     TFPulpitInformacyjnyWV2::TConnectionProbe m_probe;
 };
 
-// Without the declarations' tables nothing shows and neither repair counts as done, so both run
-// at a later sign-in. A help without the news page's address does not stop the sign-in; the
-// news wait for a sign-in that can show them. None of it is an error: the sign-in to a fresh
-// database leaves no error and no warning in the event log.
-TEST_F(PostLoginTest, WithoutTheDeclarationsNothingShowsAndTheRepairsWait)
+// On a fresh database nothing shows and the declaration repair finds nothing to mend: it runs
+// and counts as done, while the receipt rebuild waits for its procedure. A help without the news
+// page's address does not stop the sign-in; the news wait for a sign-in that can show them. None
+// of it is an error: the sign-in to a fresh database leaves no error and no warning in the event
+// log, and no task waits for a table.
+TEST_F(PostLoginTest, OnAFreshDatabaseNothingShowsTheDeclarationRepairRunsAndTheReceiptsWait)
 {
     const qsizetype logged = THandleException::ReadEventLog().size();
     WebHelpSystem->SetResolver(&ResolveHelpUrl);
     const bool signedIn = Window->BConnectClick();
     WebHelpSystem->SetResolver(nullptr);
     ASSERT_TRUE(signedIn);
-    EXPECT_EQ(ProgramOption("TriggerDeklaracji"), -1);
+    EXPECT_EQ(ProgramOption("TriggerDeklaracji"), 1);
     EXPECT_EQ(ProgramOption("RebuiltUPOS"), -1);
     EXPECT_FALSE(Dormos::SystemSettingExists(QStringLiteral("PrzeczytaneCoNowego"), kAdministrator));
     const QString log = NewLogLines().join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("Uruchamianie Velmo Update...")));
     EXPECT_TRUE(log.contains(QStringLiteral("'Co nowego': pomoc nie zawiera jeszcze tej strony")));
-    EXPECT_TRUE(log.contains(QStringLiteral("OdpalTriggeraDeklaracji: brak tabeli KP_DEKLARACJA")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Uruchamianie OdpalTriggeraDeklaracji...")));
+    EXPECT_FALSE(log.contains(QStringLiteral("brak tabeli"))) << log.toStdString();
     const QList<TEventLogEntry> entries = THandleException::ReadEventLog();
     for (qsizetype i = logged; i < entries.size(); ++i)
         EXPECT_EQ(entries[i].type, EVENTLOG_INFORMATION_TYPE) << entries[i].text.toStdString();
@@ -108,7 +100,6 @@ TEST_F(PostLoginTest, WithoutTheDeclarationsNothingShowsAndTheRepairsWait)
 // Only employees with a 2008 PIT-40 on the old template: the window holds only their block.
 TEST_F(PostLoginTest, OnlyEmployeesAffectedShowOnlyTheEmployeeBlock)
 {
-    DeclarationTables();
     Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (501, 'Piekarnia')"));
     Db().Exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) values (7, 501, 'Żak', 'Ewa')"));
     Db().Exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) values (8, 501, 'Nowak', 'Jan')"));
@@ -136,13 +127,12 @@ TEST_F(PostLoginTest, OnlyEmployeesAffectedShowOnlyTheEmployeeBlock)
 // waits while its procedure is not part of the program. "Co nowego" runs once per user.
 TEST_F(PostLoginTest, TheRepairRunsOncePerDatabaseAndTheNewsOncePerUser)
 {
-    DeclarationTables();
-    Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI values (60, 1)"));
+    Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, CzyEDeklaracja) values (60, 23, 1)"));
     const auto declaration = [this](int id) {
         Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, DATA, STATUS_KOD, EXTRA) "
                                  "values (:id, 60, '2010-03-01', 200, 'x')"),
                   {{QStringLiteral("id"), id}});
-        Db().Exec(QStringLiteral("insert into KP_ZAPIS_DEKLARACJI values (:id, 'PUID'), (:id2, 'PUID')"),
+        Db().Exec(QStringLiteral("insert into KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA) values (:id, 'PUID'), (:id2, 'PUID')"),
                   {{QStringLiteral("id"), id}, {QStringLiteral("id2"), id}});
     };
     declaration(1);

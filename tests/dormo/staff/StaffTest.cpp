@@ -422,10 +422,12 @@ TEST_F(StaffTest, DeletingIsRefusedWhileATableNamesTheEmployeeElseItTakesHisRows
     Db().Exec(QStringLiteral("insert into ADRESY_PRACOWNIKA (ID_ADRESY_PRAC, ID_PRACOWNIKA, TYP_ADRESU, KP_DATA_OD) values "
                              "(601, :id, 'M', '2024-01-01')"),
               {{QStringLiteral("id"), id}});
-    Db().Exec(QStringLiteral("create table TEST_LISTA_PLAC (ID integer primary key, ID_PRACOWNIKA integer)"));
-    Db().Exec(QStringLiteral("insert into TEST_LISTA_PLAC (ID, ID_PRACOWNIKA) values (1, :id)"), {{QStringLiteral("id"), id}});
-    RegisterEmployeeReference(QStringLiteral("listach płac"),
-                              QStringLiteral("select count(*) from TEST_LISTA_PLAC where ID_PRACOWNIKA = :id"));
+    Db().Exec(QStringLiteral("insert into KP_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) values (1, :f, '1/2024', "
+                             "'2024-01-31')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA) values "
+                             "(1, :id, 1, 1)"),
+              {{QStringLiteral("id"), id}});
 
     TFPracownikB* list = OpenEmployees();
     ASSERT_NE(list, nullptr);
@@ -435,11 +437,14 @@ TEST_F(StaffTest, DeletingIsRefusedWhileATableNamesTheEmployeeElseItTakesHisRows
     list->BDel->click();
     EXPECT_EQ(Count(QStringLiteral("PRACOWNIK"), id), 1);
 
-    Db().Exec(QStringLiteral("delete from TEST_LISTA_PLAC"));
+    Db().Exec(QStringLiteral("delete from KP_POZYCJA_LISTY_PLAC"));
+    Db().Exec(QStringLiteral("insert into KP_PPK_PRACOWNIK (ID_PRACOWNIKA, DATA_PRZYSTAPIENIA) values (:id, '2024-01-01')"),
+              {{QStringLiteral("id"), id}});
     ASSERT_TRUE(list->DBGrid->LocateKey(id));
     Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
     list->BDel->click();
-    for (const char* table : {"PRACOWNIK", "KP_DANE_PRACOWNIKA", "RACHUNEK_PRACOWNIKA", "ADRESY_PRACOWNIKA"})
+    for (const char* table :
+         {"PRACOWNIK", "KP_DANE_PRACOWNIKA", "RACHUNEK_PRACOWNIKA", "ADRESY_PRACOWNIKA", "KP_PPK_PRACOWNIK"})
         EXPECT_EQ(Count(QString::fromLatin1(table), id), 0) << table;
 }
 

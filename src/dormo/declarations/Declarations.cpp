@@ -1,0 +1,53 @@
+#include "dormo/declarations/Declarations.h"
+
+#include "dormo/core/RecordOperations.h"
+#include "dormo/declarations/KonfiguracjaDeklaracji.h"
+#include "dormo/declarations/ListaTypowDeklaracji.h"
+#include "dormo/declarations/TypDeklaracjiB.h"
+#include "dormo/declarations/Urzad_SkarbowyKodB.h"
+#include "platform/db/ADOConnection.h"
+
+void NadajGrupyPol(TPolaDeklaracji& pola)
+{
+    int modul = -1;
+    for (TPoleDeklaracji& pole : pola) {
+        if (pole.JestZnacznikiemModulu()) {
+            ++modul;
+            pole.Grupa = modul == 0 ? QStringLiteral("000") : QStringLiteral("%1").arg(modul * 10 + 9, 3, 10, QChar(u'0'));
+        } else {
+            pole.Grupa = modul < 0 ? QString() : QStringLiteral("%1").arg((modul + 1) * 10, 3, 10, QChar(u'0'));
+        }
+    }
+}
+
+TStatusDeklaracji StatusPapierowejDeklaracji(int statusPapierowych)
+{
+    using namespace StatusDeklaracji;
+    switch (statusPapierowych) {
+    case 1: return {Robocza, QStringLiteral("Robocza")};
+    case 2: return {GotowaDoZatwierdzenia, QStringLiteral("Gotowa do zatwierdzenia")};
+    case 3: return {Zatwierdzona, QStringLiteral("Zatwierdzona")};
+    case 4: return {Wyslana, QStringLiteral("Wysłana")};
+    default: return {NieDotyczy, QStringLiteral("Nie dotyczy")};
+    }
+}
+
+void RegisterDeclarations()
+{
+    RegisterDeclarationTypesBrowser();
+    RegisterTaxOfficeCodesBrowser();
+    RegisterDeclarationConfiguration();
+    RegisterDeclarationTypeList();
+    // A declaration's values, messages, amounts and verification go with it, in the delete's
+    // transaction: every list over stored declarations deletes through one of these kinds.
+    for (int kind : {DeclarationKinds::Deklaracja, DeclarationKinds::EDeklaracja,
+                     DeclarationKinds::DeklaracjePracownikow})
+        RegisterDeleteCascade(kind, [](TADOConnection& connection, const QStringList& keys) {
+            QVariantMap params;
+            const QString in = BoundKeyList(keys, params);
+            connection.Exec(QStringLiteral("delete from KP_ZAPIS_DEKLARACJI where ID_DEKLARACJI") + in, params);
+            connection.Exec(QStringLiteral("delete from KP_D_KOMUNIKATY where IDDeklaracji") + in, params);
+            connection.Exec(QStringLiteral("delete from KP_D_KWOTY where ID_DEKLARACJI") + in, params);
+            connection.Exec(QStringLiteral("delete from KP_D_PITRCV where ID_DEKLARACJI") + in, params);
+        });
+}
