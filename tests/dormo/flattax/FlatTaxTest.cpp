@@ -658,11 +658,12 @@ TEST_F(FlatTaxPeriodQuestion, TheDaysFollowTheKindAndModeAndOddRangesAreWarned)
         {0, 0, {2021, 5, 1}, {2021, 5, 31}, false},
         {3, 0, {2021, 1, 1}, {2021, 12, 31}, true},
     };
+    // The modes name their declarations, the cumulative one being among the declaration types.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind * 10 + c.mode);
         TFDateRCQuestion question;
-        EXPECT_EQ(question.gbStart->Items(),
-                  (QStringList{QStringLiteral("Za okres (zaliczkowe)"), QStringLiteral("Od początku roku (narastająco)")}));
+        EXPECT_EQ(question.gbStart->Items(), (QStringList{QStringLiteral("Za okres (zaliczkowe - PIT-RC)"),
+                                                          QStringLiteral("Od początku roku (narastająco) - PIT-RCN)")}));
         question.DataBazowa = QDate(2021, 5, 1);
         question.gbPrzedzial->SetItemIndex(c.kind);
         question.gbStart->SetItemIndex(c.mode);
@@ -674,7 +675,22 @@ TEST_F(FlatTaxPeriodQuestion, TheDaysFollowTheKindAndModeAndOddRangesAreWarned)
             q.BOK->click();
         });
         EXPECT_EQ(question.ShowModal(), mrOk);
-        // Without the cumulative declaration type the flag stays down.
+        // A range other than the standard ones is the cumulative declaration's.
+        EXPECT_EQ(question.DeklaracjaNarastajaca, c.warned);
+    }
+    // Without the cumulative declaration type the modes name no form and the flag stays down.
+    Db().Exec(QStringLiteral("delete from KP_TYP_DEKLARACJI where typ = 508"));
+    {
+        TFDateRCQuestion question;
+        EXPECT_EQ(question.gbStart->Items(),
+                  (QStringList{QStringLiteral("Za okres (zaliczkowe)"), QStringLiteral("Od początku roku (narastająco)")}));
+        question.DataBazowa = QDate(2021, 5, 1);
+        question.gbPrzedzial->SetItemIndex(3);
+        Ui->QueueForm<TFDateRCQuestion>([&](TFDateRCQuestion& q) {
+            Ui->ExpectMessage(QStringLiteral("JAKIKOLWIEK inny tryb naliczania zaliczki"));
+            q.BOK->click();
+        });
+        EXPECT_EQ(question.ShowModal(), mrOk);
         EXPECT_FALSE(question.DeklaracjaNarastajaca);
     }
     // A range edited by hand within one month draws no warning; the corrected declaration's days win.

@@ -92,13 +92,9 @@ TEST_F(BufferMovesTest, DefaultEventsOfPostingKinds)
 
 TEST_F(BufferMovesTest, ADeclarationsXmlIsShownFromAPrivateFileRemovedAfterwards)
 {
-    Db().Exec(QStringLiteral("create table if not exists KP_WZORZEC_DEKLARACJI (ID integer primary key, "
-                             "UdzialowiecProgramFirma integer)"));
-    Db().Exec(QStringLiteral("create table if not exists KP_DEKLARACJA (ID integer primary key, ID_WZORCA integer, "
-                             "ID_UDZIALOWCA integer, E_DEKLARACJA text)"));
-    Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI values (1, 0)"));
-    Db().Exec(QStringLiteral("insert into KP_DEKLARACJA values (42, 1, 0, '<Deklaracja><Pole>1</Pole></Deklaracja>'), "
-                             "(43, 1, 0, '')"));
+    Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, UdzialowiecProgramFirma) values (9001, 508, 0)"));
+    Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, E_DEKLARACJA) values "
+                             "(42, 9001, 0, '<Deklaracja><Pole>1</Pole></Deklaracja>'), (43, 9001, 0, '')"));
     QString shownFile;
     Ui->QueueForm<TFXMLViewer>([&shownFile](TFXMLViewer& viewer) {
         EXPECT_TRUE(viewer.CppWebBrowser1->toPlainText().contains(QStringLiteral("<Pole>1</Pole>")));

@@ -53,6 +53,11 @@ protected:
                    {QStringLiteral("r"), year},
                    {QStringLiteral("k"), kind},
                    {QStringLiteral("p"), cashBasis ? 1 : 0}});
+        // The cash basis counts for a year whose criteria are met, besides the year's option.
+        Db().Exec(QStringLiteral("delete from KP_PIT_KASOWY_KRYTERIA where ID_FIRMY = :f and Rok = :r"), yearOf);
+        if (cashBasis)
+            Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (:f, :r, 1)"),
+                      yearOf);
     }
 
     // A main entry with its amount in one column (a ledger column, a flat rate's position, or the
