@@ -222,8 +222,14 @@ void Session::RunInOwnTransactionUnsynced(const ParsedSql& sql, const QVariantLi
         read(*query);
         query.reset(); // finished: the write commits now
     } catch (...) {
-        if (unsynced)
-            execControl(m_dialect->SyncedCommitSql());
+        // The write's own failure is the one the caller hears of; a failed switch back is logged.
+        if (unsynced) {
+            try {
+                execControl(m_dialect->SyncedCommitSql());
+            } catch (const Exception& e) {
+                qWarning().noquote() << "Making commits wait for the disk again failed:" << e.Message;
+            }
+        }
         throw;
     }
     if (unsynced)
