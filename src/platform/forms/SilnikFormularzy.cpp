@@ -349,7 +349,8 @@ void TSilnikFormularzy::ComputeDependents(int module, const QString& field)
 {
     ModuleInstance& m = m_modules.at(size_t(module));
     const ModuleDefinition& d = *m.definition;
-    const int changed = d.IndexOf(field);
+    // A table's row P_30[2] changes what reads the table P_30.
+    const int changed = d.IndexOf(field.left(field.indexOf(u'[')));
     if (changed < 0)
         return;
     // The formula fields reached from the changed one, evaluated in the form's order.

@@ -219,7 +219,10 @@ TEST_F(FormsEngine, ComputingFillsFormulasAndContextAndChecksTheRules)
     m_engine.ComputeDependents(0, QStringLiteral("P_20"));
     m_engine.SetValue(0, QStringLiteral("P_7"), QStringLiteral("3"));
     m_engine.SetValue(0, QStringLiteral("KodUrzedu"), QStringLiteral("14A1"));
+    m_engine.SetValue(0, QStringLiteral("P_30[2]"), QStringLiteral("1.40"));
+    m_engine.ComputeDependents(0, QStringLiteral("P_30[2]"));
     m_engine.Check();
+    EXPECT_EQ(m_engine.Modules().front().Value(QStringLiteral("P_31")), QStringLiteral("11.50"));
     EXPECT_EQ(m_engine.Modules().front().Value(QStringLiteral("P_21")), QStringLiteral("0"));
     const QString errors = messagesOf(QStringLiteral("E"));
     EXPECT_TRUE(errors.contains(QStringLiteral("P_20:Zaliczki nie mogą przekroczyć podstawy"))) << errors.toStdString();
