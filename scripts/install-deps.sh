@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev
     qt6-webengine-dev libqt6webenginecore6-bin
     postgresql
-    libxlsxwriter-dev libsodium-dev
+    libxlsxwriter-dev libsodium-dev libxml2-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-translations-l10n
     xvfb xauth unzip

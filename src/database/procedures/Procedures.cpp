@@ -26,6 +26,7 @@
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/CarCosts.h"
+#include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -96,6 +97,7 @@ void RegisterDatabaseCode()
     RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
+    RegisterDeclarationComputeProcedures();
 }
 
 } // namespace dormo::database

@@ -1,133 +1,113 @@
 #include "dormo/core/FormsLibrary.h"
 
-#include <memory>
-#include <type_traits>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QString>
 #include <QWidget>
 
+#include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
-#include "platform/vcl/Exception.h"
+#include "platform/forms/SilnikFormularzy.h"
+
+using dormo::forms::SilnikFormularzy;
 
 void (*formsInit)(quintptr, quintptr) = nullptr;
 void (*formsFinish)() = nullptr;
-void (*formsAddModule)(const char*) = nullptr;
-void (*formsAddValue)(const char*, const char*) = nullptr;
-void (*formsSetConnectionType)(int, const char*) = nullptr;
-void (*formsSetCountProcedureName)(const char*) = nullptr;
-void (*formsSetStoreConfigProcedureName)(const char*) = nullptr;
+void (*formsAddModule)(const QString&) = nullptr;
+void (*formsAddValue)(const QString&, const QString&) = nullptr;
+void (*formsSetConnectionType)(int, const QString&) = nullptr;
+void (*formsSetCountProcedureName)(const QString&) = nullptr;
+void (*formsSetStoreConfigProcedureName)(const QString&) = nullptr;
 int (*formsRunForms)() = nullptr;
-int (*formsGetValue)(char*, char*) = nullptr;
-void (*formsRunPrint)(int, const char*) = nullptr;
-int (*getXML)(char*, int) = nullptr;
-void (*formsAddMessage)(const char*, const char*, const char*, const char*, const char*, const char*,
-                        const char*, const char*) = nullptr;
-int (*formsGetMessage)(char*, char*, char*, char*, char*, char*, char*, char*) = nullptr;
+int (*formsGetValue)(QString&, QString&) = nullptr;
+void (*formsRunPrint)(int, const QString&) = nullptr;
+int (*getXML)(QString*, int) = nullptr;
+void (*formsAddMessage)(const QString&, const QString&, const QString&, const QString&, const QString&,
+                        const QString&, const QString&, const QString&) = nullptr;
+int (*formsGetMessage)(QString&, QString&, QString&, QString&, QString&, QString&, QString&, QString&) = nullptr;
 void (*formsSetContext)(int, int, int, double, double, double, int, int) = nullptr;
-void (*formsSetProjectsPath)(const char*) = nullptr;
-void (*formsSetConfigPath)(const char*) = nullptr;
+void (*formsSetProjectsPath)(const QString&) = nullptr;
+void (*formsSetConfigPath)(const QString&) = nullptr;
 void (*formsSetBCBExternalProcedure)(TFormsExternalProcedure) = nullptr;
 
 namespace {
 
-const QString kDefaultName = QStringLiteral("Tabulon");
+TFormsExternalProcedure externalProcedure = nullptr;
 
-struct Engine
+void bindEntries()
 {
-    QString name = kDefaultName;
-    // Kept until the program ends. Dropping it never unloads the engine: QLibrary unloads only
-    // when asked to.
-    std::unique_ptr<QLibrary> library;
-};
-
-Engine& engine()
-{
-    static Engine e;
-    return e;
+    formsInit = [](quintptr parent, quintptr application) { SilnikFormularzy().formsInit(parent, application); };
+    formsFinish = [] { SilnikFormularzy().formsFinish(); };
+    formsAddModule = [](const QString& module) { SilnikFormularzy().formsAddModule(module); };
+    formsAddValue = [](const QString& name, const QString& value) { SilnikFormularzy().formsAddValue(name, value); };
+    formsSetConnectionType = [](int kind, const QString& text) { SilnikFormularzy().formsSetConnectionType(kind, text); };
+    formsSetCountProcedureName = [](const QString& name) { SilnikFormularzy().formsSetCountProcedureName(name); };
+    formsSetStoreConfigProcedureName = [](const QString& name) {
+        SilnikFormularzy().formsSetStoreConfigProcedureName(name);
+    };
+    formsRunForms = [] { return SilnikFormularzy().formsRunForms(); };
+    formsGetValue = [](QString& name, QString& value) { return int(SilnikFormularzy().formsGetValue(name, value)); };
+    formsRunPrint = [](int mode, const QString& file) { SilnikFormularzy().formsRunPrint(mode, file); };
+    getXML = [](QString* buffer, int size) { return SilnikFormularzy().getXML(buffer, size); };
+    formsAddMessage = [](const QString& source, const QString& type, const QString& name, const QString& text,
+                         const QString& description, const QString& field, const QString& button,
+                         const QString& procedure) {
+        SilnikFormularzy().formsAddMessage({source, type, name, text, description, field, button, procedure});
+    };
+    formsGetMessage = [](QString& source, QString& type, QString& name, QString& text, QString& description,
+                         QString& field, QString& button, QString& procedure) {
+        dormo::forms::FormMessage m;
+        const bool more = SilnikFormularzy().formsGetMessage(m);
+        source = m.source;
+        type = m.type;
+        name = m.name;
+        text = m.text;
+        description = m.description;
+        field = m.field;
+        button = m.button;
+        procedure = m.procedure;
+        return more ? 2 : 4;
+    };
+    formsSetContext = [](int owner, int user, int value, double a, double b, double c, int extra1, int extra2) {
+        SilnikFormularzy().formsSetContext(owner, user, value, a, b, c, extra1, extra2);
+    };
+    formsSetProjectsPath = [](const QString& path) { SilnikFormularzy().formsSetProjectsPath(path); };
+    formsSetConfigPath = [](const QString& path) { SilnikFormularzy().formsSetConfigPath(path); };
+    formsSetBCBExternalProcedure = [](TFormsExternalProcedure procedure) { externalProcedure = procedure; };
+    // The engine computes on the edit connection, so it sees what an open editor has written.
+    SilnikFormularzy().SetConnection([]() -> TADOConnection* { return DataM ? DataM->EditConnection : nullptr; });
 }
 
-// Every entry pointer with its name, in the order the entries are looked up.
-template <typename Visit> void forEachEntry(Visit&& visit)
-{
-    visit(formsInit, "formsInit");
-    visit(formsFinish, "formsFinish");
-    visit(formsAddModule, "formsAddModule");
-    visit(formsAddValue, "formsAddValue");
-    visit(formsSetConnectionType, "formsSetConnectionType");
-    visit(formsSetCountProcedureName, "formsSetCountProcedureName");
-    visit(formsSetStoreConfigProcedureName, "formsSetStoreConfigProcedureName");
-    visit(formsRunForms, "formsRunForms");
-    visit(formsGetValue, "formsGetValue");
-    visit(formsRunPrint, "formsRunPrint");
-    visit(getXML, "getXML");
-    visit(formsAddMessage, "formsAddMessage");
-    visit(formsGetMessage, "formsGetMessage");
-    visit(formsSetContext, "formsSetContext");
-    visit(formsSetProjectsPath, "formsSetProjectsPath");
-    visit(formsSetConfigPath, "formsSetConfigPath");
-    visit(formsSetBCBExternalProcedure, "formsSetBCBExternalProcedure");
-}
-
-// The first missing entry stops the binding; those before it stay set.
-void bindEntries(QLibrary& library)
-{
-    forEachEntry([&library](auto& pointer, const char* name) {
-        const QFunctionPointer entry = library.resolve(name);
-        if (!entry)
-            throw Exception(QStringLiteral("Nie można dokonać mapowania funkcji ") +
-                            QString::fromLatin1(name) + QStringLiteral(".\n") + library.errorString());
-        pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(entry);
-    });
-}
-
-// The program's folder first, as the engine ships beside the program; then the system's search.
-std::unique_ptr<QLibrary> loadLibrary(const QString& name)
-{
-    auto library = std::make_unique<QLibrary>();
-    if (QFileInfo(name).isRelative() && QCoreApplication::instance()) {
-        library->setFileName(QDir(QCoreApplication::applicationDirPath()).filePath(name));
-        if (library->load())
-            return library;
-    }
-    library->setFileName(name);
-    if (library->load())
-        return library;
-    throw Exception(QStringLiteral("Wystąpił błąd podczas ładowania biblioteki Tabulon.dll.\n") +
-                    library->errorString());
-}
-
-// A freshly started program has not loaded the engine.
+// A freshly started program has not bound the engine.
 void resetFormsLibrary()
 {
-    engine() = Engine();
-    forEachEntry([](auto& pointer, const char*) { pointer = nullptr; });
-}
-
-void registerReset()
-{
-    static const bool registered = (RegisterStateReset(&resetFormsLibrary), true);
-    Q_UNUSED(registered);
+    dormo::forms::ResetSilnikFormularzy();
+    externalProcedure = nullptr;
+    formsInit = nullptr;
+    formsFinish = nullptr;
+    formsAddModule = nullptr;
+    formsAddValue = nullptr;
+    formsSetConnectionType = nullptr;
+    formsSetCountProcedureName = nullptr;
+    formsSetStoreConfigProcedureName = nullptr;
+    formsRunForms = nullptr;
+    formsGetValue = nullptr;
+    formsRunPrint = nullptr;
+    getXML = nullptr;
+    formsAddMessage = nullptr;
+    formsGetMessage = nullptr;
+    formsSetContext = nullptr;
+    formsSetProjectsPath = nullptr;
+    formsSetConfigPath = nullptr;
+    formsSetBCBExternalProcedure = nullptr;
 }
 
 } // namespace
 
-void SetFormsLibraryName(const QString& name)
-{
-    registerReset();
-    engine().name = name;
-}
+TFormsExternalProcedure FormsExternalProcedure() { return externalProcedure; }
 
 void LoadFormsLibrary(QWidget* parent)
 {
-    registerReset();
-    Engine& e = engine();
-    if (!e.library)
-        e.library = loadLibrary(e.name);
-    bindEntries(*e.library);
+    static const bool registered = (RegisterStateReset(&resetFormsLibrary), true);
+    Q_UNUSED(registered);
+    bindEntries();
     const quintptr parentWindow = parent ? parent->winId() : 0;
     const quintptr applicationWindow = parent ? parent->window()->winId() : 0;
     formsInit(parentWindow, applicationWindow);

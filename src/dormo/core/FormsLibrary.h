@@ -1,50 +1,55 @@
 #pragma once
-// The forms engine that fills, calculates and prints declarations of the older form format: a
-// shared library bound by name while the program runs. LoadFormsLibrary loads it once, looks its
-// entries up into the program-wide pointers below and initialises it; the declarations call the
-// entries directly. Texts are zero-terminated 8-bit strings; buffers the engine fills hold
-// 10,000 bytes.
+// The forms engine that fills, calculates and prints the declaration forms: the program's own
+// engine (platform/forms), bound in-process. LoadFormsLibrary points the program-wide entries
+// below at it and initialises it; the declarations call the entries directly. No library is
+// loaded by name and no script runs: a form is a data file. Texts travel as QString, of any
+// length; the engine never sees a connection string or password, it works on the data module's
+// edit connection.
 
+#include <QString>
 #include <QtGlobal>
 
-class QString;
 class QWidget;
 
-// The program's by-name calculation, called by the engine's scripts: name, two arguments and
-// the buffer for the result.
-using TFormsExternalProcedure = void (*)(const char* name, const char* argument1, const char* argument2,
-                                         char* result);
+namespace dormo::forms {
+struct FormMessage;
+}
+
+// The program's by-name calculation that a form may ask for: name and two arguments, the result.
+using TFormsExternalProcedure = QString (*)(const QString& name, const QString& argument1, const QString& argument2);
 
 // Window handles are the native ids of the windows (QWidget::winId).
 extern void (*formsInit)(quintptr parentWindow, quintptr applicationWindow);
 extern void (*formsFinish)();
-extern void (*formsAddModule)(const char* module);
-extern void (*formsAddValue)(const char* name, const char* value);
-extern void (*formsSetConnectionType)(int kind, const char* connectionString);
-extern void (*formsSetCountProcedureName)(const char* name);
-extern void (*formsSetStoreConfigProcedureName)(const char* name);
+extern void (*formsAddModule)(const QString& module);
+extern void (*formsAddValue)(const QString& name, const QString& value);
+// Accepted and ignored: the engine works through the data layer.
+extern void (*formsSetConnectionType)(int kind, const QString& connectionString);
+extern void (*formsSetCountProcedureName)(const QString& name);
+extern void (*formsSetStoreConfigProcedureName)(const QString& name);
 extern int (*formsRunForms)();
-extern int (*formsGetValue)(char* name, char* value);
-extern void (*formsRunPrint)(int mode, const char* fileName);
-// Without a buffer and with size 0: minus the length of the form's XML; then fills the buffer.
-extern int (*getXML)(char* buffer, int size);
-extern void (*formsAddMessage)(const char* source, const char* type, const char* name, const char* text,
-                               const char* description, const char* field, const char* button,
-                               const char* procedure);
-extern int (*formsGetMessage)(char* source, char* type, char* name, char* text, char* description,
-                              char* field, char* button, char* procedure);
+// 1: a module starts, its name in value; 2: a field; 4: the end.
+extern int (*formsGetValue)(QString& name, QString& value);
+// 6: the printer; 7: a PDF file of that name.
+extern void (*formsRunPrint)(int mode, const QString& fileName);
+// Without a buffer: minus the length of the form's XML; with one: the XML, its length returned.
+extern int (*getXML)(QString* buffer, int size);
+extern void (*formsAddMessage)(const QString& source, const QString& type, const QString& name, const QString& text,
+                               const QString& description, const QString& field, const QString& button,
+                               const QString& procedure);
+// 2: a message; 4: the end.
+extern int (*formsGetMessage)(QString& source, QString& type, QString& name, QString& text, QString& description,
+                              QString& field, QString& button, QString& procedure);
 // Owner id, user id, a value, three dates as day numbers, and two values of the engine's own.
 extern void (*formsSetContext)(int ownerId, int userId, int value, double dateA, double dateB, double dateC,
                                int extra1, int extra2);
-extern void (*formsSetProjectsPath)(const char* path);
-extern void (*formsSetConfigPath)(const char* path);
+extern void (*formsSetProjectsPath)(const QString& path);
+extern void (*formsSetConfigPath)(const QString& path);
 extern void (*formsSetBCBExternalProcedure)(TFormsExternalProcedure procedure);
 
-// Loads the engine on first use, looks up its entries and calls formsInit with the parent's
-// window and its top-level window. Raises when the library or an entry is missing; the entries
-// looked up before a missing one stay set.
+// Binds the entries to the engine and calls formsInit with the parent's window and its
+// top-level window.
 void LoadFormsLibrary(QWidget* parent);
 
-// The engine's library: a path, or a name looked for in the program's folder and then on the
-// system's library path ("Tabulon" by default).
-void SetFormsLibraryName(const QString& name);
+// The external procedure the host gave the engine (null when none).
+TFormsExternalProcedure FormsExternalProcedure();

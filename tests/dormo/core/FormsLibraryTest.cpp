@@ -1,7 +1,5 @@
-// The forms engine binding against real shared libraries: one with every entry, one without
-// getXML, a file that is no library and a path where nothing is.
-#include <QFile>
-#include <QLibrary>
+// The forms engine's binding: every entry points at the program's own engine once it is loaded,
+// each load starts an empty form, and a fresh program has none bound.
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -9,7 +7,7 @@
 
 #include "dormo/core/FormsLibrary.h"
 #include "dormo/core/Globals.h"
-#include "platform/vcl/Exception.h"
+#include "support/FormFiles.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -20,115 +18,48 @@ protected:
     void SetUp() override { ResetProgramState(); }
     void TearDown() override { ResetProgramState(); }
 
-    // The raised message, or an empty text when the load succeeded.
-    static QString loadError(QWidget* parent)
+    // Name=value of everything formsGetValue gives until the end, modules as [name].
+    static QString readAll()
     {
-        try {
-            LoadFormsLibrary(parent);
-        } catch (const Exception& e) {
-            return e.Message;
-        }
-        return QString();
-    }
-
-    // formsInit calls of the whole engine so far (the library stays loaded between tests).
-    static int initCalls(quintptr* parent = nullptr, quintptr* application = nullptr)
-    {
-        using Probe = int (*)(quintptr*, quintptr*);
-        quintptr p = 0;
-        quintptr a = 0;
-        const auto probe =
-            reinterpret_cast<Probe>(QLibrary::resolve(QStringLiteral(TEST_FORMS_ENGINE), "testInitCalls"));
-        const int calls = probe ? probe(&p, &a) : -1;
-        if (parent)
-            *parent = p;
-        if (application)
-            *application = a;
-        return calls;
+        QStringList read;
+        QString name;
+        QString value;
+        int step;
+        while ((step = formsGetValue(name, value)) != 4)
+            read << (step == 1 ? u'[' + value + u']' : name + u'=' + value);
+        return read.join(u' ');
     }
 };
 
-struct FailureCase
+TEST_F(FormsLibrary, LoadingBindsEveryEntryInProcessAndEachLoadStartsAnEmptyForm)
 {
-    const char* label;
-    QString library; // empty: a file that is no library
-    QString message;
-};
-
-TEST_F(FormsLibrary, FailuresRaiseTheTextOfTheStepThatFailedFollowedByTheSystemText)
-{
+    EXPECT_EQ(formsAddModule, nullptr);
     QTemporaryDir dir;
-    const QString notALibrary = dir.filePath(QStringLiteral("libTabulon.so"));
-    {
-        QFile f(notALibrary);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a shared object");
-    }
-    const FailureCase cases[] = {
-        {"no library", dir.filePath(QStringLiteral("missing/Tabulon")),
-         QStringLiteral("Wystąpił błąd podczas ładowania biblioteki Tabulon.dll.\n")},
-        {"not a library", notALibrary,
-         QStringLiteral("Wystąpił błąd podczas ładowania biblioteki Tabulon.dll.\n")},
-        {"entry missing", QStringLiteral(TEST_FORMS_ENGINE_WITHOUT_GETXML),
-         QStringLiteral("Nie można dokonać mapowania funkcji getXML.\n")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        ResetProgramState();
-        SetFormsLibraryName(c.library);
-        const QString error = loadError(nullptr);
-        EXPECT_TRUE(error.startsWith(c.message)) << error.toStdString();
-        EXPECT_GT(error.size(), c.message.size()) << "the system's text is missing";
-    }
-}
-
-TEST_F(FormsLibrary, EntriesBeforeAMissingOneStaySetAndNoneAfterIt)
-{
-    SetFormsLibraryName(QStringLiteral(TEST_FORMS_ENGINE_WITHOUT_GETXML));
-    ASSERT_FALSE(loadError(nullptr).isEmpty());
-    const bool before[] = {formsInit != nullptr,
-                           formsFinish != nullptr,
-                           formsAddModule != nullptr,
-                           formsAddValue != nullptr,
-                           formsSetConnectionType != nullptr,
-                           formsSetCountProcedureName != nullptr,
-                           formsSetStoreConfigProcedureName != nullptr,
-                           formsRunForms != nullptr,
-                           formsGetValue != nullptr,
-                           formsRunPrint != nullptr};
-    for (bool set : before)
-        EXPECT_TRUE(set);
-    EXPECT_EQ(getXML, nullptr);
-    EXPECT_EQ(formsAddMessage, nullptr);
-    EXPECT_EQ(formsSetBCBExternalProcedure, nullptr);
-}
-
-TEST_F(FormsLibrary, LoadsOnceAndInitialisesWithTheParentsWindowsOnEveryCall)
-{
+    ASSERT_TRUE(formfiles::WriteTestForms(dir.path()));
     QWidget window;
     auto* parent = new QWidget(&window);
-    SetFormsLibraryName(QStringLiteral(TEST_FORMS_ENGINE));
-    const int before = initCalls();
-    ASSERT_EQ(loadError(parent), QString());
-    ASSERT_NE(formsSetBCBExternalProcedure, nullptr);
+    LoadFormsLibrary(parent);
+    const bool bound[] = {formsInit != nullptr,        formsFinish != nullptr,
+                          formsAddModule != nullptr,   formsAddValue != nullptr,
+                          formsSetConnectionType != nullptr, formsSetCountProcedureName != nullptr,
+                          formsSetStoreConfigProcedureName != nullptr, formsRunForms != nullptr,
+                          formsGetValue != nullptr,    formsRunPrint != nullptr,
+                          getXML != nullptr,           formsAddMessage != nullptr,
+                          formsGetMessage != nullptr,  formsSetContext != nullptr,
+                          formsSetProjectsPath != nullptr, formsSetConfigPath != nullptr,
+                          formsSetBCBExternalProcedure != nullptr};
+    for (const bool b : bound)
+        EXPECT_TRUE(b);
 
-    // The engine is not looked for again: a name that leads nowhere no longer matters.
-    SetFormsLibraryName(QStringLiteral("/nonexistent/Tabulon"));
-    ASSERT_EQ(loadError(parent), QString());
-    quintptr parentHandle = 0;
-    quintptr applicationHandle = 0;
-    EXPECT_EQ(initCalls(&parentHandle, &applicationHandle), before + 2);
-    EXPECT_EQ(parentHandle, parent->winId());
-    EXPECT_EQ(applicationHandle, window.winId());
-    EXPECT_EQ(formsGetValue(nullptr, nullptr), 4);
-}
+    formsSetProjectsPath(dir.path());
+    formsAddModule(QStringLiteral("TEST-1"));
+    formsAddValue(QStringLiteral("P_10"), QStringLiteral("12.50"));
+    EXPECT_EQ(readAll(), QStringLiteral("[TEST-1] P_10=12.50"));
 
-TEST_F(FormsLibrary, AFailedLoadIsTriedAgainOnTheNextCall)
-{
-    SetFormsLibraryName(QStringLiteral("/nonexistent/Tabulon"));
-    ASSERT_FALSE(loadError(nullptr).isEmpty());
-    SetFormsLibraryName(QStringLiteral(TEST_FORMS_ENGINE));
-    EXPECT_EQ(loadError(nullptr), QString());
+    LoadFormsLibrary(parent);
+    EXPECT_EQ(readAll(), QString());
+    QString texts[8];
+    EXPECT_EQ(formsGetMessage(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7]), 4);
 }
 
 } // namespace
