@@ -387,7 +387,7 @@ TEST_F(EDeklaracjeTest, TheReceiptReportCountsEveryRejectionAsErroneous)
     };
     for (const auto& [kod, klasa] : stany) {
         SCOPED_TRACE(kod);
-        const int id = Deklaracja(kod, 0, QStringLiteral("T"), QStringLiteral("Odpowiedź bramki"));
+        const int id = Deklaracja(kod, 0, QStringLiteral("T"), QStringLiteral("Odpowiedź bramki, zakończone"));
         QString tekst;
         Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
             tekst = w.Memo->toPlainText();
@@ -396,7 +396,7 @@ TEST_F(EDeklaracjeTest, TheReceiptReportCountsEveryRejectionAsErroneous)
         PokazRaportEDeklaracji(true, {QString::number(id)});
         const QStringList linie = tekst.split(u'\n');
         EXPECT_EQ(linie.value(0), QStringLiteral("RAPORT Z POBIERANIA URZĘDOWEGO POŚWIADCZENIA ODBIORU "));
-        EXPECT_TRUE(linie.contains(QStringLiteral("Serwer : T, kod %1: Odpowiedz bramki").arg(kod).leftJustified(100) +
+        EXPECT_TRUE(linie.contains(QStringLiteral("Serwer : T, kod %1: Odpowiedź bramki, zakonczone").arg(kod).leftJustified(100) +
                                    QStringLiteral("1").rightJustified(20)));
         EXPECT_TRUE(linie.contains(klasa.leftJustified(60) + QStringLiteral("1").rightJustified(20)));
     }
