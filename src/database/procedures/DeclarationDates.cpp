@@ -37,6 +37,14 @@ QVariant quarterStartStop(const QVariantList& args)
     return isoText(args[1].toInt() == 0 ? start : start.addMonths(3).addDays(-1));
 }
 
+// A date as the user reads it in descriptions and lists ("15.03.2024"); the second argument names
+// the caller's style, and every style writes the date alike.
+QVariant dateString(const QVariantList& args)
+{
+    const QDate day = args.isEmpty() ? QDate() : dayOf(args.front());
+    return day.isValid() ? QVariant(day.toString(QStringLiteral("dd.MM.yyyy"))) : QVariant();
+}
+
 // The server's bodies take the same texts and answer the same way.
 const char* const kDay = "case when d ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' then cast(left(d, 10) as date) end";
 
@@ -61,6 +69,13 @@ void RegisterDeclarationDateFunctions()
                                             "which = 0 then date_trunc('quarter', ") +
                              day + QStringLiteral(") else date_trunc('quarter', ") + day +
                              QStringLiteral(") + interval '3 months' - interval '1 day' end as date), 'YYYY-MM-DD') $$")});
+    db::RegisterSqlFunction(
+        {.name = QStringLiteral("KP_DataString"),
+         .argumentCount = 2,
+         .body = dateString,
+         .serverDefinition = QStringLiteral("create or replace function KP_DataString(d text, style text) returns text "
+                                            "language sql immutable as $$ select to_char(") +
+                             day + QStringLiteral(", 'DD.MM.YYYY') $$")});
 }
 
 } // namespace dormo::database

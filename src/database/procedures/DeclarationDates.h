@@ -8,6 +8,7 @@ namespace dormo::database {
 // KP_EndOfMonth(date): the last day of the date's month.
 // KP_D_KwartalStartStop(date, which): the first day of the date's quarter for which 0, its last
 // day for any other value.
+// KP_DataString(date, style): the date as "dd.mm.yyyy".
 void RegisterDeclarationDateFunctions();
 
 } // namespace dormo::database

@@ -1,0 +1,123 @@
+#include "dormo/declarations/EDeklaracje.h"
+
+#include "database/procedures/BoundLists.h"
+#include "dormo/core/Configuration.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/RecordOperations.h"
+#include "dormo/declarations/Declarations.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Cursor.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+TADOConnection& polaczenie() { return *DataM->EditConnection; }
+
+bool jestWStatusie(const QList<int>& ids, const QList<int>& kody, bool poza)
+{
+    return !ids.isEmpty() && IleDeklaracjiWStatusie(ids, kody, poza) > 0;
+}
+
+} // namespace
+
+QList<int> IdentyfikatoryDeklaracji(const QStringList& teksty)
+{
+    QList<int> ids;
+    for (const QString& tekst : teksty) {
+        bool liczba = false;
+        const int id = tekst.trimmed().toInt(&liczba);
+        // An id is the number of a declaration row; anything else never came from the program.
+        if (!liczba)
+            throw Exception(QStringLiteral("Niepoprawny identyfikator deklaracji: ") + tekst);
+        ids.append(id);
+    }
+    return ids;
+}
+
+QList<int> ZaznaczoneDeklaracje(TWFDBGrid* grid) { return IdentyfikatoryDeklaracji(GridMarkedKeys(grid)); }
+
+int IleDeklaracjiWStatusie(const QList<int>& ids, const QList<int>& kody, bool poza)
+{
+    QVariantMap params;
+    const QString sql = QStringLiteral("select count(*) from KP_DEKLARACJA where STATUS_KOD") +
+                        (poza ? QStringLiteral(" not") : QString()) +
+                        dormo::database::BoundIntList(QStringLiteral("s"), kody, params) + QStringLiteral(" and ID") +
+                        dormo::database::BoundIntList(QStringLiteral("d"), ids, params);
+    return polaczenie().Scalar(sql, params).toInt();
+}
+
+bool CzyDeklaracjaWyslana(int id) { return jestWStatusie({id}, KodyStatusow::Wyslane, false); }
+
+bool CzyZaznaczoneDeklaracjeWyslane(TWFDBGrid* grid)
+{
+    return jestWStatusie(ZaznaczoneDeklaracje(grid), KodyStatusow::WyslaneLubPapieroweWyslane, false);
+}
+
+bool CzyStatusEDeklaracji(int id) { return jestWStatusie({id}, KodyStatusow::PozaEDeklaracjami, true); }
+
+bool CzyDeklaracjaWTrakcieWysylania(int id)
+{
+    const QVariant kod = polaczenie().Scalar(QStringLiteral("select STATUS_KOD from KP_DEKLARACJA where ID = :id"),
+                                             {{QStringLiteral("id"), id}});
+    return !kod.isNull() && kod.toInt() == StatusDeklaracji::EWTrakcieWysylania;
+}
+
+QString TekstStatusuTradycyjnego(int kod)
+{
+    using namespace StatusDeklaracji;
+    switch (kod) {
+    case Robocza: return StatusPapierowejDeklaracji(1).Tekst;
+    case GotowaDoZatwierdzenia: return StatusPapierowejDeklaracji(2).Tekst;
+    case Zatwierdzona: return StatusPapierowejDeklaracji(3).Tekst;
+    case Wyslana: return StatusPapierowejDeklaracji(4).Tekst;
+    default: return StatusPapierowejDeklaracji(0).Tekst;
+    }
+}
+
+void StatusTradycyjnyZWyboru(int& kod, QString& tekst)
+{
+    const TStatusDeklaracji status = StatusPapierowejDeklaracji(ProgramOptions::StatusPapierowych);
+    kod = status.Kod;
+    tekst = status.Tekst;
+}
+
+void RejestrujZmianeDeklaracji(int id) { RejestrujOperacjeDeklaracji(0, id); }
+
+void RejestrujOperacjeDeklaracji(int rodzaj, int id)
+{
+    auto r = polaczenie().Query(
+        QStringLiteral("select KP_WZORZEC_DEKLARACJI.NAZWA NazwaWzorca, KP_DEKLARACJA.NAZWA NazwaDeklaracji, "
+                       "KP_DEKLARACJA.Podatnik, KP_DEKLARACJA.ID_UDZIALOWCA ID_UDZIALOWCA from KP_DEKLARACJA, "
+                       "KP_WZORZEC_DEKLARACJI where KP_DEKLARACJA.ID_WZORCA = KP_WZORZEC_DEKLARACJI.ID and "
+                       "KP_DEKLARACJA.ID = :id"),
+        {{QStringLiteral("id"), id}});
+    const bool jest = r && !r->AtEnd();
+    RejestrujOperacjeDeklaracjiOpis(jest ? r->Value(0).toString() : QString(), jest ? r->Value(1).toString() : QString(),
+                                    rodzaj, jest ? r->Value(2).toString() : QString(), jest ? r->Value(3).toInt() : 0,
+                                    id);
+}
+
+QString OpisDeklaracjiWHistorii(const QString& nazwaWzorca, const QString& nazwaDeklaracji, int id)
+{
+    QString opis = nazwaWzorca;
+    if (!nazwaDeklaracji.isEmpty())
+        opis += QStringLiteral(": ") + nazwaDeklaracji;
+    auto r = polaczenie().Query(QStringLiteral("select KP_DataString(MIESIAC_ROK,'*') DataOd, KP_DataString(DATA_DO,'*') "
+                                               "DataDo from KP_DEKLARACJA where ID = :id"),
+                                {{QStringLiteral("id"), id}});
+    if (r && !r->AtEnd()) {
+        opis += u' ' + r->Value(0).toString();
+        if (!r->Value(1).isNull())
+            opis += u'-' + r->Value(1).toString();
+    }
+    return opis;
+}
+
+void RejestrujOperacjeDeklaracjiOpis(const QString& nazwaWzorca, const QString& nazwaDeklaracji, int rodzaj,
+                                     const QString& podatnik, int idUdzialowca, int id)
+{
+    const QString opis = OpisDeklaracjiWHistorii(nazwaWzorca, nazwaDeklaracji, id);
+    if (!ProgramOptions::RecordsHistory(DeclarationKinds::Deklaracja))
+        return;
+    DataM->UpdateHistory(DeclarationKinds::Deklaracja, rodzaj, id, opis, idUdzialowca, 0, podatnik, nullptr);
+}
