@@ -258,11 +258,12 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
             DBGrid->setFocus();
         });
     });
-    for (QPushButton* later : {BSumowanie, BHistoria, BKasowy}) {
+    for (QPushButton* later : {BHistoria, BKasowy}) {
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }
     UstawDrukowanie();
+    UstawSumowanie();
     auto label = [this](QPushButton* button) { return findChild<QLabel*>(button->objectName() + QStringLiteral("Shortcut")); };
     BZestawienieFaktur->setVisible(RodzajEwidencji != 2);
     label(BZestawienieFaktur)->setVisible(RodzajEwidencji != 2);

@@ -3,6 +3,7 @@
 // the report.
 
 #include <QDate>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTreeWidget>
@@ -19,6 +20,7 @@
 #include "dormo/ledger/WykresRoczny.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -81,6 +83,61 @@ void TFZapisKPVatB::UstawDrukowanie()
         if (Button1->isVisible() && Button1->isEnabled())
             Button1->click();
     });
+}
+
+void TFZapisKPVatB::UstawSumowanie()
+{
+    SumowaniaMenu = new QMenu(this);
+    SumowaniaMenu->setObjectName(QStringLiteral("SumowaniaMenu"));
+    Sumowaniezwyke1 = SumowaniaMenu->addAction(QStringLiteral("Sumowanie zwykłe"));
+    Sumowaniezwyke1->setObjectName(QStringLiteral("Sumowaniezwyke1"));
+    Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1 =
+        SumowaniaMenu->addAction(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji"));
+    Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->setObjectName(
+        QStringLiteral("Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1"));
+    connect(BSumowanie, &QPushButton::clicked, this, [this] { RunHandler([this] { BSumowanieClick(); }); });
+    connect(Sumowaniezwyke1, &QAction::triggered, this, [this] { RunHandler([this] { Sumowaniezwyke1Click(); }); });
+    connect(Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1, &QAction::triggered, this,
+            [this] { RunHandler([this] { Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click(); }); });
+}
+
+void TFZapisKPVatB::BSumowanieClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.SumMiesKs"), true, 0);
+    SumowaniaMenu->popup(BSumowanie->mapToGlobal(QPoint(0, 0)));
+}
+
+namespace {
+
+QString summingCaption(int kind)
+{
+    switch (kind) {
+    case 2: return QStringLiteral("Sumowanie miesięczne Ewidencji PiR");
+    case 3: return QStringLiteral("Sumowanie miesięczne Ewidencji Przychodów");
+    default: return QStringLiteral("Sumowanie miesięczne Księgi");
+    }
+}
+
+} // namespace
+
+void TFZapisKPVatB::Sumowaniezwyke1Click()
+{
+    if (TPodatkiFirmy::GetCzyPITKasowy() &&
+        !MsgBoxYesNo(QStringLiteral("W bieżącej firmie zastosowano kasową metodę księgowania dokumentów.\r\nMożna używać "
+                                    "sumowań z wersji niekasowej, ale jeśli w księdze znajdują się dokumenty kasowe,\r\n"
+                                    "przedstawione wyniki mogą nie być prawidłowe i w tym przypadku należy uruchomić "
+                                    "sumowanie z poziomu widoku kasowego księgi.\r\nCzy kontynuować?")))
+        return;
+    // Owned by the main window: the list is disabled while a dialog is shown.
+    TFZapisyKonfiguracjaSum dialog(window());
+    dialog.SumujZapisy(summingCaption(RodzajEwidencji), 0, false);
+}
+
+void TFZapisKPVatB::Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click()
+{
+    // The summing by categories and classifications registers its window as it is built.
+    RunWindowOrTell(QStringLiteral("TFZapisyKonfiguracjaSumKK"), this,
+                    Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->text());
 }
 
 void TFZapisKPVatB::BDrukujClick(int tag)
