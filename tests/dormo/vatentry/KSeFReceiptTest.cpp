@@ -113,7 +113,7 @@ TEST_F(KSeFReceiptTest, AnAnswerWithoutAReceiptIsExplainedAndOnlyAFailedOneOpens
     const QString browserNote = QStringLiteral("\nAdres zostanie otwarty w przeglądarce.");
     QString longDescription;
     for (int i = 0; i < 60; ++i)
-        longDescription += QStringLiteral("Linia %1\r\n").arg(i % 10);
+        longDescription += QStringLiteral("Wiersz %1\r\n").arg(i % 10);
     ASSERT_EQ(longDescription.size(), 600);
     QString normalised = longDescription;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

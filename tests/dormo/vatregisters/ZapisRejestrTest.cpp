@@ -2615,16 +2615,16 @@ TEST_F(ZapisRejestrTest, TheReceiptOfAnEntryComesFromTheConfiguredSystems)
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(list, nullptr);
     QString shown;
-    Ui->QueueForm<TFXMLViewer>([&](TFXMLViewer& viewer) {
-        shown = viewer.CppWebBrowser1->toPlainText();
-        viewer.reject();
-    });
     ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
         Fill(form, QStringLiteral("FV 5/2025"));
         form.KSeF->UPOReferenceEdit->setText(ref);
         Q_EMIT form.KSeF->UPOReferenceEdit->editingFinished();
         EXPECT_EQ(form.KSeF->GetUPOURL(), QStringLiteral("https://upo.example.test/odbior/") + ref);
         form.KSeF->UPOURLEdit->setText(serviceUrl);
+        Ui->QueueForm<TFXMLViewer>([&](TFXMLViewer& viewer) {
+            shown = viewer.CppWebBrowser1->toPlainText();
+            viewer.reject();
+        });
         form.KSeF->UPOURLButton->click();
     }));
     EXPECT_TRUE(shown.contains(QStringLiteral("UPO faktury"))) << shown.toStdString();
