@@ -13,6 +13,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/Filter.h"
+#include "dormo/ksef/KSeF.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
@@ -1139,39 +1140,28 @@ TFCEntryValues::Condition equalsValue(const QString& column)
 TFCKSeFZrodloDanych::TFCKSeFZrodloDanych(TFilterHost* browser, const QString& column)
     : TFCEntryValues(browser, QStringLiteral("KSeF: źródło danych"), 783, equalsValue(column))
 {
-    m_nodes = flat({{QStringLiteral("Ręcznie"), 0},
-                    {QStringLiteral("Plik XML"), 1},
-                    {QStringLiteral("Pontivo"), 2},
-                    {QStringLiteral("KSeF"), 3},
-                    {QStringLiteral("OCR"), 4}});
+    TKSeFLista choices;
+    m_nodes = flat(KSeFZrodlaDanychLista(choices));
 }
 
 TFCKSeFStatus::TFCKSeFStatus(TFilterHost* browser, const QString& column)
     : TFCEntryValues(browser, QStringLiteral("KSeF: status"), 784, equalsValue(column))
 {
-    static const QStringList keyStates{QStringLiteral("Nieznany/Nie dotyczy"), QStringLiteral("Brak klucza"),
-                                       QStringLiteral("Klucz niezgodny"), QStringLiteral("Klucz nieodkodowalny")};
-    m_nodes.push_back({QStringLiteral("Nieznany/Nie dotyczy"), 0, -1});
-    for (int k = 0; k < keyStates.size(); ++k)
-        m_nodes.push_back({QStringLiteral("Niepotwierdzony (") + keyStates[k].toLower() + u')', 65536 + k, -1});
-    m_nodes.push_back({QStringLiteral("Potwierdzony"), 131072, -1});
-    m_nodes.push_back({QStringLiteral("Zweryfikowany"), 196608, -1});
+    TKSeFLista choices;
+    m_nodes = flat(KSeFStatusyLista(choices));
 }
 
 TFCKSeFTryb::TFCKSeFTryb(TFilterHost* browser, const QString& column)
     : TFCEntryValues(browser, QStringLiteral("KSeF: tryb"), 785, [column](int value, SQLInfo& info) -> QString {
-          // The entry keeps its mode as the mode's number.
-          if (value < 1 || value > 6)
+          // The entry keeps its mode as the mode's code text.
+          const QString code = KSeFTrybKod(value);
+          if (code.isEmpty())
               return {};
-          return column + QStringLiteral(" = ") + info.Bind(value);
+          return column + QStringLiteral(" = ") + info.Bind(code);
       })
 {
-    m_nodes = flat({{QStringLiteral("KSeF Online"), 1},
-                    {QStringLiteral("KSeF Offline24"), 2},
-                    {QStringLiteral("KSeF Offline"), 3},
-                    {QStringLiteral("KSeF Awaryjny"), 4},
-                    {QStringLiteral("KSeF Awaria całkowita"), 5},
-                    {QStringLiteral("KSeF Awaria całkowita"), 6}});
+    TKSeFLista choices;
+    m_nodes = flat(KSeFTrybyLista(choices));
 }
 
 void DodajFiltryKSeF(TFilterHost* browser, int listKind, QList<TFilterComponent*>& components)

@@ -14,6 +14,7 @@
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/Data.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/ksef/KSeF.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -60,54 +61,6 @@ void showSettlements(TFrWlasciwosciObiektu& panel, TADOConnection& connection, Q
                 textRow(settlement, QStringLiteral("Przelicznik"), money(per));
         }
         if (const int document = rows->Value(8).toInt(); document != 0) panel.ShowFinancialDocument(document, settlement);
-    }
-}
-
-// What the KSeF codes of an entry are called.
-QString ksefSourceName(int code)
-{
-    static const QStringList names{QStringLiteral("Ręcznie"), QStringLiteral("Plik XML"), QStringLiteral("Pontivo"),
-                                   QStringLiteral("KSeF"), QStringLiteral("OCR")};
-    return code >= 0 && code < names.size() ? names[code] : QString();
-}
-
-QString ksefStatusText(int status, int keyStatus)
-{
-    static const QStringList keys{QStringLiteral("Nieznany/Nie dotyczy"), QStringLiteral("Brak klucza"),
-                                  QStringLiteral("Klucz niezgodny"), QStringLiteral("Klucz nieodkodowalny")};
-    switch (status) {
-    case 0:
-        return QStringLiteral("Nieznany/Nie dotyczy");
-    case 1:
-        return QStringLiteral("Niepotwierdzony (") +
-               (keyStatus >= 0 && keyStatus < keys.size() ? keys[keyStatus].toLower() : QString()) + u')';
-    case 2:
-        return QStringLiteral("Potwierdzony");
-    case 3:
-        return QStringLiteral("Zweryfikowany");
-    default:
-        return {};
-    }
-}
-
-QString ksefModeName(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QStringLiteral("<Brak>");
-    case 1:
-        return QStringLiteral("KSeF Online");
-    case 2:
-        return QStringLiteral("KSeF Offline24");
-    case 3:
-        return QStringLiteral("KSeF Offline");
-    case 4:
-        return QStringLiteral("KSeF Awaryjny");
-    case 5:
-    case 6:
-        return QStringLiteral("KSeF Awaria całkowita");
-    default:
-        return {};
     }
 }
 
@@ -263,7 +216,7 @@ void showEntry(TFrWlasciwosciObiektu& panel, TADOConnection& connection, int ent
 
     QTreeWidgetItem* ksef = panel.AddCategoryRow(own, QStringLiteral("KSeF"), 26);
     ksef->setExpanded(true);
-    textRow(ksef, QStringLiteral("Źródło dokumentu"), ksefSourceName(value("KSeF_Zrodlo_Danych").toInt()));
+    textRow(ksef, QStringLiteral("Źródło dokumentu"), KSeFZrodloDanychNazwa(value("KSeF_Zrodlo_Danych").toInt()));
     textRow(ksef, QStringLiteral("Numer"), value("KSeF_ID").toString());
     textRow(ksef, QStringLiteral("Data wysł."), momentText(value("KSeF_Data_Wyslania")));
     textRow(ksef, QStringLiteral("Data potw."), momentText(value("KSeF_Data_Potwierdzenia")));
@@ -271,11 +224,11 @@ void showEntry(TFrWlasciwosciObiektu& panel, TADOConnection& connection, int ent
     // stored with the bare status keeps its key state beside it.
     const int status = value("KSeF_Status").toInt();
     textRow(ksef, QStringLiteral("Status"),
-            status >= 65536 ? ksefStatusText(status / 65536, status % 65536)
-                            : ksefStatusText(status, value("KSeF_Status_Blad").toInt()));
+            status >= 65536 ? KSeFStatusTekst(status / 65536, status % 65536)
+                            : KSeFStatusTekst(status, value("KSeF_Status_Blad").toInt()));
     textRow(ksef, QStringLiteral("Adres UPO"), value("KSeF_UPO_URL").toString());
     textRow(ksef, QStringLiteral("Referencja UPO"), value("KSeF_UPO_Reference").toString());
-    textRow(ksef, QStringLiteral("Tryb"), ksefModeName(value("KSeF_Tryb").toInt()));
+    textRow(ksef, QStringLiteral("Tryb"), KSeFTrybNazwa(KSeFTrybZKodu(value("KSeF_Tryb").toString())));
     textRow(ksef, QStringLiteral("Modyfikowano"), value("KSeF_Modyfikowany").toInt() != 0 ? QStringLiteral("Tak") : QStringLiteral("Nie"));
 
     QTreeWidgetItem* other = panel.AddCategoryRow(own, QStringLiteral("Pozostałe"), 0);

@@ -28,13 +28,17 @@ bool TXmlBrowser::Navigate(const QString& path)
         setPlainText(QStringLiteral("Nie można otworzyć pliku ") + path + QStringLiteral(": ") + file.errorString());
         return false;
     }
-    const QByteArray content = file.readAll();
+    Show(file.readAll());
+    return true;
+}
+
+void TXmlBrowser::Show(const QByteArray& content)
+{
     QDomDocument document;
     if (document.setContent(content))
         setPlainText(document.toString(2));
     else
         setPlainText(QString::fromUtf8(content));
-    return true;
 }
 
 TFXMLViewer::TFXMLViewer(QWidget* owner) : QDialog(owner)

@@ -17,6 +17,8 @@ public:
     explicit TXmlBrowser(QWidget* parent = nullptr);
     // False when the file cannot be read (the viewer then says so).
     bool Navigate(const QString& path);
+    // Shows a document held in memory (a receipt that was downloaded) the same way.
+    void Show(const QByteArray& content);
 };
 
 class TFXMLViewer : public QDialog

@@ -19,6 +19,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/EntryFilters.h"
+#include "dormo/ksef/KSeF.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/TaxNumberText.h"
@@ -463,14 +464,14 @@ std::optional<QString> TFZapisKPVatB::tekstKomorki(int row, const QString& field
     if (f == QStringLiteral("data_platnosci") && value("nie_rozliczaj").toInt() == 1)
         return QString();
     if (f == QStringLiteral("ksef_statuskod")) {
-        // What the status and its error are called comes with the e-invoicing lists; until then
-        // the stored pair shows as stored.
         const QVariant status = value("KSeF_Status");
         const QVariant error = value("KSeF_Status_Blad");
         if (status.isNull() && error.isNull())
             return QString();
-        return status.toString() + u';' + error.toString();
+        return KSeFStatusTekst(status.toInt(), error.toInt());
     }
+    if (f == QStringLiteral("ksef_tryb"))
+        return KSeFTrybNazwa(KSeFTrybZKodu(value("KSeF_Tryb").toString()));
     if (RodzajEwidencji != 1)
         return std::nullopt;
     if (f == QStringLiteral("pozostalo") && !dormo::database::IsBaseCurrency(value("SYM_WALUTY")))

@@ -1,21 +1,17 @@
 #include "dormo/vatentry/KSeFEdycja.h"
 
 #include <QCheckBox>
-#include <QColor>
 #include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPen>
-#include <QPolygonF>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimeEdit>
@@ -25,248 +21,21 @@
 
 #include <tuple>
 
+#include "dormo/core/Data.h"
+#include "dormo/core/Scoped.h"
 #include "dormo/framework/RowFields.h"
+#include "dormo/framework/XMLViewer.h"
+#include "dormo/internet/HttpRequest.h"
+#include "dormo/ksef/KSeF.h"
+#include "platform/base/Walidator.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/base/UrlOpener.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/tools/ListaParametrow.h"
 
 namespace dormo::vatentry {
-
-namespace ksef {
-
-namespace {
-
-bool realDate(const QString& yyyymmdd)
-{
-    return QDate::fromString(yyyymmdd, QStringLiteral("yyyyMMdd")).isValid();
-}
-
-const QString kUpoAddress = QStringLiteral("https://ksef.mf.gov.pl/upo/");
-
-} // namespace
-
-bool IdIsValid(const QString& id)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d{10}-(\\d{8})-[0-9A-F]{12}-[0-9A-F]{2}$"));
-    const QRegularExpressionMatch m = form.match(id);
-    return m.hasMatch() && realDate(m.captured(1));
-}
-
-bool UpoRefIsValid(const QString& ref)
-{
-    static const QRegularExpression form(
-        QStringLiteral("^(\\d{8})-[A-Z]{2}-[0-9A-F]{10}-[0-9A-F]{10}-[0-9A-F]{2}$"));
-    const QRegularExpressionMatch m = form.match(ref);
-    return m.hasMatch() && realDate(m.captured(1));
-}
-
-QString UpoUrlRef(const QString& url)
-{
-    const QUrl address(url, QUrl::StrictMode);
-    if (!address.isValid() || address.scheme() != QStringLiteral("https") || address.host().isEmpty() ||
-        address.hasQuery() || address.hasFragment())
-        return {};
-    QString path = address.path();
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    const QString ref = path.section(u'/', -1);
-    return UpoRefIsValid(ref) ? ref : QString();
-}
-
-bool UpoUrlIsValid(const QString& url) { return !UpoUrlRef(url).isEmpty(); }
-
-QString UpoUrlMake(int system, const QString& ref)
-{
-    if (system != 1 || !UpoRefIsValid(ref))
-        return {};
-    return kUpoAddress + ref;
-}
-
-QString DataSourceName(int code)
-{
-    static const QStringList names{QStringLiteral("Ręcznie"), QStringLiteral("Plik XML"), QStringLiteral("Pontivo"),
-                                   QStringLiteral("KSeF"), QStringLiteral("OCR")};
-    return code >= 0 && code < names.size() ? names.at(code) : QString();
-}
-
-QString KeyStatusText(int keyStatus)
-{
-    static const QStringList texts{QStringLiteral("Nieznany/Nie dotyczy"), QStringLiteral("Brak klucza"),
-                                   QStringLiteral("Klucz niezgodny"), QStringLiteral("Klucz nieodkodowalny")};
-    return keyStatus >= 0 && keyStatus < texts.size() ? texts.at(keyStatus) : QString();
-}
-
-QString StatusText(int status, int keyStatus)
-{
-    switch (status) {
-    case 0: return QStringLiteral("Nieznany/Nie dotyczy");
-    case 1: return QStringLiteral("Niepotwierdzony (") + QLocale().toLower(KeyStatusText(keyStatus)) + u')';
-    case 2: return QStringLiteral("Potwierdzony");
-    case 3: return QStringLiteral("Zweryfikowany");
-    default: return {};
-    }
-}
-
-namespace {
-const QStringList& modeCodes()
-{
-    static const QStringList codes{QString(),
-                                   QStringLiteral("ONLINE"),
-                                   QStringLiteral("OFFLINE24"),
-                                   QStringLiteral("OFFLINE"),
-                                   QStringLiteral("EMERGENCY"),
-                                   QStringLiteral("CRITICAL ERROR"),
-                                   QStringLiteral("CRITICAL FAILURE")};
-    return codes;
-}
-} // namespace
-
-int ModeFromCode(const QString& code)
-{
-    const QString key = QLocale().toUpper(code.trimmed());
-    const int mode = int(modeCodes().indexOf(key));
-    return mode;
-}
-
-QString ModeName(int mode)
-{
-    static const QStringList names{QStringLiteral("<Brak>"),         QStringLiteral("KSeF Online"),
-                                   QStringLiteral("KSeF Offline24"), QStringLiteral("KSeF Offline"),
-                                   QStringLiteral("KSeF Awaryjny"),  QStringLiteral("KSeF Awaria całkowita"),
-                                   QStringLiteral("KSeF Awaria całkowita")};
-    return mode >= 0 && mode < names.size() ? names.at(mode) : QString();
-}
-
-int StatusIcon(int status, int keyStatus)
-{
-    switch (status) {
-    case 0: return picture::None;
-    case 1: return keyStatus >= 1 && keyStatus <= 3 ? picture::KeyProblem : picture::Unconfirmed;
-    case 2: return picture::Confirmed;
-    case 3: return picture::Verified;
-    default: return picture::Unconfirmed;
-    }
-}
-
-int ModeIcon(int mode)
-{
-    switch (mode) {
-    case 1: return picture::Online;
-    case 2:
-    case 3: return picture::Offline;
-    case 4: return picture::Emergency;
-    case 5:
-    case 6: return picture::TotalFailure;
-    default: return picture::None;
-    }
-}
-
-namespace {
-
-constexpr int kSide = 16;
-
-// A filled disc with a darker rim, the ground of most pictures.
-void disc(QPainter& p, const QColor& fill)
-{
-    p.setPen(QPen(fill.darker(150), 1));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-}
-
-void tick(QPainter& p, const QColor& colour)
-{
-    p.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
-}
-
-// An exclamation mark of the colour: a bar and a dot.
-void exclamation(QPainter& p, const QColor& colour, double top, double bottom)
-{
-    p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8, top), QPointF(8, bottom));
-    p.drawPoint(QPointF(8, bottom + 3));
-}
-
-QImage draw(int index)
-{
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor white(Qt::white);
-    switch (index) {
-    case picture::Offline: // a clock: sent later
-        disc(p, QColor(240, 176, 32));
-        p.setPen(QPen(white, 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 8), QPointF(8, 4));
-        p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
-        break;
-    case picture::Online:
-        disc(p, QColor(46, 160, 67));
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
-        break;
-    case picture::TotalFailure:
-        disc(p, QColor(200, 40, 40));
-        p.setPen(QPen(white, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(5, 5), QPointF(11, 11));
-        p.drawLine(QPointF(11, 5), QPointF(5, 11));
-        break;
-    case picture::Emergency:
-        p.setPen(QPen(QColor(170, 90, 0), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(245, 140, 20));
-        p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(15, 14.5), QPointF(1, 14.5)}));
-        exclamation(p, Qt::black, 6, 9.5);
-        break;
-    case picture::Unconfirmed: { // a question mark: not known yet
-        disc(p, QColor(140, 140, 140));
-        QPainterPath hook;
-        hook.moveTo(5.5, 6.5);
-        hook.cubicTo(5.5, 3.5, 10.5, 3.5, 10.5, 6);
-        hook.cubicTo(10.5, 8, 8, 8, 8, 10);
-        p.setPen(QPen(white, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(hook);
-        p.drawPoint(QPointF(8, 12.5));
-        break;
-    }
-    case picture::Verified:
-        tick(p, QColor(30, 150, 50));
-        break;
-    case picture::None: // a short grey dash: nothing to show
-        p.setPen(QPen(QColor(150, 150, 150), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(5, 8), QPointF(11, 8));
-        break;
-    case picture::Confirmed:
-        tick(p, QColor(30, 100, 200));
-        break;
-    case picture::KeyProblem:
-        disc(p, QColor(200, 40, 40));
-        exclamation(p, white, 4, 8.5);
-        break;
-    default:
-        break;
-    }
-    p.end();
-    return image;
-}
-
-} // namespace
-
-QPixmap Picture(int index)
-{
-    // Kept as images: they outlive the application object, which pixmaps must not.
-    static QHash<int, QImage> drawn;
-    auto found = drawn.constFind(index);
-    if (found == drawn.constEnd())
-        found = drawn.insert(index, draw(index));
-    return QPixmap::fromImage(*found);
-}
-
-} // namespace ksef
 
 namespace {
 
@@ -398,11 +167,25 @@ TKSeFEdycja::TKSeFEdycja(QWidget* parent) : QFrame(parent)
     RefreshControls();
 }
 
+void WczytajSystemyUPO(TADOConnection& connection)
+{
+    QList<TWalidator::KSeF::UPO::System> systems;
+    auto rows = connection.Query(QStringLiteral("select KOD, NAZWA, ADRES, POBIERANY from KSEF_SYSTEM_UPO order by KOD"));
+    for (; rows && !rows->AtEnd(); rows->Next())
+        systems.append({rows->Value(0).toInt(), rows->Value(1).toString(), rows->Value(2).toString().trimmed(),
+                        rows->Value(3).toInt() != 0});
+    TWalidator::KSeF::UPO::SetSystems(systems);
+}
+
 void TKSeFEdycja::Init()
 {
+    // The receipt systems as the office configured them, read again for every entry so a change
+    // counts at once.
+    if (DataM && DataM->EditConnection)
+        WczytajSystemyUPO(*DataM->EditConnection);
     // The source choices are made on the first use; later uses only choose again (Clear).
     for (int code = int(m_sources.size()); code < 5; ++code) {
-        auto* item = new QRadioButton(ksef::DataSourceName(code), ZrodloDanychRadioGroup);
+        auto* item = new QRadioButton(KSeFZrodloDanychNazwa(code), ZrodloDanychRadioGroup);
         item->setObjectName(QStringLiteral("ZrodloDanych%1").arg(code));
         ZrodloDanychRadioGroup->layout()->addWidget(item);
         m_sources << item;
@@ -435,7 +218,7 @@ void TKSeFEdycja::LoadFromFields(TADODataSet& row)
     SetModyfikowany(RowBool(row, "KSeF_Modyfikowany"));
     SetStatus(RowInt(row, "KSeF_Status"));
     SetStatusBlad(RowInt(row, "KSeF_Status_Blad"));
-    SetTryb(ksef::ModeFromCode(RowText(row, "KSeF_Tryb")));
+    SetTryb(KSeFTrybZKodu(RowText(row, "KSeF_Tryb")));
 }
 
 namespace {
@@ -591,13 +374,13 @@ TDateTime TKSeFEdycja::SendingDate() const { return asTDateTime(GetDataWyslania(
 bool TKSeFEdycja::CzyPoprawne() const
 {
     const QString id = GetKSeFID(), ref = GetUPOReference(), url = GetUPOURL();
-    if (!id.isEmpty() && !ksef::IdIsValid(id))
+    if (!id.isEmpty() && !TWalidator::KSeF::ID::IsValid(id))
         return false;
-    if (!ref.isEmpty() && !ksef::UpoRefIsValid(ref))
+    if (!ref.isEmpty() && !TWalidator::KSeF::UPO::Ref::IsValid(ref))
         return false;
-    if (!url.isEmpty() && !ksef::UpoUrlIsValid(url))
+    if (!url.isEmpty() && !TWalidator::KSeF::UPO::URL::IsValid(url))
         return false;
-    return ref.isEmpty() || url.isEmpty() || ref == ksef::UpoUrlRef(url);
+    return ref.isEmpty() || url.isEmpty() || ref == TWalidator::KSeF::UPO::URL::GetRef(url);
 }
 
 bool TKSeFEdycja::CzyZmieniono() const
@@ -616,23 +399,23 @@ void TKSeFEdycja::IDEditChange() { RefreshControls(); }
 
 void TKSeFEdycja::UPOURLEditExit()
 {
-    if (ksef::UpoUrlIsValid(GetUPOURL()) && GetUPOReference().isEmpty())
-        UPOReferenceEdit->setText(ksef::UpoUrlRef(GetUPOURL()));
+    if (TWalidator::KSeF::UPO::URL::IsValid(GetUPOURL()) && GetUPOReference().isEmpty())
+        UPOReferenceEdit->setText(TWalidator::KSeF::UPO::URL::GetRef(GetUPOURL()));
     RefreshControls();
 }
 
 void TKSeFEdycja::UPOReferenceEditExit()
 {
-    if (ksef::UpoRefIsValid(GetUPOReference()) && GetUPOURL().isEmpty())
-        UPOURLEdit->setText(ksef::UpoUrlMake(1, GetUPOReference()));
+    if (TWalidator::KSeF::UPO::Ref::IsValid(GetUPOReference()) && GetUPOURL().isEmpty())
+        UPOURLEdit->setText(TWalidator::KSeF::UPO::URL::Make(1, GetUPOReference()));
     RefreshControls();
 }
 
 void TKSeFEdycja::RefreshControls()
 {
     const QString id = GetKSeFID(), ref = GetUPOReference(), url = GetUPOURL();
-    const bool idGood = id.isEmpty() || ksef::IdIsValid(id);
-    const bool refValid = ksef::UpoRefIsValid(ref), urlValid = ksef::UpoUrlIsValid(url);
+    const bool idGood = id.isEmpty() || TWalidator::KSeF::ID::IsValid(id);
+    const bool refValid = TWalidator::KSeF::UPO::Ref::IsValid(ref), urlValid = TWalidator::KSeF::UPO::URL::IsValid(url);
     colour(IDEdit, idGood);
     for (auto [box, date, time] : {std::tuple{DataWyslaniaNotNullCheckBox, DataWyslaniaEdit, CzasWyslaniaEdit},
                                    std::tuple{DataPotwierdzeniaNotNullCheckBox, DataPotwierdzeniaEdit,
@@ -643,24 +426,187 @@ void TKSeFEdycja::RefreshControls()
         showFormat(date, on ? QStringLiteral("yyyy-MM-dd") : QStringLiteral(" "));
         showFormat(time, on ? QStringLiteral("HH:mm:ss") : QStringLiteral(" "));
     }
-    const bool mismatch = refValid && urlValid && ref != ksef::UpoUrlRef(url);
+    const bool mismatch = refValid && urlValid && ref != TWalidator::KSeF::UPO::URL::GetRef(url);
     colour(UPOReferenceEdit, (ref.isEmpty() || refValid) && !mismatch);
     colour(UPOURLEdit, (url.isEmpty() || urlValid) && !mismatch);
     UPOURLButton->setEnabled(urlValid);
-    StatusTextLabel->setText(ksef::StatusText(m_status, m_keyStatus));
-    StatusImage->setPixmap(ksef::Picture(ksef::StatusIcon(m_status, m_keyStatus)));
-    TrybTextLabel->setText(ksef::ModeName(m_mode));
-    TrybImage->setPixmap(ksef::Picture(ksef::ModeIcon(m_mode)));
+    StatusTextLabel->setText(KSeFStatusTekst(m_status, m_keyStatus));
+    StatusImage->setPixmap(KSeFObrazek(KSeFStatusIkona(m_status, m_keyStatus)));
+    TrybTextLabel->setText(KSeFTrybNazwa(m_mode));
+    TrybImage->setPixmap(KSeFObrazek(KSeFTrybIkona(m_mode)));
 }
 
-// The official receipt of the invoice opens at its address in the browser.
+namespace {
+
+// Addresses from data go to the desktop's browser only over https (plain http only to this
+// computer, where the tests' services run): nothing else, and never a "data:" address, leaves
+// the program.
+bool openableInBrowser(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == QStringLiteral("https") ||
+           (url.scheme() == QStringLiteral("http") && url.host() == QStringLiteral("127.0.0.1"));
+}
+
+QString statusLine(int status) { return QStringLiteral("Usługa zwróciła status HTTP %1.").arg(status); }
+
+// A member of the service's answer read as text: missing gives the empty text, another kind is
+// an answer of an unexpected shape.
+struct UnexpectedMember
+{
+};
+QString memberText(const QJsonObject& answer, const QString& name)
+{
+    const QJsonValue value = answer.value(name);
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isString())
+        throw UnexpectedMember{};
+    return value.toString();
+}
+
+bool isBase64(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9+/\\s]*={0,2}\\s*$"));
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (compact.isEmpty() || compact.size() % 4 != 0 || !form.match(text).hasMatch())
+        return false;
+    return !QByteArray::fromBase64(compact.toLatin1(), QByteArray::AbortOnBase64DecodingErrors).isEmpty();
+}
+
+} // namespace
+
+QString TKSeFEdycja::NormalizujOpis(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c.unicode() < 32)
+            c = u' ';
+        if (c == u' ' && (out.isEmpty() || out.back() == u' '))
+            continue;
+        out += c;
+    }
+    out = out.trimmed();
+    if (out.size() > 500)
+        out = out.left(500) + QStringLiteral("...");
+    return out;
+}
+
+QString TKSeFEdycja::OpisBleduUslugi(const QJsonObject& answer)
+{
+    QString text = memberText(answer, QStringLiteral("processingDescription"));
+    if (text.isEmpty()) {
+        text = memberText(answer, QStringLiteral("title"));
+        if (const QString details = memberText(answer, QStringLiteral("details")); !details.isEmpty())
+            text += u' ' + details;
+    }
+    return NormalizujOpis(text);
+}
+
+int TKSeFEdycja::PobierzUPO(const QString& url, const QString& ref, QString& error, QString& upo)
+{
+    error.clear();
+    upo.clear();
+    int result = 2;
+    Internet::THttpRequest request(url, Internet::HttpVerbGet);
+    request.AcceptStatusRange(300, 505);
+    const std::unique_ptr<Internet::THttpResponse> response = request.Send();
+    const int status = int(response->GetStatusCode());
+    const QByteArray body = response->ReadText();
+    const auto logged = [&](const QString& why) {
+        THandleException::SaveToEventLog(Exception(why), QStringLiteral("Pobieranie UPO z PonTivo: ") + why +
+                                                             QStringLiteral(" Numer referencyjny: ") + ref +
+                                                             QStringLiteral(". Status HTTP: %1.").arg(status));
+    };
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parsed);
+    if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
+        logged(QStringLiteral("odpowiedź nie jest poprawnym dokumentem JSON."));
+    } else {
+        try {
+            upo = memberText(document.object(), QStringLiteral("upo"));
+            if (!upo.isEmpty() && !isBase64(upo))
+                upo.clear();
+            if (!upo.isEmpty())
+                result = 0;
+            else if (error = OpisBleduUslugi(document.object()); !error.isEmpty())
+                result = 1;
+        } catch (const UnexpectedMember&) {
+            upo.clear();
+            error.clear();
+            result = 2;
+            logged(QStringLiteral("pole odpowiedzi ma nieoczekiwany rodzaj."));
+        }
+    }
+    if (result == 2 && error.isEmpty())
+        error = statusLine(status);
+    return result;
+}
+
+// The official receipt of the invoice: fetched and shown by the program when its system hands
+// receipts out, otherwise opened at its address in the browser.
 void TKSeFEdycja::UPOURLButtonClick()
 {
-    const QString url = GetUPOURL().trimmed();
-    if (!ksef::UpoUrlIsValid(url))
+    const QString url = GetUPOURL();
+    if (url.isEmpty())
         return;
-    if (!OpenUrl(QUrl(url)))
-        MsgBox(QStringLiteral("Nie udało się otworzyć adresu UPO:\n") + url, QStringLiteral("Uwaga"), MB_ICONWARNING);
+    QString ref = GetUPOReference();
+    if (ref.isEmpty())
+        ref = TWalidator::KSeF::UPO::URL::GetRef(url);
+    THandleException::SaveToEventLog(QStringLiteral("Otwieranie UPO o numerze referencyjnym ") + ref +
+                                     QStringLiteral("..."));
+    const int system = TWalidator::KSeF::UPO::URL::GetSystem(url);
+    bool downloadable = false;
+    for (const auto& known : TWalidator::KSeF::UPO::Systems())
+        downloadable = downloadable || (known.Code == system && system != 0 && known.Downloadable);
+    if (downloadable) {
+        QString error, upo;
+        int result = 2;
+        try {
+            TWaitCursor wait;
+            result = PobierzUPO(url, ref, error, upo);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Internet::HttpRequestException& e) {
+            error = statusLine(e.StatusCode);
+            if (!e.StatusText.isEmpty())
+                error += u' ' + e.StatusText;
+        } catch (const Exception& e) {
+            error = e.Message;
+        }
+        if (result == 0) {
+            ShowReceipt(QByteArray::fromBase64(upo.toLatin1()));
+            THandleException::SaveToEventLog(QStringLiteral("UPO pokazane w oknie dokumentu."));
+            return;
+        }
+        QString message = QStringLiteral("Nie udało się pobrać UPO spod wskazanego adresu.");
+        if (!error.isEmpty())
+            message += u'\n' + error;
+        if (result == 1) {
+            MsgBoxAlert(message);
+            THandleException::SaveToEventLog(QStringLiteral("Usługa nie wydała UPO: %1 Adres nie był otwierany w przeglądarce.")
+                                                 .arg(error));
+            return;
+        }
+        MsgBoxAlert(message + QStringLiteral("\nAdres zostanie otwarty w przeglądarce."));
+    }
+    const QUrl address(url);
+    if (!openableInBrowser(address))
+        throw Exception(QStringLiteral("Adres UPO nie jest adresem https i nie zostanie otwarty w przeglądarce:\n") + url);
+    if (!OpenUrl(address))
+        throw Exception(QStringLiteral("Nie udało się otworzyć adresu UPO w przeglądarce:\n") + url);
+    THandleException::SaveToEventLog(QStringLiteral("Adres UPO otwarty w przeglądarce."));
+}
+
+void TKSeFEdycja::ShowReceipt(const QByteArray& xml)
+{
+    TFXMLViewer viewer(window());
+    viewer.setWindowTitle(QStringLiteral("UPO"));
+    viewer.CppWebBrowser1->Show(xml);
+    UiService::Current().RunModal(viewer);
 }
 
 } // namespace dormo::vatentry

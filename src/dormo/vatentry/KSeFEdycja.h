@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QList>
 #include <QPair>
-#include <QPixmap>
 #include <QVariant>
 #include <QString>
 
@@ -17,53 +16,21 @@
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTimeEdit;
 class QToolButton;
+class TADOConnection;
 class TADODataSet;
 class TListaParametrow;
 
 namespace dormo::vatentry {
 
-// The form of KSeF values, judged offline.
-namespace ksef {
-// "NIP-YYYYMMDD-XXXXXXXXXXXX-XX": ten digits, a real date, twelve and two hexadecimal digits.
-bool IdIsValid(const QString& id);
-// "YYYYMMDD-SS-XXXXXXXXXX-XXXXXXXXXX-XX": a real date, two capitals, then hexadecimal groups.
-bool UpoRefIsValid(const QString& ref);
-// An https address with a host whose last path segment is a valid receipt reference.
-bool UpoUrlIsValid(const QString& url);
-// The receipt reference an address ends with; empty when the address is not valid.
-QString UpoUrlRef(const QString& url);
-// The address of a reference in a KSeF system (1: the production system).
-QString UpoUrlMake(int system, const QString& ref);
-
-QString DataSourceName(int code);
-QString KeyStatusText(int keyStatus);
-QString StatusText(int status, int keyStatus);
-int ModeFromCode(const QString& code);
-QString ModeName(int mode);
-
-// The pictures of KSeF states, shared by everything that shows a status or a mode: 16 x 16,
-// drawn by the program. An index without a picture of its own gives the empty picture.
-namespace picture {
-constexpr int Offline = 1;        // amber clock
-constexpr int Online = 2;         // green circle
-constexpr int TotalFailure = 3;   // red cross
-constexpr int Emergency = 4;      // orange warning triangle
-constexpr int Unconfirmed = 8;    // grey question mark
-constexpr int Verified = 11;      // green tick
-constexpr int None = 12;          // empty
-constexpr int Confirmed = 13;     // blue tick
-constexpr int KeyProblem = 15;    // red exclamation mark
-} // namespace picture
-QPixmap Picture(int index);
-// The picture index of a validation status with its key status, and of a mode.
-int StatusIcon(int status, int keyStatus);
-int ModeIcon(int mode);
-} // namespace ksef
+// The receipt systems of the KSeF data (the table KSEF_SYSTEM_UPO) become those the addresses
+// are judged by.
+void WczytajSystemyUPO(TADOConnection& connection);
 
 class TKSeFEdycja : public QFrame, public KSeFValues
 {
@@ -139,6 +106,15 @@ public:
     void RefreshControls();
     void IDEditChange();
 
+    // The receipt at an address of a system that hands receipts out: 0 a receipt came (upo, in
+    // Base64), 1 the service said why it gave none (error), 2 anything else (error says what).
+    // Failures to reach the service are raised.
+    static int PobierzUPO(const QString& url, const QString& ref, QString& error, QString& upo);
+    // The service's own description of why it gave no receipt, on one line.
+    static QString OpisBleduUslugi(const QJsonObject& answer);
+    // Control characters and runs of blanks become one blank; cut to 500 characters and "...".
+    static QString NormalizujOpis(const QString& text);
+
 private:
     struct Last
     {
@@ -153,6 +129,7 @@ private:
     void UPOURLEditExit();
     void UPOURLButtonClick();
     void UPOReferenceEditExit();
+    void ShowReceipt(const QByteArray& xml);
     void setMoment(QCheckBox* box, QDateEdit* date, QTimeEdit* time, const QDateTime& when);
 
     QGroupBox* KSeFGroupBox;

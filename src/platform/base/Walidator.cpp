@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -257,4 +258,120 @@ QString TWalidator::NMRB::Make(const QString& identifier)
     else
         return {};
     return NRB::CheckDigits(rest) + rest;
+}
+
+namespace {
+
+bool walidatorRealDate(const QString& yyyymmdd)
+{
+    return QDate::fromString(yyyymmdd, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+QList<TWalidator::KSeF::UPO::System>& walidatorUpoSystems()
+{
+    static QList<TWalidator::KSeF::UPO::System> systems{TWalidator::KSeF::UPO::DefaultSystem()};
+    return systems;
+}
+
+// The reference an address holds where the pattern puts it; empty when it does not follow it.
+QString walidatorRefByPattern(const QString& address, const QString& pattern)
+{
+    const qsizetype at = pattern.indexOf(QLatin1String("{ref}"));
+    if (at < 0)
+        return {};
+    const QRegularExpression form(QLatin1Char('^') + QRegularExpression::escape(pattern.left(at)) +
+                                      QStringLiteral("([^/?#]+)") + QRegularExpression::escape(pattern.mid(at + 5)) +
+                                      QStringLiteral("/?$"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(address);
+    return m.hasMatch() && TWalidator::KSeF::UPO::Ref::IsValid(m.captured(1)) ? m.captured(1) : QString();
+}
+
+} // namespace
+
+QString TWalidator::KSeF::ID::Check(const QString& first32)
+{
+    quint8 crc = 0;
+    for (const char byte : first32.toLatin1()) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80) ? quint8((crc << 1) ^ 0x07) : quint8(crc << 1);
+    }
+    return QStringLiteral("%1").arg(crc, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+bool TWalidator::KSeF::ID::IsValid(const QString& text)
+{
+    static const QRegularExpression current(QStringLiteral("^\\d{10}-(\\d{8})-[0-9A-F]{12}-([0-9A-F]{2})$"));
+    static const QRegularExpression older(QStringLiteral("^\\d{10}-(\\d{8})-[0-9A-F]{6}-[0-9A-F]{6}-[0-9A-F]{2}$"));
+    if (const QRegularExpressionMatch m = current.match(text); m.hasMatch())
+        return walidatorRealDate(m.captured(1)) && Check(text.left(32)) == m.captured(2);
+    const QRegularExpressionMatch m = older.match(text);
+    return m.hasMatch() && walidatorRealDate(m.captured(1));
+}
+
+TWalidator::KSeF::UPO::System TWalidator::KSeF::UPO::DefaultSystem()
+{
+    return {1, QStringLiteral("KSeF"), QStringLiteral("https://ksef.mf.gov.pl/upo/{ref}"), false};
+}
+
+void TWalidator::KSeF::UPO::SetSystems(const QList<System>& systems)
+{
+    walidatorUpoSystems() = systems;
+}
+
+QList<TWalidator::KSeF::UPO::System> TWalidator::KSeF::UPO::Systems()
+{
+    return walidatorUpoSystems();
+}
+
+bool TWalidator::KSeF::UPO::Ref::IsValid(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{8})-[A-Z]{2}-[0-9A-F]{10}-[0-9A-F]{10}-[0-9A-F]{2}$"));
+    const QRegularExpressionMatch m = form.match(text);
+    return m.hasMatch() && walidatorRealDate(m.captured(1));
+}
+
+QString TWalidator::KSeF::UPO::URL::GetRef(const QString& text)
+{
+    const QUrl address(text, QUrl::StrictMode);
+    if (!address.isValid() || address.scheme() != QStringLiteral("https") || address.host().isEmpty() ||
+        address.hasFragment() || !address.userInfo().isEmpty())
+        return {};
+    for (const System& system : walidatorUpoSystems())
+        if (const QString ref = walidatorRefByPattern(text, system.Pattern); !ref.isEmpty())
+            return ref;
+    // An address of no configured system holds its reference as its last path segment.
+    if (address.hasQuery())
+        return {};
+    QString path = address.path();
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    const QString ref = path.section(u'/', -1);
+    return Ref::IsValid(ref) ? ref : QString();
+}
+
+bool TWalidator::KSeF::UPO::URL::IsValid(const QString& text)
+{
+    return !GetRef(text).isEmpty();
+}
+
+int TWalidator::KSeF::UPO::URL::GetSystem(const QString& text)
+{
+    if (!IsValid(text))
+        return 0;
+    for (const System& system : walidatorUpoSystems())
+        if (!walidatorRefByPattern(text, system.Pattern).isEmpty())
+            return system.Code;
+    return 0;
+}
+
+QString TWalidator::KSeF::UPO::URL::Make(int system, const QString& ref)
+{
+    if (!Ref::IsValid(ref))
+        return {};
+    for (const System& s : walidatorUpoSystems())
+        if (s.Code == system && s.Pattern.contains(QLatin1String("{ref}")))
+            return QString(s.Pattern).replace(QLatin1String("{ref}"), ref);
+    return {};
 }

@@ -3,6 +3,7 @@
 // for sample data. Blanks and dashes inside a number are ignored; an empty text is not valid.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 struct TWalidator
@@ -77,5 +78,60 @@ struct TWalidator
         static QString Identifier(const QString& text);
         static Kind Type(const QString& text);
         static QString TypeStr(Kind kind);
+    };
+    // KSeF, the national e-invoice system: the numbers it gives invoices and the receipts (UPO) of
+    // their sending.
+    struct KSeF
+    {
+        struct ID
+        {
+            // "NIP-YYYYMMDD-XXXXXXXXXXXX-CC": a ten-digit NIP, a real date, twelve upper-case
+            // hexadecimal digits and their check CC (CRC-8 of the 32 characters before it, two
+            // upper-case hexadecimal digits); or the older 36-character form
+            // "NIP-YYYYMMDD-XXXXXX-XXXXXX-XX", which had no check of that kind.
+            static bool IsValid(const QString& text);
+            // The two check characters of the first 32 characters of a number.
+            static QString Check(const QString& first32);
+        };
+
+        struct UPO
+        {
+            // A system that issues receipts, with the address of a receipt: its pattern holds
+            // "{ref}" where the reference stands. Receipts of a downloadable system are fetched by
+            // the program; those of the others are opened in the browser.
+            struct System
+            {
+                int Code = 0;
+                QString Name;
+                QString Pattern;
+                bool Downloadable = false;
+            };
+            // The systems the addresses are judged by (the configured ones); until they are set,
+            // system 1, the public KSeF, alone.
+            static void SetSystems(const QList<System>& systems);
+            static QList<System> Systems();
+            static System DefaultSystem();
+
+            struct Ref
+            {
+                // "YYYYMMDD-SS-XXXXXXXXXX-XXXXXXXXXX-XX": a real date, two capitals, then
+                // upper-case hexadecimal groups.
+                static bool IsValid(const QString& text);
+            };
+
+            struct URL
+            {
+                // An https address with a host that holds a valid reference: where a system's
+                // pattern puts it, or as its last path segment.
+                static bool IsValid(const QString& text);
+                // The reference the address holds; empty when the address is not valid.
+                static QString GetRef(const QString& text);
+                // The code of the system whose pattern the address follows; 0 for none.
+                static int GetSystem(const QString& text);
+                // The address of a reference in a system; empty for an unknown system, a system
+                // without an address or a reference that is not valid.
+                static QString Make(int system, const QString& ref);
+            };
+        };
     };
 };

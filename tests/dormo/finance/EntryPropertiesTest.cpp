@@ -126,8 +126,8 @@ TEST_F(EntryPropertiesTest, TheVatListShowsTheRegisterTheAmountsPerRateTheKsefDa
         .Write(Db());
     Update(1,
            QStringLiteral("NR_ZAPISU_REJESTRU_TP = 7, STATUS = :bits, NiePodlega24d = 1, KSeF_Zrodlo_Danych = 3, "
-                          "KSeF_ID = '5260250274-20250310-0A1B2C3D4E5F-AB', KSeF_Data_Wyslania = '2025-03-10 12:30:00', "
-                          "KSeF_Status = 65537, KSeF_Tryb = 2, KSeF_Modyfikowany = 1, "
+                          "KSeF_ID = '5260250274-20250310-0A1B2C3D4E5F-66', KSeF_Data_Wyslania = '2025-03-10 12:30:00', "
+                          "KSeF_Status = 65537, KSeF_Tryb = 'OFFLINE24', KSeF_Modyfikowany = 1, "
                           "KSeF_UPO_Reference = '20250310-SE-1'"),
            {{QStringLiteral("bits"), (1 << 3) | (1 << 4)}});
     TFZapisRejestrB* list = OpenRegisterFromMenu(*Window, QStringLiteral("Sprzedaż"));
@@ -163,7 +163,7 @@ TEST_F(EntryPropertiesTest, TheVatListShowsTheRegisterTheAmountsPerRateTheKsefDa
     EXPECT_EQ(TFrWlasciwosciObiektu::CategoryOf(ksef), 26);
     const QStringList ksefRows = Children(ksef);
     for (const QString& expected :
-         {QStringLiteral("Źródło dokumentu=KSeF"), QStringLiteral("Numer=5260250274-20250310-0A1B2C3D4E5F-AB"),
+         {QStringLiteral("Źródło dokumentu=KSeF"), QStringLiteral("Numer=5260250274-20250310-0A1B2C3D4E5F-66"),
           QStringLiteral("Data potw.="), QStringLiteral("Status=Niepotwierdzony (brak klucza)"),
           QStringLiteral("Referencja UPO=20250310-SE-1"), QStringLiteral("Tryb=KSeF Offline24"),
           QStringLiteral("Modyfikowano=Tak")})

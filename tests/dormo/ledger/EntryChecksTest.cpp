@@ -167,7 +167,7 @@ protected:
     }
 
     // A well-formed KSeF number, and a sale of 100.00 carrying it.
-    static inline const QString KSeFNumber = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    static inline const QString KSeFNumber = QStringLiteral("5260250995-20250310-0123456789AB-8B");
     static void KSeFSale(TFZapisKPVat& form, const QString& document, const QString& number)
     {
         Sale(form, document, 100.00);
@@ -833,7 +833,7 @@ TEST_F(EntryChecksTest, OKAsksOrRefusesWhatTheKSeFDataForbid)
          QStringLiteral("Ten numer KSeF (") + held + QStringLiteral(") jest już przypisany do zapisu nr FV 20/2025 z "
                                                                     "dnia 10.03.2025\r\n Czy kontynuować?"),
          true},
-        {"a number with the marker BFK", QStringLiteral("5260250995-20250311-0123456789AB-CD"), QStringLiteral("BFK"),
+        {"a number with the marker BFK", QStringLiteral("5260250995-20250311-0123456789AB-6E"), QStringLiteral("BFK"),
          QStringLiteral("Dokument posiadający numer KsEF nie może być oznaczony żadnym z symboli transakcji "
                         "handlowych BFK, OFF ani DI."),
          false},
@@ -878,7 +878,7 @@ TEST_F(EntryChecksTest, ChangingTheKeyDataOfAnImportedEntryAsksFirst)
         QStringLiteral("Ten dokument został zaimportowany, a teraz zmieniono jego kluczowe dane!\nCzy na pewno chcesz "
                        "zapisać?");
     EXPECT_TRUE(Open(entry, [](TFZapisKPVat& form) { form.BOK->click(); })) << "an unchanged entry did not save";
-    const QString retyped = QStringLiteral("5260250995-20250310-0123456789AB-CE");
+    const QString retyped = QStringLiteral("5260250995-20250310-0123456789AC-8C");
     const auto retype = [&](TFZapisKPVat& form) {
         form.KSeF->IDEdit->setText(retyped);
         form.BOK->click();

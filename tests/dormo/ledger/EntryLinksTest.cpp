@@ -598,7 +598,7 @@ TEST_F(EntryLinksTest, ANewPositionChoosesNoArt89aSourceBeforeItsPartyAndRegiste
 
 namespace {
 
-const QString LinkKSeFNumber = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+const QString LinkKSeFNumber = QStringLiteral("5260250995-20250310-0123456789AB-8B");
 const QString LinkUpoRef = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
 const QString LinkUpoUrl = QStringLiteral("https://ksef.mf.gov.pl/upo/") + LinkUpoRef;
 
@@ -614,7 +614,7 @@ TEST_F(EntryLinksTest, APositionTakesTheKSeFDataOfItsEntry)
         int entry;
         QString typed; // empty: the number as stored
     };
-    for (const Case& c : {Case{81, {}}, Case{82, QStringLiteral("5260250995-20250311-0123456789AB-CE")}}) {
+    for (const Case& c : {Case{81, {}}, Case{82, QStringLiteral("5260250995-20250311-0123456789AB-6E")}}) {
         SCOPED_TRACE(c.entry);
         Purchase(c.entry, LinkDay)
             .Set(QStringLiteral("typ_vat"), 10)

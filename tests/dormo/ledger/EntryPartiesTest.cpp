@@ -546,7 +546,7 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
             form.KSeF->IDEdit->setText(text);
             Q_EMIT form.KSeF->IDEdit->textEdited(text);
         };
-        type(QStringLiteral("5260250995-20260201-0123456789AB-CE"));
+        type(QStringLiteral("5260250995-20260201-0123456789AB-A7"));
         EXPECT_TRUE(form.UstalRodzTransHandl->btOFF->isHidden());
         EXPECT_FALSE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("DI")) >= 0);
         type(QString());

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dormo/ksef/KSeF.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "platform/base/UrlOpener.h"
 #include "platform/tools/ListaParametrow.h"
@@ -26,43 +27,55 @@
 namespace ksef_frame_test {
 
 using dormo::vatentry::TKSeFEdycja;
-namespace ksef = dormo::vatentry::ksef;
 
 const QString kRef = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
 const QString kOtherRef = QStringLiteral("20250311-SE-0123456789-ABCDEF0123-4F");
 const QString kUrl = QStringLiteral("https://ksef.mf.gov.pl/upo/") + kRef;
 
-TEST(KSeFFrameTest, TheFormsOfNumbersReferencesAndAddresses)
+bool MarkedWrong(const QLineEdit* edit) { return edit->styleSheet().contains(QStringLiteral("255, 192, 192")); }
+
+// What the user types is judged at once: a wrong value is light red and the data are not right.
+TEST(KSeFFrameTest, TypedNumbersReferencesAndAddressesAreJudgedAsTheyAreTyped)
 {
     struct Case
     {
-        QString id;
+        QString text;
         bool valid;
     };
+    TKSeFEdycja frame;
+    frame.Init();
     for (const Case& c : std::initializer_list<Case>{
-             {QStringLiteral("5260250995-20250310-0123456789AB-CD"), true},
-             {QStringLiteral("5260250995-20250230-0123456789AB-CD"), false}, // no such day
-             {QStringLiteral("5260250995-20250310-0123456789ab-CD"), false}, // lower case
-             {QStringLiteral("526025099-20250310-0123456789AB-CD"), false},
-             {QStringLiteral("5260250995-20250310-0123456789AB-CD1"), false},
-             {QString(), false}})
-        EXPECT_EQ(ksef::IdIsValid(c.id), c.valid) << c.id.toStdString();
+             {QStringLiteral("5265877635-20250826-0100001AF629-AF"), true},
+             {QStringLiteral("5265877635-20250826-0100001AF629-AE"), false}, // check characters of another number
+             {QStringLiteral("5265877635-20250230-0100001AF629-AF"), false}, // no such day
+             {QStringLiteral("5265877635-20230501-0A1B2C-3D4E5F-AB"), true},  // the older form
+             {QStringLiteral("5260250995-20250310-0123456789ab-8B"), false}, // lower case
+             {QStringLiteral("  5265877635-20250826-0100001AF629-AF  "), true}, // blanks around do not count
+             {QString(), true}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        frame.IDEdit->setText(c.text);
+        EXPECT_EQ(MarkedWrong(frame.IDEdit), !c.valid);
+        EXPECT_EQ(frame.CzyPoprawne(), c.valid);
+    }
+    frame.IDEdit->clear();
     for (const Case& c : std::initializer_list<Case>{{kRef, true},
                                                      {QStringLiteral("20251310-SE-0123456789-ABCDEF0123-4F"), false},
-                                                     {QStringLiteral("20250310-S-0123456789-ABCDEF0123-4F"), false},
-                                                     {QString(), false}})
-        EXPECT_EQ(ksef::UpoRefIsValid(c.id), c.valid) << c.id.toStdString();
+                                                     {QStringLiteral("20250310-S-0123456789-ABCDEF0123-4F"), false}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        frame.UPOReferenceEdit->setText(c.text);
+        EXPECT_EQ(MarkedWrong(frame.UPOReferenceEdit), !c.valid);
+        EXPECT_EQ(frame.CzyPoprawne(), c.valid);
+    }
+    frame.UPOReferenceEdit->clear();
     for (const Case& c : std::initializer_list<Case>{{kUrl, true},
-                                                     {kUrl + u'/', true},
                                                      {QStringLiteral("http://ksef.mf.gov.pl/upo/") + kRef, false},
-                                                     {kUrl + QStringLiteral("?x=1"), false},
-                                                     {QStringLiteral("https:///upo/") + kRef, false},
-                                                     {QStringLiteral("https://ksef.mf.gov.pl/upo/"), false},
-                                                     {QStringLiteral("ksef"), false}})
-        EXPECT_EQ(ksef::UpoUrlIsValid(c.id), c.valid) << c.id.toStdString();
-    EXPECT_EQ(ksef::UpoUrlRef(kUrl), kRef);
-    EXPECT_EQ(ksef::UpoUrlMake(1, kRef), kUrl);
-    EXPECT_EQ(ksef::UpoUrlMake(1, QStringLiteral("x")), QString());
+                                                     {QStringLiteral("https://ksef.mf.gov.pl/upo/"), false}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        frame.UPOURLEdit->setText(c.text);
+        EXPECT_EQ(MarkedWrong(frame.UPOURLEdit), !c.valid);
+        EXPECT_EQ(frame.UPOURLButton->isEnabled(), c.valid);
+        EXPECT_EQ(frame.CzyPoprawne(), c.valid);
+    }
 }
 
 TEST(KSeFFrameTest, ClearedFrameShowsNothingSetAndAnUnknownStatus)
@@ -87,9 +100,9 @@ TEST(KSeFFrameTest, ClearedFrameShowsNothingSetAndAnUnknownStatus)
     frame.SetStatus(1);
     frame.SetStatusBlad(2);
     EXPECT_EQ(frame.StatusTextLabel->text(), QStringLiteral("Niepotwierdzony (klucz niezgodny)"));
-    frame.SetTryb(ksef::ModeFromCode(QStringLiteral("  online ")));
+    frame.SetTryb(KSeFTrybZKodu(QStringLiteral("  online ")));
     EXPECT_EQ(frame.TrybTextLabel->text(), QStringLiteral("KSeF Online"));
-    frame.SetTryb(ksef::ModeFromCode(QStringLiteral("Offline 24")));
+    frame.SetTryb(KSeFTrybZKodu(QStringLiteral("Offline 24")));
     EXPECT_EQ(frame.TrybTextLabel->text(), QString());
 }
 
@@ -155,7 +168,7 @@ TEST(KSeFFrameTest, WhatCountsAsAChangeOfTheLoadedData)
         {"a new receipt reference", [](TKSeFEdycja& f) { f.UPOReferenceEdit->setText(kRef); }, false},
         {"blanks around the number", [](TKSeFEdycja& f) { f.IDEdit->setText(f.IDEdit->text() + u' '); }, false},
         {"one character of the number",
-         [](TKSeFEdycja& f) { f.IDEdit->setText(QStringLiteral("5260250995-20250310-0123456789AB-CE")); }, true},
+         [](TKSeFEdycja& f) { f.IDEdit->setText(QStringLiteral("5260250995-20250310-0123456789AC-8C")); }, true},
         {"the sending box ticked", [](TKSeFEdycja& f) { f.DataWyslaniaNotNullCheckBox->click(); }, true},
         {"the confirmation time", [](TKSeFEdycja& f) { f.CzasPotwierdzeniaEdit->setTime(QTime(9, 0, 1)); }, true},
         {"the stored mark", [](TKSeFEdycja& f) { f.SetModyfikowany(true); }, true},
@@ -163,7 +176,7 @@ TEST(KSeFFrameTest, WhatCountsAsAChangeOfTheLoadedData)
     for (const Case& c : cases) {
         TKSeFEdycja frame;
         frame.Init();
-        frame.SetKSeFID(QStringLiteral("5260250995-20250310-0123456789AB-CD"));
+        frame.SetKSeFID(QStringLiteral("5260250995-20250310-0123456789AB-8B"));
         frame.SetDataPotwierdzenia(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         c.step(frame);
         EXPECT_EQ(frame.CzyZmieniono(), c.changed) << c.what;
@@ -189,7 +202,7 @@ TEST(KSeFFrameTest, WhatCountsAsAChangeOfTheLoadedData)
 namespace {
 bool Shows(const QLabel* image, int picture)
 {
-    return image->pixmap().toImage() == ksef::Picture(picture).toImage();
+    return image->pixmap().toImage() == KSeFObrazek(picture).toImage();
 }
 } // namespace
 
@@ -197,7 +210,7 @@ bool Shows(const QLabel* image, int picture)
 // picture of its own.
 TEST(KSeFFrameTest, StatusAndModeShowTheirPictures)
 {
-    namespace pic = ksef::picture;
+    namespace pic = KSeFObrazki;
     TKSeFEdycja frame;
     frame.Init();
     EXPECT_TRUE(Shows(frame.StatusImage, pic::None)) << "a cleared status";
@@ -213,7 +226,7 @@ TEST(KSeFFrameTest, StatusAndModeShowTheirPictures)
                                StatusCase{2, 1, pic::Confirmed}, StatusCase{3, 0, pic::Verified},
                                StatusCase{7, 0, pic::Unconfirmed}, StatusCase{-1, 0, pic::Unconfirmed}}) {
         SCOPED_TRACE(testing::Message() << "status " << c.status << ", key " << c.key);
-        EXPECT_EQ(ksef::StatusIcon(c.status, c.key), c.picture);
+        EXPECT_EQ(KSeFStatusIkona(c.status, c.key), c.picture);
         frame.SetStatus(c.status);
         frame.SetStatusBlad(c.key);
         EXPECT_TRUE(Shows(frame.StatusImage, c.picture));
@@ -228,21 +241,21 @@ TEST(KSeFFrameTest, StatusAndModeShowTheirPictures)
                              ModeCase{"EMERGENCY", pic::Emergency}, ModeCase{"CRITICAL ERROR", pic::TotalFailure},
                              ModeCase{"CRITICAL FAILURE", pic::TotalFailure}, ModeCase{"Offline 24", pic::None}}) {
         SCOPED_TRACE(c.code);
-        const int mode = ksef::ModeFromCode(QString::fromLatin1(c.code));
-        EXPECT_EQ(ksef::ModeIcon(mode), c.picture);
+        const int mode = KSeFTrybZKodu(QString::fromLatin1(c.code));
+        EXPECT_EQ(KSeFTrybIkona(mode), c.picture);
         frame.SetTryb(mode);
         EXPECT_TRUE(Shows(frame.TrybImage, c.picture));
     }
 
     const QList<int> pictures{pic::Offline, pic::Online, pic::TotalFailure, pic::Emergency, pic::Unconfirmed,
                               pic::Verified, pic::None, pic::Confirmed, pic::KeyProblem};
-    const QImage blank = ksef::Picture(0).toImage();
+    const QImage blank = KSeFObrazek(0).toImage();
     for (int a : pictures) {
-        EXPECT_EQ(ksef::Picture(a).size(), QSize(16, 16)) << a;
-        EXPECT_NE(ksef::Picture(a).toImage(), blank) << "picture " << a << " is empty";
+        EXPECT_EQ(KSeFObrazek(a).size(), QSize(16, 16)) << a;
+        EXPECT_NE(KSeFObrazek(a).toImage(), blank) << "picture " << a << " is empty";
         for (int b : pictures) {
             if (a < b) {
-                EXPECT_NE(ksef::Picture(a).toImage(), ksef::Picture(b).toImage()) << a << " looks like " << b;
+                EXPECT_NE(KSeFObrazek(a).toImage(), KSeFObrazek(b).toImage()) << a << " looks like " << b;
             }
         }
     }
@@ -252,13 +265,13 @@ TEST(KSeFFrameTest, StatusAndModeShowTheirPictures)
 // not set, the change mark as the entry's own test gives it; never status or mode.
 TEST(KSeFFrameTest, ThePositionFormTakesTheEntrysValuesFromTheParameterList)
 {
-    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-8B");
     const QDateTime confirmed(QDate(2025, 3, 10), QTime(9, 15, 42));
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "number typed in the entry" : "entry as loaded");
         TKSeFEdycja entry;
         entry.Init();
-        entry.SetKSeFID(typed ? QStringLiteral("5260250995-20250310-0123456789AB-CE") : number);
+        entry.SetKSeFID(typed ? QStringLiteral("5260250995-20250310-0123456789AC-8C") : number);
         entry.SetDataPotwierdzenia(confirmed);
         entry.SetUPOURL(kUrl);
         entry.SetUPOReference(kRef);

@@ -36,7 +36,7 @@ const char* const FormParameters[] = {"NieDrukujUwagVAT", "IDVAT150", "NieDotycz
 class KSeFFrame : public dormo::vatentry::KSeFValues
 {
 public:
-    QString KSeFId() const override { return QStringLiteral("5260250274-20260212-0100A0B1C2D3-4E"); }
+    QString KSeFId() const override { return QStringLiteral("5260250274-20260212-0100A0B1C2D3-A6"); }
     TDateTime ConfirmationDate() const override { return TDateTime(QDateTime(QDate(2026, 2, 12), QTime(10, 15, 30))); }
     TDateTime SendingDate() const override { return {}; }
     QString UpoUrl() const override { return QStringLiteral("https://ksef.example/upo/1"); }

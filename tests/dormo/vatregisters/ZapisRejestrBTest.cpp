@@ -407,8 +407,8 @@ TEST_F(ZapisRejestrBFiltryTest, EachRegisterNarrowsItsEntriesByTheComponentsOfIt
     };
     set(1, "KSeF_Status = 2, KSeF_Status_Blad = '0', KSEF_ID = '5250000000-20250310-ABCDEF-01', "
            "KSeF_Data_Wyslania = '2025-03-11 09:15:00'");
-    set(2, "KSeF_Status = 2, KSeF_Status_Blad = '1'");
-    set(3, "FISKALNY = 1, KSeF_Status = 1");
+    set(2, "KSeF_Status = 2, KSeF_Status_Blad = '1', KSeF_Tryb = 'CRITICAL FAILURE'");
+    set(3, "FISKALNY = 1, KSeF_Status = 1, KSeF_Tryb = 'ONLINE'");
     set(11, "KodOdliczeniaVAT = 100");
     set(12, "KodOdliczeniaVAT = 401");
     Month(2025, 3);
@@ -453,6 +453,8 @@ TEST_F(ZapisRejestrBFiltryTest, EachRegisterNarrowsItsEntriesByTheComponentsOfIt
     };
     const Case cases[] = {
         {"Sprzedaż", "KSeF: status", "Potwierdzony", {1}},
+        {"Sprzedaż", "KSeF: status", "Niepotwierdzony (nieznany/nie dotyczy)", {3}},
+        {"Sprzedaż", "KSeF: tryb", "KSeF Online", {3}},
         {"Sprzedaż", "Moment naliczenia VAT", "Nieokreślony", {2}},
         {"Sprzedaż", "Moment naliczenia VAT", "Określony", {1, 3}},
         {"Sprzedaż", "KsEF: numer", "Tak", {1}},
@@ -473,6 +475,13 @@ TEST_F(ZapisRejestrBFiltryTest, EachRegisterNarrowsItsEntriesByTheComponentsOfIt
         list->close();
         delete list;
     }
+    // Two modes read "KSeF Awaria całkowita": the second is the code "CRITICAL FAILURE".
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    ChooseAutoFilterValue(*list, QStringLiteral("KSeF: tryb"), 6);
+    EXPECT_EQ(Keys(*list), QList<int>{2});
+    list->close();
+    delete list;
 }
 
 TEST_F(ZapisRejestrBFiltryTest, TheClassificationsPaneFollowsTheCurrentEntryAndIsKeptPerRegister)

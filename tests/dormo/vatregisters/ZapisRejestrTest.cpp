@@ -48,6 +48,7 @@
 #include "dormo/framework/RowFields.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/UwagiB.h"
+#include "dormo/framework/XMLViewer.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/periods/Informacja.h"
@@ -65,6 +66,8 @@
 #include "dormo/vatregisters/LiniaVATSuma.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
+#include "platform/base/Walidator.h"
+#include "support/LocalHttpServer.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -2564,7 +2567,7 @@ TEST_F(ZapisRejestrTest, TheKSeFNumberIsSavedShownAgainAndGuardedAgainstRepeatsA
 {
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(list, nullptr);
-    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-CD");
+    const QString number = QStringLiteral("5260250995-20250310-0123456789AB-8B");
     ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
         Fill(form, QStringLiteral("FV 1/2025"));
         form.KSeF->IDEdit->setText(number);
@@ -2586,10 +2589,55 @@ TEST_F(ZapisRejestrTest, TheKSeFNumberIsSavedShownAgainAndGuardedAgainstRepeatsA
     Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
     EXPECT_FALSE(Save(*list, [&](TFZapisRejestr& form) {
         Fill(form, QStringLiteral("FV 3/2025"));
-        form.KSeF->IDEdit->setText(QStringLiteral("5260250995-20250311-0123456789AB-CD"));
+        form.KSeF->IDEdit->setText(QStringLiteral("5260250995-20250311-0123456789AB-6E"));
         form.UstalRodzTransHandl->SetKody(QStringLiteral("BFK"));
     }));
     EXPECT_EQ(Entries(), 1);
+}
+
+// The receipt systems are the office's configuration: a reference typed on a VAT entry fills the
+// address from the public KSeF's configured pattern, and the receipt of a system whose receipts the
+// program fetches is shown from the entry form; saving a number whose check characters are wrong
+// asks first.
+TEST_F(ZapisRejestrTest, TheReceiptOfAnEntryComesFromTheConfiguredSystems)
+{
+    const QString ref = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
+    TLocalHttpServer::TrustTestAuthority();
+    TLocalHttpServer service;
+    ASSERT_TRUE(service.StartTls());
+    Db().Exec(QStringLiteral("update KSEF_SYSTEM_UPO set ADRES = 'https://upo.example.test/odbior/{ref}' where KOD = 1"));
+    Db().Exec(QStringLiteral("update KSEF_SYSTEM_UPO set ADRES = :a where KOD = 4"),
+              {{QStringLiteral("a"), service.BaseUrl().toString() + QStringLiteral("/upo/{ref}")}});
+    const QString serviceUrl = service.BaseUrl().toString() + QStringLiteral("/upo/") + ref;
+    service.AnswerJson("GET", "/upo/" + ref.toLatin1(), 200,
+                       "{\"upo\": \"" + QByteArray("<Potwierdzenie>UPO faktury</Potwierdzenie>").toBase64() + "\"}");
+    TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
+    ASSERT_NE(list, nullptr);
+    QString shown;
+    ASSERT_TRUE(Save(*list, [&](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("FV 5/2025"));
+        form.KSeF->UPOReferenceEdit->setText(ref);
+        Q_EMIT form.KSeF->UPOReferenceEdit->editingFinished();
+        EXPECT_EQ(form.KSeF->GetUPOURL(), QStringLiteral("https://upo.example.test/odbior/") + ref);
+        form.KSeF->UPOURLEdit->setText(serviceUrl);
+        Ui->QueueForm<TFXMLViewer>([&](TFXMLViewer& viewer) {
+            shown = viewer.CppWebBrowser1->toPlainText();
+            viewer.reject();
+        });
+        form.KSeF->UPOURLButton->click();
+    }));
+    EXPECT_TRUE(shown.contains(QStringLiteral("UPO faktury"))) << shown.toStdString();
+    EXPECT_EQ(service.Requests().size(), 1);
+    EXPECT_EQ(Stored(QStringLiteral("FV 5/2025"), {QStringLiteral("KSeF_UPO_URL")}).value(QStringLiteral("ksef_upo_url")).toString(),
+              serviceUrl);
+
+    Ui->QueueAnswer(QStringLiteral("Co najmniej jeden identyfikator KSeF jest niepoprawny!"), IDNO);
+    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+    EXPECT_FALSE(Save(*list, [&](TFZapisRejestr& form) {
+        Fill(form, QStringLiteral("FV 6/2025"));
+        form.KSeF->IDEdit->setText(QStringLiteral("5265877635-20250826-0100001AF629-AE"));
+    }));
+    TWalidator::KSeF::UPO::SetSystems({TWalidator::KSeF::UPO::DefaultSystem()});
 }
 
 // The VAT entry form's counterparty frame shares the contractors chooser with the ledger's: a

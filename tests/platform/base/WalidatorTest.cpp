@@ -132,3 +132,93 @@ TEST(WalidatorTest, RandomNumbersAreValid)
 }
 
 } // namespace
+
+namespace {
+
+const QString kKsefRef = QStringLiteral("20250310-SE-0123456789-ABCDEF0123-4F");
+
+// The receipt systems of a test, put back to the single default system at its end.
+struct UpoSystems
+{
+    explicit UpoSystems(const QList<TWalidator::KSeF::UPO::System>& systems)
+    {
+        TWalidator::KSeF::UPO::SetSystems(systems);
+    }
+    ~UpoSystems() { TWalidator::KSeF::UPO::SetSystems({TWalidator::KSeF::UPO::DefaultSystem()}); }
+};
+
+} // namespace
+
+TEST(WalidatorTest, KsefNumbersCheckTheirFormDateAndCheckCharacters)
+{
+    const NumberCase cases[] = {
+        {"5265877635-20250826-0100001AF629-AF", true},
+        {"5265877635-20250826-0100001AF629-AE", false},  // a check of another number
+        {"5265877635-20250230-0100001AF629-AF", false},  // no such day
+        {"5265877635-20250826-0100001af629-AF", false},  // lower case
+        {"5265877635-20250826-0100001AF629-af", false},
+        {"526587763-20250826-0100001AF629-AF", false},
+        {"5265877635-20250826-0100001AF629-AF0", false},
+        {" 5265877635-20250826-0100001AF629-AF", false},
+        // The older form: two groups of six, accepted by form and date.
+        {"5265877635-20230501-0A1B2C-3D4E5F-AB", true},
+        {"5265877635-20230231-0A1B2C-3D4E5F-AB", false},
+        {"5265877635-20230501-0A1B2C-3D4E5G-AB", false},
+        {"", false},
+    };
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(TWalidator::KSeF::ID::IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+    EXPECT_EQ(TWalidator::KSeF::ID::Check(QStringLiteral("5265877635-20250826-0100001AF629")), QStringLiteral("AF"));
+    // A check below 0x10 keeps its leading zero.
+    EXPECT_EQ(TWalidator::KSeF::ID::Check(QString()), QStringLiteral("00"));
+}
+
+TEST(WalidatorTest, KsefReceiptReferencesAndTheAddressesOfTheirSystems)
+{
+    const NumberCase refs[] = {{"20250310-SE-0123456789-ABCDEF0123-4F", true},
+                               {"20251310-SE-0123456789-ABCDEF0123-4F", false},
+                               {"20250310-S1-0123456789-ABCDEF0123-4F", false},
+                               {"20250310-SE-0123456789-ABCDEF0123-4f", false},
+                               {"", false}};
+    for (const NumberCase& c : refs)
+        EXPECT_EQ(TWalidator::KSeF::UPO::Ref::IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+
+    using URL = TWalidator::KSeF::UPO::URL;
+    const QString publicUrl = QStringLiteral("https://ksef.mf.gov.pl/upo/") + kKsefRef;
+    // Until systems are configured the public KSeF is the one system.
+    EXPECT_EQ(URL::Make(1, kKsefRef), publicUrl);
+    EXPECT_EQ(URL::GetSystem(publicUrl), 1);
+
+    const UpoSystems systems({TWalidator::KSeF::UPO::DefaultSystem(),
+                              {4, QStringLiteral("Usługa"), QStringLiteral("https://upo.example.test/api/upo?ref={ref}"), true},
+                              {5, QStringLiteral("Bez adresu"), QString(), true}});
+    struct UrlCase
+    {
+        QString url;
+        QString ref; // empty: not valid
+        int system;
+    };
+    const UrlCase cases[] = {
+        {publicUrl, kKsefRef, 1},
+        {publicUrl + u'/', kKsefRef, 1},
+        {QStringLiteral("https://upo.example.test/api/upo?ref=") + kKsefRef, kKsefRef, 4},
+        // Another https address ending with a reference is valid but belongs to no system.
+        {QStringLiteral("https://portal.example.test/faktury/") + kKsefRef, kKsefRef, 0},
+        {QStringLiteral("http://ksef.mf.gov.pl/upo/") + kKsefRef, QString(), 0},
+        {QStringLiteral("https://user:secret@ksef.mf.gov.pl/upo/") + kKsefRef, QString(), 0},
+        {publicUrl + QStringLiteral("#x"), QString(), 0},
+        {QStringLiteral("https://ksef.mf.gov.pl/upo/20250310-SE-zle"), QString(), 0},
+        {QStringLiteral("data:text/xml;base64,PGE+PC9hPg=="), QString(), 0},
+        {QString(), QString(), 0},
+    };
+    for (const UrlCase& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        EXPECT_EQ(URL::IsValid(c.url), !c.ref.isEmpty());
+        EXPECT_EQ(URL::GetRef(c.url), c.ref);
+        EXPECT_EQ(URL::GetSystem(c.url), c.system);
+    }
+    EXPECT_EQ(URL::Make(4, kKsefRef), QStringLiteral("https://upo.example.test/api/upo?ref=") + kKsefRef);
+    EXPECT_EQ(URL::Make(5, kKsefRef), QString()) << "a system without an address";
+    EXPECT_EQ(URL::Make(2, kKsefRef), QString()) << "an unknown system";
+    EXPECT_EQ(URL::Make(1, QStringLiteral("x")), QString()) << "a reference that is not valid";
+}
