@@ -412,6 +412,7 @@ TEST_F(ExemptionsTest, AStatementTakesTheAmountsItsYearAllowsOncePerYearAndServe
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja odliczenia PIT-2"));
             EXPECT_EQ(form.LName->text(), QStringLiteral("2022"));
             form.ERok->SetValue(2024);
+            form.EUCP->SetValue(0.00);
             Confirm(form, twice);
         });
         card.findChild<QPushButton*>(QStringLiteral("btPIT2Popraw"))->click();
