@@ -37,6 +37,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/staff/Staff.h"
+#include "dormo/contracts/UmowaB.h"
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/taxidentity/TaxIdentity.h"
@@ -106,6 +107,7 @@ void RegisterProgramWindows()
     RegisterPayrollRates();
     RegisterFlatTax();
     RegisterStaff();
+    RegisterContracts();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -1,5 +1,8 @@
 #include "database/procedures/FixedAssets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDate>
 #include <QList>
 
@@ -110,8 +113,64 @@ QString KP_CheckSTParams(TADOConnection& connection, int asset, const TDateTime&
     return QStringLiteral("-1|0");
 }
 
+double KP_STPrzeniesWydatkiDoOperacji(TADOConnection& connection, int asset, int year, double threshold, int mode)
+{
+    const QVariantMap params{{QStringLiteral("srodek"), asset},
+                             {QStringLiteral("od"), QDate(year, 1, 1).toString(Qt::ISODate)},
+                             {QStringLiteral("do"), QDate(year, 12, 31).toString(Qt::ISODate)}};
+    // Each amount is a whole number of grosze; their sum is too, read without binary fractions.
+    qint64 sum = 0;
+    QString latest;
+    for (db::Recordset rows = connection.Query(QStringLiteral("select KWOTA, DATA_WYDATKU from KP_ST_WYDATEK where "
+                                                              "ID_SRODKA = :srodek and ID_GRUPY_OPERACJI = 0 and "
+                                                              "DATA_WYDATKU >= :od and DATA_WYDATKU <= :do"),
+                                               params);
+         rows && !rows->AtEnd(); rows->Next()) {
+        sum += std::llround(rows->Value(0).toDouble() * 100.0);
+        latest = std::max(latest, rows->Value(1).toString().left(10));
+    }
+    const qint64 limit = std::llround(threshold * 100.0);
+    if (sum <= limit)
+        return 0.0;
+    const double amount = double(sum) / 100.0;
+    if (mode != 1)
+        return amount;
+    connection.RunInTransaction([&](TADOConnection& c) {
+        const int operation =
+            c.Scalar(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, NR_DOWODU, "
+                                    "WARTOSC_OPERACJI, OPIS) values (:srodek, :data, 2, '', :kwota, :opis) returning ID"),
+                     {{QStringLiteral("srodek"), asset},
+                      {QStringLiteral("data"), latest},
+                      {QStringLiteral("kwota"), amount},
+                      {QStringLiteral("opis"), QStringLiteral("Wydatki na ulepszenie %1").arg(year)}})
+                .toInt();
+        c.Exec(QStringLiteral("update KP_ST_OPERACJA set ID_GRUPY_OPERACJI = :grupa where ID = :grupa"),
+               {{QStringLiteral("grupa"), operation}});
+        QVariantMap group = params;
+        group.insert(QStringLiteral("grupa"), operation);
+        c.Exec(QStringLiteral("update KP_ST_WYDATEK set ID_GRUPY_OPERACJI = :grupa where ID_SRODKA = :srodek and "
+                              "ID_GRUPY_OPERACJI = 0 and DATA_WYDATKU >= :od and DATA_WYDATKU <= :do"),
+               group);
+        return true;
+    });
+    return amount;
+}
+
 void RegisterFixedAssetProcedures()
 {
+    db::RegisterProcedure({QStringLiteral("KP_STPrzeniesWydatkiDoOperacji"),
+                           {QStringLiteral("@ID_SRODKA"), QStringLiteral("@ROK"), QStringLiteral("@PROG"),
+                            QStringLiteral("@TRYB")},
+                           [](db::ProcedureCall& call) {
+                               const double amount = KP_STPrzeniesWydatkiDoOperacji(
+                                   call.Connection, int(call.IntArg(QStringLiteral("@ID_SRODKA"))),
+                                   int(call.IntArg(QStringLiteral("@ROK"))),
+                                   call.Arg(QStringLiteral("@PROG")).toDouble(), int(call.IntArg(QStringLiteral("@TRYB"))));
+                               db::RowSet result;
+                               result.columns = {QStringLiteral("KWOTA")};
+                               result.AddRow({amount});
+                               call.Results.push_back(std::move(result));
+                           }});
     db::RegisterProcedure({QStringLiteral("KP_STRenumeracjaLiczbyPorzadkowej"),
                            {QStringLiteral("@ID_FIRMY")},
                            [](db::ProcedureCall& call) {

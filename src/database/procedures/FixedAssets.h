@@ -28,6 +28,13 @@ void KP_STRenumeracjaLiczbyPorzadkowej(TADOConnection& connection, int company);
 QString KP_CheckSTParams(TADOConnection& connection, int asset, const TDateTime& acceptance,
                          const TDateTime& strikeOff, int status);
 
+// The expenditures of the asset dated in the year and not yet counted into a modernisation
+// (group 0), summed in grosze. When the sum is above the threshold (compared in grosze, never in
+// binary fractions), mode 0 answers it and changes nothing; mode 1 also writes one modernisation
+// (kind 2) of that amount, dated on the latest of those expenditures, and puts it and the
+// expenditures in one group (the operation's id). 0 when the sum is not above the threshold.
+double KP_STPrzeniesWydatkiDoOperacji(TADOConnection& connection, int asset, int year, double threshold, int mode);
+
 // KP_NiezweryfikowaneDokumentyST @ID_SRODKA: the rows above.
 // KP_STRenumeracjaLiczbyPorzadkowej @ID_FIRMY: the renumbering above.
 void RegisterFixedAssetProcedures();

@@ -82,11 +82,14 @@ qint64 TakeIdentifier(TADOConnection& connection, qint64 counter, const QList<Co
     // a number holds no lock. Inside a running write transaction it is taken there when the
     // connection is shared (no other writer can interleave), on a connection of its own
     // otherwise (so the counter's row is not locked until the editor closes).
-    auto query = connection.session()->RunInOwnTransaction(db::ParseSql(kTakeNext),
-                                                           {counter, highest, highest, highest});
-    if (!query->next()) throw EADOError(QStringLiteral("kp_max: no identifier for counter %1").arg(counter));
-    const qint64 answer = query->value(0).toLongLong();
-    query.reset(); // finished, so a write outside any transaction commits now
+    // Its commit need not wait for the disk: nothing holds the number until the record that uses
+    // it is saved, and that save brings the counter to the disk with it.
+    qint64 answer = 0;
+    connection.session()->RunInOwnTransactionUnsynced(
+        db::ParseSql(kTakeNext), {counter, highest, highest, highest}, [&](QSqlQuery& query) {
+            if (!query.next()) throw EADOError(QStringLiteral("kp_max: no identifier for counter %1").arg(counter));
+            answer = query.value(0).toLongLong();
+        });
     return answer;
 }
 

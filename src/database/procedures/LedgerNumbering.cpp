@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include "database/procedures/CashBasis.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
@@ -222,15 +223,22 @@ db::RowSet monthlyColumnTotals(TADOConnection& connection, int owner, const QDat
     return rows;
 }
 
+// Besides the entries' print data, the cash-basis ledger (mode 1) or flat-rate register (mode 3)
+// of the range is rebuilt, and renumbered with the entries.
 void printPreparation(db::ProcedureCall& call, bool flatRate, bool renumber)
 {
     const int owner = int(call.IntArg(QStringLiteral("@IDWlasciciela")));
     const QDate from = numberingDateArg(call, QStringLiteral("@DataOd"));
     const QDate to = numberingDateArg(call, QStringLiteral("@DataDo"));
-    if (renumber)
+    if (renumber) {
         renumberEntries(call.Connection, owner, from, to, flatRate);
-    else
-        call.Results.push_back(monthlyColumnTotals(call.Connection, owner, from, to, flatRate));
+        PrzenumerujEwidencjeKasowa(call.Connection, owner, from, to, flatRate);
+        return;
+    }
+    const int mode = int(call.IntArg(QStringLiteral("@Tryb")));
+    if (mode == 1 || mode == 3)
+        PrzebudujEwidencjeKasowa(call.Connection, owner, from, to, flatRate);
+    call.Results.push_back(monthlyColumnTotals(call.Connection, owner, from, to, flatRate));
 }
 
 

@@ -10,6 +10,7 @@
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
 #include "database/procedures/LedgerNumbering.h"
+#include "database/procedures/LedgerSums.h"
 #include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
 #include "database/procedures/Printouts.h"
@@ -39,6 +40,7 @@
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
+#include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
 
@@ -65,6 +67,7 @@ void RegisterDatabaseCode()
     RegisterPartnerActivityProcedures();
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
+    RegisterLedgerSumProcedures();
     RegisterSettlementProcedures();
     RegisterSettlementSummary();
     RegisterExchangeRateProcedures();
@@ -89,6 +92,7 @@ void RegisterDatabaseCode()
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
+    RegisterContractProcedures();
     RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();

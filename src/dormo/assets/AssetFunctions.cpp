@@ -1,6 +1,7 @@
 #include "dormo/assets/AssetFunctions.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QVariantMap>
 
 #include "database/procedures/FixedAssets.h"
@@ -76,6 +77,11 @@ bool beforeLimits(const TDateTime& date)
 }
 
 } // namespace
+
+QString STLongDate(const QDate& date)
+{
+    return QLocale(QLocale::Polish).toString(date, QStringLiteral("dd MMMM yyyy"));
+}
 
 QString STOperationKindName(int kind)
 {

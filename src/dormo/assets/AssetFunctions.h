@@ -6,6 +6,7 @@
 // is written to the event log and answers as an empty result does (0, no row), as the query
 // object reads.
 
+#include <QDate>
 #include <QString>
 
 #include "platform/vcl/DateTime.h"
@@ -70,6 +71,9 @@ void ResetAssetHandOvers();
 // The name of an operation kind; kind 13 is named by DanePrzyjeciaST.DataPrzyjecia as it stands
 // at the call; an unknown kind gives an empty text.
 QString STOperationKindName(int kind);
+
+// A date as the asset messages write it, "dd mmmm yyyy" in Polish: "01 marca 2024".
+QString STLongDate(const QDate& date);
 
 // The text of depreciation method 1..5 for an asset accepted on the date (empty for another
 // value): methods 3 and 4 are "Preferencyjna" before 2007, "100 000 €" in 2009 and 2010 and

@@ -3,17 +3,20 @@
 #include <QPointer>
 
 #include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/DotacjeST.h"
 #include "dormo/assets/KRST.h"
 #include "dormo/assets/KRSTB.h"
 #include "dormo/assets/ParametryAmortyzacji.h"
 #include "dormo/assets/STMiejsce.h"
 #include "dormo/assets/STMiejsceB.h"
+#include "dormo/assets/STOperacja.h"
 #include "dormo/assets/SrodekTrwaly.h"
 #include "dormo/assets/SrodekTrwalyB.h"
 #include "dormo/assets/StawkaAmortyzacyjna.h"
 #include "dormo/assets/StawkaAmortyzacyjnaB.h"
 #include "dormo/assets/WartoscMinST.h"
 #include "dormo/assets/WartoscMinSTB.h"
+#include "dormo/assets/WydatkiST.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/framework/EditFormRunner.h"
 
@@ -25,6 +28,9 @@ QPointer<TFWartoscMinST> FWartoscMinST;
 QPointer<TFSrodekTrwaly> FSrodekTrwaly;
 QPointer<TFParametryAmortyzacji> FParametryAmortyzacji;
 QPointer<TFStawkaAmortyzacyjna> FStawkaAmortyzacyjna;
+QPointer<TFSTOperacja> FSTOperacja;
+QPointer<TFWydatkiST> FWydatkiST;
+QPointer<TFDotacjeST> FDotacjeST;
 
 } // namespace
 
@@ -45,5 +51,9 @@ void RegisterAssets()
     RegisterEditorClass<TFKRST>(QStringLiteral("TFKRST"), FKRST);
     RegisterEditorClass<TFSTMiejsce>(QStringLiteral("TFSTMiejsce"), FSTMiejsce);
     RegisterEditorClass<TFWartoscMinST>(QStringLiteral("TFWartoscMinST"), FWartoscMinST);
+    RegisterEditorClass<TFSTOperacja>(QStringLiteral("TFSTOperacja"), FSTOperacja);
+    RegisterEditorClass<TFWydatkiST>(QStringLiteral("TFWydatkiST"), FWydatkiST);
+    RegisterEditorClass<TFDotacjeST>(QStringLiteral("TFDotacjeST"), FDotacjeST);
+    RegisterAssetPlanReport();
     RegisterAssetLinks();
 }

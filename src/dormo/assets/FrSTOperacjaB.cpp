@@ -71,6 +71,13 @@ void TFrSTOperacjaB::ShowAsset(int asset)
     Refresh();
 }
 
+void TFrSTOperacjaB::ShowPlanOnly(bool on)
+{
+    BrowseDataSet->SqlMainFilter = on ? QStringLiteral("id_srodka = :srodek and rodzaj in (6, 4, 3)")
+                                      : QStringLiteral("id_srodka = :srodek");
+    Refresh();
+}
+
 QColor TFrSTOperacjaB::KindColour(int kind)
 {
     switch (kind) {

@@ -28,6 +28,8 @@ public:
 
     // Lists the asset's operations only.
     void ShowAsset(int asset);
+    // Lists only the planned and booked instalments (kinds 6, 4 and 3), or every operation again.
+    void ShowPlanOnly(bool on);
 
     // The colour a kind's name is drawn in: teal for planned instalments (4), grey for their
     // second code (6); invalid for the others, which keep the grid's.

@@ -76,11 +76,6 @@ QString Letter(const QComboBox* box)
     return box->currentIndex() < 0 ? QString() : box->currentData().toString();
 }
 
-// "dd mmmm yyyy" of the messages about dates.
-QString LongDate(const QDate& date)
-{
-    return QLocale(QLocale::Polish).toString(date, QStringLiteral("dd MMMM yyyy"));
-}
 
 } // namespace
 
@@ -91,7 +86,8 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
     setWindowTitle(QStringLiteral("Środek trwały"));
     LabelName->setText(QStringLiteral("Nazwa"));
     SetSizeable(true);
-    resize(900, 600);
+    // Wide enough for the operations and expenditures lists with their buttons on a 1366 px screen.
+    resize(1120, 620);
 
     auto* layout = new QHBoxLayout(Client);
     ftDrzewoOpcji = Named(new QTreeWidget(Client), "ftDrzewoOpcji");
@@ -122,7 +118,7 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
     }
     // The pages of operations, expenditures, non-deductible amounts, payments and history come
     // with their windows.
-    for (QWidget* later : {TabWydatki, tsKwotyNiepodlegajace, tbPlatnosci, TabHistoria}) {
+    for (QWidget* later : {tbPlatnosci, TabHistoria}) {
         auto* box = new QVBoxLayout(later);
         box->addWidget(new QLabel(QStringLiteral("Ta strona nie jest jeszcze dostępna w tej wersji programu."), later));
         box->addStretch();
@@ -130,6 +126,8 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
     buildBasicPage();
     buildDepreciationPage();
     buildOperationsPage();
+    buildExpendituresPage();
+    buildAmountsPage();
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
@@ -148,9 +146,19 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
                 TSSrodekTrwalyHide();
             else if (left == TSAmortyzacja)
                 TSAmortyzacjaHide();
+            else if (left == TabWydatki && !m_inOk)
+                TabWydatkiHide();
             QWidget* now = pcSrodekTrwaly->currentWidget();
             if (now == TSOperacje) {
-                PokazPodsumowanie();
+                TSOperacjeShow();
+                return;
+            }
+            if (now == TabWydatki) {
+                TabWydatkiShow();
+                return;
+            }
+            if (now == tsKwotyNiepodlegajace) {
+                DBGDotacjeReload();
                 return;
             }
             if (now != TSSrodekTrwaly && now != TSAmortyzacja && !m_inOk)
@@ -421,6 +429,17 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
     attachStrategy(false);
     loadRate();
     prepareDepreciationPage();
+    m_wydatkiZaproponowane = false;
+    if (WFPlan->isChecked()) {
+        WFPlan->setChecked(false);
+        FrSTOperacjaB->ShowPlanOnly(false);
+    }
+    DBGWydatkiSTReload();
+    DBGDotacjeReload();
+    markOutOfLife();
+    // The threshold's warning speaks to assets that have expenditures.
+    readThreshold(ERodzaj->currentIndex() != 1);
+    computeOverThreshold();
     pcSrodekTrwaly->setCurrentWidget(TSSrodekTrwaly);
     pcPodstawowe->setCurrentIndex(0);
     m_lastPage = TSSrodekTrwaly;
@@ -567,6 +586,10 @@ void TFSrodekTrwaly::BOKClick()
     TSAmortyzacjaHide();
     TSSrodekTrwalyHide();
     TSAmortyzacjaHide();
+    if (ERodzaj->currentIndex() != 1) {
+        computeOverThreshold();
+        offerExpenditureMove(OfferFrom::Ok);
+    }
 
     if (ERodzaj->currentIndex() == 0 && EKRST->text().trimmed().isEmpty()) {
         showPage(TSSrodekTrwaly);
@@ -671,7 +694,7 @@ void TFSrodekTrwaly::BOKClick()
         pcSrodekTrwaly->setCurrentWidget(TSOperacje);
         throw EQuenta(QStringLiteral("Prawdopodobnie zmiana daty wprowadzenia środka trwałego spowodowała,") +
                       QStringLiteral("\niż część operacji posiada datę wcześniejszą niż data wprowadzenia do użytkowania (") +
-                      LongDate(EDataPrzyjecia->date()) + QStringLiteral(")\nIlość operacji z niewłaściwą datą : ") +
+                      STLongDate(EDataPrzyjecia->date()) + QStringLiteral(")\nIlość operacji z niewłaściwą datą : ") +
                       QString::number(number));
     case 1: {
         pcSrodekTrwaly->setCurrentWidget(TSOperacje);
@@ -683,7 +706,7 @@ void TFSrodekTrwaly::BOKClick()
                                    .toLongLong();
         QString text = QStringLiteral("Prawdopodobnie zmiana daty likwidacji środka trwałego spowodowała,") +
                        QStringLiteral("\niż część operacji posiada datę późniejszą niż data likwidacji (") +
-                       LongDate(EDataWykreslenia->date()) + QStringLiteral(")\nIlość operacji z niewłaściwą datą : ") +
+                       STLongDate(EDataWykreslenia->date()) + QStringLiteral(")\nIlość operacji z niewłaściwą datą : ") +
                        QString::number(number);
         if (planned > 0) {
             text += QStringLiteral(" w tym ") + QString::number(planned) +
@@ -704,23 +727,23 @@ void TFSrodekTrwaly::BOKClick()
                           ? QStringLiteral("Prawdopodobnie zmiana daty wprowadzenia środka trwałego spowodowała,") +
                                 QStringLiteral("\niż część wydatków posiada datę wcześniejszą niż data wprowadzenia do "
                                                "użytkowania (") +
-                                LongDate(EDataPrzyjecia->date()) + QStringLiteral(" )") +
+                                STLongDate(EDataPrzyjecia->date()) + QStringLiteral(" )") +
                                 QStringLiteral("\nIlość wydatków z niewłaściwą datą : ") + QString::number(number)
                           : QStringLiteral("Prawdopodobnie zmiana daty likwidacji środka trwałego spowodowała,") +
                                 QStringLiteral("\niż część wydatków posiada datę późniejszą niż data likwidacji (") +
-                                LongDate(EDataWykreslenia->date()) + QStringLiteral(")") +
+                                STLongDate(EDataWykreslenia->date()) + QStringLiteral(")") +
                                 QStringLiteral("\nIlość wydatków z niewłaściwą datą : ") + QString::number(number));
     case 4:
         pcSrodekTrwaly->setCurrentWidget(TSOperacje);
         throw EQuenta(QStringLiteral("W planie amortyzacji znaleziono dwie z rzędu operacje wznowienia lub zawieszenia "
                                      "amortyzacji,\nbądź też pierwsze wznowienie amortyzacji występuje przed jej "
                                      "zawieszeniem.\nBłędna operacja ma datę : ") +
-                      LongDate(numberDate));
+                      STLongDate(numberDate));
     case 5:
         pcSrodekTrwaly->setCurrentWidget(TSOperacje);
         throw EQuenta(QStringLiteral("W planie amortyzacji po operacji zawieszenia amortyzacji\nznaleziono niedozwoloną "
                                      "operację.\nBłędna operacja ma datę : ") +
-                      LongDate(numberDate));
+                      STLongDate(numberDate));
     case 6:
         pcSrodekTrwaly->setCurrentWidget(TSOperacje);
         throw EQuenta(QStringLiteral("W planie amortyzacji znaleziono operacje zawieszenia i wznowienia amortyzacji w tym "

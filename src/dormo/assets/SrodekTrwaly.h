@@ -28,6 +28,9 @@ class QTabWidget;
 class QTreeWidget;
 class TPBNumEdit;
 
+// The printout of an asset's operations or plan ("PlanAmortyzacyjny"), on the card's typed request.
+void RegisterAssetPlanReport();
+
 class TFSrodekTrwaly : public TFFormatkaEdit
 {
     Q_OBJECT
@@ -119,6 +122,43 @@ public:
     QLabel* LRata;
     QLabel* LKoniecAmortyzacji;
     TFrSTOperacjaB* FrSTOperacjaB;
+    QLabel* lbOperacjePRZED; // "Operacje przed datą przyjęcia"
+    QLabel* lbOperacjePO;    // "Operacje po dacie wykreślenia"
+    QCheckBox* WFPlan;       // "Pokaż tylko plan amortyzacji"
+    // The expenditures page.
+    QLabel* lbWydatki;
+    QLabel* lbWydatkiPRZED;
+    QLabel* lbWydatkiPO;
+    TWFADODataSet* DSWydatkiST;
+    TWFDBGrid* DBGWydatkiST;
+    QPushButton* BWydatkiInsert;
+    QPushButton* BWydatkiUpdate;
+    QPushButton* BWydatkiUsun;
+    QPushButton* BWydatkiDoOperacji;
+    // The amounts not counted as costs.
+    TWFADODataSet* DSDotacje;
+    TWFDBGrid* DBGDotacje;
+    QPushButton* BDotacjeInsert;
+    QPushButton* BDotacjeUpdate;
+    QPushButton* BDotacjeDelete;
+
+    // The printout of the plan: its report and the slots of its typed request.
+    static constexpr const char* PlanReportName = "PlanAmortyzacyjny";
+    enum PlanReportSlot
+    {
+        PlanSlotCompany = 0,
+        PlanSlotYear = 1,
+        PlanSlotCompanyName = 2,
+        PlanSlotStreet = 3,
+        PlanSlotCity = 4,
+        PlanSlotOnlyPlan = 5, // in place of the list's statement: only the planned and booked instalments
+        PlanSlotAsset = 6,
+        PlanSlotAssetName = 7,
+        PlanSlotInventory = 8,
+        PlanSlotTitle = 9,
+        PlanSlotFrom2007 = 10,
+        PlanSlotOnlyYear = 11 // the year printed alone, 0 for every year
+    };
 
     int IdMiejsca = -1;
     int IdSamochodu = -1;
@@ -188,6 +228,24 @@ public Q_SLOTS:
     void FrSTOperacjaBBPlanClick();
     // The plan's summary above the operations.
     void PokazPodsumowanie();
+    void FrSTOperacjaBBInsertClick();
+    void FrSTOperacjaBBUpdateClick();
+    void FrSTOperacjaBBDelClick();
+    // The printout of the operations or of the plan.
+    void FrSTOperacjaBWFButton1Click();
+    void WFPlanClick();
+    void TSOperacjeShow();
+    void BWydatkiInsertClick();
+    void BWydatkiUpdateClick();
+    void BWydatkiUsunClick();
+    void BWydatkiDoOperacjiClick();
+    void TabWydatkiShow();
+    void TabWydatkiHide();
+    void DBGWydatkiSTReload();
+    void BDotacjeInsertClick();
+    void BDotacjeUpdateClick();
+    void BDotacjeDeleteClick();
+    void DBGDotacjeReload();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -196,6 +254,29 @@ protected:
 
 private:
     void buildBasicPage();
+    void buildExpendituresPage();
+    void buildAmountsPage();
+    // The values the amount form reads, for the row being added (edit false) or edited.
+    void setAmountParameters();
+    void wireOperations();
+    // After an operation changed: the values again, the list, the summary.
+    void operationsChanged();
+    // KP_STObliczWartosci, then the negative-balance alert and the limit's state.
+    void recalculate();
+    // The warnings about rows dated outside the asset's life.
+    void markOutOfLife();
+    // The year's threshold of expenditures, and what the expenditures of the year exceed it by.
+    void readThreshold(bool tell);
+    void computeOverThreshold();
+    enum class OfferFrom
+    {
+        LeavingPage,
+        Button,
+        Ok
+    };
+    void offerExpenditureMove(OfferFrom from);
+    void setOperationParameters(bool edit);
+    bool struckOff() const;
     void buildDepreciationPage();
     void loadPlace();
     void loadCar();
@@ -218,6 +299,11 @@ private:
     bool missingCoefficients();
     void attachStrategy(bool on);
 
+    // The yearly threshold of expenditures (0: none) and the sum of the year's expenditures above
+    // it (0: not above).
+    double m_prog = 0.0;
+    double m_nadProgiem = 0.0;
+    bool m_wydatkiZaproponowane = false;
     TLimitJednorazowy m_limit;
     bool m_limitChanged = false;
     bool m_strategyAttached = false;

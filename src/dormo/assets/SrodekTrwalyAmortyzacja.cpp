@@ -289,16 +289,7 @@ void TFSrodekTrwaly::buildOperationsPage()
     });
     connect(FrSTOperacjaB->BPlan, &QPushButton::clicked, this, [this] { RunHandler([this] { FrSTOperacjaBBPlanClick(); }); });
     // Operations of a card are edited in the card's transaction and change its plan's values.
-    for (QPushButton* b : {FrSTOperacjaB->BInsert, FrSTOperacjaB->BUpdate, FrSTOperacjaB->BDel})
-        connect(b, &QPushButton::clicked, this, [this] {
-            RunHandler([this] {
-                if (FrSTOperacjaB->Modified) {
-                    dormo::database::KP_STObliczWartosci(*db(), GetObjectID());
-                    FrSTOperacjaB->Refresh();
-                    PokazPodsumowanie();
-                }
-            });
-        });
+    wireOperations();
 }
 
 void TFSrodekTrwaly::prepareDepreciationPage()

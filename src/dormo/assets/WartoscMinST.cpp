@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/core/Globals.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"

@@ -1,5 +1,6 @@
 #include "dormo/bookkeeping/CompanyTax.h"
 
+#include "database/procedures/CashBasis.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/HandleException.h"
@@ -35,11 +36,8 @@ bool companyTaxYearFlag(const char* column)
 bool TPodatkiFirmy::GetCzyPITKasowy()
 {
     try {
-        const QVariant cash = DataM->EditConnection->Scalar(
-            QStringLiteral("select coalesce(PITKasowy, 0) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id and "
-                           "Rok <= :rok order by Rok desc limit 1"),
-            {{QStringLiteral("id"), TAktualnaFirma::ID}, {QStringLiteral("rok"), MiesiacAktualny.Rok}});
-        return cash.toInt() != 0;
+        return dormo::database::CzyPITKasowy(*DataM->EditConnection, TAktualnaFirma::ID,
+                                             QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1));
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("Wystąpił błąd podczas wykonywania procedury GetCzyPITKasowy().\n") +
                         e.Message);

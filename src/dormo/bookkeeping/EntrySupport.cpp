@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "database/procedures/CarCosts.h"
+#include "database/procedures/CashBasis.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/TaskDialog.h"
@@ -40,11 +41,7 @@ int PobierzIdZdarzeniaDomyslnego(int kind, int companyId)
 bool CzyPITKasowy(int companyId, const QDate& date)
 {
     try {
-        const QVariant cash = DataM->EditConnection->Scalar(
-            QStringLiteral("select coalesce(PITKasowy, 0) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :id and "
-                           "Rok = :rok"),
-            {{QStringLiteral("id"), companyId}, {QStringLiteral("rok"), date.year()}});
-        return cash.toInt() != 0;
+        return dormo::database::CzyPITKasowy(*DataM->EditConnection, companyId, date);
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("Wystąpił błąd podczas wykonywania procedury Dormos::CzyPITKasowy.\n") +
                         e.Message);
@@ -53,15 +50,8 @@ bool CzyPITKasowy(int companyId, const QDate& date)
 
 bool CzyKontrahentPowiazanyPITKasowym(int contractorId, const QDate& date)
 {
-    if (contractorId == 0)
-        return false;
     try {
-        // The newest link in force at the date decides.
-        const QVariant related = DataM->EditConnection->Scalar(
-            QStringLiteral("select Powiazany from KP_PIT_KASOWY_POWIAZANIA where id_kontrahenta = :id and "
-                           "OdDnia <= :dzien order by OdDnia desc, ID desc limit 1"),
-            {{QStringLiteral("id"), contractorId}, {QStringLiteral("dzien"), date.toString(Qt::ISODate)}});
-        return related.toInt() != 0;
+        return dormo::database::CzyKontrahentPowiazanyPITKasowym(*DataM->EditConnection, contractorId, date);
     } catch (const Exception& e) {
         throw Exception(
             QStringLiteral("Wystąpił błąd podczas wykonywania procedury Dormos::CzyKontrahentPowiazanyPITKasowym.\n") +

@@ -1026,6 +1026,64 @@ TFCZapisTypVAT_UE::TFCZapisTypVAT_UE(TFilterHost* browser)
 
 // ---- flat-rate rates, invoices to receipts ---------------------------------------------------------
 
+TFCXKolumna::TFCXKolumna(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Kolumna"), 760, [](int value, SQLInfo& info) -> QString {
+          if (value <= 0)
+              return {};
+          // Matched as a whole item of ", "-separated numbers: "10" is not found in "11, 07".
+          return QStringLiteral("(', ' || KOLUMNY_2 || ',') like ") +
+                 info.Bind(QStringLiteral("%, %1,%").arg(value, 2, 10, QLatin1Char('0')));
+      })
+{
+}
+
+namespace {
+
+struct CashColumn
+{
+    int value;
+    const char* from2026;
+    const char* choice2026;
+    const char* upTo2025;
+    const char* choiceUpTo2025;
+};
+
+// Three blanks before the dash in the first two nodes; the choices of the two first columns up to
+// 2025 start with a blank.
+const CashColumn kCashColumns[] = {
+    {7, "09   - sprzedaż towarów i usług", "09 - sprzedaż towarów i usług", "7   - sprzedaż towarów i usług",
+     " 7 - sprzedaż towarów i usług"},
+    {8, "10   - inne przychody", "10 - inne przychody", "8   - inne przychody", " 8 - inne przychody"},
+    {10, "12 - zakup towarów", "12 - zakup towarów", "10 - zakup towarów", "10 - zakup towarów"},
+    {11, "13 - koszty uboczne zakupu", "13 - koszty uboczne zakupu", "11 - koszty uboczne zakupu",
+     "11 - koszty uboczne zakupu"},
+    {12, "14 - wynagrodzenia", "14 - wynagrodzenia", "12 - wynagrodzenia", "12 - wynagrodzenia"},
+    {13, "15 - pozostałe koszty", "15 - pozostałe koszty", "13 - pozostałe koszty", "13 - pozostałe koszty"},
+    {15, "17 - inne", "17 - inne", "15 - inne", "15 - inne"},
+    {16, "18 - działalność badaw.-rozwoj.", "18 - działalność badaw.-rozwoj.", "16 - działalność badaw.-rozwoj.",
+     "16 - działalność badaw.-rozwoj."},
+};
+
+} // namespace
+
+std::vector<TEntryFilterValue> TFCXKolumna::Nodes()
+{
+    const bool from2026 = MiesiacAktualny.Rok > 2025;
+    std::vector<TEntryFilterValue> nodes{{QStringLiteral("Wszystkie"), -1, -1}};
+    for (const CashColumn& c : kCashColumns)
+        nodes.push_back({QString::fromUtf8(from2026 ? c.from2026 : c.upTo2025), c.value, -1});
+    return nodes;
+}
+
+std::vector<std::pair<QString, int>> TFCXKolumna::Choices()
+{
+    const bool from2026 = MiesiacAktualny.Rok > 2025;
+    std::vector<std::pair<QString, int>> choices;
+    for (const CashColumn& c : kCashColumns)
+        choices.emplace_back(QString::fromUtf8(from2026 ? c.choice2026 : c.choiceUpTo2025), c.value);
+    return choices;
+}
+
 TFCZapisStawkaRC::TFCZapisStawkaRC(TFilterHost* browser)
     : TFCEntryValues(browser, QStringLiteral("Rodzaj przychodu"), 746, [](int value, SQLInfo&) -> QString {
           if (value >= 1 && value <= 8)

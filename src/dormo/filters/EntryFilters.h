@@ -307,6 +307,17 @@ public:
     explicit TFCZapisStawkaRC(TFilterHost* browser);
 };
 
+// "Kolumna" (760) of the cash-basis ledger: its columns as numbered up to 2025 (the values), captioned
+// in the numbering of the accounting year, decided at every fill. A column selects the positions
+// whose KOLUMNY_2 holds its two-digit number as a whole item of the list.
+class TFCXKolumna : public TFCEntryValues
+{
+public:
+    explicit TFCXKolumna(TFilterHost* browser);
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+};
+
 // "Faktury" (728): invoices to receipts.
 class TFCFakturaDoParagonu : public TFCEntryValues
 {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/core/FieldLookups.h"
+#include "dormo/framework/FormDateEdit.h"
 #include "platform/base/MsgBox.h"
 #include "platform/tools/ListaParametrow.h"
 
@@ -53,15 +54,6 @@ QRadioButton* TRadioGroup::Item(int index) const { return qobject_cast<QRadioBut
 
 namespace {
 
-QDateEdit* dateField(QWidget* parent, const char* name)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
 QDate quarterStart(const QDate& date) { return QDate(date.year(), (date.month() - 1) / 3 * 3 + 1, 1); }
 QDate monthStart(const QDate& date) { return QDate(date.year(), date.month(), 1); }
 
@@ -91,8 +83,8 @@ TFDateRCQuestion::TFDateRCQuestion(QWidget* owner)
     gbZakres = new QGroupBox(QStringLiteral("   Zakres dat   "), Client);
     gbZakres->setObjectName(QStringLiteral("gbZakres"));
     auto* days = new QFormLayout(gbZakres);
-    dtDataOd = dateField(gbZakres, "dtDataOd");
-    dtDataDo = dateField(gbZakres, "dtDataDo");
+    dtDataOd = FormDateEdit(gbZakres, "dtDataOd");
+    dtDataDo = FormDateEdit(gbZakres, "dtDataDo");
     days->addRow(QStringLiteral("Od dnia:"), dtDataOd);
     days->addRow(QStringLiteral("do dnia:"), dtDataDo);
     layout->addWidget(gbZakres);

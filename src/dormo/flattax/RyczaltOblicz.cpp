@@ -15,6 +15,9 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/finance/DokumentFinansowy.h"
 #include "dormo/finance/DrukPrzelewu.h"
+#include "dormo/flattax/PITKasowyKryteria.h"
+#include "dormo/flattax/PITKasowyPowiazania.h"
+#include "dormo/flattax/PITKasowyWidok.h"
 #include "dormo/framework/TextStatement.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/partners/ZaliczkaRyczalt.h"
@@ -316,6 +319,9 @@ void RegisterFlatTax()
         TFRyczaltOblicz window(owner);
         return window.ShowModal();
     });
+    RegisterCashBasisCriteria();
+    RegisterCashBasisLinks();
+    RegisterCashBasisViews();
 }
 
 #include "moc_RyczaltOblicz.cpp"

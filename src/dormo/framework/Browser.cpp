@@ -1111,6 +1111,28 @@ void TFBrowser::pressIfEnabled(QPushButton* button)
         button->click();
 }
 
+bool TFBrowser::PressKeyButton(QKeyEvent* event, std::initializer_list<TKeyButton> buttons)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    for (const TKeyButton& b : buttons) {
+        if (event->key() == b.Key && mods == b.Modifiers) {
+            pressIfEnabled(b.Button);
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<int> TFBrowser::MarkedOrCurrentIds() const
+{
+    QList<int> ids;
+    for (const QString& key : DBGrid->MarkedKeys())
+        ids << key.toInt();
+    if (ids.isEmpty() && DBGrid->CurrentKey().isValid() && DBGrid->CurrentKey().toInt() != 0)
+        ids << DBGrid->CurrentKey().toInt();
+    return ids;
+}
+
 bool TFBrowser::FormKeyDown(QKeyEvent* event)
 {
     const int key = event->key();

@@ -7,8 +7,10 @@
 // (DBGrid->AddCol) in its constructor, and overrides only what it needs of the protocol.
 
 #include <functional>
+#include <initializer_list>
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -187,6 +189,17 @@ protected:
     virtual void FormCreate();
     virtual void FormShow();
     virtual bool FormKeyDown(QKeyEvent* event);
+    // A list's own key for one of its buttons: the first that the event's key and modifiers match
+    // is pressed, when it is offered; true when one matched (pressed or not).
+    struct TKeyButton
+    {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QPushButton* Button;
+    };
+    bool PressKeyButton(QKeyEvent* event, std::initializer_list<TKeyButton> buttons);
+    // The keys of the marked rows as ids, or the current row's when none is marked.
+    QList<int> MarkedOrCurrentIds() const;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -1,4 +1,5 @@
 #include "dormo/framework/Formatka.h"
+#include "dormo/framework/FormDateEdit.h"
 
 #include <algorithm>
 
@@ -354,6 +355,15 @@ QLineEdit* FormLineEdit(QWidget* parent, const char* name, int maxLength)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QDateEdit* FormDateEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setCalendarPopup(true);
     return edit;
 }
 

@@ -443,11 +443,19 @@ TKsiegaDoDruku titledBook(TADOConnection* connection, const QVariantList& record
     return book;
 }
 
+// Slot 65: the company settles income tax on a cash basis; its posted book is then the cash-basis
+// one the caller has just rebuilt for the range.
+bool cashBasis(const QVariantList& record, int owner)
+{
+    return owner > 0 && slot(record, 65).toBool();
+}
+
 TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
 {
     return titledBook(connection, record, QStringLiteral("Podatkowa księga przychodów i rozchodów"),
-                      [connection](const TKsiegaDoDruku& heading, int owner, const QDate& from, const QDate& to) {
-                          return WczytajKsiegeDoDruku(*connection, owner, from, to, heading.Wersja);
+                      [connection, &record](const TKsiegaDoDruku& heading, int owner, const QDate& from, const QDate& to) {
+                          return WczytajKsiegeDoDruku(*connection, owner, from, to, heading.Wersja,
+                                                      cashBasis(record, owner));
                       });
 }
 
@@ -455,8 +463,9 @@ TKsiegaDoDruku bookOf(TADOConnection* connection, const QVariantList& record)
 TKsiegaDoDruku flatRegisterOf(TADOConnection* connection, const QVariantList& record)
 {
     return titledBook(connection, record, QStringLiteral("Ewidencja przychodów"),
-                      [connection](const TKsiegaDoDruku&, int owner, const QDate& from, const QDate& to) {
-                          return WczytajEwidencjePrzychodowDoDruku(*connection, owner, from, to);
+                      [connection, &record](const TKsiegaDoDruku&, int owner, const QDate& from, const QDate& to) {
+                          return WczytajEwidencjePrzychodowDoDruku(*connection, owner, from, to,
+                                                                   cashBasis(record, owner));
                       });
 }
 
@@ -672,6 +681,21 @@ QList<TKolumnaWydruku> KolumnyWydrukuKsiegi(int version)
 
 namespace {
 
+// The columns of a book row, as `bookRow` reads them, from the positions of the cash-basis
+// ledger or flat-rate register (alias X, with their entries as Z).
+QString cashRowSelect(bool flatRate)
+{
+    const QString date = flatRate ? QStringLiteral("X.DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("X.DATA_ZAPISU");
+    QString select = QStringLiteral("select X.ID, X.NR_ZAPISU, %1, Z.NR_DOKUMENTU, Z.KSeF_ID, Z.KONTRAHENT_NIP, "
+                                    "Z.KONTRAHENT_NAZWA, Z.KONTRAHENT_ADRES, Z.OPIS_ZDARZENIA, Z.UWAGI, %2, "
+                                    "X.KOLUMNA, X.wartosc_kolumny1")
+                         .arg(flatRate ? QStringLiteral("Z.DATA_ZAPISU") : date, date);
+    for (int i = 2; i <= kPairs; ++i)
+        select += QStringLiteral(", X.kolumna%1, X.wartosc_kolumny%1").arg(i);
+    return select + (flatRate ? QStringLiteral(" from KP_RC X join KP_ZAPIS Z on Z.ID = X.ID")
+                              : QStringLiteral(" from KP_X X join KP_ZAPIS Z on Z.ID = X.ID"));
+}
+
 // The columns of a book row, as `bookRow` reads them.
 QString bookRowSelect()
 {
@@ -710,7 +734,7 @@ TWierszKsiegi bookRow(Rows& rows, bool flatRate)
 // The months of the range with their rows and the sums they carry in, into a book whose columns
 // are set.
 void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
-              bool flatRate)
+              bool flatRate, bool cash = false)
 {
     if (!od.isValid() || !doDnia.isValid() || od > doDnia)
         return;
@@ -718,7 +742,7 @@ void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const
     const QDate firstMonth(od.year(), od.month(), 1);
     // The months before the range and the first month's days before it, in one pass.
     const auto [before, firstDays] =
-        SumyKolumnPrzedIPo(connection, owner, QDate(od.year(), 1, 1), firstMonth, od, flatRate);
+        SumyKolumnPrzedIPo(connection, owner, QDate(od.year(), 1, 1), firstMonth, od, flatRate, cash);
     for (QDate m = firstMonth; m <= doDnia; m = m.addMonths(1)) {
         TMiesiacKsiegi month;
         month.Rok = m.year();
@@ -729,8 +753,13 @@ void fillBook(TKsiegaDoDruku& book, TADOConnection& connection, int owner, const
     }
 
     const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
-    auto rows = connection.Query(bookRowSelect() + QStringLiteral(" where ") + bookRows(flatRate) +
-                                     QStringLiteral(" order by %1, NR_ZAPISU_KSIEGI, ID").arg(date),
+    const QString statement =
+        cash ? cashRowSelect(flatRate) +
+                   QStringLiteral(" where X.ID_FIRMY = :firma and X.%1 >= :od and X.%1 < :przed order by X.%1, X.NR_ZAPISU, X.ID")
+                       .arg(date)
+             : bookRowSelect() + QStringLiteral(" where ") + bookRows(flatRate) +
+                   QStringLiteral(" order by %1, NR_ZAPISU_KSIEGI, ID").arg(date);
+    auto rows = connection.Query(statement,
                                  {{QStringLiteral("firma"), owner},
                                   {QStringLiteral("od"), iso(od)},
                                   {QStringLiteral("przed"), iso(doDnia.addDays(1))}});
@@ -763,7 +792,7 @@ QString ratePercent(double rate)
 } // namespace
 
 TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
-                                   int version)
+                                   int version, bool cash)
 {
     TKsiegaDoDruku book;
     book.Wersja = version;
@@ -771,7 +800,7 @@ TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const
         if (t.version == version)
             book.Podstawa = QString::fromUtf8(t.regulation);
     book.Kolumny = KolumnyWydrukuKsiegi(version);
-    fillBook(book, connection, owner, od, doDnia, false);
+    fillBook(book, connection, owner, od, doDnia, false, cash);
     return book;
 }
 
@@ -807,11 +836,11 @@ QList<TKolumnaWydruku> KolumnyEwidencjiPrzychodow(TADOConnection& connection, in
 }
 
 TKsiegaDoDruku WczytajEwidencjePrzychodowDoDruku(TADOConnection& connection, int owner, const QDate& od,
-                                               const QDate& doDnia)
+                                               const QDate& doDnia, bool cash)
 {
     TKsiegaDoDruku book;
     book.Kolumny = KolumnyEwidencjiPrzychodow(connection, od.isValid() ? od.year() : QDate::currentDate().year());
-    fillBook(book, connection, owner, od, doDnia, true);
+    fillBook(book, connection, owner, od, doDnia, true, cash);
     return book;
 }
 
@@ -941,6 +970,81 @@ TKsiegaDoDruku WczytajListeTransakcjiDoDruku(TADOConnection& connection, const Q
     return book;
 }
 
+TKsiegaDoDruku WczytajEwidencjePITKasowegoDoDruku(TADOConnection& connection, const QVariantList& record)
+{
+    const int owner = slot(record, 0).toInt();
+    const QDate from = dateOf(slot(record, 63));
+    const QDate to = dateOf(slot(record, 64));
+    if (owner == 0 || !from.isValid() || !to.isValid() || from > to)
+        throw Exception(QStringLiteral("Ewidencja dokumentów podlegających PIT kasowemu wymaga firmy i zakresu dat."));
+    TMiesiacKsiegi all;
+    all.Rok = from.year();
+    all.Miesiac = from.month();
+    // What each marked document's payments settled by the range's end, and on which days.
+    auto rows = connection.Query(
+        QStringLiteral("select z.ID, z.DATA_WYSTAWIENIA_FAKTURY, z.DATA_ZAPISU, z.NR_DOKUMENTU, z.KSeF_ID, z.KONTRAHENT_NIP, "
+                       "z.KONTRAHENT_NAZWA, z.KONTRAHENT_ADRES, z.OPIS_ZDARZENIA, z.Wartosc, r.DATA, r.KWOTA from KP_ZAPIS z "
+                       "left join KP_ROZRACHUNEK r on r.ID_ZAPISU = z.ID and coalesce(r.MP90, 0) = 0 and r.DATA <= :do "
+                       "where z.ID_FIRMY = :firma and z.IDDokumentuNadrzednego = 0 and coalesce(z.PITKasowy, 0) = 1 and "
+                       "z.DATA_ZAPISU >= :od and z.DATA_ZAPISU <= :do order by z.DATA_ZAPISU, z.NR_ZAPISU_KSIEGI, z.ID, "
+                       "r.DATA"),
+        {{QStringLiteral("firma"), owner}, {QStringLiteral("od"), iso(from)}, {QStringLiteral("do"), iso(to)}});
+    QStringList days;
+    const auto close = [&] {
+        if (all.Wiersze.isEmpty())
+            return;
+        TWierszKsiegi& row = all.Wiersze.last();
+        row.Kwoty[3] = row.Kwoty.value(1) - row.Kwoty.value(2);
+        row.Uwagi = days.join(QStringLiteral(", "));
+        days.clear();
+    };
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const int id = rows->Value(0).toInt();
+        if (all.Wiersze.isEmpty() || all.Wiersze.last().Id != id) {
+            close();
+            TWierszKsiegi row;
+            row.Id = id;
+            const QDate issued = dateOf(rows->Value(1));
+            row.Data = issued.isValid() ? issued : dateOf(rows->Value(2));
+            row.Dokument = rows->Value(3).toString();
+            row.KSeF = rows->Value(4).toString();
+            row.NIP = DisplayTaxNumber(rows->Value(5).toString());
+            row.Nazwa = rows->Value(6).toString();
+            row.Adres = rows->Value(7).toString();
+            row.Opis = rows->Value(8).toString();
+            row.Kwoty[1] = grosze(rows->Value(9));
+            all.Wiersze.append(row);
+        }
+        if (!rows->Value(10).isNull()) {
+            all.Wiersze.last().Kwoty[2] += grosze(rows->Value(11));
+            days << dateOf(rows->Value(10)).toString(QStringLiteral("dd.MM.yyyy"));
+        }
+    }
+    close();
+
+    TKsiegaDoDruku book;
+    int n = 0;
+    const auto add = [&](TKolumnaWydruku::Rodzaj type, const QString& title, int base, int weight) {
+        book.Kolumny.append({QString::number(++n), title, type, base, weight});
+    };
+    add(TKolumnaWydruku::Lp, QStringLiteral("Lp."), 0, 1);
+    add(TKolumnaWydruku::Data, QStringLiteral("Data wystawienia"), 0, 2);
+    add(TKolumnaWydruku::Dokument, QStringLiteral("Nr dowodu"), 0, 2);
+    add(TKolumnaWydruku::Nazwa, QStringLiteral("Kontrahent"), 0, 3);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("Kwota dokumentu"), 1, 2);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("Zapłacono"), 2, 2);
+    add(TKolumnaWydruku::Kwota, QStringLiteral("Pozostało do zapłaty"), 3, 2);
+    add(TKolumnaWydruku::Uwagi, QStringLiteral("Dni zapłaty"), 0, 3);
+    book.Firma = companyHeading(record);
+    book.Tytul = QStringLiteral("Ewidencja dokumentów podlegających PIT kasowemu");
+    book.Okres = QStringLiteral("Za okres od %1 do %2")
+                     .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy")));
+    if (owner < 0)
+        book.Tytul += QStringLiteral(" Dokumenty niezaksięgowane");
+    book.Miesiace.append(all);
+    return book;
+}
+
 QString KsiegaTekst(const TKsiegaDoDruku& book, int rowsPerPage)
 {
     TextSink sink(book);
@@ -1055,6 +1159,11 @@ void RegisterLedgerPrintouts()
             return WczytajListeTransakcjiDoDruku(*connection, record, kind);
         });
 
+    RegisterBookReport(QStringLiteral("PITKasowy"), [](TADOConnection* connection, const QVariantList& record) {
+        if (!connection)
+            throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+        return WczytajEwidencjePITKasowegoDoDruku(*connection, record);
+    });
     RegisterReportPlugin(QStringLiteral("KsiegaRok"), settlementPlugin(false));
     RegisterReportPlugin(QStringLiteral("EwidencjaPrzychodowRok"), settlementPlugin(true));
 }
@@ -1070,8 +1179,19 @@ ReportPlugin settlementPlugin(bool flatRate)
         const QDate from = dateOf(slot(record, 63));
         const QDate to = dateOf(slot(record, 64));
         const int owner = slot(record, 0).toInt();
-        const TRokKsiegi year = flatRate ? flatYearOf(*connection, owner, from, to)
-                                         : yearOf(*connection, owner, from, to, book.Wersja);
+        TRokKsiegi year = flatRate ? flatYearOf(*connection, owner, from, to)
+                                   : yearOf(*connection, owner, from, to, book.Wersja);
+        if (cashBasis(record, owner)) {
+            // The months of the cash-basis positions in the same columns.
+            year.Miesiace.clear();
+            year.Razem.clear();
+            const QMap<int, TKwotyKolumn> months =
+                SumyKolumnWMiesiacach(*connection, owner, from, to.addDays(1), flatRate, true);
+            for (int m = from.month(); m <= to.month(); ++m) {
+                year.Miesiace.append({m, months.value(m)});
+                DodajKwoty(year.Razem, months.value(m));
+            }
+        }
         if (flatRate)
             book.Podstawa.clear();
         const QString title = (flatRate ? QStringLiteral("Ewidencja przychodów w rozbiciu na miesiące")

@@ -100,13 +100,14 @@ QList<TKolumnaWydruku> KolumnyWydrukuKsiegi(int version);
 
 // The entries of the owner (a company, or minus the company for its buffer) dated from od to
 // doDnia (one year), with the month sums the printout carries. Failures raise.
+// cash: the positions of the cash-basis ledger in place of the entries.
 TKsiegaDoDruku WczytajKsiegeDoDruku(TADOConnection& connection, int owner, const QDate& od, const QDate& doDnia,
-                                   int version);
+                                   int version, bool cash = false);
 
 // The flat-rate register of the owner dated (by revenue date) from od to doDnia, one year, in
 // the columns of the rates in force in that year. Failures raise.
 TKsiegaDoDruku WczytajEwidencjePrzychodowDoDruku(TADOConnection& connection, int owner, const QDate& od,
-                                               const QDate& doDnia);
+                                               const QDate& doDnia, bool cash = false);
 QList<TKolumnaWydruku> KolumnyEwidencjiPrzychodow(TADOConnection& connection, int year);
 
 // The rental register of the owner dated from od to doDnia (one year): revenue and costs, with
@@ -120,6 +121,11 @@ QList<TKolumnaWydruku> KolumnyEwidencjiNajmu();
 // slot 0, in date order with the list's total: revenue and costs ("ListaTransakcjiPR"), one amount
 // ("ListaTransakcji"), or one amount with each entry's classifications ("ListaTransakcjiKK").
 // Failures raise.
+// "Ewidencja dokumentów podlegających PIT kasowemu": the owner's entries marked "PIT kasowy" booked
+// in the range of slots 63 and 64, each with its amount, what its payments settled by the range's
+// end, what is left and the days it was paid on. Failures raise.
+TKsiegaDoDruku WczytajEwidencjePITKasowegoDoDruku(TADOConnection& connection, const QVariantList& record);
+
 // The heading's company line from the record's slots 2 (name), 1 (address) and 3 (NIP).
 QString NaglowekFirmy(const QVariantList& record);
 

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QDialog>
 
+#include "platform/reports/ReportTypes.h"
 #include "platform/vcl/DateTime.h"
 
 class QLabel;
@@ -49,6 +50,10 @@ private:
 // (yearly summaries), 100 the current month (printouts of a period). True when confirmed; the
 // range is then in okres.
 bool AskDateRange(int owner, int year, TOkresWydruku& okres, int szablon);
+
+// The ledger printouts' parameters 0 to 5: the company id times tag (negative: the buffer), its
+// address at the end of the working month, full name and NIP, the working month and year.
+ReportRecord ParametryWydrukuKsiegi(int tag);
 
 // The print preparation of the ledger (update from 1 January of the start's year, renumbering
 // from the start) and of the flat-rate register (both from the start), for an owner (a company,

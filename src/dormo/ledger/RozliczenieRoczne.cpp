@@ -1,5 +1,6 @@
 #include "dormo/ledger/RozliczenieRoczne.h"
 
+#include "database/procedures/LedgerSums.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
@@ -8,62 +9,26 @@ namespace Dormos {
 
 namespace {
 
-constexpr int kColumnPairs = 9;
 const int kLedgerColumns[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
 
-} // namespace
-
-namespace {
-
-// Sums of the owner's main entries dated from `from` up to the day before `before`, grouped by
-// the key the expression `key` gives each row (its text takes the date column for %1). One pass
-// over the rows: grouped by the key and by the columns of every pair, which nearly always leaves
-// one group per key and column, split up by pair here.
+// The amounts of each group of the owner's entries (see dormo::database::SumyKolumnWGrupach).
 QMap<int, TKwotyKolumn> sumsBy(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
-                               bool flatRate, const QString& key, QVariantMap values)
+                               bool flatRate, const QString& key, const QVariantMap& values, bool cash = false)
 {
     QMap<int, TKwotyKolumn> groups;
-    if (!from.isValid() || !before.isValid() || from >= before)
-        return groups;
-    const QString date = flatRate ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");
-    const QString kind = flatRate ? QStringLiteral("RodzajDzial between 300 and 399")
-                                  : QStringLiteral("coalesce(RodzajDzial, 100) < 300");
-    const QString keyOfRow = key.arg(date);
-    QString select = QStringLiteral("select %1, KOLUMNA, sum(wartosc_kolumny1)").arg(keyOfRow);
-    // The key by its place in the select: a key with a bound value is one expression only there.
-    QString grouping = QStringLiteral("1, KOLUMNA");
-    for (int i = 2; i <= kColumnPairs; ++i) {
-        select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
-        grouping += QStringLiteral(", kolumna%1").arg(i);
-    }
-    values.insert(QStringLiteral("firma"), owner);
-    values.insert(QStringLiteral("od"), from.toString(Qt::ISODate));
-    values.insert(QStringLiteral("przed"), before.toString(Qt::ISODate));
-    auto rows = connection.Query(select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = :firma and "
-                                                         "IDDokumentuNadrzednego = 0 and %1 >= :od and %1 < :przed and %2 "
-                                                         "group by ")
-                                              .arg(date, kind) +
-                                     grouping,
-                                 values);
-    for (; rows && !rows->AtEnd(); rows->Next()) {
-        TKwotyKolumn& group = groups[rows->Value(0).toInt()];
-        for (int i = 0; i < kColumnPairs; ++i) {
-            const QVariant column = rows->Value(1 + 2 * i);
-            const QVariant value = rows->Value(2 + 2 * i);
-            if (!column.isNull() && column.toInt() != 0 && !value.isNull())
-                group[column.toInt()] += qRound64(value.toDouble() * 100.0);
-        }
-    }
+    const auto sums = dormo::database::SumyKolumnWGrupach(connection, owner, from, before, flatRate, key, values, cash);
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        groups.insert(it.key(), it.value().Kwoty);
     return groups;
 }
 
 } // namespace
 
 QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int owner, const QDate& from,
-                                              const QDate& before, bool flatRate)
+                                              const QDate& before, bool flatRate, bool cash)
 {
     // Dates are stored as ISO text on every engine: the month is its sixth and seventh letter.
-    return sumsBy(connection, owner, from, before, flatRate, QStringLiteral("substr(%1, 6, 2)"), {});
+    return sumsBy(connection, owner, from, before, flatRate, QStringLiteral("substr(%1, 6, 2)"), {}, cash);
 }
 
 TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from, const QDate& before, bool flatRate)
@@ -72,11 +37,12 @@ TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from
 }
 
 std::pair<TKwotyKolumn, TKwotyKolumn> SumyKolumnPrzedIPo(TADOConnection& connection, int owner, const QDate& from,
-                                                         const QDate& split, const QDate& before, bool flatRate)
+                                                         const QDate& split, const QDate& before, bool flatRate,
+                                                         bool cash)
 {
     const QMap<int, TKwotyKolumn> parts =
         sumsBy(connection, owner, from, before, flatRate, QStringLiteral("case when %1 < :granica then 0 else 1 end"),
-               {{QStringLiteral("granica"), split.toString(Qt::ISODate)}});
+               {{QStringLiteral("granica"), split.toString(Qt::ISODate)}}, cash);
     return {parts.value(0), parts.value(1)};
 }
 

@@ -21,13 +21,16 @@ using TKwotyKolumn = QMap<int, qint64>;
 // the flat-rate register by the revenue date, dated from `from` up to the day before `before`,
 // per month (1 … 12); every column pair of a multi-column entry counted. Failures raise.
 QMap<int, TKwotyKolumn> SumyKolumnWMiesiacach(TADOConnection& connection, int owner, const QDate& from,
-                                              const QDate& before, bool flatRate);
+                                              const QDate& before, bool flatRate, bool cash = false);
 // The same summed over the months.
 TKwotyKolumn SumyKolumn(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
                         bool flatRate);
 // The same in two parts: the sums of the days before `split` and those of the days from it.
+// cash: the positions of the cash-basis ledger (KP_X) or flat-rate register (KP_RC) in place of
+// the entries.
 std::pair<TKwotyKolumn, TKwotyKolumn> SumyKolumnPrzedIPo(TADOConnection& connection, int owner, const QDate& from,
-                                                         const QDate& split, const QDate& before, bool flatRate);
+                                                         const QDate& split, const QDate& before, bool flatRate,
+                                                         bool cash = false);
 void DodajKwoty(TKwotyKolumn& to, const TKwotyKolumn& amounts);
 
 // The ledger's revenue (sales and other revenue) and costs (purchases, side costs,

@@ -257,11 +257,13 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
             DBGrid->setFocus();
         });
     });
-    for (QPushButton* later : {BSumowanie, BHistoria, BKasowy}) {
+    connect(BKasowy, &QPushButton::clicked, this, [this] { RunHandler([this] { BKasowyClick(); }); });
+    for (QPushButton* later : {BHistoria}) {
         const QString caption = later->text().remove(u'&');
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }
     UstawDrukowanie();
+    UstawSumowanie();
     auto label = [this](QPushButton* button) { return findChild<QLabel*>(button->objectName() + QStringLiteral("Shortcut")); };
     BZestawienieFaktur->setVisible(RodzajEwidencji != 2);
     label(BZestawienieFaktur)->setVisible(RodzajEwidencji != 2);

@@ -164,6 +164,19 @@ public:
     void DrukujEwidencjePiR(int tag);
     // The yearly chart of the chosen months (none for the rental register).
     void BGrafikaClick(int tag);
+    // "Sumowanie" (Ctrl+S): its right, then the menu of the summings at the button.
+    QMenu* SumowaniaMenu = nullptr;
+    QAction* Sumowaniezwyke1 = nullptr;
+    QAction* Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1 = nullptr;
+    void BSumowanieClick();
+    // The monthly summing of the records the company keeps; a cash-basis company is asked first.
+    void Sumowaniezwyke1Click();
+    void Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click();
+    // The cash-basis view of the ledger or the flat-rate register for a range asked first; from
+    // 2025 on only.
+    void BKasowyClick();
+    // "Ewidencja dokumentów podlegających PIT kasowemu" of a range asked first.
+    void DrukujEwidencjePITKasowego(ReportRecord& record, int tag);
     // Items 0 to 5 of the report values: the owner (company id times the tag), the company's
     // address at the end of the working month, its name and NIP, the working month and year.
     ReportRecord ParametryWydruku(int tag) const;
@@ -267,6 +280,7 @@ private:
     bool m_wZmianie = false;
 
     void UstawDrukowanie();
+    void UstawSumowanie();
     // The date question of a printout of a period, then the period brought up to date and
     // renumbered (the ledger's or the flat-rate register's way); false when cancelled.
     bool OkresWydruku(ReportRecord& record, int tag, int szablon, bool flatRate);

@@ -3,6 +3,7 @@
 // the report.
 
 #include <QDate>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTreeWidget>
@@ -19,11 +20,13 @@
 #include "dormo/ledger/WykresRoczny.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/ReportTypes.h"
+#include "platform/tools/Lumira.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -83,6 +86,61 @@ void TFZapisKPVatB::UstawDrukowanie()
     });
 }
 
+void TFZapisKPVatB::UstawSumowanie()
+{
+    SumowaniaMenu = new QMenu(this);
+    SumowaniaMenu->setObjectName(QStringLiteral("SumowaniaMenu"));
+    Sumowaniezwyke1 = SumowaniaMenu->addAction(QStringLiteral("Sumowanie zwykłe"));
+    Sumowaniezwyke1->setObjectName(QStringLiteral("Sumowaniezwyke1"));
+    Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1 =
+        SumowaniaMenu->addAction(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji"));
+    Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->setObjectName(
+        QStringLiteral("Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1"));
+    connect(BSumowanie, &QPushButton::clicked, this, [this] { RunHandler([this] { BSumowanieClick(); }); });
+    connect(Sumowaniezwyke1, &QAction::triggered, this, [this] { RunHandler([this] { Sumowaniezwyke1Click(); }); });
+    connect(Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1, &QAction::triggered, this,
+            [this] { RunHandler([this] { Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click(); }); });
+}
+
+void TFZapisKPVatB::BSumowanieClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.SumMiesKs"), true, 0);
+    SumowaniaMenu->popup(BSumowanie->mapToGlobal(QPoint(0, 0)));
+}
+
+namespace {
+
+QString summingCaption(int kind)
+{
+    switch (kind) {
+    case 2: return QStringLiteral("Sumowanie miesięczne Ewidencji PiR");
+    case 3: return QStringLiteral("Sumowanie miesięczne Ewidencji Przychodów");
+    default: return QStringLiteral("Sumowanie miesięczne Księgi");
+    }
+}
+
+} // namespace
+
+void TFZapisKPVatB::Sumowaniezwyke1Click()
+{
+    if (TPodatkiFirmy::GetCzyPITKasowy() &&
+        !MsgBoxYesNo(QStringLiteral("W bieżącej firmie zastosowano kasową metodę księgowania dokumentów.\r\nMożna używać "
+                                    "sumowań z wersji niekasowej, ale jeśli w księdze znajdują się dokumenty kasowe,\r\n"
+                                    "przedstawione wyniki mogą nie być prawidłowe i w tym przypadku należy uruchomić "
+                                    "sumowanie z poziomu widoku kasowego księgi.\r\nCzy kontynuować?")))
+        return;
+    // Owned by the main window: the list is disabled while a dialog is shown.
+    TFZapisyKonfiguracjaSum dialog(window());
+    dialog.SumujZapisy(summingCaption(RodzajEwidencji), 0, false);
+}
+
+void TFZapisKPVatB::Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click()
+{
+    // The summing by categories and classifications registers its window as it is built.
+    RunWindowOrTell(QStringLiteral("TFZapisyKonfiguracjaSumKK"), this,
+                    Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->text());
+}
+
 void TFZapisKPVatB::BDrukujClick(int tag)
 {
     switch (RodzajEwidencji) {
@@ -92,7 +150,9 @@ void TFZapisKPVatB::BDrukujClick(int tag)
     }
 }
 
-ReportRecord TFZapisKPVatB::ParametryWydruku(int tag) const
+namespace Dormos {
+
+ReportRecord ParametryWydrukuKsiegi(int tag)
 {
     ReportRecord record = NewReportRecord();
     const QDate lastDay = QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1).addMonths(1).addDays(-1);
@@ -104,6 +164,13 @@ ReportRecord TFZapisKPVatB::ParametryWydruku(int tag) const
     record[4] = MiesiacAktualny.Miesiac;
     record[5] = MiesiacAktualny.Rok;
     return record;
+}
+
+} // namespace Dormos
+
+ReportRecord TFZapisKPVatB::ParametryWydruku(int tag) const
+{
+    return Dormos::ParametryWydrukuKsiegi(tag);
 }
 
 bool TFZapisKPVatB::OkresWydruku(ReportRecord& record, int tag, int szablon, bool flatRate)
@@ -255,10 +322,7 @@ void TFZapisKPVatB::DrukujKsiege(int tag)
         if (statement)
             DrukujZestawienieSprzedazy(record, *statement);
         return;
-    case 22:
-        // The cash-basis register comes with the cash-basis view of the ledger.
-        ShowNotYetAvailable(QStringLiteral("Ewidencja dokumentów podlegających PIT kasowemu"));
-        return;
+    case 22: DrukujEwidencjePITKasowego(record, tag); return;
     default: return;
     }
 }
@@ -291,9 +355,20 @@ void TFZapisKPVatB::DrukujRyczalt(int tag)
         if (statement)
             DrukujZestawienieSprzedazy(record, *statement);
         return;
-    case 22: ShowNotYetAvailable(QStringLiteral("Ewidencja dokumentów podlegających PIT kasowemu")); return;
+    case 22: DrukujEwidencjePITKasowego(record, tag); return;
     default: return;
     }
+}
+
+void TFZapisKPVatB::DrukujEwidencjePITKasowego(ReportRecord& record, int tag)
+{
+    CheckAccess(QStringLiteral("KP.Rap.Ksieg.ZestFVAT"), true, 0);
+    Dormos::TOkresWydruku range;
+    if (!Dormos::AskDateRange(TAktualnaFirma::ID * tag, MiesiacAktualny.Rok, range, 0))
+        return;
+    record[63] = range.Od;
+    record[64] = range.Do;
+    DataM->RunReport(QStringLiteral("PITKasowy"), 1, record, true);
 }
 
 void TFZapisKPVatB::DrukujEwidencjePiR(int tag)
@@ -334,4 +409,21 @@ void TFZapisKPVatB::BGrafikaClick(int tag)
                         : QStringLiteral("\r\nRyczałt - zestawienie za wybrane miesiące roku ")) +
                 QString::number(year) + QStringLiteral(". ") + suffix;
     DataM->ShowChart(QStringLiteral("KsiegaRokWykres"), values);
+}
+
+void TFZapisKPVatB::BKasowyClick()
+{
+    if (QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1) < QDate(TLumira::MinYearPITKasowy, 1, 1)) {
+        MsgBoxStop(QStringLiteral("Widok kasowy dotyczy zapisów po 1 stycznia 2025"));
+        return;
+    }
+    Dormos::TOkresWydruku range;
+    if (!Dormos::AskDateRange(TAktualnaFirma::ID, MiesiacAktualny.Rok, range, 100))
+        return;
+    // The rental register has no cash-basis view.
+    if (RodzajEwidencji == 2)
+        return;
+    ListaParametrow.AddParametr(QStringLiteral("KsiegaDataOd"), range.Od);
+    ListaParametrow.AddParametr(QStringLiteral("KsiegaDataDo"), range.Do);
+    DataM->OpenBrowser(RodzajEwidencji == 3 ? 179 : 178, 0, 6);
 }

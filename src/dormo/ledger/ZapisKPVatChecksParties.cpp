@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "database/procedures/CashBasis.h"
 #include "database/procedures/Settlements.h"
 #include "dormo/companies/CompanyFormRules.h"
 #include "dormo/contractors/FrKontrahent.h"
@@ -60,15 +61,12 @@ int settlingDocuments(const PartyView& v)
                   [&] { return int(dormo::database::SettlingDocumentsOf(*v.Db, {v.Id}).size()); });
 }
 
-// The company settles income tax on a cash basis in the year of the day (the last year it
-// recorded up to then).
+// The company settles income tax on a cash basis on the day (the year's option and a criteria
+// record of the year marked as met).
 bool companyOnCashPit(TADOConnection& db, const QDate& day)
 {
     return lookUp(QStringLiteral("kasowego rozliczania podatku dochodowego firmy"), [&] {
-        return db.Scalar(QStringLiteral("select coalesce(PITKasowy, 0) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = "
-                                        ":firma and Rok <= :rok order by Rok desc limit 1"),
-                         {{QStringLiteral("firma"), TAktualnaFirma::ID}, {QStringLiteral("rok"), day.year()}})
-                   .toInt() != 0;
+        return dormo::database::CzyPITKasowy(db, TAktualnaFirma::ID, day);
     });
 }
 
@@ -79,12 +77,7 @@ bool relatedForCashPit(const PartyView& v)
     if (v.PartyKind != QLatin1String("K"))
         return false;
     return lookUp(QStringLiteral("powiązania kontrahenta w sensie PIT kasowego"), [&] {
-        return v.Db->Scalar(QStringLiteral("select coalesce(Powiazany, 0) from KP_PIT_KASOWY_POWIAZANIA where "
-                                           "id_kontrahenta = :kontrahent and OdDnia <= :dzien order by OdDnia desc, "
-                                           "ID desc limit 1"),
-                            {{QStringLiteral("kontrahent"), v.PartyId},
-                             {QStringLiteral("dzien"), v.Booking.toString(Qt::ISODate)}})
-                   .toInt() != 0;
+        return dormo::database::CzyKontrahentPowiazanyPITKasowym(*v.Db, v.PartyId, v.Booking);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "dormo/mainwindow/ContextLookups.h"
 
+#include <optional>
+
 #include "database/procedures/IncomeTax.h"
 #include "dormo/companies/CompanyData.h"
 #include "dormo/core/Data.h"
@@ -171,13 +173,10 @@ QDate DataWykresleniaUdzialowca()
 
 int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo)
 {
-    return contextLookupsRead(
-        "CzyZmianaDzialalnosci",
-        [&](TADOConnection& db) {
-            const auto row = db.ExecProc(QStringLiteral("KP_CzyZmianaDzialalnosci"), {companyId, yearFrom, yearTo});
-            return row && !row->AtEnd() ? row->Value(0).toInt() : 0;
-        },
-        0);
+    // Raises: a failed check read as "no change" would let a summing run across a change.
+    const auto row =
+        contextLookupsConnection().ExecProc(QStringLiteral("KP_CzyZmianaDzialalnosci"), {companyId, yearFrom, yearTo});
+    return row && !row->AtEnd() ? row->Value(0).toInt() : 0;
 }
 
 bool CzySaZapisyDoRoku(int companyId, int year, int kind, bool inside)
@@ -220,9 +219,12 @@ void RegisterContextLookupProcedures()
              const int company = int(call.IntArg(QStringLiteral("@IDFirmy")));
              const auto from = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokOd"))));
              const auto to = contextLookupsActivity(call.Connection, company, int(call.IntArg(QStringLiteral("@RokDo"))));
+             // A year without a row in force counts as no change; neither year having one leaves
+             // the activity of the range unknown.
+             const int changed = !from && !to ? -1 : from && to && *from != *to ? 1 : 0;
              db::RowSet rows;
              rows.columns = {QStringLiteral("BylaZmiana")};
-             rows.AddRow({from && to && *from != *to ? 1 : 0});
+             rows.AddRow({changed});
              call.Results.push_back(std::move(rows));
          }});
 }

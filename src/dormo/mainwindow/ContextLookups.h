@@ -45,7 +45,8 @@ bool CzyUdzialowiecMaNajmy(int partnerId, const QDate& date);
 QDate DataZakonczeniaDzialalnosci();
 QDate DataWykresleniaUdzialowca();
 // 1 when the company's activity in force in one year differs from the other's (its record kind,
-// or a flat rate kept as rental), else 0; a year without a history row counts as no change.
+// or a flat rate kept as rental), -1 when neither year has its activity recorded, else 0; a year
+// without a history row counts as no change. A failed read raises.
 int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo);
 // Whether the company (0: any company) has an entry booked up to the end of the year. With a
 // record kind (1 ledger, 2 rental, 3 flat rate; 0 any) inside counts only entries of that kind

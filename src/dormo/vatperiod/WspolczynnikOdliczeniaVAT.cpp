@@ -10,9 +10,8 @@
 #include "database/procedures/DeductionProportion.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/EditFormRunner.h"
-#include "dormo/ledger/PrintPreparation.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "platform/base/MsgBox.h"
-#include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -137,14 +136,14 @@ void TFWspolczynnikOdliczeniaVAT::BObliczClick()
                                     "okresie, za który ma być dokonane obliczenie.\nCzy kontynuować?")))
         return;
     const int year = ERok->value() - 1;
-    Dormos::TFZakresDat dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Wybierz zakres dat do obliczenia współczynników"));
     // Any range may be chosen; the previous year is only proposed.
-    dialog.SetDateParams(0, 0, {QDate(year, 1, 1), QDate(year, 12, 31)});
-    if (UiService::Current().RunModal(dialog) != QDialog::Accepted) return;
-    const Dormos::TOkresWydruku range = dialog.Okres();
+    QDate od(year, 1, 1);
+    QDate doDnia(year, 12, 31);
+    TFZapisyKonfiguracjaSum dialog(this);
+    if (dialog.WybierzZakresDat(QStringLiteral("Wybierz zakres dat do obliczenia współczynników"), od, doDnia) != mrOk)
+        return;
     const auto rows = Connection()->ExecProc(QStringLiteral("KP_ObliczWspOdliczenia"),
-                                             QVariantList{TAktualnaFirma::ID, range.Od, range.Do});
+                                             QVariantList{TAktualnaFirma::ID, od, doDnia});
     if (!rows || rows->AtEnd() || rows->Value(0).toInt() < 0) {
         MsgBox(QStringLiteral("W roku %1 aktualna firma nie posiadała sprzedaży VAT!\nNie można wyliczyć proporcji.").arg(year),
                QStringLiteral("Informacja"), MB_ICONINFORMATION);

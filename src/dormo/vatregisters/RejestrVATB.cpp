@@ -292,20 +292,10 @@ void TFRejestrVATB::btWeryfikacjaNIPClick()
 
 bool TFRejestrVATB::FormKeyDown(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    QPushButton* button = nullptr;
-    if (event->key() == Qt::Key_F9 && mods == Qt::NoModifier)
-        button = BShowTree;
-    else if (event->key() == Qt::Key_J && mods == Qt::ControlModifier)
-        button = BKombinuj;
-    else if (event->key() == Qt::Key_P && mods == (Qt::ControlModifier | Qt::ShiftModifier))
-        button = btWeryfikacjaNIP;
-    if (button) {
-        if (!button->isHidden() && button->isEnabled())
-            button->click();
+    if (PressKeyButton(event, {{Qt::Key_F9, Qt::NoModifier, BShowTree},
+                               {Qt::Key_J, Qt::ControlModifier, BKombinuj},
+                               {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, btWeryfikacjaNIP}}))
         return true;
-    }
     return TFBrowser::FormKeyDown(event);
 }
 

@@ -518,12 +518,7 @@ void TFZapisKasowyB::btWeryfikacjaNIPClick()
 
 QList<int> TFZapisKasowyB::Zaznaczone() const
 {
-    QList<int> ids;
-    for (const QString& key : DBGrid->MarkedKeys())
-        ids << key.toInt();
-    if (ids.isEmpty() && DBGrid->CurrentKey().isValid() && DBGrid->CurrentKey().toInt() != 0)
-        ids << DBGrid->CurrentKey().toInt();
-    return ids;
+    return MarkedOrCurrentIds();
 }
 
 void TFZapisKasowyB::BPeepClick()
@@ -607,21 +602,11 @@ void TFZapisKasowyB::mWRejestrzeClick()
 
 bool TFZapisKasowyB::FormKeyDown(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    QPushButton* button = nullptr;
-    if (event->key() == Qt::Key_F5 && mods == Qt::NoModifier)
-        button = BGeneruj;
-    else if (event->key() == Qt::Key_S && mods == Qt::ControlModifier)
-        button = BSumowanie;
-    else if (event->key() == Qt::Key_P && mods == (Qt::ControlModifier | Qt::ShiftModifier))
-        button = btWeryfikacjaNIP;
-    else if (event->key() == Qt::Key_T && mods == Qt::ControlModifier)
-        button = btUtworzKorekteParagonow;
-    if (button) {
-        if (!button->isHidden() && button->isEnabled())
-            button->click();
+    if (PressKeyButton(event, {{Qt::Key_F5, Qt::NoModifier, BGeneruj},
+                               {Qt::Key_S, Qt::ControlModifier, BSumowanie},
+                               {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, btWeryfikacjaNIP},
+                               {Qt::Key_T, Qt::ControlModifier, btUtworzKorekteParagonow}}))
         return true;
-    }
     return TFBrowserTree::FormKeyDown(event);
 }
 

@@ -96,6 +96,11 @@ public:
     // runs each statement inside an open transaction under a savepoint of its own, so that a
     // failure the program logs and goes on from leaves the transaction as the others do.
     virtual bool FailedStatementAbortsTransaction() const { return false; }
+    // The statements that let a commit outside any transaction return before its changes reach
+    // the disk, and that make commits wait for the disk again; empty where the engine has no
+    // such switch of its connection.
+    virtual QString UnsyncedCommitSql() const { return {}; }
+    virtual QString SyncedCommitSql() const { return {}; }
     // True when a query's rows are read from the engine as they are passed (forward only) while
     // other statements run on the same connection; false when the driver can keep only one
     // streaming result per connection, so rows are fetched whole.

@@ -211,6 +211,25 @@ Statement Session::RunInOwnTransaction(const ParsedSql& sql, const QVariantList&
     return RunOutsideTransactions(sql, values);
 }
 
+void Session::RunInOwnTransactionUnsynced(const ParsedSql& sql, const QVariantList& values,
+                                          const std::function<void(QSqlQuery&)>& read)
+{
+    const bool unsynced = !WriteTransactionOpen() && !m_dialect->UnsyncedCommitSql().isEmpty();
+    if (unsynced)
+        execControl(m_dialect->UnsyncedCommitSql());
+    try {
+        Statement query = RunInOwnTransaction(sql, values);
+        read(*query);
+        query.reset(); // finished: the write commits now
+    } catch (...) {
+        if (unsynced)
+            execControl(m_dialect->SyncedCommitSql());
+        throw;
+    }
+    if (unsynced)
+        execControl(m_dialect->SyncedCommitSql());
+}
+
 Session& Session::Companion()
 {
     if (m_dialect->SharesPhysicalConnection())

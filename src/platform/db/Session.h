@@ -50,6 +50,14 @@ public:
     // transaction, on a companion connection, so no lock of it waits for this transaction to
     // end; otherwise as RunOutsideTransactions.
     Statement RunInOwnTransaction(const ParsedSql& sql, const QVariantList& values);
+    // As RunInOwnTransaction, handing the statement's rows to read before it ends, but its own
+    // commit does not wait for the disk where the engine allows it: it reaches the disk with the
+    // next commit that does. For a write whose loss in a crash costs nothing while no later
+    // commit depends on it: an identifier taken from a counter is held by nothing until the
+    // record that uses it is saved, and that save's commit brings the counter's with it. Inside
+    // a running transaction the write is part of it and commits with it, as before.
+    void RunInOwnTransactionUnsynced(const ParsedSql& sql, const QVariantList& values,
+                                     const std::function<void(QSqlQuery&)>& read);
     // A write that belongs to the open transaction but is no reason to start it (the usage
     // event of a rights check in a window that has only read so far): while the transaction is
     // pending the statement is kept and runs when the transaction starts for a write of its own,

@@ -21,6 +21,10 @@ public:
     void Configure(QSqlDatabase& db, const ConnectionSettings& settings) const override;
     void AfterOpen(QSqlDatabase& db, const ConnectionSettings& settings) const override;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    // In WAL mode a commit under NORMAL is written to the log, which the next commit under FULL
+    // brings to the disk together with everything written before it.
+    QString UnsyncedCommitSql() const override { return QStringLiteral("PRAGMA synchronous = NORMAL"); }
+    QString SyncedCommitSql() const override { return QStringLiteral("PRAGMA synchronous = FULL"); }
     QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
                           const QVariantList& values) const override;
     SessionInfo DescribeSession(QSqlDatabase& db) const override;

@@ -2,9 +2,14 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 
 #include "platform/vcl/Exception.h"
@@ -105,6 +110,59 @@ std::optional<QString> Find(const QStringList& lines, const QString& section, co
     const qsizetype k = FindKey(lines, FindSection(lines, section), ident);
     if (k < 0) return std::nullopt;
     return EntryOf(lines[k])->value;
+}
+
+// The lines of a file as last read, kept so that the many settings a window reads (its grids'
+// columns, its place, the user's preferences) come from one reading of the file. A kept copy is
+// used only while the file on disk is the same file of the same size and time of change, and
+// only once that time lies clearly before the reading: a write within the clock's coarse tick
+// after the reading could keep both the size and the time, so such a file is read again until
+// it has stood still for a while.
+struct Stamp
+{
+    qint64 size = -1;
+    qint64 changedNs = 0;
+    quint64 inode = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+struct Kept
+{
+    Stamp stamp;
+    QStringList lines;
+};
+
+constexpr qint64 kSettledNs = 2'000'000'000;
+
+std::optional<Stamp> StampOf(const QString& fileName)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0) return std::nullopt;
+    return Stamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                 quint64(st.st_ino)};
+}
+
+qint64 NowNs()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+}
+
+QMutex keptLock;
+QHash<QString, Kept>& keptFiles()
+{
+    static QHash<QString, Kept> files;
+    return files;
+}
+
+// Keeps the lines read or written at the stamp, unless the file changed too recently to tell a
+// later write of the same size and time from this one.
+void Keep(const QString& fileName, const std::optional<Stamp>& stamp, const QStringList& lines)
+{
+    QMutexLocker lock(&keptLock);
+    if (stamp && stamp->changedNs + kSettledNs < NowNs())
+        keptFiles().insert(fileName, Kept{*stamp, lines});
+    else
+        keptFiles().remove(fileName);
 }
 
 } // namespace
@@ -232,6 +290,16 @@ void TIniFile::DeleteKey(const QString& section, const QString& ident)
 
 QStringList TIniFile::Load() const
 {
+    const std::optional<Stamp> before = StampOf(m_fileName);
+    if (!before) {
+        Keep(m_fileName, std::nullopt, {});
+        return {};
+    }
+    {
+        QMutexLocker lock(&keptLock);
+        const auto kept = keptFiles().constFind(m_fileName);
+        if (kept != keptFiles().constEnd() && kept->stamp == *before) return kept->lines;
+    }
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
@@ -239,6 +307,8 @@ QStringList TIniFile::Load() const
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    // Kept only when nothing changed the file while it was read.
+    Keep(m_fileName, StampOf(m_fileName) == before ? before : std::nullopt, lines);
     return lines;
 }
 
@@ -252,5 +322,9 @@ void TIniFile::Save(const QStringList& lines) const
         if (!lines.isEmpty()) data += '\n';
         ok = file.write(data) == data.size() && file.commit();
     }
-    if (!ok) throw Exception(QStringLiteral("Nie można zapisać pliku ") + m_fileName);
+    if (!ok) {
+        Keep(m_fileName, std::nullopt, {});
+        throw Exception(QStringLiteral("Nie można zapisać pliku ") + m_fileName);
+    }
+    Keep(m_fileName, StampOf(m_fileName), lines);
 }

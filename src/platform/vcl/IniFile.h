@@ -2,8 +2,9 @@
 // A settings file in the INI format the program's user files have always had: "[section]" lines
 // followed by "key=value" lines. Sections and keys are found regardless of letter case, blanks
 // around keys and values are dropped, values are kept as written (no quoting, no escapes) and
-// lines starting with ';' are comments. Every call reads the file as it is on disk and every
-// write goes straight to disk (atomically), so two objects on one file never disagree. A missing
+// lines starting with ';' are comments. Every call sees the file as it is on disk (a file
+// unchanged since it was last read is not read again) and every write goes straight to disk
+// (atomically), so two objects on one file never disagree. A missing
 // file reads as empty; the first write creates it and its folder. The file is UTF-8.
 
 #include <QString>

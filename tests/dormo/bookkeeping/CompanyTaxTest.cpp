@@ -27,6 +27,9 @@ protected:
         // has no row of its own.
         Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju, RC_XS, "
                                  "PodwojnyLimit85, PITKasowy) values (8, 2021, 3, 0, 0, 0), (8, 2022, 3, 1, 1, 1)"));
+        // The cash basis needs each year's criteria met besides the option.
+        Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (8, 2022, 1), "
+                                 "(8, 2023, 1)"));
         Db().Exec(QStringLiteral("insert into KP_TB_DOSTEPU (IDUzytkownika, IDObiektu, TypObiektu) values (:u, 8, 3)"),
                   {{QStringLiteral("u"), TAktualnyUzytkownik::ID}});
     }

@@ -95,6 +95,8 @@ protected:
         Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (8, 'Osiem')"));
         Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (ID, IDFirmy, Rok, KP_ID_Rodzaju, PITKasowy) "
                                  "values (1, 8, 2022, 1, 1), (2, 8, 2023, 1, 0)"));
+        Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (8, 2022, 1), "
+                                 "(8, 2023, 1)"));
         Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (5, 8, 'Powiązany')"));
         Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_POWIAZANIA (ID, id_kontrahenta, OdDnia, Powiazany) values "
                                  "(1, 5, '2022-03-01', 1), (2, 5, '2022-09-01', 0)"));

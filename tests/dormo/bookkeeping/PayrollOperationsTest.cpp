@@ -26,11 +26,10 @@ using PayrollOperationsTest = FreshDatabase;
 
 // --- employer's PPK contributions -----------------------------------------------------------------
 
-// The contracts' table of the shape the sums read (the contracts area owns the real one); the
-// lists' headers and their positions are in the schema already.
+// Two payroll lists and two contracts of companies 5 and 6, in the schema's own tables.
 void createPayrollFixture(TADOConnection& db)
 {
-    db.Exec(QStringLiteral("create table KP_UMOWA (ID integer primary key, ID_FIRMY integer not null)"));
+    db.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (5, 'Piąta'), (6, 'Szósta')"));
     db.Exec(QStringLiteral("insert into KP_LISTA_PLAC (ID, ID_FIRMY) values (1, 5), (2, 6)"));
     db.Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY) values (1, 6), (3, 5)"));
 }

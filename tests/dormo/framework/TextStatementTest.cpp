@@ -1,12 +1,14 @@
 // Fixed-width statements: the printf-like and picture patterns their rows are laid out with, and
 // the lines they write into the results window.
 #include <QFontComboBox>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include "dormo/framework/FormTools.h"
 #include "dormo/framework/TextStatement.h"
 #include "dormo/framework/Wyniki.h"
 #include "platform/vcl/Exception.h"
@@ -105,6 +107,35 @@ TEST(TextStatementWindow, LinesRulesAndTitlesReachTheResultsWindow)
     EXPECT_EQ(document.findBlockByNumber(4).begin().fragment().charFormat().fontPointSize(), 12);
     text.SetEditable(true);
     EXPECT_FALSE(window.Memo->isReadOnly());
+}
+
+// Reports write their lines one paragraph each: an emptied memo's first line may be empty and
+// still counts as written, a line of sums is shaded, a CR LF pair starts a line in the same style.
+TEST(TextStatementWindow, ReportLinesAreParagraphsInTheirStyleWithFilledLinesShaded)
+{
+    TFWyniki window;
+    QTextEdit* memo = window.Memo;
+    memo->setPlainText(QStringLiteral("poprzedni raport"));
+    memo->clear();
+    const QColor text = memo->palette().color(QPalette::WindowText);
+    TFormTools::REAddLine(memo, QString(), text);
+    TFormTools::REAddLine(memo, QStringLiteral("Nagłówek"), text, TFormTools::fsBold);
+    TFormTools::REFillLine(memo, QStringLiteral("Razem"), 1, text, TFormTools::fsBold);
+    TFormTools::REAddLine(memo, QStringLiteral("dwie\r\nlinie"), Qt::red, TFormTools::fsUnderline);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("\nNagłówek\nRazem\ndwie\nlinie"));
+    const QTextDocument& document = *memo->document();
+    const auto format = [&](int block) { return document.findBlockByNumber(block).begin().fragment().charFormat(); };
+    EXPECT_EQ(format(1).fontWeight(), QFont::Bold);
+    EXPECT_EQ(format(2).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(format(1).fontUnderline());
+    for (int block : {3, 4}) {
+        EXPECT_TRUE(format(block).fontUnderline()) << block;
+        EXPECT_EQ(format(block).foreground().color(), QColor(Qt::red)) << block;
+    }
+    const auto shaded = [&](int block) { return document.findBlockByNumber(block).blockFormat().background().style() != Qt::NoBrush; };
+    EXPECT_TRUE(shaded(2));
+    EXPECT_FALSE(shaded(1));
+    EXPECT_FALSE(shaded(3));
 }
 
 // Where Courier New is not installed the window must still show a fixed-pitch font: the font

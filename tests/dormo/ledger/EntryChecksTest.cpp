@@ -526,6 +526,8 @@ TEST_F(EntryChecksTest, CashBasisIncomeTaxFollowsTheCompanyAndTheContractorsRela
         Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set PITKasowy = :pit where IDFirmy = :f and Rok = 2025"),
                   {{QStringLiteral("pit"), cash ? 1 : 0}, {QStringLiteral("f"), TAktualnaFirma::ID}});
     };
+    Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (:f, 2025, 1)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
     // Contractor 501 is related from 2025, 502 is not.
     Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_POWIAZANIA (ID, id_kontrahenta, OdDnia, Powiazany) values "
                              "(1, 501, '2024-06-01', 0), (2, 501, '2025-01-01', 1)"));

@@ -853,6 +853,8 @@ TEST_F(EntryFormTest, TheCashMethodOfIncomeTaxIsTickedUnlessTheCopiedContractorI
     Month(2025, 3);
     Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set PITKasowy = 1 where IDFirmy = :f and Rok = 2025"),
               {{QStringLiteral("f"), Company()}});
+    Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (:f, 2025, 1)"),
+              {{QStringLiteral("f"), Company()}});
     for (int contractor : {701, 702})
         Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values (:id, :f, "
                                  ":nazwa, 'Kontrahent')"),

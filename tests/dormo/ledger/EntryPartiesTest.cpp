@@ -645,10 +645,6 @@ TEST_F(EntryPartiesTest, TheCounterpartyAndItsKindDecideTheNotSettledDefaultWith
     Month(2025, 3);
     ProgramOptions::TerminZKontrahenta = 0;
     Contractor(604, QStringLiteral("Trzydzieści Dni"), 30);
-    const int defaults = TAktualnaFirma::Rozliczanie;
-    const auto restore = qScopeGuard([defaults] { TAktualnaFirma::Rozliczanie = defaults; });
-    TFZapisKPVatB* list = OpenLedger();
-    ASSERT_NE(list, nullptr);
     struct Case
     {
         int defaults;
@@ -658,7 +654,13 @@ TEST_F(EntryPartiesTest, TheCounterpartyAndItsKindDecideTheNotSettledDefaultWith
     const Case cases[] = {{2, true, false}, {8, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defaults);
-        TAktualnaFirma::Rozliczanie = c.defaults;
+        // The defaults are the company's own setting, read on entering it.
+        Db().Exec(QStringLiteral("update KP_DANE_FIRMY set Rozliczanie = :d where ID = :id"),
+                  {{QStringLiteral("d"), c.defaults}, {QStringLiteral("id"), TAktualnaFirma::ID}});
+        EnterCompany(TAktualnaFirma::ID);
+        Month(2025, 3);
+        TFZapisKPVatB* list = OpenLedger();
+        ASSERT_NE(list, nullptr);
         ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
             form.SetDirection(2);
             form.UpdateNotSettledDefault();

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include "LedgerBrowserFixture.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -350,8 +352,10 @@ TEST_F(LedgerBrowserTest, AddAndEditOpenTheEntryFormAndCancelAddsNothing)
     });
     list->BUpdate->click();
     EXPECT_EQ(edited, 1) << "\"Popraw\" did not open the current entry";
-    Ui->ExpectMessage(QStringLiteral("Sumowanie"));
+    // "Sumowanie" offers its summings in a menu at the button.
     list->BSumowanie->click();
+    EXPECT_TRUE(list->SumowaniaMenu->isVisible());
+    list->SumowaniaMenu->hide();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);
 }
 

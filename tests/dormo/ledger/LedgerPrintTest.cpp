@@ -17,6 +17,7 @@
 #include "dormo/ledger/PrintPreparation.h"
 #include "dormo/ledger/WykresRoczny.h"
 #include "platform/reports/ReportRegistry.h"
+#include "support/PdfPrintout.h"
 #include "support/PdfText.h"
 #include "support/PrintoutChoice.h"
 #include "LedgerBrowserFixture.h"
@@ -66,17 +67,7 @@ protected:
     }
 
     // The print dialog sending the standard layout to a PDF file.
-    QString QueuePdf(const QString& name)
-    {
-        const QString path = TempPath() + u'/' + name;
-        Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
-            d.CStandardowy->setChecked(true);
-            d.CPDF->setChecked(true);
-            d.BDoPliku->click();
-        });
-        Ui->QueueFile(path);
-        return path + QStringLiteral(".pdf");
-    }
+    QString QueuePdf(const QString& name) { return QueueStandardPdf(*Ui, TempPath(), name); }
 };
 
 } // namespace
@@ -243,6 +234,8 @@ TEST_F(LedgerPrintTest, RightsQuestionsAndCancelsEndThePrintoutBeforeAnythingCha
     // A cash-basis company is asked first; the right of the amounts list only after "Tak".
     Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set PITKasowy = 1 where IDFirmy = :f"),
               {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (:f, :r, 1)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("r"), int(MiesiacAktualny.Rok)}});
     Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Rap.Ksieg.ListTranKwot'"));
     Choose(QStringLiteral("Księga uproszczona: kwota (w bieżącym filtrze) "));
     Ui->QueueAnswer(QStringLiteral("przedstawione wyniki mogą nie być prawidłowe.\r\nCzy kontynuować?"), IDNO);
@@ -306,6 +299,8 @@ TEST_F(LedgerPrintTest, ACashBasisCompanyIsWarnedBeforeTheSimplifiedLedgersButNo
     Month(2026, 3);
     Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set PITKasowy = 1 where IDFirmy = :f"),
               {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (:f, :r, 1)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("r"), int(MiesiacAktualny.Rok)}});
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
     const QString a = QStringLiteral("należy uruchomić raport z poziomu widoku kasowego księgi.\r\nCzy kontynuować?");

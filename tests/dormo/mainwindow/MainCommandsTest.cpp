@@ -771,19 +771,19 @@ TEST_F(MainCommands, TheYearLimitOfThePartnerRegistersAndTheRegistersWindow)
     Enter(1);
     // The registers reach the year after the current one.
     const auto beyond = uint16_t(QDate::currentDate().year() + 2);
-    MiesiacAktualny = {1, beyond};
+    Window->SetCurrentMonth(beyond, 1);
     Run(QStringLiteral("mSkladnikiFormularzaPIT"));
     EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak ewidencji dla roku ") + QString::number(beyond)});
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Ud.Op.PIT5")});
     // The deductions from the flat-rate tax know no year limit: the owner of a flat-rate company.
     Enter(1, 3);
-    MiesiacAktualny = {1, beyond};
+    Window->SetCurrentMonth(beyond, 1);
     Run(QStringLiteral("mOdliczeniaOdRyczaltu"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Ud.Op.PIT5")});
     Enter(1);
-    MiesiacAktualny = {12, uint16_t(beyond - 1)};
+    Window->SetCurrentMonth(beyond - 1, 12);
     Run(QStringLiteral("mSkladnikiFormularzaPIT"));
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(NewMessages().isEmpty());

@@ -77,10 +77,11 @@ protected:
                    {QStringLiteral("liniowy"), linear ? 1 : 0}});
     }
 
-    TFEwidencjaB* OpenRegisters(int month, int year)
+    // A partner taxed by the flat rate reaches the registers by "mOdliczeniaOdRyczaltu".
+    TFEwidencjaB* OpenRegisters(int month, int year, const char* command = "mSkladnikiFormularzaPIT")
     {
-        MiesiacAktualny = {uint16_t(month), uint16_t(year)};
-        RunOfferedCommand(*Window, QStringLiteral("mSkladnikiFormularzaPIT"));
+        Month(year, month);
+        RunOfferedCommand(*Window, QString::fromLatin1(command));
         for (QWidget* w : OpenChildWindows())
             if (auto* window = qobject_cast<TFEwidencjaB*>(w))
                 return window;
@@ -268,10 +269,10 @@ TEST_F(Registers, TheYearHidesTheRegistersItDoesNotHave)
 
     // A flat-rate partner gets the flat-rate tree and its caption.
     Db().Exec(QStringLiteral("delete from KP_HISTORIA_UDZIALOWCA"));
-    Taxation(2000, 2);
+    Taxation(2003, 2);
     window->close();
     delete window;
-    window = OpenRegisters(3, 2000);
+    window = OpenRegisters(3, 2003, "mOdliczeniaOdRyczaltu");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Drzewo(), QStringLiteral("ProTreeR200101"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Ewidencje - odliczenia"));
@@ -291,7 +292,7 @@ TEST_F(Registers, TheYearHidesTheRegistersItDoesNotHave)
 TEST_F(Registers, OneRegisterAloneIsFoundInTheTreeOfThePartnersMethodAndYear)
 {
     Taxation(2023, 1);
-    MiesiacAktualny = {5, 2023};
+    Month(2023, 5);
     const struct
     {
         int id;

@@ -88,13 +88,7 @@ protected:
         Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set ROZLICZAJ_ZUS = 1, MALY_ZUSP = 1, ID_FIRMY_POWIAZANEJ = :f "
                                  "where ID = :p"),
                   {{QStringLiteral("f"), company}, {QStringLiteral("p"), Partner}});
-        m_month = MiesiacAktualny;
-        MiesiacAktualny = {3, 2024};
-    }
-    void TearDown() override
-    {
-        MiesiacAktualny = m_month;
-        PartnerWindows::TearDown();
+        Month(2024, 3);
     }
 
     void OpenCard(const std::function<void(TFUdzialowiec&)>& step)
@@ -122,7 +116,6 @@ protected:
     }
 
 private:
-    TMiesiacAktualny m_month;
 };
 
 TEST_F(MalyZusPlus, TheFirstPeriodStartsInTheContextMonthAndPeriodsMayNotOverlap)

@@ -124,6 +124,22 @@ protected:
         FreshDatabase::TearDown();
     }
 
+    // Moves the partner's working month as the status bar's month panel does. The partner's taxation
+    // of the wizard's year is taken back to the year asked when it has none that early, so the
+    // move is one a partner kept since then could make.
+    void Month(int year, int month)
+    {
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, "
+                                 "liniowy_PD) select IDUdzialowca, :rok, Sposob_rozliczania_podatku, liniowy_PD from "
+                                 "KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id and Rok = (select min(Rok) from "
+                                 "KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :idOd) and Rok > :rokOd"),
+                  {{QStringLiteral("rok"), year},
+                   {QStringLiteral("id"), Partner},
+                   {QStringLiteral("idOd"), Partner},
+                   {QStringLiteral("rokOd"), year}});
+        Window->SetCurrentMonth(year, month);
+    }
+
     std::unique_ptr<TFMain> Window;
     int Partner = 0;
 };

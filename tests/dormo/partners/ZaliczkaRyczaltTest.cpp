@@ -87,18 +87,12 @@ protected:
         PartnerWindows::SetUp();
         if (HasFatalFailure())
             return;
-        m_month = MiesiacAktualny;
         // The advances of the flat rate are offered to a partner taxed by it.
         Db().Exec(QStringLiteral("update KP_HISTORIA_UDZIALOWCA set Sposob_rozliczania_podatku = 2 "
                                  "where IDUdzialowca = :id"),
                   {{QStringLiteral("id"), Partner}});
         Window->SwitchContext(1, Partner, true);
-        MiesiacAktualny = {3, 2024};
-    }
-    void TearDown() override
-    {
-        MiesiacAktualny = m_month;
-        PartnerWindows::TearDown();
+        Month(2024, 3);
     }
     TFZaliczkaRyczaltB* OpenList() { return OpenOfferedList<TFZaliczkaRyczaltB>("mZaliczkiNaPodatekZryczaltowany"); }
     // Partner/first day/last day/year/type/number/name/amount/paid, row by row.
@@ -128,7 +122,6 @@ protected:
     }
 
 private:
-    TMiesiacAktualny m_month;
 };
 
 TEST_F(FlatRateAdvances, TheFormStoresEachPeriodTypeWithItsDaysNumberAndName)

@@ -68,10 +68,7 @@ protected:
 
 TEST_F(ZusBases, FlatRateHealthFollowsTheRevenueBandsOfThePartnersRow)
 {
-    const TMiesiacAktualny month = MiesiacAktualny;
-    const TDateTime monthDate = DataMiesiacaAktualnego;
-    MiesiacAktualny = {3, 2024};
-    DataMiesiacaAktualnego = TDateTime::FromDate(2024, 3, 1);
+    Month(2024, 3);
     TFPodstawaZUSUdzialowcaB* list = OpenList("mPodstawyZUSUdzialowca");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Podstawy ZUS (tylko tego udziałowca)"));
@@ -121,8 +118,6 @@ TEST_F(ZusBases, FlatRateHealthFollowsTheRevenueBandsOfThePartnersRow)
     EXPECT_EQ(Texts(list->DBGrid, QStringLiteral("Przychód dla ZUS zdr. upr.")),
               QStringList{QStringLiteral("300 000,01")});
     EXPECT_EQ(Db().Scalar(QStringLiteral("select ZUS_PREFERENCYJNY from KP_PODSTAWA_ZUS_UDZIALOWCA")).toInt(), 1);
-    MiesiacAktualny = month;
-    DataMiesiacaAktualnego = monthDate;
 }
 
 TEST_F(ZusBases, BeforeTheReformAndWithoutTheQuarterPayTheContributionIsNothing)

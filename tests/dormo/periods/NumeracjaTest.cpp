@@ -33,8 +33,7 @@ TDateTime numberDate(int year, int month, int dayOfMonth = 15)
 void createDocumentTables(TADOConnection& db)
 {
     for (const char* sql : {
-             "create table if not exists kp_dowod_wewnetrzny (ID integer primary key, id_firmy integer, numer varchar(30), data varchar(10))",
-             "create table if not exists kp_umowa (ID integer primary key, id_firmy integer, numer varchar(30), data_umowy varchar(10))"})
+             "create table if not exists kp_dowod_wewnetrzny (ID integer primary key, id_firmy integer, numer varchar(30), data varchar(10))"})
         db.Exec(QString::fromLatin1(sql));
 }
 
@@ -141,7 +140,7 @@ TEST_F(NumeracjaTest, CountersAreKeptPerCompanyKindYearAndMonthWhenTheTemplateSa
 TEST_F(NumeracjaTest, ANumberIsTakenOnlyByAnotherDocumentOfTheKindCompanyAndYear)
 {
     Db().Exec(QStringLiteral("insert into kp_lista_plac (ID, ID_FIRMY, NUMER, DATA_LISTY) values (1, 5, 'A/1', '2024-12-31')"));
-    Db().Exec(QStringLiteral("insert into kp_umowa values (1, 5, 'A/1', '2024-01-01')"));
+    Db().Exec(QStringLiteral("insert into kp_umowa (ID, ID_FIRMY, NUMER, DATA_UMOWY) values (1, 5, 'A/1', '2024-01-01')"));
     Db().Exec(QStringLiteral("insert into kp_zapis (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU, KIERUNEK) values "
                              "(1, 5, 'A/1', '2024-06-30', 1), (2, 6, 'B/1', '2024-06-30', 1)"));
     Db().Exec(QStringLiteral("insert into KP_FAKTURY (ID, ID_ZAPISU, NR_DOKUMENTU) values (1, 1, 'F/1')"));

@@ -1,6 +1,7 @@
 // The yearly VAT deduction proportion as a company with exempt sales keeps it: "Wspólczynniki
 // odliczenia VAT" from the VAT menu, a year added with its percentages computed from the previous
 // year's sales, and one row per year.
+#include <QDateEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -9,7 +10,7 @@
 #include "database/procedures/DeductionProportion.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Globals.h"
-#include "dormo/ledger/PrintPreparation.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/vatperiod/WspolczynnikOdliczeniaVAT.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
@@ -67,7 +68,7 @@ protected:
         Ui->QueueAnswer(QStringLiteral("Prawidłowe obliczenie współczynnika wymaga, aby aktualne były rejestry sprzedaży w "
                                        "okresie, za który ma być dokonane obliczenie.\nCzy kontynuować?"),
                         IDYES);
-        Ui->QueueForm<Dormos::TFZakresDat>([from, to](Dormos::TFZakresDat& range) {
+        Ui->QueueForm<TFZapisyKonfiguracjaSum>([from, to](TFZapisyKonfiguracjaSum& range) {
             EXPECT_EQ(range.windowTitle(), QStringLiteral("Wybierz zakres dat do obliczenia współczynników"));
             EXPECT_EQ(range.EDataOd->date(), from);
             EXPECT_EQ(range.EDataDo->date(), to);

@@ -43,6 +43,7 @@
 #include "support/EntryBuilder.h"
 #include "support/LocalHttpServer.h"
 #include "support/MenuCommands.h"
+#include "support/PdfPrintout.h"
 #include "support/PdfText.h"
 #include "support/PrintoutChoice.h"
 #include "VatRegisterMenu.h"
@@ -233,17 +234,7 @@ protected:
             if (qobject_cast<TFZapisKasowyB*>(w)) delete w;
     }
     // The print dialog sending the printout to a PDF file.
-    QString QueuePdf(const QString& name)
-    {
-        const QString path = TempPath() + u'/' + name;
-        Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
-            d.CStandardowy->setChecked(true);
-            d.CPDF->setChecked(true);
-            d.BDoPliku->click();
-        });
-        Ui->QueueFile(path);
-        return path + QStringLiteral(".pdf");
-    }
+    QString QueuePdf(const QString& name) { return QueueStandardPdf(*Ui, TempPath(), name); }
     static QStringList Documents(const PdfText& text)
     {
         QStringList found;

@@ -88,7 +88,7 @@ protected:
 
 TEST_F(ZapisRejestrBTest, ARegistersEntriesAreMarkedAsInEveryList)
 {
-    MiesiacAktualny = {3, 2025};
+    Month(2025, 3);
     const int sales = RegisterId(QStringLiteral("Sprzedaż"));
     for (int id : {11, 12, 13})
         Entry(id, sales, QDate(2025, 3, id - 10), QDate(2025, 3, id - 10)).Write(Db());
@@ -284,7 +284,7 @@ TEST_F(ZapisRejestrBTest, TheListShowsBareTaxNumbersAndMarksEntriesWithALedgerCo
             .Set(QStringLiteral("KONTRAHENT_NIP"), QString::fromLatin1(c.stored))
             .Set(QStringLiteral("KOLUMNA"), c.column)
             .Write(Db());
-    MiesiacAktualny = {3, 2025};
+    Month(2025, 3);
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(list, nullptr);
     TWFGridModel* model = list->DBGrid->Model();

@@ -90,8 +90,7 @@ protected:
         RegisterContractors();
         dormo::database::RegisterVatRegisterProcedures();
         SignedInCompany::SetUp();
-        MiesiacAktualny = {3, 2025};
-        DataMiesiacaAktualnego = TDateTime(QDate(2025, 3, 1));
+        Month(2025, 3);
     }
     void TearDown() override
     {
@@ -659,8 +658,7 @@ TEST_F(ZapisRejestrTest, DeleteRefusesOrAsksInItsOrderAndRemovesTheEntryWithItsS
     Db().Exec(QStringLiteral("update KP_ZAPIS set ID_FV_DO_PAR = 2004 where ID = 2005"));
     Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-03-01')"),
               {{QStringLiteral("f"), Company()}});
-    MiesiacAktualny = {4, 2025};
-    DataMiesiacaAktualnego = TDateTime(QDate(2025, 4, 1));
+    Month(2025, 4);
     TFZapisRejestrB* list = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(list, nullptr);
     const auto remaining = [this] {
@@ -1294,8 +1292,7 @@ TEST_F(ZapisRejestrTest, APositionOfALedgerEntryTakesTheParentsValuesAndKeepsThe
 
 TEST_F(ZapisRejestrTest, ACorrectiveNoteAfterJanuary2026IsOnlyOfferedAfterAWarning)
 {
-    MiesiacAktualny = {2, 2026};
-    DataMiesiacaAktualnego = TDateTime(QDate(2026, 2, 1));
+    Month(2026, 2);
     TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(Add(*list, [&](TFZapisRejestr& form) {
@@ -2159,10 +2156,6 @@ TEST_F(ZapisRejestrTest, ReceiptBoxesKeepASalesCodesInStep)
 
 TEST_F(ZapisRejestrTest, AReceiptAfterJanuary2026IsMarkedForKsef)
 {
-    TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
-    ASSERT_NE(sales, nullptr);
-    const bool payer = TAktualnaFirma::PlatnikVAT;
-    const auto restore = qScopeGuard([payer] { TAktualnaFirma::PlatnikVAT = payer; });
     struct Case
     {
         const char* name;
@@ -2179,7 +2172,13 @@ TEST_F(ZapisRejestrTest, AReceiptAfterJanuary2026IsMarkedForKsef)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TAktualnaFirma::PlatnikVAT = c.vatPayer;
+        // The company's form saves whether it pays VAT; entering it again reads that.
+        Db().Exec(QStringLiteral("update FIRMA set Platnik_VAT = :p where ID_FIRMY = :id"),
+                  {{QStringLiteral("p"), c.vatPayer ? 1 : 0}, {QStringLiteral("id"), Company()}});
+        EnterCompany(Company());
+        Month(2025, 3);
+        TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
+        ASSERT_NE(sales, nullptr);
         ASSERT_TRUE(Add(
             *sales,
             [&](TFZapisRejestr& form) {
@@ -2250,11 +2249,7 @@ TEST_F(ZapisRejestrTest, TheContractorBringsItsPaymentTermAndTheCompanyDecidesWh
     Db().Exec(QStringLiteral("update KONTRAHENT set TERMIN_NALEZNOSCI = 14 where ID_KONTRAHENTA = 611"));
     Db().Exec(QStringLiteral("update KONTRAHENT set TERMIN_NALEZNOSCI = -1 where ID_KONTRAHENTA = 612"));
     const int option = ProgramOptions::TerminZKontrahenta;
-    const int settlement = TAktualnaFirma::Rozliczanie;
-    const auto restore = qScopeGuard([=] {
-        ProgramOptions::TerminZKontrahenta = option;
-        TAktualnaFirma::Rozliczanie = settlement;
-    });
+    const auto restore = qScopeGuard([=] { ProgramOptions::TerminZKontrahenta = option; });
     ProgramOptions::TerminZKontrahenta = 1;
     TFZapisRejestrB* sales = Open(QStringLiteral("Sprzedaż"));
     ASSERT_NE(sales, nullptr);
@@ -2287,11 +2282,15 @@ TEST_F(ZapisRejestrTest, TheContractorBringsItsPaymentTermAndTheCompanyDecidesWh
     }
 
     // "Faktura MP" of a new purchase follows the company's option of settling MP invoices.
-    TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
-    ASSERT_NE(purchases, nullptr);
     for (const int options : {0, 0x01}) {
         SCOPED_TRACE(options);
-        TAktualnaFirma::Rozliczanie = options;
+        // The option is the company's own setting, read on entering it.
+        Db().Exec(QStringLiteral("update KP_DANE_FIRMY set Rozliczanie = :o where ID = :id"),
+                  {{QStringLiteral("o"), options}, {QStringLiteral("id"), Company()}});
+        EnterCompany(Company());
+        Month(2025, 3);
+        TFZapisRejestrB* purchases = Open(QStringLiteral("Zakupy"));
+        ASSERT_NE(purchases, nullptr);
         ASSERT_TRUE(Add(
             *purchases,
             [&](TFZapisRejestr& form) {

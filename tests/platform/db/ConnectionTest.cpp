@@ -76,6 +76,49 @@ TEST_F(ConnectionTest, TransactionTakesTheFileLockOnlyAtItsFirstWrite)
     EXPECT_EQ(count(), 1);
 }
 
+// A counter's write whose commit does not wait for the disk: committed at once for every other
+// reader, commits wait for the disk again afterwards (also when it failed), and inside a running
+// transaction it is part of that transaction.
+TEST_F(ConnectionTest, AnUnsyncedWriteCommitsAtOnceAndLeavesCommitsSynced)
+{
+    const auto synchronous = [this] { return a.Scalar(QStringLiteral("PRAGMA synchronous")).toInt(); };
+    const auto otherProcessCount = [this] {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open(m_path.toUtf8().constData(), &other), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(other, "select count(*) from T", -1, &st, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const int n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(other);
+        return n;
+    };
+    const auto insert = [this](int id) {
+        int read = 0;
+        a.session()->RunInOwnTransactionUnsynced(
+            dormo::db::ParseSql(QStringLiteral("insert into T (ID, NAZWA) values (:id, 'a') returning ID")), {id},
+            [&read](QSqlQuery& q) {
+                ASSERT_TRUE(q.next());
+                read = q.value(0).toInt();
+            });
+        return read;
+    };
+    a.Open();
+    ASSERT_EQ(synchronous(), 2);
+    EXPECT_EQ(insert(1), 1);
+    EXPECT_EQ(otherProcessCount(), 1);
+    EXPECT_EQ(synchronous(), 2);
+    EXPECT_THROW(insert(1), EADOError);
+    EXPECT_EQ(synchronous(), 2);
+
+    a.BeginTrans();
+    a.Exec(QStringLiteral("insert into T values (2, 'b')"));
+    EXPECT_EQ(insert(3), 3);
+    a.RollbackTrans();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(synchronous(), 2);
+}
+
 // A write kept for the transaction (a usage event) takes no lock while the transaction has only
 // read; it is made in the transaction at its first own write or at its commit, belongs to the
 // level that kept it, and a failure of it is reported aside and spoils nothing of the caller's.

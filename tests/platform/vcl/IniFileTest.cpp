@@ -2,6 +2,7 @@
 // disk, and that two objects on one file agree.
 #include <functional>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -244,6 +245,44 @@ TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOthersWrites)
     second.WriteString(QStringLiteral("Inne"), QStringLiteral("B"), QStringLiteral("2"));
     first.WriteString(QStringLiteral("Inne"), QStringLiteral("A"), QStringLiteral("3"));
     EXPECT_EQ(ReadFile(path), QByteArray("[Inne]\nA=3\nB=2\n"));
+}
+
+// A file that has stood still is read once and kept; whatever another program then does to it
+// on disk is still seen: rewritten in place at the same size, replaced, or removed.
+TEST_F(IniFileTest, AKeptFileIsReadAgainOnceAnotherProgramChangesIt)
+{
+    const struct
+    {
+        const char* change;
+        std::function<void(const QString&)> apply;
+        const char* expected;
+    } cases[] = {
+        {"rewritten in place, same size",
+         [this](const QString& path) { WriteFile(path, QByteArrayLiteral("[Inne]\nA=2\n")); }, "2"},
+        {"replaced by a renamed file",
+         [this](const QString& path) {
+             WriteFile(path + QStringLiteral(".new"), QByteArrayLiteral("[Inne]\nA=3\n"));
+             QFile::remove(path);
+             QFile::rename(path + QStringLiteral(".new"), path);
+         },
+         "3"},
+        {"removed", [](const QString& path) { QFile::remove(path); }, "brak"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const QString path = SamplePath(QByteArrayLiteral("[Inne]\nA=1\n"));
+        // Changed long ago: the first reading keeps it.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        file.close();
+        const TIniFile ini(path);
+        ASSERT_EQ(ini.ReadString(QStringLiteral("Inne"), QStringLiteral("A"), QStringLiteral("brak")),
+                  QStringLiteral("1"));
+        c.apply(path);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Inne"), QStringLiteral("A"), QStringLiteral("brak")),
+                  QString::fromLatin1(c.expected));
+    }
 }
 
 TEST_F(IniFileTest, AWriteThatCannotReachTheDiskRaisesAndLeavesNoFile)

@@ -1,0 +1,118 @@
+// The monthly summing's sums (KP_KsiegaSumowanie) of a ledger company with 100,000 entries a year
+// (2023 to 2025, among 600,000 entry rows of three companies; every tenth entry books a second
+// column pair, every fiftieth waits in the buffer): March 2024 (its year to date from January) and
+// the whole of 2024, against one plain grouped sum of the same nine pairs over the same days,
+// split at the range's start, prepared once. Each pair prints its ratio and goal, 1.5x.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "BenchCases.h"
+#include "BenchProgram.h"
+#include "platform/db/ADOConnection.h"
+
+namespace bench_ledger_sums {
+namespace {
+
+constexpr int kPerYear = 100000;
+constexpr int kCompanies = 2; // the measured company 7 and company 8 beside it
+constexpr int kCompany = 7;
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        for (int company : {7, 8}) {
+            c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:f, :n, :n, 1)"),
+                   {{QStringLiteral("f"), company}, {QStringLiteral("n"), QStringLiteral("Firma %1").arg(company)}});
+            c.Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:f, 2020, 1)"),
+                   {{QStringLiteral("f"), company}});
+        }
+        // Three years of each company's entries spread over the days of the year.
+        c.Exec(QStringLiteral(
+                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                   "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, NR_ZAPISU_KSIEGI, "
+                   "KIERUNEK, KOLUMNA, wartosc_kolumny1, kolumna2, wartosc_kolumny2, SYM_WALUTY, NR_DOKUMENTU, "
+                   "KWOTA_ZAPISU, STATUS) select x, case when x % 50 = 0 then -(7 + x % :f) else 7 + x % :f end, "
+                   "7 + x % :f, 100, (2023 + x % 3) || '-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || "
+                   "substr('0' || (1 + x / 3 % 28), -2), x, 1 + x % 2, "
+                   "case x % 7 when 0 then 7 when 1 then 8 when 2 then 10 when 3 then 11 when 4 then 13 when 5 then 14 "
+                   "else 16 end, x % 1000 + 0.25, case when x % 10 = 0 then 10 end, case when x % 10 = 0 then 12.5 end, "
+                   "'PLN', 'FV/' || x, x % 1000, 0 from n"),
+               {{QStringLiteral("n"), kPerYear * 3 * kCompanies}, {QStringLiteral("f"), kCompanies}});
+        c.Exec(QStringLiteral("analyze"));
+    });
+    return p;
+}
+
+// The plain side: the company's main entries of the year to date grouped by the side of the
+// range's start they fall on and by the columns of the nine pairs.
+QString plainSql()
+{
+    QString select = QStringLiteral("select case when DATA_ZAPISU < ? then 0 else 1 end, count(*), KOLUMNA, "
+                                    "sum(wartosc_kolumny1)");
+    QString grouping = QStringLiteral("1, KOLUMNA");
+    for (int i = 2; i <= 9; ++i) {
+        select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
+        grouping += QStringLiteral(", kolumna%1").arg(i);
+    }
+    return select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = ? and IDDokumentuNadrzednego = 0 and DATA_ZAPISU >= ? "
+                                   "and DATA_ZAPISU < ? and coalesce(RodzajDzial, 100) < 300 group by ") +
+           grouping;
+}
+
+void plain(benchmark::State& state, const QDate& from, const QDate& before)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(plainSql()))
+        state.SkipWithError("plain statement not prepared");
+    for (auto _ : state) {
+        q.bindValue(0, from.toString(Qt::ISODate));
+        q.bindValue(1, kCompany);
+        q.bindValue(2, QDate(from.year(), 1, 1).toString(Qt::ISODate));
+        q.bindValue(3, before.toString(Qt::ISODate));
+        if (!q.exec())
+            state.SkipWithError("plain query failed");
+        double sum = 0;
+        while (q.next())
+            for (int i = 0; i < 9; ++i)
+                sum += q.value(3 + 2 * i).toDouble();
+        if (sum <= 0)
+            state.SkipWithError("plain query read nothing");
+    }
+}
+
+void summed(benchmark::State& state, const QDate& from, const QDate& before)
+{
+    program();
+    for (auto _ : state) {
+        double sum = 0;
+        for (auto rows = DataM->EditConnection->ExecProc(QStringLiteral("KP_KsiegaSumowanie"),
+                                                         {kCompany, from.toString(Qt::ISODate),
+                                                          before.toString(Qt::ISODate), 1});
+             rows && !rows->AtEnd(); rows->Next())
+            sum += rows->Value(2).toDouble();
+        if (sum <= 0)
+            state.SkipWithError("the summing read nothing");
+    }
+}
+
+void Miesiac_Plain(benchmark::State& state) { plain(state, QDate(2024, 3, 1), QDate(2024, 4, 1)); }
+void Miesiac_Program(benchmark::State& state) { summed(state, QDate(2024, 3, 1), QDate(2024, 4, 1)); }
+void Rok_Plain(benchmark::State& state) { plain(state, QDate(2024, 1, 1), QDate(2025, 1, 1)); }
+void Rok_Program(benchmark::State& state) { summed(state, QDate(2024, 1, 1), QDate(2025, 1, 1)); }
+
+} // namespace
+} // namespace bench_ledger_sums
+
+int RunLedgerSumsBenchmarks(int argc, char** argv)
+{
+    RegisterPair("SumowanieMiesiac", bench_ledger_sums::Miesiac_Plain, bench_ledger_sums::Miesiac_Program, 1.5,
+                 benchmark::kMillisecond, 1.0, 1);
+    RegisterPair("SumowanieRok", bench_ledger_sums::Rok_Plain, bench_ledger_sums::Rok_Program, 1.5,
+                 benchmark::kMillisecond, 1.0, 1);
+    return RunBenchmarks(argc, argv);
+}
