@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "database/procedures/Employees.h"
 #include "dormo/core/Globals.h"
 #include "dormo/payroll/PayrollDb.h"
 #include "platform/db/ADOConnection.h"
-#include "platform/db/ProcedureRegistry.h"
 
 namespace {
 
@@ -29,10 +29,6 @@ const QString kYearSumSql = QStringLiteral(
 const QString kLimitSql = QStringLiteral(
     "select LimitPrzychodow from KP_RODZAJ_ZWOLNIENIA_LIMIT where OdDnia <= :dzien and IDRodzaju = 0 "
     "order by OdDnia desc limit 1");
-
-const QString kPeriodSql = QStringLiteral(
-    "select 1 from KP_PRACOWNIK_OKRES_ZWOLNIENIA where ID_PRACOWNIKA = :pracownik and IDRodzaju = :rodzaj "
-    "and :dzien between OdDnia and DoDnia limit 1");
 
 QString isoDay(TDateTime date)
 {
@@ -141,11 +137,7 @@ std::optional<int> TPracownikZwolnienie::Age()
 
 bool TPracownikZwolnienie::HasPeriod(int kind)
 {
-    const dormo::db::Recordset rows =
-        PayrollConnection().Query(kPeriodSql, {{QStringLiteral("pracownik"), PersonId},
-                                               {QStringLiteral("rodzaj"), kind},
-                                               {QStringLiteral("dzien"), isoDay(Date)}});
-    return rows && !rows->AtEnd();
+    return dormo::database::EmployeeExemptionPeriod(PayrollConnection(), PersonId, kind, Date.Date());
 }
 
 namespace dormo::payroll {
@@ -159,30 +151,6 @@ double KP_PIT0SumaWRoku(TADOConnection& connection, int idFirmy, int idPracownik
                               {QStringLiteral("od"), QDate(year, 1, 1).toString(Qt::ISODate)},
                               {QStringLiteral("do"), QDate(year + 1, 1, 1).toString(Qt::ISODate)}})
         .toDouble();
-}
-
-bool KP_P_CzyUlga(int idPracownika, TDateTime data, int rodzaj)
-{
-    TPracownikZwolnienie rules;
-    rules.PersonId = idPracownika;
-    rules.Date = data;
-    return rodzaj >= 0 && rodzaj <= kLastPIT0 && rules.IsApplicable(rodzaj);
-}
-
-void RegisterExemptionProcedures()
-{
-    db::RegisterProcedure({QStringLiteral("KP_P_CzyUlga"),
-                           {QStringLiteral("@IDPracownika"), QStringLiteral("@Data"), QStringLiteral("@Rodzaj")},
-                           [](db::ProcedureCall& call) {
-                               db::RowSet rows;
-                               rows.columns = {QStringLiteral("WYNIK")};
-                               rows.AddRow({KP_P_CzyUlga(int(call.IntArg(QStringLiteral("@IDPracownika"))),
-                                                         call.DateArg(QStringLiteral("@Data")),
-                                                         int(call.IntArg(QStringLiteral("@Rodzaj"))))
-                                                ? 1
-                                                : 0});
-                               call.Results.push_back(std::move(rows));
-                           }});
 }
 
 } // namespace dormo::payroll

@@ -79,9 +79,4 @@ namespace dormo::payroll {
 // recalculated included.
 double KP_PIT0SumaWRoku(TADOConnection& connection, int idFirmy, int idPracownika, TDateTime data);
 
-// Whether a PIT-0 exemption of the kind (0 to 3) applies to the employee at the date, by the rules above.
-bool KP_P_CzyUlga(int idPracownika, TDateTime data, int rodzaj);
-
-void RegisterExemptionProcedures();
-
 } // namespace dormo::payroll

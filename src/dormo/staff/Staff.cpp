@@ -7,7 +7,6 @@
 #include "dormo/core/RecordOperations.h"
 #include "dormo/partners/PracownikOkresZwolnienia.h"
 #include "dormo/payroll/PracownikPIT2.h"
-#include "dormo/payroll/PracownikZwolnienie.h"
 #include "dormo/staff/Pracownik.h"
 #include "dormo/staff/PracownikB.h"
 #include "platform/base/MsgBox.h"
@@ -73,7 +72,6 @@ void RegisterStaff()
     RegisterEmployeeCard();
     RegisterExemptionPeriodForm();
     RegisterPIT2Form();
-    dormo::payroll::RegisterExemptionProcedures();
     RegisterEmployeeReference(QStringLiteral("listach płac"),
                               QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where ID_PRACOWNIKA = :id "
                                              "and TYP_NAGLOWKA = 1"));
