@@ -19,11 +19,16 @@ int CompanyPersonAt(TADOConnection& connection, int company, const QDate& date)
 bool EmployeeRelief(TADOConnection& connection, int employee, const QDate& date, int kind)
 {
     // Art. 21 ust. 1 pkt 148 ustawy o podatku dochodowym od osób fizycznych (ustawa z 19 lipca
-    // 2019 r., Dz.U. 2019 poz. 1394): revenue of a person under 26 is exempt from 1 August 2019;
-    // contracts of mandate need no statement for it.
-    if (kind != 0 || date < QDate(2019, 8, 1)) return false;
-    const std::optional<int> age = EmployeeAge(connection, employee, date);
-    return age && *age < 26;
+    // 2019 r., Dz.U. 2019 poz. 1394): revenue of a person under 26 is exempt from 1 August 2019,
+    // unless he has a period renouncing it; the exemptions of persons returning from abroad,
+    // working pensioners and parents of four children (pkt 152-154, from 2022) rest on the
+    // periods recorded on his card.
+    if (kind == 0) {
+        if (date < QDate(2019, 8, 1)) return false;
+        const std::optional<int> age = EmployeeAge(connection, employee, date);
+        return age && *age < 26 && !EmployeeExemptionPeriod(connection, employee, 0, date);
+    }
+    return kind >= 1 && kind <= 3 && date >= QDate(2022, 1, 1) && EmployeeExemptionPeriod(connection, employee, kind, date);
 }
 
 void RegisterContractProcedures()

@@ -13,8 +13,8 @@ namespace dormo::database {
 int CompanyPersonAt(TADOConnection& connection, int company, const QDate& date);
 
 // Whether the employee's income has the relief of the kind at the date: 0 the young (under 26),
-// 1 returning from abroad, 2 working pensioners, 3 parents of four children. The last three rest
-// on the person's statements, which are not recorded yet: they never apply here.
+// 1 returning from abroad, 2 working pensioners, 3 parents of four children: the first by the
+// age unless a period of kind 0 renounces it, the other three through a period of their kind.
 bool EmployeeRelief(TADOConnection& connection, int employee, const QDate& date, int kind);
 
 // KP_P_CzyUlga (@ID_PRACOWNIKA, @DATA, @RODZAJ): one row, column ULGA, 1 when the relief applies.

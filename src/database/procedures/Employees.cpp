@@ -25,6 +25,17 @@ std::optional<int> EmployeeAge(TADOConnection& connection, int employee, const Q
     return AgeOnDay(QDate::fromString(born.toString().left(10), Qt::ISODate), day);
 }
 
+bool EmployeeExemptionPeriod(TADOConnection& connection, int employee, int kind, const QDate& day)
+{
+    const db::Recordset rows = connection.Query(
+        QStringLiteral("select 1 from KP_PRACOWNIK_OKRES_ZWOLNIENIA where ID_PRACOWNIKA = :pracownik and IDRodzaju = "
+                       ":rodzaj and :dzien between OdDnia and DoDnia limit 1"),
+        {{QStringLiteral("pracownik"), employee},
+         {QStringLiteral("rodzaj"), kind},
+         {QStringLiteral("dzien"), day.toString(Qt::ISODate)}});
+    return rows && !rows->AtEnd();
+}
+
 void RegisterEmployeeProcedures()
 {
     db::RegisterProcedure({QStringLiteral("KP_WiekPracownika"),

@@ -18,6 +18,10 @@ std::optional<int> AgeOnDay(const QDate& born, const QDate& day);
 // Raises on a database error.
 std::optional<int> EmployeeAge(TADOConnection& connection, int employee, const QDate& day);
 
+// Whether a period of the exemption kind on the employee's card covers the day (its first and
+// last day included).
+bool EmployeeExemptionPeriod(TADOConnection& connection, int employee, int kind, const QDate& day);
+
 // KP_WiekPracownika (@ID_PRACOWNIKA, @DATA): one row, column WIEK, NULL when the age is not known.
 void RegisterEmployeeProcedures();
 

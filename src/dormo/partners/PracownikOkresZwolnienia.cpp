@@ -20,6 +20,7 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/quenta/EQuenta.h"
 
 namespace {
@@ -41,6 +42,18 @@ const QString TFPracownikOkresZwolnienia::BrakRodzaju = QStringLiteral("Nie wybr
 QString TFPracownikOkresZwolnienia::OwnerColumn(int kind)
 {
     return kind == KindPartner ? QStringLiteral("ID_UDZIALOWCA") : QStringLiteral("ID_PRACOWNIKA");
+}
+
+void TFPracownikOkresZwolnienia::AddListColumns(TWFDBGrid* grid)
+{
+    grid->setObjectName(QStringLiteral("dbgOkresZwolnienia"));
+    grid->AddCol(QStringLiteral("NazwaRodzaju"), QStringLiteral("Rodzaj"), 250);
+    const std::pair<const char*, const char*> dates[] = {{"OdDnia", "Obowiązuje od"},
+                                                         {"DoDnia", "Obowiązuje do"},
+                                                         {"DataWniosku", "Data złożenia"},
+                                                         {"DataRezygnacji", "Data rezygnacji"}};
+    for (const auto& [column, title] : dates)
+        grid->AddCol(QString::fromLatin1(column), QString::fromUtf8(title), 90, dormo::db::ColumnKind::Date);
 }
 
 TFPracownikOkresZwolnienia::TFPracownikOkresZwolnienia(QWidget* owner) : TFFormatkaEdit(owner)

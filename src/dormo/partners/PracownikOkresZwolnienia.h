@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class TWFDBGrid;
 
 class TFPracownikOkresZwolnienia : public TFFormatkaEdit
 {
@@ -20,6 +21,8 @@ public:
 
     // The owner column of the kind's table.
     static QString OwnerColumn(int kind);
+    // The columns of a card's list of periods (over the view that names the kind).
+    static void AddListColumns(TWFDBGrid* grid);
 
     QComboBox* ERodzaj;
     QCheckBox* cbDataWniosku;

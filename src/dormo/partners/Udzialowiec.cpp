@@ -898,15 +898,7 @@ void TFUdzialowiec::buildPages()
                                 QStringLiteral("select ID, ID_UDZIALOWCA, IDRodzaju, NazwaRodzaju, OdDnia, DoDnia, "
                                                "DataWniosku, DataRezygnacji from KP_V_UDZIALOWIEC_OKRES_ZWOLNIENIA"),
                                 QStringLiteral("ID"), QStringLiteral("OdDnia"));
-    frOkresZwolnienia->DBGrid->setObjectName(QStringLiteral("dbgOkresZwolnienia"));
-    frOkresZwolnienia->DBGrid->AddCol(QStringLiteral("NazwaRodzaju"), QStringLiteral("Rodzaj"), 250);
-    const std::pair<const char*, const char*> exemptionDates[] = {{"OdDnia", "Obowiązuje od"},
-                                                                  {"DoDnia", "Obowiązuje do"},
-                                                                  {"DataWniosku", "Data złożenia"},
-                                                                  {"DataRezygnacji", "Data rezygnacji"}};
-    for (const auto& [column, title] : exemptionDates)
-        frOkresZwolnienia->DBGrid->AddCol(QString::fromLatin1(column), QString::fromUtf8(title), 90,
-                                          dormo::db::ColumnKind::Date);
+    TFPracownikOkresZwolnienia::AddListColumns(frOkresZwolnienia->DBGrid);
     EnableWithRows(frOkresZwolnienia->DBGrid, {frOkresZwolnienia->BUpdate, frOkresZwolnienia->BDel});
     for (QPushButton* button : {frOkresZwolnienia->BInsert, frOkresZwolnienia->BUpdate, frOkresZwolnienia->BDel})
         connect(button, &QPushButton::pressed, this,

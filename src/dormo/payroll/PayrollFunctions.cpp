@@ -7,6 +7,7 @@
 #include "database/procedures/Payroll.h"
 #include "dormo/core/Data.h"
 #include "dormo/payroll/PayrollDb.h"
+#include "dormo/payroll/PracownikZwolnienie.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
@@ -258,7 +259,9 @@ double KosztyPodwyzszonePIT2(int idPracownika, TDateTime data)
 
 double LimitPrzychoduZwolnienia(int rok)
 {
-    return rok < 2021 ? 0.0 : 85528.0;
+    // The one table the exemption rules read, at the year's end: a year's limit is the one in
+    // force by then (2019 had its partial-year limit from August).
+    return TOsobaZwolnienie::IncomeLimit(0, TDateTime::FromDate(rok, 12, 31));
 }
 
 double WspolczynnikDietyMobilnej(TDateTime data)

@@ -59,8 +59,8 @@ double KwotaZmniejszajacaPodatek(int idPracownika, bool umowa, TDateTime data);
 double PozostaleOdliczenieOdPodatku(int idPracownika, TDateTime data);
 // The deductible costs of the latest PIT-2 statement, 250.00 without one.
 double KosztyPodwyzszonePIT2(int idPracownika, TDateTime data);
-// The yearly revenue limit of the tax exemptions (art. 21 ust. 1 pkt 148, 152-154 of the
-// income-tax act, from 2021): 85 528 zł.
+// The yearly revenue limit of the PIT-0 exemptions in force at the end of the year, from
+// KP_RODZAJ_ZWOLNIENIA_LIMIT as the exemption rules read it; 0 before 2019.
 double LimitPrzychoduZwolnienia(int rok);
 // The tax-exempt share of a driver's mobile per diem: 30 % until 18 August 2023, a third from 19
 // August 2023.

@@ -27,7 +27,9 @@
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/OptionalDate.h"
+#include "dormo/partners/PracownikOkresZwolnienia.h"
 #include "dormo/payroll/PPKPracownika.h"
+#include "dormo/payroll/PracownikPIT2.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -234,6 +236,28 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     frPPK = new TFrPPKPracownika(page);
     pageLayout->addWidget(frPPK);
 
+    // Okresy zwolnień: what the payroll's exemption rules read; the form knows the kinds.
+    page = addPage(QStringLiteral("Okresy &zwolnień"), "tsOkresZwolnienia");
+    frOkresZwolnienia = addChildList(page, "frOkresZwolnienia", TFPracownikOkresZwolnienia::KindEmployee,
+                                     QStringLiteral("select ID, ID_PRACOWNIKA, IDRodzaju, NazwaRodzaju, OdDnia, DoDnia, "
+                                                    "DataWniosku, DataRezygnacji from KP_V_PRACOWNIK_OKRES_ZWOLNIENIA"),
+                                     QStringLiteral("OdDnia"), QStringLiteral("IDNadrzednego"));
+    TFPracownikOkresZwolnienia::AddListColumns(frOkresZwolnienia->DBGrid);
+
+    // 8. PIT-2: one statement a year; the payroll takes the latest of its year or before.
+    page = addPage(QStringLiteral("&8. PIT-2"), "tsPIT2");
+    frPIT2 = addChildList(page, "frPIT2", TFPracownikPIT2::Kind,
+                          QStringLiteral("select ID, ID_PRACOWNIKA, Rok, UP, UCP, KUP_UP from KP_PRACOWNIK_PIT2"),
+                          QStringLiteral("Rok"), QStringLiteral("IDPracownika"));
+    frPIT2->DBGrid->setObjectName(QStringLiteral("dbgPIT2"));
+    frPIT2->BInsert->setObjectName(QStringLiteral("btPIT2Dodaj"));
+    frPIT2->BUpdate->setObjectName(QStringLiteral("btPIT2Popraw"));
+    frPIT2->BDel->hide();
+    frPIT2->DBGrid->AddCol(QStringLiteral("Rok"), QStringLiteral("Rok"), 60);
+    frPIT2->DBGrid->AddCol(QStringLiteral("UP"), QStringLiteral("Odliczenie UP"), 100, ColumnKind::Number);
+    frPIT2->DBGrid->AddCol(QStringLiteral("UCP"), QStringLiteral("Odliczenie UCP"), 100, ColumnKind::Number);
+    frPIT2->DBGrid->AddCol(QStringLiteral("KUP_UP"), QStringLiteral("Koszty uzyskania (UP)"), 120, ColumnKind::Number);
+
     InsertCommand->SetCommandText(kUpdate);
     UpdateCommand->SetCommandText(kUpdate);
     ExecuteOnSave = true;
@@ -243,6 +267,23 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     connect(EImie1, &QLineEdit::textChanged, this, &TFPracownik::nameChanged);
     connect(ENip, &QLineEdit::textChanged, this, [this] { frRachunki->IDPodmiotu.SetID(ENip->text()); });
     connect(BUrzad, &QToolButton::clicked, this, [this] { RunHandler([this] { BUrzadClick(); }); });
+}
+
+TFrBrowser* TFPracownik::addChildList(QWidget* page, const char* name, int kind, const QString& source,
+                                      const QString& order, const QString& ownerParameter)
+{
+    auto* list = named(new TFrBrowser(page), name);
+    list->Kind = kind;
+    list->BrowseDataSet->SqlSource = source;
+    list->BrowseDataSet->SqlMainID = QStringLiteral("ID");
+    list->BrowseDataSet->SqlOrder = order;
+    list->BrowseDataSet->SqlMainFilter = QStringLiteral("ID_PRACOWNIKA = :pracownik");
+    (new QVBoxLayout(page))->addWidget(list);
+    for (QPushButton* button : {list->BInsert, list->BUpdate, list->BDel})
+        connect(button, &QPushButton::pressed, this,
+                [this, ownerParameter] { ListaParametrow.AddParametr(ownerParameter, GetObjectID()); });
+    EnableWithRows(list->DBGrid, {list->BUpdate, list->BDel});
+    return list;
 }
 
 QWidget* TFPracownik::addPage(const QString& caption, const char* name)
@@ -311,14 +352,16 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
     ShowOptionalDate(COZdrowotne, EZdrowotneOd, employment[7]);
     showOffice();
     frPPK->Load(*Connection(), GetObjectID());
-    // Addresses and accounts are written on the card's command, inside its transaction, and read
-    // back on its connection.
-    frAdresy->Command = TargetCommand;
-    frAdresy->TransactionFlag = false;
-    if (Connection())
-        frAdresy->BrowseDataSet->SetConnection(Connection());
-    frAdresy->BrowseDataSet->SetParam(QStringLiteral("pracownik"), GetObjectID());
-    frAdresy->Refresh();
+    // The card's lists are written on the card's command, inside its transaction, and read back
+    // on its connection.
+    for (TFrBrowser* list : {frAdresy, frOkresZwolnienia, frPIT2}) {
+        list->Command = TargetCommand;
+        list->TransactionFlag = false;
+        if (Connection())
+            list->BrowseDataSet->SetConnection(Connection());
+        list->BrowseDataSet->SetParam(QStringLiteral("pracownik"), GetObjectID());
+        list->Refresh();
+    }
     frRachunki->Init(bankaccounts::KindEmployee, GetObjectID(), m_defaultAccount, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
     nameChanged();

@@ -1,7 +1,8 @@
 #pragma once
 // The employee card (kind 45): one row of PRACOWNIK with his employment and insurance
-// (KP_DANE_PRACOWNIKA), his dated addresses, his bank accounts and his PPK data. A new card makes its row at
-// once; addresses and accounts added from the card are written on the card's command, inside
+// (KP_DANE_PRACOWNIKA), his dated addresses, his bank accounts, his PPK data, his periods of tax
+// exemptions and his PIT-2 statements. A new card makes its row at
+// once; the rows added from the card are written on the card's command, inside
 // the transaction in which the card holds its row, so a cancelled card leaves none of them.
 
 #include "dormo/framework/FormatkaEdit.h"
@@ -68,6 +69,10 @@ public:
     TRachunekFr* frRachunki;
     // PPK.
     TFrPPKPracownika* frPPK;
+    // Okresy zwolnień: periods of tax exemptions and requests (kind 157).
+    TFrBrowser* frOkresZwolnienia;
+    // 8. PIT-2: the yearly statements (kind 194).
+    TFrBrowser* frPIT2;
 
     int IdUrzedu() const { return m_office; }
 
@@ -86,6 +91,8 @@ private:
     QWidget* addPage(const QString& caption, const char* name);
     void showOffice();
     void nameChanged();
+    TFrBrowser* addChildList(QWidget* page, const char* name, int kind, const QString& source,
+                             const QString& order, const QString& ownerParameter);
 
     int m_office = 0;
     int m_placeholder = 0;

@@ -5,6 +5,8 @@
 #include "database/procedures/Employees.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/partners/PracownikOkresZwolnienia.h"
+#include "dormo/payroll/PracownikPIT2.h"
 #include "dormo/staff/Pracownik.h"
 #include "dormo/staff/PracownikB.h"
 #include "platform/base/MsgBox.h"
@@ -68,6 +70,8 @@ void RegisterStaff()
 {
     RegisterEmployeesBrowser();
     RegisterEmployeeCard();
+    RegisterExemptionPeriodForm();
+    RegisterPIT2Form();
     RegisterEmployeeReference(QStringLiteral("listach płac"),
                               QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where ID_PRACOWNIKA = :id "
                                              "and TYP_NAGLOWKA = 1"));
@@ -98,5 +102,6 @@ void RegisterStaff()
         connection.Exec(QStringLiteral("delete from RACHUNEK_PRACOWNIKA where ID_PRACOWNIKA") + in, params);
         connection.Exec(QStringLiteral("delete from KP_PPK_PRACOWNIK where ID_PRACOWNIKA") + in, params);
         connection.Exec(QStringLiteral("delete from KP_PRACOWNIK_PIT2 where ID_PRACOWNIKA") + in, params);
+        connection.Exec(QStringLiteral("delete from KP_PRACOWNIK_OKRES_ZWOLNIENIA where ID_PRACOWNIKA") + in, params);
     });
 }

@@ -262,7 +262,8 @@ TEST_F(PayrollCalcTest, TaxReducingAmountsCostsAndLimitsOfTheYear)
     EXPECT_DOUBLE_EQ(KosztyPodwyzszonePIT2(halved, day(2025, 1, 31)), 300.00);
     EXPECT_DOUBLE_EQ(KosztyPodwyzszonePIT2(statement2022, day(2025, 1, 31)), 0.00);
 
-    EXPECT_DOUBLE_EQ(LimitPrzychoduZwolnienia(2020), 0.00);
+    // The limit's table: 85 528 zł from 2020, not first from 2021.
+    EXPECT_DOUBLE_EQ(LimitPrzychoduZwolnienia(2020), 85528.00);
     EXPECT_DOUBLE_EQ(LimitPrzychoduZwolnienia(2021), 85528.00);
     EXPECT_DOUBLE_EQ(LimitPrzychoduZwolnienia(2025), 85528.00);
     EXPECT_DOUBLE_EQ(WspolczynnikDietyMobilnej(day(2023, 8, 18)), 0.3);
