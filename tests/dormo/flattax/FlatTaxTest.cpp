@@ -19,6 +19,7 @@
 #include "dormo/companies/FirmaB.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/finance/DokumentFinansowy.h"
 #include "dormo/finance/Finance.h"
 #include "dormo/flattax/DateRCQuestion.h"
