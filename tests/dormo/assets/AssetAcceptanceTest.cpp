@@ -29,6 +29,7 @@
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
@@ -448,8 +449,9 @@ TEST_F(AssetAcceptanceTest, ZaawansowaneSplitsThePurchaseAndTheWizardTakesBothEn
             EXPECT_EQ(wizard.dbgPozycjeVAT->rowCount(), 2);
             // The row holds the rest of the document, deduction kind 402, its own register
             // number, not to be settled; the entry keeps its part.
+            // Read as the wizard reads them, in its transaction: nothing is committed yet.
             const auto row = [&](int id) {
-                return Db().Query(QStringLiteral("select N23, V23, KodOdliczeniaVAT, NR_ZAPISU_REJESTRU, nie_rozliczaj, "
+                return wizard.Command->Connection()->Query(QStringLiteral("select N23, V23, KodOdliczeniaVAT, NR_ZAPISU_REJESTRU, nie_rozliczaj, "
                                                  "NR_DOKUMENTU from KP_ZAPIS where ID = :id"),
                                   {{QStringLiteral("id"), id}});
             };
