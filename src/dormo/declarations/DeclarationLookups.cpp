@@ -250,7 +250,9 @@ void SprawdzUprDrukuj(int typ)
                                   "null order by DataOd desc limit 1"),
                    {{QStringLiteral("typ"), typ}})
             .toString();
-    CheckAccess(kod, true, 0);
+    // No template of the type names a right: printing it is not guarded.
+    if (!kod.isEmpty())
+        CheckAccess(kod, true, 0);
 }
 
 QString OpisDeklaracji(int idDeklaracji)

@@ -101,15 +101,17 @@ TFWyborDeklaracji::TFWyborDeklaracji(QWidget* owner) : TFFormatka(owner)
 
 void TFWyborDeklaracji::Wypelnij(Tex& rows, int typ)
 {
+    // Cleared first: clearing resets the header, which would show a hidden column again.
+    ftWyborDeklaracji->clear();
     if (MiesiacAktualny.Rok > 2006 && (typ == 1 || typ == 9 || typ == 4)) {
         LName->setText(QStringLiteral("Wybór formularza obliczeniowego zaliczki"));
         setWindowTitle(LName->text());
     }
     if (typ == 501 || typ == 506) {
         LName->setText(QStringLiteral("Wybór formularza sumowań"));
-        ftWyborDeklaracji->setColumnHidden(0, true);
     }
-    ftWyborDeklaracji->clear();
+    m_kolumnaWyslana = typ != 501 && typ != 506;
+    ftWyborDeklaracji->setColumnHidden(0, !m_kolumnaWyslana);
     const QList<QPixmap>& obrazki = DataM->GridIcons.List();
     for (; !rows.Eof(); rows.Next()) {
         const int id = rows.FieldByName(QStringLiteral("ID"))->AsInteger();
@@ -142,7 +144,9 @@ int TFWyborDeklaracji::WybranyWiersz() const
 void TFWyborDeklaracji::BOKClick()
 {
     WybranaDeklaracja = WybranyWiersz();
-    if (WybranaDeklaracja <= 0 || !CzyDeklaracjaWyslana(WybranaDeklaracja))
+    // Sent to the gateway, or on paper.
+    if (WybranaDeklaracja <= 0 ||
+        IleDeklaracjiWStatusie({WybranaDeklaracja}, KodyStatusow::WyslaneLubPapieroweWyslane, false) == 0)
         return;
     // A sent declaration is opened only with the right to change sent ones; a refusal ends the
     // choice, and with it the opening that asked.
@@ -178,6 +182,14 @@ void TFWyborDeklaracji::WFButton2Click()
     }
     druk.Drukuj = true;
     OpenEDeclaration(druk);
+}
+
+void TFWyborDeklaracji::DoShow()
+{
+    TFFormatka::DoShow();
+    // The user's stored column layout is read on showing; whether the first column is shown is
+    // the type's, not the layout's (a summing form hides it, and that must not carry over).
+    ftWyborDeklaracji->setColumnHidden(0, !m_kolumnaWyslana);
 }
 
 bool TFWyborDeklaracji::FormKeyDown(QKeyEvent* event)

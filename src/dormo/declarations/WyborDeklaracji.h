@@ -32,6 +32,10 @@ public:
     void WFButton2Click();
 
 protected:
+    void DoShow() override;
     bool FormKeyDown(QKeyEvent* event) override;
+
+private:
+    bool m_kolumnaWyslana = true;
 };
 

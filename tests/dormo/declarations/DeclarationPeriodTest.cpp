@@ -28,6 +28,8 @@
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"
+#include "platform/quenta/EQuenta.h"
+#include "support/ClerkRights.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -545,12 +547,15 @@ TEST_F(DeclarationVersion, TheQuarterlyVat7IsListedUnderItsOwnNumbersAndAMissing
     ASSERT_EQ(shown->size(), 3);
     EXPECT_EQ((*shown)[1], QStringLiteral(" VAT-7K K w wersji 17 obowiązującej od 01.01.2024 | [2011]"));
     // A name without a blank gives no name part; version 0 is left out.
-    EXPECT_EQ((*shown)[2], QStringLiteral(" K w wersji  obowiązującej od 01.01.2023 | [2012]"));
+    auto plain = Lista(QString());
+    Wybierz(3, D(2024, 6, 1));
+    ASSERT_EQ(plain->size(), 3);
+    EXPECT_EQ((*plain)[2], QStringLiteral("  w wersji  obowiązującej od 01.01.2023 | [2012]"));
 
-    EXPECT_EQ(Wybierz(23, D(2010, 1, 1)).blad, QStringLiteral("Nie znaleziono wzorca deklaracji PIT-36 dla wskazanego okresu"));
+    EXPECT_EQ(Wybierz(59, D(2010, 1, 1)).blad, QStringLiteral("Nie znaleziono wzorca deklaracji DSF-1 dla wskazanego okresu"));
     ProgramOptions::WyborDeklaracji = 0;
-    EXPECT_EQ(Wybierz(23, D(2010, 1, 1)).blad,
-              QStringLiteral("Nie znaleziono aktualnego wzorca deklaracji PIT-36 dla żądanego okresu."));
+    EXPECT_EQ(Wybierz(59, D(2010, 1, 1)).blad,
+              QStringLiteral("Nie znaleziono aktualnego wzorca deklaracji DSF-1 dla żądanego okresu."));
 }
 
 TEST_F(DeclarationVersion, AFormsEngineTemplateNeedsItsFormFile)
@@ -586,6 +591,7 @@ TEST_F(DeclarationPeriod, TheChooserOffersTheStoredDeclarationsOfThePeriodThePro
                                      .data = QStringLiteral("2024-05-10 09:30:00"), .nazwa = QStringLiteral("Pierwsza")});
     Deklaracja({.wzorzec = 1003, .wlasciciel = firma, .miesiac = D(2024, 3, 1)});
 
+    Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set NAZWISKO = 'Nowak', IMIE = 'Ewa' where ID = 1000001"));
     Ui->QueueForm<TFWyborDeklaracji>([&](TFWyborDeklaracji& wybor) {
         EXPECT_EQ(wybor.windowTitle(), QStringLiteral("Wybór deklaracji"));
         EXPECT_EQ(wybor.LName->text(), QStringLiteral("Wybór deklaracji"));
@@ -594,7 +600,7 @@ TEST_F(DeclarationPeriod, TheChooserOffersTheStoredDeclarationsOfThePeriodThePro
         const QTreeWidgetItem* top = wybor.ftWyborDeklaracji->topLevelItem(0);
         EXPECT_EQ(top->text(1), QStringLiteral("10.05.2024 09:30:00"));
         EXPECT_EQ(top->text(2), QStringLiteral("Pierwsza [%1]").arg(wlasciwa));
-        EXPECT_EQ(top->text(3), QStringLiteral(" [Administrator]"));
+        EXPECT_EQ(top->text(3), QStringLiteral("Nowak Ewa [Administrator]"));
         EXPECT_EQ(top->text(4), QStringLiteral("uwaga %1").arg(wlasciwa));
         EXPECT_FALSE(top->icon(0).isNull());
         EXPECT_TRUE(wybor.ftWyborDeklaracji->topLevelItem(1)->icon(0).isNull());
@@ -817,6 +823,35 @@ TEST_F(DeclarationPeriod, TheLookupsAnswerForTheirContextAndPeriod)
     EXPECT_EQ(dane.IdDeklaracji, id);
     dane.SetIdEDeklaracji(78);
     EXPECT_EQ(dane.IdDeklaracji, -1);
+}
+
+TEST_F(DeclarationPeriod, TheRightsGuardSentDeclarationsAndPrinting)
+{
+    const int firma = Current.Company;
+    const int wyslana =
+        Deklaracja({.wzorzec = 1003, .wlasciciel = firma, .miesiac = D(2024, 2, 1), .status = 200});
+    Db().Exec(QStringLiteral("update KP_WZORZEC_DEKLARACJI set UprDrukuj = 'KP.Fm.Op.PrzeglDekl.Edy' where ID = 1003"));
+    ClerkWithout clerk(Db(), {QStringLiteral("KP.Admin.Edekl.OpDeklWysl"), QStringLiteral("KP.Fm.Op.PrzeglDekl.Edy")});
+
+    // A sent declaration without the right to change sent ones: the refusal ends the choice.
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:"));
+    Ui->QueueForm<TFWyborDeklaracji>([](TFWyborDeklaracji& w) { w.BOK->click(); });
+    EXPECT_EQ(WybierzIstniejacaDeklaracje(3, firma, 0, TDateTime(D(2024, 2, 1)), TDateTime()), 0);
+    EXPECT_TRUE(Ui->Messages().back().contains(QStringLiteral("Operacje na deklaracjach wysłanych")));
+    (void)wyslana;
+
+    EXPECT_THROW(SprawdzUprDrukuj(3), EQuenta);
+    // A type whose templates name no print right prints unguarded.
+    EXPECT_NO_THROW(SprawdzUprDrukuj(10));
+}
+
+TEST_F(DeclarationPeriod, TheMasterCompanyIsTheOneWhoseVatReturnsTakeTheCompanysData)
+{
+    EXPECT_EQ(NazwaFirmyMaster(), QString());
+    AddCompanyRow(7002, QStringLiteral("Spółka główna"));
+    Db().Exec(QStringLiteral("insert into KP_FIRMY_JEDNOOSOBOWE (ID_FIRMY, ID_FIRMA_MASTER) values (:f, 7002)"),
+              {{QStringLiteral("f"), Current.Company}});
+    EXPECT_EQ(NazwaFirmyMaster(), QStringLiteral("Spółka główna"));
 }
 
 } // namespace
