@@ -72,18 +72,20 @@ TFDateQuestion::TFDateQuestion(QWidget* owner) : TFFormatka(owner)
     pnJednaData->hide();
     layout->addWidget(pnJednaData);
 
-    auto* zakres = new QGridLayout;
-    zakres->addWidget(new QLabel(QStringLiteral("Od"), Client), 0, 0);
-    wfdtDataOd = FormDateEdit(Client, "wfdtDataOd");
+    m_zakres = new QWidget(Client);
+    m_zakres->setObjectName(QStringLiteral("pnZakres"));
+    auto* zakres = new QGridLayout(m_zakres);
+    zakres->addWidget(new QLabel(QStringLiteral("Od"), m_zakres), 0, 0);
+    wfdtDataOd = FormDateEdit(m_zakres, "wfdtDataOd");
     zakres->addWidget(wfdtDataOd, 0, 1);
-    zakres->addWidget(new QLabel(QStringLiteral("do"), Client), 0, 2);
-    wfdtDataDo = FormDateEdit(Client, "wfdtDataDo");
+    zakres->addWidget(new QLabel(QStringLiteral("do"), m_zakres), 0, 2);
+    wfdtDataDo = FormDateEdit(m_zakres, "wfdtDataDo");
     zakres->addWidget(wfdtDataDo, 0, 3);
-    btCalyRok = new QPushButton(QStringLiteral("Cały &rok"), Client);
+    btCalyRok = new QPushButton(QStringLiteral("Cały &rok"), m_zakres);
     btCalyRok->setObjectName(QStringLiteral("btCalyRok"));
     btCalyRok->setAutoDefault(false);
     zakres->addWidget(btCalyRok, 0, 4);
-    layout->addLayout(zakres);
+    layout->addWidget(m_zakres);
     connect(btCalyRok, &QPushButton::clicked, this, [this] { RunHandler([this] { btCalyRokClick(); }); });
 }
 
@@ -97,6 +99,8 @@ void TFDateQuestion::Przygotuj(int idPracownika, int typ, int idFirmy, int idUdz
 {
     const QDate dzis = QDate::currentDate();
     if (typ != 0) {
+        // The data state and the start take the place of the range.
+        m_zakres->hide();
         pnNaDzien->show();
         wfdtPoprzednia->show();
         lbPoprzednia->show();

@@ -47,4 +47,8 @@ public Q_SLOTS:
 
 protected:
     bool FormKeyDown(QKeyEvent* event) override;
+
+private:
+    // The range pickers with "Cały &rok".
+    QWidget* m_zakres;
 };

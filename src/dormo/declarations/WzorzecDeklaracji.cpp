@@ -1,5 +1,6 @@
 #include "dormo/declarations/WzorzecDeklaracji.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QDir>
@@ -81,8 +82,13 @@ void wybierzZListy(Tex& rows, int& idWzorca, QString& nazwaWzorca, QString& nazw
                                            QString::number(id) + u']',
                                        0);
     }
-    for (int c = 0; c < lista.ReportsProTree->columnCount(); ++c)
+    int szerokosc = 0;
+    for (int c = 0; c < lista.ReportsProTree->columnCount(); ++c) {
         lista.ReportsProTree->resizeColumnToContents(c);
+        szerokosc += lista.ReportsProTree->columnWidth(c);
+    }
+    // Both columns in sight.
+    lista.resize(std::max(lista.width(), szerokosc + 60), lista.height());
     if (lista.ShowModal() != mrOk)
         return;
     idWzorca = lista.Tag();

@@ -221,6 +221,7 @@ TEST_F(DeclarationPeriod, TheDateQuestionProposesTheStartOrTheAccountingYear)
         fresh.Przygotuj(0, 3, Current.Company, 0);
         EXPECT_FALSE(fresh.pnNaDzien->isHidden());
         EXPECT_FALSE(fresh.wfdtPoprzednia->isHidden());
+        EXPECT_TRUE(fresh.wfdtDataOd->isHidden() || !fresh.wfdtDataOd->isVisibleTo(&fresh));
         EXPECT_EQ(fresh.lbPoprzednia->text(), QStringLiteral("Od dnia : "));
         EXPECT_EQ(fresh.wfdtPoprzednia->date(), D(2024, 5, 1));
         EXPECT_EQ(fresh.wfdtNaDzien->date(), QDate::currentDate());
@@ -244,6 +245,7 @@ TEST_F(DeclarationPeriod, TheDateQuestionProposesTheStartOrTheAccountingYear)
         range.Przygotuj(0, 0, 0, 0);
         EXPECT_FALSE(range.pnNaDzien->isHidden());
         EXPECT_TRUE(range.lbPoprzednia->isHidden());
+        EXPECT_TRUE(range.wfdtDataOd->isVisibleTo(&range));
         EXPECT_EQ(range.wfdtDataOd->date(), c.od) << c.rok;
         EXPECT_EQ(range.wfdtDataDo->date(), c.doDnia) << c.rok;
         range.btCalyRok->click();
