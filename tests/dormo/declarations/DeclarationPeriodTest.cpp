@@ -30,6 +30,7 @@
 #include "platform/vcl/Exception.h"
 #include "platform/quenta/EQuenta.h"
 #include "support/ClerkRights.h"
+#include "support/EntryBuilder.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -854,6 +855,43 @@ TEST_F(DeclarationPeriod, TheMasterCompanyIsTheOneWhoseVatReturnsTakeTheCompanys
     Db().Exec(QStringLiteral("insert into KP_FIRMY_JEDNOOSOBOWE (ID_FIRMY, ID_FIRMA_MASTER) values (:f, 7002)"),
               {{QStringLiteral("f"), Current.Company}});
     EXPECT_EQ(NazwaFirmyMaster(), QStringLiteral("Spółka główna"));
+}
+
+TEST_F(DeclarationPeriod, TheVatZdNoticeFollowsTheBadDebtCorrectionsOfThePeriod)
+{
+    const int firma = Current.Company;
+    const QVariantMap f{{QStringLiteral("f"), firma}};
+    const int sprzedaz =
+        Db().Scalar(QStringLiteral("select min(ID) from KP_REJESTR_VAT where ID_FIRMY = :f and WARIANT_VAT7 = 1"), f).toInt();
+    const int zakup =
+        Db().Scalar(QStringLiteral("select min(ID) from KP_REJESTR_VAT where ID_FIRMY = :f and WARIANT_VAT7 = 2"), f).toInt();
+    ASSERT_NE(sprzedaz, 0);
+    ASSERT_NE(zakup, 0);
+    // An unpaid invoice of January and its correction in April; a purchase corrected in May.
+    EntryBuilder::Main(9101, firma, D(2024, 1, 10)).InRegister(sprzedaz, 1, D(2024, 1, 10)).Write(Db());
+    EntryBuilder::Main(9102, firma, D(2024, 4, 15))
+        .InRegister(sprzedaz, 2, D(2024, 4, 15))
+        .Set(QStringLiteral("IDVAT150"), 9101)
+        .Write(Db());
+    EntryBuilder::Main(9103, firma, D(2024, 1, 12)).InRegister(zakup, 1, D(2024, 1, 12)).Write(Db());
+    EntryBuilder::Main(9104, firma, D(2024, 5, 15))
+        .InRegister(zakup, 2, D(2024, 5, 15))
+        .Set(QStringLiteral("IDVAT150"), 9103)
+        .Write(Db());
+    struct Case
+    {
+        QDate od, doDnia;
+        int wynik;
+    };
+    const Case cases[] = {
+        {D(2024, 4, 1), {}, 1},
+        {D(2024, 4, 1), D(2024, 6, 30), 1},
+        {D(2024, 5, 1), {}, 0},
+        {D(2024, 1, 1), D(2024, 3, 31), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CzyVATZD(firma, TDateTime(c.od), c.doDnia.isValid() ? TDateTime(c.doDnia) : TDateTime()), c.wynik)
+            << Iso(c.od).toStdString() << " " << Iso(c.doDnia).toStdString();
 }
 
 } // namespace
