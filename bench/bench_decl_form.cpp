@@ -51,7 +51,7 @@ BenchProgram& program()
     static const bool ready = [] {
         TAktualnaFirma::ID = 7;
         TAktualnaFirma::Nazwa = QStringLiteral("Firma");
-        const QString folder = program().Folder();
+        const QString folder = p.Folder();
         QDir().mkpath(folder + QStringLiteral("/Formularze"));
         QFile form(folder + QStringLiteral("/Formularze/BENCH-1.wpform"));
         if (!form.open(QIODevice::WriteOnly) || form.write(kForm) < 0)

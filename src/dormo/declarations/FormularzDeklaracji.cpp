@@ -50,6 +50,7 @@ TFFormularzDeklaracji::TFFormularzDeklaracji(TSilnikFormularzy& silnik, QWidget*
     const auto& moduly = m_silnik.Modules();
     setWindowTitle(moduly.empty() ? QStringLiteral("Deklaracja")
                                   : QStringLiteral("Deklaracja ") + moduly.front().form->formCode);
+    LName->setText(windowTitle());
     SetSizeable(true);
     resize(1000, 700);
 
@@ -81,6 +82,9 @@ TFFormularzDeklaracji::TFFormularzDeklaracji(TSilnikFormularzy& silnik, QWidget*
     tvKomunikaty->setRootIsDecorated(false);
     tvKomunikaty->setHeaderLabels({QStringLiteral("Typ"), QStringLiteral("Pole"), QStringLiteral("Komunikat"),
                                    QStringLiteral("Opis")});
+    tvKomunikaty->setColumnWidth(0, 40);
+    tvKomunikaty->setColumnWidth(1, 100);
+    tvKomunikaty->setColumnWidth(2, 450);
     dolLayout->addWidget(tvKomunikaty);
     bAkcjaKomunikatu = nowyPrzycisk(dol, "bAkcjaKomunikatu", QString());
     bAkcjaKomunikatu->hide();
@@ -370,6 +374,7 @@ TFPodgladDeklaracji::TFPodgladDeklaracji(const TSilnikFormularzy& silnik, QWidge
 {
     setObjectName(QStringLiteral("FPodgladDeklaracji"));
     setWindowTitle(QStringLiteral("Podgląd wydruku deklaracji"));
+    LName->setText(windowTitle());
     SetSizeable(true);
     resize(800, 900);
     BOK->hide();
