@@ -79,6 +79,7 @@ protected:
     {
         ProgramOptions::UzywajEDeklaracji = m_uzywaj;
         ProgramOptions::StatusPapierowych = m_papierowe;
+        ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 0);
         dormo::database::UnregisterDeclarationFamily(QStringLiteral("TEST_OBLICZ"));
         if (m_katalog.isNull())
             qunsetenv("DORMO_DATA_DIR");
@@ -291,6 +292,7 @@ TEST_F(FormularzDeklaracjiTest, TheHeaderTicksANewDeclarationAsTheProperOneAndAV
 
 TEST_F(FormularzDeklaracjiTest, TheSaveKeepsTheTextsFlagsAndValuesAsTheFormGaveThem)
 {
+    ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 1);
     const QString dlugi = QString(4999, u'a') + u'b';
     const int id = Nowa([&dlugi](TFFormularzDeklaracji& f) {
         Wpisz(f, f.PNazwa, QStringLiteral("Zaliczka 'marzec'"));
@@ -327,6 +329,11 @@ TEST_F(FormularzDeklaracjiTest, TheSaveKeepsTheTextsFlagsAndValuesAsTheFormGaveT
     EXPECT_TRUE(komunikaty.endsWith(QStringLiteral("I|DeklaracjaOdczytana"))) << komunikaty.toStdString();
     Otworz(id, [](TFFormularzDeklaracji& f) { f.BOK->click(); });
     EXPECT_EQ(Wartosci(id), wartosci);
+    EXPECT_EQ(Rows(Db(), QStringLiteral("select TypOperacji, NrDokumentu from KP_HISTORIA where IDTypu = 30 and IDOryginalu = "
+                                        ":id order by ID"),
+                   {{QStringLiteral("id"), id}}),
+              QStringLiteral("1|ZPIT-4: Zaliczka 'marzec' 01.03.2024\n0|ZPIT-4: Zaliczka 'marzec' 01.03.2024"))
+        << "the history has the save and the change";
     EXPECT_EQ(Rows(Db(), QStringLiteral("select Typ, Nazwa from KP_D_KOMUNIKATY where IDDeklaracji = :id order by LP"),
                    {{QStringLiteral("id"), id}}),
               komunikaty);
@@ -559,6 +566,14 @@ TEST_F(FormularzDeklaracjiTest, AMessageRunsOnlyTheFormsOwnActions)
         EXPECT_EQ(m_obliczenia, przed + 1);
         wybierz(QStringLiteral("Obca"));
         f.bAkcjaKomunikatu->click();
+        // "Sprawdź" checks the form and its XML against the schema: an empty required position is
+        // an error of both.
+        f.bSprawdz->click();
+        QStringList typy;
+        for (int i = 0; i < f.tvKomunikaty->topLevelItemCount(); ++i)
+            typy << f.tvKomunikaty->topLevelItem(i)->text(0) + u':' + f.tvKomunikaty->topLevelItem(i)->text(1);
+        EXPECT_TRUE(typy.contains(QStringLiteral("E:P_7"))) << typy.join(u',').toStdString();
+        EXPECT_TRUE(typy.join(u',').contains(QStringLiteral("V:"))) << typy.join(u',').toStdString();
         f.BAnuluj->click();
     });
     EXPECT_EQ(Ile(QStringLiteral("KP_DEKLARACJA")), 1);
