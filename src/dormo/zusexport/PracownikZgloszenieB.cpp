@@ -62,13 +62,13 @@ TFPracownikZgloszenieB::TFPracownikZgloszenieB(QWidget* owner) : TFBrowser(owner
     DBGrid->AddCol(QStringLiteral("IMIE_1"), QStringLiteral("Imię"), 100);
     DBGrid->AddCol(QStringLiteral("PESEL"), QStringLiteral("PESEL"), 95);
     DBGrid->AddCol(QStringLiteral("TYTUL"), QStringLiteral("Kod tytułu"), 70);
-    DBGrid->AddCol(QStringLiteral("KOD_WYREJESTROWANIA"), QStringLiteral("Przyczyna wyrej."), 70);
+    DBGrid->AddCol(QStringLiteral("KOD_WYREJESTROWANIA"), QStringLiteral("Przyczyna wyrej."), 100);
     DBGrid->AddCol(QStringLiteral("BRAKI"), QStringLiteral("Brakujące dane"), 200);
 
     // The list adds and deletes nothing; its one operation is the export, offered also when the
     // dates give no rows (it then says nothing and writes nothing).
-    BInsert->hide();
-    BDel->hide();
+    for (QWidget* unused : std::initializer_list<QWidget*>{BInsert, WFShortcutIns, BDel, WFShortcutDel})
+        unused->hide();
     BUpdate->setText(QStringLiteral("&Eksportuj"));
     BUpdate->disconnect(this);
     mPopraw->disconnect(this);
