@@ -93,36 +93,59 @@ void Position_Plain(benchmark::State& state)
         return q.next() ? q.value(0) : QVariant();
     };
     for (auto _ : state) {
-        double r[7] = {};
-        for (const char* date : {"2025-02-10", "2021-12-31"}) {
-            rates.bindValue(0, QString::fromLatin1(date));
+        // The rates of the date and of the end of 2021 (the comparison runs' health rates).
+        double r[2][7] = {};
+        const char* const dates[] = {"2025-02-10", "2021-12-31"};
+        for (int d = 0; d < 2; ++d) {
+            rates.bindValue(0, QString::fromLatin1(dates[d]));
             rates.exec();
             if (rates.next())
                 for (int i = 0; i < 7; ++i)
-                    r[i] = rates.value(i).toDouble();
-            one(accident, {kCompany, QString::fromLatin1(date)});
+                    r[d][i] = rates.value(i).toDouble();
+            one(accident, {kCompany, QString::fromLatin1(dates[d])});
         }
+        benchmark::DoNotOptimize(r[1][6]);
         const double f = one(forecast, {QStringLiteral("2025-02-10")}).toDouble();
-        double insured = 0.0, taxable = 0.0;
+        double insured = 0.0, taxable = 0.0, healthOnly = 0.0, equivalents = 0.0;
         components.bindValue(0, kPosition);
         components.exec();
         while (components.next()) {
+            const int kind = components.value(0).toInt();
             const int options = components.value(1).toInt();
-            if (options & 2) insured += components.value(2).toDouble();
-            if (options & 1) taxable += components.value(2).toDouble();
+            const double value = components.value(2).toDouble();
+            if (options & 2) insured += value;
+            if (options & 1) taxable += value;
+            if (options & 4) healthOnly += value;
+            if (kind == 50000) equivalents += value;
         }
-        benchmark::DoNotOptimize(one(ruleDate, {QStringLiteral("DataPL20")}));
+        const QDate pl20 = QDate::fromString(one(ruleDate, {QStringLiteral("DataPL20")}).toString(), Qt::ISODate);
         const double before = one(earlier, {kEmployee, QStringLiteral("2025-01-01"), QStringLiteral("2025-02-01")}).toDouble();
         const double rate = one(bracket, {2025, before + 4000.0}).toDouble();
-        // The 2022-rules arithmetic of the position.
-        benchmark::DoNotOptimize(f);
-        const double ps = kGross + insured;
-        const double contr = TAlgoTools::Round(0.5 * r[0] * ps * 0.01, 0.01) + TAlgoTools::Round(r[2] * ps * 0.01, 0.01) +
-                             TAlgoTools::Round(r[3] * ps * 0.01, 0.01);
-        const double base = TAlgoTools::Round(std::max(kGross + taxable - contr - 250.00, 0.0), 1.0);
-        const double health = TAlgoTools::Round((ps - contr) * r[5] * 0.01, 0.01);
-        const double advance = TAlgoTools::Round(std::max(TAlgoTools::Round(rate * base * 0.01 - 300.00, 0.01), 0.0), 1.0);
-        benchmark::DoNotOptimize(kGross + taxable - contr - health - advance);
+
+        // One run of the 2022 rules' arithmetic.
+        const auto round = [](double value, double step) { return TAlgoTools::Round(value, step); };
+        const double gross = kGross + insured;
+        // Without a sanitary lump sum the base is the gross either side of the forecast pay.
+        benchmark::DoNotOptimize(round(gross, 0.01) <= round(f, 0.01));
+        const double ps = gross;
+        const double sep = round(0.5 * r[0][0] * ps * 0.01, 0.01), srp = round(r[0][1] * ps * 0.01, 0.01),
+                     sru = round(r[0][2] * ps * 0.01, 0.01), scu = round(r[0][3] * ps * 0.01, 0.01),
+                     swp = round(r[0][4] * ps * 0.01, 0.01);
+        benchmark::DoNotOptimize(srp + swp);
+        const double contr = sep + sru + scu;
+        const double share = std::min((kGross + insured) / ps, 1.0);
+        const double maternity = 0.0;
+        const double zm = QDate(2025, 2, 10) >= pl20 ? maternity : 0.0;
+        const double revenue = std::max(kGross + taxable + zm, 0.0);
+        const double afterContributions = std::max(revenue - contr * share, 0.0);
+        const double afterCosts = std::max(afterContributions - 250.00, 0.0);
+        const double base = std::max(round(afterCosts - zm, 1.0), 0.0);
+        const double healthBase = std::max(round(ps + healthOnly - insured - contr, 0.01), 0.0);
+        const double tax = std::max(round(0.01 * rate * base - 300.00, 0.01), 0.0);
+        const double health = round(0.01 * healthBase * r[0][5], 0.01);
+        const double deducted = round(0.01 * healthBase * r[0][6], 0.01);
+        const double advance = round(tax - deducted, 1.0);
+        benchmark::DoNotOptimize(kGross + taxable - contr - advance - health + equivalents);
     }
 }
 

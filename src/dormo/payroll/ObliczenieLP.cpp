@@ -258,11 +258,10 @@ double TObliczenieLP::ObliczPodstaweOpodatkowania(int idPozycji, int typ, int id
                                                   double zwolnienie, double dietaMobilna, bool choroboweZLimitem)
 {
     const double zm = data.DatePart() >= DataPL20() ? sumy.KwotaZM : 0.0;
-    double pucw = 0, puer = 0, puzd = 0, sep = 0, seu = 0, srp = 0, sru = 0, scu = 0, swp = 0, ps = 0;
-    ObliczSkladkiZUS(*this, idPozycji, typ, idPracownika, data, emerytalne, rentowe, chorobowe, zdrowotne, wypadkowe, wz,
-                     obnizeniePodstawy, pucw, puer, puzd, sep, seu, srp, sru, scu, swp, ps, dietaMobilna,
-                     choroboweZLimitem);
-    const double contr = seu + sru + scu;
+    const Skladki& zus = skladkiZUS({idPozycji, typ, idPracownika, data.Val, emerytalne, rentowe, chorobowe, zdrowotne,
+                                     wypadkowe, wz, obnizeniePodstawy, dietaMobilna, choroboweZLimitem});
+    const double ps = zus.PS;
+    const double contr = zus.SEU + zus.SRU + zus.SCU;
     const double p = Skladniki(idPozycji, kKazdyRodzaj, SD_PIT, 0);
 
     double c = koszty;
@@ -340,11 +339,34 @@ TObliczenieLP::Pozycja TObliczenieLP::pozycja(const TParametryRozliczenia& p, in
 
 double TObliczenieLP::skladki(TParametryRozliczenia& p, int id, double dietaMobilna)
 {
-    double ps = 0.0;
-    ObliczSkladkiZUS(*this, id, p.TypWynagrodzenia, p.IDPracownika, p.Data, p.Emerytalne, p.Rentowe, p.Chorobowe,
-                     p.Zdrowotne, p.Wypadkowe, p.WynagrodzenieZasadnicze(), p.ObnizeniePodstawy, p.PUCW, p.PUER, p.PUZD,
-                     p.SEP, p.SEU, p.SRP, p.SRU, p.SCU, p.SWP, ps, dietaMobilna, p.ChoroboweZLimitem);
-    return ps;
+    const Skladki& zus =
+        skladkiZUS({id, p.TypWynagrodzenia, p.IDPracownika, p.Data.Val, p.Emerytalne, p.Rentowe, p.Chorobowe,
+                    p.Zdrowotne, p.Wypadkowe, p.WynagrodzenieZasadnicze(), p.ObnizeniePodstawy, dietaMobilna,
+                    p.ChoroboweZLimitem});
+    p.PUCW = zus.PUCW;
+    p.PUER = zus.PUER;
+    p.SEP = zus.SEP;
+    p.SEU = zus.SEU;
+    p.SRP = zus.SRP;
+    p.SRU = zus.SRU;
+    p.SCU = zus.SCU;
+    p.SWP = zus.SWP;
+    return zus.PS;
+}
+
+const TObliczenieLP::Skladki& TObliczenieLP::skladkiZUS(const WejscieSkladek& w)
+{
+    // The runs of one calculation ask for the same contributions several times (each older-rules
+    // run and its tax base): each set of inputs is computed once.
+    for (const auto& [inputs, results] : m_skladkiZUS)
+        if (inputs == w) return results;
+    Skladki s;
+    double puzd = 0.0;
+    ObliczSkladkiZUS(*this, w.id, w.typ, w.pracownik, TDateTime(w.data), w.emerytalne, w.rentowe, w.chorobowe,
+                     w.zdrowotne, w.wypadkowe, w.brutto, w.obnizenie, s.PUCW, s.PUER, puzd, s.SEP, s.SEU, s.SRP, s.SRU,
+                     s.SCU, s.SWP, s.PS, w.dieta, w.choroboweZLimitem);
+    m_skladkiZUS.emplace_back(w, s);
+    return m_skladkiZUS.back().second;
 }
 
 void TObliczenieLP::naleznosc(TParametryRozliczenia& p, const Pozycja& k, double w, double contr)
@@ -388,11 +410,10 @@ void TObliczenieLP::ObliczPozycjeLP22(TParametryRozliczenia& p)
     } else if (typ == -1) {
         // The 50 % costs of creative components, after the contributions those components bear.
         const double k50 = sd(kKazdyRodzaj, SD_KUP50);
-        double pucw = 0, puer = 0, puzd = 0, sep = 0, seu = 0, srp = 0, sru = 0, scu = 0, swp = 0, base = 0;
-        ObliczSkladkiZUS(*this, 0, typ, p.IDPracownika, p.Data, p.Emerytalne, p.Rentowe, p.Chorobowe, p.Zdrowotne,
-                         p.Wypadkowe, sd(kKazdyRodzaj, SD_ZUS_S | SD_KUP50), p.ObnizeniePodstawy, pucw, puer, puzd, sep,
-                         seu, srp, sru, scu, swp, base, 0.0, p.ChoroboweZLimitem);
-        p.Koszty50 = (k50 - (seu + sru + scu)) * 0.5;
+        const Skladki& own = skladkiZUS({0, typ, p.IDPracownika, p.Data.Val, p.Emerytalne, p.Rentowe, p.Chorobowe,
+                                         p.Zdrowotne, p.Wypadkowe, sd(kKazdyRodzaj, SD_ZUS_S | SD_KUP50),
+                                         p.ObnizeniePodstawy, 0.0, p.ChoroboweZLimitem});
+        p.Koszty50 = (k50 - (own.SEU + own.SRU + own.SCU)) * 0.5;
         const double costComponents = sd(kRodzajKoszty, 0);
         p.KosztUzyskania += p.Koszty50 + costComponents;
         m_drzewo.KosztyDodatkoweSD = costComponents;

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dormo/payroll/ParametryRozliczenia.h"
@@ -83,6 +84,22 @@ private:
     // The amount due, and the personal account's share of it.
     void naleznosc(TParametryRozliczenia& p, const Pozycja& k, double w, double contr);
 
+    // The inputs and results of the social contributions of a position.
+    struct WejscieSkladek
+    {
+        int id, typ, pracownik;
+        double data;
+        bool emerytalne, rentowe, chorobowe, zdrowotne, wypadkowe;
+        double brutto, obnizenie, dieta;
+        bool choroboweZLimitem;
+        bool operator==(const WejscieSkladek&) const = default;
+    };
+    struct Skladki
+    {
+        double PUCW = 0, PUER = 0, SEP = 0, SEU = 0, SRP = 0, SRU = 0, SCU = 0, SWP = 0, PS = 0;
+    };
+    const Skladki& skladkiZUS(const WejscieSkladek& wejscie);
+
     struct Skladnik
     {
         int rodzaj;
@@ -98,6 +115,7 @@ private:
     std::map<double, double> m_prognozowane;
     std::map<int, std::vector<Skladnik>> m_skladniki;
     std::map<std::tuple<int, int, double>, double> m_pucw;
+    std::vector<std::pair<WejscieSkladek, Skladki>> m_skladkiZUS;
 };
 
 // The middle-class relief of a monthly revenue at a date (January to June 2022 only).
