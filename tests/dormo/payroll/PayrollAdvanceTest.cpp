@@ -261,6 +261,12 @@ TEST_F(PayrollAdvanceTest, MiddleClassReliefRisesAndFallsWithTheRevenueOfTheFirs
     TObliczenieLP billCalculation;
     billCalculation.Oblicz(bill);
     EXPECT_DOUBLE_EQ(bill.UKS, 0.00);
+
+    // What a further amount adds to the relief of a month that has 5000.00 on its lists already.
+    StoredPosition(601, day(2022, 2, 10), 5000.00, 0.00);
+    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, true, 2000.00, day(2022, 2, 1)), 512.35);
+    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, false, 2000.00, day(2022, 2, 1)), 0.00);
+    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, true, 2000.00, day(2022, 3, 1)), 0.00);
 }
 
 TEST_F(PayrollAdvanceTest, AMandateBillOf2025AndItsFlatRateTax)
