@@ -23,6 +23,7 @@ int RunLedgerListBenchmarks(int argc, char** argv);
 int RunAssetsBenchmarks(int argc, char** argv);
 int RunAssetPlanBenchmarks(int argc, char** argv);
 int RunStaffBenchmarks(int argc, char** argv);
+int RunPayAdvanceBenchmarks(int argc, char** argv);
 int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
