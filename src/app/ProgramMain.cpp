@@ -53,6 +53,7 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/mail/MailModule.h"
 
 void RegisterProgramWindows()
 {
@@ -108,6 +109,7 @@ void RegisterProgramWindows()
     RegisterFlatTax();
     RegisterStaff();
     RegisterContracts();
+    dormo::mail::RegisterMail();
 }
 
 int RunProgramMain(int argc, char** argv)
