@@ -39,7 +39,7 @@ create table ZD_PARAMETR (
 create index IX_ZD_PARAMETR on ZD_PARAMETR (IdSesji, ID);
 
 -- The outbox: one message taken for sending. Stan 0 waiting, 1 sent, 2 failed (for good).
--- Do, DW and UDW hold the addresses one a line as the sender wrote them ("Name <addr>");
+-- AdresyDo, AdresyDW and AdresyUDW hold the addresses one a line as the sender wrote them ("Name <addr>");
 -- Proby counts the tries, OstatniBlad the last server reply or error. IdKonta is the
 -- account the message goes from; the account's row is read again at every try.
 create table ZD_WIADOMOSC (
@@ -50,9 +50,9 @@ create table ZD_WIADOMOSC (
     RodzajKonta integer not null,
     Temat varchar(1000) collate POLISH,
     Tresc text,
-    Do text,
-    DW text,
-    UDW text,
+    AdresyDo text,
+    AdresyDW text,
+    AdresyUDW text,
     Stan integer not null default 0,
     Proby integer not null default 0,
     OstatniBlad varchar(2000),

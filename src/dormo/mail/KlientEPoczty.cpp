@@ -281,7 +281,7 @@ void TFKlientEPoczty::Odswiez()
     // The user's own messages, and those of the company account when the user may use it.
     const bool company = m_uprawnienia == 0 || m_uprawnienia == 1;
     auto rows = DataM->BrowseConnection->Query(
-        QStringLiteral("select ID, Utworzona, RodzajKonta, Do, Temat, Stan, Proby, OstatniBlad from ZD_WIADOMOSC "
+        QStringLiteral("select ID, Utworzona, RodzajKonta, AdresyDo, Temat, Stan, Proby, OstatniBlad from ZD_WIADOMOSC "
                        "where IdUzytkownika = :u or (RodzajKonta = 1 and :firma = 1) order by ID desc limit 500"),
         {{QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("firma"), company ? 1 : 0}});
     GWiadomosci->setRowCount(0);

@@ -156,7 +156,7 @@ int DoKolejki(int rodzajKonta, int idUzytkownika, int uprawnienia, const TParame
         TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
         db.RunInTransaction([&](TADOConnection& c) {
             id = c.Scalar(QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, "
-                                         "Tresc, Do, DW, UDW, Stan, Proby, Utworzona) values (:s, :k, :u, :r, :t, :b, "
+                                         "Tresc, AdresyDo, AdresyDW, AdresyUDW, Stan, Proby, Utworzona) values (:s, :k, :u, :r, :t, :b, "
                                          ":do, :dw, :udw, 0, 0, :c) returning ID"),
                           {{QStringLiteral("s"), QUuid::createUuid().toString(QUuid::WithBraces)},
                            {QStringLiteral("k"), konto.Id},

@@ -104,9 +104,9 @@ TOutboxJob job(TADOConnection& db, const dormo::db::Recordset& message)
 
     TMimeContent content;
     content.From = {value(konto, "Nazwa").toString(), j.From};
-    content.To = mimeAddresses(value(message, "Do").toString());
-    content.Cc = mimeAddresses(value(message, "DW").toString());
-    const QList<TMimeAddress> bcc = mimeAddresses(value(message, "UDW").toString());
+    content.To = mimeAddresses(value(message, "AdresyDo").toString());
+    content.Cc = mimeAddresses(value(message, "AdresyDW").toString());
+    const QList<TMimeAddress> bcc = mimeAddresses(value(message, "AdresyUDW").toString());
     for (const QList<TMimeAddress>* list : std::initializer_list<const QList<TMimeAddress>*>{&content.To, &content.Cc, &bcc})
         for (const TMimeAddress& a : *list) j.Recipients << a.Adres;
     content.Subject = value(message, "Temat").toString();
@@ -158,7 +158,7 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
     QList<TOutboxJob> jobs;
     if (!DataM) return jobs;
     TADOConnection& db = *DataM->BrowseConnection;
-    auto rows = db.Query(QStringLiteral("select ID, IdSesji, IdKonta, Temat, Tresc, Do, DW, UDW, Utworzona "
+    auto rows = db.Query(QStringLiteral("select ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona "
                                         "from ZD_WIADOMOSC where Stan = 0 order by ID"));
     for (; rows && !rows->AtEnd(); rows->Next()) jobs.append(job(db, rows));
     return jobs;
