@@ -38,6 +38,7 @@ struct Setting
         file.open(QIODevice::WriteOnly);
         file.write(pdf);
         file.close();
+        dormo::mail::RegisterMail();
         program = std::make_unique<BenchProgram>([](TADOConnection&) {});
         dormo::mail::TKontoZapis k;
         k.Rodzaj = 1;

@@ -160,7 +160,8 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
     TADOConnection& db = *DataM->BrowseConnection;
     auto rows = db.Query(QStringLiteral("select ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona "
                                         "from ZD_WIADOMOSC where Stan = 0 order by ID"));
-    for (; rows && !rows->AtEnd(); rows->Next()) jobs.append(job(db, rows));
+    for (; rows && !rows->AtEnd(); rows->Next())
+        if (!m_taken.contains(value(rows, "ID").toInt())) jobs.append(job(db, rows));
     return jobs;
 }
 
@@ -184,30 +185,59 @@ TOutboxResult TOutbox::SendOne(const TOutboxJob& job, const std::atomic_bool& ca
 void TOutbox::Start()
 {
     if (m_worker) {
-        m_again = true;
-        return;
+        bool ended = false;
+        {
+            QMutexLocker locker(&m_lock);
+            ended = m_workerDone;
+        }
+        // A worker that took its last message ends; the new ones go to a new worker.
+        if (ended) Finish();
     }
-    m_again = false;
-    m_cancelled = false;
-    QList<TOutboxJob> jobs = LoadWaiting();
+    if (!m_worker) m_cancelled = false;
+    const QList<TOutboxJob> jobs = LoadWaiting();
     if (jobs.isEmpty()) return;
+    int total = 0;
+    {
+        QMutexLocker locker(&m_lock);
+        for (const TOutboxJob& j : jobs) m_taken.insert(j.Id);
+        m_queue += jobs;
+        m_total += int(jobs.size());
+        total = m_total;
+    }
     if (QMainWindow* main = mainWindow(); main && !m_status) {
         m_status = new TOutboxStatus(main->statusBar());
         main->statusBar()->addPermanentWidget(m_status);
     }
     if (m_status) {
-        m_status->Text->setText(QStringLiteral("e-Poczta: wysyłanie 1 z %1").arg(jobs.size()));
+        if (!m_worker) m_status->Text->setText(QStringLiteral("e-Poczta: wysyłanie 1 z %1").arg(total));
         m_status->show();
     }
-    m_worker = QThread::create([this, jobs = std::move(jobs)] {
-        for (qsizetype i = 0; i < jobs.size() && !m_cancelled; ++i) {
-            TOutboxResult r = SendOne(jobs[i], m_cancelled, m_lock, m_pause);
+    if (m_worker) return;
+    m_workerDone = false;
+    // The worker takes the messages as the main thread adds them, so the main thread goes on
+    // taking new ones (and painting) while the earlier ones are being sent.
+    m_worker = QThread::create([this] {
+        for (;;) {
+            TOutboxJob next;
+            {
+                QMutexLocker locker(&m_lock);
+                if (m_queue.isEmpty() || m_cancelled) {
+                    m_workerDone = true;
+                    return;
+                }
+                next = m_queue.takeFirst();
+            }
+            const TOutboxResult r = SendOne(next, m_cancelled, m_lock, m_pause);
+            int done = 0;
+            int all = 0;
             {
                 QMutexLocker locker(&m_lock);
                 m_results.append(r);
+                done = ++m_done;
+                all = m_total;
             }
             QMetaObject::invokeMethod(this, &TOutbox::Drain, Qt::QueuedConnection);
-            Q_EMIT Progress(int(i + 1), int(jobs.size()));
+            Q_EMIT Progress(done, all);
         }
     });
     connect(m_worker, &QThread::finished, this, &TOutbox::WorkerEnded, Qt::QueuedConnection);
@@ -237,27 +267,18 @@ void TOutbox::WorkerEnded()
     delete m_worker;
     m_worker = nullptr;
     Drain();
+    // What a cancel left in the queue stays waiting in the table.
+    m_queue.clear();
+    m_taken.clear();
+    m_done = m_total = 0;
     if (m_status) m_status->hide();
-    if (m_again && !m_cancelled) Start();
 }
 
 void TOutbox::Finish()
 {
-    // Ending a worker may start the next one for messages taken meanwhile.
-    while (m_worker) {
-        m_worker->wait();
-        WorkerEnded();
-    }
-}
-
-void TOutbox::SendNow()
-{
-    Finish();
-    m_cancelled = false;
-    const QList<TOutboxJob> jobs = LoadWaiting();
-    QList<TOutboxResult> results;
-    for (const TOutboxJob& j : jobs) results.append(SendOne(j, m_cancelled, m_lock, m_pause));
-    Record(results);
+    if (!m_worker) return;
+    m_worker->wait();
+    WorkerEnded();
 }
 
 void TOutbox::Record(const QList<TOutboxResult>& results)

@@ -1,7 +1,8 @@
 #pragma once
 // The outbox's sending. The waiting messages (ZD_WIADOMOSC, Stan 0) are read and put in their
-// final form on the main thread; a worker thread then speaks SMTP with each in turn, one
-// connection per message, and the results go back to the main thread, which records them. A
+// final form on the main thread; a worker thread speaks SMTP with each in turn, one connection
+// per message, taking new ones as they are added, and the results go back to the main thread,
+// which records them. A
 // reply of the 4xx kind is tried again after a pause, up to three times more; a 5xx reply, a
 // refused certificate or a missing STARTTLS end the message's sending at once. "Anuluj" stops
 // after the message being sent. Waiting messages stay in the table, so a restart loses none.
@@ -14,6 +15,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -67,8 +69,6 @@ public:
     // Waits for the worker to end and records what it did (used at the end of the program and
     // by tests, which drive the worker without an event loop).
     void Finish();
-    // The same work on this thread, to its end.
-    void SendNow();
 
     // The pause before a message refused with a 4xx reply is tried again, in milliseconds.
     static void SetRetryPause(int milliseconds);
@@ -96,10 +96,17 @@ private:
 
     QThread* m_worker = nullptr;
     std::atomic_bool m_cancelled = false;
-    bool m_again = false;
     QMutex m_lock;
     QWaitCondition m_pause;
+    // Under m_lock: the messages the worker has still to send, whether it took its last one,
+    // its results not yet recorded, and the count for the status bar.
+    QList<TOutboxJob> m_queue;
+    bool m_workerDone = true;
     QList<TOutboxResult> m_results;
+    int m_done = 0;
+    int m_total = 0;
+    // The messages handed to the worker (main thread only).
+    QSet<int> m_taken;
     QPointer<TOutboxStatus> m_status;
 };
 
