@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "dormo/mail/MimeMessage.h"
+#include "dormo/mail/SmtpSender.h"
 #include "dormo/mail/ePoczta.h"
+#include "support/LocalSmtpServer.h"
 
 namespace {
 
@@ -126,6 +128,27 @@ TEST(MimeMessageTest, BlindCopiesHaveNoHeaderAndAttachmentsArePartsOfBase64Lines
     for (const QByteArray& line : Base64Lines(pdf).split('\n')) EXPECT_LE(line.trimmed().size(), 76);
     EXPECT_EQ(m, BuildMime(content, QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()), "seed"));
     EXPECT_TRUE(m.endsWith("--\r\n"));
+}
+
+TEST(MimeMessageTest, ClearConnectionsGoOnlyToThisMachineAndNeverAuthenticate)
+{
+    TSmtpServer remote{QStringLiteral("smtp.firma.pl"), 25, 0, QStringLiteral("PLAIN"), QStringLiteral("biuro"),
+                       QStringLiteral("tajne")};
+    const TSmtpResult refused = SendSmtp(remote, QStringLiteral("biuro@firma.pl"), {QStringLiteral("anna@klient.pl")}, "x");
+    EXPECT_FALSE(refused.Ok);
+    EXPECT_TRUE(refused.Error.contains(QStringLiteral("tylko z tym komputerem"))) << refused.Error.toStdString();
+
+    TLocalSmtpServer server(TLocalSmtpServer::TTls::None);
+    ASSERT_TRUE(server.Begin());
+    TSmtpServer local = remote;
+    local.Host = QStringLiteral("127.0.0.1");
+    local.Port = server.Port();
+    const TSmtpResult sent =
+        SendSmtp(local, QStringLiteral("biuro@firma.pl"), {QStringLiteral("anna@klient.pl")}, "Subject: x\r\n\r\nx\r\n");
+    EXPECT_TRUE(sent.Ok) << sent.Error.toStdString();
+    ASSERT_EQ(server.Sessions().size(), 1);
+    EXPECT_TRUE(server.Sessions()[0].Login.isEmpty()) << "a password went in clear";
+    EXPECT_EQ(server.Messages().size(), 1);
 }
 
 } // namespace
