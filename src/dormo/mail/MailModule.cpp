@@ -329,6 +329,10 @@ void RegisterMail()
             TeWiadomosc message(nullptr, kind);
             return message.Wyslij() ? 1 : 0;
         });
+    RegisterWindow(QStringLiteral("ePoczta::WznowWysylanie"), [](QWidget*) {
+        TOutbox::Instance().Start();
+        return 1;
+    });
     RegisterBuiltInMailSender(&builtInSender);
 }
 

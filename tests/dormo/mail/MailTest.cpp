@@ -518,6 +518,21 @@ TEST_F(MailTest, ResultsGoByBuiltInMailAndAnAttachmentDeletedAfterTheSendStillGo
     EXPECT_EQ(Outbox(), (QStringList{QStringLiteral("Wysłana|1|"), QStringLiteral("Wysłana|1|")}));
 }
 
+TEST_F(MailTest, MailLeftWaitingWhenTheProgramEndedGoesOutAtTheNextSignIn)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(1, server.Port());
+    SendInBackground(QStringLiteral("Zobowiązania"));
+    TOutbox::Instance().Finish();
+    // As the program that ended before its worker sent the message left it.
+    Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0"));
+    SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
+    TOutbox::Instance().Finish();
+    EXPECT_EQ(server.Messages().size(), 2);
+    EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Wysłana|1|")});
+}
+
 TEST_F(MailTest, TheOutboxSendsAFailedMessageAgainAndDeletesOne)
 {
     TLocalSmtpServer server;
