@@ -58,3 +58,4 @@ int RunExchangeDifferencesBenchmarks(int argc, char** argv);
 int RunEventsBenchmarks(int argc, char** argv);
 int RunPartnersBenchmarks(int argc, char** argv);
 int RunVatListBenchmarks(int argc, char** argv);
+int RunMailBenchmarks(int argc, char** argv);

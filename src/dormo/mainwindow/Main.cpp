@@ -26,6 +26,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/Startup.h"
 #include "dormo/core/UserIni.h"
@@ -380,6 +381,12 @@ void TFMain::afterSignIn()
         IdleTimer->start();
     openDashboardAtSignIn();
     ShowNewsPage();
+    // Mail left waiting in the outbox when the program last ended goes on now.
+    try {
+        RunRegisteredWindow(QStringLiteral("ePoczta::WznowWysylanie"), this);
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QString());
+    }
     m_signedIn = true;
 }
 
