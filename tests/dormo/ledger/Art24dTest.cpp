@@ -17,6 +17,7 @@
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/Bledy24PDOF.h"
 #include "dormo/ledger/Wyksiegowanie24d.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -277,19 +278,22 @@ TEST_F(Art24d, TheRunRefusesMonthsItCannotJudge)
         QString control;
         std::function<void()> arrange;
         QString message;
+        int answer; // "OK" of a box, "Nie" of a question
     };
     const Case cases[] = {
         {"2012", 2012, 12, QStringLiteral("20130101"), {},
-         QStringLiteral("Operacje związane z art. 24d PDOF możliwe są do wykonania od stycznia 2013 roku.")},
+         QStringLiteral("Operacje związane z art. 24d PDOF możliwe są do wykonania od stycznia 2013 roku."), IDOK},
         {"control off", 2015, 4, QStringLiteral("21000101"), {},
-         QStringLiteral("Automatyczna kontrola operacji związanych z art. 24d PDOF ustawiony została wyłączona")},
+         QStringLiteral("Automatyczna kontrola operacji związanych z art. 24d PDOF ustawiony została wyłączona"), IDOK},
         {"control from June", 2015, 5, QStringLiteral("20150601"), {},
          QStringLiteral("Początek automatycznej kontroli operacji związanych z art. 24d PDOF ustawiony został na "
-                        "czerwiec 2015, wobec czego")},
+                        "czerwiec 2015, wobec czego"),
+         IDOK},
         {"no event of kind 10", 2015, 4, QStringLiteral("20130101"),
-         [this] { Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_WKOSZTY = null")); },
+         [this] { Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_WKOSZTY = 0")); },
          QStringLiteral("Nie zdefiniowano zdarzenia gospodarczego dla księgowania w koszty zapisów związanych z art 24d "
-                        "PDOF")},
+                        "PDOF"),
+         TDCBF_NO_BUTTON},
         {"depreciation left", 2015, 4, QStringLiteral("20130101"),
          [this] {
              Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, STATUS) values (77, :f, "
@@ -298,7 +302,7 @@ TEST_F(Art24d, TheRunRefusesMonthsItCannotJudge)
              Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ) values (77, "
                                       "'2015-04-30', 4)"));
          },
-         QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych")},
+         QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych"), IDNO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,8 +310,11 @@ TEST_F(Art24d, TheRunRefusesMonthsItCannotJudge)
         ControlFrom(Current.Company, c.control);
         if (c.arrange)
             c.arrange();
+        // A change of year closes the lists: the ledger is opened again.
         Month(c.year, c.month);
-        Ui->QueueAnswer(c.message, IDNO);
+        list = OpenLedger();
+        ASSERT_NE(list, nullptr);
+        Ui->QueueAnswer(c.message, c.answer);
         WriteOff(*list);
         EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(), 0);
     }
@@ -353,6 +360,8 @@ TEST_F(Art24d, AMissingEarlierMonthIsOfferedAndTheNoticeShowsUntil2015)
     Pay(1, 501, QDate(2016, 2, 10), 12300.00);
     Month(2016, 2);
     EXPECT_FALSE(Window->XPC()->isVisible());
+    list = OpenLedger();
+    ASSERT_NE(list, nullptr);
     QAction* item = Item(*list, QStringLiteral("mWyksieguj24dPDOF"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isVisible());
@@ -444,7 +453,8 @@ TEST_F(Art24d, TheCheckListsTheDiscrepanciesOfTheUsersCompaniesAndRepairsTheAcce
                                QStringList{QStringLiteral("Kwota DW niezgodna z kwotą zaksięgowanego zapisu "
                                                           "wyksięgowującego"),
                                            QStringLiteral("DW 1 2015-04-30")};
-    EXPECT_EQ(shown, before + QStringList{QStringLiteral("--"), QStringLiteral("Pierwsza")} + remaining);
+    const QStringList after = QStringList{QStringLiteral("--"), QStringLiteral("Pierwsza")} + remaining;
+    EXPECT_EQ(shown, before + after);
     // The entry took its document's amounts; the one without a document is gone.
     const auto amounts = Db().Query(QStringLiteral("select WARTOSC, KWOTA_ZAPISU, wartosc_kolumny1 from KP_ZAPIS where ID = 11"));
     ASSERT_FALSE(amounts->AtEnd());
