@@ -38,6 +38,7 @@
 #include "database/procedures/ActivityYears.h"
 #include "database/procedures/RecordInfo.h"
 #include "database/procedures/VatVerification.h"
+#include "database/procedures/Art24d.h"
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
@@ -87,6 +88,7 @@ void RegisterDatabaseCode()
     RegisterVatVerificationProcedures();
     RegisterCashMethodProcedures();
     RegisterExchangeDifferenceProcedures();
+    RegisterArt24dProcedures();
     RegisterEuroLimitRateProcedures();
     RegisterFixedAssetProcedures();
     RegisterDepreciationPlanProcedures();

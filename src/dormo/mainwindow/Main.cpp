@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/MonthHook.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
@@ -213,6 +214,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     // Dates show a four-digit year with the program's one separator.
     ShortDateFormat = NormaliseShortDateFormat(ShortDateFormat, DateSeparator);
 
+    UstawMiesiacAktualny() = [this](int year, int month) { SetCurrentMonth(year, month); };
     buildMenu();
     // The VAT registers' drop-down of the registers button, filled when a company is entered.
     m_rejestryMenu = std::make_unique<QMenu>();
@@ -269,6 +271,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
 TFMain::~TFMain()
 {
     qApp->removeEventFilter(this);
+    UstawMiesiacAktualny() = nullptr;
     IdleTimer->stop();
     OpenPreviewAttachmentTimer->stop();
     if (Ctx && Ctx->GetParentForm() == this)

@@ -3,6 +3,7 @@
 // part never paid two years after its issue, an unmarked one at its own date), the columns of the
 // year, the "Kolumna" filter, the refresh, the printouts, the jumps and the rights.
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
