@@ -37,6 +37,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/staff/Staff.h"
+#include "dormo/zusexport/ZusExport.h"
 #include "dormo/contracts/UmowaB.h"
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
@@ -107,6 +108,7 @@ void RegisterProgramWindows()
     RegisterPayrollRates();
     RegisterFlatTax();
     RegisterStaff();
+    RegisterZusExport();
     RegisterContracts();
 }
 
