@@ -34,19 +34,17 @@ BenchProgram& program()
                                   "values (:r, :f, 'Zakupy', 2, 3)"),
                    {{QStringLiteral("r"), company - 6}, {QStringLiteral("f"), company}});
         }
-        // One rate column a row, by x % 10; the day of 2025 and its deduction month from x.
-        QString rate = QStringLiteral("case x % 10");
-        for (int i = 0; i < 10; ++i)
-            rate += QStringLiteral(" when %1 then '%2'").arg(i).arg(QString::fromLatin1(kRates[i]));
+        // One rate column a row, by x / 2 % 10 (x % 2 is the company); the day of 2025 and its
+        // deduction month from x.
         QStringList columns;
         QStringList values;
         for (int i = 0; i < 10; ++i) {
             const QString r = QString::fromLatin1(kRates[i]);
             columns << QStringLiteral("n") + r;
-            values << QStringLiteral("case when x % 10 = %1 then x % 1000 + 0.25 end").arg(i);
+            values << QStringLiteral("case when x / 2 % 10 = %1 then x % 1000 + 0.25 end").arg(i);
             if (i < 7) {
                 columns << QStringLiteral("v") + r;
-                values << QStringLiteral("case when x % 10 = %1 then x % 100 + 0.5 end").arg(i);
+                values << QStringLiteral("case when x / 2 % 10 = %1 then x % 100 + 0.5 end").arg(i);
             }
         }
         c.Exec(QStringLiteral(
