@@ -28,6 +28,7 @@ int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
 int RunLedgerSumsBenchmarks(int argc, char** argv);
+int RunVatSumsBenchmarks(int argc, char** argv);
 int RunBookPrintBenchmarks(int argc, char** argv);
 int RunFinDocumentsBenchmarks(int argc, char** argv);
 int RunTypicalBenchmarks(int argc, char** argv);

@@ -23,6 +23,7 @@
 #include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
 #include "database/procedures/VatRegisterPositions.h"
+#include "database/procedures/VatRegisterReports.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/CarCosts.h"
@@ -81,6 +82,7 @@ void RegisterDatabaseCode()
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
+    RegisterVatRegisterReportProcedures();
     RegisterEuVatRegisterPositionProcedures();
     RegisterDeductionProportionProcedures();
     RegisterSplitPaymentReliefProcedures();
