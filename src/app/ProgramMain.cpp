@@ -37,6 +37,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/staff/Staff.h"
+#include "dormo/zusexport/ZusExport.h"
 #include "dormo/contracts/UmowaB.h"
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
@@ -53,6 +54,7 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/mail/MailModule.h"
 
 void RegisterProgramWindows()
 {
@@ -107,7 +109,9 @@ void RegisterProgramWindows()
     RegisterPayrollRates();
     RegisterFlatTax();
     RegisterStaff();
+    RegisterZusExport();
     RegisterContracts();
+    dormo::mail::RegisterMail();
 }
 
 int RunProgramMain(int argc, char** argv)

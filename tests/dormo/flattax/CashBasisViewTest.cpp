@@ -4,6 +4,7 @@
 // year, the "Kolumna" filter, the refresh, the printouts, the jumps and the rights.
 #include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
