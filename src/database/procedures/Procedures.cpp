@@ -29,6 +29,7 @@
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/DeclarationRecords.h"
+#include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -104,6 +105,7 @@ void RegisterDatabaseCode()
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
     RegisterDeclarationRecordProcedures();
+    RegisterDeclarationOpeningProcedures();
 }
 
 } // namespace dormo::database
