@@ -53,6 +53,7 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/maintenance/ErrorElementsB.h"
 
 void RegisterProgramWindows()
 {
@@ -108,6 +109,7 @@ void RegisterProgramWindows()
     RegisterFlatTax();
     RegisterStaff();
     RegisterContracts();
+    RegisterErrorElements();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -44,6 +44,7 @@
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/StartupChecks.h"
 
 namespace dormo::database {
 
@@ -98,6 +99,7 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+    RegisterStartupCheckProcedures();
 }
 
 } // namespace dormo::database

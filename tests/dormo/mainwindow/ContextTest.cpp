@@ -90,7 +90,7 @@ protected:
         d.Rok = year;
         d.UdzialowiecImie = QStringLiteral("Jan");
         d.UdzialowiecNazwisko = name + QStringLiteral("owski");
-        d.UdzialowiecOpodatkowanie = 0;
+        d.UdzialowiecOpodatkowanie = recordKind == 1 ? 0 : 3;
         d.FirmaNazwa = name;
         d.FirmaNazwaPelna = name + QStringLiteral(" sp. j.");
         d.FirmaNIP = QStringLiteral("5260001246");
