@@ -23,10 +23,12 @@ int RunLedgerListBenchmarks(int argc, char** argv);
 int RunAssetsBenchmarks(int argc, char** argv);
 int RunAssetPlanBenchmarks(int argc, char** argv);
 int RunStaffBenchmarks(int argc, char** argv);
+int RunPayAdvanceBenchmarks(int argc, char** argv);
 int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
 int RunLedgerSumsBenchmarks(int argc, char** argv);
+int RunVatSumsBenchmarks(int argc, char** argv);
 int RunBookPrintBenchmarks(int argc, char** argv);
 int RunFinDocumentsBenchmarks(int argc, char** argv);
 int RunTypicalBenchmarks(int argc, char** argv);
@@ -50,10 +52,15 @@ int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunFlatTaxBenchmarks(int argc, char** argv);
 int RunCashLedgerBenchmarks(int argc, char** argv);
+<<<<<<< HEAD
 int RunStartupChecksBenchmarks(int argc, char** argv);
+=======
+int RunDeclFormBenchmarks(int argc, char** argv);
+>>>>>>> main
 int RunCompanyEntryBenchmarks(int argc, char** argv);
 int RunPitStatementsBenchmarks(int argc, char** argv);
 int RunExchangeDifferencesBenchmarks(int argc, char** argv);
 int RunEventsBenchmarks(int argc, char** argv);
 int RunPartnersBenchmarks(int argc, char** argv);
 int RunVatListBenchmarks(int argc, char** argv);
+int RunMailBenchmarks(int argc, char** argv);

@@ -37,6 +37,7 @@
 #include "dormo/periods/BlokowanieOkresowG.h"
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/staff/Staff.h"
+#include "dormo/zusexport/ZusExport.h"
 #include "dormo/contracts/UmowaB.h"
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
@@ -53,7 +54,11 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+<<<<<<< HEAD
 #include "dormo/maintenance/ErrorElementsB.h"
+=======
+#include "dormo/mail/MailModule.h"
+>>>>>>> main
 
 void RegisterProgramWindows()
 {
@@ -108,8 +113,13 @@ void RegisterProgramWindows()
     RegisterPayrollRates();
     RegisterFlatTax();
     RegisterStaff();
+    RegisterZusExport();
     RegisterContracts();
+<<<<<<< HEAD
     RegisterErrorElements();
+=======
+    dormo::mail::RegisterMail();
+>>>>>>> main
 }
 
 int RunProgramMain(int argc, char** argv)

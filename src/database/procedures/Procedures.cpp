@@ -23,10 +23,12 @@
 #include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
 #include "database/procedures/VatRegisterPositions.h"
+#include "database/procedures/VatRegisterReports.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
+#include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -37,6 +39,7 @@
 #include "database/procedures/ActivityYears.h"
 #include "database/procedures/RecordInfo.h"
 #include "database/procedures/VatVerification.h"
+#include "database/procedures/Art24d.h"
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
@@ -80,6 +83,7 @@ void RegisterDatabaseCode()
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
+    RegisterVatRegisterReportProcedures();
     RegisterEuVatRegisterPositionProcedures();
     RegisterDeductionProportionProcedures();
     RegisterSplitPaymentReliefProcedures();
@@ -87,6 +91,7 @@ void RegisterDatabaseCode()
     RegisterVatVerificationProcedures();
     RegisterCashMethodProcedures();
     RegisterExchangeDifferenceProcedures();
+    RegisterArt24dProcedures();
     RegisterEuroLimitRateProcedures();
     RegisterFixedAssetProcedures();
     RegisterDepreciationPlanProcedures();
@@ -99,7 +104,11 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+<<<<<<< HEAD
     RegisterStartupCheckProcedures();
+=======
+    RegisterDeclarationRecordProcedures();
+>>>>>>> main
 }
 
 } // namespace dormo::database

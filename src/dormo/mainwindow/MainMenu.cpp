@@ -309,6 +309,7 @@ void TFMain::buildCommandMenus()
     // Tab 2: payroll.
     QMenu* place = addMenu(nullptr, QStringLiteral("mPlace"), QStringLiteral("Płace"));
     addItem(place, QStringLiteral("mPracownicy"), QStringLiteral("Pracownicy"), {128}, list(45));
+    addItem(place, QStringLiteral("mZgloszeniaZUS"), QStringLiteral("Zgłoszenia ZUS pracowników"), {}, list(110));
     addItem(place, QStringLiteral("mListyPlac"), QStringLiteral("Listy płac"), {71}, list(47));
     addItem(place, QStringLiteral("mTypySkladnikowDodatkowych"), QStringLiteral("Typy składników dodatkowych list płac"),
             {167}, list(171));

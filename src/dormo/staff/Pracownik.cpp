@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -54,12 +55,13 @@ const QString kUpdate = QStringLiteral(
 // The employment and insurance row, made or replaced in the save's transaction.
 const QString kEmployment = QStringLiteral(
     "insert into KP_DANE_PRACOWNIKA (ID_PRACOWNIKA, ZATRUDNIENIE_DATA, ZWOLNIENIE_DATA, TYTUL_UBEZPIECZENIA_KOD, "
-    "OEmerytalne, ORentowe, OChorobowe, OWypadkowe, OZdrowotne_Data) values (:id, :zatrudnienie, :zwolnienie, :tytul, "
-    ":emerytalne, :rentowe, :chorobowe, :wypadkowe, :zdrowotne) on conflict (ID_PRACOWNIKA) do update set "
+    "OEmerytalne, ORentowe, OChorobowe, OWypadkowe, OZdrowotne_Data, KOD_WYREJESTROWANIA) values (:id, :zatrudnienie, "
+    ":zwolnienie, :tytul, :emerytalne, :rentowe, :chorobowe, :wypadkowe, :zdrowotne, :wyrejestrowanie) on conflict "
+    "(ID_PRACOWNIKA) do update set "
     "ZATRUDNIENIE_DATA = excluded.ZATRUDNIENIE_DATA, ZWOLNIENIE_DATA = excluded.ZWOLNIENIE_DATA, "
     "TYTUL_UBEZPIECZENIA_KOD = excluded.TYTUL_UBEZPIECZENIA_KOD, OEmerytalne = excluded.OEmerytalne, ORentowe = "
     "excluded.ORentowe, OChorobowe = excluded.OChorobowe, OWypadkowe = excluded.OWypadkowe, OZdrowotne_Data = "
-    "excluded.OZdrowotne_Data");
+    "excluded.OZdrowotne_Data, KOD_WYREJESTROWANIA = excluded.KOD_WYREJESTROWANIA");
 
 template <class W> W* named(W* widget, const char* name)
 {
@@ -209,7 +211,14 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     form->addRow(social);
     form->addRow(QStringLiteral("Ubezpieczenie zdrowotne"), OptionalDateRow(page, COZdrowotne, EZdrowotneOd));
     form->addRow(QStringLiteral("Data zatrudnienia"), OptionalDateRow(page, CZatrudnienie, EZatrudnienie));
-    form->addRow(QStringLiteral("Data zwolnienia"), OptionalDateRow(page, CZwolnienie, EZwolnienie));
+    CKodWyrejestrowania = named(new QComboBox(page), "CKodWyrejestrowania");
+    auto* dismissal = new QWidget(page);
+    auto* dismissalLayout = new QHBoxLayout(dismissal);
+    dismissalLayout->setContentsMargins(0, 0, 0, 0);
+    dismissalLayout->addWidget(OptionalDateRow(dismissal, CZwolnienie, EZwolnienie));
+    dismissalLayout->addWidget(new QLabel(QStringLiteral("Przyczyna wyrejestrowania"), dismissal));
+    dismissalLayout->addWidget(CKodWyrejestrowania, 1);
+    form->addRow(QStringLiteral("Data zwolnienia"), dismissal);
 
     // Urząd skarbowy.
     page = addPage(QStringLiteral("Urząd &skarbowy"), "tsUrzad");
@@ -299,7 +308,7 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
     m_office = 0;
     m_defaultAccount = 0;
     const QSignalBlocker pesel(EPesel);
-    QVariantList employment(8);
+    QVariantList employment(9);
     if (Mode == 1) {
         m_placeholder = InsertPlaceholderRecord(TargetCommand, Kind);
         SetObjectID(m_placeholder);
@@ -336,10 +345,11 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
         m_defaultAccount = RowData->FieldByName(QStringLiteral("ID_RACHUNKU"))->AsInteger();
         const dormo::db::Recordset rows = Connection()->Query(
             QStringLiteral("select ZATRUDNIENIE_DATA, ZWOLNIENIE_DATA, TYTUL_UBEZPIECZENIA_KOD, OEmerytalne, ORentowe, "
-                           "OChorobowe, OWypadkowe, OZdrowotne_Data from KP_DANE_PRACOWNIKA where ID_PRACOWNIKA = :id"),
+                           "OChorobowe, OWypadkowe, OZdrowotne_Data, KOD_WYREJESTROWANIA from KP_DANE_PRACOWNIKA where "
+                           "ID_PRACOWNIKA = :id"),
             {{QStringLiteral("id"), GetObjectID()}});
         if (rows && !rows->AtEnd())
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < 9; ++i)
                 employment[i] = rows->Value(i);
     }
     ShowOptionalDate(CZatrudnienie, EZatrudnienie, employment[0]);
@@ -350,6 +360,7 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
     COChorobowe->setChecked(employment[5].toInt() == 1);
     COWypadkowe->setChecked(employment[6].toInt() == 1);
     ShowOptionalDate(COZdrowotne, EZdrowotneOd, employment[7]);
+    fillDeregistrationCodes(employment[8].toString().trimmed());
     showOffice();
     frPPK->Load(*Connection(), GetObjectID());
     // The card's lists are written on the card's command, inside its transaction, and read back
@@ -398,6 +409,18 @@ void TFPracownik::BUrzadClick()
         return;
     m_office = chosen;
     showOffice();
+}
+
+void TFPracownik::fillDeregistrationCodes(const QString& current)
+{
+    CKodWyrejestrowania->clear();
+    CKodWyrejestrowania->addItem(QString(), QString());
+    const dormo::db::Recordset rows =
+        Connection()->Query(QStringLiteral("select KOD, OPIS from KP_KOD_WYREJESTROWANIA order by KOD"));
+    for (; rows && !rows->AtEnd(); rows->Next())
+        CKodWyrejestrowania->addItem(rows->Value(0).toString() + QStringLiteral(" - ") + rows->Value(1).toString(),
+                                     rows->Value(0).toString());
+    CKodWyrejestrowania->setCurrentIndex(std::max(0, CKodWyrejestrowania->findData(current)));
 }
 
 void TFPracownik::showOffice()
@@ -470,7 +493,8 @@ void TFPracownik::AfterSave()
                      {QStringLiteral("rentowe"), CORentowe->isChecked() ? 1 : 0},
                      {QStringLiteral("chorobowe"), COChorobowe->isChecked() ? 1 : 0},
                      {QStringLiteral("wypadkowe"), COWypadkowe->isChecked() ? 1 : 0},
-                     {QStringLiteral("zdrowotne"), OptionalDateValue(COZdrowotne, EZdrowotneOd)}});
+                     {QStringLiteral("zdrowotne"), OptionalDateValue(COZdrowotne, EZdrowotneOd)},
+                     {QStringLiteral("wyrejestrowanie"), textValue(CKodWyrejestrowania->currentData().toString())}});
     frPPK->Save(connection, GetObjectID());
     // The number the new row was made with is no number of the employee's.
     if (Mode == 1)

@@ -8,6 +8,7 @@
 #include "dormo/framework/FormatkaEdit.h"
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -62,6 +63,8 @@ public:
     QDateEdit* EZatrudnienie;
     QCheckBox* CZwolnienie;
     QDateEdit* EZwolnienie;
+    // The ZUS code of the reason of deregistration that goes with the dismissal.
+    QComboBox* CKodWyrejestrowania;
     // Urząd skarbowy.
     QLabel* EUrzad;
     QToolButton* BUrzad;
@@ -90,6 +93,7 @@ protected:
 private:
     QWidget* addPage(const QString& caption, const char* name);
     void showOffice();
+    void fillDeregistrationCodes(const QString& current);
     void nameChanged();
     TFrBrowser* addChildList(QWidget* page, const char* name, int kind, const QString& source,
                              const QString& order, const QString& ownerParameter);
