@@ -52,11 +52,8 @@ int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunFlatTaxBenchmarks(int argc, char** argv);
 int RunCashLedgerBenchmarks(int argc, char** argv);
-<<<<<<< HEAD
 int RunStartupChecksBenchmarks(int argc, char** argv);
-=======
 int RunDeclFormBenchmarks(int argc, char** argv);
->>>>>>> main
 int RunCompanyEntryBenchmarks(int argc, char** argv);
 int RunPitStatementsBenchmarks(int argc, char** argv);
 int RunExchangeDifferencesBenchmarks(int argc, char** argv);

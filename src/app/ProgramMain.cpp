@@ -54,11 +54,8 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
-<<<<<<< HEAD
 #include "dormo/maintenance/ErrorElementsB.h"
-=======
 #include "dormo/mail/MailModule.h"
->>>>>>> main
 
 void RegisterProgramWindows()
 {
@@ -115,11 +112,8 @@ void RegisterProgramWindows()
     RegisterStaff();
     RegisterZusExport();
     RegisterContracts();
-<<<<<<< HEAD
     RegisterErrorElements();
-=======
     dormo::mail::RegisterMail();
->>>>>>> main
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -104,11 +104,8 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
-<<<<<<< HEAD
     RegisterStartupCheckProcedures();
-=======
     RegisterDeclarationRecordProcedures();
->>>>>>> main
 }
 
 } // namespace dormo::database
