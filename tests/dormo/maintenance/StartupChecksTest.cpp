@@ -145,9 +145,10 @@ TEST_F(StartupChecksTest, EnteringACompanyReportsEntriesInTheWrongRegisterThenWa
     EntryBuilder::Main(902, firm.Company, newYear).LedgerNumber(6).InRegister(sales, 1, newYear).Write(Db());
     Change(902, {{QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FV 2/2022")}, {QStringLiteral("WARTOSC_NETTO"), 50.5},
                  {QStringLiteral("WARTOSC_VAT"), 0.0}, {QStringLiteral("Wartosc"), 50.5},
-                 {QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Beta")}});
-    // Never listed: type 10 without a register, column 15, a day of 2021, a VAT child row, and
-    // another company's entry.
+                 {QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Beta")}, {QStringLiteral("WARIANT_WSTO"), 0}});
+    // Never listed: type 0 in a register with no OSS/IOSS variant set, type 10 without a register,
+    // column 15, a day of 2021, a VAT child row, and another company's entry.
+    EntryBuilder::Main(908, firm.Company, newYear).LedgerNumber(10).InRegister(sales, 2, newYear).Write(Db());
     EntryBuilder::Main(903, firm.Company, newYear).LedgerNumber(7).Write(Db());
     Change(903, {{QStringLiteral("typ_vat"), 10}});
     EntryBuilder::Main(904, firm.Company, newYear).LedgerNumber(8).Write(Db());
