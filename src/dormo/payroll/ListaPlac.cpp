@@ -240,7 +240,8 @@ void TFListaPlac::PrepareForm(bool /*prepare*/)
         setWindowTitle(QStringLiteral("Edycja listy płac"));
         SetObjectID(RowData->FieldByName(QStringLiteral("ID"))->AsInteger());
         ENumer->setText(RowData->FieldByName(QStringLiteral("NUMER"))->AsString());
-        EData->setDate(dayOf(RowData->FieldByName(QStringLiteral("DATA_LISTY"))->Value()));
+        m_dataZapisana = dayOf(RowData->FieldByName(QStringLiteral("DATA_LISTY"))->Value());
+        EData->setDate(m_dataZapisana);
         EOkresOd->setDate(dayOf(RowData->FieldByName(QStringLiteral("OKRES_OD"))->Value()));
         EOkresDo->setDate(dayOf(RowData->FieldByName(QStringLiteral("OKRES_DO"))->Value()));
         const TDateTime data(EData->date());
@@ -276,8 +277,14 @@ void TFListaPlac::oblicz(Pozycja& pozycja)
     p.LiczKosztyUzyskania = true;
     p.ObnizeniePodstawy = -1;
     p.KosztUzyskania = KosztyPodwyzszonePIT2(pozycja.pracownik, data);
-    // The tax-reducing amount only on the employee's PIT-2 statement (none: 0).
-    p.OdliczenieOdPodatku = KwotaZmniejszajacaPodatek(pozycja.pracownik, false, data);
+    // The tax-reducing amount only on the employee's PIT-2 statement (none: 0): the payer may
+    // deduct it monthly only when the employee has filed one.
+    const bool oswiadczenie =
+        Connection()
+            ->Scalar(QStringLiteral("select count(*) from KP_PRACOWNIK_PIT2 where ID_PRACOWNIKA = :p and Rok <= :r"),
+                     {{QStringLiteral("p"), pozycja.pracownik}, {QStringLiteral("r"), data.Date().year()}})
+            .toInt() > 0;
+    p.OdliczenieOdPodatku = oswiadczenie ? KwotaZmniejszajacaPodatek(pozycja.pracownik, false, data) : 0.0;
     p.StawkaPodatku = Dormos::StawkaPITWgDaty(
         StawkaPDPracownika(pozycja.pracownik, data.Date().year(), data.Date().month(), p.PlacaZasadnicza), data);
     p.UstawZasady2021(false);
@@ -393,8 +400,7 @@ void TFListaPlac::BOKClick()
         SetModalResult(mrNone);
         return;
     }
-    const TDateTime before = Mode == 2 ? TDateTime(dayOf(RowData->FieldByName(QStringLiteral("DATA_LISTY"))->Value()))
-                                       : TDateTime(EData->date());
+    const TDateTime before(Mode == 2 ? m_dataZapisana : EData->date());
     CheckMonthsNotLocked(TAktualnaFirma::ID, 2, before, TDateTime(EData->date()));
 }
 

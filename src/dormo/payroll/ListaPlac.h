@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <QDate>
+
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/FormatkaEdit.h"
 #include "dormo/payroll/ParametryRozliczenia.h"
@@ -76,6 +78,7 @@ private:
 
     std::vector<Pozycja> m_pozycje;
     bool m_pokazywanie = false;
+    QDate m_dataZapisana; // the stored list's date, whose month must be open too
 };
 
 void RegisterPayrollLists();

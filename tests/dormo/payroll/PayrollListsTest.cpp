@@ -20,11 +20,6 @@
 
 namespace {
 
-QString amount(const char* text)
-{
-    return QString::fromUtf8(text).replace(u' ', QChar(0xA0));
-}
-
 class PayrollListsTest : public SignedInCompany
 {
 protected:
@@ -108,12 +103,12 @@ TEST_F(PayrollListsTest, AMonthsListGeneratesAndComputesAPositionForEachEmployee
     ASSERT_NE(lists, nullptr);
     EXPECT_EQ(lists->windowTitle(), QStringLiteral("Listy płac"));
     // Gross, contributions, health, advance, due: with a statement and without one.
-    const QStringList adamski = {QStringLiteral("Adamski Jan"), amount("4 666,00"), amount("4 666,00"),
+    const QStringList adamski = {QStringLiteral("Adamski Jan"), QStringLiteral("4666,00"), QStringLiteral("4666,00"),
                                  QStringLiteral("639,71"), QStringLiteral("362,37"), QStringLiteral("153,00"),
-                                 amount("3 510,92")};
-    const QStringList bednarek = {QStringLiteral("Bednarek Jan"), amount("4 666,00"), amount("4 666,00"),
+                                 QStringLiteral("3510,92")};
+    const QStringList bednarek = {QStringLiteral("Bednarek Jan"), QStringLiteral("4666,00"), QStringLiteral("4666,00"),
                                   QStringLiteral("639,71"), QStringLiteral("362,37"), QStringLiteral("453,00"),
-                                  amount("3 210,92")};
+                                  QStringLiteral("3210,92")};
     Ui->QueueForm<TFListaPlac>([&](TFListaPlac& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie listy płac"));
         MarchPeriod(form);
@@ -201,6 +196,7 @@ TEST_F(PayrollListsTest, AListInALockedMonthIsNotSaved)
         Ui->ExpectMessage(QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
         form.BOK->click();
         EXPECT_TRUE(form.isVisible());
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
         form.BAnuluj->click();
     });
     lists->BInsert->click();
