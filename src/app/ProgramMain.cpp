@@ -54,6 +54,7 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/mail/MailModule.h"
 
 void RegisterProgramWindows()
 {
@@ -110,6 +111,7 @@ void RegisterProgramWindows()
     RegisterStaff();
     RegisterZusExport();
     RegisterContracts();
+    dormo::mail::RegisterMail();
 }
 
 int RunProgramMain(int argc, char** argv)
