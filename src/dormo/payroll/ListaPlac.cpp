@@ -17,6 +17,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/RecordOperations.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PayrollDb.h"
@@ -455,6 +456,13 @@ void RegisterPayrollLists()
 {
     RegisterBrowser({TFListaPlacB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFListaPlacB(owner); });
     RegisterEditorClass<TFListaPlac>(QStringLiteral("TFListaPlac"), FListaPlac);
+    // A list's positions go with it, in the delete's transaction.
+    RegisterDeleteCascade(TFListaPlacB::Kind, [](TADOConnection& connection, const QStringList& keys) {
+        QVariantMap params;
+        connection.Exec(QStringLiteral("delete from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA") +
+                            BoundKeyList(keys, params),
+                        params);
+    });
 }
 
 #include "moc_ListaPlac.cpp"

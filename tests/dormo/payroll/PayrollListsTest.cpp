@@ -153,6 +153,18 @@ TEST_F(PayrollListsTest, AMonthsListGeneratesAndComputesAPositionForEachEmployee
     });
     lists->BUpdate->click();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1")).toInt(), 2);
+
+    // Deleting the list takes its positions along; a bill whose header has the same number stays.
+    const int list = Db().Scalar(QStringLiteral("select max(ID) from KP_LISTA_PLAC")).toInt();
+    Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA) values "
+                             "(:p, :l, 2)"),
+              {{QStringLiteral("p"), withStatement}, {QStringLiteral("l"), list}});
+    ASSERT_TRUE(lists->DBGrid->LocateKey(list));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    lists->BDel->click();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_LISTA_PLAC")).toInt(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select TYP_NAGLOWKA from KP_POZYCJA_LISTY_PLAC")).toInt(), 2);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC")).toInt(), 1);
 }
 
 TEST_F(PayrollListsTest, EachOperationOnTheListsAsksItsRight)
