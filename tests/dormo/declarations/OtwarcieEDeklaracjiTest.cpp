@@ -297,6 +297,43 @@ TEST_F(OtwarcieEDeklaracji, TheVerificationOfTheWholeMonthBelongsToTheDeclaratio
     }
 }
 
+TEST_F(OtwarcieEDeklaracji, TheFormIsGivenTheDatesOfItsTypesContext)
+{
+    // The test form's "Rok" and "Miesiac" come from the context's first date: a VAT-7 gets its
+    // period's start, a PIT-5 the first of January of its year.
+    struct Przypadek
+    {
+        const char* nazwa;
+        bool udzialowiec;
+        int typ;
+        const char* miesiac;
+    };
+    const Przypadek przypadki[] = {
+        {"a company's VAT-7 of May", false, 3, "5"},
+        {"a partner's PIT-5 of May", true, 1, "1"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        if (p.udzialowiec) {
+            EnterPartner(Current.Partner);
+            Month(2024, 5);
+        } else {
+            Weryfikacja(false);
+        }
+        QString rok;
+        QString miesiac;
+        Formularz([&](TFFormularzDeklaracji& f) {
+            ASSERT_NE(f.Pole(0, QStringLiteral("Miesiac")), nullptr);
+            rok = f.Pole(0, QStringLiteral("Rok"))->text();
+            miesiac = f.Pole(0, QStringLiteral("Miesiac"))->text();
+            f.BAnuluj->click();
+        });
+        EXPECT_EQ(Nowa(p.typ), -1);
+        EXPECT_EQ(rok, QStringLiteral("2024"));
+        EXPECT_EQ(miesiac, QString::fromLatin1(p.miesiac));
+    }
+}
+
 TEST_F(OtwarcieEDeklaracji, AStoredDeclarationOfThePeriodIsOfferedAndSavedAgainUnderItsOwnId)
 {
     Weryfikacja(false);
