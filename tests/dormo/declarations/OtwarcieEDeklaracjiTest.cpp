@@ -29,6 +29,7 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/base/Folders.h"
+#include "platform/tools/OpcjeSystemowe.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "support/ClerkRights.h"
@@ -295,6 +296,49 @@ TEST_F(OtwarcieEDeklaracji, TheVerificationOfTheWholeMonthBelongsToTheDeclaratio
                               .arg(p.zapisz ? id : -1);
         EXPECT_EQ(Weryfikacje(), oczekiwane.join(u'\n'));
     }
+}
+
+TEST_F(OtwarcieEDeklaracji, TheArt24ListNamesThePartnersCompaniesWithAReversalLeftUndone)
+{
+    // The company keeps its ledger from 2012 with the control of art. 24d from 2013; its partner
+    // holds it from 2012. A purchase of March 2015 unpaid by its term falls to be reversed in April.
+    const QVariantMap firma{{QStringLiteral("f"), Current.Company}, {QStringLiteral("p"), Current.Partner}};
+    for (int rok = 2012; rok <= 2016; ++rok) {
+        QVariantMap r = firma;
+        r.insert(QStringLiteral("r"), rok);
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:f, :r, 1)"), r);
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK, TRYB_NUMERACJI, NUMER_STARTOWY, "
+                                 "IDRejestruVAT) values (:f, :r, 1, 1, 0)"),
+                  r);
+    }
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Miesiac24dPDOF"), QStringLiteral("20130101"), 1,
+                                 TOpcjeSystemowe::ScopeCompany, Current.Company, 0);
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, Numer, DATA) values (9100, :f, 'BO', '2012-01-01')"),
+              firma);
+    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (9100, 9100, :p, 100)"),
+              firma);
+    EntryBuilder::Main(9001, Current.Company, QDate(2015, 3, 10))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("FZ 1/2015"))
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Set(QStringLiteral("KOLUMNA"), 10)
+        .Set(QStringLiteral("wartosc1"), 10000.00)
+        .Set(QStringLiteral("KWOTA_ZAPISU"), 10000.00)
+        .Set(QStringLiteral("KWOTA_ZAPISU_WAL"), 10000.00)
+        .Set(QStringLiteral("Wartosc"), 12300.00)
+        .Set(QStringLiteral("WARTOSC_WAL"), 12300.00)
+        .Set(QStringLiteral("Data_Platnosci"), QDate(2015, 3, 24))
+        .Write(Db());
+    const auto lista = [this](int partner, const QString& dzien) {
+        QStringList wiersze;
+        auto r = Db().ExecProc(QStringLiteral("KP_ListaFirm24DUdzialowca"), {partner, dzien});
+        for (; r && !r->AtEnd(); r->Next())
+            wiersze << r->Value(0).toString() + u'|' + r->Value(1).toString();
+        return wiersze.join(u'\n');
+    };
+    EXPECT_EQ(lista(Current.Partner, QStringLiteral("2015-05-01")), FirstCompanyName + QStringLiteral("|2015-04"));
+    EXPECT_EQ(lista(Current.Partner, QStringLiteral("2015-03-01")), QString()) << "nothing is due before the term";
+    const TestCompany inna = MakeCompany(QStringLiteral("Inna"));
+    EXPECT_EQ(lista(inna.Partner, QStringLiteral("2015-05-01")), QString()) << "a partner without a share there";
 }
 
 TEST_F(OtwarcieEDeklaracji, TheFormIsGivenTheDatesOfItsTypesContext)
