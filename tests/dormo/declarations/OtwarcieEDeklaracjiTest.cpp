@@ -341,6 +341,51 @@ TEST_F(OtwarcieEDeklaracji, TheArt24ListNamesThePartnersCompaniesWithAReversalLe
     EXPECT_EQ(lista(inna.Partner, QStringLiteral("2015-05-01")), QString()) << "a partner without a share there";
 }
 
+TEST_F(OtwarcieEDeklaracji, APit11AsksOnlyAboutBillsOfSpecificWorkOfTheYearThatClaimARelief)
+{
+    // Bills of 2024 (the working year) and one of 2023, of contracts of both kinds.
+    struct Rachunek
+    {
+        int pracownik;
+        int rodzaj; // 1 mandate, 2 specific work
+        const char* data;
+        int ulga;
+    };
+    const Rachunek rachunki[] = {
+        {71, 2, "2024-03-10", 1}, {72, 1, "2024-03-10", 1}, {73, 2, "2024-03-10", 0}, {74, 2, "2023-12-10", 1},
+    };
+    int id = 9200;
+    for (const Rachunek& r : rachunki) {
+        ++id;
+        const QVariantMap w{{QStringLiteral("id"), id},
+                            {QStringLiteral("f"), Current.Company},
+                            {QStringLiteral("p"), r.pracownik},
+                            {QStringLiteral("r"), r.rodzaj},
+                            {QStringLiteral("d"), QString::fromLatin1(r.data)},
+                            {QStringLiteral("u"), r.ulga}};
+        Db().Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY, ID_PRACOWNIKA, RODZAJ_UMOWY) values (:id, :f, :p, :r)"), w);
+        Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
+                                 "RACHUNEK_DATA, Oblicz_PIT0OP) values (:id, :p, :id, 2, :d, :u)"),
+                  w);
+    }
+    struct Przypadek
+    {
+        int pracownik;
+        int odpowiedz; // 0: no question
+        bool stop;
+    };
+    const Przypadek przypadki[] = {{71, IDNO, true}, {71, IDYES, false}, {72, 0, false}, {73, 0, false}, {74, 0, false}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.pracownik);
+        if (p.odpowiedz != 0)
+            Ui->QueueAnswer(QStringLiteral("Czy kontynuować tworzenie deklaracji PIT-11?"), p.odpowiedz);
+        const qsizetype przed = Ui->Requests().size();
+        EXPECT_EQ(SprawdzUmowyODzieloPIT11(7, p.pracownik), p.stop);
+        EXPECT_EQ(Ui->Requests().size() - przed, p.odpowiedz != 0 ? 1 : 0);
+    }
+    EXPECT_FALSE(SprawdzUmowyODzieloPIT11(4, 71)) << "only a PIT-11 asks";
+}
+
 TEST_F(OtwarcieEDeklaracji, TheFormIsGivenTheDatesOfItsTypesContext)
 {
     // The test form's "Rok" and "Miesiac" come from the context's first date: a VAT-7 gets its
