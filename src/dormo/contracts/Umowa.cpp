@@ -386,6 +386,8 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     // A double click edits through the form's own handler, which hands the bill its contract.
     disconnect(DBGrid, &QAbstractItemView::doubleClicked, frRachunki, &TFrBrowser::DBGridDblClick);
     BDrukuj = Named(new QPushButton(QStringLiteral("&Drukuj rachunek"), frRachunki->PanelDn), "BDrukuj");
+    BDrukuj->setFixedSize(110, 23);
+    BDrukuj->setFocusPolicy(Qt::ClickFocus);
     auto* printKey = new QLabel(QStringLiteral("Ctrl+D"), frRachunki->PanelDn);
     printKey->setAlignment(Qt::AlignCenter);
     auto* panel = static_cast<QGridLayout*>(frRachunki->PanelDn->layout());

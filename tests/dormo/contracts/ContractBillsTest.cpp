@@ -289,6 +289,10 @@ TEST_F(ContractBillsTest, TheDateDecidesTheRulesTheRateAndWhatTheFormShows)
                 EXPECT_DOUBLE_EQ(b.ZALICZKA_NA_PODATEK, c.advance);
                 EXPECT_DOUBLE_EQ(b.ZNP21ZNP22, c.advance2021);
                 EXPECT_DOUBLE_EQ(b.EDZNP22ZNP21->Value(), c.deferred);
+                if (c.deferred != 0) {
+                    Ui->ExpectMessage(QStringLiteral("Odroczona zaliczka to kwota wynikająca z przepisów rozporządzenia MF"));
+                    b.sbOdroczonaZaliczka->click();
+                }
                 b.BOK->click();
             });
         }
@@ -428,6 +432,12 @@ TEST_F(ContractBillsTest, TheSavedFiguresFollowTheLastInputsAndTheAccountAmountF
             b.tmInfoTimer();
             b.CNa_Konto_Wszystko->click();
             EXPECT_FALSE(b.ENa_Konto_Osobiste->isEnabled());
+            EXPECT_DOUBLE_EQ(b.ENa_Konto_Osobiste->Value(), b.ENaleznosc->Value());
+            // The explanation of the calculation comes in a later version; the figures are current.
+            b.EPlaca_Zasadnicza->SetValue(600.00);
+            Ui->ExpectMessage(QStringLiteral("Wyjaśnienie obliczeń nie jest jeszcze dostępne"));
+            b.BOblicz->click();
+            EXPECT_FALSE(b.Nieaktualne());
             EXPECT_DOUBLE_EQ(b.ENa_Konto_Osobiste->Value(), b.ENaleznosc->Value());
             // OK within the second after a new gross: the new gross's figures are saved.
             b.EPlaca_Zasadnicza->SetValue(1000.00);
@@ -600,6 +610,13 @@ TEST_F(ContractBillsTest, ThePrintoutTakesTheLayoutOfTheBillsDateAndAPostedBillS
         form.BOK->click();
     });
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC")).toInt(), 1);
+
+    // A user without the right to print bills is refused.
+    ClerkWithout clerk(Db(), {QStringLiteral("KP.Rap.Plac.RachUmZl")});
+    OpenContract(list, contract, [&](TFUmowa& form) {
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
+        form.BDrukuj->click();
+    });
 }
 
 } // namespace
