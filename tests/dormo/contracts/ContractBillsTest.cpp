@@ -419,6 +419,30 @@ TEST_F(ContractBillsTest, APpkParticipantsBillWithoutTheMonthAndASpecificWorkBil
     EXPECT_DOUBLE_EQ(BillColumn(pit0Bill, QStringLiteral("Wartosc_0PITDM")).toDouble(), 0.00);
 }
 
+TEST_F(ContractBillsTest, AYoungContractorsMandateBillIsExemptByTheRulesOfTheDay)
+{
+    // 24 on the bill's day: the young persons' exemption ticks itself on a new bill.
+    Db().Exec(QStringLiteral("update PRACOWNIK set DATA_URODZENIA = '2001-05-10' where ID_PRACOWNIKA = :p"),
+              {{QStringLiteral("p"), m_employee}});
+    TFUmowaB* list = OpenContracts();
+    ASSERT_NE(list, nullptr);
+    int bill = 0;
+    NewContract(list, {QDate(2025, 4, 7)}, QStringLiteral("M/1"), [&](TFUmowa& form) {
+        AddBill(form, [&](TFRachunekUmowy& b) {
+            bill = b.GetObjectID();
+            EXPECT_TRUE(b.FWyborPracownikZwolnienie->cbObliczPIT0DM->isChecked());
+            b.EOdliczenie_Od_Podatku->SetValue(0.00);
+            b.EPlaca_Zasadnicza->SetValue(1000.00);
+            b.tmInfoTimer();
+            EXPECT_DOUBLE_EQ(b.FWyborPracownikZwolnienie->EWartoscPIT0->Value(), 1000.00);
+            EXPECT_DOUBLE_EQ(b.ZALICZKA_NA_PODATEK, 0.00);
+            b.BOK->click();
+        });
+    });
+    EXPECT_EQ(BillColumn(bill, QStringLiteral("Oblicz_0PITDM")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(BillColumn(bill, QStringLiteral("Wartosc_0PITDM")).toDouble(), 1000.00);
+}
+
 TEST_F(ContractBillsTest, TheSavedFiguresFollowTheLastInputsAndTheAccountAmountFollowsTheAmountDue)
 {
     TFUmowaB* list = OpenContracts();
