@@ -30,12 +30,12 @@ inline const char* const kTestForm = R"json({
           { "nazwa": "PelnaNazwa", "etykieta": "Nazwa", "rodzaj": "tekst", "xml": "Podmiot1/PelnaNazwa" }
         ] },
         { "tytul": "C. Rozliczenie", "pola": [
-          { "nazwa": "P_10", "etykieta": "Przychód", "rodzaj": "grosze", "min": "0", "xml": "PozycjeSzczegolowe/P_10", "kolumnaKwoty": "Kwota1" },
+          { "nazwa": "P_10", "etykieta": "Przychód", "rodzaj": "grosze", "min": "0", "xml": "PozycjeSzczegolowe/P_10", "kolumnaKwoty": "Przychod" },
           { "nazwa": "P_11", "etykieta": "Inne przychody", "rodzaj": "grosze", "xml": "PozycjeSzczegolowe/P_11" },
           { "nazwa": "P_12", "etykieta": "Razem", "rodzaj": "grosze", "formula": "sum(P_10..P_11) + P_31", "xml": "PozycjeSzczegolowe/P_12" },
           { "nazwa": "P_13", "etykieta": "Podstawa", "rodzaj": "zlote", "formula": "zaokr(P_12)", "xml": "PozycjeSzczegolowe/P_13" },
           { "nazwa": "P_20", "etykieta": "Zaliczki", "rodzaj": "grosze", "xml": "PozycjeSzczegolowe/P_20" },
-          { "nazwa": "P_21", "etykieta": "Do zapłaty", "rodzaj": "zlote", "formula": "zaokr(max(P_13 - P_20, 0))", "xml": "PozycjeSzczegolowe/P_21" },
+          { "nazwa": "P_21", "etykieta": "Do zapłaty", "rodzaj": "zlote", "formula": "zaokr(max(P_13 - P_20, 0))", "xml": "PozycjeSzczegolowe/P_21", "kolumnaKwoty": "DoZaplaty" },
           { "nazwa": "P_30", "etykieta": "Wiersz", "rodzaj": "grosze", "tabela": true, "xml": "PozycjeSzczegolowe/P_30" },
           { "nazwa": "P_31", "etykieta": "Suma wierszy", "rodzaj": "grosze", "formula": "sum(P_30)", "xml": "PozycjeSzczegolowe/P_31" }
         ] }

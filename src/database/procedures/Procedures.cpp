@@ -27,6 +27,7 @@
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
+#include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -98,6 +99,7 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+    RegisterDeclarationRecordProcedures();
 }
 
 } // namespace dormo::database

@@ -21,6 +21,8 @@ struct SumySwiadczen
 
 SumySwiadczen& WyczyscSumySwiadczen(SumySwiadczen& sumy);
 
+class TObliczenieLP;
+
 // The record's data in the order a copy copies them.
 struct TDaneRozliczenia
 {
@@ -117,10 +119,17 @@ struct TParametryRozliczenia : TDaneRozliczenia
     double BruttoZeSwiadczeniamiZM() const;
     double WynagrodzenieBrutto() const;
 
+    // One run by the rules from 2022 or before 2022 on this record, with the look-ups of the
+    // calculation it belongs to (the whole protocol by the year: TObliczenieLP::Oblicz).
+    void ObliczLP22(TObliczenieLP& obliczenie);
+    void ObliczLP21(TObliczenieLP& obliczenie);
+
     // Every field in order; the rates without their date; then the source's 2021-rules flag
     // through UstawZasady2021. A record onto itself does nothing.
     static void Kopiuj(TParametryRozliczenia& target, const TParametryRozliczenia& source);
 
 private:
+    // The calculation sets the flag of its variant copies with rates it has read already.
+    friend class TObliczenieLP;
     bool Zasady2021 = false;
 };

@@ -64,16 +64,10 @@ const QString kComponentsListSql = QStringLiteral(
     "Kwota_01 * coalesce(Mnoznik_01, 1) * coalesce(Mnoznik, 1) as WARTOSC, coalesce(TXT_01, '') as TXT_01 "
     "from KP_V_SD_PLP where ID_PLP = :id and %1 and %2 order by ID");
 
-bool isComponentKind(int rodzaj)
-{
-    return rodzaj == kRodzajWynagrodzenie || rodzaj == kRodzajEkwiwalent || rodzaj == kRodzajPotracenie ||
-           rodzaj == kRodzajKoszty;
-}
-
 // The kind condition; any other kind means every kind.
 QString kindCondition(int rodzaj, QVariantMap& params)
 {
-    if (!isComponentKind(rodzaj)) return QStringLiteral("1 = 1");
+    if (!CzyRodzajSkladnika(rodzaj)) return QStringLiteral("1 = 1");
     params.insert(QStringLiteral("rodzaj"), rodzaj);
     return QStringLiteral("Rodzaj = :rodzaj");
 }
@@ -110,7 +104,9 @@ bool hasComponents(int idPozycji)
     return kind.isNull() || kind.toInt() == 1;
 }
 
-[[noreturn]] void componentsFailed(int idPozycji, const Exception& e)
+} // namespace
+
+void BladSkladnikowDodatkowych(int idPozycji, const Exception& e)
 {
     MsgBoxStop(QStringLiteral("Wystąpił błąd podczas pobierania wartości dodatkowych pozycji listy płac nr ") +
                QString::number(idPozycji) + QStringLiteral("\r\n ") + e.Message);
@@ -118,7 +114,26 @@ bool hasComponents(int idPozycji)
     throw EAbort(QString());
 }
 
-} // namespace
+TStawkiZUS TOdczytyPlac::Stawki(TDateTime data)
+{
+    return TStawkiZUS(data);
+}
+
+double TOdczytyPlac::WynagrodzeniePrognozowane(TDateTime data)
+{
+    return WynagrodzeniePrognozowaneZUS(data);
+}
+
+double TOdczytyPlac::Skladniki(int idPozycji, int rodzaj, std::uint32_t wymagane, std::uint32_t wykluczone)
+{
+    std::uint64_t maska = 0;
+    return SumaSkladnikowDodatkowych(idPozycji, rodzaj, 0, MaskaOpcjiSD(maska, wymagane, wykluczone));
+}
+
+double TOdczytyPlac::PUCWInnychPozycji(int idPracownika, int idPozycji, TDateTime data)
+{
+    return SumaPUCWInnychPozycji(idPracownika, idPozycji, data);
+}
 
 std::uint64_t MaskaOpcjiSD(std::uint64_t& maska, std::uint32_t wymagane, std::uint32_t wykluczone)
 {
@@ -126,18 +141,28 @@ std::uint64_t MaskaOpcjiSD(std::uint64_t& maska, std::uint32_t wymagane, std::ui
     return maska;
 }
 
-void ObliczSkladkiZUS(int pID_PLP, int /*pTypWynagrodzenia*/, int pIDPracownika, TDateTime pData, bool pEmerytalne,
-                      bool pRentowe, bool pChorobowe, bool /*pZdrowotne*/, bool pWypadkowe, double pWynagrodzenia_00,
-                      double pOPK, double& rPUCW, double& rPUER, double& /*rPUZD*/, double& rSEP, double& rSEU,
+void ObliczSkladkiZUS(int pID_PLP, int pTypWynagrodzenia, int pIDPracownika, TDateTime pData, bool pEmerytalne,
+                      bool pRentowe, bool pChorobowe, bool pZdrowotne, bool pWypadkowe, double pWynagrodzenia_00,
+                      double pOPK, double& rPUCW, double& rPUER, double& rPUZD, double& rSEP, double& rSEU,
                       double& rSRP, double& rSRU, double& rSCU, double& rSWP, double& rPodstawaSkladekZUS_S,
                       double pDietaMobilna, bool pChoroboweZLimitem)
 {
-    const TStawkiZUS stawki(pData);
-    std::uint64_t maska = 0;
-    const double x =
-        pWynagrodzenia_00 + SumaSkladnikowDodatkowych(pID_PLP, 0, 0, MaskaOpcjiSD(maska, SD_ZUS_S, 0));
-    const double f = WynagrodzeniePrognozowaneZUS(pData);
-    const double r = SumaSkladnikowDodatkowych(pID_PLP, kRodzajEkwiwalent, 0, MaskaOpcjiSD(maska, SD_RyczaltSanitarny, 0));
+    TOdczytyPlac odczyty;
+    ObliczSkladkiZUS(odczyty, pID_PLP, pTypWynagrodzenia, pIDPracownika, pData, pEmerytalne, pRentowe, pChorobowe,
+                     pZdrowotne, pWypadkowe, pWynagrodzenia_00, pOPK, rPUCW, rPUER, rPUZD, rSEP, rSEU, rSRP, rSRU, rSCU,
+                     rSWP, rPodstawaSkladekZUS_S, pDietaMobilna, pChoroboweZLimitem);
+}
+
+void ObliczSkladkiZUS(TOdczytyPlac& odczyty, int pID_PLP, int /*pTypWynagrodzenia*/, int pIDPracownika, TDateTime pData,
+                      bool pEmerytalne, bool pRentowe, bool pChorobowe, bool /*pZdrowotne*/, bool pWypadkowe,
+                      double pWynagrodzenia_00, double pOPK, double& rPUCW, double& rPUER, double& /*rPUZD*/,
+                      double& rSEP, double& rSEU, double& rSRP, double& rSRU, double& rSCU, double& rSWP,
+                      double& rPodstawaSkladekZUS_S, double pDietaMobilna, bool pChoroboweZLimitem)
+{
+    const TStawkiZUS stawki = odczyty.Stawki(pData);
+    const double x = pWynagrodzenia_00 + odczyty.Skladniki(pID_PLP, 0, SD_ZUS_S, 0);
+    const double f = odczyty.WynagrodzeniePrognozowane(pData);
+    const double r = odczyty.Skladniki(pID_PLP, kRodzajEkwiwalent, SD_RyczaltSanitarny, 0);
     const double b = x + r;
 
     // The sanitary lump sum belongs to the base only while the whole stays within the forecast
@@ -157,7 +182,7 @@ void ObliczSkladkiZUS(int pID_PLP, int /*pTypWynagrodzenia*/, int pIDPracownika,
 
     double e = rPUCW;
     if (pChorobowe && pChoroboweZLimitem)
-        e = std::min(rPUCW, std::max(2.5 * f - SumaPUCWInnychPozycji(pIDPracownika, pID_PLP, pData), 0.0));
+        e = std::min(rPUCW, std::max(2.5 * f - odczyty.PUCWInnychPozycji(pIDPracownika, pID_PLP, pData), 0.0));
 
     // Each product in extended precision, rounded once.
     const auto contribution = [](long double rate, long double amount, long double share = 1.0L) {
@@ -281,7 +306,7 @@ double SkladnikiDodatkoweWezel(int rodzaj, int idPozycji, std::uint64_t maska, i
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        componentsFailed(idPozycji, e);
+        BladSkladnikowDodatkowych(idPozycji, e);
     }
 }
 
@@ -299,6 +324,6 @@ dormo::db::Recordset ZestawienieSkladnikowDodatkowych(int rodzaj, int idPozycji,
         const QString kind = kindCondition(rodzaj, params);
         return PayrollConnection().Query(kComponentsListSql.arg(options, kind), params);
     } catch (const Exception& e) {
-        componentsFailed(idPozycji, e);
+        BladSkladnikowDodatkowych(idPozycji, e);
     }
 }

@@ -14,11 +14,20 @@
 #include "platform/db/Cursor.h"
 #include "platform/vcl/DateTime.h"
 
+class Exception;
+
 // The kinds of additional components.
 inline constexpr int kRodzajWynagrodzenie = 10000;
 inline constexpr int kRodzajEkwiwalent = 50000;
 inline constexpr int kRodzajPotracenie = 60000;
 inline constexpr int kRodzajKoszty = 70000;
+
+// One of the four kinds; any other number means every kind.
+inline bool CzyRodzajSkladnika(int rodzaj)
+{
+    return rodzaj == kRodzajWynagrodzenie || rodzaj == kRodzajEkwiwalent || rodzaj == kRodzajPotracenie ||
+           rodzaj == kRodzajKoszty;
+}
 
 // The option bits of a component type (CzyOpcja).
 enum OpcjaSD : std::uint32_t
@@ -37,8 +46,27 @@ enum OpcjaSD : std::uint32_t
 // The required bits in the low half, the excluded bits in the high half; stored into the mask too.
 std::uint64_t MaskaOpcjiSD(std::uint64_t& maska, std::uint32_t wymagane, std::uint32_t wykluczone);
 
+// What the social contributions of a position read: the rates and forecast pay of a date, the
+// sums of the position's additional components and the sickness base the month already used.
+// This one asks the database at every call; a whole calculation serves them from what it read
+// once (TObliczenieLP).
+class TOdczytyPlac
+{
+public:
+    virtual ~TOdczytyPlac() = default;
+    virtual TStawkiZUS Stawki(TDateTime data);
+    virtual double WynagrodzeniePrognozowane(TDateTime data);
+    virtual double Skladniki(int idPozycji, int rodzaj, std::uint32_t wymagane, std::uint32_t wykluczone);
+    virtual double PUCWInnychPozycji(int idPracownika, int idPozycji, TDateTime data);
+};
+
 // The social-insurance base of a position or bill with its capped variants and the six social
 // contributions (no health contribution). The rates are those valid at pData.
+void ObliczSkladkiZUS(TOdczytyPlac& odczyty, int pID_PLP, int pTypWynagrodzenia, int pIDPracownika, TDateTime pData,
+                      bool pEmerytalne, bool pRentowe, bool pChorobowe, bool pZdrowotne, bool pWypadkowe,
+                      double pWynagrodzenia_00, double pOPK, double& rPUCW, double& rPUER, double& rPUZD, double& rSEP,
+                      double& rSEU, double& rSRP, double& rSRU, double& rSCU, double& rSWP,
+                      double& rPodstawaSkladekZUS_S, double pDietaMobilna, bool pChoroboweZLimitem);
 void ObliczSkladkiZUS(int pID_PLP, int pTypWynagrodzenia, int pIDPracownika, TDateTime pData, bool pEmerytalne,
                       bool pRentowe, bool pChorobowe, bool pZdrowotne, bool pWypadkowe, double pWynagrodzenia_00,
                       double pOPK, double& rPUCW, double& rPUER, double& rPUZD, double& rSEP, double& rSEU,
@@ -74,5 +102,8 @@ double WspolczynnikDietyMobilnej(TDateTime data);
 double SkladnikiDodatkoweWezel(int rodzaj, int idPozycji, std::uint64_t maska, int tryb,
                                const QString& warunek = QString());
 double SumaSkladnikowDodatkowych(int idPozycji, int rodzaj, int tryb, std::uint64_t maska);
+// Shows why a position's components could not be read and ends the calculation without a
+// second message.
+[[noreturn]] void BladSkladnikowDodatkowych(int idPozycji, const Exception& e);
 // The components of a kind having all the bits: name, amount, multiplier, value and text.
 dormo::db::Recordset ZestawienieSkladnikowDodatkowych(int rodzaj, int idPozycji, std::uint32_t bity);

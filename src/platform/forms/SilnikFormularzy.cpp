@@ -161,6 +161,8 @@ void TSilnikFormularzy::formsRunPrint(int mode, const QString& fileName)
         PrintFormToPdf(*this, fileName);
     else if (mode == int(PrintMode::Printer))
         PrintFormToPrinter(*this);
+    else if (mode == int(PrintMode::Preview) && m_preview)
+        m_preview(*this);
     else
         throw FormError(QStringLiteral("Nieznany tryb wydruku %1").arg(mode));
 }

@@ -50,6 +50,7 @@ enum class ValueStep
 // What formsRunPrint is asked to do.
 enum class PrintMode
 {
+    Preview = 0,
     Printer = 6,
     PdfFile = 7,
 };
@@ -104,6 +105,8 @@ public:
     // Runs the host action a button names; false when the host has none of that name.
     bool RunHostAction(const QString& name) const;
     void SetRunner(std::function<int(TSilnikFormularzy&)> runner) { m_runner = std::move(runner); }
+    // The host's preview of the printout, which formsRunPrint's mode 0 shows.
+    void SetPreview(std::function<void(TSilnikFormularzy&)> preview) { m_preview = std::move(preview); }
     // The parameters the store-config procedure keeps for the form.
     QString StoreConfigProcedure() const { return m_storeConfigProcedure; }
 
@@ -153,6 +156,7 @@ private:
     QHash<QString, QString> m_context;
     std::function<TADOConnection*()> m_connection;
     std::function<int(TSilnikFormularzy&)> m_runner;
+    std::function<void(TSilnikFormularzy&)> m_preview;
     QHash<QString, std::function<void()>> m_hostActions;
 
     std::vector<ModuleInstance> m_modules;

@@ -19,22 +19,10 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/Exception.h"
+#include "support/QueryRows.h"
 #include "support/SignedInCompany.h"
 
 namespace {
-
-QString Rows(TADOConnection& db, const QString& sql, const QVariantMap& params = {})
-{
-    QStringList rows;
-    auto r = db.Query(sql, params);
-    for (; r && !r->AtEnd(); r->Next()) {
-        QStringList cells;
-        for (int c = 0; c < r->ColumnCount(); ++c)
-            cells << (r->Value(c).isNull() ? QStringLiteral("NULL") : r->Value(c).toString());
-        rows << cells.join(u'|');
-    }
-    return rows.join(u'\n');
-}
 
 const QString kBrakZaznaczenia = QStringLiteral("Nie zaznaczono żadnej deklaracji");
 
