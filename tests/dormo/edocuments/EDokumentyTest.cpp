@@ -136,7 +136,8 @@ TEST_F(EDokumentyTest, AFileAttachedToALedgerEntryStaysWithItOpensAsAPrivateCopy
             EXPECT_TRUE(Opened[0].startsWith(privateFolder + u'/'));
             EXPECT_EQ((QFileInfo(privateFolder).permissions() & 0x0077).toInt(), 0);
         });
-        form.BAnuluj->click();
+        // Attached while the entry is edited, the document is saved with the entry.
+        form.BOK->click();
     });
     EXPECT_FALSE(privateFolder.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(privateFolder)) << "the private copy outlived its window";
@@ -161,7 +162,7 @@ TEST_F(EDokumentyTest, AFileAttachedToALedgerEntryStaysWithItOpensAsAPrivateCopy
             window.BUsun->click();
             EXPECT_TRUE(Names(window).isEmpty());
         });
-        form.BAnuluj->click();
+        form.BOK->click();
     });
     EXPECT_EQ(Stored(), QStringLiteral("faktura.pdf"));
     EXPECT_EQ(Joined(Db(), QStringLiteral("select TABELA from KP_EDOKUMENT_OBIEKT")), QStringLiteral("FIRMA"));
