@@ -9,6 +9,7 @@ packages=(
     qt6-webengine-dev libqt6webenginecore6-bin
     postgresql
     libxlsxwriter-dev libsodium-dev libxml2-dev
+    libcurl4-openssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-translations-l10n
     xvfb xauth unzip

@@ -2,6 +2,7 @@
 // The print dialog answered as a user sends a printout's standard layout to a PDF file: the file
 // chooser is given folder/name, and the path of the PDF that comes of it is returned.
 
+#include <QRadioButton>
 #include <QString>
 
 #include "dormo/framework/Drukowanie.h"

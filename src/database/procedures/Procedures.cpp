@@ -23,6 +23,7 @@
 #include "database/procedures/TextFunctions.h"
 #include "database/procedures/VatGroups.h"
 #include "database/procedures/VatRegisterPositions.h"
+#include "database/procedures/VatRegisterReports.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
 #include "database/procedures/CarCosts.h"
@@ -38,6 +39,7 @@
 #include "database/procedures/ActivityYears.h"
 #include "database/procedures/RecordInfo.h"
 #include "database/procedures/VatVerification.h"
+#include "database/procedures/Art24d.h"
 #include "database/procedures/ExchangeDifferences.h"
 #include "database/procedures/EuroLimitRates.h"
 #include "database/procedures/FixedAssets.h"
@@ -80,6 +82,7 @@ void RegisterDatabaseCode()
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();
     RegisterVatRegisterPositionProcedures();
+    RegisterVatRegisterReportProcedures();
     RegisterEuVatRegisterPositionProcedures();
     RegisterDeductionProportionProcedures();
     RegisterSplitPaymentReliefProcedures();
@@ -87,6 +90,7 @@ void RegisterDatabaseCode()
     RegisterVatVerificationProcedures();
     RegisterCashMethodProcedures();
     RegisterExchangeDifferenceProcedures();
+    RegisterArt24dProcedures();
     RegisterEuroLimitRateProcedures();
     RegisterFixedAssetProcedures();
     RegisterDepreciationPlanProcedures();

@@ -7,6 +7,7 @@
 #include "database/procedures/BoundLists.h"
 #include "database/procedures/DeductionMonth.h"
 #include "database/procedures/EntryRates.h"
+#include "database/procedures/VatRegisterReports.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -417,6 +418,7 @@ QString NazwaOdliczeniaByKodOdliczenia(TADOConnection& connection, const QVarian
 void RegisterVatRegisterPositionProcedures()
 {
     using dormo::db::ProcedureCall;
+    using dormo::db::RowSet;
     dormo::db::RegisterSqlFunction(
         {.name = QStringLiteral("KP_DniMiedzyDatami"),
          .argumentCount = 2,
@@ -437,13 +439,23 @@ void RegisterVatRegisterPositionProcedures()
                                        dateArg(call, QStringLiteral("@DataOd")),
                                        dateArg(call, QStringLiteral("@DataDo")));
          }});
-    // KP_VAT_RejestrRaport register, side (0 both), from, to, mode, user, and one kept argument.
+    // KP_VAT_RejestrRaport register, side (0 both), from, to, mode, user, and one kept argument: mode 3
+    // (and any but the report modes) rebuilds the positions of the register and side.
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_VAT_RejestrRaport"),
          {QStringLiteral("@IDRejestru"), QStringLiteral("@TrybRejestru"), QStringLiteral("@DataOd"),
           QStringLiteral("@DataDo"), QStringLiteral("@Tryb"), QStringLiteral("@IDUzytkownika"),
           QStringLiteral("@Param7")},
          [](ProcedureCall& call) {
+             // Modes 2 and 6 sum the register by rate; any other rebuilds its positions.
+             if (const QVariant mode = call.Arg(QStringLiteral("@Tryb")); !mode.isNull()) {
+                 const int m = int(call.IntArg(QStringLiteral("@Tryb")));
+                 if (m == 2 || m == 6) {
+                     for (RowSet& set : RejestrRaportSumy(call, m))
+                         call.Results.push_back(std::move(set));
+                     return;
+                 }
+             }
              const int registerId = int(call.IntArg(QStringLiteral("@IDRejestru")));
              const QVariant company =
                  call.Connection.Scalar(QStringLiteral("select ID_FIRMY from KP_REJESTR_VAT where ID = :id"),

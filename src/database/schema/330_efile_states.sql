@@ -42,8 +42,8 @@ insert into KP_STATUS_DEKLARACJI (KOD, GRUPA, NAZWA) values
     (803, 7, 'Zatwierdzona'),
     (899, 7, 'Wysłana');
 
--- The codes of the Ministry of Finance's e-declaration gateway (the status codes of the gateway's
--- replies, as its interface specification for sending documents and fetching the UPO lists them;
+-- The codes of the Ministry of Finance's e-declaration gateway (the status codes of its replies,
+-- as the gateway's published documentation of sending documents and fetching the UPO lists them;
 -- 198 is the program's own time-out of fetching the UPO).
 insert into KP_STATUS_DEKLARACJI (KOD, GRUPA, NAZWA) values
     (100, 3, 'Niepoprawny komunikat SOAP'),

@@ -8,6 +8,8 @@
 #include "dormo/addresses/Adres.h"
 #include "dormo/addresses/Pkd.h"
 #include "dormo/addresses/UrzadSkarbowy.h"
+#include "dormo/addresses/WyborKodu.h"
+#include "dormo/bookkeeping/VatRegisterUpdate.h"
 #include "dormo/framework/EditFormRunner.h"
 
 namespace {
@@ -29,4 +31,13 @@ void RegisterAddresses()
     RegisterAddressBrowsers();
     RegisterAddressForms();
     RegisterTypicalAddresses();
+    Dormos::WybierzZListy = [](const QString& caption, const QString& description, const QStringList& titles,
+                               dormo::db::Cursor& rows, QString& code) {
+        TFWyborKodu picker(nullptr);
+        picker.FillFromDataSet(rows, caption, description, titles.value(0), titles.value(1));
+        if (picker.ShowModal() != mrOk)
+            return false;
+        code = picker.SelectedCode;
+        return true;
+    };
 }

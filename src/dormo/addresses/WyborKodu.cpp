@@ -49,6 +49,17 @@ TFWyborKodu::TFWyborKodu(QWidget* owner)
     search->addWidget(mSQLWhere);
     pnWyszukiwanie->hide();
     layout->addWidget(pnWyszukiwanie);
+    pnOpis = new QFrame(Client);
+    pnOpis->setObjectName(QStringLiteral("pnOpis"));
+    auto* description = new QVBoxLayout(pnOpis);
+    description->setContentsMargins(0, 0, 0, 0);
+    stOpis = new QPlainTextEdit(pnOpis);
+    stOpis->setObjectName(QStringLiteral("stOpis"));
+    stOpis->setReadOnly(true);
+    stOpis->setFixedHeight(90);
+    description->addWidget(stOpis);
+    pnOpis->hide();
+    layout->addWidget(pnOpis);
     ftvUrzedy = new QTreeWidget(Client);
     ftvUrzedy->setObjectName(QStringLiteral("ftvUrzedy"));
     ftvUrzedy->setHeaderLabels({QStringLiteral("Opis"), QStringLiteral("Kod")});
@@ -85,6 +96,20 @@ bool TFWyborKodu::Wybierz(QWidget* owner, int kind, QString& code, QString& text
     code = picker.SelectedCode;
     text = picker.SelectedText;
     return true;
+}
+
+void TFWyborKodu::FillFromDataSet(dormo::db::Cursor& rows, const QString& caption, const QString& description,
+                                  const QString& title0, const QString& title1)
+{
+    setWindowTitle(caption);
+    if (!description.isEmpty()) {
+        stOpis->setPlainText(description);
+        pnOpis->show();
+    }
+    ftvUrzedy->setHeaderLabels({title0.isEmpty() ? rows.ColumnNames().value(0) : title0,
+                                title1.isEmpty() ? rows.ColumnNames().value(1) : title1});
+    for (; !rows.AtEnd(); rows.Next())
+        addNode(nullptr, rows.Value(0).toString(), rows.Value(1).toString());
 }
 
 void TFWyborKodu::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "dormo/framework/Formatka.h"
+#include "platform/db/Cursor.h"
 
 class QPlainTextEdit;
 class QTimer;
@@ -36,6 +37,9 @@ public:
     QFrame* pnWyszukiwanie;
     QPlainTextEdit* mSQLWhere;
     QTimer* tmSQL;
+    // The description above the list, shown when a caller's rows come with one.
+    QFrame* pnOpis;
+    QPlainTextEdit* stOpis;
 
     int ListKind = 0;
     int CurrentKind = 0;
@@ -46,6 +50,12 @@ public:
     // Shows the list of the kind modally; on a choice fills the code and text and answers true
     // (a closed picker changes neither).
     static bool Wybierz(QWidget* owner, int kind, QString& code, QString& text);
+
+    // Fills the list from a caller's rows, from the current one to the end: column 0 as the text,
+    // column 1 as the code, no groups. An empty title takes the column's name; a description is
+    // shown above the list.
+    void FillFromDataSet(dormo::db::Cursor& rows, const QString& caption, const QString& description,
+                         const QString& title0, const QString& title1);
 
     // Loads the list of the kind (what showing the dialog does with ListKind).
     void LoadList(int kind);

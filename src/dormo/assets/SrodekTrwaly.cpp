@@ -336,6 +336,10 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
 {
     m_ready = false;
     const QDate today = QDate::currentDate();
+    // The wizard's values as it handed them: the card's own date handlers write back into the set.
+    const TDanePrzyjeciaST handed = DanePrzyjeciaST;
+    ENrDokNabycia->setEnabled(!DanePrzyjeciaST.ZKreatora);
+    EDataAktualizacji->setEnabled(!DanePrzyjeciaST.ZKreatora);
     if (Mode == 1) {
         cbNiePodlega24D->setChecked(false);
         SetObjectID(DataM->NextMaxID(AssetKinds::SrodekTrwaly) + 1);
@@ -357,6 +361,8 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
                                   {{QStringLiteral("firma"), TAktualnaFirma::ID}})
                          .toString());
         m_dataPrzyjeciaPrzyOtwarciu = TDateTime();
+        if (handed.ZKreatora)
+            takeWizardValues(handed);
     } else if (Mode == 2 && RowData) {
         const auto text = [this](const char* column) {
             return RowData->FieldByName(QString::fromLatin1(column))->AsString();
@@ -447,6 +453,25 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
     m_ready = true;
     // The strategy's rules speak only to the user's own changes.
     attachStrategy(true);
+}
+
+void TFSrodekTrwaly::takeWizardValues(const TDanePrzyjeciaST& handed)
+{
+    // The acceptance wizard has the purchase already: its document, dates and values.
+    ENrDokNabycia->setText(handed.NrDokumentu);
+    ENrKSeFNabycia->setText(handed.KSeFNumer);
+    if (handed.DataNabycia.Date().isValid())
+        EDataNabycia->setDate(handed.DataNabycia.Date());
+    if (handed.DataPrzyjecia.Date().isValid()) {
+        EDataPrzyjecia->setDate(handed.DataPrzyjecia.Date());
+        EDataAktualizacji->setDate(handed.DataPrzyjecia.Date());
+    }
+    EWartoscNabycia->SetValue(handed.WartoscNabycia);
+    EStopienOdliczenia->SetValue(handed.StopienOdliczeniaVAT);
+    m_niePodlegaAmort = handed.NiePodlegaAmortyzacji;
+    m_trybOdliczenia = handed.TrybOdliczenia;
+    if (handed.IdSamochodu > 0)
+        IdSamochodu = handed.IdSamochodu;
 }
 
 void TFSrodekTrwaly::ENazwaChange()

@@ -253,6 +253,8 @@ protected:
     void AfterSave() override;
 
 private:
+    // Add mode opened by the acceptance wizard: the values it gathered.
+    void takeWizardValues(const TDanePrzyjeciaST& handed);
     void buildBasicPage();
     void buildExpendituresPage();
     void buildAmountsPage();

@@ -9,6 +9,7 @@
 #include "database/procedures/FixedAssets.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/WizSTPrzyjecie.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -249,8 +250,11 @@ void TFSrodekTrwalyB::CurrentMonthChanged()
 void TFSrodekTrwalyB::BInsertClick()
 {
     CheckAccess(QStringLiteral("KP.Fm.Op.EwST.Dod"), true, 0);
-    // Until the acceptance wizard exists the card opens in add mode.
-    TFBrowser::BInsertClick();
+    // A new asset comes in through the acceptance wizard, which opens the card itself.
+    const int added = RunAssetAcceptance(this);
+    DBGrid->RefreshIt();
+    if (added > 0)
+        DBGrid->LocateKey(added);
 }
 
 void TFSrodekTrwalyB::BUpdateClick()

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "database/procedures/Art24d.h"
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/CashBasis.h"
 #include "dormo/core/Data.h"
@@ -100,9 +101,7 @@ int PobierzIdSamochoduZapisu(int parentId)
 
 QDate TerminKorekty24dPDOF(const QDate& documentDate, const QDate& paymentDate)
 {
-    const qint64 days = documentDate.daysTo(paymentDate);
-    const QDate base = days <= 60 ? paymentDate.addDays(30) : documentDate.addDays(90);
-    return QDate(base.year(), base.month(), base.daysInMonth());
+    return dormo::database::TerminKorekty24d(documentDate, paymentDate);
 }
 
 void ZglosBrakZdarzeniaKsiegowania(int kind)

@@ -3,6 +3,8 @@
 #include <QVariantMap>
 
 #include "database/procedures/EuVatRegisterPositions.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/FieldLookups.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -16,6 +18,8 @@ std::function<bool(int bank, const QDate& day)> PobierzKursyNaNastepnyDzienEBC;
 namespace {
 
 constexpr int kEcbBank = -1;
+// The object type of a VAT register in the registry of types.
+constexpr int kVatRegisterKind = 6;
 
 void information(const QString& text)
 {
@@ -141,8 +145,55 @@ bool SprawdzKursyRejestruWSTO(TADOConnection& connection, int registerId, int ye
     return euroRatesAvailable(connection, to, QStringLiteral("Nie można sporządzić rejestru ") + name + u'.');
 }
 
-int UsunUzytkownikowZRejestruVAT(int, int, const QDate&, const QDate&)
+std::function<bool(const QString&, const QString&, const QStringList&, dormo::db::Cursor&, QString&)> WybierzZListy;
+
+int UsunUzytkownikowZRejestruVAT(int registerId, int userId, const QDate& from, const QDate& to)
 {
+    if (!DataM || !DataM->EditConnection)
+        throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
+    TADOConnection& connection = *DataM->EditConnection;
+    const QVariant company = GetObjectFieldValue(QStringLiteral("ID_FIRMY"), kVatRegisterKind, registerId, true, 0);
+    // A user who no longer exists is listed with an empty name.
+    dormo::db::RowSet users;
+    users.columns = {QStringLiteral("Nazwisko i imię"), QStringLiteral("Identyfikator")};
+    for (auto rows = connection.Query(
+             QStringLiteral("select distinct coalesce(U.NAZWISKO || ' ' || U.IMIE, ''), P.IDUzytkownika from "
+                            "KP_VAT_REJESTR_POZYCJE P left outer join KP_UZYTKOWNIK U on P.IDUzytkownika = U.ID where "
+                            "P.IDUzytkownika <> 0 and P.ID_FIRMY = :firma and P.DataObowiazkuVAT between :od and :do "
+                            "and P.ID_Rejestru = :rejestr order by 2"),
+             {{QStringLiteral("firma"), company.toInt()},
+              {QStringLiteral("od"), from.toString(Qt::ISODate)},
+              {QStringLiteral("do"), to.toString(Qt::ISODate)},
+              {QStringLiteral("rejestr"), registerId}});
+         rows && !rows->AtEnd(); rows->Next())
+        users.AddRow({rows->Value(0).toString(), rows->Value(1).toString()});
+    if (users.rows.empty())
+        return 0;
+    QString chosen = users.rows.front().value(1).toString();
+    if (users.rows.size() > 1) {
+        dormo::db::RowSetCursor list(users);
+        if (!WybierzZListy)
+            throw Exception(QStringLiteral("Wybór użytkownika nie jest dostępny."));
+        if (!WybierzZListy(QStringLiteral("Lista użytkowników"),
+                           QStringLiteral("\tW strukturach programu odnaleziono rejestry VAT z poprzedniej wersji programu, "
+                                          "sporządzone przez różnych użytkowników. Wskaż na poniższej liście użytkownika, "
+                                          "którego rejestry mają zostać przyjęte jako poprawne. \r\n\tAnulowanie wyboru "
+                                          "może spowodować konieczność ponownego utworzenia rejestrów na podstawie "
+                                          "istniejących zapisów po uprzednim odblokowaniu okresu"),
+                           {}, list, chosen))
+            return userId;
+    }
+    const QString statement = QStringLiteral(" exec KP_VAT_UsunUzytkownikazRV ") + QString::number(registerId) +
+                              u',' + chosen + u',' + from.toString(Qt::ISODate) + u',' + to.toString(Qt::ISODate);
+    try {
+        connection.ExecProc(QStringLiteral("KP_VAT_UsunUzytkownikazRV"),
+                            {registerId, chosen.toInt(), from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& error) {
+        throw Exception(QStringLiteral("Podczas wykonywania polecenia  ") + statement +
+                        QStringLiteral(" wystąpił błąd : ") + error.Message);
+    }
     return 0;
 }
 

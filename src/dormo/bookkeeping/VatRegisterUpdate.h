@@ -6,6 +6,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include "platform/db/Cursor.h"
 
 class TADOConnection;
 
@@ -19,9 +22,18 @@ namespace Dormos {
 int AktualizujRejestryVAT(TADOConnection& connection, int companyId, int kind, const QDate& from, const QDate& to,
                           bool showMessage);
 
-// The user whose positions a list of the register shows. Every position this program builds
-// belongs to user 0, so the answer is 0.
-int UsunUzytkownikowZRejestruVAT(int registerId, int userId, const QDate& to, const QDate& from);
+// The user whose positions of the register in the period a list or printout shows. Positions
+// kept per user by earlier versions are made the common ones (user 0): one user's silently, of
+// several users' those the user chooses. Returns 0, or userId when the choice was cancelled
+// (nothing is changed then). A failing conversion raises.
+int UsunUzytkownikowZRejestruVAT(int registerId, int userId, const QDate& from, const QDate& to);
+
+// The chooser of one row of a list: the caption, the description above the list, the titles and
+// the rows (column 0 shown, column 1 the code); true with the chosen row's code on OK. Set by the
+// module of the code-list picker.
+extern std::function<bool(const QString& caption, const QString& description, const QStringList& titles,
+                          dormo::db::Cursor& rows, QString& code)>
+    WybierzZListy;
 
 // Before a single OSS or IOSS register of the month's period is drawn up: true when it needs no
 // euro rates (all its sales of the period in euro, or none), or when the ECB's rates of the

@@ -21,7 +21,7 @@ std::span<const bInfo> BrowserInfos()
     // Several types share a table (8, 102, 103, 111 and 143 all read kp_zapis): they differ in
     // the windows, rights and counters that carry their number.
     // clang-format off
-    static const std::array<bInfo, 172> rows{{
+    static const std::array<bInfo, 173> rows{{
         {1, QStringLiteral("KP_udzialowiec U"), QStringLiteral("U.id"), -1},
         {2, QStringLiteral("Banki"), QStringLiteral("id_banku"), -1},
         {3, QStringLiteral("FIRMA"), QStringLiteral("id_firmy"), 13},
@@ -122,6 +122,7 @@ std::span<const bInfo> BrowserInfos()
         {103, QStringLiteral("kp_zapis"), QStringLiteral("id"), 0},
         {105, QStringLiteral("kp_stawka_pd"), QStringLiteral("rok"), -1},
         {106, QStringLiteral("kp_pozycja_listy_plac"), QStringLiteral("id"), 0},
+        {110, QStringLiteral("pracownik"), QStringLiteral("id_pracownika"), -1},
         {111, QStringLiteral("kp_zapis"), QStringLiteral("id"), -1},
         {112, QStringLiteral("KP_V_ROZRACHUNKI"), QStringLiteral("id"), -1},
         {113, QStringLiteral("kp_rozrachunek r"), QStringLiteral("r.id"), -1},

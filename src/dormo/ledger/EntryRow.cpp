@@ -11,6 +11,7 @@
 #include "database/procedures/LedgerNumbering.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/ledger/EntryColumns.h"
+#include "dormo/vatentry/StrukturaZapisuVAT.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Parameters.h"
@@ -292,6 +293,21 @@ void UzupelnijKolumnyPochodne(TADOConnection& connection, QVariantMap& values, u
         values.insert(QStringLiteral("RENUMERUJ"),
                       HasStatus(values.value(QStringLiteral("STATUS")).toInt(), EntryStatus::CarriedForward) ? 0 : 1);
     }
+}
+
+void WstawStrukture(TADOConnection& connection, const TStrukturaZapisuVAT& position)
+{
+    TParameters parameters;
+    parameters.ParseSQL(InsertCommandVAT());
+    position.WriteToParameters(parameters);
+    TWierszZapisu row;
+    for (int i = 0; i < parameters.Count(); ++i) {
+        const TParameter* parameter = parameters.Items(i);
+        const TKolumnaZapisu* column = KolumnaZapisuPoParametrze(parameter->Name);
+        if (column && !column->Pochodna)
+            row.Ustaw(column->Parametr, parameter->Value);
+    }
+    row.WstawPozycjeVAT(connection);
 }
 
 } // namespace Dormos

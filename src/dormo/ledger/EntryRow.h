@@ -15,6 +15,7 @@
 
 class TADOConnection;
 class TFrKontrahent;
+class TStrukturaZapisuVAT;
 class TParameters;
 class TWyborTypuVATIOpcji;
 
@@ -60,6 +61,11 @@ private:
 // lines write into the parameters of an insert (writeLines). True when a line gave an amount.
 bool UstawKwotyStawekTypu(TWierszZapisu& row, int vatType, double otherBase, double otherForeign,
                           const std::function<void(TParameters&)>& writeLines);
+
+// Writes the in-memory image of a VAT row as a VAT position of the entry table: the structure
+// fills the position statement's parameters by name, the derived columns are added, and the row
+// goes in on the connection (inside the caller's transaction).
+void WstawStrukture(TADOConnection& connection, const TStrukturaZapisuVAT& position);
 
 // The VAT type with its options as the entry forms store them; the service description only
 // with "Usługi".

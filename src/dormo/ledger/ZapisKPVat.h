@@ -413,6 +413,9 @@ public:
     int GetLedgerColumn() const;
     int GetXRCol() const;
     void ClearColumnAmounts();
+    // The ledger column amounts K07, K08, K10 … K14 (base numbering) an art. 24d write-off
+    // document books, in that order; all 0 when the document has none.
+    std::array<double, 7> LoadWriteOffColumns(int internalDocId);
     // The Polish rate of the main VAT line, by its name (none for an unknown name).
     void SetMainRate(const QString& rate);
     QString GetMainRate() const;

@@ -23,9 +23,11 @@
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/TaxNumberText.h"
+#include "dormo/ledger/Bledy24PDOF.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/OperacjeZapisow.h"
 #include "dormo/ledger/Przeniesienie.h"
+#include "dormo/ledger/Wyksiegowanie24d.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -594,6 +596,8 @@ void RegisterLedgerBrowser()
     RegisterBrowser({TFZapisKPVatB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFZapisKPVatB(owner); });
     Dormos::RegisterCarriedForward();
     Dormos::RegisterEntryDeletion();
+    Dormos::RegisterArt24dLinks();
+    Dormos::RegisterArt24dCheckWindow();
 }
 
 #include "moc_ZapisKPVatB.cpp"

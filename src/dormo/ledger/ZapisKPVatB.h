@@ -240,6 +240,15 @@ public:
     // internal documents, confirmed one by one in their form.
     QAction* mKsiegowanieRoznicKursowych;
     void mKsiegowanieRoznicKursowychClick();
+    // Art. 24d of the working month, offered up to 2015: the write-off of overdue unpaid costs
+    // after its refusals and the check of write-off entries and documents (a ledger company),
+    // and the recomputation of the entries' write-off amounts and terms.
+    QAction* mWyksieguj24dPDOF = nullptr;
+    QAction* mSkontrolujZapisy24dPDOF = nullptr;
+    QAction* mAktualizuj24D = nullptr;
+    void UstawOperacje24d();
+    void PokazOperacje24d();
+    void WyksiegujPrzeterminowane();
     QAction* mOpenAttachmentMenu;
     void UstawPokaz();
     void mPokazClick(QAction* item);

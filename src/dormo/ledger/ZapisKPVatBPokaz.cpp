@@ -89,6 +89,7 @@ void TFZapisKPVatB::PodlaczPokaz()
 
     mOpenAttachmentMenu = BrowserMenu()->addAction(QStringLiteral("Otwórz załącznik Pontivo"));
     mOpenAttachmentMenu->setObjectName(QStringLiteral("mOpenAttachment"));
+    UstawOperacje24d();
     OperacjeMenu->addSeparator();
     // Owned by the list, so that the month-end notice finds the command in the ledger's window.
     mKsiegowanieRoznicKursowych = new QAction(QStringLiteral("Księgowanie różnic kursowych"), this);

@@ -489,19 +489,8 @@ void TFZapisKPVat::InsertVatPosition(const TStrukturaZapisuVAT& position)
     TADOConnection* connection = Connection();
     if (!connection)
         throw Exception(QStringLiteral("Zapis nie ma połączenia z bazą danych: pozycji VAT nie można dopisać."));
-    // The structure fills the position statement's parameters by name; the row writes them with
-    // the derived columns on the entry's own connection, so inside the entry's transaction.
-    TParameters parameters;
-    parameters.ParseSQL(Dormos::InsertCommandVAT());
-    position.WriteToParameters(parameters);
-    Dormos::TWierszZapisu row;
-    for (int i = 0; i < parameters.Count(); ++i) {
-        const TParameter* parameter = parameters.Items(i);
-        const Dormos::TKolumnaZapisu* column = Dormos::KolumnaZapisuPoParametrze(parameter->Name);
-        if (column && !column->Pochodna)
-            row.Ustaw(column->Parametr, parameter->Value);
-    }
-    row.WstawPozycjeVAT(*connection);
+    // On the entry's own connection, so inside the entry's transaction.
+    Dormos::WstawStrukture(*connection, position);
 }
 
 void TFZapisKPVat::HandDownToPosition()

@@ -75,5 +75,22 @@ void TFZapisKPVat::PrefillEntry(int eventId, const QString& description, const Q
     State.SourceObjectType = sourceObjectType;
     State.SourceObjectId = sourceObjectId;
     ClearColumnAmounts();
+    // A write-off document spreads its amount over the ledger columns of the entries it reverses.
+    if (settlingInternalDocId != 0 && statusBit == 4) {
+        const std::array<double, 7> k = LoadWriteOffColumns(settlingInternalDocId);
+        const std::array<TPBNumEdit*, 7> edits{EK7, EK8, EK10, EK11, EK12, EK13, EK14};
+        for (std::size_t i = 0; i < edits.size(); ++i)
+            edits[i]->SetValue(k[i]);
+    }
     BInfoZdarzenie->setVisible(!BZdarzenie->isEnabled());
+}
+
+std::array<double, 7> TFZapisKPVat::LoadWriteOffColumns(int internalDocId)
+{
+    std::array<double, 7> k{};
+    const auto row = db().ExecProc(QStringLiteral("KP_KolumnyWyksiegowujacego"), {internalDocId, 0});
+    if (row && !row->AtEnd())
+        for (std::size_t i = 0; i < k.size(); ++i)
+            k[i] = row->Value(int(i)).toDouble();
+    return k;
 }

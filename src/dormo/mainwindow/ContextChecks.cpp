@@ -20,6 +20,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/tools/ListaParametrow.h"
+#include "platform/tools/Lumira.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 
@@ -239,7 +240,9 @@ void TFMain::ShowMonthEndNotices(int companyId, const QDate& monthEnd)
 void TFMain::ShowArt24dNotice()
 {
     // A control start of 2100 switches the monitoring off; so does the update flag 0.
-    if (TAktualnaFirma::Miesiac24dPDOF >= TDateTime(QDate(2100, 1, 1)) || TAktualnaFirma::Auto24D == 0)
+    // Art. 24d was repealed from 2016: no notice for a later month.
+    if (TAktualnaFirma::Miesiac24dPDOF >= TDateTime(QDate(2100, 1, 1)) || TAktualnaFirma::Auto24D == 0 ||
+        DataMiesiacaAktualnego.Date().year() > TLumira::MaxYear24dPDOF)
         return;
     QString text = contextChecksMonthEndText(QStringLiteral("przepisów art 24d ustawy o PDOF."));
     int extra = 0;

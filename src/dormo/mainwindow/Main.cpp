@@ -22,10 +22,12 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/MonthHook.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/Startup.h"
 #include "dormo/core/UserIni.h"
@@ -212,6 +214,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     // Dates show a four-digit year with the program's one separator.
     ShortDateFormat = NormaliseShortDateFormat(ShortDateFormat, DateSeparator);
 
+    UstawMiesiacAktualny() = [this](int year, int month) { SetCurrentMonth(year, month); };
     buildMenu();
     // The VAT registers' drop-down of the registers button, filled when a company is entered.
     m_rejestryMenu = std::make_unique<QMenu>();
@@ -268,6 +271,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
 TFMain::~TFMain()
 {
     qApp->removeEventFilter(this);
+    UstawMiesiacAktualny() = nullptr;
     IdleTimer->stop();
     OpenPreviewAttachmentTimer->stop();
     if (Ctx && Ctx->GetParentForm() == this)
@@ -380,6 +384,12 @@ void TFMain::afterSignIn()
         IdleTimer->start();
     openDashboardAtSignIn();
     ShowNewsPage();
+    // Mail left waiting in the outbox when the program last ended goes on now.
+    try {
+        RunRegisteredWindow(QStringLiteral("ePoczta::WznowWysylanie"), this);
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QString());
+    }
     m_signedIn = true;
 }
 

@@ -363,16 +363,20 @@ int TFZapisyKonfiguracjaSum::SumujZapisy(const QString& caption, int registerId,
         return result;
     {
         TWaitCursor wait;
-        if (IdRejestru != 0) {
-            // The sums of a VAT register come with the VAT register reports.
-            ShowNotYetAvailable(QStringLiteral("Sumowanie rejestru VAT"));
+        if (IdRejestru > 0) {
+            if (WariantVAT7 == 1)
+                SumujRejestrSprzedazy();
+            else if ((WariantVAT7 == 4 || WariantVAT7 == 5) && BNalezny->isChecked())
+                SumujVATNalezny();
+            else
+                SumujRejestrZakupu();
+        } else if (!SumujKsiege(kasowe)) {
             return 0;
         }
-        if (!SumujKsiege(kasowe))
-            return 0;
         TFWyniki& results = ResultsWindow();
         results.Panel1->setVisible(true);
-        const QString title = naglowek(rodzajWRoku(EDataOd->date().year())).Tytul;
+        const QString title = IdRejestru != 0 ? QStringLiteral("Sumowanie rejestru VAT")
+                                              : naglowek(rodzajWRoku(EDataOd->date().year())).Tytul;
         if (!title.isEmpty())
             results.setWindowTitle(title);
     }

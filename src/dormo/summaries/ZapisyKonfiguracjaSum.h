@@ -3,7 +3,8 @@
 // company's entries of that range as a fixed-width report in the results window. From the
 // ledger list it sums the ledger, the rental register or the flat-rate register, whichever the
 // company keeps in the range's first year; ranges that later years sum through their summing
-// declarations open those instead. Other windows ask it for a bare range of days
+// declarations open those instead. From a VAT register's lists it sums that register by rate
+// (ZapisyKonfiguracjaSumVAT.cpp). Other windows ask it for a bare range of days
 // (WybierzZakresDat).
 //
 // A caller creates the dialog and calls one of the two entry operations once.
@@ -17,6 +18,21 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QTextEdit;
+
+// One row of a VAT register's sums as the reports print it: its label, the amounts of the three
+// deduction kinds (full C, proportional P, none B; a sales row has its amounts in C), whether the
+// rate carries VAT and the print kind.
+struct TPozycjaSumy
+{
+    QString Stawka;
+    int LPStawki = 0;
+    double NettoC = 0, VATC = 0, NettoP = 0, VATP = 0, NettoB = 0, VATB = 0;
+    int CzyKorekta = 0;
+    int TypOdlicz = 0;
+    int MaVAT = 0;
+    int JakDrukowac = 0;
+};
 
 // Accounting months that begin after this day sum the ledger of the 2017 template and the
 // flat-rate register through their summing declarations.
@@ -58,6 +74,15 @@ public:
     // The summing of the revenue and expense records of the dialog's range: true when a report
     // was written into the results window.
     bool SumujKsiege(bool kasowe);
+
+    // The sums of the VAT register of the dialog's range by rate: the purchase report (with the
+    // three deduction kinds), the sales report, and the VAT due of a two-sided register.
+    void SumujRejestrZakupu();
+    void SumujRejestrSprzedazy();
+    void SumujVATNalezny();
+    // Writes the lines of one row of a register's sums by its print kind; kind 0 and kinds it does
+    // not know write nothing.
+    static void DrukujPozycje(QTextEdit* memo, const TPozycjaSumy& pozycja);
 
     int JakieSumowac() const;
     QString JakieSumowacTekst() const;

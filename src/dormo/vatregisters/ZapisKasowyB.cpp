@@ -34,6 +34,7 @@
 #include "dormo/framework/TaxNumberText.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/PeriodLocks.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
@@ -162,6 +163,11 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner)
     mWRejestrze = mPokaz()->addAction(QStringLiteral("W rejestrze VAT"));
     mWRejestrze->setObjectName(QStringLiteral("mWRejestrze"));
     connect(mWRejestrze, &QAction::triggered, this, [this] { RunHandler([this] { mWRejestrzeClick(); }); });
+    // A collective view has no register of its own to sum.
+    Sumowaniezwykle1 = BrowserMenu()->addAction(QStringLiteral("Sumowanie z&wykłe"));
+    Sumowaniezwykle1->setObjectName(QStringLiteral("Sumowaniezwykle1"));
+    Sumowaniezwykle1->setVisible(IDRejestru > 0);
+    connect(Sumowaniezwykle1, &QAction::triggered, this, [this] { RunHandler([this] { Sumowaniezwykle1Click(); }); });
 }
 
 void TFZapisKasowyB::ustawOkres(bool monthly)
@@ -188,7 +194,7 @@ void TFZapisKasowyB::regeneruj()
                                    "zmieniać jego zawartości - wyświetlone zostaną pozycje,\nktóre znajdowały się w nim "
                                    "przed zablokowaniem"),
                     QStringLiteral("Nie zaktualizowano zawartości rejestru VAT"));
-        IDUzytkownika = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataDo, DataOd);
+        IDUzytkownika = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataOd, DataDo);
         return;
     }
     przebuduj([this] {
@@ -223,7 +229,7 @@ void TFZapisKasowyB::UtworzZapisyRejestruUE(bool)
         periodInformation(QStringLiteral("Nie zaktualizowano zawartości rejestru VAT\nOkres, za który chcesz sporządzić "
                                          "wydruk zawiera miesiące zablokowane\ni nie można zmieniać jego zawartości - "
                                          "wyświetlone zostaną pozycje,\nktóre znajdowały się w nim przed zablokowaniem"));
-        IDUzytkownika = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataDo, DataOd);
+        IDUzytkownika = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataOd, DataDo);
         return;
     }
     const bool updated = przebuduj([this] {
@@ -497,6 +503,14 @@ void TFZapisKasowyB::BSumowanieClick()
 {
     CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.Kasowy.Sum"), true, 0);
     ShowNotYetAvailable(BSumowanie->text());
+}
+
+void TFZapisKasowyB::Sumowaniezwykle1Click()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.Kasowy.Sum"), true, 0);
+    // Owned by the main window: the list is disabled while a dialog is shown.
+    TFZapisyKonfiguracjaSum dialog(window());
+    dialog.SumujZapisy(QStringLiteral("Sumowanie kwartalne Rejestru VAT"), IDRejestru, false);
 }
 
 void TFZapisKasowyB::btWeryfikacjaNIPClick()

@@ -52,6 +52,8 @@ public:
     TFrPodsumowaniaWStawkach* PPeep = nullptr;
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
     QAction* mWRejestrze;
+    // "Sumowanie zwykłe" of the list's menu: the register's sums by rate for a range of days.
+    QAction* Sumowaniezwykle1;
 
     // The OSS (WariantWSTO 2, by VAT quarter) or IOSS (1, by month) view: period, lock test and
     // rebuild of the EU positions; the columns, the list, the filters and the hidden buttons of
@@ -68,6 +70,7 @@ public:
     QString TytulRejestru() const;
     void BGenerujClick();
     void BSumowanieClick();
+    void Sumowaniezwykle1Click();
     // "Drukuj": the right, the register's renumbering and margin flags, then the printouts.
     void BDrukujClick();
     void BDrukujNew();

@@ -242,7 +242,7 @@ void TFZapisKasowyB::DrukujUE()
                               "zawiera miesiące zablokowane\ni nie można zmieniać jego zawartości - wyświetlone zostaną "
                               "pozycje,\nktóre znajdowały się w nim przed zablokowaniem"),
                QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
-        record[6] = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataDo, DataOd);
+        record[6] = Dormos::UsunUzytkownikowZRejestruVAT(IDRejestru, TAktualnyUzytkownik::ID, DataOd, DataDo);
     }
 
     // Shown even with its single item: cancelling prints nothing.

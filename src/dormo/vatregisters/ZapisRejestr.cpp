@@ -60,6 +60,7 @@
 #include "platform/vcl/Exception.h"
 
 TAktualnyRejestrVAT AktualnyRejestrVAT;
+int OstatniWydzielonyZapisVAT = 0;
 
 namespace {
 
@@ -457,7 +458,7 @@ void TFZapisRejestr::connectHandlers()
     KwotaGlowna->VAT->OnChange = [this](QObject* sender) { KwotaGlownaVATChange(sender); };
     KwotaGlowna->Inna->OnChange = [this](QObject* sender) { KwotaGlownaInnaChange(sender); };
     KwotaGlowna->WSTO->OnChange = [this](QObject* sender) { KwotaGlownaWSTOChange(sender); };
-    KwotaGlowna->OnAdvanced = [this](QObject*) { NotAvailableClick(); };
+    KwotaGlowna->OnAdvanced = [this](QObject*) { RunHandler([this] { KwotaGlownaZaawansowaneClick(); }); };
     KwotaRozrachunku->SetOnKindClick([this](QObject* sender) { KwotaRozrachunkuChange(sender); });
     KwotaRozrachunku->Kwota->OnChange = [this](QObject* sender) { KwotaRozrachunkuChange(sender); };
     KwotaDoDochodowego->SetOnKindClick([this](QObject* sender) { KwotaDoDochodowegoChange(sender); });

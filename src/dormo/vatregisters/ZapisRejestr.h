@@ -32,6 +32,7 @@ class TFrKlasyfikacje;
 class TFrKontrahent;
 class TFUstalRodzTransHandl;
 class TLinieVAT;
+class TStrukturaZapisuVAT;
 class TListaKluczWartosc;
 class TListaTerminPlatnosci;
 class TWyborKursowWalutDlaPodatkow;
@@ -57,6 +58,9 @@ struct TAktualnyRejestrVAT
     QString Nazwa;
 };
 extern TAktualnyRejestrVAT AktualnyRejestrVAT;
+// The row the last split of a VAT purchase inserted ("Zaawansowane" of an entry opened for a fixed
+// asset's acceptance), 0 until one is made; its opener reads it when the form has closed.
+extern int OstatniWydzielonyZapisVAT;
 // AktualnyRejestrVAT from the register with the id (bound); false when there is none.
 bool UstawAktualnyRejestrVAT(TADOConnection& connection, int registerId);
 // AktualnyRejestrVAT from the register of the entry with the id (bound); false when none.
@@ -272,6 +276,14 @@ public:
     // The header of the entry onto the row of the advanced split (bound).
     void UpdateAdvancedRowHeader();
 
+    // "Zaawansowane" of the main amounts (ZapisRejestrSplit.cpp): the VAT purchase of a fixed
+    // asset's acceptance, or a car's expense.
+    void KwotaGlownaZaawansowaneClick();
+    void SplitForCarCosts();
+    void SplitForVatPurchase();
+    // Writes the split's row on the form's connection and keeps its id in FSplitRowID.
+    void InsertSplitRow(const TStrukturaZapisuVAT& row);
+
     // Reactions (ZapisRejestrReactions.cpp).
     void TypVATChange(QObject* sender);
     void VATMarzaChange(QObject* sender);
@@ -360,6 +372,9 @@ private:
     void connectHandlers();
     void resetControls();
     void readParameters();
+    // The split of every VAT line by the deductible percentage: the form keeps p %, a new row the
+    // rest; on any failure the lines are put back.
+    void splitAmounts(double percent, bool carCosts);
     void loadNew();
     void loadRow();
     void finishLoading();

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "dormo/framework/TaxNumberText.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/vatregisters/OssTypeFilter.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
@@ -204,7 +206,24 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     if (!TrybWyboru)
         UstawDrukowanie();
     if (!TrybWyboru) PodlaczPokaz();
+    if (!TrybWyboru) {
+        Sumowaniezwykle1 = BrowserMenu()->addAction(QStringLiteral("Sumowanie z&wykłe"));
+        Sumowaniezwykle1->setObjectName(QStringLiteral("Sumowaniezwykle1"));
+        connect(Sumowaniezwykle1, &QAction::triggered, this, [this] { RunHandler([this] { Sumowaniezwykle1Click(); }); });
+    }
     Zbudowany = true;
+}
+
+void TFZapisRejestrB::Sumowaniezwykle1Click()
+{
+    CheckAccess(QStringLiteral("Kp.Fm.Op.RejVAT.Sum"), true, 0);
+    // A quarterly VAT payer that does not print its registers by month sums the quarter.
+    const bool kwartalnie = TAktualnaFirma::KwartalnyVAT != 0 && TAktualnaFirma::VATDrukujMiesiecznie == 0;
+    // Owned by the main window: the list is disabled while a dialog is shown.
+    TFZapisyKonfiguracjaSum dialog(window());
+    dialog.SumujZapisy(kwartalnie ? QStringLiteral("Sumowanie kwartalne Rejestru VAT")
+                                  : QStringLiteral("Sumowanie miesięczne Rejestru VAT"),
+                       IDRejestru, false);
 }
 
 void TFZapisRejestrB::UstawAktualnyRejestr() const

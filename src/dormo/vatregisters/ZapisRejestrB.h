@@ -74,6 +74,8 @@ public:
     QAction* mPokazWksiedze = nullptr;
     QAction* mDokumentyWyrejestrowujace = nullptr;
     QAction* mSkorygowaneFVDoParag = nullptr;
+    // "Sumowanie zwykłe" of the grid's menu: the register's sums by rate for a range of days.
+    QAction* Sumowaniezwykle1 = nullptr;
     TFIleWBuforzeFr* IleWBuforze;
     QFrame* PSum;
     QLineEdit* LSumNetto;
@@ -118,6 +120,7 @@ public:
     void BRozliczClick();
     // "Rejestr za bieżący okres" (ZapisRejestrBOkres.cpp).
     void BKasowyClick();
+    void Sumowaniezwykle1Click();
     // "&E-dokumenty": the document library's view of the current entry.
     void EDokumentyZapisuClick();
     // "(:p0, :p1, …)" with the ids bound into values under the prefix p.

@@ -7,6 +7,7 @@
 
 #include "platform/db/Parameters.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/ProcedureSets.h"
 #include "platform/db/Session.h"
 #include "platform/db/SqlText.h"
 #include "platform/vcl/Exception.h"
@@ -223,13 +224,18 @@ QVariant TADOConnection::Scalar(const QString& sql, const QVariantMap& params)
     return rows->Value(0);
 }
 
-Recordset TADOConnection::ExecProc(const QString& name, const QVariantList& args)
+std::vector<RowSet> dormo::db::ExecProcSets(TADOConnection& connection, const QString& name, const QVariantList& args)
 {
     const Procedure& procedure = RequireProcedure(name);
     TParameters params;
     for (int i = 0; i < procedure.parameters.size(); ++i)
         params.CreateParameter(procedure.parameters[i], ftVariant, pdInput, 0, i < args.size() ? args[i] : QVariant());
-    std::vector<RowSet> results = CallProcedure(*this, procedure, params);
+    return CallProcedure(connection, procedure, params);
+}
+
+Recordset TADOConnection::ExecProc(const QString& name, const QVariantList& args)
+{
+    std::vector<RowSet> results = dormo::db::ExecProcSets(*this, name, args);
     if (results.empty())
         return nullptr;
     return std::make_shared<RowSetCursor>(std::move(results.front()));

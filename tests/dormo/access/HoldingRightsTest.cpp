@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "dormo/access/Uzytkownicy.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/Wyniki.h"
+#include "dormo/mail/KlientEPoczty.h"
 #include "dormo/access/Uzytkownik.h"
 #include "dormo/access/UzytkownikB.h"
 #include "dormo/core/Browsers.h"
@@ -260,9 +262,9 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
         {"mDiagnostykaZapisow", "no right in its description"},
         {"mZestawWydatkow", "no right in its description"},
         {"mZUSZRoczny", "no right in its description"},
-        {"mePocztaUruchomKlienta", "a bridge to another program"},
-        {"mePocztaNowaWiadomoscOdFirmy", "a bridge to another program"},
-        {"mePocztaNowaWiadomoscOdUzytkownika", "a bridge to another program"},
+        {"mePocztaUruchomKlienta", "the mail client, whose accounts ask their own rights"},
+        {"mePocztaNowaWiadomoscOdFirmy", "a message of the company account, which asks its right"},
+        {"mePocztaNowaWiadomoscOdUzytkownika", "a message of the user's account, which asks its right"},
         {"mVelmoKelvar", "a bridge to another program"},
         {"mVelmoPontivo", "a bridge to another program"},
         {"mVelmoCzynnosciAutomatyczne", "a bridge to another program"},
@@ -314,6 +316,13 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
             // So does the event viewer.
             if (id == 29)
                 Ui->QueueForm<TFPodgladZdarzen>([](TFPodgladZdarzen& viewer) { viewer.accept(); });
+            // The mail client opens with both accounts closed to the user.
+            if (id == 28)
+                Ui->QueueForm<TFKlientEPoczty>([](TFKlientEPoczty& client) {
+                    EXPECT_FALSE(client.BKonfiguracjaFirmowego->isEnabled());
+                    EXPECT_FALSE(client.BKonfiguracjaUzytkownika->isEnabled());
+                    client.reject();
+                });
             // And the yearly health-contribution statement of 2024, which shows its results.
             if (id == 217)
                 Ui->QueueForm<TFWyniki>([](TFWyniki& results) { results.reject(); });
@@ -333,7 +342,9 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
                                       std::find(std::begin(before), std::end(before), std::pair{name, message}) !=
                                           std::end(before) ||
                                       (isOpen(name) && item && message == NotYetAvailableText(item->text())) ||
-                                      (id >= 78 && id <= 98 && message == NotYetAvailableText(QStringLiteral("Historia")));
+                                      (id >= 78 && id <= 98 && message == NotYetAvailableText(QStringLiteral("Historia"))) ||
+                                      (id == 26 && message == u"Brak dostępu do konta firmy") ||
+                                      (id == 27 && message == u"Brak dostępu do konta użytkownika");
                 EXPECT_TRUE(expected) << where.toStdString() << ": " << message.toStdString();
             }
             EXPECT_EQ(int(OpenChildWindows().size()), windows) << where.toStdString();

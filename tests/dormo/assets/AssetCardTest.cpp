@@ -23,6 +23,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/AssetAcceptance.h"
 #include "support/OpenedList.h"
 #include "support/SignedInCompany.h"
 
@@ -130,7 +131,7 @@ TEST_F(AssetCardTest, ANewCardProposesDefaultsAndSavesAnAssetInUseWithoutStrikeO
     TFSrodekTrwalyB* list = OpenAssets();
     ASSERT_NE(list, nullptr);
     int saved = 0;
-    Ui->QueueForm<TFSrodekTrwaly>([&](TFSrodekTrwaly& form) {
+    AddAssetThroughWizard(*Ui, *list, [&](TFSrodekTrwaly& form) {
         EXPECT_EQ(form.EDataNabycia->date(), QDate::currentDate());
         EXPECT_EQ(form.EDataPrzyjecia->date(), QDate::currentDate());
         EXPECT_EQ(form.EDataAktualizacji->date(), QDate::currentDate());
@@ -166,7 +167,6 @@ TEST_F(AssetCardTest, ANewCardProposesDefaultsAndSavesAnAssetInUseWithoutStrikeO
         saved = form.GetObjectID();
         form.BOK->click();
     });
-    list->BInsert->click();
     ASSERT_GT(saved, 0);
     EXPECT_EQ(Column(saved, QStringLiteral("DATA_WYKRESLENIA")).toString(), QStringLiteral("1899-12-30"));
     EXPECT_TRUE(Column(saved, QStringLiteral("PRZYCZYNA_WYKRESLENIA")).isNull());
@@ -248,7 +248,7 @@ TEST_F(AssetCardTest, OkRefusesInItsOrderOnTheNamedPage)
     ASSERT_NE(list, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Ui->QueueForm<TFSrodekTrwaly>([&](TFSrodekTrwaly& form) {
+        AddAssetThroughWizard(*Ui, *list, [&](TFSrodekTrwaly& form) {
             Valid(form);
             c.change(form);
             if (*c.message)
@@ -259,24 +259,22 @@ TEST_F(AssetCardTest, OkRefusesInItsOrderOnTheNamedPage)
                 Cancel(form);
             }
         });
-        list->BInsert->click();
     }
     // The name of spaces was saved; the refused cards left nothing.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SRODEK_TRWALY")).toInt(), 2);
 
     // A number another asset has is saved only when the user says so: "Nie" aborts silently.
-    Ui->QueueForm<TFSrodekTrwaly>([&](TFSrodekTrwaly& form) {
+    AddAssetThroughWizard(*Ui, *list, [&](TFSrodekTrwaly& form) {
         Valid(form);
         form.ELp->setText(QStringLiteral("7"));
         Ui->QueueAnswer(QStringLiteral("Istnieje już środek trwały o takiej liczbie porządkowej.\nZapisać mimo to?"), IDNO);
         form.BOK->click();
         Cancel(form);
     });
-    list->BInsert->click();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SRODEK_TRWALY")).toInt(), 2);
 
     // Without a place the picker opens and the card stays open.
-    Ui->QueueForm<TFSrodekTrwaly>([&](TFSrodekTrwaly& form) {
+    AddAssetThroughWizard(*Ui, *list, [&](TFSrodekTrwaly& form) {
         Valid(form);
         form.IdMiejsca = -1;
         Ui->ExpectMessage(QStringLiteral("Nie przydzielono miejsca przechowywania"));
@@ -285,7 +283,6 @@ TEST_F(AssetCardTest, OkRefusesInItsOrderOnTheNamedPage)
         EXPECT_EQ(form.pcPodstawowe->currentWidget(), form.tsPrzechowywanie);
         Cancel(form);
     });
-    list->BInsert->click();
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SRODEK_TRWALY")).toInt(), 2);
 }
 

@@ -34,6 +34,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/AssetAcceptance.h"
 #include "support/EntryBuilder.h"
 #include "support/HelperProcess.h"
 #include "support/QtPrinters.h"
@@ -437,7 +438,7 @@ TEST_F(CarsTest, TheChooserOffersTheCompanysOwnCarsAndAnswersZeroWhenClosed)
         if (TBrowserProtocol* b = AsBrowser(window); b && b->Kind() == AssetKinds::SrodekTrwaly)
             assets = qobject_cast<TFSrodekTrwalyB*>(window);
     ASSERT_NE(assets, nullptr);
-    Ui->QueueForm<TFSrodekTrwaly>([&](TFSrodekTrwaly& card) {
+    AddAssetThroughWizard(*Ui, *assets, [&](TFSrodekTrwaly& card) {
         Ui->QueueForm<TFSamochodB>([&](TFSamochodB& chooser) {
             EXPECT_FALSE(chooser.DBGrid->LocateKey(foreign));
             ASSERT_TRUE(chooser.DBGrid->LocateKey(own));
@@ -451,7 +452,6 @@ TEST_F(CarsTest, TheChooserOffersTheCompanysOwnCarsAndAnswersZeroWhenClosed)
         EXPECT_EQ(card.PSamochod->text(), QStringLiteral("Toyota Corolla WX 12345"));
         card.BAnuluj->click();
     });
-    assets->BInsert->click();
     Ui->QueueForm<TFSamochodB>([](TFSamochodB& chooser) { chooser.BClose->click(); });
     EXPECT_EQ(DataM->SelectFromBrowser(CarKinds::Samochod, QStringLiteral("0")), QStringLiteral("0"));
 }

@@ -116,6 +116,7 @@ const char* const kRegistry = R"(
 103|kp_zapis||0
 105|kp_stawka_pd|rok|
 106|kp_pozycja_listy_plac||0
+110|pracownik|id_pracownika|
 111|kp_zapis||
 112|KP_V_ROZRACHUNKI||
 113|kp_rozrachunek r|r.id|
@@ -212,8 +213,8 @@ QList<ExpectedRow> expectedRegistry()
 TEST(ObjectTypeRegistryTest, EveryTypeHasItsTableKeyAndDocumentKind)
 {
     const QList<ExpectedRow> expected = expectedRegistry();
-    ASSERT_EQ(expected.size(), 172);
-    ASSERT_EQ(BrowserInfos().size(), 172u);
+    ASSERT_EQ(expected.size(), 173);
+    ASSERT_EQ(BrowserInfos().size(), 173u);
     for (const ExpectedRow& row : expected) {
         SCOPED_TRACE(row.id);
         const bInfo* info = FindBrowserInfo(row.id, false);

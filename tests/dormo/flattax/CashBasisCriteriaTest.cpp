@@ -17,6 +17,7 @@
 #include "dormo/contractors/KontrahentZakladki.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/framework/FrBrowser.h"
 #include "dormo/flattax/PITKasowyKryteria.h"
 #include "dormo/flattax/PITKasowyPowiazania.h"
 #include "dormo/flattax/RyczaltOblicz.h"

@@ -2,7 +2,9 @@
 // the positions rebuilt and numbered for the range asked (a marked invoice at its payments, the
 // part never paid two years after its issue, an unmarked one at its own date), the columns of the
 // year, the "Kolumna" filter, the refresh, the printouts, the jumps and the rights.
+#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>

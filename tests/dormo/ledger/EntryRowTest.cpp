@@ -40,12 +40,13 @@ TEST_F(EntryRowTest, EveryCatalogueColumnIsATableColumnAndEveryTableColumnIsWrit
         written.insert(column.Nazwa.toLower());
         EXPECT_NE(column.Polecenia, 0u) << column.Nazwa.toStdString();
     }
-    // Columns the entry form never writes: kept by settlements, KSeF status, sales summaries and
-    // the VAT-to-receipt link of their own windows.
+    // Columns the entry form never writes: kept by settlements, KSeF status, sales summaries, the
+    // VAT-to-receipt link and the art. 24d recalculation of their own windows.
     const QSet<QString> notWritten{QStringLiteral("pozostalo_wal"),       QStringLiteral("id_fv_do_par"),
                                    QStringLiteral("zest_sprzed"),         QStringLiteral("ksef_status"),
                                    QStringLiteral("ksef_status_czynnosc"), QStringLiteral("ksef_status_blad"),
-                                   QStringLiteral("ksef_tryb")};
+                                   QStringLiteral("ksef_tryb"),           QStringLiteral("kwotadowyksiegowan"),
+                                   QStringLiteral("datawyksiegowan")};
     for (const QString& name : table)
         EXPECT_TRUE(written.contains(name) || notWritten.contains(name)) << name.toStdString();
     // Every rate with an amount column has its net column and twin.

@@ -12,6 +12,9 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/events/Zdarzenie.h"
+#include "dormo/finance/DowodWewnetrznyB.h"
+#include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/mainwindow/Main.h"
@@ -69,5 +72,26 @@ protected:
                 column = i;
         EXPECT_GE(column, 0) << "no column " << field.toStdString();
         return model->index(row, model->ModelColumn(column)).data().toString();
+    }
+};
+
+// The ledger's list with the forms an automatic posting opens: the internal document it adds,
+// the entry form that posts it and the business events it names. The windows left open go
+// before the program does.
+class InternalDocumentPostingFixture : public LedgerBrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterEntryForm();
+        RegisterInternalDocuments();
+        RegisterBusinessEvents();
+        LedgerBrowserFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        LedgerBrowserFixture::TearDown();
     }
 };

@@ -33,26 +33,17 @@ namespace {
 constexpr int kGainEvent = 9012;
 constexpr int kLossEvent = 9013;
 
-class MonthEnd : public LedgerBrowserFixture
+class MonthEnd : public InternalDocumentPostingFixture
 {
 protected:
     void SetUp() override
     {
-        RegisterEntryForm();
-        RegisterInternalDocuments();
-        RegisterBusinessEvents();
-        LedgerBrowserFixture::SetUp();
+        InternalDocumentPostingFixture::SetUp();
         Db().Exec(QStringLiteral("insert into KP_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA) values "
                                  "(:zysk, 0, 'Dodatnie różnice kursowe', 8), (:strata, 0, 'Ujemne różnice kursowe', 13)"),
                   {{QStringLiteral("zysk"), kGainEvent}, {QStringLiteral("strata"), kLossEvent}});
         UseEvents();
         Month(2026, 3);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : OpenChildWindows())
-            delete w;
-        LedgerBrowserFixture::TearDown();
     }
     // The current company's default events of the two posting kinds.
     void UseEvents()

@@ -592,10 +592,11 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
          answer(differences, differenceArgs,
                 {QStringLiteral("@IDFirmy"), QStringLiteral("@DataOd"), QStringLiteral("@DataDo"),
                  QStringLiteral("@Tryb")})});
+    // A month of 2015: the reversals were repealed from 2016, when no notice offers them.
     const NewCompany firm = Company(QStringLiteral("Miesieczna"));
     const QVariantMap byId{{QStringLiteral("id"), firm.Company}};
-    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2024-05-01' where ID_FIRMY = :id"), byId);
-    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Miesiac24dPDOF"), QStringLiteral("20240301"), 1,
+    Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = '2015-05-01' where ID_FIRMY = :id"), byId);
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Miesiac24dPDOF"), QStringLiteral("20150301"), 1,
                                  TOpcjeSystemowe::ScopeCompany, firm.Company, 0);
 
     const QString art24d = QStringLiteral("operacji wynikających z przepisów art 24d ustawy o PDOF.");
@@ -611,14 +612,14 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
         const char* sinceDate; // the "od dnia" line, empty when it is not there
     };
     const Case cases[] = {
-        {"reversals", true, false, "20240301", 1, {1000}, "01.03.2024"},
+        {"reversals", true, false, "20150301", 1, {1000}, "01.03.2015"},
         {"control from 2013", true, false, "20130101", 1, {1000}, ""},
         {"control off (2100)", true, false, "21000101", 1, {}, ""},
-        {"continuous update undecided", true, false, "20240301", -1, {}, ""},
-        {"continuous update off", true, false, "20240301", 0, {}, ""},
-        {"differences", false, true, "20240301", 1, {4000}, ""},
-        {"both", true, true, "20240301", 1, {1000, 4000}, "01.03.2024"},
-        {"none", false, false, "20240301", 1, {}, ""},
+        {"continuous update undecided", true, false, "20150301", -1, {}, ""},
+        {"continuous update off", true, false, "20150301", 0, {}, ""},
+        {"differences", false, true, "20150301", 1, {4000}, ""},
+        {"both", true, true, "20150301", 1, {1000, 4000}, "01.03.2015"},
+        {"none", false, false, "20150301", 1, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -633,9 +634,9 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
 
         // Both questions are asked for the month's end.
         const QString id = QString::number(firm.Company);
-        EXPECT_EQ(reversalArgs, QVariantList({id, QStringLiteral("2024-05-31"), QStringLiteral("6")}));
+        EXPECT_EQ(reversalArgs, QVariantList({id, QStringLiteral("2015-05-31"), QStringLiteral("6")}));
         EXPECT_EQ(differenceArgs,
-                  QVariantList({id, QStringLiteral("2024-05-01"), QStringLiteral("2024-05-31"), QStringLiteral("1")}));
+                  QVariantList({id, QStringLiteral("2015-05-01"), QStringLiteral("2015-05-31"), QStringLiteral("1")}));
         TContextPopup* popup = Window->XPC();
         EXPECT_EQ(popup->isVisible(), !c.links.empty());
         if (c.links.empty())
@@ -660,7 +661,7 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
             }
         }
         EXPECT_EQ(links, c.links);
-        EXPECT_TRUE(text.contains(QStringLiteral("na koniec aktualnego miesiąca (maj 2024)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("na koniec aktualnego miesiąca (maj 2015)"))) << text.toStdString();
         EXPECT_EQ(text.contains(art24d), c.reversals);
         EXPECT_EQ(text.contains(exchange), c.differences);
         EXPECT_EQ(text.contains(since + QString::fromLatin1(c.sinceDate)), *c.sinceDate != 0);
@@ -676,10 +677,10 @@ TEST_F(ContextTest, WorkAwaitingTheMonthsEndIsOfferedInThePopUp)
     ASSERT_FALSE(Window->XPC()->isVisible());
     differences = true;
     NextMonth();
-    EXPECT_EQ(differenceArgs.value(2).toString(), QStringLiteral("2024-06-30"));
+    EXPECT_EQ(differenceArgs.value(2).toString(), QStringLiteral("2015-06-30"));
     ASSERT_TRUE(Window->XPC()->isVisible());
     ASSERT_NE(Window->XPC()->Link(4000), nullptr);
-    EXPECT_TRUE(Window->XPC()->Items().constFirst().Text.contains(QStringLiteral("(czerwiec 2024)")));
+    EXPECT_TRUE(Window->XPC()->Items().constFirst().Text.contains(QStringLiteral("(czerwiec 2015)")));
 
     // The link opens the company's ledger for its command; the pop-up goes. Where the ledger's
     // list is registered (by a ledger test run before), its command asks for the month's

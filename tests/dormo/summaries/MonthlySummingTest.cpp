@@ -19,6 +19,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 #include "support/ClerkRights.h"
+#include "SummingReport.h"
 #include "../ledger/LedgerBrowserFixture.h"
 
 namespace {
@@ -71,12 +72,7 @@ protected:
             .Write(Db());
     }
 
-    struct Report
-    {
-        QString caption;
-        QStringList lines;
-        QStringList bold; // the lines written in bold
-    };
+    using Report = SummingReport;
 
     // "Sumowanie" → "Sumowanie zwykłe" on the open list; the dialog's caption and proposed
     // range are checked, the range given is summed ("Oblicz") and the report is read.
@@ -95,15 +91,8 @@ protected:
         });
         if (reportShown)
             Ui->QueueForm<TFWyniki>([&](TFWyniki& window) {
-                report.caption = window.windowTitle();
+                report = ReadSummingReport(window);
                 EXPECT_TRUE(window.Panel1->isVisible());
-                // Amounts group their thousands with a no-break space; a plain one reads the same.
-                for (QTextBlock block = window.Memo->document()->begin(); block.isValid(); block = block.next()) {
-                    const QString text = block.text().replace(QChar(0x00A0), u' ');
-                    report.lines << text;
-                    if (block.charFormat().fontWeight() == QFont::Bold)
-                        report.bold << text;
-                }
                 window.BZamknij->click();
             });
         Open(list);

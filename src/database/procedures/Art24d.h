@@ -1,0 +1,85 @@
+#pragma once
+// Art. 24d of the personal income-tax act (in force 2013–2015): a cost booked from 2013 and not
+// paid by its term leaves the costs at the end of the term's month for its unpaid share
+// (unpaid × cost / gross); a later payment books its share back in the payment's month; a
+// reversal above the month's costs goes to revenue (ust. 5). The act of 9 October 2015 repealing
+// art. 24d from 1 January 2016 (Dz.U. 2015 poz. 1932) keeps, for costs reversed before 2016 and
+// paid later, their booking back in the month of payment; a term after 2015 reverses nothing.
+//
+// The state is computed on demand from the entries, their settlements and the items of the
+// internal documents that already reversed or booked back (sources of type 10 costs and 11
+// revenue), so nothing is stored beside the ledger and nothing can go stale. Entries out of the
+// rule: sales, the buffer, child positions, entries not settled, entries marked "Nie podlega
+// art 24d PDOF", the write-off entries themselves (STATUS bit 4) and the purchases of fixed
+// assets and their expenditures (their costs come through depreciation instalments, which are
+// left to the asset's own documents). The company's control start (option "Miesiac24dPDOF",
+// first day of a month; 2100 switches the control off) takes everything before it as done.
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class TADOConnection;
+
+namespace dormo::database {
+
+// The last day of the month in which an unpaid cost falls due: payment date + 30 days when the
+// payment term is at most 60 days from the document date (or before it), else the document date
+// + 90 days.
+QDate TerminKorekty24d(const QDate& documentDate, const QDate& paymentDate);
+
+// One entry's amount still to reverse (negative) or book back (positive) at a month's end.
+struct TKorekta24d
+{
+    int IdZapisu = 0;
+    QString NrDokumentu;
+    QDate DataZapisu;
+    double KorektaBiezaca = 0.0;
+};
+
+// The corrections of the company's entries at the date (the end of its month counts), in the
+// order of the entries' dates; entries without a correction are left out.
+std::vector<TKorekta24d> Korekty24d(TADOConnection& connection, int companyId, const QDate& date);
+// The first month (its first day), from the control start to the date's month, that leaves a
+// correction undone; invalid when none does.
+QDate MiesiacZaleglych24d(TADOConnection& connection, int companyId, const QDate& date);
+// The first day the company's control runs from; 2100-01-01 when it is switched off.
+QDate PoczatekKontroli24d(TADOConnection& connection, int companyId);
+
+// Stores the entry's KwotaDoWyksiegowan (what its term takes out of the costs, from the payments
+// made by then; 0 when paid in time) and DataWyksiegowan (the term); both null for an entry out of
+// the rule. A failure raises.
+void AktualizujZapis24d(TADOConnection& connection, int entryId);
+
+// The month's revenue (columns 7, 8) and costs (10 to 14 and 17) of the company's posted main
+// entries from `from` to `to`, both inclusive.
+void PrzychodyIKoszty(TADOConnection& connection, int companyId, const QDate& from, const QDate& to,
+                      double& revenue, double& costs);
+
+// One row of the art. 24d discrepancies: a company (Punkt 0, its name), or a document of a kind
+// (1 to 7, 9) with the row the repair works on: an entry (TypPozycji 8), an internal document
+// (23) or its item (120).
+struct TBlad24d
+{
+    int Id = 0;
+    int Punkt = 0;
+    int TypPozycji = 0;
+    QDate Data;
+    QString Numer;
+    QString Nazwa;
+};
+// The discrepancies up to the date of the company (0: every company given to the user), each
+// company's row before its documents, companies by name, kinds in order.
+std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const QDate& date, int userId);
+
+// Registers KP_CzySaZapisyDoWyksiegowania (@IDFirmy, @Data, @Tryb: 0 counts Biezace and
+// Przeterminowane; 1 MIESIAC; 2 ID_ZAPISU, NR_DOKUMENTU, KorektaBiezaca; 3 DO_WYKSIEGOWANIA;
+// 6 one row when any correction waits), KP_RozlozNaWyksZaks (@IDFirmy, @Data, @KosztyGr: the
+// rows of mode 2 split into the costs set, which takes no more than the month's costs in grosze,
+// and the revenue set with the rest as positive amounts), KP_PIT5Oblicz (@IDFirmy, @DataOd,
+// @DataDo: one row Przychod, Koszty), KP_KolumnyWyksiegowujacego (@IDDW, @Tryb: one row K07, K08,
+// K10 … K14, the ledger columns a write-off document books), KP_ListaBlednych24dPDOF (@IDFirmy,
+// @Data, @Zakres, @IDUzytkownika: the rows of Bledy24d as ID, Punkt, TypPozycji, Data, Numer, Nazwa).
+void RegisterArt24dProcedures();
+
+} // namespace dormo::database

@@ -1,0 +1,317 @@
+#include "dormo/mail/Outbox.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimeZone>
+
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/mail/MimeMessage.h"
+#include "dormo/mail/ePoczta.h"
+#include "platform/db/ADOCommand.h"
+#include "platform/tools/SecretBox.h"
+
+namespace dormo::mail {
+
+// The sending's progress on the main window's status bar, with "Anuluj".
+class TOutboxStatus : public QWidget
+{
+public:
+    explicit TOutboxStatus(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("ePocztaStatus"));
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        Text = new QLabel(this);
+        Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+        Anuluj->setObjectName(QStringLiteral("BAnulujWysylanie"));
+        layout->addWidget(Text);
+        layout->addWidget(Anuluj);
+        connect(Anuluj, &QPushButton::clicked, this, [] { TOutbox::Instance().Cancel(); });
+    }
+    QLabel* Text;
+    QPushButton* Anuluj;
+};
+
+namespace {
+
+std::atomic_int retryPause = 30000;
+
+QMainWindow* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible()) return main;
+    return nullptr;
+}
+
+QString now()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QVariant value(const dormo::db::Recordset& rows, const char* column)
+{
+    return rows->Value(rows->ColumnIndex(QString::fromLatin1(column)));
+}
+
+QList<TMimeAddress> mimeAddresses(const QString& lines)
+{
+    QList<TMimeAddress> list;
+    for (const QString& line : lines.split(u'\n', Qt::SkipEmptyParts)) {
+        const TeAdres a = TeAdres::Z(line);
+        list.append({a.Nazwa, a.Adres});
+    }
+    return list;
+}
+
+// One waiting message in its final form, with its account as it is now.
+TOutboxJob job(TADOConnection& db, const dormo::db::Recordset& message)
+{
+    TOutboxJob j;
+    j.Id = value(message, "ID").toInt();
+    const QVariantMap account{{QStringLiteral("k"), value(message, "IdKonta")}};
+    auto konto = db.Query(QStringLiteral("select Nazwa, Adres_Email, Login, Haslo, Serwer_Poczty_Wychodzacej, "
+                                         "Port_Poczty_Wychodzacej, SSL_Poczty_Wychodzacej, Aut_Poczty_Wychodzacej "
+                                         "from ZD_KONTO where ID = :k"),
+                          account);
+    if (!konto || konto->AtEnd()) {
+        j.Problem = QStringLiteral("Konto pocztowe wiadomości zostało usunięte");
+        return j;
+    }
+    j.From = value(konto, "Adres_Email").toString();
+    j.Server.Host = value(konto, "Serwer_Poczty_Wychodzacej").toString();
+    j.Server.Port = value(konto, "Port_Poczty_Wychodzacej").toInt();
+    j.Server.SSL = TeUsluga::SSLZTekstu(value(konto, "SSL_Poczty_Wychodzacej").toString());
+    j.Server.Auth = value(konto, "Aut_Poczty_Wychodzacej").toString();
+    j.Server.Login = value(konto, "Login").toString();
+    try {
+        const QString sealed = value(konto, "Haslo").toString();
+        if (!sealed.isEmpty()) j.Server.Password = dormo::SecretBox::Open(sealed);
+    } catch (const dormo::ESecretKeyMissing&) {
+        j.Problem = QStringLiteral("Na tym stanowisku brak klucza, którym zapisano hasło konta (%1)")
+                        .arg(dormo::SecretBox::KeyFilePath());
+        return j;
+    } catch (const dormo::ESecretUnreadable&) {
+        j.Problem = QStringLiteral("Hasła konta nie można odczytać kluczem tego stanowiska");
+        return j;
+    }
+
+    TMimeContent content;
+    content.From = {value(konto, "Nazwa").toString(), j.From};
+    content.To = mimeAddresses(value(message, "AdresyDo").toString());
+    content.Cc = mimeAddresses(value(message, "AdresyDW").toString());
+    const QList<TMimeAddress> bcc = mimeAddresses(value(message, "AdresyUDW").toString());
+    for (const QList<TMimeAddress>* list : std::initializer_list<const QList<TMimeAddress>*>{&content.To, &content.Cc, &bcc})
+        for (const TMimeAddress& a : *list) j.Recipients << a.Adres;
+    content.Subject = value(message, "Temat").toString();
+    content.Body = value(message, "Tresc").toString();
+    auto files = db.Query(QStringLiteral("select Nazwa, Zawartosc from ZD_ZALACZNIK where ID_WIADOMOSCI = :m order by ID"),
+                          {{QStringLiteral("m"), j.Id}});
+    for (; files && !files->AtEnd(); files->Next())
+        content.Attachments.append({value(files, "Nazwa").toString(), value(files, "Zawartosc").toByteArray()});
+    const QDateTime created = QDateTime::fromString(value(message, "Utworzona").toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    j.Data = BuildMime(content, created.isValid() ? QDateTime(created.date(), created.time(), QTimeZone::utc())
+                                                  : QDateTime::currentDateTimeUtc(),
+                       value(message, "IdSesji").toByteArray() + QByteArray::number(j.Id));
+    return j;
+}
+
+} // namespace
+
+TOutbox& TOutbox::Instance()
+{
+    static TOutbox* outbox = new TOutbox;
+    return *outbox;
+}
+
+TOutbox::TOutbox()
+{
+    connect(this, &TOutbox::Progress, this, [this](int done, int total) {
+        if (m_status && done < total)
+            m_status->Text->setText(QStringLiteral("e-Poczta: wysyłanie %1 z %2").arg(done + 1).arg(total));
+    });
+}
+
+TOutbox::~TOutbox()
+{
+    Finish();
+}
+
+void TOutbox::SetRetryPause(int milliseconds)
+{
+    retryPause = milliseconds;
+}
+
+bool TOutbox::Running() const
+{
+    return m_worker != nullptr;
+}
+
+QList<TOutboxJob> TOutbox::LoadWaiting()
+{
+    QList<TOutboxJob> jobs;
+    if (!DataM) return jobs;
+    TADOConnection& db = *DataM->BrowseConnection;
+    auto rows = db.Query(QStringLiteral("select ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona "
+                                        "from ZD_WIADOMOSC where Stan = 0 order by ID"));
+    for (; rows && !rows->AtEnd(); rows->Next())
+        if (!m_taken.contains(value(rows, "ID").toInt())) jobs.append(job(db, rows));
+    return jobs;
+}
+
+TOutboxResult TOutbox::SendOne(const TOutboxJob& job, const std::atomic_bool& cancelled, QMutex& pauseLock,
+                               QWaitCondition& pause)
+{
+    TOutboxResult r{job.Id, false, 0, job.Problem};
+    if (!job.Problem.isEmpty()) return r;
+    for (;;) {
+        const TSmtpResult sent = SendSmtp(job.Server, job.From, job.Recipients, job.Data);
+        ++r.Tries;
+        r.Ok = sent.Ok;
+        r.Error = sent.Error;
+        if (sent.Ok || !sent.Transient() || r.Tries > kRetries || cancelled) return r;
+        QMutexLocker locker(&pauseLock);
+        if (retryPause > 0 && !cancelled) pause.wait(&pauseLock, QDeadlineTimer(retryPause.load()));
+        if (cancelled) return r;
+    }
+}
+
+void TOutbox::Start()
+{
+    if (m_worker) {
+        bool ended = false;
+        {
+            QMutexLocker locker(&m_lock);
+            ended = m_workerDone;
+        }
+        // A worker that took its last message ends; the new ones go to a new worker.
+        if (ended) Finish();
+    }
+    if (!m_worker) m_cancelled = false;
+    const QList<TOutboxJob> jobs = LoadWaiting();
+    if (jobs.isEmpty()) return;
+    int total = 0;
+    {
+        QMutexLocker locker(&m_lock);
+        for (const TOutboxJob& j : jobs) m_taken.insert(j.Id);
+        m_queue += jobs;
+        m_total += int(jobs.size());
+        total = m_total;
+    }
+    if (QMainWindow* main = mainWindow(); main && !m_status) {
+        m_status = new TOutboxStatus(main->statusBar());
+        main->statusBar()->addPermanentWidget(m_status);
+    }
+    if (m_status) {
+        if (!m_worker) m_status->Text->setText(QStringLiteral("e-Poczta: wysyłanie 1 z %1").arg(total));
+        m_status->show();
+    }
+    if (m_worker) return;
+    m_workerDone = false;
+    // The worker takes the messages as the main thread adds them, so the main thread goes on
+    // taking new ones (and painting) while the earlier ones are being sent.
+    m_worker = QThread::create([this] {
+        for (;;) {
+            TOutboxJob next;
+            {
+                QMutexLocker locker(&m_lock);
+                if (m_queue.isEmpty() || m_cancelled) {
+                    m_workerDone = true;
+                    return;
+                }
+                next = m_queue.takeFirst();
+            }
+            const TOutboxResult r = SendOne(next, m_cancelled, m_lock, m_pause);
+            int done = 0;
+            int all = 0;
+            {
+                QMutexLocker locker(&m_lock);
+                m_results.append(r);
+                done = ++m_done;
+                all = m_total;
+            }
+            QMetaObject::invokeMethod(this, &TOutbox::Drain, Qt::QueuedConnection);
+            Q_EMIT Progress(done, all);
+        }
+    });
+    connect(m_worker, &QThread::finished, this, &TOutbox::WorkerEnded, Qt::QueuedConnection);
+    m_worker->start();
+}
+
+void TOutbox::Cancel()
+{
+    m_cancelled = true;
+    QMutexLocker locker(&m_lock);
+    m_pause.wakeAll();
+}
+
+void TOutbox::Drain()
+{
+    QList<TOutboxResult> results;
+    {
+        QMutexLocker locker(&m_lock);
+        results.swap(m_results);
+    }
+    if (!results.isEmpty()) Record(results);
+}
+
+void TOutbox::WorkerEnded()
+{
+    if (!m_worker || !m_worker->isFinished()) return;
+    delete m_worker;
+    m_worker = nullptr;
+    Drain();
+    // What a cancel left in the queue stays waiting in the table.
+    m_queue.clear();
+    m_taken.clear();
+    m_done = m_total = 0;
+    if (m_status) m_status->hide();
+}
+
+void TOutbox::Finish()
+{
+    if (!m_worker) return;
+    m_worker->wait();
+    WorkerEnded();
+}
+
+void TOutbox::Record(const QList<TOutboxResult>& results)
+{
+    if (!DataM) return;
+    QObject owner;
+    TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
+    for (const TOutboxResult& r : results)
+        db.Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = :s, Proby = Proby + :p, OstatniBlad = :e, "
+                               "Wyslana = :w where ID = :id"),
+                {{QStringLiteral("s"), r.Ok ? int(Wyslana) : int(Niewyslana)},
+                 {QStringLiteral("p"), r.Tries},
+                 {QStringLiteral("e"), r.Ok ? QVariant(QString()) : QVariant(r.Error.left(2000))},
+                 {QStringLiteral("w"), r.Ok ? QVariant(now()) : QVariant(QString())},
+                 {QStringLiteral("id"), r.Id}});
+    Q_EMIT Changed();
+}
+
+void TOutbox::Ponow(int id)
+{
+    DataM->BrowseConnection->Exec(
+        QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, OstatniBlad = '' where ID = :id and Stan <> 1"),
+        {{QStringLiteral("id"), id}});
+    Instance().Start();
+    Q_EMIT Instance().Changed();
+}
+
+void TOutbox::Usun(int id)
+{
+    DataM->BrowseConnection->Exec(QStringLiteral("delete from ZD_WIADOMOSC where ID = :id"), {{QStringLiteral("id"), id}});
+    Q_EMIT Instance().Changed();
+}
+
+} // namespace dormo::mail
+
+#include "moc_Outbox.cpp"

@@ -1,0 +1,113 @@
+#pragma once
+// The outbox's sending. The waiting messages (ZD_WIADOMOSC, Stan 0) are read and put in their
+// final form on the main thread; a worker thread speaks SMTP with each in turn, one connection
+// per message, taking new ones as they are added, and the results go back to the main thread,
+// which records them. A
+// reply of the 4xx kind is tried again after a pause, up to three times more; a 5xx reply, a
+// refused certificate or a missing STARTTLS end the message's sending at once. "Anuluj" stops
+// after the message being sent. Waiting messages stay in the table, so a restart loses none.
+
+#include <atomic>
+#include <memory>
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+
+#include "dormo/mail/SmtpSender.h"
+
+namespace dormo::mail {
+
+enum StanWiadomosci
+{
+    Oczekuje = 0,
+    Wyslana = 1,
+    Niewyslana = 2,
+};
+
+struct TOutboxJob
+{
+    int Id = 0;
+    TSmtpServer Server;
+    QString From;
+    QStringList Recipients;
+    QByteArray Data;
+    // Why the message cannot go (its account is not usable here); empty when it can.
+    QString Problem;
+};
+
+struct TOutboxResult
+{
+    int Id = 0;
+    bool Ok = false;
+    int Tries = 0;
+    QString Error;
+};
+
+class TOutboxStatus;
+
+class TOutbox : public QObject
+{
+    Q_OBJECT
+public:
+    static TOutbox& Instance();
+    ~TOutbox() override;
+
+    // Sends the waiting messages on the worker; when it is already sending, it looks again for
+    // new ones when it ends.
+    void Start();
+    bool Running() const;
+    // Stops after the message being sent.
+    void Cancel();
+    // Waits for the worker to end and records what it did (used at the end of the program and
+    // by tests, which drive the worker without an event loop).
+    void Finish();
+
+    // The pause before a message refused with a 4xx reply is tried again, in milliseconds.
+    static void SetRetryPause(int milliseconds);
+    static constexpr int kRetries = 3;
+
+    // The message given back to the outbox as waiting, its tries counted anew.
+    static void Ponow(int id);
+    static void Usun(int id);
+
+    // One message, its tries included (run on the worker).
+    static TOutboxResult SendOne(const TOutboxJob& job, const std::atomic_bool& cancelled, QMutex& pauseLock,
+                                 QWaitCondition& pause);
+
+Q_SIGNALS:
+    // A message was recorded or the outbox changed otherwise.
+    void Changed();
+    void Progress(int done, int total);
+
+private:
+    TOutbox();
+    QList<TOutboxJob> LoadWaiting();
+    void Drain();
+    void WorkerEnded();
+    void Record(const QList<TOutboxResult>& results);
+
+    QThread* m_worker = nullptr;
+    std::atomic_bool m_cancelled = false;
+    QMutex m_lock;
+    QWaitCondition m_pause;
+    // Under m_lock: the messages the worker has still to send, whether it took its last one,
+    // its results not yet recorded, and the count for the status bar.
+    QList<TOutboxJob> m_queue;
+    bool m_workerDone = true;
+    QList<TOutboxResult> m_results;
+    int m_done = 0;
+    int m_total = 0;
+    // The messages handed to the worker (main thread only).
+    QSet<int> m_taken;
+    QPointer<TOutboxStatus> m_status;
+};
+
+} // namespace dormo::mail

@@ -1,0 +1,514 @@
+// Art. 24d of the income-tax act in a ledger company in 2015: the term of an unpaid cost, the
+// write-off of overdue costs from the ledger's "Operacje" menu as internal documents confirmed in
+// their form and posted, the reversal above the month's costs booked as revenue, the later
+// payment booked back, and the refusals that keep the run to months it can judge.
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "database/procedures/Settlements.h"
+#include "dormo/bookkeeping/EntrySupport.h"
+#include "dormo/events/Zdarzenie.h"
+#include "dormo/finance/DowodWewnetrzny.h"
+#include "dormo/finance/DowodWewnetrznyB.h"
+#include "dormo/framework/TaskDialog.h"
+#include "dormo/ledger/Bledy24PDOF.h"
+#include "dormo/ledger/Wyksiegowanie24d.h"
+#include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/mainwindow/ContextPopup.h"
+#include "platform/editpack/PBNumEdit.h"
+#include "platform/tools/OpcjeSystemowe.h"
+#include "LedgerBrowserFixture.h"
+
+namespace {
+
+constexpr int kCostsEvent = 9010;
+constexpr int kRevenueEvent = 9011;
+
+class Art24d : public InternalDocumentPostingFixture
+{
+protected:
+    void SetUp() override
+    {
+        InternalDocumentPostingFixture::SetUp();
+        Db().Exec(QStringLiteral("insert into KP_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA) values "
+                                 "(:k, 0, 'Korekta kosztów art. 24d', 14), (:p, 0, 'Przychód art. 24d', 8)"),
+                  {{QStringLiteral("k"), kCostsEvent}, {QStringLiteral("p"), kRevenueEvent}});
+        Prepare(Current.Company);
+        Month(2015, 4);
+    }
+    // The company's years 2012 to 2016 as a ledger numbered monthly, its default events of both
+    // posting kinds and its control from January 2013.
+    void Prepare(int company)
+    {
+        for (int year = 2012; year <= 2016; ++year) {
+            const QVariantMap values{{QStringLiteral("f"), company}, {QStringLiteral("r"), year}};
+            Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select :f, :r, "
+                                     "coalesce((select KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f "
+                                     "order by Rok desc limit 1), 1) where not exists (select 1 from "
+                                     "KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f and Rok = :r)"),
+                      values);
+            Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK, TRYB_NUMERACJI, "
+                                     "NUMER_STARTOWY, IDRejestruVAT) select :f, :r, 1, 1, 0 where not exists (select 1 "
+                                     "from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :f and ROK = :r)"),
+                      values);
+        }
+        Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_WKOSZTY = :k, ID_ZDARZENIA_WPRZYCHODY = :p "
+                                 "where ID = :f"),
+                  {{QStringLiteral("k"), kCostsEvent}, {QStringLiteral("p"), kRevenueEvent}, {QStringLiteral("f"), company}});
+        ControlFrom(company, QStringLiteral("20130101"));
+    }
+    void ControlFrom(int company, const QString& month)
+    {
+        TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Miesiac24dPDOF"), month, 1, TOpcjeSystemowe::ScopeCompany, company, 0);
+    }
+
+    // A purchase booked on the day with its cost in column 10 and the gross amount to settle.
+    void Purchase(int id, const QString& number, const QDate& booked, const QDate& term, double gross, double cost,
+                  bool excluded = false)
+    {
+        EntryBuilder::Main(id, Current.Company, booked)
+            .Set(QStringLiteral("NR_DOKUMENTU"), number)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 10)
+            .Set(QStringLiteral("wartosc1"), cost)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), cost)
+            .Set(QStringLiteral("KWOTA_ZAPISU_WAL"), cost)
+            .Set(QStringLiteral("Wartosc"), gross)
+            .Set(QStringLiteral("WARTOSC_WAL"), gross)
+            .Set(QStringLiteral("Data_Platnosci"), term)
+            .Set(QStringLiteral("NiePodlega24d"), excluded)
+            .Write(Db());
+    }
+    // A bank statement of the day paying the amount of the entry.
+    void Pay(int entry, int document, const QDate& day, double amount)
+    {
+        Db().Exec(QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Data, Kwota, "
+                                 "Numer, ID_TYPU, Ukryty) values (:id, :f, :d, :k, :n, 2, 0)"),
+                  {{QStringLiteral("id"), document},
+                   {QStringLiteral("f"), Current.Company},
+                   {QStringLiteral("d"), day.toString(Qt::ISODate)},
+                   {QStringLiteral("k"), amount},
+                   {QStringLiteral("n"), QStringLiteral("WB %1").arg(document)}});
+        dormo::database::AddSettlement(Db(), {entry, document, amount, std::nullopt});
+    }
+
+    static QAction* Item(TFZapisKPVatB& list, const QString& name)
+    {
+        Q_EMIT list.OperacjeMenu->aboutToShow();
+        for (QAction* action : list.OperacjeMenu->actions())
+            if (action->objectName() == name)
+                return action;
+        return nullptr;
+    }
+    // "Wyksieguj przeterminowane (art. 24d PDOF)" of the ledger's "Operacje" menu, as the user picks it.
+    void WriteOff(TFZapisKPVatB& list)
+    {
+        QAction* item = Item(list, QStringLiteral("mWyksieguj24dPDOF"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QStringLiteral("Wyksieguj przeterminowane (art. 24d PDOF)"));
+        ASSERT_TRUE(item->isVisible() && item->isEnabled());
+        item->trigger();
+    }
+
+    struct Offered
+    {
+        QString description;
+        QDate date;
+        double amount = 0;
+        bool posts = false;
+    };
+    // The next internal-document form: what it offered, then numbered, saved and posted, or
+    // cancelled.
+    void Expect(QList<Offered>& offered, const QString& number)
+    {
+        Ui->QueueForm<TFDowodWewnetrzny>([this, &offered, number](TFDowodWewnetrzny& form) {
+            offered << Offered{form.EOpis1->text(), form.EData->date(), form.EKwota->Value(), form.cbZaksieguj->isChecked()};
+            if (number.isEmpty()) {
+                form.BAnuluj->click();
+                return;
+            }
+            form.ENumer->setText(number);
+            Ui->QueueForm<TFZapisKPVat>([](TFZapisKPVat& entry) { entry.BOK->click(); });
+            form.BOK->click();
+        });
+    }
+    // The items of the internal documents: text, amount, entry.
+    QString Items()
+    {
+        QStringList lines;
+        for (auto rows = Db().Query(QStringLiteral("select Tekst, Kwota, ID_ZAPISU from KP_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                                   "order by ID"));
+             !rows->AtEnd(); rows->Next())
+            lines << rows->Value(0).toString() + u'|' + QString::number(rows->Value(1).toDouble(), 'f', 2) + u'|' +
+                         rows->Value(2).toString();
+        return lines.join(u'\n');
+    }
+    // The posted write-off entries: date, amount, whether it settles its document.
+    QString WriteOffEntries()
+    {
+        QStringList lines;
+        for (auto rows = Db().Query(QStringLiteral("select DATA_ZAPISU, KWOTA_ZAPISU, IDDWRozliczajacego from KP_ZAPIS "
+                                                   "where (STATUS & 16) <> 0 order by ID"));
+             !rows->AtEnd(); rows->Next())
+            lines << rows->Value(0).toString().left(10) + u'|' + QString::number(rows->Value(1).toDouble(), 'f', 2) +
+                         (rows->Value(2).toInt() != 0 ? QStringLiteral("|DW") : QString());
+        return lines.join(u'\n');
+    }
+};
+
+TEST(Art24dTerm, TheTermIsTheEndOfTheMonthOfThePaymentOrOfTheDocumentAfterSixtyDays)
+{
+    struct Case
+    {
+        QDate document, payment, term;
+    };
+    const Case cases[] = {
+        {{2015, 3, 10}, {2015, 4, 30}, {2015, 5, 31}},  // 51 days: payment + 30
+        {{2015, 3, 10}, {2015, 6, 10}, {2015, 6, 30}},  // 92 days: document + 90
+        {{2015, 3, 2}, {2015, 5, 1}, {2015, 5, 31}},    // 60 days: the payment date
+        {{2015, 3, 2}, {2015, 5, 2}, {2015, 5, 31}},    // 61 days: the document date, not June
+        {{2015, 3, 10}, {2015, 3, 1}, {2015, 3, 31}},   // paid before the document: payment + 30
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document.toString(Qt::ISODate).toStdString() + " " + c.payment.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Dormos::TerminKorekty24dPDOF(c.document, c.payment), c.term);
+    }
+}
+
+TEST_F(Art24d, AnUnpaidCostLeavesTheCostsAtItsTermAndItsLatePaymentBooksItsShareBack)
+{
+    Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00);
+    // April's own costs take the reversal; this one is out of the rule.
+    Purchase(2, QStringLiteral("FZ 2/2015"), QDate(2015, 4, 2), QDate(2015, 4, 2), 24600.00, 20000.00, true);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    QList<Offered> offered;
+    Expect(offered, QStringLiteral("24D 1/2015"));
+    WriteOff(*list);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0].description,
+              QStringLiteral("Wyksięgowanie z kosztów na podst  art 24d PDOF  za miesiąc kwiecień 2015"));
+    EXPECT_EQ(offered[0].date, QDate(2015, 4, 30));
+    EXPECT_DOUBLE_EQ(offered[0].amount, -10000.00);
+    EXPECT_TRUE(offered[0].posts);
+    EXPECT_EQ(Items(), QStringLiteral("dok: FZ 1/2015|-10000.00|1"));
+    EXPECT_EQ(WriteOffEntries(), QStringLiteral("2015-04-30|-10000.00|DW"));
+    // Done for April: nothing waits, and May has nothing of its own.
+    EXPECT_FALSE(Dormos::CzySaZapisyDoWyksiegowania(Db(), Current.Company, QDate(2015, 4, 30)));
+    EXPECT_FALSE(Dormos::CzySaZapisyDoWyksiegowania(Db(), Current.Company, QDate(2015, 5, 31)));
+
+    // Half of the gross paid in June books half of the cost back in June.
+    Pay(1, 501, QDate(2015, 6, 10), 6150.00);
+    Month(2015, 6);
+    Expect(offered, QStringLiteral("24D 2/2015"));
+    WriteOff(*list);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[1].description,
+              QStringLiteral("Zaksięgowanie w kosztach na podst  art 24d PDOF  za miesiąc czerwiec 2015"));
+    EXPECT_DOUBLE_EQ(offered[1].amount, 5000.00);
+    EXPECT_EQ(WriteOffEntries(), QStringLiteral("2015-04-30|-10000.00|DW\n2015-06-30|5000.00|DW"));
+
+    // A second run of June finds nothing.
+    Ui->ExpectMessage(QStringLiteral("Brak dokumentów do wyksięgowania"));
+    WriteOff(*list);
+    EXPECT_EQ(offered.size(), 2);
+}
+
+TEST_F(Art24d, AReversalAboveTheMonthsCostsGoesToRevenue)
+{
+    struct Case
+    {
+        const char* name;
+        double cost;           // the cost reversed in April
+        bool surplus;
+        QList<double> offered; // the documents' amounts
+    };
+    const Case cases[] = {
+        {"above the costs", 1200.00, true, {-1000.00, 200.00}},
+        {"below the costs", 800.00, false, {-800.00}},
+        {"equal to the costs", 1000.00, false, {-1000.00}},
+    };
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().Exec(QStringLiteral("delete from KP_ZAPIS"));
+        Db().Exec(QStringLiteral("delete from KP_DOWOD_WEWNETRZNY"));
+        Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 2), QDate(2015, 3, 2), c.cost * 1.23, c.cost);
+        // April's costs: 1 000,00 out of the rule.
+        Purchase(2, QStringLiteral("FZ 2/2015"), QDate(2015, 4, 2), QDate(2015, 4, 2), 1230.00, 1000.00, true);
+        if (c.surplus)
+            Ui->QueueAnswer(QStringLiteral("Ponieważ kwota do wyksięgowania (-1 200,00) przewyższa kwotę kosztów "
+                                           "(1 000,00) nadwyżka zostanie zaksięgowana jako przychód"),
+                            IDOK);
+        QList<Offered> offered;
+        // The costs document cancelled: the revenue one is still offered.
+        for (int i = 0; i < c.offered.size(); ++i)
+            Expect(offered, QString());
+        WriteOff(*list);
+        ASSERT_EQ(offered.size(), c.offered.size());
+        for (int i = 0; i < offered.size(); ++i)
+            EXPECT_DOUBLE_EQ(offered[i].amount, c.offered[i]);
+        if (c.surplus) {
+            EXPECT_EQ(offered[1].description,
+                      QStringLiteral("Zaksięgowanie w przychody na podst art 24d PDOF  za miesiąc kwiecień 2015"));
+        }
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(), 0);
+    }
+}
+
+TEST_F(Art24d, TheRunRefusesMonthsItCannotJudge)
+{
+    Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        const char* name;
+        int year, month;
+        QString control;
+        std::function<void()> arrange;
+        QString message;
+        int answer; // "OK" of a box, "Nie" of a question
+    };
+    const Case cases[] = {
+        {"2012", 2012, 12, QStringLiteral("20130101"), {},
+         QStringLiteral("Operacje związane z art. 24d PDOF możliwe są do wykonania od stycznia 2013 roku."), IDOK},
+        {"control off", 2015, 4, QStringLiteral("21000101"), {},
+         QStringLiteral("Automatyczna kontrola operacji związanych z art. 24d PDOF ustawiony została wyłączona"), IDOK},
+        {"control from June", 2015, 5, QStringLiteral("20150601"), {},
+         QStringLiteral("Początek automatycznej kontroli operacji związanych z art. 24d PDOF ustawiony został na "
+                        "czerwiec 2015, wobec czego"),
+         IDOK},
+        {"no event of kind 10", 2015, 4, QStringLiteral("20130101"),
+         [this] { Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_WKOSZTY = 0")); },
+         QStringLiteral("Nie zdefiniowano zdarzenia gospodarczego dla księgowania w koszty zapisów związanych z art 24d "
+                        "PDOF"),
+         TDCBF_NO_BUTTON},
+        {"depreciation left", 2015, 4, QStringLiteral("20130101"),
+         [this] {
+             Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, STATUS) values (77, :f, "
+                                      "'Tokarka', 1)"),
+                       {{QStringLiteral("f"), Current.Company}});
+             Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ) values (77, "
+                                      "'2015-04-30', 4)"));
+         },
+         QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych"), IDNO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(Current.Company);
+        ControlFrom(Current.Company, c.control);
+        if (c.arrange)
+            c.arrange();
+        // A change of year closes the lists: the ledger is opened again.
+        Month(c.year, c.month);
+        list = OpenLedger();
+        ASSERT_NE(list, nullptr);
+        Ui->QueueAnswer(c.message, c.answer);
+        WriteOff(*list);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(), 0);
+    }
+
+    // Without the right nothing runs.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Fm.Op.KPiR.Operacje24D'"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
+    WriteOff(*list);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(), 0);
+}
+
+TEST_F(Art24d, AMissingEarlierMonthIsOfferedAndTheNoticeShowsUntil2015)
+{
+    Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00);
+    Purchase(2, QStringLiteral("FZ 2/2015"), QDate(2015, 4, 2), QDate(2015, 4, 2), 24600.00, 20000.00, true);
+    Db().Exec(QStringLiteral("update FIRMA set KP_Auto24D = 1 where ID_FIRMY = :f"), {{QStringLiteral("f"), Current.Company}});
+    EnterCompany(Current.Company);
+    // In May the April reversal waits: the notice says so.
+    Month(2015, 5);
+    EXPECT_TRUE(Window->XPC()->isVisible());
+    QString text;
+    for (const TContextPopup::TItem& item : Window->XPC()->Items())
+        if (!item.Link)
+            text += item.Text;
+    EXPECT_TRUE(text.contains(QStringLiteral("przepisów art 24d ustawy o PDOF"))) << text.toStdString();
+
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    // "Nie" stays in May and makes nothing.
+    Ui->QueueAnswer(QStringLiteral("Należy zmienić miesiąc na  kwiecień 2015"), IDNO);
+    WriteOff(*list);
+    EXPECT_EQ(MiesiacAktualny.Miesiac, 5);
+    // "Tak" moves to April and runs there.
+    QList<Offered> offered;
+    Ui->QueueAnswer(QStringLiteral("Czy cofnąć miesiąc aktualny na kwiecień 2015 teraz?"), IDYES);
+    Expect(offered, QStringLiteral("24D 1/2015"));
+    WriteOff(*list);
+    EXPECT_EQ(MiesiacAktualny.Miesiac, 4);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0].date, QDate(2015, 4, 30));
+
+    // 2016: the item is gone and no notice shows, even for a payment booked back then.
+    Pay(1, 501, QDate(2016, 2, 10), 12300.00);
+    Month(2016, 2);
+    EXPECT_FALSE(Window->XPC()->isVisible());
+    list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    QAction* item = Item(*list, QStringLiteral("mWyksieguj24dPDOF"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+}
+
+// The check of write-off entries and documents from the main menu: what each kind of discrepancy
+// lists under its company, and the accepted repairs.
+TEST_F(Art24d, TheCheckListsTheDiscrepanciesOfTheUsersCompaniesAndRepairsTheAcceptedOnes)
+{
+    Ui->ExpectMessage(QStringLiteral("Nie znaleziono żadnych zapisów ani dowodów wewnętrznych wymagających skorygowania "
+                                     "na dzień"));
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+
+    const int costs = Db().Scalar(QStringLiteral("select ID from KP_ZRODLO_DW where TYP = 10 and ID_FIRMY = 0")).toInt();
+    const auto document = [&](int id, int company, const QString& number, double amount, bool posted) {
+        Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota, ID_Zrodla, "
+                                 "Zaksiegowany) values (:id, :f, :n, '2015-04-30', :k, :z, :p)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("f"), company}, {QStringLiteral("n"), number},
+                   {QStringLiteral("k"), amount}, {QStringLiteral("z"), costs}, {QStringLiteral("p"), posted ? 1 : 0}});
+    };
+    const auto item = [&](int documentId, int entry, double amount) {
+        Db().Exec(QStringLiteral("insert into KP_POZYCJA_DOWODU_WEWNETRZNEGO (ID_Dowodu_Wewnetrznego, Tekst, Kwota, "
+                                 "ID_ZAPISU) values (:d, 'dok', :k, :z)"),
+                  {{QStringLiteral("d"), documentId}, {QStringLiteral("k"), amount}, {QStringLiteral("z"), entry}});
+    };
+    const auto writeOff = [&](int id, int company, const QString& number, double amount, int documentId,
+                              bool buffered = false) {
+        (buffered ? EntryBuilder::Buffered(id, company, QDate(2015, 4, 30)) : EntryBuilder::Main(id, company, QDate(2015, 4, 30)))
+            .Set(QStringLiteral("NR_DOKUMENTU"), number)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 10)
+            .Set(QStringLiteral("wartosc1"), amount)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), amount)
+            .Set(QStringLiteral("Wartosc"), amount)
+            .Set(QStringLiteral("STATUS"), 16)
+            .Set(QStringLiteral("IDDWRozliczajacego"), documentId)
+            .Write(Db());
+    };
+    Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00);
+    // 9: the posted document says -10 000,00, its entry -9 000,00.
+    document(601, Current.Company, QStringLiteral("DW 1"), -10000.00, true);
+    item(601, 1, -10000.00);
+    writeOff(11, Current.Company, QStringLiteral("DW 1"), -9000.00, 601);
+    // 3: a write-off entry without a document; 5: one in the buffer.
+    writeOff(12, Current.Company, QStringLiteral("DW 2"), -100.00, 0);
+    writeOff(13, Current.Company, QStringLiteral("DW 3"), -100.00, 0, true);
+    // 6: an unposted document naming the purchase; 7: a posted one naming an entry that is gone.
+    document(602, Current.Company, QStringLiteral("DW 4"), -50.00, false);
+    item(602, 1, -50.00);
+    document(603, Current.Company, QStringLiteral("DW 5"), -70.00, true);
+    item(603, 999, -70.00);
+    // A company not given to the user is not listed.
+    const TestCompany other = MakeCompany(QStringLiteral("Cudza"), 1, false);
+    writeOff(21, other.Company, QStringLiteral("DW X"), -100.00, 0);
+
+    QStringList shown;
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Rozbieżności w zapisach związane z art 24d PDOF"));
+        const auto read = [&] {
+            QStringList lines;
+            for (QTreeWidgetItemIterator it(window.FT2); *it; ++it) {
+                const QTreeWidgetItem* row = *it;
+                lines << (row->text(0) + row->text(1).section(u';', 0, 0) + row->text(2) + u' ' + row->text(3)).trimmed();
+            }
+            return lines;
+        };
+        shown = read();
+        // Accept the amount of DW 1 and the removal of the entry without a document.
+        for (QTreeWidgetItemIterator it(window.FT2); *it; ++it)
+            if ((*it)->text(2) == QStringLiteral("DW 1") || (*it)->text(2) == QStringLiteral("DW 2"))
+                (*it)->setCheckState(5, Qt::Checked);
+        window.btUruchom->click();
+        shown << QStringLiteral("--") << read();
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    // What stays after the repairs, in every listing.
+    const QStringList remaining{
+        QStringLiteral("zapisy wyksięgowujące w buforze"),
+        QStringLiteral("DW 3 2015-04-30"),
+        QStringLiteral("DW niezaksięgowane zawierające kwoty dotyczące istniejących zapisów wyksięgowywanych"),
+        QStringLiteral("DW 4 2015-04-30"),
+        QStringLiteral("DW zaksięgowane zawierające pozycje dotyczące nieistniejących zapisów wyksięgowywanych"),
+        QStringLiteral("DW 5 2015-04-30")};
+    const QStringList before = QStringList{QStringLiteral("Pierwsza"),
+                                           QStringLiteral("zapisy wyksięgowujące niepowiązane z żadnym DW"),
+                                           QStringLiteral("DW 2 2015-04-30")} +
+                               remaining +
+                               QStringList{QStringLiteral("Kwota DW niezgodna z kwotą zaksięgowanego zapisu "
+                                                          "wyksięgowującego"),
+                                           QStringLiteral("DW 1 2015-04-30")};
+    const QStringList after = QStringList{QStringLiteral("--"), QStringLiteral("Pierwsza")} + remaining;
+    EXPECT_EQ(shown, before + after);
+    // The entry took its document's amounts; the one without a document is gone.
+    const auto amounts = Db().Query(QStringLiteral("select WARTOSC, KWOTA_ZAPISU, wartosc_kolumny1 from KP_ZAPIS where ID = 11"));
+    ASSERT_FALSE(amounts->AtEnd());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(amounts->Value(i).toDouble(), -10000.00);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where ID = 12")).toInt(), 0);
+}
+
+TEST_F(Art24d, TheRecomputationStoresEachEntrysTermAndAmountAndStopsOnCancel)
+{
+    Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00);
+    Purchase(2, QStringLiteral("FZ 2/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 1230.00, 1000.00);
+    Pay(2, 502, QDate(2015, 3, 20), 1230.00);
+    Purchase(3, QStringLiteral("FZ 3/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 1230.00, 1000.00, true);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    const auto stored = [this] {
+        QStringList lines;
+        for (auto rows = Db().Query(QStringLiteral("select ID, KwotaDoWyksiegowan, DataWyksiegowan from KP_ZAPIS order by ID"));
+             !rows->AtEnd(); rows->Next())
+            lines << rows->Value(0).toString() + u'|' +
+                         (rows->Value(1).isNull() ? QStringLiteral("-") : QString::number(rows->Value(1).toDouble(), 'f', 2)) +
+                         u'|' + rows->Value(2).toString();
+        return lines;
+    };
+    QAction* item = Item(*list, QStringLiteral("mAktualizuj24D"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isVisible());
+    // "Anuluj" at once: nothing stored.
+    Ui->QueueCancel();
+    item->trigger();
+    EXPECT_EQ(stored(), QStringList({QStringLiteral("1|-|"), QStringLiteral("2|-|"), QStringLiteral("3|-|")}));
+    item->trigger();
+    EXPECT_EQ(Ui->Progresses().last(), QStringLiteral("...aktualizacja: Trwa aktualizacja operacji...."));
+    EXPECT_EQ(stored(), QStringList({QStringLiteral("1|-10000.00|2015-04-30"), QStringLiteral("2|0.00|2015-04-30"),
+                                     QStringLiteral("3|-|")}));
+    // The stored term answers before the entry's dates.
+    Db().Exec(QStringLiteral("update KP_ZAPIS set DataWyksiegowan = '2015-07-31' where ID = 1"));
+    EXPECT_EQ(Dormos::PobierzDatyZapisu(Db(), 1), QDate(2015, 7, 31));
+    EXPECT_EQ(Dormos::PobierzDatyZapisu(Db(), 3), QDate(2015, 4, 30));
+    EXPECT_FALSE(Dormos::PobierzDatyZapisu(Db(), 99).isValid());
+}
+
+TEST_F(Art24d, AFlatRateCompanyIsNotOfferedTheWriteOff)
+{
+    const TestCompany flat = MakeCompany(QStringLiteral("Ryczałtowa"), 3);
+    Prepare(flat.Company);
+    EnterCompany(flat.Company);
+    Month(2015, 4);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    QAction* item = Item(*list, QStringLiteral("mWyksieguj24dPDOF"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+}
+
+} // namespace
