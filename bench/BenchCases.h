@@ -55,6 +55,7 @@ int RunFlatTaxBenchmarks(int argc, char** argv);
 int RunCashLedgerBenchmarks(int argc, char** argv);
 int RunStartupChecksBenchmarks(int argc, char** argv);
 int RunDeclFormBenchmarks(int argc, char** argv);
+int RunEDocumentsBenchmarks(int argc, char** argv);
 int RunCompanyEntryBenchmarks(int argc, char** argv);
 int RunPitStatementsBenchmarks(int argc, char** argv);
 int RunExchangeDifferencesBenchmarks(int argc, char** argv);

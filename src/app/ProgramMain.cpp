@@ -18,6 +18,7 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/declarations/Declarations.h"
+#include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/finance/Finance.h"
 #include "dormo/finance/NotyKorygujaceB.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
@@ -114,6 +115,7 @@ void RegisterProgramWindows()
     RegisterContracts();
     RegisterErrorElements();
     dormo::mail::RegisterMail();
+    RegisterEDocuments();
 }
 
 int RunProgramMain(int argc, char** argv)
