@@ -145,7 +145,8 @@ void summedCategories(benchmark::State& state, const QDate& from, const QDate& l
                                                          {kCompany, from.toString(Qt::ISODate),
                                                           last.toString(Qt::ISODate), 0});
              rows && !rows->AtEnd(); rows->Next())
-            sum += rows->Value(5).toDouble() + rows->Value(19).toDouble();
+            for (int i = 0; i < 11; ++i) // the range's amounts K7 … K17
+                sum += rows->Value(5 + 2 * i).toDouble();
         if (sum <= 0)
             state.SkipWithError("the summing read nothing");
     }
