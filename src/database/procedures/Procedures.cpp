@@ -48,6 +48,7 @@
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/StartupChecks.h"
 
 namespace dormo::database {
 
@@ -105,6 +106,7 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+    RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
 }
 
