@@ -279,7 +279,8 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
         BudujSzkieletKsiegi(doDnia, od);
         SumujKsiegeKK(doDnia, od);
         break;
-    default: ShowNotYetAvailable(windowTitle() + QStringLiteral(" z uwzględnieniem kategorii i klasyfikacji")); break;
+    // The other kinds of records are summed by categories in a later version.
+    default: ShowNotYetAvailable(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji")); break;
     }
     ZastosujAtrybuty();
 }

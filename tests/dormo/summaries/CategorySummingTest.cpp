@@ -468,6 +468,34 @@ TEST_F(CategorySummingTest, TheMenusShowAndHideLevelsAndTheColoursFollowTheLevel
     });
 }
 
+// The rental and flat-rate registers open with the caption of their plain summing and say that
+// their summing by categories is not here yet; so does the print of any kind.
+TEST_F(CategorySummingTest, OtherRecordKindsAndThePrintSayTheyAreNotAvailableYet)
+{
+    const struct
+    {
+        int kind;
+        QString caption;
+    } cases[] = {
+        {2, QStringLiteral("Sumowanie miesięczne Ewidencji PiR")},
+        {3, QStringLiteral("Sumowanie miesięczne Ewidencji Przychodów")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        EnterCompany(MakeCompany(QStringLiteral("Firma %1").arg(c.kind), c.kind).Company);
+        Ui->ExpectMessage(QStringLiteral("Funkcja „Sumowanie z uwzględnieniem kategorii i klasyfikacji” nie jest jeszcze "
+                                         "dostępna"));
+        Open([&](SumKK& window) {
+            EXPECT_EQ(window.windowTitle(), c.caption);
+            EXPECT_EQ(window.FT->topLevelItemCount(), 0);
+            Ui->ExpectMessage(QStringLiteral("Funkcja „Drukuj” nie jest jeszcze dostępna"));
+            window.BDrukuj->click();
+        });
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+    }
+}
+
 // What the procedures count: an entry once in a category however many of its classifications it
 // has, a classification with the entries of those below it, a link to the whole category in the
 // category only, every entry of the range in the total; the buffer by the negative company.
