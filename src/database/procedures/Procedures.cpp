@@ -10,6 +10,7 @@
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
 #include "database/procedures/LedgerNumbering.h"
+#include "database/procedures/LedgerCategorySums.h"
 #include "database/procedures/LedgerSums.h"
 #include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
@@ -74,6 +75,7 @@ void RegisterDatabaseCode()
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
     RegisterLedgerSumProcedures();
+    RegisterLedgerCategorySumProcedures();
     RegisterSettlementProcedures();
     RegisterSettlementSummary();
     RegisterExchangeRateProcedures();
