@@ -55,6 +55,7 @@
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
 #include "dormo/mail/MailModule.h"
+#include "dormo/maintenance/ZmianyGrupowe.h"
 
 void RegisterProgramWindows()
 {
@@ -112,6 +113,7 @@ void RegisterProgramWindows()
     RegisterZusExport();
     RegisterContracts();
     dormo::mail::RegisterMail();
+    RegisterGroupChanges();
 }
 
 int RunProgramMain(int argc, char** argv)
