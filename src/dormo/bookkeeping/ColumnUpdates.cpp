@@ -5,8 +5,6 @@
 #include <utility>
 
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlRecord>
 #include <QSet>
 #include <QStringList>
 
@@ -16,7 +14,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
-#include "platform/db/Session.h"
+#include "platform/db/Cursor.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
 
@@ -99,15 +97,15 @@ const bInfo* registryRow(int kind, bool guarded)
     return info;
 }
 
-// Whether the table has the column, asked of the engine's catalogue through the driver (so a
-// missing table or column raises no error).
+// Whether the table has the column: the columns of an empty read of the table (its name is the
+// registry's, never a caller's), so both engines answer alike.
 bool hasColumn(TADOConnection& connection, const QString& table, const QString& column)
 {
-    const std::shared_ptr<dormo::db::Session> session = connection.session();
-    if (!session) return false;
-    const QSqlRecord record = session->database().record(table);
-    for (int i = 0; i < record.count(); ++i)
-        if (record.fieldName(i).compare(column, Qt::CaseInsensitive) == 0) return true;
+    const dormo::db::Recordset empty =
+        connection.Query(QStringLiteral("select * from ") + table + QStringLiteral(" where 1 = 0"));
+    if (!empty) return false;
+    for (const QString& name : empty->ColumnNames())
+        if (name.compare(column, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
