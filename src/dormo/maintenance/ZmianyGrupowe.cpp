@@ -340,6 +340,8 @@ QWidget* TFZmianyGrupowe::buildContractorsPage()
     rgKodKraju = new TRadioGroupZmian(contractors, "rgKodKraju", QStringLiteral("  Kod kraju "),
                                       {QStringLiteral("pozostaw bez zmian"), QStringLiteral("wstaw"), QStringLiteral("usuń"),
                                        QStringLiteral("usuń wszystkie")});
+    // Room for the longest caption the chosen code gives its items.
+    rgKodKraju->setMinimumWidth(rgKodKraju->fontMetrics().horizontalAdvance(QStringLiteral("wstaw (lub zamień) na kod 'DE'")) + 60);
     countryColumn->addWidget(rgKodKraju);
     countryColumn->addStretch(1);
     rgOdbiorca = new TRadioGroupZmian(contractors, "rgOdbiorca", QStringLiteral("Odbiorca"), kYesNo);
