@@ -54,6 +54,7 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/maintenance/ErrorElementsB.h"
 #include "dormo/mail/MailModule.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
 
@@ -112,6 +113,7 @@ void RegisterProgramWindows()
     RegisterStaff();
     RegisterZusExport();
     RegisterContracts();
+    RegisterErrorElements();
     dormo::mail::RegisterMail();
     RegisterGroupChanges();
 }

@@ -47,6 +47,7 @@
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/StartupChecks.h"
 
 namespace dormo::database {
 
@@ -103,6 +104,7 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+    RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
 }
 
