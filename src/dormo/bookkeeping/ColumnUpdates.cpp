@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "database/procedures/BoundLists.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/ObjectTypes.h"
 #include "platform/base/MsgBox.h"
@@ -65,8 +66,6 @@ TADOConnection& connectionOr(TADOConnection* connection)
 }
 
 const QString kKeyTable = QStringLiteral("TMP_KLUCZE_ZMIAN");
-// Rows of one insert: far below the bound values either engine takes in one statement.
-constexpr int kKeysPerInsert = 500;
 
 // The value's SQL and its bound values.
 QString valueSql(const TColumnValue& value, QVariantMap& params)
@@ -141,27 +140,14 @@ QString FillKeyTable(TADOConnection& connection, const QList<int>& keys)
     connection.Exec(QStringLiteral("create temporary table if not exists ") + kKeyTable +
                     QStringLiteral(" (ID integer not null primary key)"));
     connection.Exec(QStringLiteral("delete from ") + kKeyTable);
-    QList<int> unique;
-    unique.reserve(keys.size());
-    QSet<int> seen;
-    for (const int key : keys)
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            unique << key;
-        }
-    for (qsizetype start = 0; start < unique.size(); start += kKeysPerInsert) {
-        const qsizetype end = std::min<qsizetype>(unique.size(), start + kKeysPerInsert);
-        QStringList rows;
-        QVariantMap values;
-        for (qsizetype i = start; i < end; ++i) {
-            const QString name = QStringLiteral("k%1").arg(i - start);
-            rows << QStringLiteral("(:") + name + u')';
-            values.insert(name, unique[i]);
-        }
-        connection.Exec(QStringLiteral("insert into ") + kKeyTable + QStringLiteral(" (ID) values ") +
-                            rows.join(QStringLiteral(", ")),
-                        values);
-    }
+    if (keys.isEmpty()) return QStringLiteral(" in (select ID from ") + kKeyTable + u')';
+    // All the keys in one bound value: thousands of placeholders cost the driver more to prepare
+    // than the engine takes to store the rows.
+    QVariantMap values;
+    connection.Exec(QStringLiteral("insert into ") + kKeyTable + QStringLiteral(" (ID) select distinct value from ") +
+                        dormo::database::BoundIntTable(connection, keys, QStringLiteral("klucze"), values) +
+                        QStringLiteral(" K"),
+                    values);
     return QStringLiteral(" in (select ID from ") + kKeyTable + u')';
 }
 
