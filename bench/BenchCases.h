@@ -24,6 +24,7 @@ int RunAssetsBenchmarks(int argc, char** argv);
 int RunAssetPlanBenchmarks(int argc, char** argv);
 int RunStaffBenchmarks(int argc, char** argv);
 int RunPayAdvanceBenchmarks(int argc, char** argv);
+int RunContractBillBenchmarks(int argc, char** argv);
 int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);

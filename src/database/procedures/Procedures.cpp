@@ -29,6 +29,7 @@
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/DeclarationRecords.h"
+#include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -106,6 +107,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationComputeProcedures();
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
+    RegisterDeclarationOpeningProcedures();
 }
 
 } // namespace dormo::database
