@@ -39,6 +39,7 @@ int RunInternalDocsBenchmarks(int argc, char** argv);
 int RunBookFiltersBenchmarks(int argc, char** argv);
 int RunEntrySaveBenchmarks(int argc, char** argv);
 int RunBookOperationsBenchmarks(int argc, char** argv);
+int RunGroupChangesBenchmarks(int argc, char** argv);
 int RunVatSaveBenchmarks(int argc, char** argv);
 int RunVatPostingBenchmarks(int argc, char** argv);
 int RunSalesStatementsBenchmarks(int argc, char** argv);

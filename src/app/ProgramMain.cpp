@@ -57,6 +57,7 @@
 #include "dormo/flattax/RyczaltOblicz.h"
 #include "dormo/maintenance/ErrorElementsB.h"
 #include "dormo/mail/MailModule.h"
+#include "dormo/maintenance/ZmianyGrupowe.h"
 
 void RegisterProgramWindows()
 {
@@ -116,6 +117,7 @@ void RegisterProgramWindows()
     RegisterErrorElements();
     dormo::mail::RegisterMail();
     RegisterEDocuments();
+    RegisterGroupChanges();
 }
 
 int RunProgramMain(int argc, char** argv)

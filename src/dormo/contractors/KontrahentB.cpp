@@ -17,6 +17,7 @@
 #include "dormo/contractors/Kontakt.h"
 #include "dormo/contractors/Kontrahent.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/GroupChanges.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/ProgressHooks.h"
@@ -366,7 +367,12 @@ void TFKontrahentB::BOperacje00Click()
                MB_ICONINFORMATION);
         return;
     }
-    ShowNotYetAvailable(QStringLiteral("Zmiany grupowe"));
+    TZmianyGrupoweWywolanie call;
+    call.Page = 1;
+    call.Selection = DBGrid->MarkedKeys().join(u',');
+    // The dialog shows the new values itself; the list is not read again.
+    if (!RunZmianyGrupowe(window(), call))
+        ShowNotYetAvailable(QStringLiteral("Zmiany grupowe"));
 }
 
 void RegisterContractors()

@@ -11,7 +11,8 @@
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
 #include "dormo/finance/DowodWewnetrznyFiltry.h"
-#include "dormo/finance/ZmianyGrupowe.h"
+#include "dormo/core/GroupChanges.h"
+#include "dormo/core/WindowRegistry.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -133,10 +134,12 @@ void TFPozycjeDWB::BOperacje00Click()
                MB_ICONINFORMATION);
         return;
     }
-    {
-        TFZmianyGrupowe dialog(window() != this ? window() : nullptr, *BrowseDataSet->Connection(), marked,
-                               TFZmianyGrupowe::PagePozycjeDW);
-        dialog.ShowModal();
+    TZmianyGrupoweWywolanie call;
+    call.Page = 4;
+    call.Selection = marked.join(u',');
+    if (!RunZmianyGrupowe(window() != this ? window() : nullptr, call)) {
+        ShowNotYetAvailable(QStringLiteral("Zmiany grupowe"));
+        return;
     }
     if (DBGrid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?")))
         DBGrid->SetMarkedKeys({});

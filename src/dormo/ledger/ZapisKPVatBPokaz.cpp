@@ -12,6 +12,7 @@
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/GroupChanges.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/finance/Rozliczenia.h"
 #include "dormo/framework/WybierzWydruk.h"
@@ -272,10 +273,25 @@ std::optional<TFZapisKPVatB::TZmianyGrupowe> TFZapisKPVatB::PrzygotujZmianyGrupo
 
 void TFZapisKPVatB::Operacjegrupowe1Click()
 {
-    if (!PrzygotujZmianyGrupowe())
+    const std::optional<TZmianyGrupowe> prepared = PrzygotujZmianyGrupowe();
+    if (!prepared)
         return;
-    // The dialog's page for ledger entries comes with the group changes themselves.
-    ShowNotYetAvailable(Operacjegrupowe1->text());
+    TZmianyGrupoweWywolanie call;
+    call.Page = 0;
+    QStringList keys;
+    for (const int key : prepared->Klucze)
+        keys << QString::number(key);
+    call.Selection = keys.join(u',');
+    call.MixedVatKinds = prepared->RozneTypyVAT;
+    call.Kierunek = prepared->Kierunek;
+    call.DataKodow = TDateTime(prepared->OstatniDzien);
+    if (!RunZmianyGrupowe(window(), call)) {
+        ShowNotYetAvailable(Operacjegrupowe1->text());
+        return;
+    }
+    if (DBGrid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?")))
+        DBGrid->SetMarkedKeys({});
+    if (DataM) DataM->RefreshBrowsers(true, TKindSet{8, 102});
 }
 
 void TFZapisKPVatB::mOpenAttachmentClick()

@@ -164,7 +164,7 @@ void TFUstalRodzTransHandl::ButtonWyborClick()
     chooser->UstawKierunek(Kierunek);
     chooser->UstawDate(Data);
     chooser->UstawZweryfikowano(Zweryfikowano);
-    chooser->UstawTypVAT(TypVAT);
+    chooser->UstawTypVAT(RodzajDokumentu != 0 ? static_cast<signed char>(RodzajDokumentu) : TypVAT);
     chooser->UstawAktywny(true);
     chooser->SetKody(Kody);
     chooser->cbPokazWszystkieKody->setChecked(PokazWszystkieKody);

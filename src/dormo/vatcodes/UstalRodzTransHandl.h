@@ -50,6 +50,8 @@ public:
     bool Zweryfikowano = false;
     bool OznaczeniaKSeFWidoczne = true;
     signed char TypVAT = 0;
+    // The document kind class the chooser offers codes for (1, 4 or 5); 0: the frame's VAT type.
+    int RodzajDokumentu = 0;
     bool TrybKontrahenta = false;
     unsigned char OznaczenieKSeF = 0;
     bool PokazWszystkieKody = false;

@@ -138,6 +138,10 @@ public:
     // "Zmień odliczenie VAT": one deduction kind for the marked entries.
     void mZmienodliczenieVATClick();
     QAction* mZmienodliczenieVAT = nullptr;
+    // "Operacje grupowe": the marked entries in the group-change dialog, their direction the
+    // register's side.
+    void Operacjegrupowe1Click();
+    QAction* Operacjegrupowe1 = nullptr;
     // The marked rows' ids, or the current row's when none is marked.
     QList<int> ZaznaczoneLubBiezacy() const;
     // "BROW_POS KP_RV " + register id.

@@ -12,6 +12,9 @@
 #include "database/procedures/BoundLists.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "dormo/core/GroupChanges.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/events/KategorieZapisow.h"
 #include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
@@ -105,6 +108,34 @@ void TFZapisRejestrB::BKlasyfikacjeClick()
         return;
     DBGrid->RefreshIt();
     DBGrid->setFocus();
+}
+
+void TFZapisRejestrB::Operacjegrupowe1Click()
+{
+    const QList<int> ids = Zaznaczone();
+    if (ids.isEmpty()) {
+        MsgBox(QStringLiteral("Nie zaznaczono żadnych zapisów do zmiany."), QStringLiteral("Informacja"),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    TZmianyGrupoweWywolanie call;
+    call.Page = 0;
+    QStringList keys;
+    for (const int id : ids)
+        keys << QString::number(id);
+    call.Selection = keys.join(u',');
+    // A register's entries share its side, so the codes question never comes up from here.
+    call.MixedVatKinds = false;
+    call.Kierunek = WariantVAT7 == 1 ? 1 : 2;
+    const QDate first(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+    call.DataKodow = first.isValid() ? TDateTime(first.addMonths(1).addDays(-1)) : TDateTime();
+    if (!RunZmianyGrupowe(window(), call)) {
+        ShowNotYetAvailable(Operacjegrupowe1->text());
+        return;
+    }
+    if (DBGrid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?")))
+        DBGrid->SetMarkedKeys({});
+    DataM->RefreshBrowsers(true, TKindSet{8, 102});
 }
 
 void TFZapisRejestrB::mZmienodliczenieVATClick()

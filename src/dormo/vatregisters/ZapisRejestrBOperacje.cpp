@@ -39,6 +39,9 @@ void TFZapisRejestrB::PodlaczOperacje()
     PrzeniesDoKsiegi->setObjectName(QStringLiteral("PrzeniesDoKsiegi"));
     PrzeniesDoBufora = OperacjeMenu->addAction(QStringLiteral("Przenieś zaznaczone zapisy z rejestru do bufora"));
     PrzeniesDoBufora->setObjectName(QStringLiteral("PrzeniesDoBufora"));
+    Operacjegrupowe1 = OperacjeMenu->addAction(QStringLiteral("Operacje grupowe"));
+    Operacjegrupowe1->setObjectName(QStringLiteral("Operacjegrupowe1"));
+    connect(Operacjegrupowe1, &QAction::triggered, this, [this] { RunHandler([this] { Operacjegrupowe1Click(); }); });
     // Only an input-VAT register's entries have a deduction to change.
     mZmienodliczenieVAT = OperacjeMenu->addAction(QStringLiteral("Zmień odliczenie VAT"));
     mZmienodliczenieVAT->setObjectName(QStringLiteral("mZmienodliczenieVAT"));

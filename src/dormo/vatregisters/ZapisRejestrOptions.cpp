@@ -1,6 +1,7 @@
 // The VAT entry form's commands and options: remarks from the dictionary, the receipt boxes with
 // their JPK codes and KSeF marker, "+ 90 dni", the counterparty's payment term and the default of
 // "Nie podlega rozliczaniu", the art. 89a and 17b options, the VAT date box and the deduction kind.
+#include "dormo/bookkeeping/ColumnUpdates.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 
@@ -147,12 +148,7 @@ void TFZapisRejestr::ZeroLedgerAmounts()
     if (!std::exchange(FZeroLedgerOnSave, false) || Mode != 2)
         return;
     // The ledger amounts of an invoice issued for a receipt are 0; empty columns stay empty.
-    QString sql = QStringLiteral("update KP_ZAPIS set KWOTA_ZAPISU = 0, NETTOBRUTTO = 0, KWOTA_ZAPISU_WAL = case when "
-                                 "KWOTA_ZAPISU_WAL is null then null else 0 end");
-    for (int column = 1; column <= 8; ++column)
-        sql += QStringLiteral(", WARTOSC_KOLUMNY%1 = case when WARTOSC_KOLUMNY%1 is null then null else 0 end")
-                   .arg(column);
-    db().Exec(sql + QStringLiteral(" where ID = :id"), {{QStringLiteral("id"), GetObjectID()}});
+    Dormos::WyzerujZapis(GetObjectID(), &db());
 }
 
 // ---- art. 89a and 17b ------------------------------------------------------------------------

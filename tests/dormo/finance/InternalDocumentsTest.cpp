@@ -34,12 +34,12 @@
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
 #include "dormo/finance/PozycjeDWB.h"
 #include "dormo/finance/Szablony.h"
-#include "dormo/finance/ZmianyGrupowe.h"
 #include "dormo/finance/ZrodloDW.h"
 #include "dormo/finance/ZrodloDWB.h"
 #include "dormo/periods/Informacja.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/maintenance/ZmianyGrupowe.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/EditLocks.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -65,6 +65,7 @@ protected:
         RegisterEntryForm();
         RegisterInternalDocuments();
         RegisterBusinessEvents();
+        RegisterGroupChanges();
         LedgerBrowserFixture::SetUp();
         // Each new document starts empty, not as a copy of the current one.
         UserPreferences::DodanieKopiuje = false;
@@ -675,6 +676,9 @@ TEST_F(InternalDocumentsTest, TheItemsListShowsTheCompanysItemsAndAGroupChangeSe
         dialog.rbDodatkoweZListy->setChecked(true);
         dialog.CDodatkowe->setCurrentIndex(dialog.CDodatkowe->findData(1));
         dialog.BOK->click();
+        // "Wykonaj" leaves the dialog open for a further change.
+        ASSERT_TRUE(dialog.isVisible());
+        dialog.BAnuluj->click();
     });
     Ui->QueueAnswer(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?"), IDYES);
     list->BOperacje00->click();
@@ -688,7 +692,10 @@ TEST_F(InternalDocumentsTest, TheItemsListShowsTheCompanysItemsAndAGroupChangeSe
 
     // "pozostaw bez zmian" changes nothing; the marks may stay for a further change.
     Mark(*list, {items[3]});
-    Ui->QueueForm<TFZmianyGrupowe>([](TFZmianyGrupowe& dialog) { dialog.BOK->click(); });
+    Ui->QueueForm<TFZmianyGrupowe>([](TFZmianyGrupowe& dialog) {
+        dialog.BOK->click();
+        dialog.BAnuluj->click();
+    });
     Ui->QueueAnswer(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?"), IDNO);
     list->BOperacje00->click();
     EXPECT_EQ(list->DBGrid->MarkedCount(), 1);

@@ -1,0 +1,169 @@
+// The group-change dialog over 10,000 marked entries of one company among about 1,000,000 entries
+// of 200 companies: its preview (the keys into the session's key table, then the first page of
+// both registers' views restricted to the company and the keys) and a change of the remarks of
+// the marked entries (the column checked, the keys carried, only differing rows written), each
+// against plain SQL doing the same with the keys in a temporary table. Goal: 1.5x.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include "BenchCases.h"
+#include "BenchProgram.h"
+#include "dormo/bookkeeping/ColumnUpdates.h"
+#include "dormo/core/Globals.h"
+#include "dormo/maintenance/ZmianyGrupowe.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/grid/WFDBGrid.h"
+
+namespace bench_group_changes {
+namespace {
+
+constexpr int kEntries = 1000000;
+constexpr int kCompanies = 200;
+constexpr int kCompany = 7;
+constexpr int kMarked = 10000;
+constexpr int kMarkedFirst = 2000001;
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        InsertLedgerBenchCompany(c, BenchEntries(kEntries), kCompanies);
+        // The marked entries: sales of March 2026 of company 7.
+        c.Exec(QStringLiteral("with recursive n(x) as (select 0 union all select x + 1 from n where x < :last) "
+                              "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, "
+                              "DATA_NALICZENIA_VAT, KIERUNEK, KOLUMNA, wartosc_kolumny1, SYM_WALUTY, NR_DOKUMENTU, "
+                              "KWOTA_ZAPISU, WARTOSC_NETTO, WARTOSC_VAT, typ_vat, STATUS, RENUMERUJ) select :first + x, "
+                              ":firma, :firma, 100, '2026-03-' || substr('0' || (1 + x % 28), -2), "
+                              "'2026-03-' || substr('0' || (1 + x % 28), -2), 1, 7, 10, 'PLN', 'FS/' || x, 10, 10, "
+                              "2.3, 1, 0, 1 from n"),
+               {{QStringLiteral("last"), kMarked - 1},
+                {QStringLiteral("first"), kMarkedFirst},
+                {QStringLiteral("firma"), kCompany}});
+        c.Exec(QStringLiteral("analyze"));
+        TAktualnaFirma::ID = kCompany;
+        MiesiacAktualny = {3, 2026};
+    });
+    return p;
+}
+
+// Each change writes a remark no run wrote before, so every marked entry differs from it.
+int round = 0;
+
+QList<int> marked()
+{
+    QList<int> ids;
+    for (int i = 0; i < kMarked; ++i)
+        ids << kMarkedFirst + i;
+    return ids;
+}
+
+QString markedText()
+{
+    QStringList ids;
+    for (int id : marked())
+        ids << QString::number(id);
+    return ids.join(u',');
+}
+
+// The keys into a temporary table as the plain side writes them: prepared inserts of 500 rows.
+void plainKeys(QSqlDatabase& db, const QList<int>& ids)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("create temporary table if not exists PLAIN_KEYS (ID integer not null primary key)"));
+    q.exec(QStringLiteral("delete from PLAIN_KEYS"));
+    QStringList marks;
+    for (int i = 0; i < 500; ++i)
+        marks << QStringLiteral("(?)");
+    q.prepare(QStringLiteral("insert into PLAIN_KEYS (ID) values ") + marks.join(u','));
+    for (qsizetype start = 0; start < ids.size(); start += 500) {
+        for (int i = 0; i < 500; ++i)
+            q.bindValue(i, ids[start + i]);
+        if (!q.exec()) qFatal("plain keys failed");
+    }
+}
+
+const QString kPlainColumns = QStringLiteral(
+    "ID, DATA_ZAPISU, NR_DOKUMENTU, NR_ZAPISU_KSIEGI, NR_ZAPISU_REJESTRU, KONTRAHENT_NAZWA, KONTRAHENT_NIP, "
+    "RODZAJ_TRANSAKCJI_HANDLOWEJ, WARTOSC_NETTO, WARTOSC_VAT, FISKALNY, UWAGIVAT, UWAGI, PrzedmiotOpodatkowania, "
+    "NieDrukujUwag, NieDrukujUwagVAT, IDDokumentuNadrzednego, TYP_VAT, OPIS_ZDARZENIA, DATA_NALICZENIA_VAT");
+
+void Preview_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = marked();
+    for (auto _ : state) {
+        plainKeys(db, ids);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("select * from (select ") + kPlainColumns +
+                  QStringLiteral(" from kp_v_rejestr_vat where id_firmy_abs = ? and coalesce(WARIANT_WSTO, 0) = 0 and ID "
+                                 "in (select ID from PLAIN_KEYS) union all select ") +
+                  kPlainColumns +
+                  QStringLiteral(" from KP_V_REJESTR_VAT_UE where id_firmy_abs = ? and coalesce(WARIANT_WSTO, 0) > 0 "
+                                 "and ID in (select ID from PLAIN_KEYS)) A order by ID limit 200"));
+        q.addBindValue(kCompany);
+        q.addBindValue(kCompany);
+        if (!q.exec()) qFatal("plain preview failed");
+        int rows = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0));
+            ++rows;
+        }
+        if (rows != 200) state.SkipWithError("plain preview short");
+    }
+}
+
+void Preview_Program(benchmark::State& state)
+{
+    program();
+    // The dialog's windows are made once, as they are for all the runs of one dialog; each
+    // iteration reads the preview again as "Wykonaj" does after a change.
+    TFZmianyGrupowe dialog(nullptr);
+    dialog.SetSelection(markedText());
+    for (auto _ : state) {
+        dialog.PreparePage();
+        if (dialog.dbZaznaczone->Model()->rowCount() == 0) state.SkipWithError("nothing previewed");
+    }
+}
+
+void RemarksChange_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = marked();
+    for (auto _ : state) {
+        plainKeys(db, ids);
+        QSqlQuery q(db);
+        const QString remark = QStringLiteral("uwaga %1").arg(++round);
+        q.prepare(QStringLiteral("update KP_ZAPIS set UWAGI = ? where ID in (select ID from PLAIN_KEYS) and (UWAGI <> ? or "
+                                 "UWAGI is null) and id_firmy_abs = ?"));
+        q.addBindValue(remark);
+        q.addBindValue(remark);
+        q.addBindValue(kCompany);
+        if (!q.exec()) qFatal("plain change failed: %s", qPrintable(q.lastError().text()));
+        if (q.numRowsAffected() != kMarked) qFatal("plain change wrote %d rows", q.numRowsAffected());
+    }
+}
+
+void RemarksChange_Program(benchmark::State& state)
+{
+    program();
+    const QList<int> ids = marked();
+    for (auto _ : state) {
+        const QString remark = QStringLiteral("zmiana %1").arg(++round);
+        const int changed = Dormos::UpdateColumnChecked(8, QStringLiteral("UWAGI"), Dormos::TColumnValue::Bound(remark),
+                                                        false, TFZmianyGrupowe::CompanyCondition(), ids);
+        if (changed != kMarked) qFatal("the change wrote %d rows", changed);
+    }
+}
+
+} // namespace
+} // namespace bench_group_changes
+
+int RunGroupChangesBenchmarks(int argc, char** argv)
+{
+    using namespace bench_group_changes;
+    RegisterPair("Preview", Preview_Plain, Preview_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("RemarksChange", RemarksChange_Plain, RemarksChange_Program, 1.5, benchmark::kMillisecond, 1.0);
+    return RunBenchmarks(argc, argv);
+}

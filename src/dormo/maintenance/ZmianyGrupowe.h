@@ -1,0 +1,185 @@
+#pragma once
+// "Zmiany grupowe": chosen fields of the records marked in a list, changed together. One dialog
+// serves one family of records for its life (entries of the ledger and the VAT registers,
+// contractors, contract bills, payroll lists, internal-document items), shown on its own page.
+// "Wykonaj" runs the chosen changes and keeps the dialog open with its preview read again, so
+// several changes follow one another; "Zamknij" closes it.
+//
+// The dialog guards what the lists leave to it: the kind's ".Edy" right, the current company
+// (entries of another one are neither shown nor changed) and the locked months (a marked entry
+// dated in one refuses the run, unless the user may edit locked periods).
+
+#include <functional>
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include "dormo/bookkeeping/ColumnUpdates.h"
+#include "dormo/framework/Formatka.h"
+#include "platform/vcl/DateTime.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFUstalRodzTransHandl;
+class TInfoBoxFr;
+class TWFADODataSet;
+class TWFDBGrid;
+
+// A titled group of radio buttons answering with the index of the chosen one.
+class TRadioGroupZmian : public QWidget
+{
+public:
+    TRadioGroupZmian(QWidget* parent, const char* name, const QString& title, const QStringList& items);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QGroupBox* Box;
+    QList<QRadioButton*> Items;
+
+private:
+    QButtonGroup* m_group;
+};
+
+class TFZmianyGrupowe : public TFFormatka
+{
+    Q_OBJECT
+public:
+    static constexpr int PageZapisy = 0;
+    static constexpr int PageKontrahenci = 1;
+    static constexpr int PageRachunki = 2;
+    static constexpr int PageListyPlac = 3;
+    static constexpr int PagePozycjeDW = 4;
+    // The option tree's nodes (tags 0..7); node 7, "Inne", is never shown.
+    static constexpr int OptionCount = 8;
+
+    // The entries page; the caller then gives the selection (SetSelection), MixedVatKinds and the
+    // code frame's direction and date.
+    explicit TFZmianyGrupowe(QWidget* owner);
+    // The page given, with the marked keys as the list's grid gives them.
+    TFZmianyGrupowe(QWidget* owner, const QString& selection, int page);
+
+    // Stores the keys without parentheses when they differ from the stored ones.
+    void SetSelection(const QString& selection);
+
+    QString Selection;
+    int Page = PageZapisy;
+    bool MixedVatKinds = false;
+
+    // Both page controls, their tabs hidden: pcAll holds the families, pcZmianyGrupowe the option
+    // pages of the entries page that the tree selects.
+    QTabWidget* pcAll;
+    QTabWidget* pcZmianyGrupowe;
+
+    // Entries page.
+    QLabel* lbListaOpcji;
+    QTreeWidget* ftDrzewoOpcji;
+    TFUstalRodzTransHandl* UstalRodzTransHandl;
+    TInfoBoxFr* ibKody;
+    TInfoBoxFr* ibUwagi;
+    TInfoBoxFr* ibNIP;
+    TInfoBoxFr* ibPrzedmiot;
+    TInfoBoxFr* ibDaty;
+    TInfoBoxFr* ibKsiega;
+    TWFADODataSet* dsZaznaczone;
+    TWFDBGrid* dbZaznaczone;
+
+    // Contractors page.
+    QComboBox* cbListaKrajowKontrahenta;
+    TRadioGroupZmian* rgKodKraju;
+    TRadioGroupZmian* rgOdbiorca;
+    TRadioGroupZmian* rgDostawca;
+    TRadioGroupZmian* rgPodlegaNIP;
+    TRadioGroupZmian* rgKontrahentUE;
+    TRadioGroupZmian* rgCzynnyVAT;
+    TWFADODataSet* dsKontrahenci;
+    TWFDBGrid* dbKontrahenci;
+
+    // Internal-document items page: the additional marker, or left as it is.
+    QRadioButton* rbDodatkoweBezZmian;
+    QRadioButton* rbDodatkoweZListy;
+    QComboBox* CDodatkowe;
+
+    // The option pages' captions, by tag.
+    static QString OptionCaption(int tag);
+    // The node of the tag (hidden for tag 7).
+    QTreeWidgetItem* Node(int tag) const;
+    bool IsTicked(int tag) const;
+    // Ticks or unticks the node as a click on its box does: ticking the codes node for entries
+    // of mixed VAT kinds asks first, and "Nie" leaves it unticked.
+    void SetTicked(int tag, bool ticked);
+
+    // The colours a preview cell is drawn in: the text's (grey for a remark that is not printed)
+    // and the background's (invalid: the grid's own).
+    struct TKolory
+    {
+        QColor Tekst;
+        QColor Tlo;
+    };
+    TKolory KoloryKomorki(int row, const QString& field, bool selectedInFocus) const;
+
+    // Fills a country list from the countries table with "PL : Polska" chosen.
+    static void FillCountries(QComboBox* list);
+
+    // The change of an option of the entries page, installed by the unit that implements it:
+    // Check runs before any change and may refuse (EQuenta); Run makes the change and answers
+    // whether all of its statements ran.
+    struct TZmianaZapisow
+    {
+        std::function<void(TFZmianyGrupowe&)> Check;
+        std::function<bool(TFZmianyGrupowe&)> Run;
+    };
+    static void RegisterEntriesChange(int tag, TZmianaZapisow change);
+
+    void BOKClick() override;
+
+    // Fills the page's lists and opens its preview (done once as the dialog shows).
+    void PreparePage();
+    void ExecuteChanges();
+    void ChangeContractors();
+
+    // The marked entries' keys, as integers.
+    QList<int> Keys() const;
+    // The condition every change of entries carries: the current company's entries only (those
+    // in its buffer too), whatever keys the list handed over.
+    static Dormos::TColumnCondition CompanyCondition();
+    // One column of the marked entries of the current company set to the value where it differs,
+    // under the further condition: the number of entries changed, -1 after the failure was shown.
+    int UpdateEntries(const QString& column, const Dormos::TColumnValue& value,
+                      const Dormos::TColumnCondition& extra = {});
+
+protected:
+    bool FormKeyDown(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void DoShow() override;
+
+private:
+    void build(int page);
+    QWidget* buildEntriesPage();
+    QWidget* buildContractorsPage();
+    QWidget* buildItemsPage();
+    void openPreview();
+    void ftDrzewoOpcjiSelectedChanged();
+    bool ftDrzewoOpcjiStateChanging(int tag, bool ticking);
+    void cbListaKrajowKontrahentaChange();
+    void dbZaznaczoneDrawColumnCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
+    // The checks of "Wykonaj" shared by the pages: the kind's right, then, for entries, the
+    // locked months of the marked ones.
+    void checkRights();
+    void checkEntriesNotLocked();
+    void changeEntries();
+    void changeItems();
+    // The selected country's code (the first two characters), or empty.
+    QString chosenCountry() const;
+
+    bool m_prepared = false;
+    bool m_settingState = false;
+};
+
+// Installs the dialog as the lists' group changes.
+void RegisterGroupChanges();
