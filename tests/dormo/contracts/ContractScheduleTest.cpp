@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dormo/contracts/HarmonogramRachunkow.h"
 #include "dormo/contracts/RachunekUmowy.h"
 #include "dormo/contracts/Umowa.h"
 #include "dormo/contracts/UmowaB.h"
@@ -473,6 +474,16 @@ TEST_F(ContractScheduleTest, TheGrossFromANetIsFoundByTheRulesOfTheStartDate)
         });
         list->BInsert->click();
     }
+}
+
+// A calculation whose nets never come near the target (every net 50 000 above the gross): the
+// search ends on its own gross and states the net that gross really pays.
+TEST(GrossFromNetSearch, NoCandidateNearTheTargetKeepsTheSearchsGrossWithItsNet)
+{
+    const auto far = [](double gross) { return gross + 50000.0; };
+    const TBruttoZNetto found = SzukajBruttoZNetto(1000.00, far);
+    EXPECT_DOUBLE_EQ(found.Netto, found.Brutto + 50000.0);
+    EXPECT_DOUBLE_EQ(found.Brutto, TAlgoTools::Round(found.Brutto, 0.01));
 }
 
 } // namespace
