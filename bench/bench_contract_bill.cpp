@@ -229,13 +229,14 @@ void scheduleProgram(benchmark::State& state, int n)
         RatyHarmonogramu(kGross, false, n, false, 0.0, QDate(2025, 4, 15), QStringLiteral("U/5"));
     TADOConnection& c = *DataM->EditConnection;
     for (auto _ : state) {
+        TObliczenieLP obliczenie;
         c.BeginTrans();
         for (int i = 0; i < n; ++i) {
             const TDateTime day(raty[i].Data);
             const TStawkiZUS stawki(day);
             const TObliczonyRachunek bill =
                 ObliczRachunekUmowy(w, kFirstScheduled + i, day, raty[i].Brutto, 0.0, stawki,
-                                    OdliczenieRachunku(kEmployee, day));
+                                    OdliczenieRachunku(kEmployee, day), obliczenie);
             ZapiszRachunekUmowy(c, w, bill, kFirstScheduled + i, raty[i].Numer, day);
         }
         c.RollbackTrans();
@@ -269,8 +270,10 @@ void GrossFromNet_Program(benchmark::State& state)
     const TDateTime day(QDate(2025, 4, 15));
     const TStawkiZUS stawki(day);
     for (auto _ : state) {
+        TObliczenieLP obliczenie;
+        const TOsobaRachunku osoba = OsobaRachunku(w, day);
         const TBruttoZNetto found = SzukajBruttoZNetto(2500.00, [&](double gross) {
-            return ObliczRachunekUmowy(w, kContract, day, gross, 0.0, stawki, 0.0).R.Naleznosc;
+            return ObliczRachunekUmowy(w, kContract, day, gross, 0.0, stawki, 0.0, obliczenie, &osoba).R.Naleznosc;
         });
         if (found.Brutto <= 2500.00) state.SkipWithError("no gross above the net");
     }

@@ -56,18 +56,27 @@ double OdliczenieRachunku(int idPracownika, TDateTime data)
     return PozostaleOdliczenieOdPodatku(idPracownika, data);
 }
 
+TOsobaRachunku OsobaRachunku(const TWarunkiRachunku& w, TDateTime data)
+{
+    return {TPracownikZwolnienie(w.IdPracownika, w.IdUmowy, data, 2, 0.0),
+            MiesiacSkladkiPracodawcyPPK(w.IdPracownika, data)};
+}
+
 TObliczonyRachunek ObliczRachunekUmowy(const TWarunkiRachunku& w, int idWiersza, TDateTime data, double brutto,
-                                       double koszt, const TStawkiZUS& stawki, double odliczenie)
+                                       double koszt, const TStawkiZUS& stawki, double odliczenie,
+                                       TObliczenieLP& obliczenie, const TOsobaRachunku* osoba)
 {
     TObliczonyRachunek bill;
     TDanePPK ppk;
     WyczyscDanePPK(ppk);
     if (w.Emerytalne || w.Rentowe || w.Wypadkowe)
         ObliczSkladkiPPK(w.IdPracownika, ppk, brutto, data);
-    bill.DataPPK = MiesiacSkladkiPracodawcyPPK(w.IdPracownika, data);
+    const TOsobaRachunku czytana = osoba ? TOsobaRachunku() : OsobaRachunku(w, data);
+    const TOsobaRachunku& o = osoba ? *osoba : czytana;
+    bill.DataPPK = o.DataPPK;
     double ppkDodatkowa = 0.0, ppkPodstawowa = 0.0;
     SumyPPKPracownikaWMiesiacu(w.IdPracownika, 2, idWiersza, ppkDodatkowa, ppkPodstawowa, brutto, bill.DataPPK, data);
-    bill.E = TPracownikZwolnienie(w.IdPracownika, w.IdUmowy, data, 2, 0.0);
+    bill.E = o.E;
 
     TParametryRozliczenia& r = bill.R;
     r.Wyczysc();
@@ -107,7 +116,6 @@ TObliczonyRachunek ObliczRachunekUmowy(const TWarunkiRachunku& w, int idWiersza,
     r.KwotaZwolnienia = w.Rodzaj == 2 ? 0.0 : bill.E.PIT0Remaining;
     r.Data = r.Data2 = data;
 
-    TObliczenieLP obliczenie;
     obliczenie.Oblicz(r);
     return bill;
 }

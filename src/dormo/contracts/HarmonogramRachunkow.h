@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "dormo/core/Globals.h"
+#include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/ParametryRozliczenia.h"
 #include "dormo/payroll/PracownikZwolnienie.h"
 #include "dormo/payroll/VelmoPPK.h"
@@ -50,11 +51,24 @@ struct TObliczonyRachunek
     TDateTime DataPPK;
 };
 
+// What a bill's calculation reads of the contractor at a date whatever its amount: his exemptions
+// and the month of his PPK contribution. The trials of one search share it; each bill of a
+// schedule reads its own, as the bills written before it count in the year's exempt sum.
+struct TOsobaRachunku
+{
+    TPracownikZwolnienie E;
+    TDateTime DataPPK;
+};
+TOsobaRachunku OsobaRachunku(const TWarunkiRachunku& warunki, TDateTime data);
+
 // The bill of the gross at the date, calculated with the rates given (those of the date) by the
 // rules of the date's year. idWiersza: the row the PPK sums of the month leave out; koszt: the
-// costs as an amount (used only with costs by amount); odliczenie: the tax-reducing amount.
+// costs as an amount (used only with costs by amount); odliczenie: the tax-reducing amount. The
+// calculation's look-ups are kept in obliczenie for the next bill or trial; osoba, when given,
+// stands for the contractor's reads at the date.
 TObliczonyRachunek ObliczRachunekUmowy(const TWarunkiRachunku& warunki, int idWiersza, TDateTime data,
-                                       double brutto, double koszt, const TStawkiZUS& stawki, double odliczenie);
+                                       double brutto, double koszt, const TStawkiZUS& stawki, double odliczenie,
+                                       TObliczenieLP& obliczenie, const TOsobaRachunku* osoba = nullptr);
 
 // The tax-reducing amount a new bill of the date takes: none before the mid-2022 rules, where
 // the bill form refuses one, else what remains of the contractor's month.

@@ -906,11 +906,11 @@ TWarunkiRachunku TFUmowa::WarunkiRachunku() const
 }
 
 void TFUmowa::UtworzRachunek(int id, const QString& numer, double koszt, TDateTime data, double brutto,
-                             const TStawkiZUS& stawki)
+                             const TStawkiZUS& stawki, TObliczenieLP& obliczenie)
 {
     const TWarunkiRachunku warunki = WarunkiRachunku();
     const TObliczonyRachunek bill = ObliczRachunekUmowy(warunki, id, data, brutto, koszt, stawki,
-                                                        OdliczenieRachunku(IDPracownika, data));
+                                                        OdliczenieRachunku(IDPracownika, data), obliczenie);
     ZapiszRachunekUmowy(*Connection(), warunki, bill, id, numer, data);
     if (!TFrHistoriaDokumentu::IsHistoryMonitored(BillHistoryKind) || !DataM) return;
     NoweRachunki << id;
@@ -988,12 +988,13 @@ void TFUmowa::utworzHarmonogram(const QList<TRataHarmonogramu>& raty, const QLis
     try {
         // The old bills and the new ones in one step inside the form's transaction: a stopped or
         // failed run leaves the old bills as they were, and a cancelled form takes all back.
+        TObliczenieLP obliczenie;
         Connection()->RunInTransaction([&](TADOConnection& connection) {
             connection.Exec(QStringLiteral("delete") + kBillsCondition, {{QStringLiteral("id"), GetObjectID()}});
             for (qsizetype i = 0; i < raty.size(); ++i) {
                 const TRataHarmonogramu& rata = raty.at(i);
                 UtworzRachunek(DataM->NextMaxID(TFRachunekUmowy::CounterKind) + 1, rata.Numer, rata.Koszt,
-                               TDateTime(rata.Data), rata.Brutto, stawki.at(i));
+                               TDateTime(rata.Data), rata.Brutto, stawki.at(i), obliczenie);
                 SubProgressBar->setValue(int(i + 1));
                 QCoreApplication::processEvents();
                 if (m_przerwij) return false;
@@ -1010,10 +1011,12 @@ void TFUmowa::utworzHarmonogram(const QList<TRataHarmonogramu>& raty, const QLis
     odswiezRachunki(zapisane);
 }
 
-double TFUmowa::ObliczNetto(const TStawkiZUS& stawki, TDateTime data, double brutto)
+double TFUmowa::ObliczNetto(const TStawkiZUS& stawki, TDateTime data, double brutto, TObliczenieLP& obliczenie,
+                           const TOsobaRachunku& osoba)
 {
     // The contract's own row stands for the bill in the month's PPK sums; the costs as shown.
-    return ObliczRachunekUmowy(WarunkiRachunku(), GetObjectID(), data, brutto, EKoszty_Kwota->Value(), stawki, 0.0)
+    return ObliczRachunekUmowy(WarunkiRachunku(), GetObjectID(), data, brutto, EKoszty_Kwota->Value(), stawki, 0.0,
+                               obliczenie, &osoba)
         .R.Naleznosc;
 }
 
@@ -1030,8 +1033,10 @@ void TFUmowa::BBruttoClick()
     pbProgress->show();
     pbProgress->raise();
     const auto hide = qScopeGuard([this] { pbProgress->hide(); });
+    TObliczenieLP obliczenie;
+    const TOsobaRachunku osoba = OsobaRachunku(WarunkiRachunku(), data);
     const TBruttoZNetto wynik = SzukajBruttoZNetto(
-        ENetto->Value(), [&](double brutto) { return ObliczNetto(stawki, data, brutto); },
+        ENetto->Value(), [&](double brutto) { return ObliczNetto(stawki, data, brutto, obliczenie, osoba); },
         [this](int krok) { pbProgress->setValue(krok); });
     EKwota->SetValue(wynik.Brutto);
     ENetto->SetValue(wynik.Netto);

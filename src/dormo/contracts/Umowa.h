@@ -169,9 +169,11 @@ public:
     TWarunkiRachunku WarunkiRachunku() const;
     // Calculates and inserts one bill of the schedule on the form's connection.
     void UtworzRachunek(int id, const QString& numer, double koszt, TDateTime data, double brutto,
-                        const TStawkiZUS& stawki);
-    // The amount due of one bill of the gross at the schedule's start.
-    double ObliczNetto(const TStawkiZUS& stawki, TDateTime data, double brutto);
+                        const TStawkiZUS& stawki, TObliczenieLP& obliczenie);
+    // The amount due of one bill of the gross at the schedule's start; the trials of one search
+    // share the calculation's look-ups and the contractor's reads.
+    double ObliczNetto(const TStawkiZUS& stawki, TDateTime data, double brutto, TObliczenieLP& obliczenie,
+                       const TOsobaRachunku& osoba);
 
 public Q_SLOTS:
     void BOKClick() override;
