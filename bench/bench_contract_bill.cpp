@@ -2,7 +2,8 @@
 // a change: a mandate bill of April 2025 of a PPK participant, with its look-ups (the PPK rules
 // and the month's PPK sums, the rates of the date and of the end of 2021, the rule date, the
 // 2021 scale rate of the comparison run), against plain QSqlQuery reads of the same rows and the
-// arithmetic of the 2022-rules run once. Goal: 1.5×.
+// arithmetic of the 2022-rules run once. Goal: 1.5×. Beside it a schedule of 12 and of 1 000 bills
+// and one gross-from-net search against the same plain reads per bill (the search: under 1 s).
 #include <algorithm>
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "dormo/contracts/HarmonogramRachunkow.h"
 #include "dormo/contracts/RachunekUmowy.h"
 #include "dormo/contracts/Umowa.h"
 #include "dormo/core/Globals.h"
@@ -49,46 +51,51 @@ BenchProgram& program()
     return p;
 }
 
-void Bill_Plain(benchmark::State& state)
+// The plain side's statements, prepared once, and one bill's reads and arithmetic at a day.
+struct PlainBill
 {
-    program();
-    QSqlDatabase db = PlainDatabase(program());
-    QSqlQuery& company = PlainStatement(db, QStringLiteral("select 1 from KP_PPK_FIRMA where ID_FIRMY = ? and DATA_OD <= ?"));
-    QSqlQuery& participant = PlainStatement(
-        db, QStringLiteral("select podstawowa_pracodawcy, dodatkowa_pracodawcy, podstawowa_uczestnika, "
-                           "dodatkowa_uczestnika, obnizona_uczestnika from KP_PPK_PRACOWNIK where ID_PRACOWNIKA = ? and "
-                           "DATA_PRZYSTAPIENIA <= ? and (DATA_REZYGNACJI is null or DATA_REZYGNACJI > ?)"));
-    QSqlQuery& minimum = PlainStatement(
-        db, QStringLiteral("select Wynagrodzenie_Minimalne from kp_stawka_zus where DATA_OD <= ? order by DATA_OD desc, "
-                           "ID desc limit 1"));
-    QSqlQuery& employer = PlainStatement(
-        db, QStringLiteral("select coalesce(sum(PPK_PracStDodWart), 0), coalesce(sum(PPK_PracStPodWart), 0) from "
-                           "KP_POZYCJA_LISTY_PLAC where ID_PRACOWNIKA = ? and TYP_NAGLOWKA = 2 and DATA_PPK >= ? and "
-                           "DATA_PPK < ? and ID <> ?"));
-    QSqlQuery& taken = PlainStatement(
-        db, QStringLiteral("select coalesce(sum(PPK_POOP_D), 0), coalesce(sum(PPK_POOP_P), 0) from KP_V_POZYCJE_LP where "
-                           "ID_PRACOWNIKA = ? and TYP_NAGLOWKA = 2 and DATA_LISTY >= ? and DATA_LISTY < ? and ID <> ?"));
-    QSqlQuery& rates = PlainStatement(
-        db, QStringLiteral("select EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, "
-                           "ZDROWOTNE_O from kp_stawka_zus where DATA_OD <= ? order by DATA_OD desc, ID desc limit 1"));
-    QSqlQuery& accident = PlainStatement(
-        db, QStringLiteral("select wartosc from kp_stawka_wypadkowa where id_firmy = ? and Data_OD <= ? "
-                           "order by Data_OD desc, ID desc limit 1"));
-    QSqlQuery& ruleDate = PlainStatement(db, QStringLiteral("select DATA_OD from KP_DATA_PRZEPISOW where NAZWA = ?"));
-    QSqlQuery& earlier = PlainStatement(
-        db, QStringLiteral("select coalesce(sum(POOP), 0) from KP_V_POZYCJE_LP where ID_PRACOWNIKA = ? and "
-                           "DATA_LISTY >= ? and DATA_LISTY < ?"));
-    QSqlQuery& bracket = PlainStatement(
-        db, QStringLiteral("select STAWKA from KP_STAWKA_PD where ROK = (select max(ROK) from KP_STAWKA_PD where ROK "
-                           "<= ?) and (WARTOSC_OD < ? or WARTOSC_OD = 0) order by WARTOSC_OD desc limit 1"));
-    const auto row = [](QSqlQuery& q, const QVariantList& values) {
+    explicit PlainBill(QSqlDatabase& db)
+        : company(PlainStatement(db, QStringLiteral("select 1 from KP_PPK_FIRMA where ID_FIRMY = ? and DATA_OD <= ?"))),
+          participant(PlainStatement(
+              db, QStringLiteral("select podstawowa_pracodawcy, dodatkowa_pracodawcy, podstawowa_uczestnika, "
+                                 "dodatkowa_uczestnika, obnizona_uczestnika from KP_PPK_PRACOWNIK where ID_PRACOWNIKA = ? "
+                                 "and DATA_PRZYSTAPIENIA <= ? and (DATA_REZYGNACJI is null or DATA_REZYGNACJI > ?)"))),
+          minimum(PlainStatement(db, QStringLiteral("select Wynagrodzenie_Minimalne from kp_stawka_zus where DATA_OD <= ? "
+                                                    "order by DATA_OD desc, ID desc limit 1"))),
+          employer(PlainStatement(
+              db, QStringLiteral("select coalesce(sum(PPK_PracStDodWart), 0), coalesce(sum(PPK_PracStPodWart), 0) from "
+                                 "KP_POZYCJA_LISTY_PLAC where ID_PRACOWNIKA = ? and TYP_NAGLOWKA = 2 and DATA_PPK >= ? and "
+                                 "DATA_PPK < ? and ID <> ?"))),
+          taken(PlainStatement(
+              db, QStringLiteral("select coalesce(sum(PPK_POOP_D), 0), coalesce(sum(PPK_POOP_P), 0) from KP_V_POZYCJE_LP "
+                                 "where ID_PRACOWNIKA = ? and TYP_NAGLOWKA = 2 and DATA_LISTY >= ? and DATA_LISTY < ? and "
+                                 "ID <> ?"))),
+          rates(PlainStatement(
+              db, QStringLiteral("select EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, "
+                                 "ZDROWOTNE_O from kp_stawka_zus where DATA_OD <= ? order by DATA_OD desc, ID desc limit 1"))),
+          accident(PlainStatement(db, QStringLiteral("select wartosc from kp_stawka_wypadkowa where id_firmy = ? and "
+                                                     "Data_OD <= ? order by Data_OD desc, ID desc limit 1"))),
+          ruleDate(PlainStatement(db, QStringLiteral("select DATA_OD from KP_DATA_PRZEPISOW where NAZWA = ?"))),
+          earlier(PlainStatement(db, QStringLiteral("select coalesce(sum(POOP), 0) from KP_V_POZYCJE_LP where "
+                                                    "ID_PRACOWNIKA = ? and DATA_LISTY >= ? and DATA_LISTY < ?"))),
+          bracket(PlainStatement(
+              db, QStringLiteral("select STAWKA from KP_STAWKA_PD where ROK = (select max(ROK) from KP_STAWKA_PD where "
+                                 "ROK <= ?) and (WARTOSC_OD < ? or WARTOSC_OD = 0) order by WARTOSC_OD desc limit 1")))
+    {
+    }
+    static bool row(QSqlQuery& q, const QVariantList& values)
+    {
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         q.exec();
         return q.next();
-    };
-    const QString day = QStringLiteral("2025-04-15");
-    for (auto _ : state) {
+    }
+    // The amount due of a bill of the gross at the day; its advance in advance.
+    double Due(const QDate& date, int bill, double gross, double& advance)
+    {
+        const QString day = date.toString(Qt::ISODate);
+        const QString month = QDate(date.year(), date.month(), 1).toString(Qt::ISODate);
+        const QString next = QDate(date.year(), date.month(), 1).addMonths(1).toString(Qt::ISODate);
         // PPK: the company and the participant at the date, the employer's and participant's parts.
         double percents[5] = {};
         if (row(company, {kCompany, day}) && row(participant, {kEmployee, day, day}))
@@ -96,15 +103,14 @@ void Bill_Plain(benchmark::State& state)
                 percents[i] = participant.value(i).toDouble();
         const double limit = row(minimum, {day}) ? 1.2 * minimum.value(0).toDouble() : 0.0;
         const auto round = [](double value, double step) { return TAlgoTools::Round(value, step); };
-        const double ppkEmployer = round(0.01 * percents[0] * kGross, 0.01);
+        const double ppkEmployer = round(0.01 * percents[0] * gross, 0.01);
         const double ppkParticipant =
-            round(0.01 * (percents[4] > 0 && kGross <= limit ? percents[4] : percents[2]) * kGross, 0.01);
-        benchmark::DoNotOptimize(ppkParticipant);
+            round(0.01 * (percents[4] > 0 && gross <= limit ? percents[4] : percents[2]) * gross, 0.01);
         // The month's employer contributions not yet taxed.
         double owed = ppkEmployer;
-        if (row(employer, {kEmployee, QStringLiteral("2025-04-01"), QStringLiteral("2025-05-01"), kBill}))
+        if (row(employer, {kEmployee, month, next, bill}))
             owed += employer.value(1).toDouble();
-        if (row(taken, {kEmployee, QStringLiteral("2025-04-01"), QStringLiteral("2025-05-01"), kBill}))
+        if (row(taken, {kEmployee, month, next, bill}))
             owed = std::max(owed - taken.value(1).toDouble(), 0.0);
         // The rates of the date and of the end of 2021.
         double r[2][7] = {};
@@ -118,19 +124,32 @@ void Bill_Plain(benchmark::State& state)
         benchmark::DoNotOptimize(r[1][6]);
         row(ruleDate, {QStringLiteral("DataPL20")});
         const double before =
-            row(earlier, {kEmployee, QStringLiteral("2025-01-01"), QStringLiteral("2025-04-01")}) ? earlier.value(0).toDouble() : 0.0;
+            row(earlier, {kEmployee, QStringLiteral("%1-01-01").arg(date.year()), month}) ? earlier.value(0).toDouble() : 0.0;
         row(bracket, {2021, before + 2000.0});
         benchmark::DoNotOptimize(bracket.value(0));
 
         // One run of the 2022 rules' arithmetic for a mandate bill, costs 20 %, taxed at 12 %.
-        const double sep = round(0.5 * r[0][0] * kGross * 0.01, 0.01), sru = round(r[0][2] * kGross * 0.01, 0.01);
+        const double sep = round(0.5 * r[0][0] * gross * 0.01, 0.01), sru = round(r[0][2] * gross * 0.01, 0.01);
         const double contr = sep + sru;
-        const double revenue = kGross + owed;
+        const double revenue = gross + owed;
         const double costs = round((revenue - contr) * 0.2, 0.01);
         const double base = std::max(round(revenue - contr - costs, 1.0), 0.0);
-        const double health = round(0.01 * (kGross - contr) * r[0][5], 0.01);
-        const double advance = std::max(round(0.12 * base, 1.0), 0.0);
-        benchmark::DoNotOptimize(kGross - contr - advance - health - ppkParticipant);
+        const double health = round(0.01 * (gross - contr) * r[0][5], 0.01);
+        advance = std::max(round(0.12 * base, 1.0), 0.0);
+        return gross - contr - advance - health - ppkParticipant;
+    }
+
+    QSqlQuery &company, &participant, &minimum, &employer, &taken, &rates, &accident, &ruleDate, &earlier, &bracket;
+};
+
+void Bill_Plain(benchmark::State& state)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    PlainBill plain(db);
+    for (auto _ : state) {
+        double advance = 0.0;
+        benchmark::DoNotOptimize(plain.Due(QDate(2025, 4, 15), kBill, kGross, advance));
     }
 }
 
@@ -158,6 +177,108 @@ void Bill_Program(benchmark::State& state)
     }
 }
 
+// A schedule of n monthly bills of the contract from 2025-04-15, each calculated and inserted,
+// taken back after each run. The plain side: the same reads and arithmetic per bill and one
+// insert of the row's columns; the program: the schedule's calculation and insert of each bill.
+constexpr int kFirstScheduled = 1000;
+
+// The contract's terms: a mandate with pension, disability, accident and health insurance, costs
+// 20 %, tax 12 %.
+TWarunkiRachunku mandate()
+{
+    TWarunkiRachunku w;
+    w.IdPracownika = kEmployee;
+    w.IdUmowy = kContract;
+    w.ProcentKosztow = 20;
+    w.StawkaPodatku = 12;
+    w.Emerytalne = w.Rentowe = w.Wypadkowe = w.Zdrowotne = true;
+    return w;
+}
+
+void schedulePlain(benchmark::State& state, int n)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    PlainBill plain(db);
+    QSqlQuery& insert = PlainStatement(
+        db, QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
+                           "RACHUNEK_DATA, RACHUNEK_NUMER, PLACA_ZASADNICZA, BRUTTO, NALEZNOSC, ZALICZKA_NA_PODATEK, "
+                           "RACHUNEK_ZAKSIEGOWANY) values (?, ?, ?, 2, ?, ?, ?, ?, ?, ?, 0)"));
+    for (auto _ : state) {
+        db.transaction();
+        for (int i = 0; i < n; ++i) {
+            const QDate day = QDate(2025, 4, 15).addMonths(i);
+            double advance = 0.0;
+            const double due = plain.Due(day, kFirstScheduled + i, kGross, advance);
+            const QVariantList values{kFirstScheduled + i, kEmployee, kContract, day.toString(Qt::ISODate),
+                                      QStringLiteral("U/5/%1").arg(i + 1, 2, 10, QLatin1Char('0')), kGross, kGross, due,
+                                      advance};
+            for (int v = 0; v < values.size(); ++v)
+                insert.bindValue(v, values[v]);
+            if (!insert.exec()) state.SkipWithError("plain insert failed");
+        }
+        db.rollback();
+    }
+}
+
+void scheduleProgram(benchmark::State& state, int n)
+{
+    program();
+    const TWarunkiRachunku w = mandate();
+    const QList<TRataHarmonogramu> raty =
+        RatyHarmonogramu(kGross, false, n, false, 0.0, QDate(2025, 4, 15), QStringLiteral("U/5"));
+    TADOConnection& c = *DataM->EditConnection;
+    for (auto _ : state) {
+        TObliczenieLP obliczenie;
+        c.BeginTrans();
+        for (int i = 0; i < n; ++i) {
+            const TDateTime day(raty[i].Data);
+            const TStawkiZUS stawki(day);
+            const TObliczonyRachunek bill =
+                ObliczRachunekUmowy(w, kFirstScheduled + i, day, raty[i].Brutto, 0.0, stawki,
+                                    OdliczenieRachunku(kEmployee, day), obliczenie);
+            ZapiszRachunekUmowy(c, w, bill, kFirstScheduled + i, raty[i].Numer, day);
+        }
+        c.RollbackTrans();
+    }
+}
+
+void Schedule12_Plain(benchmark::State& state) { schedulePlain(state, 12); }
+void Schedule12_Program(benchmark::State& state) { scheduleProgram(state, 12); }
+void Schedule1000_Plain(benchmark::State& state) { schedulePlain(state, 1000); }
+void Schedule1000_Program(benchmark::State& state) { scheduleProgram(state, 1000); }
+
+// The search for the gross that pays 2 500.00 net: its trials against the plain bill's.
+void GrossFromNet_Plain(benchmark::State& state)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    PlainBill plain(db);
+    for (auto _ : state) {
+        const TBruttoZNetto found = SzukajBruttoZNetto(2500.00, [&](double gross) {
+            double advance = 0.0;
+            return TAlgoTools::Round(plain.Due(QDate(2025, 4, 15), kContract, gross, advance), 0.01);
+        });
+        benchmark::DoNotOptimize(found.Brutto);
+    }
+}
+
+void GrossFromNet_Program(benchmark::State& state)
+{
+    program();
+    const TWarunkiRachunku w = mandate();
+    const TDateTime day(QDate(2025, 4, 15));
+    const TStawkiZUS stawki(day);
+    for (auto _ : state) {
+        TObliczenieLP obliczenie;
+        const TOsobaRachunku osoba = OsobaRachunku(w, day);
+        const TBruttoZNetto found = SzukajBruttoZNetto(2500.00, [&](double gross) {
+            return ObliczRachunekUmowy(w, kContract, day, gross, 0.0, stawki, 0.0, obliczenie, &osoba).R.Naleznosc;
+        });
+        if (found.Brutto <= 2500.00) state.SkipWithError("no gross above the net");
+    }
+}
+
 } // namespace
 } // namespace bench_contract_bill
 
@@ -165,5 +286,9 @@ int RunContractBillBenchmarks(int argc, char** argv)
 {
     using namespace bench_contract_bill;
     RegisterPair("Bill", Bill_Plain, Bill_Program, 1.5, benchmark::kMicrosecond, 1.0);
+    RegisterPair("Schedule12", Schedule12_Plain, Schedule12_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("Schedule1000", Schedule1000_Plain, Schedule1000_Program, 1.5, benchmark::kMillisecond, 0, 1);
+    RegisterPair("GrossFromNet", GrossFromNet_Plain, GrossFromNet_Program, 1.5, benchmark::kMillisecond, 1.0);
+    TimeGoals()["GrossFromNet_Program"] = 1000.0;
     return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "dormo/contracts/Umowa.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -43,6 +45,7 @@
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/staff/Staff.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
@@ -340,13 +343,21 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     tsHarmonogram = addPage(QStringLiteral(" &Harmonogram zapłat "), "tsHarmonogram");
     auto* schedule = new QGridLayout(tsHarmonogram);
     auto* amount = group(tsHarmonogram, QStringLiteral(" Kwota "), "gbKwota");
-    auto* amountLayout = new QHBoxLayout(amount);
+    auto* amountLayout = new QGridLayout(amount);
     EKwota = numEdit(amount, "EKwota", 2);
     BDoUmowy = Named(new QRadioButton(QStringLiteral("całej umowy"), amount), "BDoUmowy");
     BDoRaty = Named(new QRadioButton(QStringLiteral("jednej raty"), amount), "BDoRaty");
-    amountLayout->addWidget(EKwota);
-    amountLayout->addWidget(BDoUmowy);
-    amountLayout->addWidget(BDoRaty);
+    BBrutto = Named(new QPushButton(QStringLiteral("< Oblicz od kwoty netto"), amount), "BBrutto");
+    ENetto = numEdit(amount, "ENetto", 2);
+    amountLayout->addWidget(EKwota, 0, 0);
+    amountLayout->addWidget(BDoUmowy, 0, 1);
+    amountLayout->addWidget(BDoRaty, 0, 2);
+    amountLayout->addWidget(BBrutto, 1, 0);
+    amountLayout->addWidget(ENetto, 1, 1, 1, 2);
+    // While the search runs its progress stands over the amount it will fill.
+    pbProgress = Named(new QProgressBar(amount), "pbProgress");
+    pbProgress->setTextVisible(false);
+    pbProgress->hide();
     schedule->addWidget(amount, 0, 0);
     auto* tax = group(tsHarmonogram, QStringLiteral(" Podatek "), "gbPodatek");
     auto* taxLayout = new QGridLayout(tax);
@@ -376,6 +387,14 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     EData_Startowa = dateEdit(settings, "EData_Startowa");
     settingsForm->addRow(QStringLiteral("Ilość rat"), EIlosc_Rat);
     settingsForm->addRow(QStringLiteral("Data startowa"), EData_Startowa);
+    BGeneruj = Named(new QPushButton(QStringLiteral("Utwórz harmonogram"), settings), "BGeneruj");
+    BGeneruj->setToolTip(QStringLiteral("Ctrl+Z"));
+    auto* generateKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
+    connect(generateKey, &QShortcut::activated, BGeneruj, &QPushButton::click);
+    SubProgressBar = Named(new QProgressBar(settings), "SubProgressBar");
+    SubProgressBar->hide();
+    settingsForm->addRow(BGeneruj);
+    settingsForm->addRow(SubProgressBar);
     schedule->addWidget(settings, 1, 1);
     frRachunki = Named(new TFrBrowser(tsHarmonogram, false), "frRachunki");
     DBGrid = frRachunki->DBGrid;
@@ -498,6 +517,8 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     onClick(BUpdate, &TFUmowa::BUpdateClick);
     onClick(BDel, &TFUmowa::BDelClick);
     onClick(BDrukuj, &TFUmowa::BDrukujClick);
+    onClick(BGeneruj, &TFUmowa::BGenerujClick);
+    onClick(BBrutto, &TFUmowa::BBruttoClick);
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] { RunHandler([this] { DBGridDblClick(); }); });
     connect(EData_Umowy, &QDateEdit::dateChanged, this, [this] {
         if (!m_loading) RunHandler([this] { EData_UmowyChange(); });
@@ -620,6 +641,7 @@ void TFUmowa::PrepareForm(bool /*prepare*/)
     BOK->setEnabled(true);
     if (PodgladUmowy()) BOK->setEnabled(false);
     PodgladUmowy() = false;
+    CDowolnyClick();
     if (Mode == 1 && Dormos::PobierzUstawieniaNumeracji(NumberingKind, SzablonNumeru, 0)) {
         ENumer->setText(kAuto);
         ENumer->setEnabled(false);
@@ -860,6 +882,166 @@ void TFUmowa::BDrukujClick()
     DataM->RunReport(QString::fromLatin1(BillReport), 1, std::move(record), true, &connection);
 }
 
+TWarunkiRachunku TFUmowa::WarunkiRachunku() const
+{
+    TWarunkiRachunku w;
+    w.IdPracownika = IDPracownika;
+    w.IdUmowy = GetObjectID();
+    w.Rodzaj = CDzielo->isChecked() ? 2 : 1;
+    w.KosztyKwotowo = rbKosztyKwota->isChecked();
+    w.ProcentKosztow = EKoszty->Value();
+    w.StawkaPodatku = EStawka_Podatkowa->Value();
+    w.Zryczaltowany = CPodatek_Zryczaltowany->isChecked();
+    w.Emerytalne = CEmerytalne->isChecked();
+    w.Rentowe = CRentowe->isChecked();
+    w.Chorobowe = CChorobowe->isChecked();
+    w.ChoroboweZLimitem = CChoroboweZLimitem->isChecked();
+    w.Wypadkowe = CWypadkowe->isChecked();
+    w.Zdrowotne = CZdrowotne->isChecked();
+    w.NaKonto = CNa_Konto->isChecked();
+    w.BrakFP = EBrak_FP->isChecked();
+    w.BrakFGSP = EBrak_FGSP->isChecked();
+    w.NieUwzgledniaj0701 = cbNieUwzgledniaj0701->isChecked();
+    return w;
+}
+
+void TFUmowa::UtworzRachunek(int id, const QString& numer, double koszt, TDateTime data, double brutto,
+                             const TStawkiZUS& stawki, TObliczenieLP& obliczenie)
+{
+    const TWarunkiRachunku warunki = WarunkiRachunku();
+    const TObliczonyRachunek bill = ObliczRachunekUmowy(warunki, id, data, brutto, koszt, stawki,
+                                                        OdliczenieRachunku(IDPracownika, data), obliczenie);
+    ZapiszRachunekUmowy(*Connection(), warunki, bill, id, numer, data);
+    if (!TFrHistoriaDokumentu::IsHistoryMonitored(BillHistoryKind) || !DataM) return;
+    NoweRachunki << id;
+    const QString line = QStringLiteral("P:") + PersonaliaPracownika(*Connection(), IDPracownika) +
+                         QStringLiteral(" U:") + ENumer->text() + QStringLiteral(" R:") + numer;
+    // The history row joins the form's transaction with the bill.
+    TADOCommand* history = DataM->HistoryCommand;
+    TADOConnection* before = history->Connection();
+    history->SetConnection(Connection());
+    const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
+    DataM->UpdateHistory(BillHistoryKind, Mode, id, line.left(50), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, this);
+}
+
+void TFUmowa::BGenerujClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.Plac.UmZlec.Harmon.GenerHarm"), true, 0);
+    // The form takes no input while the schedule is made; every way out gives it back.
+    setEnabled(false);
+    const auto enable = qScopeGuard([this] {
+        setEnabled(true);
+        SubProgressBar->hide();
+    });
+    if (rbKosztyKwota->isChecked() && EKoszty_Kwota->Value() > EKwota->Value()) {
+        PageControl->setCurrentWidget(tsGlowne);
+        EKoszty_Kwota->setFocus();
+        MsgBoxStop(QStringLiteral("Koszty uzyskania dochodu określone kwotowo nie mogą być większe od kwoty umowy."));
+        return;
+    }
+    if (IDPracownika == 0) {
+        MsgBoxStop(QStringLiteral("Nie wybrano pracownika..."));
+        setEnabled(true);
+        BPracownikClick();
+        return;
+    }
+    const int n = int(EIlosc_Rat->Value());
+    if (n < 1) throw EQuenta(EIlosc_Rat, tsHarmonogram, QStringLiteral("Proszę podać ilość rat"));
+    const QVariantMap id{{QStringLiteral("id"), GetObjectID()}};
+    if (Connection()->Scalar(QStringLiteral("select count(*)") + kBillsCondition +
+                                 QStringLiteral(" and RACHUNEK_ZAKSIEGOWANY = 1"),
+                             id)
+            .toInt() > 0) {
+        MsgBoxAlert(QStringLiteral("Część rachunków została już zaksięgowana.\nNie można utworzyć harmonogramu. "));
+        return;
+    }
+    if (LiczbaRachunkow() > 0 &&
+        !askYesNo(QStringLiteral(
+            "Utworzenie harmonogramu spowoduje usunięcie istniejących rachunków.\nCzy chcesz utworzyć harmonogram?")))
+        return;
+    const QList<TRataHarmonogramu> raty =
+        RatyHarmonogramu(EKwota->Value(), BDoUmowy->isChecked(), n, rbKosztyKwota->isChecked(), EKoszty_Kwota->Value(),
+                         EData_Startowa->date(), ENumer->text());
+    // Every bill's date needs its rates: without them no bill of the schedule is written.
+    QList<TStawkiZUS> stawki;
+    for (const TRataHarmonogramu& rata : raty) {
+        TStawkiZUS dnia;
+        if (Dormos::PobierzStawkiZUS(dnia, TDateTime(rata.Data)) != 1) return;
+        dnia.Data = TDateTime(rata.Data);
+        stawki << dnia;
+    }
+    utworzHarmonogram(raty, stawki);
+}
+
+void TFUmowa::utworzHarmonogram(const QList<TRataHarmonogramu>& raty, const QList<TStawkiZUS>& stawki)
+{
+    m_przerwij = false;
+    SubProgressBar->setRange(0, int(raty.size()));
+    SubProgressBar->setValue(0);
+    SubProgressBar->show();
+    const std::unique_ptr<UiProgress> progress =
+        UiService::Current().Progress(QStringLiteral("Harmonogram zapłat"), QStringLiteral("Trwa tworzenie rachunków..."),
+                                      [this] { m_przerwij = true; });
+    const QList<int> przed = NoweRachunki;
+    NoweRachunki.clear();
+    bool zapisane = false;
+    try {
+        // The old bills and the new ones in one step inside the form's transaction: a stopped or
+        // failed run leaves the old bills as they were, and a cancelled form takes all back.
+        TObliczenieLP obliczenie;
+        Connection()->RunInTransaction([&](TADOConnection& connection) {
+            connection.Exec(QStringLiteral("delete") + kBillsCondition, {{QStringLiteral("id"), GetObjectID()}});
+            for (qsizetype i = 0; i < raty.size(); ++i) {
+                const TRataHarmonogramu& rata = raty.at(i);
+                UtworzRachunek(DataM->NextMaxID(TFRachunekUmowy::CounterKind) + 1, rata.Numer, rata.Koszt,
+                               TDateTime(rata.Data), rata.Brutto, stawki.at(i), obliczenie);
+                SubProgressBar->setValue(int(i + 1));
+                QCoreApplication::processEvents();
+                if (m_przerwij) return false;
+            }
+            return true;
+        });
+        zapisane = !m_przerwij;
+    } catch (...) {
+        NoweRachunki = przed;
+        odswiezRachunki(false);
+        throw;
+    }
+    if (!zapisane) NoweRachunki = przed;
+    odswiezRachunki(zapisane);
+}
+
+double TFUmowa::ObliczNetto(const TStawkiZUS& stawki, TDateTime data, double brutto, TObliczenieLP& obliczenie,
+                           const TOsobaRachunku& osoba)
+{
+    // The contract's own row stands for the bill in the month's PPK sums; the costs as shown.
+    return ObliczRachunekUmowy(WarunkiRachunku(), GetObjectID(), data, brutto, EKoszty_Kwota->Value(), stawki, 0.0,
+                               obliczenie, &osoba)
+        .R.Naleznosc;
+}
+
+void TFUmowa::BBruttoClick()
+{
+    const TDateTime data(EData_Startowa->date());
+    TStawkiZUS stawki;
+    if (Dormos::PobierzStawkiZUS(stawki, data) != 1) return;
+    stawki.Data = data;
+    const QRect over = EKwota->geometry();
+    pbProgress->setGeometry(over.adjusted(1, 1, -1, -1));
+    pbProgress->setRange(0, 24);
+    pbProgress->setValue(0);
+    pbProgress->show();
+    pbProgress->raise();
+    const auto hide = qScopeGuard([this] { pbProgress->hide(); });
+    TObliczenieLP obliczenie;
+    const TOsobaRachunku osoba = OsobaRachunku(WarunkiRachunku(), data);
+    const TBruttoZNetto wynik = SzukajBruttoZNetto(
+        ENetto->Value(), [&](double brutto) { return ObliczNetto(stawki, data, brutto, obliczenie, osoba); },
+        [this](int krok) { pbProgress->setValue(krok); });
+    EKwota->SetValue(wynik.Brutto);
+    ENetto->SetValue(wynik.Netto);
+}
+
 void TFUmowa::CChoroboweClick()
 {
     UstawChoroboweZLimitem();
@@ -929,6 +1111,7 @@ void TFUmowa::CDowolnyClick()
     const bool any = CDowolny->isChecked();
     EIlosc_Rat->setEnabled(!any);
     EData_Startowa->setEnabled(!any);
+    BGeneruj->setEnabled(!any && BOK->isEnabled());
 }
 
 void TFUmowa::ENumerChange()

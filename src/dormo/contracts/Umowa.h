@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include "dormo/contracts/HarmonogramRachunkow.h"
 #include "dormo/framework/FormatkaEdit.h"
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -117,6 +119,13 @@ public:
     TPBNumEdit* EIlosc_Rat;
     QDateEdit* EData_Startowa;
     QCheckBox* CNa_Konto;
+    // The net the contractor is to receive; its button finds the gross that pays it.
+    TPBNumEdit* ENetto;
+    QPushButton* BBrutto;
+    QProgressBar* pbProgress;
+    // Replaces the contract's bills by monthly instalments.
+    QPushButton* BGeneruj;
+    QProgressBar* SubProgressBar;
     // The contract's bills, written on the form's command inside its transaction.
     TFrBrowser* frRachunki;
     TWFDBGrid* DBGrid;
@@ -156,6 +165,15 @@ public:
     void WypelnijListeIFT();
     void WybierzPozycjeIFT(int kod);
     int KodPozycjiIFT() const;
+    // The settings of the form a bill of this contract is calculated with.
+    TWarunkiRachunku WarunkiRachunku() const;
+    // Calculates and inserts one bill of the schedule on the form's connection.
+    void UtworzRachunek(int id, const QString& numer, double koszt, TDateTime data, double brutto,
+                        const TStawkiZUS& stawki, TObliczenieLP& obliczenie);
+    // The amount due of one bill of the gross at the schedule's start; the trials of one search
+    // share the calculation's look-ups and the contractor's reads.
+    double ObliczNetto(const TStawkiZUS& stawki, TDateTime data, double brutto, TObliczenieLP& obliczenie,
+                       const TOsobaRachunku& osoba);
 
 public Q_SLOTS:
     void BOKClick() override;
@@ -183,6 +201,8 @@ public Q_SLOTS:
     void BDelClick();
     void DBGridDblClick();
     void BDrukujClick();
+    void BGenerujClick();
+    void BBruttoClick();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -196,7 +216,10 @@ private:
     // What the bill form reads of the contract: all of it for a new bill.
     void publishContract(bool adding);
     void periodStart(bool fromContractDate);
+    // The schedule's run on the form's connection, undone whole when the user stops it.
+    void utworzHarmonogram(const QList<TRataHarmonogramu>& raty, const QList<TStawkiZUS>& stawki);
     bool m_loading = false;
+    bool m_przerwij = false;
     // After the first save attempt "Prawa autorskie" sets the copyright costs instead of the
     // artistic-activity reaction.
     bool m_appliedOnce = false;

@@ -56,5 +56,15 @@ protected:
                   {{QStringLiteral("n"), QStringLiteral("MonitorujZmiany%1").arg(kind)}});
     }
 
+    // New contracts of the company take their numbers from the template "UZ/#/$$$$" on save.
+    void NumberAutomatically()
+    {
+        Db().Exec(QStringLiteral("insert into KP_DANE_FIRMY (ID) select :f where not exists (select 1 from "
+                                 "KP_DANE_FIRMY where ID = :f)"),
+                  {{QStringLiteral("f"), Current.Company}});
+        Db().Exec(QStringLiteral("update KP_DANE_FIRMY set UZ_AUTO = 1, UZ_SZABLON = 'UZ/#/$$$$' where ID = :f"),
+                  {{QStringLiteral("f"), Current.Company}});
+    }
+
     int m_next = 800;
 };

@@ -491,11 +491,7 @@ TEST_F(ContractsTest, TheContractorBringsHisInsuranceAndAChangedContractorTakesT
 TEST_F(ContractsTest, AnAutomaticNumberIsGivenOnOkAndReplacesAutoInTheBillsAndTheirHistory)
 {
     Monitor(TFUmowa::BillHistoryKind);
-    Db().Exec(QStringLiteral("insert into KP_DANE_FIRMY (ID) select :f where not exists (select 1 from KP_DANE_FIRMY "
-                             "where ID = :f)"),
-              {{QStringLiteral("f"), Current.Company}});
-    Db().Exec(QStringLiteral("update KP_DANE_FIRMY set UZ_AUTO = 1, UZ_SZABLON = 'UZ/#/$$$$' where ID = :f"),
-              {{QStringLiteral("f"), Current.Company}});
+    NumberAutomatically();
     const int nowak = Employee(QStringLiteral("Nowak"), QStringLiteral("Ewa"));
     TFUmowaB* list = OpenContracts();
     ASSERT_NE(list, nullptr);
