@@ -214,11 +214,11 @@ TEST_F(AssetDepreciationTest, TheMonthBecomesOnePostedDocumentAndIsUndoneFromThe
     const QString number = instalment->Value(2).toString();
     EXPECT_EQ(instalment->Value(3).toInt(), entry);
     EXPECT_EQ(number, QStringLiteral("AM 1/04/2024"));
-    EXPECT_EQ(Value(QStringLiteral("select Numer || '|' || Kwota from KP_DOWOD_WEWNETRZNY")).toString(),
-              number + QStringLiteral("|400"));
-    EXPECT_EQ(Value(QStringLiteral("select Tekst || '|' || Kwota || '|' || ID_ZAPISU from KP_POZYCJA_DOWODU_WEWNETRZNEGO"))
-                  .toString(),
-              QStringLiteral("Koparka|400|%1").arg(entry));
+    EXPECT_EQ(Value(QStringLiteral("select Numer from KP_DOWOD_WEWNETRZNY")).toString(), number);
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select Kwota from KP_DOWOD_WEWNETRZNY")).toDouble(), 400.0);
+    EXPECT_EQ(Value(QStringLiteral("select Tekst || '|' || ID_ZAPISU from KP_POZYCJA_DOWODU_WEWNETRZNEGO")).toString(),
+              QStringLiteral("Koparka|%1").arg(entry));
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select Kwota from KP_POZYCJA_DOWODU_WEWNETRZNEGO")).toDouble(), 400.0);
     // The cost in the ledger, marked as a depreciation posting.
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS where NR_DOKUMENTU = :n and KWOTA_ZAPISU = 400 and "
                                    "KP_GetBit(STATUS, 6) = 1"),
