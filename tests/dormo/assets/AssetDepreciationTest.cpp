@@ -160,7 +160,7 @@ protected:
     {
         EXPECT_TRUE(form.cbZaksieguj->isChecked());
         // The company numbers its depreciation documents by hand.
-        form.ENumer->setText(QStringLiteral("AM 1/04/2024"));
+        form.ENumer->setText(QStringLiteral("AM 1/04'2024"));
         Ui->QueueForm<TFZapisKPVat>([](TFZapisKPVat& entry) { entry.BOK->click(); });
         form.BOK->click();
     }
@@ -213,7 +213,7 @@ TEST_F(AssetDepreciationTest, TheMonthBecomesOnePostedDocumentAndIsUndoneFromThe
     EXPECT_DOUBLE_EQ(instalment->Value(1).toDouble(), 400.0);
     const QString number = instalment->Value(2).toString();
     EXPECT_EQ(instalment->Value(3).toInt(), entry);
-    EXPECT_EQ(number, QStringLiteral("AM 1/04/2024"));
+    EXPECT_EQ(number, QStringLiteral("AM 1/04'2024")) << "the number is stored as typed";
     EXPECT_EQ(Value(QStringLiteral("select Numer from KP_DOWOD_WEWNETRZNY")).toString(), number);
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select Kwota from KP_DOWOD_WEWNETRZNY")).toDouble(), 400.0);
     EXPECT_EQ(Value(QStringLiteral("select Tekst || '|' || ID_ZAPISU from KP_POZYCJA_DOWODU_WEWNETRZNEGO")).toString(),
@@ -229,6 +229,16 @@ TEST_F(AssetDepreciationTest, TheMonthBecomesOnePostedDocumentAndIsUndoneFromThe
     EXPECT_FALSE(list->mAmortyzacja->isEnabled());
     EXPECT_TRUE(list->mCofniecieAmortyzacji->isEnabled());
     EXPECT_DOUBLE_EQ(list->DBGrid->CurrentValue(QStringLiteral("WARTOSC_UMORZENIA")).toDouble(), 400.0);
+
+    // The undo is one unit of work: a delete refused at its end leaves the month booked.
+    RefuseWrites(Db(), QStringLiteral("KP_DOWOD_WEWNETRZNY"), QStringLiteral("delete"));
+    Ui->QueueAnswer(kUndoQuestion, IDYES);
+    Ui->ExpectMessage(QStringLiteral("odmowa"));
+    Choose(*list, list->mCofniecieAmortyzacji);
+    AllowWrites(Db(), QStringLiteral("KP_DOWOD_WEWNETRZNY"), QStringLiteral("delete"));
+    EXPECT_EQ(Count(QStringLiteral("KP_ST_OPERACJA"), QStringLiteral("RODZAJ = 3 and KWOTA_DW = 400 and ") + april), 1);
+    EXPECT_EQ(Count(QStringLiteral("KP_POZYCJA_DOWODU_WEWNETRZNEGO")), 1);
+    EXPECT_EQ(Count(QStringLiteral("KP_ZAPIS"), QStringLiteral("KP_GetBit(STATUS, 6) = 1")), 1);
 
     // Undone from the list: the question, then the report; the instalment is planned again.
     const auto plannedAgain = [&] {
