@@ -36,7 +36,7 @@ BenchProgram& program()
             const QVariantMap v{{QStringLiteral("f"), company.id},
                                 {QStringLiteral("od"), first},
                                 {QStringLiteral("do"), first + company.assets - 1}};
-            c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:f, 'Firma', 'Firma', 1)"),
+            c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:f, 'Firma ' || :f, 'Firma', 1)"),
                    {{QStringLiteral("f"), company.id}});
             c.Exec(QStringLiteral("with recursive n(x) as (select :od union all select x + 1 from n where x < :do) "
                                   "insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, STATUS, "

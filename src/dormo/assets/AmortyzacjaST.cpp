@@ -56,29 +56,34 @@ QList<TRataMiesiacaST> RatyMiesiacaST(TADOConnection& connection, int company, c
 {
     const QDate first = DepFirstOfMonth(month);
     const QDate next = first.addMonths(1);
-    // One statement for every asset of the run: the planned rows of the month grouped per asset,
-    // the rest read by correlated look-ups on the asset's own index ranges.
+    // One statement for every asset of the run: the planned rows of the month grouped per asset
+    // with the asset's subsidies; what only subsidies or a car make matter is looked up (on the
+    // asset's own index ranges) for those assets alone.
     const QString sql = QStringLiteral(
-        "select S.ID, S.NAZWA, min(O.ID), count(*), sum(abs(O.WARTOSC_OPERACJI)), max(O.WARTOSC_POCZATKOWA), "
+        "select X.ID, X.NAZWA, X.OPERACJA, X.RATY, X.PLANOWANA, X.POCZATKOWA, X.DOTACJE, "
+        "case when X.DOTACJE <> 0 then coalesce((select sum(C.KWOTA_DW) from KP_ST_OPERACJA C where C.ID_SRODKA = X.ID "
+        "and C.DATA_OPERACJI < :dzienPo), 0) else 0 end, "
+        "case when X.DOTACJE <> 0 then coalesce((select B.SALDO from KP_ST_OPERACJA B where B.ID_SRODKA = X.ID and "
+        "B.DATA_OPERACJI < :nastepny and B.RODZAJ not in (4, 6) order by B.DATA_OPERACJI desc, B.ID desc limit 1), 0) "
+        "else 0 end, "
+        "case when X.DOTACJE <> 0 and exists (select 1 from KP_ST_OPERACJA P where P.ID_SRODKA = X.ID and "
+        "P.DATA_OPERACJI >= :nastepny and P.RODZAJ in (3, 4, 6)) then 1 else 0 end, "
+        "case when X.ID_SAMOCHODU > 0 then coalesce((select L.KWOTA from KP_ST_DOTACJE L where L.ID_Srodka = X.ID and "
+        "L.Dotacja = 0 and L.DataDotacji < :dzienPo order by L.DataDotacji desc limit 1), 0) else 0 end, "
+        "X.SPOSOB_AMORTYZACJI, X.ODPIS_SEZONOWY, X.SEZONY, X.ID_SAMOCHODU, "
+        "coalesce((select A.ID_ZAPISU from KP_ST_OPERACJA A where A.ID_SRODKA = X.ID and A.RODZAJ = 1 order by A.ID "
+        "limit 1), 0) "
+        "from (select S.ID, S.NAZWA, min(O.ID) as OPERACJA, count(*) as RATY, sum(abs(O.WARTOSC_OPERACJI)) as PLANOWANA, "
+        "max(O.WARTOSC_POCZATKOWA) as POCZATKOWA, "
         "coalesce((select sum(D.KWOTA) from KP_ST_DOTACJE D where D.ID_Srodka = S.ID and D.Dotacja <> 0 and "
-        "D.DataDotacji < :nastepny), 0), "
-        "coalesce((select sum(C.KWOTA_DW) from KP_ST_OPERACJA C where C.ID_SRODKA = S.ID and C.DATA_OPERACJI < "
-        ":dzienPo), 0), "
-        "coalesce((select B.SALDO from KP_ST_OPERACJA B where B.ID_SRODKA = S.ID and B.DATA_OPERACJI < :nastepny and "
-        "B.RODZAJ not in (4, 6) order by B.DATA_OPERACJI desc, B.ID desc limit 1), 0), "
-        "case when exists (select 1 from KP_ST_OPERACJA P where P.ID_SRODKA = S.ID and P.DATA_OPERACJI >= :nastepny "
-        "and P.RODZAJ in (3, 4, 6)) then 1 else 0 end, "
-        "coalesce((select L.KWOTA from KP_ST_DOTACJE L where L.ID_Srodka = S.ID and L.Dotacja = 0 and L.DataDotacji < "
-        ":dzienPo order by L.DataDotacji desc limit 1), 0), "
-        "S.SPOSOB_AMORTYZACJI, S.ODPIS_SEZONOWY, S.SEZONY, S.ID_SAMOCHODU, "
-        "coalesce((select A.ID_ZAPISU from KP_ST_OPERACJA A where A.ID_SRODKA = S.ID and A.RODZAJ = 1 order by A.ID "
-        "limit 1), 0), S.LICZBA_PORZADKOWA "
+        "D.DataDotacji < :nastepny), 0) as DOTACJE, "
+        "S.SPOSOB_AMORTYZACJI, S.ODPIS_SEZONOWY, S.SEZONY, S.ID_SAMOCHODU, S.LICZBA_PORZADKOWA "
         "from KP_SRODEK_TRWALY S join KP_ST_OPERACJA O on O.ID_SRODKA = S.ID and O.DATA_OPERACJI >= :od and "
         "O.DATA_OPERACJI < :nastepny and O.RODZAJ in (4, 6) "
         "where S.ID_FIRMY = :firma and (S.STATUS = 1 or (S.STATUS = 3 and S.DATA_WYKRESLENIA >= :od and "
         "S.DATA_WYKRESLENIA < :nastepny)) "
-        "group by S.ID, S.NAZWA, S.SPOSOB_AMORTYZACJI, S.ODPIS_SEZONOWY, S.SEZONY, S.ID_SAMOCHODU, S.LICZBA_PORZADKOWA "
-        "order by S.LICZBA_PORZADKOWA, S.ID");
+        "group by S.ID, S.NAZWA, S.SPOSOB_AMORTYZACJI, S.ODPIS_SEZONOWY, S.SEZONY, S.ID_SAMOCHODU, S.LICZBA_PORZADKOWA) X "
+        "order by X.LICZBA_PORZADKOWA, X.ID");
     QList<TRataMiesiacaST> rows;
     for (auto r = connection.Query(sql, {{QStringLiteral("firma"), company},
                                          {QStringLiteral("od"), DepIsoDate(first)},
@@ -210,16 +215,19 @@ bool CzyMoznaCofnacAmortyzacje(int company, const QDate& date, TADOConnection* c
 void KP_STAmortyzacja(TADOConnection& connection, int company, const QDate& lastDay)
 {
     const QDate first = DepFirstOfMonth(lastDay);
+    const QVariantMap month{{QStringLiteral("firma"), company},
+                            {QStringLiteral("od"), DepIsoDate(first)},
+                            {QStringLiteral("nastepny"), DepIsoDate(first.addMonths(1))}};
+    // Methods 3 and 4 write the instalment off at once (kind 13), the others as an instalment; the
+    // rows are found from the company's assets, each on its own index range.
     connection.RunInTransaction([&](TADOConnection& db) {
-        db.Exec(QStringLiteral("update KP_ST_OPERACJA set RODZAJ = case when (select S.SPOSOB_AMORTYZACJI from "
-                               "KP_SRODEK_TRWALY S where S.ID = KP_ST_OPERACJA.ID_SRODKA) in (3, 4) then 13 else 3 end "
-                               "where RODZAJ in (4, 6) and DATA_OPERACJI >= :od and DATA_OPERACJI < :nastepny and "
-                               "ID_SRODKA in (select S.ID from KP_SRODEK_TRWALY S where S.ID_FIRMY = :firma and "
-                               "(S.STATUS = 1 or (S.STATUS = 3 and S.DATA_WYKRESLENIA >= :od and S.DATA_WYKRESLENIA < "
-                               ":nastepny)))"),
-                {{QStringLiteral("firma"), company},
-                 {QStringLiteral("od"), DepIsoDate(first)},
-                 {QStringLiteral("nastepny"), DepIsoDate(first.addMonths(1))}});
+        db.Exec(QStringLiteral("update KP_ST_OPERACJA set RODZAJ = case when ID_SRODKA in (select ID from "
+                               "KP_SRODEK_TRWALY where ID_FIRMY = :firma and SPOSOB_AMORTYZACJI in (3, 4)) then 13 else 3 "
+                               "end where ID in (select O.ID from KP_SRODEK_TRWALY S join KP_ST_OPERACJA O on O.ID_SRODKA "
+                               "= S.ID and O.DATA_OPERACJI >= :od and O.DATA_OPERACJI < :nastepny and O.RODZAJ in (4, 6) "
+                               "where S.ID_FIRMY = :firma and (S.STATUS = 1 or (S.STATUS = 3 and S.DATA_WYKRESLENIA >= "
+                               ":od and S.DATA_WYKRESLENIA < :nastepny)))"),
+                month);
         return true;
     });
 }

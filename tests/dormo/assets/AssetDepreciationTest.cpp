@@ -444,7 +444,7 @@ TEST_F(AssetDepreciationTest, TheAmountChargedFollowsSubsidiesTheLastInstalmentA
         double instalment; // the month's planned amount
         bool later;        // instalments follow in later months
         int period;        // 1 monthly, 2 quarterly, 3 yearly
-        bool car;          // a passenger car at 20 %
+        bool car;          // a passenger car (its use given here) at 20 %
         double expected;
     };
     const Case cases[] = {
@@ -463,9 +463,9 @@ TEST_F(AssetDepreciationTest, TheAmountChargedFollowsSubsidiesTheLastInstalmentA
         const QVariantMap a{{QStringLiteral("a"), id}, {QStringLiteral("f"), Current.Company},
                             {QStringLiteral("v"), c.value}, {QStringLiteral("c"), c.charged},
                             {QStringLiteral("b"), c.balance}, {QStringLiteral("p"), -c.instalment},
-                            {QStringLiteral("o"), c.period}};
+                            {QStringLiteral("o"), c.period}, {QStringLiteral("car"), c.car ? 5 : -1}};
         Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, STATUS, "
-                                 "ODPIS_SEZONOWY) values (:a, :f, 'Środek', :a, 1, :o)"),
+                                 "ODPIS_SEZONOWY, ID_SAMOCHODU) values (:a, :f, 'Środek', :a, 1, :o, :car)"),
                   a);
         Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, "
                                  "WARTOSC_POCZATKOWA, SALDO) values (:a, '2023-01-10', 1, :v, :v, :v)"),
