@@ -29,6 +29,7 @@
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/DeclarationRecords.h"
+#include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -47,6 +48,7 @@
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/StartupChecks.h"
 
 namespace dormo::database {
 
@@ -103,7 +105,9 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+    RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
+    RegisterDeclarationOpeningProcedures();
 }
 
 } // namespace dormo::database
