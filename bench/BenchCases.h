@@ -22,6 +22,7 @@ int RunBanksBenchmarks(int argc, char** argv);
 int RunLedgerListBenchmarks(int argc, char** argv);
 int RunAssetsBenchmarks(int argc, char** argv);
 int RunAssetPlanBenchmarks(int argc, char** argv);
+int RunMonthlyDepreciationBenchmarks(int argc, char** argv);
 int RunStaffBenchmarks(int argc, char** argv);
 int RunPayAdvanceBenchmarks(int argc, char** argv);
 int RunContractBillBenchmarks(int argc, char** argv);

@@ -156,6 +156,26 @@ double KP_STPrzeniesWydatkiDoOperacji(TADOConnection& connection, int asset, int
     return amount;
 }
 
+double KP_SumaRatSrodkowWMiesiacu(TADOConnection& connection, int company, const QDate& date, bool booked)
+{
+    // Date ranges on the columns themselves, so the (ID_SRODKA, DATA_OPERACJI, RODZAJ) index
+    // serves.
+    const QDate first(date.year(), date.month(), 1);
+    const QString from = first.toString(Qt::ISODate);
+    const QString to = first.addMonths(1).toString(Qt::ISODate);
+    return connection
+        .Scalar(QStringLiteral("select coalesce(sum(abs(O.WARTOSC_OPERACJI)), 0) from KP_SRODEK_TRWALY S join "
+                               "KP_ST_OPERACJA O on O.ID_SRODKA = S.ID and O.DATA_OPERACJI >= :od and O.DATA_OPERACJI "
+                               "< :do and O.RODZAJ in (:k1, :k2) where S.ID_FIRMY = :firma and (S.STATUS = 1 or "
+                               "(S.STATUS = 3 and S.DATA_WYKRESLENIA >= :od and S.DATA_WYKRESLENIA < :do))"),
+                {{QStringLiteral("firma"), company},
+                 {QStringLiteral("od"), from},
+                 {QStringLiteral("do"), to},
+                 {QStringLiteral("k1"), booked ? 3 : 4},
+                 {QStringLiteral("k2"), booked ? 13 : 6}})
+        .toDouble();
+}
+
 void RegisterFixedAssetProcedures()
 {
     db::RegisterProcedure({QStringLiteral("KP_STPrzeniesWydatkiDoOperacji"),

@@ -1,6 +1,7 @@
 #pragma once
 // Questions about a fixed asset that the register asks the database by name.
 
+#include <QDate>
 #include <QString>
 
 #include "platform/db/Cursor.h"
@@ -34,6 +35,11 @@ QString KP_CheckSTParams(TADOConnection& connection, int asset, const TDateTime&
 // (kind 2) of that amount, dated on the latest of those expenditures, and puts it and the
 // expenditures in one group (the operation's id). 0 when the sum is not above the threshold.
 double KP_STPrzeniesWydatkiDoOperacji(TADOConnection& connection, int asset, int year, double threshold, int mode);
+
+// The sum of the absolute amounts of the company's instalments dated in the date's month, of the
+// assets in use and of those struck off in that month: the planned ones (kinds 4 and 6), or with
+// booked set the booked ones (kinds 3 and 13). Above 0 when there is something to book (undo).
+double KP_SumaRatSrodkowWMiesiacu(TADOConnection& connection, int company, const QDate& date, bool booked);
 
 // KP_NiezweryfikowaneDokumentyST @ID_SRODKA: the rows above.
 // KP_STRenumeracjaLiczbyPorzadkowej @ID_FIRMY: the renumbering above.

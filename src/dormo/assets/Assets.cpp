@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "dormo/assets/AmortyzacjaST.h"
 #include "dormo/assets/AssetFunctions.h"
 #include "dormo/assets/DotacjeST.h"
 #include "dormo/assets/KRST.h"
@@ -56,4 +57,5 @@ void RegisterAssets()
     RegisterEditorClass<TFDotacjeST>(QStringLiteral("TFDotacjeST"), FDotacjeST);
     RegisterAssetPlanReport();
     RegisterAssetLinks();
+    RegisterDepreciation();
 }

@@ -8,6 +8,7 @@
 
 #include "database/procedures/FixedAssets.h"
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/assets/AmortyzacjaST.h"
 #include "dormo/assets/AssetFunctions.h"
 #include "dormo/assets/WizSTPrzyjecie.h"
 #include "dormo/bookkeeping/RecordHistory.h"
@@ -179,20 +180,11 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
                          : a == mModernizacja         ? QStringLiteral("mModernizacja")
                                                       : QStringLiteral("mWykreslenie"));
 
-    // The depreciation run, modernisation, strike-off, settlement and chart come with their
-    // windows; until then each says so.
-    connect(mAmortyzacja, &QAction::triggered, this, [this] {
-        RunHandler([] {
-            CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.Am"), true, 0);
-            NotYetAvailable(QStringLiteral("Amortyzacja"));
-        });
-    });
-    connect(mCofniecieAmortyzacji, &QAction::triggered, this, [this] {
-        RunHandler([] {
-            CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.CofAm"), true, 0);
-            NotYetAvailable(QStringLiteral("Cofnij amortyzację"));
-        });
-    });
+    connect(mAmortyzacja, &QAction::triggered, this, [this] { RunHandler([this] { mAmortyzacjaClick(); }); });
+    connect(mCofniecieAmortyzacji, &QAction::triggered, this,
+            [this] { RunHandler([this] { mCofniecieAmortyzacjiClick(); }); });
+    // Modernisation, strike-off, settlement and chart come with their windows; until then each
+    // says so.
     connect(mModernizacja, &QAction::triggered, this, [this] {
         RunHandler([] {
             CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.ModST"), true, 0);
@@ -327,10 +319,30 @@ void TFSrodekTrwalyB::updateOperacjeMenu()
     mWykreslenie->setText(QStringLiteral("&Wykreślenie   : ") + name);
     mModernizacja->setEnabled(rows && status == 1 && rodzaj != 2);
     mWykreslenie->setEnabled(rows && status == 1);
-    // Depreciation is planned and booked by the depreciation run, which is not part of this
-    // build: nothing of it can be run or undone yet.
-    mAmortyzacja->setEnabled(false);
-    mCofniecieAmortyzacji->setEnabled(false);
+    const QDate first(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+    mAmortyzacja->setEnabled(SumaOperacjiSrodkowWMiesiacu(TAktualnaFirma::ID, first));
+    mCofniecieAmortyzacji->setEnabled(CzyMoznaCofnacAmortyzacje(TAktualnaFirma::ID, first));
+}
+
+void TFSrodekTrwalyB::mAmortyzacjaClick()
+{
+    // The right and the lock refuse before anything is read.
+    CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.Am"), true, 0);
+    const QDate first(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+    const QDate last(first.year(), first.month(), first.daysInMonth());
+    CheckMonthsNotLocked(TAktualnaFirma::ID, -1, last, last);
+    AmortyzujMiesiac(this);
+    DBGrid->RefreshIt();
+}
+
+void TFSrodekTrwalyB::mCofniecieAmortyzacjiClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.CofAm"), true, 0);
+    const QDate first(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+    const QDate last(first.year(), first.month(), first.daysInMonth());
+    CheckMonthsNotLocked(TAktualnaFirma::ID, -1, last, last);
+    CofnijAmortyzacje(TAktualnaFirma::ID, false, first);
+    DBGrid->RefreshIt();
 }
 
 void TFSrodekTrwalyB::BOperacjeClick()

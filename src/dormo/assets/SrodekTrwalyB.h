@@ -47,6 +47,9 @@ public Q_SLOTS:
     void BDelClick();
     void BOperacjeClick();
     void mRenumeracjaLPClick();
+    // The month's depreciation run and its undo.
+    void mAmortyzacjaClick();
+    void mCofniecieAmortyzacjiClick();
     void BHistoriaClick();
 
 private:

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 
 #include "dormo/assets/AssetFunctions.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"

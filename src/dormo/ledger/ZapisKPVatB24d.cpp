@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "database/procedures/Art24d.h"
+#include "database/procedures/FixedAssets.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/EntrySupport.h"
 #include "dormo/core/Data.h"
@@ -110,16 +111,7 @@ void TFZapisKPVatB::WyksiegujPrzeterminowane()
         }
     // 7 The month's depreciation comes first: planned instalments of assets in use still waiting.
     const QDate last = month.addMonths(1).addDays(-1);
-    const int planned =
-        connection
-            .Scalar(QStringLiteral("select count(*) from KP_ST_OPERACJA o join KP_SRODEK_TRWALY s on s.ID = o.ID_SRODKA "
-                                   "where s.ID_FIRMY = :firma and s.STATUS = 1 and o.RODZAJ in (4, 6) and "
-                                   "o.DATA_OPERACJI >= :od and o.DATA_OPERACJI <= :do"),
-                    {{QStringLiteral("firma"), company},
-                     {QStringLiteral("od"), month.toString(Qt::ISODate)},
-                     {QStringLiteral("do"), last.toString(Qt::ISODate)}})
-            .toInt();
-    if (planned > 0 &&
+    if (dormo::database::KP_SumaRatSrodkowWMiesiacu(connection, company, month, false) > 0 &&
         MsgBox(QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych, co jest konieczne "
                               "przed wykonaniem operacji wynikających z art 24d PDOF.\nCzy kontynuować?"),
                QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES)

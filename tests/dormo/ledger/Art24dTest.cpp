@@ -299,8 +299,8 @@ TEST_F(Art24d, TheRunRefusesMonthsItCannotJudge)
              Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, STATUS) values (77, :f, "
                                       "'Tokarka', 1)"),
                        {{QStringLiteral("f"), Current.Company}});
-             Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ) values (77, "
-                                      "'2015-04-30', 4)"));
+             Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, "
+                                      "WARTOSC_OPERACJI) values (77, '2015-04-30', 4, -100)"));
          },
          QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych"), IDNO},
     };
