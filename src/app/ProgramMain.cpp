@@ -55,6 +55,8 @@
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
 #include "dormo/mail/MailModule.h"
+#include "dormo/jpk/InformacjaJPKB.h"
+#include "dormo/jpk/JpkChecks.h"
 
 void RegisterProgramWindows()
 {
@@ -112,6 +114,8 @@ void RegisterProgramWindows()
     RegisterZusExport();
     RegisterContracts();
     dormo::mail::RegisterMail();
+    RegisterJpkReadiness();
+    RegisterJpkChecks();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -47,6 +47,7 @@
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/JpkReadiness.h"
 
 namespace dormo::database {
 
@@ -104,6 +105,7 @@ void RegisterDatabaseCode()
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
     RegisterDeclarationRecordProcedures();
+    RegisterJpkReadinessProcedures();
 }
 
 } // namespace dormo::database
