@@ -348,7 +348,7 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
         const bInfo* info = FindBrowserInfo(kind, true);
         if (!info) throw EAbort(QString());
         if (grid) key = GridCurrentKey(grid);
-        if (rowLock && !TEditLockScope::Lock(command, info->TableName(), key)) {
+        if (rowLock && !TEditLockScope::Lock(command, info->LockedTable(), key)) {
             rollBack();
             MsgBoxAlert(QStringLiteral("Rekord jest w trakcie edycji!"));
             return false;
