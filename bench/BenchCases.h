@@ -52,6 +52,7 @@ int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunFlatTaxBenchmarks(int argc, char** argv);
 int RunCashLedgerBenchmarks(int argc, char** argv);
+int RunStartupChecksBenchmarks(int argc, char** argv);
 int RunDeclFormBenchmarks(int argc, char** argv);
 int RunCompanyEntryBenchmarks(int argc, char** argv);
 int RunPitStatementsBenchmarks(int argc, char** argv);

@@ -54,6 +54,7 @@
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/maintenance/ErrorElementsB.h"
 #include "dormo/mail/MailModule.h"
 #include "dormo/jpk/InformacjaJPKB.h"
 #include "dormo/jpk/JpkChecks.h"
@@ -113,6 +114,7 @@ void RegisterProgramWindows()
     RegisterStaff();
     RegisterZusExport();
     RegisterContracts();
+    RegisterErrorElements();
     dormo::mail::RegisterMail();
     RegisterJpkReadiness();
     RegisterJpkChecks();

@@ -48,6 +48,7 @@
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
 #include "database/procedures/JpkReadiness.h"
+#include "database/procedures/StartupChecks.h"
 
 namespace dormo::database {
 
@@ -104,6 +105,7 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+    RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterJpkReadinessProcedures();
 }

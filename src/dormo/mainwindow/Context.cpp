@@ -2,6 +2,8 @@
 // is read whole before anything changes; the current company or partner, the current month and
 // the context state are taken over only once the read succeeded and the user's windows closed,
 // so a refused or failed switch leaves the previous context as it was.
+#include <exception>
+
 #include <QAction>
 #include <QMenu>
 
@@ -24,6 +26,8 @@
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "dormo/vatrates/StawkiVATUE.h"
 #include "platform/base/Context.h"
+#include "platform/base/HandleException.h"
+#include "dormo/maintenance/ZnajdzProblemyINapraw.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -386,6 +390,27 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
             parameter->SetText(text);
     };
 
+    // The checks of the new context end the switch, also one whose later step failed: that
+    // failure is the one the caller hears of, a failure of the checks then goes to the log.
+    struct ChecksOnFailure
+    {
+        TFMain* window;
+        int pending = std::uncaught_exceptions();
+        bool ran = false;
+        ~ChecksOnFailure()
+        {
+            if (ran || std::uncaught_exceptions() == pending)
+                return;
+            try {
+                TZnajdzProblemyINapraw(window).Wykonaj();
+            } catch (const Exception& e) {
+                THandleException::SaveToEventLog(e, QStringLiteral("TZnajdzProblemyINapraw"));
+            } catch (const std::exception& e) {
+                THandleException::SaveToEventLog(QStringLiteral("TZnajdzProblemyINapraw: ") + QString::fromLocal8Bit(e.what()));
+            }
+        }
+    } checksOnFailure{this};
+
     if (kind == 1) {
         commitPartner(*partner);
         if (Ctx)
@@ -493,4 +518,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
     // The partner's tax items and the company's registers were set after the context's menus;
     // the ribbon takes the menus as they now stand.
     SyncRibbon();
+    checksOnFailure.ran = true;
+    TZnajdzProblemyINapraw finder(this);
+    finder.Wykonaj();
 }

@@ -127,8 +127,6 @@ void RegisterContextProcedures()
     dormo::db::RegisterProcedure(
         {QStringLiteral("KP_EXEC_ON_ENTER"), {QStringLiteral("@TypObiektu"), QStringLiteral("@ID")}, nothing});
     dormo::db::RegisterProcedure({QStringLiteral("KP_24D_PREPARE_ForFirma"), {QStringLiteral("@IDFirmy")}, nothing});
-    dormo::db::RegisterProcedure(
-        {QStringLiteral("KP_ListaSTC212WRejestrzeSprzedazy"), {QStringLiteral("@IDFirmy")}, nothing});
     Dormos::RegisterContextLookupProcedures();
     // The art. 24d question about the month's end: the reversals were repealed from 2016, so
     // there is nothing to reverse. A procedure registered by the ledger is kept. (The exchange

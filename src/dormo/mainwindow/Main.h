@@ -342,6 +342,8 @@ private:
     void openList(QAction* sender, int kind, int owner = 0, int image = -2,
                   const QList<std::pair<QString, QVariant>>& parameters = {});
     void runLater(QAction* sender, const QString& name);
+    // "Diagnostyka przypisania kwot do kolumn lub stawek podatkowych".
+    void mDiagnostykaKolumnClick();
     void runWindow(QAction* sender, const QString& className);
     void runBridge(QAction* sender, const QString& operation, bool waitCursor = false);
     void editCompanySettings(QAction* sender, int kind, bool bookingParameters);

@@ -27,6 +27,7 @@
 #include "dormo/framework/Skylet.h"
 #include "dormo/mainwindow/ChildFrames.h"
 #include "dormo/mainwindow/Main.h"
+#include "dormo/maintenance/ErrorElementsB.h"
 #include "platform/base/Context.h"
 #include "platform/base/Folders.h"
 #include "platform/base/MsgBox.h"
@@ -123,6 +124,19 @@ void TFMain::openList(QAction* sender, int kind, int owner, int image,
 void TFMain::runLater(QAction* sender, const QString& name)
 {
     RunWindowOrTell(name, this, captionOf(sender));
+}
+
+void TFMain::mDiagnostykaKolumnClick()
+{
+    const std::optional<int> year = RokBlednychZapisow();
+    if (!year) {
+        MsgBox(QStringLiteral("Nie znaleziono błędnych zapisów"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    // The list opens in the earliest year that has a suspect entry.
+    if (*year != MiesiacAktualny.Rok)
+        SetCurrentMonth(*year, 1);
+    DataM->OpenBrowser(TFErrorElementsB::Kind);
 }
 
 void TFMain::runWindow(QAction* sender, const QString& className)

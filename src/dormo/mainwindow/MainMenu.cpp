@@ -22,6 +22,7 @@
 #include "platform/base/Folders.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "dormo/maintenance/PodejrzaneUsuniecia.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -529,9 +530,9 @@ void TFMain::buildCommandMenus()
             later(QStringLiteral("mKontrolaST24dPDOF")));
     addItem(group, QStringLiteral("mDiagnostykaKolumn"),
             QStringLiteral("Diagnostyka przypisania kwot do kolumn lub stawek podatkowych"), {15},
-            later(QStringLiteral("mDiagnostykaKolumn")));
+            [this](QAction*) { mDiagnostykaKolumnClick(); });
     addItem(group, QStringLiteral("mDiagnostykaZapisow"), QStringLiteral("Diagnostyka zapisów"), {16},
-            later(QStringLiteral("mDiagnostykaZapisow")));
+            [this](QAction*) { DiagnostykaZapisow(this); });
     addItem(group, QStringLiteral("mTransformacjaRC_XS"), QStringLiteral("Transformacja ryczałtu na księgę"), {166},
             nothing)
         ->setVisible(false);

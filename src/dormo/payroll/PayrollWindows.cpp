@@ -1,5 +1,6 @@
 #include "dormo/payroll/PayrollWindows.h"
 
+#include "dormo/payroll/ListaPlac.h"
 #include "dormo/payroll/RodzajRozliczeniaZUS.h"
 #include "dormo/payroll/StawkaPD.h"
 #include "dormo/payroll/StawkaZUS.h"
@@ -11,4 +12,5 @@ void RegisterPayrollRates()
     RegisterIncomeTaxScales();
     RegisterZusSettlementKind();
     RegisterVelmoPPK();
+    RegisterPayrollLists();
 }

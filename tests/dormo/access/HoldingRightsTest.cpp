@@ -290,7 +290,11 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
     const QStringList informational{QStringLiteral("menuItems[Control->Id] is null"),
                                     QStringLiteral("Brak podpiętego zdarzenia"),
                                     QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
-                                    QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów")};
+                                    QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"),
+                                    // The entry diagnostics need no right; with nothing to report
+                                    // they say so.
+                                    QStringLiteral("Nie znaleziono błędnych zapisów"),
+                                    QStringLiteral("Nie wykryto podejrzanych zapisów w bazie danych")};
     // A command whose description asks something of the partner before its right.
     const std::pair<QString, QString> before[] = {
         {QStringLiteral("mObliczenieRyczaltu"),

@@ -49,6 +49,7 @@
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
+#include "support/PartnerTaxation.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
 
@@ -694,6 +695,7 @@ TEST_F(CompanySettingsTest, AFlatRateCompanySeesOnlyTheSettlementAndKeepsItsOthe
     const int id = MakeCompany(year, QStringLiteral("Ryczaltowa"), 0);
     Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set KP_ID_Rodzaju = 3 where IDFirmy = :id"),
               {{QStringLiteral("id"), id}});
+    TaxPartnersAsRecordsTake(Db(), id, 3);
     Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_LISTA = 77, ID_ZDARZENIA_PPK = 78, "
                              "typ_ksiegowania_plac = 2, Rozliczanie = 1 where ID = :id"),
               {{QStringLiteral("id"), id}});

@@ -167,7 +167,9 @@ TEST_F(ContextMenus, ThePartnerListsTheCompaniesHeHoldsSharesInAndEachEntersItsC
     EXPECT_EQ(DropDown(40), (QStringList{QStringLiteral("&1. Alfa [%1] KPiR").arg(first),
                                          QStringLiteral("&2. Beta [%1] Ryczałt").arg(second)}));
 
-    // The ribbon's entry enters the company.
+    // The ribbon's entry enters the company; its partner is taxed on the general rules he keeps for
+    // Alfa, which the flat-rate records of Beta do not take, and entering says so.
+    Ui->ExpectMessage(QStringLiteral("niezgodność między sposobem opodatkowania udziałowców"));
     rbControls[40]->Controls()[1]->Execute();
     EXPECT_EQ(Ctx->GetState(), TContext::Company);
     EXPECT_EQ(TAktualnaFirma::ID, second);

@@ -90,7 +90,7 @@ protected:
         d.Rok = year;
         d.UdzialowiecImie = QStringLiteral("Jan");
         d.UdzialowiecNazwisko = name + QStringLiteral("owski");
-        d.UdzialowiecOpodatkowanie = 0;
+        d.UdzialowiecOpodatkowanie = recordKind == 1 ? 0 : 3;
         d.FirmaNazwa = name;
         d.FirmaNazwaPelna = name + QStringLiteral(" sp. j.");
         d.FirmaNIP = QStringLiteral("5260001246");
@@ -726,7 +726,7 @@ TEST_F(ContextTest, PartnerLookUpsReadTheYearInForceAndTheCurrentPartnerForZero)
         {2021, partner, false, false}, // no row up to the year
         {2022, partner, true, false},  {2023, partner, true, false}, // the latest row not after the year
         {2024, partner, false, true},  {2030, partner, false, true},
-        {2024, rental.Partner, false, false},
+        {2024, rental.Partner, false, true}, // a rental's partner pays the lump sum
     };
     for (const TaxCase& c : taxes) {
         SCOPED_TRACE(testing::Message() << c.year << " " << c.partner);

@@ -18,6 +18,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/EntryBuilder.h"
+#include "support/PartnerTaxation.h"
 #include "support/ScriptedUi.h"
 #include "support/SignedInCompany.h"
 
@@ -66,6 +67,7 @@ protected:
         Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set Rok = 2000, KP_ID_Rodzaju = :rodzaj where "
                                  "IDFirmy = :firma"),
                   {{QStringLiteral("rodzaj"), recordKind}, {QStringLiteral("firma"), firm}});
+        TaxPartnersAsRecordsTake(Db(), firm, recordKind);
         Db().Exec(QStringLiteral("update FIRMA set KP_Miesiac_Aktualny = :miesiac, Platnik_VAT = :vat where "
                                  "ID_FIRMY = :firma"),
                   {{QStringLiteral("miesiac"), month.toString(Qt::ISODate)},

@@ -273,6 +273,9 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     QStringLiteral("Operacja aktualizacji rejestrów VAT krajowych zakończona poprawnie"),
                                     // Transfers of a partner without a company account.
                                     QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"),
+                                    // The entry diagnostics of a database with nothing to report.
+                                    QStringLiteral("Nie znaleziono błędnych zapisów"),
+                                    QStringLiteral("Nie wykryto podejrzanych zapisów w bazie danych"),
                                     // The dashboard's commands where its browser cannot run (root
                                     // without the sandbox).
                                     WebViewUnavailableText()};

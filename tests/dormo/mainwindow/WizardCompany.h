@@ -24,6 +24,8 @@ inline std::pair<int, int> MakeWizardCompany(const QString& name, int recordKind
     d.FirmaNazwaPelna = name;
     d.FirmaNIP = QStringLiteral("5260001246");
     d.FirmaRodzajEwidencji = recordKind;
+    // The owner pays as the kind of records takes: the scale for a ledger, the lump sum otherwise.
+    d.UdzialowiecOpodatkowanie = recordKind == 1 ? 0 : 3;
     d.FirmaVATRozliczanie = 1;
     d.FirmaSymbolKraju = QStringLiteral("PL");
     d.FirmaKodPocztowy = QStringLiteral("00-950");

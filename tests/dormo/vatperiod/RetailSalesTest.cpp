@@ -34,7 +34,8 @@ protected:
         LedgerBrowserFixture::SetUp();
         Month(2025, 3);
     }
-    // A purchase of goods (ledger column 10) booked on the day with net and VAT per rate column.
+    // A purchase of goods (ledger column 10) booked on the day with net and VAT per rate column; a
+    // domestic purchase of the VAT register when one is given, an entry of the ledger alone otherwise.
     void Purchase(int id, const QDate& day, const QList<std::pair<const char*, double>>& amounts, bool withoutVat = false,
                   int registerId = 0)
     {
@@ -42,7 +43,7 @@ protected:
         entry.Set(QStringLiteral("KOLUMNA"), 10)
             .Set(QStringLiteral("KIERUNEK"), 2)
             .Set(QStringLiteral("Bez_VAT"), withoutVat)
-            .Set(QStringLiteral("typ_vat"), 1)
+            .Set(QStringLiteral("typ_vat"), registerId ? 4 : 0)
             .Set(QStringLiteral("DATA_ODBIORU_FAKTURY"), day);
         if (registerId) entry.InRegister(registerId, id, day);
         for (const auto& [column, amount] : amounts)

@@ -1,0 +1,84 @@
+#pragma once
+// The payroll lists of the current company (kind 47, "Płace" → "Listy płac") and the form of one
+// list: its number, date and period, and a position for every employee employed in the period,
+// each computed by TObliczenieLP. The positions are held by the form and written with the list
+// in the list's own transaction, so a failed calculation or save leaves nothing half written.
+
+#include <vector>
+
+#include <QDate>
+
+#include "dormo/framework/Browser.h"
+#include "dormo/framework/FormatkaEdit.h"
+#include "dormo/payroll/ParametryRozliczenia.h"
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class TFListaPlacB : public TFBrowser
+{
+    Q_OBJECT
+public:
+    explicit TFListaPlacB(QWidget* owner = nullptr);
+
+    static constexpr int Kind = 47;
+
+public Q_SLOTS:
+    void BInsertClick();
+    void BUpdateClick();
+    void BDelClick();
+};
+
+class TFListaPlac : public TFFormatkaEdit
+{
+    Q_OBJECT
+public:
+    explicit TFListaPlac(QWidget* owner = nullptr);
+
+    static constexpr int Kind = 47;
+
+    // One position of the list: the employee, its stored key (0: not yet written) and the
+    // calculation record with its inputs and results.
+    struct Pozycja
+    {
+        int id = 0;
+        int pracownik = 0;
+        QString nazwisko;
+        TParametryRozliczenia p;
+    };
+
+    QLineEdit* ENumer;
+    QDateEdit* EData;
+    QDateEdit* EOkresOd;
+    QDateEdit* EOkresDo;
+    QPushButton* BGeneruj;
+    QPushButton* BPrzelicz;
+    QTableWidget* Pozycje;
+
+    const std::vector<Pozycja>& Lista() const { return m_pozycje; }
+
+public Q_SLOTS:
+    void BOKClick() override;
+    // A position for every employee employed in the period who has none yet.
+    void BGenerujClick();
+    // Every position again with the list's date.
+    void BPrzeliczClick();
+
+protected:
+    void PrepareForm(bool prepare) override;
+    void ApplyChanges(TParameters* parameters) override;
+    void AfterSave() override;
+
+private:
+    void oblicz(Pozycja& pozycja);
+    void pokaz();
+    void placaZmieniona(int row, int column);
+
+    std::vector<Pozycja> m_pozycje;
+    bool m_pokazywanie = false;
+    QDate m_dataZapisana; // the stored list's date, whose month must be open too
+};
+
+void RegisterPayrollLists();
