@@ -232,6 +232,12 @@ void TFInformacjaSchematJPK02::PrepareForm(bool /*prepare*/)
         edUwagi->setText(RowData->FieldByName(QStringLiteral("OPIS"))->AsString());
     }
     UstawWidocznoscKorekty();
+    // The title bar names the company the record is kept for.
+    LName->setText(Connection()
+                       ->Scalar(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"),
+                                {{QStringLiteral("id"), m_recordCompany}})
+                       .toString()
+                       .trimmed());
 }
 
 void TFInformacjaSchematJPK02::BWyborOkresuClick()

@@ -200,6 +200,7 @@ TEST_F(JpkReadinessTest, TheReadyMarkChecksTheRecordsOwnCompanyOpenedFromTheComp
         list.DBGrid->RefreshIt();
         EXPECT_EQ(GridColumnTexts(list.DBGrid, QStringLiteral("Stan")), QStringList{QStringLiteral("Odebrane UPO")});
         Ui->QueueForm<TFInformacjaSchematJPK02>([this, other](TFInformacjaSchematJPK02& form) {
+            EXPECT_EQ(form.LName->text(), QStringLiteral("Druga"));
             // The period proposed is the listed company's working month, not the current one's.
             EXPECT_EQ(form.dtOkresOd->date().toString(Qt::ISODate),
                       Db().Scalar(QStringLiteral("select KP_MIESIAC_AKTUALNY from FIRMA where ID_FIRMY = :f"),
