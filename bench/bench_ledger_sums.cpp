@@ -2,7 +2,10 @@
 // (2023 to 2025, among 600,000 entry rows of three companies; every tenth entry books a second
 // column pair, every fiftieth waits in the buffer): March 2024 (its year to date from January) and
 // the whole of 2024, against one plain grouped sum of the same nine pairs over the same days,
-// split at the range's start, prepared once. Each pair prints its ratio and goal, 1.5x.
+// split at the range's start, prepared once. Also the summing by categories and classifications
+// (KP_SumowanieKsiegiKK2016; 20 categories of 25 classifications on three levels, 30 % of the
+// entries in two classifications) for the same month and year, against one plain grouped sum of
+// the same pairs by the linked classification. Each pair prints its ratio and goal, 1.5x.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -40,6 +43,21 @@ BenchProgram& program()
                    "else 16 end, x % 1000 + 0.25, case when x % 10 = 0 then 10 end, case when x % 10 = 0 then 12.5 end, "
                    "'PLN', 'FV/' || x, x % 1000, 0 from n"),
                {{QStringLiteral("n"), kPerYear * 3 * kCompanies}, {QStringLiteral("f"), kCompanies}});
+        // The categories and classifications of company 7: 20 categories of 25 classifications
+        // each, five at the top, ten under them and ten on a third level; 30 % of the entries are
+        // in two classifications.
+        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < 20) "
+                              "insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) "
+                              "select x, 'Kategoria ' || x, :f, 1 from n"),
+               {{QStringLiteral("f"), kCompany}});
+        c.Exec(QStringLiteral(
+            "with recursive n(x) as (select 0 union all select x + 1 from n where x < 499) "
+            "insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+            "select x + 1, case when x % 25 < 5 then 0 when x % 25 < 15 then x - x % 25 + 1 + (x % 25 - 5) % 5 "
+            "else x - x % 25 + 6 + (x % 25 - 15) end, x / 25 + 1, 'Klasyfikacja ' || (x + 1), "
+            "case when x % 25 < 5 then 1 when x % 25 < 15 then 2 else 3 end from n"));
+        c.Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select ID, ID % 500 + 1 from "
+                              "KP_ZAPIS where ID % 10 < 3 union select ID, ID * 7 % 500 + 1 from KP_ZAPIS where ID % 10 < 3"));
         c.Exec(QStringLiteral("analyze"));
     });
     return p;
@@ -61,13 +79,14 @@ QString plainSql()
            grouping;
 }
 
-void plain(benchmark::State& state, const QDate& from, const QDate& before)
+// firstAmount: the place of the first pair's sum in the plain statement's row.
+void plain(benchmark::State& state, const QString& sql, int firstAmount, const QDate& from, const QDate& before)
 {
     program();
     QSqlDatabase db = PlainDatabase(program());
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(plainSql()))
+    if (!q.prepare(sql))
         state.SkipWithError("plain statement not prepared");
     for (auto _ : state) {
         q.bindValue(0, from.toString(Qt::ISODate));
@@ -79,7 +98,7 @@ void plain(benchmark::State& state, const QDate& from, const QDate& before)
         double sum = 0;
         while (q.next())
             for (int i = 0; i < 9; ++i)
-                sum += q.value(3 + 2 * i).toDouble();
+                sum += q.value(firstAmount + 2 * i).toDouble();
         if (sum <= 0)
             state.SkipWithError("plain query read nothing");
     }
@@ -100,9 +119,47 @@ void summed(benchmark::State& state, const QDate& from, const QDate& before)
     }
 }
 
-void Miesiac_Plain(benchmark::State& state) { plain(state, QDate(2024, 3, 1), QDate(2024, 4, 1)); }
+// The plain side of the summing by categories: the same pairs grouped by the classification an
+// entry is linked to (unclassified entries under none), split at the range's start.
+QString plainCategorySql()
+{
+    QString select = QStringLiteral("select KZ.ID_KLASYFIKACJI, case when Z.DATA_ZAPISU < ? then 0 else 1 end, count(*), "
+                                    "Z.KOLUMNA, sum(Z.wartosc_kolumny1)");
+    QString grouping = QStringLiteral("1, 2, Z.KOLUMNA");
+    for (int i = 2; i <= 9; ++i) {
+        select += QStringLiteral(", Z.kolumna%1, sum(Z.wartosc_kolumny%1)").arg(i);
+        grouping += QStringLiteral(", Z.kolumna%1").arg(i);
+    }
+    return select + QStringLiteral(" from KP_ZAPIS Z left join KP_Klasyfikacja_Zapisu KZ on KZ.ID = Z.ID where "
+                                   "Z.ID_FIRMY = ? and Z.IDDokumentuNadrzednego = 0 and Z.DATA_ZAPISU >= ? and "
+                                   "Z.DATA_ZAPISU < ? and coalesce(Z.RodzajDzial, 100) < 300 group by ") +
+           grouping;
+}
+
+void summedCategories(benchmark::State& state, const QDate& from, const QDate& last)
+{
+    program();
+    for (auto _ : state) {
+        double sum = 0;
+        for (auto rows = DataM->EditConnection->ExecProc(QStringLiteral("KP_SumowanieKsiegiKK2016"),
+                                                         {kCompany, from.toString(Qt::ISODate),
+                                                          last.toString(Qt::ISODate), 0});
+             rows && !rows->AtEnd(); rows->Next())
+            for (int i = 0; i < 11; ++i) // the range's amounts K7 … K17
+                sum += rows->Value(5 + 2 * i).toDouble();
+        if (sum <= 0)
+            state.SkipWithError("the summing read nothing");
+    }
+}
+
+void KKMiesiac_Plain(benchmark::State& state) { plain(state, plainCategorySql(), 4, QDate(2024, 3, 1), QDate(2024, 4, 1)); }
+void KKMiesiac_Program(benchmark::State& state) { summedCategories(state, QDate(2024, 3, 1), QDate(2024, 3, 31)); }
+void KKRok_Plain(benchmark::State& state) { plain(state, plainCategorySql(), 4, QDate(2024, 1, 1), QDate(2025, 1, 1)); }
+void KKRok_Program(benchmark::State& state) { summedCategories(state, QDate(2024, 1, 1), QDate(2024, 12, 31)); }
+
+void Miesiac_Plain(benchmark::State& state) { plain(state, plainSql(), 3, QDate(2024, 3, 1), QDate(2024, 4, 1)); }
 void Miesiac_Program(benchmark::State& state) { summed(state, QDate(2024, 3, 1), QDate(2024, 4, 1)); }
-void Rok_Plain(benchmark::State& state) { plain(state, QDate(2024, 1, 1), QDate(2025, 1, 1)); }
+void Rok_Plain(benchmark::State& state) { plain(state, plainSql(), 3, QDate(2024, 1, 1), QDate(2025, 1, 1)); }
 void Rok_Program(benchmark::State& state) { summed(state, QDate(2024, 1, 1), QDate(2025, 1, 1)); }
 
 } // namespace
@@ -113,6 +170,10 @@ int RunLedgerSumsBenchmarks(int argc, char** argv)
     RegisterPair("SumowanieMiesiac", bench_ledger_sums::Miesiac_Plain, bench_ledger_sums::Miesiac_Program, 1.5,
                  benchmark::kMillisecond, 1.0, 1);
     RegisterPair("SumowanieRok", bench_ledger_sums::Rok_Plain, bench_ledger_sums::Rok_Program, 1.5,
+                 benchmark::kMillisecond, 1.0, 1);
+    RegisterPair("SumowanieKKMiesiac", bench_ledger_sums::KKMiesiac_Plain, bench_ledger_sums::KKMiesiac_Program, 1.5,
+                 benchmark::kMillisecond, 1.0, 1);
+    RegisterPair("SumowanieKKRok", bench_ledger_sums::KKRok_Plain, bench_ledger_sums::KKRok_Program, 1.5,
                  benchmark::kMillisecond, 1.0, 1);
     return RunBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/currencies/Waluta.h"
 #include "dormo/declarations/Declarations.h"
+#include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/finance/Finance.h"
 #include "dormo/finance/NotyKorygujaceB.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
@@ -116,6 +117,7 @@ void RegisterProgramWindows()
     RegisterContracts();
     RegisterErrorElements();
     dormo::mail::RegisterMail();
+    RegisterEDocuments();
     RegisterJpkReadiness();
     RegisterJpkChecks();
 }

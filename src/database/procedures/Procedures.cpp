@@ -10,6 +10,7 @@
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
 #include "database/procedures/LedgerNumbering.h"
+#include "database/procedures/LedgerCategorySums.h"
 #include "database/procedures/LedgerSums.h"
 #include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
@@ -29,6 +30,7 @@
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/DeclarationRecords.h"
+#include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -74,6 +76,7 @@ void RegisterDatabaseCode()
     RegisterLedgerNumberingProcedures();
     RegisterLedgerTemplateFunctions();
     RegisterLedgerSumProcedures();
+    RegisterLedgerCategorySumProcedures();
     RegisterSettlementProcedures();
     RegisterSettlementSummary();
     RegisterExchangeRateProcedures();
@@ -107,6 +110,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationComputeProcedures();
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
+    RegisterDeclarationOpeningProcedures();
     RegisterJpkReadinessProcedures();
 }
 

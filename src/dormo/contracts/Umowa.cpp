@@ -15,18 +15,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dormo/access/GlobalSpecific.h"
+#include "dormo/bookkeeping/CompanyAddress.h"
+#include "dormo/bookkeeping/Functions.h"
+#include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/bookkeeping/TytulUbezpieczenia.h"
+#include "dormo/contracts/RachunekDruk.h"
+#include "dormo/contracts/ContractForms.h"
+#include "dormo/contracts/RachunekUmowy.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/UserPreferences.h"
+#include "dormo/core/FieldLookups.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/payroll/PayrollFunctions.h"
 #include "dormo/periods/Numeracja.h"
@@ -38,8 +48,12 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Parameters.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/grid/WFDBGrid.h"
+#include "platform/reports/ReportTypes.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
 
 namespace {
@@ -71,18 +85,63 @@ const QString kUpdate = QStringLiteral(
     ":REPREZENTANT, KOD_IFT = :KOD_IFT, NieUwzgledniaj0701 = :NieUwzgledniaj0701, ChoroboweZLimitem = "
     ":ChoroboweZLimitem where id = :ID");
 
+// The bills of the contract as its bills tab lists them.
+const QString kBillsSource = QStringLiteral(
+    "select id,Rachunek_Numer,Rachunek_Data,Placa_Zasadnicza,ZUSU,ZUSP,Naleznosc,Zaliczka_Na_Podatek,"
+    "UBEZPIECZENIE_ZDROWOTNE_POBRANE,rachunek_zaksiegowany,ekwiwalent,BRAK_FP,Potracenia,PPK_PracStPodWart,"
+    "PPK_PracStDodWart,PPK_PracStPodWart+PPK_PracStDodWart as PPK_PracStLacznie,PPK_UczeStPodWart,PPK_UczeStDodWart,"
+    "PPK_UczeStPodObni,Oblicz_0PITDM,Oblicz_PIT0OP,Oblicz_PIT0PE,Oblicz_PIT04D,Wartosc_0PITDM,Stosuj_WNNZNP,"
+    "Stosuj_WNNKU,Stosuj_WNNUKS,NieUwzgledniaj0701,ID_PRACOWNIKA from kp_pozycja_listy_plac");
+
+struct BillColumn
+{
+    const char* Title;
+    const char* Field;
+    bool Tick;
+};
+// The shown columns in their order; the tax column is retitled while the tax is flat-rate.
+const QList<BillColumn>& BillColumns()
+{
+    static const QList<BillColumn> columns{
+        {"Numer", "Rachunek_Numer", false},
+        {"Data", "Rachunek_Data", false},
+        {"Brutto", "Placa_Zasadnicza", false},
+        {"Społeczne(U)", "ZUSU", false},
+        {"Należność", "Naleznosc", false},
+        {"PIT-4", "Zaliczka_Na_Podatek", false},
+        {"Zdrowotne", "UBEZPIECZENIE_ZDROWOTNE_POBRANE", false},
+        {"Społeczne(P)", "ZUSP", false},
+        {"Ekwiwalent", "ekwiwalent", false},
+        {"Potrącenia", "Potracenia", false},
+        {"PPK Prac.pod.", "PPK_PracStPodWart", false},
+        {"PPK Prac.dod.", "PPK_PracStDodWart", false},
+        {"PPK Prac.łącznie", "PPK_PracStLacznie", false},
+        {"PPK Ucz.pod.", "PPK_UczeStPodWart", false},
+        {"PPK Ucz.dod.", "PPK_UczeStDodWart", false},
+        {"PPK Ucz.obniż.", "PPK_UczeStPodObni", true},
+        {"PIT-0 DM", "Oblicz_0PITDM", true},
+        {"PIT-0 OP", "Oblicz_PIT0OP", true},
+        {"PIT-0 PE", "Oblicz_PIT0PE", true},
+        {"PIT-0 4D", "Oblicz_PIT04D", true},
+        {"K.zwolniona PIT-0", "Wartosc_0PITDM", false},
+        {"Wnios.NZNP", "Stosuj_WNNZNP", true},
+        {"Wnios.NKU", "Stosuj_WNNKU", true},
+        {"Wnios.NUKS", "Stosuj_WNNUKS", true},
+    };
+    return columns;
+}
+constexpr int kTaxColumn = 5;
+// Bills from this day print in the layout of 2023.
+const QDate kWariantRachunku2023(2023, 1, 1);
+
 // Sums and the first date of the contract's bills.
 const QString kBillsCondition = QStringLiteral(" from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2 and ID_NAGLOWKA = :id");
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using dormo::contracts::Named;
 
 QDateEdit* dateEdit(QWidget* parent, const char* name)
 {
-    auto* edit = named(new QDateEdit(parent), name);
+    auto* edit = Named(new QDateEdit(parent), name);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return edit;
@@ -90,14 +149,14 @@ QDateEdit* dateEdit(QWidget* parent, const char* name)
 
 TPBNumEdit* numEdit(QWidget* parent, const char* name, int decimals)
 {
-    auto* edit = named(new TPBNumEdit(parent), name);
+    auto* edit = Named(new TPBNumEdit(parent), name);
     edit->SetDecimals(decimals);
     return edit;
 }
 
 QGroupBox* group(QWidget* parent, const QString& caption, const char* name)
 {
-    return named(new QGroupBox(caption, parent), name);
+    return Named(new QGroupBox(caption, parent), name);
 }
 
 // The shortest decimal form of a number, with the Polish decimal comma and no thousands
@@ -107,11 +166,6 @@ QString generalNumber(double value)
     return QString::number(value, 'g', 15).replace(u'.', u',');
 }
 
-// Abandons the OK: the form stays open with its data and nothing more is shown.
-[[noreturn]] void abandon()
-{
-    throw EQuenta(QString());
-}
 
 bool askYesNo(const QString& text)
 {
@@ -161,7 +215,7 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     SetSizeable(true);
     resize(820, 700);
     auto* layout = new QVBoxLayout(Client);
-    PageControl = named(new QTabWidget(Client), "PageControl");
+    PageControl = Named(new QTabWidget(Client), "PageControl");
     layout->addWidget(PageControl);
 
     // Główne.
@@ -169,9 +223,9 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     auto* main = new QGridLayout(tsGlowne);
     auto* contractor = group(tsGlowne, QStringLiteral(" Zleceniobiorca "), "gbZleceniobiorca");
     auto* contractorLayout = new QHBoxLayout(contractor);
-    LPracownik = named(new QLabel(kChoose, contractor), "LPracownik");
+    LPracownik = Named(new QLabel(kChoose, contractor), "LPracownik");
     LPracownik->setFrameShape(QFrame::StyledPanel);
-    BPracownik = named(new QToolButton(contractor), "BPracownik");
+    BPracownik = Named(new QToolButton(contractor), "BPracownik");
     BPracownik->setText(QStringLiteral("..."));
     BPracownik->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
     contractorLayout->addWidget(LPracownik, 1);
@@ -184,7 +238,7 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     ENumer = FormLineEdit(dates, "ENumer", 20);
     EData_Umowy = dateEdit(dates, "EData_Umowy");
     EZakres_Od = dateEdit(dates, "EZakres_Od");
-    CZakres_Do = named(new QCheckBox(QStringLiteral("do"), dates), "CZakres_Do");
+    CZakres_Do = Named(new QCheckBox(QStringLiteral("do"), dates), "CZakres_Do");
     EZakres_Do = dateEdit(dates, "EZakres_Do");
     auto* period = new QWidget(dates);
     auto* periodLayout = new QHBoxLayout(period);
@@ -203,16 +257,16 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
 
     auto* kind = group(tsGlowne, QStringLiteral(" Rodzaj umowy "), "gbRodzajUmowy");
     auto* kindLayout = new QVBoxLayout(kind);
-    CZlecenie = named(new QRadioButton(QStringLiteral("Zlecenie"), kind), "CZlecenie");
-    CDzielo = named(new QRadioButton(QStringLiteral("O dzieło"), kind), "CDzielo");
+    CZlecenie = Named(new QRadioButton(QStringLiteral("Zlecenie"), kind), "CZlecenie");
+    CDzielo = Named(new QRadioButton(QStringLiteral("O dzieło"), kind), "CDzielo");
     kindLayout->addWidget(CZlecenie);
     kindLayout->addWidget(CDzielo);
     auto* income = group(tsGlowne, QStringLiteral(" Rodzaj żródła dochodu  "), "gbRodzajDochodu");
     auto* incomeLayout = new QVBoxLayout(income);
-    CUmowa_Zlecenie = named(new QRadioButton(QStringLiteral("Umowa zlecenie / o dzieło"), income), "CUmowa_Zlecenie");
+    CUmowa_Zlecenie = Named(new QRadioButton(QStringLiteral("Umowa zlecenie / o dzieło"), income), "CUmowa_Zlecenie");
     CDzialalnosc_Artystyczna =
-        named(new QRadioButton(QStringLiteral("Działalność artystyczna"), income), "CDzialalnosc_Artystyczna");
-    CPrzekazanie_Praw = named(new QRadioButton(QStringLiteral("Prawa autorskie"), income), "CPrzekazanie_Praw");
+        Named(new QRadioButton(QStringLiteral("Działalność artystyczna"), income), "CDzialalnosc_Artystyczna");
+    CPrzekazanie_Praw = Named(new QRadioButton(QStringLiteral("Prawa autorskie"), income), "CPrzekazanie_Praw");
     incomeLayout->addWidget(CUmowa_Zlecenie);
     incomeLayout->addWidget(CDzialalnosc_Artystyczna);
     incomeLayout->addWidget(CPrzekazanie_Praw);
@@ -221,9 +275,9 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
 
     rgKosztyUzyskania = group(tsGlowne, QStringLiteral(" Koszty uzyskania przychodu "), "rgKosztyUzyskania");
     auto* costs = new QGridLayout(rgKosztyUzyskania);
-    rbKosztyProcent = named(new QRadioButton(QStringLiteral("Określone procentowo (%)"), rgKosztyUzyskania),
+    rbKosztyProcent = Named(new QRadioButton(QStringLiteral("Określone procentowo (%)"), rgKosztyUzyskania),
                             "rbKosztyProcent");
-    rbKosztyKwota = named(new QRadioButton(QStringLiteral("Określone kwotowo (zł)"), rgKosztyUzyskania), "rbKosztyKwota");
+    rbKosztyKwota = Named(new QRadioButton(QStringLiteral("Określone kwotowo (zł)"), rgKosztyUzyskania), "rbKosztyKwota");
     EKoszty = numEdit(rgKosztyUzyskania, "EKoszty", 2);
     EKoszty_Kwota = numEdit(rgKosztyUzyskania, "EKoszty_Kwota", 2);
     costs->addWidget(rbKosztyProcent, 0, 0);
@@ -233,26 +287,26 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     main->addWidget(rgKosztyUzyskania, 3, 0);
     auto* ift = group(tsGlowne, QStringLiteral("Pozycja w IFT-1"), "gbPozycjaIFT");
     auto* iftLayout = new QVBoxLayout(ift);
-    lbPozycjaIFT = named(new QComboBox(ift), "lbPozycjaIFT");
+    lbPozycjaIFT = Named(new QComboBox(ift), "lbPozycjaIFT");
     iftLayout->addWidget(lbPozycjaIFT);
     main->addWidget(ift, 3, 1);
 
     auto* zus = group(tsGlowne, QStringLiteral(" ZUS "), "gbZUS");
     auto* zusLayout = new QGridLayout(zus);
-    ETytulUbezpieczenia = named(new TTytulUbezpieczenia(zus), "ETytulUbezpieczenia");
-    CEmerytalne = named(new QCheckBox(QStringLiteral("Ubezp. Emerytalne"), zus), "CEmerytalne");
-    CRentowe = named(new QCheckBox(QStringLiteral("Ubezp. Rentowe"), zus), "CRentowe");
-    CChorobowe = named(new QCheckBox(QStringLiteral("Ubezp. Chorobowe"), zus), "CChorobowe");
+    ETytulUbezpieczenia = Named(new TTytulUbezpieczenia(zus), "ETytulUbezpieczenia");
+    CEmerytalne = Named(new QCheckBox(QStringLiteral("Ubezp. Emerytalne"), zus), "CEmerytalne");
+    CRentowe = Named(new QCheckBox(QStringLiteral("Ubezp. Rentowe"), zus), "CRentowe");
+    CChorobowe = Named(new QCheckBox(QStringLiteral("Ubezp. Chorobowe"), zus), "CChorobowe");
     CChoroboweZLimitem =
-        named(new QCheckBox(QStringLiteral("Objęte limitem  art. 20 ust. 3–4"), zus), "CChoroboweZLimitem");
+        Named(new QCheckBox(QStringLiteral("Objęte limitem  art. 20 ust. 3–4"), zus), "CChoroboweZLimitem");
     CChoroboweZLimitem->setToolTip(QStringLiteral(
         "Miesięczny limit podstawy wymiaru składki na ubezpieczenie chorobowe (art. 20 ust. 3–4 ustawy o systemie "
         "ubezpieczeń społecznych)"));
-    CWypadkowe = named(new QCheckBox(QStringLiteral("Ubezp. Wypadkowe"), zus), "CWypadkowe");
-    CZdrowotne = named(new QCheckBox(QStringLiteral("Ubezp. Zdrowotne"), zus), "CZdrowotne");
-    BWszystkie = named(new QPushButton(QStringLiteral("Zaznacz wszystkie powyższe"), zus), "BWszystkie");
-    EBrak_FP = named(new QCheckBox(QStringLiteral("Brak FP i FS"), zus), "EBrak_FP");
-    EBrak_FGSP = named(new QCheckBox(QStringLiteral("Brak FGSP"), zus), "EBrak_FGSP");
+    CWypadkowe = Named(new QCheckBox(QStringLiteral("Ubezp. Wypadkowe"), zus), "CWypadkowe");
+    CZdrowotne = Named(new QCheckBox(QStringLiteral("Ubezp. Zdrowotne"), zus), "CZdrowotne");
+    BWszystkie = Named(new QPushButton(QStringLiteral("Zaznacz wszystkie powyższe"), zus), "BWszystkie");
+    EBrak_FP = Named(new QCheckBox(QStringLiteral("Brak FP i FS"), zus), "EBrak_FP");
+    EBrak_FGSP = Named(new QCheckBox(QStringLiteral("Brak FGSP"), zus), "EBrak_FGSP");
     zusLayout->addWidget(new QLabel(QStringLiteral("Kod tytułu ubezpieczenia"), zus), 0, 0);
     zusLayout->addWidget(ETytulUbezpieczenia, 0, 1, 1, 2);
     zusLayout->addWidget(CEmerytalne, 1, 0);
@@ -270,9 +324,9 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     // Treść.
     tsTresc = addPage(QStringLiteral("&Treść"), "tsTresc");
     auto* content = new QVBoxLayout(tsTresc);
-    ETresc = named(new QPlainTextEdit(tsTresc), "ETresc");
-    EInne_Postanowienia = named(new QPlainTextEdit(tsTresc), "EInne_Postanowienia");
-    SpeedButton1 = named(new QPushButton(QStringLiteral("Wstaw znak §"), tsTresc), "SpeedButton1");
+    ETresc = Named(new QPlainTextEdit(tsTresc), "ETresc");
+    EInne_Postanowienia = Named(new QPlainTextEdit(tsTresc), "EInne_Postanowienia");
+    SpeedButton1 = Named(new QPushButton(QStringLiteral("Wstaw znak §"), tsTresc), "SpeedButton1");
     content->addWidget(new QLabel(QStringLiteral("Zakres czynności"), tsTresc));
     content->addWidget(ETresc, 1);
     auto* otherTerms = new QHBoxLayout;
@@ -288,8 +342,8 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     auto* amount = group(tsHarmonogram, QStringLiteral(" Kwota "), "gbKwota");
     auto* amountLayout = new QHBoxLayout(amount);
     EKwota = numEdit(amount, "EKwota", 2);
-    BDoUmowy = named(new QRadioButton(QStringLiteral("całej umowy"), amount), "BDoUmowy");
-    BDoRaty = named(new QRadioButton(QStringLiteral("jednej raty"), amount), "BDoRaty");
+    BDoUmowy = Named(new QRadioButton(QStringLiteral("całej umowy"), amount), "BDoUmowy");
+    BDoRaty = Named(new QRadioButton(QStringLiteral("jednej raty"), amount), "BDoRaty");
     amountLayout->addWidget(EKwota);
     amountLayout->addWidget(BDoUmowy);
     amountLayout->addWidget(BDoRaty);
@@ -297,9 +351,9 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     auto* tax = group(tsHarmonogram, QStringLiteral(" Podatek "), "gbPodatek");
     auto* taxLayout = new QGridLayout(tax);
     EStawka_Podatkowa = numEdit(tax, "EStawka_Podatkowa", 2);
-    CPodatek_Zryczaltowany = named(new QCheckBox(QStringLiteral("Zryczałtowany"), tax), "CPodatek_Zryczaltowany");
+    CPodatek_Zryczaltowany = Named(new QCheckBox(QStringLiteral("Zryczałtowany"), tax), "CPodatek_Zryczaltowany");
     cbNieUwzgledniaj0701 =
-        named(new QCheckBox(QStringLiteral("Nie uwzględniaj  rozporządzenia z 7.01.2022 "), tax), "cbNieUwzgledniaj0701");
+        Named(new QCheckBox(QStringLiteral("Nie uwzględniaj  rozporządzenia z 7.01.2022 "), tax), "cbNieUwzgledniaj0701");
     taxLayout->addWidget(new QLabel(QStringLiteral("Stawka %"), tax), 0, 0);
     taxLayout->addWidget(EStawka_Podatkowa, 0, 1);
     taxLayout->addWidget(CPodatek_Zryczaltowany, 0, 2);
@@ -307,9 +361,9 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     schedule->addWidget(tax, 0, 1);
     auto* payment = group(tsHarmonogram, QStringLiteral(" Sposób płatności "), "gbSposobPlatnosci");
     auto* paymentLayout = new QVBoxLayout(payment);
-    CKwota_Rowne_Raty = named(new QRadioButton(QStringLiteral("X równych rat miesięcznych"), payment), "CKwota_Rowne_Raty");
-    CDowolny = named(new QRadioButton(QStringLiteral("Dowolny"), payment), "CDowolny");
-    CNa_Konto = named(new QCheckBox(QStringLiteral("Na konto"), payment), "CNa_Konto");
+    CKwota_Rowne_Raty = Named(new QRadioButton(QStringLiteral("X równych rat miesięcznych"), payment), "CKwota_Rowne_Raty");
+    CDowolny = Named(new QRadioButton(QStringLiteral("Dowolny"), payment), "CDowolny");
+    CNa_Konto = Named(new QCheckBox(QStringLiteral("Na konto"), payment), "CNa_Konto");
     paymentLayout->addWidget(CKwota_Rowne_Raty);
     paymentLayout->addWidget(CDowolny);
     paymentLayout->addWidget(CNa_Konto);
@@ -323,12 +377,47 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     settingsForm->addRow(QStringLiteral("Ilość rat"), EIlosc_Rat);
     settingsForm->addRow(QStringLiteral("Data startowa"), EData_Startowa);
     schedule->addWidget(settings, 1, 1);
+    frRachunki = Named(new TFrBrowser(tsHarmonogram, false), "frRachunki");
+    DBGrid = frRachunki->DBGrid;
+    BInsert = frRachunki->BInsert;
+    BUpdate = frRachunki->BUpdate;
+    BDel = frRachunki->BDel;
+    frRachunki->Kind = TFRachunekUmowy::Kind;
+    // A double click edits through the form's own handler, which hands the bill its contract.
+    disconnect(DBGrid, &QAbstractItemView::doubleClicked, frRachunki, &TFrBrowser::DBGridDblClick);
+    BDrukuj = Named(new QPushButton(QStringLiteral("&Drukuj rachunek"), frRachunki->PanelDn), "BDrukuj");
+    BDrukuj->setFixedSize(110, 23);
+    BDrukuj->setFocusPolicy(Qt::ClickFocus);
+    auto* printKey = new QLabel(QStringLiteral("Ctrl+D"), frRachunki->PanelDn);
+    printKey->setAlignment(Qt::AlignCenter);
+    auto* panel = static_cast<QGridLayout*>(frRachunki->PanelDn->layout());
+    panel->addWidget(printKey, 0, 3);
+    panel->addWidget(BDrukuj, 1, 3);
+    auto* print = new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), frRachunki);
+    print->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(print, &QShortcut::activated, BDrukuj, &QPushButton::click);
+    frRachunki->BrowseDataSet->SqlSource = kBillsSource;
+    frRachunki->BrowseDataSet->SqlMainID = QStringLiteral("id");
+    frRachunki->BrowseDataSet->SqlOrder = QStringLiteral("Rachunek_Data");
+    frRachunki->BrowseDataSet->SqlMainFilter = QStringLiteral("Typ_naglowka = 2 and id_naglowka = :umowa");
+    for (const BillColumn& column : BillColumns()) {
+        const QString field = QString::fromLatin1(column.Field);
+        DBGrid->AddCol(field, QString::fromUtf8(column.Title), column.Tick ? 60 : 90,
+                       column.Tick ? dormo::db::ColumnKind::Boolean : dormo::db::ColumnKind::Number);
+        if (!column.Tick) DBGrid->SetColumnFormat(field, QStringLiteral("#,##0.00"));
+    }
+    DBGrid->Columns()[0].Kind = dormo::db::ColumnKind::Text;
+    DBGrid->Columns()[0].Format.clear();
+    DBGrid->Columns()[1].Kind = dormo::db::ColumnKind::Date;
+    DBGrid->Columns()[1].Format.clear();
+    EnableWithRows(DBGrid, {BUpdate, BDel});
+    schedule->addWidget(frRachunki, 2, 0, 1, 2);
     schedule->setRowStretch(2, 1);
 
     // Historia umowy.
     tsHistoria = addPage(QStringLiteral("Historia &umowy"), "tsHistoria");
     auto* historyLayout = new QVBoxLayout(tsHistoria);
-    FrHistoriaDokumentu1 = named(new TFrHistoriaDokumentu(tsHistoria), "FrHistoriaDokumentu1");
+    FrHistoriaDokumentu1 = Named(new TFrHistoriaDokumentu(tsHistoria), "FrHistoriaDokumentu1");
     historyLayout->addWidget(FrHistoriaDokumentu1);
 
     for (auto [first, second] : {std::pair<QRadioButton*, QRadioButton*>{CZlecenie, CDzielo},
@@ -405,6 +494,11 @@ TFUmowa::TFUmowa(QWidget* owner) : TFFormatkaEdit(owner)
     onClick(CKwota_Rowne_Raty, &TFUmowa::CDowolnyClick);
     onClick(CDowolny, &TFUmowa::CDowolnyClick);
     onClick(SpeedButton1, &TFUmowa::SpeedButton1Click);
+    onClick(BInsert, &TFUmowa::BInsertClick);
+    onClick(BUpdate, &TFUmowa::BUpdateClick);
+    onClick(BDel, &TFUmowa::BDelClick);
+    onClick(BDrukuj, &TFUmowa::BDrukujClick);
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] { RunHandler([this] { DBGridDblClick(); }); });
     connect(EData_Umowy, &QDateEdit::dateChanged, this, [this] {
         if (!m_loading) RunHandler([this] { EData_UmowyChange(); });
     });
@@ -428,7 +522,7 @@ TFUmowa::~TFUmowa() = default;
 
 QWidget* TFUmowa::addPage(const QString& caption, const char* name)
 {
-    auto* page = named(new QWidget(PageControl), name);
+    auto* page = Named(new QWidget(PageControl), name);
     PageControl->addTab(page, caption);
     return page;
 }
@@ -540,6 +634,13 @@ void TFUmowa::PrepareForm(bool /*prepare*/)
                          {{QStringLiteral("id"), TAktualnaFirma::ID}})
                 .toString());
     FrHistoriaDokumentu1->Loaded = false;
+    // The bills are written on the form's command, inside its transaction, and read back on its
+    // connection, so a bill of a contract not saved yet is listed and goes with a cancel.
+    frRachunki->Command = TargetCommand;
+    frRachunki->TransactionFlag = false;
+    if (Connection()) frRachunki->BrowseDataSet->SetConnection(Connection());
+    frRachunki->BrowseDataSet->SetParam(QStringLiteral("umowa"), GetObjectID());
+    frRachunki->Refresh();
     m_loading = false;
     m_incomeBound = true;
 }
@@ -659,6 +760,104 @@ void TFUmowa::CPodatek_ZryczaltowanyClick()
     rgKosztyUzyskaniaClick();
     lbPozycjaIFT->setEnabled(flat);
     BiezacaUmowa().Zryczaltowany = flat;
+    DBGrid->Columns()[kTaxColumn].Title = flat ? QStringLiteral("PIT-8A") : QStringLiteral("PIT-4");
+    const int section = DBGrid->Model()->ModelColumn(kTaxColumn);
+    Q_EMIT DBGrid->Model()->headerDataChanged(Qt::Horizontal, section, section);
+}
+
+void TFUmowa::odswiezRachunki(bool zmienione)
+{
+    frRachunki->Refresh();
+    DBGrid->setFocus();
+    // Closing the form without saving now asks: its cancel takes the bills back.
+    if (zmienione) MarkTouched();
+}
+
+void TFUmowa::publishContract(bool adding)
+{
+    TBiezacaUmowa& umowa = BiezacaUmowa();
+    umowa.Id = GetObjectID();
+    umowa.Numer = ENumer->text();
+    umowa.Rodzaj = CDzielo->isChecked() ? 2 : 1;
+    umowa.StawkaPodatku = EStawka_Podatkowa->Value();
+    umowa.ProcentKosztow = EKoszty->Value();
+    umowa.Zryczaltowany = CPodatek_Zryczaltowany->isChecked();
+    if (adding) {
+        // A new bill also takes the contract's insurance, funds and the schedule's start.
+        umowa.Emerytalne = CEmerytalne->isChecked();
+        umowa.Rentowe = CRentowe->isChecked();
+        umowa.Chorobowe = CChorobowe->isChecked();
+        umowa.Wypadkowe = CWypadkowe->isChecked();
+        umowa.Zdrowotne = CZdrowotne->isChecked();
+        umowa.BrakFP = EBrak_FP->isChecked();
+        umowa.BrakFGSP = EBrak_FGSP->isChecked();
+        umowa.DataStartowa = EData_Startowa->date();
+        ListaParametrow.AddParametr(QStringLiteral("NieUwzgledniaj0701"), cbNieUwzgledniaj0701->isChecked());
+    }
+    ListaParametrow.AddParametr(QStringLiteral("IdPracownika"), IDPracownika);
+    ListaParametrow.AddParametr(QStringLiteral("LiczKosztyUzyskania"), rbKosztyProcent->isChecked());
+    ListaParametrow.AddParametr(QStringLiteral("ChoroboweZLimitem"), CChoroboweZLimitem->isChecked());
+}
+
+void TFUmowa::BInsertClick()
+{
+    if (IDPracownika == 0) {
+        MsgBox(QStringLiteral("Proszę wybrać zleceniobiorcę"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        PageControl->setCurrentWidget(tsGlowne);
+        BPracownikClick();
+        return;
+    }
+    publishContract(true);
+    const QString id = DataM->InsertRecord(TFRachunekUmowy::Kind, DBGrid, TargetCommand, false, true);
+    // A bill of a contract still numbered "<Auto>" takes the contract's number with its history.
+    if (!id.isEmpty() && !ENumer->isEnabled()) NoweRachunki << id.toInt();
+    odswiezRachunki(!id.isEmpty());
+}
+
+void TFUmowa::BUpdateClick()
+{
+    publishContract(false);
+    const bool changed =
+        DataM->UpdateRecord(TFRachunekUmowy::Kind, DBGrid, TargetCommand, false, DBGrid->CurrentKey().toString(), true, 0) != 0;
+    odswiezRachunki(changed);
+}
+
+void TFUmowa::BDelClick()
+{
+    if (!DBGrid->HasRows()) return;
+    if (DBGrid->CurrentValue(QStringLiteral("rachunek_zaksiegowany")).toInt() != 0) {
+        MsgBoxAlert(QStringLiteral("Ten rachunek został zaksięgowany i nie można go usunąć"));
+        return;
+    }
+    odswiezRachunki(DataM->DeleteRecord(TFRachunekUmowy::Kind, DBGrid, TargetCommand, false) != 0);
+}
+
+void TFUmowa::DBGridDblClick()
+{
+    if (BUpdate->isEnabled()) BUpdateClick();
+}
+
+void TFUmowa::BDrukujClick()
+{
+    CheckAccess(QStringLiteral("KP.Rap.Plac.RachUmZl"), true, 0);
+    if (Mode == 1) {
+        MsgBoxAlert(QStringLiteral("Proszę najpierw zapisać umowę!"));
+        return;
+    }
+    if (!DBGrid->HasRows()) return;
+    TADOConnection& connection = *Connection();
+    const int id = DBGrid->CurrentKey().toInt();
+    const QDate date =
+        QDate::fromString(DBGrid->CurrentValue(QStringLiteral("Rachunek_Data")).toString().left(10), Qt::ISODate);
+    ReportRecord record = NewReportRecord();
+    record[47] = id;
+    record[2] = TAktualnaFirma::NazwaPelna.isEmpty() ? TAktualnaFirma::Nazwa : TAktualnaFirma::NazwaPelna;
+    record[1] = Dormos::AdresFirmy(connection, TAktualnaFirma::ID, date).Ulica;
+    record[3] = TAktualnaFirma::NIP;
+    record[35] = Dormos::CzyDrukujFPFGSP(TAktualnaFirma::ID);
+    record[53] = date < kWariantRachunku2023 ? 1 : 2;
+    record[73] = Dormos::PobierzUlgiPracownika(IDPracownika, TDateTime(date));
+    DataM->RunReport(QString::fromLatin1(BillReport), 1, std::move(record), true, &connection);
 }
 
 void TFUmowa::CChoroboweClick()
@@ -759,12 +958,12 @@ void TFUmowa::BOKClick()
         PageControl->setCurrentWidget(tsGlowne);
         MsgBox(QStringLiteral("Proszę wybrać zleceniobiorcę"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
         BPracownikClick();
-        abandon();
+        dormo::contracts::AbandonOk();
     }
     // 3 Specific work without an end.
     if (CDzielo->isChecked() && !CZakres_Do->isChecked()) {
         PageControl->setCurrentWidget(tsGlowne);
-        if (!askYesNo(QStringLiteral("Nie wskazno terminu wykonania umowy.\nCzy chcesz zapisać?"))) abandon();
+        if (!askYesNo(QStringLiteral("Nie wskazno terminu wykonania umowy.\nCzy chcesz zapisać?"))) dormo::contracts::AbandonOk();
     }
     // 4 The number.
     if (ENumer->text().trimmed().isEmpty()) throw EQuenta(ENumer, tsGlowne, QStringLiteral("Proszę wpisać numer umowy"));
@@ -774,7 +973,7 @@ void TFUmowa::BOKClick()
     if (LiczbaRachunkow() == 0 &&
         !askYesNo(QStringLiteral("Nie utworzono żadnego rachunku dla umowy.\nCzy chcesz zapisać?"))) {
         PageControl->setCurrentWidget(tsHarmonogram);
-        abandon();
+        dormo::contracts::AbandonOk();
     }
     // 6, 7 The bills against the whole contract's amount and costs, each rounded to the grosz.
     const auto sumDiffers = [&](const char* column, double amount, const QString& lead) {
@@ -787,7 +986,7 @@ void TFUmowa::BOKClick()
                       QStringLiteral("\nSuma z rachunków : ") + generalNumber(sum) +
                       QStringLiteral("\nCzy chcesz mimo to zapisać umowę?"))) {
             PageControl->setCurrentWidget(tsHarmonogram);
-            abandon();
+            dormo::contracts::AbandonOk();
         }
     };
     if (BDoUmowy->isChecked()) {
@@ -808,7 +1007,7 @@ void TFUmowa::BOKClick()
             !askYesNo(QStringLiteral("W systemie już istnieje umowa o tym numerze.\nCzy chcesz zapisać mimo to?"))) {
             PageControl->setCurrentWidget(tsGlowne);
             ENumer->setFocus();
-            abandon();
+            dormo::contracts::AbandonOk();
         }
     } else {
         // 10 The number drawn from the template.
@@ -816,7 +1015,7 @@ void TFUmowa::BOKClick()
         if (!Dormos::NadajNumerDokumentu(GetObjectID(), NumberingKind, SzablonNumeru, number,
                                          TDateTime(EData_Umowy->date()))) {
             PageControl->setCurrentWidget(tsGlowne);
-            abandon();
+            dormo::contracts::AbandonOk();
         }
         ENumer->setText(number);
         ENumer->setEnabled(true);

@@ -22,9 +22,11 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class TFrBrowser;
 class TFrHistoriaDokumentu;
 class TPBNumEdit;
 class TTytulUbezpieczenia;
+class TWFDBGrid;
 
 // What the contract form publishes for the bill form it opens: the bill form only reads it.
 struct TBiezacaUmowa
@@ -115,6 +117,13 @@ public:
     TPBNumEdit* EIlosc_Rat;
     QDateEdit* EData_Startowa;
     QCheckBox* CNa_Konto;
+    // The contract's bills, written on the form's command inside its transaction.
+    TFrBrowser* frRachunki;
+    TWFDBGrid* DBGrid;
+    QPushButton* BInsert;
+    QPushButton* BUpdate;
+    QPushButton* BDel;
+    QPushButton* BDrukuj;
     // Historia umowy.
     TFrHistoriaDokumentu* FrHistoriaDokumentu1;
 
@@ -169,6 +178,11 @@ public Q_SLOTS:
     void ENumerChange();
     void SpeedButton1Click();
     void TabHistoriaShow();
+    void BInsertClick();
+    void BUpdateClick();
+    void BDelClick();
+    void DBGridDblClick();
+    void BDrukujClick();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -177,6 +191,10 @@ protected:
 
 private:
     QWidget* addPage(const QString& caption, const char* name);
+    // Reads the bills again after a change of them.
+    void odswiezRachunki(bool zmienione);
+    // What the bill form reads of the contract: all of it for a new bill.
+    void publishContract(bool adding);
     void periodStart(bool fromContractDate);
     bool m_loading = false;
     // After the first save attempt "Prawa autorskie" sets the copyright costs instead of the

@@ -15,6 +15,8 @@
 #include "dormo/bookkeeping/CompanyTax.h"
 #include "dormo/bookkeeping/Functions.h"
 #include "dormo/bookkeeping/RecordHistory.h"
+#include "dormo/contracts/RachunekDruk.h"
+#include "dormo/contracts/RachunekUmowy.h"
 #include "dormo/contracts/Umowa.h"
 #include "dormo/contracts/UmowaDruk.h"
 #include "dormo/core/Browsers.h"
@@ -244,6 +246,8 @@ void RegisterContracts()
     RegisterBrowser({TFUmowaB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFUmowaB(owner); });
     RegisterContractForm();
     RegisterContractReport();
+    RegisterContractBillForm();
+    RegisterBillReport();
     TFrWlasciwosciObiektu::RegisterFilling(TFUmowaB::Kind, showContract);
     RegisterEmployeeReference(QStringLiteral("umowach zlecenia i o dzieło"),
                               QStringLiteral("select count(*) from KP_UMOWA where ID_PRACOWNIKA = :id"));
@@ -276,6 +280,7 @@ void RegisterContracts()
     RegisterStateReset([] {
         BiezacaUmowa() = {};
         PodgladUmowy() = false;
+        PodgladRachunku() = false;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include "dormo/contracts/ContractForms.h"
 #include "dormo/finance/DrukDokumentu.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -27,20 +28,12 @@ struct Contract
     bool wholeContract = true;
 };
 
-QVariant slot(const ReportRecord& record, int index)
-{
-    return index < record.size() ? record.at(index) : QVariant();
-}
-
-QString dateText(const QVariant& value)
-{
-    const QDate date = QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
+using dormo::contracts::PrintedDate;
+using dormo::contracts::ReportSlot;
 
 Contract readContract(TADOConnection& connection, const ReportRecord& record)
 {
-    const int id = slot(record, 47).toInt();
+    const int id = ReportSlot(record, 47).toInt();
     auto row = connection.Query(
         QStringLiteral("select U.NUMER, U.DATA_UMOWY, U.OKRES_OD, U.OKRES_DO, U.RODZAJ_UMOWY, P.NAZWISKO || ' ' || "
                        "P.IMIE_1, case when coalesce(P.KP_TYP_EWIDENCJI, 1) = 0 then 'NIP: ' || coalesce(P.NIP, '') else "
@@ -52,9 +45,9 @@ Contract readContract(TADOConnection& connection, const ReportRecord& record)
         throw Exception(QStringLiteral("Nie znaleziono umowy o identyfikatorze %1.").arg(id));
     Contract c;
     c.number = row->Value(0).toString();
-    c.date = dateText(row->Value(1));
-    c.from = dateText(row->Value(2));
-    c.to = dateText(row->Value(3));
+    c.date = PrintedDate(row->Value(1));
+    c.from = PrintedDate(row->Value(2));
+    c.to = PrintedDate(row->Value(3));
     c.kind = row->Value(4).toInt();
     c.contractor = row->Value(5).toString();
     c.contractorId = row->Value(6).toString();
@@ -74,8 +67,8 @@ QString title(const Contract& c)
 // The ordering party's identifier: the partner's PESEL when the company's option asks for it.
 QString companyId(const ReportRecord& record)
 {
-    return slot(record, 61).toBool() ? QStringLiteral("PESEL: ") + slot(record, 62).toString()
-                                     : QStringLiteral("NIP: ") + slot(record, 3).toString();
+    return ReportSlot(record, 61).toBool() ? QStringLiteral("PESEL: ") + ReportSlot(record, 62).toString()
+                                     : QStringLiteral("NIP: ") + ReportSlot(record, 3).toString();
 }
 
 QString period(const Contract& c)
@@ -95,9 +88,9 @@ QString ContractText(TADOConnection& connection, const ReportRecord& record)
 {
     const Contract c = readContract(connection, record);
     QStringList lines;
-    lines << slot(record, 60).toString() + QStringLiteral(", ") + c.date << QString() << title(c) << QString()
+    lines << ReportSlot(record, 60).toString() + QStringLiteral(", ") + c.date << QString() << title(c) << QString()
           << QStringLiteral("zawarta w dniu ") + c.date + QStringLiteral(" pomiędzy:")
-          << QStringLiteral("Zleceniodawcą: ") + slot(record, 2).toString() << slot(record, 1).toString()
+          << QStringLiteral("Zleceniodawcą: ") + ReportSlot(record, 2).toString() << ReportSlot(record, 1).toString()
           << companyId(record) << QStringLiteral("reprezentowanym przez: ") + c.representative << QString()
           << QStringLiteral("a Zleceniobiorcą: ") + c.contractor << c.contractorId << QString()
           << QStringLiteral("Termin wykonania: ") + period(c) << QString() << QStringLiteral("Zakres czynności:")
@@ -113,11 +106,11 @@ QString ContractHtml(TADOConnection& connection, const ReportRecord& record)
     const auto esc = [](const QString& text) { return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")); };
     const Contract c = readContract(connection, record);
     QString html = QStringLiteral("<html><body style=\"font-size:10pt\"><p align=\"right\">%1, %2</p>")
-                       .arg(esc(slot(record, 60).toString()), c.date);
+                       .arg(esc(ReportSlot(record, 60).toString()), c.date);
     html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(esc(title(c)));
     html += QStringLiteral("<p>zawarta w dniu %1 pomiędzy:</p>").arg(c.date);
     html += QStringLiteral("<p><b>Zleceniodawcą:</b> %1<br>%2<br>%3<br>reprezentowanym przez: %4</p>")
-                .arg(esc(slot(record, 2).toString()), esc(slot(record, 1).toString()), esc(companyId(record)),
+                .arg(esc(ReportSlot(record, 2).toString()), esc(ReportSlot(record, 1).toString()), esc(companyId(record)),
                      esc(c.representative));
     html += QStringLiteral("<p><b>a Zleceniobiorcą:</b> %1<br>%2</p>").arg(esc(c.contractor), esc(c.contractorId));
     html += QStringLiteral("<p>Termin wykonania: %1</p>").arg(esc(period(c)));

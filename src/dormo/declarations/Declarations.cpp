@@ -3,6 +3,7 @@
 #include "dormo/core/RecordOperations.h"
 #include "dormo/declarations/KonfiguracjaDeklaracji.h"
 #include "dormo/declarations/ListaTypowDeklaracji.h"
+#include "dormo/declarations/OtwarcieEDeklaracji.h"
 #include "dormo/declarations/TypDeklaracjiB.h"
 #include "dormo/declarations/Urzad_SkarbowyKodB.h"
 #include "platform/db/ADOConnection.h"
@@ -38,6 +39,7 @@ void RegisterDeclarations()
     RegisterTaxOfficeCodesBrowser();
     RegisterDeclarationConfiguration();
     RegisterDeclarationTypeList();
+    RegisterDeclarationOpening();
     // A declaration's values, messages, amounts and verification go with it, in the delete's
     // transaction: every list over stored declarations deletes through one of these kinds.
     for (int kind : {DeclarationKinds::Deklaracja, DeclarationKinds::EDeklaracja,

@@ -89,6 +89,7 @@ inline constexpr int EWylaczona = 902;
 TStatusDeklaracji StatusPapierowejDeklaracji(int statusPapierowych);
 
 // Registers the list of declaration types (151), the tax offices by code (97), the declaration
-// configuration, the type list of the offices' printout with its report, and what a deleted
-// declaration takes with it.
+// configuration, the type list of the offices' printout with its report, the opening of
+// declarations with the main window's declaration commands, and what a deleted declaration takes
+// with it.
 void RegisterDeclarations();

@@ -127,6 +127,13 @@ void PrzygotujSilnikFormularzy()
     silnik.SetHostAction(QStringLiteral("Sprawdz"), [] { dormo::forms::SilnikFormularzy().Check(); });
 }
 
+void ZacznijNowaDeklaracje(const QString& formularz)
+{
+    formsAddModule(formularz);
+    formsAddValue(QStringLiteral("PWlasciwa"), QStringLiteral("1"));
+    formsAddValue(QStringLiteral("PTrybAutomatyczny"), QStringLiteral("1"));
+}
+
 int OdczytajDeklaracje(int idDeklaracji, bool upo, bool drukuj)
 {
     const QVariant wzorzec = polaczenieZapisu().Scalar(QStringLiteral("select ID_WZORCA from KP_DEKLARACJA where ID = :id"),
@@ -410,10 +417,7 @@ int UruchomDeklaracjeWSilniku(const TDeklaracjaWSilniku& wejscie)
                                                                                                 : TAktualnaFirma::NIP);
     formsInit(0, 0);
     if (nowa) {
-        formsAddModule(formularz);
-        // A new declaration starts as the proper one of its period, computed by the form.
-        formsAddValue(QStringLiteral("PWlasciwa"), QStringLiteral("1"));
-        formsAddValue(QStringLiteral("PTrybAutomatyczny"), QStringLiteral("1"));
+        ZacznijNowaDeklaracje(formularz);
     } else {
         OdczytajDeklaracje(d.IdDeklaracji, false, d.Drukuj);
     }

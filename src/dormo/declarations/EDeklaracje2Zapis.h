@@ -12,6 +12,10 @@
 // every run of the engine.
 void PrzygotujSilnikFormularzy();
 
+// Starts a new declaration of the form in the prepared engine: the proper one of its period,
+// computed by the form.
+void ZacznijNowaDeklaracje(const QString& formularz);
+
 // Loads the stored declaration into the engine: its modules, each followed by its values, and
 // its messages, in their saved order; values without their trailing blanks. Returns its template
 // id, -1 when there is no such declaration.

@@ -254,8 +254,8 @@ void TFFormularzDeklaracji::edytowano(int modul, const QString& nazwa, QLineEdit
     const int pole = m.definition->IndexOf(nazwa.left(nazwa.indexOf(u'[')));
     const FieldDefinition* f = pole >= 0 ? &m.definition->fields[size_t(pole)] : nullptr;
     QString tekst = edytor->text();
-    // Amounts are typed with a comma as well; the form keeps them with a dot.
-    if (f && f->IsNumber())
+    // Amounts are shown and typed with a comma (a dot is taken too); the form keeps them with a dot.
+    if (liczbowe(modul, nazwa))
         tekst.replace(u',', u'.').remove(u' ');
     m_silnik.SetValue(modul, nazwa, tekst);
     if (f && !f->formulaText.isEmpty()) {
@@ -269,13 +269,22 @@ void TFFormularzDeklaracji::edytowano(int modul, const QString& nazwa, QLineEdit
     }
 }
 
+bool TFFormularzDeklaracji::liczbowe(int modul, const QString& nazwa) const
+{
+    const TSilnikFormularzy::ModuleInstance& m = m_silnik.Modules()[size_t(modul)];
+    const int pole = m.definition->IndexOf(nazwa.left(nazwa.indexOf(u'[')));
+    return pole >= 0 && m.definition->fields[size_t(pole)].IsNumber();
+}
+
 void TFFormularzDeklaracji::odswiezWartosci()
 {
     m_odswiezanie = true;
     const auto& moduly = m_silnik.Modules();
     for (int m = 0; m < m_pola.size() && m < int(moduly.size()); ++m)
         for (auto it = m_pola[m].constBegin(); it != m_pola[m].constEnd(); ++it) {
-            const QString wartosc = moduly[size_t(m)].Value(it.key());
+            QString wartosc = moduly[size_t(m)].Value(it.key());
+            if (liczbowe(m, it.key()))
+                wartosc.replace(u'.', u',');
             if (it.value()->text() != wartosc && !it.value()->hasFocus())
                 it.value()->setText(wartosc);
         }

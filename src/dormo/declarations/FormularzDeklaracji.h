@@ -74,6 +74,8 @@ private:
     void zbudujModul(int modul);
     void zbudujNaglowek();
     void edytowano(int modul, const QString& nazwa, QLineEdit* edytor);
+    // Whether the position (a table's row named with its index) holds an amount or another number.
+    bool liczbowe(int modul, const QString& nazwa) const;
     void odswiezWartosci();
     void odswiezKomunikaty();
     void ustawTryb();

@@ -18,6 +18,7 @@
 #include "dormo/framework/LinkedDocuments.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
+#include "platform/base/MsgBox.h"
 #include "platform/base/UrlOpener.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/AlgoTools.h"
@@ -58,11 +59,16 @@ const QSet<QString>& programSuffixes()
 class LinkedDocumentsHooksImpl : public TLinkedDocumentsHooks
 {
 public:
-    void ShowObjectDocuments(int /*kind*/, int /*recordId*/, TPendingDocuments& /*pending*/) override
+    void ShowObjectDocuments(int kind, int recordId, TPendingDocuments& /*pending*/) override
     {
         CheckAccess(QStringLiteral("KP.Fm.KartotFirm.DokPow"), true, 0);
-        // The document-management view of a record is not part of this program yet.
-        ShowNotYetAvailable(QStringLiteral("E-dokumenty"));
+        // The e-documents are attached to a record by its id: one being added has none yet.
+        if (recordId < 1) {
+            MsgBox(QStringLiteral("E-dokumenty można dołączyć do rekordu po jego zapisaniu."), QStringLiteral("Informacja"),
+                   MB_ICONINFORMATION);
+            return;
+        }
+        ShowRecordEDocuments(kind, recordId, 255, nullptr, QStringLiteral("E-dokumenty"));
     }
 
     void ShowLinkedDocumentsList(int kind, int recordId, TPendingDocuments& pending) override

@@ -27,8 +27,10 @@
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/ObjectTypes.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Tex.h"
+#include "dormo/framework/LinkedDocuments.h"
 #include "dormo/framework/Skylet.h"
 #include "dormo/framework/WindowSnapshot.h"
 #include "dormo/framework/XlsxExport.h"
@@ -344,8 +346,8 @@ void TFBrowser::buildForm()
     mBlank1->setVisible(false);
     mZdjecie = MenuItem(this, "mZdjecie", QStringLiteral("Wykonaj fotografię przegladarki"));
     Edokumenty = MenuItem(this, "Edokumenty", QStringLiteral("E-dokumenty"));
-    // The document library is not part of this program yet.
-    Edokumenty->setVisible(false);
+    // Offered once the e-document service is installed.
+    Edokumenty->setVisible(IsWindowRegistered(QStringLiteral("EDokumentyShowObjectDocuments")));
     mSep3 = new QAction(this);
     mSep3->setSeparator(true);
     Zaznaczwszystkie1 = MenuItem(this, "Zaznaczwszystkie1", QStringLiteral("Zaznacz wszystkie"));
@@ -1026,7 +1028,13 @@ void TFBrowser::mZdjecieClick()
     TakeWindowSnapshot(*this, ChooseListSnapshotFolder(), ListSnapshotExportName(BrowserKind));
 }
 
-void TFBrowser::EdokumentyClick() { FindBrowserInfo(BrowserKind, true); }
+void TFBrowser::EdokumentyClick()
+{
+    const bInfo* info = FindBrowserInfo(BrowserKind, true);
+    if (!info || DBGrid->CurrentRow() < 0)
+        return;
+    ShowRecordEDocuments(BrowserKind, DBGrid->CurrentValue(info->Klucz).toInt(), 255, this, BEDokumenty->text());
+}
 
 QWidget* TFBrowser::OpenBrowserForQuery(int kind, int mode, const QString& sql)
 {

@@ -45,3 +45,10 @@ public:
 
 // Null until the linked-documents subsystem installs its hooks; the editors then offer nothing.
 extern TLinkedDocumentsHooks* LinkedDocumentsHooks;
+
+class QWidget;
+
+// The e-document service's window of one record's documents (documentKind -1 or 255: the kind
+// the object-type registry gives the type). Until the service is installed the user is told that
+// the function is not available (caption: the command's).
+void ShowRecordEDocuments(int objectType, int recordId, int documentKind, QWidget* owner, const QString& caption);

@@ -266,6 +266,11 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
         connect(later, &QPushButton::clicked, this, [caption] { ShowNotYetAvailable(caption); });
     }
     UstawDrukowanie();
+    // The entries' e-documents (Ctrl+E), once the e-document service is installed.
+    if (IsWindowRegistered(QStringLiteral("EDokumentyShowObjectDocuments"))) {
+        BEDokumenty->show();
+        LEDokumentyShortCut->show();
+    }
     UstawSumowanie();
     auto label = [this](QPushButton* button) { return findChild<QLabel*>(button->objectName() + QStringLiteral("Shortcut")); };
     BZestawienieFaktur->setVisible(RodzajEwidencji != 2);

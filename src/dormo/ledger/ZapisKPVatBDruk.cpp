@@ -13,7 +13,6 @@
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
-#include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/MiesiacRok.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/PrintPreparation.h"
@@ -21,6 +20,7 @@
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSumKK.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -136,9 +136,11 @@ void TFZapisKPVatB::Sumowaniezwyke1Click()
 
 void TFZapisKPVatB::Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click()
 {
-    // The summing by categories and classifications registers its window as it is built.
-    RunWindowOrTell(QStringLiteral("TFZapisyKonfiguracjaSumKK"), this,
-                    Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->text());
+    // The same caption as the plain summing; the mode by the kind of records: the ledger 0, the
+    // rental register 3, the flat-rate register 2. No cash-basis question here.
+    const int mode = RodzajEwidencji == 2 ? 3 : RodzajEwidencji == 3 ? 2 : 0;
+    TFZapisyKonfiguracjaSumKK window(this->window());
+    window.ShowMe(summingCaption(RodzajEwidencji), 0, mode);
 }
 
 void TFZapisKPVatB::BDrukujClick(int tag)

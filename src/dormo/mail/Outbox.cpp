@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimeZone>
+#include <QUuid>
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -53,6 +54,23 @@ QMainWindow* mainWindow()
 QString now()
 {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A claim this old was left by a program that ended before sending its message.
+constexpr int kClaimStaleSeconds = 30 * 60;
+
+QString staleClaim()
+{
+    return QDateTime::currentDateTimeUtc()
+        .addSecs(-kClaimStaleSeconds)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// This run of the program, as its claims name it.
+const QString& claimToken()
+{
+    static const QString token = QUuid::createUuid().toString();
+    return token;
 }
 
 QVariant value(const dormo::db::Recordset& rows, const char* column)
@@ -157,11 +175,28 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
 {
     QList<TOutboxJob> jobs;
     if (!DataM) return jobs;
-    TADOConnection& db = *DataM->BrowseConnection;
+    // Another workstation may be sending the same outbox: a message is sent by the one whose claim
+    // on it took, so no message goes out twice.
+    QObject owner;
+    TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
+    const QString claimable =
+        QStringLiteral("Stan = 0 and (Pobrana is null or Pobrana < :stale or PobranaPrzez = :me)");
+    const QVariantMap claim{{QStringLiteral("stale"), staleClaim()}, {QStringLiteral("me"), claimToken()}};
     auto rows = db.Query(QStringLiteral("select ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona "
-                                        "from ZD_WIADOMOSC where Stan = 0 order by ID"));
-    for (; rows && !rows->AtEnd(); rows->Next())
-        if (!m_taken.contains(value(rows, "ID").toInt())) jobs.append(job(db, rows));
+                                        "from ZD_WIADOMOSC where ") +
+                             claimable + QStringLiteral(" order by ID"),
+                         claim);
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const int id = value(rows, "ID").toInt();
+        if (m_taken.contains(id)) continue;
+        QVariantMap taking = claim;
+        taking.insert(QStringLiteral("id"), id);
+        taking.insert(QStringLiteral("now"), now());
+        if (db.Exec(QStringLiteral("update ZD_WIADOMOSC set Pobrana = :now, PobranaPrzez = :me where ID = :id and ") +
+                        claimable,
+                    taking) == 1)
+            jobs.append(job(db, rows));
+    }
     return jobs;
 }
 
@@ -267,7 +302,14 @@ void TOutbox::WorkerEnded()
     delete m_worker;
     m_worker = nullptr;
     Drain();
-    // What a cancel left in the queue stays waiting in the table.
+    // What a cancel left in the queue stays waiting in the table, free for any workstation.
+    if (DataM) {
+        QObject owner;
+        DataM->CreateIndependentConnection(&owner, 0)->Connection()->Exec(
+            QStringLiteral("update ZD_WIADOMOSC set Pobrana = null, PobranaPrzez = null where PobranaPrzez = :me and "
+                           "Stan = 0"),
+            {{QStringLiteral("me"), claimToken()}});
+    }
     m_queue.clear();
     m_taken.clear();
     m_done = m_total = 0;
@@ -288,7 +330,7 @@ void TOutbox::Record(const QList<TOutboxResult>& results)
     TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
     for (const TOutboxResult& r : results)
         db.Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = :s, Proby = Proby + :p, OstatniBlad = :e, "
-                               "Wyslana = :w where ID = :id"),
+                               "Wyslana = :w, Pobrana = null, PobranaPrzez = null where ID = :id"),
                 {{QStringLiteral("s"), r.Ok ? int(Wyslana) : int(Niewyslana)},
                  {QStringLiteral("p"), r.Tries},
                  {QStringLiteral("e"), r.Ok ? QVariant(QString()) : QVariant(r.Error.left(2000))},
@@ -300,7 +342,8 @@ void TOutbox::Record(const QList<TOutboxResult>& results)
 void TOutbox::Ponow(int id)
 {
     DataM->BrowseConnection->Exec(
-        QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, OstatniBlad = '' where ID = :id and Stan <> 1"),
+        QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, OstatniBlad = '', Pobrana = null, PobranaPrzez = null "
+                       "where ID = :id and Stan <> 1"),
         {{QStringLiteral("id"), id}});
     Instance().Start();
     Q_EMIT Instance().Changed();

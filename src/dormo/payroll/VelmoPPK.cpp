@@ -139,8 +139,8 @@ double WynagrodzenieMinimalne(TDateTime data)
 
 void ObliczSkladkiPPK(int idPracownika, TDanePPK& dane, double podstawa, TDateTime data)
 {
-    if (!CzyFirmaPodlegaPPK(data) || !CzyUczestnikPodlegaPPK(idPracownika, data)) return;
-    WczytajProcentySkladekPPK(idPracownika, dane, data);
+    // The participant's percents are his participation: one read answers both.
+    if (!CzyFirmaPodlegaPPK(data) || !WczytajProcentySkladekPPK(idPracownika, dane, data)) return;
     ObliczKwotySkladekPPK(dane, podstawa, data);
 }
 

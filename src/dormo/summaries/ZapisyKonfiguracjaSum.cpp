@@ -5,9 +5,7 @@
 
 #include <QColor>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -21,11 +19,11 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
-#include "dormo/framework/FormDateEdit.h"
 #include "dormo/framework/FormTools.h"
 #include "dormo/framework/TextStatement.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/summaries/KontrolkiSumowania.h"
 #include "dormo/summaries/OtwarcieDeklaracji.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
@@ -36,13 +34,6 @@
 #include "platform/vcl/Exception.h"
 
 namespace {
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
 TADOConnection& connection()
 {
@@ -248,43 +239,23 @@ TFZapisyKonfiguracjaSum::TFZapisyKonfiguracjaSum(QWidget* owner) : TFFormatka(ow
     Belka->hide();
     auto* layout = new QVBoxLayout(Client);
 
-    GSumowanie = new QGroupBox(QStringLiteral("Sumowanie"), Client);
-    GSumowanie->setObjectName(QStringLiteral("GSumowanie"));
-    auto* range = new QGridLayout(GSumowanie);
-    LOd = new QLabel(QStringLiteral("Od"), GSumowanie);
-    LDo = new QLabel(QStringLiteral("Do"), GSumowanie);
-    EDataOd = FormDateEdit(GSumowanie, "EDataOd");
-    EDataDo = FormDateEdit(GSumowanie, "EDataDo");
-    LOd->setBuddy(EDataOd);
-    LDo->setBuddy(EDataDo);
-    range->addWidget(LOd, 0, 0);
-    range->addWidget(EDataOd, 0, 1);
-    range->addWidget(LDo, 1, 0);
-    range->addWidget(EDataDo, 1, 1);
-    range->setColumnStretch(2, 1);
+    const TKontrolkiSumowania controls = KontrolkiSumowania(Client, QStringLiteral(" Sumowanie dla "), true);
+    GSumowanie = controls.GSumowanie;
+    LOd = controls.LOd;
+    LDo = controls.LDo;
+    EDataOd = controls.EDataOd;
+    EDataDo = controls.EDataDo;
+    rgJakieSumowac = controls.rgJakieSumowac;
+    rgZaksiegowane = controls.rgZaksiegowane;
+    rgNiezaksiegowane = controls.rgNiezaksiegowane;
+    GVAT = controls.GVAT;
+    BNalezny = controls.BNalezny;
+    BNaliczony = controls.BNaliczony;
     layout->addWidget(GSumowanie);
-
-    rgJakieSumowac = new QGroupBox(QStringLiteral("Sumuj dokumenty"), Client);
-    rgJakieSumowac->setObjectName(QStringLiteral("rgJakieSumowac"));
-    auto* which = new QVBoxLayout(rgJakieSumowac);
-    rgZaksiegowane = radio(rgJakieSumowac, "rgJakieSumowac0", QStringLiteral("zaksięgowane"));
-    rgNiezaksiegowane = radio(rgJakieSumowac, "rgJakieSumowac1", QStringLiteral("niezaksięgowane (w buforze)"));
-    rgZaksiegowane->setChecked(true);
-    which->addWidget(rgZaksiegowane);
-    which->addWidget(rgNiezaksiegowane);
     layout->addWidget(rgJakieSumowac);
     // The posted entries are what every summing offers.
     rgJakieSumowac->hide();
-
     layout->addStretch(1);
-    GVAT = new QGroupBox(QStringLiteral(" Sumowanie dla "), Client);
-    GVAT->setObjectName(QStringLiteral("GVAT"));
-    auto* vat = new QHBoxLayout(GVAT);
-    BNalezny = radio(GVAT, "BNalezny", QStringLiteral("VAT należny"));
-    BNaliczony = radio(GVAT, "BNaliczony", QStringLiteral("VAT naliczony"));
-    BNalezny->setChecked(true);
-    vat->addWidget(BNalezny);
-    vat->addWidget(BNaliczony);
     layout->addWidget(GVAT);
 
     BOK->setText(QStringLiteral("Oblicz"));

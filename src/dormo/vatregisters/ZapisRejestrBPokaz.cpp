@@ -18,6 +18,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/finance/Rozliczenia.h"
+#include "dormo/framework/LinkedDocuments.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -117,12 +118,9 @@ void TFZapisRejestrB::EDokumentyZapisuClick()
 {
     const bInfo* info = FindBrowserInfo(Kind, true);
     if (!info || DBGrid->CurrentRow() < 0) return;
-    // The document library reads the object it is to show from the named parameters; without a
-    // library installed the user is told it is not available.
-    ListaParametrow.AddParametr(QStringLiteral("EDokumentyTypObiektu"), Kind);
-    ListaParametrow.AddParametr(QStringLiteral("EDokumentyKlucz"), DBGrid->CurrentValue(info->Klucz));
-    ListaParametrow.AddParametr(QStringLiteral("EDokumentyRodzaj"), DBGrid->CurrentValue(QStringLiteral("KIERUNEK")).toInt() == 1 ? 3 : 4);
-    RunWindowOrTell(QStringLiteral("EDokumentyShowObjectDocuments"), this, BEDokumenty->text());
+    // Sales documents are filed under kind 3, purchases under 4.
+    ShowRecordEDocuments(Kind, DBGrid->CurrentValue(info->Klucz).toInt(),
+                         DBGrid->CurrentValue(QStringLiteral("KIERUNEK")).toInt() == 1 ? 3 : 4, this, BEDokumenty->text());
 }
 
 void TFZapisRejestrB::PokazClick(QAction* item)

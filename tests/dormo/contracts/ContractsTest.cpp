@@ -42,41 +42,13 @@
 #include "support/OpenedList.h"
 #include "support/PdfText.h"
 #include "support/SignedInCompany.h"
+#include "ContractsFixture.h"
 
 namespace {
 
-class ContractsTest : public SignedInCompany
+class ContractsTest : public ContractsFixture
 {
 protected:
-    void SetUp() override
-    {
-        RegisterAddresses();
-        RegisterBankAccounts();
-        RegisterContractors();
-        RegisterCompanyPeriods();
-        RegisterStaff();
-        RegisterContracts();
-        SignedInCompany::SetUp();
-    }
-
-    TFUmowaB* OpenContracts()
-    {
-        RunCommand(QStringLiteral("mUmowy"));
-        auto* list = OpenedList<TFUmowaB>(TFUmowaB::Kind);
-        EXPECT_NE(list, nullptr) << "the contracts list did not open";
-        return list;
-    }
-    int Employee(const QString& surname, const QString& name)
-    {
-        const int id = ++m_next;
-        Db().Exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, PESEL) values (:id, :f, "
-                                 ":n, :i, '85010112345')"),
-                  {{QStringLiteral("id"), id},
-                   {QStringLiteral("f"), Current.Company},
-                   {QStringLiteral("n"), surname},
-                   {QStringLiteral("i"), name}});
-        return id;
-    }
     // The employee's insurance: the four social ones as "ECRW" letters, health from the day.
     void Insurance(int id, const QString& social, const QVariant& healthFrom, const QString& code)
     {
@@ -136,13 +108,6 @@ protected:
         return Db().Scalar(QStringLiteral("select ") + column + QStringLiteral(" from KP_UMOWA where ID = :id"),
                            {{QStringLiteral("id"), id}});
     }
-    void Monitor(int kind)
-    {
-        Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc) values (:n, '1')"),
-                  {{QStringLiteral("n"), QStringLiteral("MonitorujZmiany%1").arg(kind)}});
-    }
-
-    int m_next = 800;
     int m_bill = 9000;
 };
 

@@ -162,12 +162,12 @@ TEST_F(FormularzDeklaracjiTest, AnEditRecomputesAtOnceAndTheManualModeKeepsWhatI
         ASSERT_NE(razem, nullptr);
         EXPECT_TRUE(razem->isReadOnly()) << "a computed position takes no typing";
         Wpisz(f, f.Pole(0, QStringLiteral("P_10")), QStringLiteral("1000,5"));
-        EXPECT_EQ(razem->text(), QStringLiteral("1000.50"));
+        EXPECT_EQ(razem->text(), QStringLiteral("1000,50")) << "an amount shows a comma";
         EXPECT_EQ(f.Pole(0, QStringLiteral("P_13"))->text(), QStringLiteral("1001"));
         EXPECT_EQ(f.Pole(0, QStringLiteral("P_21"))->text(), QStringLiteral("991"));
         Wpisz(f, f.Pole(0, QStringLiteral("P_30[1]")), QStringLiteral("4.50"));
-        EXPECT_EQ(f.Pole(0, QStringLiteral("P_31"))->text(), QStringLiteral("4.50")) << "a table row changes its sum";
-        EXPECT_EQ(razem->text(), QStringLiteral("1005.00"));
+        EXPECT_EQ(f.Pole(0, QStringLiteral("P_31"))->text(), QStringLiteral("4,50")) << "a table row changes its sum";
+        EXPECT_EQ(razem->text(), QStringLiteral("1005,00"));
 
         f.bOblicz->click();
         EXPECT_EQ(m_obliczenia, 2) << "\"Oblicz\" runs the template's computation again";

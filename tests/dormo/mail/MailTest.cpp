@@ -2,6 +2,7 @@
 // "Nowa wiadomość Firmowa" and from the results window, background sends, and the outbox, all
 // against an SMTP server the test starts on 127.0.0.1.
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -531,6 +532,39 @@ TEST_F(MailTest, MailLeftWaitingWhenTheProgramEndedGoesOutAtTheNextSignIn)
     TOutbox::Instance().Finish();
     EXPECT_EQ(server.Messages().size(), 2);
     EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Wysłana|1|")});
+}
+
+TEST_F(MailTest, AMessageAnotherWorkstationClaimedIsLeftToItUntilItsClaimIsStale)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(1, server.Port());
+    SendInBackground(QStringLiteral("Zobowiązania"));
+    TOutbox::Instance().Finish();
+    ASSERT_EQ(server.Messages().size(), 1);
+    // A sent message keeps no claim.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Pobrana is null and PobranaPrzez is null")), 1);
+
+    const auto claimedBy = [this](const QString& workstation, int minutesAgo) {
+        Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, Pobrana = :t, PobranaPrzez = :w"),
+                  {{QStringLiteral("t"), QDateTime::currentDateTimeUtc()
+                                             .addSecs(-60 * minutesAgo)
+                                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                   {QStringLiteral("w"), workstation}});
+    };
+    // Waiting, taken by another workstation five minutes ago: this one does not send it too.
+    claimedBy(QStringLiteral("{druga-stacja}"), 5);
+    TOutbox::Instance().Start();
+    TOutbox::Instance().Finish();
+    EXPECT_EQ(server.Messages().size(), 1);
+    EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Oczekuje|0|")});
+    // An hour-old claim was left by a program that ended: the message goes out once, unclaimed.
+    claimedBy(QStringLiteral("{druga-stacja}"), 60);
+    TOutbox::Instance().Start();
+    TOutbox::Instance().Finish();
+    EXPECT_EQ(server.Messages().size(), 2);
+    EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Wysłana|1|")});
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Pobrana is null and PobranaPrzez is null")), 1);
 }
 
 TEST_F(MailTest, TheOutboxSendsAFailedMessageAgainAndDeletesOne)

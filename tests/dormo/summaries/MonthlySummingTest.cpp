@@ -15,16 +15,17 @@
 #include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/summaries/OtwarcieDeklaracji.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSumKK.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 #include "support/ClerkRights.h"
+#include "LedgerSummingFixture.h"
 #include "SummingReport.h"
-#include "../ledger/LedgerBrowserFixture.h"
 
 namespace {
 
-class MonthlySummingTest : public LedgerBrowserFixture
+class MonthlySummingTest : public LedgerSummingFixture
 {
 protected:
     void TearDown() override
@@ -34,42 +35,7 @@ protected:
         // A test may have put a failing procedure in a real one's place.
         Dormos::RegisterContextLookupProcedures();
         dormo::database::RegisterLedgerSumProcedures();
-        LedgerBrowserFixture::TearDown();
-    }
-
-    // The company's record kind from the year on, and the numbering of its book, as its form
-    // keeps them.
-    void Activity(int year, int kind, bool cashBasis = false)
-    {
-        const QVariantMap yearOf{{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("r"), year}};
-        Db().Exec(QStringLiteral("delete from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :f and ROK = :r"), yearOf);
-        Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK, TRYB_NUMERACJI, NUMER_STARTOWY) "
-                                 "values (:f, :r, 1, 1)"),
-                  yearOf);
-        Db().Exec(QStringLiteral("delete from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f and Rok = :r"),
-                  {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("r"), year}});
-        Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju, PITKasowy) "
-                                 "values (:f, :r, :k, :p)"),
-                  {{QStringLiteral("f"), TAktualnaFirma::ID},
-                   {QStringLiteral("r"), year},
-                   {QStringLiteral("k"), kind},
-                   {QStringLiteral("p"), cashBasis ? 1 : 0}});
-        // The cash basis counts for a year whose criteria are met, besides the year's option.
-        Db().Exec(QStringLiteral("delete from KP_PIT_KASOWY_KRYTERIA where ID_FIRMY = :f and Rok = :r"), yearOf);
-        if (cashBasis)
-            Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID_FIRMY, Rok, Kryterium) values (:f, :r, 1)"),
-                      yearOf);
-    }
-
-    // A main entry with its amount in one column (a ledger column, a flat rate's position, or the
-    // rental register's 1 revenue and 2 expense).
-    void Entry(int id, const QDate& date, int column, double amount, bool buffer = false)
-    {
-        (buffer ? EntryBuilder::Buffered(id, TAktualnaFirma::ID, date) : EntryBuilder::Main(id, TAktualnaFirma::ID, date))
-            .Set(QStringLiteral("KOLUMNA"), column)
-            .Set(QStringLiteral("wartosc1"), amount)
-            .Set(QStringLiteral("KWOTA_ZAPISU"), amount)
-            .Write(Db());
+        LedgerSummingFixture::TearDown();
     }
 
     using Report = SummingReport;
@@ -468,10 +434,15 @@ TEST_F(MonthlySummingTest, ACashBasisCompanyIsAskedFirstAndTheRightGuardsTheMenu
     list->BSumowanie->click();
     EXPECT_FALSE(list->SumowaniaMenu->isVisible());
 
-    // The summing by categories and classifications is not here yet.
-    Ui->ExpectMessage(
-        QStringLiteral("Funkcja „Sumowanie z uwzględnieniem kategorii i klasyfikacji” nie jest jeszcze dostępna"));
+    // The summing by categories and classifications asks nothing: its window opens at once.
+    bool opened = false;
+    Ui->QueueForm<TFZapisyKonfiguracjaSumKK>([&](TFZapisyKonfiguracjaSumKK& window) {
+        opened = true;
+        EXPECT_EQ(window.windowTitle(), kLedgerCaption);
+        window.BAnuluj->click();
+    });
     list->Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->trigger();
+    EXPECT_TRUE(opened);
 }
 
 // What the summing procedure adds up: the posted entries or the buffer, every pair of an entry,

@@ -1,0 +1,148 @@
+#include "dormo/edocuments/EDokumentyStore.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QPointer>
+
+#include "dormo/core/Data.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/Cursor.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+QString sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+const QString kColumns = QStringLiteral("d.ID, coalesce(o.ID, 0) as POWIAZANIE, d.NAZWA, d.RODZAJ, d.DODANO, d.ROZMIAR, "
+                                        "coalesce(o.TABELA, '') as TABELA, coalesce(o.ID_REKORDU, 0) as REKORD");
+
+QList<TEDokumentWiersz> rowsOf(dormo::db::Recordset rows)
+{
+    QList<TEDokumentWiersz> list;
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        TEDokumentWiersz row;
+        row.Id = rows->Value(0).toInt();
+        row.IdPowiazania = rows->Value(1).toInt();
+        row.Nazwa = rows->Value(2).toString();
+        row.Rodzaj = rows->Value(3).toInt();
+        row.Dodano = rows->Value(4).toString();
+        row.Rozmiar = rows->Value(5).toLongLong();
+        row.Tabela = rows->Value(6).toString();
+        row.IdRekordu = rows->Value(7).toInt();
+        list << row;
+    }
+    return list;
+}
+
+} // namespace
+
+TADOConnection& TEDokumentyStore::Connection()
+{
+    // One per data module: a new sign-in (or a new data module in a test) gets a new one.
+    static QPointer<TADOConnection> connection;
+    if (!DataM)
+        throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
+    if (!connection || connection->parent() != DataM.data()) {
+        delete connection.data();
+        auto* opened = new TADOConnection(DataM.data());
+        opened->setObjectName(QStringLiteral("EDokumentyConnection"));
+        opened->SetConnectionString(TConnectionString::GetConnectionString());
+        // Inside an editor's open transaction the documents join it, as the editor's own rows do.
+        opened->FollowTransactionsOf(DataM->EditConnection);
+        opened->LoginPrompt = false;
+        try {
+            opened->Open();
+        } catch (...) {
+            delete opened;
+            throw;
+        }
+        connection = opened;
+    }
+    return *connection;
+}
+
+int TEDokumentyStore::Add(const QByteArray& bytes, const QString& name, int kind, int company, int user,
+                          const TEDokumentObiekt* object, const QString& description)
+{
+    int id = 0;
+    Connection().RunInTransaction([&](TADOConnection& db) {
+        const QVariant key = db.Scalar(
+            QStringLiteral("insert into KP_EDOKUMENT (ID_FIRMY, NAZWA, RODZAJ, ROZMIAR, SHA256, DANE, DODAL, DODANO) "
+                           "values (:firma, :nazwa, :rodzaj, :rozmiar, :sha, :dane, :dodal, :dodano) returning ID"),
+            {{QStringLiteral("firma"), company},
+             {QStringLiteral("nazwa"), name},
+             {QStringLiteral("rodzaj"), kind},
+             {QStringLiteral("rozmiar"), qint64(bytes.size())},
+             {QStringLiteral("sha"), sha256(bytes)},
+             {QStringLiteral("dane"), bytes},
+             {QStringLiteral("dodal"), user},
+             {QStringLiteral("dodano"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
+        bool ok = false;
+        id = key.toInt(&ok);
+        if (!ok || id < 1)
+            throw Exception(QStringLiteral("Baza danych nie nadała dokumentowi identyfikatora."));
+        if (object) {
+            db.Exec(QStringLiteral("insert into KP_EDOKUMENT_OBIEKT (ID_DOKUMENTU, TABELA, KLUCZ, ID_REKORDU, RODZAJ, "
+                                   "ID_FIRMY, OPIS) values (:dokument, :tabela, :klucz, :rekord, :rodzaj, :firma, :opis)"),
+                    {{QStringLiteral("dokument"), id},
+                     {QStringLiteral("tabela"), object->Tabela},
+                     {QStringLiteral("klucz"), object->Klucz},
+                     {QStringLiteral("rekord"), object->IdRekordu},
+                     {QStringLiteral("rodzaj"), object->Rodzaj},
+                     {QStringLiteral("firma"), company},
+                     {QStringLiteral("opis"), description}});
+        }
+        return true;
+    });
+    return id;
+}
+
+QList<TEDokumentWiersz> TEDokumentyStore::OfRecord(const QString& table, int recordId)
+{
+    return rowsOf(Connection().Query(QStringLiteral("select ") + kColumns +
+                                         QStringLiteral(" from KP_EDOKUMENT_OBIEKT o join KP_EDOKUMENT d on d.ID = "
+                                                        "o.ID_DOKUMENTU where o.TABELA = :tabela and o.ID_REKORDU = "
+                                                        ":rekord order by d.ID, o.ID"),
+                                     {{QStringLiteral("tabela"), table}, {QStringLiteral("rekord"), recordId}}));
+}
+
+QList<TEDokumentWiersz> TEDokumentyStore::OfCompany(int company)
+{
+    return rowsOf(Connection().Query(QStringLiteral("select ") + kColumns +
+                                         QStringLiteral(" from KP_EDOKUMENT d left join KP_EDOKUMENT_OBIEKT o on "
+                                                        "o.ID_DOKUMENTU = d.ID where d.ID_FIRMY = :firma "
+                                                        "order by d.DODANO desc, d.ID desc, o.ID"),
+                                     {{QStringLiteral("firma"), company}}));
+}
+
+QByteArray TEDokumentyStore::Bytes(int documentId)
+{
+    auto rows = Connection().Query(QStringLiteral("select DANE, SHA256, NAZWA from KP_EDOKUMENT where ID = :id"),
+                                   {{QStringLiteral("id"), documentId}});
+    if (!rows || rows->AtEnd())
+        throw Exception(QStringLiteral("Dokument został usunięty."));
+    const QByteArray bytes = rows->Value(0).toByteArray();
+    if (sha256(bytes) != rows->Value(1).toString())
+        throw Exception(QStringLiteral("Zawartość dokumentu ") + rows->Value(2).toString() +
+                        QStringLiteral(" jest uszkodzona: nie zgadza się jej suma kontrolna."));
+    return bytes;
+}
+
+bool TEDokumentyStore::Remove(int documentId, int attachmentId)
+{
+    bool removed = false;
+    Connection().RunInTransaction([&](TADOConnection& db) {
+        if (attachmentId > 0)
+            db.Exec(QStringLiteral("delete from KP_EDOKUMENT_OBIEKT where ID = :id and ID_DOKUMENTU = :dokument"),
+                    {{QStringLiteral("id"), attachmentId}, {QStringLiteral("dokument"), documentId}});
+        removed = db.Exec(QStringLiteral("delete from KP_EDOKUMENT where ID = :dokument and not exists (select 1 "
+                                         "from KP_EDOKUMENT_OBIEKT where ID_DOKUMENTU = :dokument)"),
+                          {{QStringLiteral("dokument"), documentId}}) > 0;
+        return true;
+    });
+    return removed;
+}
