@@ -58,6 +58,8 @@
 #include "dormo/maintenance/ErrorElementsB.h"
 #include "dormo/mail/MailModule.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
+#include "dormo/jpk/InformacjaJPKB.h"
+#include "dormo/jpk/JpkChecks.h"
 
 void RegisterProgramWindows()
 {
@@ -118,6 +120,8 @@ void RegisterProgramWindows()
     dormo::mail::RegisterMail();
     RegisterEDocuments();
     RegisterGroupChanges();
+    RegisterJpkReadiness();
+    RegisterJpkChecks();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -458,6 +458,11 @@ std::optional<int> DuplicateRegisterNumber(TADOConnection& connection, int compa
     return number.toInt();
 }
 
+QString NumberedEntriesCondition(bool flatRate)
+{
+    return numberedRowsCondition(flatRate);
+}
+
 QString NumberingDateColumn(int recordKind)
 {
     return recordKind == 3 ? QStringLiteral("Data_Uzyskania_Przychodu") : QStringLiteral("DATA_ZAPISU");

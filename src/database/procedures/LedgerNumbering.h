@@ -22,6 +22,10 @@ namespace dormo::database {
 // flat-rate register).
 QString NumberingDateColumn(int recordKind);
 
+// The condition that picks the entries the book's renumbering numbers (the ledger's, or with
+// flatRate the flat-rate register's) of the company bound as :firma.
+QString NumberedEntriesCondition(bool flatRate);
+
 // The ledger columns of a record kind that book revenue (sales), as an SQL list; empty for none.
 QString RevenueColumns(int recordKind);
 

@@ -49,6 +49,7 @@
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
 
 namespace dormo::database {
@@ -110,6 +111,7 @@ void RegisterDatabaseCode()
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();
+    RegisterJpkReadinessProcedures();
 }
 
 } // namespace dormo::database

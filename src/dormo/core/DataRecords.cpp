@@ -197,7 +197,7 @@ int TDataM::UpdateRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool i
         // save would silently overwrite the earlier. Kinds edited without a row lock may be open
         // in two editors at once.
         const bool lockRow = (inTransaction || IsSemaphoreGuardedKind(kind)) && !IsKindWithoutRowLock(kind);
-        const bool held = lockRow && !TEditLockScope::Lock(passCommand, info->TableName(), key);
+        const bool held = lockRow && !TEditLockScope::Lock(passCommand, info->LockedTable(), key);
         QString text;
         if (!held) readRecord(passCommand, *info, key);
         if (held || ActiveRecord->IsEmpty()) {

@@ -16,6 +16,13 @@ QString bInfo::TableName() const
     return Tabela.section(u' ', 0, 0);
 }
 
+QString bInfo::LockedTable() const
+{
+    // A view with joins has no row of its own to lock.
+    if (ID == 146) return QStringLiteral("INFORMACJE_SCHEMAT_JPK");
+    return TableName();
+}
+
 std::span<const bInfo> BrowserInfos()
 {
     // Several types share a table (8, 102, 103, 111 and 143 all read kp_zapis): they differ in

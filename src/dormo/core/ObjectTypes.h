@@ -26,6 +26,9 @@ struct bInfo
 
     // The table's name without its alias, for the document library.
     QString TableName() const;
+    // The table whose row an editor of the type locks: the table itself, or the table under a
+    // view the type is read through.
+    QString LockedTable() const;
 };
 
 // The registry, sorted by type; fixed for the program's life.

@@ -1,11 +1,9 @@
 // Records made before their edit form opens: placeholder rows of new master records, rows the
-// database creates for stock-takings, cars, internal and financial documents and JPK information
-// records, and the reservation of existing ones.
+// database creates for stock-takings, cars, internal and financial documents, and the reservation
+// of existing ones. A JPK readiness record is written by its form's procedure alone.
 #include <algorithm>
 #include <map>
 
-#include <QDate>
-#include <QRandomGenerator>
 #include <QWidget>
 
 #include "database/procedures/Identifiers.h"
@@ -291,17 +289,6 @@ bool CreateRecordByProcedure(int kind, int companyId, TADOCommand* command, TWFD
                 firstInteger(connection.ExecProc(QStringLiteral("KP_DokumentFinansowyDodaj"), {company}));
         break;
     }
-    case 146: {
-        // The row belongs to no company until its form saves it.
-        const QString today = QDate::currentDate().toString(Qt::ISODate);
-        const QVariant id = connection.Scalar(
-            QStringLiteral("insert into Informacje_JPK (PRG_KOD, ID_FIRMY, DATA_OD, DATA_DO) "
-                           "values (2, :firma, :dzis, :dzis) returning ID_INFORMACJE_SCHEMAT_JPK"),
-            {{QStringLiteral("firma"), -1 - int(QRandomGenerator::global()->bounded(100000))},
-             {QStringLiteral("dzis"), today}});
-        ListaParametrow.AddParametr(QStringLiteral("IDInformacjaJPK"), id.toInt());
-        break;
-    }
     default:
         break;
     }
@@ -361,7 +348,7 @@ bool EditRecordWithReservation(TDataM* dataModule, int kind, const QString& id, 
         const bInfo* info = FindBrowserInfo(kind, true);
         if (!info) throw EAbort(QString());
         if (grid) key = GridCurrentKey(grid);
-        if (rowLock && !TEditLockScope::Lock(command, info->TableName(), key)) {
+        if (rowLock && !TEditLockScope::Lock(command, info->LockedTable(), key)) {
             rollBack();
             MsgBoxAlert(QStringLiteral("Rekord jest w trakcie edycji!"));
             return false;

@@ -120,6 +120,9 @@ public:
     void SetCurrentMonth(int year, int month);
     // The quick month command: the picker, then the change.
     void mPrzesunMiesiacClick();
+    // Whether the flat-rate company's records are kept as a rental register at the date: the
+    // flag of its activity row of that year (the latest earlier row, else the company's own).
+    static bool IsFlatRateAsRental(int companyId, const QDate& date);
     // The back/forward history of the contexts entered (History.cpp): display texts ("Wyjście",
     // "Osoba : ", "Firma : ", "Najem : " and the name), entity ids, the current position. The
     // drop-downs list the nine nearest entries each way, nearest first.

@@ -2,6 +2,7 @@
 // the dispatcher that runs a command by id, and which items each context shows.
 
 #include <QAction>
+#include <QDate>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "platform/base/MsgBox.h"
 #include "dormo/maintenance/PodejrzaneUsuniecia.h"
 #include "platform/base/UiService.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 
@@ -796,6 +798,18 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
 
 // ---- visibility ----------------------------------------------------------------------------------
 
+bool TFMain::IsFlatRateAsRental(int companyId, const QDate& date)
+{
+    if (!DataM || !date.isValid())
+        return false;
+    const QVariant flag = DataM->BrowseConnection->Scalar(
+        QStringLiteral("select coalesce((select H.KP_RYCZALT_JAKO_NAJEM from KP_HISTORIA_DZIALALNOSCI H where "
+                       "H.IDFirmy = F.ID_FIRMY and H.Rok <= :rok order by H.Rok desc limit 1), F.KP_RYCZALT_JAKO_NAJEM) "
+                       "from FIRMA F where F.ID_FIRMY = :firma"),
+        {{QStringLiteral("rok"), date.year()}, {QStringLiteral("firma"), companyId}});
+    return !flag.isNull() && flag.toInt() != 0;
+}
+
 void TFMain::UpdateMenusForContext()
 {
     const int state = contextState();
@@ -835,6 +849,13 @@ void TFMain::UpdateMenusForContext()
     setItemEnabled(QStringLiteral("mWaluta"), TAktualnaFirma::Wczytana != 0, kNeedsCompany);
     setItemEnabled(QStringLiteral("mKursyWalut"), TAktualnaFirma::Wczytana != 0, kNeedsCompany);
     setItemVisible(QStringLiteral("mInformacjaJPK"), JpkReadiness());
+    // The JPK checks of the company's records of the current month's year.
+    const bool rental = company && TAktualnaFirma::IdRodzaju == 3 &&
+                        IsFlatRateAsRental(TAktualnaFirma::ID, QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1));
+    setItemVisible(QStringLiteral("mJPKKontrola"), company && !rental);
+    setItemVisible(QStringLiteral("mKontrolaJPKVAT"), company && TAktualnaFirma::PlatnikVAT);
+    setItemVisible(QStringLiteral("mKontrolaJPKKPiR"), company && TAktualnaFirma::IdRodzaju == 1);
+    setItemVisible(QStringLiteral("mKontrolaJPKRC"), company && TAktualnaFirma::IdRodzaju == 3 && !rental);
     setItemEnabled(QStringLiteral("mEdeklaracje"), ProgramOptions::UzywajEDeklaracji != 0,
                    QStringLiteral("Obsługa e-deklaracji jest wyłączona w konfiguracji programu."));
     for (const char* name : {"mTypySkladnikowDodatkowych", "mVelmoCzynnosciAutomatyczne", "mWakacjeZUS",
