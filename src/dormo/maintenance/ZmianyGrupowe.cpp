@@ -58,7 +58,7 @@ std::map<int, TFZmianyGrupowe::TZmianaZapisow>& entriesChanges()
     return changes;
 }
 
-// Colours as the Windows BGR numbers of the original palette.
+// Colours written as numbers whose low byte is red, then green, then blue.
 QColor bgr(unsigned value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));

@@ -298,7 +298,13 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
     // A command whose description asks something of the partner before its right.
     const std::pair<QString, QString> before[] = {
         {QStringLiteral("mObliczenieRyczaltu"),
-         QStringLiteral("Żadna z firm tego udziałowca nie jest w tym miesiącu aktywna.")}};
+         QStringLiteral("Żadna z firm tego udziałowca nie jest w tym miesiącu aktywna.")},
+        // The JPK checks take no right of their own: the flat-rate one answers with its guard in a
+        // ledger company, the fixed-asset one says it has no rules yet.
+        {QStringLiteral("mKontrolaJPKRC"),
+         QStringLiteral("W bieżącym roku księgowość firmy nie jest prowadzona w oparciu o ewidencję przychodów.")},
+        {QStringLiteral("mKontrolaJPKST"),
+         QStringLiteral("Kontrola danych środków trwałych dla JPK_ST nie jest jeszcze dostępna w tej wersji programu.")}};
     for (int state : {0, 1, 2}) {
         for (int id = 0; id < TFMain::CommandCount; ++id) {
             Enter(state);

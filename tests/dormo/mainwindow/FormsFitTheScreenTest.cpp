@@ -114,6 +114,10 @@ TEST_F(FormsFitTheScreen, EveryEditorOpensOnTheScreenWithItsButtons)
                     // could not read.
                     for (int box = 0; box < 2; ++box)
                         Ui->ExpectMessage(QStringLiteral("Błąd odczytu z tabel kursu wymiany € na ostatni dzień roku "));
+                if (editor == u"TFRachunekUmowy")
+                    // Opened without its contract, a bill has no date whose social insurance rates it
+                    // could read, and says so.
+                    Ui->ExpectMessage(QStringLiteral("Proszę zdefiniować stawki ZUS obowiązujące w tym okresie!"));
                 Ui->QueueForm(check);
                 DataM->InsertRecord(type, nullptr, nullptr, true, true);
             }
