@@ -29,6 +29,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/ledger/PrintPreparation.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/EventViewer.h"
@@ -333,6 +334,10 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
                     EXPECT_FALSE(client.BKonfiguracjaUzytkownika->isEnabled());
                     client.reject();
                 });
+            // The JPK checks of the ledger and of VAT take no right either: they ask their period,
+            // which is declined.
+            if (id == 58 || id == 61)
+                Ui->QueueForm<Dormos::TFZakresDat>([](Dormos::TFZakresDat& range) { range.reject(); });
             // And the yearly health-contribution statement of 2024, which shows its results.
             if (id == 217)
                 Ui->QueueForm<TFWyniki>([](TFWyniki& results) { results.reject(); });

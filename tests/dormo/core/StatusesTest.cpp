@@ -41,7 +41,8 @@ TEST_F(StatusTest, AMarkerIsSetOnceAndRemovedByTypeObjectAndStatus)
 
 TEST_F(StatusTest, AFailingMarkerIsLoggedAndTheCallerCarriesOn)
 {
-    Db().Exec(QStringLiteral("drop table KP_STATUS_OBIEKTU"));
+    // Gone under its name (views over it follow the rename), so every statement on it fails.
+    Db().Exec(QStringLiteral("alter table KP_STATUS_OBIEKTU rename to KP_STATUS_OBIEKTU_STARY"));
     EXPECT_NO_THROW(SetObjectStatus(31, 1, 1234));
     EXPECT_NO_THROW(RemoveObjectStatus(31, 1, 1234));
     const QStringList log = NewLogLines().filter(QStringLiteral("StatusObiektu"));
