@@ -288,6 +288,8 @@ TEST_F(ObjectTypeDatabaseTest, EveryTypeHasItsRowOfRightCodes)
         types.insert(info.ID);
     // The company assignment list lists companies, no type of its own, yet has a right code.
     types.insert(104);
+    // So has the JPK findings list, which has no table of its own and goes under its opener's right.
+    types.insert(149);
     EXPECT_EQ(rows, types);
 
     const QList<std::pair<int, QString>> codes = {
