@@ -18,7 +18,7 @@ using dormo::db::RowSet;
 // The identifier counter of stored declarations.
 constexpr int kDeclarationCounter = 30;
 
-// What a copy takes of the original's row: everything but its key, whether it is the proper
+// What a copy takes of the copied declaration's row: everything but its key, whether it is the proper
 // one, its filing state and what its filing and payment left in it.
 const QString kCopiedColumns = QStringLiteral(
     "ID_WZORCA, ID_UDZIALOWCA, ID_PRACOWNIKA, UdzialowiecFirma, MIESIAC_ROK, Data_Do, Nazwa, Komentarz, Extra, "

@@ -8,7 +8,7 @@
 //     row, values and messages, its amounts made again) under a new id, returned as the return
 //     value; -1 when there is no such declaration. The copy is not the proper declaration of its
 //     period, starts again as a draft ("Robocza": 900 for an e-declaration, 800 on paper) and
-//     carries nothing of the original's filing (signature, receipt, sending, payments).
+//     carries nothing of the copied declaration's filing (signature, receipt, sending, payments).
 //   KP_FirmyJednoosobowe (@Data, @IdFirmy): the companies whose VAT declarations the company may
 //     take in (ID_FIRMY, Status, Nazwa, NIP), see SoleOwnerCompanies.
 //   KP_ListaFirm24DUdzialowca (@IdUdzialowca, @Data): the partner's companies in which an art. 24d

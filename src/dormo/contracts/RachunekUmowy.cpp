@@ -30,6 +30,7 @@
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/OptionalDate.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PPKKwoty.h"
@@ -114,9 +115,7 @@ TFRachunekUmowy::TFRachunekUmowy(QWidget* owner) : TFFormatkaEdit(owner)
         return label;
     };
     ERachunek_Numer = FormLineEdit(top, "ERachunek_Numer", 30);
-    ERachunek_Data = Named(new QDateEdit(top), "ERachunek_Data");
-    ERachunek_Data->setCalendarPopup(true);
-    ERachunek_Data->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    ERachunek_Data = NewDateEdit(top, "ERachunek_Data");
     EIloscGodzin = amountEdit(top, "EIloscGodzin");
     EPlaca_Zasadnicza = amountEdit(top, "EPlaca_Zasadnicza");
     EDieta_Mobilna = amountEdit(top, "EDieta_Mobilna");

@@ -19,6 +19,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/OptionalDate.h"
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PayrollDb.h"
 #include "dormo/payroll/PayrollFunctions.h"
@@ -177,19 +178,12 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
     auto* v = new QVBoxLayout(Client);
     auto* top = new QFormLayout;
     v->addLayout(top);
-    const auto date = [this](const char* name) {
-        auto* edit = new QDateEdit(Client);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        return edit;
-    };
     ENumer = new QLineEdit(Client);
     ENumer->setObjectName(QStringLiteral("ENumer"));
     ENumer->setMaxLength(30);
-    EData = date("EData");
-    EOkresOd = date("EOkresOd");
-    EOkresDo = date("EOkresDo");
+    EData = NewDateEdit(Client, "EData");
+    EOkresOd = NewDateEdit(Client, "EOkresOd");
+    EOkresDo = NewDateEdit(Client, "EOkresDo");
     top->addRow(QStringLiteral("Numer"), ENumer);
     top->addRow(QStringLiteral("Data listy"), EData);
     auto* period = new QHBoxLayout;
