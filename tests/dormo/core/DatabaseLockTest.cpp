@@ -83,7 +83,8 @@ TEST_F(DatabaseLockTest, AFileChooserOverTheFolderKeepsTheLockAndAnotherProgramL
             EXPECT_FALSE(icons->icon(info).isNull()) << file.toStdString();
             icons->type(info);
         }
-        EXPECT_EQ(LocksOf(path), held) << "the chooser's look-ups dropped the database's locks";
+        // The fault is a lock lost; the engine may take another of its own meanwhile.
+        EXPECT_GE(LocksOf(path), held) << "the chooser's look-ups dropped the database's locks";
     }
 
     // Another program opens and closes the database while this one has it open: it is not the
