@@ -23,6 +23,7 @@
 #include "dormo/ledger/WykresRoczny.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/reports/Printer.h"
 #include "support/ClerkRights.h"
 #include "support/OpenedList.h"
 #include "support/PdfPrintout.h"
@@ -361,6 +362,31 @@ TEST_F(AssetPrintsTest, TheChartDrawsTheChosenMonthsBookedDepreciation)
     for (int m = 0; m < 6; ++m) {
         EXPECT_EQ(bars[m].Miesiac, m + 1);
         EXPECT_DOUBLE_EQ(bars[m].Przychod, expected[m]) << "month " << m + 1;
+    }
+}
+
+TEST_F(AssetPrintsTest, ThePrintoutsAlsoGoToThePreview)
+{
+    Month(2025, 6);
+    const int oneOff = Asset(QStringLiteral("Ciągnik"), QStringLiteral("2025-02-10"), 30000, 100, 3);
+    Operation(oneOff, 13, QStringLiteral("2025-02-28"), -30000, 3);
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    Printer().Printers = {QStringLiteral("Testowa")};
+    Printer().PrinterIndex = 0;
+    for (const QString& printout : {kRegister, kCard, kLimit50}) {
+        SCOPED_TRACE(printout.toStdString());
+        QueuePrintoutChoice(*Ui, printout);
+        Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) { d.BPodglad->click(); });
+        QString shown;
+        Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
+            shown = w.Memo->toPlainText();
+            w.done(1);
+        });
+        list->BDrukuj->click();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Ciągnik")) || shown.contains(QStringLiteral("Ciagnik")))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("30000,00"))) << shown.toStdString();
     }
 }
 

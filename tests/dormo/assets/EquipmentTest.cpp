@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -16,11 +17,13 @@
 #include "dormo/assets/Wyposazenie.h"
 #include "dormo/assets/WyposazenieB.h"
 #include "dormo/framework/Drukowanie.h"
+#include "dormo/framework/Wyniki.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/reports/Printer.h"
 #include "support/ClerkRights.h"
 #include "support/EntryBuilder.h"
 #include "support/GridTexts.h"
@@ -261,6 +264,19 @@ TEST_F(EquipmentTest, TheYearViewAndThePrintoutListWhatWasInUseThatYear)
         EXPECT_TRUE(all.contains(part)) << part.toStdString() << '\n' << all.toStdString();
     for (const QString& part : {QStringLiteral("Lampa"), QStringLiteral("Regał")})
         EXPECT_FALSE(all.contains(part)) << part.toStdString();
+
+    // The same rows in the preview.
+    Printer().Printers = {QStringLiteral("Testowa")};
+    Printer().PrinterIndex = 0;
+    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) { d.BPodglad->click(); });
+    QString shown;
+    Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
+        shown = w.Memo->toPlainText();
+        w.done(1);
+    });
+    list->BDrukuj->click();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Szafa")) && shown.contains(QStringLiteral("01.03.2024"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Lampa"))) << shown.toStdString();
 }
 
 TEST_F(EquipmentTest, ALockedMonthRefusesMovingInOrOutDeletingAndPrintingNeedsItsRight)
