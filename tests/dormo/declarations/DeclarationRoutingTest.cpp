@@ -130,6 +130,12 @@ TEST_F(DeclarationRouting, TheVatRegisterChecksOfAnOldVat7StopItWithTheirMessage
     Ui->ExpectMessage(QStringLiteral("Brak zdefiniowanych rejestrów VAT"));
     EXPECT_EQ(OpenDeclaration(3, -1, -1, 0, false), 0);
 
+    // A read of the registers that fails is shown as the failure it is, not as a company without
+    // registers.
+    Db().Exec(QStringLiteral("alter table KP_REJESTR_VAT rename to KP_REJESTR_VAT_ZNIKNIETY"));
+    EXPECT_THROW(OpenDeclaration(3, -1, -1, 0, false), Exception);
+    Db().Exec(QStringLiteral("alter table KP_REJESTR_VAT_ZNIKNIETY rename to KP_REJESTR_VAT"));
+
     // Registers of the sales link only, of both kinds: the purchases' links have none. "Tak"
     // shows the tree of the registers.
     Rejestr(1, 1);

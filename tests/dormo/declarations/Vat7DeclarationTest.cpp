@@ -239,7 +239,18 @@ TEST_F(Vat7Declaration, TheMastersDeclarationTakesInTheActivityWhoseVatItFiles)
     // A company of nobody's: not counted.
     const TestCompany obca = MakeCompany(QStringLiteral("Obca"));
     Sprzedaz(303, QDate(2026, 3, 4), 5000.0, 0, obca.Company);
+    // A sale at a rate the declaration has no position for is left out and said so.
+    EntryBuilder::Main(304, Current.Company, QDate(2026, 3, 5))
+        .InRegister(Rejestr(1), 304, QDate(2026, 3, 5))
+        .Set(QStringLiteral("N12"), 100.0)
+        .Set(QStringLiteral("V12"), 12.0)
+        .Write(Db());
     Oczekiwane(Polecenie(), {{QStringLiteral("P_19"), 1300}, {QStringLiteral("P_20"), 299}, {QStringLiteral("P_51"), 299}});
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select Typ || '|' || Tekst from KP_D_KOMUNIKATY where IDDeklaracji = :id and "
+                                         "Nazwa = 'StawkaBezPozycji'"),
+                          {{QStringLiteral("id"), Ostatnia()}})
+                  .toString(),
+              QStringLiteral("W|Sprzedaż w stawce 12 % nie ma pozycji w deklaracji i nie została w niej ujęta."));
 }
 
 // The versions as published: the declaration part of JPK_V7M(2)/JPK_V7K(2) for the periods of
