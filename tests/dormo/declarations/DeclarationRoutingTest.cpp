@@ -6,12 +6,14 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include "dormo/core/Globals.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/EDeklaracje1.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/vatregisters/RejestryTree.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "platform/db/ADOConnection.h"
@@ -120,6 +122,21 @@ TEST(DeclarationLibraries, AnOldTemplateNamesItsLibraryAndTheOthersNone)
                                                        {2, 2004, 1, 0, -1}})
         EXPECT_EQ(WzorzecDlaOkresu(o.typ, o.rok, o.miesiac, o.kwartalny, -1), o.wzorzec)
             << o.typ << " " << o.rok << "/" << o.miesiac;
+}
+
+TEST_F(DeclarationRouting, ANewSummingOpensThePeriodSummaryUnderItsCaption)
+{
+    for (const auto& [typ, tytul] : std::initializer_list<std::pair<int, const char*>>{
+             {501, "Sumowanie miesięczne Księgi"}, {506, "Sumowanie miesięczne Księgi"},
+             {504, "Sumowanie miesięczne Ewidencji Przychodów"}, {507, "Sumowanie miesięczne Ewidencji Przychodów"}}) {
+        QString pokazany;
+        Ui->QueueForm<TFZapisyKonfiguracjaSum>([&pokazany](TFZapisyKonfiguracjaSum& okno) {
+            pokazany = okno.windowTitle();
+            okno.BAnuluj->click();
+        });
+        EXPECT_EQ(OpenDeclaration(typ, -1, -1, 0, false), 0);
+        EXPECT_EQ(pokazany, QString::fromUtf8(tytul)) << typ;
+    }
 }
 
 TEST_F(DeclarationRouting, TheVatRegisterChecksOfAnOldVat7StopItWithTheirMessages)
