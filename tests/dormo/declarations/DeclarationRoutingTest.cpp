@@ -4,6 +4,7 @@
 // program has no handler for it, the record it is given (rights, month lock) and the author who
 // stands in for the signed-in user while it runs.
 #include <stdexcept>
+#include <tuple>
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "dormo/core/Globals.h"
+#include "dormo/core/UserPreferences.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/EDeklaracje1.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
@@ -271,6 +273,18 @@ TEST_F(DeclarationRouting, TheLibraryGetsTheRightsAndLockOfItsTypeAndTheAuthorSt
     EXPECT_EQ(dostala.Znacznik, 3);
     EXPECT_EQ(wTrakcie, QStringLiteral("Autorska Anna 600100200"));
     EXPECT_EQ(TAktualnyUzytkownik::Nazwisko, nazwisko);
+
+    // The address kind of the income-tax advance follows the user's preference; other types carry
+    // none.
+    const bool siedziba = UserPreferences::AdresSiedzibyNaPIT5;
+    for (const auto& [typ, preferencja, rodzaj] : std::initializer_list<std::tuple<int, bool, const char*>>{
+             {1, true, "S"}, {9, false, "D"}, {3, true, ""}, {4, false, ""}}) {
+        UserPreferences::AdresSiedzibyNaPIT5 = preferencja;
+        const TDeklaracjaData dane = DaneDeklaracji(typ, 2005, 5, 0);
+        EXPECT_EQ(dane.RodzajAdresu, QString::fromLatin1(rodzaj)) << typ;
+        EXPECT_EQ(dane.PrawoObliczZFormularza, typ == 1 || typ == 9) << typ;
+    }
+    UserPreferences::AdresSiedzibyNaPIT5 = siedziba;
 
     // A library that throws: the user's own data are back all the same.
     RegisterDeclarationLibrary(QStringLiteral("Vat7200502"), [&](int, TDeklaracjaData&) -> int {
