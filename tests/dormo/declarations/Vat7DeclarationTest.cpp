@@ -228,7 +228,7 @@ TEST_F(Vat7Declaration, JanuaryWritesTheEarlierVersionAndAQuarterTheQuarterlyVar
     EXPECT_EQ(Sprawdz(kwartal, QStringLiteral("VAT7K_17.xsd"), QStringLiteral("VAT-7K (17)")), QStringList());
 }
 
-TEST_F(Vat7Declaration, TheMastersDeclarationTakesInTheActivityWhoseVatItFiles)
+TEST_F(Vat7Declaration, TheMastersDeclarationTakesInItsActivityTheArt89aCorrectionsAndNamesARateWithoutPosition)
 {
     Month(2026, 3);
     const TestCompany druga = MakeCompany(QStringLiteral("Druga działalność"));
@@ -245,7 +245,16 @@ TEST_F(Vat7Declaration, TheMastersDeclarationTakesInTheActivityWhoseVatItFiles)
         .Set(QStringLiteral("N12"), 100.0)
         .Set(QStringLiteral("V12"), 12.0)
         .Write(Db());
-    Oczekiwane(Polecenie(), {{QStringLiteral("P_19"), 1300}, {QStringLiteral("P_20"), 299}, {QStringLiteral("P_51"), 299}});
+    // The correction of an unpaid invoice (art. 89a) lowers the rate's amounts and is stated apart.
+    EntryBuilder::Main(305, Current.Company, QDate(2026, 3, 6))
+        .InRegister(Rejestr(1), 305, QDate(2026, 3, 6))
+        .Set(QStringLiteral("IDVAT150"), 301)
+        .Set(QStringLiteral("N23"), -100.0)
+        .Set(QStringLiteral("V23"), -23.0)
+        .Write(Db());
+    Oczekiwane(Polecenie(), {{QStringLiteral("P_19"), 1200}, {QStringLiteral("P_20"), 276}, {QStringLiteral("P_68"), -100},
+                             {QStringLiteral("P_69"), -23}, {QStringLiteral("P_51"), 276}});
+    EXPECT_EQ(Sprawdz(Ostatnia(), QStringLiteral("VAT7_23.xsd"), QStringLiteral("VAT-7 (23)")), QStringList());
     EXPECT_EQ(Db().Scalar(QStringLiteral("select Typ || '|' || Tekst from KP_D_KOMUNIKATY where IDDeklaracji = :id and "
                                          "Nazwa = 'StawkaBezPozycji'"),
                           {{QStringLiteral("id"), Ostatnia()}})
