@@ -65,3 +65,4 @@ int RunEventsBenchmarks(int argc, char** argv);
 int RunPartnersBenchmarks(int argc, char** argv);
 int RunVatListBenchmarks(int argc, char** argv);
 int RunMailBenchmarks(int argc, char** argv);
+int RunVat7Benchmarks(int argc, char** argv);

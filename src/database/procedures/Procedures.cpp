@@ -30,6 +30,7 @@
 #include "database/procedures/AssetSums.h"
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
+#include "database/procedures/Vat7Declaration.h"
 #include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationDates.h"
@@ -110,6 +111,7 @@ void RegisterDatabaseCode()
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
+    RegisterVat7DeclarationFamily();
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();

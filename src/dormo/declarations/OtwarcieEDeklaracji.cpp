@@ -22,6 +22,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/declarations/DaneKryterialne.h"
 #include "dormo/declarations/DeclarationLookups.h"
+#include "dormo/declarations/EDeklaracje1.h"
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OkresDeklaracji.h"
 #include "dormo/declarations/OpcjeFirmJednoosobowych.h"
@@ -265,10 +266,6 @@ int uruchomSilnik(const TOtwieranaDeklaracja& d, int typ, const TDaneKryterialne
     return wynik;
 }
 
-// The main window's declaration commands until the route of old declarations takes them over:
-// a new declaration of the current period.
-constexpr int kTypyPolecenOtwarcia[] = {1, 3, 4, 5, 9, 10, 13, 505};
-
 // Every type a declaration of the current templates may have.
 constexpr int kTypyOtwarcia[] = {1,  3,  4,  5,  7,  8,  9,  10, 13, 15, 16, 17, 18,  19,  20,  21,  22,  23,  24,  25,  36,
                          37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 48, 50, 51,  52,  53,  54,  55,  56,  57,  58,  59,
@@ -490,6 +487,11 @@ void UstawKontekstFormularza(const TDaneKryterialne& dane)
         return;
     }
     formsSetContext(dane.IdWlasciciela, TAktualnyUzytkownik::ID, wartosc, dataA, dataB, dataC, 0, 0);
+    // A VAT declaration of a quarter is written as the quarterly variant of its form.
+    const bool kwartal = typZ(typ, {3, 503}) && !dane.DataKoncowa.IsEmpty() &&
+                         dane.DataKoncowa.Date() > TDataCzas::KoniecMiesiaca(dane.DataPoczatkowa).Date();
+    dormo::forms::SilnikFormularzy().SetContextValue(QStringLiteral("kwartalny"),
+                                                     kwartal ? QStringLiteral("1") : QStringLiteral("0"));
     // What a form shows of its taxpayer.
     dormo::forms::SilnikFormularzy().SetContextValue(
         QStringLiteral("NIP"), dane.RodzajWlasciciela == -1 ? TAktualnyUdzialowiec::NIP : TAktualnaFirma::NIP);
@@ -624,11 +626,7 @@ void RegisterDeclarationOpening()
             d.DataDo = o.OkresDo.isValid() ? TDateTime(o.OkresDo) : TDateTime();
             return OpenEDeclaration(d);
         });
-    for (const int typ : kTypyPolecenOtwarcia)
-        RegisterWindow(QStringLiteral("OpenDeclaration(%1)").arg(typ), [typ](QWidget*) {
-            TOtwieranaDeklaracja d;
-            d.Typ = typ;
-            return OpenEDeclaration(d);
-        });
+    // The main window's commands enter through the one opening of every declaration.
+    RegisterDeclarationRouting();
     RegisterSoleOwnerCompaniesDialog();
 }

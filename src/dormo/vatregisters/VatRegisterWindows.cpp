@@ -3,11 +3,14 @@
 #include <QPointer>
 
 #include "dormo/core/Browsers.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/vatregisters/RejestrVAT.h"
 #include "dormo/vatregisters/RejestrVATDruk.h"
 #include "dormo/vatregisters/RejestrVATB.h"
+#include "dormo/vatregisters/RejestryTree.h"
 #include "dormo/vatregisters/ZapisKasowyB.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
@@ -26,6 +29,12 @@ void RegisterVatRegisterWindows()
     RegisterVatRegisterEntries();
     RegisterCurrentPeriodRegister();
     RegisterVatEntryForm();
+    // The tree of the registers, as the VAT-7's register check offers it.
+    RegisterWindow(QStringLiteral("TFRejestryTree"), [](QWidget* owner) {
+        QWidget* main = MainFormHooks && MainFormHooks->MainWindow() ? MainFormHooks->MainWindow() : owner;
+        (new TFRejestryTree(main))->ShowWindow();
+        return 1;
+    });
     Dormos::RegisterVatRegisterPrintouts();
     // Whatever route a delete takes, a register that entries name stays.
     RegisterDeleteCheck(TFRejestrVATB::RegistersKind, [](TADOCommand* command, const QStringList& keys) {

@@ -160,6 +160,13 @@ struct CacheEntry
 
 } // namespace
 
+FormHeader FormDefinition::Header(const QHash<QString, QString>& context) const
+{
+    if (!alternativeContext.isEmpty() && context.value(alternativeContext) == u"1")
+        return alternative;
+    return {formCode, systemCode, variant, xmlNamespace, schemaPath};
+}
+
 const ModuleDefinition* FormDefinition::Module(const QString& name) const
 {
     for (const auto& m : modules)
@@ -192,9 +199,25 @@ std::shared_ptr<const FormDefinition> ParseFormDefinition(const QByteArray& json
     d->variant = textOf(o.value(QStringLiteral("wariant")));
     d->xmlNamespace = o.value(QStringLiteral("namespace")).toString();
     d->rootElement = o.value(QStringLiteral("korzen")).toString(QStringLiteral("Deklaracja"));
-    const QString schema = o.value(QStringLiteral("schemat")).toString();
-    if (!schema.isEmpty())
-        d->schemaPath = QFileInfo(filePath).dir().absoluteFilePath(schema);
+    const auto schemaOf = [&filePath](const QJsonObject& from) {
+        const QString schema = from.value(QStringLiteral("schemat")).toString();
+        return schema.isEmpty() ? QString() : QFileInfo(filePath).dir().absoluteFilePath(schema);
+    };
+    d->schemaPath = schemaOf(o);
+    const QJsonObject header = o.value(QStringLiteral("naglowek")).toObject();
+    d->codeElement = header.value(QStringLiteral("kod")).toString(d->codeElement);
+    d->variantElement = header.value(QStringLiteral("wariant")).toString(d->variantElement);
+    const QJsonObject codeAttributes = header.value(QStringLiteral("atrybuty")).toObject();
+    for (auto it = codeAttributes.begin(); it != codeAttributes.end(); ++it)
+        d->codeAttributes.append({it.key(), it.value().toString()});
+    const QJsonObject alternative = o.value(QStringLiteral("odmiana")).toObject();
+    d->alternativeContext = alternative.value(QStringLiteral("kontekst")).toString();
+    if (!d->alternativeContext.isEmpty())
+        d->alternative = {alternative.value(QStringLiteral("formularz")).toString(d->formCode),
+                          alternative.value(QStringLiteral("kodSystemowy")).toString(d->systemCode),
+                          textOf(alternative.value(QStringLiteral("wariant"))),
+                          alternative.value(QStringLiteral("namespace")).toString(d->xmlNamespace),
+                          schemaOf(alternative)};
     try {
         for (const QJsonValue mv : o.value(QStringLiteral("moduly")).toArray())
             d->modules.push_back(parseModule(mv.toObject()));

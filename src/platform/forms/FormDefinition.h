@@ -10,6 +10,11 @@
 //   "namespace": "http://…",           the schema's target namespace
 //   "korzen": "Deklaracja",            the XML's root element
 //   "schemat": "XSD/test.xsd",         schema the XML is checked against, from the file's folder
+//   "naglowek": { "kod": "KodFormularza", "wariant": "WariantFormularza",   the header's element
+//                 "atrybuty": { "kodPodatku": "VAT" } },   names and the code's further attributes
+//   "odmiana": { "kontekst": "kwartalny", "formularz": …, "kodSystemowy": …, "wariant": …,
+//                "namespace": …, "schemat": … },   the header written instead when the context
+//                                                 value named is "1" (one form, two variants)
 //   "moduly": [                        the main form first, then its attachments
 //     { "nazwa": "TEST-1", "tytul": "…",
 //       "sekcje": [ { "tytul": "A. Dane", "pola": [ {
@@ -115,6 +120,16 @@ struct ModuleDefinition
     int IndexOf(const QString& name) const { return names.index.value(name, -1); }
 };
 
+// What the XML's header names and where the XML is checked.
+struct FormHeader
+{
+    QString formCode;
+    QString systemCode;
+    QString variant;
+    QString xmlNamespace;
+    QString schemaPath; // absolute; empty when the form names none
+};
+
 struct FormDefinition
 {
     QString filePath;
@@ -126,7 +141,16 @@ struct FormDefinition
     QString xmlNamespace;
     QString rootElement;
     QString schemaPath; // absolute; empty when the form names none
+    QString codeElement = QStringLiteral("KodFormularza");
+    QString variantElement = QStringLiteral("WariantFormularza");
+    QList<std::pair<QString, QString>> codeAttributes;
+    // The other variant's header and the context value that asks for it; empty: none.
+    QString alternativeContext;
+    FormHeader alternative;
     std::vector<ModuleDefinition> modules;
+
+    // The header written when the context holds the values given.
+    FormHeader Header(const QHash<QString, QString>& context) const;
 
     const ModuleDefinition* Module(const QString& name) const;
 };

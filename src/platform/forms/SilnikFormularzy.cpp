@@ -426,11 +426,12 @@ QString TSilnikFormularzy::buildXml()
     if (m_modules.empty())
         return xml;
     const FormDefinition& form = *m_modules.front().form;
+    const FormHeader header = form.Header(m_context);
     QXmlStreamWriter w(&xml);
     w.setAutoFormatting(true);
     w.writeStartDocument();
-    w.writeDefaultNamespace(form.xmlNamespace);
-    w.writeStartElement(form.xmlNamespace, form.rootElement);
+    w.writeDefaultNamespace(header.xmlNamespace);
+    w.writeStartElement(header.xmlNamespace, form.rootElement);
     // The elements open below the root, so the next position's path shares what it can.
     QStringList open;
     auto moveTo = [&](const QStringList& parents) {
@@ -442,15 +443,17 @@ QString TSilnikFormularzy::buildXml()
             open.removeLast();
         }
         for (int i = common; i < parents.size(); ++i) {
-            w.writeStartElement(form.xmlNamespace, parents[i]);
+            w.writeStartElement(header.xmlNamespace, parents[i]);
             open.append(parents[i]);
             if (open.size() == 1 && parents[i] == u"Naglowek") {
-                w.writeStartElement(form.xmlNamespace, QStringLiteral("KodFormularza"));
-                w.writeAttribute(QStringLiteral("kodSystemowy"), form.systemCode);
+                w.writeStartElement(header.xmlNamespace, form.codeElement);
+                w.writeAttribute(QStringLiteral("kodSystemowy"), header.systemCode);
+                for (const auto& [attribute, text] : form.codeAttributes)
+                    w.writeAttribute(attribute, text);
                 w.writeAttribute(QStringLiteral("wersjaSchemy"), form.schemaVersion);
-                w.writeCharacters(form.formCode);
+                w.writeCharacters(header.formCode);
                 w.writeEndElement();
-                w.writeTextElement(form.xmlNamespace, QStringLiteral("WariantFormularza"), form.variant);
+                w.writeTextElement(header.xmlNamespace, form.variantElement, header.variant);
             }
         }
     };
@@ -460,13 +463,15 @@ QString TSilnikFormularzy::buildXml()
         QStringList path = f.xmlPath.split(u'/', Qt::SkipEmptyParts);
         const QString leaf = path.takeLast();
         moveTo(path);
-        w.writeStartElement(form.xmlNamespace, leaf);
+        w.writeStartElement(header.xmlNamespace, leaf);
         for (const auto& [attribute, text] : f.xmlAttributes)
             w.writeAttribute(attribute, text);
         const auto number = f.IsNumber() ? Decimal::Parse(value) : std::nullopt;
         w.writeCharacters(number ? number->ToText(f.Places()) : value);
         w.writeEndElement();
     };
+    // Every official form opens with its header, also one whose positions are all further on.
+    moveTo({QStringLiteral("Naglowek")});
     for (const auto& m : m_modules)
         for (const auto& f : m.definition->fields) {
             if (f.xmlPath.isEmpty())
@@ -485,8 +490,8 @@ QString TSilnikFormularzy::buildXml()
     w.writeEndDocument();
 
     QList<FormMessage> messages;
-    if (!form.schemaPath.isEmpty()) {
-        for (const auto& e : ValidateAgainstSchema(xml.toUtf8(), form.schemaPath))
+    if (!header.schemaPath.isEmpty()) {
+        for (const auto& e : ValidateAgainstSchema(xml.toUtf8(), header.schemaPath))
             messages.append({SchemaSource, QStringLiteral("V"), e.element,
                              e.element.isEmpty() ? e.text : QStringLiteral("Pozycja %1: %2").arg(e.element, e.text),
                              e.text, e.element, QString(), QString()});

@@ -46,6 +46,8 @@ protected:
     void SetUp() override
     {
         SignedInCompany::SetUp();
+        // The fixture's own templates alone: the program's VAT-7 versions would stand beside them.
+        Db().Exec(QStringLiteral("delete from KP_WZORZEC_DEKLARACJI"));
         // One template of each type the tests store declarations of; the e-forms definition spares
         // them the form file.
         for (const auto& [id, typ, nazwa] : std::initializer_list<std::tuple<int, int, const char*>>{

@@ -57,6 +57,8 @@ protected:
     void SetUp() override
     {
         SignedInCompany::SetUp();
+        // The fixture's own templates alone: the program's VAT-7 versions would stand beside them.
+        Db().Exec(QStringLiteral("delete from KP_WZORZEC_DEKLARACJI"));
         RegisterAddresses();
         RegisterDeclarations();
     }

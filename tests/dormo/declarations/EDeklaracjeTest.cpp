@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         SignedInCompany::SetUp();
+        // The fixture's own templates alone: the program's VAT-7 versions would stand beside them.
+        Db().Exec(QStringLiteral("delete from KP_WZORZEC_DEKLARACJI"));
         Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca) values "
                                  "(1000, 3, 'VAT-7', 'VAT-7', 'VAT7_21')"));
         m_rows.SetConnection(&Db());

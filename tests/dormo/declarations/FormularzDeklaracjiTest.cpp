@@ -54,6 +54,8 @@ protected:
     void SetUp() override
     {
         SignedInCompany::SetUp();
+        // The fixture's own templates alone: the program's VAT-7 versions would stand beside them.
+        Db().Exec(QStringLiteral("delete from KP_WZORZEC_DEKLARACJI"));
         const QString formularze = m_dir.filePath(QStringLiteral("Formularze"));
         ASSERT_TRUE(formfiles::WriteTestForms(formularze));
         for (const char* kopia : {"TEST-1E", "TEST-1N"})

@@ -51,6 +51,8 @@ protected:
     void SetUp() override
     {
         SignedInCompany::SetUp();
+        // The fixture's own templates alone: the program's VAT-7 versions would stand beside them.
+        Db().Exec(QStringLiteral("delete from KP_WZORZEC_DEKLARACJI"));
         RegisterDeclarations();
         const QString formularze = m_dir.filePath(QStringLiteral("Formularze"));
         ASSERT_TRUE(formfiles::WriteTestForms(formularze));

@@ -1,0 +1,226 @@
+#include "database/procedures/Vat7Declaration.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <QVariantMap>
+
+#include "database/procedures/BoundLists.h"
+#include "database/procedures/DeclarationCompute.h"
+#include "database/procedures/EntryRates.h"
+#include "database/procedures/VatRegisterPositions.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::database {
+
+namespace {
+
+// Where the output amounts of a rate block of a sales register (link 1) go: the base's position
+// and the tax's (empty for a rate without tax). Rates no longer in force have no position.
+struct MiejsceStawkiVat7
+{
+    const char* column;
+    const char* base;
+    const char* tax;
+};
+const MiejsceStawkiVat7 kMiejscaStawekVat7[] = {
+    {"23", "P_19", "P_20"}, {"22", "P_19", "P_20"}, {"8", "P_17", "P_18"}, {"7", "P_17", "P_18"},
+    {"5n", "P_15", "P_16"}, {"0", "P_13", ""},      {"ZW", "P_10", ""},   {"NP", "P_11", ""},
+};
+
+// The output side of the registers linked both ways: intra-Community acquisitions of fixed assets
+// (link 4) and the purchases the buyer settles (link 5).
+QString podstawaNaleznego(int link)
+{
+    return link == 4 ? QStringLiteral("P_23") : QStringLiteral("P_31");
+}
+QString podatekNalezny(int link)
+{
+    return link == 4 ? QStringLiteral("P_24") : QStringLiteral("P_32");
+}
+// The input side: fixed assets (links 3 and 4), other purchases (2 and 5).
+QString podstawaNaliczonego(int link)
+{
+    return link == 3 || link == 4 ? QStringLiteral("P_40") : QStringLiteral("P_42");
+}
+QString podatekNaliczony(int link)
+{
+    return link == 3 || link == 4 ? QStringLiteral("P_41") : QStringLiteral("P_43");
+}
+
+// The positions the registers fill, so a computation made again clears what no longer has an
+// amount.
+const char* const kPozycjeZRejestrowVat7[] = {"P_10", "P_11", "P_13", "P_15", "P_16", "P_17", "P_18", "P_19", "P_20",
+                               "P_23", "P_24", "P_31", "P_32", "P_39", "P_40", "P_41", "P_42", "P_43",
+                               "P_68", "P_69"};
+
+// A sum of amounts in grosze; the engines sum exactly in numeric (PostgreSQL) or near enough in
+// binary (SQLite) that rounding to the grosz gives the exact grosze.
+qint64 sumaGroszy(const QVariant& sum)
+{
+    return sum.isNull() ? 0 : qint64(std::llround(sum.toDouble() * 100.0));
+}
+
+// art. 63 § 1 of the Tax Ordinance: below 50 grosze dropped, from 50 up; a negative amount mirrors
+// a positive one.
+qint64 caleZlote(qint64 grosze)
+{
+    const qint64 zl = (std::llabs(grosze) + 50) / 100;
+    return grosze < 0 ? -zl : zl;
+}
+
+QString dzienIso(const QDate& d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+QDate dzienZTekstu(const QString& text)
+{
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+} // namespace
+
+QList<int> Vat7Companies(TADOConnection& connection, int company)
+{
+    QList<int> companies{company};
+    for (auto rows = connection.Query(QStringLiteral("select ID_FIRMY from KP_FIRMY_JEDNOOSOBOWE where "
+                                                     "ID_FIRMA_MASTER = :firma and ID_FIRMY <> :firma order by ID_FIRMY"),
+                                      {{QStringLiteral("firma"), company}});
+         rows && !rows->AtEnd(); rows->Next())
+        companies << rows->Value(0).toInt();
+    return companies;
+}
+
+Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companies, const QDate& from,
+                          const QDate& to)
+{
+    Vat7Sums result;
+    QMap<QString, qint64> grosz;
+    QVariantMap params{{QStringLiteral("od"), dzienIso(from)}, {QStringLiteral("do"), dzienIso(to)}};
+    const QString inCompanies = BoundIntList(QStringLiteral("f"), companies, params);
+    const QString positions =
+        QStringLiteral(" from KP_VAT_REJESTR_POZYCJE p join KP_REJESTR_VAT r on r.ID = p.ID_Rejestru");
+    const QString ofSide = QStringLiteral(" where p.ID_Firmy") + inCompanies +
+                           QStringLiteral(" and p.IDUzytkownika = 0 and p.DataObowiazkuVAT between :od and :do and "
+                                          "p.TrybRejestru = ");
+
+    // Output: the amounts of each rate of the entries behind the positions, the entry itself or,
+    // for an entry with VAT positions of its own, those of them in the register and period.
+    const std::vector<EntryRateBlock>& blocks = EntryRateBlocks();
+    QStringList sums;
+    for (const EntryRateBlock& block : blocks) {
+        const QString column = QString::fromLatin1(block.column);
+        sums << QStringLiteral("sum(z.n") + column + u')';
+        sums << (block.hasVat ? QStringLiteral("sum(z.v") + column + u')' : QStringLiteral("0"));
+    }
+    const QString select = QStringLiteral("select r.WARIANT_VAT7, ") + sums.join(QStringLiteral(", "));
+    const QString output =
+        select + positions +
+        QStringLiteral(" join KP_ZAPIS z on z.ID = p.IDZapisu") + ofSide +
+        QStringLiteral("1 and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
+                       "c.IDDokumentuNadrzednego <> 0) group by r.WARIANT_VAT7 union all ") +
+        select + positions +
+        QStringLiteral(" join KP_ZAPIS z on z.IDDokumentuNadrzednego = p.IDZapisu and z.IDDokumentuNadrzednego <> 0 "
+                       "and z.ID_REJESTRU_VAT = p.ID_Rejestru and z.DATA_NALICZENIA_VAT between :od and :do") +
+        ofSide + QStringLiteral("1 group by r.WARIANT_VAT7");
+    for (auto rows = connection.Query(output, params); rows && !rows->AtEnd(); rows->Next()) {
+        const int link = rows->Value(0).toInt();
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            const qint64 net = sumaGroszy(rows->Value(int(1 + 2 * b)));
+            const qint64 vat = sumaGroszy(rows->Value(int(2 + 2 * b)));
+            if (net == 0 && vat == 0)
+                continue;
+            if (link == 4 || link == 5) {
+                grosz[podstawaNaleznego(link)] += net;
+                grosz[podatekNalezny(link)] += vat;
+                continue;
+            }
+            const QString column = QString::fromLatin1(blocks[b].column);
+            const MiejsceStawkiVat7* place = nullptr;
+            for (const MiejsceStawkiVat7& p : kMiejscaStawekVat7)
+                if (column == QLatin1String(p.column))
+                    place = &p;
+            if (!place || (vat != 0 && !*place->tax)) {
+                result.unplaced << QString::fromUtf8(blocks[b].caption);
+                continue;
+            }
+            grosz[QString::fromLatin1(place->base)] += net;
+            if (*place->tax)
+                grosz[QString::fromLatin1(place->tax)] += vat;
+        }
+    }
+
+    // Input: the part of each document the register counts.
+    for (auto rows = connection.Query(QStringLiteral("select r.WARIANT_VAT7, sum(p.RWartoscNetto), sum(p.RWartoscVAT)") +
+                                          positions + ofSide + QStringLiteral("2 group by r.WARIANT_VAT7"),
+                                      params);
+         rows && !rows->AtEnd(); rows->Next()) {
+        const int link = rows->Value(0).toInt();
+        if (link < 2 || link > 5)
+            continue;
+        grosz[podstawaNaliczonego(link)] += sumaGroszy(rows->Value(1));
+        grosz[podatekNaliczony(link)] += sumaGroszy(rows->Value(2));
+    }
+
+    // The corrections of art. 89a (entries naming the unpaid invoice) are in the rates above as
+    // well; the declaration states them once more on their own.
+    if (auto rows = connection.Query(QStringLiteral("select sum(p.Wartosc_netto), sum(p.Wartosc_vat)") + positions +
+                                         ofSide + QStringLiteral("1 and p.IDVAT150 <> 0"),
+                                     params);
+        rows && !rows->AtEnd()) {
+        grosz[QStringLiteral("P_68")] += sumaGroszy(rows->Value(0));
+        grosz[QStringLiteral("P_69")] += sumaGroszy(rows->Value(1));
+    }
+
+    for (const char* name : kPozycjeZRejestrowVat7)
+        result.positions.insert(QString::fromLatin1(name), 0);
+    for (auto it = grosz.constBegin(); it != grosz.constEnd(); ++it)
+        result.positions[it.key()] = caleZlote(it.value());
+    result.unplaced.removeDuplicates();
+    return result;
+}
+
+qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& before)
+{
+    const QVariant p62 = connection.Scalar(
+        QStringLiteral("select coalesce(z.wartosc, '0') from KP_DEKLARACJA d join KP_WZORZEC_DEKLARACJI w on w.ID = "
+                       "d.ID_WZORCA left join KP_ZAPIS_DEKLARACJI z on z.id_deklaracji = d.ID and z.id_pola = 'P_62' "
+                       "where w.TYP = 3 and d.ID_UDZIALOWCA = :firma and d.WLASCIWA = 1 and d.MIESIAC_ROK < :od "
+                       "order by d.MIESIAC_ROK desc, d.Data desc limit 1"),
+        {{QStringLiteral("firma"), company}, {QStringLiteral("od"), dzienIso(before)}});
+    if (p62.isNull())
+        return 0;
+    bool ok = false;
+    const double value = p62.toString().trimmed().replace(u',', u'.').toDouble(&ok);
+    return ok ? caleZlote(qint64(std::llround(value * 100.0))) : 0;
+}
+
+void RegisterVat7DeclarationFamily()
+{
+    RegisterDeclarationFamily(QStringLiteral("VAT7"), [](DeclarationFamilyCall& call) {
+        const QDate from = dzienZTekstu(call.from);
+        QDate to = dzienZTekstu(call.to);
+        if (!from.isValid())
+            throw EADOError(QStringLiteral("Deklaracja VAT-7: brak początku okresu"));
+        // A month's declaration may carry no end: the month of its start.
+        if (!to.isValid() || to < from)
+            to = QDate(from.year(), from.month(), from.daysInMonth());
+        const QList<int> companies = Vat7Companies(call.connection, call.ownerId);
+        for (const int company : companies)
+            OdbudujPozycjeRejestruVAT(call.connection, company, 0, 0, from, to);
+        Vat7Sums sums = SumVat7Positions(call.connection, companies, from, to);
+        sums.positions[QStringLiteral("P_39")] = Vat7CarriedSurplus(call.connection, call.ownerId, from);
+        for (auto it = sums.positions.constBegin(); it != sums.positions.constEnd(); ++it)
+            call.SetValue(it.key(), it.value() == 0 ? QString() : QString::number(it.value()));
+        for (const QString& rate : sums.unplaced)
+            call.AddMessage(QStringLiteral("W"), QStringLiteral("StawkaBezPozycji"),
+                            QStringLiteral("Sprzedaż w stawce %1 nie ma pozycji w deklaracji i nie została w niej "
+                                           "ujęta.")
+                                .arg(rate),
+                            QString(), QStringLiteral("Wpisz jej kwoty w odpowiednie pozycje ręcznie."));
+    });
+}
+
+} // namespace dormo::database
