@@ -31,6 +31,15 @@ class TObliczenieLP;
 class TPBNumEdit;
 class TfrMonthYearCombo;
 
+namespace dormo::payroll {
+// An amount rounded to the grosz; a day as ISO text; a stored day (NULL: an invalid date).
+double Grosz(double value);
+QString DzienIso(const QDate& d);
+QDate DzienZ(const QVariant& v);
+// An amount as the lists show it ("4666,00").
+QString KwotaTekst(double value);
+} // namespace dormo::payroll
+
 // The list whose position is being edited, published by the list form before a position opens.
 struct TBiezacaListaPlac
 {
@@ -109,7 +118,8 @@ public:
     static constexpr int BrowserKind = 123;
 
     // Opens a stored position: a preview without OK, or an edit saved in its own transaction
-    // (the list's right "Edy" and its month's lock are checked first). True when it was saved.
+    // (the list's right "Edy" and its month's lock are checked first; a refusal is shown). True
+    // when it was saved.
     static bool Otworz(int idPozycji, bool edycja, QWidget* owner = nullptr);
 
     // Fills the form from a position of the published list; readOnly hides OK.
