@@ -1,6 +1,7 @@
 #include "dormo/payroll/ListaPlac.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -143,7 +144,7 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
     buttons->addWidget(BPozycja);
     buttons->addStretch();
     v->addLayout(buttons);
-    connect(BGeneruj, &QPushButton::clicked, this, &TFListaPlac::BGenerujClick);
+    connect(BGeneruj, &QPushButton::clicked, this, [this] { RunHandler([this] { BGenerujClick(); }); });
     connect(BPrzelicz, &QPushButton::clicked, this, &TFListaPlac::BPrzeliczClick);
     connect(BPozycja, &QPushButton::clicked, this, [this] { RunHandler([this] { BPozycjaClick(); }); });
 
@@ -210,9 +211,9 @@ const TBiezacaListaPlac& TFListaPlac::opublikuj()
     return lista;
 }
 
-void TFListaPlac::oblicz(TPozycjaListy& pozycja)
+void TFListaPlac::oblicz(TPozycjaListy& pozycja, TObliczenieLP* wspolne)
 {
-    ObliczPozycjeListy(pozycja, opublikuj());
+    ObliczPozycjeListy(pozycja, opublikuj(), wspolne);
 }
 
 void TFListaPlac::BPozycjaClick()
@@ -282,7 +283,9 @@ void TFListaPlac::BGenerujClick()
                MB_ICONSTOP);
         return;
     }
-    int dodane = 0;
+    // The new positions join the list together: a failing one names its employee and adds none.
+    std::vector<TPozycjaListy> nowe;
+    TObliczenieLP obliczenie;
     for (dormo::db::Recordset r = Connection()->Query(kEmployedSql, {{QStringLiteral("firma"), TAktualnaFirma::ID},
                                                                      {QStringLiteral("od"), DzienIso(EOkresOd->date())},
                                                                      {QStringLiteral("do"), DzienIso(EOkresDo->date())}});
@@ -302,13 +305,20 @@ void TFListaPlac::BGenerujClick()
         const QDate zdrowotne = DzienZ(r->Value(7));
         p.Zdrowotne = zdrowotne.isValid() && zdrowotne <= EData->date();
         p.PlacaZasadnicza = r->Value(8).toDouble();
-        UstawDomyslnePozycji(pozycja, opublikuj());
-        oblicz(pozycja);
-        m_pozycje.push_back(std::move(pozycja));
-        ++dodane;
+        try {
+            UstawDomyslnePozycji(pozycja, opublikuj());
+            oblicz(pozycja, &obliczenie);
+        } catch (const Exception& e) {
+            MsgBox(QStringLiteral("Nie udało się obliczyć pozycji pracownika %1: %2").arg(pozycja.Nazwisko, e.Message),
+                   QStringLiteral("Błąd"), MB_ICONSTOP);
+            return;
+        }
+        nowe.push_back(std::move(pozycja));
     }
+    const bool dodane = !nowe.empty();
+    std::move(nowe.begin(), nowe.end(), std::back_inserter(m_pozycje));
     pokaz();
-    if (dodane == 0)
+    if (!dodane)
         MsgBox(QStringLiteral("Brak pracowników zatrudnionych w okresie listy bez pozycji na liście"),
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
 }
@@ -323,6 +333,7 @@ void TFListaPlac::BPrzeliczClick()
         QStringLiteral("Przeliczanie %1 pozycji listy %2").arg(przeliczone.size()).arg(ENumer->text().trimmed()),
         [&przerwane] { przerwane = true; });
     TWaitCursor wait;
+    TObliczenieLP obliczenie;
     for (TPozycjaListy& pozycja : przeliczone) {
         QCoreApplication::processEvents();
         if (przerwane) {
@@ -331,7 +342,7 @@ void TFListaPlac::BPrzeliczClick()
             return;
         }
         try {
-            oblicz(pozycja);
+            oblicz(pozycja, &obliczenie);
         } catch (const Exception& e) {
             MsgBox(QStringLiteral("Nie udało się przeliczyć pozycji pracownika %1: %2").arg(pozycja.Nazwisko, e.Message),
                    QStringLiteral("Błąd"), MB_ICONSTOP);

@@ -328,7 +328,7 @@ void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista
                           : QDate();
 }
 
-void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista)
+void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TObliczenieLP* wspolne)
 {
     // The work goes on a copy: a failing read leaves the position as it was.
     TPozycjaListy z = pozycja;
@@ -380,7 +380,8 @@ void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista)
 
     p.ObnizeniePodstawy = ObnizeniePodstawy(z.Pracownik, z.Id, lista.DataListy, podstawa);
     p.UstawZasady2021(false);
-    TObliczenieLP obliczenie;
+    TObliczenieLP wlasne;
+    TObliczenieLP& obliczenie = wspolne ? *wspolne : wlasne;
     obliczenie.Oblicz(p);
 
     // The employer's funds on the pension base: the Labour Fund (with the Solidarity Fund) when
@@ -722,8 +723,8 @@ void TFPozycjaListy::Wczytaj(const TPozycjaListy& pozycja, bool readOnly)
     const TDateTime data(lista.DataListy);
     const TParametryRozliczenia& p = pozycja.p;
     setWindowTitle(readOnly ? QStringLiteral("Podgląd pozycji listy płac") : QStringLiteral("Pozycja listy płac"));
-    LName->setText(pozycja.Nazwisko + QStringLiteral(" - lista ") + lista.Numer + QStringLiteral(" za okres ") +
-                   lista.OkresOd.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+    LName->setText(pozycja.Nazwisko + QStringLiteral(" - lista ") + lista.Numer + QStringLiteral(", ") +
+                   lista.OkresOd.toString(QStringLiteral("dd.MM")) + QStringLiteral("-") +
                    lista.OkresDo.toString(QStringLiteral("dd.MM.yyyy")));
     const std::pair<TPBNumEdit*, double> values[] = {
         {EPlaca_Zasadnicza, p.PlacaZasadnicza},

@@ -92,8 +92,9 @@ struct TPozycjaListy
 // The calculation of a position at the list's date: costs and the tax-reducing amount from the
 // employee's PIT-2 statement, the scale rate, the exemptions ticked, PPK, the yearly ceiling of
 // the pension base, the benefit sums, then the run of the year's rules and the employer's funds.
-// A failing read raises; the position is then left as it was.
-void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista);
+// A failing read raises; the position is then left as it was. The positions of one list may share
+// a calculation object, which reads the rates, forecast pay and rule dates once for them all.
+void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TObliczenieLP* wspolne = nullptr);
 // For a new position: the exemptions that apply to the employee at the list date and the month
 // of his PPK contribution.
 void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista);

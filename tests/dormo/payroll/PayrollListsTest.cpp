@@ -269,7 +269,7 @@ TEST_F(PayrollListsTest, ThePositionFormRecalculatesAChangedGrossAndTheListSaves
         ASSERT_EQ(form.Pozycje->rowCount(), 1);
         form.Pozycje->setCurrentCell(0, 0);
         Ui->QueueForm<TFPozycjaListy>([&](TFPozycjaListy& position) {
-            EXPECT_TRUE(position.LName->text().startsWith(QStringLiteral("Adamski Jan - lista LP 3/2025")));
+            EXPECT_EQ(position.LName->text(), QStringLiteral("Adamski Jan - lista LP 3/2025, 01.03-31.03.2025"));
             EXPECT_FALSE(position.Nieaktualne());
             position.EPlaca_Zasadnicza->SetValue(4666.00);
             EXPECT_TRUE(position.Nieaktualne());
