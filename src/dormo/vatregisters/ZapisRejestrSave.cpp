@@ -275,8 +275,9 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     const int variant = TypVAT->VatVariant;
     if (takesNumbers) {
         const int numberingRegister = FIDDokumentuNadrzednego > 0 ? FIDRejestruVATZapisu : AktualnyRejestrVAT.Id;
+        // Numbered among the rows of the entry's car, as the register renumbers them.
         auto numbers = connection.ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
-                                           {company, numberingRegister, 0, dateOrNull(issued),
+                                           {company, numberingRegister, FIDSamochodu, dateOrNull(issued),
                                             dateOrNull(GetDataNaliczeniaVAT()), dateOrNull(issued),
                                             dateOrNull(monthFrame)});
         if (!numbers || numbers->AtEnd())

@@ -151,11 +151,12 @@ void TFZapisRejestr::splitAmounts(double percent, bool carCosts)
             line->SetNettoWWalucieBazowej(keptNet);
         }
 
-        // The second row's own number in the register; without one it is not written at all.
+        // The second row's own number in the register; without one it is not written at all. The
+        // register numbers each car's rows apart, so the row is numbered among the rows of its car.
         const QDate issued = GetDataWystawienia();
         const auto dateOrNull = [](const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); };
         const auto numbers = db().ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
-                                           {std::abs(TAktualnaFirma::ID), AktualnyRejestrVAT.Id, 0, dateOrNull(issued),
+                                           {std::abs(TAktualnaFirma::ID), AktualnyRejestrVAT.Id, FIDSamochodu, dateOrNull(issued),
                                             dateOrNull(GetDataNaliczeniaVAT()), dateOrNull(issued),
                                             dateOrNull(CMiesiacOdliczeniaFr->GetDate().Date())});
         if (!numbers || numbers->AtEnd() || numbers->Value(1).toInt() <= 0)

@@ -107,6 +107,8 @@ TEST_F(ZapisRejestrSplitTest, AMixedUseCarsPurchaseKeepsItsShareAndTheRestBecome
     EXPECT_EQ(rest.mid(0, 5), (QVariantList{500.00, 115.00, 402, kCar, 1}));
     EXPECT_EQ(kept[3].toInt(), kCar);
     EXPECT_GT(rest[5].toInt(), 0) << "the row takes a register number of its own";
+    EXPECT_GT(kept[5].toInt(), 0);
+    EXPECT_NE(kept[5].toInt(), rest[5].toInt()) << "the entry and its split row share one number of the car's rows";
 }
 
 TEST_F(ZapisRejestrSplitTest, ASplitWithoutARegisterNumberIsRefusedAndTheLinesStayAsTyped)
