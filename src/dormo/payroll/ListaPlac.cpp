@@ -270,8 +270,11 @@ void TFListaPlac::placaZmieniona(int row, int column)
         MsgBox(QStringLiteral("Nieprawidłowa kwota płacy zasadniczej: %1").arg(Pozycje->item(row, column)->text()),
                QStringLiteral("Błąd"), MB_ICONSTOP);
     } else {
-        m_pozycje[size_t(row)].p.PlacaZasadnicza = amount;
-        oblicz(m_pozycje[size_t(row)]);
+        // A calculation that fails is shown and keeps the position as it was.
+        TPozycjaListy zmieniona = m_pozycje[size_t(row)];
+        zmieniona.p.PlacaZasadnicza = amount;
+        if (RunHandler([&] { oblicz(zmieniona); }))
+            m_pozycje[size_t(row)] = std::move(zmieniona);
     }
     pokaz();
 }

@@ -455,6 +455,10 @@ TEST_F(PayrollListsTest, RecalculationIsWholeOrNothingAndDeletingAListTakesItsPo
         form.BPrzelicz->click();
         EXPECT_EQ(Row(*form.Pozycje, 0), before) << "the first position is not changed alone";
         EXPECT_EQ(Ui->Progresses().size(), 2);
+        // A base pay typed over in the grid whose calculation fails keeps the position as it was.
+        Ui->ExpectMessage(QStringLiteral("Nieznany kod świadczenia: 999"));
+        form.Pozycje->item(1, 1)->setText(QStringLiteral("6000"));
+        EXPECT_EQ(Row(*form.Pozycje, 1)[1], QStringLiteral("5000,00"));
         form.BAnuluj->click();
     });
     lists->BUpdate->click();
