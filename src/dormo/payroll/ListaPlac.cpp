@@ -211,9 +211,9 @@ const TBiezacaListaPlac& TFListaPlac::opublikuj()
     return lista;
 }
 
-void TFListaPlac::oblicz(TPozycjaListy& pozycja, TObliczenieLP* wspolne)
+void TFListaPlac::oblicz(TPozycjaListy& pozycja, TKontekstListy* kontekst)
 {
-    ObliczPozycjeListy(pozycja, opublikuj(), wspolne);
+    ObliczPozycjeListy(pozycja, opublikuj(), kontekst);
 }
 
 void TFListaPlac::BPozycjaClick()
@@ -288,7 +288,7 @@ void TFListaPlac::BGenerujClick()
     }
     // The new positions join the list together: a failing one names its employee and adds none.
     std::vector<TPozycjaListy> nowe;
-    TObliczenieLP obliczenie;
+    TKontekstListy kontekst;
     for (dormo::db::Recordset r = Connection()->Query(kEmployedSql, {{QStringLiteral("firma"), TAktualnaFirma::ID},
                                                                      {QStringLiteral("od"), DzienIso(EOkresOd->date())},
                                                                      {QStringLiteral("do"), DzienIso(EOkresDo->date())}});
@@ -310,7 +310,7 @@ void TFListaPlac::BGenerujClick()
         p.PlacaZasadnicza = r->Value(8).toDouble();
         try {
             UstawDomyslnePozycji(pozycja, opublikuj());
-            oblicz(pozycja, &obliczenie);
+            oblicz(pozycja, &kontekst);
         } catch (const Exception& e) {
             MsgBox(QStringLiteral("Nie udało się obliczyć pozycji pracownika %1: %2").arg(pozycja.Nazwisko, e.Message),
                    QStringLiteral("Błąd"), MB_ICONSTOP);
@@ -336,7 +336,7 @@ void TFListaPlac::BPrzeliczClick()
         QStringLiteral("Przeliczanie %1 pozycji listy %2").arg(przeliczone.size()).arg(ENumer->text().trimmed()),
         [&przerwane] { przerwane = true; });
     TWaitCursor wait;
-    TObliczenieLP obliczenie;
+    TKontekstListy kontekst;
     for (TPozycjaListy& pozycja : przeliczone) {
         QCoreApplication::processEvents();
         if (przerwane) {
@@ -345,7 +345,7 @@ void TFListaPlac::BPrzeliczClick()
             return;
         }
         try {
-            oblicz(pozycja, &obliczenie);
+            oblicz(pozycja, &kontekst);
         } catch (const Exception& e) {
             MsgBox(QStringLiteral("Nie udało się przeliczyć pozycji pracownika %1: %2").arg(pozycja.Nazwisko, e.Message),
                    QStringLiteral("Błąd"), MB_ICONSTOP);

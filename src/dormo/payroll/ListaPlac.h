@@ -67,7 +67,7 @@ protected:
 private:
     // The list as the form shows it, published for the position form.
     const TBiezacaListaPlac& opublikuj();
-    void oblicz(TPozycjaListy& pozycja, TObliczenieLP* wspolne = nullptr);
+    void oblicz(TPozycjaListy& pozycja, TKontekstListy* kontekst = nullptr);
     void pokaz();
     void placaZmieniona(int row, int column);
 

@@ -297,12 +297,11 @@ TBiezacaListaPlac& BiezacaListaPlac()
 
 // ---- the calculation ---------------------------------------------------------------------------
 
-double ObnizeniePodstawy(int idPracownika, int idPozycji, QDate data, double podstawa)
+double ObnizeniePodstawy(int idPracownika, int idPozycji, QDate data, double podstawa, double prognozowane)
 {
-    const TDateTime dzien(data);
     // Art. 19 ust. 1 of the social insurance system act: the year's pension and disability base
     // is at most 30 times the forecast average monthly pay of the year.
-    const double limit = Grosz(30.0 * WynagrodzeniePrognozowaneZUS(dzien));
+    const double limit = Grosz(30.0 * prognozowane);
     if (limit <= 0)
         return -1.0;
     const double wczesniej =
@@ -328,8 +327,10 @@ void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista
                           : QDate();
 }
 
-void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TObliczenieLP* wspolne)
+void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TKontekstListy* kontekst)
 {
+    TKontekstListy wlasny;
+    TKontekstListy& k = kontekst ? *kontekst : wlasny;
     // The work goes on a copy: a failing read leaves the position as it was.
     TPozycjaListy z = pozycja;
     TParametryRozliczenia& p = z.p;
@@ -348,11 +349,16 @@ void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, 
     p.KosztUzyskania = p.StosujWNNKU ? 0.0 : KosztyPodwyzszonePIT2(z.Pracownik, data);
     // The tax-reducing amount only on the employee's PIT-2 statement (none: 0): the payer may
     // deduct it monthly only when the employee has filed one.
-    const bool oswiadczenie =
-        dormo::payroll::PayrollConnection()
-            .Scalar(QStringLiteral("select count(*) from KP_PRACOWNIK_PIT2 where ID_PRACOWNIKA = :p and Rok <= :r"),
-                    {{QStringLiteral("p"), z.Pracownik}, {QStringLiteral("r"), lista.DataListy.year()}})
-            .toInt() > 0;
+    if (!k.ZOswiadczeniem) {
+        k.ZOswiadczeniem.emplace();
+        for (dormo::db::Recordset r = dormo::payroll::PayrollConnection().Query(
+                 QStringLiteral("select distinct S.ID_PRACOWNIKA from KP_PRACOWNIK_PIT2 S join PRACOWNIK P on "
+                                "P.ID_PRACOWNIKA = S.ID_PRACOWNIKA where P.ID_FIRMY = :f and S.Rok <= :r"),
+                 {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("r"), lista.DataListy.year()}});
+             r && !r->AtEnd(); r->Next())
+            k.ZOswiadczeniem->insert(r->Value(0).toInt());
+    }
+    const bool oswiadczenie = k.ZOswiadczeniem->count(z.Pracownik) > 0;
     p.OdliczenieOdPodatku = oswiadczenie ? KwotaZmniejszajacaPodatek(z.Pracownik, false, data) : 0.0;
     p.StawkaPodatku = Dormos::StawkaPITWgDaty(
         StawkaPDPracownika(z.Pracownik, lista.DataListy.year(), lista.DataListy.month(), p.PlacaZasadnicza), data);
@@ -369,19 +375,25 @@ void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, 
 
     const double podstawa = p.WynagrodzenieZasadnicze();
     WyczyscDanePPK(p.DanePPK);
-    if (p.Emerytalne || p.Rentowe || p.Wypadkowe)
-        ObliczSkladkiPPK(z.Pracownik, p.DanePPK, podstawa, data);
+    // A company that does not pay PPK at the list date never did (its PPK has a start only): its
+    // positions have no PPK contributions, nor any of earlier months to tax.
+    if (!k.FirmaPPK)
+        k.FirmaPPK = CzyFirmaPodlegaPPK(data);
     double ppkDodatkowa = 0.0, ppkPodstawowa = 0.0;
-    SumyPPKPracownikaWMiesiacu(z.Pracownik, lista.TypNaglowka, z.Id, ppkDodatkowa, ppkPodstawowa, podstawa,
-                               z.DataPPK.isValid() ? TDateTime(z.DataPPK) : TDateTime(),
-                               TDateTime::FromDate(lista.DataListy.year(), lista.DataListy.month(), 1));
+    if (*k.FirmaPPK) {
+        if (p.Emerytalne || p.Rentowe || p.Wypadkowe)
+            ObliczSkladkiPPK(z.Pracownik, p.DanePPK, podstawa, data);
+        SumyPPKPracownikaWMiesiacu(z.Pracownik, lista.TypNaglowka, z.Id, ppkDodatkowa, ppkPodstawowa, podstawa,
+                                   z.DataPPK.isValid() ? TDateTime(z.DataPPK) : TDateTime(),
+                                   TDateTime::FromDate(lista.DataListy.year(), lista.DataListy.month(), 1));
+    }
     p.PPKPodstawowaPracodawcy = ppkPodstawowa;
     p.PPKDodatkowaPracodawcy = ppkDodatkowa;
 
-    p.ObnizeniePodstawy = ObnizeniePodstawy(z.Pracownik, z.Id, lista.DataListy, podstawa);
+    TObliczenieLP& obliczenie = k.Obliczenie;
+    p.ObnizeniePodstawy =
+        ObnizeniePodstawy(z.Pracownik, z.Id, lista.DataListy, podstawa, obliczenie.WynagrodzeniePrognozowane(data));
     p.UstawZasady2021(false);
-    TObliczenieLP wlasne;
-    TObliczenieLP& obliczenie = wspolne ? *wspolne : wlasne;
     obliczenie.Oblicz(p);
 
     // The employer's funds on the pension base: the Labour Fund (with the Solidarity Fund) when
@@ -450,6 +462,7 @@ std::vector<TPozycjaListy> WczytajPozycjeListy(TADOConnection& db, int idListy, 
         const auto at = wgId.find(r->Value(1).toInt());
         if (at == wgId.end())
             continue;
+        pozycje[at->second].SwiadczeniaWBazie = true;
         pozycje[at->second].Swiadczenia.push_back({r->Value(0).toInt(), r->Value(2).toString(), DzienZ(r->Value(3)),
                                                    DzienZ(r->Value(4)), r->Value(5).toInt(), r->Value(6).toDouble()});
     }
@@ -469,8 +482,9 @@ void ZapiszPozycjeListy(TADOConnection& db, int idListy, TPozycjaListy& pozycja)
     if (pozycja.Id > 0) {
         bound.insert(QStringLiteral("ID"), pozycja.Id);
         db.Exec(QStringLiteral("update KP_POZYCJA_LISTY_PLAC set %1 where ID = :ID").arg(przypisania.join(u", ")), bound);
-        db.Exec(QStringLiteral("delete from kp_swiadczenie where ID_POZYCJI_LISTY_PLAC = :id"),
-                {{QStringLiteral("id"), pozycja.Id}});
+        if (pozycja.SwiadczeniaWBazie)
+            db.Exec(QStringLiteral("delete from kp_swiadczenie where ID_POZYCJI_LISTY_PLAC = :id"),
+                    {{QStringLiteral("id"), pozycja.Id}});
     } else {
         bound.insert(QStringLiteral("ID_PRACOWNIKA"), pozycja.Pracownik);
         bound.insert(QStringLiteral("ID_NAGLOWKA"), idListy);
@@ -491,6 +505,7 @@ void ZapiszPozycjeListy(TADOConnection& db, int idListy, TPozycjaListy& pozycja)
                           {QStringLiteral("dni"), s.IloscDni},
                           {QStringLiteral("kwota"), Grosz(s.Kwota)}})
                    .toInt();
+    pozycja.SwiadczeniaWBazie = !pozycja.Swiadczenia.empty();
 }
 
 // ---- the position form -------------------------------------------------------------------------

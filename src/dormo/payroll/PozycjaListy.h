@@ -9,12 +9,15 @@
 // for a preview or for editing in its own transaction.
 
 #include <array>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include <QDate>
 #include <QString>
 
 #include "dormo/framework/Formatka.h"
+#include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/ParametryRozliczenia.h"
 
 class QCheckBox;
@@ -27,7 +30,6 @@ class QToolButton;
 class TADOConnection;
 class TFPPKKwoty;
 class TFWyborPracownikZwolnienie;
-class TObliczenieLP;
 class TPBNumEdit;
 class TfrMonthYearCombo;
 
@@ -82,6 +84,7 @@ struct TPozycjaListy
     double ZwolnienieZapisane = 0.0;
     QDate DataPPK; // the month of the employer's PPK contribution; invalid: none
     std::vector<TSwiadczeniePozycji> Swiadczenia;
+    bool SwiadczeniaWBazie = false; // benefits of the position are stored (a save replaces them)
     // Results beside those of the record: the reduced pension base applied (-1: none) and the
     // employer's Labour Fund and FGŚP contributions.
     double FP = 0.0;
@@ -89,19 +92,29 @@ struct TPozycjaListy
     TParametryRozliczenia p;
 };
 
+// What the positions of one list share while they are calculated together: one calculation
+// object (rates, forecast pay and rule dates read once) and the company's facts of the list date,
+// each read once when first asked.
+struct TKontekstListy
+{
+    TObliczenieLP Obliczenie;
+    std::optional<bool> FirmaPPK;                // the company pays PPK at the list date
+    std::optional<std::set<int>> ZOswiadczeniem; // the employees with a PIT-2 statement of the year
+};
+
 // The calculation of a position at the list's date: costs and the tax-reducing amount from the
 // employee's PIT-2 statement, the scale rate, the exemptions ticked, PPK, the yearly ceiling of
 // the pension base, the benefit sums, then the run of the year's rules and the employer's funds.
-// A failing read raises; the position is then left as it was. The positions of one list may share
-// a calculation object, which reads the rates, forecast pay and rule dates once for them all.
-void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TObliczenieLP* wspolne = nullptr);
+// A failing read raises; the position is then left as it was. The positions of one list calculated
+// together share one context (none: the position's own).
+void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TKontekstListy* kontekst = nullptr);
 // For a new position: the exemptions that apply to the employee at the list date and the month
 // of his PPK contribution.
 void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista);
 // The yearly ceiling of the pension and disability base (30 times the forecast average pay of
-// the year) less what the employee's earlier positions and bills of the year were based on;
+// the year, prognozowane) less what the employee's earlier positions and bills of the year were based on;
 // -1 while the ceiling is not reached with the base of this position.
-double ObnizeniePodstawy(int idPracownika, int idPozycji, QDate data, double podstawa);
+double ObnizeniePodstawy(int idPracownika, int idPozycji, QDate data, double podstawa, double prognozowane);
 
 // The stored positions of a list (every column and benefit); with idPozycji only that one.
 std::vector<TPozycjaListy> WczytajPozycjeListy(TADOConnection& db, int idListy, int idPozycji = 0);
