@@ -229,6 +229,8 @@ void TFListaPlac::BPozycjaClick()
     if (form.ShowModal() != mrOk)
         return;
     m_pozycje[size_t(row)] = form.Pozycja();
+    // The list's save keeps the position: closing without it asks as after any change.
+    MarkTouched();
     pokaz();
     Pozycje->setCurrentCell(row, 0);
 }
@@ -319,6 +321,8 @@ void TFListaPlac::BGenerujClick()
         nowe.push_back(std::move(pozycja));
     }
     const bool dodane = !nowe.empty();
+    if (dodane)
+        MarkTouched();
     std::move(nowe.begin(), nowe.end(), std::back_inserter(m_pozycje));
     pokaz();
     if (!dodane)
@@ -353,6 +357,7 @@ void TFListaPlac::BPrzeliczClick()
         }
     }
     m_pozycje = std::move(przeliczone);
+    MarkTouched();
     pokaz();
 }
 

@@ -369,7 +369,9 @@ TEST_F(PayrollListsTest, ThePositionsBasesFollowTheCeilingTheSickPayAndTheFundBo
             position.BOK->click();
         });
         form.BPozycja->click();
-        form.BOK->click();
+        // The changed position is the list's change: closing asks whether to save it.
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDYES);
+        form.BAnuluj->click();
     });
     lists->BUpdate->click();
     const std::pair<const char*, double> sick[] = {
