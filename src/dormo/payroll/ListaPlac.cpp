@@ -168,6 +168,9 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
 void TFListaPlac::PrepareForm(bool /*prepare*/)
 {
     m_pozycje.clear();
+    LabelName->setText(QStringLiteral("Firma:"));
+    LabelName->show();
+    LName->setText(TAktualnaFirma::Nazwa);
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie listy płac"));
         const QDate today = QDate::currentDate();
