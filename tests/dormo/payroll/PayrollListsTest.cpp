@@ -310,6 +310,22 @@ TEST_F(PayrollListsTest, ThePositionFormRecalculatesAChangedGrossAndTheListSaves
         position.BAnuluj->click();
     });
     EXPECT_FALSE(TFPozycjaListy::Otworz(PositionOf(adamski), false));
+
+    // Opened for editing, the position saves in its own transaction.
+    Ui->QueueForm<TFPozycjaListy>([&](TFPozycjaListy& position) {
+        EXPECT_EQ(position.windowTitle(), QStringLiteral("Pozycja listy płac"));
+        position.EPremia_Miesieczna->SetValue(334.00);
+        position.BOK->click();
+    });
+    EXPECT_TRUE(TFPozycjaListy::Otworz(PositionOf(adamski), true));
+    EXPECT_NEAR(Stored(adamski, "PREMIA_MIESIECZNA"), 334.00, 0.005);
+    EXPECT_NEAR(Stored(adamski, "BRUTTO"), 5000.00, 0.005);
+    EXPECT_NEAR(Stored(adamski, "FP"), 122.50, 0.005);
+    // Without the right to edit lists it does not open for editing.
+    Refuse(QStringLiteral("KP.Fm.Op.Plac.ListyPlac.Edy"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:\n\"Firma / Operacje / Płace / Listy płac / "
+                                     "Edycja\""));
+    EXPECT_FALSE(TFPozycjaListy::Otworz(PositionOf(adamski), true));
 }
 
 // The social contributions of a position against what its inputs are: the yearly ceiling of the
