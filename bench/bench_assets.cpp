@@ -1,7 +1,9 @@
 // The fixed-asset list over 10,000 assets with 5,000,000 operations (500 each: the acceptance,
 // monthly instalments made and planned, a few modernisations and decreases): its first page and
 // Ctrl+End to its last page, with each asset's values at the end of the month, against plain SQL
-// doing the same month-end sums for the same page on the same indexes. Each pair prints its
+// doing the same month-end sums for the same page on the same indexes; and the printed register
+// ("Ewidencja środków trwałych") of all 10,000 assets, its rows fetched and laid out as the
+// printout's text, against plain SQL reading the same values and year sums. Each pair prints its
 // ratio.
 #include <QDate>
 #include <QKeyEvent>
@@ -11,6 +13,9 @@
 #include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/assets/SrodekTrwalyB.h"
+#include "dormo/assets/SrodekTrwalyDruk.h"
+#include "platform/reports/Printer.h"
+#include "platform/reports/ReportRegistry.h"
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
@@ -124,6 +129,52 @@ void LastPage_Program(benchmark::State& state)
         state.SkipWithError("not on the last row");
 }
 
+// The register's values of every asset at the end of June 2026 in one grouped pass over the
+// operations, in ordinal order.
+const char* kPlainRegister =
+    "select S.LICZBA_PORZADKOWA, S.DATA_NABYCIA, S.DATA_PRZYJECIA, S.NR_DOKUMENTU_NABYCIA, S.NAZWA, S.KOD_KST, "
+    "coalesce(sum(case when O.RODZAJ = 1 then O.WARTOSC_OPERACJI end), S.WARTOSC_PRZYJECIA), "
+    "-sum(case when O.RODZAJ in (3, 12, 13) and O.DATA_OPERACJI >= ? and O.DATA_OPERACJI < ? then O.WARTOSC_OPERACJI "
+    "else 0 end), "
+    "-sum(case when O.RODZAJ in (3, 12, 13) and O.DATA_OPERACJI < ? then O.WARTOSC_OPERACJI else 0 end), "
+    "sum(case when O.RODZAJ in (1, 2, 9) and O.DATA_OPERACJI < ? then O.WARTOSC_OPERACJI else 0 end), "
+    "S.DATA_WYKRESLENIA, S.PRZYCZYNA_WYKRESLENIA "
+    "from KP_SRODEK_TRWALY S left join KP_ST_OPERACJA O on O.ID_SRODKA = S.ID where S.ID_FIRMY = ? "
+    "group by S.ID, S.LICZBA_PORZADKOWA, S.DATA_NABYCIA, S.DATA_PRZYJECIA, S.NR_DOKUMENTU_NABYCIA, S.NAZWA, "
+    "S.KOD_KST, S.WARTOSC_PRZYJECIA, S.DATA_WYKRESLENIA, S.PRZYCZYNA_WYKRESLENIA order by S.LICZBA_PORZADKOWA, S.ID";
+
+void Register_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QString end = QStringLiteral("2026-07-01");
+    for (auto _ : state)
+        if (PlainRows(db, QString::fromLatin1(kPlainRegister),
+                      {QStringLiteral("2026-01-01"), end, end, end, kCompany}) != kAssets)
+            state.SkipWithError("not every asset");
+}
+
+void Register_Program(benchmark::State& state)
+{
+    TFSrodekTrwalyB& l = list();
+    RegisterAssetPrintouts();
+    const ReportPlugin* plugin = FindReportPlugin(QString::fromLatin1(WykazReportName));
+    ReportRecord record = NewReportRecord();
+    record[AssetPrintSlot::Company] = kCompany;
+    record[AssetPrintSlot::Year] = 2026;
+    record[AssetPrintSlot::MonthEnd] = QDate(2026, 6, 30);
+    record[AssetPrintSlot::ListQuery] = QVariantMap{{QStringLiteral("Warunek"), l.BrowseDataSet->WhereSql()},
+                                                    {QStringLiteral("Wartosci"), l.BrowseDataSet->Params()}};
+    PrintParameters layout(ReportSlotCount);
+    layout[PrintSlot::OutputKind] = OutputPreview;
+    TPrinter printer;
+    for (auto _ : state) {
+        QString text;
+        plugin->PrintReport2(1, DataM->BrowseConnection, 0, 0, false, record, layout, text, printer);
+        if (!text.contains(QStringLiteral("Środek 9999")))
+            state.SkipWithError("not every asset laid out");
+    }
+}
+
 } // namespace
 } // namespace bench_assets
 
@@ -132,5 +183,6 @@ int RunAssetsBenchmarks(int argc, char** argv)
     using namespace bench_assets;
     RegisterPair("FirstPage", FirstPage_Plain, FirstPage_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("LastPage", LastPage_Plain, LastPage_Program, 1.5, benchmark::kMicrosecond, 1.0);
+    RegisterPair("Register", Register_Plain, Register_Program, 1.5, benchmark::kMillisecond, 0.0, 1);
     return RunBenchmarks(argc, argv);
 }

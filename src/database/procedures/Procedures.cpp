@@ -27,6 +27,7 @@
 #include "database/procedures/VatRegisterReports.h"
 #include "database/procedures/EuVatRegisterPositions.h"
 #include "database/procedures/VatRegisters.h"
+#include "database/procedures/AssetSums.h"
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/DeclarationRecords.h"
@@ -99,6 +100,7 @@ void RegisterDatabaseCode()
     RegisterEuroLimitRateProcedures();
     RegisterFixedAssetProcedures();
     RegisterDepreciationPlanProcedures();
+    RegisterAssetSumProcedures();
     RegisterLedgerCorrectionProcedures();
     RegisterDocumentCountProcedures();
     RegisterActivityYearProcedures();

@@ -13,11 +13,13 @@
 #include "dormo/assets/STOperacja.h"
 #include "dormo/assets/SrodekTrwaly.h"
 #include "dormo/assets/SrodekTrwalyB.h"
+#include "dormo/assets/SrodekTrwalyDruk.h"
 #include "dormo/assets/StawkaAmortyzacyjna.h"
 #include "dormo/assets/StawkaAmortyzacyjnaB.h"
 #include "dormo/assets/WartoscMinST.h"
 #include "dormo/assets/WartoscMinSTB.h"
 #include "dormo/assets/WydatkiST.h"
+#include "dormo/assets/WyposazenieB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/framework/EditFormRunner.h"
 
@@ -58,4 +60,6 @@ void RegisterAssets()
     RegisterAssetPlanReport();
     RegisterAssetLinks();
     RegisterDepreciation();
+    RegisterAssetPrintouts();
+    RegisterEquipment();
 }

@@ -10,6 +10,7 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/assets/AmortyzacjaST.h"
 #include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/SrodekTrwalyDruk.h"
 #include "dormo/assets/WizSTPrzyjecie.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
@@ -183,7 +184,7 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     connect(mAmortyzacja, &QAction::triggered, this, [this] { RunHandler([this] { mAmortyzacjaClick(); }); });
     connect(mCofniecieAmortyzacji, &QAction::triggered, this,
             [this] { RunHandler([this] { mCofniecieAmortyzacjiClick(); }); });
-    // Modernisation, strike-off, settlement and chart come with their windows; until then each
+    // Modernisation, strike-off and settlement come with their windows; until then each
     // says so.
     connect(mModernizacja, &QAction::triggered, this, [this] {
         RunHandler([] {
@@ -200,7 +201,10 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     connect(mRenumeracjaLP, &QAction::triggered, this, [this] { RunHandler([this] { mRenumeracjaLPClick(); }); });
     connect(BOperacje, &QPushButton::clicked, this, [this] { RunHandler([this] { BOperacjeClick(); }); });
     connect(BHistoria, &QPushButton::clicked, this, [this] { RunHandler([this] { BHistoriaClick(); }); });
-    connect(BGrafika, &QPushButton::clicked, this, [this] { RunHandler([] { NotYetAvailable(QStringLiteral("Grafika")); }); });
+    connect(BGrafika, &QPushButton::clicked, this, [this] { RunHandler([this] { PokazWykresAmortyzacji(*this); }); });
+    // "&Drukuj" offers the register's printouts instead of the plain list printout.
+    disconnect(BDrukuj, &QPushButton::clicked, this, nullptr);
+    connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { DrukujSrodkiTrwale(*this); }); });
     connect(BRozlicz, &QPushButton::clicked, this, [this] { RunHandler([] { NotYetAvailable(QStringLiteral("Rozlicz")); }); });
     PrzejmijOperacje([this] { BInsertClick(); }, [this] { BUpdateClick(); }, [this] { BDelClick(); });
     connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] {

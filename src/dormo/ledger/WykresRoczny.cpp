@@ -54,7 +54,7 @@ void TFWykresRoczny::paintEvent(QPaintEvent*)
                    pl.standaloneMonthName(m.Miesiac, QLocale::ShortFormat));
     }
     p.fillRect(QRect(plot.left(), height() - 22, 12, 12), QColor(0x2e, 0x7d, 0x32));
-    p.drawText(QPoint(plot.left() + 16, height() - 11), QStringLiteral("Przychód"));
+    p.drawText(QPoint(plot.left() + 16, height() - 11), Legenda);
     if (PokazKoszty) {
         p.fillRect(QRect(plot.left() + 110, height() - 22, 12, 12), QColor(0xc6, 0x28, 0x28));
         p.drawText(QPoint(plot.left() + 126, height() - 11), QStringLiteral("Koszty"));
@@ -76,7 +76,8 @@ TWywolanieWykresu TWywolanieWykresu::FromVariant(const QVariant& value)
                            map.value(QStringLiteral("Wlasciciel")).toInt(), map.value(QStringLiteral("Rok")).toInt(),
                            map.value(QStringLiteral("Miesiace")).toInt()};
     // Only the two summaries may feed a chart: nothing the caller passes picks another procedure.
-    if (call.Procedura != QLatin1String("KP_XW_RozliczenieRoczne") && call.Procedura != QLatin1String("KP_RW_RyczaltRok"))
+    if (call.Procedura != QLatin1String("KP_XW_RozliczenieRoczne") && call.Procedura != QLatin1String("KP_RW_RyczaltRok") &&
+        call.Procedura != QLatin1String("KP_STW_Amortyzacja"))
         throw Exception(QStringLiteral("Wykres nie obsługuje zestawienia ") + call.Procedura + u'.');
     return call;
 }
@@ -94,6 +95,8 @@ void RegisterYearlyChart()
              rows && !rows->AtEnd(); rows->Next())
             months.append({rows->Value(0).toInt(), rows->Value(1).toDouble(), ledger ? rows->Value(2).toDouble() : 0.0});
         TFWykresRoczny form(values.value(5).toString(), months, ledger);
+        if (call.Procedura == QLatin1String("KP_STW_Amortyzacja"))
+            form.Legenda = QStringLiteral("Amortyzacja");
         UiService::Current().RunModal(form);
     };
     RegisterReportPlugin(QStringLiteral("KsiegaRokWykres"), chart);

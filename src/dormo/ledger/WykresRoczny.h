@@ -1,6 +1,7 @@
 #pragma once
 // The yearly chart of the ledger or the flat-rate register, report "KsiegaRokWykres": per chosen
-// month the revenue and the costs (the flat-rate register: its revenue), drawn as bars.
+// month the revenue and the costs (the flat-rate register: its revenue; the fixed assets: the
+// booked depreciation), drawn as bars.
 
 #include <QDialog>
 #include <QList>
@@ -25,13 +26,16 @@ public:
     QString Tytul;
     QList<TMiesiacWykresu> Miesiace;
     bool PokazKoszty = true;
+    // What the first bars stand for.
+    QString Legenda = QStringLiteral("Przychód");
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The values of a chart's call: the procedure (KP_XW_RozliczenieRoczne or KP_RW_RyczaltRok) with
-// its owner, year and months, handed to the chart as data rather than as statement text.
+// The values of a chart's call: the procedure (KP_XW_RozliczenieRoczne, KP_RW_RyczaltRok or the
+// fixed assets' KP_STW_Amortyzacja) with its owner, year and months, handed to the chart as data
+// rather than as statement text.
 struct TWywolanieWykresu
 {
     QString Procedura;
