@@ -34,6 +34,7 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PPKKwoty.h"
+#include "dormo/payroll/StaleMarker.h"
 #include "dormo/payroll/PayrollFunctions.h"
 #include "dormo/payroll/PracownikZwolnienie.h"
 #include "dormo/payroll/VelmoPPK.h"
@@ -194,14 +195,7 @@ TFRachunekUmowy::TFRachunekUmowy(QWidget* owner) : TFFormatkaEdit(owner)
     auto* showCalculation = new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this);
     connect(showCalculation, &QShortcut::activated, BOblicz, &QPushButton::click);
 
-    // The marker stands left of the title bar's photo button, one pixel apart.
-    imBuforowana = Named(new QToolButton(sbPhoto->parentWidget()), "imBuforowana");
-    imBuforowana->setText(QStringLiteral("!"));
-    imBuforowana->setToolTip(QStringLiteral("Obliczenia mogą być nieaktualne. Kliknij, żeby przeliczyć"));
-    imBuforowana->setAutoRaise(true);
-    imBuforowana->resize(sbPhoto->size());
-    imBuforowana->move(sbPhoto->x() - imBuforowana->width() - 1, sbPhoto->y());
-    imBuforowana->hide();
+    imBuforowana = NewStaleMarker(*this);
 
     // Construction: the handlers that follow the loaded row stay detached until the form is ready.
     KwotaZwolnieniaWiersza = 0.0;

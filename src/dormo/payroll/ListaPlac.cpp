@@ -1,7 +1,9 @@
 #include "dormo/payroll/ListaPlac.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,13 +20,16 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/core/Scoped.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/OptionalDate.h"
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PayrollDb.h"
 #include "dormo/payroll/PayrollFunctions.h"
+#include "dormo/periods/Numeracja.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
+#include "platform/base/UiService.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
@@ -34,20 +39,12 @@
 
 namespace {
 
-QString isoDay(const QDate& d)
-{
-    return d.toString(Qt::ISODate);
-}
+using dormo::payroll::DzienIso;
+using dormo::payroll::DzienZ;
+using dormo::payroll::Grosz;
 
-QDate dayOf(const QVariant& v)
-{
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
-double grosz(double value)
-{
-    return TAlgoTools::Round(value, 0.01);
-}
+// The numbering kind of payroll lists.
+constexpr int kNumeracja = -1;
 
 // The employees employed at any day of the period, with the base pay of their latest position
 // (0 for one paid for the first time) and their insurances.
@@ -61,62 +58,6 @@ const QString kEmployedSql = QStringLiteral(
     "where P.ID_FIRMY = :firma and D.ZATRUDNIENIE_DATA <= :do "
     "and (D.ZWOLNIENIE_DATA is null or D.ZWOLNIENIE_DATA >= :od) "
     "order by P.NAZWISKO, P.IMIE_1, P.ID_PRACOWNIKA");
-
-// The stored positions of a list with what the form shows and recalculates.
-const QString kPositionsSql = QStringLiteral(
-    "select PLP.ID, PLP.ID_PRACOWNIKA, P.NAZWISKO, P.IMIE_1, PLP.PLACA_ZASADNICZA, PLP.KOSZT_UZYSKANIA, "
-    "PLP.ODLICZENIE_OD_PODATKU, PLP.OEmerytalne, PLP.ORentowe, PLP.OChorobowe, PLP.OWypadkowe, PLP.OZdrowotne, "
-    "PLP.PUCW, PLP.PUER, PLP.PUZD, PLP.SEP, PLP.SEU, PLP.SRP, PLP.SRU, PLP.SCU, PLP.SWP, PLP.WspOdliczZUS_S, "
-    "PLP.POOP, PLP.ZALICZKA_NA_PODATEK, PLP.UBEZPIECZENIE_ZDROWOTNE_POBRANE, PLP.UBEZPIECZENIE_ZDROWOTNE_ODLICZONE, "
-    "PLP.NALEZNOSC, PLP.NA_KONTO_OSOBISTE, PLP.DZNP22ZNP21, PLP.ZNP21ZNP22 "
-    "from KP_POZYCJA_LISTY_PLAC PLP join PRACOWNIK P on P.ID_PRACOWNIKA = PLP.ID_PRACOWNIKA "
-    "where PLP.ID_NAGLOWKA = :lista and PLP.TYP_NAGLOWKA = 1 order by P.NAZWISKO, P.IMIE_1, PLP.ID");
-
-// The columns a position is written with, in the order of their values below.
-const QStringList kColumns = {
-    QStringLiteral("PLACA_ZASADNICZA"), QStringLiteral("KOSZT_UZYSKANIA"), QStringLiteral("ODLICZENIE_OD_PODATKU"),
-    QStringLiteral("OEmerytalne"), QStringLiteral("ORentowe"), QStringLiteral("OChorobowe"),
-    QStringLiteral("OWypadkowe"), QStringLiteral("OZdrowotne"), QStringLiteral("PUCW"), QStringLiteral("PUER"),
-    QStringLiteral("PUZD"), QStringLiteral("SEP"), QStringLiteral("SEU"), QStringLiteral("SRP"), QStringLiteral("SRU"),
-    QStringLiteral("SCU"), QStringLiteral("SWP"), QStringLiteral("WspOdliczZUS_S"), QStringLiteral("POOP"),
-    QStringLiteral("ZALICZKA_NA_PODATEK"), QStringLiteral("UBEZPIECZENIE_ZDROWOTNE_POBRANE"),
-    QStringLiteral("UBEZPIECZENIE_ZDROWOTNE_ODLICZONE"), QStringLiteral("NALEZNOSC"),
-    QStringLiteral("NA_KONTO_OSOBISTE"), QStringLiteral("DZNP22ZNP21"), QStringLiteral("ZNP21ZNP22"),
-    QStringLiteral("BRUTTO")};
-
-QVariantList values(const TParametryRozliczenia& p)
-{
-    return {p.PlacaZasadnicza, p.KosztUzyskania, p.OdliczenieOdPodatku, int(p.Emerytalne), int(p.Rentowe),
-            int(p.Chorobowe), int(p.Wypadkowe), int(p.Zdrowotne), grosz(p.PUCW), grosz(p.PUER), grosz(p.PUZD),
-            grosz(p.SEP), grosz(p.SEU), grosz(p.SRP), grosz(p.SRU), grosz(p.SCU), grosz(p.SWP), p.WspOdliczZUS_S,
-            p.PodstawaOpodatkowania, p.ZaliczkaNaPodatek, grosz(p.ZdrowotnaPobrana), grosz(p.ZdrowotnaOdliczona),
-            grosz(p.Naleznosc), grosz(p.NaKontoOsobiste), grosz(p.DZNP22ZNP21), p.ZNP21ZNP22,
-            grosz(p.WynagrodzenieBrutto())};
-}
-
-// The stored figures back into the record, in the order of kPositionsSql from its 5th column.
-void load(TParametryRozliczenia& p, const dormo::db::Recordset& r)
-{
-    int c = 4;
-    const auto next = [&] { return r->Value(c++); };
-    p.PlacaZasadnicza = next().toDouble();
-    p.KosztUzyskania = next().toDouble();
-    p.OdliczenieOdPodatku = next().toDouble();
-    p.Emerytalne = next().toInt() == 1;
-    p.Rentowe = next().toInt() == 1;
-    p.Chorobowe = next().toInt() == 1;
-    p.Wypadkowe = next().toInt() == 1;
-    p.Zdrowotne = next().toInt() == 1;
-    for (double* field : {&p.PUCW, &p.PUER, &p.PUZD, &p.SEP, &p.SEU, &p.SRP, &p.SRU, &p.SCU, &p.SWP, &p.WspOdliczZUS_S,
-                          &p.PodstawaOpodatkowania, &p.ZaliczkaNaPodatek, &p.ZdrowotnaPobrana, &p.ZdrowotnaOdliczona,
-                          &p.Naleznosc, &p.NaKontoOsobiste, &p.DZNP22ZNP21, &p.ZNP21ZNP22})
-        *field = next().toDouble();
-}
-
-QString kwota(double value)
-{
-    return QLocale(QLocale::Polish).toString(grosz(value), 'f', 2);
-}
 
 } // namespace
 
@@ -196,12 +137,16 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
     BGeneruj->setObjectName(QStringLiteral("BGeneruj"));
     BPrzelicz = new QPushButton(QStringLiteral("Przelicz"), Client);
     BPrzelicz->setObjectName(QStringLiteral("BPrzelicz"));
+    BPozycja = new QPushButton(QStringLiteral("Pozycja"), Client);
+    BPozycja->setObjectName(QStringLiteral("BPozycja"));
     buttons->addWidget(BGeneruj);
     buttons->addWidget(BPrzelicz);
+    buttons->addWidget(BPozycja);
     buttons->addStretch();
     v->addLayout(buttons);
-    connect(BGeneruj, &QPushButton::clicked, this, &TFListaPlac::BGenerujClick);
+    connect(BGeneruj, &QPushButton::clicked, this, [this] { RunHandler([this] { BGenerujClick(); }); });
     connect(BPrzelicz, &QPushButton::clicked, this, &TFListaPlac::BPrzeliczClick);
+    connect(BPozycja, &QPushButton::clicked, this, [this] { RunHandler([this] { BPozycjaClick(); }); });
 
     Pozycje = new QTableWidget(0, 7, Client);
     Pozycje->setObjectName(QStringLiteral("Pozycje"));
@@ -212,13 +157,20 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
     Pozycje->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Pozycje->verticalHeader()->hide();
     v->addWidget(Pozycje, 1);
+    // Typing over the base pay changes it in place; a double click opens the whole position.
+    Pozycje->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    Pozycje->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(Pozycje, &QTableWidget::cellChanged, this, &TFListaPlac::placaZmieniona);
+    connect(Pozycje, &QTableWidget::cellDoubleClicked, this, [this] { RunHandler([this] { BPozycjaClick(); }); });
     resize(760, 480);
 }
 
 void TFListaPlac::PrepareForm(bool /*prepare*/)
 {
     m_pozycje.clear();
+    LabelName->setText(QStringLiteral("Firma:"));
+    LabelName->show();
+    LName->setText(TAktualnaFirma::Nazwa);
     if (Mode == 1) {
         setWindowTitle(QStringLiteral("Dodawanie listy płac"));
         const QDate today = QDate::currentDate();
@@ -226,65 +178,64 @@ void TFListaPlac::PrepareForm(bool /*prepare*/)
         EData->setDate(first.addMonths(1).addDays(-1));
         EOkresOd->setDate(first);
         EOkresDo->setDate(first.addMonths(1).addDays(-1));
-        const int count = Connection()
-                              ->Scalar(QStringLiteral("select count(*) from KP_LISTA_PLAC where ID_FIRMY = :firma"),
-                                       {{QStringLiteral("firma"), TAktualnaFirma::ID}})
-                              .toInt();
-        ENumer->setText(QStringLiteral("LP %1/%2").arg(count + 1).arg(today.year()));
+        // Numbered by the company's payroll-list template when it has one: the number is drawn on
+        // save, so two workstations adding lists at once never take the same one.
+        ENumer->setEnabled(true);
+        ENumer->clear();
+        if (Dormos::PobierzUstawieniaNumeracji(kNumeracja, m_szablon, 0)) {
+            ENumer->setText(QStringLiteral("<Auto>"));
+            ENumer->setEnabled(false);
+        }
     } else {
         setWindowTitle(QStringLiteral("Edycja listy płac"));
+        ENumer->setEnabled(true);
         SetObjectID(RowData->FieldByName(QStringLiteral("ID"))->AsInteger());
         ENumer->setText(RowData->FieldByName(QStringLiteral("NUMER"))->AsString());
-        m_dataZapisana = dayOf(RowData->FieldByName(QStringLiteral("DATA_LISTY"))->Value());
+        m_dataZapisana = DzienZ(RowData->FieldByName(QStringLiteral("DATA_LISTY"))->Value());
         EData->setDate(m_dataZapisana);
-        EOkresOd->setDate(dayOf(RowData->FieldByName(QStringLiteral("OKRES_OD"))->Value()));
-        EOkresDo->setDate(dayOf(RowData->FieldByName(QStringLiteral("OKRES_DO"))->Value()));
-        const TDateTime data(EData->date());
-        for (dormo::db::Recordset r =
-                 Connection()->Query(kPositionsSql, {{QStringLiteral("lista"), GetObjectID()}});
-             r && !r->AtEnd(); r->Next()) {
-            Pozycja pozycja;
-            pozycja.id = r->Value(0).toInt();
-            pozycja.pracownik = r->Value(1).toInt();
-            pozycja.nazwisko = r->Value(2).toString() + QLatin1Char(' ') + r->Value(3).toString();
-            pozycja.p.TypWynagrodzenia = -1;
-            pozycja.p.IDPracownika = pozycja.pracownik;
-            pozycja.p.ID = pozycja.id;
-            pozycja.p.ID_PLP = pozycja.id;
-            pozycja.p.Data = data;
-            load(pozycja.p, r);
-            m_pozycje.push_back(std::move(pozycja));
-        }
+        EOkresOd->setDate(DzienZ(RowData->FieldByName(QStringLiteral("OKRES_OD"))->Value()));
+        EOkresDo->setDate(DzienZ(RowData->FieldByName(QStringLiteral("OKRES_DO"))->Value()));
+        opublikuj();
+        m_pozycje = WczytajPozycjeListy(*Connection(), GetObjectID());
     }
     pokaz();
     ENumer->setFocus();
 }
 
-void TFListaPlac::oblicz(Pozycja& pozycja)
+const TBiezacaListaPlac& TFListaPlac::opublikuj()
 {
-    TParametryRozliczenia& p = pozycja.p;
-    const TDateTime data(EData->date());
-    p.TypWynagrodzenia = -1;
-    p.IDPracownika = pozycja.pracownik;
-    p.ID = pozycja.id > 0 ? pozycja.id : -1;
-    p.ID_PLP = pozycja.id;
-    p.Data = data;
-    p.LiczKosztyUzyskania = true;
-    p.ObnizeniePodstawy = -1;
-    p.KosztUzyskania = KosztyPodwyzszonePIT2(pozycja.pracownik, data);
-    // The tax-reducing amount only on the employee's PIT-2 statement (none: 0): the payer may
-    // deduct it monthly only when the employee has filed one.
-    const bool oswiadczenie =
-        Connection()
-            ->Scalar(QStringLiteral("select count(*) from KP_PRACOWNIK_PIT2 where ID_PRACOWNIKA = :p and Rok <= :r"),
-                     {{QStringLiteral("p"), pozycja.pracownik}, {QStringLiteral("r"), data.Date().year()}})
-            .toInt() > 0;
-    p.OdliczenieOdPodatku = oswiadczenie ? KwotaZmniejszajacaPodatek(pozycja.pracownik, false, data) : 0.0;
-    p.StawkaPodatku = Dormos::StawkaPITWgDaty(
-        StawkaPDPracownika(pozycja.pracownik, data.Date().year(), data.Date().month(), p.PlacaZasadnicza), data);
-    p.UstawZasady2021(false);
-    TObliczenieLP obliczenie;
-    obliczenie.Oblicz(p);
+    TBiezacaListaPlac& lista = BiezacaListaPlac();
+    lista.Id = Mode == 2 ? GetObjectID() : 0;
+    lista.TypNaglowka = 1;
+    lista.Numer = ENumer->text().trimmed();
+    lista.DataListy = EData->date();
+    lista.OkresOd = EOkresOd->date();
+    lista.OkresDo = EOkresDo->date();
+    return lista;
+}
+
+void TFListaPlac::oblicz(TPozycjaListy& pozycja, TKontekstListy* kontekst)
+{
+    ObliczPozycjeListy(pozycja, opublikuj(), kontekst);
+}
+
+void TFListaPlac::BPozycjaClick()
+{
+    const int row = Pozycje->currentRow();
+    if (row < 0 || row >= int(m_pozycje.size())) {
+        MsgBox(QStringLiteral("Wybierz pozycję listy płac"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    opublikuj();
+    TFPozycjaListy form(this);
+    form.Wczytaj(m_pozycje[size_t(row)], false);
+    if (form.ShowModal() != mrOk)
+        return;
+    m_pozycje[size_t(row)] = form.Pozycja();
+    // The list's save keeps the position: closing without it asks as after any change.
+    MarkTouched();
+    pokaz();
+    Pozycje->setCurrentCell(row, 0);
 }
 
 void TFListaPlac::pokaz()
@@ -293,13 +244,13 @@ void TFListaPlac::pokaz()
     Pozycje->setRowCount(int(m_pozycje.size()));
     for (int row = 0; row < int(m_pozycje.size()); ++row) {
         const TParametryRozliczenia& p = m_pozycje[size_t(row)].p;
-        const QStringList texts = {m_pozycje[size_t(row)].nazwisko,
-                                   kwota(p.PlacaZasadnicza),
-                                   kwota(p.WynagrodzenieBrutto()),
-                                   kwota(p.SEU + p.SRU + p.SCU),
-                                   kwota(p.ZdrowotnaPobrana),
-                                   kwota(p.ZaliczkaNaPodatek),
-                                   kwota(p.Naleznosc)};
+        const QStringList texts = {m_pozycje[size_t(row)].Nazwisko,
+                                   dormo::payroll::KwotaTekst(p.PlacaZasadnicza),
+                                   dormo::payroll::KwotaTekst(p.WynagrodzenieBrutto()),
+                                   dormo::payroll::KwotaTekst(p.SEU + p.SRU + p.SCU),
+                                   dormo::payroll::KwotaTekst(p.ZdrowotnaPobrana),
+                                   dormo::payroll::KwotaTekst(p.ZaliczkaNaPodatek),
+                                   dormo::payroll::KwotaTekst(p.Naleznosc)};
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             if (column != 1)
@@ -324,8 +275,11 @@ void TFListaPlac::placaZmieniona(int row, int column)
         MsgBox(QStringLiteral("Nieprawidłowa kwota płacy zasadniczej: %1").arg(Pozycje->item(row, column)->text()),
                QStringLiteral("Błąd"), MB_ICONSTOP);
     } else {
-        m_pozycje[size_t(row)].p.PlacaZasadnicza = amount;
-        oblicz(m_pozycje[size_t(row)]);
+        // A calculation that fails is shown and keeps the position as it was.
+        TPozycjaListy zmieniona = m_pozycje[size_t(row)];
+        zmieniona.p.PlacaZasadnicza = amount;
+        if (RunHandler([&] { oblicz(zmieniona); }))
+            m_pozycje[size_t(row)] = std::move(zmieniona);
     }
     pokaz();
 }
@@ -337,48 +291,76 @@ void TFListaPlac::BGenerujClick()
                MB_ICONSTOP);
         return;
     }
-    int dodane = 0;
+    // The new positions join the list together: a failing one names its employee and adds none.
+    std::vector<TPozycjaListy> nowe;
+    TKontekstListy kontekst;
     for (dormo::db::Recordset r = Connection()->Query(kEmployedSql, {{QStringLiteral("firma"), TAktualnaFirma::ID},
-                                                                     {QStringLiteral("od"), isoDay(EOkresOd->date())},
-                                                                     {QStringLiteral("do"), isoDay(EOkresDo->date())}});
+                                                                     {QStringLiteral("od"), DzienIso(EOkresOd->date())},
+                                                                     {QStringLiteral("do"), DzienIso(EOkresDo->date())}});
          r && !r->AtEnd(); r->Next()) {
         const int pracownik = r->Value(0).toInt();
         if (std::any_of(m_pozycje.begin(), m_pozycje.end(),
-                        [pracownik](const Pozycja& p) { return p.pracownik == pracownik; }))
+                        [pracownik](const TPozycjaListy& p) { return p.Pracownik == pracownik; }))
             continue;
-        Pozycja pozycja;
-        pozycja.pracownik = pracownik;
-        pozycja.nazwisko = r->Value(1).toString() + QLatin1Char(' ') + r->Value(2).toString();
+        TPozycjaListy pozycja;
+        pozycja.Pracownik = pracownik;
+        pozycja.Nazwisko = r->Value(1).toString() + QLatin1Char(' ') + r->Value(2).toString();
         TParametryRozliczenia& p = pozycja.p;
         p.Emerytalne = r->Value(3).toInt() == 1;
         p.Rentowe = r->Value(4).toInt() == 1;
         p.Chorobowe = r->Value(5).toInt() == 1;
         p.Wypadkowe = r->Value(6).toInt() == 1;
-        const QDate zdrowotne = dayOf(r->Value(7));
+        const QDate zdrowotne = DzienZ(r->Value(7));
         p.Zdrowotne = zdrowotne.isValid() && zdrowotne <= EData->date();
         p.PlacaZasadnicza = r->Value(8).toDouble();
-        oblicz(pozycja);
-        m_pozycje.push_back(std::move(pozycja));
-        ++dodane;
+        try {
+            UstawDomyslnePozycji(pozycja, opublikuj());
+            oblicz(pozycja, &kontekst);
+        } catch (const Exception& e) {
+            MsgBox(QStringLiteral("Nie udało się obliczyć pozycji pracownika %1: %2").arg(pozycja.Nazwisko, e.Message),
+                   QStringLiteral("Błąd"), MB_ICONSTOP);
+            return;
+        }
+        nowe.push_back(std::move(pozycja));
     }
+    const bool dodane = !nowe.empty();
+    if (dodane)
+        MarkTouched();
+    std::move(nowe.begin(), nowe.end(), std::back_inserter(m_pozycje));
     pokaz();
-    if (dodane == 0)
+    if (!dodane)
         MsgBox(QStringLiteral("Brak pracowników zatrudnionych w okresie listy bez pozycji na liście"),
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
 }
 
 void TFListaPlac::BPrzeliczClick()
 {
-    for (Pozycja& pozycja : m_pozycje) {
+    // Every position is calculated on a copy: a failure or a cancel leaves the list as it was.
+    std::vector<TPozycjaListy> przeliczone = m_pozycje;
+    bool przerwane = false;
+    const auto progress = UiService::Current().Progress(
+        QStringLiteral("Przeliczanie listy płac"),
+        QStringLiteral("Przeliczanie %1 pozycji listy %2").arg(przeliczone.size()).arg(ENumer->text().trimmed()),
+        [&przerwane] { przerwane = true; });
+    TWaitCursor wait;
+    TKontekstListy kontekst;
+    for (TPozycjaListy& pozycja : przeliczone) {
+        QCoreApplication::processEvents();
+        if (przerwane) {
+            MsgBox(QStringLiteral("Przeliczanie listy płac przerwano; pozycje pozostały bez zmian."),
+                   QStringLiteral("Informacja"), MB_ICONINFORMATION);
+            return;
+        }
         try {
-            oblicz(pozycja);
+            oblicz(pozycja, &kontekst);
         } catch (const Exception& e) {
-            pokaz();
-            MsgBox(QStringLiteral("Nie udało się przeliczyć pozycji pracownika %1: %2").arg(pozycja.nazwisko, e.Message),
+            MsgBox(QStringLiteral("Nie udało się przeliczyć pozycji pracownika %1: %2").arg(pozycja.Nazwisko, e.Message),
                    QStringLiteral("Błąd"), MB_ICONSTOP);
             return;
         }
     }
+    m_pozycje = std::move(przeliczone);
+    MarkTouched();
     pokaz();
 }
 
@@ -397,14 +379,30 @@ void TFListaPlac::BOKClick()
     }
     const TDateTime before(Mode == 2 ? m_dataZapisana : EData->date());
     CheckMonthsNotLocked(TAktualnaFirma::ID, 2, before, TDateTime(EData->date()));
+    const int id = Mode == 2 ? GetObjectID() : 0;
+    if (ENumer->isEnabled()) {
+        if (!Dormos::CzyNumerWolny(id, kNumeracja, ENumer->text().trimmed(), TDateTime(EData->date())) &&
+            !MsgBoxYesNo(QStringLiteral("W systemie już istnieje lista płac o tym numerze.\nCzy chcesz zapisać mimo to?"))) {
+            ENumer->setFocus();
+            SetModalResult(mrNone);
+        }
+        return;
+    }
+    QString numer;
+    if (!Dormos::NadajNumerDokumentu(id, kNumeracja, m_szablon, numer, TDateTime(EData->date()))) {
+        SetModalResult(mrNone);
+        return;
+    }
+    ENumer->setText(numer);
+    ENumer->setEnabled(true);
 }
 
 void TFListaPlac::ApplyChanges(TParameters* parameters)
 {
     parameters->ParamByName(QStringLiteral("NUMER"))->Value = ENumer->text().trimmed();
-    parameters->ParamByName(QStringLiteral("DATA_LISTY"))->Value = isoDay(EData->date());
-    parameters->ParamByName(QStringLiteral("OKRES_OD"))->Value = isoDay(EOkresOd->date());
-    parameters->ParamByName(QStringLiteral("OKRES_DO"))->Value = isoDay(EOkresDo->date());
+    parameters->ParamByName(QStringLiteral("DATA_LISTY"))->Value = DzienIso(EData->date());
+    parameters->ParamByName(QStringLiteral("OKRES_OD"))->Value = DzienIso(EOkresOd->date());
+    parameters->ParamByName(QStringLiteral("OKRES_DO"))->Value = DzienIso(EOkresDo->date());
     parameters->ParamByName(QStringLiteral("ILOSC_POZYCJI"))->Value = int(m_pozycje.size());
     if (Mode == 1)
         parameters->ParamByName(QStringLiteral("ID_FIRMY"))->Value = TAktualnaFirma::ID;
@@ -415,31 +413,8 @@ void TFListaPlac::ApplyChanges(TParameters* parameters)
 void TFListaPlac::AfterSave()
 {
     // The positions go with the list, in the caller's transaction: a failure fails the save.
-    TADOConnection& db = *Connection();
-    QStringList assignments, parameters;
-    for (const QString& column : kColumns) {
-        assignments << column + QStringLiteral(" = :") + column;
-        parameters << QLatin1Char(':') + column;
-    }
-    const QString update = QStringLiteral("update KP_POZYCJA_LISTY_PLAC set %1 where ID = :ID").arg(assignments.join(u", "));
-    const QString insert =
-        QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, %1) values "
-                       "(:ID_PRACOWNIKA, :ID_NAGLOWKA, 1, %2) returning ID")
-            .arg(kColumns.join(u", "), parameters.join(u", "));
-    for (Pozycja& pozycja : m_pozycje) {
-        QVariantMap bound;
-        const QVariantList v = values(pozycja.p);
-        for (int i = 0; i < kColumns.size(); ++i)
-            bound.insert(kColumns[i], v[i]);
-        if (pozycja.id > 0) {
-            bound.insert(QStringLiteral("ID"), pozycja.id);
-            db.Exec(update, bound);
-        } else {
-            bound.insert(QStringLiteral("ID_PRACOWNIKA"), pozycja.pracownik);
-            bound.insert(QStringLiteral("ID_NAGLOWKA"), GetObjectID());
-            pozycja.id = db.Scalar(insert, bound).toInt();
-        }
-    }
+    for (TPozycjaListy& pozycja : m_pozycje)
+        ZapiszPozycjeListy(*Connection(), GetObjectID(), pozycja);
 }
 
 namespace {
@@ -450,11 +425,20 @@ void RegisterPayrollLists()
 {
     RegisterBrowser({TFListaPlacB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFListaPlacB(owner); });
     RegisterEditorClass<TFListaPlac>(QStringLiteral("TFListaPlac"), FListaPlac);
-    // A list's positions go with it, in the delete's transaction.
+    // A list's positions go with it, with their benefits and additional components, in the
+    // delete's transaction.
     RegisterDeleteCascade(TFListaPlacB::Kind, [](TADOConnection& connection, const QStringList& keys) {
         QVariantMap params;
+        const QString in = BoundKeyList(keys, params);
+        for (const char* child : {"delete from kp_swiadczenie where ID_POZYCJI_LISTY_PLAC",
+                                  "delete from KP_SD_PLP where ID_PLP"})
+            connection.Exec(QString::fromLatin1(child) +
+                                QStringLiteral(" in (select ID from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and "
+                                               "ID_NAGLOWKA") +
+                                in + u')',
+                            params);
         connection.Exec(QStringLiteral("delete from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA") +
-                            BoundKeyList(keys, params),
+                            in,
                         params);
     });
 }

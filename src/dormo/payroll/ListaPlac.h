@@ -10,7 +10,7 @@
 
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/FormatkaEdit.h"
-#include "dormo/payroll/ParametryRozliczenia.h"
+#include "dormo/payroll/PozycjaListy.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -39,25 +39,16 @@ public:
 
     static constexpr int Kind = 47;
 
-    // One position of the list: the employee, its stored key (0: not yet written) and the
-    // calculation record with its inputs and results.
-    struct Pozycja
-    {
-        int id = 0;
-        int pracownik = 0;
-        QString nazwisko;
-        TParametryRozliczenia p;
-    };
-
     QLineEdit* ENumer;
     QDateEdit* EData;
     QDateEdit* EOkresOd;
     QDateEdit* EOkresDo;
     QPushButton* BGeneruj;
     QPushButton* BPrzelicz;
+    QPushButton* BPozycja;
     QTableWidget* Pozycje;
 
-    const std::vector<Pozycja>& Lista() const { return m_pozycje; }
+    const std::vector<TPozycjaListy>& Lista() const { return m_pozycje; }
 
 public Q_SLOTS:
     void BOKClick() override;
@@ -65,6 +56,8 @@ public Q_SLOTS:
     void BGenerujClick();
     // Every position again with the list's date.
     void BPrzeliczClick();
+    // The position form of the current row; OK puts the position back into the list.
+    void BPozycjaClick();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -72,13 +65,16 @@ protected:
     void AfterSave() override;
 
 private:
-    void oblicz(Pozycja& pozycja);
+    // The list as the form shows it, published for the position form.
+    const TBiezacaListaPlac& opublikuj();
+    void oblicz(TPozycjaListy& pozycja, TKontekstListy* kontekst = nullptr);
     void pokaz();
     void placaZmieniona(int row, int column);
 
-    std::vector<Pozycja> m_pozycje;
+    std::vector<TPozycjaListy> m_pozycje;
     bool m_pokazywanie = false;
     QDate m_dataZapisana; // the stored list's date, whose month must be open too
+    QString m_szablon;    // the company's template of list numbers
 };
 
 void RegisterPayrollLists();
