@@ -26,6 +26,7 @@ int RunMonthlyDepreciationBenchmarks(int argc, char** argv);
 int RunStaffBenchmarks(int argc, char** argv);
 int RunPayAdvanceBenchmarks(int argc, char** argv);
 int RunPayListBenchmarks(int argc, char** argv);
+int RunPayResultsBenchmarks(int argc, char** argv);
 int RunContractBillBenchmarks(int argc, char** argv);
 int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);

@@ -32,7 +32,9 @@
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/OptionalDate.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/payroll/HelpResultForm.h"
 #include "dormo/payroll/ObliczenieLP.h"
+#include "dormo/payroll/PayrollResults.h"
 #include "dormo/payroll/PPKKwoty.h"
 #include "dormo/payroll/StaleMarker.h"
 #include "dormo/payroll/PayrollFunctions.h"
@@ -475,10 +477,17 @@ void TFRachunekUmowy::Oblicz(QObject* sender)
     imBuforowana->hide();
     tmInfo->stop();
 
+    // "Pokaż obliczenia": the tree of this calculation; OK and the timer never show it.
     auto* button = qobject_cast<QAbstractButton*>(sender);
-    if (button && button != BOK)
-        MsgBox(QStringLiteral("Wyjaśnienie obliczeń nie jest jeszcze dostępne w tej wersji programu."),
-               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    if (button && button != BOK) {
+        TFHelpResultForm okno(this);
+        okno.SourceName = QStringLiteral("UCP") + umowa.Numer + data.Date().toString(QStringLiteral("yyyyMM")) +
+                          QString::number(IDPracownika) + QStringLiteral(".ftv");
+        WczytajDrzewoWynikow(okno.FTV, BudujDrzewoRozliczenia(r, obliczenie));
+        okno.BOK->hide();
+        okno.WFLZapisz->hide();
+        okno.ShowModal();
+    }
 }
 
 void TFRachunekUmowy::pokazWynikiWFormie(const TParametryRozliczenia& r)

@@ -209,6 +209,8 @@ void TObliczenieLP::Oblicz(TParametryRozliczenia& p)
         p.Stawki.Data = p.Data;
     }
     if (p.Data.Date().year() < 2022) {
+        // No 2022-rules run explains this calculation: its tree shows none of an earlier one.
+        m_drzewo = TWartosciDrzewaLP22();
         p.ObliczLP21(*this);
         return;
     }

@@ -63,6 +63,10 @@ const QString kComponentsListSql = QStringLiteral(
     "select Nazwa, Kwota_01, coalesce(Mnoznik_01, 1) as Mnoznik_01, "
     "Kwota_01 * coalesce(Mnoznik_01, 1) * coalesce(Mnoznik, 1) as WARTOSC, coalesce(TXT_01, '') as TXT_01 "
     "from KP_V_SD_PLP where ID_PLP = :id and %1 and %2 order by ID");
+// The rows a result tree shows under a group: each component's value with its multipliers.
+const QString kComponentRowsSql = QStringLiteral(
+    "select Nazwa, coalesce(Kwota_01, 0) * coalesce(Mnoznik_01, 1) * coalesce(Mnoznik, 1), coalesce(TXT_01, ''), "
+    "Rodzaj, coalesce(CzyOpcja, 0) from KP_V_SD_PLP where ID_PLP = :id order by ID");
 
 // The kind condition; any other kind means every kind.
 QString kindCondition(int rodzaj, QVariantMap& params)
@@ -308,6 +312,71 @@ double SkladnikiDodatkoweWezel(int rodzaj, int idPozycji, std::uint64_t maska, i
     } catch (const Exception& e) {
         BladSkladnikowDodatkowych(idPozycji, e);
     }
+}
+
+TSkladnikiPozycji::TSkladnikiPozycji(int idPozycji)
+{
+    try {
+        if (!hasComponents(idPozycji)) return;
+        m_zListy = true;
+        for (dormo::db::Recordset rows =
+                 PayrollConnection().Query(kComponentRowsSql, {{QStringLiteral("id"), idPozycji}});
+             rows && !rows->AtEnd(); rows->Next())
+            m_skladniki.push_back({rows->Value(0).toString(), rows->Value(1).toDouble(), rows->Value(2).toString(),
+                                   rows->Value(3).toInt(), std::uint32_t(rows->Value(4).toLongLong())});
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        BladSkladnikowDodatkowych(idPozycji, e);
+    }
+}
+
+bool TSkladnikiPozycji::Pasuje(const Skladnik& s, int rodzaj, std::uint64_t maska, int tryb)
+{
+    if (CzyRodzajSkladnika(rodzaj) && s.rodzaj != rodzaj) return false;
+    const std::uint32_t low = std::uint32_t(maska & 0xffffffffu);
+    const std::uint32_t high = std::uint32_t(maska >> 32);
+    switch (tryb) {
+    case 1:
+        return (s.opcje & low) == 0;
+    case 2:
+        return (s.opcje & low) != 0;
+    case 0:
+        return (s.opcje & low) == low && (s.opcje & high) == 0;
+    default:
+        throw Exception(QStringLiteral("Nieznany tryb wyboru składników dodatkowych: ") + QString::number(tryb));
+    }
+}
+
+double TSkladnikiPozycji::Suma(int rodzaj, std::uint64_t maska, int tryb) const
+{
+    double suma = 0.0;
+    for (const Skladnik& s : m_skladniki)
+        if (Pasuje(s, rodzaj, maska, tryb)) suma += s.wartosc;
+    return suma;
+}
+
+double TSkladnikiPozycji::Wezel(TDrzewoWynikow& drzewo, TWezelWyniku& wezel, int rodzaj, std::uint64_t maska,
+                                const QString& tytul, int tryb) const
+{
+    TWezelWyniku& grupa = THT::AddRow(drzewo, &wezel, KomorkiWiersza(tytul, QStringLiteral("zł"), 0.0, 0.0, QString()), 0);
+    double suma = 0.0;
+    for (const Skladnik& s : m_skladniki) {
+        if (!Pasuje(s, rodzaj, maska, tryb)) continue;
+        suma += s.wartosc;
+        THT::AddRow(drzewo, &grupa, KomorkiWiersza(s.nazwa, QStringLiteral("zł"), s.wartosc, 0.0, s.tekst), 0);
+    }
+    grupa.Komorki[2] = KwotaWyniku(suma);
+    return suma;
+}
+
+double SkladnikiDodatkoweWezel(TDrzewoWynikow& drzewo, TWezelWyniku* wezel, int rodzaj, int idPozycji,
+                               std::uint64_t maska, const QString& tytul, int tryb, const QString& warunek)
+{
+    if (!wezel || tryb == 3) return SkladnikiDodatkoweWezel(rodzaj, idPozycji, maska, tryb, warunek);
+    const TSkladnikiPozycji skladniki(idPozycji);
+    if (!skladniki.ZListy()) return 0.0;
+    return skladniki.Wezel(drzewo, *wezel, rodzaj, maska, tytul, tryb);
 }
 
 double SumaSkladnikowDodatkowych(int idPozycji, int rodzaj, int tryb, std::uint64_t maska)

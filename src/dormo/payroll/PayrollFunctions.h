@@ -9,8 +9,10 @@
 // so a calculation stops with the cause instead of going on with a zero.
 
 #include <cstdint>
+#include <vector>
 
 #include "dormo/payroll/ParametryRozliczenia.h"
+#include "dormo/payroll/ResultTree.h"
 #include "platform/db/Cursor.h"
 #include "platform/vcl/DateTime.h"
 
@@ -100,6 +102,40 @@ double WspolczynnikDietyMobilnej(TDateTime data);
 // components: a bill or the id -1 gives 0 without asking. A failed read is shown in a stop box and
 // aborts the calculation silently.
 double SkladnikiDodatkoweWezel(int rodzaj, int idPozycji, std::uint64_t maska, int tryb,
+                               const QString& warunek = QString());
+// The additional components of one position read at once (a bill or the id -1: none), for the
+// result tree that lists them in several groups. A failed read is shown as the sums show it.
+class TSkladnikiPozycji
+{
+public:
+    explicit TSkladnikiPozycji(int idPozycji);
+    // A row of a payroll list (only those carry components).
+    bool ZListy() const { return m_zListy; }
+    // The sum of the components of a kind whose options match the mask in mode 0, 1 or 2.
+    double Suma(int rodzaj, std::uint64_t maska, int tryb) const;
+    // Under the node a group row titled so, with the sum, and one row per component (its name,
+    // value and text); returns the sum. Bills have no components and add no group.
+    double Wezel(TDrzewoWynikow& drzewo, TWezelWyniku& wezel, int rodzaj, std::uint64_t maska, const QString& tytul,
+                 int tryb) const;
+
+private:
+    struct Skladnik
+    {
+        QString nazwa;
+        double wartosc;
+        QString tekst;
+        int rodzaj;
+        std::uint32_t opcje;
+    };
+    static bool Pasuje(const Skladnik& s, int rodzaj, std::uint64_t maska, int tryb);
+    bool m_zListy = false;
+    std::vector<Skladnik> m_skladniki;
+};
+
+// With a node of a result tree: the group of the position's components under it (modes 0 to 2);
+// without one, or in mode 3, the sum alone.
+double SkladnikiDodatkoweWezel(TDrzewoWynikow& drzewo, TWezelWyniku* wezel, int rodzaj, int idPozycji,
+                               std::uint64_t maska, const QString& tytul, int tryb,
                                const QString& warunek = QString());
 double SumaSkladnikowDodatkowych(int idPozycji, int rodzaj, int tryb, std::uint64_t maska);
 // Shows why a position's components could not be read and ends the calculation without a

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -28,7 +29,9 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/OptionalDate.h"
+#include "dormo/payroll/HelpResultForm.h"
 #include "dormo/payroll/ObliczenieLP.h"
+#include "dormo/payroll/PayrollResults.h"
 #include "dormo/payroll/PPKKwoty.h"
 #include "dormo/payroll/StaleMarker.h"
 #include "dormo/payroll/PayrollDb.h"
@@ -653,6 +656,10 @@ TFPozycjaListy::TFPozycjaListy(QWidget* owner) : TFFormatka(owner)
     w->addRow(QStringLiteral("Wypadkowe"), ESWP);
     w->addRow(QStringLiteral("FP i FS"), EFP);
     w->addRow(QStringLiteral("FGŚP"), EFGSP);
+    BOblicz = new QPushButton(QStringLiteral("Pokaż obliczenia"), wyniki);
+    BOblicz->setObjectName(QStringLiteral("BOblicz"));
+    BOblicz->setToolTip(QStringLiteral("Ctrl+O"));
+    w->addRow(BOblicz);
     columns->addWidget(wyniki);
 
     // Below: the benefits paid with the position.
@@ -718,6 +725,9 @@ TFPozycjaListy::TFPozycjaListy(QWidget* owner) : TFFormatka(owner)
     connect(EDataPPK->cbMiesiace, &QComboBox::currentIndexChanged, this, zmiana);
     connect(EDataPPK->csRok, &TPBNumEdit::ValueChanged, this, zmiana);
     connect(CNa_Konto_Wszystko, &QCheckBox::toggled, this, [this](bool all) { ENa_Konto_Osobiste->setEnabled(!all); });
+    connect(BOblicz, &QPushButton::clicked, this, [this] { RunHandler([this] { ObliczWierszLP22_00(true); }); });
+    auto* pokazObliczenia = new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this);
+    connect(pokazObliczenia, &QShortcut::activated, BOblicz, &QPushButton::click);
     connect(BSwiadczenieDodaj, &QPushButton::clicked, this, [this] { RunHandler([this] { BSwiadczenieDodajClick(); }); });
     connect(BSwiadczeniePopraw, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BSwiadczeniePoprawClick(); }); });
@@ -792,6 +802,8 @@ void TFPozycjaListy::Wczytaj(const TPozycjaListy& pozycja, bool readOnly)
         if (qobject_cast<TPBNumEdit*>(widget) || qobject_cast<QCheckBox*>(widget) || qobject_cast<QPushButton*>(widget))
             if (readOnly)
                 widget->setEnabled(false);
+    // A preview explains its figures too.
+    BOblicz->setEnabled(true);
     BOK->setVisible(!readOnly);
     WFLZapisz->setVisible(!readOnly);
     imBuforowana->hide();
@@ -845,10 +857,39 @@ void TFPozycjaListy::zbierz()
 
 void TFPozycjaListy::oblicz()
 {
-    tmInfo->stop();
-    TWaitCursor wait;
-    zbierz();
-    ObliczPozycjeListy(m_pozycja, BiezacaListaPlac());
+    ObliczWierszLP22_00(false);
+}
+
+void TFPozycjaListy::ObliczWierszLP22_00(bool wyjasnij)
+{
+    if (!wyjasnij)
+        tmInfo->stop();
+    TPozycjaListy z;
+    TKontekstListy kontekst;
+    {
+        TWaitCursor wait;
+        // A preview explains the figures as they were read.
+        if (!m_tylkoOdczyt)
+            zbierz();
+        z = m_pozycja;
+        ObliczPozycjeListy(z, BiezacaListaPlac(), &kontekst);
+    }
+    if (wyjasnij) {
+        // The tree of this very calculation; "Wstaw" takes its figures, anything else none.
+        const TBiezacaListaPlac& lista = BiezacaListaPlac();
+        TFHelpResultForm okno(this);
+        okno.PersonName = m_pozycja.Nazwisko;
+        okno.PeriodFrom = lista.OkresOd;
+        okno.PeriodTo = lista.OkresDo;
+        okno.ListNumber = lista.Numer;
+        WczytajDrzewoWynikow(okno.FTV, BudujDrzewoRozliczenia(z.p, kontekst.Obliczenie));
+        okno.BOK->setVisible(!m_tylkoOdczyt);
+        okno.WFLZapisz->setVisible(!m_tylkoOdczyt);
+        if (okno.ShowModal() != mrOk || !okno.Wstawiono() || m_tylkoOdczyt)
+            return;
+        tmInfo->stop();
+    }
+    m_pozycja = std::move(z);
     TParametryRozliczenia& p = m_pozycja.p;
     // "Na konto" takes no more than the amount due.
     if (p.NaKontoWszystko || p.NaKontoOsobiste > p.Naleznosc)

@@ -189,6 +189,8 @@ public:
     TPBNumEdit* ESWP;
     TPBNumEdit* EFP;
     TPBNumEdit* EFGSP;
+    // "Pokaż obliczenia": the result tree of the position's calculation.
+    QPushButton* BOblicz;
     // The marker of stale results: shown from a change of an input until the calculation ran.
     QToolButton* imBuforowana;
 
@@ -197,6 +199,9 @@ public Q_SLOTS:
     void BSwiadczenieDodajClick();
     void BSwiadczeniePoprawClick();
     void BSwiadczenieUsunClick();
+    // The calculation of the position by the rules of its list date. Explaining, it shows the
+    // result tree and writes the figures into the form only when the user presses "Wstaw".
+    void ObliczWierszLP22_00(bool wyjasnij);
 
 private:
     void zaznaczNieaktualne();

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,14 @@
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/payroll/HelpResultForm.h"
 #include "dormo/payroll/PPKKwoty.h"
 #include "dormo/payroll/WyborPracownikZwolnienie.h"
 #include "dormo/staff/PracownikB.h"
 #include "dormo/staff/Staff.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/ClerkRights.h"
 #include "support/GridTexts.h"
@@ -323,6 +326,66 @@ TEST_F(ContractBillsTest, TheDateDecidesTheRulesTheRateAndWhatTheFormShows)
     }
 }
 
+// "Pokaż obliczenia" explains the bill's own calculation under the bill's export name: a bill by
+// the older rules shows none of the 2022 figures, whatever bill was explained before it; OK and
+// the timer never open the window.
+TEST_F(ContractBillsTest, ShowCalculationExplainsThisBillsOwnCalculation)
+{
+    TFUmowaB* list = OpenContracts();
+    ASSERT_NE(list, nullptr);
+    const QStringList chain = {QStringLiteral("Zaliczka na podatek"), QStringLiteral("Podstawa opodatkowania POOP"),
+                               QStringLiteral("POOP po odlicz. ulgi dla klasy średniej"),
+                               QStringLiteral("POOP po odlicz. kosztów uzyskania")};
+    const auto cell = [](QTreeWidget* tree, const QStringList& path) {
+        QTreeWidgetItem* at = tree->invisibleRootItem();
+        for (const QString& label : path) {
+            QTreeWidgetItem* next = nullptr;
+            for (int i = 0; i < at->childCount() && !next; ++i)
+                if (at->child(i)->text(0) == label) next = at->child(i);
+            if (!next) return QStringLiteral("(none)");
+            at = next;
+        }
+        return at->text(2);
+    };
+    const QString nbsp(QChar(0x00a0));
+    const struct
+    {
+        QDate date;
+        QString base, afterCosts;
+    } cases[] = {
+        // 3 000.00 less 337.80 of contributions and 20 % of costs: 2 129.76, taxed as 2 130.
+        {QDate(2024, 7, 1), QStringLiteral("2") + nbsp + QStringLiteral("130,00"),
+         QStringLiteral("2") + nbsp + QStringLiteral("129,76")},
+        {QDate(2021, 12, 31), QStringLiteral("2") + nbsp + QStringLiteral("130,00"), QStringLiteral(" ")},
+    };
+    NewContract(list, {QDate(2021, 12, 31), 12}, QStringLiteral("E/1"), [&](TFUmowa& form) {
+        for (const auto& c : cases) {
+            AddBill(form, [&](TFRachunekUmowy& b) {
+                SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+                b.ERachunek_Data->setDate(c.date);
+                b.EOdliczenie_Od_Podatku->SetValue(0.00);
+                b.EPlaca_Zasadnicza->SetValue(3000.00);
+                b.tmInfoTimer();
+                Ui->QueueForm<TFHelpResultForm>([&](TFHelpResultForm& w) {
+                    EXPECT_EQ(w.SourceName, QStringLiteral("UCPE/1") + c.date.toString(QStringLiteral("yyyyMM")) +
+                                                QString::number(m_employee) + QStringLiteral(".ftv"));
+                    EXPECT_TRUE(w.BOK->isHidden());
+                    EXPECT_EQ(cell(w.FTV, {QStringLiteral("Należność")}),
+                              FormatNumber(b.ENaleznosc->Value(), QStringLiteral("#,##0.00")));
+                    EXPECT_EQ(cell(w.FTV, chain.mid(0, 2)), c.base);
+                    EXPECT_EQ(cell(w.FTV, chain), c.afterCosts);
+                    EXPECT_EQ(cell(w.FTV, {QStringLiteral("Wynagrodzenie brutto"), QStringLiteral("SDLP")}),
+                              QStringLiteral("(none)"))
+                        << "a bill has no components";
+                    w.BAnuluj->click();
+                });
+                b.BOblicz->click();
+                b.BOK->click();
+            });
+        }
+    });
+}
+
 TEST_F(ContractBillsTest, OkRefusesInItsOrderAndSavesWhenEachCheckPasses)
 {
     TFUmowaB* list = OpenContracts();
@@ -457,9 +520,9 @@ TEST_F(ContractBillsTest, TheSavedFiguresFollowTheLastInputsAndTheAccountAmountF
             b.CNa_Konto_Wszystko->click();
             EXPECT_FALSE(b.ENa_Konto_Osobiste->isEnabled());
             EXPECT_DOUBLE_EQ(b.ENa_Konto_Osobiste->Value(), b.ENaleznosc->Value());
-            // The explanation of the calculation comes in a later version; the figures are current.
+            // "Pokaż obliczenia" calculates the typed gross first and explains that.
             b.EPlaca_Zasadnicza->SetValue(600.00);
-            Ui->ExpectMessage(QStringLiteral("Wyjaśnienie obliczeń nie jest jeszcze dostępne"));
+            Ui->QueueForm<TFHelpResultForm>([](TFHelpResultForm& w) { w.BAnuluj->click(); });
             b.BOblicz->click();
             EXPECT_FALSE(b.Nieaktualne());
             EXPECT_DOUBLE_EQ(b.ENa_Konto_Osobiste->Value(), b.ENaleznosc->Value());
