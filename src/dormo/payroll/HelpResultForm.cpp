@@ -48,19 +48,19 @@ int poziom(const QTreeWidgetItem* item)
     return p;
 }
 
-void dodajWezly(QTreeWidgetItem* rodzic, QTreeWidget* drzewo, const TDrzewoWynikow& wezly)
+// The items of the nodes, made apart and handed to the tree at once.
+QList<QTreeWidgetItem*> elementy(const TDrzewoWynikow& wezly)
 {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(wezly.size()));
     for (const TWezelWyniku& w : wezly) {
-        auto* item = rodzic ? new QTreeWidgetItem(rodzic) : new QTreeWidgetItem(drzewo);
-        for (int k = 0; k < 5; ++k)
-            item->setText(k, w.Komorki[size_t(k)]);
-        item->setTextAlignment(1, Qt::AlignCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(0, Qt::UserRole, w.Znacznik);
-        item->setData(0, Qt::UserRole + 1, w.Tag);
-        dodajWezly(item, drzewo, w.Dzieci);
+        auto* item = new QTreeWidgetItem(QStringList(w.Komorki.begin(), w.Komorki.end()));
+        if (w.Znacznik != 0) item->setData(0, Qt::UserRole, w.Znacznik);
+        if (w.Tag != 0) item->setData(0, Qt::UserRole + 1, w.Tag);
+        if (!w.Dzieci.empty()) item->addChildren(elementy(w.Dzieci));
+        items.append(item);
     }
+    return items;
 }
 
 TDrzewoWynikow wezlyDrzewa(const QTreeWidgetItem* rodzic)
@@ -89,11 +89,23 @@ template <class F> void kazdyWezel(QTreeWidget* drzewo, F&& f)
 class TObrazkiPoziomow : public QStyledItemDelegate
 {
 public:
-    TObrazkiPoziomow(TFHelpResultForm& form) : QStyledItemDelegate(&form), m_form(form) {}
+    TObrazkiPoziomow(TFHelpResultForm& form, bool obrazki)
+        : QStyledItemDelegate(&form), m_form(form), m_obrazki(obrazki)
+    {
+    }
+    // The unit centred, the amounts to the right.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == 1)
+            option->displayAlignment = Qt::AlignCenter;
+        else if (index.column() == 2 || index.column() == 3)
+            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() != 3 || !m_form.cbPokazDodatkoweOznaczenia->isChecked()) return;
+        if (!m_obrazki || index.column() != 3 || !m_form.cbPokazDodatkoweOznaczenia->isChecked()) return;
         int level = 0;
         for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
             ++level;
@@ -105,6 +117,7 @@ public:
 
 private:
     TFHelpResultForm& m_form;
+    bool m_obrazki; // the main tree's level pictures; the imported tree has none
 };
 
 QPixmap obrazekPoziomu(const TLevelColour& kolor)
@@ -217,7 +230,7 @@ void WczytajDrzewoWynikow(QTreeWidget* drzewo, const TDrzewoWynikow& wezly)
     drzewo->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     drzewo->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     drzewo->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    dodajWezly(nullptr, drzewo, wezly);
+    drzewo->addTopLevelItems(elementy(wezly));
 }
 
 void WczytajDrzewoWynikow(QTreeWidget* drzewo, const QString& tekst)
@@ -254,18 +267,23 @@ void WriteHtmlRows(const QTreeWidgetItem* wezel, const QString& klasyPrzodkow, i
         html += QLatin1String("><td><span style=\"display:inline-block;width:");
         html += QString::number(poziom(wezel) * 18);
         html += QLatin1String("px\"></span>");
-        if (wezel->childCount() > 0)
-            html += QStringLiteral("<span id=\"b") + nr +
-                    QStringLiteral("\" class=\"btn\" data-open=\"1\" onclick=\"tgl(") + nr +
-                    QStringLiteral(");\">&#9660;</span> ");
-        else
+        if (wezel->childCount() > 0) {
+            html += QLatin1String("<span id=\"b");
+            html += nr;
+            html += QLatin1String("\" class=\"btn\" data-open=\"1\" onclick=\"tgl(");
+            html += nr;
+            html += QLatin1String(");\">&#9660;</span> ");
+        } else {
             html += QLatin1String("<span class=\"lf\">&#8226;</span> ");
+        }
         html += EscapeHtml(wezel->text(0));
         html += QLatin1String("</td>");
         const int kolumny = wezel->treeWidget() ? wezel->treeWidget()->columnCount() : wezel->columnCount();
-        for (int k = 1; k < kolumny; ++k)
-            html +=
-                QStringLiteral("<td class=\"amt\">") + EscapeHtml(wezel->text(k)) + QStringLiteral("</td>");
+        for (int k = 1; k < kolumny; ++k) {
+            html += QLatin1String("<td class=\"amt\">");
+            html += EscapeHtml(wezel->text(k));
+            html += QLatin1String("</td>");
+        }
         html += QLatin1String("</tr>\r\n");
     }
     for (int i = 0; i < wezel->childCount(); ++i)
@@ -370,7 +388,8 @@ TFHelpResultForm::TFHelpResultForm(QWidget* owner) : TFFormatka(owner)
     layout->addWidget(Splitter2, 1);
     WczytajDrzewoWynikow(FTV, TDrzewoWynikow());
     WczytajDrzewoWynikow(FTV2, TDrzewoWynikow());
-    FTV->setItemDelegate(new TObrazkiPoziomow(*this));
+    FTV->setItemDelegate(new TObrazkiPoziomow(*this, true));
+    FTV2->setItemDelegate(new TObrazkiPoziomow(*this, false));
 
     ppMenu = new QMenu(this);
     ppMenu->setObjectName(QStringLiteral("ppMenu"));
@@ -481,6 +500,10 @@ QString TFHelpResultForm::NazwaPlikuPay() const
 QString TFHelpResultForm::HtmlDrzewa() const
 {
     QString wiersze;
+    // About 300 characters a row: the page grows once, not row by row.
+    int wezly = 0;
+    kazdyWezel(FTV, [&wezly](QTreeWidgetItem*) { ++wezly; });
+    wiersze.reserve(qsizetype(wezly) * 320);
     int licznik = 0;
     for (int i = 0; i < FTV->topLevelItemCount(); ++i)
         WriteHtmlRows(FTV->topLevelItem(i), QString(), licznik, wiersze);
