@@ -138,6 +138,7 @@ TFKontrolaINaprawa::TFKontrolaINaprawa(QWidget* owner) : TSimpleFormTemplate(own
     // Left: the categories.
     auto* treePanel = new QWidget(split);
     treePanel->setObjectName(QStringLiteral("TreePanel"));
+    treePanel->setMinimumWidth(291);
     auto* tree = new QVBoxLayout(treePanel);
     tree->setContentsMargins(0, 0, 0, 0);
     auto* treeTitle = new QLabel(QStringLiteral("Kategorie funkcji"), treePanel);
@@ -163,6 +164,9 @@ TFKontrolaINaprawa::TFKontrolaINaprawa(QWidget* owner) : TSimpleFormTemplate(own
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setColumnCount(1);
     TreeView->setHeaderLabels({QStringLiteral("Nazwa kategorii funkcji")});
+    // Long names widen the column and scroll rather than being cut.
+    TreeView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeView->header()->setStretchLastSection(false);
     TreeView->setSortingEnabled(true);
     TreeView->sortByColumn(0, Qt::AscendingOrder);
     tree->addWidget(TreeView, 1);
@@ -194,14 +198,16 @@ TFKontrolaINaprawa::TFKontrolaINaprawa(QWidget* owner) : TSimpleFormTemplate(own
     filters->addWidget(FiltrBladyToolButton);
     filters->addWidget(FiltrNieznaneToolButton);
     filters->addWidget(FiltrOkToolButton);
-    filters->addSpacing(12);
-    filters->addWidget(new QLabel(QStringLiteral("Wyszukaj wg. fragmentu nazwy"), browserPanel));
+    filters->addStretch(1);
+    filters->addWidget(FiltrZaznaczoneToolButton);
+    browser->addLayout(filters);
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Wyszukaj wg. fragmentu nazwy"), browserPanel));
     WyszukajEdit = new QLineEdit(browserPanel);
     WyszukajEdit->setObjectName(QStringLiteral("WyszukajEdit"));
     connect(WyszukajEdit, &QLineEdit::textChanged, this, &TFKontrolaINaprawa::LocateByName);
-    filters->addWidget(WyszukajEdit, 1);
-    filters->addWidget(FiltrZaznaczoneToolButton);
-    browser->addLayout(filters);
+    search->addWidget(WyszukajEdit, 1);
+    browser->addLayout(search);
 
     DBGrid = new QTableWidget(0, ColumnCount, browserPanel);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
@@ -214,8 +220,8 @@ TFKontrolaINaprawa::TFKontrolaINaprawa(QWidget* owner) : TSimpleFormTemplate(own
     DBGrid->verticalHeader()->setDefaultSectionSize(24);
     for (int column : {int(ColZaznaczone), int(ColStatus), int(ColSysFunc)})
         DBGrid->setColumnWidth(column, 24);
-    DBGrid->setColumnWidth(ColNazwa, 470);
-    DBGrid->setColumnWidth(ColNazwaProcedury, 470);
+    DBGrid->setColumnWidth(ColNazwa, 300);
+    DBGrid->horizontalHeader()->setStretchLastSection(true);
     connect(DBGrid, &QTableWidget::cellClicked, this,
             [this](int row, int column) { Guarded([=, this] { DBGridCellClicked(row, column); }); });
     connect(DBGrid, &QTableWidget::currentCellChanged, this, [this] { DBGridChangeSelection(); });
@@ -223,6 +229,9 @@ TFKontrolaINaprawa::TFKontrolaINaprawa(QWidget* owner) : TSimpleFormTemplate(own
     FunctionDescriptionLabel = new QLabel(browserPanel);
     FunctionDescriptionLabel->setObjectName(QStringLiteral("FunctionDescriptionLabel"));
     FunctionDescriptionLabel->setWordWrap(true);
+    FunctionDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for a description of a few lines, whatever the grid's share of the height.
+    FunctionDescriptionLabel->setMinimumHeight(FunctionDescriptionLabel->fontMetrics().lineSpacing() * 4);
     browser->addWidget(FunctionDescriptionLabel);
 
     // What applies to the functions listed.

@@ -23,6 +23,7 @@
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"
+#include "support/ClerkRights.h"
 #include "support/EntryBuilder.h"
 #include "support/ScriptedUi.h"
 #include "support/SignedInCompany.h"
@@ -230,6 +231,23 @@ TEST_F(DataChecksTest, CheckFindsNumberingGapsAndRepairRenumbersTheBook)
         EXPECT_EQ(statusOf(window, kNumbering), 2);
         window.ResetButton->click();
         EXPECT_EQ(statusOf(window, kNumbering), 0);
+    });
+}
+
+TEST_F(DataChecksTest, RepairNeedsTheEditRightWhileACheckDoesNot)
+{
+    LedgerNumbers({1, 3});
+    ClerkWithout clerk(Db(), {QStringLiteral("KP.Narz.KontrNapr.Edy")});
+    WithWindow([&](TFKontrolaINaprawa& window) {
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji"));
+        window.NaprawaButton->click();
+        EXPECT_EQ(window.JournalId(), 0);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from VELMO_DZIENNIK_KONTROLI")).toInt(), 0);
+        EXPECT_EQ(Numbers(), (QList<int>{1, 3}));
+        window.KontrolaButton->click();
+        EXPECT_EQ(statusOf(window, kNumbering), 1);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select ID_UZYTKOWNIKA from VELMO_DZIENNIK_KONTROLI")).toInt(),
+                  ClerkWithout::Clerk);
     });
 }
 
