@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
@@ -555,6 +556,11 @@ void TFKontrolaINaprawa::SetListedSelection(int how)
 
 void TFKontrolaINaprawa::KontrolaINaprawaExecute(bool repair)
 {
+    // The progress window lets clicks through between functions: one run at a time.
+    if (m_running)
+        return;
+    m_running = true;
+    const auto done = qScopeGuard([this] { m_running = false; });
     if (repair)
         CheckAccess(QStringLiteral("KP.Narz.KontrNapr.Edy"), true, 0);
     // The user's selected functions of the context, or all of the context when none is.

@@ -112,6 +112,7 @@ private:
     bool m_listBusy = false;
     bool m_selectionBusy = false;
     bool m_shown = false;
+    bool m_running = false;
     QList<QPair<int, QTreeWidgetItem*>> m_categories;
     int m_journalId = 0;
     int m_contextId = 0;
