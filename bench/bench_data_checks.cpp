@@ -26,12 +26,7 @@ constexpr int kPositions = 1000;
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
-        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
-                              "insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) select x, 'Firma ' || x, "
-                              "'Firma ' || x, 1 from n"),
-               {{QStringLiteral("n"), kCompanies}});
-        c.Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select ID_FIRMY, 2020, "
-                              "1 from FIRMA where ID_FIRMY > 0"));
+        AddBenchCompanies(c, kCompanies);
         c.Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK, TRYB_NUMERACJI, NUMER_STARTOWY) "
                               "values (:f, 2025, 2, 1)"),
                {{QStringLiteral("f"), kCompany}});
