@@ -106,6 +106,19 @@ inline void EnterLedgerBenchCompany(int company)
     KoniecMiesiacaAktualnego = TDateTime(QDate(2026, 3, 31));
 }
 
+// Companies 1 … count ("Firma n"), each keeping a ledger from 2020 on; the flat-rate company (none
+// when 0) keeps the flat-rate register instead.
+inline void AddBenchCompanies(TADOConnection& c, int count, int flatRateCompany = 0)
+{
+    c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                          "insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) select x, 'Firma ' || x, "
+                          "'Firma ' || x, 1 from n"),
+           {{QStringLiteral("n"), count}});
+    c.Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select ID_FIRMY, 2020, "
+                          "case ID_FIRMY when :r then 3 else 1 end from FIRMA where ID_FIRMY > 0"),
+           {{QStringLiteral("r"), flatRateCompany}});
+}
+
 // A plain Qt connection (named "plain") to the benchmark's file, with the Polish collation and the
 // functions its columns and statements use.
 // Company 7, a VAT payer keeping the ledger from 2022 to 2026, one of the companies 3 to 7 that

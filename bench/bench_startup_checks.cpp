@@ -27,13 +27,7 @@ constexpr int kFlatRateEntries = 200000;
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
-        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
-                              "insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) select x, 'Firma ' || x, "
-                              "'Firma ' || x, 1 from n"),
-               {{QStringLiteral("n"), kCompanies}});
-        c.Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select ID_FIRMY, 2020, "
-                              "case ID_FIRMY when :r then 3 else 1 end from FIRMA where ID_FIRMY > 0"),
-               {{QStringLiteral("r"), kFlatRate}});
+        AddBenchCompanies(c, kCompanies, kFlatRate);
         c.Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (1, 'Kowalski', 'Jan')"));
         c.Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
                               "values (1, 2020, 1)"));

@@ -41,6 +41,7 @@
 #include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/mail/MailModule.h"
 #include "dormo/maintenance/ErrorElementsB.h"
+#include "dormo/maintenance/KontrolaINaprawa.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/partners/Udzialowiec.h"
@@ -117,6 +118,7 @@ void RegisterProgramWindows()
     RegisterZusExport();
     RegisterContracts();
     RegisterErrorElements();
+    RegisterCheckWindow();
     dormo::mail::RegisterMail();
     RegisterEDocuments();
     RegisterGroupChanges();

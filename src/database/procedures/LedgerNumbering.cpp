@@ -458,6 +458,30 @@ std::optional<int> DuplicateRegisterNumber(TADOConnection& connection, int compa
     return number.toInt();
 }
 
+QList<QDate> LedgerNumberingFaults(TADOConnection& connection, int companyId, int year)
+{
+    const int kind = RecordKindOfYear(connection, companyId, year);
+    const LedgerNumberingMode mode = ledgerNumberingMode(connection, companyId, year);
+    const QString column = NumberingDateColumn(kind);
+    // The period of an entry: its month (yyyy-mm of the ISO date) or its year.
+    const QString period = QStringLiteral("substr(%1, 1, %2)").arg(column).arg(mode.monthly ? 7 : 4);
+    QList<QDate> faults;
+    const db::Recordset rows = connection.Query(
+        QStringLiteral("select OKRES from (select %1 as OKRES, NR_ZAPISU_KSIEGI as NR, row_number() over (partition by "
+                       "%1 order by NR_ZAPISU_KSIEGI) as POZYCJA from KP_ZAPIS where %2 and KOLUMNA > 0 and %3 >= :od "
+                       "and %3 <= :do) t where NR <> POZYCJA + :poczatek group by OKRES order by OKRES")
+            .arg(period, numberedRowsCondition(kind == 3), column),
+        {{QStringLiteral("firma"), companyId},
+         {QStringLiteral("od"), numberingIso(QDate(year, 1, 1))},
+         {QStringLiteral("do"), numberingIso(QDate(year, 12, 31))},
+         {QStringLiteral("poczatek"), (mode.monthly ? 1 : mode.start) - 1}});
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const QString text = rows->Value(0).toString();
+        faults << (mode.monthly ? QDate::fromString(text + QStringLiteral("-01"), Qt::ISODate) : QDate(year, 1, 1));
+    }
+    return faults;
+}
+
 QString NumberedEntriesCondition(bool flatRate)
 {
     return numberedRowsCondition(flatRate);

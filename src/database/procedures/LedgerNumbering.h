@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TADOConnection;
@@ -35,6 +36,12 @@ QString RevenueColumns(int recordKind);
 std::optional<int> DuplicateLedgerNumber(TADOConnection& connection, int companyId, int year);
 std::optional<int> DuplicateRegisterNumber(TADOConnection& connection, int companyId, int registerId,
                                            bool byVatDate, const QDate& from, const QDate& to);
+
+// The numbering periods of the company's book in the year (the first day of each month, or of the
+// year under a yearly numbering) whose numbered entries, taken in the order of their numbers, do
+// not run start, start + 1, … : a number missing or repeated. One statement; empty when every
+// period is in order.
+QList<QDate> LedgerNumberingFaults(TADOConnection& connection, int companyId, int year);
 
 // The record kind of a company's year (its latest activity row up to the year); 1 when it has
 // none.

@@ -722,6 +722,19 @@ void RecomputeEntries(TADOConnection& connection, const QList<int>& entryIds)
     execOver(connection, statement, entryIds);
 }
 
+QList<int> EntriesWithStaleRemaining(TADOConnection& connection, int companyId)
+{
+    const QString rest = entryRestSql(QStringLiteral("z"));
+    return intColumn(connection,
+                     QStringLiteral("select z.ID from KP_ZAPIS z left join KP_ROZRACHUNEK r on r.ID_ZAPISU = z.ID and "
+                                    "coalesce(r.MP90, 0) = 0 where z.id_firmy_abs = :firma and z.IDDokumentuNadrzednego = 0 group by "
+                                    "z.ID having "
+                                    "round(coalesce(z.Pozostalo_WAL, 0) * 100) <> round((%1) * 100) or (%2 and "
+                                    "round(coalesce(z.Pozostalo, 0) * 100) <> round((%1) * 100)) order by z.ID")
+                         .arg(rest, BaseCurrencySql(QStringLiteral("z.SYM_WALUTY"))),
+                     {{QStringLiteral("firma"), companyId}});
+}
+
 void RecomputeDocuments(TADOConnection& connection, const QList<int>& documentIds)
 {
     forIdChunks(documentIds, [&](const QString& list, const QVariantMap& values) {

@@ -82,6 +82,10 @@ void UpdateEntrySettlement(TADOConnection& connection, int entryId, int document
 
 void RecomputeEntries(TADOConnection& connection, const QList<int>& entryIds);
 void RecomputeDocuments(TADOConnection& connection, const QList<int>& documentIds);
+// The company's main entries (buffer included) whose remaining amounts differ from what their
+// settlement rows leave: the amount in the entry's currency, and in the base currency the base
+// amount too. One statement.
+QList<int> EntriesWithStaleRemaining(TADOConnection& connection, int companyId);
 // Every entry and every document, one statement each.
 void RecomputeAllRemaining(TADOConnection& connection);
 

@@ -147,6 +147,15 @@ std::optional<int> PierwszyRokBlednejStawki(TADOConnection& connection, int comp
     return rok.toInt();
 }
 
+QString WarunekPrzypisaniaDoRejestrowVAT()
+{
+    return QStringLiteral("Z.id_firmy_abs = :firma and Z.ID_FIRMY = :firma and Z.DATA_ZAPISU >= :od and Z.KOLUMNA <> 15 "
+                          "and Z.IDDokumentuNadrzednego = 0 and ("
+                          "(Z.typ_vat = 0 and Z.ID_REJESTRU_VAT <> 0 and Z.WARIANT_WSTO <= 0) or "
+                          "(Z.typ_vat <> 0 and Z.typ_vat <> 10 and Z.ID_REJESTRU_VAT = 0) or "
+                          "(Z.typ_vat = 0 and Z.ID_REJESTRU_VAT = 0 and Z.WARIANT_WSTO > 0))");
+}
+
 QString ZapisyST212WRejestrzeSprzedazySql()
 {
     return QStringLiteral(

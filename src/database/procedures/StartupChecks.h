@@ -17,6 +17,14 @@ namespace dormo::database {
 // sum or (until 2022 only) the scale.
 bool NiezgodnoscOpodatkowania(TADOConnection& connection, int companyId, int fromYear);
 
+// The condition, over KP_ZAPIS as Z and the bound values :firma and :od (the first day looked
+// at), that picks the company's main entries (column 15 aside) whose VAT-register assignment does
+// not fit their VAT type: none of them (type 0, OSS/IOSS aside) in a register, or a VAT type
+// other than 10 or an OSS/IOSS entry outside every register. An entry whose OSS/IOSS variant was
+// never set (null) is judged by its type and register alone only in the second case. The
+// start-up finder and the data check share it.
+QString WarunekPrzypisaniaDoRejestrowVAT();
+
 // The condition, over the columns of KP_ZAPIS and the bound value :firma, that picks the
 // company's flat-rate entries with an amount under rate 0, no rate or a rate that its year's
 // set of flat rates leaves undefined. The diagnostics list and the procedure share it.

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QTextEdit>
 
+#include "database/procedures/StartupChecks.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/FormTools.h"
@@ -101,20 +102,13 @@ void TZnajdzProblemyINapraw::SprawdzPrzypisanieDoRejestrowVAT()
     results.Memo->clear();
     results.setWindowTitle(QStringLiteral("UWAGA!"));
     TADOConnection& db = *DataM->EditConnection;
-    // The company's main entries from 2022 on (column 15 aside) whose register does not fit the
-    // VAT type: none of them (type 0, OSS/IOSS aside) in a register, or a VAT type other than 10
-    // or an OSS/IOSS entry outside every register. An entry whose OSS/IOSS variant was never set
-    // (null) is judged by its type and register alone only in the second case.
+    // The company's main entries from 2022 on whose register does not fit the VAT type.
     dormo::db::Recordset rows = readLogged(QStringLiteral("SprawdzPrzypisanieDoRejestrowVAT"), [&] {
         return db.Query(
-            QStringLiteral(
-                "select Z.DATA_ZAPISU, Z.NR_ZAPISU_KSIEGI, Z.KOLUMNA, Z.NR_DOKUMENTU, Z.WARTOSC_NETTO, Z.WARTOSC_VAT, "
-                "Z.Wartosc, Z.KONTRAHENT_NAZWA from KP_ZAPIS Z where Z.id_firmy_abs = :firma and Z.ID_FIRMY = :firma "
-                "and Z.DATA_ZAPISU >= :od and Z.KOLUMNA <> 15 and Z.IDDokumentuNadrzednego = 0 and ("
-                "(Z.typ_vat = 0 and Z.ID_REJESTRU_VAT <> 0 and Z.WARIANT_WSTO <= 0) or "
-                "(Z.typ_vat <> 0 and Z.typ_vat <> 10 and Z.ID_REJESTRU_VAT = 0) or "
-                "(Z.typ_vat = 0 and Z.ID_REJESTRU_VAT = 0 and Z.WARIANT_WSTO > 0)) "
-                "order by Z.DATA_ZAPISU, Z.NR_ZAPISU_KSIEGI"),
+            QStringLiteral("select Z.DATA_ZAPISU, Z.NR_ZAPISU_KSIEGI, Z.KOLUMNA, Z.NR_DOKUMENTU, Z.WARTOSC_NETTO, "
+                           "Z.WARTOSC_VAT, Z.Wartosc, Z.KONTRAHENT_NAZWA from KP_ZAPIS Z where ") +
+                dormo::database::WarunekPrzypisaniaDoRejestrowVAT() +
+                QStringLiteral(" order by Z.DATA_ZAPISU, Z.NR_ZAPISU_KSIEGI"),
             {{QStringLiteral("firma"), TAktualnaFirma::ID}, {QStringLiteral("od"), QStringLiteral("2022-01-01")}});
     });
     if (!rows || rows->AtEnd())

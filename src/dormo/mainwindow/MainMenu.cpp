@@ -546,7 +546,7 @@ void TFMain::buildCommandMenus()
                 UiService::Current().RunModal(compression);
             });
     addItem(tools, QStringLiteral("mNaprawaIKontrolaDanych"), QStringLiteral("Kontrola i naprawa danych"), {75},
-            guardedLater({"KP.Narz.KontrNapr"}, QStringLiteral("mNaprawaIKontrolaDanych")));
+            window(QStringLiteral("KP.Narz.KontrNapr"), QStringLiteral("TFKontrolaINaprawa")));
     addItem(tools, QStringLiteral("AnalizaOLAP1"), QStringLiteral("Wielowymiarowa Analiza Danych (OLAP) - tworzenie pliku"),
             {}, [](QAction*) { CheckAccess(QStringLiteral("KP.Narz.OLAP"), true, 0); })
         ->setVisible(false);
