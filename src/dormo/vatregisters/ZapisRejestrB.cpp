@@ -24,6 +24,8 @@
 #include "dormo/framework/TaxNumberText.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/summaries/SumowanieZapisow.h"
+#include "platform/tools/ListaParametrow.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/vatregisters/OssTypeFilter.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
@@ -137,7 +139,9 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     connect(BSumowanie, &QPushButton::clicked, this, [this] {
         RunHandler([this] {
             CheckAccess(QStringLiteral("Kp.Fm.Op.RejVAT.Sum"), true, 0);
-            ShowNotYetAvailable(BSumowanie->text().remove(u'&'));
+            ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
+            // Owned by the main window: the list is disabled while the summary is shown.
+            PokazSumowanieZapisow(window());
         });
     });
 
