@@ -287,6 +287,20 @@ struct KolumnaKategorii
 void addCategorySets(std::vector<RowSet>& sets, TADOConnection& connection, const ZakresSumowania& scope,
                      const QString& joins, const QString& fv, const QList<KolumnaKategorii>& values)
 {
+    QStringList columns{QStringLiteral("ID"), QStringLiteral("ID_Korzenia"), QStringLiteral("Nazwa"),
+                        QStringLiteral("JakDrukowac"), QStringLiteral("CZY_FV_DO_PAR")};
+    for (const KolumnaKategorii& value : values)
+        columns << value.nazwa;
+    const TKategorieFirmy tree = KategorieFirmy(connection, std::abs(scope.owner));
+    // A company without categories has no category rows: its entries are not read again.
+    if (tree.Kategorie.isEmpty()) {
+        for (int korekta = 0; korekta < 2; ++korekta) {
+            RowSet categories;
+            categories.columns = columns;
+            sets.push_back(std::move(categories));
+        }
+        return;
+    }
     QVariantMap params;
     const QString where = scopeCondition(scope, params);
     QStringList expressions;
@@ -298,7 +312,6 @@ void addCategorySets(std::vector<RowSet>& sets, TADOConnection& connection, cons
         QStringLiteral(" join KP_Klasyfikacja_Zapisu KZ on KZ.ID = case when z.IDDokumentuNadrzednego <> 0 then "
                        "z.IDDokumentuNadrzednego else z.ID end") +
         joins + where + QStringLiteral(" order by z.ID");
-    const TKategorieFirmy tree = KategorieFirmy(connection, std::abs(scope.owner));
 
     // (correction, invoice to receipts) → target row → amounts.
     std::array<QHash<int, std::vector<double>>, 4> sums;
@@ -333,10 +346,6 @@ void addCategorySets(std::vector<RowSet>& sets, TADOConnection& connection, cons
     }
     flush();
 
-    QStringList columns{QStringLiteral("ID"), QStringLiteral("ID_Korzenia"), QStringLiteral("Nazwa"),
-                        QStringLiteral("JakDrukowac"), QStringLiteral("CZY_FV_DO_PAR")};
-    for (const KolumnaKategorii& value : values)
-        columns << value.nazwa;
     for (int korekta = 0; korekta < 2; ++korekta) {
         RowSet categories;
         categories.columns = columns;
