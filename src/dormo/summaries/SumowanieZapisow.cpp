@@ -169,6 +169,8 @@ TFSumowanieZapisow::TFSumowanieZapisow(QWidget* owner) : TFFormatka(owner)
     FT->setAllColumnsShowFocus(true);
     FT->header()->setSectionsMovable(false);
     FT->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // The amount columns keep their widths; the last one is not stretched over the free room.
+    FT->header()->setStretchLastSection(false);
     FT->setStyleSheet(QStringLiteral("QTreeView::item { height: 20px; }"));
     FT->setIndentation(11);
     FT->setFont(font());

@@ -214,6 +214,15 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
         Sumowaniezwykle1 = BrowserMenu()->addAction(QStringLiteral("Sumowanie z&wykłe"));
         Sumowaniezwykle1->setObjectName(QStringLiteral("Sumowaniezwykle1"));
         connect(Sumowaniezwykle1, &QAction::triggered, this, [this] { RunHandler([this] { Sumowaniezwykle1Click(); }); });
+        SumowanieKategorii = BrowserMenu()->addAction(QStringLiteral("Sumowanie z uwzględnieniem &kategorii i klasyfikacji"));
+        SumowanieKategorii->setObjectName(QStringLiteral("SumowanieKategorii"));
+        // The same summary as "Sumowanie", which asks its right first.
+        connect(SumowanieKategorii, &QAction::triggered, this, [this] {
+            RunHandler([this] {
+                ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
+                PokazSumowanieZapisow(window());
+            });
+        });
     }
     Zbudowany = true;
 }

@@ -508,6 +508,18 @@ TEST_F(SumowanieZapisowTest, EachCommandNeedsItsRight)
         c.command->click();
     }
     EXPECT_TRUE(calls.isEmpty());
+    // The list menu's item by categories opens the same summary and asks no right of its own.
+    const ClerkWithout clerk(Db(), {QStringLiteral("Kp.Fm.Op.RejVAT.Sum")});
+    ASSERT_NE(list->SumowanieKategorii, nullptr);
+    EXPECT_EQ(list->SumowanieKategorii->text(), QStringLiteral("Sumowanie z uwzględnieniem &kategorii i klasyfikacji"));
+    bool shown = false;
+    Ui->QueueForm<TFSumowanieZapisow>([&](TFSumowanieZapisow& w) {
+        shown = true;
+        EXPECT_EQ(w.IDRejestru, RegisterId(QStringLiteral("Sprzedaż")));
+        w.BAnuluj->click();
+    });
+    list->SumowanieKategorii->trigger();
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
