@@ -260,6 +260,26 @@ TEST_F(VatRegisterSummingTest, ASalesReportSumsTheRatesUnderTheValueAndTheOutput
     EXPECT_EQ(report.lines.last(), QStringLiteral("\tdla których kwota netto i podatku jest równa zero"));
 }
 
+// An invoice issued to receipts: the receipts have counted its sale, so it stands under its own
+// heading and stays out of the total.
+TEST_F(VatRegisterSummingTest, ASalesReportShowsInvoicesToReceiptsApartFromTheTotal)
+{
+    const QDate day(2025, 3, 12);
+    Entry(1, QStringLiteral("Sprzedaż"), day, 1000.00, 230.00).Write(Db());
+    Entry(2, QStringLiteral("Sprzedaż"), day, 100.00, 23.00).Set(QStringLiteral("CZY_FV_DO_PAR"), 1).Write(Db());
+
+    const SummingReport report = SumRegister(QStringLiteral("Sprzedaż"), kMarch1, kMarch31);
+    QStringList rows;
+    for (int i = 7; i < report.lines.size() - 3; ++i) {
+        const QString& line = report.lines[i];
+        rows << QStringList{line.left(40).remove(u'.').trimmed(), line.mid(40, 15).trimmed(), line.mid(55, 15).trimmed()}
+                    .join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("23 %|1 000,00|230,00"), QStringLiteral("Faktury do paragonów||"),
+                                 QStringLiteral("23 %|100,00|23,00"), QStringLiteral("RAZEM|1 000,00|230,00"),
+                                 QStringLiteral("||")}));
+}
+
 // The VAT due of the reverse-charge register in November 2008 (before the art. 33a group) and to
 // 1 December 2008 (with it), of the intra-EU acquisition register (its own group alone), the
 // input side of the same register, and a range across the year end.
