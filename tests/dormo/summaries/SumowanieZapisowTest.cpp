@@ -32,6 +32,7 @@
 #include "platform/vcl/Exception.h"
 #include "support/ClerkRights.h"
 #include "SummingReport.h"
+#include "VatSummingFixture.h"
 #include "../ledger/LedgerBrowserFixture.h"
 #include "../vatregisters/VatRegisterMenu.h"
 
@@ -90,29 +91,15 @@ QStringList legendLines(const QTextEdit& legend)
     return lines;
 }
 
-class SumowanieZapisowTest : public LedgerBrowserFixture
+class SumowanieZapisowTest : public VatSummingFixture
 {
 protected:
     void SetUp() override
     {
-        RegisterVatRegisterWindows();
-        dormo::database::RegisterVatRegisterProcedures();
-        dormo::database::RegisterEntryRateProcedures();
-        dormo::database::RegisterVatRegisterPositionProcedures();
-        dormo::database::RegisterVatRegisterReportProcedures();
-        RegisterAddresses();
-        LedgerBrowserFixture::SetUp();
+        VatSummingFixture::SetUp();
         Month(2025, 5);
         Record(QStringLiteral("KP_VAT_RejestrRaport"));
         Record(QStringLiteral("KP_RP_RejestrVATNalezny"));
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : OpenChildWindows())
-            delete w;
-        dormo::database::RegisterVatRegisterPositionProcedures();
-        dormo::database::RegisterVatRegisterReportProcedures();
-        LedgerBrowserFixture::TearDown();
     }
 
     // The real procedure, its every call written down (and failing while failures > 0).
@@ -130,13 +117,6 @@ protected:
                                           }
                                           real.body(call);
                                       }});
-    }
-
-    int RegisterId(const QString& name)
-    {
-        return Db().Scalar(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f and NAZWA = :n"),
-                           {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("n"), name}})
-            .toInt();
     }
 
     EntryBuilder Entry(int id, const QString& registerName, const QDate& day, double net, double vat,

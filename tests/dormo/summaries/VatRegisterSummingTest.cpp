@@ -29,6 +29,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "support/ClerkRights.h"
 #include "SummingReport.h"
+#include "VatSummingFixture.h"
 #include "../ledger/LedgerBrowserFixture.h"
 #include "../vatregisters/VatRegisterMenu.h"
 
@@ -44,35 +45,13 @@ QString Column(const QString& line, int column)
     return line.mid(36 + 10 * column, 10).trimmed();
 }
 
-class VatRegisterSummingTest : public LedgerBrowserFixture
+class VatRegisterSummingTest : public VatSummingFixture
 {
 protected:
     void SetUp() override
     {
-        RegisterVatRegisterWindows();
-        dormo::database::RegisterVatRegisterProcedures();
-        dormo::database::RegisterEntryRateProcedures();
-        dormo::database::RegisterVatRegisterPositionProcedures();
-        dormo::database::RegisterVatRegisterReportProcedures();
-        RegisterAddresses();
-        LedgerBrowserFixture::SetUp();
+        VatSummingFixture::SetUp();
         Month(2025, 3);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : OpenChildWindows())
-            delete w;
-        // A test may have put a recording procedure in a real one's place.
-        dormo::database::RegisterVatRegisterPositionProcedures();
-        dormo::database::RegisterVatRegisterReportProcedures();
-        LedgerBrowserFixture::TearDown();
-    }
-
-    int RegisterId(const QString& name)
-    {
-        return Db().Scalar(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f and NAZWA = :n"),
-                           {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("n"), name}})
-            .toInt();
     }
 
     // An entry of the register on the day (its VAT date and, for a purchase, its deduction month)
