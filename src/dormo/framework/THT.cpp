@@ -21,14 +21,6 @@ const char* const kNextTag = "dormoNextTag";
 constexpr int kRolaRodzaju = Qt::UserRole;
 constexpr int kRolaKlucza = Qt::UserRole + 1;
 
-int columnOf(const dormo::db::RowSet& rows, const QString& name)
-{
-    for (int i = 0; i < rows.columns.size(); ++i)
-        if (rows.columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
 bool isZero(const QTreeWidgetItem* node, int column)
 {
     const QVariant value = node->data(column, RolaWartosci);
@@ -36,6 +28,14 @@ bool isZero(const QTreeWidgetItem* node, int column)
 }
 
 } // namespace
+
+int KolumnaZbioru(const dormo::db::RowSet& rows, const QString& name)
+{
+    for (int i = 0; i < rows.columns.size(); ++i)
+        if (rows.columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
 
 void AddColumns(QTreeWidget* tree, const QList<TKolumna>& columns, const QList<int>& widths)
 {
@@ -67,15 +67,15 @@ QString ColumnKey(const QTreeWidget* tree, int column)
 void CreateTree(QTreeWidget* tree, const dormo::db::RowSet& rows, QTreeWidgetItem* parent, const TKonfiguracja& config,
                 const std::function<bool(const QVariantList&)>& filter)
 {
-    const int id = columnOf(rows, config.Id), parentKey = columnOf(rows, config.Parent),
-              caption = columnOf(rows, config.Caption), print = columnOf(rows, config.JakDrukowac);
+    const int id = KolumnaZbioru(rows, config.Id), parentKey = KolumnaZbioru(rows, config.Parent),
+              caption = KolumnaZbioru(rows, config.Caption), print = KolumnaZbioru(rows, config.JakDrukowac);
     // Each value under the tree column of its key, never by position.
     QHash<QString, int> treeColumns;
     for (int c = 1; c < tree->columnCount(); ++c)
         treeColumns.insert(ColumnKey(tree, c), c);
     QList<QPair<int, int>> cells; // (tree column, row column)
     for (const auto& [key, value] : config.Wartosci) {
-        const int column = treeColumns.value(key, -1), source = columnOf(rows, value);
+        const int column = treeColumns.value(key, -1), source = KolumnaZbioru(rows, value);
         if (column > 0 && source >= 0)
             cells.append({column, source});
     }

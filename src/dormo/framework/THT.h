@@ -60,6 +60,9 @@ struct TKonfiguracja
     QList<QPair<QString, QString>> Wartosci; // (column key, value column)
 };
 
+// The place of the named column in the rows (letter case aside), or -1.
+int KolumnaZbioru(const dormo::db::RowSet& rows, const QString& name);
+
 // Replaces the tree's columns; widths in pixels (none or fewer: the rest keep the default).
 void AddColumns(QTreeWidget* tree, const QList<TKolumna>& columns, const QList<int>& widths = {});
 int ColumnKind(const QTreeWidget* tree, int column);

@@ -133,14 +133,6 @@ QStringList listaNaleznego(bool od2015)
     return values;
 }
 
-int columnOf(const dormo::db::RowSet& rows, const QString& name)
-{
-    for (int i = 0; i < rows.columns.size(); ++i)
-        if (rows.columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
 QColor kolorPoziomu(int level)
 {
     switch (level) {
@@ -577,7 +569,7 @@ void TFSumowanieZapisow::DolaczKategorie(int itemId, const dormo::db::RowSet& ro
     config.Wartosci = values;
     std::function<bool(const QVariantList&)> filter;
     if (fvDoPar >= 0) {
-        const int column = columnOf(rows, QStringLiteral("CZY_FV_DO_PAR"));
+        const int column = THT::KolumnaZbioru(rows, QStringLiteral("CZY_FV_DO_PAR"));
         if (column < 0)
             throw Exception(QStringLiteral("CZY_FV_DO_PAR: Field not found"));
         filter = [column, fvDoPar](const QVariantList& row) { return row.value(column).toInt() == fvDoPar; };
