@@ -69,3 +69,4 @@ int RunVatListBenchmarks(int argc, char** argv);
 int RunMailBenchmarks(int argc, char** argv);
 int RunVat7Benchmarks(int argc, char** argv);
 int RunDataChecksBenchmarks(int argc, char** argv);
+int RunVatSummaryBenchmarks(int argc, char** argv);

@@ -17,71 +17,70 @@ constexpr int kPairsOfEntry = 9;
 // Deeper than any tree a user builds; a parent loop in damaged rows stops here.
 constexpr int kDeepestTree = 64;
 
-struct TKlasyfikacja
-{
-    int Kategoria = 0;
-    int Korzen = 0;
-};
+} // namespace
 
-// The rows an entry's link counts in, beside the total: the category, and the classification with
-// every classification above it. An unknown classification counts nowhere.
-void targetsOfLink(int link, const QHash<int, TKlasyfikacja>& classifications, const QHash<int, int>& categories,
-                   QVarLengthArray<int, 16>& targets)
+void TKategorieFirmy::Cele(int link, QVarLengthArray<int, 16>& targets) const
 {
     const auto add = [&targets](int id) {
         if (!targets.contains(id))
             targets.append(id);
     };
     if (link < 0) {
-        if (categories.contains(-link))
+        if (Kategorie.contains(-link))
             add(link);
         return;
     }
-    auto it = classifications.constFind(link);
-    if (it == classifications.constEnd())
+    auto it = Klasyfikacje.constFind(link);
+    if (it == Klasyfikacje.constEnd())
         return;
     add(-it->Kategoria);
     int id = link;
-    for (int depth = 0; depth < kDeepestTree && it != classifications.constEnd(); ++depth) {
+    for (int depth = 0; depth < kDeepestTree && it != Klasyfikacje.constEnd(); ++depth) {
         add(id);
         id = it->Korzen;
         if (id == 0)
             break;
-        it = classifications.constFind(id);
+        it = Klasyfikacje.constFind(id);
     }
 }
 
-} // namespace
+TKategorieFirmy KategorieFirmy(TADOConnection& connection, int company)
+{
+    TKategorieFirmy result;
+    for (auto r = connection.Query(QStringLiteral("select ID, NAZWA from KP_GRUPA_KLASYFIKACJI where ID_FIRMY = :firma"),
+                                   {{QStringLiteral("firma"), company}});
+         r && !r->AtEnd(); r->Next())
+        result.Kategorie.insert(r->Value(0).toInt(), r->Value(1).toString());
+    for (auto r = connection.Query(QStringLiteral("select K.ID, K.ID_KORZENIA, K.ID_GRUPY_KLASYFIKACJI, K.NAZWA "
+                                                  "from KP_klasyfikacja K join KP_GRUPA_KLASYFIKACJI G on G.ID = "
+                                                  "K.ID_GRUPY_KLASYFIKACJI where G.ID_FIRMY = :firma"),
+                                   {{QStringLiteral("firma"), company}});
+         r && !r->AtEnd(); r->Next())
+        result.Klasyfikacje.insert(r->Value(0).toInt(),
+                                   {r->Value(2).toInt(), r->Value(1).toInt(), r->Value(3).toString()});
+    return result;
+}
 
 QList<TSumyKategorii> SumyKsiegiWgKategorii(TADOConnection& connection, int owner, const QDate& from, const QDate& to)
 {
     const int company = qAbs(owner);
+    const TKategorieFirmy tree = KategorieFirmy(connection, company);
     QList<TSumyKategorii> rows;
-    QHash<int, int> categories; // id → place in rows
-    QHash<int, TKlasyfikacja> classifications;
-    for (auto r = connection.Query(QStringLiteral("select ID, NAZWA from KP_GRUPA_KLASYFIKACJI where ID_FIRMY = :firma"),
-                                   {{QStringLiteral("firma"), company}});
-         r && !r->AtEnd(); r->Next()) {
+    for (auto it = tree.Kategorie.constBegin(); it != tree.Kategorie.constEnd(); ++it) {
         TSumyKategorii row;
-        row.IdKategorii = r->Value(0).toInt();
+        row.IdKategorii = it.key();
         row.Id = -row.IdKategorii;
-        row.Kategoria = r->Value(1).toString();
-        categories.insert(row.IdKategorii, int(rows.size()));
+        row.Kategoria = it.value();
         rows.append(row);
     }
     rows.append(TSumyKategorii{});
-    for (auto r = connection.Query(QStringLiteral("select K.ID, K.ID_KORZENIA, K.ID_GRUPY_KLASYFIKACJI, K.NAZWA, G.NAZWA "
-                                                  "from KP_klasyfikacja K join KP_GRUPA_KLASYFIKACJI G on G.ID = "
-                                                  "K.ID_GRUPY_KLASYFIKACJI where G.ID_FIRMY = :firma"),
-                                   {{QStringLiteral("firma"), company}});
-         r && !r->AtEnd(); r->Next()) {
+    for (auto it = tree.Klasyfikacje.constBegin(); it != tree.Klasyfikacje.constEnd(); ++it) {
         TSumyKategorii row;
-        row.Id = r->Value(0).toInt();
-        row.IdKorzenia = r->Value(1).toInt();
-        row.IdKategorii = r->Value(2).toInt();
-        row.Nazwa = r->Value(3).toString();
-        row.Kategoria = r->Value(4).toString();
-        classifications.insert(row.Id, {row.IdKategorii, row.IdKorzenia});
+        row.Id = it.key();
+        row.IdKorzenia = it->Korzen;
+        row.IdKategorii = it->Kategoria;
+        row.Nazwa = it->Nazwa;
+        row.Kategoria = tree.Kategorie.value(it->Kategoria);
         rows.append(row);
     }
     std::sort(rows.begin(), rows.end(), [](const TSumyKategorii& a, const TSumyKategorii& b) { return a.Id < b.Id; });
@@ -145,7 +144,7 @@ QList<TSumyKategorii> SumyKsiegiWgKategorii(TADOConnection& connection, int owne
         }
         const QVariant link = entries->Value(2);
         if (!link.isNull())
-            targetsOfLink(link.toInt(), classifications, categories, targets);
+            tree.Cele(link.toInt(), targets);
     }
     flush();
     return rows;

@@ -20,8 +20,10 @@
 #include <array>
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 class TADOConnection;
 
@@ -41,6 +43,26 @@ struct TSumyKategorii
     qint64 IloscZakres = 0;
     qint64 IloscRok = 0;
 };
+
+// The categories and classifications of a company, and the rows an entry's link counts in.
+struct TKategorieFirmy
+{
+    struct TKlasyfikacja
+    {
+        int Kategoria = 0;
+        int Korzen = 0;
+        QString Nazwa;
+    };
+    QHash<int, QString> Kategorie;             // category id → name
+    QHash<int, TKlasyfikacja> Klasyfikacje;    // classification id → its category, parent, name
+
+    // The rows a link counts in: a whole-category link (minus the category) its category; a
+    // classification its category (minus its id), itself and every classification above it. An
+    // unknown link counts nowhere. Appends to targets what is not there yet.
+    void Cele(int link, QVarLengthArray<int, 16>& targets) const;
+};
+
+TKategorieFirmy KategorieFirmy(TADOConnection& connection, int company);
 
 // The rows as the procedures give them (ordered by Id). Failures raise.
 QList<TSumyKategorii> SumyKsiegiWgKategorii(TADOConnection& connection, int owner, const QDate& from,

@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariantMap>
 
 #include "database/procedures/DeductionMonth.h"
 #include "database/procedures/EntryRates.h"
+#include "database/procedures/LedgerCategorySums.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
@@ -33,6 +36,10 @@ enum : int
 
 // The deduction kinds of input VAT in the order of their columns: full, proportional, none.
 constexpr int kRodzaje = 3;
+
+// From this day the VAT due shows the import of services under art. 28b and the supply of section
+// C.15 apart.
+const QDate kOd2015{2015, 7, 1};
 
 double groszeKwoty(double value)
 {
@@ -101,44 +108,62 @@ struct Kwoty
     }
 };
 
+// The documents and their corrections, each apart for the invoices issued to receipts (on the
+// output side only), whose sales the receipts have already counted.
 struct SumyGrup
 {
     Kwoty dokumenty;
     Kwoty korekty;
+    Kwoty fvDoPar;
+    Kwoty korFvDoPar;
+
+    Kwoty& Grupa(bool korekta, bool fv)
+    {
+        if (fv)
+            return korekta ? korFvDoPar : fvDoPar;
+        return korekta ? korekty : dokumenty;
+    }
 };
+
+// The correction flag and the invoice-to-receipts flag of a row: a VAT position takes its
+// entry's.
+const QString kKorekta = QStringLiteral(
+    "case when coalesce(case when z.IDDokumentuNadrzednego <> 0 then p.KOREKTA else z.KOREKTA end, 0) <> 0 then 1 "
+    "else 0 end");
+const QString kFvDoPar = QStringLiteral(
+    "case when coalesce(case when z.IDDokumentuNadrzednego <> 0 then p.CZY_FV_DO_PAR else z.CZY_FV_DO_PAR end, 0) "
+    "<> 0 then 1 else 0 end");
+
+// Input VAT splits by the deduction kind of the row: proportional (2) and none (4) apart, any
+// other kind (or none given) counts as full.
+const QString kRodzajOdliczenia =
+    QStringLiteral("case coalesce(t.Odliczenie_VAT, 1) when 2 then 1 when 4 then 2 else 0 end");
+const QString kTypyOdliczen = QStringLiteral(" left join KP_TYPY_ODLICZEN t on t.KodOdlVAT = z.KodOdliczeniaVAT");
 
 SumyGrup readSums(TADOConnection& connection, const ZakresSumowania& scope)
 {
     QVariantMap params;
     const QString where = scopeCondition(scope, params);
-    // Input VAT splits by the deduction kind of the row: proportional (2) and none (4) apart, any
-    // other kind (or none given) counts as full.
-    const QString rodzaj = scope.side == StronaRejestru::Naliczony
-                               ? QStringLiteral("case coalesce(t.Odliczenie_VAT, 1) when 2 then 1 when 4 then 2 else 0 end")
-                               : QStringLiteral("0");
+    const bool input = scope.side == StronaRejestru::Naliczony;
     QStringList columns;
     for (const EntryRateBlock& block : EntryRateBlocks()) {
         const QString c = QString::fromLatin1(block.column);
         columns << QStringLiteral("sum(coalesce(z.n%1, 0))").arg(c);
         columns << (block.hasVat ? QStringLiteral("sum(coalesce(z.v%1, 0))").arg(c) : QStringLiteral("0"));
     }
-    const QString sql =
-        QStringLiteral("select ") + rodzaj +
-        QStringLiteral(" as Rodzaj, case when coalesce(case when z.IDDokumentuNadrzednego <> 0 then p.KOREKTA else "
-                       "z.KOREKTA end, 0) <> 0 then 1 else 0 end as Kor, ") +
-        columns.join(QStringLiteral(", ")) + kZRodzicem +
-        (scope.side == StronaRejestru::Naliczony
-             ? QStringLiteral(" left join KP_TYPY_ODLICZEN t on t.KodOdlVAT = z.KodOdliczeniaVAT")
-             : QString()) +
-        where + QStringLiteral(" group by 1, 2");
+    const QString sql = QStringLiteral("select ") + (input ? kRodzajOdliczenia : QStringLiteral("0")) +
+                        QStringLiteral(" as Rodzaj, ") + kKorekta + QStringLiteral(" as Kor, ") +
+                        (input ? QStringLiteral("0") : kFvDoPar) + QStringLiteral(" as Fv, ") +
+                        columns.join(QStringLiteral(", ")) + kZRodzicem + (input ? kTypyOdliczen : QString()) + where +
+                        QStringLiteral(" group by 1, 2, 3");
     SumyGrup sums;
     for (auto rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next()) {
         const size_t kind = size_t(std::clamp(rows->Value(0).toInt(), 0, kRodzaje - 1));
-        Kwoty& group = rows->Value(1).toInt() != 0 ? sums.korekty : sums.dokumenty;
+        Kwoty& group = sums.Grupa(rows->Value(1).toInt() != 0, rows->Value(2).toInt() != 0);
         group.any = true;
         for (size_t b = 0; b < EntryRateBlocks().size(); ++b) {
-            group.netto[b][kind] += rows->Value(int(2 + 2 * b)).toDouble();
-            group.vat[b][kind] += rows->Value(int(3 + 2 * b)).toDouble();
+            group.netto[b][kind] += rows->Value(int(3 + 2 * b)).toDouble();
+            group.vat[b][kind] += rows->Value(int(4 + 2 * b)).toDouble();
         }
     }
     return sums;
@@ -151,8 +176,6 @@ const QStringList kKolumnyRaportu = {
     QStringLiteral("VAT"),    QStringLiteral("CzyKorekta"), QStringLiteral("TypOdlicz"), QStringLiteral("MaVAT"),
     QStringLiteral("JakDrukowac")};
 
-const QStringList kKolumnyKategorii = {QStringLiteral("ID"), QStringLiteral("ID_Korzenia"), QStringLiteral("Nazwa"),
-                                       QStringLiteral("JakDrukowac")};
 
 // One report row: the three pairs of deduction kinds (the output side has its amounts in the first).
 void addReportRow(RowSet& set, int id, int parent, const QString& label, int lp,
@@ -164,19 +187,44 @@ void addReportRow(RowSet& set, int id, int parent, const QString& label, int lp,
                 groszeKwoty(vat[0] + vat[1] + vat[2]), korekta, 0, maVat, kind});
 }
 
+// The rate index of each rate block in the report's ids (branch * 100 + index): the summary
+// window hangs the categories of a rate under these ids. Indexes 12, 14, 15, 18 and 19 belong to
+// rates the entries here do not keep; the buyer-accounted supply has none.
+constexpr std::array<int, 15> kIndeksStawki{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16, 17, 20};
+
+struct Sumy3
+{
+    std::array<double, kRodzaje> netto{};
+    std::array<double, kRodzaje> vat{};
+
+    void Dodaj(const Sumy3& other)
+    {
+        for (size_t k = 0; k < size_t(kRodzaje); ++k) {
+            netto[k] += other.netto[k];
+            vat[k] += other.vat[k];
+        }
+    }
+};
+
+Sumy3 sumyGrupy(const Kwoty& group)
+{
+    Sumy3 sums;
+    for (size_t b = 0; b < EntryRateBlocks().size(); ++b)
+        for (size_t k = 0; k < size_t(kRodzaje); ++k) {
+            sums.netto[k] += group.netto[b][k];
+            sums.vat[k] += group.vat[b][k];
+        }
+    return sums;
+}
+
 // The rate rows of one group under the parent, ids from branch * 100.
-void addRateRows(RowSet& set, const Kwoty& group, int branch, int parent, int korekta, int kind,
-                 std::array<double, kRodzaje>& netto, std::array<double, kRodzaje>& vat)
+void addRateRows(RowSet& set, const Kwoty& group, int branch, int parent, int korekta, int kind)
 {
     const auto& blocks = EntryRateBlocks();
     for (size_t b = 0; b < blocks.size(); ++b) {
         if (group.Empty(b)) continue;
-        addReportRow(set, branch * 100 + int(b) + 1, parent, QString::fromUtf8(blocks[b].caption), int(b) + 1,
-                     group.netto[b], group.vat[b], korekta, blocks[b].hasVat ? 1 : 0, kind);
-        for (int k = 0; k < kRodzaje; ++k) {
-            netto[size_t(k)] += group.netto[b][size_t(k)];
-            vat[size_t(k)] += group.vat[b][size_t(k)];
-        }
+        addReportRow(set, branch * 100 + kIndeksStawki[b], parent, QString::fromUtf8(blocks[b].caption),
+                     kIndeksStawki[b], group.netto[b], group.vat[b], korekta, blocks[b].hasVat ? 1 : 0, kind);
     }
 }
 
@@ -192,15 +240,17 @@ QStringList horizontalColumns()
     return columns;
 }
 
-void addHorizontalRow(RowSet& set, int id, const QString& label, int kind, const std::vector<const Kwoty*>& groups)
+// One horizontal row: the groups' amounts of the deduction kinds given (all three when none).
+void addHorizontalRow(RowSet& set, int id, const QString& label, int kind, const std::vector<const Kwoty*>& groups,
+                      int deduction = -1)
 {
     QVariantList row{id, 0, label, kind};
     const auto& blocks = EntryRateBlocks();
     for (size_t b = 0; b < blocks.size(); ++b) {
         double netto = 0, vat = 0;
         for (const Kwoty* group : groups) {
-            netto += group->Netto(b);
-            vat += group->Vat(b);
+            netto += deduction < 0 ? group->Netto(b) : group->netto[b][size_t(deduction)];
+            vat += deduction < 0 ? group->Vat(b) : group->vat[b][size_t(deduction)];
         }
         row << groszeKwoty(netto);
         if (blocks[b].hasVat) row << groszeKwoty(vat);
@@ -208,18 +258,145 @@ void addHorizontalRow(RowSet& set, int id, const QString& label, int kind, const
     set.AddRow(std::move(row));
 }
 
+bool anyOfKind(const Kwoty& group, int deduction)
+{
+    for (size_t b = 0; b < EntryRateBlocks().size(); ++b)
+        if (groszeKwoty(group.netto[b][size_t(deduction)]) != 0 || groszeKwoty(group.vat[b][size_t(deduction)]) != 0)
+            return true;
+    return false;
+}
+
 std::vector<RowSet> emptyFirstSets()
 {
     return {RowSet{}, RowSet{}, RowSet{}};
 }
 
-void addCategorySets(std::vector<RowSet>& sets)
+// One value column of the category sets: its name and the SQL expression of a row's amount
+// (our own constants only).
+struct KolumnaKategorii
 {
-    for (int i = 0; i < 2; ++i) {
+    QString nazwa;
+    QString wyrazenie;
+};
+
+// Sets 6 and 7: the category rows of the documents and of the corrections. One row per category
+// (minus its id, under no parent) and classification (under the classification above it, or minus
+// its category) that the links of the entries lead to, for each value of the invoice-to-receipts
+// flag; an entry counts once in each row however many of its links lead there. Entries without
+// a link count in no row.
+void addCategorySets(std::vector<RowSet>& sets, TADOConnection& connection, const ZakresSumowania& scope,
+                     const QString& joins, const QString& fv, const QList<KolumnaKategorii>& values)
+{
+    QStringList columns{QStringLiteral("ID"), QStringLiteral("ID_Korzenia"), QStringLiteral("Nazwa"),
+                        QStringLiteral("JakDrukowac"), QStringLiteral("CZY_FV_DO_PAR")};
+    for (const KolumnaKategorii& value : values)
+        columns << value.nazwa;
+    const TKategorieFirmy tree = KategorieFirmy(connection, std::abs(scope.owner));
+    // A company without categories has no category rows: its entries are not read again.
+    if (tree.Kategorie.isEmpty()) {
+        for (int korekta = 0; korekta < 2; ++korekta) {
+            RowSet categories;
+            categories.columns = columns;
+            sets.push_back(std::move(categories));
+        }
+        return;
+    }
+    QVariantMap params;
+    const QString where = scopeCondition(scope, params);
+    QStringList expressions;
+    for (const KolumnaKategorii& value : values)
+        expressions << value.wyrazenie;
+    const QString sql =
+        QStringLiteral("select z.ID, ") + kKorekta + QStringLiteral(", ") + fv +
+        QStringLiteral(", KZ.ID_KLASYFIKACJI, ") + expressions.join(QStringLiteral(", ")) + kZRodzicem +
+        QStringLiteral(" join KP_Klasyfikacja_Zapisu KZ on KZ.ID = case when z.IDDokumentuNadrzednego <> 0 then "
+                       "z.IDDokumentuNadrzednego else z.ID end") +
+        joins + where + QStringLiteral(" order by z.ID");
+
+    // (correction, invoice to receipts) → target row → amounts.
+    std::array<QHash<int, std::vector<double>>, 4> sums;
+    std::vector<double> amounts(size_t(values.size()));
+    QVarLengthArray<int, 16> targets;
+    int group = 0;
+    qint64 current = 0;
+    bool any = false;
+    const auto flush = [&] {
+        if (!any)
+            return;
+        for (int id : targets) {
+            std::vector<double>& row = sums[size_t(group)][id];
+            if (row.empty())
+                row.resize(amounts.size());
+            for (size_t i = 0; i < amounts.size(); ++i)
+                row[i] += amounts[i];
+        }
+    };
+    for (auto rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next()) {
+        const qint64 id = rows->Value(0).toLongLong();
+        if (!any || id != current) {
+            flush();
+            any = true;
+            current = id;
+            group = (rows->Value(1).toInt() != 0 ? 2 : 0) + (rows->Value(2).toInt() != 0 ? 1 : 0);
+            for (size_t i = 0; i < amounts.size(); ++i)
+                amounts[i] = rows->Value(int(4 + i)).toDouble();
+            targets.clear();
+        }
+        tree.Cele(rows->Value(3).toInt(), targets);
+    }
+    flush();
+
+    for (int korekta = 0; korekta < 2; ++korekta) {
         RowSet categories;
-        categories.columns = kKolumnyKategorii;
+        categories.columns = columns;
+        for (int fvDoPar = 0; fvDoPar < 2; ++fvDoPar) {
+            const auto& rows = sums[size_t(korekta * 2 + fvDoPar)];
+            QList<int> ids = rows.keys();
+            std::sort(ids.begin(), ids.end());
+            for (int id : ids) {
+                QVariantList row;
+                if (id < 0) {
+                    row = {id, 0, tree.Kategorie.value(-id), 0, fvDoPar};
+                } else {
+                    const TKategorieFirmy::TKlasyfikacja k = tree.Klasyfikacje.value(id);
+                    row = {id, k.Korzen != 0 ? k.Korzen : -k.Kategoria, k.Nazwa, 0, fvDoPar};
+                }
+                for (double value : rows[id])
+                    row << groszeKwoty(value);
+                categories.AddRow(std::move(row));
+            }
+        }
         sets.push_back(std::move(categories));
     }
+}
+
+QString kwotaBloku(const EntryRateBlock& block, bool vat)
+{
+    return (vat ? QStringLiteral("coalesce(z.v") : QStringLiteral("coalesce(z.n")) + QString::fromLatin1(block.column) +
+           QStringLiteral(", 0)");
+}
+
+// The value columns of the categories by rate: N23, V23 … NDK on the output side; on the input side
+// each with the deduction kind's letter (N23C, V23P, N0B …).
+QList<KolumnaKategorii> rateCategoryColumns(bool input)
+{
+    QList<KolumnaKategorii> values;
+    static const char* const kLitery[kRodzaje] = {"C", "P", "B"};
+    for (const EntryRateBlock& block : EntryRateBlocks()) {
+        const QString c = QString::fromLatin1(block.column);
+        for (int k = 0; k < (input ? kRodzaje : 1); ++k) {
+            const QString suffix = input ? QString::fromLatin1(kLitery[k]) : QString();
+            const auto of = [&](bool vat) {
+                return input ? QStringLiteral("case when ") + kRodzajOdliczenia + QStringLiteral(" = %1 then ").arg(k) +
+                                   kwotaBloku(block, vat) + QStringLiteral(" else 0 end")
+                             : kwotaBloku(block, vat);
+            };
+            values.append({QStringLiteral("N") + c + suffix, of(false)});
+            if (block.hasVat)
+                values.append({QStringLiteral("V") + c + suffix, of(true)});
+        }
+    }
+    return values;
 }
 
 QDate reportDayArg(ProcedureCall& call, const QString& name)
@@ -256,34 +433,109 @@ ZakresSumowania reportScope(ProcedureCall& call, StronaRejestru side)
     return scope;
 }
 
+// The groups of the VAT due by VAT type; from July 2015 the import of services under art. 28b and
+// the supply of goods of section C.15 stand apart.
+struct GrupaNaleznego
+{
+    const char* klucz;
+    const char* opis;
+    const char* warunek;
+};
+
+std::vector<GrupaNaleznego> grupyNaleznego(const QDate& from)
+{
+    if (from < kOd2015)
+        return {{"WNT", "Wewnątrzwspólnotowe nabycie towarów", "z.typ_vat = 5"},
+                {"IU", "Import usług", "z.typ_vat = 6"},
+                {"C210", "Dostawa towarów dla której płatnikiem jest nabywca", "z.typ_vat = 7"},
+                {"IT", "Import towarów podlegający rozliczeniu wg art.33a", "z.typ_vat = 9"}};
+    return {{"WNT", "Wewnątrzwspólnotowe nabycie towarów", "z.typ_vat = 5"},
+            {"IU", "Import usług", "z.typ_vat = 6 and coalesce(z.Art28Art100, 0) = 0"},
+            {"IUArt28", "Import usług art. 28b", "z.typ_vat = 6 and coalesce(z.Art28Art100, 0) <> 0"},
+            {"C210", "Dostawa RC", "z.typ_vat = 7"},
+            {"C215", "OO", "z.typ_vat = 11"},
+            {"IT", "Import towarów podlegający rozliczeniu wg art.33a", "z.typ_vat = 9"}};
+}
+
+QString kwotaNaleznego(const GrupaNaleznego& group, bool vat)
+{
+    return QStringLiteral("case when %1 then coalesce(z.%2, 0) else 0 end")
+        .arg(QString::fromLatin1(group.warunek), vat ? QStringLiteral("WARTOSC_VAT") : QStringLiteral("WARTOSC_NETTO"));
+}
+
 } // namespace
 
 std::vector<RowSet> SumyRejestruWgStawek(TADOConnection& connection, const ZakresSumowania& scope)
 {
     const SumyGrup sums = readSums(connection, scope);
     const bool input = scope.side == StronaRejestru::Naliczony;
+    const int rate = input ? kStawkaZakupu : kStawkaSprzedazy;
+    const int heading = input ? kNaglowekZakupu : kNaglowekSprzedazy;
     std::vector<RowSet> sets = emptyFirstSets();
 
+    // The rates of the documents and of the invoices to receipts under the side's heading, the
+    // corrections likewise under theirs, and the total of the documents and their corrections:
+    // the invoices to receipts are shown apart and never counted in it. Headings of print kind 0
+    // only give the tree its levels.
     RowSet report;
     report.columns = kKolumnyRaportu;
-    std::array<double, kRodzaje> netto{}, vat{};
-    addRateRows(report, sums.dokumenty, 11, 0, 0, input ? kStawkaZakupu : kStawkaSprzedazy, netto, vat);
-    if (sums.korekty.any) {
-        addReportRow(report, 12, 0, QStringLiteral("KOREKTY"), 0, {}, {}, 1, 1,
-                     input ? kNaglowekZakupu : kNaglowekSprzedazy);
-        addRateRows(report, sums.korekty, 12, 12, 1, input ? kStawkaZakupu : kStawkaSprzedazy, netto, vat);
+    const Sumy3 documents = sumyGrupy(sums.dokumenty), receipts = sumyGrupy(sums.fvDoPar);
+    Sumy3 side = documents;
+    side.Dodaj(receipts);
+    addReportRow(report, 10, 0, input ? QStringLiteral("Zakupy") : QStringLiteral("Sprzedaż"), 0, side.netto, side.vat,
+                 0, 1, 0);
+    addReportRow(report, 11, 10, QStringLiteral("Dokumenty"), 0, documents.netto, documents.vat, 0, 1, 0);
+    addRateRows(report, sums.dokumenty, 11, 11, 0, rate);
+    if (sums.fvDoPar.any) {
+        addReportRow(report, 13, 10, QStringLiteral("Faktury do paragonów"), 0, receipts.netto, receipts.vat, 0, 1,
+                     heading);
+        addRateRows(report, sums.fvDoPar, 13, 13, 0, rate);
     }
-    addReportRow(report, 1, 0, QStringLiteral("RAZEM"), 0, netto, vat, 0, 1, input ? kRazemZakupu : kRazemSprzedazy);
+    const Sumy3 corrections = sumyGrupy(sums.korekty), receiptCorrections = sumyGrupy(sums.korFvDoPar);
+    if (sums.korekty.any || sums.korFvDoPar.any) {
+        Sumy3 all = corrections;
+        all.Dodaj(receiptCorrections);
+        addReportRow(report, 20, 0, QStringLiteral("KOREKTY"), 0, all.netto, all.vat, 1, 1, heading);
+        addReportRow(report, 21, 20, QStringLiteral("Korekty dokumentów"), 0, corrections.netto, corrections.vat, 1, 1,
+                     0);
+        addRateRows(report, sums.korekty, 21, 21, 1, rate);
+        if (sums.korFvDoPar.any) {
+            addReportRow(report, 23, 20, QStringLiteral("Kor. f-r do parag."), 0, receiptCorrections.netto,
+                         receiptCorrections.vat, 1, 1, heading);
+            addRateRows(report, sums.korFvDoPar, 23, 23, 1, rate);
+        }
+    }
+    Sumy3 total = documents;
+    total.Dodaj(corrections);
+    addReportRow(report, 1, 0, QStringLiteral("RAZEM"), 0, total.netto, total.vat, 0, 1,
+                 input ? kRazemZakupu : kRazemSprzedazy);
     sets.push_back(std::move(report));
 
+    // One column per rate: the documents (1000) and the corrections (2000), on the input side
+    // by deduction kind (11000/12000 full, 21000/22000 proportional, 41000/42000 none); the
+    // invoices to receipts are left out.
     RowSet horizontal;
     horizontal.columns = horizontalColumns();
-    addHorizontalRow(horizontal, 11, input ? QStringLiteral("Zakupy") : QStringLiteral("Sprzedaż"), 0,
-                     {&sums.dokumenty});
-    if (sums.korekty.any) addHorizontalRow(horizontal, 12, QStringLiteral("KOREKTY"), 0, {&sums.korekty});
+    if (input) {
+        static const std::array<std::pair<int, const char*>, kRodzaje> kinds{
+            {{1, "odliczenie całkowite"}, {2, "odliczenie proporcjonalne"}, {4, "bez odliczenia"}}};
+        for (int k = 0; k < kRodzaje; ++k) {
+            const auto& [branch, name] = kinds[size_t(k)];
+            if (k == 0 || anyOfKind(sums.dokumenty, k))
+                addHorizontalRow(horizontal, branch * 10000 + 1000,
+                                 QStringLiteral("Zakupy - ") + QString::fromUtf8(name), 0, {&sums.dokumenty}, k);
+            if (anyOfKind(sums.korekty, k))
+                addHorizontalRow(horizontal, branch * 10000 + 2000,
+                                 QStringLiteral("Korekty - ") + QString::fromUtf8(name), 0, {&sums.korekty}, k);
+        }
+    } else {
+        addHorizontalRow(horizontal, 1000, QStringLiteral("Sprzedaż"), 0, {&sums.dokumenty});
+        if (sums.korekty.any) addHorizontalRow(horizontal, 2000, QStringLiteral("KOREKTY"), 0, {&sums.korekty});
+    }
     addHorizontalRow(horizontal, 1, QStringLiteral("RAZEM"), 3, {&sums.dokumenty, &sums.korekty});
     sets.push_back(std::move(horizontal));
-    addCategorySets(sets);
+    addCategorySets(sets, connection, scope, input ? kTypyOdliczen : QString(), input ? QStringLiteral("0") : kFvDoPar,
+                    rateCategoryColumns(input));
     return sets;
 }
 
@@ -293,8 +545,8 @@ std::vector<RowSet> SumyVATNaleznego(TADOConnection& connection, int owner, int 
     ZakresSumowania scope{owner, registerId, StronaRejestru::Nalezny, from, to};
     QVariantMap params;
     const QString where = scopeCondition(scope, params);
-    // The VAT types of the return's VAT due: 5 intra-Community acquisition, 6 import of services,
-    // 7 supply for which the buyer accounts, 9 import of goods under art. 33a.
+    // Set 1, the VAT types of the return's VAT due: 5 intra-Community acquisition, 6 import of
+    // services, 7 supply for which the buyer accounts, 9 import of goods under art. 33a.
     static constexpr std::array<std::pair<const char*, int>, 4> types{
         {{"wnt", 5}, {"imp", 6}, {"c210", 7}, {"itp", 9}}};
     QStringList columns;
@@ -319,30 +571,79 @@ std::vector<RowSet> SumyVATNaleznego(TADOConnection& connection, int owner, int 
     }
     std::vector<RowSet> sets{std::move(totals), RowSet{}, RowSet{}};
 
+    // The summary's rows by the groups of the range's first day, the documents and the
+    // corrections apart.
+    const std::vector<GrupaNaleznego> groups = grupyNaleznego(from);
+    QList<KolumnaKategorii> groupColumns;
+    QStringList sumColumns;
+    for (const GrupaNaleznego& group : groups)
+        for (bool vat : {false, true}) {
+            const QString name = (vat ? QStringLiteral("VAT") : QStringLiteral("Netto")) + QString::fromLatin1(group.klucz);
+            groupColumns.append({name, kwotaNaleznego(group, vat)});
+            sumColumns << QStringLiteral("sum(") + kwotaNaleznego(group, vat) + QStringLiteral(")");
+        }
+    std::array<std::vector<double>, 2> byCorrection{std::vector<double>(size_t(groupColumns.size())),
+                                                    std::vector<double>(size_t(groupColumns.size()))};
+    std::array<bool, 2> anyRows{false, false};
+    for (auto rows = connection.Query(QStringLiteral("select ") + kKorekta + QStringLiteral(", ") +
+                                          sumColumns.join(QStringLiteral(", ")) + kZRodzicem + where +
+                                          QStringLiteral(" group by 1"),
+                                      params);
+         rows && !rows->AtEnd(); rows->Next()) {
+        const size_t korekta = rows->Value(0).toInt() != 0 ? 1 : 0;
+        anyRows[korekta] = true;
+        for (size_t i = 0; i < byCorrection[korekta].size(); ++i)
+            byCorrection[korekta][i] += rows->Value(int(i + 1)).toDouble();
+    }
+
     RowSet report;
     report.columns = kKolumnyRaportu;
-    static const QString labels[] = {QStringLiteral("Wewnątrzwspólnotowe nabycie towarów"), QStringLiteral("Import usług"),
-                                     QStringLiteral("Dostawa towarów dla której płatnikiem jest nabywca"),
-                                     QStringLiteral("Import towarów podlegający rozliczeniu wg art.33a")};
-    double netto = 0, vat = 0;
-    for (int g = 0; g < 4; ++g) {
-        const double n = values[size_t(2 * g)], v = values[size_t(2 * g + 1)];
-        addReportRow(report, 1100 + g + 1, 0, labels[g], g + 1, {n, 0, 0}, {v, 0, 0}, 0, 1, kStawkaSprzedazy);
-        netto += n;
-        vat += v;
+    const auto sumOf = [&](size_t korekta, bool vat) {
+        double sum = 0;
+        for (size_t g = 0; g < groups.size(); ++g)
+            sum += byCorrection[korekta][2 * g + (vat ? 1 : 0)];
+        return sum;
+    };
+    const auto addGroups = [&](size_t korekta, int branch) {
+        for (size_t g = 0; g < groups.size(); ++g)
+            addReportRow(report, branch * 100 + int(g) + 1, branch, QString::fromUtf8(groups[g].opis), int(g) + 1,
+                         {byCorrection[korekta][2 * g], 0, 0}, {byCorrection[korekta][2 * g + 1], 0, 0}, int(korekta),
+                         1, kStawkaSprzedazy);
+    };
+    addReportRow(report, 10, 0, QStringLiteral("VAT należny"), 0, {sumOf(0, false), 0, 0}, {sumOf(0, true), 0, 0}, 0, 1,
+                 0);
+    addReportRow(report, 11, 10, QStringLiteral("Dokumenty"), 0, {sumOf(0, false), 0, 0}, {sumOf(0, true), 0, 0}, 0, 1,
+                 0);
+    addGroups(0, 11);
+    if (anyRows[1]) {
+        addReportRow(report, 20, 0, QStringLiteral("KOREKTY"), 0, {sumOf(1, false), 0, 0}, {sumOf(1, true), 0, 0}, 1, 1,
+                     kNaglowekSprzedazy);
+        addReportRow(report, 21, 20, QStringLiteral("Korekty dokumentów"), 0, {sumOf(1, false), 0, 0},
+                     {sumOf(1, true), 0, 0}, 1, 1, 0);
+        addGroups(1, 21);
     }
-    addReportRow(report, 1, 0, QStringLiteral("RAZEM"), 0, {netto, 0, 0}, {vat, 0, 0}, 0, 1, kRazemSprzedazy);
+    addReportRow(report, 1, 0, QStringLiteral("RAZEM"), 0, {sumOf(0, false) + sumOf(1, false), 0, 0},
+                 {sumOf(0, true) + sumOf(1, true), 0, 0}, 0, 1, kRazemSprzedazy);
     sets.push_back(std::move(report));
 
+    // One column per group: the documents (1000), the corrections (2100) and the total.
     RowSet horizontal;
-    horizontal.columns = {QStringLiteral("ID"),        QStringLiteral("ParentID"),  QStringLiteral("Stawka"),
-                          QStringLiteral("JakDrukowac"), QStringLiteral("NettoWNT"), QStringLiteral("VATWNT"),
-                          QStringLiteral("NettoIU"),   QStringLiteral("VATIU"),     QStringLiteral("NettoC210"),
-                          QStringLiteral("VATC210"),   QStringLiteral("NettoIT"),   QStringLiteral("VATIT")};
-    horizontal.AddRow({1, 0, QStringLiteral("RAZEM"), 3, values[0], values[1], values[2], values[3], values[4], values[5],
-                       values[6], values[7]});
+    horizontal.columns = {QStringLiteral("ID"), QStringLiteral("ParentID"), QStringLiteral("Stawka"),
+                          QStringLiteral("JakDrukowac")};
+    for (const KolumnaKategorii& column : groupColumns)
+        horizontal.columns << column.nazwa;
+    const auto horizontalRow = [&](int id, const QString& label, int kind, bool documents, bool corrections) {
+        QVariantList row{id, 0, label, kind};
+        for (size_t i = 0; i < size_t(groupColumns.size()); ++i)
+            row << groszeKwoty((documents ? byCorrection[0][i] : 0) + (corrections ? byCorrection[1][i] : 0));
+        horizontal.AddRow(std::move(row));
+    };
+    horizontalRow(1000, QStringLiteral("VAT należny"), 0, true, false);
+    if (anyRows[1])
+        horizontalRow(2100, QStringLiteral("KOREKTY"), 0, false, true);
+    horizontalRow(1, QStringLiteral("RAZEM"), 3, true, true);
     sets.push_back(std::move(horizontal));
-    addCategorySets(sets);
+    addCategorySets(sets, connection, scope, QString(), QStringLiteral("0"), groupColumns);
     return sets;
 }
 

@@ -46,7 +46,6 @@ QTreeWidget* summingTree(QWidget* parent, const char* name)
     return tree;
 }
 
-const char* kNextTag = "dormoNextTag";
 
 } // namespace
 
@@ -246,7 +245,7 @@ void TFZapisyKonfiguracjaSumKK::ZwolnijWyniki()
     m_dzieci.clear();
     for (QTreeWidget* tree : {FT, FT1}) {
         tree->clear();
-        tree->setProperty(kNextTag, 0);
+        THT::ZerujTagi(tree);
     }
 }
 
@@ -315,26 +314,17 @@ void TFZapisyKonfiguracjaSumKK::ZmianaZakresu(QAction* item)
 
 QTreeWidgetItem* TFZapisyKonfiguracjaSumKK::DodajWezel(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text)
 {
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    const int tag = tree->property(kNextTag).toInt();
-    tree->setProperty(kNextTag, tag + 1);
-    node->setText(0, text);
-    node->setData(0, RolaTagu, tag);
-    node->setData(0, RolaStanu, 2);
-    return node;
+    return THT::DodajWezel(tree, parent, text);
 }
 
 QTreeWidgetItem* TFZapisyKonfiguracjaSumKK::WezelOTagu(QTreeWidget* tree, int tag)
 {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (Tag(*it) == tag)
-            return *it;
-    return nullptr;
+    return THT::WezelOTagu(tree, tag);
 }
 
 void TFZapisyKonfiguracjaSumKK::UstawStan(QTreeWidgetItem* node, int state) { node->setData(0, RolaStanu, state); }
-int TFZapisyKonfiguracjaSumKK::Stan(const QTreeWidgetItem* node) { return node->data(0, RolaStanu).toInt(); }
-int TFZapisyKonfiguracjaSumKK::Tag(const QTreeWidgetItem* node) { return node->data(0, RolaTagu).toInt(); }
+int TFZapisyKonfiguracjaSumKK::Stan(const QTreeWidgetItem* node) { return THT::Stan(node); }
+int TFZapisyKonfiguracjaSumKK::Tag(const QTreeWidgetItem* node) { return THT::Tag(node); }
 bool TFZapisyKonfiguracjaSumKK::MaDane(const QTreeWidgetItem* node)
 {
     return node->data(0, RolaDanych).canConvert<TDaneWezla>();
@@ -350,10 +340,7 @@ void TFZapisyKonfiguracjaSumKK::UstawDane(QTreeWidgetItem* node, const TDaneWezl
 
 int TFZapisyKonfiguracjaSumKK::Poziom(const QTreeWidgetItem* node)
 {
-    int level = 0;
-    for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
-        ++level;
-    return level;
+    return THT::Poziom(node);
 }
 
 bool TFZapisyKonfiguracjaSumKK::WisiPod(const TDaneWezla& row, const TDaneWezla& parent)
@@ -431,18 +418,7 @@ void TFZapisyKonfiguracjaSumKK::DodajWezlyUkladu2(QTreeWidget* tree, const QList
 
 void TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(QTreeWidget* tree, int level, QTreeWidgetItem* node)
 {
-    const int count = node ? node->childCount() : tree->topLevelItemCount();
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* child = node ? node->child(i) : tree->topLevelItem(i);
-        if (level == -1 || Poziom(child) < level) {
-            child->setExpanded(true);
-            RozwinDoPoziomu(tree, level, child);
-        } else {
-            tree->collapseItem(child);
-            for (QTreeWidgetItemIterator it(child); *it && (*it == child || Poziom(*it) > Poziom(child)); ++it)
-                (*it)->setExpanded(false);
-        }
-    }
+    THT::RozwinDoPoziomu(tree, level, node);
 }
 
 bool TFZapisyKonfiguracjaSumKK::CzyUkryteKategorie(int kind) const

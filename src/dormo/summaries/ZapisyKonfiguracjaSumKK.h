@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "dormo/framework/Formatka.h"
+#include "dormo/framework/THT.h"
 
 class QAction;
 class QCheckBox;
@@ -43,12 +44,12 @@ struct TDaneWezla
 };
 Q_DECLARE_METATYPE(TDaneWezla)
 
-// A node's state, unique tag and data live in the item's roles.
+// A node's state, unique tag and data live in the item's roles (those of the tree helpers).
 enum TRolaWezla
 {
-    RolaStanu = Qt::UserRole,     // 2 printed, 1 not printed
-    RolaTagu = Qt::UserRole + 1,  // the creation order of the node in its tree, counted from 0
-    RolaDanych = Qt::UserRole + 2 // a TDaneWezla, or nothing
+    RolaStanu = THT::RolaStanu,  // 2 printed, 1 not printed
+    RolaTagu = THT::RolaTagu,    // the creation order of the node in its tree, counted from 0
+    RolaDanych = THT::RolaDanych // a TDaneWezla, or nothing
 };
 
 class TFZapisyKonfiguracjaSumKK : public TFFormatka

@@ -55,7 +55,7 @@ void TFZapisyKonfiguracjaSumKK::BudujSzkieletKsiegi(const QDate& doDnia, const Q
 {
     const TSzkieletKsiegi szkielet = SzkieletKsiegi();
     FT->clear();
-    FT->setProperty("dormoNextTag", 0);
+    THT::ZerujTagi(FT);
     FT->setColumnCount(3);
     FT->setHeaderLabels({QStringLiteral("Kolumna i określenie"), day(od) + QStringLiteral(" - ") + day(doDnia),
                          QStringLiteral("01.01.") + QString::number(od.year()) + QStringLiteral(" - ") + day(doDnia)});
@@ -158,7 +158,7 @@ void TFZapisyKonfiguracjaSumKK::BudujSzkieletKsiegi(const QDate& doDnia, const Q
         break;
     }
     FT1->clear();
-    FT1->setProperty("dormoNextTag", 0);
+    THT::ZerujTagi(FT1);
     FT1->setColumnCount(int(columns.size()) + 1);
     QStringList titles{QStringLiteral("Opis. Kwoty za okres od ") + day(od) + QStringLiteral(" do ") + day(doDnia)};
     for (const TKolumnaUkladu2& c : columns)

@@ -34,6 +34,8 @@
 #include "dormo/framework/TaxNumberText.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/periods/PeriodLocks.h"
+#include "dormo/summaries/SumowanieZapisow.h"
+#include "platform/tools/ListaParametrow.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
@@ -502,7 +504,10 @@ void TFZapisKasowyB::BGenerujClick()
 void TFZapisKasowyB::BSumowanieClick()
 {
     CheckAccess(QStringLiteral("KP.Fm.Op.RejVAT.Kasowy.Sum"), true, 0);
-    ShowNotYetAvailable(BSumowanie->text());
+    ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
+    ListaParametrow.AddParametr(QStringLiteral("TrybRejestruZbiorowego"), RejestrZbiorowy);
+    // Owned by the main window: the list is disabled while the summary is shown.
+    PokazSumowanieZapisow(window());
 }
 
 void TFZapisKasowyB::Sumowaniezwykle1Click()

@@ -24,6 +24,8 @@
 #include "dormo/framework/TaxNumberText.h"
 #include "dormo/ledger/IleWBuforzeFr.h"
 #include "dormo/ledger/ZapisKPVatB.h"
+#include "dormo/summaries/SumowanieZapisow.h"
+#include "platform/tools/ListaParametrow.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/vatregisters/OssTypeFilter.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
@@ -137,7 +139,9 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
     connect(BSumowanie, &QPushButton::clicked, this, [this] {
         RunHandler([this] {
             CheckAccess(QStringLiteral("Kp.Fm.Op.RejVAT.Sum"), true, 0);
-            ShowNotYetAvailable(BSumowanie->text().remove(u'&'));
+            ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
+            // Owned by the main window: the list is disabled while the summary is shown.
+            PokazSumowanieZapisow(window());
         });
     });
 
@@ -210,6 +214,15 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
         Sumowaniezwykle1 = BrowserMenu()->addAction(QStringLiteral("Sumowanie z&wykłe"));
         Sumowaniezwykle1->setObjectName(QStringLiteral("Sumowaniezwykle1"));
         connect(Sumowaniezwykle1, &QAction::triggered, this, [this] { RunHandler([this] { Sumowaniezwykle1Click(); }); });
+        SumowanieKategorii = BrowserMenu()->addAction(QStringLiteral("Sumowanie z uwzględnieniem &kategorii i klasyfikacji"));
+        SumowanieKategorii->setObjectName(QStringLiteral("SumowanieKategorii"));
+        // The same summary as "Sumowanie", which asks its right first.
+        connect(SumowanieKategorii, &QAction::triggered, this, [this] {
+            RunHandler([this] {
+                ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
+                PokazSumowanieZapisow(window());
+            });
+        });
     }
     Zbudowany = true;
 }

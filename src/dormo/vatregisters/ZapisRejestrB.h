@@ -76,6 +76,8 @@ public:
     QAction* mSkorygowaneFVDoParag = nullptr;
     // "Sumowanie zwykłe" of the grid's menu: the register's sums by rate for a range of days.
     QAction* Sumowaniezwykle1 = nullptr;
+    // "Sumowanie z uwzględnieniem kategorii i klasyfikacji": the register's summary by rate and category.
+    QAction* SumowanieKategorii = nullptr;
     TFIleWBuforzeFr* IleWBuforze;
     QFrame* PSum;
     QLineEdit* LSumNetto;

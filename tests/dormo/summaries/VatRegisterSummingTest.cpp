@@ -29,6 +29,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "support/ClerkRights.h"
 #include "SummingReport.h"
+#include "VatSummingFixture.h"
 #include "../ledger/LedgerBrowserFixture.h"
 #include "../vatregisters/VatRegisterMenu.h"
 
@@ -44,35 +45,13 @@ QString Column(const QString& line, int column)
     return line.mid(36 + 10 * column, 10).trimmed();
 }
 
-class VatRegisterSummingTest : public LedgerBrowserFixture
+class VatRegisterSummingTest : public VatSummingFixture
 {
 protected:
     void SetUp() override
     {
-        RegisterVatRegisterWindows();
-        dormo::database::RegisterVatRegisterProcedures();
-        dormo::database::RegisterEntryRateProcedures();
-        dormo::database::RegisterVatRegisterPositionProcedures();
-        dormo::database::RegisterVatRegisterReportProcedures();
-        RegisterAddresses();
-        LedgerBrowserFixture::SetUp();
+        VatSummingFixture::SetUp();
         Month(2025, 3);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : OpenChildWindows())
-            delete w;
-        // A test may have put a recording procedure in a real one's place.
-        dormo::database::RegisterVatRegisterPositionProcedures();
-        dormo::database::RegisterVatRegisterReportProcedures();
-        LedgerBrowserFixture::TearDown();
-    }
-
-    int RegisterId(const QString& name)
-    {
-        return Db().Scalar(QStringLiteral("select ID from KP_REJESTR_VAT where ID_FIRMY = :f and NAZWA = :n"),
-                           {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("n"), name}})
-            .toInt();
     }
 
     // An entry of the register on the day (its VAT date and, for a purchase, its deduction month)
@@ -258,6 +237,26 @@ TEST_F(VatRegisterSummingTest, ASalesReportSumsTheRatesUnderTheValueAndTheOutput
     EXPECT_TRUE(report.bold.contains(report.lines[9]));
     EXPECT_FALSE(report.bold.contains(report.lines[7]));
     EXPECT_EQ(report.lines.last(), QStringLiteral("\tdla których kwota netto i podatku jest równa zero"));
+}
+
+// An invoice issued to receipts: the receipts have counted its sale, so it stands under its own
+// heading and stays out of the total.
+TEST_F(VatRegisterSummingTest, ASalesReportShowsInvoicesToReceiptsApartFromTheTotal)
+{
+    const QDate day(2025, 3, 12);
+    Entry(1, QStringLiteral("Sprzedaż"), day, 1000.00, 230.00).Write(Db());
+    Entry(2, QStringLiteral("Sprzedaż"), day, 100.00, 23.00).Set(QStringLiteral("CZY_FV_DO_PAR"), 1).Write(Db());
+
+    const SummingReport report = SumRegister(QStringLiteral("Sprzedaż"), kMarch1, kMarch31);
+    QStringList rows;
+    for (int i = 7; i < report.lines.size() - 3; ++i) {
+        const QString& line = report.lines[i];
+        rows << QStringList{line.left(40).remove(u'.').trimmed(), line.mid(40, 15).trimmed(), line.mid(55, 15).trimmed()}
+                    .join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("23 %|1 000,00|230,00"), QStringLiteral("Faktury do paragonów||"),
+                                 QStringLiteral("23 %|100,00|23,00"), QStringLiteral("RAZEM|1 000,00|230,00"),
+                                 QStringLiteral("||")}));
 }
 
 // The VAT due of the reverse-charge register in November 2008 (before the art. 33a group) and to

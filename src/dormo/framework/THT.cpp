@@ -1,0 +1,341 @@
+#include "dormo/framework/THT.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "dormo/framework/FormTools.h"
+#include "dormo/framework/TextStatement.h"
+
+namespace THT {
+
+namespace {
+
+const char* const kNextTag = "dormoNextTag";
+constexpr int kRolaRodzaju = Qt::UserRole;
+constexpr int kRolaKlucza = Qt::UserRole + 1;
+
+bool isZero(const QTreeWidgetItem* node, int column)
+{
+    const QVariant value = node->data(column, RolaWartosci);
+    return !value.isValid() || qRound64(value.toDouble() * 100.0) == 0;
+}
+
+} // namespace
+
+int KolumnaZbioru(const dormo::db::RowSet& rows, const QString& name)
+{
+    for (int i = 0; i < rows.columns.size(); ++i)
+        if (rows.columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void AddColumns(QTreeWidget* tree, const QList<TKolumna>& columns, const QList<int>& widths)
+{
+    tree->clear();
+    tree->setColumnCount(int(columns.size()));
+    QTreeWidgetItem* header = tree->headerItem();
+    for (int c = 0; c < columns.size(); ++c) {
+        header->setText(c, columns[c].Naglowek);
+        header->setData(c, kRolaRodzaju, columns[c].Rodzaj);
+        header->setData(c, kRolaKlucza, columns[c].Klucz);
+        header->setTextAlignment(c, columns[c].Rodzaj == KolumnaKwoty ? Qt::AlignRight | Qt::AlignVCenter
+                                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+        tree->setColumnHidden(c, false);
+        if (c < widths.size() && widths[c] > 0)
+            tree->setColumnWidth(c, widths[c]);
+    }
+}
+
+int ColumnKind(const QTreeWidget* tree, int column)
+{
+    return tree->headerItem()->data(column, kRolaRodzaju).toInt();
+}
+
+QString ColumnKey(const QTreeWidget* tree, int column)
+{
+    return tree->headerItem()->data(column, kRolaKlucza).toString();
+}
+
+void CreateTree(QTreeWidget* tree, const dormo::db::RowSet& rows, QTreeWidgetItem* parent, const TKonfiguracja& config,
+                const std::function<bool(const QVariantList&)>& filter)
+{
+    const int id = KolumnaZbioru(rows, config.Id), parentKey = KolumnaZbioru(rows, config.Parent),
+              caption = KolumnaZbioru(rows, config.Caption), print = KolumnaZbioru(rows, config.JakDrukowac);
+    // Each value under the tree column of its key, never by position.
+    QHash<QString, int> treeColumns;
+    for (int c = 1; c < tree->columnCount(); ++c)
+        treeColumns.insert(ColumnKey(tree, c), c);
+    QList<QPair<int, int>> cells; // (tree column, row column)
+    for (const auto& [key, value] : config.Wartosci) {
+        const int column = treeColumns.value(key, -1), source = KolumnaZbioru(rows, value);
+        if (column > 0 && source >= 0)
+            cells.append({column, source});
+    }
+
+    // Under a given node only the rows holding an amount, and the rows above them, are made: the
+    // others would go again in CleanTree.
+    QList<bool> keep(qsizetype(rows.rows.size()), parent == nullptr);
+    if (parent) {
+        QHash<int, int> rowOf;
+        for (int r = 0; r < int(rows.rows.size()); ++r)
+            if (!filter || filter(rows.rows[size_t(r)]))
+                rowOf.insert(id >= 0 ? rows.rows[size_t(r)].value(id).toInt() : r, r);
+        for (auto it = rowOf.constBegin(); it != rowOf.constEnd(); ++it) {
+            const QVariantList& row = rows.rows[size_t(it.value())];
+            bool amount = false;
+            for (const auto& cell : cells)
+                amount = amount || qRound64(row.value(cell.second).toDouble() * 100.0) != 0;
+            // The row and those above it, up to one already kept (a loop stops at the row count).
+            for (int r = it.value(), steps = 0; amount && r >= 0 && !keep[r] && steps <= rowOf.size(); ++steps) {
+                keep[r] = true;
+                const int up = parentKey >= 0 ? rows.rows[size_t(r)].value(parentKey).toInt() : 0;
+                r = up != 0 ? rowOf.value(up, -1) : -1;
+            }
+        }
+    }
+
+    QHash<int, QTreeWidgetItem*> made;
+    QList<QPair<QTreeWidgetItem*, int>> waiting; // nodes whose parent row comes later
+    QList<QTreeWidgetItem*> order;
+    for (int r = 0; r < int(rows.rows.size()); ++r) {
+        const QVariantList& row = rows.rows[size_t(r)];
+        if ((filter && !filter(row)) || !keep[r])
+            continue;
+        auto* node = new QTreeWidgetItem;
+        const int itemId = id >= 0 ? row.value(id).toInt() : 0;
+        node->setText(0, caption >= 0 ? row.value(caption).toString() : QString());
+        node->setData(0, RolaItemID, itemId);
+        node->setData(0, RolaStanu, 2);
+        node->setData(0, RolaPodrzedna, parent != nullptr);
+        if (print >= 0)
+            node->setData(0, RolaDanych, row.value(print));
+        for (const auto& [column, source] : cells) {
+            const double value = row.value(source).toDouble();
+            node->setData(column, RolaWartosci, value);
+            node->setText(column, FormatFloat(config.Format, value).trimmed());
+            node->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        const int parentId = parentKey >= 0 ? row.value(parentKey).toInt() : 0;
+        if (QTreeWidgetItem* above = parentId != 0 ? made.value(parentId) : nullptr)
+            above->addChild(node);
+        else if (parentId != 0)
+            waiting.append({node, parentId});
+        else
+            parent ? parent->addChild(node) : tree->addTopLevelItem(node);
+        if (!made.contains(itemId))
+            made.insert(itemId, node);
+        order.append(node);
+    }
+    for (const auto& [node, parentId] : waiting) {
+        QTreeWidgetItem* above = made.value(parentId);
+        // A parent that is the node itself or below it would make a loop: such a row hangs at the top.
+        for (QTreeWidgetItem* p = above; p; p = p->parent())
+            if (p == node) {
+                above = nullptr;
+                break;
+            }
+        if (above)
+            above->addChild(node);
+        else
+            parent ? parent->addChild(node) : tree->addTopLevelItem(node);
+    }
+    // Tags in the order the rows came.
+    int tag = tree->property(kNextTag).toInt();
+    for (QTreeWidgetItem* node : order)
+        node->setData(0, RolaTagu, tag++);
+    tree->setProperty(kNextTag, tag);
+}
+
+QTreeWidgetItem* FindNodeByItemID(QTreeWidget* tree, int itemId, QTreeWidgetItem* start)
+{
+    // Among the nodes of the tree's own rows: the rows hung under a node (and theirs) are not
+    // searched, so a category whose number equals a rate's never stands in its place.
+    const std::function<QTreeWidgetItem*(QTreeWidgetItem*)> search = [&](QTreeWidgetItem* node) -> QTreeWidgetItem* {
+        if (node->data(0, RolaPodrzedna).toBool())
+            return nullptr;
+        if (node->data(0, RolaItemID).isValid() && node->data(0, RolaItemID).toInt() == itemId)
+            return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QTreeWidgetItem* found = search(node->child(i)))
+                return found;
+        return nullptr;
+    };
+    if (start)
+        return search(start);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* found = search(tree->topLevelItem(i)))
+            return found;
+    return nullptr;
+}
+
+void CleanTree(QTreeWidget* tree)
+{
+    QList<QTreeWidgetItem*> nodes;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        nodes.append(*it);
+    // Children come after their parents: going backwards removes the deepest first.
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        QTreeWidgetItem* node = *it;
+        if (!node->data(0, RolaPodrzedna).toBool() || node->childCount() > 0)
+            continue;
+        bool zero = true;
+        for (int c = 1; c < tree->columnCount() && zero; ++c)
+            zero = isZero(node, c);
+        if (zero)
+            delete node;
+    }
+}
+
+void UkryjKolumnyZWartosciaZero(QTreeWidget* tree, const QString& format)
+{
+    Q_UNUSED(format); // the cells keep their values; the format only made their texts
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (ColumnKind(tree, c) != KolumnaKwoty) {
+            tree->setColumnHidden(c, false);
+            continue;
+        }
+        bool zero = true;
+        for (QTreeWidgetItemIterator it(tree); *it && zero; ++it)
+            zero = isZero(*it, c);
+        tree->setColumnHidden(c, zero);
+    }
+}
+
+QTreeWidgetItem* DodajWezel(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text)
+{
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    const int tag = tree->property(kNextTag).toInt();
+    tree->setProperty(kNextTag, tag + 1);
+    node->setText(0, text);
+    node->setData(0, RolaTagu, tag);
+    node->setData(0, RolaStanu, 2);
+    return node;
+}
+
+void ZerujTagi(QTreeWidget* tree)
+{
+    tree->setProperty(kNextTag, 0);
+}
+
+QTreeWidgetItem* WezelOTagu(QTreeWidget* tree, int tag)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (Tag(*it) == tag)
+            return *it;
+    return nullptr;
+}
+
+int Poziom(const QTreeWidgetItem* node)
+{
+    int level = 0;
+    for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+        ++level;
+    return level;
+}
+
+int Stan(const QTreeWidgetItem* node)
+{
+    return node->data(0, RolaStanu).toInt();
+}
+
+int Tag(const QTreeWidgetItem* node)
+{
+    return node->data(0, RolaTagu).toInt();
+}
+
+int ItemID(const QTreeWidgetItem* node)
+{
+    return node->data(0, RolaItemID).toInt();
+}
+
+void RozwinDoPoziomu(QTreeWidget* tree, int level, QTreeWidgetItem* node)
+{
+    const int count = node ? node->childCount() : tree->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* child = node ? node->child(i) : tree->topLevelItem(i);
+        if (level == -1 || Poziom(child) < level) {
+            child->setExpanded(true);
+            RozwinDoPoziomu(tree, level, child);
+        } else {
+            tree->collapseItem(child);
+            for (QTreeWidgetItemIterator it(child); *it && (*it == child || Poziom(*it) > Poziom(child)); ++it)
+                (*it)->setExpanded(false);
+        }
+    }
+}
+
+void RozwinPoziomDrzewa(QTreeWidget* tree, bool expand, int level, QTreeWidgetItem* start)
+{
+    if (!expand)
+        return RozwinDoPoziomu(tree, 0, start);
+    RozwinDoPoziomu(tree, level < 0 ? -1 : level - 1, start);
+}
+
+QList<QTreeWidgetItem*> WidoczneWezly(QTreeWidget* tree)
+{
+    QList<QTreeWidgetItem*> shown;
+    const std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* node) {
+        if (node->isHidden())
+            return;
+        shown.append(node);
+        if (node->isExpanded())
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i));
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        walk(tree->topLevelItem(i));
+    return shown;
+}
+
+QString GetWithColumns(QTreeWidget* tree)
+{
+    QStringList lines;
+    for (QTreeWidgetItem* node : WidoczneWezly(tree)) {
+        QStringList cells;
+        for (int c = 0; c < tree->columnCount(); ++c)
+            if (!tree->isColumnHidden(c))
+                cells << node->text(c);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+int UstalIloscZnakow(const QFont& font, int pixels)
+{
+    const int character = std::max(1, QFontMetrics(font).horizontalAdvance(u'0'));
+    return std::max(0, pixels / character);
+}
+
+int UstalIloscZnakow(const QTreeWidget* tree, int column)
+{
+    return UstalIloscZnakow(tree->font(), tree->isColumnHidden(column) ? 0 : tree->columnWidth(column));
+}
+
+QString TekstLinii(const TLinia& line)
+{
+    QStringList cells;
+    for (const auto& [text, width] : line.Komorki) {
+        if (width == 0)
+            continue;
+        cells << (width > 0 ? text.rightJustified(width, u' ') : text.leftJustified(-width, u' '));
+    }
+    return cells.join(u' ');
+}
+
+void PrintLine(QTextEdit* memo, const TLinia& line)
+{
+    const QColor colour = memo->palette().color(QPalette::WindowText);
+    if (line.OdstepPrzed)
+        TFormTools::REAddLine(memo, QString(), colour);
+    TFormTools::REAddLine(memo, TekstLinii(line), colour, line.Pogrubiona ? TFormTools::fsBold : 0);
+}
+
+} // namespace THT

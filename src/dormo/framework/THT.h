@@ -1,0 +1,120 @@
+#pragma once
+// The tree helpers of the summing windows over QTreeWidget: nodes with a state, a unique tag in
+// creation order and an item id (the "ID" of the row they were made from); columns with a
+// caption, a kind and a key; trees built from a procedure's row set by id and parent id; level
+// display; and the fixed-width text lines of their printouts.
+
+#include <functional>
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantList>
+
+#include "platform/db/Cursor.h"
+
+class QFont;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace THT {
+
+// A node's state, unique tag, data and item id live in the roles of its first column; an amount
+// cell keeps its value beside its text.
+enum TRola
+{
+    RolaStanu = Qt::UserRole,       // 2 printed, 1 not printed
+    RolaTagu = Qt::UserRole + 1,    // the creation order of the node in its tree, counted from 0
+    RolaDanych = Qt::UserRole + 2,  // the window's own data, or nothing
+    RolaItemID = Qt::UserRole + 3,  // the "ID" of the row the node was made from
+    RolaPodrzedna = Qt::UserRole + 4, // made under a given node: removed by CleanTree when it sums to nothing
+    RolaWartosci = Qt::UserRole + 5,  // (any column) the amount of the cell
+};
+
+// Column kinds: 0 the description, 1 an amount, 6 the description of a wide layout.
+enum TRodzajKolumny
+{
+    KolumnaOpisu = 0,
+    KolumnaKwoty = 1,
+    KolumnaOpisuSzeroka = 6,
+};
+
+struct TKolumna
+{
+    QString Naglowek;
+    int Rodzaj = KolumnaKwoty;
+    QString Klucz; // the value column shown in it (amount columns)
+};
+
+// What CreateTree reads from the rows: the key, parent-key and caption columns, the number format,
+// the print-mode column, and the value columns paired with the key of the tree column each goes
+// under. A value whose key names no column of the tree, or whose column the rows lack, is not shown.
+struct TKonfiguracja
+{
+    QString Id = QStringLiteral("ID");
+    QString Parent = QStringLiteral("ParentID");
+    QString Caption = QStringLiteral("Stawka");
+    QString Format = QStringLiteral("# ### ##0.00");
+    QString JakDrukowac = QStringLiteral("JakDrukowac");
+    QList<QPair<QString, QString>> Wartosci; // (column key, value column)
+};
+
+// The place of the named column in the rows (letter case aside), or -1.
+int KolumnaZbioru(const dormo::db::RowSet& rows, const QString& name);
+
+// Replaces the tree's columns; widths in pixels (none or fewer: the rest keep the default).
+void AddColumns(QTreeWidget* tree, const QList<TKolumna>& columns, const QList<int>& widths = {});
+int ColumnKind(const QTreeWidget* tree, int column);
+QString ColumnKey(const QTreeWidget* tree, int column);
+
+// One node per row that passes the filter, nested by the parent key among the rows of this call
+// (a parent may come after its child); rows whose parent is not among them hang under parent (the
+// top when none). Under a given parent only the rows that hold an amount, and the rows above
+// them, are made; CleanTree removes such nodes that sum to nothing.
+void CreateTree(QTreeWidget* tree, const dormo::db::RowSet& rows, QTreeWidgetItem* parent, const TKonfiguracja& config,
+                const std::function<bool(const QVariantList&)>& filter = {});
+// The node made from the row with the id among the tree's own rows (those not hung under a node).
+QTreeWidgetItem* FindNodeByItemID(QTreeWidget* tree, int itemId, QTreeWidgetItem* start = nullptr);
+// Removes, deepest first, the nodes made under a given parent whose amounts are all zero and which
+// keep no children.
+void CleanTree(QTreeWidget* tree);
+// Hides the amount columns whose every cell is zero or empty; shows the others.
+void UkryjKolumnyZWartosciaZero(QTreeWidget* tree, const QString& format);
+
+// A new node under the parent (or at the top), state 2, with the next unique tag of its tree.
+QTreeWidgetItem* DodajWezel(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text);
+QTreeWidgetItem* WezelOTagu(QTreeWidget* tree, int tag);
+// The next node made in the tree gets the tag 0.
+void ZerujTagi(QTreeWidget* tree);
+int Poziom(const QTreeWidgetItem* node); // 0 the top level
+int Stan(const QTreeWidgetItem* node);
+int Tag(const QTreeWidgetItem* node);
+int ItemID(const QTreeWidgetItem* node);
+// Level -1 expands everything; level L expands the levels 0 … L−1 and collapses level L.
+void RozwinDoPoziomu(QTreeWidget* tree, int level, QTreeWidgetItem* node = nullptr);
+// The levels shown, counted from 1: -1 all; L shows the levels 1 … L (collapses the nodes of level L).
+void RozwinPoziomDrzewa(QTreeWidget* tree, bool expand, int level, QTreeWidgetItem* start = nullptr);
+// The rows a user sees: every node whose ancestors are all expanded, in display order.
+QList<QTreeWidgetItem*> WidoczneWezly(QTreeWidget* tree);
+
+// The tree as text, one line per shown row, the cells separated by tabs.
+QString GetWithColumns(QTreeWidget* tree);
+
+// How many characters of the font fit in the pixels (of a tree column: its width).
+int UstalIloscZnakow(const QFont& font, int pixels);
+int UstalIloscZnakow(const QTreeWidget* tree, int column);
+
+// One line of a printout: cells side by side, each in its number of characters (a positive
+// width aligns the text to the right end of the cell, a negative one to the left), one blank
+// between cells; a text longer than its cell is kept whole.
+struct TLinia
+{
+    bool Pogrubiona = false;      // "FontStyle" bold
+    bool OdstepPrzed = false;     // "AddLineBefore"
+    QList<QPair<QString, int>> Komorki;
+};
+QString TekstLinii(const TLinia& line);
+void PrintLine(QTextEdit* memo, const TLinia& line);
+
+} // namespace THT
