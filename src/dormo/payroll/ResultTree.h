@@ -41,20 +41,20 @@ std::array<QString, 5> KomorkiWiersza(const QString& opis, const QString& jednos
 QString FormatujWierszWyniku(QChar separator, const QString& opis, const QString& jednostka, double wartosc,
                              double lp, const QString& uwagi, int wciecie);
 
-// The tree functions the result rows are added with.
-struct THT
-{
-    // Adds a row made from its text (cells split at the separator) as the last child of the
-    // parent, or at the top level of the tree when there is none; returns the new node.
-    static TWezelWyniku& AddRow(TDrzewoWynikow& drzewo, TWezelWyniku* rodzic, const QString& wiersz,
-                                int znacznik, QChar separator);
-    // The same from the cells themselves (a label that holds the separator stays whole).
-    static TWezelWyniku& AddRow(TDrzewoWynikow& drzewo, TWezelWyniku* rodzic, std::array<QString, 5> komorki,
-                                int znacznik);
-    // Writes into the value of the node (column 2) the sum of its direct children's values,
-    // formatted with the pattern.
-    static void SumaWierszy(TWezelWyniku& wezel, int kolumna, const QString& wzor);
-};
+// The tree functions the result rows are added with (beside the summing windows' own in
+// the same namespace).
+namespace THT {
+// Adds a row made from its text (cells split at the separator) as the last child of the
+// parent, or at the top level of the tree when there is none; returns the new node.
+TWezelWyniku& AddRow(TDrzewoWynikow& drzewo, TWezelWyniku* rodzic, const QString& wiersz,
+                     int znacznik, QChar separator);
+// The same from the cells themselves (a label that holds the separator stays whole).
+TWezelWyniku& AddRow(TDrzewoWynikow& drzewo, TWezelWyniku* rodzic, std::array<QString, 5> komorki,
+                     int znacznik);
+// Writes into the value of the node (column 2) the sum of its direct children's values,
+// formatted with the pattern.
+void SumaWierszy(TWezelWyniku& wezel, int kolumna, const QString& wzor);
+} // namespace THT
 
 // The value a cell shows as a number (" " or an empty cell: 0).
 double WartoscKomorki(const QString& tekst);
