@@ -3,6 +3,7 @@
 // accounts, the employer's PPK contributions of the month booked as an internal document, and
 // the browser of the positions of every list.
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,6 +258,16 @@ TEST_F(PayrollBooksTest, TransfersPayEachPositionToItsEmployeesAccountOnce)
     // Dudek is paid in cash: no transfer.
     const int list = MarchList(lists, {{4666.00, true}, {6000.00, true}, {4666.00, true}, {4666.00, false}});
     ASSERT_TRUE(lists->DBGrid->LocateKey(list));
+    // While another workstation posts or pays the list, nothing is paid.
+    Db().Exec(QStringLiteral("insert into KP_BLOKADA_REKORDU (TABELA, ID_REKORDU, WLASCICIEL, HOST, PROCES, ZYWY) values "
+                             "('KP_LISTA_PLAC', :id, 'obcy', 'inny-komputer', 4242, :zywy)"),
+              {{QStringLiteral("id"), QString::number(list)},
+               {QStringLiteral("zywy"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+    Ui->QueueAnswer(QStringLiteral("Rekord jest aktualnie zablokowany!"), IDOK);
+    lists->BPrzelewy->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOKUMENT_FINANSOWY where Ukryty = 0")).toInt(), 0);
+    Db().Exec(QStringLiteral("delete from KP_BLOKADA_REKORDU where WLASCICIEL = 'obcy'"));
+
     Ui->QueueAnswer(QStringLiteral("Czy każdy przelew zatwierdzać na formatce dokumentu finansowego?"), IDNO);
     Ui->QueueAnswer(QStringLiteral("Pracownicy bez rachunku bankowego, dla których nie utworzono przelewu:\nCieślak Jan"),
                     IDOK);
@@ -359,6 +370,60 @@ TEST_F(PayrollBooksTest, TheEmployersPPKOfTheMonthIsBookedAsOneInternalDocument)
     Ui->QueueAnswer(QStringLiteral("dokumentem/dokumentami PPK 1/2025, PPK 2/2025\r\n"), IDNO);
     RunCommand(QStringLiteral("mKsiegowaniePPKPracodawcy"));
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 2);
+}
+
+// The document's items follow the month's sums: only those not 0, in their order, the sums of
+// contract bills beside those of lists, a correction below zero booked as it stands.
+TEST_F(PayrollBooksTest, ThePPKDocumentHasAnItemForEachSumOfTheMonthThatIsNotZero)
+{
+    const int employee = PaidEmployee(QStringLiteral("Adamski"));
+    Db().Exec(QStringLiteral("insert into KP_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) values (9801, :f, 'LP 3/2025', "
+                             "'2025-03-31')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY, ID_PRACOWNIKA, NUMER) values (9802, :f, :p, 'U 1/2025')"),
+              {{QStringLiteral("f"), Current.Company}, {QStringLiteral("p"), employee}});
+    struct Case
+    {
+        const char* what;
+        // Basic and additional of the list's position, then of the bill.
+        double list[2];
+        double bill[2];
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"contracts only", {0, 0}, {50, 20},
+         {QStringLiteral("Składka podstawowa z umów cywilno-prawnych|50.00"),
+          QStringLiteral("Składka dodatkowa z umów cywilno-prawnych|20.00")}},
+        {"one of each kind", {70, 10}, {0, 5},
+         {QStringLiteral("Składka podstawowa z list płac|70.00"), QStringLiteral("Składka dodatkowa z list płac|10.00"),
+          QStringLiteral("Składka dodatkowa z umów cywilno-prawnych|5.00")}},
+        {"a correction", {-30, 0}, {0, 0}, {QStringLiteral("Składka podstawowa z list płac|-30.00")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Exec(QStringLiteral("delete from KP_POZYCJA_LISTY_PLAC"));
+        Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
+                                 "DATA_PPK, PPK_PracStPodWart, PPK_PracStDodWart) values (99801, :p, 9801, 1, "
+                                 "'2025-03-01', :lp, :ld), (99802, :p, 9802, 2, '2025-03-01', :up, :ud)"),
+                  {{QStringLiteral("p"), employee},
+                   {QStringLiteral("lp"), c.list[0]},
+                   {QStringLiteral("ld"), c.list[1]},
+                   {QStringLiteral("up"), c.bill[0]},
+                   {QStringLiteral("ud"), c.bill[1]}});
+        QStringList items;
+        Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+            for (auto r = Db().Query(QStringLiteral("select Tekst, Kwota from KP_POZYCJA_DOWODU_WEWNETRZNEGO where "
+                                                    "ID_Dowodu_Wewnetrznego = :d order by Nr_Pozycji, ID"),
+                                     {{QStringLiteral("d"), form.GetObjectID()}});
+                 r && !r->AtEnd(); r->Next())
+                items << r->Value(0).toString() + u'|' + QString::number(r->Value(1).toDouble(), 'f', 2);
+            form.BAnuluj->click();
+        });
+        RunCommand(QStringLiteral("mKsiegowaniePPKPracodawcy"));
+        EXPECT_EQ(items, c.items);
+    }
+    // A cancelled document leaves nothing.
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where Data is not null")).toInt(), 0);
 }
 
 // "Przegląd pozycji list płac": the company's positions only, the current year with F9, the
