@@ -88,8 +88,21 @@ TFListaPlacB::TFListaPlacB(QWidget* owner) : TFBrowser(owner)
     BPrzelewy = addLowerButton("BPrzelewy", QStringLiteral("&Przelewy"), QStringLiteral("Ctrl+P"));
     connect(BKsieguj, &QPushButton::clicked, this, [this] { RunHandler([this] { BKsiegujClick(); }); });
     connect(BPrzelewy, &QPushButton::clicked, this, [this] { RunHandler([this] { BPrzelewyClick(); }); });
-    // Posting writes the ledger: only a company keeping it posts its lists.
-    BKsieguj->setEnabled(TAktualnaFirma::IdRodzaju == 1);
+    // Posting writes the ledger: only a company keeping it posts its lists; both need a list.
+    const auto follow = [this](bool rows) {
+        BKsieguj->setEnabled(rows && TAktualnaFirma::IdRodzaju == 1);
+        BPrzelewy->setEnabled(rows);
+    };
+    follow(false);
+    connect(DBGrid, &TWFDBGrid::HaveRows, this, [follow] { follow(true); });
+    connect(DBGrid, &TWFDBGrid::DontHaveRows, this, [follow] { follow(false); });
+}
+
+bool TFListaPlacB::FormKeyDown(QKeyEvent* event)
+{
+    if (PressKeyButton(event, {{Qt::Key_K, Qt::ControlModifier, BKsieguj}, {Qt::Key_P, Qt::ControlModifier, BPrzelewy}}))
+        return true;
+    return TFBrowser::FormKeyDown(event);
 }
 
 void TFListaPlacB::BKsiegujClick()
@@ -103,7 +116,7 @@ void TFListaPlacB::BKsiegujClick()
 
 void TFListaPlacB::BPrzelewyClick()
 {
-    if (!DBGrid->HasRows())
+    if (!BPrzelewy->isEnabled() || !DBGrid->HasRows())
         return;
     UtworzPrzelewyListyPlac(DBGrid->CurrentKey().toInt());
 }

@@ -35,6 +35,9 @@ public Q_SLOTS:
     void BDelClick();
     void BKsiegujClick();
     void BPrzelewyClick();
+
+protected:
+    bool FormKeyDown(QKeyEvent* event) override;
 };
 
 class TFListaPlac : public TFFormatkaEdit

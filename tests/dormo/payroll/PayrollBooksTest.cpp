@@ -3,6 +3,8 @@
 // accounts, the employer's PPK contributions of the month booked as an internal document, and
 // the browser of the positions of every list.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateTime>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -168,8 +170,10 @@ TEST_F(PayrollBooksTest, PostingAListOpensTheEntryPrefilledAndMarksTheListOnlyWh
         EXPECT_EQ(Value(QStringLiteral("select ZAKSIEGOWANA from KP_LISTA_PLAC where ID = :id"), byList).toInt(), 0);
         EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 0);
 
+        // Ctrl+K of the list does what "&Księguj" does.
         Ui->QueueForm<TFZapisKPVat>([](TFZapisKPVat& entry) { entry.BOK->click(); });
-        lists->BKsieguj->click();
+        QKeyEvent ctrlK(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QCoreApplication::sendEvent(lists, &ctrlK);
         const int entry = Value(QStringLiteral("select max(ID) from KP_ZAPIS")).toInt();
         EXPECT_EQ(Value(QStringLiteral("select ID_ZAPISU from KP_LISTA_PLAC where ID = :id"), byList).toInt(), entry);
         EXPECT_DOUBLE_EQ(Value(QStringLiteral("select KWOTA_ZAPISU from KP_ZAPIS")).toDouble(), c.amount);
