@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -127,10 +128,22 @@ void TFListaPlacB::BInsertClick()
     TFBrowser::BInsertClick();
 }
 
+namespace {
+// The list whose form's "&Księguj" closed it: it is posted once its editor has ended, so the
+// entry is no part of the editor's transaction.
+int g_ksiegujPoZamknieciu = 0;
+} // namespace
+
 void TFListaPlacB::BUpdateClick()
 {
     CheckAccess(QStringLiteral("KP.Fm.Op.Plac.ListyPlac.Edy"), true, 0);
+    g_ksiegujPoZamknieciu = 0;
     TFBrowser::BUpdateClick();
+    const int id = std::exchange(g_ksiegujPoZamknieciu, 0);
+    if (id != 0) {
+        KsiegujListePlac(id);
+        DBGrid->LocateKey(id);
+    }
 }
 
 void TFListaPlacB::BDelClick()
@@ -254,7 +267,9 @@ void TFListaPlac::BKsiegujClick()
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    KsiegujListePlac(GetObjectID());
+    // The form closes first: its edit ends, and the list is posted as it is stored.
+    g_ksiegujPoZamknieciu = GetObjectID();
+    BAnuluj->click();
 }
 
 const TBiezacaListaPlac& TFListaPlac::opublikuj()
@@ -333,8 +348,11 @@ void TFListaPlac::placaZmieniona(int row, int column)
         // A calculation that fails is shown and keeps the position as it was.
         TPozycjaListy zmieniona = m_pozycje[size_t(row)];
         zmieniona.p.PlacaZasadnicza = amount;
-        if (RunHandler([&] { oblicz(zmieniona); }))
+        if (RunHandler([&] { oblicz(zmieniona); })) {
             m_pozycje[size_t(row)] = std::move(zmieniona);
+            // Closing without saving asks, as after any change of a position.
+            MarkTouched();
+        }
     }
     pokaz();
 }

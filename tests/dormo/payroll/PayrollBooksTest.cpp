@@ -185,6 +185,31 @@ TEST_F(PayrollBooksTest, PostingAListOpensTheEntryPrefilledAndMarksTheListOnlyWh
         lists->BKsieguj->click();
         EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);
     }
+
+    // From the list's form: a list changed in the form is to be saved first; an unchanged one is
+    // posted as stored once the form has closed, a second entry after the question.
+    ASSERT_TRUE(lists->DBGrid->LocateKey(list));
+    Ui->QueueForm<TFListaPlac>([&](TFListaPlac& form) {
+        form.Pozycje->item(0, 1)->setText(QStringLiteral("5000"));
+        Ui->QueueAnswer(QStringLiteral("Lista płac została zmieniona. Zapisz ją przed zaksięgowaniem."), IDOK);
+        form.BKsieguj->click();
+        Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
+        form.BAnuluj->click();
+    });
+    lists->BUpdate->click();
+    Ui->QueueForm<TFListaPlac>([&](TFListaPlac& form) {
+        ASSERT_TRUE(form.BKsieguj->isEnabled());
+        Ui->QueueAnswer(QStringLiteral("Ta lista płac została już zaksięgowana."), IDYES);
+        Ui->QueueForm<TFZapisKPVat>([](TFZapisKPVat& entry) {
+            EXPECT_DOUBLE_EQ(entry.KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej(), 9203.69);
+            entry.BOK->click();
+        });
+        form.BKsieguj->click();
+    });
+    lists->BUpdate->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 2);
+    EXPECT_EQ(Value(QStringLiteral("select ID_ZAPISU from KP_LISTA_PLAC where ID = :id"), byList).toInt(),
+              Value(QStringLiteral("select max(ID) from KP_ZAPIS")).toInt());
 }
 
 // What stops a posting before any entry: no posting kind (the booking parameters open), no event
