@@ -1361,8 +1361,13 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
         SetObjectID(NewRecordHandOver(Kind).Id);
         if (takeRequest) {
             ZaznaczRodzajOdbiorcy();
-            if (TransferRequest::PrzelewIDOdbiorcy != 0 && Odbiorca())
+            if (TransferRequest::PrzelewIDOdbiorcy != 0 && Odbiorca()) {
                 Odbiorca()->SetID(TransferRequest::PrzelewIDOdbiorcy);
+                // The opener may name the recipient's account the transfer goes to.
+                const int account = ListaParametrow.GetParametr(QStringLiteral("IDRachunkuOdbiorcy"), FormKey).toInt();
+                if (account > 0)
+                    Odbiorca()->SetIDRachunku(account);
+            }
             TransferRequest::PrzelewIDOdbiorcy = 0;
         }
         ENumer->clear();

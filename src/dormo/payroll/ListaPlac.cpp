@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -23,6 +24,7 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/OptionalDate.h"
+#include "dormo/payroll/ListaPlacKsiegowanie.h"
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PayrollDb.h"
 #include "dormo/payroll/PayrollFunctions.h"
@@ -69,7 +71,7 @@ TFListaPlacB::TFListaPlacB(QWidget* owner) : TFBrowser(owner)
     setWindowTitle(QStringLiteral("Listy płac"));
     LBig->setText(QStringLiteral("Listy płac"));
     BrowseDataSet->SqlSource =
-        QStringLiteral("select ID, NUMER, DATA_LISTY, OKRES_OD, OKRES_DO, ILOSC_POZYCJI from KP_LISTA_PLAC");
+        QStringLiteral("select ID, NUMER, DATA_LISTY, OKRES_OD, OKRES_DO, ILOSC_POZYCJI, ZAKSIEGOWANA from KP_LISTA_PLAC");
     BrowseDataSet->SqlMainID = QStringLiteral("ID");
     BrowseDataSet->SqlOrder = QStringLiteral("DATA_LISTY");
     BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
@@ -81,7 +83,43 @@ TFListaPlacB::TFListaPlacB(QWidget* owner) : TFBrowser(owner)
     DBGrid->AddCol(QStringLiteral("OKRES_OD"), QStringLiteral("Okres od"), 85, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("OKRES_DO"), QStringLiteral("Okres do"), 85, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("ILOSC_POZYCJI"), QStringLiteral("Ilość pozycji"), 80, ColumnKind::Number);
+    DBGrid->AddCol(QStringLiteral("ZAKSIEGOWANA"), QStringLiteral("Zaksięgowana"), 80, ColumnKind::Boolean);
     PrzejmijOperacje([this] { BInsertClick(); }, [this] { BUpdateClick(); }, [this] { BDelClick(); });
+    BKsieguj = addLowerButton("BKsieguj", QStringLiteral("&Księguj"), QStringLiteral("Ctrl+K"));
+    BPrzelewy = addLowerButton("BPrzelewy", QStringLiteral("&Przelewy"), QStringLiteral("Ctrl+P"));
+    connect(BKsieguj, &QPushButton::clicked, this, [this] { RunHandler([this] { BKsiegujClick(); }); });
+    connect(BPrzelewy, &QPushButton::clicked, this, [this] { RunHandler([this] { BPrzelewyClick(); }); });
+    // Posting writes the ledger: only a company keeping it posts its lists; both need a list.
+    const auto follow = [this](bool rows) {
+        BKsieguj->setEnabled(rows && TAktualnaFirma::IdRodzaju == 1);
+        BPrzelewy->setEnabled(rows);
+    };
+    follow(false);
+    connect(DBGrid, &TWFDBGrid::HaveRows, this, [follow] { follow(true); });
+    connect(DBGrid, &TWFDBGrid::DontHaveRows, this, [follow] { follow(false); });
+}
+
+bool TFListaPlacB::FormKeyDown(QKeyEvent* event)
+{
+    if (PressKeyButton(event, {{Qt::Key_K, Qt::ControlModifier, BKsieguj}, {Qt::Key_P, Qt::ControlModifier, BPrzelewy}}))
+        return true;
+    return TFBrowser::FormKeyDown(event);
+}
+
+void TFListaPlacB::BKsiegujClick()
+{
+    if (!BKsieguj->isEnabled() || !DBGrid->HasRows())
+        return;
+    const int id = DBGrid->CurrentKey().toInt();
+    KsiegujListePlac(id);
+    DBGrid->LocateKey(id);
+}
+
+void TFListaPlacB::BPrzelewyClick()
+{
+    if (!BPrzelewy->isEnabled() || !DBGrid->HasRows())
+        return;
+    UtworzPrzelewyListyPlac(DBGrid->CurrentKey().toInt());
 }
 
 void TFListaPlacB::BInsertClick()
@@ -90,10 +128,22 @@ void TFListaPlacB::BInsertClick()
     TFBrowser::BInsertClick();
 }
 
+namespace {
+// The list whose form's "&Księguj" closed it: it is posted once its editor has ended, so the
+// entry is no part of the editor's transaction.
+int g_ksiegujPoZamknieciu = 0;
+} // namespace
+
 void TFListaPlacB::BUpdateClick()
 {
     CheckAccess(QStringLiteral("KP.Fm.Op.Plac.ListyPlac.Edy"), true, 0);
+    g_ksiegujPoZamknieciu = 0;
     TFBrowser::BUpdateClick();
+    const int id = std::exchange(g_ksiegujPoZamknieciu, 0);
+    if (id != 0) {
+        KsiegujListePlac(id);
+        DBGrid->LocateKey(id);
+    }
 }
 
 void TFListaPlacB::BDelClick()
@@ -142,11 +192,15 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
     buttons->addWidget(BGeneruj);
     buttons->addWidget(BPrzelicz);
     buttons->addWidget(BPozycja);
+    BKsieguj = new QPushButton(QStringLiteral("&Księguj"), Client);
+    BKsieguj->setObjectName(QStringLiteral("BKsieguj"));
+    buttons->addWidget(BKsieguj);
     buttons->addStretch();
     v->addLayout(buttons);
     connect(BGeneruj, &QPushButton::clicked, this, [this] { RunHandler([this] { BGenerujClick(); }); });
     connect(BPrzelicz, &QPushButton::clicked, this, &TFListaPlac::BPrzeliczClick);
     connect(BPozycja, &QPushButton::clicked, this, [this] { RunHandler([this] { BPozycjaClick(); }); });
+    connect(BKsieguj, &QPushButton::clicked, this, [this] { RunHandler([this] { BKsiegujClick(); }); });
 
     Pozycje = new QTableWidget(0, 7, Client);
     Pozycje->setObjectName(QStringLiteral("Pozycje"));
@@ -199,7 +253,23 @@ void TFListaPlac::PrepareForm(bool /*prepare*/)
         m_pozycje = WczytajPozycjeListy(*Connection(), GetObjectID());
     }
     pokaz();
+    // Only a stored list of a company keeping the ledger is posted, as it was saved.
+    BKsieguj->setEnabled(Mode == 2 && TAktualnaFirma::IdRodzaju == 1);
     ENumer->setFocus();
+}
+
+void TFListaPlac::BKsiegujClick()
+{
+    if (Mode != 2 || !BKsieguj->isEnabled())
+        return;
+    if (IsTouched()) {
+        MsgBox(QStringLiteral("Lista płac została zmieniona. Zapisz ją przed zaksięgowaniem."),
+               QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    // The form closes first: its edit ends, and the list is posted as it is stored.
+    g_ksiegujPoZamknieciu = GetObjectID();
+    BAnuluj->click();
 }
 
 const TBiezacaListaPlac& TFListaPlac::opublikuj()
@@ -278,8 +348,11 @@ void TFListaPlac::placaZmieniona(int row, int column)
         // A calculation that fails is shown and keeps the position as it was.
         TPozycjaListy zmieniona = m_pozycje[size_t(row)];
         zmieniona.p.PlacaZasadnicza = amount;
-        if (RunHandler([&] { oblicz(zmieniona); }))
+        if (RunHandler([&] { oblicz(zmieniona); })) {
             m_pozycje[size_t(row)] = std::move(zmieniona);
+            // Closing without saving asks, as after any change of a position.
+            MarkTouched();
+        }
     }
     pokaz();
 }

@@ -25,10 +25,19 @@ public:
 
     static constexpr int Kind = 47;
 
+    // Posting the current list to the ledger (a company keeping it) and its transfers.
+    QPushButton* BKsieguj;
+    QPushButton* BPrzelewy;
+
 public Q_SLOTS:
     void BInsertClick();
     void BUpdateClick();
     void BDelClick();
+    void BKsiegujClick();
+    void BPrzelewyClick();
+
+protected:
+    bool FormKeyDown(QKeyEvent* event) override;
 };
 
 class TFListaPlac : public TFFormatkaEdit
@@ -46,6 +55,8 @@ public:
     QPushButton* BGeneruj;
     QPushButton* BPrzelicz;
     QPushButton* BPozycja;
+    // Posts the stored list as it was saved.
+    QPushButton* BKsieguj;
     QTableWidget* Pozycje;
 
     const std::vector<TPozycjaListy>& Lista() const { return m_pozycje; }
@@ -58,6 +69,7 @@ public Q_SLOTS:
     void BPrzeliczClick();
     // The position form of the current row; OK puts the position back into the list.
     void BPozycjaClick();
+    void BKsiegujClick();
 
 protected:
     void PrepareForm(bool prepare) override;

@@ -1,6 +1,8 @@
 #include "dormo/payroll/PayrollWindows.h"
 
 #include "dormo/payroll/ListaPlac.h"
+#include "dormo/payroll/ListaPlacKsiegowanie.h"
+#include "dormo/payroll/PozycjaLPB.h"
 #include "dormo/payroll/RodzajRozliczeniaZUS.h"
 #include "dormo/payroll/StawkaPD.h"
 #include "dormo/payroll/StawkaZUS.h"
@@ -13,4 +15,6 @@ void RegisterPayrollRates()
     RegisterZusSettlementKind();
     RegisterVelmoPPK();
     RegisterPayrollLists();
+    RegisterPayrollPositions();
+    RegisterPayrollBooks();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the windows of the payroll rate tables with the program's list and editor
-// factories, and the PPK program's launcher with the main window's command.
+// Registers the windows of the payroll rate tables, the payroll lists and the positions browser
+// with the program's list and editor factories, and the PPK program's launcher and the employer's
+// PPK booking with the main window's commands.
 
 void RegisterPayrollRates();

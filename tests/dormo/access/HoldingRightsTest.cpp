@@ -305,7 +305,10 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
         {QStringLiteral("mKontrolaJPKRC"),
          QStringLiteral("W bieżącym roku księgowość firmy nie jest prowadzona w oparciu o ewidencję przychodów.")},
         {QStringLiteral("mKontrolaJPKST"),
-         QStringLiteral("Kontrola danych środków trwałych dla JPK_ST nie jest jeszcze dostępna w tej wersji programu.")}};
+         QStringLiteral("Kontrola danych środków trwałych dla JPK_ST nie jest jeszcze dostępna w tej wersji programu.")},
+        // The employer's PPK booking reads the month's contributions before the internal document's
+        // right: the clerk's company has none.
+        {QStringLiteral("mKsiegowaniePPKPracodawcy"), QStringLiteral("Brak kwot PPK do zaksięgowania w tym miesiącu")}};
     for (int state : {0, 1, 2}) {
         for (int id = 0; id < TFMain::CommandCount; ++id) {
             Enter(state);

@@ -22,10 +22,11 @@
 #include "support/GridTexts.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
+#include "PayrollListFixture.h"
 
 namespace {
 
-class PayrollListsTest : public SignedInCompany
+class PayrollListsTest : public PayrollListFixture
 {
 protected:
     void SetUp() override
@@ -42,36 +43,6 @@ protected:
         SignedInCompany::TearDown();
     }
 
-    // An insured employee employed from hired to dismissed (empty: still employed).
-    int Employee(const QString& surname, const QString& hired, const QString& dismissed = {})
-    {
-        const int id = ++m_next;
-        Db().Exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) values (:id, :f, :n, "
-                                 "'Jan')"),
-                  {{QStringLiteral("id"), id}, {QStringLiteral("f"), Current.Company}, {QStringLiteral("n"), surname}});
-        Db().Exec(QStringLiteral("insert into KP_DANE_PRACOWNIKA (ID_PRACOWNIKA, ZATRUDNIENIE_DATA, ZWOLNIENIE_DATA, "
-                                 "TYTUL_UBEZPIECZENIA_KOD, OEmerytalne, ORentowe, OChorobowe, OWypadkowe, OZdrowotne_Data) "
-                                 "values (:id, :h, :d, '011000', 1, 1, 1, 1, :h)"),
-                  {{QStringLiteral("id"), id},
-                   {QStringLiteral("h"), hired},
-                   {QStringLiteral("d"), dismissed.isEmpty() ? QVariant() : QVariant(dismissed)}});
-        return id;
-    }
-    void Statement(int employee, int year)
-    {
-        Db().Exec(QStringLiteral("insert into KP_PRACOWNIK_PIT2 (ID_PRACOWNIKA, Rok, UP, UCP, KUP_UP) values (:p, :r, 300, "
-                                 "0, 250)"),
-                  {{QStringLiteral("p"), employee}, {QStringLiteral("r"), year}});
-    }
-    TFListaPlacB* OpenLists()
-    {
-        RunCommand(QStringLiteral("mListyPlac"));
-        for (QWidget* window : OpenChildWindows())
-            if (auto* list = qobject_cast<TFListaPlacB*>(window))
-                return list;
-        ADD_FAILURE() << "mListyPlac opened no list";
-        return nullptr;
-    }
     static void MarchPeriod(TFListaPlac& form)
     {
         form.ENumer->setText(QStringLiteral("LP 3/2025"));
@@ -123,8 +94,6 @@ protected:
     {
         Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = :kod"), {{QStringLiteral("kod"), code}});
     }
-
-    int m_next = 700;
 };
 
 // The main road: the March 2025 list, positions for the two employed in March, both at the
