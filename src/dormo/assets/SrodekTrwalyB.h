@@ -51,6 +51,11 @@ public Q_SLOTS:
     void mAmortyzacjaClick();
     void mCofniecieAmortyzacjiClick();
     void BHistoriaClick();
+    // The improvement wizard and the strike-off of the current asset.
+    void mModernizacjaClick();
+    void mWykreslenieClick();
+    // "Rozlicz": the purchase documents of the marked assets settled in one go.
+    void BRozliczClick();
 
 private:
     void buildQuery();
