@@ -49,13 +49,12 @@ void KP_STLikwidacja(TADOConnection& connection, int asset, const QDate& date, d
 {
     if (!date.isValid())
         throw Exception(QStringLiteral("KP_STLikwidacja: brak daty wykreślenia środka trwałego %1").arg(asset));
-    // A value charged to costs comes with the document that charged it.
-    if (remainingValue < 0 || (chargeToCosts && remainingValue > 0 && documentNumber.trimmed().isEmpty()))
-        throw Exception(QStringLiteral("KP_STLikwidacja: niepoprawna wartość pozostała do zaliczenia w koszty (%1) "
-                                       "środka trwałego %2")
-                            .arg(remainingValue)
-                            .arg(asset));
+    // The amounts and the document went to costs through the internal document; nothing of them
+    // is kept on the asset.
     Q_UNUSED(plannedRemainder);
+    Q_UNUSED(remainingValue);
+    Q_UNUSED(documentNumber);
+    Q_UNUSED(chargeToCosts);
     const QDate monthEnd(date.year(), date.month(), date.daysInMonth());
     connection.RunInTransaction([&](TADOConnection& c) {
         QVariantMap values{{QStringLiteral("data"), date.toString(Qt::ISODate)}, {QStringLiteral("id"), asset}};

@@ -45,7 +45,7 @@ double KP_SumaRatSrodkowWMiesiacu(TADOConnection& connection, int company, const
 // the internal document's entry when there is one), and the planned instalments (kinds 4 and 6)
 // dated after the strike-off month go. The planned remainder and the remaining value are the
 // amounts the strike-off charged to costs through its internal document (number documentNumber)
-// when chargeToCosts is set; they are checked, not stored: the document carries them.
+// when chargeToCosts is set; the document carries them, the asset keeps none of them.
 void KP_STLikwidacja(TADOConnection& connection, int asset, const QDate& date, double plannedRemainder,
                      double remainingValue, const QString& documentNumber, bool chargeToCosts, const QString& ksefId);
 

@@ -83,17 +83,18 @@ protected:
     // An asset in use accepted on the day at the value, depreciated by the method at the rate,
     // as the acceptance leaves it; with plan its depreciation plan is made.
     void Asset(int id, const QString& name, const QDate& accepted, double value, int method = 1, bool plan = true,
-               int company = 0)
+               int company = 0, int kind = 1)
     {
         const QVariantMap ids{{QStringLiteral("id"), id},
                               {QStringLiteral("f"), company ? company : Current.Company},
                               {QStringLiteral("n"), name},
                               {QStringLiteral("d"), accepted.toString(Qt::ISODate)},
                               {QStringLiteral("m"), method},
-                              {QStringLiteral("v"), value}};
+                              {QStringLiteral("v"), value},
+                              {QStringLiteral("k"), kind}};
         Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, STATUS, RODZAJ, "
                                  "DATA_NABYCIA, DATA_PRZYJECIA, SPOSOB_AMORTYZACJI, WARTOSC_PRZYJECIA, KOD_KST) values (:id, "
-                                 ":f, :n, :id, 1, 1, :d, :d, :m, :v, '491')"),
+                                 ":f, :n, :id, 1, :k, :d, :d, :m, :v, '491')"),
                   ids);
         Db().Exec(QStringLiteral("insert into KP_stawka_amortyzacyjna (id_srodka, od_dnia, stawka, mnoznik) values (:id, :d, "
                                  "20, 1)"),
@@ -319,13 +320,21 @@ TEST_F(AssetStrikeOffTest, TheRemainingValueGoesToCostsByAPostedDocumentAndTheAs
     struct Case
     {
         double initial;
+        int reason;
+        int kind;
         double remaining;
+        const char* description;
     };
-    // A passenger car sold in 2025 counts at most 150 000,00 of its value.
-    for (const Case c : {Case{200000, 90000}, Case{120000, 60000}}) {
-        SCOPED_TRACE(c.initial);
+    // A passenger car sold in 2025 counts at most 150 000,00 of its value; another sale all of it.
+    const Case cases[] = {
+        {200000, PrzyczynyWykreslenia::SprzedazSamochodu, 1, 90000, "Likwidacja środka trwałego: Skoda"},
+        {120000, PrzyczynyWykreslenia::SprzedazSamochodu, 1, 60000, "Likwidacja środka trwałego: Skoda"},
+        {200000, PrzyczynyWykreslenia::Sprzedaz, 2, 140000, "Likwidacja wartości niematerialnej lub prawnej: Skoda"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remaining);
         Db().Exec(QStringLiteral("delete from KP_SRODEK_TRWALY"));
-        Asset(Car, QStringLiteral("Skoda"), QDate(2023, 1, 10), c.initial, 1, false);
+        Asset(Car, QStringLiteral("Skoda"), QDate(2023, 1, 10), c.initial, 1, false, 0, c.kind);
         Operation(Car, 3, QDate(2024, 12, 31), -50000, 50000);
         Operation(Car, 3, QDate(2025, 3, 31), -10000, 10000);
         // Planned instalments after the month do not stop the strike-off; they go.
@@ -337,14 +346,14 @@ TEST_F(AssetStrikeOffTest, TheRemainingValueGoesToCostsByAPostedDocumentAndTheAs
         StrikeOff(*list, Car, [&](TFWykreslenieST& form) {
             EXPECT_EQ(form.EData_Zbycia->date(), QDate(2025, 3, 1)) << "the current month's date";
             EXPECT_TRUE(form.cbZaliczWKoszty->isChecked());
-            Fill(form, QDate(2025, 3, 31), PrzyczynyWykreslenia::SprzedazSamochodu, QStringLiteral("FS 3/2025"));
+            Fill(form, QDate(2025, 3, 31), c.reason, QStringLiteral("FS 3/2025"));
             EXPECT_TRUE(form.EPrzyczynaLikwidacji->isHidden());
             Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& dw) {
-                EXPECT_EQ(dw.EOpis1->text(), QStringLiteral("Likwidacja środka trwałego: Skoda"));
+                EXPECT_EQ(dw.EOpis1->text(), QString::fromUtf8(c.description));
                 EXPECT_TRUE(dw.cbZaksieguj->isChecked());
                 EXPECT_DOUBLE_EQ(dw.EKwota->Value(), c.remaining);
                 EXPECT_EQ(dw.EData->date(), QDate(2025, 3, 31));
-                dw.ENumer->setText(QStringLiteral("LT %1/2025").arg(int(c.initial)));
+                dw.ENumer->setText(QStringLiteral("LT %1/2025").arg(int(c.remaining)));
                 document = dw.GetObjectID();
                 Ui->QueueForm<TFZapisKPVat>([](TFZapisKPVat& entry) { entry.BOK->click(); });
                 dw.BOK->click();
