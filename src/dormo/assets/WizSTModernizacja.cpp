@@ -134,6 +134,8 @@ void TFWizSTModernizacja::buildPages()
     auto* plan = new QVBoxLayout(TSTAmortyzacja);
     LAmortyzacjaOpis = Text(TSTAmortyzacja, kPlanText);
     LAmortyzacjaOpis->setObjectName(QStringLiteral("LAmortyzacjaOpis"));
+    // Room for the text with the limit's note, which comes after the page is laid out.
+    LAmortyzacjaOpis->setMinimumHeight(LAmortyzacjaOpis->fontMetrics().lineSpacing() * 4);
     plan->addWidget(LAmortyzacjaOpis);
     gbLimitAmortyzacji50kE = new QGroupBox(QStringLiteral("Limit amortyzacji 50 000 EUR"), TSTAmortyzacja);
     gbLimitAmortyzacji50kE->setObjectName(QStringLiteral("gbLimitAmortyzacji50kE"));
