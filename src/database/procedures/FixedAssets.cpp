@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QVariantMap>
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/Exception.h"
 
 namespace dormo::database {
 
@@ -38,6 +40,35 @@ void KP_STRenumeracjaLiczbyPorzadkowej(TADOConnection& connection, int company)
         for (int i = 0; i < ids.size(); ++i)
             c.Exec(QStringLiteral("update KP_SRODEK_TRWALY set LICZBA_PORZADKOWA = :lp where ID = :id"),
                    {{QStringLiteral("lp"), i + 1}, {QStringLiteral("id"), ids[i]}});
+        return true;
+    });
+}
+
+void KP_STLikwidacja(TADOConnection& connection, int asset, const QDate& date, double plannedRemainder,
+                     double remainingValue, const QString& documentNumber, bool chargeToCosts, const QString& ksefId)
+{
+    if (!date.isValid())
+        throw Exception(QStringLiteral("KP_STLikwidacja: brak daty wykreślenia środka trwałego %1").arg(asset));
+    // The amounts and the document went to costs through the internal document; nothing of them
+    // is kept on the asset.
+    Q_UNUSED(plannedRemainder);
+    Q_UNUSED(remainingValue);
+    Q_UNUSED(documentNumber);
+    Q_UNUSED(chargeToCosts);
+    const QDate monthEnd(date.year(), date.month(), date.daysInMonth());
+    connection.RunInTransaction([&](TADOConnection& c) {
+        QVariantMap values{{QStringLiteral("data"), date.toString(Qt::ISODate)}, {QStringLiteral("id"), asset}};
+        QString sql = QStringLiteral("update KP_SRODEK_TRWALY set STATUS = 3, DATA_WYKRESLENIA = :data");
+        if (!ksefId.isEmpty()) {
+            sql += QStringLiteral(", KSEF_ID_ZBYCIA = :ksef");
+            values.insert(QStringLiteral("ksef"), ksefId);
+        }
+        const int changed = c.Exec(sql + QStringLiteral(" where ID = :id"), values);
+        if (changed != 1)
+            throw Exception(QStringLiteral("KP_STLikwidacja: nie znaleziono środka trwałego %1").arg(asset));
+        c.Exec(QStringLiteral("delete from KP_ST_OPERACJA where ID_SRODKA = :id and RODZAJ in (4, 6) and "
+                              "DATA_OPERACJI > :koniec"),
+               {{QStringLiteral("id"), asset}, {QStringLiteral("koniec"), monthEnd.toString(Qt::ISODate)}});
         return true;
     });
 }
@@ -196,6 +227,20 @@ void RegisterFixedAssetProcedures()
                            [](db::ProcedureCall& call) {
                                KP_STRenumeracjaLiczbyPorzadkowej(call.Connection,
                                                                  int(call.IntArg(QStringLiteral("@ID_FIRMY"))));
+                           }});
+    db::RegisterProcedure({QStringLiteral("KP_STLikwidacja"),
+                           {QStringLiteral("@ID_SRODKA"), QStringLiteral("@DATA"), QStringLiteral("@RESZTA_PLANU"),
+                            QStringLiteral("@POZOSTALO"), QStringLiteral("@NR_DW"), QStringLiteral("@ZALICZ"),
+                            QStringLiteral("@KSEF_ID")},
+                           [](db::ProcedureCall& call) {
+                               KP_STLikwidacja(call.Connection, int(call.IntArg(QStringLiteral("@ID_SRODKA"))),
+                                               QDate::fromString(call.Arg(QStringLiteral("@DATA")).toString().left(10),
+                                                                 Qt::ISODate),
+                                               call.Arg(QStringLiteral("@RESZTA_PLANU")).toDouble(),
+                                               call.Arg(QStringLiteral("@POZOSTALO")).toDouble(),
+                                               call.Arg(QStringLiteral("@NR_DW")).toString(),
+                                               call.IntArg(QStringLiteral("@ZALICZ")) != 0,
+                                               call.Arg(QStringLiteral("@KSEF_ID")).toString());
                            }});
     db::RegisterProcedure({QStringLiteral("KP_NiezweryfikowaneDokumentyST"),
                            {QStringLiteral("@ID_SRODKA")},

@@ -41,6 +41,14 @@ double KP_STPrzeniesWydatkiDoOperacji(TADOConnection& connection, int asset, int
 // booked set the booked ones (kinds 3 and 13). Above 0 when there is something to book (undo).
 double KP_SumaRatSrodkowWMiesiacu(TADOConnection& connection, int company, const QDate& date, bool booked);
 
+// The strike-off of an asset on the date: STATUS 3 and the strike-off date (with the KSeF id of
+// the internal document's entry when there is one), and the planned instalments (kinds 4 and 6)
+// dated after the strike-off month go. The planned remainder and the remaining value are the
+// amounts the strike-off charged to costs through its internal document (number documentNumber)
+// when chargeToCosts is set; the document carries them, the asset keeps none of them.
+void KP_STLikwidacja(TADOConnection& connection, int asset, const QDate& date, double plannedRemainder,
+                     double remainingValue, const QString& documentNumber, bool chargeToCosts, const QString& ksefId);
+
 // KP_NiezweryfikowaneDokumentyST @ID_SRODKA: the rows above.
 // KP_STRenumeracjaLiczbyPorzadkowej @ID_FIRMY: the renumbering above.
 void RegisterFixedAssetProcedures();

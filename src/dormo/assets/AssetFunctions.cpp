@@ -236,6 +236,64 @@ double SumaDotacjiST(int idSrodka, int pominiety, bool pomin, TADOConnection* co
     return money(firstValue(connection, sql, values));
 }
 
+QString NazwaST(TADOConnection& connection, int idSrodka)
+{
+    return connection.Scalar(QStringLiteral("select NAZWA from KP_SRODEK_TRWALY where ID = :id"), {{QStringLiteral("id"), idSrodka}})
+        .toString();
+}
+
+double WartoscPoczatkowaST(TADOConnection& connection, int idSrodka)
+{
+    return connection
+        .Scalar(QStringLiteral("select WARTOSC_POCZATKOWA from KP_ST_OPERACJA where ID_SRODKA = :id order by "
+                               "DATA_OPERACJI, ID limit 1"),
+                {{QStringLiteral("id"), idSrodka}})
+        .toDouble();
+}
+
+namespace {
+
+double assetSumTo(TADOConnection& connection, const QString& sql, int idSrodka, const QDate& date)
+{
+    return connection.Scalar(sql, {{QStringLiteral("id"), idSrodka}, {QStringLiteral("data"), date.toString(Qt::ISODate)}})
+        .toDouble();
+}
+
+} // namespace
+
+double SumaOperacjiST(TADOConnection& connection, int idSrodka, const QDate& date)
+{
+    return assetSumTo(connection,
+                      QStringLiteral("select sum(coalesce(WARTOSC_OPERACJI, 0)) from KP_ST_OPERACJA where ID_SRODKA = "
+                                     ":id and DATA_OPERACJI >= :data and RODZAJ in (4, 6)"),
+                      idSrodka, date);
+}
+
+double SumaKwotDWST(TADOConnection& connection, int idSrodka, const QDate& date)
+{
+    return assetSumTo(connection,
+                      QStringLiteral("select sum(coalesce(KWOTA_DW, 0)) from KP_ST_OPERACJA where ID_SRODKA = :id and "
+                                     "DATA_OPERACJI <= :data"),
+                      idSrodka, date);
+}
+
+double SumaDotacjiDoDaty(TADOConnection& connection, int idSrodka, const QDate& date)
+{
+    return assetSumTo(connection,
+                      QStringLiteral("select sum(KWOTA) from KP_ST_DOTACJE where ID_Srodka = :id and DataDotacji <= "
+                                     ":data and Dotacja <> 0"),
+                      idSrodka, date);
+}
+
+bool CzyOperacjaPoDacieST(TADOConnection& connection, int idSrodka, const QDate& date)
+{
+    return !connection
+                .Scalar(QStringLiteral("select ID from KP_ST_OPERACJA where ID_SRODKA = :id and DATA_OPERACJI > :data "
+                                       "and RODZAJ not in (4, 6) limit 1"),
+                        {{QStringLiteral("id"), idSrodka}, {QStringLiteral("data"), date.toString(Qt::ISODate)}})
+                .isNull();
+}
+
 bool SamochodPrzypisanyInnemuST(int idSamochodu, int idSrodka, TADOConnection* connection)
 {
     return !firstValue(connection,

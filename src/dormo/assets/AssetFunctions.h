@@ -110,6 +110,21 @@ bool SamochodPrzypisanyInnemuST(int idSamochodu, int idSrodka, TADOConnection* c
 // Whether the asset has a limit row (Dotacja 0).
 bool IstniejaLimityST(int idSrodka, TADOConnection* connection = nullptr);
 
+// The asset's depreciation data as the strike-off reads them, on the caller's connection (its
+// transaction's rows included). A failing read raises: the answers decide what is charged to costs.
+// The asset's name; empty when none.
+QString NazwaST(TADOConnection& connection, int idSrodka);
+// WARTOSC_POCZATKOWA of the asset's earliest operation; 0 when none.
+double WartoscPoczatkowaST(TADOConnection& connection, int idSrodka);
+// The sum of the planned instalments (kinds 4 and 6) dated on or after the date: a negative amount.
+double SumaOperacjiST(TADOConnection& connection, int idSrodka, const QDate& date);
+// KWOTA_DW of the operations dated up to the date: what internal documents charged to costs.
+double SumaKwotDWST(TADOConnection& connection, int idSrodka, const QDate& date);
+// The subsidies (Dotacja other than 0) dated up to the date.
+double SumaDotacjiDoDaty(TADOConnection& connection, int idSrodka, const QDate& date);
+// Whether an operation other than a planned instalment is dated after the date.
+bool CzyOperacjaPoDacieST(TADOConnection& connection, int idSrodka, const QDate& date);
+
 // When a purchase document of the asset (acceptance, modernisation, expenditure) is being
 // settled, warns and asks whether to go on; true when the caller must stop.
 bool SprawdzRozliczanieST(int idSrodka);

@@ -19,6 +19,7 @@
 #include "dormo/assets/WartoscMinST.h"
 #include "dormo/assets/WartoscMinSTB.h"
 #include "dormo/assets/WydatkiST.h"
+#include "dormo/assets/WykreslenieST.h"
 #include "dormo/assets/WyposazenieB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/framework/EditFormRunner.h"
@@ -34,6 +35,7 @@ QPointer<TFStawkaAmortyzacyjna> FStawkaAmortyzacyjna;
 QPointer<TFSTOperacja> FSTOperacja;
 QPointer<TFWydatkiST> FWydatkiST;
 QPointer<TFDotacjeST> FDotacjeST;
+QPointer<TFWykreslenieST> FWykreslenieST;
 
 } // namespace
 
@@ -57,6 +59,7 @@ void RegisterAssets()
     RegisterEditorClass<TFSTOperacja>(QStringLiteral("TFSTOperacja"), FSTOperacja);
     RegisterEditorClass<TFWydatkiST>(QStringLiteral("TFWydatkiST"), FWydatkiST);
     RegisterEditorClass<TFDotacjeST>(QStringLiteral("TFDotacjeST"), FDotacjeST);
+    RegisterEditorClass<TFWykreslenieST>(QStringLiteral("TFWykreslenieST"), FWykreslenieST);
     RegisterAssetPlanReport();
     RegisterAssetLinks();
     RegisterDepreciation();

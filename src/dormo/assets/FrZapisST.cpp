@@ -18,6 +18,10 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/finance/ZapisRozliczeniaB.h"
+#include "dormo/framework/WybierzWydruk.h"
+#include "dormo/vatregisters/ZapisRejestr.h"
+#include "platform/base/MsgBox.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
@@ -220,6 +224,48 @@ TFrZapisST::TFrZapisST(QWidget* owner)
     });
     connect(bbWybierz, &QPushButton::clicked, this, &TFrZapisST::bbWybierzClick);
     SetItemIndex(NiePodlega);
+}
+
+int PrzygotujRejestracjeZakupuST(QWidget* owner, TADOConnection& db)
+{
+    const auto found = db.Query(QStringLiteral("select ID, NAZWA, WARIANT_VAT7 from KP_REJESTR_VAT where WARIANT_VAT7 in "
+                                               "(3, 4) and ID_FIRMY = :firma order by ID"),
+                                {{QStringLiteral("firma"), TAktualnaFirma::ID}});
+    QList<int> ids;
+    QStringList names;
+    for (; found && !found->AtEnd(); found->Next()) {
+        ids.append(found->Value(0).toInt());
+        names.append(found->Value(1).toString().trimmed());
+    }
+    if (ids.isEmpty()) {
+        MsgBoxAlert(QStringLiteral("Nie masz zdefiniowanego żadnego rejestru VAT dla środków trałych.Musisz go najpierw "
+                                   "utworzyć, by dodać nowy środek trwały."));
+        return -1;
+    }
+    const int chosen = WybierzRejestrVAT(owner, ids, names, ids.first(), -1);
+    if (chosen <= 0)
+        return 0;
+    // The entry form's register: a purchase of fixed assets, deducted as the register's
+    // purchases are, with primary and corrective documents.
+    UstawAktualnyRejestrVAT(db, chosen);
+    AktualnyRejestrVAT.TrybOdliczenia = 7;
+    AktualnyRejestrVAT.RodzajDokumentu = 3;
+    ListaParametrow.AddParametr(QStringLiteral("Rejestr_Nazwa"), names.at(ids.indexOf(chosen)));
+    return chosen;
+}
+
+void UsunZapisyZakupuST(TADOConnection& db, const QList<int>& entries)
+{
+    // Only what the run registered goes: a financial document that also pays other entries
+    // stays, without its settlement of these.
+    const QVariantMap ids{{QStringLiteral("a"), entries.value(0)}, {QStringLiteral("b"), entries.value(1)}};
+    db.Exec(QStringLiteral("delete from KP_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO in (select R.ID_DOKUMENTU_FINANSOWEGO "
+                           "from KP_ROZRACHUNEK R where R.ID_ZAPISU in (:a, :b)) and not exists (select 1 from KP_ROZRACHUNEK O "
+                           "where O.ID_DOKUMENTU_FINANSOWEGO = KP_DOKUMENT_FINANSOWY.ID_DOKUMENTU_FINANSOWEGO and "
+                           "O.ID_ZAPISU not in (:a, :b))"),
+            ids);
+    db.Exec(QStringLiteral("delete from KP_ROZRACHUNEK where ID_ZAPISU in (:a, :b)"), ids);
+    db.Exec(QStringLiteral("delete from KP_ZAPIS where coalesce(ID_REJESTRU_VAT, 0) > 0 and ID in (:a, :b)"), ids);
 }
 
 TADOConnection* TFrZapisST::db() const

@@ -31,6 +31,15 @@ class TPBNumEdit;
 // entries with a contractor only. Returns the chosen entry, 0 when the chooser was cancelled.
 int ChooseAssetPurchaseEntry(int asset, int initialEntry, bool withContractor, TADOCommand* command);
 
+// The fixed-asset VAT register (variants 3 and 4) of the current company a wizard registers its
+// purchase in: the only one, or the user's choice among several; the VAT entry form is then set
+// for a purchase of fixed assets in it. -1 after telling the user that the company has none, 0
+// when none was chosen.
+int PrzygotujRejestracjeZakupuST(QWidget* owner, TADOConnection& db);
+// Takes back the purchase entries a wizard's run registered (0 ids are skipped): their settlement
+// rows, the financial documents that settle nothing else, and the entries.
+void UsunZapisyZakupuST(TADOConnection& db, const QList<int>& entries);
+
 // What an asset form shows of a chosen purchase entry.
 struct TAssetPurchaseEntry
 {

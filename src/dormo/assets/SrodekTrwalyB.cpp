@@ -11,10 +11,13 @@
 #include "dormo/assets/AmortyzacjaST.h"
 #include "dormo/assets/AssetFunctions.h"
 #include "dormo/assets/SrodekTrwalyDruk.h"
+#include "dormo/assets/WizSTModernizacja.h"
 #include "dormo/assets/WizSTPrzyjecie.h"
+#include "dormo/assets/RozliczanieST.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
 #include "dormo/ledger/Links.h"
@@ -24,16 +27,11 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/ListaParametrow.h"
 
 using dormo::db::ColumnKind;
 
 namespace {
-
-// What a window of a later stage of the register says until it is built.
-void NotYetAvailable(const QString& what)
-{
-    MsgBoxAlert(QStringLiteral("Funkcja „") + what + QStringLiteral("” nie jest jeszcze dostępna w tej wersji programu."));
-}
 
 // The assets a command is for: the marked rows, or the current row when none is marked.
 QList<int> ChosenAssets(TWFDBGrid* grid)
@@ -184,20 +182,8 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     connect(mAmortyzacja, &QAction::triggered, this, [this] { RunHandler([this] { mAmortyzacjaClick(); }); });
     connect(mCofniecieAmortyzacji, &QAction::triggered, this,
             [this] { RunHandler([this] { mCofniecieAmortyzacjiClick(); }); });
-    // Modernisation, strike-off and settlement come with their windows; until then each
-    // says so.
-    connect(mModernizacja, &QAction::triggered, this, [this] {
-        RunHandler([] {
-            CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.ModST"), true, 0);
-            NotYetAvailable(QStringLiteral("Modernizacja"));
-        });
-    });
-    connect(mWykreslenie, &QAction::triggered, this, [this] {
-        RunHandler([] {
-            CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.DelST"), true, 0);
-            NotYetAvailable(QStringLiteral("Wykreślenie"));
-        });
-    });
+    connect(mModernizacja, &QAction::triggered, this, [this] { RunHandler([this] { mModernizacjaClick(); }); });
+    connect(mWykreslenie, &QAction::triggered, this, [this] { RunHandler([this] { mWykreslenieClick(); }); });
     connect(mRenumeracjaLP, &QAction::triggered, this, [this] { RunHandler([this] { mRenumeracjaLPClick(); }); });
     connect(BOperacje, &QPushButton::clicked, this, [this] { RunHandler([this] { BOperacjeClick(); }); });
     connect(BHistoria, &QPushButton::clicked, this, [this] { RunHandler([this] { BHistoriaClick(); }); });
@@ -205,7 +191,7 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     // "&Drukuj" offers the register's printouts instead of the plain list printout.
     disconnect(BDrukuj, &QPushButton::clicked, this, nullptr);
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { DrukujSrodkiTrwale(*this); }); });
-    connect(BRozlicz, &QPushButton::clicked, this, [this] { RunHandler([] { NotYetAvailable(QStringLiteral("Rozlicz")); }); });
+    connect(BRozlicz, &QPushButton::clicked, this, [this] { RunHandler([this] { BRozliczClick(); }); });
     PrzejmijOperacje([this] { BInsertClick(); }, [this] { BUpdateClick(); }, [this] { BDelClick(); });
     connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] {
         mModernizacja->setEnabled(true);
@@ -362,6 +348,77 @@ void TFSrodekTrwalyB::mRenumeracjaLPClick()
     MsgBox(QStringLiteral("Renumeracja liczby porządkowej środków trwałych zakończona pomyślnie"),
            QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
     DBGrid->RefreshIt();
+}
+
+void TFSrodekTrwalyB::mModernizacjaClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.ModST"), true, 0);
+    if (!DBGrid->HasRows())
+        return;
+    // Only an asset in use is improved; an intangible one is not.
+    if (DBGrid->CurrentValue(QStringLiteral("Status")).toInt() != 1 || DBGrid->CurrentValue(QStringLiteral("Rodzaj")).toInt() == 2)
+        return;
+    const QVariant current = DBGrid->CurrentKey();
+    RunAssetModernisation(this, current.toInt());
+    DBGrid->RefreshIt();
+    DBGrid->LocateKey(current);
+}
+
+void TFSrodekTrwalyB::mWykreslenieClick()
+{
+    CheckAccess(QStringLiteral("KP.Fm.Op.EwST.DzialST.DelST"), true, 0);
+    if (!DBGrid->HasRows() || DBGrid->CurrentValue(QStringLiteral("Status")).toInt() != 1)
+        return;
+    const QVariant current = DBGrid->CurrentKey();
+    ListaParametrow.AddParametr(QStringLiteral("ID_ST"), current.toInt());
+    ListaParametrow.AddParametr(QStringLiteral("Rodzaj"), DBGrid->CurrentValue(QStringLiteral("Rodzaj")).toInt());
+    ListaParametrow.AddParametr(QStringLiteral("Nazwa"), DBGrid->CurrentValue(QStringLiteral("Nazwa")).toString());
+    DataM->UpdateRecord(AssetKinds::Wykreslenie, nullptr, Command, true, current.toString(), true, 0);
+    DBGrid->RefreshIt();
+    DBGrid->LocateKey(current);
+}
+
+void TFSrodekTrwalyB::BRozliczClick()
+{
+    CheckAccess(QStringLiteral("Kp.Fm.Op.RejVAT.Rozlicz"), true, 0);
+    const QList<int> assets = ChosenAssets(DBGrid);
+    if (assets.isEmpty())
+        return;
+    TADOConnection& db = *DataM->EditConnection;
+    const int n = IluKontrahentowDoRozliczenia(db, assets);
+    QString reasons;
+    int contractor = 0;
+    if (n < 0) {
+        reasons = QStringLiteral(" Nie wszystkie dokumenty przypisane do operacji przyjęcia, modernizacji lub wydatku "
+                                 "zaznaczonych środków trwałych posiadają wskazanych kontrahentów, wobec czego rozliczanie "
+                                 "środków trwałych nie jest możliwe\r\n");
+    } else if (n == 0) {
+        reasons = QStringLiteral(" Dokumenty (lub dokument) przypisane do operacji przyjęcia, modernizacji lub wydatku na "
+                                 "środek trwały zaznaczonych środków trwałych nie posiadają wskazanych kontrahentów, wobec "
+                                 "czego ich rozliczanie w przeglądarce środków trwałych nie jest możliwe\r\n");
+    } else if (n == 1) {
+        for (int id : assets)
+            reasons += SprawdzOperacjeDoRozliczenia(db, id);
+    } else {
+        QVariantList offered;
+        for (int id : KontrahenciDoRozliczenia(db, assets))
+            offered.append(id);
+        // The chooser lists only these contractors; the list is of integers read here.
+        ListaParametrow.AddParametr(QStringLiteral("InClauseKontrahentowDoRozliczeniaST"), offered);
+        contractor = DataM->SelectFromBrowser(4, QStringLiteral("0")).toInt();
+        if (contractor == 0)
+            return;
+    }
+    if (!reasons.isEmpty()) {
+        MsgBoxAlert(reasons + QStringLiteral("Operacja została przerwana"));
+        return;
+    }
+    const QList<int> entries = ZapisyDoRozliczeniaST(db, assets, contractor);
+    if (Dormos::RozliczZaznaczone(DataM->EditCommand, entries, [this] { DBGrid->RefreshIt(); })) {
+        DBGrid->SetMarkedKeys({});
+        DBGrid->RefreshIt();
+    }
+    DBGrid->setFocus();
 }
 
 void TFSrodekTrwalyB::BHistoriaClick()

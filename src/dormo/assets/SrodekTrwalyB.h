@@ -3,8 +3,9 @@
 // the end of the current accounting month: acceptance value, the value after improvements and
 // decreases, the depreciation made and what is left to charge to costs. A change of the month
 // rebuilds the list and keeps the current asset. Adding and editing open the asset card;
-// deleting warns about the documents linked to the assets; "&Operacje" renumbers the ordinal
-// numbers.
+// deleting warns about the documents linked to the assets; "&Operacje" runs the month's
+// depreciation and its undo, renumbers the ordinal numbers, improves the current asset and strikes
+// it off; "Rozlicz" settles the purchase documents of the marked assets.
 
 #include <QString>
 #include <QVariantMap>
@@ -51,6 +52,11 @@ public Q_SLOTS:
     void mAmortyzacjaClick();
     void mCofniecieAmortyzacjiClick();
     void BHistoriaClick();
+    // The improvement wizard and the strike-off of the current asset.
+    void mModernizacjaClick();
+    void mWykreslenieClick();
+    // "Rozlicz": the purchase documents of the marked assets settled in one go.
+    void BRozliczClick();
 
 private:
     void buildQuery();

@@ -19,6 +19,7 @@
 
 #include "database/procedures/DepreciationPlan.h"
 #include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/AssetWizards.h"
 #include "dormo/assets/FrZapisST.h"
 #include "dormo/core/Application.h"
 #include "dormo/core/Data.h"
@@ -41,21 +42,12 @@ int IdZapisuNODL = 0;
 
 namespace {
 
-constexpr int VatEntryKind = 102;
+using AssetWizards::Guarded;
+using AssetWizards::Text;
+using AssetWizards::VatEntryKind;
 
 QDate EndOfYear(const QDate& d) { return QDate(d.year(), 12, 31); }
 QDate EndOfMonth(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()); }
-
-// Calls a handler of the wizard: a failure is shown and the wizard stays open with its
-// transaction, so "Anuluj" still takes back everything of the run.
-template <class F> void Guarded(QObject* sender, F&& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        HandleApplicationException(sender, std::current_exception());
-    }
-}
 
 TPBNumEdit* Amount(QWidget* parent, const char* name, int decimals)
 {
@@ -63,13 +55,6 @@ TPBNumEdit* Amount(QWidget* parent, const char* name, int decimals)
     edit->setObjectName(QLatin1String(name));
     edit->SetDecimals(decimals);
     return edit;
-}
-
-QLabel* Text(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
 }
 
 QString KindCaption(int kind, const QDate& accepted)
@@ -221,16 +206,11 @@ void TFWizSTPrzyjecie::buildPages()
 
     auto* plan = new QVBoxLayout(TSTAmortyzacja);
     plan->addWidget(Text(TSTAmortyzacja, QStringLiteral("Powinieneś wygenerować plan amortyzacyjny dla nowego środka trwałego")));
-    CBPlan = new QCheckBox(QStringLiteral("Generuj plan amortyzacyjny"), TSTAmortyzacja);
-    CBPlan->setObjectName(QStringLiteral("CBPlan"));
-    CBPlan->setChecked(true);
-    plan->addWidget(CBPlan);
+    CBPlan = AssetWizards::PlanBox(TSTAmortyzacja, plan);
     plan->addStretch(1);
 
     auto* stop = new QVBoxLayout(TSTStop);
-    LStop = Text(TSTStop, QString());
-    LStop->setObjectName(QStringLiteral("LStop"));
-    stop->addWidget(LStop);
+    LStop = AssetWizards::StopText(TSTStop, stop);
     EWartoscNabycia = Amount(TSTStop, "EWartoscNabycia", 2);
     EDotacja = Amount(TSTStop, "EDotacja", 2);
     rbProcentowo = new QRadioButton(QStringLiteral("Procentowo"), TSTStop);
@@ -392,15 +372,13 @@ void TFWizSTPrzyjecie::buildRegisterPage()
 QWidget* TFWizSTPrzyjecie::NextPage(QWidget* current)
 {
     const QList<QWidget*> order{TSTStart, TSTWartosc, TSTRozliczanie, TSTEwidencja, TSTAmortyzacja, TSTStop};
-    const int i = int(order.indexOf(current));
-    return i >= 0 && i + 1 < order.size() ? order[i + 1] : nullptr;
+    return AssetWizards::PageFrom(order, current, 1);
 }
 
 QWidget* TFWizSTPrzyjecie::PreviousPage(QWidget* current)
 {
     const QList<QWidget*> order{TSTStart, TSTWartosc, TSTRozliczanie, TSTEwidencja, TSTAmortyzacja, TSTStop};
-    const int i = int(order.indexOf(current));
-    return i > 0 ? order[i - 1] : nullptr;
+    return AssetWizards::PageFrom(order, current, -1);
 }
 
 void TFWizSTPrzyjecie::BNieKsiegujClick()
@@ -611,35 +589,18 @@ void TFWizSTPrzyjecie::takeValuesOfEntries()
 
 void TFWizSTPrzyjecie::registerPurchase()
 {
-    const auto found = db().Query(QStringLiteral("select ID, NAZWA, WARIANT_VAT7 from KP_REJESTR_VAT where WARIANT_VAT7 in "
-                                                 "(3, 4) and ID_FIRMY = :firma order by ID"),
-                                  {{QStringLiteral("firma"), TAktualnaFirma::ID}});
-    QList<int> ids;
-    QStringList names;
-    for (; found && !found->AtEnd(); found->Next()) {
-        ids.append(found->Value(0).toInt());
-        names.append(found->Value(1).toString().trimmed());
-    }
-    if (ids.isEmpty()) {
-        MsgBoxAlert(QStringLiteral("Nie masz zdefiniowanego żadnego rejestru VAT dla środków trałych.Musisz go najpierw "
-                                   "utworzyć, by dodać nowy środek trwały."));
+    const int chosen = PrzygotujRejestracjeZakupuST(this, db());
+    if (chosen < 0) {
         reject();
         return;
     }
-    const int chosen = WybierzRejestrVAT(this, ids, names, ids.first(), -1);
     DanePrzyjeciaST.IdZapisuPrzyjecia = -1;
-    if (chosen <= 0) {
+    if (chosen == 0) {
         BNieKsieguj->setChecked(true);
         BNieKsiegujClick();
         ENrDokumentu->setFocus();
         return;
     }
-    // The entry form's register: a purchase of fixed assets, deducted as the register's
-    // purchases are, with primary and corrective documents.
-    UstawAktualnyRejestrVAT(db(), chosen);
-    AktualnyRejestrVAT.TrybOdliczenia = 7;
-    AktualnyRejestrVAT.RodzajDokumentu = 3;
-    ListaParametrow.AddParametr(QStringLiteral("Rejestr_Nazwa"), names.at(ids.indexOf(chosen)));
     ListaParametrow.AddParametr(QStringLiteral("PokazZaawansowane"), 1);
     OstatniWydzielonyZapisVAT = 0;
     const QString id = DataM->InsertRecord(VatEntryKind, nullptr, Command, false, true);
@@ -810,16 +771,7 @@ void TFWizSTPrzyjecie::writePriorDepreciation()
 
 void TFWizSTPrzyjecie::removeRegistration()
 {
-    // Only what this run registered goes: a financial document that also pays other entries
-    // stays, without its settlement of these.
-    QVariantMap ids{{QStringLiteral("a"), m_registeredEntries.value(0)}, {QStringLiteral("b"), m_registeredEntries.value(1)}};
-    db().Exec(QStringLiteral("delete from KP_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO in (select R.ID_DOKUMENTU_FINANSOWEGO "
-                             "from KP_ROZRACHUNEK R where R.ID_ZAPISU in (:a, :b)) and not exists (select 1 from KP_ROZRACHUNEK O "
-                             "where O.ID_DOKUMENTU_FINANSOWEGO = KP_DOKUMENT_FINANSOWY.ID_DOKUMENTU_FINANSOWEGO and "
-                             "O.ID_ZAPISU not in (:a, :b))"),
-              ids);
-    db().Exec(QStringLiteral("delete from KP_ROZRACHUNEK where ID_ZAPISU in (:a, :b)"), ids);
-    db().Exec(QStringLiteral("delete from KP_ZAPIS where coalesce(ID_REJESTRU_VAT, 0) > 0 and ID in (:a, :b)"), ids);
+    UsunZapisyZakupuST(db(), m_registeredEntries);
 }
 
 double TFWizSTPrzyjecie::initialValueFromEntries() const

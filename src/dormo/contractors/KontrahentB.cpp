@@ -125,7 +125,15 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
     SetKind(ContractorKind);
     m_innaFirma = GetParameter(QStringLiteral("InnaFirma")).toInt();
     if (m_innaFirma < -1) m_innaFirma = 0;
-    const QString settlement = GetParameter(QStringLiteral("InClauseKontrahentowDoRozliczeniaST")).toString();
+    // The contractors a settlement offers: a list of ids (an older caller's "(0,1,2)" text is
+    // read for its numbers only).
+    const QVariant offered = GetParameter(QStringLiteral("InClauseKontrahentowDoRozliczeniaST"));
+    QString settlement = offered.toString();
+    if (offered.typeId() == QMetaType::QVariantList) {
+        settlement = QStringLiteral("0");
+        for (const QVariant& id : offered.toList())
+            settlement += u',' + QString::number(id.toInt());
+    }
 
     BrowseDataSet->SqlSource = kKontrahentBSource;
     BrowseDataSet->SqlOrder = QStringLiteral("nazwa");
