@@ -67,3 +67,4 @@ int RunPartnersBenchmarks(int argc, char** argv);
 int RunVatListBenchmarks(int argc, char** argv);
 int RunMailBenchmarks(int argc, char** argv);
 int RunVat7Benchmarks(int argc, char** argv);
+int RunEDeclarationsBenchmarks(int argc, char** argv);
