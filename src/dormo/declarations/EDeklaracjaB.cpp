@@ -175,6 +175,7 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
         if (*k.Opis)
             DBGrid->SetColumnHint(field, QString::fromUtf8(k.Opis));
     }
+    OpenToShowColumns();
     // The signature kind is shown by its picture alone.
     DBGrid->OnDrawCell = [](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
         if (column < 0 || column >= grid.Columns().size() || grid.Columns()[column].FieldName != QLatin1String("RodzajPodpisu"))
