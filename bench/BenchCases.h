@@ -70,3 +70,4 @@ int RunMailBenchmarks(int argc, char** argv);
 int RunVat7Benchmarks(int argc, char** argv);
 int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
+int RunEDeclarationsBenchmarks(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "dormo/declarations/Declarations.h"
 
 #include "dormo/core/RecordOperations.h"
+#include "dormo/declarations/EDeklaracjaB.h"
 #include "dormo/declarations/KonfiguracjaDeklaracji.h"
 #include "dormo/declarations/ListaTypowDeklaracji.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
@@ -40,6 +41,7 @@ void RegisterDeclarations()
     RegisterDeclarationConfiguration();
     RegisterDeclarationTypeList();
     RegisterDeclarationOpening();
+    RegisterEDeclarationList();
     // A declaration's values, messages, amounts and verification go with it, in the delete's
     // transaction: every list over stored declarations deletes through one of these kinds.
     for (int kind : {DeclarationKinds::Deklaracja, DeclarationKinds::EDeklaracja,

@@ -90,6 +90,6 @@ TStatusDeklaracji StatusPapierowejDeklaracji(int statusPapierowych);
 
 // Registers the list of declaration types (151), the tax offices by code (97), the declaration
 // configuration, the type list of the offices' printout with its report, the opening of
-// declarations with the main window's declaration commands, and what a deleted declaration takes
-// with it.
+// declarations with the main window's declaration commands, the list of e-declarations (98) with
+// its printout, and what a deleted declaration takes with it.
 void RegisterDeclarations();

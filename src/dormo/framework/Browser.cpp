@@ -878,6 +878,11 @@ void TFBrowser::BDelClick()
 {
     if (!offers(BDel))
         return;
+    DeleteRecords();
+}
+
+void TFBrowser::DeleteRecords()
+{
     LastDeleteResult = false;
     TRecordRequest request = recordRequest();
     request.QuickCommand = false;

@@ -198,6 +198,9 @@ protected:
         QPushButton* Button;
     };
     bool PressKeyButton(QKeyEvent* event, std::initializer_list<TKeyButton> buttons);
+    // The standard delete of the marked rows (or the current one) with its right, question and
+    // refusals, for a list that offers the delete elsewhere than on its "Usuń" button.
+    void DeleteRecords();
     // The keys of the marked rows as ids, or the current row's when none is marked.
     QList<int> MarkedOrCurrentIds() const;
 

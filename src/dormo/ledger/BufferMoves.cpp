@@ -2,7 +2,8 @@
 
 #include <QDate>
 #include <QDir>
-#include <QTemporaryFile>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "database/procedures/BoundLists.h"
 #include "dormo/access/GlobalSpecific.h"
@@ -115,13 +116,21 @@ void PokazXMLEDeklaracji(int declarationId)
         MsgBox(QStringLiteral("Dokument XML nie został utworzony"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    // A name no other user can predict or take over; the file goes when the viewer closes.
-    QTemporaryFile file(QDir(TFolders().GetTymczasowyUzytkownika())
-                            .filePath(QStringLiteral("%1-XXXXXX.xml").arg(declarationId, 8, 10, QChar(u'0'))));
-    if (!file.open() || file.write(xml.toUtf8()) < 0 || !file.flush())
+    PokazPlikXML(xml.toUtf8(), QStringLiteral("%1.xml").arg(declarationId, 8, 10, QChar(u'0')), nullptr);
+}
+
+void PokazPlikXML(const QByteArray& content, const QString& fileName, QWidget* owner)
+{
+    // A folder of its own (0700) that no other user can read, predict or take over; it goes with
+    // the file when the viewer closes, and also when showing fails.
+    QTemporaryDir folder(QDir(TFolders().GetTymczasowyUzytkownika()).filePath(QStringLiteral("xml-XXXXXX")));
+    if (!folder.isValid())
+        throw Exception(QStringLiteral("Nie można utworzyć folderu tymczasowego: ") + folder.errorString());
+    QFile file(folder.filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
         throw Exception(QStringLiteral("Nie można zapisać pliku %1: %2").arg(file.fileName(), file.errorString()));
     file.close();
-    TFXMLViewer viewer;
+    TFXMLViewer viewer(owner);
     viewer.CppWebBrowser1->Navigate(file.fileName());
     UiService::Current().RunModal(viewer);
 }

@@ -40,7 +40,12 @@ const QList<QStringList>& iconSets()
          "object-select-symbolic", "dialog-error-symbolic", "dialog-warning-symbolic",
          "dialog-information-symbolic", "dialog-question-symbolic", "changes-prevent-symbolic", "mail-send-symbolic",
          "document-edit-symbolic", "content-loading-symbolic", "mail-attachment-symbolic",
-         "emblem-important-symbolic", "process-stop-symbolic"},
+         "emblem-important-symbolic", "process-stop-symbolic",
+         // 37 to 39 hold no picture of their own yet: the generic picture keeps their places, so that
+         // 40, a declaration without a signature, keeps its number (35 and 36 also stand for the
+         // other signature kinds of e-declarations).
+         "text-x-generic-symbolic", "text-x-generic-symbolic", "text-x-generic-symbolic",
+         "action-unavailable-symbolic"},
         // 3: navigation
         {"go-first-symbolic", "go-previous-symbolic", "go-next-symbolic", "go-last-symbolic", "go-up-symbolic",
          "go-down-symbolic", "list-add-symbolic", "list-remove-symbolic"},

@@ -98,15 +98,23 @@ TEST_F(BufferMovesTest, ADeclarationsXmlIsShownFromAPrivateFileRemovedAfterwards
     QString shownFile;
     Ui->QueueForm<TFXMLViewer>([&shownFile](TFXMLViewer& viewer) {
         EXPECT_TRUE(viewer.CppWebBrowser1->toPlainText().contains(QStringLiteral("<Pole>1</Pole>")));
-        const QStringList files = QDir(TFolders().GetTymczasowyUzytkownika()).entryList({QStringLiteral("00000042-*.xml")});
+        // In a folder of its own that only the user may enter.
+        const QDir temp(TFolders().GetTymczasowyUzytkownika());
+        QStringList files;
+        for (const QString& folder : temp.entryList({QStringLiteral("xml-*")}, QDir::Dirs))
+            if (QFileInfo::exists(temp.filePath(folder + QStringLiteral("/00000042.xml"))))
+                files << temp.filePath(folder + QStringLiteral("/00000042.xml"));
         ASSERT_EQ(files.size(), 1);
-        shownFile = QDir(TFolders().GetTymczasowyUzytkownika()).filePath(files.first());
-        EXPECT_EQ(QFileInfo(shownFile).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        shownFile = files.first();
+        EXPECT_EQ(QFileInfo(QFileInfo(shownFile).path()).permissions() &
+                      (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther | QFile::ExeGroup),
+                  QFile::Permissions());
         viewer.WFBitBtn1->click();
     });
     PokazXMLEDeklaracji(42);
     EXPECT_FALSE(shownFile.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(shownFile));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(shownFile).path()));
 
     Ui->ExpectMessage(QStringLiteral("Dokument XML nie został utworzony"));
     PokazXMLEDeklaracji(43);
