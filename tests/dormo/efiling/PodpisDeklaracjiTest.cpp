@@ -193,6 +193,7 @@ TEST_F(PodpisDeklaracjiTest, TwoMarkedDeclarationsAreSignedWithTheChosenCertific
 TEST_F(PodpisDeklaracjiTest, AWrongPasswordKeepsTheChoiceOpenAndCancellingItSignsNothing)
 {
     Add({.Id = 33});
+    const QStringList przed = TymczasowePliki();
     TFEDeklaracjaB* list = Open({QStringLiteral("33")});
     ASSERT_NE(list, nullptr);
     QString pozostalo;
@@ -211,6 +212,8 @@ TEST_F(PodpisDeklaracjiTest, AWrongPasswordKeepsTheChoiceOpenAndCancellingItSign
     EXPECT_EQ(pozostalo, QString());
     EXPECT_EQ(Kod(33), 901);
     EXPECT_TRUE(Podpisana(33).isEmpty());
+    // The declaration's file written for the signer went with the run.
+    EXPECT_EQ(TymczasowePliki(), przed);
 }
 
 TEST_F(PodpisDeklaracjiTest, AuthorisationDataCarryTheIncomeOfTheYearBeforeLastOrTellWhyTheyCannot)
