@@ -22,6 +22,7 @@
 #include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/efiling/DeklaracjeTreeInfo.h"
 #include "dormo/efiling/PodpisDeklaracji.h"
+#include "dormo/efiling/SoftToken.h"
 #include "dormo/efiling/TestPki.h"
 #include "dormo/efiling/WyborCertyfikatu.h"
 #include "dormo/efiling/XadesSigner.h"
@@ -188,6 +189,46 @@ TEST_F(PodpisDeklaracjiTest, TwoMarkedDeclarationsAreSignedWithTheChosenCertific
                                          "'PlikCertyfikatuPKCS12'"))
                   .toString(),
               m_certyfikat);
+}
+
+TEST_F(PodpisDeklaracjiTest, ADeclarationIsSignedWithTheKeyOfACardWhoseLibraryIsKeptButNeverItsPin)
+{
+    if (!QFile::exists(QString::fromLatin1(SoftToken::Module))) GTEST_SKIP() << "SoftHSM2 is not installed";
+    const TestPki pki(TestPki::Algorithm::Rsa, QStringLiteral("Anna Kartowa"));
+    SoftToken token;
+    ASSERT_NO_FATAL_FAILURE(token.Make(pki));
+    Add({.Id = 34});
+    TFEDeklaracjaB* list = Open({QStringLiteral("34")});
+    ASSERT_NE(list, nullptr);
+    Ui->QueueForm<TFWyborCertyfikatu>([](TFWyborCertyfikatu& form) {
+        form.rbKarta->setChecked(true);
+        form.eModul->setText(QString::fromLatin1(SoftToken::Module));
+        form.ePIN->setText(QStringLiteral("1234"));
+        form.BOK->click();
+    });
+    list->BPodpiszDeklaracje->click();
+    EXPECT_EQ(Kod(34), 903);
+    QString reason;
+    EXPECT_TRUE(dormo::efiling::VerifyXades(Podpisana(34), pki.CaPem(), &reason)) << reason.toStdString();
+
+    // The next run offers the card's library and asks for the PIN again.
+    Add({.Id = 35});
+    list->DBGrid->SetMarkedKeys({QStringLiteral("35")});
+    QString modul;
+    QString pin;
+    bool karta = false;
+    Ui->QueueForm<TFWyborCertyfikatu>([&](TFWyborCertyfikatu& form) {
+        modul = form.eModul->text();
+        pin = form.ePIN->text();
+        karta = form.rbKarta->isChecked();
+        form.BAnuluj->click();
+    });
+    list->BPodpiszDeklaracje->click();
+    EXPECT_EQ(modul, QString::fromLatin1(SoftToken::Module));
+    EXPECT_TRUE(karta);
+    EXPECT_EQ(pin, QString());
+    EXPECT_EQ(Kod(35), 901);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_USTAWIENIA_SYSTEMOWE where Wartosc = '1234'")).toInt(), 0);
 }
 
 TEST_F(PodpisDeklaracjiTest, AWrongPasswordKeepsTheChoiceOpenAndCancellingItSignsNothing)
