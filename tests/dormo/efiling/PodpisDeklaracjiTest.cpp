@@ -373,6 +373,45 @@ TEST_F(PodpisDeklaracjiTest, TheTreeShowsWhatCannotBeSignedExplainsItsGroupsAndA
     EXPECT_EQ(TestMessages().last(), QStringLiteral("Brak deklaracji do podpisania"));
 }
 
+TEST_F(PodpisDeklaracjiTest, TheInfoOfAGroupExplainsItByTheBatchsModeWithBlanksAroundItsCodeIgnored)
+{
+    struct Case
+    {
+        int Tryb;
+        QString Kod;
+        QString Poczatek; // the explanation's start; empty: nothing is shown
+    };
+    const Case cases[] = {
+        {1, QStringLiteral(" 3 "), QStringLiteral("Deklaracje, dla których nie określono, na który serwer")},
+        {2, QStringLiteral("5"), QStringLiteral("Deklaracje, dla których UPO zostało już pobrane.")},
+        {0, QStringLiteral("09"), QStringLiteral("Wyszczególnione deklaracje są już podpisane")},
+        // A code of another mode, and a declaration's row, have none.
+        {2, QStringLiteral("08"), QString()},
+        {0, QStringLiteral("00000007"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kod.toStdString());
+        dormo::db::RowSet rows;
+        rows.columns = {QStringLiteral("ID"), QStringLiteral("ParentID"), QStringLiteral("Grupa / Podatnik"),
+                        QStringLiteral("Info"), QStringLiteral("OriginID")};
+        rows.AddRow({c.Kod, QStringLiteral("0"), QStringLiteral("Grupa"), QStringLiteral("Info"), 0});
+        TFDeklaracjeTreeInfo form;
+        form.Tryb = c.Tryb;
+        form.UstawDane(rows);
+        ASSERT_EQ(form.Drzewo->topLevelItemCount(), 1);
+        EXPECT_EQ(form.Drzewo->columnCount(), 3) << "OriginID and ParentID are not shown";
+        const qsizetype przed = TestMessages().size();
+        Q_EMIT form.Drzewo->itemClicked(form.Drzewo->topLevelItem(0), 2);
+        const QStringList shown = TestMessages().mid(przed);
+        if (c.Poczatek.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty());
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown.first().startsWith(c.Poczatek)) << shown.first().toStdString();
+        }
+    }
+}
+
 TEST_F(PodpisDeklaracjiTest, OneDeclarationTellsWhyItCannotBeSignedAndOneWithoutXmlIsMarkedSo)
 {
     Add({.Id = 61, .Kod = 900});
