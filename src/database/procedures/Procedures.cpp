@@ -49,6 +49,7 @@
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
 #include "database/procedures/Contracts.h"
+#include "database/procedures/EDeclarationSigning.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
 #include "database/procedures/JpkReadiness.h"
@@ -107,6 +108,7 @@ void RegisterDatabaseCode()
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
     RegisterContractProcedures();
+    RegisterEDeclarationSigningProcedures();
     RegisterPayrollProcedures();
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
