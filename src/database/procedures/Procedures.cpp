@@ -51,6 +51,7 @@
 #include "database/procedures/Contracts.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/PayrollComponents.h"
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
 
@@ -108,6 +109,7 @@ void RegisterDatabaseCode()
     RegisterEmployeeProcedures();
     RegisterContractProcedures();
     RegisterPayrollProcedures();
+    RegisterPayrollComponentProcedures();
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
