@@ -387,9 +387,12 @@ void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, 
         k.FirmaPPK = CzyFirmaPodlegaPPK(data);
     double ppkDodatkowa = 0.0, ppkPodstawowa = 0.0;
     if (*k.FirmaPPK) {
+        // The PPK base takes the position's pay components that the PPK applies to.
+        const double podstawaPPK =
+            podstawa + (z.Id > 0 ? k.Obliczenie.Skladniki(z.Id, kRodzajWynagrodzenie, SD_PPK, 0) : 0.0);
         if (p.Emerytalne || p.Rentowe || p.Wypadkowe)
-            ObliczSkladkiPPK(z.Pracownik, p.DanePPK, podstawa, data);
-        SumyPPKPracownikaWMiesiacu(z.Pracownik, lista.TypNaglowka, z.Id, ppkDodatkowa, ppkPodstawowa, podstawa,
+            ObliczSkladkiPPK(z.Pracownik, p.DanePPK, podstawaPPK, data);
+        SumyPPKPracownikaWMiesiacu(z.Pracownik, lista.TypNaglowka, z.Id, ppkDodatkowa, ppkPodstawowa, podstawaPPK,
                                    z.DataPPK.isValid() ? TDateTime(z.DataPPK) : TDateTime(),
                                    TDateTime::FromDate(lista.DataListy.year(), lista.DataListy.month(), 1));
     }

@@ -193,9 +193,14 @@ protected:
 TEST_F(PayrollComponentsTest, EachComponentEntersTheCalculationAsItsFlagsSay)
 {
     const int employee = Employee(QStringLiteral("Adamski"), QStringLiteral("2024-01-02"));
+    Db().Exec(QStringLiteral("insert into KP_PPK_FIRMA (ID_FIRMY, DATA_OD) values (:f, '2020-01-01')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_PPK_PRACOWNIK (ID_PRACOWNIKA, DATA_PRZYSTAPIENIA) values (:p, '2024-01-01')"),
+              {{QStringLiteral("p"), employee}});
     const int list = MarchList();
     const int position = PositionOf(employee);
     const TPozycjaListy plain = Calculated(list, position, 4666.00);
+    ASSERT_GT(plain.p.DanePPK.PodstawowaUczestnika.Wartosc, 0.0) << "the employee saves in PPK";
     const TPozycjaListy raised = Calculated(list, position, 5666.00);
 
     // A bonus taxed and insured is pay: contributions, health, tax and PPK as for 5 666.00.
@@ -206,6 +211,9 @@ TEST_F(PayrollComponentsTest, EachComponentEntersTheCalculationAsItsFlagsSay)
     EXPECT_NEAR(z.p.ZaliczkaNaPodatek, raised.p.ZaliczkaNaPodatek, 0.005);
     EXPECT_NEAR(z.p.SEP + z.p.SRP + z.p.SWP, raised.p.SEP + raised.p.SRP + raised.p.SWP, 0.005);
     EXPECT_NEAR(z.p.Naleznosc, raised.p.Naleznosc, 0.005);
+    EXPECT_NEAR(z.p.DanePPK.PodstawowaUczestnika.Wartosc, raised.p.DanePPK.PodstawowaUczestnika.Wartosc, 0.005);
+    EXPECT_NEAR(z.p.DanePPK.PodstawowaPracodawcy.Wartosc, raised.p.DanePPK.PodstawowaPracodawcy.Wartosc, 0.005);
+    EXPECT_GT(z.p.DanePPK.PodstawowaPracodawcy.Wartosc, plain.p.DanePPK.PodstawowaPracodawcy.Wartosc);
     EXPECT_GT(z.p.ZaliczkaNaPodatek, plain.p.ZaliczkaNaPodatek);
     Db().Exec(QStringLiteral("delete from KP_SD_PLP where ID = :id"), {{QStringLiteral("id"), bonus}});
 
@@ -425,6 +433,42 @@ TEST_F(PayrollComponentsTest, ThePositionsComponentsComeBackWhenThePositionIsCan
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SD_PLP_TMP")).toInt(), 0);
     // The saved position was calculated with the component's amount.
     EXPECT_GT(advance(), before);
+}
+
+// An item's information names its type, kind and flags (an unknown kind as such, without a
+// mark in the caption); the amount editor writes the amount the item then shows.
+TEST_F(PayrollComponentsTest, AnItemTellsItsTypeAndTheAmountEditorChangesItsAmount)
+{
+    const int employee = Employee(QStringLiteral("Adamski"), QStringLiteral("2024-01-02"));
+    MarchList();
+    const int position = PositionOf(employee);
+    Component(position, Type({"Premia uznaniowa", 10000, true, true, false, true, false}), 100.00);
+    Component(position, Type({"Stary typ", 12345, false, false, false, false, false}), 10.00);
+
+    OnPosition([&](TFPozycjaListy& form) {
+        TfrSDKwota* bonus = Item(form, 0);
+        TfrSDKwota* old = Item(form, 1);
+        ASSERT_NE(old, nullptr);
+        EXPECT_EQ(old->gbRodzajSkladnika->title(), QStringLiteral("Stary typ [R] "));
+        const QString text = bonus->BuildInfoText();
+        for (const char* line : {"\r\nNazwa:   Premia uznaniowa\r\nTyp:     Wynagrodzenie\r\nMnożnik: 1,00000",
+                                 "\r\n[X]   Podlega PIT\r\n[X]   Podlega PPK\r\n[X]   Podlega ZUS Społecznemu\r\n[  ]   "
+                                 "Podlega ZUS Zdrowotnemu"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << text.toStdString();
+        EXPECT_TRUE(old->BuildInfoText().contains(QStringLiteral("Typ:     Nieznany")));
+
+        Ui->QueueForm<TFSDKwota>([](TFSDKwota& editor) {
+            EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edycja kwoty składnika dodatkowego listy płac"));
+            EXPECT_EQ(editor.lbNazwa->text(), QStringLiteral("Premia uznaniowa"));
+            EXPECT_EQ(editor.eKwota->Value(), 100.00);
+            editor.eKwota->SetValue(250.00);
+            editor.BOK->click();
+        });
+        bonus->BEdytujButton->click();
+        EXPECT_EQ(bonus->edKwota->Value(), 250.00);
+        form.BOK->click();
+    });
+    EXPECT_EQ(Amounts(position), 260.00);
 }
 
 // A new list's position: a component added and the position cancelled leaves nothing behind; a
