@@ -585,6 +585,23 @@ TEST_F(PayrollComponentsTest, AListsTypesReachItsPositionsAndTheWhereUsedTreeSho
         EXPECT_TRUE(form.isVisible());
         form.BAnuluj->click();
     });
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("MaxIloscSkladnikowDodatkowychLP"), 100, TOpcjeSystemowe::KindNumber,
+                                 TOpcjeSystemowe::ScopeProgram, 0, 0);
+
+    // A type taken out of the list's set takes its components off the positions when the list
+    // is saved; the components added on a position stay.
+    Ui->QueueForm<TFListaPlac>([&](TFListaPlac& form) {
+        ASSERT_EQ(form.lbSkladnikiListy->count(), 1);
+        form.lbSkladnikiListy->setCurrentRow(0);
+        Ui->QueueAnswer(QStringLiteral("Czy usunąć składnik Premia uznaniowa z listy płac"), IDYES);
+        form.BSkladnikUsun->click();
+        EXPECT_EQ(form.lbSkladnikiListy->count(), 0);
+        form.BOK->click();
+    });
+    lists->BUpdate->click();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SD_PLP where ID_TYPU = :t"), {{QStringLiteral("t"), bonus}}).toInt(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SD_LP")).toInt(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SD_PLP where ID_TYPU = :t"), {{QStringLiteral("t"), washing}}).toInt(), 1);
 }
 
 } // namespace
