@@ -33,6 +33,7 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "support/AutoFilter.h"
 #include "support/GridTexts.h"
 #include "support/QtPrinters.h"
 #include "PayrollListFixture.h"
@@ -302,6 +303,9 @@ TEST_F(PayrollComponentsTest, TheTypeFormKeepsItsKindsFlagsAndNames)
     EXPECT_EQ(row->Value(2).toInt(), 0);
     EXPECT_EQ(row->Value(3).toDouble(), 1.0);
     EXPECT_EQ(GridColumnTexts(types->DBGrid, QStringLiteral("Typ")), (QStringList{QStringLiteral("POT"), QStringLiteral("WYN")}));
+    // The flags filter the list.
+    ChooseAutoFilterValue(*types, QStringLiteral("Podlega PIT"), QStringLiteral("Tak"));
+    EXPECT_EQ(GridColumnTexts(types->DBGrid, QStringLiteral("Nazwa")), QStringList{QStringLiteral("Premia")});
 }
 
 // A type used on a payroll list asks before it is changed or deleted; one used only on a bill
@@ -466,6 +470,16 @@ TEST_F(PayrollComponentsTest, AnItemTellsItsTypeAndTheAmountEditorChangesItsAmou
         });
         bonus->BEdytujButton->click();
         EXPECT_EQ(bonus->edKwota->Value(), 250.00);
+        // "..." shows where the company's components are used in the month, for this employee.
+        Ui->QueueForm<TFSDDrzewoUzycia>([](TFSDDrzewoUzycia& tree) {
+            const QAbstractItemModel& m = *tree.tvDrzewo->model();
+            ASSERT_EQ(m.rowCount(), 2);
+            EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("Premia uznaniowa"));
+            EXPECT_EQ(m.index(0, 1).data().toString(), QStringLiteral("250,00"));
+            EXPECT_EQ(m.index(0, 0, m.index(0, 0)).data().toString(), QStringLiteral("Lista LP 3/2025"));
+            tree.BAnuluj->click();
+        });
+        form.frSDPanelGlowny->sbInfo->click();
         form.BOK->click();
     });
     EXPECT_EQ(Amounts(position), 260.00);
