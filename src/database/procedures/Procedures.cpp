@@ -52,6 +52,7 @@
 #include "database/procedures/EDeclarationSigning.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/PayrollComponents.h"
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
 
@@ -110,6 +111,7 @@ void RegisterDatabaseCode()
     RegisterContractProcedures();
     RegisterEDeclarationSigningProcedures();
     RegisterPayrollProcedures();
+    RegisterPayrollComponentProcedures();
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
