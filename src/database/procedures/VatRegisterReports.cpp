@@ -465,6 +465,16 @@ QString kwotaNaleznego(const GrupaNaleznego& group, bool vat)
 
 } // namespace
 
+QString WpisyRejestru(const ZakresSumowania& scope, QVariantMap& params, const QString& joins)
+{
+    return kZRodzicem + joins + scopeCondition(scope, params);
+}
+
+QString KorektaWpisu()
+{
+    return kKorekta;
+}
+
 std::vector<RowSet> SumyRejestruWgStawek(TADOConnection& connection, const ZakresSumowania& scope)
 {
     const SumyGrup sums = readSums(connection, scope);

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include <QDate>
+#include <QString>
+#include <QVariantMap>
 
 #include "platform/db/Cursor.h"
 
@@ -48,6 +50,13 @@ struct ZakresSumowania
     QDate from;
     QDate to;
 };
+
+// The rows of KP_ZAPIS (z, with its parent p) that count in the scope, as every register report
+// counts them: " from … where …" with the joins given before the condition, its values bound
+// into params.
+QString WpisyRejestru(const ZakresSumowania& scope, QVariantMap& params, const QString& joins = {});
+// The correction flag (0 or 1) of such a row: a VAT position takes its entry's.
+QString KorektaWpisu();
 
 // The seven row sets of a register's sums by rate.
 std::vector<dormo::db::RowSet> SumyRejestruWgStawek(TADOConnection& connection, const ZakresSumowania& scope);
