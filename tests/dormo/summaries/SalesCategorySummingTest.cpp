@@ -135,10 +135,10 @@ protected:
 
     // June 2025: services at 23 % in "Usługi" (the entry linked to the category and to its
     // classification "Serwis"), goods at 8 %, an exempt sale and a correction at 23 %.
-    void JuneSales(const QString& category = QStringLiteral("Usługi"))
+    void JuneSales(const QString& classification = QStringLiteral("Serwis"))
     {
-        AddCategory(Db(), 501, category);
-        AddClassification(Db(), 1102, 501, 0, QStringLiteral("Serwis"));
+        AddCategory(Db(), 501, QStringLiteral("Usługi"));
+        AddClassification(Db(), 1102, 501, 0, classification);
         Sale(1, QDate(2025, 6, 5), "23", 1000.00, 230.00).Write(Db());
         ClassifyEntry(Db(), 1, {-501, 1102});
         Sale(2, QDate(2025, 6, 6), "8", 300.00, 24.00).Write(Db());
@@ -417,7 +417,7 @@ TEST_F(SalesCategorySummingTest, TheFirstLayoutPrintsTheShownRowsWithTheirLevels
                                               QStringLiteral("1 410,00 ").rightJustified(15) +
                                               QStringLiteral("231,00 ").rightJustified(15)}));
         EXPECT_TRUE(report.bold.contains(report.lines[8]));
-        const QString category = QString(16, u' ') + longName + QStringLiteral("1 000,00 ").rightJustified(15) +
+        const QString category = QString(20, u' ') + longName + QStringLiteral("1 000,00 ").rightJustified(15) +
                                  QStringLiteral("230,00 ").rightJustified(15);
         EXPECT_TRUE(report.lines.contains(category)) << report.lines.join(u'\n').toStdString();
         EXPECT_FALSE(report.bold.contains(category));
