@@ -6,7 +6,6 @@
 #include <map>
 
 #include <QStringList>
-#include <QVarLengthArray>
 #include <QVariantMap>
 
 #include "database/procedures/LedgerCategorySums.h"
@@ -72,25 +71,6 @@ double grosze(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-// The pairs (link, row it counts in) of a company's categories as a VALUES list of our own
-// integers; empty when the company has none.
-QString celeLinkow(const TKategorieFirmy& tree)
-{
-    QStringList pairs;
-    QVarLengthArray<int, 16> targets;
-    const auto add = [&](int link) {
-        targets.clear();
-        tree.Cele(link, targets);
-        for (int target : targets)
-            pairs << QStringLiteral("(%1, %2)").arg(link).arg(target);
-    };
-    for (auto it = tree.Kategorie.constBegin(); it != tree.Kategorie.constEnd(); ++it)
-        add(-it.key());
-    for (auto it = tree.Klasyfikacje.constBegin(); it != tree.Klasyfikacje.constEnd(); ++it)
-        add(it.key());
-    return pairs.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 std::vector<RowSet> SumySprzedazyWgKategorii(TADOConnection& connection, int owner, int registerId, const QDate& from,
@@ -130,24 +110,19 @@ std::vector<RowSet> SumySprzedazyWgKategorii(TADOConnection& connection, int own
          r && !r->AtEnd(); r->Next())
         totals[r->Value(0).toInt() != 0 ? 1 : 0] = amounts(r, 1);
 
-    // Each entry once per row its links lead to: the distinct pairs of entry and row first, their
-    // amounts summed by row after.
+    // The category rows of the documents and of the corrections, each entry once per row its
+    // links lead to.
     const TKategorieFirmy tree = KategorieFirmy(connection, std::abs(owner));
-    const QString pairs = celeLinkow(tree);
     std::array<std::map<int, QVariantList>, 2> categories;
-    if (!pairs.isEmpty() && (!totals[0].isEmpty() || !totals[1].isEmpty())) {
-        QVariantMap linked;
-        const QString linkedFrom = WpisyRejestru(
-            scope, linked,
-            QStringLiteral(" join KP_Klasyfikacja_Zapisu KZ on KZ.ID = case when z.IDDokumentuNadrzednego <> 0 then "
-                           "z.IDDokumentuNadrzednego else z.ID end join cel c on c.link = KZ.ID_KLASYFIKACJI"));
-        const QString sql = QStringLiteral("with cel (link, target) as (values ") + pairs +
-                            QStringLiteral(") select s.kor, s.target, ") + sums.join(QStringLiteral(", ")) +
-                            QStringLiteral(" from (select distinct z.ID as zid, ") + KorektaWpisu() +
-                            QStringLiteral(" as kor, c.target as target") + linkedFrom +
-                            QStringLiteral(") s join KP_ZAPIS z on z.ID = s.zid group by s.kor, s.target");
-        for (auto r = connection.Query(sql, linked); r && !r->AtEnd(); r->Next())
-            categories[r->Value(0).toInt() != 0 ? 1 : 0][r->Value(1).toInt()] = amounts(r, 2);
+    if (!tree.Kategorie.isEmpty() && (!totals[0].isEmpty() || !totals[1].isEmpty())) {
+        QList<KolumnaKategorii> values;
+        for (const Kolumna& c : columns)
+            values.append({QString::fromLatin1(c.nazwa), c.wyrazenie});
+        std::vector<RowSet> sets;
+        DodajZbioryKategorii(sets, connection, scope, QString(), QStringLiteral("0"), values);
+        for (size_t korekta = 0; korekta < 2 && korekta < sets.size(); ++korekta)
+            for (const QVariantList& row : sets[korekta].rows)
+                categories[korekta][row.value(0).toInt()] = row.mid(5);
     }
 
     int documents = 0;

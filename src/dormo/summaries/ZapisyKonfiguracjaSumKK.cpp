@@ -256,6 +256,8 @@ void TFZapisyKonfiguracjaSumKK::ZwolnijWyniki()
     // Nodes keep value copies of the rows; emptying both trees leaves none with the released
     // results, also when the summing is refused before a new skeleton is built.
     m_dzieci.clear();
+    m_podrzedne = {};
+    m_maPodrzedne = false;
     for (QTreeWidget* tree : {FT, FT1}) {
         tree->clear();
         THT::ZerujTagi(tree);
@@ -401,9 +403,9 @@ void TFZapisyKonfiguracjaSumKK::DodajPodkategorie(QTreeWidget* tree, const QList
                                                    QTreeWidgetItem* node)
 {
     const TDaneWezla parent = Dane(node);
-    for (const TDaneWezla& row : list) {
-        if ((row.Korekta != 0) != (parent.Korekta != 0) || !WisiPod(row, parent) ||
-            row.Kwoty[size_t(column)] == 0)
+    for (int place : podrzedne(list, parent, parent.Korekta != 0 ? 1 : 0)) {
+        const TDaneWezla& row = list[place];
+        if (row.Kwoty[size_t(column)] == 0)
             continue;
         TDaneWezla copy;
         copy.Id = row.Id;
@@ -424,14 +426,26 @@ void TFZapisyKonfiguracjaSumKK::DodajWezlyUkladu2(QTreeWidget* tree, const QList
     // The VAT trees fill the cells of their rows themselves; here the rows are hung and given
     // their data.
     const TDaneWezla parent = Dane(node);
-    for (const TDaneWezla& row : list) {
-        const bool matches = correction == 1 ? row.Korekta != 0 : row.Korekta != 1;
-        if (!matches || !WisiPod(row, parent))
-            continue;
+    for (int place : podrzedne(list, parent, correction == 1 ? 1 : 0)) {
+        const TDaneWezla& row = list[place];
         QTreeWidgetItem* child = DodajWezel(tree, node, row.Nazwa);
         UstawDane(child, row);
         DodajWezlyUkladu2(tree, list, correction, child);
     }
+}
+
+QList<int> TFZapisyKonfiguracjaSumKK::podrzedne(const QList<TDaneWezla>& list, const TDaneWezla& parent,
+                                                int section) const
+{
+    if (&list == &ListaWezlow && m_maPodrzedne)
+        return m_podrzedne[size_t(section)].value(parent.Id);
+    QList<int> places;
+    for (int i = 0; i < list.size(); ++i) {
+        const TDaneWezla& row = list[i];
+        if ((section == 1 ? row.Korekta != 0 : row.Korekta != 1) && WisiPod(row, parent))
+            places << i;
+    }
+    return places;
 }
 
 void TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(QTreeWidget* tree, int level, QTreeWidgetItem* node)

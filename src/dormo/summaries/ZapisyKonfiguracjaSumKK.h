@@ -235,6 +235,12 @@ private:
     QHash<int, TMiejsceStawki> m_miejscaStawek; // by the tag of a rate row
     bool m_wezlySprzedazy = false; // layout 1 draws as the VAT sales tree
     bool m_sprzedazTaxFree = true; // the rows come from the procedure from September 2005
+    // Of the VAT rows in ListaWezlow, per section (0 documents, 1 corrections): the places of the
+    // classifications hanging directly under each row's Id, so hanging them reads no other rows.
+    std::array<QHash<int, QList<int>>, 2> m_podrzedne;
+    bool m_maPodrzedne = false;
+    // The places in list of the rows of the section that hang directly under the parent.
+    QList<int> podrzedne(const QList<TDaneWezla>& list, const TDaneWezla& parent, int section) const;
     bool m_shown = false;
     // The ledger template of the working year as the window opened (WersjaWzoruKPiR).
     int m_wersjaWzoru = 0;

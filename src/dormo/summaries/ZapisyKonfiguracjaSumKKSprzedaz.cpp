@@ -371,6 +371,13 @@ void TFZapisyKonfiguracjaSumKK::WypelnijSprzedaz(const std::vector<dormo::db::Ro
             ListaWezlow.append(row);
         }
     }
+    m_podrzedne = {};
+    for (int i = 0; i < ListaWezlow.size(); ++i) {
+        const TDaneWezla& row = ListaWezlow[i];
+        if (row.Id > 0)
+            m_podrzedne[row.Korekta != 0 ? 1 : 0][row.IdKorzenia != 0 ? row.IdKorzenia : -row.IdGrupy] << i;
+    }
+    m_maPodrzedne = true;
 
     // One group of rate rows of a branch, its totals in SumaNetto and SumaVAT.
     const auto group = [this](const QList<int>& tags) {
