@@ -224,17 +224,22 @@ void TFZapisyKonfiguracjaSumKK::DrukujSprzedaz()
             const char* naglowek;
             const char* klucz;
         };
+        // The later layout prints every rate its layout 2 has, today's 23 %, 8 %, 5 % and 4 % too.
         const QList<TKolumna> first =
             early ? QList<TKolumna>{{"N22", "N22"}, {"N12", "N12"}, {"N7", "N7"},   {"N65", "N65"},    {"N5", "N5"},
                                     {"N3", "N3"},   {"N0", "Zero"}, {"0E", "ZeroExp"}, {"ZW", "NP"}}
-                  : QList<TKolumna>{{"N22", "N22"}, {"N12", "N12"}, {"N7", "N7"},       {"N5", "N5"}, {"N3", "N3"},
-                                    {"N0", "Zero"}, {"0E", "ZeroExp"}, {"ZW", "ZW"}, {"PT", "PT"}};
+                  : QList<TKolumna>{{"N23", "N23"}, {"N22", "N22"}, {"N12", "N12"},   {"N8", "N8"},
+                                    {"N7", "N7"},   {"N65", "N65"}, {"N5", "N5"},     {"N5n", "N5n"},
+                                    {"N4", "N4"},   {"N3", "N3"},   {"N0", "Zero"},   {"0E", "ZeroExp"},
+                                    {"ZW", "ZW"},   {"PT", "PT"}};
         const QList<TKolumna> second =
             early ? QList<TKolumna>{{"V22", "V22"},   {"V12", "V12"},         {"V7", "V7"}, {"V65", "V65"}, {"V5", "V5"},
                                     {"V3", "V3"},     {"WDT", "0WDT"},        {"TaxFree", "TaxFree"}, {"NP", ""}}
-                  : QList<TKolumna>{{"V22", "V22"}, {"V12", "V12"},         {"V7", "V7"},      {"V5", "V5"},
-                                    {"V3", "V3"},   {"TaxFree", "TaxFree"}, {"WDT", "0WDT"}, {"NP", "NP"}};
-        const QString rule(early ? 150 : 160, u'=');
+                  : QList<TKolumna>{{"V23", "V23"}, {"V22", "V22"}, {"V12", "V12"},         {"V8", "V8"},
+                                    {"V7", "V7"},   {"V65", "V65"}, {"V5", "V5"},           {"V5n", "V5n"},
+                                    {"V4", "V4"},   {"V3", "V3"},   {"TaxFree", "TaxFree"}, {"WDT", "0WDT"},
+                                    {"NP", "NP"}};
+        const QString rule(early ? 150 : 50 + 12 * int(first.size()), u'=');
         const auto line = [](const QString& text, const QList<TKolumna>& columns, const auto& value) {
             QString out = lewo(text, 50);
             for (const TKolumna& c : columns)

@@ -429,31 +429,36 @@ TEST_F(SalesCategorySummingTest, TheFirstLayoutPrintsTheShownRowsWithTheirLevels
 }
 
 // The printout of layout 2: the layout of the range's start (for a quarterly payer the later one
-// from July 2005), in landscape for this report only.
+// from July 2005), in landscape for this report only. The later layout prints today's rates too.
 TEST_F(SalesCategorySummingTest, TheSecondLayoutPrintsInLandscapeInTheLayoutOfTheRangesStart)
 {
-    WorkIn(2005, 8);
     AddCategory(Db(), 501, QStringLiteral("Towary"));
     Sale(1, QDate(2005, 9, 2), "22", 1000.00, 220.00).Write(Db());
     ClassifyEntry(Db(), 1, {-501});
+    Sale(2, QDate(2025, 6, 2), "23", 500.00, 115.00).Write(Db());
+    ClassifyEntry(Db(), 2, {-501});
     const int quarterly = TAktualnaFirma::KwartalnyVAT;
     const auto restore = qScopeGuard([quarterly] { TAktualnaFirma::KwartalnyVAT = quarterly; });
     const struct
     {
         int quarterly;
-        QDate from;
+        QDate from, to;
         int width;
         QString last;
+        int column; // where the category's amount stands
+        QString net, vat;
     } cases[] = {
-        {1, {2005, 8, 1}, 160, QStringLiteral("PT")},
-        {0, {2005, 8, 1}, 150, QStringLiteral("ZW")},
-        {0, {2005, 9, 1}, 160, QStringLiteral("PT")},
+        {1, {2005, 8, 1}, {2005, 9, 30}, 218, QStringLiteral("PT"), 62, QStringLiteral("1 000,00 "), QStringLiteral("220,00 ")},
+        {0, {2005, 8, 1}, {2005, 9, 30}, 150, QStringLiteral("ZW"), 50, QStringLiteral("1 000,00 "), QStringLiteral("220,00 ")},
+        {0, {2005, 9, 1}, {2005, 9, 30}, 218, QStringLiteral("PT"), 62, QStringLiteral("1 000,00 "), QStringLiteral("220,00 ")},
+        {0, {2025, 6, 1}, {2025, 6, 30}, 218, QStringLiteral("PT"), 50, QStringLiteral("500,00 "), QStringLiteral("115,00 ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.quarterly).arg(c.from.toString(Qt::ISODate)).toStdString());
+        WorkIn(c.from.year(), c.from.month());
         TAktualnaFirma::KwartalnyVAT = c.quarterly;
         Open([&](SumKK& window) {
-            Sum(window, c.from, QDate(2005, 9, 30));
+            Sum(window, c.from, c.to);
             window.pcSumowania->setCurrentIndex(1);
             bool landscape = false;
             const SummingReport report = Print(window, &landscape);
@@ -461,17 +466,19 @@ TEST_F(SalesCategorySummingTest, TheSecondLayoutPrintsInLandscapeInTheLayoutOfTh
             ASSERT_GE(report.lines.size(), 12);
             EXPECT_EQ(report.lines[3], QString(c.width, u'='));
             EXPECT_EQ(report.lines[5].left(7), QStringLiteral("POZYCJA"));
+            // The heading of the earlier layout is wider than its rule, by its last column.
+            EXPECT_EQ(report.lines[5].size(), c.width == 150 ? 158 : c.width);
             EXPECT_EQ(report.lines[5].split(u' ', Qt::SkipEmptyParts).last(), c.last);
             EXPECT_EQ(report.lines[7], QString(c.width, u'='));
-            // Each row in two lines after an empty one; the group's 22 % under "N22" and "V22".
+            // Each row in two lines after an empty one, the net above its VAT.
             qsizetype row = -1;
             for (qsizetype i = 0; i < report.lines.size(); ++i)
                 if (report.lines[i].startsWith(QStringLiteral("    Towary")))
                     row = i;
             ASSERT_GT(row, 8);
             EXPECT_EQ(report.lines[row - 1], QString());
-            EXPECT_EQ(report.lines[row].mid(50, 12), QStringLiteral("1 000,00 ").rightJustified(12));
-            EXPECT_EQ(report.lines[row + 1].mid(50, 12), QStringLiteral("220,00 ").rightJustified(12));
+            EXPECT_EQ(report.lines[row].mid(c.column, 12), c.net.rightJustified(12));
+            EXPECT_EQ(report.lines[row + 1].mid(c.column, 12), c.vat.rightJustified(12));
         });
     }
 }
