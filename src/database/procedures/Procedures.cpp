@@ -11,6 +11,7 @@
 #include "database/procedures/IncomeTax.h"
 #include "database/procedures/LedgerNumbering.h"
 #include "database/procedures/LedgerCategorySums.h"
+#include "database/procedures/VatSalesCategorySums.h"
 #include "database/procedures/LedgerSums.h"
 #include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
@@ -81,6 +82,7 @@ void RegisterDatabaseCode()
     RegisterLedgerTemplateFunctions();
     RegisterLedgerSumProcedures();
     RegisterLedgerCategorySumProcedures();
+    RegisterVatSalesCategorySumProcedures();
     RegisterSettlementProcedures();
     RegisterSettlementSummary();
     RegisterExchangeRateProcedures();
