@@ -40,6 +40,7 @@
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
 #include "dormo/mail/MailModule.h"
+#include "dormo/sms/Sms.h"
 #include "dormo/maintenance/ErrorElementsB.h"
 #include "dormo/maintenance/KontrolaINaprawa.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
@@ -120,6 +121,7 @@ void RegisterProgramWindows()
     RegisterErrorElements();
     RegisterCheckWindow();
     dormo::mail::RegisterMail();
+    dormo::sms::RegisterSms();
     RegisterEDocuments();
     RegisterGroupChanges();
     RegisterJpkReadiness();

@@ -53,6 +53,7 @@
 #include "database/procedures/Payroll.h"
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
+#include "database/procedures/Sms.h"
 
 namespace dormo::database {
 
@@ -116,6 +117,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();
     RegisterJpkReadinessProcedures();
+    RegisterSmsProcedures();
 }
 
 } // namespace dormo::database
