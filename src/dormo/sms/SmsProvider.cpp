@@ -227,7 +227,16 @@ QList<SmsReport> TSmsProvider::reports(const QString& path, const QString& messa
 
 QList<SmsReport> TSmsProvider::NewReports()
 {
-    return reports(QStringLiteral("/sms/1/reports"), QString());
+    // The provider hands out at most a page of reports per request: a full page means more wait.
+    constexpr int pageSize = 1000;
+    constexpr int mostPages = 50;
+    QList<SmsReport> all;
+    for (int page = 0; page < mostPages; ++page) {
+        const QList<SmsReport> some = reports(QStringLiteral("/sms/1/reports"), QString());
+        all += some;
+        if (some.size() < pageSize) break;
+    }
+    return all;
 }
 
 QList<SmsReport> TSmsProvider::ReportsOf(const QString& messageId)

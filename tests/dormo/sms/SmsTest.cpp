@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QUrlQuery>
 
 #include <functional>
@@ -65,7 +66,12 @@ public:
         Http.Handle("POST", "/sms/2/text/advanced", [this](const TLocalHttpServer::TRequest& r) { return Take(r); });
         Http.Handle("GET", "/sms/1/reports", [this](const TLocalHttpServer::TRequest& r) {
             if (auto refused = Refused(r)) return *refused;
-            const QList<QJsonObject> reports = std::exchange(NewReports, {});
+            // At most "limit" reports an answer; the rest wait for the next request.
+            const int limit = QUrlQuery(QUrl(QString::fromLatin1(r.Target)).query())
+                                  .queryItemValue(QStringLiteral("limit"))
+                                  .toInt();
+            const QList<QJsonObject> reports = NewReports.mid(0, limit > 0 ? limit : -1);
+            NewReports.remove(0, reports.size());
             return Results(reports);
         });
         Http.Handle("GET", "/sms/1/logs", [this](const TLocalHttpServer::TRequest& r) {
@@ -493,6 +499,18 @@ TEST_F(SmsTest, AStatusPassSinceTheLastCheckAsksTheProviderOnceForFiveHundredMes
     EXPECT_EQ(Provider.Count("/sms/1/reports"), 2);
     EXPECT_EQ(Provider.Count("/sms/1/logs"), 1);
     EXPECT_EQ(Rows().last(), QStringLiteral("1|Wysłana|Oczekuje na doręczenie|"));
+}
+
+TEST_F(SmsTest, NewReportsAreReadPageAfterPageWhileThePagesAreFull)
+{
+    for (int i = 0; i < 1001; ++i)
+        Provider.NewReports.append(FakeSmsProvider::Report(QStringLiteral("r-%1").arg(i), "DELIVERED"));
+    dormo::sms::TSmsProvider client;
+    const QList<dormo::database::SmsReport> reports = client.NewReports();
+    ASSERT_EQ(reports.size(), 1001);
+    EXPECT_EQ(reports.last().MessageId, QStringLiteral("r-1000"));
+    EXPECT_EQ(reports.last().DoneAt, QDateTime(QDate(2026, 3, 2), QTime(10, 15), QTimeZone::utc()));
+    EXPECT_EQ(Provider.Count("/sms/1/reports"), 2);
 }
 
 TEST_F(SmsTest, TheSmsChannelNeedsTheAccountTheSenderAndTheRight)
