@@ -6,6 +6,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/DisplayFormat.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -192,12 +193,14 @@ void applySmsReport(TADOConnection& c, const SmsReport& report)
             {QStringLiteral("id"), report.MessageId}});
 }
 
-// Whether all new reports were asked for within the fresh time (a clock set back counts as stale).
-bool smsReportsFresh(TADOConnection& c)
+// Whether the last request for all new reports answers for a message sent at sentAt: it came
+// after the sending (a second's margin, as stored times keep whole seconds) and within the fresh
+// time (a clock set back counts as stale).
+bool smsReportsFresh(TADOConnection& c, const QDateTime& sentAt)
 {
     const QDateTime last = QDateTime::fromString(
         c.Scalar(QStringLiteral("select Ostatnia from KP_SMS_WERYFIKACJA where ID = 1")).toString(), Qt::ISODateWithMs);
-    if (!last.isValid()) return false;
+    if (!last.isValid() || !sentAt.isValid() || last < sentAt.toUTC().addSecs(1)) return false;
     const qint64 age = last.secsTo(QDateTime::currentDateTimeUtc());
     return age >= 0 && age < kSmsReportFreshSeconds;
 }
@@ -206,7 +209,8 @@ void smsCheckDelivery(db::ProcedureCall& call)
 {
     TADOConnection& c = call.Connection;
     const db::Recordset row =
-        c.Query(QStringLiteral("select Stan, ID_Wiadomosci from KP_SMS_WYSYLKA where ID_Wysylki = :id"),
+        c.Query(QStringLiteral("select Stan, ID_Wiadomosci, COALESCE(Wyslano, Utworzono) from KP_SMS_WYSYLKA "
+                               "where ID_Wysylki = :id"),
                 {{QStringLiteral("id"), call.IntArg(QStringLiteral("@ID_Wysylki"))}});
     if (!row || row->AtEnd()) return;
     const int state = row->Value(0).toInt();
@@ -216,11 +220,10 @@ void smsCheckDelivery(db::ProcedureCall& call)
     // A message whose sending has no known outcome is asked for by its id whatever the mode:
     // only a report of that id can tell whether the provider has it.
     if (state == SmsAccepted && gateway->ReportsSinceLastCheck()) {
-        if (smsReportsFresh(c)) return;
+        if (smsReportsFresh(c, ReadStoredMoment(row->Value(2)))) return;
         const QList<SmsReport> reports = gateway->NewReports();
         const QVariantMap stamp{{QStringLiteral("t"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
-        if (c.Exec(QStringLiteral("update KP_SMS_WERYFIKACJA set Ostatnia = :t where ID = 1"), stamp) == 0)
-            c.Exec(QStringLiteral("insert into KP_SMS_WERYFIKACJA (ID, Ostatnia) values (1, :t)"), stamp);
+        c.Exec(QStringLiteral("update KP_SMS_WERYFIKACJA set Ostatnia = :t where ID = 1"), stamp);
         for (const SmsReport& report : reports) applySmsReport(c, report);
         return;
     }

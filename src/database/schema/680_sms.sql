@@ -46,9 +46,10 @@ create table KP_POWIADOMIENIE_ZRODLO (
 create index IX_KP_POWIADOMIENIE_ZRODLO_WYSYLKA on KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki);
 create index IX_KP_POWIADOMIENIE_ZRODLO_REKORD on KP_POWIADOMIENIE_ZRODLO (Zrodlo_Tabela, Zrodlo_ID);
 
--- When the provider was last asked for all its new delivery reports (UTC, ISO text): a status
--- pass over many messages asks once.
+-- When the provider was last asked for all its new delivery reports (UTC, ISO text; empty: never):
+-- a status pass over many messages asks once. One row, made here, so workstations only update it.
 create table KP_SMS_WERYFIKACJA (
     ID integer primary key,
     Ostatnia varchar(30) not null
 );
+insert into KP_SMS_WERYFIKACJA (ID, Ostatnia) values (1, '');

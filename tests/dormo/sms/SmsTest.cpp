@@ -461,7 +461,7 @@ TEST_F(SmsTest, AStatusPassSinceTheLastCheckAsksTheProviderOnceForFiveHundredMes
                   {{QStringLiteral("f"), Current.Company},
                    {QStringLiteral("p"), Current.Partner},
                    {QStringLiteral("m"), QStringLiteral("m-%1").arg(i)},
-                   {QStringLiteral("t"), QDateTime::currentDateTime()}});
+                   {QStringLiteral("t"), QDateTime::currentDateTime().addSecs(-3600)}});
     Db().CommitTrans();
     // Every 50th message has no report yet, every 7th of the others was not delivered.
     for (int i = 1; i <= 500; ++i)
@@ -481,22 +481,26 @@ TEST_F(SmsTest, AStatusPassSinceTheLastCheckAsksTheProviderOnceForFiveHundredMes
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SMS_WYSYLKA where Stan = 5 and Status_Doreczenia = 'Niedoręczona'")).toInt(), 70);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SMS_WYSYLKA where Stan = 1")).toInt(), 10);
 
-    // A later pass asks again once its predecessor's reports are no longer fresh.
+    // A message sent after the pass is asked for at once: the pass's reports cannot hold it.
     Send(QStringLiteral("Nowa"));
-    CheckStatus(LastSending());
-    EXPECT_EQ(Provider.Count("/sms/1/reports"), 1);
-    Db().Exec(QStringLiteral("update KP_SMS_WERYFIKACJA set Ostatnia = '2000-01-01T00:00:00.000'"));
     Provider.NewReports.append(FakeSmsProvider::Report(LastMessageId(), "EXPIRED"));
     CheckStatus(LastSending());
     EXPECT_EQ(Provider.Count("/sms/1/reports"), 2);
     EXPECT_TRUE(Rows().last().startsWith(QStringLiteral("5|Wysłana|Wygasła|"))) << Rows().last().toStdString();
+    // A message still waiting is asked for again once the last reports are no longer fresh.
+    const int waiting = Db().Scalar(QStringLiteral("select min(ID_Wysylki) from KP_SMS_WYSYLKA where Stan = 1")).toInt();
+    CheckStatus(waiting);
+    EXPECT_EQ(Provider.Count("/sms/1/reports"), 2);
+    Db().Exec(QStringLiteral("update KP_SMS_WERYFIKACJA set Ostatnia = '2000-01-01T00:00:00.000'"));
+    CheckStatus(waiting);
+    EXPECT_EQ(Provider.Count("/sms/1/reports"), 3);
 
     // "Dla konkretnej wysyłki": each message is asked for by its own id.
     ProgramOptions::SMSCheckStatus = QStringLiteral("Dla konkretnej wysyłki");
     Send(QStringLiteral("Jeszcze jedna"));
     Provider.Logs.insert(LastMessageId(), FakeSmsProvider::Report(LastMessageId(), "PENDING"));
     CheckStatus(LastSending());
-    EXPECT_EQ(Provider.Count("/sms/1/reports"), 2);
+    EXPECT_EQ(Provider.Count("/sms/1/reports"), 3);
     EXPECT_EQ(Provider.Count("/sms/1/logs"), 1);
     EXPECT_EQ(Rows().last(), QStringLiteral("1|Wysłana|Oczekuje na doręczenie|"));
 }
