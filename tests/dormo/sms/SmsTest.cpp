@@ -667,7 +667,9 @@ TEST_F(SmsTest, PortalButtonsOfTheConfigurationOpenTheirPagesInTheDashboard)
     const QString signUp = AdresRejestracjiSMS();
     EXPECT_TRUE(signUp.startsWith(QStringLiteral("https://www.infobip.com/corvane/signup?opr=sms&prg=2&nw=9.20.0&companyName=")))
         << signUp.toStdString();
-    EXPECT_TRUE(signUp.contains(QStringLiteral("&vatNumber=5260001246&city=Demomiasto"))) << signUp.toStdString();
+    EXPECT_TRUE(signUp.contains(QStringLiteral("&vatNumber=5260001246&city=Demomiasto&street=Kr%C3%B3tka")))
+        << signUp.toStdString();
+    EXPECT_TRUE(signUp.endsWith(QStringLiteral("&zipCode=00-950"))) << signUp.toStdString();
     // Another portal address from the settings.
     TOpcjeSystemowe::ZapiszOpcje(OpcjaAdresPortaluSMS, QStringLiteral("https://portal.test/"), TOpcjeSystemowe::KindText,
                                  TOpcjeSystemowe::ScopeProgram, 0, 0);
