@@ -23,10 +23,11 @@ struct SmsOutgoing
 
 struct SmsSendResult
 {
-    enum class TOutcome {
-        Accepted,   // the provider took the message
-        NotSent,    // refused by the provider, or the request never left
-        Unknown,    // the request left and no answer came: it may or may not have gone
+    enum class TOutcome
+    {
+        Accepted, // the provider took the message
+        NotSent,  // refused by the provider, or the request never left
+        Unknown,  // the request left and no answer came: it may or may not have gone
     };
     TOutcome Outcome = TOutcome::NotSent;
     QString ProviderId;

@@ -757,7 +757,8 @@ QWidget* TFKonfiguracja::buildSmsPage()
     c->addWidget(sending);
     auto* portal = new QGroupBox(QStringLiteral("InfoBIP"), page);
     auto* portalRow = new QHBoxLayout(portal);
-    const auto portalButton = [this, portal, portalRow](const char* name, const QString& caption, void (TFKonfiguracja::*click)()) {
+    const auto portalButton = [this, portal, portalRow](const char* name, const QString& caption,
+                                                        void (TFKonfiguracja::*click)()) {
         auto* b = new QPushButton(caption, portal);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, click);
@@ -766,12 +767,13 @@ QWidget* TFKonfiguracja::buildSmsPage()
     };
     btnZalogujSieDoInfoBIP = portalButton("btnZalogujSieDoInfoBIP", QStringLiteral("Zaloguj się do InfoBIP"),
                                           &TFKonfiguracja::btnZalogujSieDoInfoBIPClick);
-    btnZarejestrujSieWInfoBIP = portalButton("btnZarejestrujSieWInfoBIP", QStringLiteral("Zarejestruj się w InfoBIP"),
-                                             &TFKonfiguracja::btnZarejestrujSieWInfoBIPClick);
+    btnZarejestrujSieWInfoBIP =
+        portalButton("btnZarejestrujSieWInfoBIP", QStringLiteral("Zarejestruj się w InfoBIP"),
+                     &TFKonfiguracja::btnZarejestrujSieWInfoBIPClick);
     // The provider needs them for the account: the user should know before the page opens.
-    btnZarejestrujSieWInfoBIP->setToolTip(
-        QStringLiteral("Strona rejestracji otrzymuje nazwę, NIP, miejscowość, ulicę i kod pocztowy bieżącej firmy "
-                       "oraz wersję programu."));
+    btnZarejestrujSieWInfoBIP->setToolTip(QStringLiteral(
+        "Strona rejestracji otrzymuje nazwę, NIP, miejscowość, ulicę i kod pocztowy bieżącej firmy "
+        "oraz wersję programu."));
     btnPlatnosciWInfoBIP = portalButton("btnPlatnosciWInfoBIP", QStringLiteral("Płatności"),
                                         &TFKonfiguracja::btnPlatnosciWInfoBIPClick);
     c->addWidget(portal);
@@ -791,23 +793,26 @@ void openSmsPortalPage(QWidget* owner, const QString& operation, const QString& 
 
 void TFKonfiguracja::btnZalogujSieDoInfoBIPClick()
 {
-    openSmsPortalPage(this, QStringLiteral("OtworzPortalSMS"), btnZalogujSieDoInfoBIP->text(),
-                      QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
-                                     "konfigurację aby przejść do panelu."));
+    openSmsPortalPage(
+        this, QStringLiteral("OtworzPortalSMS"), btnZalogujSieDoInfoBIP->text(),
+        QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                       "konfigurację aby przejść do panelu."));
 }
 
 void TFKonfiguracja::btnPlatnosciWInfoBIPClick()
 {
-    openSmsPortalPage(this, QStringLiteral("OtworzPortalSMS(Platnosci)"), btnPlatnosciWInfoBIP->text(),
-                      QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
-                                     "konfigurację aby przejść do panelu."));
+    openSmsPortalPage(
+        this, QStringLiteral("OtworzPortalSMS(Platnosci)"), btnPlatnosciWInfoBIP->text(),
+        QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                       "konfigurację aby przejść do panelu."));
 }
 
 void TFKonfiguracja::btnZarejestrujSieWInfoBIPClick()
 {
-    openSmsPortalPage(this, QStringLiteral("OtworzRejestracjeSMS"), btnZarejestrujSieWInfoBIP->text(),
-                      QStringLiteral("Strona rejestracji portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
-                                     "konfigurację aby przejść do panelu."));
+    openSmsPortalPage(
+        this, QStringLiteral("OtworzRejestracjeSMS"), btnZarejestrujSieWInfoBIP->text(),
+        QStringLiteral("Strona rejestracji portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                       "konfigurację aby przejść do panelu."));
 }
 
 QWidget* TFKonfiguracja::buildVatPage()

@@ -13,7 +13,8 @@ QString infobipAddress(const QString& option, const QString& def)
                         .toString()
                         .trimmed();
     if (value.isEmpty()) value = def;
-    while (value.endsWith(u'/')) value.chop(1);
+    while (value.endsWith(u'/'))
+        value.chop(1);
     return value;
 }
 

@@ -36,7 +36,8 @@ QUrl smsEndpoint(const TSmsAccount& account, const QString& path)
 {
     QUrl url = account.Api;
     QString base = url.path();
-    while (base.endsWith(u'/')) base.chop(1);
+    while (base.endsWith(u'/'))
+        base.chop(1);
     url.setPath(base + path);
     return url;
 }
@@ -72,10 +73,11 @@ public:
 
 QUrl AdresAPISMS()
 {
-    const QString value = TOpcjeSystemowe::OdczytajOpcje(OpcjaAdresAPI, DomyslnyAdresAPI, TOpcjeSystemowe::KindText,
-                                                         TOpcjeSystemowe::ScopeProgram, 0, 0)
-                              .toString()
-                              .trimmed();
+    const QString value =
+        TOpcjeSystemowe::OdczytajOpcje(OpcjaAdresAPI, DomyslnyAdresAPI, TOpcjeSystemowe::KindText,
+                                       TOpcjeSystemowe::ScopeProgram, 0, 0)
+            .toString()
+            .trimmed();
     return QUrl(value.isEmpty() ? DomyslnyAdresAPI : value);
 }
 
@@ -93,7 +95,8 @@ TSmsAccount TSmsAccount::FromOptions()
     a.Password = ProgramOptions::SMSHaslo;
     a.Sender = ProgramOptions::SMSSender;
     a.TimeoutSeconds = ProgramOptions::SMSTimeout > 0 ? ProgramOptions::SMSTimeout : 10;
-    a.ReportsSinceLastCheck = ProgramOptions::SMSCheckStatus.trimmed() != QStringLiteral("Dla konkretnej wysyłki");
+    a.ReportsSinceLastCheck =
+        ProgramOptions::SMSCheckStatus.trimmed() != QStringLiteral("Dla konkretnej wysyłki");
     return a;
 }
 
@@ -105,11 +108,13 @@ TSmsAccount TSmsProvider::account() const
 QString TSmsProvider::accountProblem(const TSmsAccount& account)
 {
     // The password goes in every request: never over a connection without encryption.
-    if (account.Api.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || account.Api.host().isEmpty())
+    if (account.Api.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+        account.Api.host().isEmpty())
         return QStringLiteral("Adres usługi SMS \"%1\" nie jest adresem HTTPS.")
             .arg(account.Api.toString(QUrl::RemoveUserInfo));
     if (account.Login.isEmpty() || account.Password.isEmpty())
-        return QStringLiteral("Nie ustawiono loginu lub hasła konta usługi SMS (konfiguracja programu, \"Wysyłka SMS\").");
+        return QStringLiteral(
+            "Nie ustawiono loginu lub hasła konta usługi SMS (konfiguracja programu, \"Wysyłka SMS\").");
     return {};
 }
 
@@ -142,25 +147,26 @@ SmsSendResult TSmsProvider::Send(const SmsOutgoing& message)
     result.Text = accountProblem(a);
     if (!result.Text.isEmpty()) return result;
 
-    const QJsonObject destination{{QStringLiteral("to"), message.Phone}, {QStringLiteral("messageId"), message.MessageId}};
+    const QJsonObject destination{{QStringLiteral("to"), message.Phone},
+                                  {QStringLiteral("messageId"), message.MessageId}};
     const QJsonObject sms{{QStringLiteral("from"), message.Sender},
                           {QStringLiteral("destinations"), QJsonArray{destination}},
                           {QStringLiteral("text"), message.Text}};
-    const QByteArray body =
-        QJsonDocument(QJsonObject{{QStringLiteral("messages"), QJsonArray{sms}}}).toJson(QJsonDocument::Compact);
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("messages"), QJsonArray{sms}}})
+                                .toJson(QJsonDocument::Compact);
 
     THttpClient client(a.TimeoutSeconds * 1000);
     bool requestLeft = false;
     THttpEvents events;
     events.RequestSent = [&requestLeft] { requestLeft = true; };
     client.SetEvents(std::move(events));
-    const THttpResponse response = client.Post(smsEndpoint(a, QStringLiteral("/sms/2/text/advanced")), body,
-                                               smsHeaders(a, true));
+    const THttpResponse response =
+        client.Post(smsEndpoint(a, QStringLiteral("/sms/2/text/advanced")), body, smsHeaders(a, true));
     if (!response.Answered()) {
         // Once the request is out, the provider may have taken the message although no answer
         // came back.
-        const bool mayHaveGone =
-            requestLeft && response.Failure != THttpFailure::Cancelled && response.Failure != THttpFailure::Certificate;
+        const bool mayHaveGone = requestLeft && response.Failure != THttpFailure::Cancelled &&
+                                 response.Failure != THttpFailure::Certificate;
         result.Outcome = mayHaveGone ? SmsSendResult::TOutcome::Unknown : SmsSendResult::TOutcome::NotSent;
         result.Text = response.Error;
         return result;
@@ -217,7 +223,8 @@ QList<SmsReport> TSmsProvider::reports(const QString& path, const QString& messa
         report.Group = status.value(QStringLiteral("groupName")).toString();
         report.Description = status.value(QStringLiteral("description")).toString();
         const QString errorText = error.value(QStringLiteral("description")).toString();
-        if (!errorText.isEmpty() && error.value(QStringLiteral("groupName")).toString() != QLatin1String("OK"))
+        if (!errorText.isEmpty() &&
+            error.value(QStringLiteral("groupName")).toString() != QLatin1String("OK"))
             report.Description += QStringLiteral(" (") + errorText + u')';
         report.DoneAt = smsMoment(result.value(QStringLiteral("doneAt")).toString());
         if (!report.MessageId.isEmpty()) reports.append(report);
@@ -249,7 +256,8 @@ QString TSmsProvider::Balance()
     const TSmsAccount a = account();
     if (const QString problem = accountProblem(a); !problem.isEmpty()) throw ESmsUsluga(problem);
     const THttpResponse response =
-        THttpClient(a.TimeoutSeconds * 1000).Get(smsEndpoint(a, QStringLiteral("/account/1/balance")), smsHeaders(a, false));
+        THttpClient(a.TimeoutSeconds * 1000)
+            .Get(smsEndpoint(a, QStringLiteral("/account/1/balance")), smsHeaders(a, false));
     if (!response.Ok()) throw ESmsUsluga(smsFailureText(response));
     const QJsonObject answer = QJsonDocument::fromJson(response.Body).object();
     const QJsonValue balance = answer.value(QStringLiteral("balance"));

@@ -13,13 +13,14 @@ QString TSMSMessage::DisplayName() const
     return u'[' + QString::number(ID_Udzialowca) + QStringLiteral("] ") + Tresc;
 }
 
-TSMSMessage* TSMSMessages::Add(int ID_Udzialowca, const QString& Tresc, const QString& Zrodlo_Tabela, int Zrodlo_ID,
-                               const QVariant& Kwota)
+TSMSMessage* TSMSMessages::Add(int ID_Udzialowca, const QString& Tresc, const QString& Zrodlo_Tabela,
+                               int Zrodlo_ID, const QVariant& Kwota)
 {
     TSMSMessage* item = nullptr;
     for (const auto& candidate : m_items) {
         if (candidate->ID_Udzialowca == ID_Udzialowca && candidate->Zrodlo_Tabela == Zrodlo_Tabela &&
-            candidate->Zrodlo_ID == Zrodlo_ID && candidate->Tresc.size() + Tresc.size() <= MaksymalnaDlugosc) {
+            candidate->Zrodlo_ID == Zrodlo_ID &&
+            candidate->Tresc.size() + Tresc.size() <= MaksymalnaDlugosc) {
             item = candidate.get();
             break;
         }
@@ -52,9 +53,9 @@ TMailMessage::~TMailMessage()
     const QString folder = QDir(FolderZalacznikowPowiadomien()).canonicalPath();
     const QString path = file.canonicalFilePath();
     if (folder.isEmpty() || !path.startsWith(folder + u'/') || !file.isFile()) {
-        THandleException::SaveToEventLog(QStringLiteral("Załącznik spoza folderu tymczasowego programu nie został usunięty: ") +
-                                             Zalacznik,
-                                         EVENTLOG_WARNING_TYPE);
+        THandleException::SaveToEventLog(
+            QStringLiteral("Załącznik spoza folderu tymczasowego programu nie został usunięty: ") + Zalacznik,
+            EVENTLOG_WARNING_TYPE);
         return;
     }
     if (!QFile::remove(path))
@@ -64,12 +65,13 @@ TMailMessage::~TMailMessage()
 
 QString TMailMessage::DisplayName() const
 {
-    return u'[' + QString::number(ID_Udzialowca) + QStringLiteral("] ") + Temat + QStringLiteral(": ") + Tresc;
+    return u'[' + QString::number(ID_Udzialowca) + QStringLiteral("] ") + Temat + QStringLiteral(": ") +
+           Tresc;
 }
 
-TMailMessage* TMailMessages::Add(int ID_Udzialowca, const QString& eMail, const QString& Temat, const QString& Tresc,
-                                 const QString& Zrodlo_Tabela, int Zrodlo_ID, const QVariant& Kwota,
-                                 const QString& Zalacznik)
+TMailMessage* TMailMessages::Add(int ID_Udzialowca, const QString& eMail, const QString& Temat,
+                                 const QString& Tresc, const QString& Zrodlo_Tabela, int Zrodlo_ID,
+                                 const QVariant& Kwota, const QString& Zalacznik)
 {
     m_items.push_back(std::make_unique<TMailMessage>());
     TMailMessage* item = m_items.back().get();

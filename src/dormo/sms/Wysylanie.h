@@ -84,7 +84,8 @@ class TMailMessages
 public:
     // Always a new item: e-mails are never merged.
     TMailMessage* Add(int ID_Udzialowca, const QString& eMail, const QString& Temat, const QString& Tresc,
-                      const QString& Zrodlo_Tabela, int Zrodlo_ID, const QVariant& Kwota, const QString& Zalacznik);
+                      const QString& Zrodlo_Tabela, int Zrodlo_ID, const QVariant& Kwota,
+                      const QString& Zalacznik);
     TMailMessage* Items(int index) const { return m_items.at(std::size_t(index)).get(); }
     int Count() const { return int(m_items.size()); }
 

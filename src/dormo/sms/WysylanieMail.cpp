@@ -25,7 +25,8 @@ void TWysylanieMail::Opis(QString& tekst, QString& tytul)
             QStringLiteral("skonfigurować konto poczty elektronicznej ") +
             (firma ? QStringLiteral("firmy") : QStringLiteral("użytkownika")) +
             QStringLiteral(" w module e-Poczta.\n\n") +
-            QStringLiteral("Aby przejść do konfiguracji, proszę z głównego menu wybrać sekcję \"Korespondencja\" ") +
+            QStringLiteral(
+                "Aby przejść do konfiguracji, proszę z głównego menu wybrać sekcję \"Korespondencja\" ") +
             QStringLiteral("i następnie \"e-Poczta\". Po otwarciu modułu e-Poczta należy wybrać \"Konto ") +
             (firma ? QStringLiteral("firmowe") : QStringLiteral("użytkownika")) + u'"' +
             QStringLiteral("i następnie wybrać \"Konfiguracja konta\".\n\n") +
@@ -38,8 +39,9 @@ void TWysylanieMail::StanKonta(QString& tekst, bool& blad)
 {
     blad = false;
     if (RodzajKonta == 1)
-        tekst = Poczta->KontoFirmy.CzySkonfigurowane() ? QStringLiteral("Konto firmy jest skonfigurowane")
-                                                       : QStringLiteral("Konto firmy nie jest poprawnie skonfigurowane");
+        tekst = Poczta->KontoFirmy.CzySkonfigurowane()
+                    ? QStringLiteral("Konto firmy jest skonfigurowane")
+                    : QStringLiteral("Konto firmy nie jest poprawnie skonfigurowane");
     else if (RodzajKonta == 2)
         tekst = Poczta->KontoUzytkownika.CzySkonfigurowane()
                     ? QStringLiteral("Konto użytkownika jest skonfigurowane")

@@ -2,17 +2,17 @@
 // tests' authority, 127.0.0.1): the account's balance, a message recorded and sent by
 // "KP_SMS_ZapiszWyslij", its failures, the delivery statuses of a status pass, the channels and
 // their message collections, and the provider's portal pages opened from the configuration.
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QHash>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
@@ -63,7 +63,8 @@ public:
     {
         TLocalHttpServer::TrustTestAuthority();
         Started = Http.StartTls();
-        Http.Handle("POST", "/sms/2/text/advanced", [this](const TLocalHttpServer::TRequest& r) { return Take(r); });
+        Http.Handle("POST", "/sms/2/text/advanced",
+                    [this](const TLocalHttpServer::TRequest& r) { return Take(r); });
         Http.Handle("GET", "/sms/1/reports", [this](const TLocalHttpServer::TRequest& r) {
             if (auto refused = Refused(r)) return *refused;
             // At most "limit" reports an answer; the rest wait for the next request.
@@ -76,8 +77,8 @@ public:
         });
         Http.Handle("GET", "/sms/1/logs", [this](const TLocalHttpServer::TRequest& r) {
             if (auto refused = Refused(r)) return *refused;
-            const QString id =
-                QUrlQuery(QUrl(QString::fromLatin1(r.Target)).query()).queryItemValue(QStringLiteral("messageId"));
+            const QString id = QUrlQuery(QUrl(QString::fromLatin1(r.Target)).query())
+                                   .queryItemValue(QStringLiteral("messageId"));
             return Results(Logs.contains(id) ? QList<QJsonObject>{Logs.value(id)} : QList<QJsonObject>{});
         });
         Http.Handle("GET", "/account/1/balance", [this](const TLocalHttpServer::TRequest& r) {
@@ -90,8 +91,9 @@ public:
     {
         return {{QStringLiteral("messageId"), messageId},
                 {QStringLiteral("doneAt"), QStringLiteral("2026-03-02T10:15:00.000+0000")},
-                {QStringLiteral("status"), QJsonObject{{QStringLiteral("groupName"), QString::fromLatin1(group)},
-                                                       {QStringLiteral("description"), QStringLiteral("Opis stanu")}}}};
+                {QStringLiteral("status"),
+                 QJsonObject{{QStringLiteral("groupName"), QString::fromLatin1(group)},
+                             {QStringLiteral("description"), QStringLiteral("Opis stanu")}}}};
     }
     static TLocalHttpServer::TAnswer Json(int status, const QByteArray& body)
     {
@@ -99,14 +101,15 @@ public:
     }
     static QByteArray Error(const char* id, const char* text)
     {
-        return QByteArray(R"({"requestError":{"serviceException":{"messageId":")") + id + R"(","text":")" + text +
-               R"("}}})";
+        return QByteArray(R"({"requestError":{"serviceException":{"messageId":")") + id + R"(","text":")" +
+               text + R"("}}})";
     }
 
     int Count(const QByteArray& path) const
     {
         int n = 0;
-        for (const auto& r : Http.Requests()) n += r.Path() == path;
+        for (const auto& r : Http.Requests())
+            n += r.Path() == path;
         return n;
     }
 
@@ -128,22 +131,32 @@ private:
     TLocalHttpServer::TAnswer Results(const QList<QJsonObject>& reports) const
     {
         QJsonArray results;
-        for (const QJsonObject& report : reports) results.append(report);
+        for (const QJsonObject& report : reports)
+            results.append(report);
         return Json(200, QJsonDocument(QJsonObject{{QStringLiteral("results"), results}}).toJson());
     }
     TLocalHttpServer::TAnswer Take(const TLocalHttpServer::TRequest& r)
     {
         if (auto refused = Refused(r)) return *refused;
         if (NextAnswer) return *std::exchange(NextAnswer, std::nullopt);
-        const QJsonObject message =
-            QJsonDocument::fromJson(r.Body).object().value(QStringLiteral("messages")).toArray().first().toObject();
+        const QJsonObject message = QJsonDocument::fromJson(r.Body)
+                                        .object()
+                                        .value(QStringLiteral("messages"))
+                                        .toArray()
+                                        .first()
+                                        .toObject();
         Sent.append(message);
-        const QString id = message.value(QStringLiteral("destinations")).toArray().first().toObject().value(
-            QStringLiteral("messageId")).toString();
-        const QJsonObject status{{QStringLiteral("groupId"), 1},
-                                 {QStringLiteral("groupName"), QStringLiteral("PENDING")},
-                                 {QStringLiteral("name"), QStringLiteral("PENDING_ACCEPTED")},
-                                 {QStringLiteral("description"), QStringLiteral("Message sent to next instance")}};
+        const QString id = message.value(QStringLiteral("destinations"))
+                               .toArray()
+                               .first()
+                               .toObject()
+                               .value(QStringLiteral("messageId"))
+                               .toString();
+        const QJsonObject status{
+            {QStringLiteral("groupId"), 1},
+            {QStringLiteral("groupName"), QStringLiteral("PENDING")},
+            {QStringLiteral("name"), QStringLiteral("PENDING_ACCEPTED")},
+            {QStringLiteral("description"), QStringLiteral("Message sent to next instance")}};
         const QJsonObject answer{
             {QStringLiteral("bulkId"), QStringLiteral("b-1")},
             {QStringLiteral("messages"),
@@ -175,8 +188,8 @@ protected:
     {
         RegisterProgramWindows();
         // The dashboard's web view records what it is asked to show; the dashboard is offline.
-        m_previousFactory =
-            SetWebViewFactory([this](QWidget* parent) { return std::make_unique<RecordingView>(parent, &Shown); });
+        m_previousFactory = SetWebViewFactory(
+            [this](QWidget* parent) { return std::make_unique<RecordingView>(parent, &Shown); });
         m_previousProbe = TFPulpitInformacyjnyWV2::SetConnectionProbe(
             [](QObject*, TFPulpitInformacyjnyWV2::TProbeAnswer done) { done(false); });
         SignedInCompany::SetUp();
@@ -203,10 +216,15 @@ protected:
     // The phone of the partner's residence in force.
     void Phone(const QString& phone)
     {
-        Db().Exec(QStringLiteral("delete from KP_ADRES_UDZIALOWCA where ID = :id"), {{QStringLiteral("id"), kPartnerAddress}});
-        Db().Exec(QStringLiteral("insert into KP_ADRES_UDZIALOWCA (ID, ID_Udzialowca, TYP_ADRESU, Data_OD, MIASTO, TELEFON) "
-                                 "values (:id, :p, 'M', '2020-01-01', 'Demomiasto', :t)"),
-                  {{QStringLiteral("id"), kPartnerAddress}, {QStringLiteral("p"), Current.Partner}, {QStringLiteral("t"), phone}});
+        Db().Exec(QStringLiteral("delete from KP_ADRES_UDZIALOWCA where ID = :id"),
+                  {{QStringLiteral("id"), kPartnerAddress}});
+        Db().Exec(
+            QStringLiteral(
+                "insert into KP_ADRES_UDZIALOWCA (ID, ID_Udzialowca, TYP_ADRESU, Data_OD, MIASTO, TELEFON) "
+                "values (:id, :p, 'M', '2020-01-01', 'Demomiasto', :t)"),
+            {{QStringLiteral("id"), kPartnerAddress},
+             {QStringLiteral("p"), Current.Partner},
+             {QStringLiteral("t"), phone}});
     }
 
     // One message handed over as the SMS notices hand it: the fourteen parameters on a command
@@ -229,7 +247,8 @@ protected:
         p.CreateParameter(QStringLiteral("@ID_Szablonu"), ftInteger, pdInput, 0, 0);
         p.CreateParameter(QStringLiteral("@ID_Uzytkownika"), ftInteger, pdInput, 0, TAktualnyUzytkownik::ID);
         p.CreateParameter(QStringLiteral("@Spersonalizowana"), ftInteger, pdInput, 0, 0);
-        p.CreateParameter(QStringLiteral("@Zrodlo_Tabela"), ftString, pdInput, 50, QStringLiteral("KP_DEKLARACJA"));
+        p.CreateParameter(QStringLiteral("@Zrodlo_Tabela"), ftString, pdInput, 50,
+                          QStringLiteral("KP_DEKLARACJA"));
         p.CreateParameter(QStringLiteral("@Zrodlo_ID"), ftInteger, pdInput, 0, 10);
         p.CreateParameter(QStringLiteral("@Zrodlo_Pole"), ftString, pdInput, 50, QStringLiteral("KWOTA"));
         p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, amount);
@@ -250,16 +269,21 @@ protected:
     QStringList Rows()
     {
         QStringList rows;
-        auto r = Db().Query(QStringLiteral("select Stan, Status_Wiadomosci, Status_Doreczenia, Blad from KP_SMS_WYSYLKA "
-                                           "order by ID_Wysylki"));
+        auto r = Db().Query(
+            QStringLiteral("select Stan, Status_Wiadomosci, Status_Doreczenia, Blad from KP_SMS_WYSYLKA "
+                           "order by ID_Wysylki"));
         for (; r && !r->AtEnd(); r->Next())
-            rows << QStringList{r->Value(0).toString(), r->Value(1).toString(), r->Value(2).toString(), r->Value(3).toString()}
+            rows << QStringList{r->Value(0).toString(), r->Value(1).toString(), r->Value(2).toString(),
+                                r->Value(3).toString()}
                         .join(u'|');
         return rows;
     }
     QString LastMessageId()
     {
-        return Db().Scalar(QStringLiteral("select ID_Wiadomosci from KP_SMS_WYSYLKA order by ID_Wysylki desc limit 1")).toString();
+        return Db()
+            .Scalar(
+                QStringLiteral("select ID_Wiadomosci from KP_SMS_WYSYLKA order by ID_Wysylki desc limit 1"))
+            .toString();
     }
     int LastSending()
     {
@@ -301,11 +325,18 @@ TEST_F(SmsTest, TheBalanceReadsInPolishAndEveryFailureGivesItsReasonWithoutRaisi
         QString part;
     };
     const Case cases[] = {
-        {"refused log-in", [] { ProgramOptions::SMSHaslo = QStringLiteral("złe"); }, QStringLiteral("Invalid login details")},
-        {"provider down", [&] { dormo::sms::UstawAdresAPISMS(downAddress); }, QStringLiteral("odmówił połączenia")},
-        {"plain http", [&] { dormo::sms::UstawAdresAPISMS(Provider.Http.BaseUrl().toString().replace(QStringLiteral("https"), QStringLiteral("http"))); },
+        {"refused log-in", [] { ProgramOptions::SMSHaslo = QStringLiteral("złe"); },
+         QStringLiteral("Invalid login details")},
+        {"provider down", [&] { dormo::sms::UstawAdresAPISMS(downAddress); },
+         QStringLiteral("odmówił połączenia")},
+        {"plain http",
+         [&] {
+             dormo::sms::UstawAdresAPISMS(
+                 Provider.Http.BaseUrl().toString().replace(QStringLiteral("https"), QStringLiteral("http")));
+         },
          QStringLiteral("nie jest adresem HTTPS")},
-        {"no password", [] { ProgramOptions::SMSHaslo.clear(); }, QStringLiteral("Nie ustawiono loginu lub hasła")},
+        {"no password", [] { ProgramOptions::SMSHaslo.clear(); },
+         QStringLiteral("Nie ustawiono loginu lub hasła")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,7 +360,8 @@ TEST_F(SmsTest, TheBalanceReadsInPolishAndEveryFailureGivesItsReasonWithoutRaisi
 
 TEST_F(SmsTest, AnAcceptedMessageIsRecordedAsSentWithItsSourceAndTheNumberInInternationalForm)
 {
-    const QString text = QStringLiteral("Zobowiazanie: VAT-7, dokument FV 12 na kwote 125,50PLN(do zaplaty).");
+    const QString text =
+        QStringLiteral("Zobowiazanie: VAT-7, dokument FV 12 na kwote 125,50PLN(do zaplaty).");
     Send(text);
     ASSERT_EQ(Provider.Sent.size(), 1);
     const QJsonObject sent = Provider.Sent.first();
@@ -339,8 +371,9 @@ TEST_F(SmsTest, AnAcceptedMessageIsRecordedAsSentWithItsSourceAndTheNumberInInte
     EXPECT_EQ(destination.value(QStringLiteral("to")).toString(), QStringLiteral("+48600100200"));
     EXPECT_EQ(destination.value(QStringLiteral("messageId")).toString(), LastMessageId());
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("1|Wysłana|Oczekuje na doręczenie|")});
-    auto row = Db().Query(QStringLiteral("select ID_Firmy, Rodzaj_Kontaktu, ID_Kontaktu, Telefon, Tresc, ID_Uzytkownika, "
-                                         "Wyslano from KP_SMS_WYSYLKA"));
+    auto row = Db().Query(
+        QStringLiteral("select ID_Firmy, Rodzaj_Kontaktu, ID_Kontaktu, Telefon, Tresc, ID_Uzytkownika, "
+                       "Wyslano from KP_SMS_WYSYLKA"));
     ASSERT_TRUE(row && !row->AtEnd());
     EXPECT_EQ(row->Value(0).toInt(), Current.Company);
     EXPECT_EQ(row->Value(1).toString(), QStringLiteral("U"));
@@ -349,8 +382,9 @@ TEST_F(SmsTest, AnAcceptedMessageIsRecordedAsSentWithItsSourceAndTheNumberInInte
     EXPECT_EQ(row->Value(4).toString(), text);
     EXPECT_EQ(row->Value(5).toInt(), TAktualnyUzytkownik::ID);
     EXPECT_FALSE(row->Value(6).isNull());
-    auto source = Db().Query(QStringLiteral("select Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, Zrodlo_Wartosc "
-                                            "from KP_POWIADOMIENIE_ZRODLO"));
+    auto source = Db().Query(
+        QStringLiteral("select Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, Zrodlo_Wartosc "
+                       "from KP_POWIADOMIENIE_ZRODLO"));
     ASSERT_TRUE(source && !source->AtEnd());
     EXPECT_EQ(source->Value(0).toString(), QStringLiteral("SMS"));
     EXPECT_EQ(source->Value(1).toInt(), LastSending());
@@ -360,7 +394,10 @@ TEST_F(SmsTest, AnAcceptedMessageIsRecordedAsSentWithItsSourceAndTheNumberInInte
     EXPECT_DOUBLE_EQ(source->Value(5).toDouble(), -125.5);
     // A notice without an amount keeps none.
     Send(QStringLiteral("Bez kwoty."), QVariant());
-    EXPECT_TRUE(Db().Scalar(QStringLiteral("select Zrodlo_Wartosc from KP_POWIADOMIENIE_ZRODLO order by ID desc limit 1")).isNull());
+    EXPECT_TRUE(
+        Db().Scalar(
+                QStringLiteral("select Zrodlo_Wartosc from KP_POWIADOMIENIE_ZRODLO order by ID desc limit 1"))
+            .isNull());
 }
 
 TEST_F(SmsTest, ARefusedMessageRaisesTheProvidersTextAndItsRowKeepsTheError)
@@ -376,9 +413,13 @@ TEST_F(SmsTest, ARefusedMessageRaisesTheProvidersTextAndItsRowKeepsTheError)
     const Case cases[] = {
         {"rejected", [&] { Provider.NextAnswer = FakeSmsProvider::Json(200, rejected); },
          QStringLiteral("Destination not registered")},
-        {"refused log-in", [] { ProgramOptions::SMSHaslo = QStringLiteral("złe"); }, QStringLiteral("Invalid login details")},
+        {"refused log-in", [] { ProgramOptions::SMSHaslo = QStringLiteral("złe"); },
+         QStringLiteral("Invalid login details")},
         {"server error",
-         [&] { Provider.NextAnswer = FakeSmsProvider::Json(503, FakeSmsProvider::Error("GENERAL_ERROR", "Service down")); },
+         [&] {
+             Provider.NextAnswer =
+                 FakeSmsProvider::Json(503, FakeSmsProvider::Error("GENERAL_ERROR", "Service down"));
+         },
          QStringLiteral("Service down")},
     };
     int rows = 0;
@@ -400,13 +441,20 @@ TEST_F(SmsTest, ARefusedMessageRaisesTheProvidersTextAndItsRowKeepsTheError)
 TEST_F(SmsTest, PhoneNumbersAreNormalisedAndOneThatCannotBeIsRefusedBeforeAnythingIsSent)
 {
     const std::pair<const char*, const char*> numbers[] = {
-        {"600100200", "+48600100200"},   {"600-100-200", "+48600100200"}, {"(600) 100 200", "+48600100200"},
-        {"+48 600 100 200", "+48600100200"}, {"0048600100200", "+48600100200"}, {"+49 30 1234567", "+49301234567"},
-        {"12345", ""},                   {"tel. 600100200", ""},          {"060010020", ""},
+        {"600100200", "+48600100200"},
+        {"600-100-200", "+48600100200"},
+        {"(600) 100 200", "+48600100200"},
+        {"+48 600 100 200", "+48600100200"},
+        {"0048600100200", "+48600100200"},
+        {"+49 30 1234567", "+49301234567"},
+        {"12345", ""},
+        {"tel. 600100200", ""},
+        {"060010020", ""},
         {"+0600100200", ""},
     };
     for (const auto& [text, expected] : numbers)
-        EXPECT_EQ(dormo::database::NormalizedSmsPhone(QString::fromUtf8(text)), QString::fromUtf8(expected)) << text;
+        EXPECT_EQ(dormo::database::NormalizedSmsPhone(QString::fromUtf8(text)), QString::fromUtf8(expected))
+            << text;
 
     for (const char* phone : {"12345", ""}) {
         SCOPED_TRACE(phone);
@@ -420,7 +468,9 @@ TEST_F(SmsTest, PhoneNumbersAreNormalisedAndOneThatCannotBeIsRefusedBeforeAnythi
     Phone(QStringLiteral("600100200"));
     Db().Exec(QStringLiteral("update KP_ADRES_UDZIALOWCA set Data_DO = '2021-01-01' where ID = :id"),
               {{QStringLiteral("id"), kPartnerAddress}});
-    EXPECT_TRUE(RaisedMessage([&] { Send(QStringLiteral("Treść")); }).contains(QStringLiteral("nie ma numeru telefonu")));
+    EXPECT_TRUE(RaisedMessage([&] {
+                    Send(QStringLiteral("Treść"));
+                }).contains(QStringLiteral("nie ma numeru telefonu")));
     EXPECT_TRUE(Provider.Http.Requests().isEmpty());
 }
 
@@ -432,7 +482,8 @@ TEST_F(SmsTest, ATimeOutAfterTheRequestLeftIsNeverResentAndTheStatusCheckSettles
     EXPECT_TRUE(message.contains(QStringLiteral("Nie wiadomo, czy wiadomość"))) << message.toStdString();
     EXPECT_EQ(Provider.Count("/sms/2/text/advanced"), 1);
     ASSERT_EQ(Rows().size(), 1);
-    EXPECT_TRUE(Rows().first().startsWith(QStringLiteral("3|Stan nieznany|"))) << Rows().first().toStdString();
+    EXPECT_TRUE(Rows().first().startsWith(QStringLiteral("3|Stan nieznany|")))
+        << Rows().first().toStdString();
 
     // Nothing known yet: the row stays unknown; the provider is asked for that message only.
     CheckStatus(LastSending());
@@ -455,9 +506,11 @@ TEST_F(SmsTest, AStatusPassSinceTheLastCheckAsksTheProviderOnceForFiveHundredMes
 {
     Db().BeginTrans();
     for (int i = 1; i <= 500; ++i)
-        Db().Exec(QStringLiteral("insert into KP_SMS_WYSYLKA (ID_Firmy, Rodzaj_Kontaktu, ID_Kontaktu, Telefon, Tresc, "
-                                 "ID_Uzytkownika, ID_Wiadomosci, Stan, Utworzono, Wyslano) values (:f, 'U', :p, '+48600100200', "
-                                 "'T', 1, :m, 1, :t, :t)"),
+        Db().Exec(QStringLiteral(
+                      "insert into KP_SMS_WYSYLKA (ID_Firmy, Rodzaj_Kontaktu, ID_Kontaktu, Telefon, Tresc, "
+                      "ID_Uzytkownika, ID_Wiadomosci, Stan, Utworzono, Wyslano) values (:f, 'U', :p, "
+                      "'+48600100200', "
+                      "'T', 1, :m, 1, :t, :t)"),
                   {{QStringLiteral("f"), Current.Company},
                    {QStringLiteral("p"), Current.Partner},
                    {QStringLiteral("m"), QStringLiteral("m-%1").arg(i)},
@@ -466,19 +519,31 @@ TEST_F(SmsTest, AStatusPassSinceTheLastCheckAsksTheProviderOnceForFiveHundredMes
     // Every 50th message has no report yet, every 7th of the others was not delivered.
     for (int i = 1; i <= 500; ++i)
         if (i % 50 != 0)
-            Provider.NewReports.append(
-                FakeSmsProvider::Report(QStringLiteral("m-%1").arg(i), i % 7 == 0 ? "UNDELIVERABLE" : "DELIVERED"));
+            Provider.NewReports.append(FakeSmsProvider::Report(QStringLiteral("m-%1").arg(i),
+                                                               i % 7 == 0 ? "UNDELIVERABLE" : "DELIVERED"));
     // A report of a message this database does not hold changes nothing.
     Provider.NewReports.append(FakeSmsProvider::Report(QStringLiteral("obcy"), "DELIVERED"));
 
     auto ids = Db().Query(QStringLiteral("select ID_Wysylki from KP_SMS_WYSYLKA order by ID_Wysylki"));
     QList<int> sendings;
-    for (; ids && !ids->AtEnd(); ids->Next()) sendings << ids->Value(0).toInt();
-    for (int id : sendings) CheckStatus(id);
+    for (; ids && !ids->AtEnd(); ids->Next())
+        sendings << ids->Value(0).toInt();
+    for (int id : sendings)
+        CheckStatus(id);
     EXPECT_EQ(Provider.Count("/sms/1/reports"), 1);
     EXPECT_EQ(Provider.Http.Requests().size(), 1);
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SMS_WYSYLKA where Stan = 4 and Status_Doreczenia = 'Doręczona'")).toInt(), 420);
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SMS_WYSYLKA where Stan = 5 and Status_Doreczenia = 'Niedoręczona'")).toInt(), 70);
+    EXPECT_EQ(
+        Db()
+            .Scalar(QStringLiteral(
+                "select count(*) from KP_SMS_WYSYLKA where Stan = 4 and Status_Doreczenia = 'Doręczona'"))
+            .toInt(),
+        420);
+    EXPECT_EQ(
+        Db()
+            .Scalar(QStringLiteral(
+                "select count(*) from KP_SMS_WYSYLKA where Stan = 5 and Status_Doreczenia = 'Niedoręczona'"))
+            .toInt(),
+        70);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SMS_WYSYLKA where Stan = 1")).toInt(), 10);
 
     // A message sent after the pass is asked for at once: the pass's reports cannot hold it.
@@ -486,9 +551,11 @@ TEST_F(SmsTest, AStatusPassSinceTheLastCheckAsksTheProviderOnceForFiveHundredMes
     Provider.NewReports.append(FakeSmsProvider::Report(LastMessageId(), "EXPIRED"));
     CheckStatus(LastSending());
     EXPECT_EQ(Provider.Count("/sms/1/reports"), 2);
-    EXPECT_TRUE(Rows().last().startsWith(QStringLiteral("5|Wysłana|Wygasła|"))) << Rows().last().toStdString();
+    EXPECT_TRUE(Rows().last().startsWith(QStringLiteral("5|Wysłana|Wygasła|")))
+        << Rows().last().toStdString();
     // A message still waiting is asked for again once the last reports are no longer fresh.
-    const int waiting = Db().Scalar(QStringLiteral("select min(ID_Wysylki) from KP_SMS_WYSYLKA where Stan = 1")).toInt();
+    const int waiting =
+        Db().Scalar(QStringLiteral("select min(ID_Wysylki) from KP_SMS_WYSYLKA where Stan = 1")).toInt();
     CheckStatus(waiting);
     EXPECT_EQ(Provider.Count("/sms/1/reports"), 2);
     Db().Exec(QStringLiteral("update KP_SMS_WERYFIKACJA set Ostatnia = '2000-01-01T00:00:00.000'"));
@@ -532,7 +599,10 @@ TEST_F(SmsTest, TheSmsChannelNeedsTheAccountTheSenderAndTheRight)
         {"no login", [] { ProgramOptions::SMSLogin.clear(); }, {}, false},
         {"no password", [] { ProgramOptions::SMSHaslo.clear(); }, {}, false},
         {"no right", {}, {QStringLiteral("KP.Koresp.WyslijSMS")}, false},
-        {"no sender, no right", [] { ProgramOptions::SMSSender.clear(); }, {QStringLiteral("KP.Koresp.WyslijSMS")}, false},
+        {"no sender, no right",
+         [] { ProgramOptions::SMSSender.clear(); },
+         {QStringLiteral("KP.Koresp.WyslijSMS")},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -555,7 +625,8 @@ TEST_F(SmsTest, TheSmsChannelNeedsTheAccountTheSenderAndTheRight)
     EXPECT_TRUE(lines[3].isEmpty());
     EXPECT_TRUE(lines[5].isEmpty());
     EXPECT_TRUE(lines[6].endsWith(QStringLiteral("wprowadzić dane w sekcji \"Wysyłka SMS\".")));
-    EXPECT_EQ(lines[7], QStringLiteral("Użytkownik korzystający z tej funkcjonalności musi mieć nadane uprawnienia."));
+    EXPECT_EQ(lines[7],
+              QStringLiteral("Użytkownik korzystający z tej funkcjonalności musi mieć nadane uprawnienia."));
 }
 
 TEST_F(SmsTest, TheCompanyMailChannelFollowsTheAccountAndTheRightsOfEachAccount)
@@ -646,10 +717,11 @@ TEST(SmsMessagesTest, EqualMailsStayTwoAndFreeingThemDeletesOnlyTheirOwnTemporar
     }
     {
         TMailMessages mails;
-        TMailMessage* one = mails.Add(7, QStringLiteral("a@b.pl"), QStringLiteral("Temat"), QStringLiteral("Treść"),
-                                      QStringLiteral("KP_DEKLARACJA"), 10, 1, inside);
-        TMailMessage* two = mails.Add(7, QStringLiteral("a@b.pl"), QStringLiteral("Temat"), QStringLiteral("Treść"),
-                                      QStringLiteral("KP_DEKLARACJA"), 10, 1, gone);
+        TMailMessage* one =
+            mails.Add(7, QStringLiteral("a@b.pl"), QStringLiteral("Temat"), QStringLiteral("Treść"),
+                      QStringLiteral("KP_DEKLARACJA"), 10, 1, inside);
+        TMailMessage* two = mails.Add(7, QStringLiteral("a@b.pl"), QStringLiteral("Temat"),
+                                      QStringLiteral("Treść"), QStringLiteral("KP_DEKLARACJA"), 10, 1, gone);
         mails.Add(7, QStringLiteral("a@b.pl"), QStringLiteral("Temat"), QStringLiteral("Treść"),
                   QStringLiteral("KP_DEKLARACJA"), 10, 1, outside);
         EXPECT_NE(one, two);
@@ -665,21 +737,23 @@ TEST_F(SmsTest, PortalButtonsOfTheConfigurationOpenTheirPagesInTheDashboard)
     EXPECT_EQ(AdresPortaluSMS(false), QStringLiteral("https://portal.infobip.com/login"));
     EXPECT_EQ(AdresPortaluSMS(true), QStringLiteral("https://portal.infobip.com/login?ral=%2Findex"));
     const QString signUp = AdresRejestracjiSMS();
-    EXPECT_TRUE(signUp.startsWith(QStringLiteral("https://www.infobip.com/corvane/signup?opr=sms&prg=2&nw=9.20.0&companyName=")))
+    EXPECT_TRUE(signUp.startsWith(
+        QStringLiteral("https://www.infobip.com/corvane/signup?opr=sms&prg=2&nw=9.20.0&companyName=")))
         << signUp.toStdString();
     EXPECT_TRUE(signUp.contains(QStringLiteral("&vatNumber=5260001246&city=Demomiasto&street=Kr%C3%B3tka")))
         << signUp.toStdString();
     EXPECT_TRUE(signUp.endsWith(QStringLiteral("&zipCode=00-950"))) << signUp.toStdString();
     // Another portal address from the settings.
-    TOpcjeSystemowe::ZapiszOpcje(OpcjaAdresPortaluSMS, QStringLiteral("https://portal.test/"), TOpcjeSystemowe::KindText,
-                                 TOpcjeSystemowe::ScopeProgram, 0, 0);
+    TOpcjeSystemowe::ZapiszOpcje(OpcjaAdresPortaluSMS, QStringLiteral("https://portal.test/"),
+                                 TOpcjeSystemowe::KindText, TOpcjeSystemowe::ScopeProgram, 0, 0);
     EXPECT_EQ(AdresPortaluSMS(false), QStringLiteral("https://portal.test/login"));
 
     Shown.clear();
     const std::pair<const char*, const char*> buttons[] = {
         {"btnZalogujSieDoInfoBIP", "Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym."},
         {"btnPlatnosciWInfoBIP", "Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym."},
-        {"btnZarejestrujSieWInfoBIP", "Strona rejestracji portalu InfoBIP otwiera się w panelu infromacyjnym."},
+        {"btnZarejestrujSieWInfoBIP",
+         "Strona rejestracji portalu InfoBIP otwiera się w panelu infromacyjnym."},
     };
     for (const auto& [button, box] : buttons) {
         Ui->QueueForm<TFKonfiguracja>([&, button = button](TFKonfiguracja& form) {
@@ -698,8 +772,9 @@ TEST_F(SmsTest, PortalButtonsOfTheConfigurationOpenTheirPagesInTheDashboard)
     QStringList pages;
     for (const QString& address : Shown)
         if (!IsSignalAddress(address)) pages << address;
-    EXPECT_EQ(pages, (QStringList{QStringLiteral("https://portal.test/login"),
-                                  QStringLiteral("https://portal.test/login?ral=%2Findex"), AdresRejestracjiSMS()}));
+    EXPECT_EQ(pages,
+              (QStringList{QStringLiteral("https://portal.test/login"),
+                           QStringLiteral("https://portal.test/login?ral=%2Findex"), AdresRejestracjiSMS()}));
 
     // A company without a NIP sends none.
     EnterCompanyRow(9100, QStringLiteral("Bez NIP"));
