@@ -56,6 +56,7 @@
 #include "database/procedures/PayrollComponents.h"
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
+#include "database/procedures/Sms.h"
 
 namespace dormo::database {
 
@@ -122,6 +123,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();
     RegisterJpkReadinessProcedures();
+    RegisterSmsProcedures();
 }
 
 } // namespace dormo::database
