@@ -84,6 +84,10 @@ TEST_F(AdvanceDeclaration, TheShareAndTheLinearRateDecideTheTax)
         Share(QDate(2025, 1, 1), c.share);
         Db().Exec(QStringLiteral("update KP_HISTORIA_UDZIALOWCA set liniowy_PD = :l where IDUdzialowca = :p"),
                   {{QStringLiteral("l"), c.linear ? 1 : 0}, {QStringLiteral("p"), Partner}});
+        // The database's answer the partner's commands read.
+        const auto linear = DataM->EditConnection->ExecProc(QStringLiteral("KP_U_LINIOWY_PD"), {Partner, 2025});
+        ASSERT_TRUE(linear && !linear->AtEnd());
+        EXPECT_EQ(linear->Value(0).toInt(), c.linear ? 1 : 0);
         const Pola form = Advance();
         EXPECT_EQ(Amount(form, "P_Podstawa"), c.base);
         EXPECT_EQ(Amount(form, "P_Podatek"), c.tax);
