@@ -127,6 +127,7 @@ void advanceFamily(dormo::database::DeclarationFamilyCall& call, bool liniowy)
     setAmount(call, QStringLiteral("P_Podatek"), z.Podatek, true);
     setAmount(call, QStringLiteral("P_ZaliczkiNalezne"), z.ZaliczkiNalezne, true);
     call.SetValue(QStringLiteral("PTylkoNajem"), z.TylkoNajem ? QStringLiteral("1") : QStringLiteral("0"));
+    call.SetValue(QStringLiteral("Miesiac"), QString::number(to.month()));
 }
 
 flattax::TRodzajOkresu rodzajOkresu(const QDate& od, const QDate& doDnia)

@@ -38,6 +38,7 @@ TEST_F(AdvanceDeclaration, TheMonthsAdvanceComesFromTheBooksAndTheShareAndIsSave
     EXPECT_EQ(Amount(first, "P_ZaliczkiNalezne"), 300);
     EXPECT_EQ(Amount(first, "P_DoZaplaty"), 420);
     EXPECT_EQ(first.value(QStringLiteral("PTylkoNajem")), QStringLiteral("0"));
+    EXPECT_EQ(first.value(QStringLiteral("Rok")) + u'.' + first.value(QStringLiteral("Miesiac")), QStringLiteral("2025.3"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select ID_WZORCA || '|' || MIESIAC_ROK from KP_DEKLARACJA where ID = :id"),
                           {{QStringLiteral("id"), id}})
                   .toString(),
@@ -135,6 +136,24 @@ TEST_F(AdvanceDeclaration, WholeZlotyFollowTheTaxOrdinance)
                                                {3600049, 36000}, {3600050, 36001}};
     for (const auto& [grosze, zloty] : cases)
         EXPECT_EQ(Dormos::CaleZlote(grosze), zloty) << grosze;
+}
+
+} // namespace
+
+namespace {
+
+// A partner whose only company keeps the rental register: its revenue (1) and expense (2) of the
+// year, and the form in its rental-only mode.
+TEST_F(AdvanceDeclaration, ARentalRegisterAloneGivesTheRentalOnlyMode)
+{
+    EnterPartnerOf(2, 2025, 3);
+    Ledger(QDate(2025, 2, 10), 1, 12000);
+    Ledger(QDate(2025, 3, 10), 2, 2000);
+    const Dormos::TZaliczkaPIT5 z = Dormos::ObliczZaliczkePIT5(Db(), Partner, QDate(2025, 3, 31), false);
+    EXPECT_TRUE(z.TylkoNajem);
+    EXPECT_EQ(z.Przychod, 1200000);
+    EXPECT_EQ(z.Koszty, 200000);
+    EXPECT_EQ(z.Podstawa, 10000);
 }
 
 } // namespace
