@@ -29,6 +29,7 @@
 #include "support/EntryBuilder.h"
 #include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
+#include "support/PartnerRecords.h"
 #include "support/PostedSignIn.h"
 
 namespace advance {
@@ -99,22 +100,11 @@ protected:
     }
     void FlatRevenue(const QDate& day, int position, double amount)
     {
-        EntryBuilder::Main(++m_id, Company, day)
-            .Set(QStringLiteral("Data_Uzyskania_Przychodu"), day)
-            .Set(QStringLiteral("KOLUMNA"), position)
-            .Set(QStringLiteral("wartosc1"), amount)
-            .Set(QStringLiteral("KWOTA_ZAPISU"), amount)
-            .Write(Db());
+        AddFlatRevenue(Db(), ++m_id, Company, day, position, amount);
     }
     void Deduction(int registerId, const QDate& day, double amount)
     {
-        Db().Exec(QStringLiteral("insert into KP_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
-                                 "DATA_ODLICZENIA, KWOTA) values (:id, :e, :p, :d, :d, :k)"),
-                  {{QStringLiteral("id"), ++m_id},
-                   {QStringLiteral("e"), registerId},
-                   {QStringLiteral("p"), Partner},
-                   {QStringLiteral("d"), day.toString(Qt::ISODate)},
-                   {QStringLiteral("k"), amount}});
+        AddRegisterItem(Db(), ++m_id, registerId, Partner, day, amount);
     }
     // A share division of the company from the day with the partner's percent.
     void Share(const QDate& from, double percent)

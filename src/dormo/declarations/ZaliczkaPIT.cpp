@@ -11,6 +11,7 @@
 #include "dormo/bookkeeping/PartnerTax.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Globals.h"
+#include "dormo/declarations/EDeklaracje2Skrypty.h"
 #include "dormo/flattax/ObliczenieRyczaltu.h"
 #include "dormo/ledger/RozliczenieRoczne.h"
 #include "platform/db/ADOConnection.h"
@@ -40,16 +41,10 @@ qint64 grosze(const QVariant& value)
     return std::llround(value.toString().trimmed().replace(u',', u'.').toDouble() * 100.0);
 }
 
-// The sum of the partner's items of a register dated (by DATA_ODLICZENIA) within the days.
+// The sum of the partner's items of a register dated within the days, in grosze.
 qint64 sumaRejestru(TADOConnection& connection, int idUdzialowca, int rejestr, const QDate& od, const QDate& doDnia)
 {
-    return grosze(connection.Scalar(
-        QStringLiteral("select coalesce(sum(KWOTA), 0) from KP_POZYCJA_EWIDENCJI where ID_UDZIALOWCA = :p and "
-                       "ID_EWIDENCJI = :e and DATA_ODLICZENIA >= :od and DATA_ODLICZENIA < :przed"),
-        {{QStringLiteral("p"), idUdzialowca},
-         {QStringLiteral("e"), rejestr},
-         {QStringLiteral("od"), iso(od)},
-         {QStringLiteral("przed"), iso(doDnia.addDays(1))}}));
+    return KP_D_SumaEwidencji(connection, idUdzialowca, QString::number(rejestr), od, doDnia);
 }
 
 // The share in percent each company of the record kind gives the partner at the day: the share
