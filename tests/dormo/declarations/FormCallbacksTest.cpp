@@ -223,3 +223,40 @@ TEST_F(FormCallbacks, TheIdentityListsAndCodePickersAnswerTheChosenRow)
 }
 
 } // namespace
+
+namespace {
+
+// The form's own buttons reach the program: the tax office chosen goes into its two fields, the
+// register closed without a change leaves the contributions as they are; both are saved.
+TEST_F(FormCallbacks, TheAdvanceFormsButtonsFillItsFieldsFromTheProgram)
+{
+    Db().Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU, KOD_US) values (778, 'Urząd Skarbowy "
+                             "Testowy 778', 'US', '0202')"));
+    Ledger(QDate(2025, 1, 15), 7, 50000);
+    Deduction(2001010035, QDate(2025, 1, 20), 1000);
+    Ui->QueueForm<TFFormularzDeklaracji>([this](TFFormularzDeklaracji& form) {
+        auto* office = form.findChild<QPushButton*>(QStringLiteral("bPrzycisk0_1"));
+        auto* contributions = form.findChild<QPushButton*>(QStringLiteral("bPrzycisk0_0"));
+        ASSERT_NE(office, nullptr);
+        ASSERT_NE(contributions, nullptr);
+        EXPECT_EQ(office->text(), QStringLiteral("Wybierz urząd skarbowy"));
+        Ui->QueueForm<TFUrzad_SkarbowyB>([](TFUrzad_SkarbowyB& list) {
+            ASSERT_TRUE(list.DBGrid->LocateKey(778));
+            list.BSelect->click();
+        });
+        office->click();
+        EXPECT_EQ(form.Pole(0, QStringLiteral("NazwaUrzedu"))->text(), QStringLiteral("Urząd Skarbowy Testowy 778"));
+        EXPECT_EQ(form.Pole(0, QStringLiteral("KodUrzedu"))->text(), QStringLiteral("0202"));
+        Ui->QueueForm<TFEwidencjaB>([](TFEwidencjaB& window) { window.reject(); });
+        contributions->click();
+        EXPECT_EQ(dormo::forms::SilnikFormularzy().Modules().front().Value(QStringLiteral("P_Skladki")),
+                  QStringLiteral("1000.00"));
+        form.BOK->click();
+    });
+    RunOfferedCommand(*Window, QStringLiteral("mZaliczkaNaPodatekDochodowy"));
+    const advance::Pola stored = Stored(Last());
+    EXPECT_EQ(stored.value(QStringLiteral("KodUrzedu")), QStringLiteral("0202"));
+    EXPECT_EQ(stored.value(QStringLiteral("P_Podstawa")).toDouble(), 49000);
+}
+
+} // namespace
