@@ -72,3 +72,4 @@ int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);
 int RunSalesCategoriesBenchmarks(int argc, char** argv);
+int RunZpit5Benchmarks(int argc, char** argv);
