@@ -17,6 +17,7 @@
 #include "dormo/declarations/Declarations.h"
 #include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/efiling/PodpisDeklaracji.h"
+#include "dormo/efiling/WysylanieDeklaracji.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/finance/DokumentyPowiazane.h"
@@ -125,6 +126,7 @@ void RegisterProgramWindows()
     dormo::sms::RegisterSms();
     RegisterEDocuments();
     RegisterEDeclarationSigning();
+    RegisterEDeclarationSending();
     RegisterGroupChanges();
     RegisterJpkReadiness();
     RegisterJpkChecks();

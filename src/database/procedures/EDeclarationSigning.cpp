@@ -153,6 +153,116 @@ void signingBatch(db::ProcedureCall& call)
     call.Results.push_back(std::move(message));
 }
 
+
+// The groups of the sending and receipt batches: code, name, reason.
+constexpr std::array<SigningGroup, 5> kSendingGroups{{
+    {"1", u"Deklaracje do wysłania na serwer testowy", u""},
+    {"2", u"Deklaracje do wysłania na serwer Ministerstwa Finansów", u""},
+    {"3", u"Deklaracje bez wskazanego serwera docelowego",
+     u"Deklaracja nie ma wskazanego serwera, na który ma zostać wysłana."},
+    {"4", u"Deklaracje niepodpisane lub już wysłane",
+     u"Deklaracja nie jest podpisana albo została już wysłana i nie może zostać wysłana."},
+    {"5", u"Deklaracje, które nie są e-deklaracjami",
+     u"Deklaracja nie istnieje w wersji elektronicznej i nie może zostać wysłana."},
+}};
+constexpr std::array<SigningGroup, 5> kReceiptGroups{{
+    {"1", u"Deklaracje, dla których pobrane zostanie UPO z serwera testowego", u""},
+    {"2", u"Deklaracje, dla których pobrane zostanie UPO z serwera Ministerstwa Finansów", u""},
+    {"3", u"Deklaracje niewysłane", u"Deklaracja nie została wysłana, nie ma dla niej UPO do pobrania."},
+    {"4", u"Deklaracje odrzucone przez bramkę", u"Deklaracja została odrzucona przez bramkę, UPO nie zostanie wydane."},
+    {"5", u"Deklaracje z pobranym UPO", u"UPO tej deklaracji zostało już pobrane."},
+}};
+
+// Signed and not yet taken by the gateway: signed, or a sending that did not reach it.
+bool sendable(int status) { return status == kPodpisana || status == 950 || status == 951; }
+
+// Gateway 1 (test) or 2 (Ministry of Finance) of a declaration's letter, 3 without one.
+int gatewayGroup(const QString& letter)
+{
+    if (letter == QLatin1String("T")) return 0;
+    if (letter == QLatin1String("P")) return 1;
+    return 2;
+}
+
+int sendingGroup(bool electronic, int status, const QString& letter, const QString&)
+{
+    if (!electronic) return 4;
+    if (!sendable(status)) return 3;
+    return gatewayGroup(letter);
+}
+
+int receiptGroup(bool electronic, int status, const QString& letter, const QString& reference)
+{
+    if (!electronic || reference.isEmpty()) return 2;
+    if (status == 200) return 4;
+    if (status >= 400 && status <= 499) return 3;
+    // Still processed, asked again, a receipt time-out or a connection problem of an earlier ask.
+    if (status == 101 || status == 102 || status == 198 || (status >= 300 && status <= 303) || status == 950 ||
+        status == 952)
+        return gatewayGroup(letter) == 2 ? 2 : gatewayGroup(letter);
+    return 2;
+}
+
+using FilingGroupOf = int (*)(bool electronic, int status, const QString& letter, const QString& reference);
+
+template <size_t N>
+void filingBatch(db::ProcedureCall& call, const std::array<SigningGroup, N>& groups, FilingGroupOf groupOfRow,
+                 const QString& extraColumn, const QString& excludedMessage)
+{
+    const QList<int> ids = DeclarationIdList(call.Arg(QStringLiteral("@IDs")).toString());
+    struct Row
+    {
+        int Id;
+        QString Podatnik, Wzorzec, Okres, Rodzaj, Serwer, Uid;
+        int Status, UdzialowiecFirma;
+    };
+    std::array<QList<Row>, N> grouped;
+    if (!ids.isEmpty()) {
+        QVariantMap params;
+        const QString where = BoundIntArray(call.Connection, QStringLiteral("D.ID"), ids, QStringLiteral("ids"), params, 50);
+        auto r = call.Connection.Query(
+            QStringLiteral("select D.ID, coalesce(D.Podatnik, ''), coalesce(D.Wzorzec, W.NAZWA_TYPU, ''), "
+                           "coalesce(D.MIESIAC_ROK, ''), coalesce(D.RodzajPodpisu, '-'), coalesce(D.Serwer_ED, ''), "
+                           "coalesce(D.UID, ''), D.Status_KOD, D.UdzialowiecFirma, W.CzyEDeklaracja "
+                           "from KP_DEKLARACJA D join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA where ") +
+                where + QStringLiteral(" order by D.Podatnik, D.Wzorzec, D.ID"),
+            params);
+        for (; r && !r->AtEnd(); r->Next()) {
+            Row row{r->Value(0).toInt(), r->Value(1).toString(), r->Value(2).toString(), r->Value(3).toString(),
+                    r->Value(4).toString().trimmed(), r->Value(5).toString().trimmed(), r->Value(6).toString().trimmed(),
+                    r->Value(7).toInt(), r->Value(8).toInt()};
+            grouped[size_t(groupOfRow(r->Value(9).toInt() == 1, row.Status, row.Serwer, row.Uid))].append(row);
+        }
+    }
+    db::RowSet tree;
+    tree.columns = {QStringLiteral("ID"),         QStringLiteral("ParentID"),     QStringLiteral("Grupa / Podatnik"),
+                    QStringLiteral("Info"),       QStringLiteral("Deklaracja"),   QStringLiteral("Okres"),
+                    QStringLiteral("Status_KOD"), QStringLiteral("OriginID"),     QStringLiteral("UdzialowiecFirma"),
+                    QStringLiteral("Wzorzec"),    QStringLiteral("RodzajPodpisu"), extraColumn,
+                    QStringLiteral("Komunikat")};
+    bool excluded = false;
+    for (size_t g = 0; g < N; ++g) {
+        if (grouped[g].isEmpty()) continue;
+        const QString code = QString::fromLatin1(groups[g].Code);
+        const QString reason = QString::fromUtf16(groups[g].Reason);
+        excluded = excluded || g > 1;
+        tree.AddRow({code, QStringLiteral("0"), QString::fromUtf16(groups[g].Name), QStringLiteral("Info"), QString(),
+                     QString(), QVariant(), 0, QVariant(), QString(), QString(), QString(), reason});
+        for (const Row& row : grouped[g]) {
+            const QDate month = QDate::fromString(row.Okres.left(10), Qt::ISODate);
+            tree.AddRow({QStringLiteral("%1").arg(row.Id, 8, 10, QChar(u'0')), code, row.Podatnik, QString(), row.Wzorzec,
+                         month.isValid() ? month.toString(QStringLiteral("MM.yyyy")) : row.Okres, row.Status, row.Id,
+                         row.UdzialowiecFirma, row.Wzorzec, row.Rodzaj,
+                         extraColumn == QLatin1String("UID") ? row.Uid : row.Serwer, reason});
+        }
+    }
+    db::RowSet message;
+    message.columns = {QStringLiteral("Komunikat")};
+    if (excluded) message.AddRow({excludedMessage});
+    call.Results.push_back(std::move(tree));
+    call.Results.push_back(std::move(message));
+}
+
 } // namespace
 
 QList<int> DeclarationIdList(const QString& text)
@@ -198,6 +308,21 @@ void RegisterEDeclarationSigningProcedures()
     db::RegisterProcedure({QStringLiteral("KP_DN_Podpisywanie"),
                            {QStringLiteral("@IDs"), QStringLiteral("@IDUzytkownika"), QStringLiteral("@Tryb")},
                            signingBatch});
+    db::RegisterProcedure({QStringLiteral("KP_DN_Wysylanie"), {QStringLiteral("@IDs"), QStringLiteral("@IDUzytkownika")},
+                           [](db::ProcedureCall& call) {
+                               filingBatch(call, kSendingGroups, sendingGroup, QStringLiteral("SERWER_ED"),
+                                           QStringLiteral("Nie wszystkie zaznaczone deklaracje mogą zostać wysłane. "
+                                                          "Przyczyny podaje kolumna 'Info' każdej grupy. 'OK' wyśle "
+                                                          "deklaracje z grup 1 i 2, 'Anuluj' przerwie wysyłanie."));
+                           }});
+    db::RegisterProcedure({QStringLiteral("KP_DN_Odbieranie"), {QStringLiteral("@IDs"), QStringLiteral("@IDUzytkownika")},
+                           [](db::ProcedureCall& call) {
+                               filingBatch(call, kReceiptGroups, receiptGroup, QStringLiteral("UID"),
+                                           QStringLiteral("Nie dla wszystkich zaznaczonych deklaracji można pobrać "
+                                                          "UPO. Przyczyny podaje kolumna 'Info' każdej grupy. 'OK' "
+                                                          "pobierze UPO deklaracji z grup 1 i 2, 'Anuluj' przerwie "
+                                                          "pobieranie."));
+                           }});
     db::RegisterProcedure({QStringLiteral("KP_DN_GetKwotaDoAutoryzacji"), {QStringLiteral("@ID")},
                            [](db::ProcedureCall& call) {
                                db::RowSet result;

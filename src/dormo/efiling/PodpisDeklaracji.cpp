@@ -17,6 +17,7 @@
 #include "dormo/declarations/EDeklaracje.h"
 #include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/efiling/DeklaracjeTreeInfo.h"
+#include "dormo/efiling/WspolneEDeklaracji.h"
 #include "dormo/efiling/WyborCertyfikatu.h"
 #include "dormo/efiling/XadesSigner.h"
 #include "platform/base/Context.h"
@@ -28,33 +29,21 @@
 
 namespace {
 
+using dormo::efiling::CzytajPlik;
+using dormo::efiling::OdswiezListyDeklaracji;
+using dormo::efiling::PoleWiersza;
+using dormo::efiling::TekstIdentyfikatorow;
+
 const QString kInformacja = QStringLiteral("Informacja");
 const QString kNieZaznaczono = QStringLiteral("Nie zaznaczono żadnej deklaracji");
 const QString kPodpisNs = QStringLiteral("http://e-deklaracje.mf.gov.pl/Repozytorium/Definicje/Podpis/");
 
 TADOConnection& baza() { return *DataM->EditConnection; }
 
-QString idsText(const QList<int>& ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return texts.join(u',');
-}
 
 QString nazwaPliku(int id) { return QStringLiteral("%1.xml").arg(id, 8, 10, QChar(u'0')); }
 
-// The value of a row's column by name.
-QVariant pole(const dormo::db::RowSet& rows, const QVariantList& row, const char* name)
-{
-    return row.value(int(rows.columns.indexOf(QString::fromLatin1(name))));
-}
 
-void odswiezListy()
-{
-    DataM->RefreshBrowsers(true, {DeclarationKinds::Deklaracja, DeclarationKinds::EDeklaracja,
-                                  DeclarationKinds::DeklaracjePracownikow});
-}
 
 // A state change of one declaration with its history, in one transaction.
 void zmienStan(const QString& sql, QVariantMap params, int id)
@@ -76,13 +65,6 @@ void zapiszPlik(const QString& sciezka, const QByteArray& dane)
         throw Exception(QStringLiteral("Nie można zapisać pliku ") + sciezka + QStringLiteral(": ") + file.errorString());
 }
 
-QByteArray czytajPlik(const QString& sciezka)
-{
-    QFile file(sciezka);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Nie można otworzyć pliku ") + sciezka + QStringLiteral(": ") + file.errorString());
-    return file.readAll();
-}
 
 // The error of an authorisation without income data: the year and the person, or the company
 // that has no natural person behind it.
@@ -115,7 +97,7 @@ void UstawRodzajPodpisuDeklaracji(const QList<int>& ids, int rodzaj, int zaznacz
     if (ids.isEmpty()) return;
     int ile = 0;
     try {
-        auto r = baza().ExecProc(QStringLiteral("KP_DN_UstawPodpis"), {idsText(ids), rodzaj});
+        auto r = baza().ExecProc(QStringLiteral("KP_DN_UstawPodpis"), {TekstIdentyfikatorow(ids), rodzaj});
         ile = r && !r->AtEnd() ? r->Value(0).toInt() : 0;
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("Wystąpił błąd podczas zmiany typu podpisu.\n") + e.Message);
@@ -125,7 +107,7 @@ void UstawRodzajPodpisuDeklaracji(const QList<int>& ids, int rodzaj, int zaznacz
         tekst += QStringLiteral("\nPodpis dla pozostałych deklaracji nie może zostać zmieniony,\nponieważ ich typ nie "
                                 "dopuszcza stosowania tego rodzaju podpisu");
     MsgBox(tekst, kInformacja, MB_ICONINFORMATION);
-    odswiezListy();
+    OdswiezListyDeklaracji();
 }
 
 void PodpiszDeklaracjeJedna(int idDeklaracji) { PodpiszDeklaracje(nullptr, true, idDeklaracji); }
@@ -138,13 +120,13 @@ void PodpiszDeklaracje(TWFDBGrid* grid, bool pokazPodatnika, int idDeklaracji)
         return;
     }
     const std::vector<dormo::db::RowSet> wynik = dormo::db::ExecProcSets(
-        baza(), QStringLiteral("KP_DN_Podpisywanie"), {idsText(ids), TAktualnyUzytkownik::ID, grid ? 0 : 1});
+        baza(), QStringLiteral("KP_DN_Podpisywanie"), {TekstIdentyfikatorow(ids), TAktualnyUzytkownik::ID, grid ? 0 : 1});
     if (wynik.empty()) throw Exception(QStringLiteral("Procedura podpisywania nie zwróciła deklaracji."));
     const dormo::db::RowSet& drzewo = wynik[0];
     QList<QVariantList> doPodpisu;
     bool wykluczone = false;
     for (const QVariantList& row : drzewo.rows) {
-        const QString grupa = pole(drzewo, row, "ParentID").toString();
+        const QString grupa = PoleWiersza(drzewo, row, "ParentID").toString();
         if (grupa > QLatin1String("01")) wykluczone = true;
         else if (grupa == QLatin1String("01")) doPodpisu << row;
     }
@@ -153,13 +135,13 @@ void PodpiszDeklaracje(TWFDBGrid* grid, bool pokazPodatnika, int idDeklaracji)
             TFDeklaracjeTreeInfo okno;
             okno.Tryb = 0;
             okno.lbKomunikat->setText(wynik.size() > 1 && !wynik[1].rows.empty()
-                                          ? pole(wynik[1], wynik[1].rows.front(), "Komunikat").toString()
+                                          ? PoleWiersza(wynik[1], wynik[1].rows.front(), "Komunikat").toString()
                                           : QString());
             okno.UstawDane(drzewo);
             if (okno.ShowModal() != mrOk) return;
         } else {
             const QString komunikat =
-                drzewo.rows.empty() ? QString() : pole(drzewo, drzewo.rows.front(), "Komunikat").toString();
+                drzewo.rows.empty() ? QString() : PoleWiersza(drzewo, drzewo.rows.front(), "Komunikat").toString();
             if (!komunikat.isEmpty()) {
                 MsgBox(komunikat, kInformacja, MB_ICONINFORMATION);
                 return;
@@ -191,23 +173,23 @@ void PodpiszDeklaracje(TWFDBGrid* grid, bool pokazPodatnika, int idDeklaracji)
                 ++n;
                 QString linia = QStringLiteral("%1 z %2").arg(n).arg(doPodpisu.size());
                 if (pokazPodatnika)
-                    linia += (pole(drzewo, row, "UdzialowiecFirma").toInt() == 1 ? QStringLiteral(". Firma: ")
+                    linia += (PoleWiersza(drzewo, row, "UdzialowiecFirma").toInt() == 1 ? QStringLiteral(". Firma: ")
                                                                                  : QStringLiteral(". Udziałowiec: ")) +
-                             pole(drzewo, row, "Grupa / Podatnik").toString();
-                linia += QStringLiteral(", deklaracja ") + pole(drzewo, row, "Wzorzec").toString();
+                             PoleWiersza(drzewo, row, "Grupa / Podatnik").toString();
+                linia += QStringLiteral(", deklaracja ") + PoleWiersza(drzewo, row, "Wzorzec").toString();
                 postep.SetLines(linia, QStringLiteral("Trwa dodawanie deklaracji do kolejki podpisów..."));
                 postep.Step();
-                const int id = pole(drzewo, row, "OriginID").toInt();
+                const int id = PoleWiersza(drzewo, row, "OriginID").toInt();
                 const QString plik = nazwaPliku(id);
-                if (pole(drzewo, row, "Status_KOD").toInt() != 901) continue;
-                const QString xml = pole(drzewo, row, "E_DEKLARACJA").toString();
+                if (PoleWiersza(drzewo, row, "Status_KOD").toInt() != 901) continue;
+                const QString xml = PoleWiersza(drzewo, row, "E_DEKLARACJA").toString();
                 if (xml.trimmed().isEmpty()) {
                     zmienStan(QStringLiteral("update KP_DEKLARACJA set Status = 'Nie utworzono e-deklaracji', STATUS_KOD = "
                                              "902, ID_Wysylajacego = :uzytkownik where ID = :id and STATUS_KOD = 901"),
                               {{QStringLiteral("uzytkownik"), TAktualnyUzytkownik::ID}, {QStringLiteral("id"), id}}, id);
                     continue;
                 }
-                const QString rodzaj = pole(drzewo, row, "RodzajPodpisu").toString().trimmed();
+                const QString rodzaj = PoleWiersza(drzewo, row, "RodzajPodpisu").toString().trimmed();
                 if (rodzaj == QLatin1String("K")) {
                     zapiszPlik(folder.filePath(plik), xml.toUtf8());
                     kwalifikowane << plik;
@@ -239,7 +221,7 @@ void PodpiszDeklaracje(TWFDBGrid* grid, bool pokazPodatnika, int idDeklaracji)
     if (!bledy.isEmpty())
         MsgBoxStop(QStringLiteral("Podczas próby uwierzytelniania deklaracji przychodem wystąpiły błędy:\n") +
                    bledy.join(u'\n'));
-    odswiezListy();
+    OdswiezListyDeklaracji();
 }
 
 void ZapiszPodpisaneDeklaracje(const QString& folder, const QString& wynik)
@@ -274,7 +256,7 @@ void ZapiszPodpisaneDeklaracje(const QString& folder, const QString& wynik)
 QByteArray PobierzPlikPodpisany(const QString& folder, const QString& pozycja)
 {
     const QString baza = QDir(folder).filePath(pozycja.left(8));
-    const QByteArray tekst = czytajPlik(baza + QStringLiteral(".xml.signed"));
+    const QByteArray tekst = CzytajPlik(baza + QStringLiteral(".xml.signed"));
     QFile::remove(baza + QStringLiteral(".xml.signed"));
     QFile::remove(baza + QStringLiteral(".xml"));
     return tekst;
@@ -290,7 +272,7 @@ QString PodpiszPlikiKwalifikowanym(const QString& folder, const QString& pliki, 
     const QDateTime teraz = QDateTime::currentDateTimeUtc();
     for (const QString& plik : lista) {
         const QString sciezka = QDir(folder).filePath(plik);
-        zapiszPlik(sciezka + u'.' + sufiks, dormo::efiling::SignXades(czytajPlik(sciezka), *klucz, teraz));
+        zapiszPlik(sciezka + u'.' + sufiks, dormo::efiling::SignXades(CzytajPlik(sciezka), *klucz, teraz));
         wynik << plik + QStringLiteral(":1");
     }
     return wynik.join(u'?');
@@ -347,7 +329,7 @@ QString PodpiszPlikiDanymiAutoryzujacymi(const QString& folder, const QString& p
         const QString plik = pozycja.section(u':', 0, 0);
         const QString sciezka = QDir(folder).filePath(plik);
         zapiszPlik(sciezka + u'.' + sufiks,
-                   DodajDaneAutoryzujace(czytajPlik(sciezka), plik.left(8).toInt(), pozycja.section(u':', 1)));
+                   DodajDaneAutoryzujace(CzytajPlik(sciezka), plik.left(8).toInt(), pozycja.section(u':', 1)));
         wynik << plik + QStringLiteral(":1");
     }
     return wynik.join(u'?');
