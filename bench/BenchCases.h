@@ -71,3 +71,4 @@ int RunVat7Benchmarks(int argc, char** argv);
 int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);
+int RunDeclDetailsBenchmarks(int argc, char** argv);

@@ -1,6 +1,8 @@
 #include "dormo/declarations/Declarations.h"
 
 #include "dormo/core/RecordOperations.h"
+#include "dormo/declarations/DeklaracjaB.h"
+#include "dormo/declarations/DetaleDeklaracjiB.h"
 #include "dormo/declarations/EDeklaracjaB.h"
 #include "dormo/declarations/KonfiguracjaDeklaracji.h"
 #include "dormo/declarations/ListaTypowDeklaracji.h"
@@ -42,6 +44,8 @@ void RegisterDeclarations()
     RegisterDeclarationTypeList();
     RegisterDeclarationOpening();
     RegisterEDeclarationList();
+    RegisterDeclarationRegister();
+    RegisterDeclarationDetails();
     // A declaration's values, messages, amounts and verification go with it, in the delete's
     // transaction: every list over stored declarations deletes through one of these kinds.
     for (int kind : {DeclarationKinds::Deklaracja, DeclarationKinds::EDeklaracja,
