@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <QAction>
+#include <QFile>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "database/procedures/DeclarationRecords.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/UserPreferences.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/DeklaracjaB.h"
@@ -377,6 +379,23 @@ TEST_F(DeclarationChooser, KeypadShortcutsAreBoundPerScopeAndCreateTheirType)
     EXPECT_EQ(shortcut(3), 16485);
     EXPECT_EQ(shortcut(1), 16485);
 
+    // A save that fails keeps the shortcuts as they were.
+    RefuseWrites(Db(), QStringLiteral("KP_TYP_DEKLARACJI"), QStringLiteral("update"));
+    Ui->QueueForm<TFPrzypisanieZdarzen>([this](TFPrzypisanieZdarzen& dialog) {
+        EXPECT_EQ(dialog.FPoleWskazania[4]->Id(), QStringLiteral("3"));
+        dialog.FPoleWskazania[5]->SetId(QStringLiteral("4"));
+        Ui->ExpectMessage(QStringLiteral("Wystąpił błąd podczas aktualizacji skrótów klawiaturowych."));
+        dialog.BOK->click();
+        Ui->QueueAnswer(QStringLiteral("Zmieniono przypisania deklaracji do skrótów klawiaturowych."), IDNO);
+        dialog.reject();
+    });
+    // This time from the menu "Operacje deklaracji".
+    ASSERT_EQ(list->mSkrotyKlawiaturowe->text(), QStringLiteral("Skróty klawiaturowe"));
+    list->mSkrotyKlawiaturowe->trigger();
+    AllowWrites(Db(), QStringLiteral("KP_TYP_DEKLARACJI"), QStringLiteral("update"));
+    EXPECT_EQ(shortcut(3), 16485);
+    EXPECT_EQ(shortcut(4), 0);
+
     // Ctrl+keypad 5 creates a VAT-7 (the form saved as it opens).
     Ui->QueueAnswer(QStringLiteral("Czy przeprowadzić weryfikację statusu VAT kontrahentów"), IDNO);
     Ui->QueueForm<TFFormularzDeklaracji>([](TFFormularzDeklaracji& form) { form.BOK->click(); });
@@ -482,6 +501,41 @@ TEST_F(DeclarationChooser, APartnersDetailsFillItsAdvancesOnceAndShowTheirFamily
     EXPECT_EQ(details->DBGrid->Columns().size(), 21);
     EXPECT_EQ(g_transforms, (QList<std::pair<int, int>>{{1, Current.Partner}, {9, Current.Partner}}));
     delete details;
+
+    // The PIT-RC view exports without a right of its own; the flat-rate view needs its right.
+    Template(2505, 505, -1);
+    Stored(601, 2505, QStringLiteral("2024-03-01"), Current.Partner, -1);
+    {
+        ClerkWithout clerk(Db(), {QStringLiteral("KP.Ud.Op.PrzeglDekl.DrWid"), QStringLiteral("KP.Fm.Op.PrzeglDekl.DrWid")});
+        ListaParametrow.AddParametr(QStringLiteral("TypDeklaracji"), 505);
+        DataM->OpenBrowser(180, 0, 0);
+        auto* pitRC = OpenedList<TFDetaleDeklaracjiB>(180);
+        ASSERT_NE(pitRC, nullptr);
+        const QString file = TempPath() + QStringLiteral("/szczegoly.csv");
+        Ui->QueueFile(file, QStringLiteral("Pliki CSV (*.csv)"));
+        const auto opens = UserPreferences::CSVOtworz;
+        UserPreferences::CSVOtworz = 0;
+        Ui->ExpectMessage(QStringLiteral("Dokonano pomyślnego eskportu do pliku"));
+        pitRC->mDrukuj->trigger();
+        UserPreferences::CSVOtworz = opens;
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        // The file is in the code page of the export: its ASCII parts are read.
+        const QStringList lines = QString::fromLatin1(written.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines.value(0).trimmed().endsWith(QStringLiteral(";Podstawa opod.;Do zap") + QChar(0xb3) +
+                                                      QStringLiteral("aty do US")))
+            << lines.value(0).toStdString();
+        delete pitRC;
+
+        ListaParametrow.AddParametr(QStringLiteral("TypDeklaracji"), 22);
+        DataM->OpenBrowser(91, 0, 0);
+        auto* flatRate = OpenedList<TFDetaleDeklaracjiB>(91);
+        ASSERT_NE(flatRate, nullptr);
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
+        flatRate->EksportujWidokCSV1->trigger();
+        delete flatRate;
+    }
 
     // The two PIT-RC views: 508 without the last two columns of 505.
     for (const auto& [family, kind, columns] :
