@@ -14,6 +14,7 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/declarations/EDeklaracje1.h"
+#include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
 #include "dormo/filters/GenericFilters.h"
 #include "platform/base/Context.h"
@@ -236,6 +237,9 @@ TFDetaleDeklaracjiB::TFDetaleDeklaracjiB(QWidget* owner) : TFBrowserTree(owner)
     m_rodzina = RodzinaSzczegolowDeklaracji(GetParameter(QStringLiteral("TypDeklaracji")).toInt());
 
     const bool firma = !detailsInPartnerContext();
+    // The amounts are read from the declarations' values by their form files, which the engine
+    // finds once it is set up.
+    PrzygotujSilnikFormularzy();
     TransformujDeklaracje(*DataM->EditConnection, firma, firma ? TAktualnaFirma::ID : TAktualnyUdzialowiec::ID);
 
     YearColumn = QStringLiteral("Miesiac_Rok");

@@ -357,6 +357,34 @@ TEST_F(DeclarationChooser, TheEmployeesRegisterAsksForTheEmployeeFirst)
     Ui->QueueForm<TFPracownikB>([](TFPracownikB& employees) { employees.reject(); });
     list->BInsert->click();
     EXPECT_EQ(Declarations(), 0);
+
+    // An employee chosen: the employees' forms of the year are offered.
+    Db().Exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, DATA_URODZENIA) values "
+                             "(701, :f, 'Nowak', 'Anna', '1990-01-01')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Ui->QueueForm<TFPracownikB>([](TFPracownikB& employees) {
+        ASSERT_TRUE(employees.DBGrid->LocateKey(701));
+        employees.BSelect->click();
+    });
+    const auto shown = Choose(QString());
+    list->BInsert->click();
+    EXPECT_EQ(*shown, QStringList{QStringLiteral("Wybierz deklarację lub formularz")} +
+                          split(" PIT-11| IFT-1| IFT-1R| ZAP-3"));
+    EXPECT_EQ(Declarations(), 0);
+}
+
+TEST_F(DeclarationChooser, ARegisterOfOneTypeCreatesItAfterItsRightOnly)
+{
+    ClerkWithout clerk(Db(), {QStringLiteral("KP.Fm.Op.RejVAT.VAT7.OblZRej")});
+    ListaParametrow.AddParametr(QStringLiteral("FiltrDeklaracjDlaIDTypu"), 3);
+    ASSERT_NE(DataM->OpenBrowser(DeclarationKinds::Deklaracja, 0, 0), nullptr);
+    auto* list = OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->TypFiltru(), 3);
+    // No chooser: the right of the VAT-7 is asked at once.
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
+    list->BInsert->click();
+    EXPECT_EQ(Declarations(), 0);
 }
 
 TEST_F(DeclarationChooser, KeypadShortcutsAreBoundPerScopeAndCreateTheirType)
@@ -489,6 +517,26 @@ TEST_F(DeclarationChooser, DetailsCompareTheMarkedDeclarationsOfTheirFamily)
     list->mSzczegolyDeklaracji->trigger();
     for (int kind : {89, 90, 91, 92, 180, 185})
         EXPECT_EQ(OpenedList<TFDetaleDeklaracjiB>(kind), nullptr) << kind;
+}
+
+TEST_F(DeclarationChooser, TheFirstDetailsFillTheAmountsOfDeclarationsStoredWithoutThem)
+{
+    // A VAT-7 stored with its values but no amounts.
+    Stored(511, 1000, QStringLiteral("2024-03-01"));
+    Db().Exec(QStringLiteral("insert into KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA, LP) values "
+                             "(511, 'Formularz', 'VAT7_22', '000', 0), (511, 'P_38', '1234.5', '010', 1)"));
+    TFDeklaracjaB* list = OpenRegister();
+    ASSERT_NE(list, nullptr);
+    list->DBGrid->SetMarkedKeys({QStringLiteral("511")});
+    ASSERT_TRUE(list->DBGrid->LocateKey(511));
+    list->mSzczegolyDeklaracji->trigger();
+    auto* details = OpenedList<TFDetaleDeklaracjiB>(92);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select PodatekNalezny from KP_D_KWOTY where ID_DEKLARACJI = 511")).toDouble(),
+              1234.5);
+    QString shown = GridColumnTexts(details->DBGrid, QStringLiteral("Pod. nal.")).value(0);
+    shown.replace(QChar(0xa0), u' ');
+    EXPECT_EQ(shown, QStringLiteral("1 234,50"));
 }
 
 TEST_F(DeclarationChooser, APartnersDetailsFillItsAdvancesOnceAndShowTheirFamilysColumns)
