@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -317,6 +318,13 @@ void TFDetaleDeklaracjiB::FormShow()
         if (BRokFiltruj->isChecked())
             BRokFiltrujClick();
     }
+}
+
+bool TFDetaleDeklaracjiB::FormKeyDown(QKeyEvent* event)
+{
+    if (PressKeyButton(event, {{Qt::Key_D, Qt::ControlModifier, BDrukuj}}))
+        return true;
+    return TFBrowserTree::FormKeyDown(event);
 }
 
 void TFDetaleDeklaracjiB::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include "dormo/framework/BrowserTree.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class TADOConnection;
 
 // The family's list: the declaration types it shows, its list kind and whether it belongs to the
@@ -45,6 +46,7 @@ public Q_SLOTS:
 
 protected:
     void FormShow() override;
+    bool FormKeyDown(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

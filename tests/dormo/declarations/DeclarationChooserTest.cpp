@@ -537,6 +537,18 @@ TEST_F(DeclarationChooser, TheFirstDetailsFillTheAmountsOfDeclarationsStoredWith
     QString shown = GridColumnTexts(details->DBGrid, QStringLiteral("Pod. nal.")).value(0);
     shown.replace(QChar(0xa0), u' ');
     EXPECT_EQ(shown, QStringLiteral("1 234,50"));
+
+    // "Popraw" opens the declaration in its form; closed unsaved, the row stays as it was.
+    ASSERT_TRUE(details->DBGrid->LocateKey(511));
+    bool opened = false;
+    Ui->QueueForm<TFFormularzDeklaracji>([&opened](TFFormularzDeklaracji& form) {
+        opened = true;
+        form.reject();
+    });
+    Ui->QueueAnswer(QStringLiteral("Czy przeprowadzić weryfikację statusu VAT kontrahentów"), IDNO);
+    details->BUpdate->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Declarations(), 1);
 }
 
 TEST_F(DeclarationChooser, APartnersDetailsFillItsAdvancesOnceAndShowTheirFamilysColumns)
