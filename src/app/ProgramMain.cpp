@@ -16,6 +16,7 @@
 #include "dormo/currencies/Waluta.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/edocuments/EDokumentyTools.h"
+#include "dormo/efiling/PodpisDeklaracji.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/finance/DokumentyPowiazane.h"
@@ -121,6 +122,7 @@ void RegisterProgramWindows()
     RegisterCheckWindow();
     dormo::mail::RegisterMail();
     RegisterEDocuments();
+    RegisterEDeclarationSigning();
     RegisterGroupChanges();
     RegisterJpkReadiness();
     RegisterJpkChecks();

@@ -49,8 +49,10 @@
 #include "database/procedures/FixedAssets.h"
 #include "database/procedures/DepreciationPlan.h"
 #include "database/procedures/Contracts.h"
+#include "database/procedures/EDeclarationSigning.h"
 #include "database/procedures/Employees.h"
 #include "database/procedures/Payroll.h"
+#include "database/procedures/PayrollComponents.h"
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
 
@@ -107,7 +109,9 @@ void RegisterDatabaseCode()
     RegisterActivityYearProcedures();
     RegisterEmployeeProcedures();
     RegisterContractProcedures();
+    RegisterEDeclarationSigningProcedures();
     RegisterPayrollProcedures();
+    RegisterPayrollComponentProcedures();
     RegisterRecordInfoProcedures();
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();

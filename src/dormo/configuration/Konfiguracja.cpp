@@ -1084,7 +1084,7 @@ QString TFKonfiguracja::OpisLimitowRocznych()
         QStringLiteral("12Proc :\t") + date(TLumira::Data12Proc()),
         QStringLiteral("DietaMob :\t") + date(TLumira::DataLimituMobilnego()),
         QStringLiteral("RocznyZUS :\t%1").arg(TLumira::RokStartuRocznegoZUS),
-        QStringLiteral("Ilość SD :\t%1").arg(TLumira::MaxIloscSkladnikowDodatkowychLP),
+        QStringLiteral("Ilość SD :\t%1").arg(TLumira::MaxIloscSkladnikowDodatkowychLP()),
         QStringLiteral("PITKasowy :\t%1").arg(TLumira::MinYearPITKasowy),
     };
     return lines.join(QStringLiteral("\r\n"));

@@ -216,6 +216,17 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
             [this] { RunHandler([this] { PlikUrzdowegoPowiadczeniaOdbioru1Click(); }); });
     mPokaz()->addAction(PlikUrzdowegoPowiadczeniaOdbioru1);
     mPokaz()->menuAction()->setVisible(true);
+    QMenu* rodzaje = menu->addMenu(QStringLiteral("Zmień &rodzaj podpisu"));
+    rodzaje->setObjectName(QStringLiteral("mRodzajPodpisu"));
+    const auto rodzaj = [this, rodzaje](const char* name, const QString& caption, int kind) {
+        QAction* item = rodzaje->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, kind] { RunHandler([this, kind] { UstawRodzajPodpisuClick(kind); }); });
+        return item;
+    };
+    mPodpisKwalifikowany = rodzaj("mPodpisKwalifikowany", QStringLiteral("Podpis kwalifikowany (&K)"), 1);
+    mAutoryzacjaPrzychodem = rodzaj("mAutoryzacjaPrzychodem", QStringLiteral("Autoryzacja przychodem (&P)"), 2);
+    mBezPodpisu = rodzaj("mBezPodpisu", QStringLiteral("&Bez podpisu"), 0);
 
     // The year filter: F9 or the button, the year from the spin, which only its arrows change.
     BRokFiltruj->show();
@@ -289,6 +300,16 @@ void TFEDeklaracjaB::BPodpiszDeklaracjeClick()
 {
     runBatch(QStringLiteral("KP.Admin.Edekl.PodpiszDeklaracje"), EDeklaracjeBatches().Podpisz,
              QStringLiteral("Podpisywanie deklaracji"));
+}
+
+void TFEDeklaracjaB::UstawRodzajPodpisuClick(int rodzaj)
+{
+    const auto& batch = EDeklaracjeBatches().UstawRodzajPodpisu;
+    if (!batch) {
+        ShowNotYetAvailable(QStringLiteral("Zmiana rodzaju podpisu"));
+        return;
+    }
+    batch(DBGrid, rodzaj);
 }
 
 void TFEDeklaracjaB::BWyslijMozliweClick()

@@ -23,6 +23,8 @@ struct TEDeklaracjeBatches
     std::function<void(TWFDBGrid* grid)> Podpisz;
     std::function<void(TWFDBGrid* grid)> Wyslij;
     std::function<void(TWFDBGrid* grid)> PobierzUPO;
+    // Sets the signature kind of the marked rows: 0 none, 1 qualified, 2 authorisation data.
+    std::function<void(TWFDBGrid* grid, int rodzaj)> UstawRodzajPodpisu;
 };
 TEDeklaracjeBatches& EDeklaracjeBatches();
 
@@ -50,6 +52,10 @@ public:
     QPushButton* BPobierzUPO = nullptr;
     TFrSpinEdit* seRokFiltracji = nullptr;
     QAction* PlikUrzdowegoPowiadczeniaOdbioru1 = nullptr;
+    // The popup's "Zmień rodzaj podpisu" items.
+    QAction* mPodpisKwalifikowany = nullptr;
+    QAction* mAutoryzacjaPrzychodem = nullptr;
+    QAction* mBezPodpisu = nullptr;
 
     // True while the e-declaration module is switched on; otherwise the filing controls are
     // disabled for the life of the window after the alert.
@@ -58,6 +64,7 @@ public:
     void BPodpiszDeklaracjeClick();
     void BWyslijMozliweClick();
     void BPobierzUPOClick();
+    void UstawRodzajPodpisuClick(int rodzaj);
     void BDrukujClick();
     void mBlank1Click();
     void PlikUrzdowegoPowiadczeniaOdbioru1Click();

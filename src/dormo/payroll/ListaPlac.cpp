@@ -9,7 +9,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,6 +30,7 @@
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PayrollDb.h"
 #include "dormo/payroll/PayrollFunctions.h"
+#include "dormo/payroll/SDDrzewoUzycia.h"
 #include "dormo/periods/Numeracja.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
@@ -77,6 +80,9 @@ TFListaPlacB::TFListaPlacB(QWidget* owner) : TFBrowser(owner)
     BrowseDataSet->SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     BrowseDataSet->SetParam(QStringLiteral("firma"), TAktualnaFirma::ID);
     SetKind(Kind);
+    // A list is edited in a transaction: the components its positions' forms write go with its
+    // save, or with its cancel.
+    InTransaction = true;
     using dormo::db::ColumnKind;
     DBGrid->AddCol(QStringLiteral("NUMER"), QStringLiteral("Numer"), 120);
     DBGrid->AddCol(QStringLiteral("DATA_LISTY"), QStringLiteral("Data listy"), 85, ColumnKind::Date);
@@ -211,6 +217,28 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
     Pozycje->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Pozycje->verticalHeader()->hide();
     v->addWidget(Pozycje, 1);
+
+    auto* zestaw = new QGroupBox(QStringLiteral(" Składniki dodatkowe listy "), Client);
+    auto* z = new QHBoxLayout(zestaw);
+    lbSkladnikiListy = new QListWidget(zestaw);
+    lbSkladnikiListy->setObjectName(QStringLiteral("lbSkladnikiListy"));
+    lbSkladnikiListy->setMaximumHeight(80);
+    z->addWidget(lbSkladnikiListy, 1);
+    auto* zp = new QVBoxLayout;
+    BSkladnikDodaj = new QPushButton(QStringLiteral("Dodaj składnik"), zestaw);
+    BSkladnikDodaj->setObjectName(QStringLiteral("BSkladnikDodaj"));
+    BSkladnikUsun = new QPushButton(QStringLiteral("Usuń składnik"), zestaw);
+    BSkladnikUsun->setObjectName(QStringLiteral("BSkladnikUsun"));
+    BWykorzystanieSD = new QPushButton(QStringLiteral("Wykorzystanie składników dodatkowych list płac "), zestaw);
+    BWykorzystanieSD->setObjectName(QStringLiteral("BWykorzystanieSD"));
+    zp->addWidget(BSkladnikDodaj);
+    zp->addWidget(BSkladnikUsun);
+    zp->addWidget(BWykorzystanieSD);
+    z->addLayout(zp);
+    v->addWidget(zestaw);
+    connect(BSkladnikDodaj, &QPushButton::clicked, this, [this] { RunHandler([this] { BSkladnikDodajClick(); }); });
+    connect(BSkladnikUsun, &QPushButton::clicked, this, [this] { RunHandler([this] { BSkladnikUsunClick(); }); });
+    connect(BWykorzystanieSD, &QPushButton::clicked, this, [this] { RunHandler([this] { BWykorzystanieSDClick(); }); });
     // Typing over the base pay changes it in place; a double click opens the whole position.
     Pozycje->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     Pozycje->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -222,6 +250,8 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
 void TFListaPlac::PrepareForm(bool /*prepare*/)
 {
     m_pozycje.clear();
+    m_skladniki.clear();
+    m_skladnikiUsuniete.clear();
     LabelName->setText(QStringLiteral("Firma:"));
     LabelName->show();
     LName->setText(TAktualnaFirma::Nazwa);
@@ -251,8 +281,15 @@ void TFListaPlac::PrepareForm(bool /*prepare*/)
         EOkresDo->setDate(DzienZ(RowData->FieldByName(QStringLiteral("OKRES_DO"))->Value()));
         opublikuj();
         m_pozycje = WczytajPozycjeListy(*Connection(), GetObjectID());
+        for (dormo::db::Recordset r = Connection()->Query(
+                 QStringLiteral("select LP.ID, LP.ID_TYPU, T.NAZWA from KP_SD_LP LP join KP_SD_TYP T on T.ID = LP.ID_TYPU "
+                                "where LP.ID_LP = :lista order by LP.ID"),
+                 {{QStringLiteral("lista"), GetObjectID()}});
+             r && !r->AtEnd(); r->Next())
+            m_skladniki.push_back({r->Value(0).toInt(), r->Value(1).toInt(), r->Value(2).toString()});
     }
     pokaz();
+    pokazSkladniki();
     // Only a stored list of a company keeping the ledger is posted, as it was saved.
     BKsieguj->setEnabled(Mode == 2 && TAktualnaFirma::IdRodzaju == 1);
     ENumer->setFocus();
@@ -298,7 +335,7 @@ void TFListaPlac::BPozycjaClick()
     }
     opublikuj();
     TFPozycjaListy form(this);
-    form.Wczytaj(m_pozycje[size_t(row)], false);
+    form.Wczytaj(m_pozycje[size_t(row)], false, Connection());
     if (form.ShowModal() != mrOk)
         return;
     m_pozycje[size_t(row)] = form.Pozycja();
@@ -488,6 +525,85 @@ void TFListaPlac::AfterSave()
     // The positions go with the list, in the caller's transaction: a failure fails the save.
     for (TPozycjaListy& pozycja : m_pozycje)
         ZapiszPozycjeListy(*Connection(), GetObjectID(), pozycja);
+    zapiszSkladniki();
+}
+
+void TFListaPlac::pokazSkladniki()
+{
+    lbSkladnikiListy->clear();
+    for (const SkladnikListy& s : m_skladniki)
+        lbSkladnikiListy->addItem(s.Nazwa);
+}
+
+void TFListaPlac::BSkladnikDodajClick()
+{
+    bool number = false;
+    const int typ = DataM->SelectFromBrowser(171, QStringLiteral("0")).toInt(&number);
+    if (!number || typ == 0)
+        return;
+    if (std::any_of(m_skladniki.begin(), m_skladniki.end(), [typ](const SkladnikListy& s) { return s.Typ == typ; })) {
+        MsgBox(QStringLiteral("Ten typ składnika dodatkowego jest już na liście."), QStringLiteral("Informacja"),
+               MB_ICONINFORMATION);
+        return;
+    }
+    const QVariant nazwa = Connection()->Scalar(QStringLiteral("select NAZWA from KP_SD_TYP where ID = :id and ID_FIRMY = :firma"),
+                                                {{QStringLiteral("id"), typ}, {QStringLiteral("firma"), TAktualnaFirma::ID}});
+    if (nazwa.isNull())
+        return;
+    m_skladniki.push_back({0, typ, nazwa.toString()});
+    MarkTouched();
+    pokazSkladniki();
+    lbSkladnikiListy->setCurrentRow(lbSkladnikiListy->count() - 1);
+}
+
+void TFListaPlac::BSkladnikUsunClick()
+{
+    const int row = lbSkladnikiListy->currentRow();
+    if (row < 0 || row >= int(m_skladniki.size())) {
+        MsgBox(QStringLiteral("Wybierz składnik dodatkowy listy"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    if (!MsgBoxYesNo(QStringLiteral("Czy usunąć składnik ") + m_skladniki[size_t(row)].Nazwa +
+                     QStringLiteral(" z listy płac wraz z jego kwotami w pozycjach listy?")))
+        return;
+    if (m_skladniki[size_t(row)].Id != 0)
+        m_skladnikiUsuniete.push_back(m_skladniki[size_t(row)].Id);
+    m_skladniki.erase(m_skladniki.begin() + row);
+    MarkTouched();
+    pokazSkladniki();
+}
+
+void TFListaPlac::zapiszSkladniki()
+{
+    TADOConnection& db = *Connection();
+    for (int id : m_skladnikiUsuniete) {
+        const QVariantMap key{{QStringLiteral("id"), id}};
+        db.Exec(QStringLiteral("delete from KP_SD_PLP where ID_SD_LP = :id"), key);
+        db.Exec(QStringLiteral("delete from KP_SD_LP where ID = :id"), key);
+    }
+    m_skladnikiUsuniete.clear();
+    for (SkladnikListy& s : m_skladniki) {
+        if (s.Id == 0)
+            s.Id = db.Scalar(QStringLiteral("insert into KP_SD_LP (ID_LP, ID_TYPU) values (:lista, :typ) returning ID"),
+                             {{QStringLiteral("lista"), GetObjectID()}, {QStringLiteral("typ"), s.Typ}})
+                       .toInt();
+        // Every position of the list carries a component of each type of the set.
+        db.Exec(QStringLiteral("insert into KP_SD_PLP (ID_PLP, ID_SD_LP, KWOTA_01, KWOTA_02, TXT_01, TXT_02, MNOZNIK_01, "
+                               "MNOZNIK_02, RODZAJ, ID_TYPU) select PLP.ID, :zestaw, 0, 0, '', '', 1, 1, T.Rodzaj, T.ID "
+                               "from KP_POZYCJA_LISTY_PLAC PLP join KP_SD_TYP T on T.ID = :typ "
+                               "where PLP.ID_NAGLOWKA = :lista and PLP.TYP_NAGLOWKA = 1 and not exists (select 1 from "
+                               "KP_SD_PLP SD where SD.ID_PLP = PLP.ID and SD.ID_SD_LP = :zestaw)"),
+                {{QStringLiteral("zestaw"), s.Id}, {QStringLiteral("typ"), s.Typ}, {QStringLiteral("lista"), GetObjectID()}});
+    }
+}
+
+void TFListaPlac::BWykorzystanieSDClick()
+{
+    TFSDDrzewoUzycia okno(this);
+    okno.Miesiac = EData->date();
+    okno.IdListy = Mode == 2 ? GetObjectID() : 0;
+    okno.FormShow();
+    okno.ShowModal();
 }
 
 namespace {
@@ -510,6 +626,11 @@ void RegisterPayrollLists()
                                                "ID_NAGLOWKA") +
                                 in + u')',
                             params);
+        connection.Exec(QStringLiteral("delete from KP_SD_PLP_TMP where ID_PLP in (select ID from KP_POZYCJA_LISTY_PLAC "
+                                       "where TYP_NAGLOWKA = 1 and ID_NAGLOWKA") +
+                            in + u')',
+                        params);
+        connection.Exec(QStringLiteral("delete from KP_SD_LP where ID_LP") + in, params);
         connection.Exec(QStringLiteral("delete from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA") +
                             in,
                         params);

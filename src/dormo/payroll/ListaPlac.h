@@ -14,6 +14,7 @@
 
 class QDateEdit;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -58,6 +59,12 @@ public:
     // Posts the stored list as it was saved.
     QPushButton* BKsieguj;
     QTableWidget* Pozycje;
+    // The set of additional component types of the list: each position of the list gets a
+    // component of every type of the set when the list is saved.
+    QListWidget* lbSkladnikiListy;
+    QPushButton* BSkladnikDodaj;
+    QPushButton* BSkladnikUsun;
+    QPushButton* BWykorzystanieSD;
 
     const std::vector<TPozycjaListy>& Lista() const { return m_pozycje; }
 
@@ -70,6 +77,9 @@ public Q_SLOTS:
     // The position form of the current row; OK puts the position back into the list.
     void BPozycjaClick();
     void BKsiegujClick();
+    void BSkladnikDodajClick();
+    void BSkladnikUsunClick();
+    void BWykorzystanieSDClick();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -83,6 +93,18 @@ private:
     void pokaz();
     void placaZmieniona(int row, int column);
 
+    void pokazSkladniki();
+    void zapiszSkladniki();
+
+    // One type of the list's set: its KP_SD_LP row (0 until saved) and its type.
+    struct SkladnikListy
+    {
+        int Id = 0;
+        int Typ = 0;
+        QString Nazwa;
+    };
+    std::vector<SkladnikListy> m_skladniki;
+    std::vector<int> m_skladnikiUsuniete; // KP_SD_LP rows taken out of the set
     std::vector<TPozycjaListy> m_pozycje;
     bool m_pokazywanie = false;
     QDate m_dataZapisana; // the stored list's date, whose month must be open too

@@ -4,6 +4,9 @@
 #include "dormo/payroll/ListaPlacKsiegowanie.h"
 #include "dormo/payroll/PozycjaLPB.h"
 #include "dormo/payroll/RodzajRozliczeniaZUS.h"
+#include "dormo/payroll/SDKwota.h"
+#include "dormo/payroll/SDTyp.h"
+#include "dormo/payroll/SDTypB.h"
 #include "dormo/payroll/StawkaPD.h"
 #include "dormo/payroll/StawkaZUS.h"
 #include "dormo/payroll/VelmoPPK.h"
@@ -17,4 +20,7 @@ void RegisterPayrollRates()
     RegisterPayrollLists();
     RegisterPayrollPositions();
     RegisterPayrollBooks();
+    RegisterSDTypForm();
+    RegisterSDTypBrowser();
+    RegisterSDKwotaForm();
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -28,6 +29,8 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/payroll/SDDrzewoUzycia.h"
+#include "dormo/payroll/SDPanelGlowny.h"
 #include "dormo/framework/OptionalDate.h"
 #include "dormo/payroll/HelpResultForm.h"
 #include "dormo/payroll/ObliczenieLP.h"
@@ -384,9 +387,12 @@ void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, 
         k.FirmaPPK = CzyFirmaPodlegaPPK(data);
     double ppkDodatkowa = 0.0, ppkPodstawowa = 0.0;
     if (*k.FirmaPPK) {
+        // The PPK base takes the position's pay components that the PPK applies to.
+        const double podstawaPPK =
+            podstawa + (z.Id > 0 ? k.Obliczenie.Skladniki(z.Id, kRodzajWynagrodzenie, SD_PPK, 0) : 0.0);
         if (p.Emerytalne || p.Rentowe || p.Wypadkowe)
-            ObliczSkladkiPPK(z.Pracownik, p.DanePPK, podstawa, data);
-        SumyPPKPracownikaWMiesiacu(z.Pracownik, lista.TypNaglowka, z.Id, ppkDodatkowa, ppkPodstawowa, podstawa,
+            ObliczSkladkiPPK(z.Pracownik, p.DanePPK, podstawaPPK, data);
+        SumyPPKPracownikaWMiesiacu(z.Pracownik, lista.TypNaglowka, z.Id, ppkDodatkowa, ppkPodstawowa, podstawaPPK,
                                    z.DataPPK.isValid() ? TDateTime(z.DataPPK) : TDateTime(),
                                    TDateTime::FromDate(lista.DataListy.year(), lista.DataListy.month(), 1));
     }
@@ -484,6 +490,11 @@ void ZapiszPozycjeListy(TADOConnection& db, int idListy, TPozycjaListy& pozycja)
     }
     if (pozycja.Id > 0) {
         bound.insert(QStringLiteral("ID"), pozycja.Id);
+        // A position stored early for its components, while its list was new, joins the list now.
+        if (idListy > 0) {
+            przypisania << QStringLiteral("ID_NAGLOWKA = :ID_NAGLOWKA");
+            bound.insert(QStringLiteral("ID_NAGLOWKA"), idListy);
+        }
         db.Exec(QStringLiteral("update KP_POZYCJA_LISTY_PLAC set %1 where ID = :ID").arg(przypisania.join(u", ")), bound);
         if (pozycja.SwiadczeniaWBazie)
             db.Exec(QStringLiteral("delete from kp_swiadczenie where ID_POZYCJI_LISTY_PLAC = :id"),
@@ -541,7 +552,21 @@ TFPozycjaListy::TFPozycjaListy(QWidget* owner) : TFFormatka(owner)
     setObjectName(QStringLiteral("FPozycjaListy"));
     setWindowTitle(QStringLiteral("Pozycja listy płac"));
     resize(980, 680);
-    auto* main = new QVBoxLayout(Client);
+    auto* pages = new QVBoxLayout(Client);
+    pages->setContentsMargins(0, 0, 0, 0);
+    PageControl = new QTabWidget(Client);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    pages->addWidget(PageControl);
+    auto* tsPozycja = new QWidget(PageControl);
+    tsPozycja->setObjectName(QStringLiteral("tsPozycja"));
+    PageControl->addTab(tsPozycja, QStringLiteral("Pozycja"));
+    tsSkladnikiDodatkowe = new QWidget(PageControl);
+    tsSkladnikiDodatkowe->setObjectName(QStringLiteral("tsSkladnikiDodatkowe"));
+    PageControl->addTab(tsSkladnikiDodatkowe, QStringLiteral("Składniki dodatkowe [0]"));
+    auto* skladniki = new QVBoxLayout(tsSkladnikiDodatkowe);
+    frSDPanelGlowny = new TfrSDPanelGlowny(tsSkladnikiDodatkowe);
+    skladniki->addWidget(frSDPanelGlowny);
+    auto* main = new QVBoxLayout(tsPozycja);
     auto* columns = new QHBoxLayout;
     main->addLayout(columns);
 
@@ -734,13 +759,98 @@ TFPozycjaListy::TFPozycjaListy(QWidget* owner) : TFFormatka(owner)
     connect(BSwiadczenieUsun, &QPushButton::clicked, this, [this] { RunHandler([this] { BSwiadczenieUsunClick(); }); });
     connect(Swiadczenia, &QTableWidget::cellDoubleClicked, this,
             [this](int wiersz, int) { RunHandler([this, wiersz] { edytujSwiadczenie(wiersz); }); });
+
+    frSDPanelGlowny->OnChange = [this](QObject*) { RunHandler([this] { skladnikZmieniony(); }); };
+    frSDPanelGlowny->ZapiszPozycje = [this] { return zapiszNowaPozycje(); };
+    disconnect(frSDPanelGlowny->btDodajPozycje, nullptr, frSDPanelGlowny, nullptr);
+    connect(frSDPanelGlowny->btDodajPozycje, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            frSDPanelGlowny->AddComponent();
+            podpisSkladnikow();
+            frSDPanelGlowny->UpdateUsageLabel(TAktualnaFirma::ID, BiezacaListaPlac().DataListy);
+        });
+    });
+    connect(frSDPanelGlowny->sbInfo, &QToolButton::clicked, this, [this] {
+        RunHandler([this] {
+            TFSDDrzewoUzycia okno(this);
+            okno.Miesiac = BiezacaListaPlac().DataListy;
+            okno.IdPracownika = m_pozycja.Pracownik;
+            okno.IdPozycji = frSDPanelGlowny->IdPozycji;
+            okno.IdListy = BiezacaListaPlac().Id;
+            okno.FormShow();
+            okno.ShowModal();
+        });
+    });
+}
+
+void TFPozycjaListy::podpisSkladnikow()
+{
+    PageControl->setTabText(PageControl->indexOf(tsSkladnikiDodatkowe),
+                            QStringLiteral("Składniki dodatkowe [") +
+                                QString::number(frSDPanelGlowny->CountVisibleItems()) + u']');
+}
+
+void TFPozycjaListy::skladnikZmieniony()
+{
+    if (m_wczytywanie || m_tylkoOdczyt)
+        return;
+    frSDPanelGlowny->SaveItems();
+    frSDPanelGlowny->UpdateUsageLabel(TAktualnaFirma::ID, BiezacaListaPlac().DataListy);
+    podpisSkladnikow();
+    zaznaczNieaktualne();
+}
+
+int TFPozycjaListy::zapiszNowaPozycje()
+{
+    if (m_pozycja.Id > 0)
+        return m_pozycja.Id;
+    // A component names its position: a position not yet stored is stored now, in the
+    // transaction of the list, and taken out again when this form is cancelled.
+    zbierz();
+    m_polaczenie->RunInTransaction([this](TADOConnection& c) {
+        ZapiszPozycjeListy(c, BiezacaListaPlac().Id, m_pozycja);
+        return true;
+    });
+    m_zapisanaTutaj = true;
+    return m_pozycja.Id;
+}
+
+void TFPozycjaListy::wycofajSkladniki()
+{
+    frSDPanelGlowny->RestoreSnapshot();
+    frSDPanelGlowny->BeforeClose();
+    if (m_zapisanaTutaj) {
+        m_polaczenie->RunInTransaction([this](TADOConnection& c) {
+            const QVariantMap id{{QStringLiteral("id"), m_pozycja.Id}};
+            c.Exec(QStringLiteral("delete from KP_SD_PLP where ID_PLP = :id"), id);
+            c.Exec(QStringLiteral("delete from kp_swiadczenie where ID_POZYCJI_LISTY_PLAC = :id"), id);
+            c.Exec(QStringLiteral("delete from KP_POZYCJA_LISTY_PLAC where ID = :id"), id);
+            return true;
+        });
+        m_zapisanaTutaj = false;
+    }
+}
+
+void TFPozycjaListy::FormClose(TCloseAction& action)
+{
+    TFFormatka::FormClose(action);
+    if (action == caNone || m_tylkoOdczyt)
+        return;
+    if (ModalResult() == mrOk) {
+        frSDPanelGlowny->SaveItems();
+        frSDPanelGlowny->DropSnapshot();
+        return;
+    }
+    // Whatever the components looked like when the form opened, they look so again.
+    RunHandler([this] { wycofajSkladniki(); });
 }
 
 TFPozycjaListy::~TFPozycjaListy() = default;
 
-void TFPozycjaListy::Wczytaj(const TPozycjaListy& pozycja, bool readOnly)
+void TFPozycjaListy::Wczytaj(const TPozycjaListy& pozycja, bool readOnly, TADOConnection* polaczenie)
 {
     m_wczytywanie = true;
+    m_polaczenie = polaczenie ? polaczenie : DataM->EditConnection;
     const auto done = qScopeGuard([this] { m_wczytywanie = false; });
     m_pozycja = pozycja;
     m_tylkoOdczyt = readOnly;
@@ -798,6 +908,14 @@ void TFPozycjaListy::Wczytaj(const TPozycjaListy& pozycja, bool readOnly)
 
     pokazSwiadczenia();
     pokazWyniki();
+    frSDPanelGlowny->Connection = m_polaczenie;
+    frSDPanelGlowny->IdListy = lista.Id;
+    frSDPanelGlowny->Miesiac = lista.DataListy;
+    frSDPanelGlowny->SetReadOnly(readOnly);
+    frSDPanelGlowny->LoadForPosition(pozycja.Id);
+    frSDPanelGlowny->SetReadOnly(readOnly);
+    frSDPanelGlowny->UpdateUsageLabel(TAktualnaFirma::ID, lista.DataListy);
+    podpisSkladnikow();
     for (QWidget* widget : Client->findChildren<QWidget*>())
         if (qobject_cast<TPBNumEdit*>(widget) || qobject_cast<QCheckBox*>(widget) || qobject_cast<QPushButton*>(widget))
             if (readOnly)
@@ -997,6 +1115,18 @@ void TFPozycjaListy::BSwiadczenieUsunClick()
 
 void TFPozycjaListy::BOKClick()
 {
+    // The company may use no more types of additional components in a month than the limit.
+    frSDPanelGlowny->SaveItems();
+    const int uzyte = frSDPanelGlowny->UsedTypes(TAktualnaFirma::ID);
+    const int limit = TLumira::MaxIloscSkladnikowDodatkowychLP();
+    if (uzyte > limit) {
+        PageControl->setCurrentWidget(tsSkladnikiDodatkowe);
+        throw EQuenta(frSDPanelGlowny->btDodajPozycje, nullptr,
+                      QStringLiteral("W firmie w tym miesiącu użyto %1 typów składników dodatkowych list płac, a "
+                                     "można użyć najwyżej %2. Usuń nadmiarowe składniki.")
+                          .arg(uzyte)
+                          .arg(limit));
+    }
     // OK always takes the figures of what the form shows: a calculation still pending runs now.
     oblicz();
 }
@@ -1034,16 +1164,26 @@ bool TFPozycjaListy::Otworz(int idPozycji, bool edycja, QWidget* owner)
     std::vector<TPozycjaListy> pozycje = WczytajPozycjeListy(db, lista.Id, idPozycji);
     if (pozycje.empty())
         return false;
-    TFPozycjaListy form(owner);
-    form.Wczytaj(pozycje.front(), !edycja);
-    if (form.ShowModal() != mrOk || !edycja)
+    if (!edycja) {
+        TFPozycjaListy form(owner);
+        form.Wczytaj(pozycje.front(), true);
+        form.ShowModal();
         return false;
-    TPozycjaListy pozycja = form.Pozycja();
+    }
+    // The components are written while the form is open: the form and its save share one
+    // transaction, so a failure or a crash leaves the position as a cancel would.
+    bool zapisana = false;
     db.RunInTransaction([&](TADOConnection& connection) {
+        TFPozycjaListy form(owner);
+        form.Wczytaj(pozycje.front(), false, &connection);
+        if (form.ShowModal() != mrOk)
+            return false;
+        TPozycjaListy pozycja = form.Pozycja();
         ZapiszPozycjeListy(connection, lista.Id, pozycja);
+        zapisana = true;
         return true;
     });
-    return true;
+    return zapisana;
 }
 
 // ---- the benefit form --------------------------------------------------------------------------

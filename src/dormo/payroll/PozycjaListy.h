@@ -28,7 +28,9 @@ class QDateEdit;
 class QLineEdit;
 class QToolButton;
 class TADOConnection;
+class QTabWidget;
 class TFPPKKwoty;
+class TfrSDPanelGlowny;
 class TFWyborPracownikZwolnienie;
 class TPBNumEdit;
 class TfrMonthYearCombo;
@@ -136,8 +138,10 @@ public:
     // when it was saved.
     static bool Otworz(int idPozycji, bool edycja, QWidget* owner = nullptr);
 
-    // Fills the form from a position of the published list; readOnly hides OK.
-    void Wczytaj(const TPozycjaListy& pozycja, bool readOnly);
+    // Fills the form from a position of the published list; readOnly hides OK. The additional
+    // components are written at once on the connection given (the list's or the position's
+    // editing connection, in its transaction); none: the data module's editing connection.
+    void Wczytaj(const TPozycjaListy& pozycja, bool readOnly, TADOConnection* polaczenie = nullptr);
     // The position as calculated on OK.
     const TPozycjaListy& Pozycja() const { return m_pozycja; }
     // The results may be stale: a change of an input the calculation has not yet taken.
@@ -193,6 +197,10 @@ public:
     QPushButton* BOblicz;
     // The marker of stale results: shown from a change of an input until the calculation ran.
     QToolButton* imBuforowana;
+    // The pages: the position, and its additional components.
+    QTabWidget* PageControl;
+    QWidget* tsSkladnikiDodatkowe;
+    TfrSDPanelGlowny* frSDPanelGlowny;
 
 public Q_SLOTS:
     void BOKClick() override;
@@ -203,9 +211,18 @@ public Q_SLOTS:
     // result tree and writes the figures into the form only when the user presses "Wstaw".
     void ObliczWierszLP22_00(bool wyjasnij);
 
+protected:
+    void FormClose(TCloseAction& action) override;
+
 private:
     void zaznaczNieaktualne();
     void oblicz();
+    // The additional components: a change of one, the page caption, storing a new position for
+    // its first component, and undoing what the form wrote when it is cancelled.
+    void skladnikZmieniony();
+    void podpisSkladnikow();
+    int zapiszNowaPozycje();
+    void wycofajSkladniki();
     void zbierz();
     void pokazWyniki();
     void pokazSwiadczenia();
@@ -214,6 +231,9 @@ private:
     TPozycjaListy m_pozycja;
     bool m_wczytywanie = false;
     bool m_tylkoOdczyt = false;
+    TADOConnection* m_polaczenie = nullptr;
+    // The position's row was stored by this form (for its first component): a cancel removes it.
+    bool m_zapisanaTutaj = false;
 };
 
 // The benefit form (kind 52): code of list 6, the period, its days and the amount.

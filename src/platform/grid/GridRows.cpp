@@ -156,7 +156,6 @@ void GridRows::Append(GridPage page)
     if (n == 0)
         return;
     Held* held = hold(std::move(page));
-    m_rows.reserve(m_rows.size() + size_t(n));
     for (int r = 0; r < n; ++r)
         m_rows.push_back({held, r});
 }
@@ -167,15 +166,11 @@ void GridRows::Prepend(GridPage page)
     if (n == 0)
         return;
     Held* held = hold(std::move(page));
-    std::vector<Row> rows;
-    rows.reserve(m_rows.size() + size_t(n));
-    for (int r = 0; r < n; ++r)
-        rows.push_back({held, r});
-    rows.insert(rows.end(), m_rows.begin(), m_rows.end());
-    m_rows = std::move(rows);
+    for (int r = n - 1; r >= 0; --r)
+        m_rows.push_front({held, r});
 }
 
-void GridRows::release(std::vector<Row>::iterator from, std::vector<Row>::iterator to)
+void GridRows::release(std::deque<Row>::iterator from, std::deque<Row>::iterator to)
 {
     bool emptied = false;
     for (auto it = from; it != to; ++it)

@@ -7,6 +7,7 @@
 // variant that was stored: the same type, the same null-ness, the same value.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -101,10 +102,11 @@ private:
         int row;
     };
     Held* hold(GridPage page);
-    void release(std::vector<Row>::iterator from, std::vector<Row>::iterator to);
+    void release(std::deque<Row>::iterator from, std::deque<Row>::iterator to);
 
     std::vector<std::unique_ptr<Held>> m_pages;
-    std::vector<Row> m_rows;
+    // A deque: pages come and rows go at both ends without moving the rows held between them.
+    std::deque<Row> m_rows;
 };
 
 } // namespace dormo::grid

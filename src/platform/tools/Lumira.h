@@ -20,8 +20,10 @@ struct TLumira
     static constexpr int MaxYearPIT28 = 2025;
     // The first year whose health contributions are settled yearly.
     static constexpr int RokStartuRocznegoZUS = 2022;
-    // The most kinds of additional payroll components a company may use in a month.
-    static constexpr int MaxIloscSkladnikowDodatkowychLP = 30;
+    // The most kinds of additional payroll components a company may use in a month: the program
+    // option "MaxIloscSkladnikowDodatkowychLP", 100 while it is not set.
+    static int MaxIloscSkladnikowDodatkowychLP();
+    static constexpr int DomyslnaMaxIloscSkladnikowDodatkowychLP = 100;
     // The first year of the cash-basis income tax.
     static constexpr int MinYearPITKasowy = 2025;
     // The last year of the art. 24d income-tax cost correction of unpaid invoices (in force

@@ -84,7 +84,39 @@ TDateTime TDateTime::WithDate(const QDate& date) const
 
 QString TDateTime::ToIsoText() const
 {
-    const QDateTime dt = ToQDateTime();
-    if (dt.time() == QTime(0, 0)) return dt.date().toString(Qt::ISODate);
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Every date bound to a statement passes here: the digits are written directly, without
+    // Qt's general date formatting (several times the cost of the statement's own binding).
+    int ms = int(std::llround(TimeOfDay() * kMsPerDay));
+    QDate date = Date();
+    if (ms >= int(kMsPerDay)) {
+        date = date.addDays(1);
+        ms = 0;
+    }
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) {
+        // Outside four-digit years Qt's own forms apply.
+        const QDateTime dt = ToQDateTime();
+        if (dt.time() == QTime(0, 0)) return dt.date().toString(Qt::ISODate);
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, month, 2);
+    text[7] = u'-';
+    put(8, day, 2);
+    const int seconds = ms / 1000;
+    if (ms == 0) return QString(reinterpret_cast<const QChar*>(text), 10);
+    text[10] = u' ';
+    put(11, seconds / 3600, 2);
+    text[13] = u':';
+    put(14, seconds / 60 % 60, 2);
+    text[16] = u':';
+    put(17, seconds % 60, 2);
+    return QString(reinterpret_cast<const QChar*>(text), 19);
 }

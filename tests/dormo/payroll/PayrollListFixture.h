@@ -2,6 +2,9 @@
 // A company with employees and its payroll lists opened from "Płace" → "Listy płac", as the
 // tests of the lists and of their books start.
 
+#include <QDateEdit>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include "dormo/payroll/ListaPlac.h"
@@ -33,6 +36,14 @@ protected:
         Db().Exec(QStringLiteral("insert into KP_PRACOWNIK_PIT2 (ID_PRACOWNIKA, Rok, UP, UCP, KUP_UP) values (:p, :r, 300, "
                                  "0, 250)"),
                   {{QStringLiteral("p"), employee}, {QStringLiteral("r"), year}});
+    }
+    // The list form's number and dates of the March 2025 list.
+    static void MarchHeader(TFListaPlac& form)
+    {
+        form.ENumer->setText(QStringLiteral("LP 3/2025"));
+        form.EData->setDate(QDate(2025, 3, 31));
+        form.EOkresOd->setDate(QDate(2025, 3, 1));
+        form.EOkresDo->setDate(QDate(2025, 3, 31));
     }
     TFListaPlacB* OpenLists()
     {

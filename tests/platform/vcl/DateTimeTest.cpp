@@ -87,3 +87,37 @@ TEST(DateTimeTest, AHairBeforeMidnightBecomesTheNextDay)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DateTimeTest, IsoTextIsTheDateAloneAtMidnightAndTheSecondsOtherwise)
+{
+    const struct
+    {
+        double val;
+        const char* text;
+    } cases[] = {
+        {45292.0, "2024-01-01"},
+        {45292.0 + 0.5, "2024-01-01 12:00:00"},
+        {45292.0 + 0.9999999999, "2024-01-02"},                  // a hair before midnight is the next day
+        {45292.0 + (13 * 3600 + 5 * 60 + 9.4) / 86400.0, "2024-01-01 13:05:09"}, // milliseconds are not written
+        {45292.0 + 0.4 / 86400.0, "2024-01-01 00:00:00"},         // past midnight, if only by a part of a second
+        {0.0, "1899-12-30"},
+        {-1.5, "1899-12-29 12:00:00"},
+        {-693593.0, "0001-01-01"},
+        {2958465.0, "9999-12-31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TDateTime d(c.val);
+        EXPECT_EQ(d.ToIsoText(), QString::fromLatin1(c.text));
+        // The text reads back as the same day and whole second.
+        const std::optional<TDateTime> back = TDateTime::FromIsoText(d.ToIsoText());
+        ASSERT_TRUE(back.has_value());
+        const QDateTime shown = d.ToQDateTime();
+        EXPECT_EQ(back->ToQDateTime(), QDateTime(shown.date(), QTime(shown.time().hour(), shown.time().minute(),
+                                                                     shown.time().second())));
+    }
+}
+
+} // namespace
