@@ -71,4 +71,6 @@ int RunVat7Benchmarks(int argc, char** argv);
 int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);
+int RunSalesCategoriesBenchmarks(int argc, char** argv);
+int RunZpit5Benchmarks(int argc, char** argv);
 int RunDeclDetailsBenchmarks(int argc, char** argv);

@@ -3,6 +3,12 @@
 // through 2025 under a yearly numbering, their remaining amounts in order, and 1,000 VAT positions
 // under them. Against the plain run of the same set-based statements: the journal row, the four
 // checks and a status row each. Goal 1.5x.
+//
+// KontrolaKomunikaty: a run through the runner window of ten checks that report 10,000 SUBSTEP
+// messages each, against the same run with a worker that drops its messages. Goal 1.2x: what the
+// messages cost (taken over from the worker, interpreted, the window repainted at most every
+// 100 ms) stays small against the run itself.
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -11,6 +17,8 @@
 #include "BenchProgram.h"
 #include "dormo/maintenance/FunkcjeKontrolne.h"
 #include "dormo/maintenance/KontrolaRun.h"
+#include "dormo/maintenance/WykonajKontroleINaprawe.h"
+#include "dormo/core/Data.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 
@@ -115,13 +123,64 @@ void Kontrola_Program(benchmark::State& state)
                             QStringLiteral("VELMO_KONTROLA_POZOSTALO_DO_ROZLICZENIA"),
                             QStringLiteral("VELMO_KONTROLA_POZYCJI_VAT_BEZ_ZAPISU")};
     for (auto _ : state) {
-        TCheckRun run(*DataM->EditConnection, false);
+        TCheckRun run(false);
         for (const QString& name : names)
             run.AddProcedure(name);
-        run.Run();
+        run.Run(*DataM->EditConnection);
         if (run.OkCount != 4)
             state.SkipWithError(qPrintable(QStringLiteral("the run found faults: ") + run.Errors.join(u'\n')));
     }
+}
+
+constexpr int kMessageChecks = 10;
+constexpr int kSteps = 10000;
+
+QStringList messageChecks()
+{
+    QStringList names;
+    for (int i = 1; i <= kMessageChecks; ++i) {
+        names << QStringLiteral("BENCH_KOMUNIKATY_%1").arg(i);
+        RegisterCheckFunction({names.last(), {}, [](TCheckCall& call) {
+                                   call.Report(QStringLiteral("SUBCOUNT"), kSteps);
+                                   for (int step = 1; step <= kSteps; ++step)
+                                       call.Report(QStringLiteral("SUBSTEP"), step);
+                                   return 2;
+                               }});
+    }
+    return names;
+}
+
+void runMessages(benchmark::State& state, bool drop)
+{
+    program();
+    enterCompany();
+    const QStringList names = messageChecks();
+    for (auto _ : state) {
+        TCheckProcedures procedures;
+        for (const QString& name : names)
+            procedures.Add(name);
+        QStringList errors;
+        int journal = 0;
+        TFWykonajKontroleINaprawe runner;
+        runner.Init(DataM->EditConnection, false, &procedures, &journal, &errors);
+        runner.Worker()->DropMessages = drop;
+        runner.ShowModal();
+        // (Without its messages the run does not learn its journal id.)
+        if (!errors.isEmpty() || (!drop && journal == 0))
+            state.SkipWithError(qPrintable(QStringLiteral("the run failed: ") + errors.join(u'\n')));
+        if (!drop && runner.MainPercentLabel->text() != QStringLiteral("100.0%"))
+            state.SkipWithError("the window did not follow the run");
+    }
+}
+
+void KontrolaKomunikaty_Plain(benchmark::State& state)
+{
+    runMessages(state, true);
+}
+
+void KontrolaKomunikaty_Program(benchmark::State& state)
+{
+    runMessages(state, false);
 }
 
 } // namespace
@@ -131,5 +190,13 @@ int RunDataChecksBenchmarks(int argc, char** argv)
 {
     RegisterPair("KontrolaDanych", bench_data_checks::Kontrola_Plain, bench_data_checks::Kontrola_Program, 1.5,
                  benchmark::kMillisecond, 1.0, 1);
+    // The run works on two threads: wall time, not the main thread's CPU time.
+    PairGoals()["KontrolaKomunikaty"] = 1.2;
+    benchmark::AddCustomContext("goal KontrolaKomunikaty", std::to_string(1.2));
+    RegisterBench("KontrolaKomunikaty_Plain", bench_data_checks::KontrolaKomunikaty_Plain, benchmark::kMillisecond, 1.0, 3)
+        ->UseRealTime();
+    RegisterBench("KontrolaKomunikaty_Program", bench_data_checks::KontrolaKomunikaty_Program, benchmark::kMillisecond,
+                  1.0, 3)
+        ->UseRealTime();
     return RunBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "VatBenchData.h"
 #include "platform/db/ADOConnection.h"
 
 namespace bench_ledger_sums {
@@ -44,20 +45,8 @@ BenchProgram& program()
                    "'PLN', 'FV/' || x, x % 1000, 0 from n"),
                {{QStringLiteral("n"), kPerYear * 3 * kCompanies}, {QStringLiteral("f"), kCompanies}});
         // The categories and classifications of company 7: 20 categories of 25 classifications
-        // each, five at the top, ten under them and ten on a third level; 30 % of the entries are
-        // in two classifications.
-        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < 20) "
-                              "insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) "
-                              "select x, 'Kategoria ' || x, :f, 1 from n"),
-               {{QStringLiteral("f"), kCompany}});
-        c.Exec(QStringLiteral(
-            "with recursive n(x) as (select 0 union all select x + 1 from n where x < 499) "
-            "insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
-            "select x + 1, case when x % 25 < 5 then 0 when x % 25 < 15 then x - x % 25 + 1 + (x % 25 - 5) % 5 "
-            "else x - x % 25 + 6 + (x % 25 - 15) end, x / 25 + 1, 'Klasyfikacja ' || (x + 1), "
-            "case when x % 25 < 5 then 1 when x % 25 < 15 then 2 else 3 end from n"));
-        c.Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) select ID, ID % 500 + 1 from "
-                              "KP_ZAPIS where ID % 10 < 3 union select ID, ID * 7 % 500 + 1 from KP_ZAPIS where ID % 10 < 3"));
+        // each on three levels; 30 % of the entries are in two classifications.
+        vat_bench_data::FillCategories(c, kCompany);
         c.Exec(QStringLiteral("analyze"));
     });
     return p;

@@ -12,6 +12,7 @@
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "VatBenchData.h"
 #include "dormo/core/Data.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureSets.h"
@@ -22,46 +23,16 @@ namespace {
 constexpr int kEntries = 50000;
 constexpr int kCompany = 7;
 constexpr int kRegister = 1;
-const char* const kRates[] = {"23", "22", "8", "7", "5", "5n", "3", "0", "ZW", "NP"};
 
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
-        for (int company : {7, 8}) {
-            c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (:f, :n, :n, 1)"),
-                   {{QStringLiteral("f"), company}, {QStringLiteral("n"), QStringLiteral("Firma %1").arg(company)}});
-            c.Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
-                                  "values (:r, :f, 'Zakupy', 2, 3)"),
-                   {{QStringLiteral("r"), company - 6}, {QStringLiteral("f"), company}});
-        }
-        // One rate column a row, by x / 2 % 10 (x % 2 is the company); the day of 2025 and its
-        // deduction month from x.
-        QStringList columns;
-        QStringList values;
-        for (int i = 0; i < 10; ++i) {
-            const QString r = QString::fromLatin1(kRates[i]);
-            columns << QStringLiteral("n") + r;
-            values << QStringLiteral("case when x / 2 % 10 = %1 then x % 1000 + 0.25 end").arg(i);
-            if (i < 7) {
-                columns << QStringLiteral("v") + r;
-                values << QStringLiteral("case when x / 2 % 10 = %1 then x % 100 + 0.5 end").arg(i);
-            }
-        }
-        c.Exec(QStringLiteral(
-                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
-                   "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, NR_ZAPISU_KSIEGI, KIERUNEK, "
-                   "KOLUMNA, wartosc_kolumny1, SYM_WALUTY, NR_DOKUMENTU, KWOTA_ZAPISU, STATUS, ID_REJESTRU_VAT, "
-                   "DATA_NALICZENIA_VAT, MIESIAC_ODLICZENIA_VAT, KodOdliczeniaVAT, KOREKTA, typ_vat, ") +
-                   columns.join(QStringLiteral(", ")) +
-                   QStringLiteral(
-                       ") select x, case when x % 50 = 0 then -(7 + x % 2) else 7 + x % 2 end, 7 + x % 2, 100, "
-                       "'2025-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || substr('0' || (1 + x / 3 % 28), -2), "
-                       "x, 2, 10, x % 1000, 'PLN', 'FV/' || x, x % 1000, 0, 1 + x % 2, "
-                       "'2025-' || substr('0' || (1 + x / 7 % 12), -2) || '-' || substr('0' || (1 + x / 3 % 28), -2), "
-                       "'2025-' || substr('0' || (1 + x / 7 % 12), -2) || '-01', "
-                       "case x % 3 when 0 then 1 when 1 then 2 else 400 end, case when x % 20 = 0 then 1 else 0 end, 1, ") +
-                   values.join(QStringLiteral(", ")) + QStringLiteral(" from n"),
-               {{QStringLiteral("n"), kEntries * 2}});
+        // Purchases: deducted in the month of their day, the deduction kinds full, proportional
+        // and none in turn.
+        vat_bench_data::FillVatRegisters(
+            c, kEntries, QStringLiteral("Zakupy"), 2, 2, 10, QStringLiteral("MIESIAC_ODLICZENIA_VAT, KodOdliczeniaVAT, "),
+            QStringLiteral("'2025-' || substr('0' || (1 + x / 7 % 12), -2) || '-01', "
+                           "case x % 3 when 0 then 1 when 1 then 2 else 400 end, "));
         c.Exec(QStringLiteral("analyze"));
     });
     return p;
@@ -71,12 +42,7 @@ BenchProgram& program()
 // correction, the ten rates' columns summed.
 QString plainSql()
 {
-    QStringList sums;
-    for (int i = 0; i < 10; ++i) {
-        const QString r = QString::fromLatin1(kRates[i]);
-        sums << QStringLiteral("sum(n%1)").arg(r);
-        if (i < 7) sums << QStringLiteral("sum(v%1)").arg(r);
-    }
+    const QStringList sums = vat_bench_data::RateSums();
     return QStringLiteral("select t.Odliczenie_VAT, z.KOREKTA, ") + sums.join(QStringLiteral(", ")) +
            QStringLiteral(" from KP_ZAPIS z left join KP_TYPY_ODLICZEN t on t.KodOdlVAT = z.KodOdliczeniaVAT where "
                           "z.ID_FIRMY = ? and z.ID_REJESTRU_VAT = ? and z.MIESIAC_ODLICZENIA_VAT between ? and ? "

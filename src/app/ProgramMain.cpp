@@ -48,6 +48,7 @@
 #include "dormo/partners/Udzialowiec.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
+#include "dormo/sms/Sms.h"
 #include "dormo/staff/Staff.h"
 #include "dormo/stocktaking/StockTaking.h"
 #include "dormo/taxidentity/TaxIdentity.h"
@@ -121,6 +122,7 @@ void RegisterProgramWindows()
     RegisterErrorElements();
     RegisterCheckWindow();
     dormo::mail::RegisterMail();
+    dormo::sms::RegisterSms();
     RegisterEDocuments();
     RegisterEDeclarationSigning();
     RegisterGroupChanges();

@@ -365,6 +365,17 @@ void RegisterIncomeTaxProcedures()
                                                 d.Udzial});
                                call.Results.push_back(std::move(rows));
                            }});
+    // Whether the partner pays the linear tax in the year: one row, Liniowy 1 or 0.
+    db::RegisterProcedure({QStringLiteral("KP_U_LINIOWY_PD"), {kIncomeTaxPartnerArg, kIncomeTaxYearArg},
+                           [](db::ProcedureCall& call) {
+                               db::RowSet rows;
+                               rows.columns = {QStringLiteral("Liniowy")};
+                               rows.AddRow({CzyPodatekLiniowy(call.Connection, int(call.IntArg(kIncomeTaxPartnerArg)),
+                                                              int(call.IntArg(kIncomeTaxYearArg)))
+                                                ? 1
+                                                : 0});
+                               call.Results.push_back(std::move(rows));
+                           }});
 }
 
 } // namespace dormo::database

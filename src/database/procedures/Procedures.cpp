@@ -11,6 +11,7 @@
 #include "database/procedures/IncomeTax.h"
 #include "database/procedures/LedgerNumbering.h"
 #include "database/procedures/LedgerCategorySums.h"
+#include "database/procedures/VatSalesCategorySums.h"
 #include "database/procedures/LedgerSums.h"
 #include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
@@ -55,6 +56,7 @@
 #include "database/procedures/PayrollComponents.h"
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
+#include "database/procedures/Sms.h"
 
 namespace dormo::database {
 
@@ -81,6 +83,7 @@ void RegisterDatabaseCode()
     RegisterLedgerTemplateFunctions();
     RegisterLedgerSumProcedures();
     RegisterLedgerCategorySumProcedures();
+    RegisterVatSalesCategorySumProcedures();
     RegisterSettlementProcedures();
     RegisterSettlementSummary();
     RegisterExchangeRateProcedures();
@@ -120,6 +123,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();
     RegisterJpkReadinessProcedures();
+    RegisterSmsProcedures();
 }
 
 } // namespace dormo::database

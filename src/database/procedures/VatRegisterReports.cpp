@@ -271,105 +271,6 @@ std::vector<RowSet> emptyFirstSets()
     return {RowSet{}, RowSet{}, RowSet{}};
 }
 
-// One value column of the category sets: its name and the SQL expression of a row's amount
-// (our own constants only).
-struct KolumnaKategorii
-{
-    QString nazwa;
-    QString wyrazenie;
-};
-
-// Sets 6 and 7: the category rows of the documents and of the corrections. One row per category
-// (minus its id, under no parent) and classification (under the classification above it, or minus
-// its category) that the links of the entries lead to, for each value of the invoice-to-receipts
-// flag; an entry counts once in each row however many of its links lead there. Entries without
-// a link count in no row.
-void addCategorySets(std::vector<RowSet>& sets, TADOConnection& connection, const ZakresSumowania& scope,
-                     const QString& joins, const QString& fv, const QList<KolumnaKategorii>& values)
-{
-    QStringList columns{QStringLiteral("ID"), QStringLiteral("ID_Korzenia"), QStringLiteral("Nazwa"),
-                        QStringLiteral("JakDrukowac"), QStringLiteral("CZY_FV_DO_PAR")};
-    for (const KolumnaKategorii& value : values)
-        columns << value.nazwa;
-    const TKategorieFirmy tree = KategorieFirmy(connection, std::abs(scope.owner));
-    // A company without categories has no category rows: its entries are not read again.
-    if (tree.Kategorie.isEmpty()) {
-        for (int korekta = 0; korekta < 2; ++korekta) {
-            RowSet categories;
-            categories.columns = columns;
-            sets.push_back(std::move(categories));
-        }
-        return;
-    }
-    QVariantMap params;
-    const QString where = scopeCondition(scope, params);
-    QStringList expressions;
-    for (const KolumnaKategorii& value : values)
-        expressions << value.wyrazenie;
-    const QString sql =
-        QStringLiteral("select z.ID, ") + kKorekta + QStringLiteral(", ") + fv +
-        QStringLiteral(", KZ.ID_KLASYFIKACJI, ") + expressions.join(QStringLiteral(", ")) + kZRodzicem +
-        QStringLiteral(" join KP_Klasyfikacja_Zapisu KZ on KZ.ID = case when z.IDDokumentuNadrzednego <> 0 then "
-                       "z.IDDokumentuNadrzednego else z.ID end") +
-        joins + where + QStringLiteral(" order by z.ID");
-
-    // (correction, invoice to receipts) → target row → amounts.
-    std::array<QHash<int, std::vector<double>>, 4> sums;
-    std::vector<double> amounts(size_t(values.size()));
-    QVarLengthArray<int, 16> targets;
-    int group = 0;
-    qint64 current = 0;
-    bool any = false;
-    const auto flush = [&] {
-        if (!any)
-            return;
-        for (int id : targets) {
-            std::vector<double>& row = sums[size_t(group)][id];
-            if (row.empty())
-                row.resize(amounts.size());
-            for (size_t i = 0; i < amounts.size(); ++i)
-                row[i] += amounts[i];
-        }
-    };
-    for (auto rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next()) {
-        const qint64 id = rows->Value(0).toLongLong();
-        if (!any || id != current) {
-            flush();
-            any = true;
-            current = id;
-            group = (rows->Value(1).toInt() != 0 ? 2 : 0) + (rows->Value(2).toInt() != 0 ? 1 : 0);
-            for (size_t i = 0; i < amounts.size(); ++i)
-                amounts[i] = rows->Value(int(4 + i)).toDouble();
-            targets.clear();
-        }
-        tree.Cele(rows->Value(3).toInt(), targets);
-    }
-    flush();
-
-    for (int korekta = 0; korekta < 2; ++korekta) {
-        RowSet categories;
-        categories.columns = columns;
-        for (int fvDoPar = 0; fvDoPar < 2; ++fvDoPar) {
-            const auto& rows = sums[size_t(korekta * 2 + fvDoPar)];
-            QList<int> ids = rows.keys();
-            std::sort(ids.begin(), ids.end());
-            for (int id : ids) {
-                QVariantList row;
-                if (id < 0) {
-                    row = {id, 0, tree.Kategorie.value(-id), 0, fvDoPar};
-                } else {
-                    const TKategorieFirmy::TKlasyfikacja k = tree.Klasyfikacje.value(id);
-                    row = {id, k.Korzen != 0 ? k.Korzen : -k.Kategoria, k.Nazwa, 0, fvDoPar};
-                }
-                for (double value : rows[id])
-                    row << groszeKwoty(value);
-                categories.AddRow(std::move(row));
-            }
-        }
-        sets.push_back(std::move(categories));
-    }
-}
-
 QString kwotaBloku(const EntryRateBlock& block, bool vat)
 {
     return (vat ? QStringLiteral("coalesce(z.v") : QStringLiteral("coalesce(z.n")) + QString::fromLatin1(block.column) +
@@ -465,6 +366,107 @@ QString kwotaNaleznego(const GrupaNaleznego& group, bool vat)
 
 } // namespace
 
+// Sets 6 and 7: the category rows of the documents and of the corrections. One row per category
+// (minus its id, under no parent) and classification (under the classification above it, or minus
+// its category) that the links of the entries lead to, for each value of the invoice-to-receipts
+// flag; an entry counts once in each row however many of its links lead there. Entries without
+// a link count in no row.
+void DodajZbioryKategorii(std::vector<RowSet>& sets, TADOConnection& connection, const ZakresSumowania& scope,
+                     const QString& joins, const QString& fv, const QList<KolumnaKategorii>& values)
+{
+    QStringList columns{QStringLiteral("ID"), QStringLiteral("ID_Korzenia"), QStringLiteral("Nazwa"),
+                        QStringLiteral("JakDrukowac"), QStringLiteral("CZY_FV_DO_PAR")};
+    for (const KolumnaKategorii& value : values)
+        columns << value.nazwa;
+    const TKategorieFirmy tree = KategorieFirmy(connection, std::abs(scope.owner));
+    // A company without categories has no category rows: its entries are not read again.
+    if (tree.Kategorie.isEmpty()) {
+        for (int korekta = 0; korekta < 2; ++korekta) {
+            RowSet categories;
+            categories.columns = columns;
+            sets.push_back(std::move(categories));
+        }
+        return;
+    }
+    QVariantMap params;
+    const QString where = scopeCondition(scope, params);
+    QStringList expressions;
+    for (const KolumnaKategorii& value : values)
+        expressions << value.wyrazenie;
+    const QString sql =
+        QStringLiteral("select z.ID, ") + kKorekta + QStringLiteral(", ") + fv +
+        QStringLiteral(", KZ.ID_KLASYFIKACJI, ") + expressions.join(QStringLiteral(", ")) + kZRodzicem +
+        QStringLiteral(" join KP_Klasyfikacja_Zapisu KZ on KZ.ID = case when z.IDDokumentuNadrzednego <> 0 then "
+                       "z.IDDokumentuNadrzednego else z.ID end") +
+        joins + where + QStringLiteral(" order by z.ID");
+
+    // (correction, invoice to receipts) → target row → amounts.
+    std::array<QHash<int, std::vector<double>>, 4> sums;
+    std::vector<double> amounts(size_t(values.size()));
+    QVarLengthArray<int, 16> targets;
+    int group = 0;
+    qint64 current = 0;
+    bool any = false;
+    const auto flush = [&] {
+        if (!any)
+            return;
+        for (int id : targets) {
+            std::vector<double>& row = sums[size_t(group)][id];
+            if (row.empty())
+                row.resize(amounts.size());
+            for (size_t i = 0; i < amounts.size(); ++i)
+                row[i] += amounts[i];
+        }
+    };
+    for (auto rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next()) {
+        const qint64 id = rows->Value(0).toLongLong();
+        if (!any || id != current) {
+            flush();
+            any = true;
+            current = id;
+            group = (rows->Value(1).toInt() != 0 ? 2 : 0) + (rows->Value(2).toInt() != 0 ? 1 : 0);
+            for (size_t i = 0; i < amounts.size(); ++i)
+                amounts[i] = rows->Value(int(4 + i)).toDouble();
+            targets.clear();
+        }
+        tree.Cele(rows->Value(3).toInt(), targets);
+    }
+    flush();
+
+    for (int korekta = 0; korekta < 2; ++korekta) {
+        RowSet categories;
+        categories.columns = columns;
+        for (int fvDoPar = 0; fvDoPar < 2; ++fvDoPar) {
+            const auto& rows = sums[size_t(korekta * 2 + fvDoPar)];
+            QList<int> ids = rows.keys();
+            std::sort(ids.begin(), ids.end());
+            for (int id : ids) {
+                QVariantList row;
+                if (id < 0) {
+                    row = {id, 0, tree.Kategorie.value(-id), 0, fvDoPar};
+                } else {
+                    const TKategorieFirmy::TKlasyfikacja k = tree.Klasyfikacje.value(id);
+                    row = {id, k.Korzen != 0 ? k.Korzen : -k.Kategoria, k.Nazwa, 0, fvDoPar};
+                }
+                for (double value : rows[id])
+                    row << groszeKwoty(value);
+                categories.AddRow(std::move(row));
+            }
+        }
+        sets.push_back(std::move(categories));
+    }
+}
+
+QString WpisyRejestru(const ZakresSumowania& scope, QVariantMap& params, const QString& joins)
+{
+    return kZRodzicem + joins + scopeCondition(scope, params);
+}
+
+QString KorektaWpisu()
+{
+    return kKorekta;
+}
+
 std::vector<RowSet> SumyRejestruWgStawek(TADOConnection& connection, const ZakresSumowania& scope)
 {
     const SumyGrup sums = readSums(connection, scope);
@@ -534,7 +536,7 @@ std::vector<RowSet> SumyRejestruWgStawek(TADOConnection& connection, const Zakre
     }
     addHorizontalRow(horizontal, 1, QStringLiteral("RAZEM"), 3, {&sums.dokumenty, &sums.korekty});
     sets.push_back(std::move(horizontal));
-    addCategorySets(sets, connection, scope, input ? kTypyOdliczen : QString(), input ? QStringLiteral("0") : kFvDoPar,
+    DodajZbioryKategorii(sets, connection, scope, input ? kTypyOdliczen : QString(), input ? QStringLiteral("0") : kFvDoPar,
                     rateCategoryColumns(input));
     return sets;
 }
@@ -643,7 +645,7 @@ std::vector<RowSet> SumyVATNaleznego(TADOConnection& connection, int owner, int 
         horizontalRow(2100, QStringLiteral("KOREKTY"), 0, false, true);
     horizontalRow(1, QStringLiteral("RAZEM"), 3, true, true);
     sets.push_back(std::move(horizontal));
-    addCategorySets(sets, connection, scope, QString(), QStringLiteral("0"), groupColumns);
+    DodajZbioryKategorii(sets, connection, scope, QString(), QStringLiteral("0"), groupColumns);
     return sets;
 }
 

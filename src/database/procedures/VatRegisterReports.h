@@ -21,6 +21,9 @@
 #include <vector>
 
 #include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
 
 #include "platform/db/Cursor.h"
 
@@ -48,6 +51,31 @@ struct ZakresSumowania
     QDate from;
     QDate to;
 };
+
+// The rows of KP_ZAPIS (z, with its parent p) that count in the scope, as every register report
+// counts them: " from … where …" with the joins given before the condition, its values bound
+// into params.
+QString WpisyRejestru(const ZakresSumowania& scope, QVariantMap& params, const QString& joins = {});
+// The correction flag (0 or 1) of such a row: a VAT position takes its entry's.
+QString KorektaWpisu();
+
+// One value column of the category sets: its name and the SQL expression of a row's amount over
+// KP_ZAPIS z (our own constants only).
+struct KolumnaKategorii
+{
+    QString nazwa;
+    QString wyrazenie;
+};
+
+// Appends two sets, the category rows of the documents and of the corrections of the scope: one
+// row per category (minus its id, under no parent) and classification (under the classification
+// above it, or minus its category) that the links of the entries lead to, for each value of the
+// flag fv (SQL over z; "0" for none); an entry counts once in each row however many of its links
+// lead there, entries without a link in none. Columns ID, ID_Korzenia, Nazwa, JakDrukowac,
+// CZY_FV_DO_PAR and the values, rows by ID. joins: what the values' expressions need besides z.
+void DodajZbioryKategorii(std::vector<dormo::db::RowSet>& sets, TADOConnection& connection,
+                          const ZakresSumowania& scope, const QString& joins, const QString& fv,
+                          const QList<KolumnaKategorii>& values);
 
 // The seven row sets of a register's sums by rate.
 std::vector<dormo::db::RowSet> SumyRejestruWgStawek(TADOConnection& connection, const ZakresSumowania& scope);

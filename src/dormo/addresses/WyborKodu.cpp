@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "platform/db/ADOConnection.h"
 
@@ -149,6 +150,17 @@ void TFWyborKodu::LoadList(int kind)
     case PkdCodes:
         loadPkd();
         break;
+    case SpecialAgriculturalSections:
+        loadCodeList(QStringLiteral("select OpisDzialuSpecjalnego, OpisDzialuSpecjalnego, trim(KodDzialuSpecjalnego) "
+                                    "from KP_DSPR order by OpisDzialuSpecjalnego"),
+                     {}, QStringLiteral("Lista kodów działów specjalnych prod. roln."));
+        break;
+    case PublicBenefitOrganisations:
+        loadCodeList(QStringLiteral("select MIEJSCOWOSC, NAZWA, KRS from KP_OPP where ROK = :rok order by MIEJSCOWOSC, "
+                                    "NAZWA"),
+                     {{QStringLiteral("rok"), MiesiacAktualny.Rok}},
+                     QStringLiteral("Lista organizacji pożytku publicznego"));
+        break;
     default:
         break;
     }
@@ -269,6 +281,21 @@ void TFWyborKodu::loadPkd()
     }
     ftvUrzedy->expandAll();
     ftvUrzedy->setUpdatesEnabled(true);
+}
+
+void TFWyborKodu::loadCodeList(const QString& sql, const QVariantMap& params, const QString& caption)
+{
+    setWindowTitle(caption);
+    QString current;
+    QTreeWidgetItem* group = nullptr;
+    for (auto rows = wyborKoduQuery(sql, params); !rows->AtEnd(); rows->Next()) {
+        const QString word = wyborKoduFirstWord(rows->Value(0).toString());
+        if (!group || word != current) {
+            current = word;
+            group = addNode(nullptr, word + QStringLiteral("..."), QString());
+        }
+        addNode(group, rows->Value(1).toString(), rows->Value(2).toString());
+    }
 }
 
 void TFWyborKodu::tmSQLTimer()

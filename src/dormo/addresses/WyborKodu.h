@@ -22,7 +22,8 @@ public:
     explicit TFWyborKodu(QWidget* owner = nullptr);
 
     // The lists: 1 tax offices, 2 social-insurance branches, 4 countries missing from KRAJE,
-    // 5 registration bodies, 6 registers of activity, 7 PKD codes with a search.
+    // 5 registration bodies, 6 registers of activity, 7 PKD codes with a search, 8 special
+    // sections of agricultural production, 9 public-benefit organisations of the current year.
     enum Kind
     {
         TaxOffices = 1,
@@ -31,6 +32,8 @@ public:
         RegistrationBodies = 5,
         Registers = 6,
         PkdCodes = 7,
+        SpecialAgriculturalSections = 8,
+        PublicBenefitOrganisations = 9,
     };
 
     QTreeWidget* ftvUrzedy;
@@ -77,5 +80,7 @@ private:
     // Registration bodies and registers: a group node per first word of the name.
     void loadGrouped(const QString& sql, const QString& caption, bool ellipsis);
     void loadPkd();
+    // Kinds 8 and 9: groups by the first word of column 0, the text column 1, the code column 2.
+    void loadCodeList(const QString& sql, const QVariantMap& params, const QString& caption);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, const QString& code);
 };

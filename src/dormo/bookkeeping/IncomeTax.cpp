@@ -32,10 +32,13 @@ int incomeTaxNumber(const QString& text, int otherwise)
     return ok ? number : otherwise;
 }
 
+// The amount in whole grosze as decimal text: the tax is an amount of grosze, so it is written
+// from its decimal digits, never multiplied in binary floating point.
 QString incomeTaxAmountText(double value)
 {
-    QString text = QString::number(value * 100.0, 'g', 15);
-    return text.replace(u'.', DecimalSeparator);
+    QString text = QString::number(value, 'f', 2);
+    text.remove(u'.');
+    return QString::number(text.toLongLong());
 }
 
 } // namespace

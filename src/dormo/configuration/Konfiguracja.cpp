@@ -757,20 +757,62 @@ QWidget* TFKonfiguracja::buildSmsPage()
     c->addWidget(sending);
     auto* portal = new QGroupBox(QStringLiteral("InfoBIP"), page);
     auto* portalRow = new QHBoxLayout(portal);
-    const auto portalButton = [portal, portalRow](const char* name, const QString& caption) {
+    const auto portalButton = [this, portal, portalRow](const char* name, const QString& caption,
+                                                        void (TFKonfiguracja::*click)()) {
         auto* b = new QPushButton(caption, portal);
         b->setObjectName(QString::fromLatin1(name));
-        // The provider's pages open in the information dashboard, which this program does not
-        // have yet.
-        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, click);
         portalRow->addWidget(b);
         return b;
     };
-    btnZalogujSieDoInfoBIP = portalButton("btnZalogujSieDoInfoBIP", QStringLiteral("Zaloguj się do InfoBIP"));
-    btnZarejestrujSieWInfoBIP = portalButton("btnZarejestrujSieWInfoBIP", QStringLiteral("Zarejestruj się w InfoBIP"));
-    btnPlatnosciWInfoBIP = portalButton("btnPlatnosciWInfoBIP", QStringLiteral("Płatności"));
+    btnZalogujSieDoInfoBIP = portalButton("btnZalogujSieDoInfoBIP", QStringLiteral("Zaloguj się do InfoBIP"),
+                                          &TFKonfiguracja::btnZalogujSieDoInfoBIPClick);
+    btnZarejestrujSieWInfoBIP =
+        portalButton("btnZarejestrujSieWInfoBIP", QStringLiteral("Zarejestruj się w InfoBIP"),
+                     &TFKonfiguracja::btnZarejestrujSieWInfoBIPClick);
+    // The provider needs them for the account: the user should know before the page opens.
+    btnZarejestrujSieWInfoBIP->setToolTip(QStringLiteral(
+        "Strona rejestracji otrzymuje nazwę, NIP, miejscowość, ulicę i kod pocztowy bieżącej firmy "
+        "oraz wersję programu."));
+    btnPlatnosciWInfoBIP = portalButton("btnPlatnosciWInfoBIP", QStringLiteral("Płatności"),
+                                        &TFKonfiguracja::btnPlatnosciWInfoBIPClick);
     c->addWidget(portal);
     return page;
+}
+
+namespace {
+
+// Opens a page of the SMS provider's portal in the information dashboard and tells the user where.
+void openSmsPortalPage(QWidget* owner, const QString& operation, const QString& caption, const QString& text)
+{
+    if (!RunWindowOrTell(operation, owner, caption)) return;
+    MsgBox(text, QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace
+
+void TFKonfiguracja::btnZalogujSieDoInfoBIPClick()
+{
+    openSmsPortalPage(
+        this, QStringLiteral("OtworzPortalSMS"), btnZalogujSieDoInfoBIP->text(),
+        QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                       "konfigurację aby przejść do panelu."));
+}
+
+void TFKonfiguracja::btnPlatnosciWInfoBIPClick()
+{
+    openSmsPortalPage(
+        this, QStringLiteral("OtworzPortalSMS(Platnosci)"), btnPlatnosciWInfoBIP->text(),
+        QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                       "konfigurację aby przejść do panelu."));
+}
+
+void TFKonfiguracja::btnZarejestrujSieWInfoBIPClick()
+{
+    openSmsPortalPage(
+        this, QStringLiteral("OtworzRejestracjeSMS"), btnZarejestrujSieWInfoBIP->text(),
+        QStringLiteral("Strona rejestracji portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                       "konfigurację aby przejść do panelu."));
 }
 
 QWidget* TFKonfiguracja::buildVatPage()

@@ -162,6 +162,9 @@ public:
     void cbUzywajEDeklaracjiClick();
     void BOdczytZSystemuClick();
     void BBKDUPathClick();
+    void btnZalogujSieDoInfoBIPClick();
+    void btnPlatnosciWInfoBIPClick();
+    void btnZarejestrujSieWInfoBIPClick();
     void ArchiwizacjaKatalogFolderBtnClick();
     void BInfoKopiowanieRTHClick();
     // A click on the bottom panel: with Ctrl held, the year limits.

@@ -11,6 +11,26 @@
 
 QPointer<TFPulpitInformacyjny> FPulpitInformacyjny;
 
+namespace {
+
+TDashboardOpener& dashboardOpener()
+{
+    static TDashboardOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void SetDashboardOpener(TDashboardOpener opener)
+{
+    dashboardOpener() = std::move(opener);
+}
+
+TFPulpitInformacyjny* OpenDashboardOfMainWindow()
+{
+    return dashboardOpener() ? dashboardOpener()() : nullptr;
+}
+
 TFPulpitInformacyjny::TFPulpitInformacyjny(QObject* owner, QMdiArea* workArea,
                                            std::function<void(QWidget*)> windowCreated)
     : QObject(owner), m_workArea(workArea), m_windowCreated(std::move(windowCreated))

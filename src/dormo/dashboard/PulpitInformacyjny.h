@@ -47,3 +47,11 @@ private:
 
 // The host while it exists (made by the main window on the first request).
 extern QPointer<TFPulpitInformacyjny> FPulpitInformacyjny;
+
+// How the program opens the dashboard: the main window sets it when it is made, so the units of
+// later subsystems reach the dashboard without knowing the main window.
+using TDashboardOpener = std::function<TFPulpitInformacyjny*()>;
+void SetDashboardOpener(TDashboardOpener opener);
+// The dashboard opened through the main window (made when it does not exist yet); null when there
+// is no main window.
+TFPulpitInformacyjny* OpenDashboardOfMainWindow();

@@ -1,14 +1,17 @@
 #include "dormo/declarations/Declarations.h"
 
 #include "dormo/core/RecordOperations.h"
+#include "dormo/core/WindowRegistry.h"
 #include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/DetaleDeklaracjiB.h"
 #include "dormo/declarations/EDeklaracjaB.h"
 #include "dormo/declarations/KonfiguracjaDeklaracji.h"
 #include "dormo/declarations/ListaTypowDeklaracji.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
+#include "dormo/declarations/PITRCVerification.h"
 #include "dormo/declarations/TypDeklaracjiB.h"
 #include "dormo/declarations/Urzad_SkarbowyKodB.h"
+#include "dormo/declarations/ZaliczkaPIT.h"
 #include "platform/db/ADOConnection.h"
 
 void NadajGrupyPol(TPolaDeklaracji& pola)
@@ -46,6 +49,9 @@ void RegisterDeclarations()
     RegisterEDeclarationList();
     RegisterDeclarationRegister();
     RegisterDeclarationDetails();
+    Dormos::RegisterAdvanceDeclarationFamilies();
+    // The declaration register's command for the current partner's PIT-RC forms.
+    RegisterWindow(QStringLiteral("mZweryfikujPITRC"), [](QWidget*) { return ZweryfikujPITRCUdzialowca(); });
     // A declaration's values, messages, amounts and verification go with it, in the delete's
     // transaction: every list over stored declarations deletes through one of these kinds.
     for (int kind : {DeclarationKinds::Deklaracja, DeclarationKinds::EDeklaracja,

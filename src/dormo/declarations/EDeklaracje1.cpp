@@ -245,6 +245,7 @@ bool DeklaracjaPokazEwidencje(int rodzajEwidencji)
     TFEwidencjaB okno(MainFormHooks ? MainFormHooks->MainWindow() : nullptr);
     if (!okno.PokazEwidencje(rodzajEwidencji))
         return false;
+    okno.ShowModalBrowser(nullptr);
     return okno.Zmieniono;
 }
 

@@ -1,4 +1,5 @@
 #include "dormo/declarations/EDeklaracje2Zapis.h"
+#include "dormo/declarations/EDeklaracje2Skrypty.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -125,6 +126,7 @@ void PrzygotujSilnikFormularzy()
     // The only actions a message's button may run: the form's own.
     silnik.SetHostAction(QStringLiteral("Oblicz"), [] { dormo::forms::SilnikFormularzy().Compute(); });
     silnik.SetHostAction(QStringLiteral("Sprawdz"), [] { dormo::forms::SilnikFormularzy().Check(); });
+    silnik.SetExternalProcedure(&ProceduraZewnetrzna);
 }
 
 void ZacznijNowaDeklaracje(const QString& formularz)

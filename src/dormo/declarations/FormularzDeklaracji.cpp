@@ -230,6 +230,27 @@ void TFFormularzDeklaracji::zbudujModul(int modul)
         for (int i = 1; i <= wierszy + 1; ++i)
             wiersz(s, f, f.name + QStringLiteral("[%1]").arg(i));
     }
+    // The form's own buttons: what they ask of the program goes through the engine's calls.
+    if (!m.definition->buttons.empty()) {
+        auto* przyciski = new QHBoxLayout();
+        for (int b = 0; b < int(m.definition->buttons.size()); ++b) {
+            const QString nazwa = m.definition->buttons[size_t(b)].name;
+            auto* przycisk = new QPushButton(nazwa, widok->Content());
+            przycisk->setObjectName(QStringLiteral("bPrzycisk%1_%2").arg(modul).arg(b));
+            connect(przycisk, &QPushButton::clicked, this, [this, modul, b] {
+                RunHandler([this, modul, b] {
+                    if (!m_silnik.RunButton(modul, b))
+                        MsgBox(QStringLiteral("Akcja przycisku nie jest dostępna w formularzu."),
+                               QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
+                    odswiezWartosci();
+                    odswiezKomunikaty();
+                });
+            });
+            przyciski->addWidget(przycisk);
+        }
+        przyciski->addStretch(1);
+        tresc->addLayout(przyciski);
+    }
     tresc->addStretch(1);
     stModuly->addWidget(host);
     auto* pozycja = new QListWidgetItem(m.definition->title.isEmpty() ? m.name : m.definition->title, lbModuly);

@@ -24,6 +24,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/maintenance/FunkcjeKontrolne.h"
 #include "dormo/maintenance/KontrolaRun.h"
+#include "dormo/maintenance/WykonajKontroleINaprawe.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -591,14 +592,18 @@ void TFKontrolaINaprawa::KontrolaINaprawaExecute(bool repair)
                QStringLiteral("Kontrola i naprawa danych"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
-    TCheckRun run(*DataM->EditConnection, repair);
+    TCheckProcedures procedures;
     for (const QString& name : names)
-        run.AddProcedure(name);
-    run.Run();
-    m_journalId = run.JournalId;
+        procedures.Add(name);
+    QStringList errors;
+    {
+        TFWykonajKontroleINaprawe runner(this);
+        runner.Init(DataM->EditConnection, repair, &procedures, &m_journalId, &errors);
+        runner.ShowModal();
+    }
     RefreshFunctions(true);
-    if (!run.Errors.isEmpty())
-        MsgBoxStop(run.Errors.join(u'\n'));
+    if (!errors.isEmpty())
+        MsgBoxStop(errors.join(u'\n'));
 }
 
 void RegisterCheckWindow()

@@ -7,12 +7,13 @@
 #include <QTime>
 
 #include "dormo/core/Globals.h"
-#include "dormo/core/ProgressHooks.h"
 #include "dormo/maintenance/FunkcjeKontrolne.h"
 #include "dormo/maintenance/SqlTypes.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
+#include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Session.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -58,39 +59,50 @@ QString TCheckCallPlan::Text() const
     return QStringLiteral("Exec @Result=") + Procedure + u' ' + arguments.join(QStringLiteral(", ")) + u';';
 }
 
-TCheckRun::TCheckRun(TADOConnection& connection, bool repair, TCheckRunContext context)
-    : m_connection(connection), m_repair(repair), m_context(context)
+void TCheckProcedures::Add(const QString& name)
 {
-}
-
-void TCheckRun::AddProcedure(const QString& name)
-{
-    for (const auto& line : m_procedures)
+    for (const auto& line : m_lines)
         if (line.first.compare(name, Qt::CaseInsensitive) == 0)
             return;
-    m_procedures.emplace_back(name, QStringLiteral("0"));
+    m_lines.emplace_back(name, QStringLiteral("0"));
 }
 
-QString TCheckRun::ProcedureValue(const QString& name) const
+QString TCheckProcedures::Value(const QString& name) const
 {
-    for (const auto& line : m_procedures)
+    for (const auto& line : m_lines)
         if (line.first.compare(name, Qt::CaseInsensitive) == 0)
             return line.second;
     return {};
 }
 
-void TCheckRun::SetValue(const QString& name, const QString& value)
+void TCheckProcedures::SetValue(const QString& name, const QString& value)
 {
-    for (auto& line : m_procedures)
+    for (auto& line : m_lines)
         if (line.first.compare(name, Qt::CaseInsensitive) == 0) {
             line.second = value;
             return;
         }
 }
 
+QString TCheckProcedures::Text() const
+{
+    QString text;
+    for (const auto& [name, value] : m_lines)
+        text += name + u'=' + value + u'\n';
+    return text;
+}
+
+TCheckRun::TCheckRun(bool repair, TCheckRunContext context, TCheckProcedures* list)
+    : m_repair(repair), m_context(context), m_list(list ? list : &m_own)
+{
+}
+
 void TCheckRun::AddError(const QString& text)
 {
-    Errors << text;
+    if (ErrorList)
+        ErrorList->append(text);
+    else
+        MsgBoxStop(text);
 }
 
 QList<TCheckArgument> TCheckRun::BuildParameters(const QString& procedureName)
@@ -154,20 +166,22 @@ TCheckPlan TCheckRun::BuildBatch()
     TCheckPlan plan;
     plan.IdUzytkownika = m_context.Uzytkownik;
     plan.Tryb = m_repair ? 1 : 0;
-    plan.ProcedureCount = int(m_procedures.size());
+    plan.ProcedureCount = m_list->Count();
     SubTitle = QStringLiteral("Trwa przygotowanie procesu ") +
                (m_repair ? QStringLiteral("naprawy") : QStringLiteral("kontroli")) + QStringLiteral(" ...");
-    SubCount = int(m_procedures.size());
+    SubCount = m_list->Count();
     SubStep = 0;
-    for (auto& [name, value] : m_procedures) {
+    for (const auto& [name, value] : m_list->Lines()) {
         ++SubStep;
         try {
             plan.Calls.push_back({name, BuildParameters(name)});
         } catch (const Exception& e) {
             AddError(e.Message);
-            value = e.Message;
+            m_list->SetValue(name, e.Message);
             ++ErrorCount;
         }
+        if (OnProgress)
+            OnProgress();
     }
     SubTitle.clear();
     SubCount = 0;
@@ -182,8 +196,10 @@ void TCheckRun::ProcessServerMessage(const QString& text)
     const QString key = text.mid(1, colon - 1);
     const QString value = text.mid(colon + 1, text.size() - colon - 2);
     const int number = numberOf(value);
-    if (key == QLatin1String("JOURNALID"))
-        JournalId = number;
+    if (key == QLatin1String("JOURNALID")) {
+        if (JournalTarget)
+            *JournalTarget = number;
+    }
     else if (key == QLatin1String("PROCEDURECOUNT"))
         ProcedureCount = number;
     else if (key == QLatin1String("SUBCOUNT"))
@@ -196,9 +212,10 @@ void TCheckRun::ProcessServerMessage(const QString& text)
         SubTitle.clear();
         SubCount = 0;
         CurrentProcedure = value;
+        const QString call = callText(CurrentProcedure);
         writeLog(kLogTitle + QStringLiteral("\nStart wykonywania procedury (%1) %2").arg(ProcedureStep).arg(CurrentProcedure) +
-                (m_currentCall.isEmpty() ? QString() : u'\n' + m_currentCall),
-            EVENTLOG_INFORMATION_TYPE);
+                     (call.isEmpty() ? QString() : u'\n' + call),
+                 EVENTLOG_INFORMATION_TYPE);
     } else if (key == QLatin1String("MAINTITLE"))
         MainTitle = value;
     else if (key == QLatin1String("SUBTITLE"))
@@ -209,7 +226,7 @@ void TCheckRun::ProcessServerMessage(const QString& text)
         else
             ++FaultCount;
         if (!CurrentProcedure.isEmpty())
-            SetValue(CurrentProcedure, value);
+            m_list->SetValue(CurrentProcedure, value);
         writeLog(kLogTitle + QStringLiteral("\nKoniec wykonywania procedury (%1) %2\nRezultat wykonania procedury %3")
                             .arg(ProcedureStep)
                             .arg(CurrentProcedure, value),
@@ -217,9 +234,9 @@ void TCheckRun::ProcessServerMessage(const QString& text)
     } else if (key == QLatin1String("PROCEDUREERROR")) {
         ++ErrorCount;
         if (!CurrentProcedure.isEmpty())
-            SetValue(CurrentProcedure, value);
+            m_list->SetValue(CurrentProcedure, value);
         AddError(value);
-        writeLog(kLogTitle + QStringLiteral("\nKoniec wykonywania procedury (%1) %2\nBłąd wykonania procedury: %3")
+        writeLog(kLogTitle + QStringLiteral("\nKoniec wykonywania procedury (%1) %2\nBłąd wykonanai procedury: %3")
                             .arg(ProcedureStep)
                             .arg(CurrentProcedure, value),
             EVENTLOG_WARNING_TYPE);
@@ -229,48 +246,47 @@ void TCheckRun::ProcessServerMessage(const QString& text)
         OnProgress();
 }
 
-QString TCheckRun::listText() const
+QString TCheckRun::callText(const QString& procedure) const
 {
-    QString text;
-    for (const auto& [name, value] : m_procedures)
-        text += name + u'=' + value + u'\n';
-    return text;
+    for (const TCheckCallPlan& call : m_plan.Calls)
+        if (call.Procedure.compare(procedure, Qt::CaseInsensitive) == 0)
+            return call.Text();
+    return {};
 }
 
-void TCheckRun::execute(const TCheckPlan& plan)
+void TCheckRun::ExecutePlan(TADOConnection& connection, const TCheckPlan& plan,
+                            const std::function<void(const QString&)>& sink)
 {
-    const auto message = [this](const QString& key, const QVariant& value) {
-        ProcessServerMessage(u'[' + key + u':' + value.toString() + u']');
+    const auto message = [&sink](const QString& key, const QVariant& value) {
+        sink(u'[' + key + u':' + value.toString() + u']');
     };
     // The journal row must survive whatever the functions do, so it is written on its own.
-    if (m_connection.InTransaction())
+    if (connection.InTransaction())
         throw Exception(QStringLiteral("Kontrola i naprawa danych nie może rozpocząć się w otwartej transakcji."));
+    const std::shared_ptr<dormo::db::SessionInterrupt> interrupt = connection.Interrupter();
     int step = 0;
     message(QStringLiteral("PROCEDURECOUNT"), plan.ProcedureCount);
     message(QStringLiteral("PROCEDURESTEP"), step);
     const QVariant journal =
-        m_connection.Scalar(QStringLiteral("insert into VELMO_DZIENNIK_KONTROLI (ID_UZYTKOWNIKA, PRGKOD, RODZAJ) values "
-                                           "(:uzytkownik, :prgkod, :rodzaj) returning ID_DZIENNIKA"),
-                            {{QStringLiteral("uzytkownik"), plan.IdUzytkownika},
-                             {QStringLiteral("prgkod"), plan.PrgKod},
-                             {QStringLiteral("rodzaj"), plan.Tryb == 0 ? QStringLiteral("K") : QStringLiteral("N")}});
+        connection.Scalar(QStringLiteral("insert into VELMO_DZIENNIK_KONTROLI (ID_UZYTKOWNIKA, PRGKOD, RODZAJ) values "
+                                         "(:uzytkownik, :prgkod, :rodzaj) returning ID_DZIENNIKA"),
+                          {{QStringLiteral("uzytkownik"), plan.IdUzytkownika},
+                           {QStringLiteral("prgkod"), plan.PrgKod},
+                           {QStringLiteral("rodzaj"), plan.Tryb == 0 ? QStringLiteral("K") : QStringLiteral("N")}});
     message(QStringLiteral("JOURNALID"), journal);
 
-    TProgressWindow progress(true, QStringLiteral("Kontrola i naprawa - wykonywanie"), int(plan.Calls.size()));
     for (const TCheckCallPlan& planned : plan.Calls) {
         QVariant functionId;
         QString title;
-        const auto row = m_connection.Query(QStringLiteral("select ID_FUNKCJI_KONTROLI, NAZWA from VELMO_FUNKCJA_KONTROLI "
-                                                           "where NAZWA_PROCEDURY = :nazwa"),
-                                            {{QStringLiteral("nazwa"), planned.Procedure}});
+        const auto row = connection.Query(QStringLiteral("select ID_FUNKCJI_KONTROLI, NAZWA from VELMO_FUNKCJA_KONTROLI "
+                                                         "where NAZWA_PROCEDURY = :nazwa"),
+                                          {{QStringLiteral("nazwa"), planned.Procedure}});
         if (row && !row->AtEnd()) {
             functionId = row->Value(0);
             title = row->Value(1).toString();
         }
-        m_currentCall = planned.Text();
         message(QStringLiteral("PROCEDURENAME"), planned.Procedure);
         message(QStringLiteral("MAINTITLE"), title);
-        progress.SetLines(title, QString());
         QVariantMap arguments;
         for (const TCheckArgument& argument : planned.Arguments) {
             QVariant value = argument.Value;
@@ -283,63 +299,80 @@ void TCheckRun::execute(const TCheckPlan& plan)
             arguments.insert(argument.Contract, value);
         }
         const TCheckFunction* function = FindCheckFunction(planned.Procedure);
+        // The procedure an error names: the function's own once it runs, "?" before.
+        QString where = QStringLiteral("?");
         try {
             if (!function)
                 throw Exception(QStringLiteral("Funkcja kontrolna nie jest już zarejestrowana"));
+            where = planned.Procedure;
             int result = 0;
-            m_connection.RunInTransaction([&](TADOConnection& connection) {
-                TCheckCall call(connection, arguments, [this](const QString& text) { ProcessServerMessage(text); });
+            connection.RunInTransaction([&](TADOConnection& own) {
+                TCheckCall call(own, arguments, sink);
                 result = function->Body(call);
                 return true;
             });
             message(QStringLiteral("PROCEDURERESULT"), result);
         } catch (const Exception& e) {
-            // Rolled back by RunInTransaction; the error is the function's outcome.
-            message(QStringLiteral("PROCEDUREERROR"),
-                    e.Message + u'|' + planned.Procedure + QStringLiteral("|0"));
+            // Rolled back by RunInTransaction. A stopped run ends here; any other error is the
+            // function's outcome.
+            if (interrupt->Requested())
+                throw;
+            message(QStringLiteral("PROCEDUREERROR"), e.Message + u'|' + where + QStringLiteral("|0"));
         } catch (const std::exception& e) {
-            message(QStringLiteral("PROCEDUREERROR"),
-                    QString::fromUtf8(e.what()) + u'|' + planned.Procedure + QStringLiteral("|0"));
+            if (interrupt->Requested())
+                throw;
+            message(QStringLiteral("PROCEDUREERROR"), QString::fromUtf8(e.what()) + u'|' + where + QStringLiteral("|0"));
         }
-        m_currentCall.clear();
         message(QStringLiteral("PROCEDURESTEP"), ++step);
-        progress.Step();
     }
 }
 
-void TCheckRun::Run()
+TCheckPlan TCheckRun::Start()
 {
-    JournalId = 0;
-    if (m_procedures.empty()) {
+    const int lines = m_list->Count();
+    writeLog(kLogTitle + QStringLiteral(" - start\nTryb %1,\n%2 procedur do wkonania:\n%3")
+                             .arg(m_repair ? QStringLiteral("naprawy") : QStringLiteral("kontroli"))
+                             .arg(lines)
+                             .arg(m_list->Text()),
+             EVENTLOG_INFORMATION_TYPE);
+    ProcedureCount = lines;
+    SubCount = 0;
+    CurrentProcedure.clear();
+    m_plan = BuildBatch();
+    return m_plan;
+}
+
+void TCheckRun::Finish()
+{
+    const int type = ErrorCount != 0   ? EVENTLOG_ERROR_TYPE
+                     : FaultCount != 0 ? EVENTLOG_WARNING_TYPE
+                                       : EVENTLOG_INFORMATION_TYPE;
+    const QString errors = ErrorList && !ErrorList->isEmpty() ? ErrorList->join(u'\n') : QStringLiteral("brak");
+    writeLog(kLogTitle + QStringLiteral(" - stop\n%1 procedur, w tym zakończone poprawnie %2, niepoprawnie %3, z błędem "
+                                        "wykonania procedur %4:\n%5Błędy wykonania procedur: %6")
+                             .arg(m_list->Count())
+                             .arg(OkCount)
+                             .arg(FaultCount)
+                             .arg(ErrorCount)
+                             .arg(m_list->Text(), errors),
+             type);
+}
+
+void TCheckRun::Run(TADOConnection& connection)
+{
+    if (JournalTarget)
+        *JournalTarget = 0;
+    if (m_list->Count() == 0) {
         AddError(QStringLiteral("Niezainicjowane parametry!"));
         return;
     }
-    const int lines = int(m_procedures.size());
     try {
-        writeLog(kLogTitle + QStringLiteral(" - start\nTryb %1,\n%2 procedur do wkonania:\n%3")
-                            .arg(m_repair ? QStringLiteral("naprawy") : QStringLiteral("kontroli"))
-                            .arg(lines)
-                            .arg(listText()),
-            EVENTLOG_INFORMATION_TYPE);
-        ProcedureCount = lines;
-        SubCount = 0;
-        CurrentProcedure.clear();
-        execute(BuildBatch());
+        ExecutePlan(connection, Start(), [this](const QString& text) { ProcessServerMessage(text); });
     } catch (const Exception& e) {
         THandleException::SaveToEventLog(e, QString());
         AddError(e.Message);
     } catch (const std::exception& e) {
         AddError(QString::fromUtf8(e.what()));
     }
-    const int type = ErrorCount != 0   ? EVENTLOG_ERROR_TYPE
-                     : FaultCount != 0 ? EVENTLOG_WARNING_TYPE
-                                       : EVENTLOG_INFORMATION_TYPE;
-    writeLog(kLogTitle + QStringLiteral(" - stop\n%1 procedur, w tym zakończone poprawnie %2, niepoprawnie %3, z błędem "
-                                   "wykonania procedur %4:\n%5Błędy wykonania procedur: %6")
-                        .arg(lines)
-                        .arg(OkCount)
-                        .arg(FaultCount)
-                        .arg(ErrorCount)
-                        .arg(listText(), Errors.isEmpty() ? QStringLiteral("brak") : Errors.join(u'\n')),
-        type);
+    Finish();
 }

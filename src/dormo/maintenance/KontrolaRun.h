@@ -64,17 +64,37 @@ struct TCheckPlan
     std::vector<TCheckCallPlan> Calls;
 };
 
+// The list of a run: name=value lines, the value "0" until the run gives the function's result,
+// its error or the failure that left it out. Names are compared without case: a name already
+// listed is listed once.
+class TCheckProcedures
+{
+public:
+    void Add(const QString& name);
+    int Count() const { return int(m_lines.size()); }
+    QString Value(const QString& name) const;
+    void SetValue(const QString& name, const QString& value);
+    // Every line as "name=value" followed by a line break.
+    QString Text() const;
+    const std::vector<std::pair<QString, QString>>& Lines() const { return m_lines; }
+
+private:
+    std::vector<std::pair<QString, QString>> m_lines;
+};
+
+// The state of one run and what happens on the caller's thread: the plan, the interpretation of
+// the run's messages, the counters and the event-log entries. The calls themselves run in
+// ExecutePlan, which touches nothing but its connection, so it may run on a worker thread.
 class TCheckRun
 {
 public:
-    TCheckRun(TADOConnection& connection, bool repair, TCheckRunContext context = TCheckRunContext::Current());
+    // list: the caller's list of the run (the run's own when none).
+    explicit TCheckRun(bool repair, TCheckRunContext context = TCheckRunContext::Current(),
+                       TCheckProcedures* list = nullptr);
 
-    // The list of the run: name=value lines, the value "0" until the run gives the function's
-    // result, error or the failure that left it out. A name already listed (without case) is
-    // listed once.
-    void AddProcedure(const QString& name);
-    const std::vector<std::pair<QString, QString>>& Procedures() const { return m_procedures; }
-    QString ProcedureValue(const QString& name) const;
+    void AddProcedure(const QString& name) { m_list->Add(name); }
+    TCheckProcedures& Procedures() { return *m_list; }
+    QString ProcedureValue(const QString& name) const { return m_list->Value(name); }
 
     // The arguments of one function; raises Exception with the text to show when a parameter
     // cannot be mapped or the name is registered by no function.
@@ -84,12 +104,33 @@ public:
     TCheckPlan BuildBatch();
 
     void ProcessServerMessage(const QString& text);
-    // Runs the list; failures end up in Errors, never thrown.
-    void Run();
+    // The start of a run: its entry in the event log, the counters reset, the plan built and
+    // kept (the log names each call as it starts).
+    TCheckPlan Start();
+    // The end of a run: its entry, of the type its outcome gives.
+    void Finish();
+    // A whole run on the caller's thread and connection; failures end up in the errors, never
+    // thrown.
+    void Run(TADOConnection& connection);
+
+    // Runs the plan on the connection: the journal row first, outside any transaction, then
+    // each registered function in a transaction of its own, every message handed to the sink.
+    // A function's failure is its PROCEDUREERROR and the run goes on; an interrupted
+    // connection ends the run with its failure (the function's transaction rolled back).
+    static void ExecutePlan(TADOConnection& connection, const TCheckPlan& plan,
+                            const std::function<void(const QString&)>& sink);
+
+    void AddError(const QString& text);
+    // Number of lines less the correct, incorrect and failed ones.
+    int UnknownCount() const { return m_list->Count() - ErrorCount - FaultCount - OkCount; }
 
     bool Naprawa() const { return m_repair; }
     int JournalId = 0;
+    // The run's errors; ErrorList may point the run at the caller's list instead (null: each
+    // error is shown in a stop box).
     QStringList Errors;
+    QStringList* ErrorList = &Errors;
+    int* JournalTarget = &JournalId;
     int ProcedureCount = -1;
     int ProcedureStep = -1;
     int SubCount = -1;
@@ -104,14 +145,11 @@ public:
     std::function<void()> OnProgress;
 
 private:
-    void AddError(const QString& text);
-    void SetValue(const QString& name, const QString& value);
-    void execute(const TCheckPlan& plan);
-    QString listText() const;
+    QString callText(const QString& procedure) const;
 
-    TADOConnection& m_connection;
     bool m_repair;
     TCheckRunContext m_context;
-    std::vector<std::pair<QString, QString>> m_procedures;
-    QString m_currentCall;
+    TCheckProcedures m_own;
+    TCheckProcedures* m_list;
+    TCheckPlan m_plan;
 };

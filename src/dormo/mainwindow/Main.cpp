@@ -261,6 +261,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
 
     FMain = this;
     MainFormHooks = this;
+    SetDashboardOpener([] { return FMain ? FMain->OpenDashboard() : nullptr; });
     // FormCreate: the window belongs to the context from here on.
     if (Ctx)
         Ctx->SetParentForm(this);

@@ -200,15 +200,6 @@ void DrawProgressBar(QPainter* canvas, int maximum, int position, double remaini
     canvas->restore();
 }
 
-bool TSmartRefresh::Allows()
-{
-    if (!m_timer.isValid() || m_timer.elapsed() >= m_interval) {
-        m_timer.start();
-        return true;
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------- named parameters
 
 TParametrStatusu::TParametrStatusu(TPanelStatusow* owner, const QString& caption, bool visible, const QString& key)

@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/base/SmartRefresh.h"
 #include "platform/vcl/DateTime.h"
 
 class QAction;
@@ -84,18 +85,6 @@ QString FormatMinutesSeconds(double days);
 // percentage in the middle, the elapsed time on the left and the remaining time on the right
 // (each only from one second up).
 void DrawProgressBar(QPainter* canvas, int maximum, int position, double remaining, double elapsed, QRect rect);
-
-// Lets the first repaint through, then at most one per interval.
-class TSmartRefresh
-{
-public:
-    explicit TSmartRefresh(int intervalMs = 400) : m_interval(intervalMs) {}
-    bool Allows();
-
-private:
-    int m_interval;
-    QElapsedTimer m_timer;
-};
 
 // One named value shown by a panel: its value text, its caption in the menu ("Podmiot") and its
 // option key ("Status" + key); a check item in the menu says whether it is shown.

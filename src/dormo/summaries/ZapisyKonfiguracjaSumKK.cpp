@@ -135,6 +135,19 @@ TFZapisyKonfiguracjaSumKK::TFZapisyKonfiguracjaSumKK(QWidget* owner) : TFFormatk
     SetTag(NarastKsiega, 1);
     connect(NarastKsiega, &QAction::triggered, this, [this] { RunHandler([this] { ZmianaZakresu(NarastKsiega); }); });
 
+    pmMenuRejestr = new QMenu(this);
+    pmMenuRejestr->setObjectName(QStringLiteral("pmMenuRejestr"));
+    expandTo(item(pmMenuRejestr, "Pokawszystko1", QStringLiteral("Pokaż wszystko")), FT, -1);
+    expandTo(item(pmMenuRejestr, "Kategoriebezklasyfikacji2", QStringLiteral("Kategorie bez klasyfikacji")), FT, 4);
+    connect(item(pmMenuRejestr, "Tylkodostawek1", QStringLiteral("Tylko stawki")), &QAction::triggered, this,
+            [this] { Tylkodostawek1Click(); });
+    expandTo(item(pmMenuRejestr, "Ukryjwszystko1", QStringLiteral("Ukryj wszystko")), FT, -2);
+    pmMenuRejestr01 = new QMenu(this);
+    pmMenuRejestr01->setObjectName(QStringLiteral("pmMenuRejestr01"));
+    expandTo(item(pmMenuRejestr01, "Pokawszystko2", QStringLiteral("Pokaż wszystko")), FT1, -1);
+    expandTo(item(pmMenuRejestr01, "Tylkokategorie1", QStringLiteral("Tylko kategorie")), FT1, 1);
+    expandTo(item(pmMenuRejestr01, "Ukrywszystko1", QStringLiteral("Ukryj wszystko")), FT1, -2);
+
     for (QTreeWidget* tree : {FT, FT1}) {
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QWidget::customContextMenuRequested, this, [tree](const QPoint& at) {
@@ -243,6 +256,8 @@ void TFZapisyKonfiguracjaSumKK::ZwolnijWyniki()
     // Nodes keep value copies of the rows; emptying both trees leaves none with the released
     // results, also when the summing is refused before a new skeleton is built.
     m_dzieci.clear();
+    m_podrzedne = {};
+    m_maPodrzedne = false;
     for (QTreeWidget* tree : {FT, FT1}) {
         tree->clear();
         THT::ZerujTagi(tree);
@@ -278,16 +293,21 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
         BudujSzkieletKsiegi(doDnia, od);
         SumujKsiegeKK(doDnia, od);
         break;
+    case 1:
+        if (od < QDate(2005, 9, 1)) {
+            BudujSzkieletSprzedazy2005(FT, FT1);
+            SumujSprzedazKK2005(FT, IdFirmyZeZnakiem(), doDnia, od, IdRejestru);
+        } else {
+            BudujSzkieletSprzedazyTaxFree(FT, FT1);
+            SumujSprzedazKKTaxFree(FT, IdFirmyZeZnakiem(), IdRejestru, od, doDnia);
+        }
+        break;
     // The other kinds of records are summed by categories in a later version.
     default: ShowNotYetAvailable(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji")); break;
     }
     ZastosujAtrybuty();
 }
 
-void TFZapisyKonfiguracjaSumKK::BDrukujClick()
-{
-    ShowNotYetAvailable(QStringLiteral("Drukuj"));
-}
 
 void TFZapisyKonfiguracjaSumKK::ZmianaZakresu(QAction* item)
 {
@@ -372,7 +392,7 @@ void TFZapisyKonfiguracjaSumKK::WyczyscDrzewo(QTreeWidget* tree, int level, QTre
         QTreeWidgetItem* child = node->child(i);
         child->setText(1, QString());
         child->setText(2, QString());
-        if (Poziom(child) < level || Tag(child) == 15 || Tag(child) == 34)
+        if (Poziom(child) < level || child->data(0, RolaSzkieletu).toBool())
             WyczyscDrzewo(tree, level, child);
         else
             delete child;
@@ -383,9 +403,9 @@ void TFZapisyKonfiguracjaSumKK::DodajPodkategorie(QTreeWidget* tree, const QList
                                                    QTreeWidgetItem* node)
 {
     const TDaneWezla parent = Dane(node);
-    for (const TDaneWezla& row : list) {
-        if ((row.Korekta != 0) != (parent.Korekta != 0) || !WisiPod(row, parent) ||
-            row.Kwoty[size_t(column)] == 0)
+    for (int place : podrzedne(list, parent, parent.Korekta != 0 ? 1 : 0)) {
+        const TDaneWezla& row = list[place];
+        if (row.Kwoty[size_t(column)] == 0)
             continue;
         TDaneWezla copy;
         copy.Id = row.Id;
@@ -406,14 +426,26 @@ void TFZapisyKonfiguracjaSumKK::DodajWezlyUkladu2(QTreeWidget* tree, const QList
     // The VAT trees fill the cells of their rows themselves; here the rows are hung and given
     // their data.
     const TDaneWezla parent = Dane(node);
-    for (const TDaneWezla& row : list) {
-        const bool matches = correction == 1 ? row.Korekta != 0 : row.Korekta != 1;
-        if (!matches || !WisiPod(row, parent))
-            continue;
+    for (int place : podrzedne(list, parent, correction == 1 ? 1 : 0)) {
+        const TDaneWezla& row = list[place];
         QTreeWidgetItem* child = DodajWezel(tree, node, row.Nazwa);
         UstawDane(child, row);
         DodajWezlyUkladu2(tree, list, correction, child);
     }
+}
+
+QList<int> TFZapisyKonfiguracjaSumKK::podrzedne(const QList<TDaneWezla>& list, const TDaneWezla& parent,
+                                                int section) const
+{
+    if (&list == &ListaWezlow && m_maPodrzedne)
+        return m_podrzedne[size_t(section)].value(parent.Id);
+    QList<int> places;
+    for (int i = 0; i < list.size(); ++i) {
+        const TDaneWezla& row = list[i];
+        if ((section == 1 ? row.Korekta != 0 : row.Korekta != 1) && WisiPod(row, parent))
+            places << i;
+    }
+    return places;
 }
 
 void TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(QTreeWidget* tree, int level, QTreeWidgetItem* node)
@@ -434,7 +466,8 @@ bool TFZapisyKonfiguracjaSumKK::CzyUkryteKategorie(int kind) const
             shown = p->isExpanded() && !p->isHidden();
         if (!shown || Poziom(node) != level || Stan(node) != 2)
             continue;
-        if (kind == 1 && (Tag(node) == 15 || Tag(node) == 34))
+        // The skeleton's own rows on that level (the tax-free sales) are no categories.
+        if (kind == 1 && node->data(0, RolaSzkieletu).toBool())
             continue;
         return false;
     }
@@ -448,7 +481,13 @@ void TFZapisyKonfiguracjaSumKK::ZastosujAtrybuty(QTreeWidget* tree)
         QTreeWidgetItem* node = *it;
         const int level = Poziom(node);
         QFont font = tree->font();
-        font.setBold(level == 0);
+        if (tree == FT && m_wezlySprzedazy) {
+            // The VAT sales tree: the branches, their groups and the rates stand out.
+            font.setBold(level <= 3);
+            font.setUnderline(level == 2);
+        } else {
+            font.setBold(level == 0);
+        }
         for (int c = 0; c < tree->columnCount(); ++c) {
             if (c > 0)
                 node->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

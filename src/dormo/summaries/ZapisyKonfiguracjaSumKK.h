@@ -2,12 +2,14 @@
 // The summing of a range of entries by categories and classifications: two trees, layout 1 with
 // the record's fixed rows (the ledger's columns) and the categories and classifications of each
 // below it, layout 2 with the categories and classifications as rows and the record's columns as
-// columns. The ledger is summed here (ZapisyKonfiguracjaSumKKKsiega.cpp); the other kinds of
-// records say they are not available yet.
+// columns. The ledger (ZapisyKonfiguracjaSumKKKsiega.cpp) and the VAT sales registers
+// (ZapisyKonfiguracjaSumKKSprzedaz.cpp) are summed and printed (ZapisyKonfiguracjaSumKKDruk.cpp)
+// here; the other kinds of records say they are not available yet.
 //
 // A caller creates the window and calls ShowMe once; it sums the range as it shows.
 
 #include <array>
+#include <vector>
 
 #include <QDate>
 #include <QHash>
@@ -17,6 +19,7 @@
 
 #include "dormo/framework/Formatka.h"
 #include "dormo/framework/THT.h"
+#include "platform/db/Cursor.h"
 
 class QAction;
 class QCheckBox;
@@ -27,6 +30,7 @@ class QLabel;
 class QMenu;
 class QRadioButton;
 class QTabWidget;
+class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -49,7 +53,9 @@ enum TRolaWezla
 {
     RolaStanu = THT::RolaStanu,  // 2 printed, 1 not printed
     RolaTagu = THT::RolaTagu,    // the creation order of the node in its tree, counted from 0
-    RolaDanych = THT::RolaDanych // a TDaneWezla, or nothing
+    RolaDanych = THT::RolaDanych, // a TDaneWezla, or nothing
+    RolaSzkieletu = Qt::UserRole + 20, // a row of the mode's fixed skeleton: never emptied away
+    RolaSekcji = Qt::UserRole + 21     // of a VAT skeleton row: 0 in the documents, 1 in the corrections
 };
 
 class TFZapisyKonfiguracjaSumKK : public TFFormatka
@@ -93,6 +99,14 @@ public:
     QMenu* pmMenuKsiega;
     QMenu* pmMenuKsiega01;
     QAction* NarastKsiega;
+    QMenu* pmMenuRejestr;
+    QMenu* pmMenuRejestr01;
+
+    // Running totals while a VAT tree is filled: one group of rate rows, and the documents' net
+    // and VAT, the corrections' and both.
+    double SumaNetto = 0;
+    double SumaVAT = 0;
+    std::array<double, 6> SumySprzedazy{};
 
     // Sets the mode, the caption and the register (which may choose the mode), then shows the
     // window modally. Returns 0.
@@ -148,6 +162,27 @@ public:
     int IndeksKolumnyKsiegi(int tag) const;
     void WypelnijUklad2Ksiegi(int index, QTreeWidget* tree);
 
+    // VAT sales register mode: ranges before 1 September 2005 …
+    void BudujSzkieletSprzedazy2005(QTreeWidget* ft, QTreeWidget* ft1);
+    void SumujSprzedazKK2005(QTreeWidget* tree, int company, const QDate& doDnia, const QDate& od, int registerId);
+    void DodajKategorieStawki(const QList<TDaneWezla>& list, QTreeWidget* tree, QTreeWidgetItem* rate, int index);
+    // … and from that day, by the rate variant of the range (-1 before May 2008, 1 after it, 0
+    // across it).
+    int WariantStawek() const;
+    void BudujSzkieletSprzedazyTaxFree(QTreeWidget* ft, QTreeWidget* ft1);
+    void SumujSprzedazKKTaxFree(QTreeWidget* tree, int company, int registerId, const QDate& od, const QDate& doDnia);
+    // One rate row of layout 1 from its amount pair (vat -1: the row has no VAT).
+    void WypelnijStawkeSprzedazy(QTreeWidgetItem* row, int net, int vat);
+    // Fills both layouts of the skeleton built from the row sets of the sales procedures.
+    void WypelnijSprzedaz(const std::vector<dormo::db::RowSet>& sets);
+    // "Tylko stawki": the rates only, the tax-free rows still printed.
+    void Tylkodostawek1Click();
+
+    // The printouts into the results window.
+    void DrukujNaglowek(QTextEdit* report);
+    void DrukujKsiege();
+    void DrukujSprzedaz();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void FormClose(TCloseAction& action) override;
@@ -165,6 +200,47 @@ private:
     void wypelnijWierszUkladu2(QTreeWidgetItem* node, const TDaneWezla& row, int index);
     void hangUklad2(QTreeWidgetItem* node, const TDaneWezla& parent, int index);
     QString zakresDo(const QDate& od) const;
+    // One branch of layout 1 (the documents, or the corrections).
+    struct TGalazSprzedazy
+    {
+        int galaz = -1;         // tags of the branch, its taxed and its untaxed node
+        int opodatkowana = -1;
+        int nieopodatkowana = -1;
+        QList<int> stawki;      // tags of the taxed rate rows, in filling order
+        QList<int> zwolnione;   // tags of the untaxed rows
+    };
+    // The amount pair of a rate row, and whether its net counts in its group's total.
+    struct TMiejsceStawki
+    {
+        int netto = 0;
+        int vat = -1;
+        bool liczNetto = true;
+    };
+    // Builds the skeleton row under the parent with its amount pair (netto -1: a heading).
+    QTreeWidgetItem* wezelSzkieletu(QTreeWidgetItem* parent, const QString& text, int section, int net = -1,
+                                    int vat = -1, bool countsNet = true);
+    void wypelnijStawke(QTreeWidgetItem* row, int net, int vat, bool countsNet);
+    void sumujSprzedaz(int company, int registerId, const QDate& od, const QDate& doDnia, bool taxFree);
+    void przygotujUklad1Sprzedazy();
+    // A layout-2 column of a VAT tree: caption, key and the place of its amount in Kwoty.
+    struct TKolumnaSprzedazy
+    {
+        QString tytul;
+        QString klucz;
+        int indeks = 0;
+    };
+    void uklad2Sprzedazy(const QList<TKolumnaSprzedazy>& columns);
+    void wypelnijWierszSprzedazy(QTreeWidgetItem* node, const TDaneWezla& row);
+    std::array<TGalazSprzedazy, 2> m_galezie;
+    QHash<int, TMiejsceStawki> m_miejscaStawek; // by the tag of a rate row
+    bool m_wezlySprzedazy = false; // layout 1 draws as the VAT sales tree
+    bool m_sprzedazTaxFree = true; // the rows come from the procedure from September 2005
+    // Of the VAT rows in ListaWezlow, per section (0 documents, 1 corrections): the places of the
+    // classifications hanging directly under each row's Id, so hanging them reads no other rows.
+    std::array<QHash<int, QList<int>>, 2> m_podrzedne;
+    bool m_maPodrzedne = false;
+    // The places in list of the rows of the section that hang directly under the parent.
+    QList<int> podrzedne(const QList<TDaneWezla>& list, const TDaneWezla& parent, int section) const;
     bool m_shown = false;
     // The ledger template of the working year as the window opened (WersjaWzoruKPiR).
     int m_wersjaWzoru = 0;

@@ -27,6 +27,7 @@
 #include "dormo/summaries/SumowanieZapisow.h"
 #include "platform/tools/ListaParametrow.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSumKK.h"
 #include "dormo/vatregisters/OssTypeFilter.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
@@ -216,15 +217,24 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
         connect(Sumowaniezwykle1, &QAction::triggered, this, [this] { RunHandler([this] { Sumowaniezwykle1Click(); }); });
         SumowanieKategorii = BrowserMenu()->addAction(QStringLiteral("Sumowanie z uwzględnieniem &kategorii i klasyfikacji"));
         SumowanieKategorii->setObjectName(QStringLiteral("SumowanieKategorii"));
-        // The same summary as "Sumowanie", which asks its right first.
-        connect(SumowanieKategorii, &QAction::triggered, this, [this] {
-            RunHandler([this] {
-                ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
-                PokazSumowanieZapisow(window());
-            });
-        });
+        connect(SumowanieKategorii, &QAction::triggered, this, [this] { RunHandler([this] { SumowanieKategoriiClick(); }); });
     }
     Zbudowany = true;
+}
+
+void TFZapisRejestrB::SumowanieKategoriiClick()
+{
+    // A sales register is summed by its rates, categories and classifications; the other
+    // registers show the summary of "Sumowanie" until their own summing comes.
+    if (WariantVAT7 != 1) {
+        ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
+        PokazSumowanieZapisow(window());
+        return;
+    }
+    TFZapisyKonfiguracjaSumKK window(this->window());
+    window.ShowMe(TAktualnaFirma::KwartalnyVAT != 0 ? QStringLiteral("Sumowanie kwartalne Rejestru VAT")
+                                                     : QStringLiteral("Sumowanie miesięczne Rejestru VAT"),
+                  IDRejestru, 0);
 }
 
 void TFZapisRejestrB::Sumowaniezwykle1Click()

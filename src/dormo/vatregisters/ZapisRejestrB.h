@@ -123,6 +123,8 @@ public:
     // "Rejestr za bieżący okres" (ZapisRejestrBOkres.cpp).
     void BKasowyClick();
     void Sumowaniezwykle1Click();
+    // "Sumowanie z uwzględnieniem kategorii i klasyfikacji".
+    void SumowanieKategoriiClick();
     // "&E-dokumenty": the document library's view of the current entry.
     void EDokumentyZapisuClick();
     // "(:p0, :p1, …)" with the ids bound into values under the prefix p.

@@ -35,7 +35,12 @@ void TADOConnection::Open()
         return;
     if (m_connectionString.isEmpty())
         throw EADOError(QStringLiteral("Missing Connection or ConnectionString"));
-    m_session = Session::Open(ConnectionSettings::Parse(m_connectionString));
+    m_session = Session::Open(ConnectionSettings::Parse(m_connectionString), !OwnConnection);
+}
+
+std::shared_ptr<SessionInterrupt> TADOConnection::Interrupter() const
+{
+    return requireSession().Interrupter();
 }
 
 void TADOConnection::Close()

@@ -15,6 +15,7 @@
 
 namespace dormo::db {
 class Session;
+class SessionInterrupt;
 }
 
 enum TConnectMode
@@ -58,6 +59,9 @@ public:
     TConnectMode Mode = cmUnknown;
     TIsolationLevel IsolationLevel = ilReadCommitted;
     TCursorLocation CursorLocation = clUseClient;
+    // Opens a physical connection of its own, shared with no other connection object of the
+    // process (a worker thread's connection); set before Open.
+    bool OwnConnection = false;
 
     void Open();
     void Close();
@@ -97,6 +101,10 @@ public:
     // its transaction, as they do where all connections of a process share one physical
     // connection. The data module makes its browsing connection follow the editing one.
     void FollowTransactionsOf(TADOConnection* leader) { m_leader = leader; }
+
+    // What stops this connection's statements from another thread (see SessionInterrupt);
+    // raises when the connection is closed.
+    std::shared_ptr<dormo::db::SessionInterrupt> Interrupter() const;
 
     const dormo::db::Dialect& dialect() const;
     // The session statements of this connection run on now (the leader's while it leads).

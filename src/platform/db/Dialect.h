@@ -2,6 +2,8 @@
 // Everything that differs between the database engines lives in one dialect class per engine;
 // no other file branches on the engine.
 
+#include <functional>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -80,6 +82,12 @@ public:
                                   const QVariantList& values) const = 0;
 
     virtual SessionInfo DescribeSession(QSqlDatabase& db) const = 0;
+
+    // What stops the statement running on the connection now, called from another thread (the
+    // user's cancel of a long run); made on the connection's own thread right after it opened and
+    // never called after the connection closed (see Session::Interrupt). Empty where the engine
+    // offers no such call.
+    virtual std::function<void()> MakeInterrupt(QSqlDatabase&) const { return {}; }
 
     // Why the engine could not open the database, worded with the phrases the data module
     // recognises ("Specified SQL server not found", "Cannot open database"), so the sign-in

@@ -1,11 +1,14 @@
 #include "platform/db/PostgresDialect.h"
 
+#include <memory>
 #include <mutex>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSysInfo>
 
@@ -433,6 +436,29 @@ SessionInfo PostgresDialect::DescribeSession(QSqlDatabase& db) const
     settings.port = db.port();
     info.serverName = ServerLabel(settings);
     return info;
+}
+
+std::function<void()> PostgresDialect::MakeInterrupt(QSqlDatabase& db) const
+{
+    const QVariant handle = db.driver()->handle();
+    // The driver names the type by the struct's tag.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return {};
+    PGconn* connection = *static_cast<PGconn* const*>(handle.data());
+    // The cancel object is the one libpq part that may be used from another thread; it asks the
+    // server, over a connection of its own, to stop what this session runs now.
+    std::shared_ptr<PGcancel> cancel(connection ? PQgetCancel(connection) : nullptr, [](PGcancel* c) {
+        if (c)
+            PQfreeCancel(c);
+    });
+    if (!cancel)
+        return {};
+    return [cancel] {
+        char error[256] = {};
+        if (!PQcancel(cancel.get(), error, int(sizeof error)))
+            qWarning().noquote() << "Cancelling the statement failed:" << QString::fromUtf8(error);
+    };
 }
 
 QString PostgresDialect::DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const

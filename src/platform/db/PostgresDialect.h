@@ -26,6 +26,7 @@ public:
     QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
                           const QVariantList& values) const override;
     SessionInfo DescribeSession(QSqlDatabase& db) const override;
+    std::function<void()> MakeInterrupt(QSqlDatabase& db) const override;
     QString DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const override;
 
     QString Translate(const QString& statement) const override;

@@ -26,7 +26,8 @@ QHash<QString, std::weak_ptr<Session>>& liveSessions()
 
 int nextConnectionNumber()
 {
-    static int number = 0;
+    // Connections are also opened on worker threads.
+    static std::atomic<int> number{0};
     return ++number;
 }
 
@@ -148,6 +149,7 @@ std::shared_ptr<Session> Session::Open(const ConnectionSettings& settings, bool 
         throw EADOError(dialect.DescribeOpenFailure(settings, error));
     }
     dialect.AfterOpen(db, settings); // raises for a database that is not ours
+    session->m_interrupt->m_engine = dialect.MakeInterrupt(db);
     if (share)
         liveSessions().insert(key, session);
     return session;
@@ -158,11 +160,16 @@ Session::Session(const ConnectionSettings& settings, const Dialect& dialect)
     , m_dialect(&dialect)
     , m_name(QStringLiteral("dormo-%1").arg(nextConnectionNumber()))
     , m_statements(std::make_shared<StatementPool>())
+    , m_interrupt(std::make_shared<SessionInterrupt>())
 {
 }
 
 Session::~Session()
 {
+    {
+        const std::lock_guard lock(m_interrupt->m_lock);
+        m_interrupt->m_engine = {};
+    }
     m_companion.reset();
     m_statements.reset(); // the kept statements end before their connection does
     {
@@ -265,8 +272,23 @@ qint64 Session::ExecutedStatements()
     return executedStatements.load();
 }
 
+void SessionInterrupt::Interrupt()
+{
+    m_requested = true;
+    const std::lock_guard lock(m_lock);
+    if (m_engine)
+        m_engine();
+}
+
+QString SessionInterrupt::Text()
+{
+    return QStringLiteral("Wykonywanie przerwane na żądanie użytkownika.");
+}
+
 Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
 {
+    if (m_interrupt->Requested())
+        throw EADOError(SessionInterrupt::Text());
     ++executedStatements;
     QSqlDatabase db = database();
     const QString text = m_dialect->Translate(sql.text);
@@ -309,7 +331,8 @@ Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
         ok = run();
     }
     if (!ok) {
-        const QString message = m_dialect->DescribeError(db, query->lastError(), sql, values);
+        const QString message = m_interrupt->Requested() ? SessionInterrupt::Text()
+                                                         : m_dialect->DescribeError(db, query->lastError(), sql, values);
         if (guarded) {
             try {
                 execControl(m_dialect->RollbackToSql(QStringLiteral("dormo_stmt")));

@@ -6,8 +6,10 @@
 // window that merely opened a transaction and waits for the user holds no lock. A transaction
 // opened inside another becomes a savepoint of it.
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <QHash>
@@ -21,6 +23,24 @@
 #include "platform/db/Statement.h"
 
 namespace dormo::db {
+
+// Stops a session's work from another thread: the statement it runs now through the engine's
+// own call, and every later statement of it by refusing to start it (so work between two
+// statements stops too). Its transactions' rollbacks still run. Once asked, for good.
+class SessionInterrupt
+{
+public:
+    void Interrupt();
+    bool Requested() const { return m_requested.load(); }
+    // The failure a stopped statement raises, whatever the engine said.
+    static QString Text();
+
+private:
+    friend class Session;
+    std::atomic<bool> m_requested{false};
+    std::mutex m_lock; // the engine's call never meets the connection closing
+    std::function<void()> m_engine;
+};
 
 class Session
 {
@@ -68,6 +88,9 @@ public:
     // the write or commit that ran it.
     using FailureHandler = std::function<void(const QString& message)>;
     void RunWhenTransactionWrites(const ParsedSql& sql, const QVariantList& values, FailureHandler onFailure);
+    // What stops this session's statements from another thread; valid after the session ended.
+    std::shared_ptr<SessionInterrupt> Interrupter() const { return m_interrupt; }
+
     // A second connection to the same database, opened on first use and closed with this one.
     // On engines that share the physical connection it is this session itself.
     Session& Companion();
@@ -128,6 +151,7 @@ private:
     std::shared_ptr<StatementPool> m_statements;
     // SelectListOf's lists by table name (as given), dropped with the kept statements.
     QHash<QString, QString> m_selectLists;
+    std::shared_ptr<SessionInterrupt> m_interrupt;
 };
 
 // Binds a program value for the engine: dates as ISO text, booleans as 0/1.

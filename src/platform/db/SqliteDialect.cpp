@@ -390,6 +390,18 @@ QList<ColumnKind> SqliteDialect::ResultColumnKinds(const QSqlQuery& query) const
     return kinds;
 }
 
+std::function<void()> SqliteDialect::MakeInterrupt(QSqlDatabase& db) const
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return {};
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+    if (!connection)
+        return {};
+    // The one call SQLite allows from another thread while the connection is in use.
+    return [connection] { sqlite3_interrupt(connection); };
+}
+
 SessionInfo SqliteDialect::DescribeSession(QSqlDatabase& db) const
 {
     SessionInfo info;

@@ -146,7 +146,17 @@ ModuleDefinition parseModule(const QJsonObject& o)
     }
     for (const QJsonValue bv : o.value(QStringLiteral("przyciski")).toArray()) {
         const QJsonObject b = bv.toObject();
-        m.buttons.push_back({b.value(QStringLiteral("nazwa")).toString(), b.value(QStringLiteral("akcja")).toString()});
+        ButtonDefinition button{b.value(QStringLiteral("nazwa")).toString(), b.value(QStringLiteral("akcja")).toString()};
+        for (const QJsonValue a : b.value(QStringLiteral("argumenty")).toArray())
+            button.arguments << a.toString();
+        for (const QJsonValue t : b.value(QStringLiteral("pola")).toArray()) {
+            button.targets << t.toString();
+            if (m.IndexOf(button.targets.last()) < 0)
+                throw FormError(QStringLiteral("Przycisk \"%1\" wpisuje odpowiedź w nieznane pole %2")
+                                    .arg(button.name, button.targets.last()));
+        }
+        button.answerInGrosze = b.value(QStringLiteral("wynikWGroszach")).toBool();
+        m.buttons.push_back(std::move(button));
     }
     return m;
 }

@@ -31,7 +31,12 @@
 //       } ] } ],
 //       "kontrole": [ { "warunek": "P_20 <= P_10", "typ": "E", "pole": "P_20",
 //                       "komunikat": "…", "opis": "…" } ],
-//       "przyciski": [ { "nazwa": "…", "akcja": "…" } ]  host actions by name, never code
+//       "przyciski": [ { "nazwa": "…", "akcja": "…",   host actions by name, never code, or an
+//                        "argumenty": ["P_10", "'2022'"],  operation of the host's external
+//                        "pola": ["P_11", "P_12"],        procedure: arguments a field's value
+//                        "wynikWGroszach": true } ]       or a quoted text; the answer's parts
+//                                                         ("a|b") into the fields, grosze as
+//                                                         amounts
 //     } ]
 // }
 //
@@ -99,6 +104,9 @@ struct ButtonDefinition
 {
     QString name;
     QString action;
+    QStringList arguments;
+    QStringList targets;
+    bool answerInGrosze = false;
 };
 
 struct ModuleDefinition

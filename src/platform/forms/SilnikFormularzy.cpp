@@ -231,6 +231,43 @@ bool TSilnikFormularzy::RunHostAction(const QString& name) const
     return true;
 }
 
+bool TSilnikFormularzy::RunButton(int module, int button)
+{
+    if (module < 0 || module >= int(m_modules.size()))
+        return false;
+    const ModuleDefinition& definition = *m_modules[size_t(module)].definition;
+    if (button < 0 || button >= int(definition.buttons.size()))
+        return false;
+    const ButtonDefinition& b = definition.buttons[size_t(button)];
+    if (RunHostAction(b.action))
+        return true;
+    if (!m_externalProcedure)
+        return false;
+    // An argument is a quoted text, or the value of the field it names.
+    auto argument = [&](int i) {
+        if (i >= b.arguments.size())
+            return QString();
+        const QString& a = b.arguments[i];
+        if (a.size() >= 2 && a.startsWith(u'\'') && a.endsWith(u'\''))
+            return a.mid(1, a.size() - 2);
+        return m_modules[size_t(module)].Value(a);
+    };
+    const QString answer = m_externalProcedure(b.action, argument(0), argument(1));
+    if (answer.isEmpty() || answer == QLatin1String("N"))
+        return true;
+    const QStringList parts = answer.split(u'|');
+    for (int i = 0; i < b.targets.size() && i < parts.size(); ++i) {
+        QString value = parts[i];
+        if (b.answerInGrosze) {
+            const std::optional<Decimal> grosze = Decimal::Parse(value);
+            value = grosze ? (*grosze / Decimal::FromInt(100)).ToText(2) : QString();
+        }
+        SetValue(module, b.targets[i], value);
+        ComputeDependents(module, b.targets[i]);
+    }
+    return true;
+}
+
 QList<FormMessage> TSilnikFormularzy::Messages() const { return m_messages; }
 
 void TSilnikFormularzy::replaceMessages(const QString& source, const QList<FormMessage>& messages)

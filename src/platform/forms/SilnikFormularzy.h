@@ -104,6 +104,15 @@ public:
     void SetHostAction(const QString& name, std::function<void()> action);
     // Runs the host action a button names; false when the host has none of that name.
     bool RunHostAction(const QString& name) const;
+    // The host's external procedure a form's button may call by the operation's name with two
+    // arguments; its answer, text of any length ("a|b" for two values), empty for nothing.
+    using ExternalProcedure = std::function<QString(const QString&, const QString&, const QString&)>;
+    void SetExternalProcedure(ExternalProcedure procedure) { m_externalProcedure = std::move(procedure); }
+    // Runs a module's button: its host action, or its operation of the external procedure with
+    // the arguments it names, the answer's parts put into its fields (and their dependents
+    // computed). An empty answer, or "N" (nothing changed), leaves the form as it is. False when
+    // the host has neither.
+    bool RunButton(int module, int button);
     void SetRunner(std::function<int(TSilnikFormularzy&)> runner) { m_runner = std::move(runner); }
     // The host's preview of the printout, which formsRunPrint's mode 0 shows.
     void SetPreview(std::function<void(TSilnikFormularzy&)> preview) { m_preview = std::move(preview); }
@@ -158,6 +167,7 @@ private:
     std::function<int(TSilnikFormularzy&)> m_runner;
     std::function<void(TSilnikFormularzy&)> m_preview;
     QHash<QString, std::function<void()>> m_hostActions;
+    ExternalProcedure m_externalProcedure;
 
     std::vector<ModuleInstance> m_modules;
     QList<FormMessage> m_messages;

@@ -37,6 +37,7 @@
 #include "support/EntryBuilder.h"
 #include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
+#include "support/PartnerRecords.h"
 #include "support/PostedSignIn.h"
 
 namespace {
@@ -244,22 +245,11 @@ protected:
     // Revenue of the company on the day at the rate's position.
     void Revenue(int company, const QDate& day, int position, double amount)
     {
-        EntryBuilder::Main(++m_entry, company, day)
-            .Set(QStringLiteral("Data_Uzyskania_Przychodu"), day)
-            .Set(QStringLiteral("KOLUMNA"), position)
-            .Set(QStringLiteral("wartosc1"), amount)
-            .Set(QStringLiteral("KWOTA_ZAPISU"), amount)
-            .Write(Db());
+        AddFlatRevenue(Db(), ++m_entry, company, day, position, amount);
     }
     void Deduction(int registerId, const QDate& day, double amount)
     {
-        Db().Exec(QStringLiteral("insert into KP_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
-                                 "DATA_ODLICZENIA, KWOTA) values (:id, :ewidencja, :p, :d, :d, :kwota)"),
-                  {{QStringLiteral("id"), ++m_entry},
-                   {QStringLiteral("ewidencja"), registerId},
-                   {QStringLiteral("p"), Partner},
-                   {QStringLiteral("d"), day.toString(Qt::ISODate)},
-                   {QStringLiteral("kwota"), amount}});
+        AddRegisterItem(Db(), ++m_entry, registerId, Partner, day, amount);
     }
     // A share division of the company from the day: the partner's percent (none: left out).
     void Shares(int company, const QDate& from, double percent)

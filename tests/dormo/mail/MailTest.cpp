@@ -34,6 +34,7 @@
 #include "platform/tools/SecretBox.h"
 #include "support/ClerkRights.h"
 #include "support/LocalHttpServer.h"
+#include "support/RaisedMessage.h"
 #include "support/LocalSmtpServer.h"
 #include "support/SignedInCompany.h"
 
@@ -42,16 +43,6 @@ using dormo::mail::TOutbox;
 namespace {
 
 const QString kPassword = QStringLiteral("Tajne-hasło-7");
-
-QString Raised(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message;
-    }
-    return QString();
-}
 
 // The text of the encoded words of a header.
 QString DecodedHeader(const QByteArray& mail, const QByteArray& name)
@@ -193,8 +184,8 @@ TEST_F(MailTest, RightsValueFollowsTheTwoRightsAndEachAccountIsRefusedBeforeAnyt
             message.Temat = QStringLiteral("Temat");
             message.Tresc = QStringLiteral("Treść");
             message.Do.Dodaj(QStringLiteral("anna@klient.pl"));
-            EXPECT_EQ(Raised([&] { message.WyslijWTle(); }), QString::fromUtf8(refusal));
-            EXPECT_EQ(Raised([&] { message.Wyslij(); }), QString::fromUtf8(refusal));
+            EXPECT_EQ(RaisedMessage([&] { message.WyslijWTle(); }), QString::fromUtf8(refusal));
+            EXPECT_EQ(RaisedMessage([&] { message.Wyslij(); }), QString::fromUtf8(refusal));
             EXPECT_FALSE(message.Zapisana);
         }
         EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_PARAMETR")), 0);
@@ -251,7 +242,7 @@ TEST_F(MailTest, SprawdzNamesTheFirstProblemOfTheMessage)
         EXPECT_EQ(message.Sprawdz(), QString::fromUtf8(c.expected));
     }
     TeWiadomosc message(nullptr, 1);
-    EXPECT_EQ(Raised([&] { message.Zalaczniki.Dodaj(pdf + QStringLiteral(".brak")); }),
+    EXPECT_EQ(RaisedMessage([&] { message.Zalaczniki.Dodaj(pdf + QStringLiteral(".brak")); }),
               QStringLiteral("Plik załącznika ") + pdf + QStringLiteral(".brak nie istnieje"));
 }
 
@@ -281,7 +272,7 @@ TEST_F(MailTest, ParametersAreStoredInKeyOrderInOneTransactionOnceAndAFailureLea
     failAt = QStringLiteral("dw");
     TeWiadomosc failed(nullptr, 1);
     fill(failed);
-    EXPECT_TRUE(Raised([&] { failed.ZapiszParametry(); }).contains(QStringLiteral("Dysk pełny")));
+    EXPECT_TRUE(RaisedMessage([&] { failed.ZapiszParametry(); }).contains(QStringLiteral("Dysk pełny")));
     EXPECT_FALSE(failed.Zapisana);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_PARAMETR")), 0);
 
@@ -299,7 +290,7 @@ TEST_F(MailTest, ParametersAreStoredInKeyOrderInOneTransactionOnceAndAFailureLea
     EXPECT_EQ(stored, (QStringList{"Uprawnienia=0", "temat=Temat", "do=anna@klient.pl", "do=Jan <jan@klient.pl>",
                                    "dw=ksiegowa@biuro.pl", "udw=szef@biuro.pl", "tresc=Treść", "zalacznik=" + pdf}));
     EXPECT_EQ(message.IdSesjiTekst().size(), 38);
-    EXPECT_EQ(Raised([&] { message.ZapiszParametry(); }), QStringLiteral("Wiadomość została już zapisana"));
+    EXPECT_EQ(RaisedMessage([&] { message.ZapiszParametry(); }), QStringLiteral("Wiadomość została już zapisana"));
 
     // Sent once in the background; a second background send is refused.
     TLocalSmtpServer server;
@@ -308,7 +299,7 @@ TEST_F(MailTest, ParametersAreStoredInKeyOrderInOneTransactionOnceAndAFailureLea
     TeWiadomosc sent(nullptr, 1);
     fill(sent);
     EXPECT_TRUE(sent.WyslijWTle());
-    EXPECT_EQ(Raised([&] { sent.WyslijWTle(); }), QStringLiteral("Wiadomość została już wysłana"));
+    EXPECT_EQ(RaisedMessage([&] { sent.WyslijWTle(); }), QStringLiteral("Wiadomość została już wysłana"));
 }
 
 TEST_F(MailTest, WczytajReadsTheAccountOfItsKindThroughTheProcedure)
@@ -360,7 +351,7 @@ TEST_F(MailTest, WczytajReadsTheAccountOfItsKindThroughTheProcedure)
     }
     account(QStringLiteral("TLS"), 587);
     TeKonto twice(1);
-    EXPECT_EQ(Raised([&] { twice.Wczytaj(); }),
+    EXPECT_EQ(RaisedMessage([&] { twice.Wczytaj(); }),
               QStringLiteral("Błąd odczytu konfiguracji kont pocztowych: Więcej niż jedna konfiguracja konta pocztowego"));
 }
 
@@ -470,7 +461,7 @@ TEST_F(MailTest, RefusalsOfTheServerEndInTheOutboxWithTheirReason)
 
 TEST_F(MailTest, BackgroundSendOnAnAccountThatCannotBeUsedSaysWhy)
 {
-    EXPECT_EQ(Raised([&] { SendInBackground(QStringLiteral("Zobowiązania")); }),
+    EXPECT_EQ(RaisedMessage([&] { SendInBackground(QStringLiteral("Zobowiązania")); }),
               QStringLiteral("Moduł e-Poczty zgłosił błąd Konto pocztowe nie jest skonfigurowane [Konto firmowe: nie "
                              "zostało skonfigurowane]"));
     // A workstation without the key that sealed the password.
@@ -478,7 +469,7 @@ TEST_F(MailTest, BackgroundSendOnAnAccountThatCannotBeUsedSaysWhy)
     ASSERT_TRUE(server.Begin());
     ConfigureAccount(1, server.Port());
     ASSERT_TRUE(QFile::remove(dormo::SecretBox::KeyFilePath()));
-    const QString raised = Raised([&] { SendInBackground(QStringLiteral("Zobowiązania")); });
+    const QString raised = RaisedMessage([&] { SendInBackground(QStringLiteral("Zobowiązania")); });
     EXPECT_TRUE(raised.startsWith(QStringLiteral("Moduł e-Poczty zgłosił błąd Konto pocztowe nie jest skonfigurowane [Konto "
                                                  "firmowe: na tym stanowisku brak klucza")))
         << raised.toStdString();

@@ -5,10 +5,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include "dormo/maintenance/KontrolaINaprawa.h"
 #include "dormo/maintenance/KontrolaRun.h"
 #include "dormo/maintenance/SqlTypes.h"
+#include "dormo/maintenance/WykonajKontroleINaprawe.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -332,6 +337,257 @@ TEST_F(DataChecksTest, SelectionClickCommitsNothingOfAnOpenTransaction)
     });
 }
 
+// The entries the event log holds beyond the first `from`.
+QList<TEventLogEntry> logSince(qsizetype from)
+{
+    return THandleException::ReadEventLog().mid(from);
+}
+
+// A run of three functions through the runner window, as the check window starts it: a correct
+// one, one that finds errors and one that raises. Each runs on the worker thread over a
+// connection of its own; the window ends at 100 %, the list holds each result, the errors the
+// failure, and the log the start, each function and the stop.
+TEST_F(DataChecksTest, RunnerRunsEveryFunctionOnItsWorkerAndReportsInTheWindowTheListAndTheLog)
+{
+    bool onWorker = false;
+    RegisterCheckFunction({kRemaining, {{QStringLiteral("@id_funkcji"), SqlTypeId::Int}, {QStringLiteral("@id_dziennika"), SqlTypeId::Int}},
+                           [&](TCheckCall& call) {
+                               onWorker = QThread::currentThread() != QCoreApplication::instance()->thread() &&
+                                          &call.Connection != DataM->EditConnection;
+                               call.Report(QStringLiteral("SUBCOUNT"), 2);
+                               call.Report(QStringLiteral("SUBSTEP"), 2);
+                               return call.Status(true);
+                           }});
+    RegisterCheckFunction({kNumbering, {{QStringLiteral("@id_funkcji"), SqlTypeId::Int}, {QStringLiteral("@id_dziennika"), SqlTypeId::Int}},
+                           [](TCheckCall& call) { return call.Status(false); }});
+    RegisterCheckFunction({kOrphans, {{QStringLiteral("@id_funkcji"), SqlTypeId::Int}, {QStringLiteral("@id_dziennika"), SqlTypeId::Int}},
+                           [](TCheckCall& call) -> int {
+                               call.Status(true);
+                               throw Exception(QStringLiteral("Zepsuta funkcja"));
+                           }});
+    const qsizetype logged = THandleException::ReadEventLog().size();
+    TCheckProcedures procedures;
+    for (const QString& name : {kRemaining, kNumbering, kOrphans})
+        procedures.Add(name);
+    QStringList errors;
+    int journal = -1;
+    TFWykonajKontroleINaprawe runner;
+    runner.Init(DataM->EditConnection, false, &procedures, &journal, &errors);
+    EXPECT_EQ(journal, 0);
+    runner.ShowModal();
+
+    EXPECT_TRUE(onWorker);
+    EXPECT_FALSE(runner.isVisible()) << "the window closes itself";
+    ASSERT_NE(runner.Animation(), nullptr);
+    EXPECT_TRUE(runner.Animation()->isValid());
+    EXPECT_GT(runner.Animation()->frameCount(), 1);
+    EXPECT_EQ(runner.MainProgressBar->value(), 3);
+    EXPECT_EQ(runner.MainPercentLabel->text(), QStringLiteral("100.0%"));
+    EXPECT_EQ(runner.OkCountLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(runner.FaultCountLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(runner.ErrorCountLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(runner.UnknownCountLabel->text(), QStringLiteral("0"));
+    EXPECT_FALSE(runner.ErrorImage->isHidden());
+    const QString failure = QStringLiteral("Zepsuta funkcja|") + kOrphans + QStringLiteral("|0");
+    EXPECT_EQ(procedures.Text(), kRemaining + QStringLiteral("=2\n") + kNumbering + QStringLiteral("=1\n") + kOrphans +
+                                     u'=' + failure + u'\n');
+    EXPECT_EQ(errors, QStringList{failure});
+    ASSERT_GT(journal, 0);
+    // The raising function's status row went with its transaction.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from VELMO_ZAPIS_DZIENNIKA_KONTROLI where ID_DZIENNIKA = :j"),
+                          {{QStringLiteral("j"), journal}})
+                  .toInt(),
+              2);
+
+    const QList<TEventLogEntry> log = logSince(logged);
+    ASSERT_EQ(log.size(), 8) << "start, three starts, three ends, stop";
+    EXPECT_EQ(log[0].type, EVENTLOG_INFORMATION_TYPE);
+    EXPECT_EQ(log[0].text, QStringLiteral("Kontrola i naprawa danych - start\nTryb kontroli,\n3 procedur do wkonania:\n") +
+                               kRemaining + QStringLiteral("=0\n") + kNumbering + QStringLiteral("=0\n") + kOrphans +
+                               QStringLiteral("=0\n"));
+    EXPECT_TRUE(log[1].text.startsWith(QStringLiteral("Kontrola i naprawa danych\nStart wykonywania procedury (0) ") +
+                                       kRemaining + u'\n'))
+        << log[1].text.toStdString();
+    EXPECT_EQ(log[2].text, QStringLiteral("Kontrola i naprawa danych\nKoniec wykonywania procedury (0) ") + kRemaining +
+                               QStringLiteral("\nRezultat wykonania procedury 2"));
+    EXPECT_EQ(log[2].type, EVENTLOG_INFORMATION_TYPE);
+    EXPECT_EQ(log[4].text, QStringLiteral("Kontrola i naprawa danych\nKoniec wykonywania procedury (1) ") + kNumbering +
+                               QStringLiteral("\nRezultat wykonania procedury 1"));
+    EXPECT_EQ(log[4].type, EVENTLOG_WARNING_TYPE);
+    EXPECT_EQ(log[6].text, QStringLiteral("Kontrola i naprawa danych\nKoniec wykonywania procedury (2) ") + kOrphans +
+                               QStringLiteral("\nBłąd wykonanai procedury: ") + failure);
+    EXPECT_EQ(log[6].type, EVENTLOG_WARNING_TYPE);
+    EXPECT_EQ(log[7].text, QStringLiteral("Kontrola i naprawa danych - stop\n3 procedur, w tym zakończone poprawnie 1, "
+                                          "niepoprawnie 1, z błędem wykonania procedur 1:\n") +
+                               procedures.Text() + QStringLiteral("Błędy wykonania procedur: ") + failure);
+    EXPECT_EQ(log[7].type, EVENTLOG_ERROR_TYPE);
+}
+
+// A function the plan leaves out counts as failed: the unknown count excludes it and the main bar
+// ends one step short. A name listed twice in different case runs once.
+TEST_F(DataChecksTest, RunnerCountsAFunctionLeftOutAsFailedAndRunsEachNameOnce)
+{
+    int calls = 0;
+    RegisterCheckFunction({kRemaining, {}, [&](TCheckCall&) { return ++calls, 2; }});
+    RegisterCheckFunction({kNumbering, {{QStringLiteral("@nieznany"), SqlTypeId::Int}}, [](TCheckCall&) { return 2; }});
+    TCheckProcedures procedures;
+    for (const QString& name : {kRemaining, kNumbering, kRemaining.toLower()})
+        procedures.Add(name);
+    QStringList errors;
+    int journal = 0;
+    TFWykonajKontroleINaprawe runner;
+    runner.Init(DataM->EditConnection, false, &procedures, &journal, &errors);
+    runner.ShowModal();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(procedures.Count(), 2);
+    const QString leftOut = QStringLiteral("Procedura \"") + kNumbering + QStringLiteral("\" posiada nieznany parametr \"@nieznany\"!");
+    EXPECT_EQ(errors, QStringList{leftOut});
+    EXPECT_EQ(procedures.Value(kNumbering), leftOut);
+    EXPECT_EQ(runner.GetUnknownCount(), 0);
+    EXPECT_EQ(runner.ErrorCountLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(runner.MainProgressBar->maximum(), 2);
+    EXPECT_EQ(runner.MainProgressBar->value(), 1);
+    EXPECT_EQ(runner.MainPercentLabel->text(), QStringLiteral("50.0%"));
+}
+
+// The messages of a run, one after another, and what the window shows after each.
+TEST_F(DataChecksTest, RunnerWindowInterpretsOnlyWellFormedMessagesWithExactKeys)
+{
+    TCheckProcedures procedures;
+    procedures.Add(kRemaining);
+    QStringList errors;
+    int journal = 0;
+    TFWykonajKontroleINaprawe runner;
+    runner.Init(DataM->EditConnection, false, &procedures, &journal, &errors);
+    const struct
+    {
+        const char* message;
+        int journal;
+        int subCount;
+        int subStep;
+        const char* subPercent; // nullptr: the sub bar hidden
+        const char* mainTitle;
+    } steps[] = {
+        {"[SUBCOUNT:40]", 0, 40, -1, nullptr, ""},
+        {"[SUBSTEP:10]", 0, 40, 10, "25.0%", ""},
+        {"[A:1]", 0, 40, 10, "25.0%", ""},
+        {"A:1", 0, 40, 10, "25.0%", ""},
+        {"[A1]", 0, 40, 10, "25.0%", ""},
+        {"[JOURNALID:7]", 7, 40, 10, "25.0%", ""},
+        {"[JOURNALID:x]", 0, 40, 10, "25.0%", ""},
+        {"[subcount:4]", 0, 40, 10, "25.0%", ""},
+        {"[MAINTITLE:Księga]", 0, 40, 10, "25.0%", "Księga"},
+        {"[SUBSTEP:0]", 0, 40, 0, nullptr, "Księga"},
+        {"[PROCEDURENAME:X]", 0, 0, 0, nullptr, "Księga"},
+    };
+    for (const auto& step : steps) {
+        runner.ProcessServerMessage(QString::fromUtf8(step.message));
+        runner.RefreshProgress(true);
+        SCOPED_TRACE(step.message);
+        EXPECT_EQ(journal, step.journal);
+        EXPECT_EQ(runner.SubProgressBar->maximum(), std::max(0, step.subCount));
+        EXPECT_EQ(runner.SubProgressBar->value(), std::max(0, step.subStep));
+        EXPECT_EQ(!runner.SubProgressBar->isHidden(), step.subPercent != nullptr);
+        EXPECT_EQ(!runner.SubPercentLabel->isHidden(), step.subPercent != nullptr);
+        if (step.subPercent) {
+            EXPECT_EQ(runner.SubPercentLabel->text(), QString::fromUtf8(step.subPercent));
+        }
+        EXPECT_EQ(runner.MainTitleLabel->text(), QString::fromUtf8(step.mainTitle));
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// "Anuluj" while a function runs a statement that never ends on its own: the statement is
+// stopped on the server, the function's writes are rolled back, the failure is shown after the
+// run, and the stop entry and the close follow.
+TEST_F(DataChecksTest, AnulujStopsAStatementThatRunsUntilInterruptedAndRollsTheFunctionBack)
+{
+    struct Seen
+    {
+        QString caption;
+        bool enabled = true;
+        QString title;
+    } seen;
+    const qsizetype logged = THandleException::ReadEventLog().size();
+    WithWindow([&](TFKontrolaINaprawa& window) {
+        RegisterCheckFunction({kNumbering, {{QStringLiteral("@id_funkcji"), SqlTypeId::Int}, {QStringLiteral("@id_dziennika"), SqlTypeId::Int}},
+                               [&](TCheckCall& call) -> int {
+                                   call.Status(true);
+                                   // The user presses "Anuluj" while the statement below runs.
+                                   QMetaObject::invokeMethod(
+                                       &window,
+                                       [&] {
+                                           auto* runner = window.findChild<TFWykonajKontroleINaprawe*>();
+                                           ASSERT_NE(runner, nullptr);
+                                           runner->AnulujButton->click();
+                                           seen = {runner->AnulujButton->text(), runner->AnulujButton->isEnabled(),
+                                                   runner->MainTitleLabel->text()};
+                                       },
+                                       Qt::QueuedConnection);
+                                   call.Connection.Scalar(QStringLiteral("with recursive r(n) as (select 1 union all select "
+                                                                         "n + 1 from r) select count(*) from r"));
+                                   return 2;
+                               }});
+        clickSelection(window, kNumbering);
+        Ui->ExpectMessage(QStringLiteral("Wykonywanie przerwane na żądanie użytkownika."));
+        window.KontrolaButton->click();
+        EXPECT_EQ(window.findChild<TFWykonajKontroleINaprawe*>(), nullptr);
+        ASSERT_GT(window.JournalId(), 0);
+        EXPECT_EQ(statusOf(window, kNumbering), 0) << "its status row was rolled back";
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from VELMO_ZAPIS_DZIENNIKA_KONTROLI where ID_DZIENNIKA = :j"),
+                              {{QStringLiteral("j"), window.JournalId()}})
+                      .toInt(),
+                  0);
+    });
+    EXPECT_EQ(seen.caption, QStringLiteral("Czekaj..."));
+    EXPECT_FALSE(seen.enabled);
+    EXPECT_EQ(seen.title, QStringLiteral("Proszę czekać trwa zakończenie procesu..."));
+    const QList<TEventLogEntry> log = logSince(logged);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().text.startsWith(QStringLiteral("Kontrola i naprawa danych - stop\n1 procedur, w tym zakończone "
+                                                          "poprawnie 0, niepoprawnie 0, z błędem wykonania procedur 0:\n")))
+        << log.last().text.toStdString();
+    EXPECT_TRUE(log.last().text.endsWith(QStringLiteral("Błędy wykonania procedur: Wykonywanie przerwane na żądanie użytkownika.")));
+}
+
+// A run that cannot start: nothing is written, the reason is the only error.
+TEST_F(DataChecksTest, RunnerWithoutItsInputsOrBehindAnOpenWriteStartsNothing)
+{
+    const struct
+    {
+        const char* name;
+        bool connection;
+        bool procedures;
+        bool writing; // the caller's connection holds a write transaction
+        const char* error;
+    } cases[] = {
+        {"no procedures", true, false, false, "Niezainicjowane parametry!"},
+        {"no connection", false, true, false, "Niezainicjowane parametry!"},
+        {"open write", true, true, true, "Kontrola i naprawa danych nie może rozpocząć się w otwartej transakcji."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TADOConnection& edit = *DataM->EditConnection;
+        if (c.writing) {
+            edit.BeginTrans();
+            edit.Exec(QStringLiteral("update KP_DANE_FIRMY set Rozliczanie = Rozliczanie where ID = :f"), {{QStringLiteral("f"), Current.Company}});
+        }
+        TCheckProcedures procedures;
+        if (c.procedures)
+            procedures.Add(kRemaining);
+        QStringList errors;
+        int journal = -1;
+        TFWykonajKontroleINaprawe runner;
+        runner.Init(c.connection ? &edit : nullptr, false, &procedures, &journal, &errors);
+        runner.ShowModal();
+        if (c.writing)
+            edit.RollbackTrans();
+        EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.error)});
+        EXPECT_EQ(journal, 0);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from VELMO_DZIENNIK_KONTROLI")).toInt(), 0);
+    }
+}
+
 // The plan of a run over functions declaring various parameters, in each context.
 TEST(CheckRunPlan, ParametersMapByNameAndContext)
 {
@@ -370,7 +626,6 @@ TEST(CheckRunPlan, ParametersMapByNameAndContext)
          "23:59:59.999', @aktualny_miesiac=5, @id_uzytkownika=1000001;",
          nullptr},
     };
-    TADOConnection unused;
     for (const auto& c : cases) {
         RegisterCheckFunction({name, c.parameters, [](TCheckCall&) { return 2; }});
         TCheckRunContext context;
@@ -380,7 +635,7 @@ TEST(CheckRunPlan, ParametersMapByNameAndContext)
         context.Udzialowiec = 88;
         context.Rok = 2024;
         context.Miesiac = 5;
-        TCheckRun run(unused, false, context);
+        TCheckRun run(false, context);
         run.AddProcedure(name);
         run.AddProcedure(name.toLower()); // one line per name, whatever its case
         const TCheckPlan plan = run.BuildBatch();
@@ -399,7 +654,7 @@ TEST(CheckRunPlan, ParametersMapByNameAndContext)
     UnregisterCheckFunction(name);
 
     // A name no function answers to is never called.
-    TCheckRun run(unused, false);
+    TCheckRun run(false);
     run.AddProcedure(QStringLiteral("NIE_MA_TAKIEJ"));
     EXPECT_TRUE(run.BuildBatch().Calls.empty());
     EXPECT_EQ(run.ErrorCount, 1);
@@ -407,8 +662,7 @@ TEST(CheckRunPlan, ParametersMapByNameAndContext)
 
 TEST(CheckRunPlan, ServerMessagesDriveTheRun)
 {
-    TADOConnection unused;
-    TCheckRun run(unused, false, TCheckRunContext{});
+    TCheckRun run(false, TCheckRunContext{});
     run.AddProcedure(QStringLiteral("A"));
     run.AddProcedure(QStringLiteral("B"));
     for (const char* text : {"[A:1]", "JOURNALID:5", "[JOURNALID]", "[JOURNALID:x]", "[PROCEDURENAME:A]",

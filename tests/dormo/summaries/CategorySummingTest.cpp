@@ -16,6 +16,10 @@
 
 #include "dormo/summaries/ZapisyKonfiguracjaSumKK.h"
 #include "platform/db/ProcedureSets.h"
+#include "dormo/framework/Wyniki.h"
+#include "CategoryRows.h"
+#include "SummingReport.h"
+#include "TreeMenu.h"
 #include "LedgerSummingFixture.h"
 
 namespace {
@@ -78,22 +82,9 @@ int nodesWithData(QTreeWidget* tree)
     return count;
 }
 
-QAction* item(QMenu* menu, const QString& caption)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == caption)
-            return action;
-    ADD_FAILURE() << "no item \"" << caption.toStdString() << "\"";
-    return menu->addAction(caption);
-}
-
-// A right click on the tree and the item of the menu it shows.
 void choose(QTreeWidget* tree, QMenu* expected, const QString& caption)
 {
-    Q_EMIT tree->customContextMenuRequested(QPoint(5, 5));
-    ASSERT_TRUE(expected->isVisible()) << "the tree showed no menu";
-    expected->hide();
-    item(expected, caption)->trigger();
+    ChooseFromTreeMenu(tree, expected, caption);
 }
 
 class CategorySummingTest : public LedgerSummingFixture
@@ -107,28 +98,13 @@ protected:
         Classification(602, 501, 0, QStringLiteral("Woda"));
         Classification(603, 501, 602, QStringLiteral("Ciepła woda"));
     }
-    void Category(int id, const QString& name)
-    {
-        Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (:id, :n, :f, 1)"),
-                  {{QStringLiteral("id"), id}, {QStringLiteral("n"), name}, {QStringLiteral("f"), TAktualnaFirma::ID}});
-    }
+    void Category(int id, const QString& name) { AddCategory(Db(), id, name); }
     void Classification(int id, int category, int parent, const QString& name)
     {
-        Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
-                                 "values (:id, :k, :g, :n, :p)"),
-                  {{QStringLiteral("id"), id},
-                   {QStringLiteral("k"), parent},
-                   {QStringLiteral("g"), category},
-                   {QStringLiteral("n"), name},
-                   {QStringLiteral("p"), parent == 0 ? 1 : 2}});
+        AddClassification(Db(), id, category, parent, name);
     }
     // Links an entry to classifications (a negative id: the whole category).
-    void Classify(int entry, const QList<int>& links)
-    {
-        for (int link : links)
-            Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (:z, :k)"),
-                      {{QStringLiteral("z"), entry}, {QStringLiteral("k"), link}});
-    }
+    void Classify(int entry, const QList<int>& links) { ClassifyEntry(Db(), entry, links); }
 
     // The May 2025 entries: revenue, purchases and the media costs, one in April.
     void MayEntries()
@@ -576,6 +552,126 @@ TEST_F(CategorySummingTest, TheProceduresCountEachEntryOnceInEveryRowItsLinksLea
         SCOPED_TRACE(procedure.toStdString());
         EXPECT_TRUE(rows(procedure, company) == posted);
         EXPECT_TRUE(rows(procedure, -company) == buffer);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "Drukuj" of the window and the report the results window shows, with its orientation.
+SummingReport PrintedReport(ScriptedUi& ui, SumKK& window, bool* landscape)
+{
+    SummingReport report;
+    ui.QueueForm<TFWyniki>([&](TFWyniki& results) {
+        report = ReadSummingReport(results);
+        *landscape = results.PrintLandscape;
+        results.BZamknij->click();
+    });
+    window.BDrukuj->click();
+    EXPECT_FALSE(ResultsWindow().PrintLandscape) << "the orientation was not reset";
+    return report;
+}
+
+// The report's lines between its second and its last rule.
+QStringList reportRows(const SummingReport& report)
+{
+    const qsizetype first = report.lines.indexOf(report.lines[3], 4);
+    const qsizetype last = report.lines.lastIndexOf(report.lines[3]);
+    return first > 0 && last > first ? report.lines.mid(first + 1, last - first - 1) : QStringList{};
+}
+
+TEST_F(CategorySummingTest, TheLedgerPrintsLayoutOneAsShownWithoutBlankLinesWhenOnlyColumnsAreShown)
+{
+    Month(2025, 5);
+    MayEntries();
+    Open([this](SumKK& window) {
+        bool landscape = true;
+        choose(window.FT, window.pmMenuKsiega, QStringLiteral("Tylko kolumny księgi"));
+        SummingReport report = PrintedReport(*Ui, window, &landscape);
+        EXPECT_FALSE(landscape);
+        ASSERT_GE(report.lines.size(), 8);
+        EXPECT_EQ(report.lines.mid(0, 7),
+                  (QStringList{TAktualnaFirma::NazwaPelna, QStringLiteral("Zakres od :  01.05.2025 do 31.05.2025"),
+                               QStringLiteral("Sumowanie księgi "), QString(80, u'='), QString(),
+                               QStringLiteral("Kol                    Określenie").leftJustified(50) +
+                                   QStringLiteral("01.05-31.05").rightJustified(15) +
+                                   QStringLiteral("01.01 - 31.05").rightJustified(15),
+                               QString(80, u'=')}));
+        EXPECT_TRUE(report.bold.contains(report.lines[5]));
+        QStringList rows = reportRows(report);
+        ASSERT_EQ(rows.size(), window.FT->topLevelItemCount());
+        EXPECT_EQ(rows.first(), QStringLiteral(" 7.Przychód ze sprzedaży towarów").leftJustified(50, u'_') +
+                                    QStringLiteral("10 000,00 ").rightJustified(15).repeated(2));
+        for (const QString& line : rows) {
+            EXPECT_FALSE(line.isEmpty());
+            EXPECT_FALSE(report.bold.contains(line)) << line.toStdString();
+        }
+
+        // With the categories shown each column stands out after a blank line, its categories
+        // below it with dots.
+        choose(window.FT, window.pmMenuKsiega, QStringLiteral("Pokaż wszystko"));
+        report = PrintedReport(*Ui, window, &landscape);
+        rows = reportRows(report);
+        const qsizetype costs = rows.indexOf(QStringLiteral("13.Pozostałe wydatki").leftJustified(50, u'_') +
+                                             QStringLiteral("600,00 ").rightJustified(15) +
+                                             QStringLiteral("650,00 ").rightJustified(15));
+        ASSERT_GT(costs, 0) << rows.join(u'\n').toStdString();
+        EXPECT_EQ(rows[costs - 1], QString());
+        EXPECT_TRUE(report.bold.contains(rows[costs]));
+        EXPECT_EQ(rows[costs + 1], QStringLiteral("    Media").leftJustified(50, u'_') +
+                                       QStringLiteral("600,00 ").rightJustified(15) +
+                                       QStringLiteral("650,00 ").rightJustified(15));
+        EXPECT_EQ(rows[costs + 2].left(50), QStringLiteral("        Prąd").leftJustified(50, u'.'));
+    });
+}
+
+// Layout 2 prints the ledger's columns of the template in landscape: nine with the hidden column
+// of the template up to 2016, else ten, numbered from 9 from 2026.
+TEST_F(CategorySummingTest, TheLedgerPrintsLayoutTwoInTheColumnsOfItsTemplate)
+{
+    for (int year : {2006, 2007, 2010})
+        Activity(year, 1);
+    const auto kol = [](int first, int last) {
+        QString head = QStringLiteral("POZYCJA").leftJustified(30);
+        for (int k = first; k <= last; ++k)
+            head += QStringLiteral("Kol. %1").arg(k).rightJustified(12);
+        return head;
+    };
+    const struct
+    {
+        int year, month;
+        int width;
+        QString head;
+    } cases[] = {
+        {2025, 5, 150, kol(7, 16)},
+        {2026, 1, 150, kol(9, 18)},
+        {2010, 3, 138, kol(7, 15)},
+        {2006, 5, 150, kol(7, 16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        Month(c.year, c.month);
+        Entry(c.year, QDate(c.year, c.month, 2), 7, 1234.50);
+        Open([&](SumKK& window) {
+            window.pcSumowania->setCurrentIndex(1);
+            bool landscape = false;
+            const SummingReport report = PrintedReport(*Ui, window, &landscape);
+            EXPECT_TRUE(landscape);
+            ASSERT_GE(report.lines.size(), 10);
+            EXPECT_EQ(report.lines[3], QString(c.width, u'='));
+            EXPECT_EQ(report.lines[5], c.head);
+            const QStringList rows = reportRows(report);
+            ASSERT_EQ(rows.size(), 3);
+            EXPECT_EQ(rows[0], QString());
+            EXPECT_EQ(rows[2], QString());
+            EXPECT_EQ(rows[1].left(42), QStringLiteral("Całość").leftJustified(30, u'_') +
+                                            QStringLiteral("1 234,50 ").rightJustified(12));
+            EXPECT_EQ(rows[1].size(), c.width);
+            EXPECT_TRUE(report.bold.contains(rows[1]));
+        });
+        for (QWidget* w : OpenChildWindows())
+            delete w;
     }
 }
 

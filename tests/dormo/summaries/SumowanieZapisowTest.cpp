@@ -31,6 +31,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/vcl/Exception.h"
 #include "support/ClerkRights.h"
+#include "CategoryRows.h"
 #include "SummingReport.h"
 #include "VatSummingFixture.h"
 #include "../ledger/LedgerBrowserFixture.h"
@@ -132,23 +133,12 @@ protected:
         return e;
     }
 
-    void Category(int id, const QString& name)
-    {
-        Db().Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (:id, :n, :f, 1)"),
-                  {{QStringLiteral("id"), id}, {QStringLiteral("n"), name}, {QStringLiteral("f"), TAktualnaFirma::ID}});
-    }
+    void Category(int id, const QString& name) { AddCategory(Db(), id, name); }
     void Classification(int id, int category, int parent, const QString& name)
     {
-        Db().Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
-                                 "values (:id, :k, :g, :n, 1)"),
-                  {{QStringLiteral("id"), id}, {QStringLiteral("k"), parent}, {QStringLiteral("g"), category},
-                   {QStringLiteral("n"), name}});
+        AddClassification(Db(), id, category, parent, name);
     }
-    void Classify(int entry, int link)
-    {
-        Db().Exec(QStringLiteral("insert into KP_Klasyfikacja_Zapisu (ID, ID_KLASYFIKACJI) values (:z, :k)"),
-                  {{QStringLiteral("z"), entry}, {QStringLiteral("k"), link}});
-    }
+    void Classify(int entry, int link) { ClassifyEntry(Db(), entry, {link}); }
 
     // May 2025 in the sales register: services at 23 % in "Usługi" (its classification "Serwis"
     // holds one of them), goods at 8 %, and an invoice to a receipt at 23 %, also "Usługi".
@@ -488,17 +478,20 @@ TEST_F(SumowanieZapisowTest, EachCommandNeedsItsRight)
         c.command->click();
     }
     EXPECT_TRUE(calls.isEmpty());
-    // The list menu's item by categories opens the same summary and asks no right of its own.
+    // The list menu's item by categories asks no right of its own: a purchase register's opens
+    // the same summary (a sales register's sums by categories, tested with that window).
     const ClerkWithout clerk(Db(), {QStringLiteral("Kp.Fm.Op.RejVAT.Sum")});
-    ASSERT_NE(list->SumowanieKategorii, nullptr);
-    EXPECT_EQ(list->SumowanieKategorii->text(), QStringLiteral("Sumowanie z uwzględnieniem &kategorii i klasyfikacji"));
+    TFZapisRejestrB* purchases = OpenRegisterFromMenu(*Window, QStringLiteral("Zakupy"));
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_NE(purchases->SumowanieKategorii, nullptr);
+    EXPECT_EQ(purchases->SumowanieKategorii->text(), QStringLiteral("Sumowanie z uwzględnieniem &kategorii i klasyfikacji"));
     bool shown = false;
     Ui->QueueForm<TFSumowanieZapisow>([&](TFSumowanieZapisow& w) {
         shown = true;
-        EXPECT_EQ(w.IDRejestru, RegisterId(QStringLiteral("Sprzedaż")));
+        EXPECT_EQ(w.IDRejestru, RegisterId(QStringLiteral("Zakupy")));
         w.BAnuluj->click();
     });
-    list->SumowanieKategorii->trigger();
+    purchases->SumowanieKategorii->trigger();
     EXPECT_TRUE(shown);
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+// A partner's income-tax advance and flat-rate tax computed from the books, the families of the
+// calculation forms ZPIT-5 (scale), ZPIT-5L (19 %), PIT-RC and PIT-RCN (flat rate).
+//
+// The advance: the revenue and costs of each of the partner's companies kept as a ledger (or a
+// rental register) from 1 January to the end of the period, times the partner's share in force at
+// the period's end; less losses of earlier years, exempt income (the reliefs of the advance-form
+// register) and social contributions, each from the partner's registers for the same days; the
+// base in whole złoty, the tax by the year's scale or at 19 %, and the advances due from the
+// latest proper advance form of the year. Amounts are whole grosze (qint64) until the base and
+// the tax, which are whole złoty (art. 63 § 1 of the Tax Ordinance).
+
+#include <QDate>
+#include <QtGlobal>
+
+class TADOConnection;
+
+namespace Dormos {
+
+struct TZaliczkaPIT5
+{
+    qint64 Przychod = 0; // grosze
+    qint64 Koszty = 0;
+    qint64 StratyLatUbieglych = 0;
+    qint64 Zwolniony = 0;
+    qint64 Skladki = 0;
+    qint64 Podstawa = 0; // whole złoty from here
+    qint64 Podatek = 0;
+    qint64 ZaliczkiNalezne = 0;
+    qint64 DoZaplaty = 0;
+    bool TylkoNajem = false; // rental activity only
+
+    qint64 Dochod() const { return qMax<qint64>(Przychod - Koszty, 0); }
+};
+
+// The advance of the partner for the period ending on `to` (the year is to's). Reads are bound and
+// a failing one raises: an advance is never computed from an answer that stands for an error.
+TZaliczkaPIT5 ObliczZaliczkePIT5(TADOConnection& connection, int idUdzialowca, const QDate& to, bool liniowy);
+
+// The flat-rate tax of the partner for the days (from the start of the year when narastajaco):
+// the amounts the PIT-RC and PIT-RCN forms hold, and what is left to pay as their formulas have it.
+struct TRyczaltPITRC
+{
+    qint64 Przychod = 0; // grosze
+    qint64 Odliczenia = 0;
+    qint64 Podstawa = 0; // whole złoty
+    qint64 Podatek = 0;  // whole złoty
+    qint64 OdliczeniaOdPodatku = 0; // grosze
+    qint64 Wplacone = 0;            // grosze
+
+    qint64 DoZaplaty() const;
+};
+TRyczaltPITRC ObliczPITRC(TADOConnection& connection, int idUdzialowca, const QDate& od, const QDate& doDnia,
+                          bool narastajaco);
+
+// The whole złoty of an amount in grosze by art. 63 § 1: under 50 grosze down, from 50 up.
+qint64 CaleZlote(qint64 grosze);
+
+// Registers the families ZPIT5, ZPIT5L, PITRC and PITRCN with the declaration computation.
+void RegisterAdvanceDeclarationFamilies();
+
+} // namespace Dormos

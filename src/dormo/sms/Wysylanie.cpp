@@ -1,0 +1,87 @@
+#include "dormo/sms/Wysylanie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/base/Context.h"
+#include "platform/base/Folders.h"
+#include "platform/base/HandleException.h"
+
+QString TSMSMessage::DisplayName() const
+{
+    return u'[' + QString::number(ID_Udzialowca) + QStringLiteral("] ") + Tresc;
+}
+
+TSMSMessage* TSMSMessages::Add(int ID_Udzialowca, const QString& Tresc, const QString& Zrodlo_Tabela,
+                               int Zrodlo_ID, const QVariant& Kwota)
+{
+    TSMSMessage* item = nullptr;
+    for (const auto& candidate : m_items) {
+        if (candidate->ID_Udzialowca == ID_Udzialowca && candidate->Zrodlo_Tabela == Zrodlo_Tabela &&
+            candidate->Zrodlo_ID == Zrodlo_ID &&
+            candidate->Tresc.size() + Tresc.size() <= MaksymalnaDlugosc) {
+            item = candidate.get();
+            break;
+        }
+    }
+    if (item) {
+        item->Tresc += Tresc;
+    } else {
+        m_items.push_back(std::make_unique<TSMSMessage>());
+        item = m_items.back().get();
+        item->ID_Udzialowca = ID_Udzialowca;
+        item->Tresc = Tresc;
+    }
+    item->Zrodlo_Tabela = Zrodlo_Tabela;
+    item->Zrodlo_ID = Zrodlo_ID;
+    item->Kwota = Kwota;
+    return item;
+}
+
+QString FolderZalacznikowPowiadomien()
+{
+    return Ctx ? Ctx->Folders().GetTymczasowyUzytkownika() : TFolders().GetTymczasowyUzytkownika();
+}
+
+TMailMessage::~TMailMessage()
+{
+    if (Zalacznik.isEmpty()) return;
+    const QFileInfo file(Zalacznik);
+    if (!file.exists()) return;
+    // Only a file the notices made: never one a path could name elsewhere.
+    const QString folder = QDir(FolderZalacznikowPowiadomien()).canonicalPath();
+    const QString path = file.canonicalFilePath();
+    if (folder.isEmpty() || !path.startsWith(folder + u'/') || !file.isFile()) {
+        THandleException::SaveToEventLog(
+            QStringLiteral("Załącznik spoza folderu tymczasowego programu nie został usunięty: ") + Zalacznik,
+            EVENTLOG_WARNING_TYPE);
+        return;
+    }
+    if (!QFile::remove(path))
+        THandleException::SaveToEventLog(QStringLiteral("Nie można usunąć pliku tymczasowego ") + path,
+                                         EVENTLOG_WARNING_TYPE);
+}
+
+QString TMailMessage::DisplayName() const
+{
+    return u'[' + QString::number(ID_Udzialowca) + QStringLiteral("] ") + Temat + QStringLiteral(": ") +
+           Tresc;
+}
+
+TMailMessage* TMailMessages::Add(int ID_Udzialowca, const QString& eMail, const QString& Temat,
+                                 const QString& Tresc, const QString& Zrodlo_Tabela, int Zrodlo_ID,
+                                 const QVariant& Kwota, const QString& Zalacznik)
+{
+    m_items.push_back(std::make_unique<TMailMessage>());
+    TMailMessage* item = m_items.back().get();
+    item->ID_Udzialowca = ID_Udzialowca;
+    item->eMail = eMail;
+    item->Temat = Temat;
+    item->Tresc = Tresc;
+    item->Zrodlo_Tabela = Zrodlo_Tabela;
+    item->Zrodlo_ID = Zrodlo_ID;
+    item->Kwota = Kwota;
+    item->Zalacznik = Zalacznik;
+    return item;
+}
