@@ -73,3 +73,4 @@ int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);
 int RunSalesCategoriesBenchmarks(int argc, char** argv);
 int RunZpit5Benchmarks(int argc, char** argv);
+int RunDeclDetailsBenchmarks(int argc, char** argv);

@@ -12,15 +12,19 @@
 #include "dormo/framework/WybierzWydruk.h"
 #include "support/ScriptedUi.h"
 
-inline std::shared_ptr<QStringList> QueuePrintoutChoice(ScriptedUi& ui, const QString& caption)
+// descriptions, when given, gets the second column of each row (a chooser in description mode).
+inline std::shared_ptr<QStringList> QueuePrintoutChoice(ScriptedUi& ui, const QString& caption,
+                                                        QStringList* descriptions = nullptr)
 {
     auto shown = std::make_shared<QStringList>();
-    ui.QueueForm<TFWybierzWydruk>([shown, caption](TFWybierzWydruk& chooser) {
+    ui.QueueForm<TFWybierzWydruk>([shown, caption, descriptions](TFWybierzWydruk& chooser) {
         *shown << chooser.windowTitle();
         QTreeWidgetItem* wanted = nullptr;
         for (int i = 0; i < chooser.ReportsProTree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = chooser.ReportsProTree->topLevelItem(i);
             *shown << item->text(0);
+            if (descriptions)
+                *descriptions << item->text(1);
             if (!caption.isEmpty() && item->text(0) == caption)
                 wanted = item;
         }

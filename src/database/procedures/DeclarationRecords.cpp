@@ -82,10 +82,8 @@ QHash<QString, QString> amountColumns(TADOConnection& connection)
     return columns;
 }
 
-void transform(ProcedureCall& call)
+void transformOne(TADOConnection& c, int id)
 {
-    const int id = int(call.IntArg(QStringLiteral("@IdDeklaracji")));
-    TADOConnection& c = call.Connection;
     const QVariantMap key{{QStringLiteral("id"), id}};
     c.Exec(QStringLiteral("delete from KP_D_KWOTY where ID_DEKLARACJI = :id"), key);
     const QString formName =
@@ -141,6 +139,28 @@ void transform(ProcedureCall& call)
            params);
 }
 
+void transform(ProcedureCall& call)
+{
+    transformOne(call.Connection, int(call.IntArg(QStringLiteral("@IdDeklaracji"))));
+}
+
+// Every declaration of the type and owner made again; those of the old libraries' templates
+// (below 49) keep no amounts of their own.
+void transformAll(ProcedureCall& call)
+{
+    TADOConnection& c = call.Connection;
+    QList<int> ids;
+    for (auto rows = c.Query(QStringLiteral("select D.ID from KP_DEKLARACJA D join KP_WZORZEC_DEKLARACJI W on W.ID = "
+                                            "D.ID_WZORCA where W.TYP = :typ and D.ID_UDZIALOWCA = :wlasciciel and "
+                                            "D.ID_WZORCA >= 49 order by D.ID"),
+                             {{QStringLiteral("typ"), call.IntArg(QStringLiteral("@Typ"))},
+                              {QStringLiteral("wlasciciel"), call.IntArg(QStringLiteral("@IdWlasciciela"))}});
+         rows && !rows->AtEnd(); rows->Next())
+        ids.append(rows->Value(0).toInt());
+    for (int id : ids)
+        transformOne(c, id);
+}
+
 QVariant metric(TADOConnection& c, int id)
 {
     auto r = c.Query(QStringLiteral("select coalesce(D.Wzorzec, W.NAZWA_TYPU), D.MIESIAC_ROK, D.Data_Do, "
@@ -176,6 +196,8 @@ void RegisterDeclarationRecordProcedures()
                            readMessages(call, id);
                        }});
     RegisterProcedure({QStringLiteral("KP_D_Transformuj"), {QStringLiteral("@IdDeklaracji")}, transform});
+    RegisterProcedure({QStringLiteral("KP_D_TransformAll"), {QStringLiteral("@Typ"), QStringLiteral("@IdWlasciciela")},
+                       transformAll});
     RegisterProcedure({QStringLiteral("KP_D_MetrykaDeklaracji"), {QStringLiteral("@IdDeklaracji")}, [](ProcedureCall& call) {
                            RowSet row{{QStringLiteral("M")}, {}};
                            row.AddRow({metric(call.Connection, int(call.IntArg(QStringLiteral("@IdDeklaracji"))))});

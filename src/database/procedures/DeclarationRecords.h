@@ -7,6 +7,8 @@
 //     Procedura) in their saved order.
 //   KP_D_Transformuj (@IdDeklaracji): the declaration's row of KP_D_KWOTY made again from its
 //     values, by the amount columns its form file names for its positions.
+//   KP_D_TransformAll (@Typ, @IdWlasciciela): the same for every declaration of the type and
+//     owner (company or partner id) made by a template of the forms engine.
 //   KP_D_MetrykaDeklaracji (@IdDeklaracji): one row, M, the declaration described in one line.
 //   KP_D_GetUPO (@IdDeklaracji) and KP_JP_ZmienObiektKontekstuDokumentuPodstawowego (@IdFirmy,
 //     @DataOd, @DataDo, @IdUzytkownika, @IdDeklaracji): called by every save; they have nothing to

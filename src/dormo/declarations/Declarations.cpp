@@ -2,6 +2,8 @@
 
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/declarations/DeklaracjaB.h"
+#include "dormo/declarations/DetaleDeklaracjiB.h"
 #include "dormo/declarations/EDeklaracjaB.h"
 #include "dormo/declarations/KonfiguracjaDeklaracji.h"
 #include "dormo/declarations/ListaTypowDeklaracji.h"
@@ -45,6 +47,8 @@ void RegisterDeclarations()
     RegisterDeclarationTypeList();
     RegisterDeclarationOpening();
     RegisterEDeclarationList();
+    RegisterDeclarationRegister();
+    RegisterDeclarationDetails();
     Dormos::RegisterAdvanceDeclarationFamilies();
     // The declaration register's command for the current partner's PIT-RC forms.
     RegisterWindow(QStringLiteral("mZweryfikujPITRC"), [](QWidget*) { return ZweryfikujPITRCUdzialowca(); });

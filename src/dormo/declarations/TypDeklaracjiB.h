@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "dormo/events/PrzypisanieZdarzen.h"
 #include "dormo/framework/Browser.h"
 
 class TFTypDeklaracjiB : public TFBrowser
@@ -14,9 +15,10 @@ public:
     // A selection keeps the list's own caption.
     void SetCaption(const QString& caption) override;
 
-    // Whose types a company context lists: "2" the company's, "3" its employees'. The declaration
-    // register sets it before it opens the shortcut assignment; it keeps its last value.
-    static inline QString Dotyczy = QStringLiteral("2");
+    // Whose types a company context lists: "2" the company's, "3" its employees'. It is the
+    // shortcut assignment's declaration scope, which the declaration register sets before it opens
+    // the assignment; it keeps its last value.
+    static inline QString& Dotyczy = dormo::events::DeclarationScope;
 };
 
 // The code lists of the declarations are read only: their lists hide adding, editing and deleting

@@ -16,37 +16,73 @@
 
 namespace dormo::events {
 
+namespace {
+
+// The ids the query's rows (id, shortcut value) tie to digits 1-9; a value outside the nine
+// keypad digits names no digit of the dialog.
+std::array<int, 9> readDigits(TADOConnection& connection, const QString& sql, const QVariantMap& params)
+{
+    std::array<int, 9> ids{};
+    for (const auto rows = connection.Query(sql, params); !rows->AtEnd(); rows->Next()) {
+        const int digit = rows->Value(1).toInt() - 16480;
+        if (digit >= 1 && digit <= 9) ids[digit - 1] = rows->Value(0).toInt();
+    }
+    return ids;
+}
+
+// Clears every shortcut of the set, then ties each chosen id to its digit (the set statement
+// takes :skrot and :id besides the set's own values), in one transaction.
+void writeDigits(TADOConnection& connection, const QString& clearSql, const QString& setSql,
+                 const QVariantMap& params, const std::array<int, 9>& ids)
+{
+    connection.RunInTransaction([&](TADOConnection& c) {
+        c.Exec(clearSql, params);
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (ids[digit - 1] == 0) continue;
+            QVariantMap values = params;
+            values.insert(QStringLiteral("skrot"), WartoscSkrotu(digit));
+            values.insert(QStringLiteral("id"), ids[digit - 1]);
+            c.Exec(setSql, values);
+        }
+        return true;
+    });
+}
+
+// The declaration types a scope's shortcuts may name: the main types with a form.
+const QString kTypySkrotow = QStringLiteral("glowna = 1 and obslugiwana = 1 and dotyczy = :dotyczy");
+
+} // namespace
+
 std::array<int, 9> OdczytajSkroty(TADOConnection& connection, int companyId)
 {
-    std::array<int, 9> events{};
-    const auto rows = connection.Query(
-        QStringLiteral(
-            "select ID, ID_SKROTU from KP_ZDARZENIE_GOSPODARCZE where coalesce(ID_SKROTU,0) <> 0 and "
-            "ID_FIRMY = :firma order by ID"),
-        {{QStringLiteral("firma"), companyId}});
-    for (; !rows->AtEnd(); rows->Next()) {
-        // A value outside the nine keypad digits names no digit of the dialog.
-        const int digit = rows->Value(1).toInt() - 16480;
-        if (digit >= 1 && digit <= 9) events[digit - 1] = rows->Value(0).toInt();
-    }
-    return events;
+    return readDigits(connection,
+                      QStringLiteral("select ID, ID_SKROTU from KP_ZDARZENIE_GOSPODARCZE where coalesce(ID_SKROTU,0) "
+                                     "<> 0 and ID_FIRMY = :firma order by ID"),
+                      {{QStringLiteral("firma"), companyId}});
 }
 
 void ZapiszSkroty(TADOConnection& connection, int companyId, const std::array<int, 9>& events)
 {
-    connection.RunInTransaction([&](TADOConnection& c) {
-        c.Exec(QStringLiteral("update KP_ZDARZENIE_GOSPODARCZE set ID_SKROTU = 0 where ID_FIRMY = :firma"),
-               {{QStringLiteral("firma"), companyId}});
-        for (int digit = 1; digit <= 9; ++digit)
-            if (events[digit - 1] != 0)
-                c.Exec(QStringLiteral(
-                           "update KP_ZDARZENIE_GOSPODARCZE set ID_SKROTU = :skrot where ID = :id and "
-                           "ID_FIRMY = :firma"),
-                       {{QStringLiteral("skrot"), WartoscSkrotu(digit)},
-                        {QStringLiteral("id"), events[digit - 1]},
-                        {QStringLiteral("firma"), companyId}});
-        return true;
-    });
+    writeDigits(connection,
+                QStringLiteral("update KP_ZDARZENIE_GOSPODARCZE set ID_SKROTU = 0 where ID_FIRMY = :firma"),
+                QStringLiteral("update KP_ZDARZENIE_GOSPODARCZE set ID_SKROTU = :skrot where ID = :id and ID_FIRMY = "
+                               ":firma"),
+                {{QStringLiteral("firma"), companyId}}, events);
+}
+
+std::array<int, 9> OdczytajSkrotyDeklaracji(TADOConnection& connection, int scope)
+{
+    return readDigits(connection,
+                      QStringLiteral("select TYP, ID_SKROTU from KP_TYP_DEKLARACJI where coalesce(ID_SKROTU,0) <> 0 and ") +
+                          kTypySkrotow + QStringLiteral(" order by TYP"),
+                      {{QStringLiteral("dotyczy"), scope}});
+}
+
+void ZapiszSkrotyDeklaracji(TADOConnection& connection, int scope, const std::array<int, 9>& types)
+{
+    writeDigits(connection, QStringLiteral("update KP_TYP_DEKLARACJI set ID_SKROTU = 0 where ") + kTypySkrotow,
+                QStringLiteral("update KP_TYP_DEKLARACJI set ID_SKROTU = :skrot where TYP = :id and ") + kTypySkrotow,
+                {{QStringLiteral("dotyczy"), scope}}, types);
 }
 
 } // namespace dormo::events
@@ -96,11 +132,16 @@ void TFPrzypisanieZdarzen::DoShow()
 {
     TFFormatka::DoShow();
     if (Shown) return;
+    // The scope is one digit of our own, checked before it goes into the description query.
+    const QString description =
+        ObjectKind == 151 ? QStringLiteral("select TYP, Nazwa from KP_TYP_DEKLARACJI where glowna = 1 and obslugiwana = "
+                                           "1 and dotyczy = %1 and TYP = ")
+                                .arg(scope())
+                          : QStringLiteral("select ID, Opis from KP_ZDARZENIE_GOSPODARCZE where ID = ");
     for (int i = 0; i < 9; ++i)
-        FPoleWskazania[i]->Init(
-            QStringLiteral("select ID, Opis from KP_ZDARZENIE_GOSPODARCZE where ID = "), 12, false,
-            [this, i](QObject*) { RunHandler([this, i] { PickerChanged(i + 1); }); },
-            QStringLiteral(" nie przypisano "), QStringLiteral("0"));
+        FPoleWskazania[i]->Init(description, ObjectKind, false,
+                                [this, i](QObject*) { RunHandler([this, i] { PickerChanged(i + 1); }); },
+                                QStringLiteral(" nie przypisano "), QStringLiteral("0"));
     LoadAssignments();
     Shown = true;
 }
@@ -108,7 +149,8 @@ void TFPrzypisanieZdarzen::DoShow()
 void TFPrzypisanieZdarzen::LoadAssignments()
 {
     try {
-        StoredIds = OdczytajSkroty(*DataM->EditConnection, TAktualnaFirma::ID);
+        StoredIds = ObjectKind == 151 ? OdczytajSkrotyDeklaracji(*DataM->EditConnection, scope())
+                                      : OdczytajSkroty(*DataM->EditConnection, TAktualnaFirma::ID);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Wystąpił błąd podczas odczytu skrótów klawiaturowych.     \r\n") +
                         QString::fromUtf8(e.what()));
@@ -123,7 +165,10 @@ void TFPrzypisanieZdarzen::SaveAssignments()
     for (int i = 0; i < 9; ++i)
         chosen[i] = FPoleWskazania[i]->Id().toInt();
     try {
-        ZapiszSkroty(*DataM->EditConnection, TAktualnaFirma::ID, chosen);
+        if (ObjectKind == 151)
+            ZapiszSkrotyDeklaracji(*DataM->EditConnection, scope(), chosen);
+        else
+            ZapiszSkroty(*DataM->EditConnection, TAktualnaFirma::ID, chosen);
     } catch (const std::exception& e) {
         throw Exception(
             QStringLiteral("Wystąpił błąd podczas aktualizacji skrótów klawiaturowych.     \r\n") +
@@ -139,9 +184,9 @@ void TFPrzypisanieZdarzen::PickerChanged(int digit)
     if (id.isEmpty() || id == u"0") return;
     for (int other = 1; other <= 9; ++other) {
         if (other == digit || FPoleWskazania[other - 1]->Id() != id) continue;
-        if (MsgBoxYesNo(
-                QStringLiteral(" To zdarzenie gospodarcze  ma już przypisany skrót klawiaturowy.\nCzy usunąć "
-                               "poprzedni skrót?")))
+        if (MsgBoxYesNo((ObjectKind == 151 ? QStringLiteral(" Ta deklaracja  ")
+                                           : QStringLiteral(" To zdarzenie gospodarcze  ")) +
+                        QStringLiteral("ma już przypisany skrót klawiaturowy.\nCzy usunąć poprzedni skrót?")))
             FPoleWskazania[other - 1]->ClearId();
         else
             FPoleWskazania[digit - 1]->ClearId();
@@ -155,6 +200,14 @@ void TFPrzypisanieZdarzen::bUsunClick()
         return;
     for (TFPoleWskazania* picker : FPoleWskazania)
         picker->ClearId();
+}
+
+int TFPrzypisanieZdarzen::scope()
+{
+    const int value = DeclarationScope.toInt();
+    if (value < 1 || value > 3)
+        throw Exception(QStringLiteral("Nieznany zakres deklaracji: ") + DeclarationScope);
+    return value;
 }
 
 bool TFPrzypisanieZdarzen::AssignmentsChanged() const
@@ -174,9 +227,9 @@ void TFPrzypisanieZdarzen::FormClose(TCloseAction& action)
     TFFormatka::FormClose(action);
     if (action == caNone || !Shown) return;
     if (AssignmentsChanged() &&
-        MsgBoxYesNo(
-            QStringLiteral("Zmieniono przypisania zdarzeń gospodarczych do skrótów klawiaturowych.\nCzy "
-                           "zapisać zmiany?")))
+        MsgBoxYesNo(QStringLiteral("Zmieniono przypisania") +
+                    (ObjectKind == 151 ? QStringLiteral(" deklaracji ") : QStringLiteral(" zdarzeń gospodarczych ")) +
+                    QStringLiteral("do skrótów klawiaturowych.\nCzy zapisać zmiany?")))
         SaveAssignments();
 }
 

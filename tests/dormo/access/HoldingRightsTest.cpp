@@ -190,8 +190,11 @@ TEST_F(HoldingRights, EveryRegisteredKindHasARightAGroupCanDenyAndAUserWithoutRi
                 continue;
             }
             // The partners' ZUS bases are guarded by the code of the list shown: the standard
-            // bases here (a partner's own list asks "KP.Ud.Op.PodstZUSUd").
-            const QString code = kind == 66 ? QStringLiteral("KP.Ud.Op.ZUSStd") : base;
+            // bases here (a partner's own list asks "KP.Ud.Op.PodstZUSUd"). The declaration
+            // register asks the code of its context, the company's here.
+            const QString code = kind == 66   ? QStringLiteral("KP.Ud.Op.ZUSStd")
+                                 : kind == 30 ? QStringLiteral("KP.Fm.Op.PrzeglDekl")
+                                              : base;
             const QString text = Db().Scalar(QStringLiteral("select TEKST from KP_UPRAWNIENIE where KOD = :k"),
                                              {{QStringLiteral("k"), code + suffix}})
                                      .toString();
