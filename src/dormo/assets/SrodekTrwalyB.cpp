@@ -17,6 +17,7 @@
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/AssetFilters.h"
 #include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
@@ -98,6 +99,12 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     YearColumn = QStringLiteral("DATA_PRZYJECIA");
     BRokFiltruj->show();
     BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko użytkowane w aktualnym roku   <F9>"));
+    FilterComponents.append(new TFCSTStatus(this));
+    FilterComponents.append(new TFCSTRodzaj(this));
+    FilterComponents.append(new TFCSTRodzajDokNabycia(this));
+    FilterComponents.append(new TFCSTPrzyczynaWykreslenia(this));
+    FilterComponents.append(new TFCSTKRST(this));
+    FilterComponents.append(new TFCSTMiejsce(this));
 
     struct Column
     {

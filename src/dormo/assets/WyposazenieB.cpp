@@ -11,6 +11,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ListReport.h"
+#include "dormo/filters/AssetFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/periods/PeriodLocks.h"
@@ -134,9 +135,7 @@ TFWyposazenieB::TFWyposazenieB(QWidget* owner)
     liquidated->ListKind = Kind;
     FilterComponents.append(bought);
     FilterComponents.append(liquidated);
-    // In use: no liquidation date.
-    FilterComponents.append(new TFCBool(this, QStringLiteral("(case when data_likwidacji is null then 1 else 0 end)"),
-                                        QStringLiteral("W użyciu "), 701));
+    FilterComponents.append(new TFCWUzyciu(this, QStringLiteral("W użyciu "), 701));
 
     disconnect(BDrukuj, &QPushButton::clicked, this, nullptr);
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujClick(); }); });
