@@ -91,6 +91,13 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FSrodekTrwalyB"));
+    // The filters first: the caption creates the list, and with it the menu of its filters.
+    FilterComponents.append(new TFCSTStatus(this));
+    FilterComponents.append(new TFCSTRodzaj(this));
+    FilterComponents.append(new TFCSTRodzajDokNabycia(this));
+    FilterComponents.append(new TFCSTPrzyczynaWykreslenia(this));
+    FilterComponents.append(new TFCSTKRST(this));
+    FilterComponents.append(new TFCSTMiejsce(this));
     SetCaption(QStringLiteral("Środki trwałe, wartości niematerialne lub prawne"));
     LBig->setText(QStringLiteral("Środki trwałe"));
     PrintNeedsRows = 1;
@@ -99,12 +106,6 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     YearColumn = QStringLiteral("DATA_PRZYJECIA");
     BRokFiltruj->show();
     BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko użytkowane w aktualnym roku   <F9>"));
-    FilterComponents.append(new TFCSTStatus(this));
-    FilterComponents.append(new TFCSTRodzaj(this));
-    FilterComponents.append(new TFCSTRodzajDokNabycia(this));
-    FilterComponents.append(new TFCSTPrzyczynaWykreslenia(this));
-    FilterComponents.append(new TFCSTKRST(this));
-    FilterComponents.append(new TFCSTMiejsce(this));
 
     struct Column
     {

@@ -318,8 +318,12 @@ TEST_F(AssetFiltersTest, EquipmentInUseKeepsItemsAcquiredByThePeriodsEndAndNotLi
                                            "w bieżącym miesiącu", "w aktualnym miesiącu", "w aktualnym roku"}));
     Select(*list, head->child(4));
     EXPECT_EQ(Sorted(ListedKeys(*list)), (QList<int>{3, 4, 5, 6, 7}));
+    Close(list);
     Month(2025, 12);
-    Select(*list, head->child(4));
+    RunCommand(QStringLiteral("mWyposazenie"));
+    list = OpenedList<TFWyposazenieB>(TFWyposazenieB::Kind);
+    ASSERT_NE(list, nullptr);
+    ChooseAutoFilterValue(*list, QStringLiteral("W użyciu "), QStringLiteral("w aktualnym miesiącu"));
     EXPECT_EQ(Sorted(ListedKeys(*list)), (QList<int>{3, 4, 5, 6, 9}));
     Close(list);
 }
@@ -364,7 +368,7 @@ TEST_F(AssetFiltersTest, ThePanelShowsTheAssetsAccountingDataAndTheMonthsOfItsSe
         EXPECT_EQ(value(QStringLiteral("Miejsce przechowywania")), QStringLiteral("Magazyn"));
         EXPECT_EQ(value(QStringLiteral("Rodzaj środka")), QStringLiteral("Wartość niematerialna lub prawna"));
         EXPECT_EQ(value(QStringLiteral("Strategia amortyzacji")), QString());
-        EXPECT_EQ(value(QStringLiteral("Wartość przyjęcia")), QStringLiteral("12 345,60 "));
+        EXPECT_EQ(value(QStringLiteral("Wartość przyjęcia")), QString::fromUtf8("12\u00a0345,60 "));
         EXPECT_EQ(value(QStringLiteral("Stopień odliczenia VAT")), QStringLiteral("50,00  %"));
         EXPECT_EQ(value(QStringLiteral("Odpis ")), QString::fromUtf8(s.periodText));
         for (int month = 1; month <= 12; ++month) {

@@ -121,11 +121,11 @@ TEST_F(ContractFiltersTest, ContractsWithBillsInAPeriodFollowTheWeekTheMonthOfAn
     EXPECT_TRUE(TFCUmowyZRachunkami::Condition(7, sunday, february, none).isEmpty());
 
     // Through the list: "Wszystkie" and "Aktualny rok" of the company's accounting year.
+    Month(2025, 6);
     TFUmowaB* list = OpenContracts();
     ASSERT_NE(list, nullptr);
     ChooseAutoFilterValue(*list, QStringLiteral("Umowy z rachunkami w okresie"), QStringLiteral("Wszystkie"));
     EXPECT_EQ(Sorted(ListedKeys(*list)), (QList<int>{1, 2, 3, 4}));
-    Month(2025, 6);
     ChooseAutoFilterValue(*list, QStringLiteral("Umowy z rachunkami w okresie"), QStringLiteral("Aktualny rok"));
     EXPECT_EQ(Sorted(ListedKeys(*list)), (QList<int>{4}));
     // A month below "Dowolny miesiąc" continues above the component: nothing of "Dowolny miesiąc"
