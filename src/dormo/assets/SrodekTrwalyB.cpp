@@ -17,6 +17,7 @@
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/AssetFilters.h"
 #include "dormo/finance/RozliczZaznaczone.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
@@ -90,6 +91,13 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FSrodekTrwalyB"));
+    // The filters first: the caption creates the list, and with it the menu of its filters.
+    FilterComponents.append(new TFCSTStatus(this));
+    FilterComponents.append(new TFCSTRodzaj(this));
+    FilterComponents.append(new TFCSTRodzajDokNabycia(this));
+    FilterComponents.append(new TFCSTPrzyczynaWykreslenia(this));
+    FilterComponents.append(new TFCSTKRST(this));
+    FilterComponents.append(new TFCSTMiejsce(this));
     SetCaption(QStringLiteral("Środki trwałe, wartości niematerialne lub prawne"));
     LBig->setText(QStringLiteral("Środki trwałe"));
     PrintNeedsRows = 1;

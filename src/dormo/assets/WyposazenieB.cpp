@@ -11,6 +11,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ListReport.h"
+#include "dormo/filters/AssetFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/periods/PeriodLocks.h"
@@ -103,6 +104,14 @@ TFWyposazenieB::TFWyposazenieB(QWidget* owner)
     : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FWyposazenieNB"));
+    // The filters first: the caption creates the list, and with it the menu of its filters.
+    auto* bought = new TFCOkresy(this, QStringLiteral("data_nabycia"), QStringLiteral("Data nabycia"), 605);
+    bought->ListKind = Kind;
+    auto* liquidated = new TFCOkresy(this, QStringLiteral("data_likwidacji"), QStringLiteral("Data likwidacji"), 606);
+    liquidated->ListKind = Kind;
+    FilterComponents.append(bought);
+    FilterComponents.append(liquidated);
+    FilterComponents.append(new TFCWUzyciu(this, QStringLiteral("W użyciu "), 701));
     SetCaption(QStringLiteral("Wyposażenie"));
     LBig->setText(QStringLiteral("Wyposażenie"));
     BrowseDataSet->SqlSource = QString::fromLatin1(ListSource);
@@ -128,15 +137,6 @@ TFWyposazenieB::TFWyposazenieB(QWidget* owner)
     DBGrid->AddCol(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("Nr dokumentu"), 120, ColumnKind::Text);
     DBGrid->AddCol(QStringLiteral("UZYTKOWNIK"), QStringLiteral("Uzytkownik"), 120, ColumnKind::Text);
 
-    auto* bought = new TFCOkresy(this, QStringLiteral("data_nabycia"), QStringLiteral("Data nabycia"), 605);
-    bought->ListKind = Kind;
-    auto* liquidated = new TFCOkresy(this, QStringLiteral("data_likwidacji"), QStringLiteral("Data likwidacji"), 606);
-    liquidated->ListKind = Kind;
-    FilterComponents.append(bought);
-    FilterComponents.append(liquidated);
-    // In use: no liquidation date.
-    FilterComponents.append(new TFCBool(this, QStringLiteral("(case when data_likwidacji is null then 1 else 0 end)"),
-                                        QStringLiteral("W użyciu "), 701));
 
     disconnect(BDrukuj, &QPushButton::clicked, this, nullptr);
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { BDrukujClick(); }); });

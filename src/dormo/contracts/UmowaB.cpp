@@ -25,6 +25,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/filters/ContractFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
@@ -130,6 +131,9 @@ TFUmowaB::TFUmowaB(QWidget* owner) : TFBrowserTree(owner)
     periods->ListKind = Kind;
     FilterComponents.append(periods);
     FilterComponents.append(new TFCData(this, QStringLiteral("DATA_UMOWY"), QStringLiteral("Data"), 108));
+    FilterComponents.append(new TFCUmowyZRachunkami(this));
+    FilterComponents.append(new TFCDRodzajUmowy(this, Kind));
+    FilterComponents.append(new TFCDPracownicyUCP(this));
 }
 
 void TFUmowaB::ApplyFilter(bool reset)

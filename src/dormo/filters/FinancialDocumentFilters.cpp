@@ -16,15 +16,6 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/Exception.h"
 
-namespace {
-
-TADOConnection* filterConnection()
-{
-    return DataM ? DataM->BrowseConnection : nullptr;
-}
-
-} // namespace
-
 TFCDFData::TFCDFData(TFilterHost* browser) : TFCData(browser, QStringLiteral("data"), QStringLiteral("Data"), 301) {}
 
 TFCDFTypOdbiorcy::TFCDFTypOdbiorcy(TFilterHost* browser)
@@ -150,7 +141,7 @@ void TFCZapisKontrahent::FillSavedTree(TFilterHost*, QTreeWidgetItem* headerNode
 {
     // "Wszyscy" goes in with the contractors, so the tree takes one insertion.
     std::vector<ContractorNode> nodes;
-    TADOConnection* connection = filterConnection();
+    TADOConnection* connection = FilterConnection();
     if (connection && !kept.isEmpty()) {
         try {
             nodes = companyContractors(*connection, kept);
@@ -170,7 +161,7 @@ bool TFCZapisKontrahent::KeepsValueNode(int value) const
 
 QTreeWidgetItem* TFCZapisKontrahent::PickIntoTree(QTreeWidgetItem* headerNode, int current)
 {
-    TADOConnection* connection = filterConnection();
+    TADOConnection* connection = FilterConnection();
     if (!headerNode || !DataM || !connection) return nullptr;
     const int start = current == AllContractors ? 0 : current;
     const int chosen = DataM->SelectFromBrowser(LookupKind, QString::number(start), nullptr, true).toInt();
@@ -201,19 +192,8 @@ QTreeWidgetItem* TFCZapisKontrahent::PickIntoTree(QTreeWidgetItem* headerNode, i
 
 int TFCZapisKontrahent::SelectValue(int currentId, QString& text)
 {
-    if (!DataM) return currentId;
-    const int chosen = DataM->SelectFromBrowser(LookupKind, QString::number(currentId), nullptr, true).toInt();
-    const int key = chosen != 0 ? chosen : currentId;
-    TADOConnection* connection = filterConnection();
-    if (!connection) return key;
-    try {
-        const QVariant name = connection->Scalar(
-            QStringLiteral("select nazwa_pelna from kontrahent where ID_kontrahenta = :id"), {{QStringLiteral("id"), key}});
-        if (name.isValid() && !name.isNull()) text = name.toString();
-    } catch (const Exception& e) {
-        THandleException::SaveToEventLog(e, QStringLiteral("TFCZapisKontrahent::SelectValue"));
-    }
-    return key;
+    return SelectKeyWithName(LookupKind, currentId,
+                             QStringLiteral("select nazwa_pelna from kontrahent where ID_kontrahenta = :id"), text);
 }
 
 // ---- currency ---------------------------------------------------------------------------------
@@ -223,7 +203,7 @@ TFCWaluta::TFCWaluta(TFilterHost* browser, const QString& column) : TFilterCompo
     Caption = QStringLiteral("Waluta");
     Id = 720;
     ValueKind = 3;
-    TADOConnection* connection = filterConnection();
+    TADOConnection* connection = FilterConnection();
     if (!connection) return;
     try {
         auto rows = connection->Query(QStringLiteral("select trim(SYM_WALUTY) from WALUTY order by SYM_WALUTY"));

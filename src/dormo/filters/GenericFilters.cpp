@@ -5,8 +5,12 @@
 #include <QStringList>
 #include <utility>
 
+#include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Filter.h"
+#include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/Exception.h"
 
 QTreeWidgetItem* NodeTwoUp(QTreeWidgetItem* node)
 {
@@ -139,4 +143,24 @@ void TFCData::BuildConditionFromText(const QString& valueText, const QString& op
         return;
     }
     info.Condition = m_column + operatorSql + info.Bind(TextToDateTime(valueText).toString(Qt::ISODate));
+}
+
+TADOConnection* FilterConnection()
+{
+    return DataM ? DataM->BrowseConnection : nullptr;
+}
+
+int SelectKeyWithName(int kind, int currentId, const QString& nameSql, QString& text)
+{
+    if (!DataM) return currentId;
+    const int chosen = DataM->SelectFromBrowser(kind, QString::number(currentId), nullptr, true).toInt();
+    const int id = chosen != 0 ? chosen : currentId;
+    if (!FilterConnection()) return id;
+    try {
+        const QVariant name = FilterConnection()->Scalar(nameSql, {{QStringLiteral("id"), id}});
+        if (name.isValid() && !name.isNull()) text = name.toString();
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("SelectKeyWithName"));
+    }
+    return id;
 }

@@ -62,3 +62,12 @@ public:
 private:
     QString m_column;
 };
+
+class TADOConnection;
+// The connection the components read their lists with; null while there is none.
+TADOConnection* FilterConnection();
+
+// The look-up of a component keyed by a record id: the selection list of kind opened on currentId;
+// the chosen id, or currentId when the user cancelled. text becomes the name that nameSql (with
+// ":id" for the key) reads of it, and stays as it was when no row comes back.
+int SelectKeyWithName(int kind, int currentId, const QString& nameSql, QString& text);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
@@ -174,6 +175,8 @@ void TFrWlasciwosciObiektu::LoadProperties()
     m_loadedId = ObjectId;
     if (ObjectType == 36)
         ShowFinancialDocument(ObjectId, nullptr);
+    else if (ObjectType == 31)
+        ShowFixedAsset(ObjectId);
     else if (auto it = fillings().find(ObjectType); it != fillings().end() && it->second)
         it->second(*this, ObjectId);
     // An entry's own category and its KSeF category are open after every load.
@@ -442,6 +445,58 @@ void TFrWlasciwosciObiektu::ToggleCategory(QAction* item)
             for (QTreeWidgetItem* above = row->parent(); above; above = above->parent())
                 above->setExpanded(true);
     }
+}
+
+void TFrWlasciwosciObiektu::ShowFixedAsset(int id)
+{
+    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
+    if (!connection) return;
+    dormo::db::Recordset data;
+    try {
+        // Inner joins: an asset whose place or company row is gone shows nothing.
+        data = connection->Query(
+            QStringLiteral(
+                "select S.ID, S.NAZWA as Nazwa, FIRMA.NAZWA_PELNA as Nazwa_PELNA, S.LICZBA_PORZADKOWA, "
+                "S.NR_INWENTARZOWY, S.KOD_KST, M.NAZWA_MIEJSCA, case S.RODZAJ when 1 then 'Środek trwały' else "
+                "'Wartość niematerialna lub prawna' end as RodzajST, case S.SPOSOB_AMORTYZACJI when 1 then 'Liniowa' "
+                "when 2 then 'Degresywna' when 3 then 'Preferencyjna-liniowa' when 4 then 'Preferencyjna-degresywna' "
+                "when 5 then 'Jednorazowa' when 6 then 'Z limitu 50 000 € - degresywna' when 7 then 'Z limitu "
+                "50 000 € - liniowa' end as SposobAmortyzacji, S.WARTOSC_PRZYJECIA, S.WARTOSC_NABYCIA, "
+                "S.STOPIEN_ODLICZ_VAT, S.ODPIS_SEZONOWY, S.SEZONY, S.UWAGI as Uwagi from KP_SRODEK_TRWALY S "
+                "join KP_ST_MIEJSCE M on S.ID_MIEJSCA = M.ID join FIRMA on FIRMA.ID_FIRMY = S.ID_FIRMY "
+                "where S.ID = :id"),
+            {{QStringLiteral("id"), id}});
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QStringLiteral("TFrWlasciwosciObiektu::ShowFixedAsset"));
+        return;
+    }
+    if (!data || data->AtEnd()) return;
+    const dormo::db::Cursor& row = *data;
+    QTreeWidgetItem* top = AddTopCategory(QStringLiteral("Środek trwały"));
+    top->setExpanded(true);
+    AddFieldRow(top, row, QStringLiteral("Nazwa"), 1, QStringLiteral("Nazwa środka"));
+    AddFieldRow(top, row, QStringLiteral("Nazwa_PELNA"), 1, QStringLiteral("Firma"));
+    AddFieldRow(top, row, QStringLiteral("LICZBA_PORZADKOWA"), 1, QStringLiteral("Liczba porządkowa"));
+    AddFieldRow(top, row, QStringLiteral("NR_INWENTARZOWY"), 1, QStringLiteral("Numer inwentarzowy"));
+    AddFieldRow(top, row, QStringLiteral("KOD_KST"), 1, QStringLiteral("Kod środka trwałego"));
+    AddFieldRow(top, row, QStringLiteral("NAZWA_MIEJSCA"), 1, QStringLiteral("Miejsce przechowywania"));
+    AddFieldRow(top, row, QStringLiteral("Uwagi"), 1, QString());
+    QTreeWidgetItem* accounting = AddCategoryRow(top, QStringLiteral("Informacje księgowe"), 4);
+    AddFieldRow(accounting, row, QStringLiteral("RodzajST"), 1, QStringLiteral("Rodzaj środka"));
+    AddFieldRow(accounting, row, QStringLiteral("SposobAmortyzacji"), 1, QStringLiteral("Strategia amortyzacji"));
+    AddFieldRow(accounting, row, QStringLiteral("WARTOSC_PRZYJECIA"), 8, QStringLiteral("Wartość przyjęcia"));
+    AddFieldRow(accounting, row, QStringLiteral("WARTOSC_NABYCIA"), 8, QStringLiteral("Wartość nabycia"));
+    AddFieldRow(accounting, row, QStringLiteral("STOPIEN_ODLICZ_VAT"), 9, QStringLiteral("Stopień odliczenia VAT"));
+    const int period = row.Value(row.ColumnIndex(QStringLiteral("ODPIS_SEZONOWY"))).toInt();
+    static const QStringList periods = {QStringLiteral("Miesięczny"), QStringLiteral("Kwartalny"),
+                                        QStringLiteral("Roczny")};
+    new QTreeWidgetItem(accounting,
+                        {QStringLiteral("Odpis "), period >= 1 && period <= 3 ? periods.at(period - 1) : QString()});
+    QTreeWidgetItem* months = AddCategoryRow(accounting, QStringLiteral("Odpisy w miesiącach"), 11);
+    const int seasons = row.Value(row.ColumnIndex(QStringLiteral("SEZONY"))).toInt();
+    for (int month = 0; month < 12; ++month)
+        new QTreeWidgetItem(months, {NazwyMiesiecy.at(month),
+                                     (seasons >> month) & 1 ? QStringLiteral("TAK") : QStringLiteral("NIE")});
 }
 
 void TFrWlasciwosciObiektu::ShowFinancialDocument(int id, QTreeWidgetItem* parent)

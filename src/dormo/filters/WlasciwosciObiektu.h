@@ -94,6 +94,9 @@ public:
 
     // The financial document, at the top or under the given row.
     void ShowFinancialDocument(int id, QTreeWidgetItem* parent);
+    // The fixed or intangible asset: identification, place, accounting data and the months of
+    // its seasonal write-off.
+    void ShowFixedAsset(int id);
 
     // The filling of an object kind that another area adds (kind 36 is this panel's own); an
     // empty one takes it back. Returns the filling it replaced.

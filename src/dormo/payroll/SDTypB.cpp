@@ -15,6 +15,7 @@
 #include "dormo/core/ProgressHooks.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/Scoped.h"
+#include "dormo/filters/ContractFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/payroll/SDTyp.h"
 #include "platform/base/HandleException.h"
@@ -117,6 +118,7 @@ TFSDTypB::TFSDTypB(QWidget* owner) : TFBrowserTree(owner)
                    {"CzyRyczaltSanitarny", "Ryczalt sanitarny", 759}};
     for (const auto& f : filters)
         FilterComponents.append(new TFCBool(this, QString::fromLatin1(f.column), QString::fromUtf8(f.caption), f.id, 1));
+    FilterComponents.append(new TFCTypySDLP(this));
 
     BImportujSamodzielnie = addLowerButton("BImportujSamodzielnie", QStringLiteral("&Importuj"), QStringLiteral("Ctrl+I"));
     connect(BImportujSamodzielnie, &QPushButton::clicked, this,

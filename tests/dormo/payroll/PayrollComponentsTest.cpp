@@ -2,6 +2,8 @@
 // list płac") with their form, import and guarded delete; the page "Składniki dodatkowe" of a
 // position with its snapshot; the list's set of types; the where-used tree; and the calculation
 // taking each component by its flags.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +22,7 @@
 
 #include "dormo/core/Globals.h"
 #include "dormo/core/ProgressHooks.h"
+#include "dormo/framework/Filter.h"
 #include "dormo/payroll/ListaPlac.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/payroll/PozycjaListy.h"
@@ -616,6 +619,57 @@ TEST_F(PayrollComponentsTest, AListsTypesReachItsPositionsAndTheWhereUsedTreeSho
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SD_PLP where ID_TYPU = :t"), {{QStringLiteral("t"), bonus}}).toInt(), 0);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SD_LP")).toInt(), 0);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_SD_PLP where ID_TYPU = :t"), {{QStringLiteral("t"), washing}}).toInt(), 1);
+}
+
+// "Rodzaje SDLP": a kind node selects the types of that kind; a type picked in the types list for
+// a custom line selects that type, its name in the line, and a cancelled second pick keeps it.
+TEST_F(PayrollComponentsTest, TheTypesAreNarrowedByTheirKindOrToOneTypePickedInTheirList)
+{
+    const int pay = Type({"Pensja", 10000, true, true, true, false, false});
+    const int bonus = Type({"Premia", 10000, true, true, true, false, false});
+    const int leave = Type({"Ekwiwalent", 50000, true, false, false, false, false});
+    const int deduction = Type({"Potrącenie", 60000, false, false, false, false, false});
+    TFSDTypB* types = OpenTypes();
+    ASSERT_NE(types, nullptr);
+    const auto listed = [&] {
+        QList<int> keys = ListedKeys(*types);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    struct Case
+    {
+        const char* kind;
+        QList<int> ids;
+    };
+    for (const Case& c : {Case{"Wynagrodzenia", {pay, bonus}}, Case{"Ekwiwalenty", {leave}},
+                          Case{"Potrącenia", {deduction}}, Case{"Koszty", {}},
+                          Case{"Wszystkie", {pay, bonus, leave, deduction}}}) {
+        ChooseAutoFilterValue(*types, QStringLiteral("Rodzaje SDLP"), QString::fromUtf8(c.kind));
+        EXPECT_EQ(listed(), c.ids) << c.kind;
+    }
+
+    types->ProTree->clearSelection();
+    types->ProTree->setCurrentItem(types->AllNode());
+    Ui->QueueForm<TFFilter>([&](TFFilter& form) {
+        form.ColumnBox(0)->setCurrentText(QStringLiteral("Rodzaje SDLP"));
+        form.ColumnBox(0)->activated(form.ColumnBox(0)->currentIndex());
+        form.OperatorBox(0)->setCurrentText(QStringLiteral("="));
+        Ui->QueueForm<TFSDTypB>([&](TFSDTypB& chooser) {
+            ASSERT_TRUE(chooser.DBGrid->LocateKey(leave));
+            chooser.BSelect->click();
+        });
+        form.PickButton(0)->click();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(form.ValueControl(0))->text(), QStringLiteral("Ekwiwalent"));
+        Ui->QueueForm<TFSDTypB>([](TFSDTypB& chooser) { chooser.BClose->click(); });
+        form.PickButton(0)->click();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(form.ValueControl(0))->text(), QStringLiteral("Ekwiwalent"));
+        form.BOK->click();
+    });
+    types->BTreeIns->click();
+    types->ProTree->clearSelection();
+    types->ProTree->setCurrentItem(types->AllNode()->child(types->AllNode()->childCount() - 1));
+    types->ProTreeChange();
+    EXPECT_EQ(listed(), (QList<int>{leave}));
 }
 
 } // namespace
