@@ -282,13 +282,17 @@ int ZapiszDeklaracje(int typ, int idWlasciciela, int idDeklaracji, TDateTime dat
             wiersz.insert(QStringLiteral("wzorzecId"), idWzorca);
             wiersz.insert(QStringLiteral("wlasciciel"), idWlasciciela);
             wiersz.insert(QStringLiteral("pracownik"), idPracownika);
+            // Who made the declaration: the user who saves it first.
+            wiersz.insert(QStringLiteral("sporzadzajacy"), TAktualnyUzytkownik::ID > 0
+                                                               ? QVariant(TAktualnyUzytkownik::ID)
+                                                               : QVariant(QMetaType::fromType<int>()));
             c.Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, ID_PRACOWNIKA, MIESIAC_ROK, "
                                   "Data_Do, Nazwa, Komentarz, Data, WLASCIWA, Extra, Flagi, Informacje, Ostrzezenia, "
-                                  "Bledy, Bledy_ED, Podatnik, Wzorzec, UdzialowiecFirma) values (:id, :wzorzecId, "
-                                  ":wlasciciel, :pracownik, ") +
+                                  "Bledy, Bledy_ED, Podatnik, Wzorzec, UdzialowiecFirma, IDSporzadzajacego) values (:id, "
+                                  ":wzorzecId, :wlasciciel, :pracownik, ") +
                        od +
                        QStringLiteral(", :do, :nazwa, :komentarz, :data, :wlasciwa, :extra, :flagi, :i, :w, :e, :v, "
-                                      ":podatnik, :wzorzec, :uf)"),
+                                      ":podatnik, :wzorzec, :uf, :sporzadzajacy)"),
                    wiersz);
         }
 

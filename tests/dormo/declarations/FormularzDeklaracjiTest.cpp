@@ -316,6 +316,13 @@ TEST_F(FormularzDeklaracjiTest, TheSaveKeepsTheTextsFlagsAndValuesAsTheFormGaveT
                                         "where ID = :id"),
                    {{QStringLiteral("id"), id}}),
               QStringLiteral("Zaliczka 'marzec'|Bez uwag|7|Pierwsza|ZPIT-4|1"));
+    // The user who made it is its author (the choosers and the e-declarations list show it).
+    ASSERT_GT(TAktualnyUzytkownik::ID, 0);
+    const auto autor = [&] {
+        return Db().Scalar(QStringLiteral("select IDSporzadzajacego from KP_DEKLARACJA where ID = :id"),
+                           {{QStringLiteral("id"), id}});
+    };
+    EXPECT_EQ(autor().toInt(), TAktualnyUzytkownik::ID);
     const QString wartosci = Wartosci(id);
     for (const char* nieZapisane : {"|PNazwa|", "|POpis|", "|PWlasciwa|", "|PTylkoNajem|", "|PCzymWalidowane|", "|PData|",
                                     "|CZapiszJako|", "|Wlasciwa|", "|CzyEDeklaracja|", "|PUID|", "|KodUrzedu|"})
@@ -331,6 +338,7 @@ TEST_F(FormularzDeklaracjiTest, TheSaveKeepsTheTextsFlagsAndValuesAsTheFormGaveT
     EXPECT_TRUE(komunikaty.endsWith(QStringLiteral("I|DeklaracjaOdczytana"))) << komunikaty.toStdString();
     Otworz(id, [](TFFormularzDeklaracji& f) { f.BOK->click(); });
     EXPECT_EQ(Wartosci(id), wartosci);
+    EXPECT_EQ(autor().toInt(), TAktualnyUzytkownik::ID) << "saved again, the author stays";
     EXPECT_EQ(Rows(Db(), QStringLiteral("select TypOperacji, NrDokumentu from KP_HISTORIA where IDTypu = 30 and IDOryginalu = "
                                         ":id order by ID"),
                    {{QStringLiteral("id"), id}}),
