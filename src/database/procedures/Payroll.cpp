@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "database/procedures/BoundLists.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/SqlFunctions.h"
@@ -22,12 +23,6 @@ QVariant payrollDay(TDateTime date)
 const QString kEarlierBasesSql = QStringLiteral(
     "select coalesce(sum(POOP), 0) from KP_V_POZYCJE_LP where ID_PRACOWNIKA = :pracownik and DATA_LISTY >= :od "
     "and DATA_LISTY < :do");
-
-// The brackets of the latest scale not after the year: the highest one whose lower bound the
-// income passes (the bracket from 0 always counts).
-const QString kBracketRateSql = QStringLiteral(
-    "select STAWKA from KP_STAWKA_PD where ROK = (select max(ROK) from KP_STAWKA_PD where ROK <= :rok) "
-    "and (WARTOSC_OD < :dochod or WARTOSC_OD = 0) order by WARTOSC_OD desc limit 1");
 
 const QString kParticipantSql = QStringLiteral(
     "select podstawowa_pracodawcy, dodatkowa_pracodawcy, podstawowa_uczestnika, dodatkowa_uczestnika, "
@@ -64,20 +59,94 @@ TDateTime BeginOfNextMonth(TDateTime date)
     return TDateTime(KP_BeginOfMonth(date).Date().addMonths(1));
 }
 
+namespace {
+
+QVariant yearStart(int rok)
+{
+    return payrollDay(TDateTime::FromDate(rok, 1, 1));
+}
+
+QVariant monthStart(int rok, int miesiac)
+{
+    return payrollDay(TDateTime::FromDate(rok, std::clamp(miesiac, 1, 12), 1));
+}
+
+} // namespace
+
+double KP_PodstawyPDPrzedMiesiacem(TADOConnection& connection, int idPracownika, int rok, int miesiac)
+{
+    return connection
+        .Scalar(kEarlierBasesSql, {{QStringLiteral("pracownik"), idPracownika},
+                                   {QStringLiteral("od"), yearStart(rok)},
+                                   {QStringLiteral("do"), monthStart(rok, miesiac)}})
+        .toDouble();
+}
+
+std::unordered_map<int, double> KP_PodstawyPDPracownikowPrzedMiesiacem(TADOConnection& connection,
+                                                                        const QList<int>& pracownicy, int rok,
+                                                                        int miesiac)
+{
+    return KP_SumyPozycjiPracownikow(connection, KolumnaSumy::POOP, pracownicy, QDate(rok, 1, 1),
+                                     QDate(rok, std::clamp(miesiac, 1, 12), 1), false);
+}
+
+std::unordered_map<int, double> KP_SumyPozycjiPracownikow(TADOConnection& connection, KolumnaSumy kolumna,
+                                                           const QList<int>& pracownicy, QDate od, QDate doDnia,
+                                                           bool zDniemKonca)
+{
+    std::unordered_map<int, double> sums;
+    if (pracownicy.isEmpty()) return sums;
+    const QString column = kolumna == KolumnaSumy::POOP ? QStringLiteral("POOP") : QStringLiteral("PUER");
+    const QString end = zDniemKonca ? QStringLiteral("<=") : QStringLiteral("<");
+    QVariantMap params = {{QStringLiteral("od"), payrollDay(TDateTime(od))},
+                          {QStringLiteral("do"), payrollDay(TDateTime(doDnia))}};
+    // The keys are bound once and read twice: list positions as each employee's position on each
+    // list of the range (one seek apiece), bills through their own date.
+    const QString keys = BoundIntArray(connection, QStringLiteral("PLP.ID_PRACOWNIKA"), pracownicy,
+                                       QStringLiteral("pracownicy"), params);
+    const QString sql = QStringLiteral("select X.ID_PRACOWNIKA, sum(X.WARTOSC) from ("
+                                       "select PLP.ID_PRACOWNIKA, PLP.%1 as WARTOSC from KP_POZYCJA_LISTY_PLAC PLP "
+                                       "where %3 and PLP.TYP_NAGLOWKA = 1 and PLP.ID_NAGLOWKA in ("
+                                       "select L.ID from KP_LISTA_PLAC L where L.DATA_LISTY >= :od and L.DATA_LISTY %2 :do) "
+                                       "union all "
+                                       "select PLP.ID_PRACOWNIKA, PLP.%1 from KP_POZYCJA_LISTY_PLAC PLP "
+                                       "where %3 and PLP.TYP_NAGLOWKA = 2 and PLP.RACHUNEK_DATA >= :od "
+                                       "and PLP.RACHUNEK_DATA %2 :do"
+                                       ") X group by X.ID_PRACOWNIKA")
+                            .arg(column, end, keys);
+    for (const int pracownik : pracownicy)
+        sums.emplace(pracownik, 0.0);
+    for (db::Recordset rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next())
+        sums[rows->Value(0).toInt()] = rows->Value(1).toDouble();
+    return sums;
+}
+
+std::vector<ProgSkaliPD> KP_SkalaPD(TADOConnection& connection, int rokSkali)
+{
+    std::vector<ProgSkaliPD> scale;
+    for (db::Recordset rows = connection.Query(
+             QStringLiteral("select WARTOSC_OD, STAWKA from KP_STAWKA_PD where ROK = "
+                            "(select max(ROK) from KP_STAWKA_PD where ROK <= :rok) order by WARTOSC_OD"),
+             {{QStringLiteral("rok"), rokSkali}});
+         rows && !rows->AtEnd(); rows->Next())
+        scale.push_back({rows->Value(0).toDouble(), rows->Value(1).toDouble()});
+    return scale;
+}
+
+double StawkaSkaliPD(const std::vector<ProgSkaliPD>& skala, double dochod)
+{
+    // The highest bracket whose lower bound the income passes; the bracket from 0 always counts.
+    for (auto it = skala.rbegin(); it != skala.rend(); ++it)
+        if (it->WartoscOd < dochod || it->WartoscOd == 0) return it->Stawka;
+    return 0.0;
+}
+
 double KP_GetStawkaPDPracownika(TADOConnection& connection, int idPracownika, int rok, int miesiac, double podstawa,
                                 int rokSkali)
 {
     if (rokSkali == 0) rokSkali = rok;
-    const double earlier =
-        connection
-            .Scalar(kEarlierBasesSql,
-                    {{QStringLiteral("pracownik"), idPracownika},
-                     {QStringLiteral("od"), payrollDay(TDateTime::FromDate(rok, 1, 1))},
-                     {QStringLiteral("do"), payrollDay(TDateTime::FromDate(rok, std::clamp(miesiac, 1, 12), 1))}})
-            .toDouble();
-    const QVariant rate = connection.Scalar(
-        kBracketRateSql, {{QStringLiteral("rok"), rokSkali}, {QStringLiteral("dochod"), earlier + podstawa}});
-    return rate.isNull() ? 0.0 : rate.toDouble();
+    const double earlier = KP_PodstawyPDPrzedMiesiacem(connection, idPracownika, rok, miesiac);
+    return StawkaSkaliPD(KP_SkalaPD(connection, rokSkali), earlier + podstawa);
 }
 
 QStringList KP_HR_KodySwiadczen(TADOConnection& connection, const QString& grupa)

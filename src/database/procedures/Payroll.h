@@ -5,7 +5,11 @@
 // caller's open transaction; a failing statement raises EADOError.
 
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +30,30 @@ TDateTime BeginOfNextMonth(TDateTime date);
 // the month. 0 when the year has no scale.
 double KP_GetStawkaPDPracownika(TADOConnection& connection, int idPracownika, int rok, int miesiac,
                                 double podstawa, int rokSkali);
+// The parts of that rate for callers that answer many positions: the employee's tax bases of the
+// year dated before the month; the same for every employee of a company in one statement; the
+// brackets of the scale of a year (ascending lower bounds) and the rate an income reaches in them.
+double KP_PodstawyPDPrzedMiesiacem(TADOConnection& connection, int idPracownika, int rok, int miesiac);
+// The sums of a column of the positions and bills of the employees dated from a day to another
+// (that one included or not), 0 for an employee without any.
+enum class KolumnaSumy
+{
+    POOP, // the tax base
+    PUER, // the pension and disability base
+};
+std::unordered_map<int, double> KP_SumyPozycjiPracownikow(TADOConnection& connection, KolumnaSumy kolumna,
+                                                           const QList<int>& pracownicy, QDate od, QDate doDnia,
+                                                           bool zDniemKonca);
+std::unordered_map<int, double> KP_PodstawyPDPracownikowPrzedMiesiacem(TADOConnection& connection,
+                                                                        const QList<int>& pracownicy, int rok,
+                                                                        int miesiac);
+struct ProgSkaliPD
+{
+    double WartoscOd = 0.0;
+    double Stawka = 0.0;
+};
+std::vector<ProgSkaliPD> KP_SkalaPD(TADOConnection& connection, int rokSkali);
+double StawkaSkaliPD(const std::vector<ProgSkaliPD>& skala, double dochod);
 
 // The benefit codes of a group ("SWW", "~SWW", "ZM").
 QStringList KP_HR_KodySwiadczen(TADOConnection& connection, const QString& grupa);

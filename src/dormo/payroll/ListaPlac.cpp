@@ -403,7 +403,6 @@ void TFListaPlac::BGenerujClick()
     }
     // The new positions join the list together: a failing one names its employee and adds none.
     std::vector<TPozycjaListy> nowe;
-    TKontekstListy kontekst;
     for (dormo::db::Recordset r = Connection()->Query(kEmployedSql, {{QStringLiteral("firma"), TAktualnaFirma::ID},
                                                                      {QStringLiteral("od"), DzienIso(EOkresOd->date())},
                                                                      {QStringLiteral("do"), DzienIso(EOkresDo->date())}});
@@ -423,6 +422,11 @@ void TFListaPlac::BGenerujClick()
         const QDate zdrowotne = DzienZ(r->Value(7));
         p.Zdrowotne = zdrowotne.isValid() && zdrowotne <= EData->date();
         p.PlacaZasadnicza = r->Value(8).toDouble();
+        nowe.push_back(std::move(pozycja));
+    }
+    TKontekstListy kontekst;
+    DlaPozycji(kontekst, nowe);
+    for (TPozycjaListy& pozycja : nowe) {
         try {
             UstawDomyslnePozycji(pozycja, opublikuj());
             oblicz(pozycja, &kontekst);
@@ -431,7 +435,6 @@ void TFListaPlac::BGenerujClick()
                    QStringLiteral("Błąd"), MB_ICONSTOP);
             return;
         }
-        nowe.push_back(std::move(pozycja));
     }
     const bool dodane = !nowe.empty();
     if (dodane)
@@ -454,6 +457,7 @@ void TFListaPlac::BPrzeliczClick()
         [&przerwane] { przerwane = true; });
     TWaitCursor wait;
     TKontekstListy kontekst;
+    DlaPozycji(kontekst, przeliczone);
     for (TPozycjaListy& pozycja : przeliczone) {
         QCoreApplication::processEvents();
         if (przerwane) {

@@ -199,6 +199,36 @@ double TObliczenieLP::PUCWInnychPozycji(int idPracownika, int idPozycji, TDateTi
     return it->second;
 }
 
+double TObliczenieLP::PodstawyPDPrzedMiesiacem(int idPracownika, int rok, int miesiac)
+{
+    const auto key = std::make_tuple(idPracownika, rok, miesiac);
+    auto it = m_podstawyPD.find(key);
+    if (it == m_podstawyPD.end()) {
+        ++m_odczyty;
+        it = m_podstawyPD.emplace(key, TOdczytyPlac::PodstawyPDPrzedMiesiacem(idPracownika, rok, miesiac)).first;
+    }
+    return it->second;
+}
+
+void TObliczenieLP::WczytajPodstawyPD(const QList<int>& pracownicy, int rok, int miesiac)
+{
+    if (pracownicy.isEmpty() || !m_podstawyPDWczytane.insert({rok, miesiac}).second) return;
+    ++m_odczyty;
+    for (const auto& [pracownik, podstawy] :
+         dormo::database::KP_PodstawyPDPracownikowPrzedMiesiacem(PayrollConnection(), pracownicy, rok, miesiac))
+        m_podstawyPD.insert_or_assign(std::make_tuple(pracownik, rok, miesiac), podstawy);
+}
+
+double TObliczenieLP::StawkaSkaliPD(int rokSkali, double dochod)
+{
+    auto it = m_skalePD.find(rokSkali);
+    if (it == m_skalePD.end()) {
+        ++m_odczyty;
+        it = m_skalePD.emplace(rokSkali, dormo::database::KP_SkalaPD(PayrollConnection(), rokSkali)).first;
+    }
+    return dormo::database::StawkaSkaliPD(it->second, dochod);
+}
+
 // ---- the run protocol ----------------------------------------------------------------------
 
 void TObliczenieLP::Oblicz(TParametryRozliczenia& p)
@@ -532,10 +562,9 @@ void TObliczenieLP::ObliczPozycjeLP21(TParametryRozliczenia& p)
         odliczenie = kOdliczenie2021;
 
     p.LimitZdrowotnej = std::max(round01(0.01 * stawka * bezZwolnienia - odliczenie), 0.0);
-    const double rate = wariantB ? StawkaPDPracownika(p.IDPracownika, p.Data.Date().year(), p.Data.Date().month(),
-                                                      p.PodstawaOpodatkowania, 2021)
+    const double rate = wariantB ? StawkaPDPracownika(*this, p.IDPracownika, p.Data.Date().year(),
+                                                      p.Data.Date().month(), p.PodstawaOpodatkowania, 2021)
                                  : stawka;
-    if (wariantB) m_odczyty += 2;
     p.PodatekNalezny = std::max(round01(0.01 * rate * p.PodstawaOpodatkowania - odliczenie), 0.0);
 
     p.PUZD = p.Zdrowotne ? std::max(round01(ps + sww - contr), 0.0) : 0.0;

@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "database/procedures/Payroll.h"
 #include "dormo/payroll/ParametryRozliczenia.h"
 #include "dormo/payroll/PayrollFunctions.h"
 #include "platform/vcl/DateTime.h"
@@ -70,6 +72,12 @@ public:
     double WynagrodzeniePrognozowane(TDateTime data) override;
     double Skladniki(int idPozycji, int rodzaj, std::uint32_t wymagane, std::uint32_t wykluczone) override;
     double PUCWInnychPozycji(int idPracownika, int idPozycji, TDateTime data) override;
+    double PodstawyPDPrzedMiesiacem(int idPracownika, int rok, int miesiac) override;
+    double StawkaSkaliPD(int rokSkali, double dochod) override;
+    // The positions of a whole list ask the earlier tax bases of each of its employees for the same
+    // month: read them once for all (each employee is otherwise read when first asked; none given:
+    // nothing read).
+    void WczytajPodstawyPD(const QList<int>& pracownicy, int rok, int miesiac);
 
 private:
     // The notation both rules share: the kind, the position, the gross and the amounts beside it.
@@ -116,6 +124,9 @@ private:
     std::map<int, std::vector<Skladnik>> m_skladniki;
     std::map<std::tuple<int, int, double>, double> m_pucw;
     std::vector<std::pair<WejscieSkladek, Skladki>> m_skladkiZUS;
+    std::map<std::tuple<int, int, int>, double> m_podstawyPD; // employee, year, month
+    std::set<std::pair<int, int>> m_podstawyPDWczytane;        // year, month read for the employees
+    std::map<int, std::vector<dormo::database::ProgSkaliPD>> m_skalePD;
 };
 
 // The middle-class relief of a monthly revenue at a date (January to June 2022 only).

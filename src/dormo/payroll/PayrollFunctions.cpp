@@ -139,6 +139,16 @@ double TOdczytyPlac::PUCWInnychPozycji(int idPracownika, int idPozycji, TDateTim
     return SumaPUCWInnychPozycji(idPracownika, idPozycji, data);
 }
 
+double TOdczytyPlac::PodstawyPDPrzedMiesiacem(int idPracownika, int rok, int miesiac)
+{
+    return dormo::database::KP_PodstawyPDPrzedMiesiacem(PayrollConnection(), idPracownika, rok, miesiac);
+}
+
+double TOdczytyPlac::StawkaSkaliPD(int rokSkali, double dochod)
+{
+    return dormo::database::StawkaSkaliPD(dormo::database::KP_SkalaPD(PayrollConnection(), rokSkali), dochod);
+}
+
 std::uint64_t MaskaOpcjiSD(std::uint64_t& maska, std::uint32_t wymagane, std::uint32_t wykluczone)
 {
     maska = (std::uint64_t(wykluczone) << 32) | wymagane;
@@ -204,6 +214,13 @@ double StawkaPDPracownika(int idPracownika, int rok, int miesiac, double podstaw
 {
     return dormo::database::KP_GetStawkaPDPracownika(PayrollConnection(), idPracownika, rok, miesiac, podstawa,
                                                      rokSkali == 0 ? rok : rokSkali);
+}
+
+double StawkaPDPracownika(TOdczytyPlac& odczyty, int idPracownika, int rok, int miesiac, double podstawa,
+                          int rokSkali)
+{
+    return odczyty.StawkaSkaliPD(rokSkali == 0 ? rok : rokSkali,
+                                 odczyty.PodstawyPDPrzedMiesiacem(idPracownika, rok, miesiac) + podstawa);
 }
 
 SumySwiadczen& SumySwiadczenPozycji(int idPozycji, SumySwiadczen& sumy, TDateTime data)

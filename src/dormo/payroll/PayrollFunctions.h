@@ -60,6 +60,9 @@ public:
     virtual double WynagrodzeniePrognozowane(TDateTime data);
     virtual double Skladniki(int idPozycji, int rodzaj, std::uint32_t wymagane, std::uint32_t wykluczone);
     virtual double PUCWInnychPozycji(int idPracownika, int idPozycji, TDateTime data);
+    // The employee's tax bases of the year dated before the month, and the scale rate of an income.
+    virtual double PodstawyPDPrzedMiesiacem(int idPracownika, int rok, int miesiac);
+    virtual double StawkaSkaliPD(int rokSkali, double dochod);
 };
 
 // The social-insurance base of a position or bill with its capped variants and the six social
@@ -77,6 +80,8 @@ void ObliczSkladkiZUS(int pID_PLP, int pTypWynagrodzenia, int pIDPracownika, TDa
 
 // The employee's scale rate in percent for the tax base of the month; scale year 0: the year.
 double StawkaPDPracownika(int idPracownika, int rok, int miesiac, double podstawa, int rokSkali = 0);
+double StawkaPDPracownika(TOdczytyPlac& odczyty, int idPracownika, int rok, int miesiac, double podstawa,
+                          int rokSkali = 0);
 // The benefit sums of a position; a zero date takes the date of its list (or of the bill).
 SumySwiadczen& SumySwiadczenPozycji(int idPozycji, SumySwiadczen& sumy, TDateTime data = TDateTime());
 double WynagrodzeniePrognozowaneZUS(TDateTime data);

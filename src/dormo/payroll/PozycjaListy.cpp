@@ -38,6 +38,7 @@
 #include "dormo/payroll/PPKKwoty.h"
 #include "dormo/payroll/StaleMarker.h"
 #include "dormo/payroll/PayrollDb.h"
+#include "database/procedures/Payroll.h"
 #include "dormo/payroll/PayrollFunctions.h"
 #include "dormo/payroll/PracownikZwolnienie.h"
 #include "dormo/payroll/VelmoPPK.h"
@@ -303,12 +304,45 @@ TBiezacaListaPlac& BiezacaListaPlac()
 
 // ---- the calculation ---------------------------------------------------------------------------
 
+namespace {
+
+// Art. 19 ust. 1 of the social insurance system act: the year's pension and disability base is
+// at most 30 times the forecast average monthly pay of the year.
+double obnizenie(double wczesniej, double podstawa, double prognozowane)
+{
+    const double limit = Grosz(30.0 * prognozowane);
+    if (limit <= 0 || wczesniej + podstawa <= limit)
+        return -1.0;
+    return Grosz(std::max(limit - wczesniej, 0.0));
+}
+
+// The employees' pension bases of the year up to the date (every employee, 0 without any), and
+// the stored bases of one list's positions that those sums count.
+TKontekstListy::PodstawyEmerytalne wczytajPodstawyEmerytalne(const QList<int>& pracownicy, int idListy, QDate data)
+{
+    TKontekstListy::PodstawyEmerytalne podstawy;
+    TADOConnection& db = dormo::payroll::PayrollConnection();
+    podstawy.Pracownikow = dormo::database::KP_SumyPozycjiPracownikow(
+        db, dormo::database::KolumnaSumy::PUER, pracownicy, QDate(data.year(), 1, 1), data, true);
+    if (idListy > 0)
+        for (dormo::db::Recordset r =
+                 db.Query(QStringLiteral("select PLP.ID, PLP.PUER from KP_POZYCJA_LISTY_PLAC PLP "
+                                         "join KP_LISTA_PLAC L on L.ID = PLP.ID_NAGLOWKA "
+                                         "where PLP.ID_NAGLOWKA = :lista and PLP.TYP_NAGLOWKA = 1 "
+                                         "and L.DATA_LISTY >= :od and L.DATA_LISTY <= :data"),
+                          {{QStringLiteral("lista"), idListy},
+                           {QStringLiteral("od"), DzienIso(QDate(data.year(), 1, 1))},
+                           {QStringLiteral("data"), DzienIso(data)}});
+             r && !r->AtEnd(); r->Next())
+            podstawy.PozycjiListy.emplace(r->Value(0).toInt(), r->Value(1).toDouble());
+    return podstawy;
+}
+
+} // namespace
+
 double ObnizeniePodstawy(int idPracownika, int idPozycji, QDate data, double podstawa, double prognozowane)
 {
-    // Art. 19 ust. 1 of the social insurance system act: the year's pension and disability base
-    // is at most 30 times the forecast average monthly pay of the year.
-    const double limit = Grosz(30.0 * prognozowane);
-    if (limit <= 0)
+    if (Grosz(30.0 * prognozowane) <= 0)
         return -1.0;
     const double wczesniej =
         dormo::payroll::PayrollConnection()
@@ -317,9 +351,25 @@ double ObnizeniePodstawy(int idPracownika, int idPozycji, QDate data, double pod
                                         {QStringLiteral("od"), DzienIso(QDate(data.year(), 1, 1))},
                                         {QStringLiteral("data"), DzienIso(data)}})
             .toDouble();
-    if (wczesniej + podstawa <= limit)
-        return -1.0;
-    return Grosz(std::max(limit - wczesniej, 0.0));
+    return obnizenie(wczesniej, podstawa, prognozowane);
+}
+
+double ObnizeniePodstawy(TKontekstListy& kontekst, const TBiezacaListaPlac& lista, int idPracownika, int idPozycji,
+                         double podstawa, double prognozowane)
+{
+    if (kontekst.Pracownicy.isEmpty() || Grosz(30.0 * prognozowane) <= 0)
+        return ObnizeniePodstawy(idPracownika, idPozycji, lista.DataListy, podstawa, prognozowane);
+    if (!kontekst.Emerytalne)
+        kontekst.Emerytalne = wczytajPodstawyEmerytalne(kontekst.Pracownicy, lista.Id, lista.DataListy);
+    const auto pracownik = kontekst.Emerytalne->Pracownikow.find(idPracownika);
+    // A stored position that is not on this list, or an employee not among the list's: asked alone.
+    const auto wlasna = kontekst.Emerytalne->PozycjiListy.find(idPozycji);
+    if (pracownik == kontekst.Emerytalne->Pracownikow.end() ||
+        (idPozycji > 0 && wlasna == kontekst.Emerytalne->PozycjiListy.end()))
+        return ObnizeniePodstawy(idPracownika, idPozycji, lista.DataListy, podstawa, prognozowane);
+    const double wczesniej =
+        Grosz(pracownik->second - (wlasna != kontekst.Emerytalne->PozycjiListy.end() ? wlasna->second : 0.0));
+    return obnizenie(wczesniej, podstawa, prognozowane);
 }
 
 void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista)
@@ -331,6 +381,14 @@ void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista
     pozycja.DataPPK = CzyUczestnikPodlegaPPK(pozycja.Pracownik, data)
                           ? MiesiacSkladkiPracodawcyPPK(pozycja.Pracownik, data).Date()
                           : QDate();
+}
+
+void DlaPozycji(TKontekstListy& kontekst, const std::vector<TPozycjaListy>& pozycje)
+{
+    kontekst.Pracownicy.clear();
+    if (pozycje.size() > 1)
+        for (const TPozycjaListy& pozycja : pozycje)
+            kontekst.Pracownicy << pozycja.Pracownik;
 }
 
 void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TKontekstListy* kontekst)
@@ -366,8 +424,10 @@ void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, 
     }
     const bool oswiadczenie = k.ZOswiadczeniem->count(z.Pracownik) > 0;
     p.OdliczenieOdPodatku = oswiadczenie ? KwotaZmniejszajacaPodatek(z.Pracownik, false, data) : 0.0;
-    p.StawkaPodatku = Dormos::StawkaPITWgDaty(
-        StawkaPDPracownika(z.Pracownik, lista.DataListy.year(), lista.DataListy.month(), p.PlacaZasadnicza), data);
+    k.Obliczenie.WczytajPodstawyPD(k.Pracownicy, lista.DataListy.year(), lista.DataListy.month());
+    p.StawkaPodatku = Dormos::StawkaPITWgDaty(StawkaPDPracownika(k.Obliczenie, z.Pracownik, lista.DataListy.year(),
+                                                                 lista.DataListy.month(), p.PlacaZasadnicza),
+                                              data);
     p.SkladnikNieObjetyZUS2 = p.SkladnikNieObjetyZUS;
     p.Zasilki = z.ZasilkiRodzinne + z.ZasilkiPielegnacyjne + z.ZasilekWychowawczy;
     sumujSwiadczenia(z.Swiadczenia, data, p.SumySwiadczen);
@@ -401,7 +461,7 @@ void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, 
 
     TObliczenieLP& obliczenie = k.Obliczenie;
     p.ObnizeniePodstawy =
-        ObnizeniePodstawy(z.Pracownik, z.Id, lista.DataListy, podstawa, obliczenie.WynagrodzeniePrognozowane(data));
+        ObnizeniePodstawy(k, lista, z.Pracownik, z.Id, podstawa, obliczenie.WynagrodzeniePrognozowane(data));
     p.UstawZasady2021(false);
     obliczenie.Oblicz(p);
 
@@ -478,35 +538,58 @@ std::vector<TPozycjaListy> WczytajPozycjeListy(TADOConnection& db, int idListy, 
     return pozycje;
 }
 
+namespace {
+
+// The three statements that store a position's columns, made once: the update, the update that
+// also joins the position to its list, and the insert. Their values go in the order of kolumny().
+struct ZapisPozycji
+{
+    QString Aktualizacja, AktualizacjaZListaPlac, Wstawienie;
+};
+
+const ZapisPozycji& zapisPozycji()
+{
+    static const ZapisPozycji zapis = [] {
+        QStringList nazwy, parametry, przypisania;
+        for (const Kolumna& k : kolumny()) {
+            nazwy << k.nazwa;
+            parametry << QLatin1Char(':') + k.nazwa;
+            przypisania << k.nazwa + QStringLiteral(" = :") + k.nazwa;
+        }
+        const QString set = przypisania.join(u", ");
+        return ZapisPozycji{
+            QStringLiteral("update KP_POZYCJA_LISTY_PLAC set %1 where ID = :ID").arg(set),
+            QStringLiteral("update KP_POZYCJA_LISTY_PLAC set %1, ID_NAGLOWKA = :ID_NAGLOWKA where ID = :ID").arg(set),
+            QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (%1, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA) "
+                           "values (%2, :ID_PRACOWNIKA, :ID_NAGLOWKA, 1) returning ID")
+                .arg(nazwy.join(u", "), parametry.join(u", "))};
+    }();
+    return zapis;
+}
+
+} // namespace
+
 void ZapiszPozycjeListy(TADOConnection& db, int idListy, TPozycjaListy& pozycja)
 {
-    QStringList nazwy, parametry, przypisania;
-    QVariantMap bound;
-    for (const Kolumna& k : kolumny()) {
-        nazwy << k.nazwa;
-        parametry << QLatin1Char(':') + k.nazwa;
-        przypisania << k.nazwa + QStringLiteral(" = :") + k.nazwa;
-        bound.insert(k.nazwa, k.zapis(pozycja));
-    }
+    const ZapisPozycji& zapis = zapisPozycji();
+    QVariantList values;
+    values.reserve(int(kolumny().size()) + 2);
+    for (const Kolumna& k : kolumny())
+        values << k.zapis(pozycja);
     if (pozycja.Id > 0) {
-        bound.insert(QStringLiteral("ID"), pozycja.Id);
         // A position stored early for its components, while its list was new, joins the list now.
-        if (idListy > 0) {
-            przypisania << QStringLiteral("ID_NAGLOWKA = :ID_NAGLOWKA");
-            bound.insert(QStringLiteral("ID_NAGLOWKA"), idListy);
-        }
-        db.Exec(QStringLiteral("update KP_POZYCJA_LISTY_PLAC set %1 where ID = :ID").arg(przypisania.join(u", ")), bound);
+        if (idListy > 0) values << idListy;
+        values << pozycja.Id;
+        db.Run(idListy > 0 ? zapis.AktualizacjaZListaPlac : zapis.Aktualizacja, values);
         if (pozycja.SwiadczeniaWBazie)
             db.Exec(QStringLiteral("delete from kp_swiadczenie where ID_POZYCJI_LISTY_PLAC = :id"),
                     {{QStringLiteral("id"), pozycja.Id}});
     } else {
-        bound.insert(QStringLiteral("ID_PRACOWNIKA"), pozycja.Pracownik);
-        bound.insert(QStringLiteral("ID_NAGLOWKA"), idListy);
-        pozycja.Id = db.Scalar(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID_PRACOWNIKA, ID_NAGLOWKA, "
-                                              "TYP_NAGLOWKA, %1) values (:ID_PRACOWNIKA, :ID_NAGLOWKA, 1, %2) returning ID")
-                                   .arg(nazwy.join(u", "), parametry.join(u", ")),
-                               bound)
-                         .toInt();
+        values << pozycja.Pracownik << idListy;
+        dormo::db::Recordset row = db.Run(zapis.Wstawienie, values);
+        if (!row || row->AtEnd())
+            throw Exception(QStringLiteral("Nie zapisano pozycji listy płac pracownika %1").arg(pozycja.Nazwisko));
+        pozycja.Id = row->Value(0).toInt();
         pozycja.p.ID = pozycja.p.ID_PLP = pozycja.Id;
     }
     for (TSwiadczeniePozycji& s : pozycja.Swiadczenia)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <set>
 #include <vector>
 
@@ -102,6 +103,18 @@ struct TKontekstListy
     TObliczenieLP Obliczenie;
     std::optional<bool> FirmaPPK;                // the company pays PPK at the list date
     std::optional<std::set<int>> ZOswiadczeniem; // the employees with a PIT-2 statement of the year
+    // The employees of the positions calculated together (none: one position): what each of them
+    // is asked is read for all of them at once.
+    QList<int> Pracownicy;
+    // The pension bases of the year up to the list date, read once for a whole list: the sums of
+    // its employees, and the stored bases of the list's own positions (taken out again for the
+    // position being calculated).
+    struct PodstawyEmerytalne
+    {
+        std::unordered_map<int, double> Pracownikow;
+        std::unordered_map<int, double> PozycjiListy;
+    };
+    std::optional<PodstawyEmerytalne> Emerytalne;
 };
 
 // The calculation of a position at the list's date: costs and the tax-reducing amount from the
@@ -110,6 +123,8 @@ struct TKontekstListy
 // A failing read raises; the position is then left as it was. The positions of one list calculated
 // together share one context (none: the position's own).
 void ObliczPozycjeListy(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista, TKontekstListy* kontekst = nullptr);
+// The context of positions calculated together: with more than one, their employees are read at once.
+void DlaPozycji(TKontekstListy& kontekst, const std::vector<TPozycjaListy>& pozycje);
 // For a new position: the exemptions that apply to the employee at the list date and the month
 // of his PPK contribution.
 void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista);
@@ -117,6 +132,9 @@ void UstawDomyslnePozycji(TPozycjaListy& pozycja, const TBiezacaListaPlac& lista
 // the year, prognozowane) less what the employee's earlier positions and bills of the year were based on;
 // -1 while the ceiling is not reached with the base of this position.
 double ObnizeniePodstawy(int idPracownika, int idPozycji, QDate data, double podstawa, double prognozowane);
+// The same with the earlier bases read once for the whole list when the context calculates one.
+double ObnizeniePodstawy(TKontekstListy& kontekst, const TBiezacaListaPlac& lista, int idPracownika, int idPozycji,
+                         double podstawa, double prognozowane);
 
 // The stored positions of a list (every column and benefit); with idPozycji only that one.
 std::vector<TPozycjaListy> WczytajPozycjeListy(TADOConnection& db, int idListy, int idPozycji = 0);

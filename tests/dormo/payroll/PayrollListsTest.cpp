@@ -1,6 +1,8 @@
 // The payroll lists of "Płace" → "Listy płac": a month's list made through its form, a position
 // generated for each employee employed in its period and computed to the grosz, saved with the
 // list and shown again unchanged on reopening; the rights of each operation and a locked month.
+#include <cmath>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QToolButton>
@@ -371,6 +373,46 @@ TEST_F(PayrollListsTest, ThePositionsBasesFollowTheCeilingTheSickPayAndTheFundBo
                           {{QStringLiteral("p"), PositionOf(chory)}})
                   .toString(),
               QStringLiteral("331 2025-03-10 2025-03-14 5"));
+}
+
+// A whole list reads the year's earlier bases of all its employees at once: what it counts must be
+// what one position counts alone. Before March: a February list (pension base 250 000.00, tax base
+// 130 000.00) and a bill of 10 March (pension base 5 000.00). Generated and recalculated after the
+// save, the March position meets the ceiling at 260 190.00 less 255 000.00 (its own stored base is
+// not an earlier one) and is taxed at the second rate of the scale.
+TEST_F(PayrollListsTest, ARecalculatedListCountsTheYearsOtherBasesButNotItsOwn)
+{
+    const int bogaty = Employee(QStringLiteral("Bogacki"), QStringLiteral("2020-01-02"));
+    Employee(QStringLiteral("Cichy"), QStringLiteral("2020-01-02"));
+    Db().Exec(QStringLiteral("insert into KP_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY, OKRES_OD, OKRES_DO) values "
+                             "(9101, :f, 'LP 2/2025', '2025-02-28', '2025-02-01', '2025-02-28')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, PUER, POOP) "
+                             "values (:p, 9101, 1, 250000, 130000)"),
+              {{QStringLiteral("p"), bogaty}});
+    Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, PUER, "
+                             "RACHUNEK_DATA) values (:p, 0, 2, 5000, '2025-03-10')"),
+              {{QStringLiteral("p"), bogaty}});
+    const int list = StoredMarchList({6000.00, 3866.00});
+    ASSERT_GT(list, 0);
+    const auto expectCapped = [&](const char* when) {
+        EXPECT_NEAR(Stored(bogaty, "PUER"), 5190.00, 0.005) << when;
+        EXPECT_NEAR(Stored(bogaty, "OBNIZENIE_PODSTAWY_KWOTA"), 5190.00, 0.005) << when;
+        const double base = Stored(bogaty, "POOP");
+        EXPECT_GT(base, 0.0) << when;
+        EXPECT_NEAR(Stored(bogaty, "ZALICZKA_NA_PODATEK"), std::round(0.32 * base), 0.005) << when;
+    };
+    expectCapped("generated");
+
+    TFListaPlacB* lists = OpenLists();
+    ASSERT_TRUE(lists->DBGrid->LocateKey(list));
+    Ui->QueueForm<TFListaPlac>([&](TFListaPlac& form) {
+        ASSERT_EQ(form.Pozycje->rowCount(), 2);
+        form.BPrzelicz->click();
+        form.BOK->click();
+    });
+    lists->BUpdate->click();
+    expectCapped("recalculated");
 }
 
 // An employee of 24 has the young persons' exemption ticked on his new position: no advance
