@@ -21,6 +21,7 @@
 #include "platform/base/MsgBox.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/quenta/EQuenta.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/Exception.h"
 
@@ -287,6 +288,19 @@ void RegisterJpkBridge()
     RegisterWindow(QStringLiteral("TVelmoJPK::ImportujIWyslijBiezacyOkres"), [](QWidget*) {
         TVelmoJPK bridge;
         bridge.ImportujIWyslijBiezacyOkres();
+        return 1;
+    });
+    // The declaration register's "Wyślij cykliczny plik JPK-VAT": the declaration's period in the
+    // named parameters "DataOd" and "DataDo", taken as a window takes its own.
+    RegisterWindow(QStringLiteral("TVelmoJPK::ImportujIWyslij"), [](QWidget*) {
+        const int key = ListaParametrow.TakeNextKey();
+        const QVariant from = ListaParametrow.GetParametr(QStringLiteral("DataOd"), key);
+        const QVariant to = ListaParametrow.GetParametr(QStringLiteral("DataDo"), key);
+        ListaParametrow.DeleteParametry(key);
+        if (!from.canConvert<QDate>() || !to.canConvert<QDate>() || !from.toDate().isValid() || !to.toDate().isValid())
+            throw Exception(QStringLiteral("Nie podano okresu pliku JPK."));
+        TVelmoJPK bridge;
+        bridge.ImportujIWyslij(from.toDate(), to.toDate());
         return 1;
     });
 }

@@ -63,6 +63,8 @@ private:
     void sprawdzInstalacje() const;
 };
 
-// Registers the main window's "Velmo JPK" and "Wyślij plik JPK", the editor of the company's JPK
+// Registers the main window's "Velmo JPK" and "Wyślij plik JPK", the import and send of a given
+// period ("TVelmoJPK::ImportujIWyslij", the period in the named parameters "DataOd" and "DataDo"
+// of the next window), the editor of the company's JPK
 // databases and the VAT-7 question on imported JPK files.
 void RegisterJpkBridge();

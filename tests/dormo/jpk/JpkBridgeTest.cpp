@@ -38,6 +38,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/forms/SilnikFormularzy.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/IniFile.h"
 #include "JpkFixture.h"
 
@@ -363,6 +364,18 @@ TEST_F(JpkBridgeTest, SendingJudgesTheProgramsExitCode)
             EXPECT_EQ(runs.at(1).Element(QStringLiteral("JPKDataDo")), QStringLiteral("2024-05-31"));
         }
     }
+
+    // The declaration register's cyclic file: the declaration's period, "Nie" to the start.
+    QFile::remove(m_dir.filePath(QStringLiteral("runs")));
+    InstallStandIn(0);
+    ListaParametrow.AddParametr(QStringLiteral("DataOd"), QDate(2024, 3, 1));
+    ListaParametrow.AddParametr(QStringLiteral("DataDo"), QDate(2024, 3, 31));
+    Ui->QueueAnswer(kStartNow, IDNO);
+    RunRegisteredWindow(QStringLiteral("TVelmoJPK::ImportujIWyslij"), nullptr);
+    const QList<ProgramRun> runs = Runs();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs.at(0).Element(QStringLiteral("JPKDataOd")), QStringLiteral("2024-03-01"));
+    EXPECT_EQ(runs.at(0).Element(QStringLiteral("JPKDataDo")), QStringLiteral("2024-03-31"));
 }
 
 // ---- the VAT-7 question on imported JPK VAT files -------------------------------------------------
