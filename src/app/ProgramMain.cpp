@@ -33,6 +33,7 @@
 #include "dormo/framework/UwagiB.h"
 #include "dormo/jpk/InformacjaJPKB.h"
 #include "dormo/jpk/JpkChecks.h"
+#include "dormo/jpk/VelmoJPK.h"
 #include "dormo/ledger/IloscDokumentow.h"
 #include "dormo/ledger/KsiegaDruk.h"
 #include "dormo/ledger/Renumeracja.h"
@@ -130,6 +131,7 @@ void RegisterProgramWindows()
     RegisterGroupChanges();
     RegisterJpkReadiness();
     RegisterJpkChecks();
+    RegisterJpkBridge();
 }
 
 int RunProgramMain(int argc, char** argv)

@@ -38,14 +38,14 @@ db::ConnectionSettings named(const QString& text)
 
 } // namespace
 
-namespace {
-
-QString loginIniPath()
+QString LoginIniPath()
 {
     const QString folder = Ctx ? Ctx->Folders().GetKonfiguracjiInstancjiUzytkownika()
                                : TFolders().GetKonfiguracjiInstancjiUzytkownika();
     return folder + QStringLiteral("/login.ini");
 }
+
+namespace {
 
 // The value after "--name" or in "--name=value"; nothing when the option is not given.
 std::optional<QString> optionValue(const QStringList& arguments, const QString& name)
@@ -62,7 +62,7 @@ std::optional<QString> optionValue(const QStringList& arguments, const QString& 
 
 void ApplyKeyLocation()
 {
-    TIniFile login(loginIniPath());
+    TIniFile login(LoginIniPath());
     SecretBox::SetKeyFilePath(login.ReadString(QStringLiteral("Klucz"), QStringLiteral("Plik"), QString()));
 }
 
@@ -112,7 +112,7 @@ db::ConnectionSettings ResolveDatabase(const QStringList& arguments)
     const QString fromEnvironment = qEnvironmentVariable("DORMO_DATABASE");
     if (!fromEnvironment.isEmpty())
         return named(fromEnvironment);
-    TIniFile login(loginIniPath());
+    TIniFile login(LoginIniPath());
     const QString section = QStringLiteral("Baza");
     // A server: [Baza] Serwer (host name or socket folder), Port, Nazwa (the database),
     // Uzytkownik; no password: the server's password file gives it.

@@ -10,6 +10,10 @@ class TADOConnection;
 
 namespace dormo {
 
+// The workstation's login.ini in the user's configuration folder: which database the program
+// works on, where the secrets' key lies, and the companion programs of this computer.
+QString LoginIniPath();
+
 // "--database PATH" on the command line, else $DORMO_DATABASE, else the "Baza"/"Plik" entry
 // of login.ini in the configuration folder, else dormo.db in the user's data folder.
 db::ConnectionSettings ResolveDatabase(const QStringList& arguments);

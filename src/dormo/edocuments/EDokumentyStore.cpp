@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "dormo/core/Data.h"
+#include "dormo/edocuments/JpkVatHeader.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Cursor.h"
@@ -85,6 +86,20 @@ int TEDokumentyStore::Add(const QByteArray& bytes, const QString& name, int kind
         id = key.toInt(&ok);
         if (!ok || id < 1)
             throw Exception(QStringLiteral("Baza danych nie nadała dokumentowi identyfikatora."));
+        // A JPK VAT file keeps its header beside it, for the count of a declaration's period.
+        if (const auto header = CzytajNaglowekJPKVAT(bytes)) {
+            db.Exec(QStringLiteral("insert into KP_EDOKUMENT_JPK (ID_DOKUMENTU, ID_FIRMY, KOD_FORMULARZA, DATA_OD, "
+                                   "DATA_DO, NAZWA, NIP, OPIS) values (:dokument, :firma, :kod, :od, :do_dnia, :nazwa, "
+                                   ":nip, :opis)"),
+                    {{QStringLiteral("dokument"), id},
+                     {QStringLiteral("firma"), company},
+                     {QStringLiteral("kod"), header->KodFormularza},
+                     {QStringLiteral("od"), header->DataOd.toString(Qt::ISODate)},
+                     {QStringLiteral("do_dnia"), header->DataDo.toString(Qt::ISODate)},
+                     {QStringLiteral("nazwa"), header->Nazwa},
+                     {QStringLiteral("nip"), header->NIP},
+                     {QStringLiteral("opis"), header->Opis()}});
+        }
         if (object) {
             db.Exec(QStringLiteral("insert into KP_EDOKUMENT_OBIEKT (ID_DOKUMENTU, TABELA, KLUCZ, ID_REKORDU, RODZAJ, "
                                    "ID_FIRMY, OPIS) values (:dokument, :tabela, :klucz, :rekord, :rodzaj, :firma, :opis)"),

@@ -100,6 +100,7 @@ public:
     void SetTemplateProcedure(const QString& name) { m_templateProcedure = name; }
     // A value of the context a field's source may name as "kontekst.<name>".
     void SetContextValue(const QString& name, const QString& value) { m_context.insert(name, value); }
+    QString ContextValue(const QString& name) const { return m_context.value(name); }
     // The host's action a button of a form may name.
     void SetHostAction(const QString& name, std::function<void()> action);
     // Runs the host action a button names; false when the host has none of that name.

@@ -293,6 +293,8 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
     // What a refused or unavailable command may still say.
     const QStringList informational{QStringLiteral("menuItems[Control->Id] is null"),
                                     QStringLiteral("Brak podpiętego zdarzenia"),
+                                    // The JPK program asks the user's own flag.
+                                    QStringLiteral("Brak uprawnień do uruchomienia aplikacji Velmo JPK!"),
                                     QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
                                     QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"),
                                     // The entry diagnostics need no right; with nothing to report

@@ -82,9 +82,9 @@ TEST_F(CompanyTax, TheNewestDefaultJpkDatabaseOfThisProgramIsNamed)
     EnterInJanuary(2022);
     EXPECT_EQ(TPodatkiFirmy::GetNazwaBazyJPK(), QString());
     Db().Exec(QStringLiteral("insert into FIRMA_BAZY_JPK (ID_FIRMA_BAZY_JPK, ID_FIRMY, PRGKOD, DOMYSLNA, NAZWA_BAZY) "
-                             "values (1, 8, 2, 1, 'Starsza'), (2, 8, 2, 1, 'Nowsza'), (3, 8, 5, 1, 'Obca'), "
-                             "(4, 8, 2, 0, 'Zwykla')"));
-    EXPECT_EQ(TPodatkiFirmy::GetNazwaBazyJPK(), QStringLiteral("Nowsza"));
+                             "values (1, 8, 2, 1, 'STARSZA'), (2, 8, 2, 1, 'NOWSZA'), (3, 8, 5, 1, 'OBCA'), "
+                             "(4, 8, 2, 0, 'ZWYKLA')"));
+    EXPECT_EQ(TPodatkiFirmy::GetNazwaBazyJPK(), QStringLiteral("NOWSZA"));
 }
 
 } // namespace
