@@ -643,6 +643,9 @@ protected:
 TEST_F(EntryOptionsTest, RemarksGoOnlyWhereTheyBelongIntactAndAnEmptyTextIsAskedAbout)
 {
     WithDialog([&](TFZmianyGrupowe& dialog) {
+        // With every option page in it the dialog still fits the users' 1366x768 screen.
+        EXPECT_LE(dialog.minimumSizeHint().width(), 1366);
+        EXPECT_LE(dialog.minimumSizeHint().height(), 740);
         EXPECT_EQ(dialog.rgWypelnijPoleUwag->Items[1]->text(), QStringLiteral("wypełnij tekstem "));
         dialog.rgWypelnijPoleUwag->SetItemIndex(1);
         dialog.EUwagi->setText(QStringLiteral("Zwrot O'Brien"));
