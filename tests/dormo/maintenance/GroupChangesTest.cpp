@@ -881,6 +881,8 @@ TEST_F(EntryCodesTest, CodesAreMergedReplacedOrRemovedAndTheReceiptFlagsFollowTh
         // Any "Nie" changes nothing.
         {"FP", 1, "RO", false, {{kTypeQuestion, IDYES}, {kFpQuestion, IDNO}}, {"FP"}, "010"},
         {"FP", 1, "BFK", false, {{kKsefQuestion, IDNO}}, {"FP"}, "010"},
+        // One KSeF marker at most: BFK takes DI's place.
+        {"GTU_01 DI", 1, "BFK", false, {{kKsefQuestion, IDYES}}, {"BFK", "GTU_01"}, "000"},
         {"GTU_01", 2, "FP RO", false, {{kReplaceQuestion, IDYES}, {kNoKsefQuestion, IDYES}}, {"RO"}, "100", true},
         {"GTU_01", 2, "GTU_02", false, {{kReplaceQuestion, IDYES}, {kNoTypeQuestion, IDYES}, {kNoKsefQuestion, IDNO}},
          {"GTU_01"}, "010"},
