@@ -1,8 +1,11 @@
 // The group-change dialog over 10,000 marked entries of one company among about 1,000,000 entries
 // of 200 companies: its preview (the keys into the session's key table, then the first page of
 // both registers' views restricted to the company and the keys) and a change of the remarks of
-// the marked entries (the column checked, the keys carried, only differing rows written), each
-// against plain SQL doing the same with the keys in a temporary table. Goal: 1.5x.
+// the marked entries (the column checked, the keys carried, only differing rows written), a new
+// booking date (the date, the record kind it implies and the date counter raised on every marked
+// entry) and a merge of transaction codes (mode 1: one prepared update per entry, the receipt
+// flags after it, in one transaction), each against plain SQL doing the same with the keys in a
+// temporary table. Goal: 1.5x.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +17,11 @@
 #include "dormo/bookkeeping/ColumnUpdates.h"
 #include "dormo/core/Globals.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
+#include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "database/procedures/LedgerNumbering.h"
+#include "dormo/core/Data.h"
+
+#include <QDateEdit>
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 
@@ -157,6 +165,121 @@ void RemarksChange_Program(benchmark::State& state)
     }
 }
 
+// Each run books the marked entries on another day of March 2027 or 2028, so every one changes.
+QDate nextDay()
+{
+    ++round;
+    return QDate(2027 + round % 2, 3, 1 + round % 28);
+}
+
+void BookingDate_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = marked();
+    TADOConnection& c = *DataM->EditConnection;
+    for (auto _ : state) {
+        const QDate day = nextDay();
+        const int kind = dormo::database::RecordKindOfYear(c, kCompany, day.year()) * 100;
+        if (!db.transaction()) qFatal("plain transaction failed");
+        plainKeys(db, ids);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("update KP_ZAPIS set DATA_ZAPISU = ?, RodzajDzial = ? where ID in (select ID from PLAIN_KEYS) "
+                                 "and id_firmy_abs = ? and coalesce(KOLUMNA, 0) <> 0 and (DATA_ZAPISU <> ? or DATA_ZAPISU is "
+                                 "null)"));
+        q.addBindValue(day.toString(Qt::ISODate));
+        q.addBindValue(kind);
+        q.addBindValue(kCompany);
+        q.addBindValue(day.toString(Qt::ISODate));
+        if (!q.exec() || q.numRowsAffected() != kMarked) qFatal("plain date change failed");
+        q.prepare(QStringLiteral("update KP_ZAPIS set TRG = TRG + 1 where ID in (select ID from PLAIN_KEYS) and id_firmy_abs = ?"));
+        q.addBindValue(kCompany);
+        if (!q.exec()) qFatal("plain counter failed");
+        if (!db.commit()) qFatal("plain commit failed");
+    }
+}
+
+void BookingDate_Program(benchmark::State& state)
+{
+    program();
+    TFZmianyGrupowe dialog(nullptr);
+    dialog.SetSelection(markedText());
+    dialog.rgDataKsiegowania->SetItemIndex(1);
+    for (auto _ : state) {
+        dialog.EDataKsiegowania->setDate(nextDay());
+        bool done = false;
+        DataM->EditConnection->RunInTransaction([&](TADOConnection&) { return done = dialog.ChangeDates(); });
+        if (!done) qFatal("the date change failed");
+    }
+}
+
+// Each run puts the other document type in (RO and WEW exclude each other), so every entry changes.
+QString nextDocumentType()
+{
+    return ++round % 2 ? QStringLiteral("RO") : QStringLiteral("WEW");
+}
+
+void CodesMerge_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = marked();
+    for (auto _ : state) {
+        const QString code = nextDocumentType();
+        if (!db.transaction()) qFatal("plain transaction failed");
+        plainKeys(db, ids);
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        read.prepare(QStringLiteral("select Z.ID, coalesce(Z.RODZAJ_TRANSAKCJI_HANDLOWEJ, ''), "
+                                    "coalesce(K.RODZAJ_TRANSAKCJI_HANDLOWEJ, '') from KP_ZAPIS Z left outer join KONTRAHENT K "
+                                    "on K.ID_KONTRAHENTA = Z.ID_KONTRAHENTA where Z.ID in (select ID from PLAIN_KEYS) and "
+                                    "coalesce(Z.IDDokumentuNadrzednego, 0) = 0 and coalesce(Z.TYP_VAT, 0) > 0 and "
+                                    "Z.id_firmy_abs = ? order by Z.ID"));
+        read.addBindValue(kCompany);
+        if (!read.exec()) qFatal("plain read failed");
+        QList<std::pair<int, QString>> rows;
+        while (read.next())
+            if (read.value(1).toString() != code) rows.append({read.value(0).toInt(), code});
+        QSqlQuery write(db);
+        write.prepare(QStringLiteral("update KP_ZAPIS set RODZAJ_TRANSAKCJI_HANDLOWEJ = ? where ID = ?"));
+        for (const auto& [id, codes] : rows) {
+            write.addBindValue(codes);
+            write.addBindValue(id);
+            if (!write.exec()) qFatal("plain code write failed");
+        }
+        if (rows.size() != kMarked) qFatal("plain merge wrote %d rows", int(rows.size()));
+        const QString where = QStringLiteral(" where ID in (select ID from PLAIN_KEYS) and id_firmy_abs = ? and "
+                                             "coalesce(IDDokumentuNadrzednego, 0) = 0 and coalesce(TYP_VAT, 0) > 0");
+        const bool receipt = code == QStringLiteral("RO");
+        for (const QString& set : {receipt ? QStringLiteral("FISKALNY = 1, CZY_FV_DO_PAR = 0") : QStringLiteral("CZY_FV_DO_PAR = 0"),
+                                   receipt ? QString() : QStringLiteral("FISKALNY = 0")}) {
+            if (set.isEmpty()) continue;
+            QSqlQuery flags(db);
+            flags.prepare(QStringLiteral("update KP_ZAPIS set ") + set + where);
+            flags.addBindValue(kCompany);
+            if (!flags.exec()) qFatal("plain flags failed");
+        }
+        QSqlQuery verified(db);
+        verified.prepare(QStringLiteral("update KP_ZAPIS set ZWERYF_RODZ_TRANS_HAND = 0 where ID in (select ID from PLAIN_KEYS) "
+                                        "and id_firmy_abs = ? and coalesce(IDDokumentuNadrzednego, 0) = 0"));
+        verified.addBindValue(kCompany);
+        if (!verified.exec()) qFatal("plain verification mark failed");
+        if (!db.commit()) qFatal("plain commit failed");
+    }
+}
+
+void CodesMerge_Program(benchmark::State& state)
+{
+    program();
+    TFZmianyGrupowe dialog(nullptr);
+    dialog.SetSelection(markedText());
+    for (auto _ : state) {
+        const QString code = nextDocumentType();
+        bool done = false;
+        DataM->EditConnection->RunInTransaction(
+            [&](TADOConnection&) { return done = dialog.ChangeTransactionCodes(code, 1); });
+        if (!done) qFatal("the codes change failed");
+    }
+}
+
 } // namespace
 } // namespace bench_group_changes
 
@@ -165,5 +288,7 @@ int RunGroupChangesBenchmarks(int argc, char** argv)
     using namespace bench_group_changes;
     RegisterPair("Preview", Preview_Plain, Preview_Program, 1.5, benchmark::kMillisecond, 1.0);
     RegisterPair("RemarksChange", RemarksChange_Plain, RemarksChange_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("BookingDate", BookingDate_Plain, BookingDate_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("CodesMerge", CodesMerge_Plain, CodesMerge_Program, 1.5, benchmark::kMillisecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

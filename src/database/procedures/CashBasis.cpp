@@ -88,13 +88,20 @@ bool CzyPITKasowy(TADOConnection& connection, int companyId, const QDate& day)
                .toInt() != 0;
 }
 
+QString CzyKontrahentPowiazanySql(const QString& contractor, const QString& day)
+{
+    return QStringLiteral("coalesce((select coalesce(p.Powiazany, 0) from KP_PIT_KASOWY_POWIAZANIA p where "
+                          "p.id_kontrahenta = %1 and p.OdDnia <= %2 order by p.OdDnia desc, p.ID desc limit 1), 0)")
+        .arg(contractor, day);
+}
+
 bool CzyKontrahentPowiazanyPITKasowym(TADOConnection& connection, int contractorId, const QDate& day)
 {
     if (contractorId == 0 || !day.isValid())
         return false;
     return connection
-               .Scalar(QStringLiteral("select coalesce(Powiazany, 0) from KP_PIT_KASOWY_POWIAZANIA where id_kontrahenta = "
-                                      ":kontrahent and OdDnia <= :dzien order by OdDnia desc, ID desc limit 1"),
+               .Scalar(QStringLiteral("select ") +
+                           CzyKontrahentPowiazanySql(QStringLiteral(":kontrahent"), QStringLiteral(":dzien")),
                        {{QStringLiteral("kontrahent"), contractorId}, {QStringLiteral("dzien"), iso(day)}})
                .toInt() != 0;
 }

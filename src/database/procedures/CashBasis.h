@@ -24,6 +24,8 @@ QString CzyPITKasowySql(const QString& company, const QString& day);
 bool CzyPITKasowy(TADOConnection& connection, int companyId, const QDate& day);
 
 // The contractor is linked with the company on the day: the status recorded last on or before it.
+// As an SQL expression worth 1 or 0 of the contractor and the day (SQL expressions).
+QString CzyKontrahentPowiazanySql(const QString& contractor, const QString& day);
 bool CzyKontrahentPowiazanyPITKasowym(TADOConnection& connection, int contractorId, const QDate& day);
 
 // Rebuilds the positions of the company dated from..to; the flat-rate register when flatRate.

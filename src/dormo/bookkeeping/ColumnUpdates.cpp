@@ -41,7 +41,7 @@ const std::array<TWritableColumns, 3>& writableColumns()
           "PrzedmiotOpodatkowania", "OPIS_ZDARZENIA", "DATA_ZAPISU", "DATA_NALICZENIA_VAT", "MIESIAC_ODLICZENIA_VAT",
           "RODZAJ_TRANSAKCJI_HANDLOWEJ", "ZWERYF_RODZ_TRANS_HAND", "WARIANT_WSTO", "TYP_OSS", "KRAJ_ROZP_WYS",
           "ID_STAWKI_VAT_UE", "PITKasowy", "FISKALNY", "NIEFISKALNY", "CZY_FV_DO_PAR", "KodOdliczeniaVAT",
-          "ODLICZENIE_VAT", "bez_odliczenia_typ"}},
+          "ODLICZENIE_VAT", "bez_odliczenia_typ", "TRG"}},
         {"KP_DEKLARACJA", {"DisableSilentCalc"}},
     }};
     return list;

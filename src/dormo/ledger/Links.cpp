@@ -242,8 +242,9 @@ std::map<int, LinkStatements> builtinLinkKinds()
     reg(35, "select 1 as ID from KP_ZAPIS where coalesce(Bez_VAT, 0) = 0 and ID = :id",
         "select 1 as ID from KP_ZAPIS where coalesce(Bez_VAT, 0) = 0 and ID in :lista limit 1");
     reg(36, "", "select 1 as ID from KRAJE where coalesce(KRAJUE, 0) = 1 and SYM_KRAJU in :lista limit 1");
-    reg(37, "", "select 1 as ID from KP_ZAPIS where coalesce(RODZAJ_TRANSAKCJI_HANDLOWEJ, '') like '%FP%' and ID in "
-                ":lista limit 1");
+    // The code FP itself, never a longer code that holds the letters.
+    reg(37, "", "select 1 as ID from KP_ZAPIS where ' ' || upper(coalesce(RODZAJ_TRANSAKCJI_HANDLOWEJ, '')) || ' ' like "
+                "'% FP %' and ID in :lista limit 1");
     return kinds;
 }
 

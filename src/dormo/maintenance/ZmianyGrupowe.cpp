@@ -272,6 +272,7 @@ QWidget* TFZmianyGrupowe::buildEntriesPage()
     pageLayouts[0]->addWidget(ibUwagi);
     UstalRodzTransHandl = new TFUstalRodzTransHandl(entries);
     pageLayouts[1]->addWidget(UstalRodzTransHandl);
+    buildEntryOptions(pageLayouts);
     ibKody = infoBox(entries, "ibKody");
     pageLayouts[1]->addWidget(ibKody);
     ibNIP = infoBox(entries, "ibNIP");
@@ -495,18 +496,27 @@ void TFZmianyGrupowe::FillCountries(QComboBox* list)
     list->setCurrentIndex(list->findText(QStringLiteral("PL : Polska")));
 }
 
+QString TFZmianyGrupowe::CountryCode(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    return text.size() > 1 ? text.left(2) : QString();
+}
+
+void TFZmianyGrupowe::RelabelCountryItems(TRadioGroupZmian* group, const QString& code)
+{
+    if (code.isEmpty()) return;
+    group->Items[1]->setText(QStringLiteral("wstaw (lub zamień) na kod '") + code + u'\'');
+    group->Items[2]->setText(QStringLiteral("usuń kod '") + code + u'\'');
+}
+
 QString TFZmianyGrupowe::chosenCountry() const
 {
-    const QString text = cbListaKrajowKontrahenta->currentText();
-    return text.size() > 1 ? text.left(2) : QString();
+    return CountryCode(cbListaKrajowKontrahenta);
 }
 
 void TFZmianyGrupowe::cbListaKrajowKontrahentaChange()
 {
-    const QString code = chosenCountry();
-    if (code.isEmpty()) return;
-    rgKodKraju->Items[1]->setText(QStringLiteral("wstaw (lub zamień) na kod '") + code + u'\'');
-    rgKodKraju->Items[2]->setText(QStringLiteral("usuń kod '") + code + u'\'');
+    RelabelCountryItems(rgKodKraju, chosenCountry());
 }
 
 void TFZmianyGrupowe::DoShow()
@@ -558,6 +568,8 @@ void TFZmianyGrupowe::PreparePage()
     ibKsiega->SetMessage(QStringLiteral("Uwaga!"),
                          QStringLiteral("Zmienione zostaną tylko te zapisy, dla których taka zmiana jest dopuszczalna ze "
                                         "względu na kontraheta oraz \"kasowość\" firmy"));
+    FillCountries(cbListaKrajow);
+    cbListaKrajowChange();
     pcZmianyGrupowe->setCurrentIndex(0);
     ftDrzewoOpcji->setCurrentItem(Node(0));
     dsZaznaczone->SetConnection(&browseConnection());
@@ -693,7 +705,13 @@ void TFZmianyGrupowe::BOKClick()
     } else if (Page == PagePozycjeDW) {
         checkRights();
     }
-    ExecuteChanges();
+    try {
+        ExecuteChanges();
+    } catch (...) {
+        // What the earlier groups changed stays: the preview shows it.
+        if (Page == PageZapisy) openPreview();
+        throw;
+    }
     if (Page == PageZapisy) {
         openPreview();
         for (int tag = 0; tag < OptionCount; ++tag) {
@@ -724,19 +742,38 @@ void TFZmianyGrupowe::ExecuteChanges()
 
 void TFZmianyGrupowe::changeEntries()
 {
+    // Each ticked group in its own transaction, in the order of the tags: a group that fails is
+    // undone whole, the groups before it stay.
     int failed = 0;
-    for (int tag = 0; tag < OptionCount - 1; ++tag) {
-        if (!IsTicked(tag)) continue;
-        const auto change = entriesChanges().find(tag);
-        if (change == entriesChanges().end() || !change->second.Run) {
-            ShowNotYetAvailable(OptionCaption(tag));
-            continue;
+    QString stage;
+    try {
+        for (int tag = 0; tag < OptionCount - 1; ++tag) {
+            if (!IsTicked(tag)) continue;
+            const auto change = entriesChanges().find(tag);
+            if (change == entriesChanges().end() || !change->second.Run) {
+                ShowNotYetAvailable(OptionCaption(tag));
+                ++failed;
+                continue;
+            }
+            stage = StageName(tag);
+            bool done = false;
+            editConnection().RunInTransaction([&](TADOConnection&) {
+                done = change->second.Run(*this);
+                return done;
+            });
+            if (!done) ++failed;
         }
-        if (!change->second.Run(*this)) ++failed;
+    } catch (const EQuenta&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Wystąpił błąd podczas zmiany danych w zapisach.(") + stage + QStringLiteral(")\n") +
+                        e.Message);
     }
     if (failed > 0)
         MsgBox(QStringLiteral("Nie wszystkie zmiany wprowadzono: rodzajów zmian zakończonych błędem: %1.").arg(failed),
                QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
+    else
+        MsgBox(QStringLiteral("Zmiany wprowadzono poprawnie."), QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TFZmianyGrupowe::ChangeContractors()
@@ -809,6 +846,7 @@ void TFZmianyGrupowe::changeItems()
 
 void RegisterGroupChanges()
 {
+    RegisterEntryGroupChanges();
     SetZmianyGrupoweRunner([](QWidget* owner, const TZmianyGrupoweWywolanie& call) {
         if (call.Page == TFZmianyGrupowe::PageZapisy) {
             TFZmianyGrupowe dialog(owner);

@@ -20,13 +20,18 @@
 #include "platform/vcl/DateTime.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
+class QToolButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class TFUstalRodzTransHandl;
 class TInfoBoxFr;
 class TWFADODataSet;
@@ -39,6 +44,8 @@ public:
     TRadioGroupZmian(QWidget* parent, const char* name, const QString& title, const QStringList& items);
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // The buttons' group, whose idClicked tells a click.
+    QButtonGroup* Group() const { return m_group; }
     QGroupBox* Box;
     QList<QRadioButton*> Items;
 
@@ -89,6 +96,38 @@ public:
     TWFADODataSet* dsZaznaczone;
     TWFDBGrid* dbZaznaczone;
 
+    // Option 1: remarks.
+    TRadioGroupZmian* rgWypelnijPoleUwag;
+    QLineEdit* EUwagi;
+    TRadioGroupZmian* rgWypelnijPoleUwagVAT;
+    QLineEdit* EUwagiVAT;
+    TRadioGroupZmian* rgWidocznoscUwagKsiegi;
+    TRadioGroupZmian* rgWidocznoscUwagRejestru;
+    // Option 2: transaction codes (with the code frame above).
+    TRadioGroupZmian* rgWypelnijPoleGTU;
+    QCheckBox* cbKodyKontrahenta;
+    // Option 3: NIP numbers and country codes.
+    QComboBox* cbListaKrajow;
+    TRadioGroupZmian* rgWypelnijKodKraju;
+    TRadioGroupZmian* rgNumerNIP;
+    QLineEdit* edNowyNrNIP;
+    QCheckBox* cbUsunKreskiZNIP;
+    // Option 4: subject of taxation.
+    QCheckBox* cbPrzepiszPrzedmiotZeZdarzenia;
+    QCheckBox* cbPrzepiszZeZdarzenia;
+    QCheckBox* cbPrzepiszPrzedmiotZOpisu;
+    QCheckBox* cbUsunWszystkie;
+    // Option 5: dates.
+    TRadioGroupZmian* rgDataKsiegowania;
+    QDateEdit* EDataKsiegowania;
+    TRadioGroupZmian* rgDataVAT;
+    QDateEdit* EDataObowiazkuPodatkowego;
+    // Option 6: ledger fields.
+    TRadioGroupZmian* rgWypelnijZdarzenieGospodarcze;
+    QLineEdit* EOpisZdarzenia;
+    TRadioGroupZmian* rgPITKasowy;
+    QToolButton* btInfoPITKasowy;
+
     // Contractors page.
     QComboBox* cbListaKrajowKontrahenta;
     TRadioGroupZmian* rgKodKraju;
@@ -138,6 +177,39 @@ public:
 
     void BOKClick() override;
 
+    // The entries' changes: the checks of the ticked options (each "Nie" refuses with nothing
+    // changed) and the groups themselves, each group in a transaction of its own.
+    void CheckRemarks();
+    void CheckNip();
+    void CheckTransactionCodes();
+    void CheckLedgerFields();
+    bool ChangeRemarks();
+    bool ChangeCountriesAndNip();
+    bool ChangeTaxSubject();
+    bool ChangeDates();
+    bool ChangeLedgerFields();
+    // The codes of the frame (blank-delimited) in the mode of rgWypelnijPoleGTU.
+    bool ChangeTransactionCodes(const QString& codes, int mode);
+    // Whether a marked entry's contractor card holds a country other than the code.
+    bool HasContractorsOfOtherCountry(const QString& code);
+    // Whether the codes hold a document-type code ('d') / a code for documents without a KSeF
+    // number ('e'), each code compared whole.
+    static bool HasDocumentTypeCode(const QString& codes);
+    static bool HasNoKsefNumberCode(const QString& codes);
+    // Fills the subject of taxation of the marked entries by the method (1, 2, 3): the number
+    // of entries filled.
+    int FillTaxSubject(int method);
+    void cbListaKrajowChange();
+    void rgWypelnijPoleGTUClick();
+    // The code of a country list's choice (its first two characters), or empty.
+    static QString CountryCode(const QComboBox* list);
+    // Items 1 and 2 of a country group name the code (kept when there is none).
+    static void RelabelCountryItems(TRadioGroupZmian* group, const QString& code);
+    // The code of cbListaKrajow, or empty.
+    QString ChosenEntryCountry() const;
+    // The stage a failure of the option's group is reported with.
+    static QString StageName(int tag);
+
     // Fills the page's lists and opens its preview (done once as the dialog shows).
     void PreparePage();
     void ExecuteChanges();
@@ -163,6 +235,8 @@ private:
     QWidget* buildEntriesPage();
     QWidget* buildContractorsPage();
     QWidget* buildItemsPage();
+    // The option pages of the entries page, into the pages' layouts by tag.
+    void buildEntryOptions(const QList<QVBoxLayout*>& pages);
     void openPreview();
     void ftDrzewoOpcjiSelectedChanged();
     bool ftDrzewoOpcjiStateChanging(int tag, bool ticking);
@@ -183,3 +257,6 @@ private:
 
 // Installs the dialog as the lists' group changes.
 void RegisterGroupChanges();
+// Installs the changes of options 1 to 6 of the entries page and the procedures they call
+// (done by RegisterGroupChanges).
+void RegisterEntryGroupChanges();

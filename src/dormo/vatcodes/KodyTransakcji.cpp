@@ -107,3 +107,37 @@ QString PobierzKodyObceRTH(TADOConnection& db, int side, const QString& codes, c
             foreign << code;
     return WriteCodeText(foreign);
 }
+
+TGrupyKodow ReadExclusiveCodeGroups(TADOConnection& db)
+{
+    TGrupyKodow groups;
+    const auto rows = db.Query(QStringLiteral("select distinct KOD_JPK, TYP_JPK from KP_V_RODZAJ_TRANSAKCJI_HANDLOWEJ "
+                                              "where TYP_JPK in ('d', 'e')"));
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const QString type = rows->Value(1).toString();
+        if (!type.isEmpty()) groups.insert(rows->Value(0).toString().trimmed().toUpper(), type.at(0));
+    }
+    for (const char* marker : {"BFK", "DI", "OFF"})
+        groups.insert(QLatin1String(marker), u'e');
+    return groups;
+}
+
+QString MergeCodeText(const QString& existing, const QString& added, const TGrupyKodow& groups)
+{
+    QStringList codes = ReadCodeText(existing);
+    for (const QString& code : ReadCodeText(added)) {
+        if (code.trimmed().isEmpty()) continue;
+        const auto group = groups.constFind(code.toUpper());
+        if (group != groups.constEnd()) {
+            // The group's other code leaves; the new one comes in.
+            for (qsizetype i = codes.size() - 1; i >= 0; --i) {
+                const auto other = groups.constFind(codes[i].toUpper());
+                if (other != groups.constEnd() && other.value() == group.value() &&
+                    codes[i].compare(code, Qt::CaseInsensitive) != 0)
+                    codes.removeAt(i);
+            }
+        }
+        if (IndexOfCode(codes, code) < 0) codes << code;
+    }
+    return WriteCodeText(codes);
+}

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -29,3 +30,15 @@ int IndexOfCode(const QStringList& codes, const QString& code);
 // offers it for that side on that day, or when it is a contractor's code (offered everywhere).
 // An unknown code does not suit. Any other side, or no codes, gives "". A failing look-up raises.
 QString PobierzKodyObceRTH(TADOConnection& db, int side, const QString& codes, const QDate& date);
+
+// The group a code belongs to where a record carries at most one code of the group (the code
+// list's TYP_JPK 'd' for a document type, 'e' for a KSeF marker), by the code in upper case;
+// codes outside every such group are absent.
+using TGrupyKodow = QHash<QString, QChar>;
+// The exclusive groups of the code list (the KSeF markers BFK, DI and OFF always in 'e').
+TGrupyKodow ReadExclusiveCodeGroups(TADOConnection& db);
+
+// The codes of the first text with each code of the second added in its order: a code already
+// there (letter case ignored) is not repeated, and a code of an exclusive group takes the place
+// of the group's code already there. Blank-delimited in and out.
+QString MergeCodeText(const QString& existing, const QString& added, const TGrupyKodow& groups);

@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -35,6 +38,7 @@
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/ClerkRights.h"
+#include "database/procedures/LedgerNumbering.h"
 #include "support/EntryBuilder.h"
 #include "support/MenuCommands.h"
 #include "support/ScriptedUi.h"
@@ -45,7 +49,7 @@ namespace {
 const QString kNothingMarked = QStringLiteral("Nie zaznaczono żadnych zapisów do zmiany.");
 const QString kUnmark = QStringLiteral("Czy zlikwidować zaznaczenie wierszy?");
 const QString kCodesQuestion = QStringLiteral("UWAGA!\nNie wszystkim zaznaczonym zapisom można przypisać te same kody");
-const QString kNotYet = QStringLiteral("nie jest jeszcze dostępna");
+const QString kDone = QStringLiteral("Zmiany wprowadzono poprawnie.");
 
 class GroupChangesTest : public SignedInCompany
 {
@@ -250,8 +254,8 @@ TEST_F(GroupChangesTest, AVatRegisterHandsOverItsSideAndTicksTheCodesWithoutTheQ
         EXPECT_EQ(Previewed(*dialog.dbZaznaczone), (QList<int>{1, 2}));
         dialog.Node(1)->setCheckState(0, Qt::Checked);
         EXPECT_TRUE(dialog.IsTicked(1));
-        // The codes' change itself is not there yet: told so, and the run ends with nothing ticked.
-        Ui->QueueAnswer(kNotYet, IDOK);
+        // Codes left as they are: the run changes nothing and ends with nothing ticked.
+        Ui->QueueAnswer(kDone, IDOK);
         dialog.BOK->click();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(dialog.IsTicked(1));
@@ -262,27 +266,16 @@ TEST_F(GroupChangesTest, AVatRegisterHandsOverItsSideAndTicksTheCodesWithoutTheQ
     EXPECT_EQ(list->DBGrid->MarkedCount(), 2);
 }
 
-// A change of the entries page, as the units that implement the options install theirs: it
-// writes the remark through the dialog's own column change.
+// The ledger remark written over the marked entries, as a user fills it on the remarks page.
 class EntriesChangeTest : public GroupChangesTest
 {
 protected:
     void SetUp() override
     {
         GroupChangesTest::SetUp();
-        TFZmianyGrupowe::RegisterEntriesChange(
-            0, {nullptr, [](TFZmianyGrupowe& dialog) {
-                    return dialog.UpdateEntries(QStringLiteral("UWAGI"),
-                                                Dormos::TColumnValue::Bound(QStringLiteral("O'Brien; drop"))) >= 0;
-                }});
         for (int id : {1, 2})
             Entry(id, 1).Write(Db());
         Entry(3, 1, Other).Write(Db());
-    }
-    void TearDown() override
-    {
-        TFZmianyGrupowe::RegisterEntriesChange(0, {});
-        GroupChangesTest::TearDown();
     }
     // Runs the remark change over the marked entries from the ledger's list; expected: the text
     // of the box the run shows (none when empty).
@@ -293,7 +286,12 @@ protected:
         Mark(*list, {1, 2, 3});
         Ui->QueueForm<TFZmianyGrupowe>([&](TFZmianyGrupowe& dialog) {
             dialog.SetTicked(0, true);
-            if (!refusal.isEmpty()) Ui->ExpectMessage(refusal);
+            dialog.rgWypelnijPoleUwag->SetItemIndex(1);
+            dialog.EUwagi->setText(QStringLiteral("O'Brien; drop"));
+            if (!refusal.isEmpty())
+                Ui->ExpectMessage(refusal);
+            else
+                Ui->QueueAnswer(kDone, IDOK);
             dialog.BOK->click();
             Ui->QueueAnswer(kUnmark, IDYES);
             dialog.BAnuluj->click();
@@ -565,6 +563,415 @@ TEST_F(ColumnUpdatesTest, TheSmallListOperationsKeepEmptyValuesAndRemoveOneItemE
     EXPECT_TRUE(data.Eof());
     data.First();
     EXPECT_THROW(Dormos::JoinColumnValues(data, QStringLiteral("BRAK"), QStringLiteral(",")), Exception);
+}
+
+
+// The option pages of the entries page over three marked entries of the ledger list: A in the
+// ledger and the sales register (contractor K1), B in the ledger only (K1), C in the register
+// only (K2); D, of the same company, is never marked.
+class EntryOptionsTest : public GroupChangesTest
+{
+protected:
+    void SetUp() override
+    {
+        GroupChangesTest::SetUp();
+        K1 = Contractor(QStringLiteral("K1"), QStringLiteral("5260250274"));
+        K2 = Contractor(QStringLiteral("K2"), QStringLiteral("7740001454"));
+        const int sales = SalesRegister();
+        Entry(1, 1).InRegister(sales, 1, QDate(2026, 3, 10)).Set(QStringLiteral("Bez_VAT"), false)
+            .Set(QStringLiteral("ID_KONTRAHENTA"), K1)
+            .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("123-456-32-18")).Write(Db());
+        Entry(2, 0).Set(QStringLiteral("Bez_VAT"), 1).Set(QStringLiteral("ID_KONTRAHENTA"), K1)
+            .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("5260250274")).Write(Db());
+        Entry(3, 1).InRegister(sales, 2, QDate(2026, 3, 10)).Set(QStringLiteral("Bez_VAT"), false)
+            .Set(QStringLiteral("KOLUMNA"), 0)
+            .Set(QStringLiteral("ID_KONTRAHENTA"), K2).Set(QStringLiteral("UWAGI"), QStringLiteral("własna")).Write(Db());
+        Entry(4, 1).Set(QStringLiteral("ID_KONTRAHENTA"), K1).Write(Db());
+    }
+    int Contractor(const QString& name, const QString& nip)
+    {
+        const int id = Db().Scalar(QStringLiteral("select coalesce(max(ID_KONTRAHENTA), 0) + 1 from KONTRAHENT")).toInt();
+        Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, SYM_KRAJU, NIP, NIPL) "
+                                 "values (:id, :f, :n, :n, 'PL', :nip, :nip)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("f"), Current.Company}, {QStringLiteral("n"), name},
+                   {QStringLiteral("nip"), nip}});
+        return id;
+    }
+    // The column of entries 1, 2, 3 (and 4 when asked), "<null>" for none.
+    QStringList Column(const char* column, bool withUnmarked = false)
+    {
+        QStringList values;
+        for (int id : withUnmarked ? QList<int>{1, 2, 3, 4} : QList<int>{1, 2, 3}) {
+            const QVariant v = Db().Scalar(QStringLiteral("select %1 from KP_ZAPIS where ID = :id").arg(QLatin1String(column)),
+                                           {{QStringLiteral("id"), id}});
+            values << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        }
+        return values;
+    }
+    // Opens the dialog over the marked entries from the ledger's list and lets the step work.
+    void WithDialog(const std::function<void(TFZmianyGrupowe&)>& step, const QList<int>& marked = {1, 2, 3})
+    {
+        TFZapisKPVatB* list = OpenLedger();
+        ASSERT_NE(list, nullptr);
+        Mark(*list, marked);
+        Ui->QueueForm<TFZmianyGrupowe>([&](TFZmianyGrupowe& dialog) {
+            step(dialog);
+            Ui->QueueAnswer(kUnmark, IDNO);
+            dialog.BAnuluj->click();
+        });
+        list->Operacjegrupowe1->trigger();
+        delete list;
+    }
+    // "Wykonaj" with the option ticked; the questions answered in order, then the closing box
+    // when every answer was "Tak".
+    void Execute(TFZmianyGrupowe& dialog, int tag, const QList<std::pair<QString, int>>& questions = {})
+    {
+        dialog.SetTicked(tag, true);
+        bool all = true;
+        for (const auto& [text, answer] : questions) {
+            Ui->QueueAnswer(text, answer);
+            all = all && answer == IDYES;
+        }
+        if (all) Ui->QueueAnswer(kDone, IDOK);
+        dialog.BOK->click();
+        dialog.SetTicked(tag, false);
+    }
+    int K1 = 0;
+    int K2 = 0;
+};
+
+TEST_F(EntryOptionsTest, RemarksGoOnlyWhereTheyBelongIntactAndAnEmptyTextIsAskedAbout)
+{
+    WithDialog([&](TFZmianyGrupowe& dialog) {
+        // With every option page in it the dialog still fits the users' 1366x768 screen.
+        EXPECT_LE(dialog.minimumSizeHint().width(), 1366);
+        EXPECT_LE(dialog.minimumSizeHint().height(), 740);
+        EXPECT_EQ(dialog.rgWypelnijPoleUwag->Items[1]->text(), QStringLiteral("wypełnij tekstem "));
+        dialog.rgWypelnijPoleUwag->SetItemIndex(1);
+        dialog.EUwagi->setText(QStringLiteral("Zwrot O'Brien"));
+        dialog.rgWypelnijPoleUwagVAT->SetItemIndex(1);
+        dialog.EUwagiVAT->setText(QStringLiteral("VAT O'Brien"));
+        dialog.rgWidocznoscUwagKsiegi->SetItemIndex(2);
+        Execute(dialog, 0);
+        EXPECT_EQ(Column("UWAGI"), (QStringList{"Zwrot O'Brien", "Zwrot O'Brien", "własna"}));
+        EXPECT_EQ(Column("coalesce(UWAGIVAT, '')"), (QStringList{"VAT O'Brien", "", "VAT O'Brien"}));
+        EXPECT_EQ(Column("coalesce(NieDrukujUwag, 0)"), (QStringList{"1", "1", "0"}));
+        EXPECT_EQ(Column("coalesce(NieDrukujUwagVAT, 0)"), (QStringList{"0", "0", "0"}));
+        // The preview shows the remark grey at once.
+        EXPECT_EQ(dialog.KoloryKomorki(RowOf(*dialog.dbZaznaczone, 1), QStringLiteral("UWAGI"), false).Tekst,
+                  QColor(0x80, 0x80, 0x80));
+
+        // An empty text: "Nie" changes nothing and shows the remarks page; "Tak" writes ''.
+        dialog.EUwagi->clear();
+        dialog.rgWypelnijPoleUwagVAT->SetItemIndex(0);
+        dialog.rgWidocznoscUwagKsiegi->SetItemIndex(0);
+        const QString empty = QStringLiteral("Brak tekstu do wprowadzenie w pole uwag do księgi.\r\nCzy kontynuować?");
+        dialog.ftDrzewoOpcji->setCurrentItem(dialog.Node(4));
+        Execute(dialog, 0, {{empty, IDNO}});
+        EXPECT_EQ(dialog.pcZmianyGrupowe->currentIndex(), 0);
+        EXPECT_EQ(Column("UWAGI"), (QStringList{"Zwrot O'Brien", "Zwrot O'Brien", "własna"}));
+        Execute(dialog, 0, {{empty, IDYES}});
+        EXPECT_EQ(Column("UWAGI"), (QStringList{"", "", "własna"}));
+    });
+}
+
+TEST_F(EntryOptionsTest, CountryCodesAndNipNumbersChangeInTheEntriesOnlyAfterTheirQuestions)
+{
+    Db().Exec(QStringLiteral("update KP_ZAPIS set KONTRAHENT_NIP = '' where ID = 3"));
+    WithDialog([&](TFZmianyGrupowe& dialog) {
+        EXPECT_EQ(dialog.cbListaKrajow->currentText(), QStringLiteral("PL : Polska"));
+        dialog.cbListaKrajow->setCurrentIndex(dialog.cbListaKrajow->findText(QStringLiteral("DE : Niemcy")));
+        EXPECT_EQ(dialog.rgWypelnijKodKraju->Items[1]->text(), QStringLiteral("wstaw (lub zamień) na kod 'DE'"));
+        EXPECT_EQ(dialog.rgWypelnijKodKraju->Items[2]->text(), QStringLiteral("usuń kod 'DE'"));
+        dialog.rgWypelnijKodKraju->SetItemIndex(1);
+        const QString other = QStringLiteral("Kontrahenci z niektórych z zaznaczonych zapisów mają w kartotekach przypisane "
+                                             "inne kody kraju niż 'DE'.\nCzy kontynuować?");
+        Execute(dialog, 2, {{other, IDNO}});
+        EXPECT_EQ(Column("coalesce(KONTRAHENT_KOD_KRAJU, '')"), (QStringList{"", "", ""}));
+        Execute(dialog, 2, {{other, IDYES}});
+        // Only where the entry has a NIP.
+        EXPECT_EQ(Column("coalesce(KONTRAHENT_KOD_KRAJU, '')"), (QStringList{"DE", "DE", ""}));
+        Db().Exec(QStringLiteral("update KP_ZAPIS set KONTRAHENT_KOD_KRAJU = 'FR' where ID = 2"));
+        dialog.rgWypelnijKodKraju->SetItemIndex(2);
+        Execute(dialog, 2);
+        EXPECT_EQ(Column("coalesce(KONTRAHENT_KOD_KRAJU, '')"), (QStringList{"", "FR", ""}));
+        dialog.rgWypelnijKodKraju->SetItemIndex(4);
+        Execute(dialog, 2);
+        EXPECT_EQ(Column("coalesce(KONTRAHENT_KOD_KRAJU, '')"), (QStringList{"PL", "PL", ""}));
+        dialog.rgWypelnijKodKraju->SetItemIndex(0);
+
+        // Dashes out of the entries' numbers, the contractors' cards untouched.
+        dialog.cbUsunKreskiZNIP->setChecked(true);
+        Execute(dialog, 2);
+        EXPECT_EQ(Column("KONTRAHENT_NIP"), (QStringList{"1234563218", "5260250274", ""}));
+        dialog.cbUsunKreskiZNIP->setChecked(false);
+
+        // One number over two contractors, and a number that fails its check: two questions.
+        dialog.rgNumerNIP->SetItemIndex(1);
+        dialog.edNowyNrNIP->setText(QStringLiteral("1234567890"));
+        const QString twoContractors =
+            QStringLiteral("Usiłujesz przypisać ten sam numer NIP do różnych kontrahentów.\nCzy kontynuować?");
+        const QString invalid = QStringLiteral("Numer NIP może nie być poprawny. Czy kontynuować?");
+        Execute(dialog, 2, {{twoContractors, IDYES}, {invalid, IDNO}});
+        EXPECT_EQ(Column("KONTRAHENT_NIP"), (QStringList{"1234563218", "5260250274", ""}));
+        Execute(dialog, 2, {{twoContractors, IDYES}, {invalid, IDYES}});
+        EXPECT_EQ(Column("KONTRAHENT_NIP"), (QStringList{"1234567890", "1234567890", "1234567890"}));
+        EXPECT_EQ(Column("ID_KONTRAHENTA"), (QStringList{QString::number(K1), QString::number(K1), QString::number(K2)}));
+        // From the cards again.
+        dialog.rgNumerNIP->SetItemIndex(3);
+        Execute(dialog, 2);
+        EXPECT_EQ(Column("KONTRAHENT_NIP"), (QStringList{"5260250274", "5260250274", "7740001454"}));
+    });
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NIPL || SYM_KRAJU from KONTRAHENT where ID_KONTRAHENTA = :k"),
+                          {{QStringLiteral("k"), K1}}),
+              QStringLiteral("5260250274PL"));
+}
+
+TEST_F(EntryOptionsTest, ANewBookingDateMovesLedgerEntriesAndRaisesEveryMarkedEntrysCounterOnce)
+{
+    const QString vatDateOfB = Column("coalesce(DATA_NALICZENIA_VAT, '')")[1];
+    WithDialog([&](TFZmianyGrupowe& dialog) {
+        EXPECT_EQ(dialog.EDataKsiegowania->date(), QDate::currentDate());
+        dialog.rgDataKsiegowania->SetItemIndex(1);
+        dialog.EDataKsiegowania->setDate(QDate(2025, 3, 15));
+        dialog.rgDataVAT->SetItemIndex(1);
+        dialog.EDataObowiazkuPodatkowego->setDate(QDate(2026, 4, 2));
+        Execute(dialog, 4);
+    });
+    EXPECT_EQ(Column("DATA_ZAPISU", true), (QStringList{"2025-03-15", "2025-03-15", "2026-03-10", "2026-03-10"}));
+    EXPECT_EQ(Column("TRG", true), (QStringList{"1", "1", "1", "0"}));
+    EXPECT_EQ(Column("coalesce(DATA_NALICZENIA_VAT, '')"), (QStringList{"2026-04-02", vatDateOfB, "2026-04-02"}));
+    // The record kind follows the year of the new date, as any write of an entry sets it.
+    const QString kind = QString::number(dormo::database::RecordKindOfYear(Db(), Current.Company, 2025) * 100);
+    EXPECT_EQ(Column("RodzajDzial")[0], kind);
+    EXPECT_EQ(Column("RodzajDzial")[1], kind);
+}
+
+TEST_F(EntryOptionsTest, TheCashBasisFlagFollowsTheCompanyAndTheRelatedContractorsOfMarkedEntriesOnly)
+{
+    Db().Exec(QStringLiteral("update KP_HISTORIA_DZIALALNOSCI set PITKasowy = 1 where IDFirmy = :f"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (ID, IDFirmy, Rok, PITKasowy) select M.ID, :f, 2026, 1 from "
+                             "(select coalesce(max(ID), 0) + 1 as ID from KP_HISTORIA_DZIALALNOSCI) M where not exists "
+                             "(select 1 from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f)"),
+              {{QStringLiteral("f"), Current.Company}});
+    const QString descriptionOfC = Column("coalesce(OPIS_ZDARZENIA, '')")[2];
+    Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_KRYTERIA (ID, ID_FIRMY, Rok, Kryterium) values (1, :f, 2026, 1)"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_PIT_KASOWY_POWIAZANIA (ID, id_kontrahenta, OdDnia, Powiazany) values (1, :k, "
+                             "'2020-01-01', 1)"),
+              {{QStringLiteral("k"), K1}});
+    Db().Exec(QStringLiteral("update KP_ZAPIS set PITKasowy = 1"));
+    WithDialog([&](TFZmianyGrupowe& dialog) {
+        dialog.btInfoPITKasowy->click();
+        EXPECT_EQ(Ui->Messages().last(),
+                  QStringLiteral("Uwaga: wprowadzone zostaną tylko takie zmiany, jakie są dopuszczalne przy ustawieniach PIT "
+                                 "kasowego firmy oraz powiązania kontrahenta z firmą."));
+        dialog.rgPITKasowy->SetItemIndex(2);
+        Execute(dialog, 5);
+        // K1 is related: A and B leave the cash basis; D, unmarked, keeps it.
+        EXPECT_EQ(Column("PITKasowy", true), (QStringList{"0", "0", "1", "1"}));
+        Db().Exec(QStringLiteral("update KP_ZAPIS set PITKasowy = 0 where ID = 3"));
+        dialog.rgPITKasowy->SetItemIndex(1);
+        dialog.rgWypelnijZdarzenieGospodarcze->SetItemIndex(1);
+        dialog.EOpisZdarzenia->setText(QStringLiteral("Sprzedaż 'hurtowa'"));
+        Execute(dialog, 5);
+        EXPECT_EQ(Column("PITKasowy", true), (QStringList{"0", "0", "1", "1"}));
+        EXPECT_EQ(Column("coalesce(OPIS_ZDARZENIA, '')"), (QStringList{"Sprzedaż 'hurtowa'", "Sprzedaż 'hurtowa'", descriptionOfC}));
+        dialog.rgPITKasowy->SetItemIndex(0);
+        dialog.EOpisZdarzenia->clear();
+        Execute(dialog, 5,
+                {{QStringLiteral("Brak tekstu do wprowadzenie w pole opisu zdarzenia gospodarczego w księdze.\r\nCzy "
+                                 "kontynuować?"),
+                  IDNO}});
+        EXPECT_EQ(Column("coalesce(OPIS_ZDARZENIA, '')"), (QStringList{"Sprzedaż 'hurtowa'", "Sprzedaż 'hurtowa'", descriptionOfC}));
+    });
+}
+
+TEST_F(EntryOptionsTest, TheSubjectOfTaxationIsFilledByTheTickedMethodsInTurnOnlyWhereStillEmpty)
+{
+    const auto event = [&](int id, const QString& text, const QString& subject) {
+        Db().Exec(QStringLiteral("insert into KP_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, PrzedmiotOpodatkowania) values "
+                                 "(:id, :f, :o, :p)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("f"), Current.Company}, {QStringLiteral("o"), text},
+                   {QStringLiteral("p"), subject}});
+    };
+    event(901, QStringLiteral("Sprzedaż towarów"), QStringLiteral("Towary handlowe"));
+    event(902, QStringLiteral("Usługa"), QString());
+    const char* texts[] = {"Sprzedaż towarów", "Usługa", "Inny opis"};
+    for (int id = 1; id <= 3; ++id)
+        Db().Exec(QStringLiteral("update KP_ZAPIS set OPIS_ZDARZENIA = :o where ID = :id"),
+                  {{QStringLiteral("o"), QString::fromUtf8(texts[id - 1])}, {QStringLiteral("id"), id}});
+    Db().Exec(QStringLiteral("update KP_ZAPIS set PrzedmiotOpodatkowania = 'ręczny' where ID = 4"));
+    WithDialog(
+        [&](TFZmianyGrupowe& dialog) {
+            // The methods and the removal exclude each other.
+            dialog.cbUsunWszystkie->setChecked(true);
+            dialog.cbPrzepiszPrzedmiotZeZdarzenia->setChecked(true);
+            EXPECT_FALSE(dialog.cbUsunWszystkie->isChecked());
+            dialog.cbPrzepiszZeZdarzenia->setChecked(true);
+            dialog.cbPrzepiszPrzedmiotZOpisu->setChecked(true);
+            Execute(dialog, 3);
+            EXPECT_EQ(Column("PrzedmiotOpodatkowania", true),
+                      (QStringList{"Towary handlowe", "Usługa", "Inny opis", "ręczny"}));
+            dialog.cbUsunWszystkie->setChecked(true);
+            EXPECT_FALSE(dialog.cbPrzepiszPrzedmiotZeZdarzenia->isChecked());
+            EXPECT_FALSE(dialog.cbPrzepiszPrzedmiotZOpisu->isChecked());
+            Execute(dialog, 3);
+            EXPECT_EQ(Column("PrzedmiotOpodatkowania", true), (QStringList{"", "", "", "ręczny"}));
+        },
+        {1, 2, 3});
+    // Called by name, the procedure answers how many it filled.
+    const auto rows = Db().ExecProc(QStringLiteral("KP_UzupPrzedmiotOpod"), {3, QStringLiteral("1,2,3,4")});
+    ASSERT_TRUE(rows && !rows->AtEnd());
+    EXPECT_EQ(rows->Value(0).toInt(), 3);
+}
+
+// The codes of one VAT entry (sale, in the ledger with a number) and its receipt flags.
+class EntryCodesTest : public EntryOptionsTest
+{
+protected:
+    QStringList Codes(int id)
+    {
+        QStringList codes = Db().Scalar(QStringLiteral("select coalesce(RODZAJ_TRANSAKCJI_HANDLOWEJ, '') from KP_ZAPIS where "
+                                                       "ID = :id"),
+                                        {{QStringLiteral("id"), id}})
+                                .toString()
+                                .split(u' ', Qt::SkipEmptyParts);
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }
+    QString Flags(int id)
+    {
+        const auto row = Db().Query(QStringLiteral("select coalesce(FISKALNY, 0), coalesce(CZY_FV_DO_PAR, 0), "
+                                                   "coalesce(ZWERYF_RODZ_TRANS_HAND, 0) from KP_ZAPIS where ID = :id"),
+                                    {{QStringLiteral("id"), id}});
+        return QStringLiteral("%1%2%3").arg(row->Value(0).toInt()).arg(row->Value(1).toInt()).arg(row->Value(2).toInt());
+    }
+};
+
+const QString kReplaceQuestion = QStringLiteral("Część zapisów posiada pola wypełnione kodami transakcji VAT.");
+const QString kRemoveQuestion = QStringLiteral("Operacja usunięcia kodów transakcji VAT jest nieodwracalna.");
+const QString kNoTypeQuestion = QStringLiteral("Na liście kodów zastępujących istniejące nie ma kodu typu dokumentu.");
+const QString kNoKsefQuestion = QStringLiteral("nie ma kodu dla dokumentów nieposiadających numeru KSeF");
+const QString kTypeQuestion = QStringLiteral("Na liście kodów do uzupełnienia wskazano typ dokumentu.");
+const QString kKsefQuestion = QStringLiteral("Na liście kodów do uzupełnienia jest kod dla dokumentów bez nr KSeF.");
+const QString kFpQuestion = QStringLiteral("Na liście wybranych zapisów znajdują się takie, które posiadają kod FP.");
+
+TEST_F(EntryCodesTest, CodesAreMergedReplacedOrRemovedAndTheReceiptFlagsFollowTheWholeCodes)
+{
+    Db().Exec(QStringLiteral("update KP_ZAPIS set NR_ZAPISU_KSIEGI = 1 where ID = 1"));
+    // A child VAT position of A, marked with it.
+    EntryBuilder::Child(5, 1, Current.Company, QDate(2026, 3, 10)).Set(QStringLiteral("typ_vat"), 1)
+        .Set(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("GTU_05")).Write(Db());
+    const struct
+    {
+        QString before;
+        int mode;
+        QString chosen;
+        bool verified;
+        QList<std::pair<QString, int>> questions;
+        QStringList after;
+        QString flags; // FISKALNY, CZY_FV_DO_PAR, ZWERYF_RODZ_TRANS_HAND
+        bool zeroed = false; // the ledger amounts cleared
+    } cases[] = {
+        {"GTU_12 TP", 1, "GTU_01 TP", false, {}, {"GTU_01", "GTU_12", "TP"}, "000"},
+        // One document type at most: RO takes FP's place and marks a receipt.
+        {"FP", 1, "RO", true, {{kTypeQuestion, IDYES}, {kFpQuestion, IDYES}}, {"RO"}, "101"},
+        // Any "Nie" changes nothing.
+        {"FP", 1, "RO", false, {{kTypeQuestion, IDYES}, {kFpQuestion, IDNO}}, {"FP"}, "010"},
+        {"FP", 1, "BFK", false, {{kKsefQuestion, IDNO}}, {"FP"}, "010"},
+        // One KSeF marker at most: BFK takes DI's place.
+        {"GTU_01 DI", 1, "BFK", false, {{kKsefQuestion, IDYES}}, {"BFK", "GTU_01"}, "000"},
+        {"GTU_01", 2, "FP RO", false, {{kReplaceQuestion, IDYES}, {kNoKsefQuestion, IDYES}}, {"RO"}, "100", true},
+        {"GTU_01", 2, "GTU_02", false, {{kReplaceQuestion, IDYES}, {kNoTypeQuestion, IDYES}, {kNoKsefQuestion, IDNO}},
+         {"GTU_01"}, "010"},
+        // A code holding the letters RO is no receipt.
+        {"GTU_01", 1, "B_MPV_PROWIZJA", false, {}, {"B_MPV_PROWIZJA", "GTU_01"}, "000"},
+        // Mode 0 without the contractor's codes changes nothing, not even the flags.
+        {"GTU_01", 0, "GTU_05", false, {}, {"GTU_01"}, "010"},
+        {"GTU_01 FP", 3, "", false, {{kRemoveQuestion, IDYES}}, {}, "000"},
+    };
+    WithDialog(
+        [&](TFZmianyGrupowe& dialog) {
+            for (const auto& c : cases) {
+                Db().Exec(QStringLiteral("update KP_ZAPIS set RODZAJ_TRANSAKCJI_HANDLOWEJ = :k, FISKALNY = 0, "
+                                         "CZY_FV_DO_PAR = 1, ZWERYF_RODZ_TRANS_HAND = 0, kolumna2 = 8, "
+                                         "wartosc_kolumny2 = 5, KWOTA_ZAPISU = 100 where ID = 1"),
+                          {{QStringLiteral("k"), c.before}});
+                dialog.rgWypelnijPoleGTU->Items[c.mode]->click();
+                dialog.UstalRodzTransHandl->SetKody(c.chosen);
+                dialog.UstalRodzTransHandl->Zweryfikowano = c.verified;
+                Execute(dialog, 1, c.questions);
+                EXPECT_EQ(Codes(1), c.after) << c.before.toStdString() << " / " << c.chosen.toStdString();
+                EXPECT_EQ(Flags(1), c.flags) << c.before.toStdString() << " / " << c.chosen.toStdString();
+                // FP leaves the entry without a ledger amount.
+                const auto amounts =
+                    Db().Query(QStringLiteral("select KWOTA_ZAPISU, kolumna2, wartosc_kolumny2 from KP_ZAPIS where ID = 1"));
+                EXPECT_EQ(amounts->Value(0).toDouble() == 0.0, c.zeroed) << c.chosen.toStdString();
+                EXPECT_EQ(amounts->Value(1).isNull(), c.zeroed);
+                EXPECT_EQ(amounts->Value(2).isNull(), c.zeroed);
+            }
+            // The subordinate position keeps its codes, even when the main one's are removed.
+            EXPECT_EQ(Codes(5), QStringList{"GTU_05"});
+            // Mode 3 disables the contractor's codes.
+            EXPECT_FALSE(dialog.cbKodyKontrahenta->isEnabled());
+            dialog.rgWypelnijPoleGTU->Items[0]->click();
+            EXPECT_TRUE(dialog.cbKodyKontrahenta->isEnabled());
+        },
+        {1, 5});
+}
+
+TEST_F(EntryCodesTest, TheContractorsCodesAreAddedAndAFailureMidwayLeavesEveryEntryOfTheGroupAsItWas)
+{
+    Db().Exec(QStringLiteral("update KONTRAHENT set RODZAJ_TRANSAKCJI_HANDLOWEJ = 'TP' where ID_KONTRAHENTA = :k"),
+              {{QStringLiteral("k"), K2}});
+    const int sales = SalesRegister();
+    for (int id = 11; id <= 15; ++id)
+        Entry(id, 1).InRegister(sales, id, QDate(2026, 3, 10)).Set(QStringLiteral("ID_KONTRAHENTA"), K2)
+            .Set(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("GTU_01")).Set(QStringLiteral("FISKALNY"), 1)
+            .Write(Db());
+    // The third entry refuses a change of its codes, on either engine.
+    const QString when = QStringLiteral("new.ID = 13 and new.RODZAJ_TRANSAKCJI_HANDLOWEJ <> old.RODZAJ_TRANSAKCJI_HANDLOWEJ");
+    if (TestsRunOnServer()) {
+        Db().Exec(QStringLiteral("create or replace function odmowa_kodow() returns trigger language plpgsql as $$ begin "
+                                 "raise exception 'odmowa'; end $$"));
+        Db().Exec(QStringLiteral("create trigger odmowa_kodow before update on KP_ZAPIS for each row when (%1) execute "
+                                 "function odmowa_kodow()")
+                      .arg(when));
+    } else {
+        Db().Exec(QStringLiteral("create trigger odmowa_kodow before update on KP_ZAPIS when (%1) begin select "
+                                 "raise(abort, 'odmowa'); end")
+                      .arg(when));
+    }
+    WithDialog(
+        [&](TFZmianyGrupowe& dialog) {
+            // The remarks before the codes stay; the codes' group is undone whole, no closing box.
+            dialog.SetTicked(0, true);
+            dialog.rgWypelnijPoleUwag->SetItemIndex(1);
+            dialog.EUwagi->setText(QStringLiteral("przed"));
+            dialog.SetTicked(1, true);
+            dialog.rgWypelnijPoleGTU->Items[1]->click();
+            dialog.UstalRodzTransHandl->SetKody(QStringLiteral("GTU_02"));
+            dialog.cbKodyKontrahenta->setChecked(true);
+            Ui->ExpectMessage(QStringLiteral("Wystąpił błąd podczas zmiany danych w zapisach.(Kody transakcji VAT)\nWystąpił "
+                                             "błąd zmiany kodow transakcji handlowych.\n"));
+            dialog.BOK->click();
+            for (int id = 11; id <= 15; ++id) {
+                EXPECT_EQ(Codes(id), QStringList{"GTU_01"}) << id;
+                EXPECT_EQ(Flags(id), QStringLiteral("100")) << id;
+                EXPECT_EQ(Remark(id), QStringLiteral("przed")) << id;
+            }
+            Db().Exec(TestsRunOnServer() ? QStringLiteral("drop trigger odmowa_kodow on KP_ZAPIS")
+                                         : QStringLiteral("drop trigger odmowa_kodow"));
+            dialog.SetTicked(0, false);
+            Execute(dialog, 1);
+            for (int id = 11; id <= 15; ++id) {
+                EXPECT_EQ(Codes(id), (QStringList{"GTU_01", "GTU_02", "TP"})) << id;
+                EXPECT_EQ(Flags(id), QStringLiteral("000")) << id;
+            }
+        },
+        {11, 12, 13, 14, 15});
 }
 
 } // namespace
