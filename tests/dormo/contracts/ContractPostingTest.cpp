@@ -2,6 +2,7 @@
 // dzieło": posted one by one through the prefilled entry form or all through one internal
 // document, refused for bills of other rates, paid by transfers, and the bills list's printouts,
 // contract and rights.
+#include <cmath>
 #include <functional>
 
 #include <QCheckBox>
@@ -569,6 +570,58 @@ TEST_F(ContractPostingTest, TheBillsListPrintsItsRowsShowsTheContractAndChecksIt
     ASSERT_NE(flatList, nullptr);
     EXPECT_FALSE(flatList->BKsieguj->isEnabled());
     EXPECT_TRUE(flatList->Button2->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The funds the bills list shows are worked out from the bill: on the pension base of an insured
+// bill at the rates of its date, the Labour Fund only from the minimum pay, neither with its box
+// "Brak"; the tax and the amount to pay are the bill's own.
+TEST_F(ContractPostingTest, TheBillsListWorksOutTheFundsOfEachBillByItsDatesRates)
+{
+    const double minimum = m_rates.Wynagrodzenie_Minimalne;
+    ASSERT_GT(minimum, 0);
+    const auto round2 = [](double v) { return std::round(v * 100) / 100; };
+    struct Case
+    {
+        const char* what;
+        double base;
+        double pension;
+        int noFP;
+        int noFGSP;
+        double fp;
+        double fgsp;
+    };
+    const Case cases[] = {
+        {"insured at the minimum pay", minimum, 100, 0, 0, round2(minimum * m_rates.FP / 100),
+         round2(minimum * m_rates.FGSP / 100)},
+        {"below the minimum pay", minimum - 0.01, 100, 0, 0, 0, round2((minimum - 0.01) * m_rates.FGSP / 100)},
+        {"Labour Fund ticked off", minimum, 100, 1, 0, 0, round2(minimum * m_rates.FGSP / 100)},
+        {"both ticked off", minimum, 100, 1, 1, 0, 0},
+        {"not insured", minimum, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int bill = Bill({QStringLiteral("F ") + QLatin1String(c.what)});
+        Db().Exec(QStringLiteral("update KP_POZYCJA_LISTY_PLAC set PUER = :b, SEP = :s, BRAK_FP = :f, BRAK_FGSP = :g, "
+                                 "ZALICZKA_NA_PODATEK = 85, NALEZNOSC = 722.53 where ID = :id"),
+                  {{QStringLiteral("b"), c.base},
+                   {QStringLiteral("s"), c.pension},
+                   {QStringLiteral("f"), c.noFP},
+                   {QStringLiteral("g"), c.noFGSP},
+                   {QStringLiteral("id"), bill}});
+        const auto row = Db().Query(QStringLiteral("select KWOTA_FP, KWOTA_FGSP, PODATEK, DO_WYPLATY, PODSTAWA_FP_FGSP from "
+                                                   "KP_V_RACHUNKI_UMOWY_ZT where id = :id"),
+                                    {{QStringLiteral("id"), bill}});
+        ASSERT_TRUE(row && !row->AtEnd());
+        EXPECT_DOUBLE_EQ(row->Value(0).toDouble(), c.fp);
+        EXPECT_DOUBLE_EQ(row->Value(1).toDouble(), c.fgsp);
+        EXPECT_DOUBLE_EQ(row->Value(2).toDouble(), 85);
+        EXPECT_DOUBLE_EQ(row->Value(3).toDouble(), 722.53);
+        EXPECT_DOUBLE_EQ(row->Value(4).toDouble(), c.pension > 0 ? c.base : 0);
+    }
 }
 
 } // namespace
