@@ -253,6 +253,9 @@ TFRachunekUZB::TFRachunekUZB(QWidget* owner) : TFBrowserTree(owner)
     BInsert->hide();
     BDel->hide();
     BSelect->hide();
+    WFShortcutIns->hide();
+    WFShortcutDel->hide();
+    WFShortcutSel->hide();
     mDodaj->setEnabled(false);
     mUsun->setEnabled(false);
     BUpdate->setText(QStringLiteral("&Podgląd"));

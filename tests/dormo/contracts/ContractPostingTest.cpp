@@ -213,6 +213,8 @@ TEST_F(ContractPostingTest, OneBillIsPostedThroughThePrefilledEntryByThePostingK
                 EXPECT_EQ(entry.GetLedgerColumn(), 13);
                 EXPECT_EQ(entry.FrKontrahent->GetPartyId(), m_nowak);
                 EXPECT_EQ(entry.FrKontrahent->PartyKind, 'P');
+                EXPECT_TRUE(entry.FrKontrahent->ENazwa->text().contains(QStringLiteral("Nowak")))
+                    << entry.FrKontrahent->ENazwa->text().toStdString();
                 EXPECT_DOUBLE_EQ(entry.KwotaDoKsiegiEdit->GetKwotaWWalucieBazowej(), c.amount);
                 entry.BAnuluj->click();
             });
