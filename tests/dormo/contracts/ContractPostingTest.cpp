@@ -237,6 +237,19 @@ TEST_F(ContractPostingTest, OneBillIsPostedThroughThePrefilledEntryByThePostingK
         EXPECT_FALSE(Db().InTransaction());
     }
     EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Zaksięgowany")), QStringList{QStringLiteral("\u2713")});
+
+    // While another workstation posts the bill, it is not posted here.
+    Db().Exec(QStringLiteral("insert into KP_BLOKADA_REKORDU (TABELA, ID_REKORDU, WLASCICIEL, HOST, PROCES, ZYWY) values "
+                             "('KP_POZYCJA_LISTY_PLAC', :id, 'obcy', 'inny-komputer', 4242, :zywy)"),
+              {{QStringLiteral("id"), QString::number(bill)},
+               {QStringLiteral("zywy"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+    Posting(list, [&](TFRachunkiKsiegowanie& window) {
+        ASSERT_TRUE(window.DBGrid->LocateKey(bill));
+        Ui->QueueAnswer(QStringLiteral("Rekord jest aktualnie zablokowany!"), IDOK);
+        window.BKsieguj->click();
+    });
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS")).toInt(), 1);
+    EXPECT_FALSE(Db().InTransaction());
 }
 
 // A month without bills offers nothing; without the bill event, for bills of other rates and in
