@@ -5,7 +5,11 @@
 #include <QPair>
 #include <QStringList>
 
+#include "dormo/bookkeeping/CompanyAddress.h"
+#include "dormo/bookkeeping/Functions.h"
+#include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/contracts/ContractForms.h"
+#include "dormo/core/Globals.h"
 #include "dormo/finance/DrukDokumentu.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/NumberFormat.h"
@@ -94,6 +98,19 @@ QString contractLine(const Bill& b)
 }
 
 } // namespace
+
+ReportRecord BillReportRecord(TADOConnection& connection, int billId, const QDate& date, int employee)
+{
+    ReportRecord record = NewReportRecord();
+    record[47] = billId;
+    record[2] = TAktualnaFirma::NazwaPelna.isEmpty() ? TAktualnaFirma::Nazwa : TAktualnaFirma::NazwaPelna;
+    record[1] = Dormos::AdresFirmy(connection, TAktualnaFirma::ID, date).Ulica;
+    record[3] = TAktualnaFirma::NIP;
+    record[35] = Dormos::CzyDrukujFPFGSP(TAktualnaFirma::ID);
+    record[53] = date < QDate(2023, 1, 1) ? 1 : 2;
+    record[73] = Dormos::PobierzUlgiPracownika(employee, TDateTime(date));
+    return record;
+}
 
 QString BillText(TADOConnection& connection, const ReportRecord& record)
 {

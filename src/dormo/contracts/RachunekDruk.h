@@ -9,6 +9,7 @@
 // [35] whether the Labour Fund and FGSP are printed, [47] the bill's id, [53] the layout, [73] the
 // contractor's relief. The bill itself is read by its id on the connection.
 
+#include <QDate>
 #include <QString>
 
 #include "platform/reports/ReportTypes.h"
@@ -16,6 +17,10 @@
 class TADOConnection;
 
 inline constexpr const char* BillReport = "Rachunek";
+
+// The record of "Rachunek" for a bill of the date and contractor: the company's slots (its street
+// line at the date), the layout of the date (2 from 2023) and the contractor's relief.
+ReportRecord BillReportRecord(TADOConnection& connection, int billId, const QDate& date, int employee);
 
 QString BillText(TADOConnection& connection, const ReportRecord& record);
 QString BillHtml(TADOConnection& connection, const ReportRecord& record);

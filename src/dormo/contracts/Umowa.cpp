@@ -135,7 +135,6 @@ const QList<BillColumn>& BillColumns()
 }
 constexpr int kTaxColumn = 5;
 // Bills from this day print in the layout of 2023.
-const QDate kWariantRachunku2023(2023, 1, 1);
 
 // Sums and the first date of the contract's bills.
 const QString kBillsCondition = QStringLiteral(" from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2 and ID_NAGLOWKA = :id");
@@ -871,15 +870,8 @@ void TFUmowa::BDrukujClick()
     const int id = DBGrid->CurrentKey().toInt();
     const QDate date =
         QDate::fromString(DBGrid->CurrentValue(QStringLiteral("Rachunek_Data")).toString().left(10), Qt::ISODate);
-    ReportRecord record = NewReportRecord();
-    record[47] = id;
-    record[2] = TAktualnaFirma::NazwaPelna.isEmpty() ? TAktualnaFirma::Nazwa : TAktualnaFirma::NazwaPelna;
-    record[1] = Dormos::AdresFirmy(connection, TAktualnaFirma::ID, date).Ulica;
-    record[3] = TAktualnaFirma::NIP;
-    record[35] = Dormos::CzyDrukujFPFGSP(TAktualnaFirma::ID);
-    record[53] = date < kWariantRachunku2023 ? 1 : 2;
-    record[73] = Dormos::PobierzUlgiPracownika(IDPracownika, TDateTime(date));
-    DataM->RunReport(QString::fromLatin1(BillReport), 1, std::move(record), true, &connection);
+    DataM->RunReport(QString::fromLatin1(BillReport), 1, BillReportRecord(connection, id, date, IDPracownika), true,
+                     &connection);
 }
 
 TWarunkiRachunku TFUmowa::WarunkiRachunku() const

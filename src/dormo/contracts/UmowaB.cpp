@@ -16,6 +16,7 @@
 #include "dormo/bookkeeping/Functions.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/contracts/RachunekDruk.h"
+#include "dormo/contracts/RachunekUZB.h"
 #include "dormo/contracts/RachunekUmowy.h"
 #include "dormo/contracts/Umowa.h"
 #include "dormo/contracts/UmowaDruk.h"
@@ -181,14 +182,14 @@ void TFUmowaB::BDrukujUmowaClick()
 
 void TFUmowaB::BKsiegujClick()
 {
-    CheckAccess(QStringLiteral("KP.Fm.Op.Plac.UmZlec.Ksieg"), true, 0);
-    ShowNotYetAvailable(BKsieguj->text());
+    if (!BKsieguj->isEnabled()) return;
+    PokazKsiegowanieRachunkow(this);
+    RefreshGrid();
 }
 
 void TFUmowaB::Button2Click()
 {
-    CheckAccess(QStringLiteral("KP.Fm.Op.Plac.UmZlec.GenPrzel"), true, 0);
-    ShowNotYetAvailable(Button2->text());
+    PokazPrzelewyRachunkow(this);
 }
 
 void TFUmowaB::BDelUmowaClick()
@@ -252,6 +253,7 @@ void RegisterContracts()
     RegisterContractReport();
     RegisterContractBillForm();
     RegisterBillReport();
+    RegisterContractBills();
     TFrWlasciwosciObiektu::RegisterFilling(TFUmowaB::Kind, showContract);
     RegisterEmployeeReference(QStringLiteral("umowach zlecenia i o dzieło"),
                               QStringLiteral("select count(*) from KP_UMOWA where ID_PRACOWNIKA = :id"));

@@ -28,3 +28,9 @@ using TZmianyGrupoweRunner = std::function<void(QWidget* owner, const TZmianyGru
 void SetZmianyGrupoweRunner(TZmianyGrupoweRunner runner);
 // Runs the dialog modally; false (nothing run) while no dialog is installed.
 bool RunZmianyGrupowe(QWidget* owner, const TZmianyGrupoweWywolanie& call);
+
+class TWFDBGrid;
+// A list's "O&peracje" on its marked rows: without marks it only informs; otherwise the dialog
+// opens on the page with the marked keys, then the user may drop the marks and the open lists of
+// the kind read their rows again.
+void ZmianyGrupoweZaznaczonych(QWidget* owner, TWFDBGrid* grid, int page, int kind);

@@ -128,22 +128,7 @@ void UpdateDocumentTotal(TADOConnection& connection, int item)
 
 void TFPozycjeDWB::BOperacje00Click()
 {
-    const QStringList marked = DBGrid->MarkedKeys();
-    if (marked.isEmpty()) {
-        MsgBox(QStringLiteral("Nie zaznaczono żadnych zapisów do zmiany."), QStringLiteral("Informacja"),
-               MB_ICONINFORMATION);
-        return;
-    }
-    TZmianyGrupoweWywolanie call;
-    call.Page = 4;
-    call.Selection = marked.join(u',');
-    if (!RunZmianyGrupowe(window() != this ? window() : nullptr, call)) {
-        ShowNotYetAvailable(QStringLiteral("Zmiany grupowe"));
-        return;
-    }
-    if (DBGrid->MarkedCount() > 0 && MsgBoxYesNo(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?")))
-        DBGrid->SetMarkedKeys({});
-    if (DataM) DataM->RefreshBrowsers(true, {Kind});
+    ZmianyGrupoweZaznaczonych(window() != this ? window() : nullptr, DBGrid, 4, Kind);
 }
 
 QStringList DocumentsOfItems(TADOConnection& connection, const QStringList& items)

@@ -24,6 +24,7 @@
 #include "dormo/companyperiods/CompanyPeriods.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/contracts/Umowa.h"
+#include "dormo/contracts/RachunkiKsiegowanie.h"
 #include "dormo/contracts/UmowaB.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Drukowanie.h"
@@ -551,8 +552,11 @@ TEST_F(ContractsTest, TheListKeepsTheYearOnF9AndOffersPostingOnlyToALedgerCompan
     list->BRokFiltruj->click();
     EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Numer")), QStringList{QStringLiteral("N/2")});
     EXPECT_TRUE(list->BKsieguj->isEnabled());
-    // Posting and transfers check their rights, then say they are not there yet.
-    Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+    // Posting and transfers check their rights, then open their windows of the month's bills.
+    Ui->QueueForm<TFRachunkiKsiegowanie>([](TFRachunkiKsiegowanie& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Księgowanie rachunków "));
+        window.BAnuluj->click();
+    });
     list->BKsieguj->click();
     {
         ClerkWithout clerk(Db(), {QStringLiteral("KP.Fm.Op.Plac.UmZlec.GenPrzel")});
