@@ -430,6 +430,9 @@ TEST_F(VatCategorySummingTest, TheInputVatTreeKeepsTheSectionsTheRangeHoldsAndNa
     Purchase(3, purchases, QDate(2008, 6, 10), "5", 100.00, 7.00, 1).Write(Db());
     Purchase(4, purchases, QDate(2008, 5, 5), "5", 100.00, 7.00, 1).Write(Db());
     Purchase(5, purchases, QDate(2008, 4, 25), "5", 100.00, 5.00, 1).Write(Db());
+    // Not subject to VAT in February under two deduction kinds: both count.
+    Purchase(6, purchases, QDate(2025, 2, 10), "NP", 50.00, 0, 1).Write(Db());
+    Purchase(7, purchases, QDate(2025, 2, 11), "NP", 30.00, 0, 400).Write(Db());
     const struct
     {
         QDate from, to;
@@ -438,7 +441,8 @@ TEST_F(VatCategorySummingTest, TheInputVatTreeKeepsTheSectionsTheRangeHoldsAndNa
     } cases[] = {
         {QDate(2025, 3, 1), QDate(2025, 3, 31), {QStringLiteral("NABYCIA")}, QStringLiteral(" 6%")},
         {QDate(2025, 4, 1), QDate(2025, 4, 30), {QStringLiteral("KOREKTY")}, QStringLiteral(" 6%")},
-        {QDate(2025, 1, 1), QDate(2025, 2, 28), {}, QString()},
+        {QDate(2025, 5, 1), QDate(2025, 5, 31), {}, QString()},
+        {QDate(2025, 2, 1), QDate(2025, 2, 28), {QStringLiteral("NABYCIA")}, QStringLiteral(" 6%")},
         {QDate(2008, 4, 1), QDate(2008, 4, 30), {QStringLiteral("NABYCIA")}, QStringLiteral(" 5%")},
         {QDate(2008, 4, 20), QDate(2008, 5, 10), {QStringLiteral("NABYCIA")}, QStringLiteral(" 5% i 6%")},
         {QDate(2008, 6, 1), QDate(2008, 6, 30), {QStringLiteral("NABYCIA")}, QStringLiteral(" 6%")},
@@ -452,6 +456,11 @@ TEST_F(VatCategorySummingTest, TheInputVatTreeKeepsTheSectionsTheRangeHoldsAndNa
                 continue;
             QTreeWidgetItem* full = window.FT->topLevelItem(0)->child(0)->child(0);
             EXPECT_EQ(full->child(5)->text(0), c.fiveSix);
+            if (c.from == QDate(2025, 2, 1)) {
+                EXPECT_EQ(subtree(window.FT->topLevelItem(0), 3).first(), QStringLiteral("NABYCIA | 80,00 | 0,00 | 80,00"));
+                EXPECT_EQ(subtree(window.FT->topLevelItem(0)->child(1), 3),
+                          QStringList{QStringLiteral("Nie podlegające VAT | 80,00 | 0,00 | 80,00")});
+            }
             // Each 2008 range deducts one of the purchases (by its month of deduction).
             if (c.from.year() == 2008) {
                 EXPECT_EQ(cell(full->child(5), 1), QStringLiteral("100,00"));
