@@ -2,9 +2,11 @@
 // The summing of a range of entries by categories and classifications: two trees, layout 1 with
 // the record's fixed rows (the ledger's columns) and the categories and classifications of each
 // below it, layout 2 with the categories and classifications as rows and the record's columns as
-// columns. The ledger (ZapisyKonfiguracjaSumKKKsiega.cpp) and the VAT sales registers
-// (ZapisyKonfiguracjaSumKKSprzedaz.cpp) are summed and printed (ZapisyKonfiguracjaSumKKDruk.cpp)
-// here; the other kinds of records say they are not available yet.
+// columns. The ledger (ZapisyKonfiguracjaSumKKKsiega.cpp), the VAT sales registers
+// (ZapisyKonfiguracjaSumKKSprzedaz.cpp), the flat-rate and rental registers
+// (ZapisyKonfiguracjaSumKKEwidencje.cpp) and a register's VAT due and input
+// (ZapisyKonfiguracjaSumKKVAT.cpp, layout 1 only) are summed here and printed
+// (ZapisyKonfiguracjaSumKKDruk.cpp).
 //
 // A caller creates the window and calls ShowMe once; it sums the range as it shows.
 

@@ -514,6 +514,20 @@ TEST_F(VatCategorySummingTest, TheVatDueOfATwoSidedRegisterAndTheSwitchToItsInpu
         EXPECT_EQ(report.caption, QStringLiteral("Rejestr VAT: ") + reverse + QStringLiteral(" (VAT należny)"));
         EXPECT_TRUE(landscape);
 
+        // "Bez kategorii" and "Ukryj wszystko" leave the same picture: the top rows only.
+        const auto expandedTops = [&window] {
+            int expanded = 0;
+            for (int i = 0; i < window.FT->topLevelItemCount(); ++i)
+                expanded += window.FT->topLevelItem(i)->isExpanded() ? 1 : 0;
+            return expanded;
+        };
+        for (const QString& item : {QStringLiteral("Bez kategorii"), QStringLiteral("Ukryj wszystko")}) {
+            ChooseFromTreeMenu(window.FT, window.pmMenuVatNalezny, QStringLiteral("Pokaż wszystko"));
+            EXPECT_EQ(expandedTops(), window.FT->topLevelItemCount());
+            ChooseFromTreeMenu(window.FT, window.pmMenuVatNalezny, item);
+            EXPECT_EQ(expandedTops(), 0) << item.toStdString();
+        }
+
         // "VAT naliczony" sums at once in mode 5, "VAT należny" back in mode 4.
         window.BNaliczony->click();
         EXPECT_EQ(window.TrybSumowania, 5);
