@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include <QAction>
 #include <QColor>
 #include <QDateEdit>
 #include <QPalette>
@@ -86,8 +87,13 @@ void TFZapisyKonfiguracjaSumKK::DrukujNaglowek(QTextEdit* report)
 {
     const QDate doDnia = EDataDo->date();
     QDate od = EDataOd->date();
-    // Layout 2 of the ledger shows the year to date when its switch offers the range again.
-    if (pcSumowania->currentIndex() == 1 && TrybSumowania == 0 && TagOf(NarastKsiega) == 0)
+    // Layout 2 of the ledger, flat-rate or rental register shows the year to date when its switch
+    // offers the range again.
+    const QAction* yearToDate = TrybSumowania == 0   ? NarastKsiega
+                                : TrybSumowania == 2 ? NarastRyczalt
+                                : TrybSumowania == 3 ? NarastNajem
+                                                     : nullptr;
+    if (pcSumowania->currentIndex() == 1 && yearToDate && TagOf(yearToDate) == 0)
         od = QDate(od.year(), 1, 1);
     TFormTools::REAddLine(report, TAktualnaFirma::NazwaPelna, QColor(Qt::black), kBold);
     linia(report, QStringLiteral("Zakres od :  ") + od.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") +

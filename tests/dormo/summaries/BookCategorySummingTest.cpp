@@ -288,6 +288,14 @@ TEST_F(BookSummingTest, TheRentalRegisterHangsExpensesAloneUnderTheirRowAndTheLo
         EXPECT_EQ(subtree(all, 3).first(), QStringLiteral("Całość | 400,00 | 700,00 | -   300,00"));
         ChooseFromTreeMenu(window.FT1, window.pmMenuNajem01, window.NarastNajem->text());
         EXPECT_EQ(subtree(window.FT1->topLevelItem(0), 3).first(), QStringLiteral("Całość | 900,00 | 700,00 | 200,00"));
+        // Printed, layout 2 names the year to date in its head.
+        window.pcSumowania->setCurrentIndex(1);
+        const SummingReport yearReport = Print(*Ui, window);
+        EXPECT_EQ(yearReport.lines[1], QStringLiteral("Zakres od :  01.01.2024 do 31.05.2024"));
+        EXPECT_EQ(yearReport.lines[5], QStringLiteral("POZYCJA").leftJustified(30) + QStringLiteral("Przychód").rightJustified(12) +
+                                           QStringLiteral("Rozchód").rightJustified(12) +
+                                           QStringLiteral("Dochód").rightJustified(12));
+        window.pcSumowania->setCurrentIndex(0);
 
         const SummingReport report = Print(*Ui, window);
         EXPECT_EQ(report.lines[2], QStringLiteral("Sumowanie ewidencji przychodu i rozchodu "));
