@@ -72,5 +72,6 @@ int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);
 int RunSalesCategoriesBenchmarks(int argc, char** argv);
+int RunBookCategoriesBenchmarks(int argc, char** argv);
 int RunZpit5Benchmarks(int argc, char** argv);
 int RunDeclDetailsBenchmarks(int argc, char** argv);

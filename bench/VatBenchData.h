@@ -68,6 +68,16 @@ inline void FillVatRegisters(TADOConnection& c, int perCompany, const QString& r
            {{QStringLiteral("n"), perCompany * 2}});
 }
 
+// Purchases of register "Zakupy" (variant 2), deducted in the month of their day, the deduction
+// kinds full, proportional and none in turn.
+inline void FillPurchases(TADOConnection& c, int perCompany)
+{
+    FillVatRegisters(c, perCompany, QStringLiteral("Zakupy"), 2, 2, 10,
+                     QStringLiteral("MIESIAC_ODLICZENIA_VAT, KodOdliczeniaVAT, "),
+                     QStringLiteral("'2025-' || substr('0' || (1 + x / 7 % 12), -2) || '-01', "
+                                    "case x % 3 when 0 then 1 when 1 then 2 else 400 end, "));
+}
+
 // Company 7's 20 categories of 25 classifications each, five at the top, ten under them and ten
 // on a third level; 30 % of the entries (of every company) in two classifications.
 inline void FillCategories(TADOConnection& c, int company)

@@ -27,12 +27,7 @@ constexpr int kRegister = 1;
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
-        // Purchases: deducted in the month of their day, the deduction kinds full, proportional
-        // and none in turn.
-        vat_bench_data::FillVatRegisters(
-            c, kEntries, QStringLiteral("Zakupy"), 2, 2, 10, QStringLiteral("MIESIAC_ODLICZENIA_VAT, KodOdliczeniaVAT, "),
-            QStringLiteral("'2025-' || substr('0' || (1 + x / 7 % 12), -2) || '-01', "
-                           "case x % 3 when 0 then 1 when 1 then 2 else 400 end, "));
+        vat_bench_data::FillPurchases(c, kEntries);
         c.Exec(QStringLiteral("analyze"));
     });
     return p;

@@ -61,7 +61,8 @@ TKategorieFirmy KategorieFirmy(TADOConnection& connection, int company)
     return result;
 }
 
-QList<TSumyKategorii> SumyKsiegiWgKategorii(TADOConnection& connection, int owner, const QDate& from, const QDate& to)
+QList<TSumyKategorii> SumyKsiegiWgKategorii(TADOConnection& connection, int owner, const QDate& from, const QDate& to,
+                                            bool flatRate)
 {
     const int company = qAbs(owner);
     const TKategorieFirmy tree = KategorieFirmy(connection, company);
@@ -90,14 +91,21 @@ QList<TSumyKategorii> SumyKsiegiWgKategorii(TADOConnection& connection, int owne
     if (!from.isValid() || !to.isValid() || from > to)
         return rows;
 
-    QString select = QStringLiteral("select Z.ID, case when Z.DATA_ZAPISU < :od then 0 else 1 end, KZ.ID_KLASYFIKACJI, "
-                                    "Z.KOLUMNA, Z.wartosc_kolumny1");
+    // The flat-rate register counts revenue by the day it was earned, the other records by the
+    // booking day; both only the entries of their own kind of records.
+    const QString date = flatRate ? QStringLiteral("Z.Data_Uzyskania_Przychodu") : QStringLiteral("Z.DATA_ZAPISU");
+    const QString kind = flatRate ? QStringLiteral("Z.RodzajDzial between 300 and 399")
+                                  : QStringLiteral("coalesce(Z.RodzajDzial, 100) < 300");
+    QString select = QStringLiteral("select Z.ID, case when %1 < :od then 0 else 1 end, KZ.ID_KLASYFIKACJI, "
+                                    "Z.KOLUMNA, Z.wartosc_kolumny1")
+                         .arg(date);
     for (int i = 2; i <= kPairsOfEntry; ++i)
         select += QStringLiteral(", Z.kolumna%1, Z.wartosc_kolumny%1").arg(i);
     auto entries = connection.Query(
         select + QStringLiteral(" from KP_ZAPIS Z left join KP_Klasyfikacja_Zapisu KZ on KZ.ID = Z.ID "
-                                "where Z.ID_FIRMY = :firma and Z.DATA_ZAPISU >= :rok and Z.DATA_ZAPISU < :przed and "
-                                "Z.IDDokumentuNadrzednego = 0 and coalesce(Z.RodzajDzial, 100) < 300 order by Z.ID"),
+                                "where Z.ID_FIRMY = :firma and %1 >= :rok and %1 < :przed and "
+                                "Z.IDDokumentuNadrzednego = 0 and %2 order by Z.ID")
+                     .arg(date, kind),
         {{QStringLiteral("firma"), owner},
          {QStringLiteral("od"), from.toString(Qt::ISODate)},
          {QStringLiteral("rok"), QDate(from.year(), 1, 1).toString(Qt::ISODate)},

@@ -65,8 +65,10 @@ struct TKategorieFirmy
 TKategorieFirmy KategorieFirmy(TADOConnection& connection, int company);
 
 // The rows as the procedures give them (ordered by Id). Failures raise.
+// flatRate: the flat-rate register's entries by the day the revenue was earned, their amounts by
+// the rate slot (1 … 9) in place of the column.
 QList<TSumyKategorii> SumyKsiegiWgKategorii(TADOConnection& connection, int owner, const QDate& from,
-                                            const QDate& to);
+                                            const QDate& to, bool flatRate = false);
 
 void RegisterLedgerCategorySumProcedures();
 

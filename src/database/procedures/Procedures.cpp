@@ -12,6 +12,7 @@
 #include "database/procedures/LedgerNumbering.h"
 #include "database/procedures/LedgerCategorySums.h"
 #include "database/procedures/VatSalesCategorySums.h"
+#include "database/procedures/BookCategorySums.h"
 #include "database/procedures/LedgerSums.h"
 #include "database/procedures/LedgerTemplates.h"
 #include "database/procedures/PartnerActivities.h"
@@ -84,6 +85,7 @@ void RegisterDatabaseCode()
     RegisterLedgerSumProcedures();
     RegisterLedgerCategorySumProcedures();
     RegisterVatSalesCategorySumProcedures();
+    RegisterBookCategorySumProcedures();
     RegisterSettlementProcedures();
     RegisterSettlementSummary();
     RegisterExchangeRateProcedures();

@@ -467,6 +467,16 @@ QString KorektaWpisu()
     return kKorekta;
 }
 
+QString RodzajOdliczeniaWpisu()
+{
+    return QStringLiteral("case coalesce(t.Odliczenie_VAT, 1) when 2 then 2 when 4 then 4 else 1 end");
+}
+
+QString ZlaczenieTypowOdliczen()
+{
+    return kTypyOdliczen;
+}
+
 std::vector<RowSet> SumyRejestruWgStawek(TADOConnection& connection, const ZakresSumowania& scope)
 {
     const SumyGrup sums = readSums(connection, scope);

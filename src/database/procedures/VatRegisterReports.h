@@ -59,6 +59,11 @@ QString WpisyRejestru(const ZakresSumowania& scope, QVariantMap& params, const Q
 // The correction flag (0 or 1) of such a row: a VAT position takes its entry's.
 QString KorektaWpisu();
 
+// The deduction kind of an input-VAT row (1 in full, 2 in part, 4 none; a row without a kind
+// counts as full), over the join of the deduction types given by ZlaczenieTypowOdliczen.
+QString RodzajOdliczeniaWpisu();
+QString ZlaczenieTypowOdliczen();
+
 // One value column of the category sets: its name and the SQL expression of a row's amount over
 // KP_ZAPIS z (our own constants only).
 struct KolumnaKategorii

@@ -148,6 +148,49 @@ TFZapisyKonfiguracjaSumKK::TFZapisyKonfiguracjaSumKK(QWidget* owner) : TFFormatk
     expandTo(item(pmMenuRejestr01, "Tylkokategorie1", QStringLiteral("Tylko kategorie")), FT1, 1);
     expandTo(item(pmMenuRejestr01, "Ukrywszystko1", QStringLiteral("Ukryj wszystko")), FT1, -2);
 
+    // The flat-rate, rental and VAT menus.
+    const auto newMenu = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    const auto hideAll = QStringLiteral("Ukryj wszystko");
+    const auto showAll = QStringLiteral("Pokaż wszystko");
+    const auto noCategories = QStringLiteral("Bez kategorii");
+    pmMenuRyczalt = newMenu("pmMenuRyczalt");
+    expandTo(item(pmMenuRyczalt, "MenuItem6", showAll), FT, -1);
+    expandTo(item(pmMenuRyczalt, "Stawkiikategorie1", QStringLiteral("Stawki i kategorie")), FT, 1);
+    expandTo(item(pmMenuRyczalt, "MenuItem7", noCategories), FT, 0);
+    expandTo(item(pmMenuRyczalt, "Ukryjwszystko4", hideAll), FT, -2);
+    pmMenuRyczalt01 = newMenu("pmMenuRyczalt01");
+    expandTo(item(pmMenuRyczalt01, "MenuItem8", showAll), FT1, -1);
+    expandTo(item(pmMenuRyczalt01, "MenuItem9", QStringLiteral("Bez klasyfikacji")), FT1, 1);
+    expandTo(item(pmMenuRyczalt01, "Ukryjwszystko5", hideAll), FT1, -2);
+    NarastRyczalt = item(pmMenuRyczalt01, "NarastRyczalt", QStringLiteral("Narastająco od początku roku"));
+    SetTag(NarastRyczalt, 1);
+    connect(NarastRyczalt, &QAction::triggered, this, [this] { RunHandler([this] { ZmianaZakresu(NarastRyczalt); }); });
+    pmMenuNajem = newMenu("pmMenuNajem");
+    expandTo(item(pmMenuNajem, "MenuItem10", showAll), FT, -1);
+    expandTo(item(pmMenuNajem, "Przychdrozchdikategorie1", QStringLiteral("Przychód,rozchód i kategorie")), FT, 1);
+    expandTo(item(pmMenuNajem, "MenuItem11", noCategories), FT, 0);
+    pmMenuNajem01 = newMenu("pmMenuNajem01");
+    expandTo(item(pmMenuNajem01, "MenuItem12", showAll), FT1, -1);
+    expandTo(item(pmMenuNajem01, "MenuItem13", QStringLiteral("Bez klasyfikacji")), FT1, 1);
+    expandTo(item(pmMenuNajem01, "Ukryjwszystko8", hideAll), FT1, -2);
+    NarastNajem = item(pmMenuNajem01, "NarastNajem", QStringLiteral("Narastająco od początku roku"));
+    SetTag(NarastNajem, 1);
+    connect(NarastNajem, &QAction::triggered, this, [this] { RunHandler([this] { ZmianaZakresu(NarastNajem); }); });
+    pmMenuVatNalezny = newMenu("pmMenuVatNalezny");
+    expandTo(item(pmMenuVatNalezny, "MenuItem15", showAll), FT, -1);
+    expandTo(item(pmMenuVatNalezny, "Bezklasyfikacji1", QStringLiteral("Kategorie bez klasyfikacji")), FT, 1);
+    expandTo(item(pmMenuVatNalezny, "MenuItem16", noCategories), FT, 0);
+    expandTo(item(pmMenuVatNalezny, "Ukryjwszystko6", hideAll), FT, -2);
+    pmMenuVatNaliczony = newMenu("pmMenuVatNaliczony");
+    expandTo(item(pmMenuVatNaliczony, "MenuItem17", showAll), FT, -1);
+    expandTo(item(pmMenuVatNaliczony, "Kategoriebezklasyfikacji1", QStringLiteral("Kategorie bez klasyfikacji")), FT, 4);
+    expandTo(item(pmMenuVatNaliczony, "MenuItem18", noCategories), FT, 3);
+    expandTo(item(pmMenuVatNaliczony, "Ukryjwszystko7", hideAll), FT, -2);
+
     for (QTreeWidget* tree : {FT, FT1}) {
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QWidget::customContextMenuRequested, this, [tree](const QPoint& at) {
@@ -227,7 +270,8 @@ void TFZapisyKonfiguracjaSumKK::FormShow()
         EDataDo->setDate(first.addMonths(1).addDays(-1));
     }
     GVAT->setVisible(WariantVAT7 == 4 || WariantVAT7 == 5);
-    NarastKsiega->setText(zakresDo(QDate(EDataOd->date().year(), 1, 1)));
+    for (QAction* item : {NarastKsiega, NarastRyczalt, NarastNajem})
+        item->setText(zakresDo(QDate(EDataOd->date().year(), 1, 1)));
     RunHandler([this] { BSumowanieClick(); });
 }
 
@@ -258,6 +302,8 @@ void TFZapisyKonfiguracjaSumKK::ZwolnijWyniki()
     m_dzieci.clear();
     m_podrzedne = {};
     m_maPodrzedne = false;
+    m_wezlyVAT.clear();
+    m_paryVAT.clear();
     for (QTreeWidget* tree : {FT, FT1}) {
         tree->clear();
         THT::ZerujTagi(tree);
@@ -274,6 +320,17 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
         EDataOd->setFocus();
         return;
     }
+    if (TrybSumowania == 2 && !ZakresRyczaltuDozwolony(od, doDnia)) {
+        const int year = MiesiacAktualny.Rok;
+        MsgBox(QStringLiteral("Ze względu na zmiany stawek podatku zryczałtowanego od 1 stycznia 2021 nie można "
+                              "dokonać sumowania w okresie        \r\nz przełomu lat 2020 i 2021 lub w roku innym niż "
+                              "aktualnie wybrany (") +
+                   QString::number(year) + QStringLiteral(").       "),
+               QStringLiteral("Informacja"), 64);
+        EDataOd->setDate(TDataCzas::SetRok(od, year).Date());
+        EDataDo->setDate(TDataCzas::SetRok(doDnia, year).Date());
+        return;
+    }
     ZwolnijWyniki();
     if (TrybSumowania == 0 || TrybSumowania == 2 || TrybSumowania == 3) {
         switch (Dormos::CzyZmianaDzialalnosci(TAktualnaFirma::ID, od.year(), doDnia.year())) {
@@ -288,6 +345,10 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
         default: break;
         }
     }
+    // Only the VAT modes do without layout 2; the others show it again.
+    if (TrybSumowania != 4 && TrybSumowania != 5)
+        pcSumowania->setTabVisible(1, true);
+    m_pogrubione = TrybSumowania == 4 ? 2 : TrybSumowania == 5 ? 3 : 1;
     switch (TrybSumowania) {
     case 0:
         BudujSzkieletKsiegi(doDnia, od);
@@ -302,8 +363,24 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
             SumujSprzedazKKTaxFree(FT, IdFirmyZeZnakiem(), IdRejestru, od, doDnia);
         }
         break;
-    // The other kinds of records are summed by categories in a later version.
-    default: ShowNotYetAvailable(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji")); break;
+    case 2:
+        BudujSzkieletRyczaltu(FT, od, doDnia);
+        SumaPrzychodu = SumaPrzychoduNarast = SumaPodatku = SumaPodatkuNarast = 0;
+        SumujRyczaltKK(FT, IdFirmyZeZnakiem(), od, doDnia);
+        break;
+    case 3:
+        BudujSzkieletNajmu(FT, od, doDnia);
+        SumujNajemKK(FT, IdFirmyZeZnakiem(), od, doDnia);
+        break;
+    case 4:
+        BudujSzkieletVATNaleznego(FT, FT1);
+        SumujVATNaleznyKK(FT, IdFirmyZeZnakiem(), IdRejestru, od, doDnia);
+        break;
+    case 5:
+        BudujSzkieletVATNaliczonego(FT, FT1);
+        SumujVATNaliczonyKK(FT, IdFirmyZeZnakiem(), IdRejestru, od, doDnia, WariantVAT7);
+        break;
+    default: break;
     }
     ZastosujAtrybuty();
 }
@@ -312,8 +389,13 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
 void TFZapisyKonfiguracjaSumKK::ZmianaZakresu(QAction* item)
 {
     const int tag = TagOf(item);
-    if (TrybSumowania == 0)
-        WypelnijUklad2Ksiegi(tag == 1 ? 1 : 0, FT1);
+    const int p = tag == 1 ? 1 : 0;
+    switch (TrybSumowania) {
+    case 0: WypelnijUklad2Ksiegi(p, FT1); break;
+    case 2: WypelnijUklad2Ryczaltu(p, FT1); break;
+    case 3: WypelnijUklad2Najmu(p, FT1); break;
+    default: break;
+    }
     const QDate od = EDataOd->date();
     const QDate yearStart(od.year(), 1, 1);
     if (tag == 1) {
@@ -486,7 +568,7 @@ void TFZapisyKonfiguracjaSumKK::ZastosujAtrybuty(QTreeWidget* tree)
             font.setBold(level <= 3);
             font.setUnderline(level == 2);
         } else {
-            font.setBold(level == 0);
+            font.setBold(level < m_pogrubione);
         }
         for (int c = 0; c < tree->columnCount(); ++c) {
             if (c > 0)

@@ -2,13 +2,16 @@
 // The summing of a range of entries by categories and classifications: two trees, layout 1 with
 // the record's fixed rows (the ledger's columns) and the categories and classifications of each
 // below it, layout 2 with the categories and classifications as rows and the record's columns as
-// columns. The ledger (ZapisyKonfiguracjaSumKKKsiega.cpp) and the VAT sales registers
-// (ZapisyKonfiguracjaSumKKSprzedaz.cpp) are summed and printed (ZapisyKonfiguracjaSumKKDruk.cpp)
-// here; the other kinds of records say they are not available yet.
+// columns. The ledger (ZapisyKonfiguracjaSumKKKsiega.cpp), the VAT sales registers
+// (ZapisyKonfiguracjaSumKKSprzedaz.cpp), the flat-rate and rental registers
+// (ZapisyKonfiguracjaSumKKEwidencje.cpp) and a register's VAT due and input
+// (ZapisyKonfiguracjaSumKKVAT.cpp, layout 1 only) are summed here and printed
+// (ZapisyKonfiguracjaSumKKDruk.cpp).
 //
 // A caller creates the window and calls ShowMe once; it sums the range as it shows.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QDate>
@@ -22,6 +25,8 @@
 #include "platform/db/Cursor.h"
 
 class QAction;
+class TADOConnection;
+class TFWyniki;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
@@ -101,12 +106,31 @@ public:
     QAction* NarastKsiega;
     QMenu* pmMenuRejestr;
     QMenu* pmMenuRejestr01;
+    QMenu* pmMenuRyczalt;
+    QMenu* pmMenuRyczalt01;
+    QAction* NarastRyczalt;
+    QMenu* pmMenuNajem;
+    QMenu* pmMenuNajem01;
+    QAction* NarastNajem;
+    QMenu* pmMenuVatNalezny;
+    QMenu* pmMenuVatNaliczony;
 
     // Running totals while a VAT tree is filled: one group of rate rows, and the documents' net
     // and VAT, the corrections' and both.
     double SumaNetto = 0;
     double SumaVAT = 0;
     std::array<double, 6> SumySprzedazy{};
+    // The flat-rate and rental totals of the range and of the year to date.
+    double SumaPrzychodu = 0;
+    double SumaPrzychoduNarast = 0;
+    double SumaPodatku = 0;
+    double SumaPodatkuNarast = 0;
+    double SumaRozchodu = 0;
+    double SumaRozchoduNarast = 0;
+    double SumaDochodu = 0;
+    double SumaDochoduNarast = 0;
+    // The VAT input totals: S0 … S14 net, S[i + 15] the VAT of S[i].
+    std::array<double, 30> SumyNabyc{};
 
     // Sets the mode, the caption and the register (which may choose the mode), then shows the
     // window modally. Returns 0.
@@ -178,10 +202,54 @@ public:
     // "Tylko stawki": the rates only, the tax-free rows still printed.
     void Tylkodostawek1Click();
 
+    // Flat-rate register mode. Row k of layout 1 (and column k + 1 of layout 2) stands for one
+    // rate slot of the working year.
+    static int SlotWierszaRyczaltu(int k);
+    double StawkaWierszaRyczaltu(int k) const;
+    void BudujSzkieletRyczaltu(QTreeWidget* tree, const QDate& od, const QDate& doDnia);
+    void SumujRyczaltKK(QTreeWidget* tree, int company, const QDate& od, const QDate& doDnia);
+    void WypelnijStawkeRyczaltu(int k);
+    void DodajKlasyfikacjeRyczaltu(int k, QTreeWidgetItem* node);
+    void WypelnijSumyRyczaltu();
+    void WypelnijUklad2Ryczaltu(int p, QTreeWidget* tree);
+    void DodajWezlyUkladu2Ryczaltu(QTreeWidgetItem* node, int p);
+    // Whether a flat-rate range may be summed in the working year (rates changed in 2021).
+    bool ZakresRyczaltuDozwolony(const QDate& od, const QDate& doDnia) const;
+
+    // Rental register mode.
+    void BudujSzkieletNajmu(QTreeWidget* tree, const QDate& od, const QDate& doDnia);
+    void SumujNajemKK(QTreeWidget* tree, int company, const QDate& od, const QDate& doDnia);
+    void WypelnijPozycjeNajmu(int k);
+    void DodajKlasyfikacjeNajmu(int k, QTreeWidgetItem* node);
+    void WypelnijDochodNajmu();
+    void WypelnijUklad2Najmu(int p, QTreeWidget* tree);
+    void DodajWezlyUkladu2Najmu(QTreeWidgetItem* node, int p);
+
+    // VAT due (mode 4) and VAT input (mode 5).
+    void BudujSzkieletVATNaleznego(QTreeWidget* ft, QTreeWidget* ft1);
+    void SumujVATNaleznyKK(QTreeWidget* tree, int company, int registerId, const QDate& od, const QDate& doDnia);
+    void WypelnijPozycjeVATNaleznego(int k);
+    void DodajKlasyfikacjeVATNaleznego(int k, QTreeWidgetItem* node);
+    void WypelnijRazemVATNaleznego();
+    void BudujSzkieletVATNaliczonego(QTreeWidget* ft, QTreeWidget* ft1);
+    void DodajStawkiVATNaliczonego(QTreeWidgetItem* node, bool exempt);
+    void SumujVATNaliczonyKK(QTreeWidget* tree, int company, int registerId, const QDate& od, const QDate& doDnia,
+                             int variant);
+    void WypelnijStawkeVATNaliczonego(int number);
+    void DodajKlasyfikacjeVATNaliczonego(int correction, int kind, int net, int vat, QTreeWidgetItem* node);
+    // The slot of SumyNabyc a node's total goes to, -1 none.
+    static int PozycjaSumyVATNaliczonego(int number);
+    void WypelnijSumyVATNaliczonego();
+    // The node of a VAT tree by its number (the numbers of the skeleton), or nullptr.
+    QTreeWidgetItem* WezelVAT(int number) const;
+
     // The printouts into the results window.
     void DrukujNaglowek(QTextEdit* report);
     void DrukujKsiege();
     void DrukujSprzedaz();
+    void DrukujRyczalt();
+    void DrukujNajem();
+    void DrukujVAT();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -241,6 +309,27 @@ private:
     bool m_maPodrzedne = false;
     // The places in list of the rows of the section that hang directly under the parent.
     QList<int> podrzedne(const QList<TDaneWezla>& list, const TDaneWezla& parent, int section) const;
+    // The connection the summing procedures run on, and a column of their result by name;
+    // either missing raises.
+    static TADOConnection& PolaczenieSumowania();
+    static int KolumnaWyniku(const dormo::db::RowSet& rows, const char* name);
+    // Empties the results window and writes the head and the title of a printout.
+    QTextEdit* poczatekWydruku(TFWyniki& results, const QString& title);
+    // Reads the rows of a book's summing procedure (flat-rate or rental) into ListaWezlow.
+    void wczytajWierszeEwidencji(const dormo::db::RowSet& rows, int amounts);
+    QTreeWidgetItem* wezelRyczaltu(QTreeWidgetItem* parent, const QString& text);
+    // The rows of a layout-2 tree of the flat-rate or rental mode.
+    void wypelnijUklad2Ewidencji(QTreeWidget* tree, const std::function<void(QTreeWidgetItem*, const TDaneWezla&)>& cells);
+    void dodajWezlyUkladu2Ewidencji(QTreeWidgetItem* node, const std::function<void(QTreeWidgetItem*, const TDaneWezla&)>& cells);
+    // A copy of a row below the node in a layout-1 tree of the books, then its own children.
+    void dodajKlasyfikacjeEwidencji(QTreeWidgetItem* node, int range, int yearToDate);
+    QTreeWidgetItem* wezelVAT(QTreeWidgetItem* parent, const QString& text, int number);
+    void wczytajWierszeVAT(const dormo::db::RowSet& rows, bool input);
+    QHash<int, QTreeWidgetItem*> m_wezlyVAT;
+    // Layout 1 draws its nodes above this level bold.
+    int m_pogrubione = 1;
+    // The amount pair of each VAT input rate row, by its number.
+    QHash<int, std::pair<int, int>> m_paryVAT;
     bool m_shown = false;
     // The ledger template of the working year as the window opened (WersjaWzoruKPiR).
     int m_wersjaWzoru = 0;

@@ -3,7 +3,10 @@
 // nodes only, the rows a view command switched off left out).
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
+#include <QAction>
 #include <QColor>
 #include <QDateEdit>
 #include <QPalette>
@@ -72,11 +75,10 @@ void TFZapisyKonfiguracjaSumKK::BDrukujClick()
     switch (TrybSumowania) {
     case 0: DrukujKsiege(); break;
     case 1: DrukujSprzedaz(); break;
-    // The other kinds of records print with their summing, in a later version.
-    case 2:
-    case 3:
+    case 2: DrukujRyczalt(); break;
+    case 3: DrukujNajem(); break;
     case 4:
-    case 5: ShowNotYetAvailable(QStringLiteral("Drukuj")); break;
+    case 5: DrukujVAT(); break;
     default: break;
     }
 }
@@ -85,8 +87,13 @@ void TFZapisyKonfiguracjaSumKK::DrukujNaglowek(QTextEdit* report)
 {
     const QDate doDnia = EDataDo->date();
     QDate od = EDataOd->date();
-    // Layout 2 of the ledger shows the year to date when its switch offers the range again.
-    if (pcSumowania->currentIndex() == 1 && TrybSumowania == 0 && TagOf(NarastKsiega) == 0)
+    // Layout 2 of the ledger, flat-rate or rental register shows the year to date when its switch
+    // offers the range again.
+    const QAction* yearToDate = TrybSumowania == 0   ? NarastKsiega
+                                : TrybSumowania == 2 ? NarastRyczalt
+                                : TrybSumowania == 3 ? NarastNajem
+                                                     : nullptr;
+    if (pcSumowania->currentIndex() == 1 && yearToDate && TagOf(yearToDate) == 0)
         od = QDate(od.year(), 1, 1);
     TFormTools::REAddLine(report, TAktualnaFirma::NazwaPelna, QColor(Qt::black), kBold);
     linia(report, QStringLiteral("Zakres od :  ") + od.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") +
@@ -265,5 +272,166 @@ void TFZapisyKonfiguracjaSumKK::DrukujSprzedaz()
         results.PrintLandscape = true;
     }
     results.setWindowTitle(windowTitle());
+    results.ShowResults();
+}
+
+namespace {
+
+// A book's or VAT tree's printout: the head, the title, the rules around the column header, the
+// rows as the tree shows them and the closing rule.
+struct TUkladWydruku
+{
+    QTreeWidget* drzewo = nullptr;
+    int regulaPrzed = 80;
+    int regulaPo = 80;
+    QString naglowek;
+    int szerokoscNazwy = 50;
+    QString wciecie;
+    // The row's line from its filled name.
+    std::function<QString(const QString&, const QTreeWidgetItem*)> wiersz;
+    // The style of a row line by its level, and whether an empty line goes before it.
+    std::function<std::pair<int, bool>(int)> styl;
+};
+
+void drukujUklad(QTextEdit* memo, const TUkladWydruku& uklad)
+{
+    linia(memo, QString(uklad.regulaPrzed, u'='));
+    linia(memo, QString());
+    linia(memo, uklad.naglowek, kBold);
+    linia(memo, QString(uklad.regulaPo, u'='));
+    for (QTreeWidgetItem* node : drukowane(uklad.drzewo)) {
+        const int level = THT::Poziom(node);
+        const QString name =
+            wypelniony(uklad.wciecie, level, node->text(0), level <= 1 ? u'_' : u'.', uklad.szerokoscNazwy);
+        const auto [style, gap] = uklad.styl(level);
+        if (gap)
+            linia(memo, QString());
+        linia(memo, uklad.wiersz(name, node), style);
+    }
+    linia(memo, QString(uklad.regulaPo, u'='));
+}
+
+// "%-50s%15s%15s" of the name and the range's and the year's cells.
+QString wierszOkresu(const QString& name, const QTreeWidgetItem* node)
+{
+    return lewo(name, 50) + prawo(node->text(1), 15) + prawo(node->text(2), 15);
+}
+
+QString naglowekOkresu(const QString& first, const QDate& od, const QDate& doDnia)
+{
+    return lewo(first, 50) + prawo(od.toString(QStringLiteral("dd.MM")) + u'-' + doDnia.toString(QStringLiteral("dd.MM")), 15) +
+           prawo(QStringLiteral("01.01 - ") + doDnia.toString(QStringLiteral("dd.MM")), 15);
+}
+
+// Layout 1 of the books: a top row bold and underlined after an empty line (plain, without it,
+// when the categories are hidden), its children bold.
+std::function<std::pair<int, bool>(int)> stylUkladu1(bool hidden)
+{
+    return [hidden](int level) {
+        if (level == 0)
+            return hidden ? std::pair{0, false} : std::pair{kBoldUnderlined, true};
+        return std::pair{level == 1 ? kBold : 0, false};
+    };
+}
+
+} // namespace
+
+QTextEdit* TFZapisyKonfiguracjaSumKK::poczatekWydruku(TFWyniki& results, const QString& title)
+{
+    QTextEdit* memo = results.Memo;
+    memo->clear();
+    DrukujNaglowek(memo);
+    linia(memo, title);
+    return memo;
+}
+
+void TFZapisyKonfiguracjaSumKK::DrukujRyczalt()
+{
+    TFWyniki& results = ResultsWindow();
+    QTextEdit* memo = poczatekWydruku(results, QStringLiteral("Sumowanie ewidencji ryczałtowej "));
+    TUkladWydruku uklad;
+    if (pcSumowania->currentIndex() == 0) {
+        uklad.drzewo = FT;
+        uklad.naglowek = naglowekOkresu(QStringLiteral("              Określenie"), EDataOd->date(), EDataDo->date());
+        uklad.wciecie = QStringLiteral("    ");
+        uklad.wiersz = wierszOkresu;
+        uklad.styl = stylUkladu1(UkryteKategorie);
+    } else {
+        const int columns = FT1->columnCount();
+        uklad.drzewo = FT1;
+        uklad.regulaPrzed = uklad.regulaPo = 12 * columns + 18;
+        uklad.naglowek = lewo(QStringLiteral("POZYCJA"), 30);
+        for (int c = 1; c < columns; ++c)
+            uklad.naglowek += prawo(FT1->headerItem()->text(c), 12);
+        uklad.szerokoscNazwy = 30;
+        uklad.wciecie = QStringLiteral("   ");
+        uklad.wiersz = [columns](const QString& name, const QTreeWidgetItem* node) {
+            QString line = lewo(name, 30);
+            for (int c = 1; c < columns; ++c)
+                line += prawo(node->text(c), 12);
+            return line;
+        };
+        uklad.styl = [](int level) { return std::pair{level <= 1 ? kBold : 0, level == 0}; };
+        results.PrintLandscape = true;
+    }
+    drukujUklad(memo, uklad);
+    results.setWindowTitle(windowTitle());
+    results.ShowResults();
+}
+
+void TFZapisyKonfiguracjaSumKK::DrukujNajem()
+{
+    TFWyniki& results = ResultsWindow();
+    QTextEdit* memo = poczatekWydruku(results, QStringLiteral("Sumowanie ewidencji przychodu i rozchodu "));
+    TUkladWydruku uklad;
+    if (pcSumowania->currentIndex() == 0) {
+        uklad.drzewo = FT;
+        uklad.regulaPrzed = 50;
+        uklad.naglowek = naglowekOkresu(QStringLiteral("Kol                    Określenie"), EDataOd->date(), EDataDo->date());
+        uklad.wciecie = QStringLiteral("    ");
+        uklad.wiersz = wierszOkresu;
+        uklad.styl = stylUkladu1(UkryteKategorie);
+    } else {
+        uklad.drzewo = FT1;
+        uklad.naglowek = lewo(QStringLiteral("POZYCJA"), 30) + prawo(QStringLiteral("Przychód"), 12) +
+                         prawo(QStringLiteral("Rozchód"), 12) + prawo(QStringLiteral("Dochód"), 12);
+        uklad.szerokoscNazwy = 30;
+        uklad.wciecie = QStringLiteral("   ");
+        uklad.wiersz = [](const QString& name, const QTreeWidgetItem* node) {
+            return lewo(name, 30) + prawo(node->text(1), 12) + prawo(node->text(2), 12) + prawo(node->text(3), 12);
+        };
+        uklad.styl = [](int level) {
+            return level == 0 ? std::pair{kBoldUnderlined, true} : std::pair{level == 1 ? kBold : 0, false};
+        };
+    }
+    drukujUklad(memo, uklad);
+    results.setWindowTitle(windowTitle());
+    results.ShowResults();
+}
+
+void TFZapisyKonfiguracjaSumKK::DrukujVAT()
+{
+    TFWyniki& results = ResultsWindow();
+    const QString title = QStringLiteral("Rejestr VAT: ") + NazwaRejestru +
+                          (TrybSumowania == 4 ? QStringLiteral(" (VAT należny)") : QStringLiteral(" (VAT naliczony)"));
+    QTextEdit* memo = poczatekWydruku(results, title);
+    TUkladWydruku uklad;
+    uklad.drzewo = FT;
+    uklad.regulaPrzed = uklad.regulaPo = 110;
+    uklad.naglowek = lewo(QStringLiteral("POZYCJA"), 60) + prawo(QStringLiteral("Wartość netto"), 15) +
+                     prawo(QStringLiteral("Wartość VAT"), 15) + prawo(QStringLiteral("Wartość brutto"), 15);
+    uklad.wciecie = QStringLiteral("    ");
+    uklad.wiersz = [](const QString& name, const QTreeWidgetItem* node) {
+        return lewo(name, 60) + prawo(node->text(1), 15) + prawo(node->text(2), 15) + prawo(node->text(3), 15);
+    };
+    const bool input = TrybSumowania == 5;
+    uklad.styl = [input](int level) {
+        if (level == 0)
+            return std::pair{kBoldUnderlined, true};
+        return std::pair{level == 1 || (level == 2 && input) ? kBold : 0, false};
+    };
+    drukujUklad(memo, uklad);
+    results.PrintLandscape = true;
+    results.setWindowTitle(title);
     results.ShowResults();
 }

@@ -224,13 +224,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner)
 
 void TFZapisRejestrB::SumowanieKategoriiClick()
 {
-    // A sales register is summed by its rates, categories and classifications; the other
-    // registers show the summary of "Sumowanie" until their own summing comes.
-    if (WariantVAT7 != 1) {
-        ListaParametrow.AddParametr(QStringLiteral("IDRejestruVAT"), IDRejestru);
-        PokazSumowanieZapisow(window());
-        return;
-    }
+    // The window chooses its mode by the register: the sales by rate, the two-sided registers
+    // their VAT due or input, the other purchase registers their input VAT.
     TFZapisyKonfiguracjaSumKK window(this->window());
     window.ShowMe(TAktualnaFirma::KwartalnyVAT != 0 ? QStringLiteral("Sumowanie kwartalne Rejestru VAT")
                                                      : QStringLiteral("Sumowanie miesięczne Rejestru VAT"),

@@ -19,6 +19,7 @@
 #include "dormo/framework/Wyniki.h"
 #include "CategoryRows.h"
 #include "SummingReport.h"
+#include "SummingTree.h"
 #include "TreeMenu.h"
 #include "LedgerSummingFixture.h"
 
@@ -27,23 +28,9 @@ namespace {
 using SumKK = TFZapisyKonfiguracjaSumKK;
 
 // An amount cell as the user reads it.
-QString cell(const QTreeWidgetItem* node, int column)
-{
-    return node->text(column).replace(QChar(0x00A0), u' ').trimmed();
-}
+QString cell(const QTreeWidgetItem* node, int column) { return SummingCell(node, column); }
 
-// The node and everything shown below it, one line each: the name indented by the depth under
-// the node, then the cells.
-QStringList subtree(const QTreeWidgetItem* node, int cells, int depth = 0)
-{
-    QStringList parts{QString(depth * 2, u' ') + node->text(0)};
-    for (int c = 1; c <= cells; ++c)
-        parts << cell(node, c);
-    QStringList lines{parts.join(QStringLiteral(" | "))};
-    for (int i = 0; i < node->childCount(); ++i)
-        lines << subtree(node->child(i), cells, depth + 1);
-    return lines;
-}
+QStringList subtree(const QTreeWidgetItem* node, int cells) { return SummingSubtree(node, cells); }
 
 QTreeWidgetItem* top(QTreeWidget* tree, const QString& text)
 {
@@ -442,34 +429,6 @@ TEST_F(CategorySummingTest, TheMenusShowAndHideLevelsAndTheColoursFollowTheLevel
         EXPECT_EQ(costs->background(0).style(), Qt::NoBrush);
         EXPECT_EQ(media->background(0).style(), Qt::NoBrush);
     });
-}
-
-// The rental and flat-rate registers open with the caption of their plain summing and say that
-// their summing by categories is not here yet; so does the print of any kind.
-TEST_F(CategorySummingTest, OtherRecordKindsAndThePrintSayTheyAreNotAvailableYet)
-{
-    const struct
-    {
-        int kind;
-        QString caption;
-    } cases[] = {
-        {2, QStringLiteral("Sumowanie miesięczne Ewidencji PiR")},
-        {3, QStringLiteral("Sumowanie miesięczne Ewidencji Przychodów")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption.toStdString());
-        EnterCompany(MakeCompany(QStringLiteral("Firma %1").arg(c.kind), c.kind).Company);
-        Ui->ExpectMessage(QStringLiteral("Funkcja „Sumowanie z uwzględnieniem kategorii i klasyfikacji” nie jest jeszcze "
-                                         "dostępna"));
-        Open([&](SumKK& window) {
-            EXPECT_EQ(window.windowTitle(), c.caption);
-            EXPECT_EQ(window.FT->topLevelItemCount(), 0);
-            Ui->ExpectMessage(QStringLiteral("Funkcja „Drukuj” nie jest jeszcze dostępna"));
-            window.BDrukuj->click();
-        });
-        for (QWidget* w : OpenChildWindows())
-            delete w;
-    }
 }
 
 // What the procedures count: an entry once in a category however many of its classifications it

@@ -105,18 +105,6 @@ QStringList emptyRates(const QStringList& rates, int depth)
 class SalesCategorySummingTest : public VatSummingFixture
 {
 protected:
-    // The working month, in a year whose numbering of the book is set (the register list asks
-    // for it otherwise).
-    void WorkIn(int year, int month)
-    {
-        const QVariantMap yearOf{{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("r"), year}};
-        Db().Exec(QStringLiteral("delete from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :f and ROK = :r"), yearOf);
-        Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK, TRYB_NUMERACJI, NUMER_STARTOWY) "
-                                 "values (:f, :r, 1, 1)"),
-                  yearOf);
-        Month(year, month);
-    }
-
     EntryBuilder Sale(int id, const QDate& day, const char* rate, double net, double vat = 0)
     {
         EntryBuilder e = EntryBuilder::Main(id, TAktualnaFirma::ID, day);
@@ -154,24 +142,7 @@ protected:
         ClassifyEntry(Db(), 6, {-501});
     }
 
-    // The register list's item by categories; the step gets the window as it shows (summed) and
-    // closes it.
-    void Open(const std::function<void(SumKK&)>& step)
-    {
-        TFZapisRejestrB* list = OpenRegisterFromMenu(*Window, QStringLiteral("Sprzedaż"));
-        ASSERT_NE(list, nullptr);
-        ASSERT_NE(list->SumowanieKategorii, nullptr);
-        bool shown = false;
-        Ui->QueueForm<SumKK>([&](SumKK& window) {
-            shown = true;
-            step(window);
-            window.BAnuluj->click();
-        });
-        list->SumowanieKategorii->trigger();
-        EXPECT_TRUE(shown) << "no window opened";
-        for (QWidget* w : OpenChildWindows())
-            delete w;
-    }
+    void Open(const std::function<void(SumKK&)>& step) { OpenCategorySumming(QStringLiteral("Sprzedaż"), step); }
 
     static void Sum(SumKK& window, const QDate& from, const QDate& to)
     {

@@ -25,6 +25,7 @@
 #include "dormo/framework/THT.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/summaries/SumowanieZapisow.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSumKK.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
 #include "dormo/vatregisters/ZapisKasowyB.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
@@ -478,17 +479,18 @@ TEST_F(SumowanieZapisowTest, EachCommandNeedsItsRight)
         c.command->click();
     }
     EXPECT_TRUE(calls.isEmpty());
-    // The list menu's item by categories asks no right of its own: a purchase register's opens
-    // the same summary (a sales register's sums by categories, tested with that window).
+    // The list menu's item by categories asks no right of its own: a purchase register's sums
+    // its input VAT by categories.
     const ClerkWithout clerk(Db(), {QStringLiteral("Kp.Fm.Op.RejVAT.Sum")});
     TFZapisRejestrB* purchases = OpenRegisterFromMenu(*Window, QStringLiteral("Zakupy"));
     ASSERT_NE(purchases, nullptr);
     ASSERT_NE(purchases->SumowanieKategorii, nullptr);
     EXPECT_EQ(purchases->SumowanieKategorii->text(), QStringLiteral("Sumowanie z uwzględnieniem &kategorii i klasyfikacji"));
     bool shown = false;
-    Ui->QueueForm<TFSumowanieZapisow>([&](TFSumowanieZapisow& w) {
+    Ui->QueueForm<TFZapisyKonfiguracjaSumKK>([&](TFZapisyKonfiguracjaSumKK& w) {
         shown = true;
-        EXPECT_EQ(w.IDRejestru, RegisterId(QStringLiteral("Zakupy")));
+        EXPECT_EQ(w.IdRejestru, RegisterId(QStringLiteral("Zakupy")));
+        EXPECT_EQ(w.TrybSumowania, 5);
         w.BAnuluj->click();
     });
     purchases->SumowanieKategorii->trigger();
