@@ -74,3 +74,4 @@ int RunEDeclarationsBenchmarks(int argc, char** argv);
 int RunSalesCategoriesBenchmarks(int argc, char** argv);
 int RunZpit5Benchmarks(int argc, char** argv);
 int RunDeclDetailsBenchmarks(int argc, char** argv);
+int RunDeclRegisterBenchmarks(int argc, char** argv);

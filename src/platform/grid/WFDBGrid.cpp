@@ -277,6 +277,19 @@ int TWFGridModel::RowOfKey(const QVariant& key) const
     return -1;
 }
 
+bool TWFGridModel::RefreshRowOfKey(const QVariant& key)
+{
+    const int row = RowOfKey(key);
+    if (row < 0 || !m_dataSet)
+        return false;
+    dormo::grid::GridPage page = m_dataSet->FetchRowOfKey(key);
+    if (page.RowCount() == 0 || page.ColumnNames() != m_fieldNames)
+        return false;
+    m_rows.Replace(row, std::move(page));
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
 QVariantList TWFGridModel::SortValues(int row) const
 {
     QVariantList values;
@@ -835,6 +848,11 @@ void TWFDBGrid::RefreshIt()
         setCurrentIndex(m_model->index(row, m_model->ModelColumn(0)));
     reportRows();
     Q_EMIT Reloaded();
+}
+
+bool TWFDBGrid::RefreshKey(const QVariant& key)
+{
+    return m_dataSet && m_model->RefreshRowOfKey(key);
 }
 
 void TWFDBGrid::reportRows()
