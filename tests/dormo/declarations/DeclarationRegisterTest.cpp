@@ -803,4 +803,28 @@ TEST_F(DeclarationOperations, RecalculationComputesOnlyWhatTheListMayRecomputeAn
     EXPECT_EQ(Ui->Progresses().size(), 2);
 }
 
+TEST_F(DeclarationOperations, ThePopupShowsDetailsAndTheCyclicFileOnlyWhereTheRowHasThem)
+{
+    Template(3501, 501, 1);
+    Template(3505, 505, 1);
+    TFDeklaracjaB* list = OpenWith({{.Id = 771, .Template = 3501}, {.Id = 772, .Template = 3505}, {.Id = 773}});
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->mPowiel->isEnabled());
+    struct Case
+    {
+        int id;
+        bool details;
+        bool cyclic;
+    };
+    for (const Case& c : {Case{771, false, false}, Case{772, true, false}, Case{773, true, true}}) {
+        ASSERT_TRUE(list->DBGrid->LocateKey(c.id));
+        Q_EMIT list->BrowserMenu()->aboutToShow();
+        EXPECT_EQ(list->mPokaz()->menuAction()->isVisible(), c.details) << c.id;
+        EXPECT_EQ(list->WyslijCyklicznyJPK_VAT->isEnabled(), c.cyclic) << c.id;
+    }
+    // Without the JPK program's bridge the command says it is not there.
+    Ui->ExpectMessage(QStringLiteral("Wyślij cykliczny plik JPK-VAT"));
+    list->WyslijCyklicznyJPK_VAT->trigger();
+}
+
 } // namespace
