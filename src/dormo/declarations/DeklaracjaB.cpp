@@ -529,7 +529,7 @@ void TFDeklaracjaB::buildOperations()
               QStringLiteral("Przelicz deklaracje z poziomu przeglądarki (jeśli jest to dla deklaracji możliwe)"),
               [this] { mPrzeliczDeklaracjeClick(); });
     const auto lock = [this](int value) {
-        UstawDisableSilentCalc(*DataM->EditConnection, DBGrid->MarkedKeys(), value);
+        Dormos::UstawDisableSilentCalc(*DataM->EditConnection, DBGrid->MarkedKeys(), value);
         DBGrid->RefreshIt();
     };
     operation(przeliczanie, "mOdblokujPrzeliczanie", QStringLiteral("Odblokuj przeliczanie z poziomu przeglądarki"),
@@ -870,7 +870,7 @@ void KP_D_UstawJakoWlasciwa(TADOConnection& connection, int idDeklaracji, bool w
     });
 }
 
-void UstawDisableSilentCalc(TADOConnection& connection, const QStringList& ids, int wartosc)
+void Dormos::UstawDisableSilentCalc(TADOConnection& connection, const QStringList& ids, int wartosc)
 {
     if (ids.isEmpty())
         return;

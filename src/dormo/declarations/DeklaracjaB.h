@@ -43,8 +43,10 @@ void KP_D_UstawJakoWlasciwa(TADOConnection& connection, int idDeklaracji, bool w
 // the register (not locked, not sent nor being sent, last saved with automatic calculation, kept
 // in the forms engine), each in its own transaction, until cancelled says stop; returns how many.
 int KP_D_PrzeliczSilent(TADOConnection& connection, const QStringList& ids, const std::function<bool()>& cancelled = {});
+namespace Dormos {
 // Locks (1) or unlocks (0) the recalculation from the register of the declarations.
 void UstawDisableSilentCalc(TADOConnection& connection, const QStringList& ids, int wartosc);
+} // namespace Dormos
 
 class TFDeklaracjaB : public TFBrowserTree
 {
