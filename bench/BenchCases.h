@@ -75,3 +75,4 @@ int RunSalesCategoriesBenchmarks(int argc, char** argv);
 int RunBookCategoriesBenchmarks(int argc, char** argv);
 int RunZpit5Benchmarks(int argc, char** argv);
 int RunDeclDetailsBenchmarks(int argc, char** argv);
+int RunDeclRegisterBenchmarks(int argc, char** argv);

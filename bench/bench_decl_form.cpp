@@ -7,8 +7,11 @@
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "database/procedures/DeclarationCompute.h"
 #include "dormo/core/FormsLibrary.h"
+#include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "platform/db/ADOConnection.h"
 
@@ -45,7 +48,7 @@ BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
         c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, DORMO) values (7, 'Firma', 'Firma', 1)"));
-        c.Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca) values (1000, 4, "
+        c.Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca) values (9000, 4, "
                               "'ZPIT-4', 'ZPIT-4', 'BENCH-1')"));
     });
     static const bool ready = [] {
@@ -60,7 +63,7 @@ BenchProgram& program()
         qputenv("DORMO_DATA_DIR", folder.toUtf8());
         PrzygotujSilnikFormularzy();
         fillEngine();
-        declaration() = ZapiszDeklaracje(4, 7, -1, TDateTime(QDate(2024, 3, 1)), 1000, 0, TDateTime(), true, false);
+        declaration() = ZapiszDeklaracje(4, 7, -1, TDateTime(QDate(2024, 3, 1)), 9000, 0, TDateTime(), true, false);
         return declaration() > 0;
     }();
     if (!ready)
@@ -112,10 +115,48 @@ void SaveAndRead_Program(benchmark::State& state)
     program();
     const int id = declaration();
     for (auto _ : state) {
-        ZapiszDeklaracje(4, 7, id, TDateTime(QDate(2024, 3, 1)), 1000, 0, TDateTime(), true, false);
+        ZapiszDeklaracje(4, 7, id, TDateTime(QDate(2024, 3, 1)), 9000, 0, TDateTime(), true, false);
         formsInit(0, 0);
         OdczytajDeklaracje(id, false, false);
     }
+}
+
+// The recalculation from the register: 100 declarations of the form computed without their window
+// and saved again, through the command's procedure against the same computes and saves called
+// directly, one run each.
+constexpr int kRecalculated = 100;
+
+const QStringList& recalculated()
+{
+    static const QStringList ids = [] {
+        program();
+        // The form computes its own formulas; nothing beyond them.
+        dormo::database::RegisterDeclarationFamily(QStringLiteral("BENCH-1"), [](dormo::database::DeclarationFamilyCall&) {});
+        QStringList list;
+        for (int i = 0; i < kRecalculated; ++i) {
+            fillEngine();
+            list << QString::number(
+                ZapiszDeklaracje(4, 7, -1, TDateTime(QDate(2024, 3, 1)), 9000, 0, TDateTime(), true, false));
+        }
+        return list;
+    }();
+    return ids;
+}
+
+void Recalculation_Plain(benchmark::State& state)
+{
+    const QStringList& ids = recalculated();
+    for (auto _ : state)
+        for (const QString& id : ids)
+            PrzeliczDeklaracjeBezOkna(id.toInt());
+}
+
+void Recalculation_Program(benchmark::State& state)
+{
+    const QStringList& ids = recalculated();
+    for (auto _ : state)
+        if (KP_D_PrzeliczSilent(*DataM->EditConnection, ids) != kRecalculated)
+            state.SkipWithError("not every declaration recomputed");
 }
 
 } // namespace
@@ -125,5 +166,6 @@ int RunDeclFormBenchmarks(int argc, char** argv)
 {
     using namespace bench_decl_form;
     RegisterPair("SaveAndRead", SaveAndRead_Plain, SaveAndRead_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("Recalculation", Recalculation_Plain, Recalculation_Program, 1.5, benchmark::kMillisecond, 0, 1);
     return RunBenchmarks(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/EDeklaracje1.h"
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
@@ -362,26 +363,10 @@ void TFDetaleDeklaracjiB::BDrukujClickDD()
                 true, 0);
     if (!DBGrid->HasRows())
         return;
-    const int wzorzec = DBGrid->CurrentValue(QStringLiteral("IDWzorca")).toInt();
-    const int id = DBGrid->CurrentKey().toInt();
-    const int typ = DBGrid->CurrentValue(QStringLiteral("Typ")).toInt();
-    if (wzorzec <= 48) {
-        const QDate okres = DBGrid->CurrentValue(QStringLiteral("Miesiac_Rok")).toDate();
-        if (detailsInPartnerContext() && okres.isValid() && okres < QDate(2001, 1, 1)) {
-            MsgBoxAlert(QStringLiteral("Dla tego wzorca deklaracji Pit-5 nie zdefiniowano wydruku!"));
-            return;
-        }
-        ReportRecord parametry = NewReportRecord();
-        parametry[0] = id;
-        DataM->RunReport(NazwaBibliotekiDeklaracji(wzorzec), 1, parametry, false);
-        return;
-    }
-    TOtwieranaDeklaracja deklaracja;
-    deklaracja.Typ = typ;
-    deklaracja.IdDeklaracji = id;
-    deklaracja.IdWzorca = wzorzec;
-    deklaracja.Drukuj = true;
-    OpenEDeclaration(deklaracja);
+    DrukujDeklaracjeZListy(DBGrid->CurrentValue(QStringLiteral("Typ")).toInt(), DBGrid->CurrentKey().toInt(),
+                           DBGrid->CurrentValue(QStringLiteral("IDWzorca")).toInt(),
+                           DBGrid->CurrentValue(QStringLiteral("Miesiac_Rok")).toDate(), !detailsInPartnerContext(),
+                           false);
 }
 
 void TFDetaleDeklaracjiB::checkFamilyRight(const QString& suffix) const

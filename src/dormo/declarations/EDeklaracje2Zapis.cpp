@@ -389,7 +389,11 @@ QString PlikWydrukuDeklaracji(int idDeklaracji)
            QStringLiteral(".pdf");
 }
 
-int UruchomDeklaracjeWSilniku(const TDeklaracjaWSilniku& wejscie)
+namespace {
+
+// The engine prepared for the declaration and the template's form (new) or the stored
+// declaration loaded into it; the stored one's type, template, owner and period filled in.
+TDeklaracjaWSilniku zaladujDoSilnika(const TDeklaracjaWSilniku& wejscie)
 {
     TDeklaracjaWSilniku d = wejscie;
     const bool nowa = d.IdDeklaracji == -1;
@@ -427,7 +431,14 @@ int UruchomDeklaracjeWSilniku(const TDeklaracjaWSilniku& wejscie)
     } else {
         OdczytajDeklaracje(d.IdDeklaracji, false, d.Drukuj);
     }
+    return d;
+}
 
+} // namespace
+
+int UruchomDeklaracjeWSilniku(const TDeklaracjaWSilniku& wejscie)
+{
+    const TDeklaracjaWSilniku d = zaladujDoSilnika(wejscie);
     auto drukuj = [&](int id) {
         QString plik = d.Plik;
         if (plik.isEmpty() && d.TrybWydruku == 7)
@@ -449,6 +460,16 @@ int UruchomDeklaracjeWSilniku(const TDeklaracjaWSilniku& wejscie)
     }
     DataM->RefreshBrowsers(true, kListyDeklaracji);
     return wynik;
+}
+
+void PrzeliczDeklaracjeBezOkna(int idDeklaracji)
+{
+    TDeklaracjaWSilniku wejscie;
+    wejscie.IdDeklaracji = idDeklaracji;
+    const TDeklaracjaWSilniku d = zaladujDoSilnika(wejscie);
+    dormo::forms::SilnikFormularzy().Compute();
+    ZapiszDeklaracje(d.Typ, d.IdWlasciciela, d.IdDeklaracji, d.DataOd, d.IdWzorca, d.IdPracownika, d.DataDo, true,
+                     d.Kwartalna);
 }
 
 void DrukujDeklaracje(const QList<int>& ids, int tryb, const QString& plik)

@@ -51,6 +51,9 @@ struct TDeklaracjaWSilniku
 // new, 9 save as new and print, 10 save and print. Returns the saved declaration's id, -1 when
 // nothing was saved. The open declaration lists read their rows again afterwards.
 int UruchomDeklaracjeWSilniku(const TDeklaracjaWSilniku& deklaracja);
+// Computes the stored declaration without its window and saves it in place as its form's save
+// does (one transaction). The open lists are left to the caller.
+void PrzeliczDeklaracjeBezOkna(int idDeklaracji);
 // Prints each of the stored declarations in turn, in the given mode (see TDeklaracjaWSilniku).
 void DrukujDeklaracje(const QList<int>& ids, int tryb, const QString& plik = {});
 // The file a print of the declaration goes to when no file was named.

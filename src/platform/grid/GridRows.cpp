@@ -192,6 +192,19 @@ void GridRows::DropLast(int count)
     release(m_rows.end() - count, m_rows.end());
 }
 
+void GridRows::Replace(int row, GridPage page)
+{
+    if (row < 0 || row >= Size() || page.RowCount() == 0)
+        return;
+    Held* held = hold(std::move(page));
+    held->rows = 1;
+    Row& r = m_rows[size_t(row)];
+    Held* old = r.held;
+    r = {held, 0};
+    if (--old->rows == 0)
+        std::erase_if(m_pages, [old](const std::unique_ptr<Held>& h) { return h.get() == old; });
+}
+
 QVariant GridRows::Value(int row, int column) const
 {
     if (row < 0 || row >= Size())

@@ -84,6 +84,9 @@ public:
     void Prepend(GridPage page);
     void DropFirst(int count);
     void DropLast(int count);
+    // Puts the first row of the page in place of a row held (a row read again); the old row's
+    // page is freed when none of its rows is held any more.
+    void Replace(int row, GridPage page);
     // The value of a cell of a row held; an invalid variant outside the rows.
     QVariant Value(int row, int column) const;
     // The pages some of whose rows are held.

@@ -330,6 +330,16 @@ QString SortColumnList(const QList<TWFADODataSet::SortKey>& keys)
 
 } // namespace
 
+dormo::grid::GridPage TWFADODataSet::FetchRowOfKey(const QVariant& key)
+{
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
+    QVariantMap params = m_params;
+    params.insert(QStringLiteral("WFRefreshKey"), key);
+    const QString sql = wrapped() + QStringLiteral(" where q.") + KeyColumn() + QStringLiteral(" = :WFRefreshKey limit 1");
+    return readPage(sql, params, 1);
+}
+
 QVariantList TWFADODataSet::SortValuesOfKey(const QVariant& key)
 {
     if (!m_connection)

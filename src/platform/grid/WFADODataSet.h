@@ -92,6 +92,9 @@ public:
     dormo::grid::GridPage FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward = false);
     // The statement FetchPage runs, with the values it binds added to params.
     QString PageSql(const QVariantList* start, bool inclusive, int limit, bool backward, QVariantMap& params) const;
+    // The row with this key as the list reads it (one row, or none when the list no longer
+    // holds it). Raises the data layer's errors.
+    dormo::grid::GridPage FetchRowOfKey(const QVariant& key);
     // The values of SortKeys() of the row with this key, or an empty list when there is none.
     QVariantList SortValuesOfKey(const QVariant& key);
     // The values of SortKeys() of the first row whose first sort column is at or after the text

@@ -277,6 +277,33 @@ int TWFGridModel::RowOfKey(const QVariant& key) const
     return -1;
 }
 
+bool TWFGridModel::RefreshRowOfKey(const QVariant& key)
+{
+    const int row = RowOfKey(key);
+    if (row < 0 || !m_dataSet)
+        return false;
+    const dormo::grid::GridPage read = m_dataSet->FetchRowOfKey(key);
+    if (read.RowCount() == 0)
+        return false;
+    // The row in the columns the rows held have, whatever order or case the engine names them in.
+    QVariantList values;
+    for (const QString& name : m_fieldNames) {
+        const qsizetype at = read.ColumnNames().indexOf(name, 0);
+        qsizetype found = at;
+        for (qsizetype i = 0; found < 0 && i < read.ColumnNames().size(); ++i)
+            if (read.ColumnNames()[i].compare(name, Qt::CaseInsensitive) == 0)
+                found = i;
+        if (found < 0)
+            return false;
+        values.append(read.Value(0, int(found)));
+    }
+    dormo::grid::GridPage page(m_fieldNames, 1);
+    page.AddRow(values);
+    m_rows.Replace(row, std::move(page));
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
 QVariantList TWFGridModel::SortValues(int row) const
 {
     QVariantList values;
@@ -835,6 +862,11 @@ void TWFDBGrid::RefreshIt()
         setCurrentIndex(m_model->index(row, m_model->ModelColumn(0)));
     reportRows();
     Q_EMIT Reloaded();
+}
+
+bool TWFDBGrid::RefreshKey(const QVariant& key)
+{
+    return m_dataSet && m_model->RefreshRowOfKey(key);
 }
 
 void TWFDBGrid::reportRows()

@@ -115,6 +115,9 @@ public:
     QVariant Key(int row) const;
     // The row holding the key among the rows read, or -1.
     int RowOfKey(const QVariant& key) const;
+    // Reads the row with the key again in its place; false when no row read holds the key or
+    // the list no longer gives it.
+    bool RefreshRowOfKey(const QVariant& key);
     // The values of the dataset's sort keys of a row.
     QVariantList SortValues(int row) const;
 
@@ -217,6 +220,8 @@ public:
     // Reads the rows again from the top of the order, staying on the current row when it is
     // among as many rows as had been read.
     void RefreshIt();
+    // Reads only the row with the key again (see TWFGridModel::RefreshRowOfKey).
+    bool RefreshKey(const QVariant& key);
 
     // Stores the layout (column order, widths, sort) in the settings file.
     void Save();
