@@ -1,5 +1,7 @@
 #include "dormo/jpk/VelmoJPK.h"
 
+#include "dormo/declarations/DeklaracjaB.h"
+
 #include <utility>
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/jpk/FirmaBazyJPK.h"
 #include "dormo/jpk/PytanieOJPKVAT.h"
 #include "platform/base/Context.h"
@@ -21,7 +24,6 @@
 #include "platform/base/MsgBox.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/quenta/EQuenta.h"
-#include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/Exception.h"
 
@@ -290,17 +292,14 @@ void RegisterJpkBridge()
         bridge.ImportujIWyslijBiezacyOkres();
         return 1;
     });
-    // The declaration register's "Wyślij cykliczny plik JPK-VAT": the declaration's period in the
-    // named parameters "DataOd" and "DataDo", taken as a window takes its own.
-    RegisterWindow(QStringLiteral("TVelmoJPK::ImportujIWyslij"), [](QWidget*) {
-        const int key = ListaParametrow.TakeNextKey();
-        const QVariant from = ListaParametrow.GetParametr(QStringLiteral("DataOd"), key);
-        const QVariant to = ListaParametrow.GetParametr(QStringLiteral("DataDo"), key);
-        ListaParametrow.DeleteParametry(key);
-        if (!from.canConvert<QDate>() || !to.canConvert<QDate>() || !from.toDate().isValid() || !to.toDate().isValid())
-            throw Exception(QStringLiteral("Nie podano okresu pliku JPK."));
+    // The declaration register's "Velmo JPK" and "Wyślij cykliczny plik JPK-VAT" (the declaration's
+    // period).
+    MostJPK().UruchomDlaBiezacegoOkresu = [] {
         TVelmoJPK bridge;
-        bridge.ImportujIWyslij(from.toDate(), to.toDate());
-        return 1;
-    });
+        bridge.UruchomDlaBiezacegoOkresu();
+    };
+    MostJPK().ImportujIWyslij = [](const QDate& od, const QDate& doDnia) {
+        TVelmoJPK bridge;
+        bridge.ImportujIWyslij(od, doDnia);
+    };
 }

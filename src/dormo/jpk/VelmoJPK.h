@@ -63,8 +63,7 @@ private:
     void sprawdzInstalacje() const;
 };
 
-// Registers the main window's "Velmo JPK" and "Wyślij plik JPK", the import and send of a given
-// period ("TVelmoJPK::ImportujIWyslij", the period in the named parameters "DataOd" and "DataDo"
-// of the next window), the editor of the company's JPK
-// databases and the VAT-7 question on imported JPK files.
+// Registers the main window's "Velmo JPK" and "Wyślij plik JPK", the declaration register's bridge
+// (the start for the current period and the import and send of a declaration's period), the editor
+// of the company's JPK databases and the VAT-7 question on imported JPK files.
 void RegisterJpkBridge();

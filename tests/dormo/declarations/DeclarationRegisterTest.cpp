@@ -4,6 +4,7 @@
 // read again after a save, the printouts, deleting after the three warnings and the period lock,
 // the properties panel kept between openings, the symbol columns and the PIT-RC commands.
 #include <algorithm>
+#include <utility>
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -753,11 +754,12 @@ TEST_F(DeclarationOperations, CopyLockAndTheCyclicJpkFileWorkOnTheCurrentDeclara
 
     // The cyclic JPK-VAT file of March 2024 without an end: the whole month.
     QList<QDate> handed;
-    MostJPK().ImportujIWyslij = [&handed](const QDate& od, const QDate& doDnia) { handed = {od, doDnia}; };
+    const auto bridge = std::exchange(MostJPK().ImportujIWyslij,
+                                      [&handed](const QDate& od, const QDate& doDnia) { handed = {od, doDnia}; });
     ASSERT_TRUE(list->DBGrid->LocateKey(751));
     list->WyslijCyklicznyJPK_VAT->trigger();
     EXPECT_EQ(handed, (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 31)}));
-    MostJPK().ImportujIWyslij = {};
+    MostJPK().ImportujIWyslij = bridge;
 
     // "Powiel": the copy is listed and may be edited at once.
     const int before = Count(QStringLiteral("select count(*) from KP_DEKLARACJA"));

@@ -30,6 +30,7 @@
 #include "dormo/edocuments/EDokumenty.h"
 #include "dormo/edocuments/JpkVatHeader.h"
 #include "dormo/framework/FrBrowser.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/jpk/FirmaBazyJPK.h"
 #include "dormo/jpk/PytanieOJPKVAT.h"
 #include "dormo/jpk/VelmoJPK.h"
@@ -38,7 +39,6 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/forms/SilnikFormularzy.h"
 #include "platform/grid/WFDBGrid.h"
-#include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/IniFile.h"
 #include "JpkFixture.h"
 
@@ -368,10 +368,9 @@ TEST_F(JpkBridgeTest, SendingJudgesTheProgramsExitCode)
     // The declaration register's cyclic file: the declaration's period, "Nie" to the start.
     QFile::remove(m_dir.filePath(QStringLiteral("runs")));
     InstallStandIn(0);
-    ListaParametrow.AddParametr(QStringLiteral("DataOd"), QDate(2024, 3, 1));
-    ListaParametrow.AddParametr(QStringLiteral("DataDo"), QDate(2024, 3, 31));
     Ui->QueueAnswer(kStartNow, IDNO);
-    RunRegisteredWindow(QStringLiteral("TVelmoJPK::ImportujIWyslij"), nullptr);
+    ASSERT_TRUE(MostJPK().ImportujIWyslij);
+    MostJPK().ImportujIWyslij(QDate(2024, 3, 1), QDate(2024, 3, 31));
     const QList<ProgramRun> runs = Runs();
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs.at(0).Element(QStringLiteral("JPKDataOd")), QStringLiteral("2024-03-01"));
