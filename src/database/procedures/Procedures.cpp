@@ -57,6 +57,7 @@
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
 #include "database/procedures/Sms.h"
+#include "database/procedures/Notices.h"
 
 namespace dormo::database {
 
@@ -124,6 +125,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationOpeningProcedures();
     RegisterJpkReadinessProcedures();
     RegisterSmsProcedures();
+    RegisterNoticeProcedures();
 }
 
 } // namespace dormo::database
