@@ -313,6 +313,7 @@ void TFPowiadomienia::buildControls()
     }
     Strony->addTab(tabZobowiazaniaViaSMS, QStringLiteral("SMS"));
     Strony->addTab(tabZobowiazaniaViaMail, QStringLiteral("Mail"));
+    connect(Strony, &QTabWidget::currentChanged, this, [this] { fitColumns(aktywneDrzewo()); });
     layout->addWidget(Strony, 1);
 
     // Bottom: the period and the buttons.
@@ -428,7 +429,8 @@ void TFPowiadomienia::rozwin(QTreeWidgetItem* node, bool expand)
 
 void TFPowiadomienia::fitColumns(QTreeWidget* tree)
 {
-    const int width = tree->viewport()->width();
+    // A hidden page's tree has the width of the shown one.
+    const int width = (tree->isVisible() ? tree : aktywneDrzewo())->viewport()->width();
     for (int c = 0; c < 9; ++c)
         tree->setColumnWidth(c, std::max(kSzerokosci[c], width * kUdzialy[c] / 100));
 }
@@ -436,8 +438,11 @@ void TFPowiadomienia::fitColumns(QTreeWidget* tree)
 void TFPowiadomienia::resizeEvent(QResizeEvent* event)
 {
     TFFormatka::resizeEvent(event);
-    fitColumns(treeZobowiazaniaViaSMS);
-    fitColumns(treeZobowiazaniaViaMail);
+    // The trees take their new size once the layout has run.
+    QTimer::singleShot(0, this, [this] {
+        fitColumns(treeZobowiazaniaViaSMS);
+        fitColumns(treeZobowiazaniaViaMail);
+    });
 }
 
 QDate TFPowiadomienia::Okres() const
