@@ -656,4 +656,27 @@ TEST_F(MailNoticesTest, WithoutTheCompanyAccountThePageLoadsAndTellsHowToConfigu
     });
 }
 
+TEST_F(MailNoticesTest, ADeclarationThatCannotBePrintedStopsTheSendingBeforeTheFirstMail)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(server.Port());
+    const QDir folder(FolderZalacznikowPowiadomien());
+    const QStringList before = folder.entryList(QDir::Files);
+    Open([&](TFPowiadomienia& window) {
+        window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
+        window.acZaznaczWszystko->trigger();
+        // Gone since the page was loaded: the row of the partner's own declaration is made first.
+        Db().Exec(QStringLiteral("delete from KP_DEKLARACJA where ID = :id"), {{QStringLiteral("id"), Vat}});
+        Ui->ExpectMessage(QStringLiteral("Deklaracja ID:%1").arg(Vat));
+        window.acWyslij->trigger();
+        EXPECT_FALSE(window.PostepTrwa());
+    });
+    TOutbox::Instance().Finish();
+    EXPECT_EQ(server.Messages().size(), 0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from ZD_WIADOMOSC")).toInt(), 0);
+    EXPECT_EQ(RecordedAmounts(), QList<double>{});
+    EXPECT_EQ(folder.entryList(QDir::Files), before); // the PDF made for the first row is gone too
+}
+
 } // namespace notices
