@@ -50,6 +50,7 @@
 #include "dormo/partners/Udzialowiec.h"
 #include "dormo/payroll/PayrollWindows.h"
 #include "dormo/periods/BlokowanieOkresowG.h"
+#include "dormo/notices/Powiadomienia.h"
 #include "dormo/sms/Sms.h"
 #include "dormo/staff/Staff.h"
 #include "dormo/stocktaking/StockTaking.h"
@@ -125,6 +126,7 @@ void RegisterProgramWindows()
     RegisterCheckWindow();
     dormo::mail::RegisterMail();
     dormo::sms::RegisterSms();
+    dormo::notices::RegisterNotices();
     RegisterEDocuments();
     RegisterEDeclarationSigning();
     RegisterEDeclarationSending();

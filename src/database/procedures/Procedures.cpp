@@ -58,6 +58,7 @@
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/StartupChecks.h"
 #include "database/procedures/Sms.h"
+#include "database/procedures/Notices.h"
 
 namespace dormo::database {
 
@@ -126,6 +127,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationOpeningProcedures();
     RegisterJpkReadinessProcedures();
     RegisterSmsProcedures();
+    RegisterNoticeProcedures();
 }
 
 } // namespace dormo::database

@@ -112,6 +112,11 @@ private:
 };
 } // namespace
 
+QTreeWidgetItem* TFlyTreeXMLLoad::CreateNode()
+{
+    return new QTreeWidgetItem();
+}
+
 void TFlyTreeXMLLoad::Load(bool append)
 {
     UpdateMode updating(m_tree);
@@ -123,7 +128,7 @@ void TFlyTreeXMLLoad::Load(bool append)
                                                : m_parseError);
     QTreeWidgetItem* rootNode = nullptr;
     if (CreateRoot) {
-        rootNode = new QTreeWidgetItem();
+        rootNode = CreateNode();
         m_tree.addTopLevelItem(rootNode);
     }
     if (loadNode(root, rootNode))
@@ -154,7 +159,7 @@ bool TFlyTreeXMLLoad::loadNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNod
 bool TFlyTreeXMLLoad::loadChildNodes(const QDomNode& xmlNode, QTreeWidgetItem* parent)
 {
     for (QDomNode child = xmlNode.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        auto* node = new QTreeWidgetItem();
+        QTreeWidgetItem* node = CreateNode();
         if (parent)
             parent->addChild(node);
         else

@@ -98,6 +98,9 @@ public:
     bool AutoExpand = true;  // the expanded state of every node filled
 
 protected:
+    // Makes each tree node before it is placed; a subclass gives its own item class (one that
+    // owns the node's data, say).
+    virtual QTreeWidgetItem* CreateNode();
     // Called for every XML node visited, after its tree node was made (none for the document
     // element without CreateRoot); typically attaches the node's data. False stops the load.
     virtual bool InitNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode) = 0;

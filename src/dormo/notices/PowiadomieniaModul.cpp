@@ -1,0 +1,173 @@
+#include "dormo/notices/PowiadomieniaModul.h"
+
+#include <cmath>
+
+#include <QTreeWidget>
+
+TZobowiazanieDane* DaneWezla(const QTreeWidgetItem* node)
+{
+    const auto* wezel = dynamic_cast<const TPowiadomienieWezel*>(node);
+    return wezel ? wezel->Dane.get() : nullptr;
+}
+
+// A row shows a tick box only while it holds a check state.
+int StateIndex(const QTreeWidgetItem* node)
+{
+    if (!node->data(0, Qt::CheckStateRole).isValid()) return 0;
+    return node->checkState(0) == Qt::Checked ? 2 : 1;
+}
+
+void SetStateIndex(QTreeWidgetItem* node, int state)
+{
+    if (state == 1 || state == 2)
+        node->setCheckState(0, state == 2 ? Qt::Checked : Qt::Unchecked);
+    else
+        node->setData(0, Qt::CheckStateRole, QVariant());
+}
+
+namespace {
+void dodajPokazane(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& rows)
+{
+    if (node->isHidden()) return;
+    rows.append(node);
+    if (!node->isExpanded()) return;
+    for (int i = 0; i < node->childCount(); ++i)
+        dodajPokazane(node->child(i), rows);
+}
+
+QString kwotaZeZnakiem(double value)
+{
+    QString text = KwotaTekst(std::fabs(value)) + QStringLiteral("PLN");
+    if (value < 0)
+        text += QStringLiteral("(do zaplaty)");
+    else if (value > 0)
+        text += QStringLiteral("(nadplata)");
+    return text;
+}
+
+qint64 grosze(const QVariant& value)
+{
+    return std::llround(value.toDouble() * 100);
+}
+} // namespace
+
+QList<QTreeWidgetItem*> PokazaneWezly(const QTreeWidget& tree)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        dodajPokazane(tree.topLevelItem(i), rows);
+    return rows;
+}
+
+QString KwotaTekst(double value)
+{
+    const qint64 cents = std::llround(std::fabs(value) * 100);
+    const QString whole = QString::number(cents / 100);
+    QString grouped;
+    for (int i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += u' ';
+        grouped += whole[i];
+    }
+    const QString sign = value < 0 && cents != 0 ? QStringLiteral("-") : QString();
+    return sign + grouped + u',' + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString TekstZobowiazania(const QString& nazwa, const QString& dokument, const QVariant& kwotaAktualna,
+                          const QVariant& kwotaDoreczona)
+{
+    QString text = QStringLiteral("Zobowiazanie: ") + nazwa;
+    if (!dokument.isEmpty()) text += QStringLiteral(", dokument ") + dokument;
+    if (!kwotaAktualna.isNull()) text += QStringLiteral(" na kwote ") + kwotaZeZnakiem(kwotaAktualna.toDouble());
+    if (!kwotaDoreczona.isNull() && (kwotaAktualna.isNull() || grosze(kwotaAktualna) != grosze(kwotaDoreczona)))
+        text += QStringLiteral(", zmiana kwoty, poprzednio bylo ") + kwotaZeZnakiem(kwotaDoreczona.toDouble());
+    return text + u'.';
+}
+
+void TPowiadomieniaFiltr::UstawTekst(const QString& tekst)
+{
+    Tekst = tekst.trimmed();
+    Modul->Filtruj();
+}
+
+void TPowiadomieniaFiltr::UstawTylkoZaznaczone(bool flaga)
+{
+    TylkoZaznaczone = flaga;
+    Modul->Filtruj();
+}
+
+void TPowiadomieniaFiltr::UstawWyszukiwanieIntuicyjne(bool flaga)
+{
+    WyszukiwanieIntuicyjne = flaga;
+    Modul->Filtruj();
+}
+
+TPowiadomieniaModul::TPowiadomieniaModul(TFPowiadomienia* okno, QTreeWidget* drzewo, TWysylanie* kanal)
+    : Okno(okno), Drzewo(drzewo), Kanal(kanal), Filtr(std::make_unique<TPowiadomieniaFiltr>(this))
+{
+}
+
+TPowiadomieniaModul::~TPowiadomieniaModul() = default;
+
+bool TPowiadomieniaModul::Filtruj()
+{
+    bool changed = false;
+    Drzewo->setUpdatesEnabled(false);
+    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* node = Drzewo->topLevelItem(i);
+        const bool ticked = Filtr->TylkoZaznaczone && MaZaznaczonePotomne(node);
+        const QString text = node->text(0);
+        const bool match = Filtr->WyszukiwanieIntuicyjne ? text.contains(Filtr->Tekst, Qt::CaseInsensitive)
+                                                         : text.startsWith(Filtr->Tekst, Qt::CaseInsensitive);
+        const bool visible = !((!Filtr->Tekst.isEmpty() && !match) || (Filtr->TylkoZaznaczone && !ticked));
+        if (node->isHidden() == visible) {
+            node->setHidden(!visible);
+            changed = true;
+        }
+    }
+    Drzewo->setUpdatesEnabled(true);
+    return changed;
+}
+
+bool TPowiadomieniaModul::MaZaznaczonePotomne(const QTreeWidgetItem* node) const
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        const QTreeWidgetItem* child = node->child(i);
+        if (StateIndex(child) == 2 || MaZaznaczonePotomne(child)) return true;
+    }
+    return false;
+}
+
+void TPowiadomieniaModul::UsunDaneWezla(QTreeWidgetItem* node)
+{
+    if (auto* wezel = dynamic_cast<TPowiadomienieWezel*>(node)) wezel->Dane.reset();
+}
+
+void TPowiadomieniaModul::Pokoloruj()
+{
+    const QFont font = Drzewo->font();
+    const QColor text = Drzewo->palette().color(QPalette::Text);
+    const QColor base = Drzewo->palette().color(QPalette::Base);
+    int index = 0;
+    // The absolute index of every node first (UserRole of column 0): the colours alternate on it.
+    const auto paint = [&](auto&& self, QTreeWidgetItem* node) -> void {
+        if (DaneWezla(node))
+            for (int column = 0; column < Drzewo->columnCount(); ++column) {
+                TStylKomorki styl{font, text, base};
+                KolorKomorki(node, column, styl);
+                node->setFont(column, styl.Czcionka);
+                node->setForeground(column, styl.Kolor);
+                node->setBackground(column, styl.Tlo);
+            }
+        for (int i = 0; i < node->childCount(); ++i)
+            self(self, node->child(i));
+    };
+    const auto number = [&](auto&& self, QTreeWidgetItem* node) -> void {
+        node->setData(0, Qt::UserRole, index++);
+        for (int i = 0; i < node->childCount(); ++i)
+            self(self, node->child(i));
+    };
+    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i)
+        number(number, Drzewo->topLevelItem(i));
+    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i)
+        paint(paint, Drzewo->topLevelItem(i));
+}

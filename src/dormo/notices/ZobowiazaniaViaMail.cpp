@@ -1,0 +1,156 @@
+#include "dormo/notices/ZobowiazaniaViaMail.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "dormo/core/Data.h"
+#include "dormo/core/Scoped.h"
+#include "dormo/declarations/DeclarationLookups.h"
+#include "dormo/declarations/EDeklaracje2Uslugi.h"
+#include "dormo/mail/ePoczta.h"
+#include "dormo/notices/Powiadomienia.h"
+#include "dormo/sms/Wysylanie.h"
+#include "dormo/sms/WysylanieMail.h"
+#include "platform/base/MsgBox.h"
+#include "platform/db/ADOCommand.h"
+#include "platform/db/Parameters.h"
+#include "platform/tools/AlgoTools.h"
+#include "platform/vcl/Exception.h"
+
+std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaMailLoad::NowaDane() const
+{
+    return std::make_unique<TZobowiazaniaViaMailDane>();
+}
+
+void TZobowiazaniaViaMailLoad::UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const
+{
+    static_cast<TZobowiazaniaViaMailDane&>(dane).eMail = kontakt;
+}
+
+QString NowyPlikPDF(const QString& folder, const QString& name)
+{
+    for (int n = 0;; ++n) {
+        const QString path = QDir(folder).filePath(name + (n > 0 ? QStringLiteral("(%1)").arg(n) : QString()) +
+                                                   QStringLiteral(".pdf"));
+        QFile file(path);
+        // Made, not probed: a name someone took meanwhile is never written over.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
+        if (!QFileInfo::exists(path))
+            throw Exception(QStringLiteral("Nie można utworzyć pliku ") + path + QStringLiteral(": ") + file.errorString());
+    }
+}
+
+TZobowiazaniaViaMail::TZobowiazaniaViaMail(TFPowiadomienia* okno, QTreeWidget* drzewo, TWysylanieMail* kanal)
+    : TZobowiazaniaModul(okno, drzewo, kanal), m_kanal(kanal)
+{
+}
+
+std::unique_ptr<TZobowiazaniaLoad> TZobowiazaniaViaMail::NowyLoader(QTreeWidget& tree, const QString& xml) const
+{
+    return std::make_unique<TZobowiazaniaViaMailLoad>(tree, xml);
+}
+
+bool TZobowiazaniaViaMail::SprawdzStatus(QTreeWidgetItem*)
+{
+    return true; // e-mail has no delivery statuses
+}
+
+std::unique_ptr<TMailMessages> TZobowiazaniaViaMail::ZbudujWiadomosci(bool* anulowano)
+{
+    auto messages = std::make_unique<TMailMessages>();
+    const QList<QTreeWidgetItem*> rows = PokazaneWezly(*Drzewo);
+    TPostepOkna postep(*Okno, QStringLiteral("Trwa budowanie treści wiadomości ..."), int(rows.size()));
+    bool cancelled = false;
+    Okno->UstawAnulowanie([&cancelled] { cancelled = true; });
+    const QString folder = FolderZalacznikowPowiadomien();
+    for (QTreeWidgetItem* node : rows) {
+        // Printing takes a while per declaration: the window paints and "Anuluj" answers between rows.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (cancelled) break;
+        if (StateIndex(node) == 2 && MoznaWyslac(node)) {
+            const auto* dane = static_cast<const TZobowiazaniaViaMailDane*>(DaneWezla(node));
+            QString temat = QStringLiteral("Zobowiazanie");
+            if (!node->text(2).isEmpty()) temat += QStringLiteral(" dokument ") + node->text(2);
+            const QString tresc =
+                TekstZobowiazania(node->text(0), node->text(2), dane->Kwota_Aktualna, dane->Kwota_Doreczona);
+            QString zalacznik;
+            if (dane->Zrodlo_Tabela == QLatin1String("KP_D_PRZEGLADARKA") && dane->Zrodlo_ID != 0) {
+                const QString nazwa = TAlgoTools::CreateValidFileName(OpisDeklaracji(dane->Zrodlo_ID));
+                zalacznik = NowyPlikPDF(folder, nazwa);
+                // The collection owns the file from now on, so a failed print leaves nothing behind.
+                TMailMessage* m = messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela,
+                                                dane->Zrodlo_ID, dane->Kwota_Aktualna, zalacznik);
+                DrukujDeklaracjeDoPliku(dane->Zrodlo_ID, zalacznik);
+                if (QFileInfo(zalacznik).size() == 0) {
+                    QFile::remove(zalacznik);
+                    m->Zalacznik.clear();
+                }
+            } else {
+                messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela, dane->Zrodlo_ID,
+                              dane->Kwota_Aktualna, QString());
+            }
+        }
+        Okno->Krok();
+    }
+    if (anulowano) *anulowano = cancelled;
+    if (cancelled) messages = std::make_unique<TMailMessages>(); // the files go with the old one
+    return messages;
+}
+
+bool TZobowiazaniaViaMail::Wyslij()
+{
+    TWaitCursor hourglass;
+    bool anulowano = false;
+    std::unique_ptr<TMailMessages> messages = ZbudujWiadomosci(&anulowano);
+    if (anulowano) return false;
+    if (messages->Count() == 0) {
+        MsgBox(QStringLiteral("Zaznacz proszę pozycje do wysłania"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return false;
+    }
+    TPostepOkna postep(*Okno, QStringLiteral("Trwa wysyłanie wiadomości ..."), messages->Count());
+    QObject owner;
+    TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
+    int wyslane = 0;
+    try {
+        static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
+        for (int i = 0; i < messages->Count(); ++i) {
+            const TMailMessage* m = messages->Items(i);
+            TeWiadomosc mail(m_kanal->Poczta.get(), m_kanal->RodzajKonta);
+            // The subject goes into a header: a line break in a document's text must not end it.
+            if (m->Temat.contains(lineBreak))
+                throw Exception(QStringLiteral("Temat wiadomości zawiera znak końca wiersza: ") +
+                                QString(m->Temat).replace(lineBreak, QStringLiteral(" ")));
+            mail.Temat = m->Temat;
+            mail.Do.Dodaj(m->eMail);
+            mail.Tresc = m->Tresc;
+            if (!m->Zalacznik.isEmpty() && QFileInfo::exists(m->Zalacznik)) mail.Zalaczniki.Dodaj(m->Zalacznik);
+            const QString problem = mail.Sprawdz();
+            if (!problem.isEmpty()) throw Exception(problem);
+            mail.WyslijWTle();
+            if (mail.Wyslana) {
+                command->Parameters()->Clear();
+                command->CommandType = cmdStoredProc;
+                command->ExecuteOptions = eoExecuteNoRecords;
+                command->SetCommandText(QStringLiteral("KP_Mail_ZapiszZrodlo"));
+                TParameters& p = *command->Parameters();
+                p.CreateParameter(QStringLiteral("@ID_eMail"), ftInteger, pdInput, 0, mail.IdWiadomosci);
+                p.CreateParameter(QStringLiteral("@Zrodlo_Tabela"), ftString, pdInput, 50, m->Zrodlo_Tabela);
+                p.CreateParameter(QStringLiteral("@Zrodlo_ID"), ftInteger, pdInput, 0, m->Zrodlo_ID);
+                p.CreateParameter(QStringLiteral("@Zrodlo_Pole"), ftString, pdInput, 50, QStringLiteral("KWOTA"));
+                p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, m->Kwota);
+                command->Execute();
+            }
+            ++wyslane;
+            Okno->Krok();
+        }
+    } catch (const Exception& e) {
+        MsgBoxStop(QStringLiteral("Podczas wysyłania wystąpił błąd:\n") + e.Message);
+    } catch (const std::exception& e) {
+        MsgBoxStop(QStringLiteral("Podczas wysyłania wystąpił błąd:\n") + QString::fromUtf8(e.what()));
+    }
+    return wyslane == messages->Count();
+}

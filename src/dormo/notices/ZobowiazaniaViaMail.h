@@ -1,0 +1,55 @@
+#pragma once
+// The page "Mail" of the notices window: the month's liabilities with the clients' e-mail
+// addresses, one e-mail per ticked row from the company account, the declaration of a row
+// printed to a PDF that travels as the attachment, and the liability each mail announced
+// recorded after the outbox took it. E-mail has no delivery statuses.
+
+#include <memory>
+
+#include "dormo/notices/ZobowiazaniaViaSMS.h"
+
+class TMailMessages;
+class TWysylanieMail;
+
+class TZobowiazaniaViaMailDane final : public TZobowiazanieDane
+{
+public:
+    QString eMail;
+    QString Kontakt() const override { return eMail; }
+};
+
+class TZobowiazaniaViaMailLoad final : public TZobowiazaniaLoad
+{
+public:
+    using TZobowiazaniaLoad::TZobowiazaniaLoad;
+
+protected:
+    std::unique_ptr<TZobowiazanieDane> NowaDane() const override;
+    void UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const override;
+};
+
+class TZobowiazaniaViaMail final : public TZobowiazaniaModul
+{
+public:
+    TZobowiazaniaViaMail(TFPowiadomienia* okno, QTreeWidget* drzewo, TWysylanieMail* kanal);
+
+    bool SprawdzStatus(QTreeWidgetItem* node) override;
+    bool Wyslij() override;
+
+    // The messages of the ticked rows, each declaration printed to its PDF in the program's
+    // private temporary folder (freeing the collection deletes them). A cancel on the status bar
+    // leaves an empty collection; a declaration that cannot be printed raises.
+    std::unique_ptr<TMailMessages> ZbudujWiadomosci(bool* anulowano = nullptr);
+
+protected:
+    QString Procedura() const override { return QStringLiteral("KP_Mail_PobierzListeZobowiazan"); }
+    QString AtrybutKontaktu() const override { return QStringLiteral("eMail"); }
+    std::unique_ptr<TZobowiazaniaLoad> NowyLoader(QTreeWidget& tree, const QString& xml) const override;
+
+private:
+    TWysylanieMail* m_kanal;
+};
+
+// A new, empty file "<name>.pdf", or "<name>(1).pdf", "<name>(2).pdf" … when taken, made
+// exclusively in the folder; its path.
+QString NowyPlikPDF(const QString& folder, const QString& name);

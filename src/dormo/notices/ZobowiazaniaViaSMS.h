@@ -1,0 +1,136 @@
+#pragma once
+// The page "SMS" of the notices window: the month's liabilities as the database lists them, one
+// text per ticked row, the texts gathered per partner and source and handed one by one to
+// "KP_SMS_ZapiszWyslij", which records and sends each; and the delivery status of a row's last
+// message. The sending runs on a worker thread with a connection of its own, so the window keeps
+// painting and "Anuluj" on the status bar stops it before the next message.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <QDate>
+#include <QThread>
+
+#include "dormo/core/FlyTreeXMLLoad.h"
+#include "dormo/notices/PowiadomieniaModul.h"
+
+class TSMSMessages;
+class TWysylanieSMS;
+
+class TZobowiazaniaViaSMSDane final : public TZobowiazanieDane
+{
+public:
+    QString Telefon;
+    QString Kontakt() const override { return Telefon; }
+};
+
+// The loader of both pages: every node gets a record of the page's kind, the attributes of the
+// slots fill its fields (amounts read with "." whatever the locale).
+class TZobowiazaniaLoad : public TFlyTreeXMLLoad
+{
+public:
+    using TFlyTreeXMLLoad::TFlyTreeXMLLoad;
+
+protected:
+    virtual std::unique_ptr<TZobowiazanieDane> NowaDane() const = 0;
+    // Slot 2: the contact of the page.
+    virtual void UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const = 0;
+
+    QTreeWidgetItem* CreateNode() override;
+    bool InitNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode) override;
+    bool StoreData(int dataIndex, QTreeWidgetItem* treeNode, const XMLValue& value) override;
+};
+
+class TZobowiazaniaViaSMSLoad final : public TZobowiazaniaLoad
+{
+public:
+    using TZobowiazaniaLoad::TZobowiazaniaLoad;
+
+protected:
+    std::unique_ptr<TZobowiazanieDane> NowaDane() const override;
+    void UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const override;
+};
+
+// One message as the worker hands it over.
+struct TWiadomoscSMS
+{
+    int ID_Udzialowca = 0;
+    QString Tresc;
+    QString Zrodlo_Tabela;
+    int Zrodlo_ID = 0;
+    QVariant Kwota;
+};
+
+// Hands the messages to "KP_SMS_ZapiszWyslij" in order on its own connection; stops at the first
+// failure, or before the next message once cancelled.
+class TWysylkaSMS final : public QThread
+{
+    Q_OBJECT
+public:
+    TWysylkaSMS(QString connectionString, std::vector<TWiadomoscSMS> wiadomosci, int idFirmy, QDate okres,
+                int idUzytkownika);
+    ~TWysylkaSMS() override;
+
+    // Thread-safe.
+    void Anuluj() { m_anuluj = true; }
+    bool Anulowano() const { return m_anuluj; }
+    int Wyslane() const { return m_wyslane; }
+    int Liczba() const { return int(m_wiadomosci.size()); }
+    // The reason of the failure, empty when none (read after the thread ended).
+    QString Blad() const;
+
+Q_SIGNALS:
+    // After each message handed over.
+    void Wyslano();
+
+protected:
+    void run() override;
+
+private:
+    const QString m_connectionString;
+    const std::vector<TWiadomoscSMS> m_wiadomosci;
+    const int m_idFirmy;
+    const QDate m_okres;
+    const int m_idUzytkownika;
+    std::atomic<bool> m_anuluj = false;
+    std::atomic<int> m_wyslane = 0;
+    mutable std::mutex m_lock;
+    QString m_blad;
+};
+
+// What both pages share: the load of the listed XML into the tree (columns, images, tick boxes
+// and amounts, the window's progress advanced after each step), which rows may be sent and the
+// colours of the cells.
+class TZobowiazaniaModul : public TPowiadomieniaModul
+{
+public:
+    using TPowiadomieniaModul::TPowiadomieniaModul;
+
+    bool Wczytaj() override;
+    // An amount or a document, and the page's contact.
+    bool MoznaWyslac(const QTreeWidgetItem* node) override;
+    void KolorKomorki(const QTreeWidgetItem* node, int column, TStylKomorki& styl) override;
+
+protected:
+    virtual QString Procedura() const = 0;
+    virtual QString AtrybutKontaktu() const = 0;
+    virtual std::unique_ptr<TZobowiazaniaLoad> NowyLoader(QTreeWidget& tree, const QString& xml) const = 0;
+};
+
+class TZobowiazaniaViaSMS final : public TZobowiazaniaModul
+{
+public:
+    TZobowiazaniaViaSMS(TFPowiadomienia* okno, QTreeWidget* drzewo, TWysylanieSMS* kanal);
+
+    bool SprawdzStatus(QTreeWidgetItem* node) override;
+    bool Wyslij() override;
+
+    std::unique_ptr<TSMSMessages> ZbudujWiadomosci();
+
+protected:
+    QString Procedura() const override { return QStringLiteral("KP_SMS_PobierzListeZobowiazan"); }
+    QString AtrybutKontaktu() const override { return QStringLiteral("Telefon"); }
+    std::unique_ptr<TZobowiazaniaLoad> NowyLoader(QTreeWidget& tree, const QString& xml) const override;
+};
