@@ -36,6 +36,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/RaisedMessage.h"
 #include "support/LocalSmtpServer.h"
+#include "support/MailAccount.h"
 #include "support/SignedInCompany.h"
 
 using dormo::mail::TOutbox;
@@ -96,23 +97,14 @@ protected:
     // The account as a user configures it: "e-Poczta", the account's tab, "Konfiguracja konta".
     void ConfigureAccount(int kind, quint16 port, const QString& ssl = QStringLiteral("TLS"))
     {
-        Ui->QueueForm<TFKlientEPoczty>([&](TFKlientEPoczty& client) {
-            Ui->QueueForm<TFKontoEPoczty>([&](TFKontoEPoczty& a) {
-                a.ENazwa->setText(QStringLiteral("Biuro Łódź"));
-                a.EAdres->setText(kind == 1 ? QStringLiteral("biuro@firma.pl") : QStringLiteral("kasia@firma.pl"));
-                a.ELogin->setText(kind == 1 ? QStringLiteral("biuro") : QStringLiteral("kasia"));
-                a.EHaslo->setText(kPassword);
-                a.ESerwerWychodzacy->setText(QStringLiteral("127.0.0.1"));
-                a.EPortWychodzacy->setValue(port);
-                a.CBSSLWychodzacy->setCurrentIndex(a.CBSSLWychodzacy->findData(ssl));
-                a.CBAutWychodzaca->setCurrentIndex(a.CBAutWychodzaca->findData(QStringLiteral("PLAIN")));
-                a.ESerwerPrzychodzacy->setText(QStringLiteral("127.0.0.1"));
-                a.BOK->click();
-            });
-            (kind == 1 ? client.BKonfiguracjaFirmowego : client.BKonfiguracjaUzytkownika)->click();
-            client.BZamknij->click();
-        });
-        RunCommand(QStringLiteral("mePocztaUruchomKlienta"));
+        ConfigureMailAccount(
+            *Ui, [this](const QString& item) { RunCommand(item); }, port,
+            {.Company = kind == 1,
+             .Name = QStringLiteral("Biuro Łódź"),
+             .Address = kind == 1 ? QStringLiteral("biuro@firma.pl") : QStringLiteral("kasia@firma.pl"),
+             .Login = kind == 1 ? QStringLiteral("biuro") : QStringLiteral("kasia"),
+             .Password = kPassword,
+             .Ssl = ssl});
     }
 
     // The outbox as the client window shows it: "state|tries|last error" per message, newest first.

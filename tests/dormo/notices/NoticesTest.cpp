@@ -42,6 +42,7 @@
 #include "support/ClerkRights.h"
 #include "support/LocalHttpServer.h"
 #include "support/LocalSmtpServer.h"
+#include "support/MailAccount.h"
 #include "support/SignedInCompany.h"
 
 namespace notices {
@@ -528,23 +529,11 @@ protected:
     // The company account as a user configures it: "e-Poczta", "Konfiguracja konta".
     void ConfigureAccount(quint16 port)
     {
-        Ui->QueueForm<TFKlientEPoczty>([&](TFKlientEPoczty& client) {
-            Ui->QueueForm<TFKontoEPoczty>([&](TFKontoEPoczty& a) {
-                a.ENazwa->setText(QStringLiteral("Biuro"));
-                a.EAdres->setText(QStringLiteral("biuro@firma.pl"));
-                a.ELogin->setText(QStringLiteral("biuro"));
-                a.EHaslo->setText(QStringLiteral("Tajne-hasło-7"));
-                a.ESerwerWychodzacy->setText(QStringLiteral("127.0.0.1"));
-                a.EPortWychodzacy->setValue(port);
-                a.CBSSLWychodzacy->setCurrentIndex(a.CBSSLWychodzacy->findData(QStringLiteral("TLS")));
-                a.CBAutWychodzaca->setCurrentIndex(a.CBAutWychodzaca->findData(QStringLiteral("PLAIN")));
-                a.ESerwerPrzychodzacy->setText(QStringLiteral("127.0.0.1"));
-                a.BOK->click();
-            });
-            client.BKonfiguracjaFirmowego->click();
-            client.BZamknij->click();
-        });
-        RunCommand(QStringLiteral("mePocztaUruchomKlienta"));
+        ConfigureMailAccount(*Ui, [this](const QString& item) { RunCommand(item); }, port,
+                             {.Name = QStringLiteral("Biuro"),
+                              .Address = QStringLiteral("biuro@firma.pl"),
+                              .Login = QStringLiteral("biuro"),
+                              .Password = QStringLiteral("Tajne-hasło-7")});
     }
 
     static QTreeWidgetItem* MailRow(const TFPowiadomienia& window, const QString& name, const QString& document)
