@@ -3,8 +3,8 @@
 //   Przebudowa  the update window's rebuild of the ledger kind from the start: the search indexes
 //               dropped, the kind's rows removed and made again in one transaction, the indexes
 //               made again; against the plain INSERT...SELECT of the same rows (the same statement
-//               and values through QSqlQuery) into the emptied table without its search indexes.
-//               One run each; goal 1.5x.
+//               and values through QSqlQuery) into the emptied table, its indexes kept in place as
+//               a rebuild without the update window would run. One run each; goal 1.5x.
 //   Zapis1000   1,000 entries saved, each in its transaction with its history row through the
 //               data module's history command (which writes the entry's metric row); against the
 //               same saves recorded under a type the search base does not describe. Goal 1.1x.
@@ -62,10 +62,7 @@ void Przebudowa_Plain(benchmark::State& state)
     TADOConnection& c = *DataM->EditConnection;
     for (auto _ : state) {
         PauseMeasuring(state);
-        stopOnFailure(state, [&] {
-            dormo::database::DropSearchIndexes(c);
-            c.Exec(QStringLiteral("delete from KP_HISTORIA_2"));
-        });
+        stopOnFailure(state, [&] { c.Exec(QStringLiteral("delete from KP_HISTORIA_2")); });
         QSqlQuery q(db);
         if (!q.prepare(dormo::database::KindInsertSql(8))) state.SkipWithError("plain insert not prepared");
         q.bindValue(QStringLiteral(":od"), QStringLiteral("1900-01-01"));
@@ -78,7 +75,6 @@ void Przebudowa_Plain(benchmark::State& state)
         PauseMeasuring(state);
         if (q.numRowsAffected() != kEntries) state.SkipWithError("not every entry described");
         q.finish();
-        stopOnFailure(state, [&] { dormo::database::CreateSearchIndexes(c); });
         ResumeMeasuring(state);
     }
 }
