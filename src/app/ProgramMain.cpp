@@ -45,6 +45,7 @@
 #include "dormo/mail/MailModule.h"
 #include "dormo/maintenance/ErrorElementsB.h"
 #include "dormo/maintenance/KontrolaINaprawa.h"
+#include "dormo/maintenance/SzukanieZaginionychB.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/partners/Udzialowiec.h"
@@ -124,6 +125,7 @@ void RegisterProgramWindows()
     RegisterContracts();
     RegisterErrorElements();
     RegisterCheckWindow();
+    RegisterDocumentSearch();
     dormo::mail::RegisterMail();
     dormo::sms::RegisterSms();
     dormo::notices::RegisterNotices();

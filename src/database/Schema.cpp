@@ -12,6 +12,7 @@
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Session.h"
+#include "platform/db/TrigramIndex.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -138,6 +139,19 @@ bool changesAColumnsType(const QString& statement)
     return pattern.match(statement.trimmed()).hasMatch();
 }
 
+// "create trigram index NAME on TABLE (COLUMN) key KEY": each engine builds such an index its own
+// way (see platform/db/TrigramIndex.h); empty for any other statement.
+QStringList trigramIndexStatements(const db::Dialect& dialect, const QString& statement)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^create\\s+trigram\\s+index\\s+(\\w+)\\s+on\\s+(\\w+)\\s*\\(\\s*(\\w+)\\s*\\)\\s+key\\s+(\\w+)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(statement.trimmed());
+    if (!match.hasMatch()) return {};
+    return db::CreateTrigramIndexSql(dialect, match.captured(1), match.captured(2), match.captured(3),
+                                     match.captured(4));
+}
+
 int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDatabase& engine)
 {
     connection.Exec(QStringLiteral("create table if not exists SCHEMA_VERSION ("
@@ -165,6 +179,11 @@ int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDat
             for (const QString& statement : statements) {
                 if (dialect.engine() == db::Engine::SQLite && changesAColumnsType(statement))
                     continue;
+                if (const QStringList spelled = trigramIndexStatements(dialect, statement); !spelled.isEmpty()) {
+                    for (const QString& part : spelled)
+                        connection.Exec(part);
+                    continue;
+                }
                 connection.Exec(statement);
             }
             dialect.AfterSchemaScript(engine);

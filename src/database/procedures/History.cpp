@@ -1,5 +1,7 @@
 #include "database/procedures/History.h"
 
+#include "database/procedures/SearchBase.h"
+
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -62,6 +64,11 @@ void updateHistory(db::ProcedureCall& call)
          {QStringLiteral("uzytkownik"), sessionUser(connection)},
          {QStringLiteral("data"), QVariant::fromValue(TDateTime::Now())},
          {QStringLiteral("firma"), kind == 1 ? QVariant(owner) : QVariant()}});
+    // The search base describes the document as saved now (1 added, 0 changed); a deletion
+    // leaves its row in place, so the document can still be found.
+    const qint64 operation = call.IntArg(QStringLiteral("@RodzajOperacji"));
+    if ((operation == 0 || operation == 1) && DescribesDocument(int(type)))
+        WriteDocumentMetric(connection, int(type), call.IntArg(QStringLiteral("@IDDokumentu")));
 }
 
 } // namespace

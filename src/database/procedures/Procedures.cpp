@@ -6,6 +6,7 @@
 #include "database/procedures/EntryRates.h"
 #include "database/procedures/ExchangeRates.h"
 #include "database/procedures/History.h"
+#include "database/procedures/SearchBase.h"
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
@@ -74,6 +75,7 @@ void RegisterDatabaseCode()
     RegisterRecordProcedures();
     RegisterPrintoutProcedures();
     RegisterHistoryProcedures();
+    RegisterSearchBaseProcedures();
     RegisterHistoryCleanupProcedures();
     RegisterRightsProcedures();
     RegisterStatusProcedures();

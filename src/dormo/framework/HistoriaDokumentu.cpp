@@ -17,7 +17,8 @@ TFHistoriaDokumentu::TFHistoriaDokumentu(QWidget* owner)
     FrHistoriaDokumentu1 = new TFrHistoriaDokumentu(Client);
     FrHistoriaDokumentu1->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
     layout->addWidget(FrHistoriaDokumentu1);
-    resize(760, 420);
+    // The client area of the window (a dialog's size is its client area).
+    resize(770, 554);
     // A window to read: nothing to save.
     BOK->hide();
     WFLZapisz->hide();

@@ -14,6 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/mainwindow/DatabaseCompression.h"
 #include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
@@ -22,6 +23,7 @@
 #include "platform/base/Folders.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "dormo/maintenance/AktualizacjaBazyWyszukiwania.h"
 #include "dormo/maintenance/PodejrzaneUsuniecia.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -616,6 +618,18 @@ void TFMain::buildCommandMenus()
             window(QStringLiteral("KP.Admin.RapIleDokum"), QStringLiteral("TFXFIloscDokumentow")));
     addItem(admin, QStringLiteral("mSzukanieDokumentow"), QStringLiteral("Wyszukiwanie dokumentów"), {164},
             checkedList(QStringLiteral("KP.Admin.HistZapis"), 138));
+    // The full rebuild of the search base, offered once the company has entries up to this year.
+    addItem(admin, QStringLiteral("mAktualizacjaMetryk"), QStringLiteral("Aktualizacja metryk dokumentów w bazie"), {},
+            [this](QAction*) {
+                CheckAccess(QStringLiteral("KP.Admin.Wyszuk.Aktualizacja.AktBazyWysz"), true, 0);
+                if (!Dormos::CzySaZapisyDoRoku(TAktualnaFirma::ID, MiesiacAktualny.Rok, 0, true)) return;
+                TFAktualizacjaBazyWyszukiwania update(this);
+                update.WybierzWszystkieObiekty();
+                update.setWindowTitle(QStringLiteral("Aktualizacja metryk dokumentów w bazie"));
+                update.LName->setText(update.windowTitle());
+                update.Button1->setText(QStringLiteral("Uruchom aktualizację metryk dokumentów w bazie"));
+                update.ShowModal();
+            });
     addItem(admin, QStringLiteral("mPrzydzielanieFirm"), QStringLiteral("Przydzielanie firm"), {130},
             checkedList(QStringLiteral("KP.Fm.Przydz"), 104, -1));
     addItem(admin, QStringLiteral("mRenumeracja"), QStringLiteral("Renumeracja"), {139}, [this](QAction* s) {

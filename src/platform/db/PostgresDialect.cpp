@@ -289,6 +289,25 @@ QString PostgresDialect::Translate(const QString& statement) const
     return translated;
 }
 
+// A GIN index of pg_trgm's trigram operator class: the server then answers LIKE '%word%' from it.
+QStringList PostgresDialect::CreateTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                                   const QString&) const
+{
+    return {QStringLiteral("create extension if not exists pg_trgm"),
+            QStringLiteral("create index \"%1\" on %2 using gin (%3 gin_trgm_ops)").arg(name, table, column)};
+}
+
+QStringList PostgresDialect::DropTrigramIndexSql(const QString& name, const QString&) const
+{
+    return {QStringLiteral("drop index if exists \"%1\"").arg(name)};
+}
+
+QString PostgresDialect::TrigramMatchSql(const QString&, const QString& column, const QString&,
+                                         const QString& value) const
+{
+    return QStringLiteral("%1 like %2").arg(column, value);
+}
+
 QString PostgresDialect::DatabaseKey(const ConnectionSettings& settings) const
 {
     return QStringLiteral("pg:%1:%2:%3:%4").arg(settings.host).arg(settings.port).arg(settings.database, settings.user);

@@ -22,6 +22,12 @@ public:
     bool SharesPhysicalConnection() const override { return false; }
     void Configure(QSqlDatabase& db, const ConnectionSettings& settings) const override;
     void AfterOpen(QSqlDatabase& db, const ConnectionSettings& settings) const override;
+    // The engine's spelling of a trigram index (see platform/db/TrigramIndex.h).
+    QStringList CreateTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                      const QString& key) const;
+    QStringList DropTrigramIndexSql(const QString& name, const QString& table) const;
+    QString TrigramMatchSql(const QString& name, const QString& column, const QString& key,
+                            const QString& value) const;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN"); }
     QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
                           const QVariantList& values) const override;

@@ -218,6 +218,37 @@ QString describeForeignKey(QSqlDatabase& db, const QString& message, const Parse
 
 } // namespace
 
+// FTS5's trigram tokenizer over the table's own rows (an external-content index), kept current by
+// triggers so every write of the column reaches it in the writing statement. The names are the
+// program's own constants.
+QStringList SqliteDialect::CreateTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                                 const QString& key) const
+{
+    const QString entry = QStringLiteral("insert into %1(rowid, %2) values (new.%3, new.%2);").arg(name, column, key);
+    const QString removal =
+        QStringLiteral("insert into %1(%1, rowid, %2) values ('delete', old.%3, old.%2);").arg(name, column, key);
+    return {QStringLiteral("create virtual table %1 using fts5(%2, content='%3', content_rowid='%4', "
+                           "tokenize='trigram')")
+                .arg(name, column, table, key),
+            QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, entry),
+            QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, removal),
+            QStringLiteral("create trigger %1_au after update of %2 on %3 begin %4 %5 end")
+                .arg(name, column, table, removal, entry),
+            QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name)};
+}
+
+QStringList SqliteDialect::DropTrigramIndexSql(const QString& name, const QString&) const
+{
+    return {QStringLiteral("drop trigger if exists %1_ai").arg(name), QStringLiteral("drop trigger if exists %1_ad").arg(name),
+            QStringLiteral("drop trigger if exists %1_au").arg(name), QStringLiteral("drop table if exists %1").arg(name)};
+}
+
+QString SqliteDialect::TrigramMatchSql(const QString& name, const QString& column, const QString& key,
+                                       const QString& value) const
+{
+    return QStringLiteral("%1 in (select rowid from %2 where %3 like %4)").arg(key, name, column, value);
+}
+
 QString SqliteDialect::ProviderVersion() const
 {
     return QString::fromLatin1(sqlite3_libversion());

@@ -20,6 +20,12 @@ public:
     bool SharesPhysicalConnection() const override { return true; }
     void Configure(QSqlDatabase& db, const ConnectionSettings& settings) const override;
     void AfterOpen(QSqlDatabase& db, const ConnectionSettings& settings) const override;
+    // The engine's spelling of a trigram index (see platform/db/TrigramIndex.h).
+    QStringList CreateTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                      const QString& key) const;
+    QStringList DropTrigramIndexSql(const QString& name, const QString& table) const;
+    QString TrigramMatchSql(const QString& name, const QString& column, const QString& key,
+                            const QString& value) const;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     // In WAL mode a commit under NORMAL is written to the log, which the next commit under FULL
     // brings to the disk together with everything written before it.

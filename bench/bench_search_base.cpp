@@ -1,0 +1,142 @@
+// The search base of the document search over 1,000,000 ledger entries, each already described.
+// Prints the ratio and its goal:
+//   Przebudowa  the update window's rebuild of the ledger kind from the start: the search indexes
+//               dropped, the kind's rows removed and made again in one transaction, the indexes
+//               made again; against the plain INSERT...SELECT of the same rows (the same statement
+//               and values through QSqlQuery) into the emptied table, its indexes kept in place as
+//               a rebuild without the update window would run. One run each; goal 1.5x.
+//   Zapis1000   1,000 entries saved, each in its transaction with its history row through the
+//               data module's history command (which writes the entry's metric row); against the
+//               same saves recorded under a type the search base does not describe. Goal 1.1x.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "BenchCases.h"
+#include "BenchProgram.h"
+#include "database/procedures/SearchBase.h"
+#include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/DateTime.h"
+
+namespace bench_search_base {
+namespace {
+
+const int kEntries = BenchEntries(1000000);
+const int kSaves = BenchSaves(1000);
+constexpr int kCompany = 1;
+
+BenchProgram& program()
+{
+    static BenchProgram p([](TADOConnection& c) {
+        TAktualnyUzytkownik::ID = 1000001;
+        c.Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (1, 'Hurtownia Wiślana')"));
+        c.Exec(QStringLiteral(
+                   "with recursive n(x) as (select 1 union all select x + 1 from n where x < :rows) "
+                   "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, NR_DOKUMENTU, DATA_ZAPISU, KOLUMNA, KIERUNEK, "
+                   "KONTRAHENT_NAZWA, KONTRAHENT_NIP, OPIS_ZDARZENIA, WARTOSC_NETTO, WARTOSC_VAT, KWOTA_ZAPISU) "
+                   "select x, 1, 1, 'FV ' || x || '/2024', date('2020-01-01', '+' || (x % 1800) || ' days'), 10, 2, "
+                   "'Dostawca ' || (x % 5000), '52602' || (x % 99999), 'Zakup towarów ' || (x % 97), "
+                   "100 + x % 900, round((100 + x % 900) * 0.23, 2), 100 + x % 900 from n"),
+               {{QStringLiteral("rows"), kEntries}});
+        c.ExecProc(QStringLiteral("KP_MetrykaObiektow"), {8, QStringLiteral("19000101")});
+        c.Exec(QStringLiteral("analyze"));
+    });
+    return p;
+}
+
+void stopOnFailure(benchmark::State& state, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void Przebudowa_Plain(benchmark::State& state)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    TADOConnection& c = *DataM->EditConnection;
+    for (auto _ : state) {
+        PauseMeasuring(state);
+        stopOnFailure(state, [&] { c.Exec(QStringLiteral("delete from KP_HISTORIA_2")); });
+        QSqlQuery q(db);
+        if (!q.prepare(dormo::database::KindInsertSql(8))) state.SkipWithError("plain insert not prepared");
+        q.bindValue(QStringLiteral(":od"), QStringLiteral("1900-01-01"));
+        q.bindValue(QStringLiteral(":typ"), 8);
+        q.bindValue(QStringLiteral(":teraz"), TDateTime::Now().ToQDateTime().toString(Qt::ISODate));
+        ResumeMeasuring(state);
+        db.transaction();
+        if (!q.exec()) state.SkipWithError(qPrintable(q.lastError().text()));
+        db.commit();
+        PauseMeasuring(state);
+        if (q.numRowsAffected() != kEntries) state.SkipWithError("not every entry described");
+        q.finish();
+        ResumeMeasuring(state);
+    }
+}
+
+void Przebudowa_Program(benchmark::State& state)
+{
+    program();
+    TADOConnection& c = *DataM->EditConnection;
+    for (auto _ : state) {
+        stopOnFailure(state, [&] {
+            dormo::database::DropSearchIndexes(c);
+            c.BeginTrans();
+            dormo::database::DeleteKindMetrics(c, 8, QDate(1900, 1, 1));
+            c.ExecProc(QStringLiteral("KP_MetrykaObiektow"), {8, QStringLiteral("19000101")});
+            c.CommitTrans();
+            dormo::database::CreateSearchIndexes(c);
+        });
+    }
+    if (c.Scalar(QStringLiteral("select count(*) from KP_HISTORIA_2")).toInt() != kEntries)
+        state.SkipWithError("not every entry described");
+}
+
+// Saves kSaves entries, each with its history row recorded under the type.
+void saves(benchmark::State& state, int historyType)
+{
+    program();
+    TADOConnection& c = *DataM->EditConnection;
+    static int next = kEntries + 1;
+    for (auto _ : state) {
+        stopOnFailure(state, [&] {
+            for (int i = 0; i < kSaves; ++i, ++next) {
+                c.BeginTrans();
+                c.Exec(QStringLiteral("insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, NR_DOKUMENTU, DATA_ZAPISU, "
+                                      "KOLUMNA, KIERUNEK, KONTRAHENT_NAZWA, WARTOSC_NETTO, WARTOSC_VAT, KWOTA_ZAPISU) "
+                                      "values (:id, 1, 1, :nr, '2026-03-10', 10, 2, 'Hurtownia', 100, 23, 100)"),
+                       {{QStringLiteral("id"), next}, {QStringLiteral("nr"), QStringLiteral("FV/B/%1").arg(next)}});
+                DataM->UpdateHistory(historyType, 1, next, QStringLiteral("FV/B/%1").arg(next), kCompany, 1, QString(),
+                                     nullptr);
+                c.CommitTrans();
+            }
+        });
+    }
+}
+
+// Type 3 (a company) is recorded in the history but not described in the search base.
+void Zapis1000_Plain(benchmark::State& state)
+{
+    saves(state, 3);
+}
+
+void Zapis1000_Program(benchmark::State& state)
+{
+    saves(state, 8);
+}
+
+} // namespace
+} // namespace bench_search_base
+
+int RunSearchBaseBenchmarks(int argc, char** argv)
+{
+    using namespace bench_search_base;
+    RegisterPair("Przebudowa", Przebudowa_Plain, Przebudowa_Program, 1.5, benchmark::kSecond, 0, 1);
+    RegisterPair("Zapis1000", Zapis1000_Plain, Zapis1000_Program, 1.1, benchmark::kMillisecond, 0, 5);
+    return RunBenchmarks(argc, argv);
+}

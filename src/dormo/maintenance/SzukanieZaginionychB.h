@@ -1,0 +1,78 @@
+#pragma once
+// "Wyszukiwanie dokumentów" (kind 138): the described documents of the search base, filtered by
+// the conditions typed into the box above the list (one alternative per line, see
+// WarunkiSzukania.h) 750 ms after the last keystroke. "Pokaż dokument" takes the user to the
+// document's company or partner and month and opens its list on it; "A&ktualizacja" rebuilds the
+// search base.
+
+#include <QString>
+#include <QVariantMap>
+
+#include "dormo/framework/BrowserTree.h"
+#include "dormo/maintenance/WarunkiSzukania.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class TFrWlasciwosciObiektu;
+
+namespace Dormos {
+// Runs the statement with its values: no row shows "Ten dokument został już usunięty" and answers
+// no; otherwise yes without asking when the owner is not a company (ownerType other than 1) or is
+// the open company, and else the user's answer to the move into that company.
+bool PotwierdzPrzeniesienie(const QString& statement, const QVariantMap& values, int ownerType,
+                            const QString& ownerName, int ownerId);
+} // namespace Dormos
+
+class TFSzukanieZaginionychB : public TFBrowserTree
+{
+    Q_OBJECT
+public:
+    explicit TFSzukanieZaginionychB(QWidget* owner = nullptr);
+
+    static constexpr int Kind = 138;
+    static constexpr const char* ListSource =
+        "select ID, NazwaWlasciciela as NAZWA  , IDOryginalu, IDTypu, Dotyczy, Uzytkownik, Numer, DataOd as Data_1 , "
+        "DataDo as Data_2  , NazwaWlasciciela, IDUzytkownika,IDWlasciciela,TypWlasciciela,KwotaN,KwotaV,KwotaZ  from "
+        "KP_HISTORIA_2";
+
+    QPlainTextEdit* mWarunki;
+    TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
+    QTimer* Timer;
+    QMenu* pmSkrotySymboli;
+    QPushButton* btOperacje;
+    QAction* mPokazZaginiony;
+
+    // The text of the last condition built (the language's spelling).
+    QString Warunki() const { return m_text; }
+
+    void mWarunkiChange();
+    void TimerTimer();
+    // Builds the list's filter from the box's lines; only from TimerTimer (otherwise empty and
+    // nothing changes). Returns the condition's text.
+    QString BudujWarunki();
+    void mDeklaracjaClick(int tag);
+    void BInsertClick();
+    void mPokazZaginionyClick();
+    void BDrukujClick();
+    void BDelClick();
+    void btOperacjeClick();
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showCurrentObject();
+    // Moves to the owner and the document's month as the user agrees; false when the user did not.
+    bool moveToOwner(int ownerType, int ownerId, const QString& ownerName, const QDate& date);
+    void replaceCaretLine(const QString& text);
+
+    bool m_rebuild = false;
+    QString m_text;
+};
+
+// Registers the list window of kind 138.
+void RegisterDocumentSearch();

@@ -1,0 +1,37 @@
+#include "platform/db/TrigramIndex.h"
+
+#include "platform/db/PostgresDialect.h"
+#include "platform/db/SqliteDialect.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::db {
+
+namespace {
+
+template <class Result, class Call> Result byEngine(const Dialect& dialect, Call call)
+{
+    if (const auto* sqlite = dynamic_cast<const SqliteDialect*>(&dialect)) return call(*sqlite);
+    if (const auto* server = dynamic_cast<const PostgresDialect*>(&dialect)) return call(*server);
+    throw Exception(QStringLiteral("Silnik bazy danych nie zna indeksów trigramowych."));
+}
+
+} // namespace
+
+QStringList CreateTrigramIndexSql(const Dialect& dialect, const QString& name, const QString& table,
+                                  const QString& column, const QString& key)
+{
+    return byEngine<QStringList>(dialect, [&](const auto& d) { return d.CreateTrigramIndexSql(name, table, column, key); });
+}
+
+QStringList DropTrigramIndexSql(const Dialect& dialect, const QString& name, const QString& table)
+{
+    return byEngine<QStringList>(dialect, [&](const auto& d) { return d.DropTrigramIndexSql(name, table); });
+}
+
+QString TrigramMatchSql(const Dialect& dialect, const QString& name, const QString& column, const QString& key,
+                        const QString& value)
+{
+    return byEngine<QString>(dialect, [&](const auto& d) { return d.TrigramMatchSql(name, column, key, value); });
+}
+
+} // namespace dormo::db
