@@ -346,7 +346,7 @@ QVariant normalizeMetric(const QVariantList& args)
     return NormalizeMetric(args.first().toString());
 }
 
-QVariant amountText(const QVariantList& args)
+QVariant amountTextFunction(const QVariantList& args)
 {
     if (args.isEmpty() || args.first().isNull()) return {};
     bool ok = false;
@@ -464,7 +464,7 @@ void RegisterSearchBaseProcedures()
     db::RegisterSqlFunction(
         {.name = QStringLiteral("KP_KwotaTekst"),
          .argumentCount = 1,
-         .body = amountText,
+         .body = amountTextFunction,
          .serverDefinition = QStringLiteral(
              "create or replace function KP_KwotaTekst(x numeric) returns text language sql immutable as $$ "
              "select to_char(round(x, 2), 'FM999999999999990.00') $$")});

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kDone = QStringLiteral("Aktualizacja zakończona");
+const QString kUpdateDone = QStringLiteral("Aktualizacja zakończona");
 const QString kConfirmDelete = QStringLiteral("Czy potwierdzasz usunięcie");
 
 class SearchBaseTest : public LedgerBrowserFixture
@@ -244,7 +244,7 @@ TEST_F(SearchBaseTest, TheMainMenuRebuildsAllNineKindsFromTheStart)
             EXPECT_EQ(frame->lbStatus->text(), QStringLiteral("nie wykonano"));
         }
         EXPECT_EQ(order, (QList<int>{8, 6, 23, 28, 31, 30, 36, 49, 121}));
-        Ui->ExpectMessage(kDone);
+        Ui->ExpectMessage(kUpdateDone);
         form.Button1->click();
         for (TAktualizacjaBazyWyszukiwaniaFr* frame : form.Frames)
             EXPECT_EQ(frame->lbStatus->text(), QStringLiteral("wykonano")) << "frame " << frame->Tag;
@@ -319,7 +319,7 @@ TEST_F(SearchBaseTest, ARunWithNoKindTickedOnlyRestoresTheIndexesAndRecordsTheTi
             EXPECT_FALSE(frame->cbWszystkie->isEnabled());
             EXPECT_FALSE(frame->dtDataOd->isEnabled());
         }
-        Ui->ExpectMessage(kDone);
+        Ui->ExpectMessage(kUpdateDone);
         form.Button1->click();
         for (TAktualizacjaBazyWyszukiwaniaFr* frame : form.Frames)
             EXPECT_EQ(frame->lbStatus->text(), QStringLiteral("nie wykonano"));
@@ -356,7 +356,7 @@ TEST_F(SearchBaseTest, ARunFromADateRebuildsOnlyTheDocumentsFromThatDate)
         EXPECT_TRUE(ledger->dtDataOd->isEnabled());
         EXPECT_EQ(ledger->dtDataOd->date(), QDate::currentDate());
         ledger->dtDataOd->setDate(QDate(2024, 1, 1));
-        Ui->ExpectMessage(kDone);
+        Ui->ExpectMessage(kUpdateDone);
         form.Button1->click();
         EXPECT_EQ(ledger->lbStatus->text(), QStringLiteral("wykonano"));
         EXPECT_EQ(FrameStatus(form, 6), QStringLiteral("nie wykonano"));
