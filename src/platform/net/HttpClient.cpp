@@ -142,6 +142,8 @@ struct HttpWaitingCall
     std::function<void()> outOfTime;
 };
 HttpWaitingCall* g_httpWaitingCall = nullptr;
+// How long a test's run-out waits for the client to hear that its request left.
+constexpr int RunOutGraceMs = 2000;
 
 } // namespace
 
@@ -234,6 +236,27 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
     QObject::connect(&limit, &QTimer::timeout, &loop, [&] { abortFor(THttpFailure::TimedOut); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (byTheClock) limit.start(FTimeoutMs);
+    // A test runs the time limit out once its server holds the whole request; the client learns
+    // that the request left through a signal queued from the network thread, which may come
+    // later. The limit then runs out when that signal comes (or after a grace period, for a
+    // request whose leaving is never signalled), as it would on a real clock.
+    bool requestLeft = false;
+    bool runOutPending = false;
+    QTimer runOutGrace;
+    runOutGrace.setSingleShot(true);
+    QObject::connect(&runOutGrace, &QTimer::timeout, &loop, [&] { abortFor(THttpFailure::TimedOut); });
+    QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] {
+        requestLeft = true;
+        if (runOutPending) abortFor(THttpFailure::TimedOut);
+    });
+    const auto runOutForTests = [&] {
+        if (requestLeft) {
+            abortFor(THttpFailure::TimedOut);
+            return;
+        }
+        runOutPending = true;
+        runOutGrace.start(RunOutGraceMs);
+    };
     // A quick answer comes without a window and without the user's input; a slow one shows the
     // progress window, which takes input (its "Anuluj") while the others are blocked by it.
     if (!reply->isFinished() && stop == THttpFailure::None) {
@@ -245,7 +268,7 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
         HttpWaitingCall waiting{[&] {
                                     if (!FProgressText.isEmpty()) loop.quit();
                                 },
-                                [&] { abortFor(THttpFailure::TimedOut); }};
+                                runOutForTests};
         HttpWaitingCall* outer = std::exchange(g_httpWaitingCall, &waiting);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         g_httpWaitingCall = outer;
@@ -254,7 +277,7 @@ THttpResponse THttpClient::Send(const THttpRequest& request) const
     if (!reply->isFinished() && stop == THttpFailure::None && !FProgressText.isEmpty()) {
         progress = UiService::Current().Progress(FProgressCaption, FProgressText,
                                                  [&] { abortFor(THttpFailure::Cancelled); });
-        HttpWaitingCall waiting{[] {}, [&] { abortFor(THttpFailure::TimedOut); }};
+        HttpWaitingCall waiting{[] {}, runOutForTests};
         HttpWaitingCall* outer = std::exchange(g_httpWaitingCall, &waiting);
         if (!reply->isFinished() && stop == THttpFailure::None)
             loop.exec();
