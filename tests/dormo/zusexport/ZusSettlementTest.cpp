@@ -248,7 +248,13 @@ TEST_F(ZusSettlementTest, TheMonthsFileAndItsInternalDocumentComeFromTheStoredRe
     ASSERT_TRUE(dialog.has_value());
     EXPECT_EQ(dialog->folder, QDir(QStringLiteral("kdu")).filePath(QStringLiteral("Rozl_2025-03-01")));
 
-    const auto leaves = Leaves(Read(path));
+    // The whole file as checked by hand; the day it is filled in is today's, the kept one's 1 April.
+    QByteArray bytes = Read(path);
+    bytes.replace(QDate::currentDate().toString(Qt::ISODate).toUtf8(), "2025-04-01");
+    QFile expected(QStringLiteral(DORMO_ZUS_DATA_DIR "/rozliczenie-2025-03.xml"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(bytes), QString::fromUtf8(expected.readAll()));
+    const auto leaves = Leaves(bytes);
     const auto at = [&leaves](const char* key) {
         const auto it = leaves.find(QString::fromLatin1(key));
         return it == leaves.end() ? QStringList() : it->second;
