@@ -397,6 +397,14 @@ TEST_F(ZusSettlementTest, APartnersSettlementFollowsHisMethod)
         {1, {}},
     };
     const int partner = Partner(8201, QStringLiteral("Dudek"), 0);
+    // His sickness benefit of March, and one of April, which is not in the March file.
+    Db().Exec(QStringLiteral("insert into KP_SWIADCZENIE_UDZIALOWCA (ID, ID_UDZIALOWCA, KOD_SWIADCZENIA, OKRES_OD, "
+                             "OKRES_DO, ILOSC_DNI, KWOTA) values (1, :u, '313', :od, :do, 5, 400), (2, :u, '313', :kw, "
+                             ":kw, 1, 80)"),
+              {{QStringLiteral("u"), partner},
+               {QStringLiteral("od"), QVariant::fromValue(TDateTime(QDate(2025, 3, 3)))},
+               {QStringLiteral("do"), QVariant::fromValue(TDateTime(QDate(2025, 3, 7)))},
+               {QStringLiteral("kw"), QVariant::fromValue(TDateTime(QDate(2025, 4, 1)))}});
     EnterPartner(partner);
     Month(2025, 3);
     const QString path = TempPath() + QStringLiteral("/udzialowiec.xml");
@@ -417,13 +425,21 @@ TEST_F(ZusSettlementTest, APartnersSettlementFollowsHisMethod)
     EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRA/II/p3")), QStringList{QStringLiteral("80010112345")});
     // 5 203.80 × 19.52 %.
     EXPECT_EQ(leaves.at(QStringLiteral("ZUSRCA/III/B/p7")), QStringList{QStringLiteral("1015.78")});
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRSA/III/B/p1")), QStringList{QStringLiteral("313")});
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRSA/III/B/p6")), QStringList{QStringLiteral("400.00")});
 }
 
 TEST_F(ZusSettlementTest, TheInsuredOfTheMonthAreListedInTheResultsWindow)
 {
     March();
     Partner(8301, QStringLiteral("Cieślak"), 2);
+    // Settled on his own, but the company pays his health insurance as a further payer.
     Partner(8302, QStringLiteral("Sam"), 1);
+    Db().Exec(QStringLiteral("insert into KP_PLATNIK_ZDROWOTNEGO (ID, ID_FIRMY, ID_UDZIALOWCA) values (1, :f, 8302)"),
+              {{QStringLiteral("f"), Current.Company}});
+    // The co-worker of the partner settled with the company.
+    GivePartnerRow(8303, QStringLiteral("Cieślakowa"));
+    Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set ID_SZEFA = 8301 where ID = 8303"));
     QString text;
     Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
         text = w.Memo->toPlainText();
@@ -433,9 +449,11 @@ TEST_F(ZusSettlementTest, TheInsuredOfTheMonthAreListedInTheResultsWindow)
     const QString title = QStringLiteral(" Wykaz ubezpieczonych występujących w rozliczeniu ZUS za marzec 2025");
     const QString rule = QString(title.size(), u'-');
     EXPECT_EQ(text.split(u'\n'), (QStringList{title, rule, QStringLiteral("Udziałowcy :"), QStringLiteral("   Cieślak Jan"),
-                                             QStringLiteral("Pracownicy :"), QStringLiteral("   Adamski Jan"),
+                                             QStringLiteral("Współpracownicy :"), QStringLiteral("   Cieślakowa Jan"),
+                                             QStringLiteral("Udziałowcy - firma jako datkowy płatnik ubezp. zdrowotnego :"),
+                                             QStringLiteral("   Sam Jan"), QStringLiteral("Pracownicy :"), QStringLiteral("   Adamski Jan"),
                                              QStringLiteral("   Bednarek Jan"), QString(), rule,
-                                             QStringLiteral("Liczba ubezpieczonych na raporcie : 3")}));
+                                             QStringLiteral("Liczba ubezpieczonych na raporcie : 5")}));
 }
 
 // Mały ZUS Plus of the company's partners in 2024 and of one partner: who it applies to and is
