@@ -361,6 +361,10 @@ TEST_F(ZusSettlementTest, TheCompanysSettlementStopsOnMissingSetupAndBooksOnlyFo
 
     Booking(2, kZusEvent);
     Partner(8101, QStringLiteral("Cieślak"), 2);
+    // Settled on his own; the company pays only his health insurance.
+    Partner(8102, QStringLiteral("Sam"), 1);
+    Db().Exec(QStringLiteral("insert into KP_PLATNIK_ZDROWOTNEGO (ID, ID_FIRMY, ID_UDZIALOWCA) values (1, :f, 8102)"),
+              {{QStringLiteral("f"), Current.Company}});
     StandardBases(QDate(2025, 4, 1));
     Ui->ExpectMessage(QStringLiteral("Wypełnij podstawy ZUS (standardowe) dla obowiązującego okresu!\nOperacja ta jest "
                                      "dokonywana w kontekście udziałowca."));
@@ -375,11 +379,16 @@ TEST_F(ZusSettlementTest, TheCompanysSettlementStopsOnMissingSetupAndBooksOnlyFo
     const QString path = TempPath() + QStringLiteral("/ryczalt.xml");
     Settle(path, false);
     EXPECT_EQ(dialogs(), 1);
-    // The partner settled with the company is in the file with his own contributions.
+    // The partner settled with the company is in the file with his own contributions, the other
+    // with his health contribution alone (4 666.00 × 9 %).
     const auto leaves = Leaves(Read(path));
     EXPECT_EQ(leaves.at(QStringLiteral("ZUSRCA/III/A/p1")),
-              (QStringList{QStringLiteral("Adamski"), QStringLiteral("Bednarek"), QStringLiteral("Cieślak")}));
-    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRCA/III/B/p7")).constLast(), QStringLiteral("1015.78"));
+              (QStringList{QStringLiteral("Adamski"), QStringLiteral("Bednarek"), QStringLiteral("Cieślak"),
+                           QStringLiteral("Sam")}));
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRCA/III/B/p7")),
+              (QStringList{QStringLiteral("455.40"), QStringLiteral("97.60"), QStringLiteral("1015.78"),
+                           QStringLiteral("0.00")}));
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRCA/III/C/p4")).constLast(), QStringLiteral("419.94"));
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY")).toInt(), 0);
 }
 
