@@ -512,6 +512,12 @@ TEST_F(ZusSettlementTest, MalyZusPlusAsksOrStopsByThePartnersEntitlement)
               {{QStringLiteral("od"), QVariant::fromValue(TDateTime(QDate(2024, 1, 1)))}, {QStringLiteral("b"), other}});
     Ui->ExpectMessage(QStringLiteral("W roku 2024 udziałowcowi nie przysługuje 'Mały ZUS Plus'!"));
     RunCommand(QStringLiteral("mMalyZUSPlusUdzialowca"));
+    // Within the limit: his own file.
+    Db().Exec(QStringLiteral("update KP_MALY_ZUSP_DANE_ROCZNE set ROCZNY_PRZYCH_PRDG = 50000 where ID = 2"));
+    const QString own = TempPath() + QStringLiteral("/mzusp-udzialowca.xml");
+    Ui->QueueFile(own);
+    RunCommand(QStringLiteral("mMalyZUSPlusUdzialowca"));
+    EXPECT_EQ(Leaves(Read(own)).at(QStringLiteral("ZUSDRAII/II/p7")), QStringList{QStringLiteral("Felicja")});
 
     // Partners with figures of other years only are not counted at all.
     EnterCompany(Current.Company);
