@@ -36,6 +36,7 @@
 #include "database/procedures/Vat7Declaration.h"
 #include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationOpening.h"
+#include "database/procedures/DeclarationTransfer.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -127,6 +128,7 @@ void RegisterDatabaseCode()
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();
+    RegisterDeclarationTransferProcedures();
     RegisterJpkReadinessProcedures();
     RegisterSmsProcedures();
     RegisterNoticeProcedures();
