@@ -131,6 +131,10 @@ QString TWariantJPK::SciezkaXsd() const
 TPlikJPK::TPlikJPK(TADOConnection& connection, int company, const QDate& dataOd, const QDate& dataDo)
     : m_connection(connection), m_firma(company), m_od(dataOd), m_do(dataDo)
 {
+    // A quarter's declaration goes in the file of the quarter's last month.
+    if (m_od.isValid() && m_do.isValid() && m_od < m_do && m_do == QDate(m_do.year(), m_do.month(), m_do.daysInMonth()) &&
+        (m_od.year() != m_do.year() || m_od.month() != m_do.month()) && m_od.day() == 1)
+        m_od = QDate(m_do.year(), m_do.month(), 1);
     if (!m_od.isValid() || !m_do.isValid() || m_do < m_od || m_od.year() != m_do.year() ||
         m_od.month() != m_do.month())
         throw EQuenta(QStringLiteral("Plik JPK_V7 obejmuje jeden miesiąc; wskazany okres ") + naTekst(m_od) +

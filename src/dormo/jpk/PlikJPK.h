@@ -43,7 +43,8 @@ struct TUwagaJPK
 class TPlikJPK
 {
 public:
-    // The company's file of the month of dataOd (to dataDo); reads the settlement, the readiness
+    // The company's file of the month of dataOd (to dataDo; a range of whole months gives the
+    // file of its last month, which carries a quarter's declaration); reads the settlement, the readiness
     // record (made when missing) and the proper declaration. Raises EQuenta for a period without
     // a JPK_V7 structure.
     TPlikJPK(TADOConnection& connection, int company, const QDate& dataOd, const QDate& dataDo);

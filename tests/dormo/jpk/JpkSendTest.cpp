@@ -25,6 +25,7 @@
 
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/declarations/Declarations.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/efiling/TestPki.h"
 #include "dormo/efiling/WyborCertyfikatu.h"
@@ -32,6 +33,7 @@
 #include "dormo/jpk/JPK.h"
 #include "dormo/jpk/VelmoJPK.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/IniFile.h"
 #include "support/LocalHttpServer.h"
@@ -445,6 +447,31 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
         EXPECT_EQ(Stan(), QString::fromLatin1(p.stan));
         EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_JPK_WYSYLKA where UPO is not null")).toInt(), 0);
     }
+}
+
+TEST_F(JpkSendTest, TheRegistersCyclicFileSendsTheDeclarationsMonthAndACorrectionOfTheRecordsAlone)
+{
+    // April is current; the register's command sends the month of the chosen March VAT-7, a
+    // correction of the records only: purpose 2, no declaration part.
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    Month(2026, 4);
+    RunCommand(QStringLiteral("mDeklaracjaB2"));
+    TFDeklaracjaB* list = OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(m_vat7));
+    const QString przed = Deklaracja();
+    Certyfikat();
+    Ui->QueueAnswer(QString::fromUtf8(kStartNow), IDNO);
+    list->WyslijCyklicznyJPK_VAT->trigger();
+    EXPECT_EQ(m_gateway.Problem, QString());
+    EXPECT_TRUE(m_gateway.Xml.contains("<Miesiac>3</Miesiac>")) << m_gateway.Xml.toStdString();
+    EXPECT_TRUE(m_gateway.Xml.contains("<CelZlozenia poz=\"P_7\">2</CelZlozenia>"));
+    EXPECT_FALSE(m_gateway.Xml.contains("Deklaracja"));
+    EXPECT_TRUE(m_gateway.Xml.contains("<K_19>1000.00</K_19>"));
+    // Records alone carry no declaration to link.
+    EXPECT_EQ(Deklaracja(), przed);
+    EXPECT_TRUE(przed.startsWith(u'|')) << przed.toStdString();
+    EXPECT_EQ(Stan(), QStringLiteral("11"));
 }
 
 } // namespace
