@@ -27,22 +27,8 @@ protected:
     void SetUp() override
     {
         JpkFixture::SetUp();
-        RegisterDeclarations();
-        RegisterJpkBridge();
-        CzyJestPolaczenieZInternetem = [] { return true; };
-        Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set ALLOWJPK = 1 where ID = 1000001"));
-        SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
-        EnterCompany(Current.Company);
-        // The taxpayer as the file names it: a valid NIP, the seat's e-mail and tax office.
-        Db().Exec(QStringLiteral("update FIRMA set NIP = '5261040828', NAZWA_PELNA = 'Test & Syn sp. z o.o.' where "
-                                 "ID_FIRMY = :f"),
-                  {{QStringLiteral("f"), Current.Company}});
-        Db().Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, KOD_US) values (9101, 'US Testowy', '1471')"));
-        Db().Exec(QStringLiteral("delete from ADRESY_FIRMY where ID_FIRMY = :f and TYP_ADRESU = 'S'"),
-                  {{QStringLiteral("f"), Current.Company}});
-        Db().Exec(QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, "
-                                 "E_MAIL, ID_URZEDU_SKARBOWEGO) values (9102, :f, 'S', '2020-01-01', 'biuro@test.pl', 9101)"),
-                  {{QStringLiteral("f"), Current.Company}});
+        RegisterJpkProgram();
+        JpkTaxpayer();
         SetUpDone();
     }
 
